@@ -1,0 +1,146 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+#include <QUrl>
+
+#include "platform/DesktopAssociation.h"
+
+namespace platform {
+namespace {
+
+class DesktopMessages final : public MessageBoxes {
+public:
+    Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title) override {
+        QMessageBox box;
+        box.setText(text);
+        box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
+        switch (icon) {
+        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case Icon::Question: box.setIcon(QMessageBox::Question); break;
+        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::None: break;
+        }
+        QMessageBox::StandardButtons sb;
+        switch (buttons) {
+        case Buttons::Ok: sb = QMessageBox::Ok; break;
+        case Buttons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Buttons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
+        case Buttons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Buttons::RetryCancel: sb = QMessageBox::Retry | QMessageBox::Cancel; break;
+        case Buttons::AbortRetryIgnore: sb = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
+        }
+        box.setStandardButtons(sb);
+        switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        case QMessageBox::Retry: return Answer::Retry;
+        case QMessageBox::Abort: return Answer::Abort;
+        case QMessageBox::Ignore: return Answer::Ignore;
+        default: return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+        }
+    }
+    void notify(const QString& text, const QString& title) override {
+        auto* box = new QMessageBox(QMessageBox::Information,
+                                    title.isEmpty() ? QCoreApplication::applicationName() : title, text);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    }
+};
+
+class DesktopFileDialogs final : public FileDialogs {
+public:
+    std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override {
+        QString f = QFileDialog::getOpenFileName(nullptr, title, folder, filter);
+        if (f.isEmpty()) return std::nullopt;
+        return f;
+    }
+    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& proposedName,
+                                    const QString& filter) override {
+        QString f = QFileDialog::getSaveFileName(nullptr, title, QDir(folder).filePath(proposedName), filter);
+        if (f.isEmpty()) return std::nullopt;
+        return f;
+    }
+};
+
+class DesktopShell final : public Shell {
+public:
+    bool open(const QString& target) override {
+        QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
+        return QDesktopServices::openUrl(url);
+    }
+};
+
+class DesktopClipboard final : public Clipboard {
+public:
+    QString text() override { return QGuiApplication::clipboard()->text(); }
+    void setText(const QString& t) override { QGuiApplication::clipboard()->setText(t); }
+    void setImage(const QImage& i) override { QGuiApplication::clipboard()->setImage(i); }
+    void clear() override { QGuiApplication::clipboard()->clear(); }
+};
+
+class DesktopClock final : public Clock {
+public:
+    DesktopClock() { timer_.start(); }
+    double monotonicSeconds() override { return timer_.nsecsElapsed() / 1e9; }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    void processEvents() override { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+    void sleepMs(int ms) override { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+private:
+    QElapsedTimer timer_;
+};
+
+class DesktopFolders final : public Folders {
+public:
+    QString programFolder() override { return QCoreApplication::applicationDirPath(); }
+    QString documentsFolder() override {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+    QString userDataFolder() override {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    }
+    QString userProfile() override { return QDir::homePath(); }
+};
+
+class DesktopOs final : public OsInfo {
+public:
+    OsRecord detect() override {
+        OsRecord r;
+        r.ok = true;
+        r.platformId = 0;
+        r.systemName = QSysInfo::kernelType() == "linux" ? "Linux " + QSysInfo::kernelVersion()
+                                                         : QSysInfo::prettyProductName();
+        return r;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Platform> makeDesktopPlatform() {
+    auto p = std::make_unique<Platform>();
+    p->messages = std::make_unique<DesktopMessages>();
+    p->fileDialogs = std::make_unique<DesktopFileDialogs>();
+    p->shell = std::make_unique<DesktopShell>();
+    p->clipboard = std::make_unique<DesktopClipboard>();
+    p->clock = std::make_unique<DesktopClock>();
+    p->folders = std::make_unique<DesktopFolders>();
+    p->os = std::make_unique<DesktopOs>();
+    p->association = makeDesktopAssociation();
+    p->realTimers = true;
+    return p;
+}
+
+} // namespace platform

@@ -1,0 +1,128 @@
+#pragma once
+// Seams to everything outside the program: dialogs, shell, clipboard, clock, folders,
+// operating system and file association. Production implementations talk to Qt and
+// the desktop; tests install recording fakes (tests/support) and never block.
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Icon { None, Critical, Question, Exclamation, Information };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+// Modal message boxes and questions. The title is empty when the caller gives none.
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual Answer show(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                        const QString& title = {}) = 0;
+    // A box that does not hold up the caller (notices raised inside a running transfer).
+    virtual void notify(const QString& text, const QString& title = {}) = 0;
+};
+
+struct FileFilter {
+    QString description; // "Project files (*.vpj)"
+};
+
+// Common open and save dialogs; an empty optional is a cancelled dialog.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<QString> openFile(const QString& title, const QString& folder,
+                                            const QString& filter) = 0;
+    virtual std::optional<QString> saveFile(const QString& title, const QString& folder,
+                                            const QString& proposedName, const QString& filter) = 0;
+};
+
+// Opening a document or web page with the desktop's default handler.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual bool open(const QString& documentOrUrl) = 0;
+};
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+    virtual QString text() = 0;
+    virtual void setText(const QString& text) = 0;
+    virtual void setImage(const QImage& image) = 0;
+    virtual void clear() = 0;
+};
+
+// Time. Waits are measured on the monotonic clock only: the seconds-since-midnight
+// clock jumps at midnight and would end (or never end) a wait.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double monotonicSeconds() = 0;
+    virtual QDateTime now() = 0;
+    // Runs pending window events (timer ticks, receive events, user input).
+    virtual void processEvents() = 0;
+    // Gives up the processor for a short while without running events.
+    virtual void sleepMs(int ms) = 0;
+};
+
+class Folders {
+public:
+    virtual ~Folders() = default;
+    virtual QString programFolder() = 0; // folder of the executable: INI, debug log, defaults
+    virtual QString documentsFolder() = 0;
+    virtual QString userDataFolder() = 0; // freedesktop data home
+    virtual QString userProfile() = 0;
+};
+
+// What the operating-system detection reports; the caption rule works on this record.
+struct OsRecord {
+    bool ok = false;
+    int platformId = 0; // 1 = 9x family, 2 = NT family, 0 = other
+    int major = 0;
+    int minor = 0;
+    int build = 0;
+    QString servicePack;
+    int productType = 1; // 1 = workstation, other = server
+    QString systemName;  // the system's own name where it is not Windows
+};
+
+class OsInfo {
+public:
+    virtual ~OsInfo() = default;
+    virtual OsRecord detect() = 0;
+};
+
+// File-type association store: key/name/value triples under the classes root.
+class FileAssociation {
+public:
+    virtual ~FileAssociation() = default;
+    virtual bool setValue(const QString& key, const QString& name, const QString& value) = 0;
+    virtual void notifyChanged() = 0;
+};
+
+// The set of seams one run uses.
+struct Platform {
+    std::unique_ptr<MessageBoxes> messages;
+    std::unique_ptr<FileDialogs> fileDialogs;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Folders> folders;
+    std::unique_ptr<OsInfo> os;
+    std::unique_ptr<FileAssociation> association;
+    // Timers tick from the event loop only in the real program; tests fire them by hand.
+    bool realTimers = false;
+};
+
+// Production seams (Qt and the desktop).
+std::unique_ptr<Platform> makeDesktopPlatform();
+
+// Screen units: the layout is given in twips.
+constexpr int kTwipsPerPixel = 15;
+inline int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
+inline int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+#include "ui/Control.h"
+
+namespace ui {
+
+// Value 0 (clear), 1 (ticked) or 2 (grey); other values are refused.
+class CheckBox : public Control {
+public:
+    using Control::Control;
+    int value() const { return value_; }
+    bool checked() const { return value_ == 1; }
+    void setValue(int v) {
+        if (v < 0 || v > 2) refuse();
+        if (v == value_) return;
+        value_ = v;
+        notify();
+        if (onClick) onClick();
+    }
+    Handler onClick;
+
+private:
+    int value_ = 0;
+};
+
+} // namespace ui

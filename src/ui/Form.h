@@ -1,0 +1,49 @@
+#pragma once
+// A window: it owns its control models and its handlers. It is created hidden on
+// first use (FormRegistry), loaded once, then shown and hidden.
+#include <QString>
+#include <vector>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+class Form : public Control {
+public:
+    using Control::Control;
+    ~Form() override = default;
+
+    // Runs once, right after creation (the window's load handler).
+    virtual void Form_Load() {}
+    // Runs each time the window becomes the active window.
+    virtual void Form_Activate() {}
+    // Closing by the user or by code; return false to refuse (the window stays).
+    virtual bool Form_QueryUnload() { return true; }
+    // The window is being unloaded for good.
+    virtual void Form_Unload() {}
+
+    void show();
+    void hide();
+    bool shown() const { return visible(); }
+
+    WindowState windowState() const { return state_; }
+    void setWindowState(WindowState s) { setField(state_, s); }
+
+    // The controls the views draw, in creation order.
+    const std::vector<Control*>& controls() const { return controls_; }
+
+protected:
+    // Registers controls for the views (members of the form, owned by it).
+    void add(std::initializer_list<Control*> cs) {
+        for (auto* c : cs) controls_.push_back(c);
+    }
+    void add(Control& c) { controls_.push_back(&c); }
+
+private:
+    std::vector<Control*> controls_;
+    WindowState state_ = WindowState::Normal;
+};
+
+} // namespace ui

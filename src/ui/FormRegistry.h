@@ -1,0 +1,54 @@
+#pragma once
+// Every window exists once per run. Touching a window that does not exist yet
+// creates it, hidden, and runs its load; it is kept until unloaded.
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "ui/Form.h"
+
+namespace ui {
+
+class FormRegistry {
+public:
+    FormRegistry() = default;
+    FormRegistry(const FormRegistry&) = delete;
+    FormRegistry& operator=(const FormRegistry&) = delete;
+    ~FormRegistry() { unloadAll(); }
+
+    template <class F>
+    F& get() {
+        auto it = forms_.find(typeid(F));
+        if (it != forms_.end()) return static_cast<F&>(*it->second);
+        auto owned = std::make_unique<F>();
+        F& f = *owned;
+        f.setVisible(false);
+        // Registered before the load runs, so a load that touches its own window
+        // (or a window that touches it back) finds it.
+        forms_.emplace(typeid(F), std::move(owned));
+        order_.push_back(typeid(F));
+        f.Form_Load();
+        return f;
+    }
+
+    template <class F>
+    bool loaded() const {
+        return forms_.count(typeid(F)) != 0;
+    }
+
+    template <class F>
+    void unload() {
+        unload(std::type_index(typeid(F)));
+    }
+
+    void unload(std::type_index t);
+    // Unloads in reverse order of creation.
+    void unloadAll();
+
+private:
+    std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::vector<std::type_index> order_;
+};
+
+} // namespace ui

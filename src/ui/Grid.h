@@ -1,0 +1,89 @@
+#pragma once
+// An editable grid: cell texts and back colours, fixed rows and columns, column
+// widths and row heights in twips, the current cell (Row, Col) and the corner of
+// the selection (RowSel, ColSel). Key handlers run on the key events the window
+// system reports (the map grids act on key release).
+#include <QColor>
+#include <QString>
+#include <vector>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+class Grid : public Control {
+public:
+    explicit Grid(QString name = {}, int rows = 2, int cols = 2);
+
+    int rows() const { return rows_; }
+    int cols() const { return cols_; }
+    void setRows(int n);
+    void setCols(int n);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    void setFixedRows(int n);
+    void setFixedCols(int n);
+
+    QString textMatrix(int r, int c) const;
+    void setTextMatrix(int r, int c, const QString& t);
+    QColor cellBackColor(int r, int c) const;
+    void setCellBackColor(int r, int c, const QColor& color);
+    int colWidth(int c) const;
+    void setColWidth(int c, int twips);
+    int rowHeight(int r) const;
+    void setRowHeight(int r, int twips);
+
+    // Current cell; setting it also collapses the selection onto it.
+    int row() const { return row_; }
+    int col() const { return col_; }
+    void setRow(int r);
+    void setCol(int c);
+    int rowSel() const { return rowSel_; }
+    int colSel() const { return colSel_; }
+    void setRowSel(int r);
+    void setColSel(int c);
+    // Selected block, corners ordered.
+    int selTop() const { return std::min(row_, rowSel_); }
+    int selBottom() const { return std::max(row_, rowSel_); }
+    int selLeft() const { return std::min(col_, colSel_); }
+    int selRight() const { return std::max(col_, colSel_); }
+
+    // Text of the current cell.
+    QString text() const { return textMatrix(row_, col_); }
+    void setText(const QString& t) { setTextMatrix(row_, col_, t); }
+
+    // Appends a row from a tab-separated text (or inserts it at `at`).
+    void addItem(const QString& tabbedRow, int at = -1);
+    void removeItem(int r);
+    // The selection as text: cells separated by TAB, rows by CR.
+    QString clip() const;
+    // Fills the selection from such a text, starting at its top-left cell.
+    void setClip(const QString& text);
+
+    // While false the views do not redraw (batch updates).
+    bool redraw() const { return redraw_; }
+    void setRedraw(bool r);
+
+    std::function<void(int& keyCode, int shift)> onKeyDown;
+    std::function<void(int& keyAscii)> onKeyPress;
+    std::function<void(int& keyCode, int shift)> onKeyUp;
+    Handler onClick;
+    Handler onRowColChange;
+    Handler onSelChange;
+
+private:
+    size_t at(int r, int c) const;
+    void checkCell(int r, int c) const;
+    void reshape(int rows, int cols);
+    void touched();
+
+    int rows_ = 0, cols_ = 0, fixedRows_ = 1, fixedCols_ = 1;
+    std::vector<QString> text_;
+    std::vector<QColor> back_;
+    std::vector<int> colWidth_;
+    std::vector<int> rowHeight_;
+    int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+    bool redraw_ = true;
+};
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+// Controls without values of their own: labels, frames, shapes and pictures,
+// command buttons.
+#include <QString>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+class Label : public Control {
+public:
+    using Control::Control;
+};
+
+class Frame : public Control {
+public:
+    using Control::Control;
+};
+
+class Shape : public Control {
+public:
+    using Control::Control;
+};
+
+class Picture : public Control {
+public:
+    using Control::Control;
+    QString imagePath;
+};
+
+class CommandButton : public Control {
+public:
+    using Control::Control;
+    // A press by the user or by code.
+    void click() {
+        if (onClick) onClick();
+    }
+    Handler onClick;
+};
+
+} // namespace ui

@@ -1,0 +1,26 @@
+#pragma once
+#include "ui/Control.h"
+
+namespace ui {
+
+// Text box. Change runs when the text changes (typed or set from code).
+class TextBox : public Control {
+public:
+    using Control::Control;
+    const QString& text() const { return text_; }
+    void setText(const QString& t) {
+        if (t == text_) return;
+        text_ = t;
+        notify();
+        if (onChange) onChange();
+    }
+    bool multiLine = false;
+    bool locked = false;
+    Handler onChange;
+    std::function<void(int key)> onKeyPress;
+
+private:
+    QString text_;
+};
+
+} // namespace ui

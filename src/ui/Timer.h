@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "ui/Control.h"
+
+class QTimer;
+
+namespace ui {
+
+// A window timer. In the program it ticks from the event loop; in tests `fire()`
+// runs a tick by hand.
+class Timer : public Control {
+public:
+    explicit Timer(QString name = {});
+    ~Timer() override;
+
+    bool timerEnabled() const { return enabled_; }
+    void setTimerEnabled(bool e);
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    // One tick, as the event loop would run it.
+    void fire() {
+        if (onTimer) onTimer();
+    }
+    Handler onTimer;
+
+private:
+    void sync();
+    bool enabled_ = false;
+    int interval_ = 0;
+    std::unique_ptr<QTimer> qtimer_;
+};
+
+} // namespace ui

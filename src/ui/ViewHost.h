@@ -1,0 +1,16 @@
+#pragma once
+// Draws forms on the screen. Only the real program has one; logic and tests run
+// on the models alone.
+namespace ui {
+
+class Form;
+
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+    virtual void formShown(Form& form) = 0;
+    virtual void formHidden(Form& form) = 0;
+    virtual void formUnloaded(Form& form) = 0;
+};
+
+} // namespace ui
