@@ -1,11 +1,46 @@
 #pragma once
-// Process-wide state of the log window and the log setup.
+// Process-wide state of the log setup and the log window: the sensor definitions,
+// channel definitions and log settings tables (cells are texts, as stored in files
+// and shown in the windows), and the section texts of the open project.
 #include <QString>
+#include <array>
 
 namespace logging {
 
+constexpr int kSensorDefs = 151;      // sensor numbers 0..150
+constexpr int kSensorProps = 41;      // properties 0..40
+constexpr int kLogChannels = 130;     // channels 0..129
+constexpr int kRowDefAttributes = 12; // attributes 0..11
+constexpr int kSettingsRows = 23;     // rows 0..22
+constexpr int kSettingsCells = 12;    // cells 0..11
+constexpr int kAnalogMappings = 17;   // an_sel 0..16
+
+using SensorDefTable = std::array<std::array<QString, kSensorProps>, kSensorDefs>;
+using RowDefTable = std::array<std::array<QString, kRowDefAttributes>, kLogChannels>;
+using SettingsTable = std::array<std::array<QString, kSettingsCells>, kSettingsRows>;
+
 struct LogState {
+    // Sensor definitions: 1 name, 2 kind ("LIN", "L2C", "Tab"/"TAB", "Status1"...),
+    // 3 input unit, 4 unit, 5 decimals, 6 gain, 7 offset, 8/9 reverse limits;
+    // for a table sensor 6..38 are the 33 points (point j at raw 1024 * j).
+    SensorDefTable Log_Sens_Def_Tab{};
+    int Sensor_count = 0;
+    RowDefTable Log_Row_Def{};
+    SettingsTable Log_Settings_Tab{};
+    std::array<int, kAnalogMappings> an_sel{};
+
+    bool Log_controls_ready = false;
+    bool Changed_LogMem_Sensors = false;
     bool Compare_mode = false;
+
+    // Section texts of the open project.
+    QString Log_row_def_text;
+    QString Log_sens_def_text;
+    QString Log_settings_text;
+    QString Log_dataset_text;
+    QString Readable_settings_text;
+    QString Readable_settings_read;
+    QString Log_sens_def_saved_text;
 };
 
 } // namespace logging
