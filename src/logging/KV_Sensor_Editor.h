@@ -1,0 +1,17 @@
+#pragma once
+// The sensor editor ("Sensor viewer"). The two conversions live in core/SensorConversion;
+// the reverse one shows or hides this window's linear frame by the kind it used.
+#include "ui/Form.h"
+#include "ui/Simple.h"
+
+namespace logging {
+
+class KV_Sensor_Editor : public ui::Form {
+public:
+    KV_Sensor_Editor();
+
+    // Gain and offset controls of a linear sensor.
+    ui::Frame frame_Linear{"frame_Linear"};
+};
+
+} // namespace logging
