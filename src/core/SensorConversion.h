@@ -1,0 +1,31 @@
+#pragma once
+// Raw sensor counts to physical values and back, through the sensor definitions of
+// the log setup (Log_Sens_Def_Tab). A settings byte b is the raw count 128 * b.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace core {
+
+// Physical value of a raw count (0..65535) through definition `sensor` (0..150),
+// rounded to its decimals. Empty for no sensor (-1) or one outside the table, an
+// unknown kind, or decimals that are not a whole number of 0 or more.
+std::optional<double> Forward_Log_Sensor_Calc(int sensor, double raw);
+// The same for a raw value given as text; the status kinds read it as a hexadecimal
+// byte ("3F" or "3Fh").
+std::optional<double> Forward_Log_Sensor_Calc(int sensor, const QString &raw);
+
+// Byte units (raw / 128) of a physical value, a whole number: linear kinds limited to
+// the definition's min and max, table kinds 0..256. Empty for no sensor or a kind
+// without a reverse (status kinds). Shows the sensor editor's linear frame for the
+// linear kinds and hides it for tables.
+std::optional<int> Reversed_Log_Sensor_Calc(int sensor, double value);
+
+// The settings byte for a physical value: the reverse result (empty as 0) held to 0..255.
+uint8_t reversedSensorByte(int sensor, double value);
+
+// The sensor definition serving analog slot `slot`; -1 for RPM (99) and any slot
+// without a mapping, which both conversions answer with the empty result.
+int sensorOfSlot(int slot);
+
+} // namespace core
