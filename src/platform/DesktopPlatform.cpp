@@ -138,7 +138,7 @@ std::unique_ptr<Platform> makeDesktopPlatform() {
     p->clock = std::make_unique<DesktopClock>();
     p->folders = std::make_unique<DesktopFolders>();
     p->os = std::make_unique<DesktopOs>();
-    p->association = makeDesktopAssociation();
+    p->association = makeDesktopAssociation(*p->folders);
     p->realTimers = true;
     return p;
 }
