@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace core {
 
@@ -20,6 +21,31 @@ struct CoreState {
     std::array<int16_t, kDefinitionCount> CardByte_offset{};
     std::array<double, kDefinitionCount> CardByte_factor{};
     std::array<QString, kDefinitionCount> CardByte_format{};
+
+    // Sensor slots of the inputs and the first bytes of the map blocks; they stay 0
+    // unless the stand-alone definitions are built.
+    int16_t Slot_AFR = 0;
+    int16_t Slot_Throttle = 0;
+    int16_t Slot_MAP = 0;
+    int16_t Slot_Boost = 0;
+    int16_t Slot_Coolant = 0;
+    int16_t Slot_Aux1 = 0;
+    int16_t Slot_Aux2 = 0;
+    int16_t Fuel_3D_base = 0;
+    int16_t Ign_3D_base = 0;
+    int16_t PWM2_fuel_corr_base = 0;
+
+    // Branding: the preference file in the program folder.
+    QString Ini_file_name = QStringLiteral("RX30.ini");
+
+    // Preferences loaded from the INI file at start-up.
+    int COM_port = 1;
+    QString Card_data_dir;
+    // Model presets: row 0 stays empty, rows 1..User_Preset_count hold five text
+    // columns (name, flags, patch list, an unused text, injector-label key).
+    std::vector<std::array<QString, 5>> User_Preset_list = std::vector<std::array<QString, 5>>(1);
+    int16_t User_Preset_count = 0;
+    int16_t User_Preset_index = 0;
 
     // Flags.
     bool Starting_up = false;
