@@ -1,11 +1,12 @@
 #include "core/SensorConversion.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "core/App.h"
 #include "core/Failure.h"
+#include "core/Numbers.h"
+#include "core/TextFunctions.h"
 #include "logging/KV_Sensor_Editor.h"
 
 namespace core {
@@ -32,68 +33,19 @@ Kind kindOf(const QString &text) {
     return Kind::Unknown;
 }
 
-// ---- number helpers (to be replaced by the shared ones) ----
-double leadingNumber(const QString &text) {
-    int i = 0;
-    const int n = text.size();
-    while (i < n && text[i] == ' ')
-        ++i;
-    int start = i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    bool point = false, digits = false;
-    for (; i < n; ++i) {
-        QChar c = text[i];
-        if (c.isDigit())
-            digits = true;
-        else if (c == '.' && !point)
-            point = true;
-        else
-            break;
-    }
-    if (!digits) return 0;
-    return text.mid(start, i - start).toDouble();
-}
-double commaValue(const QString &text) {
-    return leadingNumber(QString(text).replace(',', '.'));
-}
-std::optional<double> strictNumber(const QString &text) {
-    bool ok = false;
-    double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-double roundHalfEven(double x, int decimals) {
-    double f = std::pow(10.0, decimals);
-    return std::nearbyint(x * f) / f;
-}
-int hexDigit(QChar c) {
-    int v = QString(c).toLatin1().at(0) - 48;
-    if (v + 48 > 60) v -= 7;
-    if (v + 48 > 80) v -= 32;
-    return v;
-}
-int hexByte(const QString &t) {
-    if (t.isEmpty()) return 0;
-    return 16 * hexDigit(t[0]) + (t.size() > 1 ? hexDigit(t[1]) : 0);
-}
-QString numberText(double v) {
-    return QString::number(v, 'g', 15);
-}
-// ----
-
 const std::array<QString, logging::kSensorProps> &definition(int sensor) {
     return at(app().log.Log_Sens_Def_Tab, sensor);
 }
 
 double tablePoint(const std::array<QString, logging::kSensorProps> &def, int j) {
-    return leadingNumber(at(def, kPropFirstPoint + j));
+    return numberValue(at(def, kPropFirstPoint + j));
 }
 
 // Decimals of a definition: a whole number of 0 or more, else the definition is unusable.
 std::optional<int> decimalsOf(const std::array<QString, logging::kSensorProps> &def) {
-    std::optional<double> d = strictNumber(def[kPropDecimals]);
+    std::optional<double> d = wholeNumber(def[kPropDecimals]);
     if (!d || *d < 0 || *d > 32767) return std::nullopt;
-    return static_cast<int>(std::nearbyint(*d));
+    return static_cast<int>(roundHalfEven(*d));
 }
 
 double roundToDecimals(double value, int decimals) {
@@ -103,8 +55,8 @@ double roundToDecimals(double value, int decimals) {
 }
 
 double linearForward(const std::array<QString, logging::kSensorProps> &def, double raw, bool twosComplement) {
-    double gain = commaValue(def[kPropGain]);
-    double offset = commaValue(def[kPropOffset]);
+    double gain = Comma_val(def[kPropGain]);
+    double offset = Comma_val(def[kPropOffset]);
     if (raw < 32768) return (raw * gain) / 128 + offset;
     if (!twosComplement) return offset;
     return ((raw - 65536) * gain) / 128 + offset;
@@ -117,9 +69,10 @@ double tableForward(const std::array<QString, logging::kSensorProps> &def, doubl
             app().messages().show("Tab sensor definition can not handle negative in numbers (>32768)",
                                   platform::Buttons::Ok);
     }
-    const long long count = std::llround(std::nearbyint(raw));
+    const double count = roundHalfEven(raw);
+    if (count < -32768) fail(kOverflow);
     if (count == 32767) return tablePoint(def, kTablePoints - 1);
-    const int block = static_cast<int>(count / kCountsPerPoint);
+    const int block = static_cast<int>(count) / kCountsPerPoint;
     const double lo = tablePoint(def, block);
     const double hi = tablePoint(def, block + 1);
     const double step = (hi - lo) / 8;
@@ -129,7 +82,7 @@ double tableForward(const std::array<QString, logging::kSensorProps> &def, doubl
 
 // The level of the highest set bit of the status byte (0 when none is set).
 double statusForward(Kind kind, const QString &raw) {
-    const int byte = hexByte(QString(raw).remove('h'));
+    const int byte = Hex_byte_value(QString(raw).remove('h'));
     const int bits = kind == Kind::Status1 ? 8 : 2;
     for (int i = bits - 1; i >= 0; --i) {
         if ((byte >> i) & 1) return kind == Kind::Status1 ? (i + 1) / 10.0 : (9 + i) / 10.0;
@@ -145,9 +98,9 @@ std::optional<double> forward(int sensor, double rawNumber, const QString *rawTe
         const std::optional<int> decimals = decimalsOf(def);
         if (!decimals) return std::nullopt;
         if (kind == Kind::Status1 || kind == Kind::Status2)
-            return statusForward(kind, rawText ? *rawText : numberText(rawNumber));
+            return statusForward(kind, rawText ? *rawText : plainNumber(rawNumber));
         if (rawText) {
-            std::optional<double> n = strictNumber(*rawText);
+            std::optional<double> n = wholeNumber(*rawText);
             if (!n) return std::nullopt;
             rawNumber = *n;
         }
@@ -174,17 +127,17 @@ std::optional<double> forward(int sensor, double rawNumber, const QString *rawTe
 
 int linearReverse(const std::array<QString, logging::kSensorProps> &def, double value) {
     double q = 0;
-    std::optional<double> gain = strictNumber(QString(def[kPropGain]).replace(',', '.'));
-    std::optional<double> offset = strictNumber(QString(def[kPropOffset]).replace(',', '.'));
+    std::optional<double> gain = wholeNumber(QString(def[kPropGain]).replace(',', '.'));
+    std::optional<double> offset = wholeNumber(QString(def[kPropOffset]).replace(',', '.'));
     if (gain && offset && *gain != 0) {
-        q = std::nearbyint((value - *offset) / *gain);
+        q = roundHalfEven((value - *offset) / *gain);
         if (!(q >= -32768 && q <= 32767)) q = 0;
     }
-    const double max = leadingNumber(def[kPropMax]);
-    const double min = leadingNumber(def[kPropMin]);
+    const double max = numberValue(def[kPropMax]);
+    const double min = numberValue(def[kPropMin]);
     if (q > max) q = max;
     if (q < min) q = min;
-    q = std::nearbyint(q);
+    q = roundHalfEven(q);
     if (!(q >= -32768 && q <= 32767)) fail(kOverflow);
     return static_cast<int>(q);
 }
@@ -195,7 +148,7 @@ int tableReverse(const std::array<QString, logging::kSensorProps> &def, double v
         p[j] = tablePoint(def, j);
     auto between = [&](int j) {
         const double ratio = 8.0 / (p[j] - p[j - 1]);
-        return static_cast<int>(std::nearbyint(8.0 * (j - 1) + ratio * (value - p[j - 1])));
+        return static_cast<int>(roundHalfEven(8.0 * (j - 1) + ratio * (value - p[j - 1])));
     };
     const bool falling = p[kTablePoints - 1] < value && value < p[0];
     for (int j = 1; j < kTablePoints; ++j) {
@@ -237,8 +190,7 @@ std::optional<int> Reversed_Log_Sensor_Calc(int sensor, double value) {
 }
 
 uint8_t reversedSensorByte(int sensor, double value) {
-    const int units = Reversed_Log_Sensor_Calc(sensor, value).value_or(0);
-    return static_cast<uint8_t>(std::clamp(units, 0, 255));
+    return byte_chk(Reversed_Log_Sensor_Calc(sensor, value).value_or(0));
 }
 
 int sensorOfSlot(int slot) {
