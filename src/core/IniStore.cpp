@@ -1,0 +1,198 @@
+#include "core/IniStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <unistd.h>
+
+#include "core/App.h"
+#include "core/ErrorScope.h"
+#include "core/Numbers.h"
+#include "core/TextFunctions.h"
+
+namespace core {
+namespace {
+
+const QString kTempFileName = QStringLiteral("RX30_Ini.new");
+const QString kReadFailed =
+    QStringLiteral("Orvex could not open the RX30.ini file. The installation folder is corrupted.");
+
+QString tempFilePath() {
+    return QDir(app().folders().programFolder()).filePath(kTempFileName);
+}
+
+// The file's lines without their ends. CR LF, a lone CR and a lone LF all end a
+// line (a file edited by hand on this system may use plain LF).
+std::optional<QStringList> readLines(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    const QString text = QString::fromLatin1(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+// The value text of occurrence n, or nothing when the key has fewer lines; false
+// when the file cannot be read.
+bool findValue(const QString &key, int n, std::optional<QString> &found) {
+    const std::optional<QStringList> lines = readLines(iniFilePath());
+    if (!lines) return false;
+    const QString wanted = key.toLower();
+    int occurrence = 1;
+    found.reset();
+    for (const QString &line : *lines) {
+        qsizetype sep = line.indexOf(u'=');
+        if (sep < 0) sep = line.indexOf(u']');
+        if (sep < 0) continue;
+        if (line.left(sep).toLower() != wanted) continue;
+        if (occurrence == n) found = line.mid(sep + 1);
+        ++occurrence;
+    }
+    return true;
+}
+
+void showReadFailure() {
+    app().messages().show(kReadFailed, platform::Buttons::Ok);
+}
+
+// Reads into a numeric variable: the whole value must be a number that fits.
+template <class T> void readNumber(const QString &key, T &value, int n) {
+    std::optional<QString> text;
+    if (!findValue(key, n, text)) return showReadFailure();
+    if (!text) {
+        value = 0;
+        return;
+    }
+    const std::optional<double> number = wholeNumber(*text);
+    if (!number) return showReadFailure();
+    if constexpr (std::is_integral_v<T>) {
+        const double whole = roundHalfEven(*number);
+        if (whole < double(std::numeric_limits<T>::min()) || whole > double(std::numeric_limits<T>::max()))
+            return showReadFailure();
+        value = T(whole);
+    } else {
+        value = *number;
+    }
+}
+
+// Writes `bytes` to `path` completely and to disk; false (and no file left) otherwise.
+bool writeWhole(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    bool ok = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError;
+    if (!ok) QFile::remove(path);
+    return ok;
+}
+
+} // namespace
+
+QString iniFilePath() {
+    return QDir(app().folders().programFolder()).filePath(app().core.Ini_file_name);
+}
+
+void Read_ini_value(const QString &key, QString &value, int n) {
+    std::optional<QString> text;
+    if (!findValue(key, n, text)) return showReadFailure();
+    value = text.value_or(QString());
+}
+
+void Read_ini_value(const QString &key, int &value, int n) {
+    readNumber(key, value, n);
+}
+void Read_ini_value(const QString &key, int16_t &value, int n) {
+    readNumber(key, value, n);
+}
+void Read_ini_value(const QString &key, double &value, int n) {
+    readNumber(key, value, n);
+}
+
+void Write_ini_value(const QString &key, const QString &value) {
+    const QString path = iniFilePath();
+    QStringList lines;
+    if (QFileInfo::exists(path)) {
+        // Rewriting a file we could not read would throw every other preference away.
+        std::optional<QStringList> read = readLines(path);
+        if (!read) return;
+        lines = *read;
+    }
+    const QString wanted = key.toLower();
+    const QString keyLine = key + "=" + value;
+    bool written = false;
+    QString out;
+    for (const QString &line : lines) {
+        const qsizetype sep = line.indexOf(u'=');
+        if (sep >= 0 && line.left(sep).toLower() == wanted) {
+            out += keyLine;
+            written = true;
+        } else {
+            out += line;
+        }
+        out += "\r\n";
+    }
+    if (!written) out += keyLine + "\r\n";
+
+    const QString temp = tempFilePath();
+    if (!writeWhole(temp, out.toLatin1())) return;
+    // rename() replaces the old file in one step: readers see the old or the new file.
+    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
+        QFile::remove(temp);
+}
+
+void Init_ini_file() {
+    CoreState &core = app().core;
+    ErrorScope es("Init ini file");
+    es.step([&] { core.COM_port = 1; });
+    es.step([&] {
+        QString text;
+        Read_ini_value("comport1", text, 1);
+        const double port = roundHalfEven(numberValue(text));
+        if (port == 0) return;
+        if (port < std::numeric_limits<int16_t>::min() || port > std::numeric_limits<int16_t>::max())
+            fail(kOverflow);
+        core.COM_port = int(port);
+    });
+    es.step([&] { Read_ini_value("card_data_dir", core.Card_data_dir, 1); });
+    es.step([&] { Write_ini_value("start_dir", QDir::toNativeSeparators(app().folders().programFolder())); });
+    es.step([&] {
+        core.User_Preset_count = 0;
+        core.User_Preset_list.assign(1, {});
+        const QString pound = QString::fromLatin1("\xA3");
+        while (core.User_Preset_count < std::numeric_limits<int16_t>::max()) {
+            ++core.User_Preset_count;
+            QString row;
+            Read_ini_value("preset_list", row, core.User_Preset_count);
+            const QString name = Text_between(row, "<", ">");
+            if (name.isEmpty()) {
+                if (core.User_Preset_count == 1) {
+                    core.User_Preset_list.push_back({"<No preset in ini file>", "68000000", {}, {}, {}});
+                } else {
+                    --core.User_Preset_count;
+                }
+                return;
+            }
+            core.User_Preset_list.push_back({name, Text_between(row, "", "<"), Text_between(row, ">", "$"),
+                                             Text_between(row, "$", "!"), Text_between(row, "!", pound)});
+        }
+    });
+    es.step([&] {
+        Read_ini_value("User_Preset", core.User_Preset_index, 1);
+        if (core.User_Preset_index > core.User_Preset_count) core.User_Preset_index = core.User_Preset_count;
+    });
+}
+
+} // namespace core
