@@ -20,7 +20,8 @@ struct Definition {
 };
 
 // The stand-alone definitions in the order they are made. Byte 84 comes twice with
-// the same values; the factors are the exact decimals the box tools have always used.
+// the same values. Factors are kept as these exact decimals (0.019608, not 5/255) so
+// shown values stay the ones users know.
 const Definition kStandAlone[] = {
     {7, 100, 0, 10, "0"},               // idle RPM
     {8, 0, 0, 1, "0"},                  // idle control gain (P)

@@ -54,7 +54,11 @@ qsizetype scanNumber(const QString &text, qsizetype pos, double &value, bool &in
     }
     double v = 0;
     auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
-    inRange = result.ec == std::errc() && std::isfinite(v);
+    // Too small to hold is still a number (0); too large is none.
+    const bool tooSmall =
+        result.ec == std::errc::result_out_of_range && ascii.find("e-") != std::string::npos;
+    if (tooSmall) v = 0;
+    inRange = (result.ec == std::errc() || tooSmall) && std::isfinite(v);
     value = inRange ? (v == 0 ? 0.0 : v) : 0.0;
     return i;
 }

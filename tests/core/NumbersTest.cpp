@@ -21,7 +21,8 @@ TEST(NumberValue, ReadsTheLeadingNumber) {
         {".5", 0.5, true},   {"5.", 5, true},       {"1.2.3", 1.2, true},    {"1,5", 1, true},
         {"2e3", 2000, true}, {"2E-1", 0.2, true},   {"12e", 12, true},       {"12e+", 12, true},
         {"", 0, false},      {"abc", 0, false},     {"-", 0, false},         {".", 0, false},
-        {"- 5", 0, false},   {"1e999", 0, false},   {"-0", 0, true},         {"007", 7, true},
+        {"- 5", 0, false},   {"1e-999", 0, true},   {"1e999", 0, false},     {"-0", 0, true},
+        {"007", 7, true},
     };
     for (const auto &c : cases) {
         bool found = !c.found;

@@ -69,7 +69,10 @@ TEST_F(ExtractData, MissingFieldWarnsOnlyInDebugMode) {
 }
 
 TEST_F(ExtractData, FieldWithoutEndIsLoggedInTheTransferLog) {
+    // Loading the main window may show start-up messages of its own; only what
+    // follows is this test's.
     form<BoostProgMain>().Debug_txt.setText("");
+    fakes->messages->shown.clear();
     EXPECT_EQ(field("a\tb", 2), "");
     EXPECT_EQ(field("abc", 1), "");
     EXPECT_EQ(debugText(), "Did not find data no:2\r\nDid not find data no:1\r\n");
