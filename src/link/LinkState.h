@@ -1,14 +1,49 @@
 #pragma once
 // Process-wide state of the box link.
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "link/PortSource.h"
+#include "link/SerialPort.h"
 
 namespace boxlink {
 
+constexpr int kReceiveImageSize = 2048;
+
 struct LinkState {
+    LinkState();
+    ~LinkState();
+
     bool Box_Online = false;
     bool Box_Online_Recording = false;
     bool Using_Comm1_for_Logging = false;
     bool Logging_busy = false;
+
+    // Where COM numbers come from (the system's tty devices; tests list their own).
+    // Declared before the port, which resolves its number through it.
+    std::unique_ptr<PortSource> portSource;
+    // The main window's serial port; its receive event runs MSComm1_OnComm.
+    SerialPort MSComm1;
+    int COM_port = 0;
+    int Baud_rate = 115200;
+
+    // The image last read from the box.
+    std::array<uint8_t, kReceiveImageSize> Receive_image{};
+
+    // Live stream collected by the receive handler, and its flags.
+    QString Log_receive_buffer;
+    bool OnComm_busy = false;
+    bool Stream_synced = false;
+    bool Stream_data_seen = false;
+    bool Stream_resync = false;
+    bool Stream_resync_wait = false;
+    // Set by the log window: the receive handler calls it when stream data arrives
+    // again (true for the first chunk of a connection, which also hides the
+    // "No response from system!" notice); it enables the frame timer.
+    std::function<void(bool firstChunk)> streamResumed;
 };
 
 } // namespace boxlink

@@ -1,0 +1,53 @@
+#include "link/ReceiveHandler.h"
+
+#include "core/App.h"
+#include "core/ErrorScope.h"
+
+namespace boxlink {
+namespace {
+
+constexpr int kMinChunk = 91;
+
+} // namespace
+
+void MSComm1_OnComm() {
+    auto &link = core::app().link;
+    auto &port = link.MSComm1;
+    if (port.commEvent() != CommEvent::Receive) return;
+
+    core::ErrorScope es("mscomm1 oncomm");
+    int buffered = 0;
+    if (!es.step([&] { buffered = port.inBufferCount(); })) return;
+    if (buffered < kMinChunk || !link.Using_Comm1_for_Logging || link.OnComm_busy) return;
+
+    link.OnComm_busy = true;
+    QString chunk;
+    es.step([&] { chunk = port.input(); });
+    if (!link.Stream_synced) {
+        link.Stream_synced = true;
+        const auto ps = chunk.indexOf(QLatin1String("PS"));
+        // A first chunk without "PS" cannot be cut there: noted, and taken whole.
+        if (ps < 0)
+            es.record(QStringLiteral("Invalid procedure call or argument"));
+        else
+            chunk = chunk.mid(ps);
+        link.Log_receive_buffer += chunk;
+        link.Stream_data_seen = true;
+        if (link.streamResumed) es.step([&] { link.streamResumed(true); });
+    } else if (link.Stream_resync) {
+        if (!link.Stream_data_seen) {
+            link.Stream_resync_wait = true;
+        } else {
+            link.Stream_resync = false;
+            link.Stream_resync_wait = false;
+            link.Log_receive_buffer += chunk.mid(chunk.lastIndexOf(QChar('\n')) + 1);
+            if (link.streamResumed) es.step([&] { link.streamResumed(false); });
+        }
+    } else {
+        link.Log_receive_buffer += chunk;
+        link.Stream_data_seen = true;
+    }
+    link.OnComm_busy = false;
+}
+
+} // namespace boxlink

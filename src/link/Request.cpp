@@ -1,0 +1,79 @@
+#include "link/Request.h"
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "link/Waits.h"
+
+namespace boxlink {
+namespace {
+
+constexpr int kMaxResends = 10;
+// How long one poll waits for input before looking at the clock again.
+constexpr int kPollMs = 1;
+
+void showPortNotOpen() {
+    core::form<core::BoostProgMain>().rs232_text.setText("Port not open");
+}
+
+} // namespace
+
+bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, QString &reply) {
+    auto &port = core::app().link.MSComm1;
+    auto &clock = core::app().clock();
+    if (!port.portOpen()) {
+        showPortNotOpen();
+        return false;
+    }
+
+    if (!request.isEmpty()) {
+        // Each statement runs past a failing one; any failure means the port is gone.
+        bool portFailed = false;
+        auto attempt = [&](auto &&f) {
+            try {
+                f();
+            } catch (const core::Failure &) {
+                portFailed = true;
+            }
+        };
+        attempt([&] { port.setInBufferCount(0); });
+        Dummy_Wait();
+        attempt([&] { port.input(); });
+        reply.clear();
+        if (portFailed || !port.portOpen()) {
+            showPortNotOpen();
+            return false;
+        }
+    }
+
+    core::ErrorScope es("Send wait rec");
+    es.step([&] { port.output(request); });
+    const double start = clock.monotonicSeconds();
+    bool failed = true;
+    bool keepWaiting = true;
+    int resends = 0;
+    while (keepWaiting) {
+        keepWaiting = clock.monotonicSeconds() - start < timeout;
+        es.step([&] { reply += port.input(); });
+        if (reply.startsWith(QChar(kBoxBusy))) {
+            Dummy_Wait();
+            es.step([&] { port.output(request); });
+            reply.clear();
+            keepWaiting = true;
+            if (++resends > kMaxResends) keepWaiting = false;
+        }
+        if (reply.size() >= expectedLength) {
+            failed = false;
+            keepWaiting = false;
+        }
+        if (keepWaiting) {
+            if (port.portOpen())
+                es.step([&] { port.waitForInput(kPollMs); });
+            else
+                clock.sleepMs(kPollMs);
+        }
+    }
+    return !failed;
+}
+
+} // namespace boxlink

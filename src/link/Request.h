@@ -1,0 +1,18 @@
+#pragma once
+// The request primitive of the box link, on the main window's port.
+#include <QString>
+
+namespace boxlink {
+
+// Sends `request` and collects the answer in `reply` until it holds `expectedLength`
+// characters (true) or `timeout` seconds have passed (false). A non-empty request first
+// discards the port's input and empties the reply; an empty request only collects more
+// onto what the reply holds. An answer beginning with "§" (0xA7) makes it send the
+// request again after 0.05 s, at most 11 times within the one time-out. The polling
+// runs no window events; the 0.05 s pauses do.
+bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, QString &reply);
+
+// The busy answer of the box.
+inline constexpr char16_t kBoxBusy = 0xA7;
+
+} // namespace boxlink

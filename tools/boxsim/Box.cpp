@@ -1,0 +1,148 @@
+#include "boxsim/Box.h"
+
+namespace boxsim {
+
+uint16_t checksum(const QByteArray &bytes) {
+    uint16_t sum = 0;
+    for (char c : bytes)
+        sum = static_cast<uint16_t>(sum + static_cast<uint8_t>(c));
+    return static_cast<uint16_t>(sum - 1);
+}
+
+namespace {
+
+void putWord(QByteArray &out, uint16_t v) {
+    out += char(v >> 8);
+    out += char(v & 0xFF);
+}
+
+std::vector<uint16_t> defaultValues(long index, int channels) {
+    std::vector<uint16_t> v(static_cast<size_t>(channels));
+    for (int i = 0; i < channels; ++i)
+        v[static_cast<size_t>(i)] = static_cast<uint16_t>(index * 16 + i * 257);
+    return v;
+}
+
+} // namespace
+
+Box::Box() {
+    installCommands(*this);
+}
+
+std::vector<Reply> Box::receive(char c) {
+    pending_.clear();
+    const bool command = mode_ != Mode::Packet;
+    if (command) {
+        if (takeFault(FaultKind::Busy, c)) return {{QByteArray(1, kBusy), 0}};
+        if (takeFault(FaultKind::Silent, c)) return {};
+    }
+    dispatch(c);
+    if (!command || pending_.empty()) return pending_;
+
+    Reply reply;
+    for (const auto &r : pending_)
+        reply.bytes += r.bytes;
+    Fault f;
+    if (takeFault(FaultKind::Short, c, &f)) reply.bytes.truncate(f.keep);
+    if (takeFault(FaultKind::Extra, c, &f)) reply.bytes += f.extra;
+    if (takeFault(FaultKind::Late, c, &f)) reply.delay = f.delay;
+    return {reply};
+}
+
+void Box::dispatch(char c) {
+    if (auto it = handlers_.find({mode_, c}); it != handlers_.end()) {
+        it->second(*this, c);
+        return;
+    }
+    if (auto it = fallbacks_.find(mode_); it != fallbacks_.end()) {
+        it->second(*this, c);
+        return;
+    }
+    if (mode_ != Mode::Plain) endPrefix(c);
+}
+
+bool Box::takeFault(FaultKind kind, char command, Fault *out) {
+    for (auto it = faults.begin(); it != faults.end(); ++it) {
+        if (it->kind != kind || (it->command != 0 && it->command != command) || it->count == 0) continue;
+        if (out) *out = *it;
+        if (it->count > 0 && --it->count == 0) faults.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void Box::startPacket(std::function<void(Box &, int, const QByteArray &, bool)> done) {
+    packet.done = std::move(done);
+    packet.bytes.clear();
+    mode_ = Mode::Packet;
+}
+
+QByteArray Box::infoReply() const {
+    QByteArray r = "VELMORA" + info.model + "\r\n";
+    r += "FW:" + info.firmware + "\r\n";
+    r += "Serial : " + info.serial + "\r\n";
+    r += "SC ID:" + info.datasetId + "\r\n";
+    r += "Status:" + info.status1 + info.status2 + "\r\n";
+    r += info.master ? "Master\r\n" : "Slave mode\r\n";
+    if (info.smartcard) r += "Smartcard present\r\n";
+    if (info.slave) r += "Slave present\r\n";
+    // The box fills its reply up to the length the program waits for.
+    constexpr int kInfoLength = 129;
+    if (r.size() < kInfoLength - 2) r += QByteArray(kInfoLength - 2 - r.size(), '.') + "\r\n";
+    return r;
+}
+
+QByteArray Box::imageBlock(char lead, int first) {
+    QByteArray data(reinterpret_cast<const char *>(image.data()) + first, 1024);
+    uint16_t cs = checksum(data);
+    if (takeFault(FaultKind::BadChecksum, lead)) ++cs;
+    QByteArray r(1, lead);
+    r += data;
+    putWord(r, cs);
+    r += '@';
+    return r;
+}
+
+QByteArray Box::logMemoryBlocks() {
+    const bool bad = takeFault(FaultKind::BadChecksum, 'Y');
+    QByteArray r(1, 'Y');
+    for (int k = 0; k < 10; ++k) {
+        QByteArray data(reinterpret_cast<const char *>(logMemory.data()) + 1024 * k, 1024);
+        r += data;
+        putWord(r, static_cast<uint16_t>(checksum(data) + (bad ? 1 : 0)));
+        r += '\n';
+    }
+    r += '@';
+    return r;
+}
+
+QByteArray Box::eepromDump(bool slave) const {
+    const auto &memory = slave ? slaveEeprom : masterEeprom;
+    QByteArray r(1, slave ? '#' : '@');
+    r += QByteArray(reinterpret_cast<const char *>(memory.data()), kEepromSize).toHex().toUpper();
+    r += "\r\nOK\r\n";
+    return r;
+}
+
+QByteArray Box::nextFrame() {
+    const int n = channelCount;
+    std::vector<uint16_t> values = frameValues ? frameValues(framesSent) : defaultValues(framesSent, n);
+    values.resize(static_cast<size_t>(n));
+    QByteArray body;
+    uint16_t sum = static_cast<uint16_t>(n);
+    for (uint16_t v : values) {
+        putWord(body, v);
+        sum = static_cast<uint16_t>(sum + (v >> 8) + (v & 0xFF));
+    }
+    uint16_t check = static_cast<uint16_t>(sum - 1);
+    if (takeFault(FaultKind::BadChecksum, 'P')) ++check;
+    QByteArray frame = "PS";
+    frame += char(n);
+    frame += body;
+    putWord(frame, check);
+    frame += "DS";
+    ++framesSent;
+    return frame;
+}
+
+} // namespace boxsim

@@ -1,0 +1,135 @@
+#include "boxsim/Simulator.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace boxsim {
+namespace {
+
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+const double kStart = steadySeconds();
+
+} // namespace
+
+Simulator::Simulator() {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    wakeRead_ = fds[0];
+    wakeWrite_ = fds[1];
+    fcntl(wakeRead_, F_SETFL, fcntl(wakeRead_, F_GETFL) | O_NONBLOCK);
+    thread_ = std::thread([this] { run(); });
+}
+
+Simulator::~Simulator() {
+    stop_ = true;
+    char c = 0;
+    [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
+    thread_.join();
+    ::close(wakeRead_);
+    ::close(wakeWrite_);
+}
+
+double Simulator::now() const {
+    return steadySeconds() - kStart;
+}
+
+void Simulator::send(const QByteArray &bytes) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue(bytes, now());
+    }
+    char c = 0;
+    [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
+}
+
+// Replies leave in order: a late reply holds back whatever follows it.
+void Simulator::queue(const QByteArray &bytes, double due) {
+    if (bytes.isEmpty()) return;
+    if (!outgoing_.empty()) due = std::max(due, outgoing_.back().due);
+    outgoing_.push_back({due, bytes});
+}
+
+std::vector<Received> Simulator::received() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+}
+
+QByteArray Simulator::receivedBytes() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    QByteArray out;
+    for (const auto &r : received_)
+        out += r.byte;
+    return out;
+}
+
+void Simulator::clearReceived() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    received_.clear();
+}
+
+bool Simulator::waitForReceived(size_t count, double seconds) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return receivedChanged_.wait_for(lock, std::chrono::duration<double>(seconds),
+                                     [&] { return received_.size() >= count; });
+}
+
+void Simulator::run() {
+    const int master = pty_.masterFd();
+    char buffer[4096];
+    while (!stop_) {
+        int timeoutMs = 100;
+        bool wantWrite = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const double t = now();
+            if (box_.streaming && nextFrame_ < 0) nextFrame_ = t + kFramePeriod;
+            if (!box_.streaming) nextFrame_ = -1;
+            double next = t + 0.1;
+            if (!outgoing_.empty()) next = std::min(next, outgoing_.front().due);
+            if (nextFrame_ >= 0) next = std::min(next, nextFrame_);
+            wantWrite = !outgoing_.empty() && outgoing_.front().due <= t;
+            timeoutMs = std::max(0, static_cast<int>((next - t) * 1000.0 + 0.5));
+        }
+        pollfd fds[2] = {{master, short(POLLIN | (wantWrite ? POLLOUT : 0)), 0}, {wakeRead_, POLLIN, 0}};
+        if (poll(fds, 2, timeoutMs) < 0 && errno != EINTR) break;
+        if (fds[1].revents & POLLIN) {
+            while (::read(wakeRead_, buffer, sizeof buffer) > 0) {
+            }
+        }
+
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (fds[0].revents & POLLIN) {
+            ssize_t n = ::read(master, buffer, sizeof buffer);
+            const double t = now();
+            for (ssize_t i = 0; i < n; ++i) {
+                received_.push_back({t, buffer[i]});
+                for (const auto &reply : box_.receive(buffer[i]))
+                    queue(reply.bytes, t + reply.delay);
+            }
+            if (n > 0) receivedChanged_.notify_all();
+        }
+        const double t = now();
+        if (box_.streaming && nextFrame_ >= 0 && t >= nextFrame_) {
+            queue(box_.nextFrame(), t);
+            nextFrame_ += kFramePeriod;
+            if (nextFrame_ < t) nextFrame_ = t + kFramePeriod; // fell behind: no burst
+        }
+        while (!outgoing_.empty() && outgoing_.front().due <= t) {
+            QByteArray &bytes = outgoing_.front().bytes;
+            ssize_t n = ::write(master, bytes.constData(), static_cast<size_t>(bytes.size()));
+            if (n <= 0) break; // the line is full: the rest waits for room
+            bytes.remove(0, n);
+            if (bytes.isEmpty()) outgoing_.erase(outgoing_.begin());
+        }
+    }
+}
+
+} // namespace boxsim
