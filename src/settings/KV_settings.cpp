@@ -1,5 +1,8 @@
 #include "settings/KV_settings.h"
 
+#include "core/App.h"
+#include "core/UserPresets.h"
+
 namespace settings {
 
 KV_settings::KV_settings() : ui::Form("KV_settings") {
@@ -9,6 +12,12 @@ KV_settings::KV_settings() : ui::Form("KV_settings") {
     AE_Frame.setCaption("Acceleration fuel");
     PWM_PID_Frame.setCaption("PWM 1 closed loop boost control");
     add({&Model_presets_frame, &Mod_combo, &Ig_Load_Base_Frame, &AE_Frame, &PWM_PID_Frame});
+}
+
+void KV_settings::Form_Activate() {
+    core::fillPresetList(Mod_combo);
+    const int chosen = core::app().core.User_Preset_index;
+    if (chosen >= 0 && chosen < Mod_combo.listCount()) Mod_combo.setListIndex(chosen);
 }
 
 } // namespace settings

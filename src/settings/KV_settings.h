@@ -10,6 +10,8 @@ class KV_settings : public ui::Form {
 public:
     KV_settings();
 
+    void Form_Activate() override;
+
     // "Model presets": the names of the preset table; choosing one changes nothing.
     ui::Frame Model_presets_frame{"Model_presets_frame"};
     ui::ComboBox Mod_combo{"Mod_combo"};
