@@ -1,5 +1,6 @@
 #pragma once
 // The main window. Its load handler is the start-up of the whole program.
+#include "core/MainTransferControls.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
@@ -13,7 +14,7 @@
 
 namespace core {
 
-class BoostProgMain : public ui::Form {
+class BoostProgMain : public ui::Form, public MainTransferControls {
 public:
     BoostProgMain();
 
@@ -31,6 +32,32 @@ public:
     // Name of the model preset on the "General" tab.
     ui::Label Label5{"Label5"};
     ui::MenuItem Sensor_Settings{"Sensor_Settings"};
+
+    // Transfer buttons on and off around long operations; tab changes of the map tabs.
+    void Handle_button_enable(bool state);
+    void sstab_Main_Click();
+    void SSTab_Ignition_Click();
+    void SSTab_Fuel_Click();
+    void SSTab_PWM_Click();
+    void SSTab_Communication_Click();
+
+    // Operations of the map layout, views and table tools. Until their windows are
+    // built they only report the call to `entryHook` (tests listen there).
+    void Update_All();
+    void Update_Tabs();
+    void Show_Right_Tabs();
+    void Show_Right_Tabs_Adjust_Current_Frame();
+    void Get_igmap_maxmin();
+    void Get_igrpm_maxmin();
+    void Get_fuelmap_maxmin();
+    void Get_fuelrpm_maxmin();
+    void Get_fuellambda_maxmin();
+    void Get_pwm_map_maxmin();
+    void Get_pwm_rpm_maxmin();
+    std::function<void(const QString &operation)> entryHook;
+
+private:
+    void wireTransferControls();
 };
 
 } // namespace core

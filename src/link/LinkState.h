@@ -44,6 +44,17 @@ struct LinkState {
     // again (true for the first chunk of a connection, which also hides the
     // "No response from system!" notice); it enables the frame timer.
     std::function<void(bool firstChunk)> streamResumed;
+
+    // Transfers keep out of each other's way with these.
+    bool Connection_check_busy = false;
+    bool Box_read_busy = false;
+    bool Box_write_busy = false;
+    bool Box_info_busy = false;
+    bool Fast_write_busy = false;
+    // A transfer holds the port, possibly waiting inside its exchange.
+    bool transferBusy() const {
+        return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy || Fast_write_busy;
+    }
 };
 
 } // namespace boxlink

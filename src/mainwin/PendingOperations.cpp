@@ -1,0 +1,46 @@
+// Minimal forms of main-window operations whose views are built later: each only
+// reports its call, so callers can be built and tested against them now.
+#include "core/BoostProgMain.h"
+
+namespace core {
+namespace {
+void report(BoostProgMain &w, const char *operation) {
+    if (w.entryHook) w.entryHook(QString::fromLatin1(operation));
+}
+} // namespace
+
+void BoostProgMain::Update_All() {
+    report(*this, "Update_All");
+}
+void BoostProgMain::Update_Tabs() {
+    report(*this, "Update_Tabs");
+}
+void BoostProgMain::Show_Right_Tabs() {
+    report(*this, "Show_Right_Tabs");
+}
+void BoostProgMain::Show_Right_Tabs_Adjust_Current_Frame() {
+    report(*this, "Show_Right_Tabs_Adjust_Current_Frame");
+}
+void BoostProgMain::Get_igmap_maxmin() {
+    report(*this, "Get_igmap_maxmin");
+}
+void BoostProgMain::Get_igrpm_maxmin() {
+    report(*this, "Get_igrpm_maxmin");
+}
+void BoostProgMain::Get_fuelmap_maxmin() {
+    report(*this, "Get_fuelmap_maxmin");
+}
+void BoostProgMain::Get_fuelrpm_maxmin() {
+    report(*this, "Get_fuelrpm_maxmin");
+}
+void BoostProgMain::Get_fuellambda_maxmin() {
+    report(*this, "Get_fuellambda_maxmin");
+}
+void BoostProgMain::Get_pwm_map_maxmin() {
+    report(*this, "Get_pwm_map_maxmin");
+}
+void BoostProgMain::Get_pwm_rpm_maxmin() {
+    report(*this, "Get_pwm_rpm_maxmin");
+}
+
+} // namespace core
