@@ -6,7 +6,10 @@
 // Commands are a table of handlers per mode: a prefix such as "b" or "r" switches the
 // mode for the next character ("2" after "b" is the second kilobyte, "d" after "r" the
 // memory dump). A character a mode has no handler for ends the prefix and is taken as
-// a plain command. Later commands are added with on(mode, character, handler).
+// a plain command. A new command goes into installCommands (Commands.cpp) as one
+// more on(mode, character, handler) line; a test may also replace an entry for itself
+// through Simulator::with. A handler answers with send(), moves on with setMode(), and
+// keeps its progress in `sequence` or collects a block packet with startPacket().
 #include <QByteArray>
 #include <QString>
 #include <array>
