@@ -77,6 +77,20 @@ TEST_F(Request, NoCompleteAnswerFailsAndKeepsWhatArrived) {
     EXPECT_EQ(reply + more, "VELMORARX3");
 }
 
+TEST_F(Request, PortFailuresAfterTheWriteAreLoggedOnceAndTheCountDecides) {
+    app().debugLog.open(programFile("Debug_file.log"));
+    openPort();
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::busy('v')); });
+    // An event during the pause before the resend closes the port under the request.
+    fakes->clock->onProcessEvents = [this] {
+        if (sim->receivedBytes().size() == 1) port().setPortOpen(false);
+    };
+    QString reply;
+    EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 1.5, 129, reply));
+    fakes->clock->onProcessEvents = nullptr;
+    EXPECT_EQ(debugLines(), QStringList{"Error in Send wait rec" + boxlink::kPortNotOpen});
+}
+
 TEST_F(Request, CharactersQueuedBeforeARequestNeverAppearInItsReply) {
     openPort();
     sim->send("stale stale stale");
