@@ -67,7 +67,13 @@ qint64 steadyNs() {
 
 FakeClock::FakeClock() : startNs_(steadyNs()) {}
 
-double FakeClock::monotonicSeconds() { return (steadyNs() - startNs_) / 1e9; }
+double FakeClock::monotonicSeconds() { return base_ + (steadyNs() - startNs_) / 1e9 * speed_; }
+
+void FakeClock::setSpeed(double factor) {
+    base_ = monotonicSeconds();
+    startNs_ = steadyNs();
+    speed_ = factor;
+}
 
 void FakeClock::processEvents() {
     ++processEventsCalls;

@@ -77,12 +77,17 @@ public:
     QDateTime now() override { return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime(); }
     void processEvents() override;
     void sleepMs(int ms) override;
+    // Runs the clock `factor` times as fast from now on: for tests in which every wait is
+    // meant to run out, never for a wait an answer must beat.
+    void setSpeed(double factor);
     QDateTime fixedNow;
     std::function<void()> onProcessEvents;
     int processEventsCalls = 0;
 
 private:
     qint64 startNs_;
+    double base_ = 0;
+    double speed_ = 1;
 };
 
 class FakeFolders final : public platform::Folders {

@@ -61,9 +61,10 @@ void Box::dispatch(char c) {
     if (mode_ != Mode::Plain) endPrefix(c);
 }
 
-bool Box::takeFault(FaultKind kind, char command, Fault *out) {
+bool Box::takeFault(FaultKind kind, char command, Fault *out, int index) {
     for (auto it = faults.begin(); it != faults.end(); ++it) {
         if (it->kind != kind || (it->command != 0 && it->command != command) || it->count == 0) continue;
+        if (index >= 0 && it->index >= 0 && it->index != index) continue;
         if (out) *out = *it;
         if (it->count > 0 && --it->count == 0) faults.erase(it);
         return true;
@@ -104,12 +105,14 @@ QByteArray Box::imageBlock(char lead, int first) {
 }
 
 QByteArray Box::logMemoryBlocks() {
-    const bool bad = takeFault(FaultKind::BadChecksum, 'Y');
+    Fault f;
+    const bool bad = takeFault(FaultKind::BadChecksum, 'Y', &f);
     QByteArray r(1, 'Y');
     for (int k = 0; k < 10; ++k) {
         QByteArray data(reinterpret_cast<const char *>(logMemory.data()) + 1024 * k, 1024);
         r += data;
-        putWord(r, static_cast<uint16_t>(checksum(data) + (bad ? 1 : 0)));
+        const bool badBlock = bad && (f.index < 0 || f.index == k);
+        putWord(r, static_cast<uint16_t>(checksum(data) + (badBlock ? 1 : 0)));
         r += '\n';
     }
     r += '@';

@@ -60,7 +60,8 @@ enum class FaultKind {
     Late,        // send the reply `delay` seconds late
     Short,       // send only the first `keep` bytes of the reply
     Extra,       // append `extra` to the reply
-    BadChecksum, // block replies carry a wrong checksum
+    BadChecksum, // block replies carry a wrong checksum ("Y": every block, or block `index`)
+    ByteError,   // the memory write answers its byte `index` (from 1) without "w" and drops it
 };
 
 struct Fault {
@@ -70,6 +71,7 @@ struct Fault {
     double delay = 0;
     int keep = 0;
     QByteArray extra;
+    int index = -1; // the block or byte a fault is meant for; -1: any
 
     static Fault busy(char command, int count = 1) { return {FaultKind::Busy, command, count, 0, 0, {}}; }
     static Fault silent(char command, int count = 1) { return {FaultKind::Silent, command, count, 0, 0, {}}; }
@@ -83,8 +85,12 @@ struct Fault {
         return {FaultKind::Extra, command, count, 0, 0, bytes};
     }
     // Stream frames count as command 'P'.
-    static Fault badChecksum(char command, int count = 1) {
-        return {FaultKind::BadChecksum, command, count, 0, 0, {}};
+    static Fault badChecksum(char command, int count = 1, int block = -1) {
+        return {FaultKind::BadChecksum, command, count, 0, 0, {}, block};
+    }
+    // Counts write sequences ("w"): byte `byte` of each of the next `count` is refused.
+    static Fault byteError(int byte, int count = 1) {
+        return {FaultKind::ByteError, 'w', count, 0, 0, {}, byte};
     }
 };
 
@@ -149,7 +155,9 @@ public:
     QByteArray imageBlock(char lead, int first); // lead, 1024 bytes, checksum, "@"
     QByteArray logMemoryBlocks();                // lead, 10 x (1024 bytes, checksum, separator), "@"
     QByteArray eepromDump(bool slave) const;
-    bool takeFault(FaultKind kind, char command, Fault *out = nullptr);
+    // A fault with an index is taken only by a call for that index; a call without an
+    // index takes any.
+    bool takeFault(FaultKind kind, char command, Fault *out = nullptr, int index = -1);
 
     // State of a packet or a sequence in progress (used by the handlers).
     struct PacketState {
@@ -161,6 +169,7 @@ public:
         int step = 0;
         QByteArray digits;
         int address = 0;
+        int bytes = 0; // data bytes of a memory write so far
     } sequence;
 
 private:

@@ -1,0 +1,12 @@
+#pragma once
+// Texts from outside (the unit name the box reports, for one) that become part of a
+// file name.
+#include <QString>
+
+namespace core {
+
+// Every character a file name cannot hold on any of the program's systems (control
+// characters and \ / : * ? " < > |) becomes "-"; everything else stays.
+QString fileNameSafe(const QString &text);
+
+} // namespace core
