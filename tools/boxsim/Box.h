@@ -88,7 +88,7 @@ struct Fault {
     static Fault badChecksum(char command, int count = 1, int block = -1) {
         return {FaultKind::BadChecksum, command, count, 0, 0, {}, block};
     }
-    // Counts write sequences ("w"): byte `byte` of each of the next `count` is refused.
+    // The next `count` memory writes ("w") refuse their data byte number `byte` (from 1).
     static Fault byteError(int byte, int count = 1) {
         return {FaultKind::ByteError, 'w', count, 0, 0, {}, byte};
     }

@@ -70,11 +70,11 @@ void eepromWriteByte(Box &box, char c) {
             return;
         }
         const int value = hexValue(s.digits + c);
+        const int address = s.address++;
         s.digits.clear();
         if (box.takeFault(FaultKind::ByteError, 'w', nullptr, ++s.bytes)) return box.send(QByteArray(1, c));
-        if (s.address >= 0 && s.address < kEepromSize)
-            box.masterEeprom[static_cast<size_t>(s.address)] = uint8_t(value);
-        ++s.address;
+        if (address >= 0 && address < kEepromSize)
+            box.masterEeprom[static_cast<size_t>(address)] = uint8_t(value);
         box.send(QByteArray(1, c) + "w");
     } else if (s.step == 5 && c == 'u') {
         box.send("u");
