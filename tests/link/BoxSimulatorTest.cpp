@@ -227,7 +227,9 @@ TEST_F(SimulatedStream, StartSequenceThenFramesUntilStopped) {
     EXPECT_EQ(frame.mid(99, 2), "DS");
     EXPECT_EQ(uint8_t(frame[2]), 47);
 
-    ASSERT_TRUE(boxlink::Send_Wait_Rec("Q", 2.0, 1, reply));
+    // The reply may be a stream byte already on its way, so wait for the box to take the "Q".
+    boxlink::Send_Wait_Rec("Q", 2.0, 1, reply);
+    ASSERT_TRUE(sim->waitForReceived(8, 5.0));
     EXPECT_FALSE(sim->with([](Box &b) { return b.streaming; }));
 }
 
