@@ -27,8 +27,22 @@ struct LinkState {
     std::unique_ptr<PortSource> portSource;
     // The main window's serial port; its receive event runs MSComm1_OnComm.
     SerialPort MSComm1;
-    int COM_port = 0;
     int Baud_rate = 115200;
+
+    // What the last information query learnt of the box.
+    bool Box_connected = false;
+    QString Box_firmware;
+    QString Box_model;
+    QString Box_serial; // a number; empty after a failed port opening
+    QString Box_dataset_ID;
+    QString Box_status1;
+    QString Box_status2;
+    bool Engine_running = false;
+    bool Slave_present = false;
+    bool Smartcard_present = false;
+    QString Box_mode_text;
+    QString Box_info_message;
+    bool Quiet_connect_info = false;
 
     // The image last read from the box.
     std::array<uint8_t, kReceiveImageSize> Receive_image{};

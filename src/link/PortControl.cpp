@@ -1,0 +1,54 @@
+#include "link/PortControl.h"
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "core/Failure.h"
+
+namespace boxlink {
+namespace {
+
+constexpr int kMaxRetries = 100;
+
+// Runs one port statement; a failure only leaves an error pending.
+template <class F> void attempt(bool &pending, F &&f) {
+    try {
+        f();
+    } catch (const core::Failure &) {
+        pending = true;
+    } catch (const std::exception &) {
+        pending = true;
+    }
+}
+
+} // namespace
+
+bool Control_MSComm(bool wantOpen) {
+    auto &state = core::app();
+    auto &port = state.link.MSComm1;
+    if (port.portOpen() == wantOpen) return true;
+
+    bool pending = false;
+    bool ok = false;
+    if (!wantOpen) {
+        attempt(pending, [&] { port.setPortOpen(false); });
+        ok = !port.portOpen();
+    } else {
+        attempt(pending, [&] { port.setCommPort(state.core.COM_port); });
+        attempt(pending, [&] { port.setSettings(QString::number(state.link.Baud_rate) + ",n,8,1"); });
+        attempt(pending, [&] { port.setPortOpen(true); });
+        int retries = 0;
+        while (pending && retries < kMaxRetries) {
+            ++retries;
+            pending = false;
+            attempt(pending, [&] { port.setPortOpen(true); });
+        }
+        if (state.core.Debug_mode && retries >= 1 && retries <= 99)
+            state.messages().show("System opened com port after " + QString::number(retries) +
+                                  " number of tries");
+        ok = port.portOpen();
+    }
+    if (!ok) core::form<core::BoostProgMain>().rs232_text.setText("Open/Close port error");
+    return ok;
+}
+
+} // namespace boxlink
