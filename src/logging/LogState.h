@@ -5,6 +5,8 @@
 #include <QString>
 #include <array>
 
+#include "logging/LogTable.h"
+
 namespace logging {
 
 constexpr int kSensorDefs = 151;      // sensor numbers 0..150
@@ -32,6 +34,9 @@ struct LogState {
     bool Log_controls_ready = false;
     bool Changed_LogMem_Sensors = false;
     bool Compare_mode = false;
+
+    // The log rows, raw and calculated (a large block: held once, here).
+    LogSession session;
 
     // Section texts of the open project.
     QString Log_row_def_text;

@@ -1,0 +1,67 @@
+#pragma once
+// The log tables: 6501 rows (row 0 holds the channel names, kept apart) by 130 channels
+// of numbers. A cell without a value is NaN ("empty"), as a cleared or unread cell is.
+#include <QString>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/Failure.h"
+
+namespace logging {
+
+constexpr int kLogTableRows = 6501;   // rows 0..6500
+constexpr int kLogTableColumns = 130; // channels 0..129
+inline constexpr double kEmptyCell = std::numeric_limits<double>::quiet_NaN();
+
+inline bool isEmptyCell(double v) {
+    return std::isnan(v);
+}
+
+class LogTable {
+public:
+    LogTable() : cells_(size_t(kLogTableRows) * kLogTableColumns, kEmptyCell) {}
+
+    // Checked access: a row or column outside the table is a failure, never a wild read.
+    double at(int row, int column) const { return cells_[index(row, column)]; }
+    double &at(int row, int column) { return cells_[index(row, column)]; }
+    // Unchecked row pointer for hot loops that checked their range once.
+    double *row(int r) { return cells_.data() + size_t(r) * kLogTableColumns; }
+    const double *row(int r) const { return cells_.data() + size_t(r) * kLogTableColumns; }
+
+    void clear() {
+        std::fill(cells_.begin(), cells_.end(), kEmptyCell);
+        for (auto &n : names)
+            n.clear();
+    }
+
+    // Row 0: the channel names.
+    std::array<QString, kLogTableColumns> names;
+
+private:
+    static size_t index(int row, int column) {
+        if (row < 0 || row >= kLogTableRows || column < 0 || column >= kLogTableColumns)
+            core::fail(core::kSubscriptOutOfRange);
+        return size_t(row) * kLogTableColumns + size_t(column);
+    }
+    std::vector<double> cells_;
+};
+
+// The log being shown or recorded: shared by the file reader, the stream decoder,
+// the row conversion and the charts.
+struct LogSession {
+    LogTable LogRawArray;
+    LogTable LogArray;
+    LogTable LogCompareArray;
+    int Log_rows = 0;
+    int Log_channel_count = 0;
+    int Distorted_row_count = 0;
+    int Special_row_count = 0;
+    int StartRow = 0;
+    int StopRow = 0;
+    int Compare_start_row = 0;
+    int Compare_stop_row = 0;
+};
+
+} // namespace logging
