@@ -28,8 +28,7 @@ BoostProgMain::BoostProgMain() : ui::Form("BoostProgMain") {
     for (ui::Control *c : transferControls())
         add(*c);
     wireTransferControls();
+    layOut();
 }
-
-void BoostProgMain::Form_Load() {}
 
 } // namespace core

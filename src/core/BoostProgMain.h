@@ -18,7 +18,9 @@ class BoostProgMain : public ui::Form, public MainTransferControls {
 public:
     BoostProgMain();
 
+    // The program's start-up (run by the program, see loadsOnFirstUse).
     void Form_Load() override;
+    bool loadsOnFirstUse() const override { return false; }
 
     // Status box of the transfers and the transfer log.
     ui::TextBox rs232_text{"rs232_text"};
@@ -56,8 +58,44 @@ public:
     void Get_pwm_rpm_maxmin();
     std::function<void(const QString &operation)> entryHook;
 
+    // Start-up and shut-down of the program.
+    void Form_Activate() override;
+    void Form_Unload() override;
+    void File_exit_Click();
+    void Set_Custom(int16_t customer);
+    void Set_custom_logfilename();
+    void Init_Debug_File();
+    // The main window takes keys before its controls (hotkeys).
+    bool KeyPreview = false;
+
+    // The "General" tab: program texts, background and logo.
+    ui::Label Label_Comments{"Label_Comments"};
+    ui::Label Version_label{"Version_label"};
+    ui::Shape White_background{"White_background"};
+    ui::Picture CompLogo{"CompLogo"};
+    ui::Picture CompLogo2{"CompLogo2"};
+    // Table tools of the 2-D tables.
+    ui::Frame tblctrl{"tblctrl"};
+    // Menus: File > Exit, Settings > Sensor Editor, Help > web link; "ERROR CODE" is an indicator entry.
+    ui::MenuItem File_menu{"File_menu"};
+    ui::MenuItem File_exit{"File_exit"};
+    ui::MenuItem Settings_menu{"Settings_menu"};
+    ui::MenuItem Help_menu{"Help_menu"};
+    ui::MenuItem Help_wwwlink{"Help_wwwlink"};
+    ui::MenuItem mnu_Error_Code{"mnu_Error_Code"};
+
+    // Operations of the map layout, geometry and OS detection built elsewhere; until
+    // then they only report their call to `entryHook`.
+    void Init_Tabs();
+    void EnumerateList();
+    void Get_Default_Window_Size();
+    void Save_Display_Window_Size();
+
 private:
     void wireTransferControls();
+    void layOut();
+    // The start-up ran: only then is there a shut-down to run.
+    bool startedUp_ = false;
 };
 
 } // namespace core

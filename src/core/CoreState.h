@@ -55,6 +55,21 @@ struct CoreState {
     bool Engine_tuning_only = false;
     bool Undo_suppress = false;
     bool Settings_valid = false;
+
+    // Branding, set once at start-up (one branding: customer 0, variant 2).
+    int16_t Custom_customer = 0;
+    int16_t Custom_variant = 0;
+    QString Title_prefix;
+    QString Product_text;
+    QString Company_text;
+    QString Web_link_text;
+    QString Version_text;
+    QString Default_settings_file;
+
+    // Preferences start-up applies.
+    QString Language_code;
+    int16_t Autoguide_at_start = 0;
+    int16_t Manual_USB_detect = 0;
 };
 
 } // namespace core

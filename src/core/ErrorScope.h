@@ -39,6 +39,11 @@ public:
     }
     // Writes the pending line now (and forgets the failure).
     void finish();
+    // Forgets the failure without a line (the caller has reported it).
+    void forget() {
+        failed_ = false;
+        description_.clear();
+    }
 
 private:
     QString label_;

@@ -5,6 +5,8 @@ namespace logging {
 KV_Log::KV_Log() : ui::Form("KV_Log") {
     cmd_ONLINE.setCaption(QStringLiteral("CONNECT"));
     add({&cmd_ONLINE});
+    mnu_Error_code.setCaption(QStringLiteral("ERROR CODE"));
+    add(mnu_Error_code);
 }
 
 void KV_Log::Start_ONLINE() {

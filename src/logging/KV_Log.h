@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ui/Form.h"
+#include "ui/MenuItem.h"
 #include "ui/Simple.h"
 
 namespace logging {
@@ -20,6 +21,9 @@ public:
     void cmd_Show_Current_Data_Clear();
 
     std::function<void(const QString &operation)> entryHook;
+
+    // Top-level indicator entry "ERROR CODE", without a command.
+    ui::MenuItem mnu_Error_code{"mnu_Error_code"};
 };
 
 } // namespace logging

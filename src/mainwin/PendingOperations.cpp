@@ -42,5 +42,17 @@ void BoostProgMain::Get_pwm_map_maxmin() {
 void BoostProgMain::Get_pwm_rpm_maxmin() {
     report(*this, "Get_pwm_rpm_maxmin");
 }
+void BoostProgMain::Init_Tabs() {
+    report(*this, "Init_Tabs");
+}
+void BoostProgMain::EnumerateList() {
+    report(*this, "EnumerateList");
+}
+void BoostProgMain::Get_Default_Window_Size() {
+    report(*this, "Get_Default_Window_Size");
+}
+void BoostProgMain::Save_Display_Window_Size() {
+    report(*this, "Save_Display_Window_Size");
+}
 
 } // namespace core

@@ -17,12 +17,17 @@ public:
 
     // Runs once, right after creation (the window's load handler).
     virtual void Form_Load() {}
+    // False for the start-up window: its load is the program's start-up and runs only
+    // when the program starts it, not when code merely touches the window.
+    virtual bool loadsOnFirstUse() const { return true; }
     // Runs each time the window becomes the active window.
     virtual void Form_Activate() {}
     // Closing by the user or by code; return false to refuse (the window stays).
     virtual bool Form_QueryUnload() { return true; }
     // The window is being unloaded for good.
     virtual void Form_Unload() {}
+    // A key pressed while the window itself has the focus (key preview or no control).
+    virtual void Form_KeyPress(int /*keyAscii*/) {}
 
     void show();
     void hide();

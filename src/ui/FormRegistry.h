@@ -13,42 +13,43 @@ namespace ui {
 class FormRegistry {
 public:
     FormRegistry() = default;
-    FormRegistry(const FormRegistry&) = delete;
-    FormRegistry& operator=(const FormRegistry&) = delete;
+    FormRegistry(const FormRegistry &) = delete;
+    FormRegistry &operator=(const FormRegistry &) = delete;
     ~FormRegistry() { unloadAll(); }
 
-    template <class F>
-    F& get() {
+    template <class F> F &get() {
         auto it = forms_.find(typeid(F));
-        if (it != forms_.end()) return static_cast<F&>(*it->second);
+        if (it != forms_.end()) return static_cast<F &>(*it->second);
         auto owned = std::make_unique<F>();
-        F& f = *owned;
+        F &f = *owned;
         f.setVisible(false);
         // Registered before the load runs, so a load that touches its own window
         // (or a window that touches it back) finds it.
         forms_.emplace(typeid(F), std::move(owned));
         order_.push_back(typeid(F));
-        f.Form_Load();
+        if (f.loadsOnFirstUse()) f.Form_Load();
         return f;
     }
 
-    template <class F>
-    bool loaded() const {
-        return forms_.count(typeid(F)) != 0;
-    }
+    template <class F> bool loaded() const { return forms_.count(typeid(F)) != 0; }
 
-    template <class F>
-    void unload() {
-        unload(std::type_index(typeid(F)));
-    }
+    template <class F> void unload() { unload(std::type_index(typeid(F))); }
 
     void unload(std::type_index t);
     // Unloads in reverse order of creation.
     void unloadAll();
 
+    // A close by code or by the user: the window may refuse (Form_QueryUnload) and
+    // stays then. True when it is gone (or was never loaded).
+    template <class F> bool close() { return close(std::type_index(typeid(F))); }
+    bool close(std::type_index t);
+    bool close(const Form &form);
+    bool empty() const { return forms_.empty(); }
+
 private:
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<std::type_index> order_;
+    std::vector<std::type_index> unloading_;
 };
 
 } // namespace ui

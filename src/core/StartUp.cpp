@@ -1,0 +1,284 @@
+// Start-up and shut-down of the program: the main window's load, first activation
+// and unload, File > Exit, the branding and the debug log's first line.
+#include <QDir>
+#include <QLocale>
+#include <functional>
+#include <typeindex>
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "core/CardImage.h"
+#include "core/ErrorScope.h"
+#include "core/IniStore.h"
+#include "core/UserPresets.h"
+#include "core/frmSplash.h"
+#include "diagnostics/KV_Debug.h"
+#include "guide/Autoguide_startup_Dialog.h"
+#include "link/KV_prefs.h"
+#include "link/PortControl.h"
+#include "link/Waits.h"
+#include "logging/KV_Log.h"
+#include "logging/KV_Sensor_Editor.h"
+#include "settings/KV_settings.h"
+
+namespace core {
+namespace {
+
+const QString kWebHost = QStringLiteral("www.velmora.se");
+
+// The windows shut-down unloads, in its order. A window type that is not part of the
+// program yet has no entry; one never loaded is skipped.
+const std::vector<std::type_index> &shutDownOrder() {
+    static const std::vector<std::type_index> order{
+        typeid(guide::Autoguide_startup_Dialog),
+        typeid(diagnostics::KV_Debug),
+        typeid(logging::KV_Log),
+        typeid(boxlink::KV_prefs),
+        typeid(logging::KV_Sensor_Editor),
+        typeid(settings::KV_settings),
+        typeid(frmSplash),
+    };
+    return order;
+}
+
+// The windows File > Exit closes before the main window, in its order.
+const std::vector<std::type_index> &exitOrder() {
+    static const std::vector<std::type_index> order{
+        typeid(diagnostics::KV_Debug),     typeid(logging::KV_Log),       typeid(boxlink::KV_prefs),
+        typeid(logging::KV_Sensor_Editor), typeid(settings::KV_settings),
+    };
+    return order;
+}
+
+void applyPortDefaults(boxlink::SerialPort &port) {
+    port.setDTREnable(false);
+    port.setHandshaking(boxlink::Handshake::None);
+    port.setInBufferSize(16384);
+    port.setInputLen(0);
+    port.setNullDiscard(false);
+    port.setOutBufferSize(16384);
+    port.setRThreshold(100);
+    port.setRTSEnable(false);
+}
+
+// Start-up's preference reads that choose options of the PC-settings window.
+void applyInterfaceLanguageAndGuide(boxlink::KV_prefs &prefs) {
+    CoreState &core = app().core;
+    QString interfaceName;
+    Read_ini_value("Default_interface", interfaceName, 1);
+    if (interfaceName == "SC_Reader" || interfaceName == "Serial")
+        prefs.interface_option_a.setValue(true);
+    else if (interfaceName == "KV_TuneCard")
+        prefs.interface_option_c.setValue(true);
+    else if (interfaceName == "KalderII_Reader")
+        prefs.interface_option_d.setValue(true);
+
+    Read_ini_value("Language", core.Language_code, 1);
+    if (core.Language_code == "ENG")
+        prefs.Language[0].setValue(true);
+    else if (core.Language_code == "SWE")
+        prefs.Language[1].setValue(true);
+
+    int16_t guide = 0;
+    Read_ini_value("Autoguide", guide, 1);
+    core.Autoguide_at_start = guide;
+    prefs.Autoguide[guide != 0 ? 1 : 0].setValue(true);
+}
+
+void applyComSpeed(boxlink::KV_prefs &prefs) {
+    QString speed;
+    Read_ini_value("ComSpeed", speed, 1);
+    if (speed == "0" || speed.isEmpty())
+        prefs.ComSpeed_option[0].setValue(true);
+    else if (speed == "1")
+        prefs.ComSpeed_option[1].setValue(true);
+}
+
+void applyManualUsbDetect(boxlink::KV_prefs &prefs) {
+    CoreState &core = app().core;
+    Read_ini_value("ManualUSBDetect", core.Manual_USB_detect, 1);
+    prefs.ManualUSBDetect_Check.setValue(core.Manual_USB_detect == 1 ? 1 : 0);
+}
+
+} // namespace
+
+void BoostProgMain::Init_Debug_File() {
+    App &a = app();
+    ErrorScope es(QStringLiteral("Init Debug file\r\n"));
+    es.step([&] {
+        if (!a.debugLog.open(QDir(a.folders().programFolder()).filePath("Debug_file.log"))) return;
+        const QDateTime now = a.clock().now();
+        a.debugLog.write("Kestrin started: " + QLocale::system().toString(now.date(), QLocale::ShortFormat) +
+                         " " + now.time().toString("HH:mm:ss"));
+    });
+}
+
+void BoostProgMain::Set_custom_logfilename() {
+    ErrorScope es(QStringLiteral("Set custom logfilename"));
+    es.step([&] { app().core.Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj"); });
+}
+
+void BoostProgMain::Set_Custom(int16_t customer) {
+    CoreState &core = app().core;
+    ErrorScope es(QStringLiteral("Set custom"));
+    es.step([&] { core.Company_text = QStringLiteral("Velmora AB"); });
+    es.step([&] { White_background.setVisible(true); });
+    es.step([&] {
+        SSTab_Communication.setTabCaption(1, QStringLiteral("TuneCard"));
+        SSTab_Communication.setTabCaption(0, QStringLiteral("RX-box"));
+    });
+    es.step([&] {
+        core.Title_prefix = QStringLiteral("VELMORA RX20 and RX30 Interface Software - ");
+        core.Ini_file_name = QStringLiteral("RX30.ini");
+        core.Product_text = QStringLiteral("RX30 Interface Software");
+    });
+    es.step([&] {
+        Help_wwwlink.setCaption("Goto " + kWebHost);
+        core.Web_link_text = kWebHost;
+    });
+    es.step([&] { core.User_Preset_index = 0; });
+    es.step([&] {
+        CompLogo.setVisible(true);
+        CompLogo2.setVisible(false);
+    });
+    es.step([&] { core.Custom_customer = customer; });
+    es.step([&] { Set_custom_logfilename(); });
+}
+
+void BoostProgMain::Form_Load() {
+    App &a = app();
+    CoreState &core = a.core;
+    boxlink::LinkState &link = a.link;
+    ErrorScope es(QStringLiteral("BostProgMain Form Load"));
+    startedUp_ = true;
+
+    es.step([&] { form<frmSplash>().show(); });
+    es.step([&] { Init_Debug_File(); });
+    // A failure before the log was open goes in under the log's own label.
+    if (es.failed()) {
+        a.debugLog.write("Error in Init Debug file\r\n" + es.lastDescription());
+        es.forget();
+    }
+    es.step([&] {
+        link.Baud_rate = 115200;
+        applyPortDefaults(link.MSComm1);
+    });
+    es.step([&] {
+        core.Starting_up = true;
+        core.Debug_mode = false;
+    });
+    es.step([&] { boxlink::Dummy_Wait(); });
+    es.step([&] {
+        link.Box_read_busy = false;
+        link.Box_write_busy = false;
+    });
+    // Its first use loads the PC-settings window, before the branding is set.
+    es.step([&] {
+        form<boxlink::KV_prefs>();
+        EnumerateList();
+    });
+    es.step([&] { KeyPreview = true; });
+    es.step([&] {
+        Label_Comments.setCaption(kProgramComment);
+        Version_label.setCaption("Ver. " + programVersion() + " RX20/30");
+    });
+    es.step([&] {
+        core.Custom_customer = 0;
+        core.Custom_variant = 2;
+    });
+    es.step([&] { Set_Custom(core.Custom_customer); });
+    es.step([&] { link.Quiet_connect_info = false; });
+    es.step([&] { applyInterfaceLanguageAndGuide(form<boxlink::KV_prefs>()); });
+    es.step([&] { core.Version_text = programVersion(); });
+    es.step([&] { tblctrl.setVisible(false); });
+    es.step([&] { core.Undo_suppress = false; });
+    es.step([&] { Init_ini_file(); });
+    es.step([&] { Load_User_Preset(); });
+    es.step([&] { Init_Cardbyte(); });
+    es.step([&] { Init_Tabs(); });
+    es.step([&] {
+        tblctrl.setLeft(4450);
+        tblctrl.setTop(1080);
+    });
+    es.step([&] {
+        for (ui::TabControl *t :
+             {&sstab_Main, &SSTab_Fuel, &SSTab_Ignition, &SSTab_PWM, &SSTab_Communication})
+            t->setTab(0);
+    });
+    es.step([&] {
+        SSTab_Fuel.setTabVisible(3, false);
+        SSTab_Communication.setTabVisible(1, false);
+    });
+    es.step([&] { Show_Right_Tabs(); });
+    es.step([&] {
+        logging::KV_Log &log = form<logging::KV_Log>();
+        log.show();
+        log.hide();
+    });
+    es.step([&] { applyComSpeed(form<boxlink::KV_prefs>()); });
+    es.step([&] { applyManualUsbDetect(form<boxlink::KV_prefs>()); });
+    es.step([&] { form<boxlink::KV_prefs>().Form_Activate(); });
+    es.step([&] { Get_Default_Window_Size(); });
+    es.step([&] { Update_All(); });
+    es.step([&] {
+        mnu_Error_Code.setVisible(false);
+        mnu_Error_Code.setChecked(true);
+        form<logging::KV_Log>().mnu_Error_code.setVisible(false);
+    });
+    es.step([&] { core.Settings_valid = false; });
+    es.step([&] { cmd_ONLINE.setEnabled(true); });
+    es.step([&] { Check_connection_timer.fire(); });
+    es.step([&] {
+        if (link.Box_connected) return;
+        Check_connection_timer.setInterval(1500);
+        Check_connection_timer.setTimerEnabled(true);
+    });
+    es.step([&] { a.forms.unload<frmSplash>(); });
+    es.step([&] { core.Starting_up = false; });
+}
+
+void BoostProgMain::Form_Activate() {
+    CoreState &core = app().core;
+    if (core.Autoguide_at_start != 1) return;
+    guide::Autoguide_startup_Dialog &question = form<guide::Autoguide_startup_Dialog>();
+    question.show();
+    // In memory only: the stored choice keeps offering it at the next start.
+    core.Autoguide_at_start = 0;
+}
+
+void BoostProgMain::Form_Unload() {
+    if (!startedUp_) return;
+    App &a = app();
+    // Errors of the shut-down itself are not logged; the other windows log theirs.
+    auto quietly = [](auto &&f) {
+        try {
+            f();
+        } catch (const std::exception &) {
+        }
+    };
+    quietly([&] { Save_Display_Window_Size(); });
+    a.core.Exiting = true;
+    quietly([&] {
+        boxlink::SerialPort &port = a.link.MSComm1;
+        if (!port.portOpen()) return;
+        port.output(QStringLiteral("v"));
+        boxlink::Control_MSComm(false);
+    });
+    for (const std::type_index &t : shutDownOrder())
+        quietly([&] { a.forms.close(t); });
+    a.debugLog.close();
+}
+
+void BoostProgMain::File_exit_Click() {
+    App &a = app();
+    a.core.Exiting = true;
+    for (const std::type_index &t : exitOrder()) {
+        try {
+            a.forms.close(t);
+        } catch (const std::exception &) {
+        }
+    }
+    a.forms.unload<BoostProgMain>();
+}
+
+} // namespace core

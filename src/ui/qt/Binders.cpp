@@ -1,0 +1,459 @@
+#include "ui/qt/Binders.h"
+
+#include "ui/qt/CustomPlot.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <functional>
+
+#include "platform/Platform.h"
+#include "ui/Chart.h"
+#include "ui/CheckBox.h"
+#include "ui/FileSystemLists.h"
+#include "ui/Grid.h"
+#include "ui/ListBox.h"
+#include "ui/MenuItem.h"
+#include "ui/OptionButton.h"
+#include "ui/ScrollBar.h"
+#include "ui/Simple.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+#include "ui/Timer.h"
+
+namespace ui::qt {
+namespace {
+
+using platform::twipsToPixels;
+
+// A combo box is one line high; a taller list control is a list box.
+constexpr int kOneLineTwips = 450;
+
+QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
+    auto *w = new QLabel(parent);
+    w->setWordWrap(true);
+    set.follow(c, w, [&c, w] {
+        const QSignalBlocker b(w);
+        w->setText(c.caption());
+        applyCommon(c, *w);
+    });
+    return w;
+}
+
+QWidget *bindFrame(Control &c, QWidget *parent, BindSet &set) {
+    auto *w = new QGroupBox(parent);
+    set.follow(c, w, [&c, w] {
+        w->setTitle(c.caption());
+        applyCommon(c, *w);
+    });
+    return w;
+}
+
+QWidget *bindShape(Control &c, QWidget *parent, BindSet &set) {
+    auto *w = new QFrame(parent);
+    w->setFrameShape(QFrame::NoFrame);
+    set.follow(c, w, [&c, w] { applyCommon(c, *w); });
+    // Shapes are backgrounds: below the controls that share their page.
+    w->lower();
+    return w;
+}
+
+QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
+    auto *w = new QLabel(parent);
+    w->setScaledContents(true);
+    set.follow(c, w, [&c, w] {
+        const QString &path = static_cast<Picture &>(c).imagePath;
+        if (!path.isEmpty()) w->setPixmap(QPixmap(path));
+        applyCommon(c, *w);
+    });
+    w->lower();
+    return w;
+}
+
+QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<CommandButton &>(c);
+    auto *w = new QPushButton(parent);
+    QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
+    set.follow(c, w, [&c, w] {
+        w->setText(c.caption());
+        applyCommon(c, *w);
+    });
+    return w;
+}
+
+QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<TextBox &>(c);
+    if (m.multiLine) {
+        auto *w = new QPlainTextEdit(parent);
+        QObject::connect(w, &QPlainTextEdit::textChanged, w,
+                         [&set, &m, w] { set.act(m, [&m, w] { m.setText(w->toPlainText()); }); });
+        set.follow(c, w, [&m, w] {
+            const QSignalBlocker b(w);
+            if (w->toPlainText() != m.text()) w->setPlainText(QString(m.text()).replace("\r\n", "\n"));
+            w->setReadOnly(m.locked);
+            applyCommon(m, *w);
+        });
+        return w;
+    }
+    auto *w = new QLineEdit(parent);
+    QObject::connect(w, &QLineEdit::textEdited, w,
+                     [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
+    set.follow(c, w, [&m, w] {
+        const QSignalBlocker b(w);
+        if (w->text() != m.text()) w->setText(m.text());
+        w->setReadOnly(m.locked);
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+QWidget *bindCheckBox(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<CheckBox &>(c);
+    auto *w = new QCheckBox(parent);
+    QObject::connect(w, &QCheckBox::clicked, w, [&set, &m, w] {
+        set.act(m, [&m, w] { m.setValue(w->checkState() == Qt::Unchecked ? 0 : 1); });
+    });
+    set.follow(c, w, [&m, w] {
+        const QSignalBlocker b(w);
+        w->setText(m.caption());
+        w->setCheckState(m.value() == 0   ? Qt::Unchecked
+                         : m.value() == 1 ? Qt::Checked
+                                          : Qt::PartiallyChecked);
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+QWidget *bindOption(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<OptionButton &>(c);
+    auto *w = new QRadioButton(parent);
+    // The model keeps the group: Qt's own exclusivity would clear siblings behind its back.
+    w->setAutoExclusive(false);
+    QObject::connect(w, &QRadioButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.setValue(true); }); });
+    set.follow(c, w, [&m, w] {
+        const QSignalBlocker b(w);
+        w->setText(m.caption());
+        w->setChecked(m.value());
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+QWidget *bindScrollBar(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<ScrollBar &>(c);
+    auto *w = new QScrollBar(m.width() >= m.height() ? Qt::Horizontal : Qt::Vertical, parent);
+    QObject::connect(w, &QScrollBar::valueChanged, w, [&set, &m](int v) {
+        set.act(m, [&m, v] {
+            if (m.onScroll && v != m.value()) m.onScroll();
+            m.setValue(v);
+        });
+    });
+    set.follow(c, w, [&m, w] {
+        const QSignalBlocker b(w);
+        w->setRange(m.low(), m.high());
+        // A bar running from a high Min to a low Max: Min stays at the top/left end.
+        w->setInvertedAppearance(m.reversed());
+        w->setInvertedControls(m.reversed());
+        w->setSingleStep(std::max(1, m.smallChange()));
+        w->setPageStep(std::max(1, m.largeChange()));
+        w->setValue(m.value());
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<ListBox &>(c);
+    if (m.height() <= kOneLineTwips) {
+        auto *w = new QComboBox(parent);
+        QObject::connect(w, &QComboBox::activated, w,
+                         [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
+        set.follow(c, w, [&m, w] {
+            const QSignalBlocker b(w);
+            if (w->count() != m.listCount() || [&] {
+                    for (int i = 0; i < m.listCount(); ++i)
+                        if (w->itemText(i) != m.items()[i]) return true;
+                    return false;
+                }()) {
+                w->clear();
+                w->addItems(m.items());
+            }
+            w->setCurrentIndex(m.listIndex());
+            applyCommon(m, *w);
+        });
+        return w;
+    }
+    auto *w = new QListWidget(parent);
+    QObject::connect(w, &QListWidget::currentRowChanged, w,
+                     [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
+    set.follow(c, w, [&m, w] {
+        const QSignalBlocker b(w);
+        w->clear();
+        w->addItems(m.items());
+        w->setCurrentRow(m.listIndex());
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+QWidget *bindFileList(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<FileListBox &>(c);
+    auto *w = new QListWidget(parent);
+    QObject::connect(w, &QListWidget::currentRowChanged, w,
+                     [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
+    QObject::connect(w, &QListWidget::itemDoubleClicked, w,
+                     [&set, &m] { set.act(m, [&m] { m.dblClick(); }); });
+    set.follow(c, w, [&m, w] {
+        const QSignalBlocker b(w);
+        w->clear();
+        w->addItems(m.items());
+        w->setCurrentRow(m.listIndex());
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+QWidget *bindDirList(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<DirListBox &>(c);
+    auto *w = new QLabel(parent);
+    set.follow(c, w, [&m, w] {
+        w->setText(m.path());
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+QWidget *bindDriveList(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<DriveListBox &>(c);
+    auto *w = new QComboBox(parent);
+    w->addItems(DriveListBox::mountedDrives());
+    QObject::connect(w, &QComboBox::activated, w,
+                     [&set, &m, w](int i) { set.act(m, [&m, w, i] { m.setDrive(w->itemText(i)); }); });
+    set.follow(c, w, [&m, w] {
+        const QSignalBlocker b(w);
+        w->setCurrentText(m.drive());
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<TabControl &>(c);
+    auto *w = new QTabWidget(parent);
+    auto pages = std::make_shared<std::vector<QWidget *>>();
+    QObject::connect(w, &QTabWidget::currentChanged, w, [&set, &m](int i) {
+        set.act(m, [&m, i] {
+            if (i >= 0) m.setTab(i);
+        });
+    });
+    set.follow(c, w, [&m, w, pages] {
+        const QSignalBlocker b(w);
+        while (int(pages->size()) < m.tabs()) {
+            auto *page = new QWidget;
+            pages->push_back(page);
+            w->addTab(page, QString());
+        }
+        for (int t = 0; t < m.tabs(); ++t) {
+            w->setTabText(t, m.tabCaption(t));
+            w->setTabVisible(t, m.tabVisible(t));
+            w->setTabEnabled(t, m.tabEnabled(t));
+        }
+        w->setCurrentIndex(m.tab());
+        applyCommon(m, *w);
+    });
+    set.setPages(&c, [pages, w](int tab) -> QWidget * {
+        if (tab < 0 || tab >= int(pages->size())) return w;
+        return (*pages)[size_t(tab)];
+    });
+    return w;
+}
+
+// Forwards the grid's key events to its handlers (the map grids act on key release).
+class GridKeys : public QObject {
+public:
+    GridKeys(Grid &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        int code = keyCodeOf(k->key());
+        const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) |
+                          (k->modifiers() & Qt::ControlModifier ? 2 : 0) |
+                          (k->modifiers() & Qt::AltModifier ? 4 : 0);
+        if (e->type() == QEvent::KeyRelease) {
+            if (m_.onKeyUp && !k->isAutoRepeat()) set_.act(m_, [&] { m_.onKeyUp(code, shift); });
+            return m_.onKeyUp != nullptr;
+        }
+        if (m_.onKeyDown) set_.act(m_, [&] { m_.onKeyDown(code, shift); });
+        if (m_.onKeyPress && !k->text().isEmpty()) {
+            int ascii = k->text().at(0).toLatin1();
+            set_.act(m_, [&] { m_.onKeyPress(ascii); });
+        }
+        // Arrow keys still move the current cell.
+        return code < 33 || code > 40;
+    }
+
+private:
+    Grid &m_;
+    BindSet &set_;
+};
+
+QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<Grid &>(c);
+    auto *w = new QTableWidget(parent);
+    w->horizontalHeader()->hide();
+    w->verticalHeader()->hide();
+    w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    w->installEventFilter(new GridKeys(m, set, w));
+    QObject::connect(w, &QTableWidget::currentCellChanged, w, [&set, &m](int r, int col, int, int) {
+        if (r < 0 || col < 0) return;
+        set.act(m, [&m, r, col] {
+            if (r != m.row()) m.setRow(r);
+            if (col != m.col()) m.setCol(col);
+        });
+    });
+    QObject::connect(w, &QTableWidget::itemSelectionChanged, w, [&set, &m, w] {
+        const QList<QTableWidgetSelectionRange> ranges = w->selectedRanges();
+        if (ranges.isEmpty()) return;
+        const QTableWidgetSelectionRange &r = ranges.first();
+        set.act(m, [&m, &r] {
+            m.setRowSel(r.topRow() == m.row() ? r.bottomRow() : r.topRow());
+            m.setColSel(r.leftColumn() == m.col() ? r.rightColumn() : r.leftColumn());
+        });
+    });
+    set.follow(c, w, [&m, w] {
+        if (!m.redraw()) return;
+        const QSignalBlocker b(w);
+        w->setRowCount(m.rows());
+        w->setColumnCount(m.cols());
+        const QColor fixed = w->palette().color(QPalette::Button);
+        for (int r = 0; r < m.rows(); ++r) {
+            w->setRowHeight(r, std::max(1, twipsToPixels(m.rowHeight(r))));
+            for (int col = 0; col < m.cols(); ++col) {
+                QTableWidgetItem *item = w->item(r, col);
+                if (!item) {
+                    item = new QTableWidgetItem;
+                    w->setItem(r, col, item);
+                }
+                item->setText(m.textMatrix(r, col));
+                const bool isFixed = r < m.fixedRows() || col < m.fixedCols();
+                const QColor back = m.cellBackColor(r, col);
+                item->setBackground(back.isValid() ? back : isFixed ? fixed : QColor());
+            }
+        }
+        for (int col = 0; col < m.cols(); ++col)
+            w->setColumnWidth(col, std::max(1, twipsToPixels(m.colWidth(col))));
+        if (m.rows() > 0 && m.cols() > 0) {
+            w->setCurrentCell(m.row(), m.col(), QItemSelectionModel::NoUpdate);
+            w->clearSelection();
+            w->setRangeSelected(
+                QTableWidgetSelectionRange(m.selTop(), m.selLeft(), m.selBottom(), m.selRight()), true);
+        }
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+QWidget *bindChart(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<Chart &>(c);
+    auto *w = new QCustomPlot(parent);
+    w->legend->setVisible(true);
+    set.follow(c, w, [&m, w] {
+        if (!m.repaint()) return;
+        w->clearGraphs();
+        for (int col = 1; col <= m.columnCount(); ++col) {
+            QCPGraph *g = w->addGraph();
+            g->setName(m.columnLabel(col));
+            g->setPen(QPen(QColor::fromHsv((col * 67) % 360, 200, 200), 2));
+            QVector<double> xs, ys;
+            for (int r = 1; r <= m.rowCount(); ++r) {
+                xs << r;
+                ys << m.data(r, col);
+            }
+            g->setData(xs, ys);
+        }
+        QSharedPointer<QCPAxisTickerText> ticks(new QCPAxisTickerText);
+        for (int r = 1; r <= m.rowCount(); ++r)
+            ticks->addTick(r, m.rowLabel(r));
+        w->xAxis->setTicker(ticks);
+        w->xAxis->setLabel(m.axisX.title);
+        w->yAxis->setLabel(m.axisY.title);
+        w->xAxis->setRange(0.5, std::max(1, m.rowCount()) + 0.5);
+        if (m.axisY.autoScale)
+            w->yAxis->rescale();
+        else
+            w->yAxis->setRange(m.axisY.minimum, m.axisY.maximum);
+        w->replot(QCustomPlot::rpQueuedReplot);
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+struct Binder {
+    std::function<bool(Control &)> matches;
+    QWidget *(*make)(Control &, QWidget *, BindSet &);
+};
+
+template <class T> bool is(Control &c) {
+    return dynamic_cast<T *>(&c) != nullptr;
+}
+
+const std::vector<Binder> &binders() {
+    static const std::vector<Binder> table{
+        {is<Label>, bindLabel},
+        {is<Frame>, bindFrame},
+        {is<Shape>, bindShape},
+        {is<Picture>, bindPicture},
+        {is<CommandButton>, bindButton},
+        {is<TextBox>, bindTextBox},
+        {is<CheckBox>, bindCheckBox},
+        {is<OptionButton>, bindOption},
+        {is<ScrollBar>, bindScrollBar},
+        {is<ListBox>, bindList},
+        {is<FileListBox>, bindFileList},
+        {is<DirListBox>, bindDirList},
+        {is<DriveListBox>, bindDriveList},
+        {is<TabControl>, bindTabs},
+        {is<Grid>, bindGrid},
+        {is<Chart>, bindChart},
+    };
+    return table;
+}
+
+} // namespace
+
+QWidget *bindControl(Control &model, QWidget *parent, BindSet &set) {
+    for (const Binder &b : binders())
+        if (b.matches(model)) return b.make(model, parent, set);
+    return nullptr;
+}
+
+int keyCodeOf(int qtKey) {
+    static const std::map<int, int> table{
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
+        {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},  {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
+        {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},    {Qt::Key_Home, 36},
+        {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
+        {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},   {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
+        {Qt::Key_Period, 190},  {Qt::Key_Comma, 188},
+    };
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
+    auto it = table.find(qtKey);
+    return it == table.end() ? 0 : it->second;
+}
+
+} // namespace ui::qt

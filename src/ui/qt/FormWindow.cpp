@@ -1,0 +1,154 @@
+#include "ui/qt/FormWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "core/App.h"
+#include "platform/Platform.h"
+#include "ui/MenuItem.h"
+#include "ui/Simple.h"
+#include "ui/qt/Binders.h"
+
+namespace ui::qt {
+
+FormWindow::FormWindow(Form &form) : form_(form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    for (Control *c : form_.controls())
+        bindControl(*c, central, set_);
+    placeInContainers();
+    buildMenus();
+    set_.follow(form_, this, [this] {
+        setWindowTitle(form_.caption());
+        const QSize size(platform::twipsToPixels(form_.width()), platform::twipsToPixels(form_.height()));
+        if (!isMaximized() && !isMinimized()) resize(size.expandedTo(QSize(200, 120)));
+    });
+}
+
+FormWindow::~FormWindow() {
+    detach();
+}
+
+void FormWindow::detach() {
+    if (detached_) return;
+    detached_ = true;
+    set_.detach();
+}
+
+void FormWindow::placeInContainers() {
+    // Controls live in the form's central area until put into their frame or tab page.
+    for (Control *c : form_.controls()) {
+        if (!c->container()) continue;
+        QWidget *w = set_.widgetOf(c);
+        QWidget *page = set_.pageOf(c->container(), c->containerTab());
+        if (!w || !page || page == w) continue;
+        w->setParent(page);
+        applyCommon(*c, *w);
+        if (dynamic_cast<Shape *>(c) || dynamic_cast<Picture *>(c)) w->lower();
+    }
+}
+
+void FormWindow::buildMenus() {
+    std::vector<MenuItem *> items;
+    for (Control *c : form_.controls())
+        if (auto *m = dynamic_cast<MenuItem *>(c)) items.push_back(m);
+    if (items.empty()) return;
+    auto hasChildren = [&](const MenuItem *m) {
+        for (const MenuItem *i : items)
+            if (i->parentMenu == m) return true;
+        return false;
+    };
+    // Menus first, then the status entries of the bar, each in registration order.
+    for (int pass = 0; pass < 2; ++pass)
+        for (MenuItem *m : items) {
+            if (m->parentMenu || hasChildren(m) != (pass == 0)) continue;
+            if (pass == 0) {
+                QMenu *menu = menuBar()->addMenu(m->caption());
+                menus_[m] = menu;
+                actions_[m] = menu->menuAction();
+            } else {
+                actions_[m] = menuBar()->addAction(m->caption());
+            }
+        }
+    for (MenuItem *m : items) {
+        if (!m->parentMenu) continue;
+        auto parent = menus_.find(m->parentMenu);
+        if (parent == menus_.end()) continue;
+        QAction *a = parent->second->addAction(m->caption());
+        a->setShortcut(m->shortcut);
+        // Window-wide, so the shortcut works while its menu is hidden.
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        actions_[m] = a;
+    }
+    for (auto &[model, action] : actions_) {
+        MenuItem *m = const_cast<MenuItem *>(model);
+        QAction *a = action;
+        if (!menus_.count(m))
+            QObject::connect(a, &QAction::triggered, this, [this, m] { set_.act(*m, [m] { m->click(); }); });
+        set_.follow(*m, this, [m, a] {
+            a->setText(m->caption());
+            a->setVisible(m->visible());
+            a->setEnabled(m->enabled());
+            a->setCheckable(m->checked());
+            a->setChecked(m->checked());
+        });
+    }
+}
+
+QAction *FormWindow::actionOf(const MenuItem &m) const {
+    auto it = actions_.find(&m);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void FormWindow::showForm() {
+    switch (form_.windowState()) {
+    case WindowState::Maximized:
+        showMaximized();
+        break;
+    case WindowState::Minimized:
+        showMinimized();
+        break;
+    case WindowState::Normal:
+        show();
+        break;
+    }
+    raise();
+}
+
+void FormWindow::closeEvent(QCloseEvent *e) {
+    // The form decides; if it goes, the view host removes this window.
+    e->ignore();
+    if (detached_ || !core::App::exists()) return;
+    try {
+        core::app().forms.close(form_);
+    } catch (const std::exception &) {
+    }
+}
+
+void FormWindow::changeEvent(QEvent *e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !detached_) {
+        try {
+            form_.Form_Activate();
+        } catch (const std::exception &) {
+        }
+    }
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *e) {
+    if (!detached_ && !e->text().isEmpty()) {
+        try {
+            form_.Form_KeyPress(e->text().at(0).toLatin1());
+        } catch (const std::exception &) {
+        }
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+} // namespace ui::qt

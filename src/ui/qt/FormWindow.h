@@ -1,0 +1,51 @@
+#pragma once
+// The on-screen window of a form: made when the form is first shown, its widgets
+// made from the form's control list by the binders, its menu bar from the menu
+// entries. Closing it asks the form (which may refuse); activating it runs
+// Form_Activate.
+#include <QMainWindow>
+#include <map>
+
+#include "ui/Form.h"
+#include "ui/qt/BindSet.h"
+
+class QAction;
+class QMenu;
+
+namespace ui {
+class MenuItem;
+}
+
+namespace ui::qt {
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form &form);
+    ~FormWindow() override;
+
+    Form &form() { return form_; }
+    // Shows the window in the form's window state.
+    void showForm();
+    // Stops following the models: the form is going away.
+    void detach();
+    // The widget bound to a control of the form (tests), or null.
+    QWidget *widgetOf(const Control &c) const { return set_.widgetOf(&c); }
+    QAction *actionOf(const MenuItem &m) const;
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void buildMenus();
+    void placeInContainers();
+
+    Form &form_;
+    BindSet set_;
+    std::map<const MenuItem *, QAction *> actions_;
+    std::map<const MenuItem *, QMenu *> menus_;
+    bool detached_ = false;
+};
+
+} // namespace ui::qt

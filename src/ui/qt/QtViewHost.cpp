@@ -1,0 +1,47 @@
+#include "ui/qt/QtViewHost.h"
+
+#include <QCoreApplication>
+
+#include "core/App.h"
+
+namespace ui::qt {
+
+QtViewHost::~QtViewHost() {
+    for (auto &[form, window] : windows_)
+        if (window) {
+            window->detach();
+            delete window;
+        }
+}
+
+void QtViewHost::formShown(Form &form) {
+    QPointer<FormWindow> &w = windows_[&form];
+    if (!w) w = new FormWindow(form);
+    w->showForm();
+}
+
+void QtViewHost::formHidden(Form &form) {
+    auto it = windows_.find(&form);
+    if (it != windows_.end() && it->second) it->second->hide();
+}
+
+void QtViewHost::formUnloaded(Form &form) {
+    auto it = windows_.find(&form);
+    if (it != windows_.end()) {
+        if (FormWindow *w = it->second) {
+            w->detach();
+            w->hide();
+            // Possibly inside the window's own close event.
+            w->deleteLater();
+        }
+        windows_.erase(it);
+    }
+    if (core::App::exists() && core::app().forms.empty()) QCoreApplication::quit();
+}
+
+FormWindow *QtViewHost::windowOf(const Form &form) const {
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.data();
+}
+
+} // namespace ui::qt
