@@ -49,12 +49,20 @@ KV_prefs::KV_prefs() : ui::Form("KV_prefs") {
     optionArray(ComSpeed_option, "ComSpeed_option", speedGroup_, {"115200", "625000"});
     Language[0].setValue(true);
     ComSpeed_option[0].setValue(true);
+    Autoguide[1].setValue(true);
     for (int i = 0; i < 2; ++i) {
         ComSpeed_option[i].move(240 + 1800 * i, 720, 1600, 255);
         Language[i].move(240 + 1800 * i, 3000, 1600, 255);
         Autoguide[i].move(240 + 2400 * i, 3600, 2300, 255);
     }
-    ManualUSBDetect_Check.setCaption(QStringLiteral("Manual USB detect"));
+    ManualUSBDetect_Check.setCaption(QStringLiteral("Manual detect of USB"));
+    ManualUSBDetect_Check.setValue(1);
+    ManualUSBDetect_Check.setVisible(false);
+    for (ui::OptionButton *o : {&interface_option_a, &interface_option_c, &interface_option_d})
+        o->setVisible(false);
+    OKButton.setCaption(QStringLiteral("OK"));
+    OKButton.move(5400, 4200, 1400, 420);
+    OKButton.onClick = [this] { hide(); };
     ManualUSBDetect_Check.move(240, 1200, 3000, 255);
 
     // What each choice stores; the card interface is stored by Apply and OK.
@@ -77,14 +85,15 @@ KV_prefs::KV_prefs() : ui::Form("KV_prefs") {
         };
     }
     ManualUSBDetect_Check.onClick = [this] {
-        const int v = ManualUSBDetect_Check.value() == 1 ? 1 : 0;
+        if (ManualUSBDetect_Check.value() == 2) return;
+        const int v = ManualUSBDetect_Check.value();
         core::app().core.Manual_USB_detect = int16_t(v);
         core::Write_ini_value("ManualUSBDetect", QString::number(v));
     };
 
     add({&Combo1, &ComSpeed_option[0], &ComSpeed_option[1], &ManualUSBDetect_Check, &interface_option_a,
          &interface_option_c, &interface_option_d, &Language[0], &Language[1], &Autoguide[0], &Autoguide[1],
-         &Label_OS});
+         &Label_OS, &OKButton});
 }
 
 void KV_prefs::Form_Load() {

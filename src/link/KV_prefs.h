@@ -32,6 +32,7 @@ public:
     std::array<ui::OptionButton, 2> Autoguide;
     std::array<ui::OptionButton, 2> ComSpeed_option;
     ui::CheckBox ManualUSBDetect_Check{"ManualUSBDetect_Check"};
+    ui::CommandButton OKButton{"OKButton"};
 
 private:
     ui::OptionGroup interfaceGroup_, languageGroup_, autoguideGroup_, speedGroup_;

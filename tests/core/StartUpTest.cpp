@@ -1,0 +1,261 @@
+// Start-up and shut-down of the program through the main window's load and unload.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "core/frmSplash.h"
+#include "guide/Autoguide_startup_Dialog.h"
+#include "link/KV_prefs.h"
+#include "link/PortSource.h"
+#include "logging/KV_Log.h"
+#include "support/AppFixture.h"
+#include "support/LinkFixture.h"
+
+namespace {
+
+using core::BoostProgMain;
+
+const QString kFailedRead = "Orvex could not open the RX30.ini file. The installation folder is corrupted.";
+
+// A PC without serial ports unless a test lists one.
+class StartUp : public testing_support::AppFixture {
+protected:
+    StartUp() { app().link.portSource = std::make_unique<boxlink::ListedPortSource>(); }
+    // The shut-down reports to `calls`: it runs while they still exist.
+    ~StartUp() override { core::App::uninstall(); }
+
+    BoostProgMain &startProgram() {
+        BoostProgMain &w = core::form<BoostProgMain>();
+        w.entryHook = [this](const QString &op) { calls << op; };
+        w.Form_Load();
+        return w;
+    }
+    boxlink::KV_prefs &prefs() { return core::form<boxlink::KV_prefs>(); }
+    // A new run of the program on the same program folder.
+    void restart() {
+        const QString folder = fakes->folders->program;
+        core::App::uninstall();
+        next_ = std::make_unique<testing_support::FakePlatform>(tmp.path());
+        fakes = next_.get();
+        fakes->folders->program = folder;
+        core::App::install(std::make_unique<core::App>(next_->release()));
+        app().link.portSource = std::make_unique<boxlink::ListedPortSource>();
+    }
+    int failedReads() const {
+        int n = 0;
+        for (const auto &m : fakes->messages->shown)
+            n += m.text == kFailedRead ? 1 : 0;
+        return n;
+    }
+    QStringList calls;
+
+private:
+    std::unique_ptr<testing_support::FakePlatform> next_;
+};
+
+TEST_F(StartUp, EveryRunAddsItsFirstLineToTheDebugLogAndKeepsTheOlderContent) {
+    writeProgramFile("Debug_file.log", "older line\r\n");
+    startProgram();
+    app().forms.unload<BoostProgMain>();
+    restart();
+    core::form<BoostProgMain>().Form_Load();
+    app().forms.unload<BoostProgMain>();
+
+    const QStringList lines = debugLines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0], "older line");
+    EXPECT_EQ(lines.filter(QRegularExpression("^Kestrin started: \\S.* \\d\\d:\\d\\d:\\d\\d$")).size(), 2);
+}
+
+TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
+    BoostProgMain &w = startProgram();
+    const core::CoreState &core = app().core;
+
+    // Every failed read shows the message once, until the first stored choice creates the file.
+    EXPECT_EQ(failedReads(), 3);
+    EXPECT_EQ(app().link.Baud_rate, 115200);
+    EXPECT_TRUE(core.Language_code.isEmpty());
+    EXPECT_TRUE(prefs().Language[0].value());
+    EXPECT_TRUE(prefs().interface_option_a.value());
+    EXPECT_EQ(core.Autoguide_at_start, 0);
+    EXPECT_EQ(core.Manual_USB_detect, 0);
+    EXPECT_FALSE(core.Starting_up);
+    EXPECT_FALSE(core.Settings_valid);
+    EXPECT_FALSE(app().forms.loaded<core::frmSplash>());
+    EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
+    EXPECT_EQ(w.Check_connection_timer.interval(), 1500);
+    EXPECT_TRUE(w.cmd_ONLINE.enabled());
+    EXPECT_FALSE(w.mnu_Error_Code.visible());
+    EXPECT_TRUE(w.mnu_Error_Code.checked());
+    EXPECT_FALSE(core::form<logging::KV_Log>().mnu_Error_code.visible());
+    EXPECT_FALSE(core::form<logging::KV_Log>().shown());
+    EXPECT_FALSE(w.tblctrl.visible());
+    EXPECT_EQ(w.tblctrl.left(), 4450);
+    EXPECT_EQ(w.tblctrl.top(), 1080);
+    EXPECT_FALSE(w.SSTab_Fuel.tabVisible(3));
+    EXPECT_FALSE(w.SSTab_Communication.tabVisible(1));
+    EXPECT_EQ(w.SSTab_Communication.tabCaption(0), "RX-box");
+
+    // Branding and program texts.
+    EXPECT_EQ(core.Title_prefix, "VELMORA RX20 and RX30 Interface Software - ");
+    EXPECT_EQ(core.Product_text, "RX30 Interface Software");
+    EXPECT_EQ(core.Company_text, "Velmora AB");
+    EXPECT_EQ(core.Default_settings_file, "RX30_Default_Project_Settings.vpj");
+    EXPECT_EQ(core.Version_text, "6.0.81");
+    EXPECT_EQ(w.Version_label.caption(), "Ver. 6.0.81 RX20/30");
+    EXPECT_EQ(w.Help_wwwlink.caption(), "Goto " + core.Web_link_text);
+    // Loaded before the branding: no title prefix.
+    EXPECT_EQ(prefs().caption(), "PC settings");
+
+    // The neighbours' steps in their order.
+    EXPECT_EQ(calls, (QStringList{"EnumerateList", "Init_Tabs", "Show_Right_Tabs", "Get_Default_Window_Size",
+                                  "Update_All"}));
+    // Missing choices are stored by the handlers of the options start-up selects.
+    const QString ini = QString::fromLatin1(readProgramFile("RX30.ini"));
+    EXPECT_TRUE(ini.contains("Autoguide=0"));
+    EXPECT_TRUE(ini.contains("ManualUSBDetect=0"));
+    // The start-up image has its defaults.
+    EXPECT_EQ(app().core.CardBytes[255], app().core.Dataset_ID);
+}
+
+TEST_F(StartUp, StoredChoicesSelectTheirOptions) {
+    struct Case {
+        const char *ini;
+        int baud;
+        int speedOption; // selected ComSpeed option
+        const char *interfaceOption;
+        int languageOption;
+        int autoguide;
+        int manualUsb;
+    };
+    const Case cases[] = {
+        {"ComSpeed=1\r\n", 625000, 1, "a", 0, 0, 0},
+        {"ComSpeed=7\r\n", 115200, 0, "a", 0, 0, 0},
+        {"ComSpeed = 1\r\n", 115200, 0, "a", 0, 0, 0},
+        {"Default_interface=Serial\r\n", 115200, 0, "a", 0, 0, 0},
+        {"default_interface=KV_TuneCard\r\n", 115200, 0, "c", 0, 0, 0},
+        {"Default_interface=KalderII_Reader\r\n", 115200, 0, "d", 0, 0, 0},
+        {"Default_interface=Other\r\n", 115200, 0, "a", 0, 0, 0},
+        {"Language=SWE\r\n", 115200, 0, "a", 1, 0, 0},
+        {"Autoguide=1\r\nManualUSBDetect=1\r\n", 115200, 0, "a", 0, 1, 1},
+        {"Autoguide=abc\r\nManualUSBDetect=x\r\n", 115200, 0, "a", 0, 0, 0},
+        {"comport1=abc\r\n", 115200, 0, "a", 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        restart();
+        QFile::remove(programFile("RX30.ini"));
+        writeProgramFile("RX30.ini", c.ini);
+
+        BoostProgMain &w = core::form<BoostProgMain>();
+        w.Form_Load();
+        boxlink::KV_prefs &p = prefs();
+        EXPECT_EQ(app().link.Baud_rate, c.baud) << c.ini;
+        EXPECT_TRUE(p.ComSpeed_option[c.speedOption].value()) << c.ini;
+        const std::map<QString, ui::OptionButton *> interfaces{
+            {"a", &p.interface_option_a}, {"c", &p.interface_option_c}, {"d", &p.interface_option_d}};
+        EXPECT_TRUE(interfaces.at(c.interfaceOption)->value()) << c.ini;
+        EXPECT_TRUE(p.Language[c.languageOption].value()) << c.ini;
+        EXPECT_EQ(app().core.Autoguide_at_start, c.autoguide) << c.ini;
+        EXPECT_TRUE(p.Autoguide[c.autoguide].value()) << c.ini;
+        EXPECT_EQ(app().core.Manual_USB_detect, c.manualUsb) << c.ini;
+        EXPECT_EQ(p.ManualUSBDetect_Check.value(), c.manualUsb) << c.ini;
+        EXPECT_EQ(app().core.COM_port, 1) << c.ini;
+        EXPECT_FALSE(app().core.Starting_up) << c.ini;
+    }
+}
+
+TEST_F(StartUp, TheStartUpQuestionIsOfferedAtTheFirstActivationOnly) {
+    writeProgramFile("RX30.ini", "Autoguide=1\r\n");
+    BoostProgMain &w = startProgram();
+    EXPECT_FALSE(app().forms.loaded<guide::Autoguide_startup_Dialog>());
+    w.Form_Activate();
+    ASSERT_TRUE(app().forms.loaded<guide::Autoguide_startup_Dialog>());
+    EXPECT_TRUE(core::form<guide::Autoguide_startup_Dialog>().shown());
+    core::form<guide::Autoguide_startup_Dialog>().hide();
+    w.Form_Activate();
+    EXPECT_FALSE(core::form<guide::Autoguide_startup_Dialog>().shown());
+    // The stored choice stays for the next run.
+    EXPECT_TRUE(QString::fromLatin1(readProgramFile("RX30.ini")).contains("Autoguide=1"));
+}
+
+TEST_F(StartUp, AnUnwritableProgramFolderStartsWithoutALog) {
+    // A program folder below a plain file can hold neither the log nor the INI.
+    writeProgramFile("blocker", "x");
+    fakes->folders->program = programFile("blocker") + "/program";
+    BoostProgMain &w = startProgram();
+    EXPECT_FALSE(app().debugLog.isOpen());
+    EXPECT_FALSE(app().core.Starting_up);
+    EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
+}
+
+TEST_F(StartUp, ShutDownMarksExitingUnloadsTheWindowsAndClosesTheLog) {
+    startProgram();
+    core::form<logging::KV_Log>();
+    ASSERT_TRUE(app().forms.loaded<boxlink::KV_prefs>());
+    calls.clear();
+    app().forms.unload<BoostProgMain>();
+    EXPECT_TRUE(app().core.Exiting);
+    EXPECT_FALSE(app().forms.loaded<boxlink::KV_prefs>());
+    EXPECT_FALSE(app().forms.loaded<logging::KV_Log>());
+    EXPECT_TRUE(app().forms.empty());
+    EXPECT_FALSE(app().debugLog.isOpen());
+    EXPECT_EQ(calls, QStringList{"Save_Display_Window_Size"});
+}
+
+TEST_F(StartUp, FileExitClosesTheWindowsBeforeTheMainWindowSavesItsGeometry) {
+    BoostProgMain &w = startProgram();
+    calls.clear();
+    bool prefsGoneAtSave = false;
+    w.entryHook = [&](const QString &op) {
+        calls << op;
+        if (op == "Save_Display_Window_Size") prefsGoneAtSave = !app().forms.loaded<boxlink::KV_prefs>();
+    };
+    w.File_exit_Click();
+    EXPECT_TRUE(prefsGoneAtSave);
+    EXPECT_TRUE(app().forms.empty());
+}
+
+TEST_F(StartUp, WhileRunningThePcSettingsWindowHidesInsteadOfClosing) {
+    startProgram();
+    prefs().show();
+    EXPECT_FALSE(app().forms.close<boxlink::KV_prefs>());
+    EXPECT_TRUE(app().forms.loaded<boxlink::KV_prefs>());
+    EXPECT_FALSE(prefs().shown());
+}
+
+TEST_F(StartUp, AKeyOnTheSplashClosesItAndStartUpGoesOn) {
+    core::frmSplash &splash = core::form<core::frmSplash>();
+    EXPECT_EQ(splash.lblVersion.caption(), "Version 6.0.81");
+    EXPECT_EQ(splash.lblProductName.caption(), "Orvex 20/30");
+    splash.Form_KeyPress('a');
+    EXPECT_FALSE(app().forms.loaded<core::frmSplash>());
+    startProgram();
+    EXPECT_FALSE(app().forms.loaded<core::frmSplash>());
+}
+
+// With the simulator as the one USB port.
+class StartUpWithBox : public testing_support::LinkFixture {};
+
+TEST_F(StartUpWithBox, ABoxFoundByTheProbeLeavesThePollTimerOffAndShutDownSaysGoodbye) {
+    BoostProgMain &w = core::form<BoostProgMain>();
+    w.Form_Load();
+    EXPECT_TRUE(app().link.Box_connected);
+    EXPECT_EQ(app().core.COM_port, kSimCom);
+    EXPECT_FALSE(w.Check_connection_timer.timerEnabled());
+    EXPECT_TRUE(w.Online_mnu.enabled());
+    EXPECT_TRUE(QString::fromLatin1(readProgramFile("RX30.ini")).contains("comport1=5"));
+    // The probe closes the port again.
+    EXPECT_FALSE(port().portOpen());
+
+    openPort();
+    sim->clearReceived();
+    app().forms.unload<BoostProgMain>();
+    EXPECT_TRUE(sim->waitForReceived(1, 2.0));
+    EXPECT_EQ(sim->receivedBytes(), "v");
+    EXPECT_FALSE(port().portOpen());
+}
+
+} // namespace
