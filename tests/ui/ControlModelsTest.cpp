@@ -9,3 +9,230 @@ TEST(ScrollBarModel, Smoke) {
     EXPECT_TRUE(s.reversed());
     EXPECT_THROW(s.setValue(256), core::Failure);
 }
+
+#include <QRegularExpression>
+#include <functional>
+
+#include "core/App.h"
+#include "core/ErrorScope.h"
+#include "support/AppFixture.h"
+#include "ui/CheckBox.h"
+#include "ui/Grid.h"
+#include "ui/ListBox.h"
+#include "ui/OptionButton.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+
+namespace {
+
+// One value-carrying control of each kind, set through a uniform face.
+struct Kind {
+    const char *name;
+    std::function<void(int)> set;
+    std::function<int()> get;
+    int start, other, outside;
+    int *runs;
+};
+
+class ControlRules : public ::testing::Test {
+protected:
+    ControlRules() {
+        list.addItem("a");
+        list.addItem("b");
+        grid.setRows(4);
+        grid.setCols(4);
+        bar.setRange(0, 100);
+        auto count = [this] { ++runs; };
+        bar.onChange = count;
+        check.onClick = count;
+        list.onClick = count;
+        tabs.onClick = [this](int) { ++runs; };
+        grid.onRowColChange = count;
+        text.onChange = count;
+    }
+    std::vector<Kind> kinds() {
+        return {
+            {"scroll bar", [this](int v) { bar.setValue(v); }, [this] { return bar.value(); }, 0, 7, 101,
+             &runs},
+            {"check box", [this](int v) { check.setValue(v); }, [this] { return check.value(); }, 0, 1, 3,
+             &runs},
+            {"list", [this](int v) { list.setListIndex(v); }, [this] { return list.listIndex(); }, -1, 1, 2,
+             &runs},
+            {"tabs", [this](int v) { tabs.setTab(v); }, [this] { return tabs.tab(); }, 0, 2, 3, &runs},
+            {"grid row", [this](int v) { grid.setRow(v); }, [this] { return grid.row(); }, 1, 3, 4, &runs},
+        };
+    }
+    int runs = 0;
+    ui::ScrollBar bar;
+    ui::CheckBox check;
+    ui::ListBox list;
+    ui::TabControl tabs{"tabs", 3};
+    ui::Grid grid;
+    ui::TextBox text;
+};
+
+TEST_F(ControlRules, HandlerRunsOnlyWhenTheValueChanges) {
+    for (const Kind &k : kinds()) {
+        runs = 0;
+        ASSERT_EQ(k.get(), k.start) << k.name;
+        k.set(k.start);
+        EXPECT_EQ(runs, 0) << k.name << ": same value";
+        k.set(k.other);
+        EXPECT_EQ(runs, 1) << k.name << ": new value";
+        EXPECT_EQ(k.get(), k.other) << k.name;
+        k.set(k.other);
+        EXPECT_EQ(runs, 1) << k.name << ": same value again";
+    }
+    runs = 0;
+    text.setText("x");
+    text.setText("x");
+    EXPECT_EQ(runs, 1) << "text box";
+}
+
+TEST_F(ControlRules, OutOfRangeSetIsRefusedAndChangesNothing) {
+    for (const Kind &k : kinds()) {
+        runs = 0;
+        k.set(k.other);
+        runs = 0;
+        try {
+            k.set(k.outside);
+            ADD_FAILURE() << k.name << ": accepted " << k.outside;
+        } catch (const core::Failure &f) {
+            EXPECT_EQ(f.description(), "Invalid property value") << k.name;
+        }
+        EXPECT_EQ(k.get(), k.other) << k.name;
+        EXPECT_EQ(runs, 0) << k.name;
+    }
+}
+
+TEST_F(ControlRules, ReversedScrollBarTakesValuesBetweenItsEnds) {
+    ui::ScrollBar s;
+    s.setRange(255, 10);
+    ASSERT_TRUE(s.reversed());
+    EXPECT_EQ(s.low(), 10);
+    EXPECT_EQ(s.high(), 255);
+    EXPECT_EQ(s.value(), 10) << "the value moves into the new range";
+    const std::pair<int, bool> cases[] = {{10, true}, {255, true},  {100, true},
+                                          {9, false}, {256, false}, {0, false}};
+    for (const auto &[v, ok] : cases) {
+        if (ok) {
+            EXPECT_NO_THROW(s.setValue(v)) << v;
+            EXPECT_EQ(s.value(), v);
+        } else {
+            const int before = s.value();
+            EXPECT_THROW(s.setValue(v), core::Failure) << v;
+            EXPECT_EQ(s.value(), before);
+        }
+    }
+}
+
+TEST_F(ControlRules, FilledListHasNoSelection) {
+    runs = 0;
+    ui::ListBox l;
+    l.onClick = [this] { ++runs; };
+    for (const char *t : {"one", "two", "three"})
+        l.addItem(t);
+    EXPECT_EQ(l.listIndex(), -1);
+    EXPECT_TRUE(l.text().isEmpty());
+    l.setListIndex(2);
+    l.clear();
+    l.addItem("again");
+    EXPECT_EQ(l.listIndex(), -1);
+    EXPECT_EQ(runs, 1) << "only the selection ran Click";
+}
+
+TEST_F(ControlRules, SelectingAnOptionClearsItsSiblingsSilently) {
+    ui::OptionGroup group;
+    std::array<ui::OptionButton, 3> options;
+    std::array<int, 3> clicks{};
+    for (int i = 0; i < 3; ++i) {
+        group.add(options[i]);
+        options[i].onClick = [&clicks, i] { ++clicks[i]; };
+    }
+    const std::pair<int, std::array<int, 3>> steps[] = {
+        {0, {1, 0, 0}}, {2, {1, 0, 1}}, {2, {1, 0, 1}}, {1, {1, 1, 1}}};
+    for (const auto &[choose, expected] : steps) {
+        options[choose].setValue(true);
+        EXPECT_EQ(group.selected(), choose);
+        EXPECT_EQ(clicks, expected) << "after choosing " << choose;
+    }
+    group.clearAll();
+    EXPECT_EQ(group.selected(), -1) << "a group may have no option chosen";
+    EXPECT_EQ(clicks, (std::array<int, 3>{1, 1, 1}));
+}
+
+TEST_F(ControlRules, LooksAndDataRunNoHandler) {
+    runs = 0;
+    for (ui::Control *c : std::initializer_list<ui::Control *>{&bar, &check, &list, &tabs, &grid, &text}) {
+        c->setVisible(false);
+        c->setEnabled(false);
+        c->setCaption("caption");
+        c->move(10, 20, 30, 40);
+    }
+    list.setList(0, "renamed");
+    tabs.setTabCaption(1, "tab");
+    tabs.setTabVisible(2, false);
+    grid.setTextMatrix(2, 2, "cell");
+    grid.setCellBackColor(2, 2, Qt::red);
+    grid.addItem("a\tb\tc\td");
+    EXPECT_EQ(runs, 0);
+}
+
+// Windows: created once on first use, hidden, loaded once; construction touches nothing.
+class ProbeForm : public ui::Form {
+public:
+    ProbeForm() : ui::Form("ProbeForm") { ++constructed; }
+    void Form_Load() override {
+        ++loads;
+        // A load that reaches its own window finds it, not a second one.
+        sameAtLoad = &core::form<ProbeForm>() == this;
+    }
+    static inline int constructed = 0;
+    static inline int loads = 0;
+    bool sameAtLoad = false;
+};
+
+class Forms : public testing_support::AppFixture {};
+
+TEST_F(Forms, AWindowIsCreatedHiddenOnFirstUseAndLoadedOnce) {
+    ProbeForm::constructed = ProbeForm::loads = 0;
+    EXPECT_FALSE(app().forms.loaded<ProbeForm>());
+    ProbeForm &f = core::form<ProbeForm>();
+    EXPECT_TRUE(app().forms.loaded<ProbeForm>());
+    EXPECT_FALSE(f.shown());
+    EXPECT_TRUE(f.sameAtLoad);
+    EXPECT_EQ(&core::form<ProbeForm>(), &f);
+    EXPECT_EQ(ProbeForm::constructed, 1);
+    EXPECT_EQ(ProbeForm::loads, 1);
+    app().forms.unload<ProbeForm>();
+    core::form<ProbeForm>();
+    EXPECT_EQ(ProbeForm::loads, 2) << "loaded afresh after an unload";
+    // Nothing was written by creating and loading windows.
+    EXPECT_EQ(QDir(fakes->folders->program).entryList(QDir::Files), QStringList{});
+}
+
+// Every step of a labelled procedure runs; one line tells of the last failure.
+TEST_F(Forms, ErrorScopeRunsEveryStepAndLogsTheLastFailureOnce) {
+    app().debugLog.open(programFile("Debug_file.log"));
+    std::vector<int> ran;
+    {
+        core::ErrorScope es("Sample proc");
+        es.step([&] {
+            ran.push_back(1);
+            core::fail(core::kDivisionByZero);
+        });
+        es.step([&] { ran.push_back(2); });
+        es.step([&] {
+            ran.push_back(3);
+            (void)core::at(app().core.CardBytes, 2048);
+        });
+        {
+            core::ErrorScope quiet("");
+            quiet.step([] { core::fail(core::kOverflow); });
+        }
+    }
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(debugLines(), QStringList{"Error in Sample procSubscript out of range"});
+}
+
+} // namespace

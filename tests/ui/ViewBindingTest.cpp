@@ -1,0 +1,203 @@
+// The Qt views of the control models: made when a form is shown, placed from twips,
+// a user's action going through the model's setter, model changes drawn without
+// running handlers.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "support/AppFixture.h"
+#include "ui/Grid.h"
+#include "ui/ListBox.h"
+#include "ui/MenuItem.h"
+#include "ui/OptionButton.h"
+#include "ui/ScrollBar.h"
+#include "ui/Simple.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+class SampleForm : public ui::Form {
+public:
+    SampleForm() : ui::Form("SampleForm") {
+        move(0, 0, 9000, 6000);
+        bar.setRange(255, 0);
+        bar.move(150, 150, 3000, 255);
+        label.move(1500, 750, 3000, 300);
+        label.setCaption("label");
+        tabs.move(150, 1500, 6000, 3000);
+        onPage.placeIn(&tabs, 1);
+        onPage.move(300, 300, 1500, 300);
+        for (int i = 0; i < 2; ++i) {
+            group.add(options[i]);
+            options[i].move(150, 4800 + 300 * i, 1500, 255);
+        }
+        combo.move(4500, 150, 2000, 315);
+        combo.addItem("first");
+        combo.addItem("second");
+        text.move(4500, 600, 2000, 315);
+        grid.move(6600, 150, 2000, 1500);
+        menu.setCaption("&File");
+        item.setCaption("Item");
+        item.parentMenu = &menu;
+        hiddenItem.setCaption("Hidden");
+        hiddenItem.parentMenu = &menu;
+        hiddenItem.setVisible(false);
+        add({&menu, &item, &hiddenItem, &bar, &label, &tabs, &onPage, &options[0], &options[1], &combo, &text,
+             &grid});
+    }
+    bool Form_QueryUnload() override { return allowClose; }
+
+    ui::ScrollBar bar{"bar"};
+    ui::Label label{"label"};
+    ui::TabControl tabs{"tabs", 3};
+    ui::Label onPage{"onPage"};
+    ui::OptionGroup group;
+    std::array<ui::OptionButton, 2> options;
+    ui::ComboBox combo{"combo"};
+    ui::TextBox text{"text"};
+    ui::Grid grid{"grid", 3, 3};
+    ui::MenuItem menu{"menu"};
+    ui::MenuItem item{"item"};
+    ui::MenuItem hiddenItem{"hiddenItem"};
+    bool allowClose = false;
+};
+
+class Views : public testing_support::AppFixture {
+protected:
+    Views() {
+        auto host = std::make_unique<ui::qt::QtViewHost>();
+        views = host.get();
+        app().views = std::move(host);
+    }
+    ui::qt::FormWindow &shown(SampleForm &f) {
+        f.show();
+        return *views->windowOf(f);
+    }
+    template <class W> W *widget(ui::qt::FormWindow &w, const ui::Control &c) {
+        return qobject_cast<W *>(w.widgetOf(c));
+    }
+    ui::qt::QtViewHost *views = nullptr;
+};
+
+TEST_F(Views, AWindowIsMadeOnlyWhenItsFormIsShown) {
+    SampleForm &f = core::form<SampleForm>();
+    EXPECT_EQ(views->windowOf(f), nullptr);
+    f.bar.setValue(3);
+    EXPECT_EQ(views->windowOf(f), nullptr);
+    ui::qt::FormWindow &w = shown(f);
+    EXPECT_TRUE(w.isVisible());
+    f.hide();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(views->windowOf(f), &w) << "kept while hidden";
+}
+
+TEST_F(Views, PositionsAndSizesComeFromTwips) {
+    SampleForm &f = core::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    EXPECT_EQ(w.widgetOf(f.label)->geometry(), QRect(100, 50, 200, 20));
+    f.label.setLeft(3000);
+    EXPECT_EQ(w.widgetOf(f.label)->x(), 200);
+    auto *tabs = widget<QTabWidget>(w, f.tabs);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(w.widgetOf(f.onPage)->parentWidget(), tabs->widget(1)) << "placed on its tab page";
+    EXPECT_EQ(w.widgetOf(f.onPage)->geometry(), QRect(20, 20, 100, 20));
+}
+
+TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
+    SampleForm &f = core::form<SampleForm>();
+    int changes = 0, clicks0 = 0, clicks1 = 0, listClicks = 0, texts = 0, items = 0;
+    f.bar.onChange = [&] { ++changes; };
+    f.options[0].onClick = [&] { ++clicks0; };
+    f.options[1].onClick = [&] { ++clicks1; };
+    f.combo.onClick = [&] { ++listClicks; };
+    f.text.onChange = [&] { ++texts; };
+    f.item.onClick = [&] { ++items; };
+    ui::qt::FormWindow &w = shown(f);
+
+    widget<QScrollBar>(w, f.bar)->setValue(40);
+    EXPECT_EQ(f.bar.value(), 40);
+    EXPECT_EQ(changes, 1);
+
+    widget<QRadioButton>(w, f.options[0])->click();
+    widget<QRadioButton>(w, f.options[1])->click();
+    EXPECT_TRUE(f.options[1].value());
+    EXPECT_FALSE(f.options[0].value());
+    EXPECT_FALSE(widget<QRadioButton>(w, f.options[0])->isChecked()) << "the model cleared the sibling";
+    EXPECT_EQ(clicks0, 1);
+    EXPECT_EQ(clicks1, 1);
+
+    auto *combo = widget<QComboBox>(w, f.combo);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentIndex(), -1) << "a filled list shows no selection";
+    combo->setCurrentIndex(1);
+    Q_EMIT combo->activated(1);
+    EXPECT_EQ(f.combo.listIndex(), 1);
+    EXPECT_EQ(listClicks, 1);
+
+    widget<QLineEdit>(w, f.text)->textEdited("typed");
+    EXPECT_EQ(f.text.text(), "typed");
+    EXPECT_EQ(texts, 1);
+
+    w.actionOf(f.item)->trigger();
+    EXPECT_EQ(items, 1);
+    EXPECT_FALSE(w.actionOf(f.hiddenItem)->isVisible());
+}
+
+TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
+    SampleForm &f = core::form<SampleForm>();
+    int changes = 0, tabClicks = 0;
+    f.bar.onChange = [&] { ++changes; };
+    f.tabs.onClick = [&](int) { ++tabClicks; };
+    ui::qt::FormWindow &w = shown(f);
+    f.bar.setValue(200);
+    f.tabs.setTab(2);
+    f.grid.setTextMatrix(1, 1, "cell");
+    f.options[0].setValue(true);
+    EXPECT_EQ(widget<QScrollBar>(w, f.bar)->value(), 200);
+    EXPECT_EQ(widget<QTabWidget>(w, f.tabs)->currentIndex(), 2);
+    EXPECT_EQ(widget<QTableWidget>(w, f.grid)->item(1, 1)->text(), "cell");
+    EXPECT_TRUE(widget<QRadioButton>(w, f.options[0])->isChecked());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(tabClicks, 1);
+    f.label.setVisible(false);
+    EXPECT_TRUE(w.widgetOf(f.label)->isHidden());
+}
+
+TEST_F(Views, AReversedBarIsDrawnInvertedAndARefusedValueSnapsBack) {
+    SampleForm &f = core::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    auto *bar = widget<QScrollBar>(w, f.bar);
+    EXPECT_TRUE(bar->invertedAppearance());
+    EXPECT_TRUE(bar->invertedControls());
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 255);
+    f.bar.setRange(0, 10);
+    EXPECT_FALSE(bar->invertedAppearance());
+    // A value the model refuses leaves the model alone and the widget shows it again.
+    f.bar.setValue(5);
+    Q_EMIT bar->valueChanged(50);
+    EXPECT_EQ(f.bar.value(), 5);
+    EXPECT_EQ(bar->value(), 5);
+}
+
+TEST_F(Views, ClosingAsksTheFormAndUnloadingRemovesTheWindow) {
+    SampleForm &f = core::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    w.close();
+    EXPECT_TRUE(app().forms.loaded<SampleForm>()) << "the form refused";
+    f.allowClose = true;
+    w.close();
+    EXPECT_FALSE(app().forms.loaded<SampleForm>());
+    EXPECT_EQ(views->windowOf(f), nullptr);
+}
+
+} // namespace
