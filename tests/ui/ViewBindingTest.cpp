@@ -13,6 +13,7 @@
 #include <QTableWidget>
 
 #include "support/AppFixture.h"
+#include "ui/Chart.h"
 #include "ui/Grid.h"
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
@@ -21,6 +22,7 @@
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
+#include "ui/qt/CustomPlot.h"
 #include "ui/qt/QtViewHost.h"
 
 namespace {
@@ -51,8 +53,9 @@ public:
         hiddenItem.setCaption("Hidden");
         hiddenItem.parentMenu = &menu;
         hiddenItem.setVisible(false);
+        chart.move(150, 6000, 6000, 3000);
         add({&menu, &item, &hiddenItem, &bar, &label, &tabs, &onPage, &options[0], &options[1], &combo, &text,
-             &grid});
+             &grid, &chart});
     }
     bool Form_QueryUnload() override { return allowClose; }
 
@@ -65,6 +68,7 @@ public:
     ui::ComboBox combo{"combo"};
     ui::TextBox text{"text"};
     ui::Grid grid{"grid", 3, 3};
+    ui::Chart chart{"chart"};
     ui::MenuItem menu{"menu"};
     ui::MenuItem item{"item"};
     ui::MenuItem hiddenItem{"hiddenItem"};
@@ -198,6 +202,25 @@ TEST_F(Views, ClosingAsksTheFormAndUnloadingRemovesTheWindow) {
     w.close();
     EXPECT_FALSE(app().forms.loaded<SampleForm>());
     EXPECT_EQ(views->windowOf(f), nullptr);
+}
+
+TEST_F(Views, ALineChartDrawsOneCurvePerColumn) {
+    SampleForm &f = core::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    f.chart.setRepaint(false);
+    f.chart.setRowCount(3);
+    f.chart.setColumnCount(2);
+    f.chart.setColumnLabel(1, "rpm");
+    f.chart.setColumnLabel(2, "load");
+    f.chart.setData(2, 2, 7.5);
+    auto *plot = widget<QCustomPlot>(w, f.chart);
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->graphCount(), 0) << "no redraw while repaint is off";
+    f.chart.setRepaint(true);
+    ASSERT_EQ(plot->graphCount(), 2);
+    EXPECT_EQ(plot->graph(1)->name(), "load");
+    ASSERT_EQ(plot->graph(1)->data()->size(), 3);
+    EXPECT_EQ((plot->graph(1)->data()->begin() + 1)->value, 7.5);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/qt/Binders.h"
 
+#include "ui/qt/Chart3D.h"
 #include "ui/qt/CustomPlot.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -368,6 +369,10 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
 
 QWidget *bindChart(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<Chart &>(c);
+    const bool threeD =
+        m.kind == Chart::Kind::Area3D || m.kind == Chart::Kind::Surface3D || m.kind == Chart::Kind::Line3D;
+    if (threeD)
+        if (QWidget *w = bindChart3D(m, parent, set)) return w;
     auto *w = new QCustomPlot(parent);
     w->legend->setVisible(true);
     set.follow(c, w, [&m, w] {
