@@ -181,6 +181,21 @@ TEST_F(StartUp, TheStartUpQuestionIsOfferedAtTheFirstActivationOnly) {
     EXPECT_TRUE(QString::fromLatin1(readProgramFile("RX30.ini")).contains("Autoguide=1"));
 }
 
+TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
+    BoostProgMain &w = core::form<BoostProgMain>();
+    w.entryHook = [this](const QString &op) {
+        calls << op;
+        if (op == "Init_Tabs" || op == "Update_All") core::fail(op == "Init_Tabs" ? "first" : "second");
+    };
+    w.Form_Load();
+    EXPECT_TRUE(calls.contains("Show_Right_Tabs")) << "the steps after a failure still run";
+    EXPECT_FALSE(app().core.Starting_up);
+    const QStringList lines = debugLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Kestrin started: "));
+    EXPECT_EQ(lines[1], "Error in BostProgMain Form Loadsecond");
+}
+
 TEST_F(StartUp, AnUnwritableProgramFolderStartsWithoutALog) {
     // A program folder below a plain file can hold neither the log nor the INI.
     writeProgramFile("blocker", "x");
