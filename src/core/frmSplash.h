@@ -11,7 +11,7 @@ public:
 
     void Form_Load() override;
     // Lays the logo and labels out for the window's size.
-    void Form_Resize();
+    void Form_Resize() override;
     // Any key unloads the window.
     void Form_KeyPress(int keyAscii) override;
 

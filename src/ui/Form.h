@@ -26,6 +26,8 @@ public:
     virtual bool Form_QueryUnload() { return true; }
     // The window is being unloaded for good.
     virtual void Form_Unload() {}
+    // The window's size changed (its width and height are already the new ones).
+    virtual void Form_Resize() {}
     // A key pressed while the window itself has the focus (key preview or no control).
     virtual void Form_KeyPress(int /*keyAscii*/) {}
 

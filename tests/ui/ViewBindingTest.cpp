@@ -58,6 +58,8 @@ public:
              &grid, &chart});
     }
     bool Form_QueryUnload() override { return allowClose; }
+    void Form_Resize() override { ++resizes; }
+    int resizes = 0;
 
     ui::ScrollBar bar{"bar"};
     ui::Label label{"label"};
@@ -191,6 +193,17 @@ TEST_F(Views, AReversedBarIsDrawnInvertedAndARefusedValueSnapsBack) {
     Q_EMIT bar->valueChanged(50);
     EXPECT_EQ(f.bar.value(), 5);
     EXPECT_EQ(bar->value(), 5);
+}
+
+TEST_F(Views, AResizedWindowTellsItsFormTheNewSize) {
+    SampleForm &f = core::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    EXPECT_EQ(w.size(), QSize(600, 400)) << "9000 x 6000 twips";
+    f.resizes = 0;
+    w.resize(300, 200);
+    EXPECT_EQ(f.width(), 4500);
+    EXPECT_EQ(f.height(), 3000);
+    EXPECT_EQ(f.resizes, 1);
 }
 
 TEST_F(Views, ClosingAsksTheFormAndUnloadingRemovesTheWindow) {

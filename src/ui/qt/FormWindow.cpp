@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 
 #include "core/App.h"
 #include "platform/Platform.h"
@@ -137,6 +138,18 @@ void FormWindow::changeEvent(QEvent *e) {
             form_.Form_Activate();
         } catch (const std::exception &) {
         }
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent *e) {
+    QMainWindow::resizeEvent(e);
+    if (detached_) return;
+    const int w = platform::pixelsToTwips(width()), h = platform::pixelsToTwips(height());
+    if (w == form_.width() && h == form_.height()) return;
+    try {
+        form_.move(form_.left(), form_.top(), w, h);
+        form_.Form_Resize();
+    } catch (const std::exception &) {
     }
 }
 
