@@ -14,26 +14,25 @@ class ErrorScope {
 public:
     // An empty label writes no line (procedures without a label of their own).
     explicit ErrorScope(QString label) : label_(std::move(label)) {}
-    ErrorScope(const ErrorScope&) = delete;
-    ErrorScope& operator=(const ErrorScope&) = delete;
+    ErrorScope(const ErrorScope &) = delete;
+    ErrorScope &operator=(const ErrorScope &) = delete;
     ~ErrorScope() { finish(); }
 
-    template <class F>
-    bool step(F&& f) {
+    template <class F> bool step(F &&f) {
         try {
             std::forward<F>(f)();
             return true;
-        } catch (const Failure& e) {
+        } catch (const Failure &e) {
             record(e.description());
-        } catch (const std::exception& e) {
+        } catch (const std::exception &e) {
             record(QString::fromLocal8Bit(e.what()));
         }
         return false;
     }
 
     bool failed() const { return failed_; }
-    const QString& lastDescription() const { return description_; }
-    void record(const QString& description) {
+    const QString &lastDescription() const { return description_; }
+    void record(const QString &description) {
         failed_ = true;
         description_ = description;
     }

@@ -39,17 +39,18 @@ public:
     void setWindowState(WindowState s) { setField(state_, s); }
 
     // The controls the views draw, in creation order.
-    const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<Control *> &controls() const { return controls_; }
 
 protected:
     // Registers controls for the views (members of the form, owned by it).
-    void add(std::initializer_list<Control*> cs) {
-        for (auto* c : cs) controls_.push_back(c);
+    void add(std::initializer_list<Control *> cs) {
+        for (auto *c : cs)
+            controls_.push_back(c);
     }
-    void add(Control& c) { controls_.push_back(&c); }
+    void add(Control &c) { controls_.push_back(&c); }
 
 private:
-    std::vector<Control*> controls_;
+    std::vector<Control *> controls_;
     WindowState state_ = WindowState::Normal;
 };
 
