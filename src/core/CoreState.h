@@ -55,6 +55,13 @@ struct CoreState {
     bool Engine_tuning_only = false;
     bool Undo_suppress = false;
     bool Settings_valid = false;
+
+    // Window-title prefix, the log folder (initial folder of file dialogs), the open
+    // project's file name and the name the current settings came from.
+    QString Title_prefix;
+    QString Log_folder;
+    QString Current_file_name = QStringLiteral("New1.vpj");
+    QString Settings_file_name;
 };
 
 } // namespace core
