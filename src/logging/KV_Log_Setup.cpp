@@ -14,7 +14,8 @@ namespace {
 Warn debugWarning() {
     return [](const QString &text) {
         if (core::app().core.Debug_mode)
-            core::app().messages().show(text, platform::Buttons::Ok, platform::Icon::None, QStringLiteral("WARNING"));
+            core::app().messages().show(text, platform::Buttons::Ok, platform::Icon::None,
+                                        QStringLiteral("WARNING"));
     };
 }
 
@@ -92,7 +93,9 @@ void KV_Log_Setup::Read_Log_Sens_Def() {
     core::ErrorScope es("Read Log sens def");
     ControlsBusy busy;
     auto &log = core::app().log;
-    es.step([&] { log.Sensor_count = readLogSensDef(log.Log_sens_def_text, log.Log_Sens_Def_Tab, debugNotice()); });
+    es.step([&] {
+        log.Sensor_count = readLogSensDef(log.Log_sens_def_text, log.Log_Sens_Def_Tab, debugNotice());
+    });
     es.step([&] { Update_KV_Log_Setup_controls(); });
 }
 

@@ -71,8 +71,8 @@ KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
         item->parentMenu = &mnu_File;
     for (ui::MenuItem *item : {&View_box_settings, &View_Log_file_settings})
         item->parentMenu = &mnu_View;
-    add({&txt_SettingSummary, &cmd_View_Box_Settings, &cmd_View_Log_Settings, &mnu_File, &Open, &SaveAs, &Print,
-         &mnu_View, &View_box_settings, &View_Log_file_settings});
+    add({&txt_SettingSummary, &cmd_View_Box_Settings, &cmd_View_Log_Settings, &mnu_File, &Open, &SaveAs,
+         &Print, &mnu_View, &View_box_settings, &View_Log_file_settings});
 
     cmd_View_Box_Settings.onClick = [this] { cmd_View_Box_Settings_Click(); };
     cmd_View_Log_Settings.onClick = [this] { cmd_View_Log_Settings_Click(); };
@@ -172,8 +172,8 @@ void KV_Setting_Summary::SaveAs_Click() {
     if (!chosen || chosen->isEmpty()) return;
     const QString path = withDefaultSuffix(*chosen);
     QFile file(path);
-    const QByteArray bytes = writeRtf(txt_SettingSummary.text(), {txt_SettingSummary.fontName,
-                                                                  txt_SettingSummary.fontSize});
+    const QByteArray bytes =
+        writeRtf(txt_SettingSummary.text(), {txt_SettingSummary.fontName, txt_SettingSummary.fontSize});
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
         !file.flush()) {
         showFailure(QStringLiteral("Could not save file: ") + path);

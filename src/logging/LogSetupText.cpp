@@ -251,8 +251,9 @@ int readLogSensDef(const QString &text, SensorDefTable &table, const Warn &warn)
     while (!name.isEmpty() && i <= kSensorDefs) {
         if (name.size() > kSensorNameMax) {
             name = name.left(kSensorNameMax);
-            warnIf(warn, QStringLiteral("Sensor name is too long (max 32 characters). Now truncated to: \r\n") +
-                             name);
+            warnIf(warn,
+                   QStringLiteral("Sensor name is too long (max 32 characters). Now truncated to: \r\n") +
+                       name);
         }
         auto &def = table[size_t(i - 1)];
         def[1] = name;

@@ -25,8 +25,9 @@ QString buildReadableReport(const ProgramVersion &version, const QString &osCapt
         out += QStringLiteral("RX mode: \t\t\t") + box.Box_mode_text + tab +
                (box.Slave_present ? QStringLiteral("Slave present") : QString()) + crlf;
         if (box.Smartcard_present) out += QStringLiteral("Smart card present") + crlf;
-        out += (box.Engine_running ? QStringLiteral("Engine running ") : QStringLiteral("Engine not running ")) +
-               crlf;
+        out +=
+            (box.Engine_running ? QStringLiteral("Engine running ") : QStringLiteral("Engine not running ")) +
+            crlf;
     } else {
         out += QStringLiteral("No RX-system connected") + crlf;
     }

@@ -14,11 +14,11 @@ void appendHexByte(QByteArray &out, int byte) {
 
 // Groups whose text is not part of the document.
 bool isHiddenDestination(const QByteArray &word) {
-    static const char *const kHidden[] = {"fonttbl", "colortbl", "stylesheet", "info",    "pict",
-                                          "header",  "footer",   "headerl",    "headerr", "footerl",
-                                          "footerr", "object",   "listtable",  "listoverridetable",
-                                          "rsidtbl", "generator", "themedata", "datastore", "latentstyles",
-                                          "xmlnstbl", "colorschememapping", "filetbl", "revtbl"};
+    static const char *const kHidden[] = {
+        "fonttbl", "colortbl",  "stylesheet", "info",      "pict",         "header",    "footer",
+        "headerl", "headerr",   "footerl",    "footerr",   "object",       "listtable", "listoverridetable",
+        "rsidtbl", "generator", "themedata",  "datastore", "latentstyles", "xmlnstbl",  "colorschememapping",
+        "filetbl", "revtbl"};
     for (const char *h : kHidden)
         if (word == h) return true;
     return false;
@@ -86,7 +86,11 @@ private:
         if (!std::isalpha(uchar(c))) {
             ++pos_;
             switch (c) {
-            case '\\': case '{': case '}': put(g, QChar(uchar(c))); break;
+            case '\\':
+            case '{':
+            case '}':
+                put(g, QChar(uchar(c)));
+                break;
             case '\'': {
                 bool ok = false;
                 const int byte = in_.mid(pos_, 2).toInt(&ok, 16);
@@ -94,11 +98,21 @@ private:
                 if (ok) put(g, QChar(byte));
                 break;
             }
-            case '~': put(g, QChar(0xA0)); break;
-            case '_': put(g, QChar('-')); break;
-            case '*': g.hidden = true; break;
-            case '\r': case '\n': putText(g, QStringLiteral("\r\n")); break;
-            default: break; // "\-" and other symbols add nothing
+            case '~':
+                put(g, QChar(0xA0));
+                break;
+            case '_':
+                put(g, QChar('-'));
+                break;
+            case '*':
+                g.hidden = true;
+                break;
+            case '\r':
+            case '\n':
+                putText(g, QStringLiteral("\r\n"));
+                break;
+            default:
+                break; // "\-" and other symbols add nothing
             }
             return;
         }

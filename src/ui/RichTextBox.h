@@ -9,9 +9,9 @@ namespace ui {
 class RichTextBox : public Control {
 public:
     using Control::Control;
-    const QString& text() const { return text_; }
+    const QString &text() const { return text_; }
     // Replaces the content; the selection goes.
-    void setText(const QString& t) {
+    void setText(const QString &t) {
         text_ = t;
         selStart_ = selLength_ = 0;
         notify();

@@ -33,10 +33,17 @@ void fillMixed(Tables &t) {
         for (int c = 0; c < kSettingsCells; ++c) {
             QString cell;
             switch ((r + c) % 4) {
-            case 0: cell = QString("txt%1_%2").arg(r).arg(c); break;
-            case 1: cell = QString::number(r * 100 - c); break;
-            case 2: cell = core::plainNumber(r + c / 8.0); break;
-            default: break; // empty
+            case 0:
+                cell = QString("txt%1_%2").arg(r).arg(c);
+                break;
+            case 1:
+                cell = QString::number(r * 100 - c);
+                break;
+            case 2:
+                cell = core::plainNumber(r + c / 8.0);
+                break;
+            default:
+                break; // empty
             }
             t.settings[size_t(r)][size_t(c)] = cell;
         }
@@ -319,8 +326,10 @@ TEST(SensorReader, CutsNamesAndNumbersAndSkipsUnknownKinds) {
 
     EXPECT_TRUE(notices.contains("Sensor name is too long (max 32 characters). Now truncated to: \r\n" +
                                  QString(32, 'N')));
-    EXPECT_TRUE(notices.contains("Sensor data is too long (max 8 characters). Now truncated to: \r\n0.123456"));
-    EXPECT_TRUE(notices.contains("Sensor data is too long (max 6 characters). Now truncated to: \r\n100.125"));
+    EXPECT_TRUE(
+        notices.contains("Sensor data is too long (max 8 characters). Now truncated to: \r\n0.123456"));
+    EXPECT_TRUE(
+        notices.contains("Sensor data is too long (max 6 characters). Now truncated to: \r\n100.125"));
     EXPECT_TRUE(notices.contains("Linear sensor not supported by RX30"));
 }
 
@@ -347,10 +356,17 @@ struct CutCase {
 
 TEST(NumberCut, OnlyFractionalDigitsGo) {
     const CutCase cases[] = {
-        {0.123456789, "0.123456"},  {12.3456789, "12.34567"},    {-0.123456789, "-0.12345"},
-        {123456789.5, "123456789"}, {1234567.25, "1234567"},     {100.125, "100.125"},
-        {1e-8, "0.00000001"},       {1.2345e-8, "0.000000012345"}, {2.5e20, "250000000000000000000"},
-        {1e30, "1E+30"},            {42, "42"},
+        {0.123456789, "0.123456"},
+        {12.3456789, "12.34567"},
+        {-0.123456789, "-0.12345"},
+        {123456789.5, "123456789"},
+        {1234567.25, "1234567"},
+        {100.125, "100.125"},
+        {1e-8, "0.00000001"},
+        {1.2345e-8, "0.000000012345"},
+        {2.5e20, "250000000000000000000"},
+        {1e30, "1E+30"},
+        {42, "42"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(cutNumberText(c.value), c.text) << c.value;
@@ -367,11 +383,11 @@ TEST(ChannelSensors, OutOfRangeNumbersAreNoDefinition) {
         int number;
     };
     const Case cases[] = {
-        {"0", ChannelSensor::Kind::Definition, 0},   {"150", ChannelSensor::Kind::Definition, 150},
-        {"", ChannelSensor::Kind::Definition, 0},    {"151", ChannelSensor::Kind::None, -1},
-        {"-1", ChannelSensor::Kind::None, -1},       {"2.5", ChannelSensor::Kind::None, -1},
-        {"abc", ChannelSensor::Kind::None, -1},      {"ST3", ChannelSensor::Kind::Code, -1},
-        {"st3", ChannelSensor::Kind::None, -1},      {"POW", ChannelSensor::Kind::Code, -1},
+        {"0", ChannelSensor::Kind::Definition, 0}, {"150", ChannelSensor::Kind::Definition, 150},
+        {"", ChannelSensor::Kind::Definition, 0},  {"151", ChannelSensor::Kind::None, -1},
+        {"-1", ChannelSensor::Kind::None, -1},     {"2.5", ChannelSensor::Kind::None, -1},
+        {"abc", ChannelSensor::Kind::None, -1},    {"ST3", ChannelSensor::Kind::Code, -1},
+        {"st3", ChannelSensor::Kind::None, -1},    {"POW", ChannelSensor::Kind::Code, -1},
     };
     for (const auto &c : cases) {
         const ChannelSensor s = channelSensor(c.text);

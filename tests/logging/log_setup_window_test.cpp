@@ -38,10 +38,12 @@ TEST_F(LogSetupWindow, DefaultLayoutSetsTheFamilyAndColoursOnly) {
         int16_t value, column;
     };
     const Member members[] = {
-        {log().Signal_channel_RPM, 1},   {log().Signal_channel_RPM2, 1}, {log().Signal_channel_Throttle, 3},
-        {log().Signal_channel_Power, 66}, {log().Signal_channel_Duty, 70}, {log().Signal_channel_ST1, 82},
-        {log().Signal_channel_ST2, 98},  {log().Signal_channel_ST3, 114}, {log().Signal_channel_ErrCode, 129},
-        {log().Signal_channel_An9, 42},  {log().Signal_channel_Twin1, 36}, {log().Signal_channel_C116, 116},
+        {log().Signal_channel_RPM, 1},       {log().Signal_channel_RPM2, 1},
+        {log().Signal_channel_Throttle, 3},  {log().Signal_channel_Power, 66},
+        {log().Signal_channel_Duty, 70},     {log().Signal_channel_ST1, 82},
+        {log().Signal_channel_ST2, 98},      {log().Signal_channel_ST3, 114},
+        {log().Signal_channel_ErrCode, 129}, {log().Signal_channel_An9, 42},
+        {log().Signal_channel_Twin1, 36},    {log().Signal_channel_C116, 116},
     };
     for (const auto &m : members)
         EXPECT_EQ(m.value, m.column);
@@ -53,9 +55,9 @@ TEST_F(LogSetupWindow, DefaultLayoutSetsTheFamilyAndColoursOnly) {
         QColor colour;
     };
     const Colour colours[] = {
-        {0, QColor()},  {1, green},  {8, green},  {9, yellow},  {13, yellow}, {14, orange}, {26, orange},
-        {27, QColor()}, {34, QColor()}, {35, green}, {42, green}, {43, QColor()}, {64, QColor()},
-        {65, blue},     {80, blue},  {81, red},   {128, red},   {129, QColor()},
+        {0, QColor()},  {1, green},     {8, green},     {9, yellow}, {13, yellow}, {14, orange},
+        {26, orange},   {27, QColor()}, {34, QColor()}, {35, green}, {42, green},  {43, QColor()},
+        {64, QColor()}, {65, blue},     {80, blue},     {81, red},   {128, red},   {129, QColor()},
     };
     auto &logWindow = core::form<KV_Log>();
     for (const auto &c : colours) {
@@ -90,7 +92,8 @@ TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
     EXPECT_TRUE(log().Log_settings_text.contains("Log_Settings=\t\t\t2026-12-12\t"));
     EXPECT_EQ(log().Log_row_def_text.count("Log_Row_Def="), 129);
     EXPECT_TRUE(log().Log_sens_def_text.startsWith("[log_sens_def]\r\nLog_Sens_Def=\t\tRPM\tStatus1\t"));
-    EXPECT_TRUE(log().Log_dataset_text.startsWith("[log_dataset]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n5\r\n"));
+    EXPECT_TRUE(
+        log().Log_dataset_text.startsWith("[log_dataset]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n5\r\n"));
     EXPECT_TRUE(log().Readable_settings_text.startsWith("[readable_settings]\r\n"));
 }
 
@@ -101,8 +104,9 @@ TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
         EXPECT_FALSE(log().Log_controls_ready) << op.toStdString();
     };
     core::form<KV_Log>().entryHook = [&](const QString &op) { calls << op; };
-    log().Log_sens_def_text = "[log_sens_def]\r\nLog_Sens_Def=\t0\tLambda\tLIN\tWb\tAFR\t2\t0,5\t10\t0\t255\t\r\n"
-                              "[end log_sens_def]\r\n";
+    log().Log_sens_def_text =
+        "[log_sens_def]\r\nLog_Sens_Def=\t0\tLambda\tLIN\tWb\tAFR\t2\t0,5\t10\t0\t255\t\r\n"
+        "[end log_sens_def]\r\n";
     log().Log_settings_text = "[log_settings]\r\nLog_Settings=\ttag\tkey\tvalue\t\r\n[end log_settings]\r\n";
     log().Log_row_def_text = "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t12\t1\t\r\n[end log_row_def]\r\n";
     setup().Read_Log_Sens_Def();
@@ -113,13 +117,14 @@ TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
     EXPECT_EQ(log().Log_Settings_Tab[0][2], "value");
     EXPECT_EQ(log().Log_Row_Def[0][3], "12");
     EXPECT_TRUE(log().Log_controls_ready);
-    EXPECT_EQ(calls, QStringList({"Update_KV_Log_Setup_controls", "Show_Log_Settings_tab", "Show_Log_Row_Def",
-                                  "Calc_Select_Signal_Control_Positions", "Calc_Log_Setup_Control_Positions"}));
+    EXPECT_EQ(calls,
+              QStringList({"Update_KV_Log_Setup_controls", "Show_Log_Settings_tab", "Show_Log_Row_Def",
+                           "Calc_Select_Signal_Control_Positions", "Calc_Log_Setup_Control_Positions"}));
 }
 
 TEST_F(LogSetupWindow, SettingsOnlyProjectKeepsTheCarData) {
-    log().Log_Settings_Tab[12][2] = "1250";   // car weight
-    log().Log_Settings_Tab[18][3] = "1";      // a panel shown
+    log().Log_Settings_Tab[12][2] = "1250"; // car weight
+    log().Log_Settings_Tab[18][3] = "1";    // a panel shown
     log().Log_settings_text = "[log_settings]\r\n[end log_settings]\r\n";
     log().Log_row_def_text = "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t0\t1\t\r\n[end log_row_def]\r\n";
     setup().Read_Log_Settings();
