@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/Numbers.h"
-#include "logging/ChannelSensor.h"
 #include "logging/LogSetupText.h"
+#include "logging/LogTableRules.h"
 
 namespace {
 
@@ -376,7 +376,7 @@ TEST(NumberCut, OnlyFractionalDigitsGo) {
     EXPECT_EQ(numberText(-1.5), "-1.5");
 }
 
-TEST(ChannelSensors, OutOfRangeNumbersAreNoDefinition) {
+TEST(LogTableRules, OutOfRangeSensorsAreNoDefinitionAndViewRowsStayInTheLog) {
     struct Case {
         const char *text;
         ChannelSensor::Kind kind;
@@ -401,6 +401,9 @@ TEST(ChannelSensors, OutOfRangeNumbersAreNoDefinition) {
     EXPECT_EQ(viewRowFromSetting("-5"), 0);
     EXPECT_EQ(viewRowFromSetting("99999"), 6500);
     EXPECT_EQ(viewRowFromSetting(""), 0);
+
+    EXPECT_EQ(logStartCommand(""), "La");
+    EXPECT_EQ(logStartCommand("Lb"), "Lb");
 }
 
 } // namespace

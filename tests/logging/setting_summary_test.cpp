@@ -206,6 +206,15 @@ TEST_F(SettingSummaryWithBox, QueriesTheBoxQuietlyAndLeavesThePortClosed) {
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
 
+TEST_F(SettingSummaryWithBox, SilentBoxGivesTheFiveLineReport) {
+    sim->with([](boxsim::Box &b) { b.addFault(boxsim::Fault::silent('v', -1)); });
+    auto &window = core::form<KV_Setting_Summary>();
+    const QStringList lines = reportLines(window.txt_SettingSummary.text());
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[3], "No RX-system connected");
+    EXPECT_FALSE(port().portOpen());
+}
+
 TEST_F(SettingSummaryWithBox, WhileOnlineNothingGoesToTheBox) {
     openPort();
     auto &link = app().link;

@@ -1,6 +1,7 @@
 #pragma once
-// What attribute 3 of a channel definition means, checked once for every reader:
-// a sensor number outside the definitions is no definition, never an index.
+// Rules for reading cells of the log tables that every user of them shares: a sensor
+// number outside the definitions is no definition (never an index), view rows stay
+// inside the log, an empty start command is the box's default.
 #include <QString>
 #include <optional>
 
@@ -27,5 +28,8 @@ std::optional<int> sensorListPosition(const QString &text, int sensorCount);
 
 // A view row (StartRow, StopRow) stored in the log settings, clamped to 0..6500.
 int viewRowFromSetting(const QString &cell);
+
+// The command that restarts the box's log stream: log settings cell (19,2), "La" when empty.
+QString logStartCommand(const QString &cell);
 
 } // namespace logging

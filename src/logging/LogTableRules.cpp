@@ -1,4 +1,4 @@
-#include "logging/ChannelSensor.h"
+#include "logging/LogTableRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +52,10 @@ int viewRowFromSetting(const QString &cell) {
     const double v = core::numberValue(cell);
     if (std::isnan(v)) return 0;
     return static_cast<int>(std::clamp(std::trunc(v), 0.0, double(kLogTableRows - 1)));
+}
+
+QString logStartCommand(const QString &cell) {
+    return cell.isEmpty() ? QStringLiteral("La") : cell;
 }
 
 } // namespace logging
