@@ -55,6 +55,16 @@ struct CoreState {
     bool Engine_tuning_only = false;
     bool Undo_suppress = false;
     bool Settings_valid = false;
+
+    // Window-title prefix of the branding; empty until the branding is set.
+    QString Title_prefix;
+    // PC-side preferences of the PC-settings window.
+    QString Language_code;
+    int16_t Autoguide_at_start = 0;
+    int16_t Manual_USB_detect = 0;
+    // Engine configurations from the INI file (rows 0..50, fields 0..25); the row
+    // number is the entry index in the tuning-settings window's engine list.
+    std::array<std::array<QString, 26>, 51> Engine_Config_Tab{};
 };
 
 } // namespace core
