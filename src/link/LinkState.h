@@ -8,8 +8,8 @@
 
 #include "link/InfoQueryTimes.h"
 #include "link/PortSource.h"
-#include "platform/Platform.h"
 #include "link/SerialPort.h"
+#include "platform/Platform.h"
 
 namespace boxlink {
 

@@ -249,6 +249,21 @@ TEST_F(InfoQuery, NoMakerMarkerIsNoBox) {
     EXPECT_TRUE(fakes->messages->sawText("Get info. no response" + QString(129, 'x')));
 }
 
+TEST_F(InfoQuery, BareReplyLeavesNothingOfTheLastBox) {
+    sim->with([](Box &b) { b.info.status2 = "03"; });
+    query();
+    ASSERT_TRUE(link().Engine_running);
+    answerInfoWith("VELMORARX20\r\n" + QByteArray(116, '.'));
+    query();
+    EXPECT_TRUE(link().Box_connected);
+    EXPECT_EQ(link().Box_model, "RX20");
+    EXPECT_EQ(link().Box_firmware, "");
+    EXPECT_EQ(link().Box_serial, "0");
+    EXPECT_EQ(link().Box_dataset_ID, "");
+    EXPECT_EQ(link().Box_status1, "");
+    EXPECT_FALSE(link().Engine_running);
+}
+
 TEST_F(InfoQuery, SilentBoxIsReportedInDebugMode) {
     app().link.infoQueryTimes.info = 0.3;
     sim->with([](Box &b) { b.addFault(Fault::silent('v')); });
