@@ -56,8 +56,25 @@ public:
     void Get_pwm_rpm_maxmin();
     std::function<void(const QString &operation)> entryHook;
 
+    // "Get system info" and the information query around it.
+    void Connect_Info_Click();
+    void Connect_Info_MouseDown();
+    // READ, LOG READ and ERR READ found no box or no port; WRITE refuses while set.
+    bool Box_unreachable = false;
+
+    // The operating-system caption of the PC-settings window; the arguments are unused.
+    void EnumerateList(int n, bool CheckIfExist, bool CheckIfBusy);
+    // Hidden items of the "&Communication" menu, reached by their shortcuts.
+    ui::MenuItem toggle_interface_box_chip{"toggle_interface_box_chip"};
+    ui::MenuItem toggle_interface{"toggle_interface"};
+    void toggle_interface_box_chip_Click();
+    void toggle_interface_Click();
+    ui::TextBox txt_Chipdrive_status{"txt_Chipdrive_status"};
+    void txt_Chipdrive_status_Change();
+
 private:
     void wireTransferControls();
+    void wireBoxDiscovery();
 };
 
 } // namespace core

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "link/InfoQueryTimes.h"
 #include "link/PortSource.h"
 #include "link/SerialPort.h"
+#include "platform/Platform.h"
 
 namespace boxlink {
 
@@ -69,6 +71,10 @@ struct LinkState {
     bool transferBusy() const {
         return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy || Fast_write_busy;
     }
+
+    InfoQueryTimes infoQueryTimes;
+    // The operating system as detected once at start-up.
+    platform::OsRecord OS_version;
 };
 
 } // namespace boxlink
