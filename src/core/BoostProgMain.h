@@ -56,6 +56,28 @@ public:
     void Get_pwm_rpm_maxmin();
     std::function<void(const QString &operation)> entryHook;
 
+    // Transfers of the main window with the box.
+    void Read_bin_command_cmd_Click();
+    bool Read_bin();
+    void Verify_bR_Settings_Click();
+    void Check_connection_timer_Timer();
+    // The last transfer could not reach the box (port or information query).
+    bool Port_open_failed = false;
+    // READ compares with the image instead of taking it over (set by VERIFY).
+    bool Read_verify_mode = false;
+    bool Verify_mismatch = false;
+    // Trace lines of the write commands.
+    QString Write_trace;
+    ui::TextBox txt_Debugg{"txt_Debugg"};
+
+    // Operations of windows built later; until then they only report their call to
+    // `entryHook`. The PC-settings window's port scan (KV_prefs.Form_Activate):
+    void Port_scan();
+    // The log-setup window: its two table views and its sensor choice of a channel row.
+    void Show_Log_Row_Def();
+    void Show_Log_Settings_tab();
+    void Select_Log_Sensor(int row, int sensor);
+
 private:
     void wireTransferControls();
 };

@@ -55,6 +55,10 @@ struct CoreState {
     bool Engine_tuning_only = false;
     bool Undo_suppress = false;
     bool Settings_valid = false;
+    // Name of the current settings ("New1.vpj" after a READ from the box).
+    QString Settings_file_name;
+    // Branding: what every window title starts with.
+    QString Title_prefix;
 };
 
 } // namespace core

@@ -46,6 +46,9 @@ struct LogState {
     QString Readable_settings_text;
     QString Readable_settings_read;
     QString Log_sens_def_saved_text;
+
+    // Values last shown by the current-data display; entry 0 is the engine speed.
+    std::array<double, kLogChannels> Current_signal_value{};
 };
 
 } // namespace logging
