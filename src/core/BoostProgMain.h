@@ -61,6 +61,10 @@ public:
     bool Read_bin();
     void Verify_bR_Settings_Click();
     void Check_connection_timer_Timer();
+    void Read_Logmem_bin_command_cmd_Click();
+    bool Read_binY();
+    void EE_Read_Settings_Click();
+    void EE_Write_Settings_Fast_Click();
     // The last transfer could not reach the box (port or information query).
     bool Port_open_failed = false;
     // READ compares with the image instead of taking it over (set by VERIFY).
@@ -69,6 +73,8 @@ public:
     // Trace lines of the write commands.
     QString Write_trace;
     ui::TextBox txt_Debugg{"txt_Debugg"};
+    // Seconds the box gets to send its log-configuration memory.
+    double Log_memory_wait = 5.0;
 
     // Operations of windows built later; until then they only report their call to
     // `entryHook`. The PC-settings window's port scan (KV_prefs.Form_Activate):

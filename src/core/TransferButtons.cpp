@@ -159,6 +159,9 @@ void BoostProgMain::wireTransferControls() {
 
     Read_bin_command_cmd.onClick = [this] { Read_bin_command_cmd_Click(); };
     Verify_bR_Settings.onClick = [this] { Verify_bR_Settings_Click(); };
+    Read_Logmem_bin_command_cmd.onClick = [this] { Read_Logmem_bin_command_cmd_Click(); };
+    EE_Read_Settings.onClick = [this] { EE_Read_Settings_Click(); };
+    EE_Write_Settings_Fast.onClick = [this] { EE_Write_Settings_Fast_Click(); };
     Check_connection_timer.onTimer = [this] { Check_connection_timer_Timer(); };
 }
 

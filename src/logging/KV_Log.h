@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "ui/Form.h"
+#include "ui/MenuItem.h"
 #include "ui/Simple.h"
 
 namespace logging {
@@ -13,6 +14,8 @@ public:
     KV_Log();
 
     ui::CommandButton cmd_ONLINE{"cmd_ONLINE"};
+    // Error-code indicator (a menu entry without a command).
+    ui::MenuItem mnu_Error_code{"mnu_Error_code"};
 
     // Starts online logging.
     void Start_ONLINE();
