@@ -116,7 +116,7 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
         Clear_Err_Cardbyte();
         Verify_mismatch = false;
         for (int i = 0; i <= 1010; ++i) {
-            // The identity bytes 250..255 are the box's own.
+            // Bytes 250..255 hold identity and dataset ID, not settings.
             if (i >= 250 && i <= 255) continue;
             if (image.CardBytes[static_cast<size_t>(i)] == link.Receive_image[static_cast<size_t>(i)])
                 continue;
