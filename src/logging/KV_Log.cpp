@@ -13,6 +13,9 @@ KV_Log::KV_Log() : ui::Form("KV_Log") {
         Check_SignalsToView[c].setIndex(int(c));
         add(Check_SignalsToView[c]);
     }
+    mnu_Error_code.setCaption(QStringLiteral("ERROR CODE"));
+    mnu_Error_code.setVisible(false);
+    add(mnu_Error_code);
 }
 
 void KV_Log::Start_ONLINE() {

@@ -6,6 +6,7 @@
 
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
+#include "ui/MenuItem.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 
@@ -16,6 +17,8 @@ public:
     KV_Log();
 
     ui::CommandButton cmd_ONLINE{"cmd_ONLINE"};
+    // Error-code indicator (a menu entry without a command).
+    ui::MenuItem mnu_Error_code{"mnu_Error_code"};
 
     // Starts online logging.
     void Start_ONLINE();
