@@ -55,6 +55,10 @@ struct CoreState {
     bool Engine_tuning_only = false;
     bool Undo_suppress = false;
     bool Settings_valid = false;
+
+    // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
+    // (0 until a configuration is applied).
+    int16_t Sequential_fuel = 0;
 };
 
 } // namespace core

@@ -4,7 +4,9 @@ namespace logging {
 
 KV_Log::KV_Log() : ui::Form("KV_Log") {
     cmd_ONLINE.setCaption(QStringLiteral("CONNECT"));
-    add({&cmd_ONLINE});
+    Text4.multiLine = true;
+    Text4.setVisible(false);
+    add({&cmd_ONLINE, &Text4});
 }
 
 void KV_Log::Start_ONLINE() {
