@@ -41,67 +41,56 @@ bool isTextId(const QString &field) {
     return false;
 }
 
-ChannelConverter statusConverter(int firstColumn, double base) {
-    ChannelConverter c;
-    c.kind = ConverterKind::Status;
-    c.statusColumn = firstColumn;
+StatusChannel statusChannel(int channel, int firstColumn, double base) {
+    StatusChannel st;
+    st.channel = channel;
+    st.column = firstColumn;
+    st.firstBit = std::clamp(-firstColumn, 0, 16);
+    st.lastBit = std::clamp(kLogTableColumns - 1 - firstColumn, -1, 15);
     // Levels as tenths, so each is the nearest double of its decimal value.
     for (int b = 0; b < 16; ++b)
-        c.statusLevels[size_t(b)] = (base + b) / 10.0;
-    return c;
+        st.levels[size_t(b)] = (base + b) / 10.0;
+    return st;
 }
 
-ChannelConverter sensorConverter(const std::array<QString, kSensorProps> &def) {
-    ChannelConverter c;
+void addSensorChannel(RowConversion &rc, int channel, const std::array<QString, kSensorProps> &def) {
     const QString &kind = def[kPropKind];
-    if (kind == "LIN")
-        c.kind = ConverterKind::Linear;
-    else if (kind == "L2C")
-        c.kind = ConverterKind::TwosComplement;
-    else if (kind == "Tab" || kind == "TAB")
-        c.kind = ConverterKind::Table;
-    else
-        return c; // status and unknown kinds give no value here
-    c.decimals = decimalsOf(def[kPropDecimals]);
-    if (c.kind == ConverterKind::Table) {
+    const int decimals = decimalsOf(def[kPropDecimals]);
+    if (kind == "LIN" || kind == "L2C") {
+        rc.linear.push_back({channel, kind == "L2C", decimals, core::Comma_val(def[kPropGain]),
+                             core::Comma_val(def[kPropOffset])});
+    } else if (kind == "Tab" || kind == "TAB") {
+        TableChannel t;
+        t.channel = channel;
+        t.decimals = decimals;
         for (int j = 0; j < kTablePoints; ++j)
-            c.points[size_t(j)] = core::Comma_val(def[size_t(kPropFirstPoint + j)]);
-    } else {
-        c.gain = core::Comma_val(def[kPropGain]);
-        c.offset = core::Comma_val(def[kPropOffset]);
+            t.points[size_t(j)] = core::Comma_val(def[size_t(kPropFirstPoint + j)]);
+        rc.tables.push_back(t);
     }
-    return c;
+    // Status and unknown kinds give no value here.
 }
 
-ChannelConverter converterOf(const LogState &log, const SignalChannels &columns, const QString &field) {
+void addChannel(RowConversion &rc, const LogState &log, int channel, const QString &field) {
+    const SignalChannels &columns = rc.columns;
     if (isTextId(field)) {
-        if (field == "ST1") return statusConverter(columns.Signal_channel_ST1, 1);
-        if (field == "ST2") return statusConverter(columns.Signal_channel_ST2, 9);
-        if (field == "ST3") return statusConverter(columns.Signal_channel_ST3, 19);
-        return {}; // derived signals are filled by the power pass
+        if (field == "ST1") rc.status.push_back(statusChannel(channel, columns.Signal_channel_ST1, 1));
+        if (field == "ST2") rc.status.push_back(statusChannel(channel, columns.Signal_channel_ST2, 9));
+        if (field == "ST3") rc.status.push_back(statusChannel(channel, columns.Signal_channel_ST3, 19));
+        return; // derived signals are filled by the power pass
     }
     const std::optional<int> sensor = sensorNumberOf(field);
-    if (!sensor || *sensor < 0 || *sensor >= kSensorDefs) return {};
-    return sensorConverter(log.Log_Sens_Def_Tab[size_t(*sensor)]);
+    if (!sensor || *sensor < 0 || *sensor >= kSensorDefs) return;
+    addSensorChannel(rc, channel, log.Log_Sens_Def_Tab[size_t(*sensor)]);
 }
 
-double tableValue(const ChannelConverter &c, double raw) {
+double tableValue(const TableChannel &c, double raw) {
     // The table ends at point 32; anything from its end on reads that point.
     if (raw >= double(kCountsPerPoint) * (kTablePoints - 1)) return c.points[kTablePoints - 1];
     if (raw < 0) return c.points[0];
-    const int k = static_cast<int>(std::floor(raw / kCountsPerPoint));
+    const int k = static_cast<int>(raw) / kCountsPerPoint;
     const double p1 = c.points[size_t(k)];
     const double p2 = c.points[size_t(k + 1)];
     return p1 + (p2 - p1) * (raw - double(kCountsPerPoint) * k) / kCountsPerPoint;
-}
-
-void writeStatusBits(const ChannelConverter &c, double raw, double *cells) {
-    const auto word = static_cast<uint32_t>(std::clamp(raw, 0.0, 4294967295.0)) & 0xFFFFu;
-    for (int b = 0; b < 16; ++b) {
-        const int column = c.statusColumn + b;
-        if (!isColumn(column)) continue;
-        cells[column] = (word >> b) & 1u ? c.statusLevels[size_t(b)] : 0.0;
-    }
 }
 
 } // namespace
@@ -122,9 +111,8 @@ RowConversion resolveRowConversion(const LogState &log, const SignalChannels &co
     rc.semiSequential = semiSequential;
     // Channel c lands in column c + 1, so the last column takes no channel of its own.
     channelCount = std::clamp(channelCount, 0, kLogTableColumns - 1);
-    rc.channels.reserve(size_t(channelCount));
     for (int c = 0; c < channelCount; ++c)
-        rc.channels.push_back(converterOf(log, columns, log.Log_Row_Def[size_t(c)][3]));
+        addChannel(rc, log, c, log.Log_Row_Def[size_t(c)][3]);
     return rc;
 }
 
@@ -145,28 +133,21 @@ void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, 
     const double *w = raw.row(row);
     t[0] = (row - 1) * kRowSeconds;
 
-    for (size_t c = 0; c < rc.channels.size(); ++c) {
-        const ChannelConverter &conv = rc.channels[c];
-        if (conv.kind == ConverterKind::Keep) continue;
-        const double r = valueOrZero(w[c]);
+    for (const LinearChannel &c : rc.linear) {
+        const double r = valueOrZero(w[c.channel]);
         double v;
-        switch (conv.kind) {
-        case ConverterKind::Linear:
-            v = r < 32768 ? r * conv.gain / 128 + conv.offset : conv.offset;
-            break;
-        case ConverterKind::TwosComplement:
-            v = (r < 32768 ? r : r - 65536) * conv.gain / 128 + conv.offset;
-            break;
-        case ConverterKind::Table:
-            v = tableValue(conv, r);
-            break;
-        case ConverterKind::Status:
-            writeStatusBits(conv, r, t);
-            continue;
-        default:
-            continue;
-        }
-        t[c + 1] = roundDecimals(v, conv.decimals);
+        if (r < 32768)
+            v = r * c.gain / 128 + c.offset;
+        else
+            v = c.twosComplement ? (r - 65536) * c.gain / 128 + c.offset : c.offset;
+        t[c.channel + 1] = roundDecimals(v, c.decimals);
+    }
+    for (const TableChannel &c : rc.tables)
+        t[c.channel + 1] = roundDecimals(tableValue(c, valueOrZero(w[c.channel])), c.decimals);
+    for (const StatusChannel &c : rc.status) {
+        const auto word = static_cast<uint32_t>(std::clamp(valueOrZero(w[c.channel]), 0.0, 4294967295.0));
+        for (int b = c.firstBit; b <= c.lastBit; ++b)
+            t[c.column + b] = c.levels[size_t(b)] * double((word >> b) & 1u);
     }
 
     const SignalChannels &col = rc.columns;

@@ -13,21 +13,36 @@
 
 namespace logging {
 
-enum class ConverterKind : uint8_t { Keep, Linear, TwosComplement, Table, Status };
-
-struct ChannelConverter {
-    ConverterKind kind = ConverterKind::Keep;
+// Channel `channel` converted into column channel + 1.
+struct LinearChannel {
+    int channel = 0;
+    bool twosComplement = false; // from 32768 on the raw value counts as raw - 65536
     int decimals = 0;
     double gain = 0;
     double offset = 0;
-    std::array<double, 33> points{};
-    // Status word: the column of bit 0 and the value a set bit writes.
-    int statusColumn = 0;
-    std::array<double, 16> statusLevels{};
+};
+
+struct TableChannel {
+    int channel = 0;
+    int decimals = 0;
+    std::array<double, 33> points{}; // point j at raw 1024 * j
+};
+
+// A status word: bit b into column `column` + b (bits outside the table dropped).
+struct StatusChannel {
+    int channel = 0;
+    int column = 0;
+    int firstBit = 0;
+    int lastBit = -1;
+    std::array<double, 16> levels{}; // what a set bit writes
 };
 
 struct RowConversion {
-    std::vector<ChannelConverter> channels; // channel c converts into column c + 1
+    // Grouped by kind so each group runs as a tight loop; channels without a value of
+    // their own (none, derived or unknown kinds) are in no group and keep their column.
+    std::vector<LinearChannel> linear;
+    std::vector<TableChannel> tables;
+    std::vector<StatusChannel> status;
     SignalChannels columns;
     PowerParameters power;
     bool online = false;         // speed and power row by row (the box streams)
