@@ -25,8 +25,7 @@ inline double roundDecimals(double x, int decimals) {
     // Near a half the binary value cannot tell which side its decimal form is on.
     const double slack = std::fabs(s) * 1e-13 + 1e-12;
     if (std::fabs(fraction - 0.5) <= slack) return detail::roundExactly(x, decimals);
-    const double r = fraction < 0.5 ? whole : whole + 1;
-    if (r == 0) return 0.0;
+    const double r = whole + double(fraction > 0.5);
     return decimals == 0 ? r : r / p;
 }
 

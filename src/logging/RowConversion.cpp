@@ -65,6 +65,7 @@ void addSensorChannel(RowConversion &rc, int channel, const std::array<QString, 
         t.decimals = decimals;
         for (int j = 0; j < kTablePoints; ++j)
             t.points[size_t(j)] = core::Comma_val(def[size_t(kPropFirstPoint + j)]);
+        t.points[kTablePoints] = t.points[kTablePoints - 1];
         rc.tables.push_back(t);
     }
     // Status and unknown kinds give no value here.
@@ -84,13 +85,13 @@ void addChannel(RowConversion &rc, const LogState &log, int channel, const QStri
 }
 
 double tableValue(const TableChannel &c, double raw) {
-    // The table ends at point 32; anything from its end on reads that point.
-    if (raw >= double(kCountsPerPoint) * (kTablePoints - 1)) return c.points[kTablePoints - 1];
-    if (raw < 0) return c.points[0];
-    const int k = static_cast<int>(raw) / kCountsPerPoint;
+    // From the table's end on every raw value reads point 32: the padding point after
+    // it repeats point 32, so no value is read past the table and no branch is taken.
+    const double r = std::min(std::max(raw, 0.0), double(kCountsPerPoint) * (kTablePoints - 1));
+    const int k = static_cast<int>(r) / kCountsPerPoint;
     const double p1 = c.points[size_t(k)];
     const double p2 = c.points[size_t(k + 1)];
-    return p1 + (p2 - p1) * (raw - double(kCountsPerPoint) * k) / kCountsPerPoint;
+    return p1 + (p2 - p1) * (r - double(kCountsPerPoint) * k) / kCountsPerPoint;
 }
 
 } // namespace
@@ -135,12 +136,11 @@ void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, 
 
     for (const LinearChannel &c : rc.linear) {
         const double r = valueOrZero(w[c.channel]);
-        double v;
-        if (r < 32768)
-            v = r * c.gain / 128 + c.offset;
-        else
-            v = c.twosComplement ? (r - 65536) * c.gain / 128 + c.offset : c.offset;
-        t[c.channel + 1] = roundDecimals(v, c.decimals);
+        // From 32768 on a two's-complement value wraps below 0 and a plain one reads
+        // as 0 (its offset); kept free of branches, as raw words often cross 32768.
+        const double high = double(r >= 32768);
+        const double x = r - high * (c.twosComplement ? 65536.0 : r);
+        t[c.channel + 1] = roundDecimals(x * c.gain / 128 + c.offset, c.decimals);
     }
     for (const TableChannel &c : rc.tables)
         t[c.channel + 1] = roundDecimals(tableValue(c, valueOrZero(w[c.channel])), c.decimals);

@@ -25,7 +25,7 @@ struct LinearChannel {
 struct TableChannel {
     int channel = 0;
     int decimals = 0;
-    std::array<double, 33> points{}; // point j at raw 1024 * j
+    std::array<double, 34> points{}; // point j at raw 1024 * j; the last repeats point 32
 };
 
 // A status word: bit b into column `column` + b (bits outside the table dropped).

@@ -118,8 +118,14 @@ TEST_F(RowConversion, TimeDutyAndOutOfRangeRows) {
     kv().Calculate_Data(4);
     EXPECT_DOUBLE_EQ(calc().at(4, 70), 50.0);
 
+    app().debugLog.open(programFile("Debug_file.log"));
+    kv().Calculate_Data(4);
+    EXPECT_TRUE(debugLines().isEmpty());
     for (int row : {-1, 6501, 70000})
-        kv().Calculate_Data(row); // ignored, no crash
+        kv().Calculate_Data(row); // nothing written, no crash
+    EXPECT_EQ(debugLines().size(), 6);
+    EXPECT_EQ(debugLines().mid(0, 2),
+              (QStringList{"Error in Calculate log signals", "Subscript out of range"}));
 }
 
 TEST_F(RowConversion, CompareModeWritesOnlyTheCompareTable) {
