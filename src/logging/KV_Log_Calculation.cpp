@@ -79,7 +79,6 @@ void KV_Log::KV_Log_Data_Read() {
     es.step([&] { Calculate_Data(0); });
     es.step([&] {
         const int lines = std::clamp(s.Log_rows, 0, kMaxRows);
-        lastProgress_ = -1;
         const LogDataRead read = readLogDataRows(s.Log_data_text, lines, s.LogRawArray,
                                                  [&](int i) { reportProgress(60 + 20 * i / lines); });
         s.Distorted_row_count = lines - read.rows;
@@ -101,10 +100,9 @@ void KV_Log::KV_Show_LogArray_Data() {
     es.step([&] {
         const RowConversion rc = currentRowConversion();
         const int rows = calculatedRows();
-        lastProgress_ = -1;
         for (int r = 1; r <= rows; ++r) {
             convertRow(rc, s.LogRawArray, t, r);
-            reportProgress(80 + 15 * r / s.Log_rows);
+            reportProgress(80 + 15 * r / rows);
         }
     });
     if (log.Compare_mode) {

@@ -45,6 +45,17 @@ TEST_F(LogDataRead, HeaderLineCountsAsDistorted) {
     EXPECT_EQ(lengthText(), "0.10 s");
 }
 
+TEST_F(LogDataRead, ProgressRunsFromReadingToCalculation) {
+    std::vector<int> values;
+    kv().progressHook = [&](int v) { values.push_back(v); };
+    read(rows(200, 1000), 200);
+    ASSERT_FALSE(values.empty());
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(values.front(), 60);
+    EXPECT_EQ(values.back(), 95);
+    EXPECT_TRUE(std::adjacent_find(values.begin(), values.end()) == values.end()) << "each value once";
+}
+
 TEST_F(LogDataRead, LengthTextAndCountBox) {
     read(rowLine({1000}), 1);
     EXPECT_EQ(lengthText(), "0.00 s");
