@@ -69,6 +69,9 @@ struct CoreState {
     // Engine configurations from the INI file (rows 0..50, fields 0..25); the row
     // number is the entry index in the tuning-settings window's engine list.
     std::array<std::array<QString, 26>, 51> Engine_Config_Tab{};
+    // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
+    // (0 until a configuration is applied).
+    int16_t Sequential_fuel = 0;
 };
 
 } // namespace core

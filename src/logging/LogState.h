@@ -47,8 +47,6 @@ struct LogState : SignalChannels {
     QString Readable_settings_text;
     QString Readable_settings_read;
     QString Log_sens_def_saved_text;
-    // The "[log_data]" rows of the last opened project (the writer's row buffer while saving).
-    QString Log_data_text;
 
     // Values last shown by the current-data display; entry 0 is the engine speed.
     std::array<double, kLogChannels> Current_signal_value{};
