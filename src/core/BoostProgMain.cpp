@@ -28,6 +28,7 @@ BoostProgMain::BoostProgMain() : ui::Form("BoostProgMain") {
     for (ui::Control *c : transferControls())
         add(*c);
     wireTransferControls();
+    wireBoxDiscovery();
     layOut();
 }
 

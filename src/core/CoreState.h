@@ -56,20 +56,31 @@ struct CoreState {
     bool Undo_suppress = false;
     bool Settings_valid = false;
 
+    // Window-title prefix, the log folder (initial folder of file dialogs), the open
+    // project's file name and the name the current settings came from.
+    QString Title_prefix;
+    QString Log_folder;
+    QString Current_file_name = QStringLiteral("New1.vpj");
+    QString Settings_file_name;
+    // PC-side preferences of the PC-settings window.
+    QString Language_code;
+    int16_t Autoguide_at_start = 0;
+    int16_t Manual_USB_detect = 0;
+    // Engine configurations from the INI file (rows 0..50, fields 0..25); the row
+    // number is the entry index in the tuning-settings window's engine list.
+    std::array<std::array<QString, 26>, 51> Engine_Config_Tab{};
+    // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
+    // (0 until a configuration is applied).
+    int16_t Sequential_fuel = 0;
+
     // Branding, set once at start-up (one branding: customer 0, variant 2).
     int16_t Custom_customer = 0;
     int16_t Custom_variant = 0;
-    QString Title_prefix;
     QString Product_text;
     QString Company_text;
     QString Web_link_text;
     QString Version_text;
     QString Default_settings_file;
-
-    // Preferences start-up applies.
-    QString Language_code;
-    int16_t Autoguide_at_start = 0;
-    int16_t Manual_USB_detect = 0;
 };
 
 } // namespace core

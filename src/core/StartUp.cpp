@@ -18,7 +18,9 @@
 #include "link/PortControl.h"
 #include "link/Waits.h"
 #include "logging/KV_Log.h"
+#include "logging/KV_Log_Setup.h"
 #include "logging/KV_Sensor_Editor.h"
+#include "logging/KV_Setting_Summary.h"
 #include "settings/KV_settings.h"
 
 namespace core {
@@ -33,8 +35,10 @@ const std::vector<std::type_index> &shutDownOrder() {
         typeid(guide::Autoguide_startup_Dialog),
         typeid(diagnostics::KV_Debug),
         typeid(logging::KV_Log),
+        typeid(logging::KV_Log_Setup),
         typeid(boxlink::KV_prefs),
         typeid(logging::KV_Sensor_Editor),
+        typeid(logging::KV_Setting_Summary),
         typeid(settings::KV_settings),
         typeid(frmSplash),
     };
@@ -44,8 +48,9 @@ const std::vector<std::type_index> &shutDownOrder() {
 // The windows File > Exit closes before the main window, in its order.
 const std::vector<std::type_index> &exitOrder() {
     static const std::vector<std::type_index> order{
-        typeid(diagnostics::KV_Debug),     typeid(logging::KV_Log),       typeid(boxlink::KV_prefs),
-        typeid(logging::KV_Sensor_Editor), typeid(settings::KV_settings),
+        typeid(diagnostics::KV_Debug), typeid(logging::KV_Log),           typeid(logging::KV_Log_Setup),
+        typeid(boxlink::KV_prefs),     typeid(logging::KV_Sensor_Editor), typeid(logging::KV_Setting_Summary),
+        typeid(settings::KV_settings),
     };
     return order;
 }
@@ -66,12 +71,7 @@ void applyInterfaceLanguageAndGuide(boxlink::KV_prefs &prefs) {
     CoreState &core = app().core;
     QString interfaceName;
     Read_ini_value("Default_interface", interfaceName, 1);
-    if (interfaceName == "SC_Reader" || interfaceName == "Serial")
-        prefs.interface_option_a.setValue(true);
-    else if (interfaceName == "KV_TuneCard")
-        prefs.interface_option_c.setValue(true);
-    else if (interfaceName == "KalderII_Reader")
-        prefs.interface_option_d.setValue(true);
+    prefs.Select_stored_interface(interfaceName);
 
     Read_ini_value("Language", core.Language_code, 1);
     if (core.Language_code == "ENG")
@@ -88,10 +88,7 @@ void applyInterfaceLanguageAndGuide(boxlink::KV_prefs &prefs) {
 void applyComSpeed(boxlink::KV_prefs &prefs) {
     QString speed;
     Read_ini_value("ComSpeed", speed, 1);
-    if (speed == "0" || speed.isEmpty())
-        prefs.ComSpeed_option[0].setValue(true);
-    else if (speed == "1")
-        prefs.ComSpeed_option[1].setValue(true);
+    prefs.Select_stored_ComSpeed(speed);
 }
 
 void applyManualUsbDetect(boxlink::KV_prefs &prefs) {
@@ -175,7 +172,7 @@ void BoostProgMain::Form_Load() {
     // Its first use loads the PC-settings window, before the branding is set.
     es.step([&] {
         form<boxlink::KV_prefs>();
-        EnumerateList();
+        EnumerateList(0, false, false);
     });
     es.step([&] { KeyPreview = true; });
     es.step([&] {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "logging/LogTable.h"
+#include "logging/SignalChannels.h"
 
 namespace logging {
 
@@ -21,7 +22,7 @@ using SensorDefTable = std::array<std::array<QString, kSensorProps>, kSensorDefs
 using RowDefTable = std::array<std::array<QString, kRowDefAttributes>, kLogChannels>;
 using SettingsTable = std::array<std::array<QString, kSettingsCells>, kSettingsRows>;
 
-struct LogState {
+struct LogState : SignalChannels {
     // Sensor definitions: 1 name, 2 kind ("LIN", "L2C", "Tab"/"TAB", "Status1"...),
     // 3 input unit, 4 unit, 5 decimals, 6 gain, 7 offset, 8/9 reverse limits;
     // for a table sensor 6..38 are the 33 points (point j at raw 1024 * j).
@@ -46,6 +47,9 @@ struct LogState {
     QString Readable_settings_text;
     QString Readable_settings_read;
     QString Log_sens_def_saved_text;
+
+    // Values last shown by the current-data display; entry 0 is the engine speed.
+    std::array<double, kLogChannels> Current_signal_value{};
 };
 
 } // namespace logging

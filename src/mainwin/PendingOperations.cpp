@@ -45,14 +45,20 @@ void BoostProgMain::Get_pwm_rpm_maxmin() {
 void BoostProgMain::Init_Tabs() {
     report(*this, "Init_Tabs");
 }
-void BoostProgMain::EnumerateList() {
-    report(*this, "EnumerateList");
-}
 void BoostProgMain::Get_Default_Window_Size() {
     report(*this, "Get_Default_Window_Size");
 }
 void BoostProgMain::Save_Display_Window_Size() {
     report(*this, "Save_Display_Window_Size");
+}
+void BoostProgMain::Show_Log_Row_Def() {
+    report(*this, "KV_Log_Setup.Show_Log_Row_Def");
+}
+void BoostProgMain::Show_Log_Settings_tab() {
+    report(*this, "KV_Log_Setup.Show_Log_Settings_tab");
+}
+void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
+    if (entryHook) entryHook(QStringLiteral("KV_Log_Setup.Log_Sensor_combo(%1)=%2").arg(row).arg(sensor));
 }
 
 } // namespace core

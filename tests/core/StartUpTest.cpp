@@ -111,8 +111,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(prefs().caption(), "PC settings");
 
     // The neighbours' steps in their order.
-    EXPECT_EQ(calls, (QStringList{"EnumerateList", "Init_Tabs", "Show_Right_Tabs", "Get_Default_Window_Size",
-                                  "Update_All"}));
+    EXPECT_EQ(calls, (QStringList{"Init_Tabs", "Show_Right_Tabs", "Get_Default_Window_Size", "Update_All"}));
     // Missing choices are stored by the handlers of the options start-up selects.
     const QString ini = QString::fromLatin1(readProgramFile("RX30.ini"));
     EXPECT_TRUE(ini.contains("Autoguide=0"));

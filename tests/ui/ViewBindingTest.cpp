@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "support/AppFixture.h"
 #include "ui/Chart.h"
@@ -53,6 +54,7 @@ public:
         hiddenItem.setCaption("Hidden");
         hiddenItem.parentMenu = &menu;
         hiddenItem.setVisible(false);
+        hiddenItem.shortcut = QKeySequence(QStringLiteral("Ctrl+T"));
         chart.move(150, 6000, 6000, 3000);
         add({&menu, &item, &hiddenItem, &bar, &label, &tabs, &onPage, &options[0], &options[1], &combo, &text,
              &grid, &chart});
@@ -193,6 +195,17 @@ TEST_F(Views, AReversedBarIsDrawnInvertedAndARefusedValueSnapsBack) {
     Q_EMIT bar->valueChanged(50);
     EXPECT_EQ(f.bar.value(), 5);
     EXPECT_EQ(bar->value(), 5);
+}
+
+TEST_F(Views, AHiddenEntrysShortcutStillFires) {
+    SampleForm &f = core::form<SampleForm>();
+    int hiddenClicks = 0;
+    f.hiddenItem.onClick = [&] { ++hiddenClicks; };
+    ui::qt::FormWindow &w = shown(f);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(hiddenClicks, 1);
 }
 
 TEST_F(Views, AResizedWindowTellsItsFormTheNewSize) {

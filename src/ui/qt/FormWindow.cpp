@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include "core/App.h"
 #include "platform/Platform.h"
@@ -80,19 +81,28 @@ void FormWindow::buildMenus() {
         auto parent = menus_.find(m->parentMenu);
         if (parent == menus_.end()) continue;
         QAction *a = parent->second->addAction(m->caption());
-        a->setShortcut(m->shortcut);
-        // Window-wide, so the shortcut works while its menu is hidden.
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
         actions_[m] = a;
+    }
+    // Shortcuts belong to the window: they fire while their entry or its menu is hidden.
+    for (MenuItem *m : items) {
+        if (m->shortcut.isEmpty()) continue;
+        auto *shortcut = new QShortcut(m->shortcut, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, this, [this, m] {
+            if (!detached_) set_.act(*m, [m] { m->click(); });
+        });
     }
     for (auto &[model, action] : actions_) {
         MenuItem *m = const_cast<MenuItem *>(model);
         QAction *a = action;
         if (!menus_.count(m))
-            QObject::connect(a, &QAction::triggered, this, [this, m] { set_.act(*m, [m] { m->click(); }); });
+            QObject::connect(a, &QAction::triggered, this, [this, m] {
+                if (!detached_) set_.act(*m, [m] { m->click(); });
+            });
         set_.follow(*m, this, [m, a] {
-            a->setText(m->caption());
+            a->setText(m->shortcut.isEmpty()
+                           ? m->caption()
+                           : m->caption() + "\t" + m->shortcut.toString(QKeySequence::NativeText));
             a->setVisible(m->visible());
             a->setEnabled(m->enabled());
             a->setCheckable(m->checked());
