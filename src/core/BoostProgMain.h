@@ -32,6 +32,13 @@ public:
     // Name of the model preset on the "General" tab.
     ui::Label Label5{"Label5"};
     ui::MenuItem Sensor_Settings{"Sensor_Settings"};
+    // "Manual Read / Write": hidden labels of the last block written.
+    ui::Label Write_bin_checksum_labell{"Write_bin_checksum_labell"};
+    ui::Label Timer_label{"Timer_label"};
+    ui::TextBox txt_Debugg{"txt_Debugg"};
+    // "View fuel verify", and "Read autotune" shown once the box reports an autotune.
+    ui::CheckBox Verify_Check{"Verify_Check"};
+    ui::CommandButton Read_Autotune_cmd{"Read_Autotune_cmd"};
 
     // Transfer buttons on and off around long operations; tab changes of the map tabs.
     void Handle_button_enable(bool state);

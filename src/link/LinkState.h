@@ -69,6 +69,20 @@ struct LinkState {
     bool transferBusy() const {
         return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy || Fast_write_busy;
     }
+
+    // Outcome of the last transfers and the transfer notes (WRITE, LOG WRITE, VERIFY).
+    bool Box_write_error = false;
+    bool Box_read_error = false;
+    // READ found no port or no box; WRITE refuses to run until a read clears it.
+    bool Box_unreachable = false;
+    // VERIFY runs its READ: the box's image is compared, not taken over.
+    bool Verify_mode = false;
+    // Running text of transfer notes, copied into the main window's Debug_txt.
+    QString Debug_text;
+
+    // Live rows: the newest decoded row; the box reported an autotune.
+    int Online_row_counter = 0;
+    bool Fuel_verify_mode = false;
 };
 
 } // namespace boxlink

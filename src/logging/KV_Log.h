@@ -5,6 +5,7 @@
 
 #include "ui/Form.h"
 #include "ui/Simple.h"
+#include "ui/TextBox.h"
 
 namespace logging {
 
@@ -20,6 +21,20 @@ public:
     void cmd_Show_Current_Data_Clear();
 
     std::function<void(const QString &operation)> entryHook;
+
+    // Live stream: the start handshake, the frame reader over Log_receive_buffer and
+    // the row decoder of Stream_row_text into row Online_row_counter of LogRawArray.
+    bool Start_Logging_bin();
+    void KV_Bin_Log_Row_Data_Read();
+    void Convert_BinLog_to_NormalLog();
+    // Saves the recording and goes on in the next numbered file (only reported until built).
+    void Fast_Save_Long_Log_File();
+    // Stream notes, newest on top.
+    ui::TextBox txt_Debugg{"txt_Debugg"};
+    QString Stream_row_text;
+    // Converts a freshly decoded row into calculated values (the log engine's row
+    // conversion); empty until that is wired.
+    std::function<void(int row)> calculateRow;
 };
 
 } // namespace logging
