@@ -6,8 +6,11 @@
 #include <random>
 #include <vector>
 
+#include "core/App.h"
 #include "link/StreamFrames.h"
+#include "logging/KV_Log.h"
 #include "logging/LogTable.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -43,7 +46,8 @@ void BM_DecodeTenSecondBurst(benchmark::State &state) {
         for (qsizetype at = 0; at < stream.size(); at += kRead) {
             pending += stream.mid(at, kRead);
             boxlink::FrameCutter cutter(pending, boxlink::kStreamChannels);
-            for (auto item = cutter.next(); item.kind != boxlink::StreamItem::Kind::End; item = cutter.next()) {
+            for (auto item = cutter.next(); item.kind != boxlink::StreamItem::Kind::End;
+                 item = cutter.next()) {
                 if (item.kind != boxlink::StreamItem::Kind::Frame) continue;
                 row = row % 6500 + 1;
                 boxlink::decodeFrameBody(reinterpret_cast<const uint8_t *>(pending.constData()) + item.at + 2,
@@ -59,6 +63,31 @@ void BM_DecodeTenSecondBurst(benchmark::State &state) {
         benchmark::Counter(10.0 * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DecodeTenSecondBurst);
+
+// The log window's frame reader as the parse tick runs it: notes, row counting and the
+// decoder on the shared log table, with the same reads.
+void BM_FrameReaderTenSecondBurst(benchmark::State &state) {
+    core::App::install(std::make_unique<core::App>(platform::makeDesktopPlatform()));
+    auto &link = core::app().link;
+    auto &reader = core::form<logging::KV_Log>();
+    link.Box_Online = true;
+    link.Box_Online_Recording = true;
+    const QByteArray stream = burst();
+    constexpr int kRead = 4 * boxlink::streamFrameLength(boxlink::kStreamChannels) + 17;
+    for (auto _ : state) {
+        link.Online_row_counter = 0;
+        link.Log_receive_buffer.clear();
+        for (qsizetype at = 0; at < stream.size(); at += kRead) {
+            link.Log_receive_buffer += QString::fromLatin1(stream.mid(at, kRead));
+            reader.KV_Bin_Log_Row_Data_Read();
+        }
+        if (link.Online_row_counter != kFrames) state.SkipWithError("frames lost");
+    }
+    state.counters["x_real_time"] =
+        benchmark::Counter(10.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+    core::App::uninstall();
+}
+BENCHMARK(BM_FrameReaderTenSecondBurst);
 
 } // namespace
 
