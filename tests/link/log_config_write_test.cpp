@@ -204,6 +204,20 @@ TEST_F(LogWrite, ShortAnswerToXSendsNothingOfTheText) {
     EXPECT_EQ(sim->receivedBytes(), "bX");
 }
 
+TEST_F(LogWrite, OverlongDefinitionIsCutAndShownInDebugMode) {
+    openPort();
+    app().core.Debug_mode = true;
+    app().log.an_sel[8] = 9;
+    for (auto &prop : app().log.Log_Sens_Def_Tab[9])
+        prop = QString(14, QChar('d')); // 41 x 15 characters
+    EXPECT_TRUE(boxlink::Write_binX());
+    const QStringList cut = fakes->messages->texts().filter("Cut sensor definition");
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut[0].size(), QString("Cut sensor definition").size() + 512);
+    EXPECT_EQ(packetsIn(sim->receivedBytes())[7].count, 512);
+    sim->with([](Box &b) { EXPECT_EQ(b.logMemory[7 * 512 + 511], 'd') << "piece 7 holds the cut text"; });
+}
+
 TEST_F(LogWrite, NoPortMeansFailedOpening) {
     app().core.COM_port = 9; // nothing listed there
     boxlink::Write_Logmem_bin_command_cmd_Click();
