@@ -66,7 +66,8 @@ bool Write_bin(int first, int last) {
     es.step([&] { link.MSComm1.output(Image_block_packet(first, last)); });
     const double elapsed = state.clock().monotonicSeconds() - start;
     es.step([&] {
-        w.Timer_label.setCaption(QString::number(elapsed, 'f', 5) + "s   " + QString::number(count) + " bytes");
+        w.Timer_label.setCaption(QString::number(elapsed, 'f', 5) + "s   " + QString::number(count) +
+                                 " bytes");
     });
 
     Send_Wait_Rec(QString(), kAckTimeout, 1, ack);

@@ -71,7 +71,9 @@ void verifyingRead() {
     if (!reachable) {
         link.Box_read_error = true;
         link.Box_unreachable = true;
-        es.step([&] { w.rs232_text.setText("< Failed to open COM" + QString::number(state.core.COM_port) + " >"); });
+        es.step([&] {
+            w.rs232_text.setText("< Failed to open COM" + QString::number(state.core.COM_port) + " >");
+        });
         link.Verify_mode = false;
         link.Box_read_busy = false;
         es.step([&] { w.Handle_button_enable(true); });

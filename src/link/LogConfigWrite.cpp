@@ -86,7 +86,8 @@ bool Write_binX() {
                 link.Debug_text += number + " & only " + kLineBreak;
                 if (++sendAgain > kMaxSendAgain) {
                     link.Debug_text += QString::number(k - 1) + " & only too many retry " + kLineBreak;
-                    debugBox(QStringLiteral("Write Log mem retry >5 Write error.!"), ack, platform::Icon::Critical);
+                    debugBox(QStringLiteral("Write Log mem retry >5 Write error.!"), ack,
+                             platform::Icon::Critical);
                     return false;
                 }
                 continue;
@@ -107,8 +108,8 @@ bool Write_binX() {
                 break;
             case LogWriteAck::Other:
                 result = false;
-                link.Debug_text += number + " Write logmem error. Received:" + ack + " Len:" +
-                                   QString::number(ack.size()) + kLineBreak;
+                link.Debug_text += number + " Write logmem error. Received:" + ack +
+                                   " Len:" + QString::number(ack.size()) + kLineBreak;
                 debugBox(number + " Write logmem error", ack);
                 break;
             default:

@@ -53,8 +53,9 @@ void Write_Logmem_bin_command_cmd_Click() {
         link.Box_write_busy = false;
         if (!written || !link.Box_connected) {
             link.Box_write_error = true;
-            link.Debug_text += (written ? QStringLiteral("No connection ") : QStringLiteral("Write logmem error ")) +
-                               kLineBreak;
+            link.Debug_text +=
+                (written ? QStringLiteral("No connection ") : QStringLiteral("Write logmem error ")) +
+                kLineBreak;
             link.Debug_text += "Write logmem aborted " + timeOfDay() + kLineBreak;
             w.rs232_text.setText("Write aborted " + timeOfDay());
             w.Debug_txt.setVisible(true);

@@ -89,8 +89,7 @@ void KV_Log::KV_Bin_Log_Row_Data_Read() {
     auto &link = state.link;
     auto &session = state.log.session;
     core::ErrorScope es(QStringLiteral("KV Bin Log Row Data Read"));
-    const int channels =
-        session.Log_channel_count > 0 ? session.Log_channel_count : boxlink::kStreamChannels;
+    const int channels = session.Log_channel_count > 0 ? session.Log_channel_count : boxlink::kStreamChannels;
 
     const QByteArray bytes = link.Log_receive_buffer.toLatin1();
     link.Log_receive_buffer.clear();
@@ -112,7 +111,8 @@ void KV_Log::KV_Bin_Log_Row_Data_Read() {
             } else {
                 const qsizetype body = cutter.bodyLengthToDs(item);
                 es.step([&] {
-                    note(*this, body < 0 ? QStringLiteral(" No DS") : " Wrong DS pos " + QString::number(body));
+                    note(*this,
+                         body < 0 ? QStringLiteral(" No DS") : " Wrong DS pos " + QString::number(body));
                 });
             }
             continue;
@@ -147,14 +147,15 @@ void KV_Log::Convert_BinLog_to_NormalLog() {
     const int row = state.link.Online_row_counter;
     auto &raw = state.log.session.LogRawArray;
     double *cells = row >= 0 && row < kLogTableRows ? raw.row(row) : nullptr;
-    const boxlink::FrameCheck check = boxlink::decodeFrameBody(reinterpret_cast<const uint8_t *>(body.constData()),
-                                                               body.size(), cells, kLogTableColumns);
+    const boxlink::FrameCheck check = boxlink::decodeFrameBody(
+        reinterpret_cast<const uint8_t *>(body.constData()), body.size(), cells, kLogTableColumns);
     if (!check.lengthFits) {
         note(*this, lengthNote(check.channels, body.size() - 3));
         return;
     }
     if (!check.checkFits())
-        note(*this, " Err check sum " + QString::number(check.received) + " " + QString::number(check.computed));
+        note(*this,
+             " Err check sum " + QString::number(check.received) + " " + QString::number(check.computed));
 }
 
 } // namespace logging

@@ -137,7 +137,8 @@ QByteArray Box::eepromDump(bool slave) const {
 
 QByteArray Box::nextFrame() {
     const int n = channelCount;
-    std::vector<uint16_t> values = frameValues ? frameValues(framesSent) : defaultValues(framesSent, n, markerValues);
+    std::vector<uint16_t> values =
+        frameValues ? frameValues(framesSent) : defaultValues(framesSent, n, markerValues);
     values.resize(static_cast<size_t>(n));
     QByteArray body;
     uint16_t sum = static_cast<uint16_t>(n);
