@@ -11,8 +11,9 @@ constexpr int kMarker = 2;
 
 } // namespace
 
-FrameCutter::FrameCutter(const QByteArray &bytes, int channels)
-    : bytes_(bytes), channels_(channels), frameLength_(streamFrameLength(channels)) {}
+FrameCutter::FrameCutter(const QByteArray &bytes, int channels, bool headIsText)
+    : bytes_(bytes), channels_(channels), frameLength_(streamFrameLength(channels)), textCounts_(headIsText) {
+}
 
 StreamItem FrameCutter::next() {
     const qsizetype size = bytes_.size();
@@ -20,6 +21,7 @@ StreamItem FrameCutter::next() {
     if (start < 0) {
         if (textCounts_) {
             rest_ = bytes_.mid(pos_);
+            restIsText_ = !rest_.isEmpty();
             if (rest_.size() > kMaxLooseText) {
                 rest_ = rest_.right(kMaxLooseText);
                 droppedText_ = true;

@@ -33,13 +33,18 @@ public:
     // Text the cutter keeps at most when no frame start follows it.
     static constexpr qsizetype kMaxLooseText = 256;
 
-    FrameCutter(const QByteArray &bytes, int channels);
+    // `headIsText`: the bytes begin with the box's text that followed the last frame of
+    // the previous read; anything else before the first start marker is not the box's text
+    // (the rest of a frame cut off by a resynchronisation) and is passed over.
+    FrameCutter(const QByteArray &bytes, int channels, bool headIsText = false);
     StreamItem next();
     // What the next read continues from: a partial frame, or the box's text that may
     // still be followed by one (bounded); only valid after next() returned End.
     QByteArray rest() const { return rest_; }
     // Loose text was dropped to keep the rest bounded.
     bool droppedText() const { return droppedText_; }
+    // The rest is the box's text after a frame, not a frame on its way.
+    bool restIsText() const { return restIsText_; }
     // For a BadFrame: the body length up to the next "DS" (-1 when there is none), and
     // the channel count byte.
     qsizetype bodyLengthToDs(const StreamItem &bad) const;
@@ -50,10 +55,11 @@ private:
     int channels_;
     qsizetype frameLength_;
     qsizetype pos_ = 0;
-    // The text at pos_ follows a frame (or a kept rest), not a rejected start.
-    bool textCounts_ = true;
+    // The text at pos_ follows a frame (or is kept text), not a rejected or cut-off one.
+    bool textCounts_;
     QByteArray rest_;
     bool droppedText_ = false;
+    bool restIsText_ = false;
 };
 
 // What the decoder found in a frame body (channel count, values, check value).

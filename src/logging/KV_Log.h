@@ -32,6 +32,8 @@ public:
     // Stream notes, newest on top.
     ui::TextBox txt_Debugg{"txt_Debugg"};
     QString Stream_row_text;
+    // The box's text after the last frame, kept for the read that brings the next frame.
+    QString Stream_kept_text;
     // Converts a freshly decoded row into calculated values (the log engine's row
     // conversion); empty until that is wired.
     std::function<void(int row)> calculateRow;

@@ -91,10 +91,13 @@ void KV_Log::KV_Bin_Log_Row_Data_Read() {
     core::ErrorScope es(QStringLiteral("KV Bin Log Row Data Read"));
     const int channels = session.Log_channel_count > 0 ? session.Log_channel_count : boxlink::kStreamChannels;
 
+    const bool headIsText =
+        !Stream_kept_text.isEmpty() && link.Log_receive_buffer.startsWith(Stream_kept_text);
     const QByteArray bytes = link.Log_receive_buffer.toLatin1();
     link.Log_receive_buffer.clear();
+    Stream_kept_text.clear();
     Stream_row_text.clear();
-    boxlink::FrameCutter cutter(bytes, channels);
+    boxlink::FrameCutter cutter(bytes, channels, headIsText);
     for (;;) {
         const boxlink::StreamItem item = cutter.next();
         using Kind = boxlink::StreamItem::Kind;
@@ -138,7 +141,9 @@ void KV_Log::KV_Bin_Log_Row_Data_Read() {
         debugNotice(QStringLiteral("No start of data in this chunk"));
     }
     // The frame still on its way (or the box's text before it) waits for the next read.
-    link.Log_receive_buffer = QString::fromLatin1(cutter.rest()) + link.Log_receive_buffer;
+    const QString rest = QString::fromLatin1(cutter.rest());
+    if (cutter.restIsText()) Stream_kept_text = rest;
+    link.Log_receive_buffer = rest + link.Log_receive_buffer;
 }
 
 void KV_Log::Convert_BinLog_to_NormalLog() {

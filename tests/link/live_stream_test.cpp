@@ -159,8 +159,19 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     EXPECT_EQ(fakes->messages->shown.size(), 1u) << "once until the verify window clears the mode";
 
     app().link.Fuel_verify_mode = false;
-    read("adapt write" + box.nextFrame());
+    const QByteArray f4 = box.nextFrame(), f5 = box.nextFrame();
+    read(f4 + "adapt write" + f5);
     EXPECT_EQ(fakes->messages->shown.size(), 2u);
+}
+
+TEST_F(LiveStream, BytesBeforeTheFirstFrameOfAFreshBufferAreNotTheBoxsText) {
+    record();
+    // What a resynchronisation keeps after the last line feed: the end of a frame.
+    const QByteArray f0 = box.nextFrame(), f1 = box.nextFrame();
+    read(f0.mid(60) + f1);
+    EXPECT_EQ(app().link.Online_row_counter, 1);
+    EXPECT_TRUE(rowHolds(1, 1));
+    EXPECT_TRUE(notes().isEmpty()) << notes().join("|").toStdString();
 }
 
 TEST_F(LiveStream, RowCountStopsAt100UnlessRecordingAndContinuesPast6400) {
