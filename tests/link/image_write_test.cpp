@@ -62,21 +62,30 @@ TEST_F(ImageWrite, OnlyAnAnswerBeginningWithTheAmpersandAcknowledges) {
         QByteArray answer;
         bool written;
         QString note;
+        QString debugBox; // in debug mode, before "Received data:"
     } cases[] = {
-        {"&", true, "& OK "},
-        {"&&", true, "& OK "},
-        {" &", false, "Write error. Received: &"},
-        {"E", false, "E error"},
-        {"x&", false, "Write error. Received:x&"},
-        {"", false, "No & or E after write error"},
+        {"&", true, "& OK ", ""},
+        {"&&", true, "& OK ", ""},
+        {" &", false, "Write error. Received: &", "Write error"},
+        {"E", false, "E error", "E error"},
+        {"x&", false, "Write error. Received:x&", "Write error"},
+        {"", false, "No & or E after write error", "No & error"},
     };
     openPort();
+    app().core.Debug_mode = true;
     for (const auto &c : cases) {
         sim->with([&](Box &b) { b.packetAcks = {c.answer}; });
         markAll();
+        fakes->messages->shown.clear();
         EXPECT_EQ(boxlink::Write_bin(0, 3), c.written) << c.answer.constData();
         EXPECT_EQ(lastNote(), c.note) << c.answer.constData();
         EXPECT_EQ(anyMarkIn(0, 1023), !c.written) << "a failed block keeps the marks";
+        const QStringList boxes = fakes->messages->texts();
+        if (c.debugBox.isEmpty())
+            EXPECT_TRUE(boxes.isEmpty()) << c.answer.constData();
+        else
+            EXPECT_EQ(boxes, QStringList{c.debugBox + "\r\nReceived data:\r\n" + c.answer})
+                << c.answer.constData();
     }
 }
 
