@@ -1,5 +1,7 @@
 #include "core/BoostProgMain.h"
 
+#include "link/WriteCommands.h"
+
 namespace core {
 
 namespace {
@@ -27,6 +29,13 @@ BoostProgMain::BoostProgMain() : ui::Form("BoostProgMain") {
          &Sensor_Settings});
     for (ui::Control *c : transferControls())
         add(*c);
+    Verify_Check.setCaption("View fuel verify");
+    Read_Autotune_cmd.setCaption("Read autotune");
+    Read_Autotune_cmd.setVisible(false);
+    txt_Debugg.setVisible(false);
+    add({&Write_bin_checksum_labell, &Timer_label, &txt_Debugg, &Verify_Check, &Read_Autotune_cmd});
+    Write_bin_command_cmd.onClick = [] { boxlink::Write_bin_command_cmd_Click(); };
+    Write_Logmem_bin_command_cmd.onClick = [] { boxlink::Write_Logmem_bin_command_cmd_Click(); };
     wireTransferControls();
     wireBoxDiscovery();
     layOut();

@@ -34,6 +34,13 @@ public:
     // Name of the model preset on the "General" tab.
     ui::Label Label5{"Label5"};
     ui::MenuItem Sensor_Settings{"Sensor_Settings"};
+    // "Manual Read / Write": hidden labels of the last block written.
+    ui::Label Write_bin_checksum_labell{"Write_bin_checksum_labell"};
+    ui::Label Timer_label{"Timer_label"};
+    ui::TextBox txt_Debugg{"txt_Debugg"};
+    // "View fuel verify", and "Read autotune" shown once the box reports an autotune.
+    ui::CheckBox Verify_Check{"Verify_Check"};
+    ui::CommandButton Read_Autotune_cmd{"Read_Autotune_cmd"};
 
     // Transfer buttons on and off around long operations; tab changes of the map tabs.
     void Handle_button_enable(bool state);
@@ -93,8 +100,6 @@ public:
     // "Get system info" and the information query around it.
     void Connect_Info_Click();
     void Connect_Info_MouseDown();
-    // READ, LOG READ and ERR READ found no box or no port; WRITE refuses while set.
-    bool Box_unreachable = false;
 
     // The operating-system caption of the PC-settings window; the arguments are unused.
     void EnumerateList(int n, bool CheckIfExist, bool CheckIfBusy);
@@ -121,7 +126,6 @@ public:
     bool Verify_mismatch = false;
     // Trace lines of the write commands.
     QString Write_trace;
-    ui::TextBox txt_Debugg{"txt_Debugg"};
     // Seconds the box gets to send its log-configuration memory.
     double Log_memory_wait = 5.0;
 

@@ -14,7 +14,7 @@ void BoostProgMain::Connect_Info_Click() {
     if (link.Connection_check_busy) return;
     ErrorScope es("Connect info");
     link.Box_info_busy = true;
-    Box_unreachable = false;
+    Port_open_failed = false;
     es.step([&] { rs232_text.setText("< .... >"); });
     es.step([&] { Debug_txt.setText(QString()); });
     es.step([&] { Handle_button_enable(false); });

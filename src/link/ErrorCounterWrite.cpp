@@ -43,7 +43,7 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
     const bool wasOpen = link.MSComm1.portOpen();
     if (!boxlink::Control_MSComm(true)) {
         rs232_text.setText("< Failed to open COM" + QString::number(app().core.COM_port) + " >");
-        link.Fast_write_pending = false;
+        link.Fast_write_busy = false;
         link.Box_write_busy = false;
         boxlink::Control_MSComm(false);
         Handle_button_enable(true);
@@ -114,7 +114,7 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
                                   platform::Icon::Information);
     }
 
-    link.Fast_write_pending = false;
+    link.Fast_write_busy = false;
     if (!wasOpen) es.step([&] { boxlink::Control_MSComm(false); });
     es.step([&] { boxlink::Dummy_Wait_t(1.0); });
     Handle_button_enable(true);

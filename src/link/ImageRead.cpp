@@ -189,13 +189,27 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
 }
 
 void BoostProgMain::Verify_bR_Settings_Click() {
-    if (app().link.Connection_check_busy) return;
+    auto &link = app().link;
+    if (link.Connection_check_busy) return;
+    ErrorScope es("Verify settings click ");
     Port_open_failed = false;
     Read_verify_mode = true;
-    Handle_button_enable(false);
-    Debug_txt.setText(Debug_txt.text() + "Verify started " + boxlink::timeOfDay() + kLineBreak);
-    Read_bin_command_cmd_Click();
-    Handle_button_enable(true);
+    es.step([&] { Handle_button_enable(false); });
+    const QString started = "Verify started " + boxlink::timeOfDay();
+    if (link.Box_write_busy) {
+        // Started from inside a write: its notes go on, the verify window is left alone.
+        es.step([&] { Debug_txt.setText(Debug_txt.text() + started + kLineBreak); });
+    } else {
+        es.step([&] { Debug_txt.setText(started + kLineBreak); });
+        es.step([&] { rs232_text.setText(started); });
+        es.step([&] {
+            if (entryHook)
+                entryHook(Verify_Check.checked() ? QStringLiteral("Show_VerifyData")
+                                                 : QStringLiteral("KV_Verify_frm.Hide"));
+        });
+    }
+    es.step([&] { Read_bin_command_cmd_Click(); });
+    es.step([&] { Handle_button_enable(true); });
     Read_verify_mode = false;
 }
 

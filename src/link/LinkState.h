@@ -67,11 +67,11 @@ struct LinkState {
     bool Box_write_busy = false;
     bool Box_info_busy = false;
     // The delayed write of edits runs its block write.
-    bool Fast_write_pending = false;
+    bool Fast_write_busy = false;
     // A transfer holds the port, possibly waiting inside its exchange.
     bool transferBusy() const {
         return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy ||
-               Fast_write_pending;
+               Fast_write_busy;
     }
 
     InfoQueryTimes infoQueryTimes;
@@ -87,6 +87,9 @@ struct LinkState {
     std::array<uint8_t, 1025> Error_counters_slave{};
     // Set while the tuning-settings window clears the counters.
     bool Clearing_error_codes = false;
+    // Live rows: the newest decoded row.
+    int Online_row_counter = 0;
+    bool Fuel_verify_mode = false;
 };
 
 } // namespace boxlink

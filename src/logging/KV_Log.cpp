@@ -21,7 +21,9 @@ KV_Log::KV_Log() : ui::Form("KV_Log") {
     add(mnu_Error_code);
     Text4.multiLine = true;
     Text4.setVisible(false);
-    add({&cmd_ONLINE, &Text4});
+    add({&cmd_ONLINE, &Text4, &txt_Debugg});
+    txt_Debugg.multiLine = true;
+    txt_Debugg.setVisible(false);
 }
 
 void KV_Log::Start_ONLINE() {
@@ -30,6 +32,10 @@ void KV_Log::Start_ONLINE() {
 
 void KV_Log::Calc_Select_Signal_Control_Positions() {
     if (entryHook) entryHook(QStringLiteral("Calc_Select_Signal_Control_Positions"));
+}
+
+void KV_Log::Fast_Save_Long_Log_File() {
+    if (entryHook) entryHook(QStringLiteral("Fast_Save_Long_Log_File"));
 }
 
 void KV_Log::cmd_Show_Current_Data_Clear() {

@@ -66,6 +66,22 @@ public:
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
 
+    // Live stream: the start handshake, the frame reader over Log_receive_buffer and
+    // the row decoder of Stream_row_text into row Online_row_counter of LogRawArray.
+    bool Start_Logging_bin();
+    void KV_Bin_Log_Row_Data_Read();
+    void Convert_BinLog_to_NormalLog();
+    // Saves the recording and goes on in the next numbered file (only reported until built).
+    void Fast_Save_Long_Log_File();
+    // Stream notes, newest on top.
+    ui::TextBox txt_Debugg{"txt_Debugg"};
+    QString Stream_row_text;
+    // The box's text after the last frame, kept for the read that brings the next frame.
+    QString Stream_kept_text;
+    // Takes the place of the row conversion (Calculate_Data) for a freshly decoded row
+    // where a caller only watches the decoder (tests).
+    std::function<void(int row)> calculateRow;
+
 private:
     void showRowCounts();
     void writeLengthText();

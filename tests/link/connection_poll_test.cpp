@@ -92,7 +92,7 @@ TEST_F(ConnectionPoll, TicksThatStayOffThePort) {
         {"read busy", &boxlink::LinkState::Box_read_busy},
         {"write busy", &boxlink::LinkState::Box_write_busy},
         {"info busy", &boxlink::LinkState::Box_info_busy},
-        {"delayed write", &boxlink::LinkState::Fast_write_pending},
+        {"delayed write", &boxlink::LinkState::Fast_write_busy},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -153,7 +153,7 @@ TEST_F(ErrorCounters, NothingStartsWhileATransferWaits) {
     const bool boxlink::LinkState::*flags[] = {
         &boxlink::LinkState::Connection_check_busy, &boxlink::LinkState::Box_read_busy,
         &boxlink::LinkState::Box_write_busy, &boxlink::LinkState::Box_info_busy,
-        &boxlink::LinkState::Fast_write_pending};
+        &boxlink::LinkState::Fast_write_busy};
     for (auto flag : flags) {
         link().*const_cast<bool boxlink::LinkState::*>(flag) = true;
         w.rs232_text.setText("kept");
@@ -192,7 +192,7 @@ TEST_F(ErrorCounters, CleanWriteIsThirtyFourRequests) {
 
 TEST_F(ErrorCounters, AFailedByteRestartsTheWrite) {
     link().Slave_present = true;
-    link().Fast_write_pending = false;
+    link().Fast_write_busy = false;
     openPort();
     sim->with([](boxsim::Box &b) { b.addFault(Fault::byteError(3)); });
     w.EE_Write_Settings_Fast.click();
@@ -231,7 +231,7 @@ TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
 
 TEST_F(ErrorCounters, WriteOnAPortThatWillNotOpen) {
     app().core.COM_port = 9;
-    link().Fast_write_pending = false;
+    link().Fast_write_busy = false;
     w.EE_Write_Settings_Fast.click();
     EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM9 >");
     EXPECT_FALSE(link().Box_write_busy);

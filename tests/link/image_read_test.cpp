@@ -255,7 +255,7 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
     for (int i = 0; i < 1024; ++i)
         ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 0) << i;
     EXPECT_TRUE(w.Verify_mismatch);
-    EXPECT_EQ(calls, redraw);
+    EXPECT_EQ(calls, QStringList{"KV_Verify_frm.Hide"} + redraw) << "the verify window is off";
     EXPECT_FALSE(app().core.Settings_valid) << "nothing was taken over";
     expectIdle();
 }
@@ -276,7 +276,7 @@ TEST_F(ImageVerify, AFailedBlockEndsWithoutRedrawAndLeavesThePortOpen) {
     w.Verify_bR_Settings.click();
     EXPECT_EQ(w.rs232_text.text(), "< Error in updating >");
     EXPECT_TRUE(link().Box_read_error);
-    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_EQ(calls, QStringList{"KV_Verify_frm.Hide"}) << "no redraw";
     EXPECT_TRUE(port().portOpen());
     expectImageUntouched();
     expectIdle();

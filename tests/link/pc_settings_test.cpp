@@ -112,7 +112,7 @@ TEST_F(PcSettings, NoProbeWhileStreamingOrATransferHoldsThePort) {
         &boxlink::LinkState::Box_read_busy,
         &boxlink::LinkState::Box_write_busy,
         &boxlink::LinkState::Box_info_busy,
-        &boxlink::LinkState::Fast_write_pending,
+        &boxlink::LinkState::Fast_write_busy,
         &boxlink::LinkState::Connection_check_busy,
     };
     app().core.COM_port = kSimCom;

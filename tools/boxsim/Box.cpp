@@ -1,5 +1,8 @@
 #include "boxsim/Box.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace boxsim {
 
 uint16_t checksum(const QByteArray &bytes) {
@@ -16,10 +19,15 @@ void putWord(QByteArray &out, uint16_t v) {
     out += char(v & 0xFF);
 }
 
-std::vector<uint16_t> defaultValues(long index, int channels) {
+std::vector<uint16_t> defaultValues(long index, int channels, bool markers) {
     std::vector<uint16_t> v(static_cast<size_t>(channels));
     for (int i = 0; i < channels; ++i)
         v[static_cast<size_t>(i)] = static_cast<uint16_t>(index * 16 + i * 257);
+    // "PS" and "DS" as values, and split over two values ("..P" "S..", "..D" "S..").
+    const uint16_t pairs[] = {0x5053, 0x4453, 0x0050, 0x5300, 0x0044, 0x5301};
+    if (markers)
+        for (size_t i = 0; i < std::size(pairs) && i + 1 < v.size(); ++i)
+            v[i + 1] = pairs[i];
     return v;
 }
 
@@ -129,7 +137,8 @@ QByteArray Box::eepromDump(bool slave) const {
 
 QByteArray Box::nextFrame() {
     const int n = channelCount;
-    std::vector<uint16_t> values = frameValues ? frameValues(framesSent) : defaultValues(framesSent, n);
+    std::vector<uint16_t> values =
+        frameValues ? frameValues(framesSent) : defaultValues(framesSent, n, markerValues);
     values.resize(static_cast<size_t>(n));
     QByteArray body;
     uint16_t sum = static_cast<uint16_t>(n);
@@ -139,6 +148,13 @@ QByteArray Box::nextFrame() {
     }
     uint16_t check = static_cast<uint16_t>(sum - 1);
     if (takeFault(FaultKind::BadChecksum, 'P')) ++check;
+    Fault f;
+    if (takeFault(FaultKind::FrameLength, 'P', &f)) {
+        if (f.index > 0)
+            body += QByteArray(f.index, '\0');
+        else
+            body.chop(std::min<qsizetype>(-f.index, body.size()));
+    }
     QByteArray frame = "PS";
     frame += char(n);
     frame += body;
@@ -146,6 +162,20 @@ QByteArray Box::nextFrame() {
     frame += "DS";
     ++framesSent;
     return frame;
+}
+
+std::vector<Reply> Box::nextFrameReplies() {
+    QByteArray frame = nextFrame();
+    std::vector<Reply> out;
+    Fault f;
+    if (takeFault(FaultKind::Split, 'P', &f) && f.keep > 0 && f.keep < frame.size()) {
+        out.push_back({frame.left(f.keep), 0});
+        out.push_back({frame.mid(f.keep), f.delay});
+    } else {
+        out.push_back({frame, 0});
+    }
+    if (takeFault(FaultKind::Extra, 'P', &f)) out.back().bytes += f.extra;
+    return out;
 }
 
 } // namespace boxsim

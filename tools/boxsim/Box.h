@@ -62,6 +62,8 @@ enum class FaultKind {
     Extra,       // append `extra` to the reply
     BadChecksum, // block replies carry a wrong checksum ("Y": every block, or block `index`)
     ByteError,   // the memory write answers its byte `index` (from 1) without "w" and drops it
+    FrameLength, // a stream frame carries `index` value bytes more (or fewer) than its count says
+    Split,       // a stream frame leaves in two pieces, the rest `delay` seconds after `keep` bytes
 };
 
 struct Fault {
@@ -91,6 +93,13 @@ struct Fault {
     // The next `count` memory writes ("w") refuse their data byte number `byte` (from 1).
     static Fault byteError(int byte, int count = 1) {
         return {FaultKind::ByteError, 'w', count, 0, 0, {}, byte};
+    }
+    // Stream frames (command 'P'): text after the frame comes with extraBytes('P', text).
+    static Fault frameLength(int extraValueBytes, int count = 1) {
+        return {FaultKind::FrameLength, 'P', count, 0, 0, {}, extraValueBytes};
+    }
+    static Fault splitFrame(int firstPiece, double delay, int count = 1) {
+        return {FaultKind::Split, 'P', count, delay, firstPiece, {}};
     }
 };
 
@@ -134,6 +143,11 @@ public:
     // Channel values of frame `index`.
     std::function<std::vector<uint16_t>(long index)> frameValues;
     QByteArray nextFrame();
+    // The next frame as it leaves: with the frame switches applied (length, text after
+    // it, split in two pieces).
+    std::vector<Reply> nextFrameReplies();
+    // Default values hold the marker pairs "PS" and "DS", also across two values.
+    bool markerValues = false;
 
     std::vector<Fault> faults;
     void addFault(const Fault &f) { faults.push_back(f); }

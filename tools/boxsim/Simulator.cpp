@@ -118,7 +118,8 @@ void Simulator::run() {
         }
         const double t = now();
         if (box_.streaming && nextFrame_ >= 0 && t >= nextFrame_) {
-            queue(box_.nextFrame(), t);
+            for (const auto &piece : box_.nextFrameReplies())
+                queue(piece.bytes, t + piece.delay);
             nextFrame_ += kFramePeriod;
             if (nextFrame_ < t) nextFrame_ = t + kFramePeriod; // fell behind: no burst
         }

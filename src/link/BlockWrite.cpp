@@ -1,0 +1,95 @@
+#include "link/BlockWrite.h"
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "core/CardImage.h"
+#include "core/ErrorScope.h"
+#include "link/Checksum.h"
+#include "link/Packets.h"
+#include "link/Request.h"
+#include "link/TransferNotes.h"
+
+namespace boxlink {
+namespace {
+
+constexpr double kPrefixTimeout = 0.5;
+constexpr double kOpenTimeout = 0.5;
+constexpr int kOpenReplyLength = 6;
+constexpr double kAckTimeout = 0.5;
+
+void debugBox(const QString &text, const QString &received) {
+    auto &state = core::app();
+    if (!state.core.Debug_mode) return;
+    state.messages().show(text + kLineBreak + "Received data:" + kLineBreak + received);
+}
+
+} // namespace
+
+WriteAck judgeWriteAck(const QString &answer) {
+    if (answer.isEmpty()) return WriteAck::None;
+    if (answer.front() == QLatin1Char('&')) return WriteAck::Written;
+    if (answer.front() == QLatin1Char('E')) return WriteAck::Rejected;
+    return WriteAck::Other;
+}
+
+bool Write_bin(int first, int last) {
+    auto &state = core::app();
+    auto &link = state.link;
+    auto &w = core::form<core::BoostProgMain>();
+    core::ErrorScope es(QStringLiteral("Write bin"));
+    if (first < 0 || last >= core::kImageSize || first > last) {
+        es.record(core::kSubscriptOutOfRange);
+        return false;
+    }
+    const int count = last - first + 1;
+    const long checksum = Calc_Checksum(first, last, QString());
+    es.step([&] { w.Write_bin_checksum_labell.setCaption(QString::number(checksum)); });
+
+    QString reply;
+    if (!Send_Wait_Rec(QStringLiteral("b"), kPrefixTimeout, 1, reply)) {
+        writeTrace() = "Write bW error, no b " + reply + kLineBreak;
+        es.step([&] { w.Timer_label.setCaption(QStringLiteral("Write bin error")); });
+        debugBox(QStringLiteral("Write bW error. Timeout/not b char"), reply);
+        return false;
+    }
+    if (!Send_Wait_Rec(QStringLiteral("W"), kOpenTimeout, kOpenReplyLength, reply)) {
+        writeTrace() = "Write bW error, no W " + reply + kLineBreak;
+        es.step([&] { w.Timer_label.setCaption(QStringLiteral("Write error")); });
+        debugBox(QStringLiteral("Write bW error. Timeout/not 6 char"), reply);
+        return false;
+    }
+
+    // What came after the six characters already belongs to the acknowledgement.
+    QString ack = reply.mid(kOpenReplyLength);
+    es.step([&] { ack += link.MSComm1.input(); });
+    const double start = state.clock().monotonicSeconds();
+    es.step([&] { link.MSComm1.output(Image_block_packet(first, last)); });
+    const double elapsed = state.clock().monotonicSeconds() - start;
+    es.step([&] {
+        w.Timer_label.setCaption(QString::number(elapsed, 'f', 5) + "s   " + QString::number(count) +
+                                 " bytes");
+    });
+
+    Send_Wait_Rec(QString(), kAckTimeout, 1, ack);
+    switch (judgeWriteAck(ack)) {
+    case WriteAck::Written:
+        writeTrace() += "& OK " + kLineBreak;
+        core::Clear_Err_Cardbyte();
+        return true;
+    case WriteAck::Rejected:
+        writeTrace() += "E error" + kLineBreak;
+        debugBox(QStringLiteral("E error"), ack);
+        return false;
+    case WriteAck::Other:
+        writeTrace() += "Write error. Received:" + ack + kLineBreak;
+        debugBox(QStringLiteral("Write error"), ack);
+        return false;
+    case WriteAck::None:
+        break;
+    }
+    writeTrace() += "No & or E after write error" + kLineBreak;
+    debugBox(QStringLiteral("No & error"), ack);
+    return false;
+}
+
+} // namespace boxlink

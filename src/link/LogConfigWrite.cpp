@@ -1,0 +1,127 @@
+#include "link/LogConfigWrite.h"
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "diagnostics/KV_Debug.h"
+#include "link/Checksum.h"
+#include "link/LogConfigText.h"
+#include "link/Packets.h"
+#include "link/Request.h"
+#include "link/TransferNotes.h"
+
+namespace boxlink {
+namespace {
+
+constexpr double kPrefixTimeout = 0.2;
+constexpr double kOpenTimeout = 0.9;
+constexpr int kOpenReplyLength = 6;
+constexpr double kAckTimeout = 1.0;
+constexpr int kAckLength = 2;
+constexpr int kMaxSendAgain = 5;
+
+void debugBox(const QString &text, const QString &received, platform::Icon icon = platform::Icon::None) {
+    auto &state = core::app();
+    if (!state.core.Debug_mode) return;
+    state.messages().show(text + kLineBreak + "Received data:" + kLineBreak + received, platform::Buttons::Ok,
+                          icon);
+}
+
+} // namespace
+
+LogWriteAck judgeLogWriteAck(const QString &answer) {
+    if (answer.contains(QLatin1Char('@'))) return LogWriteAck::Written;
+    if (answer.startsWith(QLatin1String("&K"))) return LogWriteAck::WrittenK;
+    if (answer.contains(QLatin1Char('E'))) return LogWriteAck::Rejected;
+    if (answer.startsWith(QLatin1Char('&'))) return LogWriteAck::SendAgain;
+    return answer.isEmpty() ? LogWriteAck::None : LogWriteAck::Other;
+}
+
+bool Write_binX() {
+    auto &state = core::app();
+    auto &link = state.link;
+    auto &w = core::form<core::BoostProgMain>();
+    auto &trace = core::form<diagnostics::KV_Debug>().Text1;
+    core::ErrorScope es(QStringLiteral("Write binX"));
+    bool result = true;
+
+    es.step([&] { w.txt_Debugg.setText(QString()); });
+    es.step([&] { trace.setText("WRITE_BINX" + kLineBreak); });
+    const double start = state.clock().monotonicSeconds();
+    int sendAgain = 0;
+
+    const auto pieces = logConfigurationPieces(state.log);
+    for (int k = 0; k < kLogConfigPieces; ++k) {
+        const LogConfigPiece &piece = pieces[static_cast<size_t>(k)];
+        const QString number = QString::number(k);
+        if (piece.cut && state.core.Debug_mode) state.messages().show("Cut sensor definition" + piece.text);
+        for (;;) {
+            es.step([&] {
+                trace.setText(trace.text() + piece.text + "\tLen=" + QString::number(piece.text.size()) +
+                              kLineBreak);
+            });
+            const long checksum = Calc_Checksum(0, 0, piece.text);
+            es.step([&] { w.Write_bin_checksum_labell.setCaption(QString::number(checksum)); });
+
+            QString reply;
+            Send_Wait_Rec(QStringLiteral("b"), kPrefixTimeout, 1, reply);
+            if (!Send_Wait_Rec(QStringLiteral("X"), kOpenTimeout, kOpenReplyLength, reply)) {
+                writeTrace() = number + "Write bX error " + reply + kLineBreak;
+                es.step([&] { w.Timer_label.setCaption(QStringLiteral("Write bX error")); });
+                debugBox(number + "Write bX error. Timeout / not 6 char", reply);
+                return false;
+            }
+            QString ack = reply.mid(kOpenReplyLength);
+            es.step([&] { ack += link.MSComm1.input(); });
+            es.step([&] { link.MSComm1.output(Block_packet(piece.address, piece.text)); });
+            const double elapsed = state.clock().monotonicSeconds() - start;
+            es.step([&] {
+                w.Timer_label.setCaption(QString::number(elapsed, 'f', 5) + "s   " +
+                                         QString::number(piece.text.size()) + " bytes");
+            });
+
+            Send_Wait_Rec(QString(), kAckTimeout, kAckLength, ack);
+            const LogWriteAck judged = judgeLogWriteAck(ack);
+            if (judged == LogWriteAck::SendAgain) {
+                writeTrace() += number + " & only " + kLineBreak;
+                if (++sendAgain > kMaxSendAgain) {
+                    writeTrace() += QString::number(k - 1) + " & only too many retry " + kLineBreak;
+                    debugBox(QStringLiteral("Write Log mem retry >5 Write error.!"), ack,
+                             platform::Icon::Critical);
+                    return false;
+                }
+                continue;
+            }
+            switch (judged) {
+            case LogWriteAck::Written:
+                writeTrace() += number + " &@ OK " + kLineBreak;
+                sendAgain = 0;
+                break;
+            case LogWriteAck::WrittenK:
+                writeTrace() += number + " &K OK " + ack + kLineBreak;
+                debugBox(QStringLiteral("K error"), ack);
+                break;
+            case LogWriteAck::Rejected:
+                result = false;
+                writeTrace() += number + " E error" + kLineBreak;
+                debugBox(QStringLiteral("E error"), ack);
+                break;
+            case LogWriteAck::Other:
+                result = false;
+                writeTrace() += number + " Write logmem error. Received:" + ack +
+                                " Len:" + QString::number(ack.size()) + kLineBreak;
+                debugBox(number + " Write logmem error", ack);
+                break;
+            default:
+                result = false;
+                writeTrace() += number + " No & or E after write logmem error" + kLineBreak;
+                debugBox(QStringLiteral("No & error"), ack);
+                break;
+            }
+            break;
+        }
+    }
+    return result;
+}
+
+} // namespace boxlink

@@ -1,0 +1,82 @@
+// LOG WRITE: the log setup into the box's log-configuration memory.
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "link/ConnectInfo.h"
+#include "link/LogConfigWrite.h"
+#include "link/PortControl.h"
+#include "link/TransferNotes.h"
+#include "link/Waits.h"
+#include "link/WriteCommands.h"
+
+namespace boxlink {
+
+void Write_Logmem_bin_command_cmd_Click() {
+    auto &state = core::app();
+    auto &link = state.link;
+    if (link.Connection_check_busy) return;
+    auto &w = core::form<core::BoostProgMain>();
+    core::ErrorScope es(QStringLiteral("Write_logmem_bin"));
+
+    es.step([&] { w.Handle_button_enable(false); });
+    writeTrace() = "Write log mem started " + timeOfDay() + kLineBreak;
+    es.step([&] { showDebugText(); });
+    es.step([&] { w.rs232_text.setText(QStringLiteral("< Writing log mem >")); });
+    link.Box_write_busy = true;
+
+    const bool portWasOpen = link.MSComm1.portOpen();
+    auto failurePath = [&] {
+        link.Box_write_busy = false;
+        link.Fast_write_busy = false;
+        link.Box_write_error = true;
+        const QString text = "< Failed to open COM" + QString::number(state.core.COM_port) + " >";
+        es.step([&] { w.rs232_text.setText(text); });
+        es.step([&] { appendDebugTxt(text + kLineBreak); });
+        if (!portWasOpen) Control_MSComm(false);
+        es.step([&] { w.Handle_button_enable(true); });
+        es.step([&] { refreshPortList(); });
+    };
+
+    if (!Control_MSComm(true)) return failurePath();
+    if (!link.Box_connected) {
+        get_connect_info();
+        if (!link.Box_connected) {
+            writeTrace() += "Write log mem aborted " + timeOfDay() + kLineBreak;
+            return failurePath();
+        }
+        Dummy_Wait();
+    }
+
+    const bool done = es.step([&] {
+        link.Box_write_error = false;
+        const bool written = Write_binX();
+        link.Box_write_busy = false;
+        if (!written || !link.Box_connected) {
+            link.Box_write_error = true;
+            writeTrace() +=
+                (written ? QStringLiteral("No connection ") : QStringLiteral("Write logmem error ")) +
+                kLineBreak;
+            writeTrace() += "Write logmem aborted " + timeOfDay() + kLineBreak;
+            w.rs232_text.setText("Write aborted " + timeOfDay());
+            w.Debug_txt.setVisible(true);
+        } else {
+            w.rs232_text.setText(link.Slave_present ? QStringLiteral("Write logmem finished, M&S ")
+                                                    : QStringLiteral("Write logmem finished, M"));
+            writeTrace() += (link.Slave_present ? QStringLiteral("Write logmem finished M&S ")
+                                                : QStringLiteral("Write logmem finished M ")) +
+                            timeOfDay();
+            state.log.Changed_LogMem_Sensors = false;
+        }
+        if (!portWasOpen) Control_MSComm(false);
+        showDebugText();
+        w.Handle_button_enable(true);
+        link.Fast_write_busy = false;
+    });
+    if (done) return;
+    link.Box_write_busy = false;
+    link.Fast_write_busy = false;
+    if (!portWasOpen) Control_MSComm(false);
+    w.Handle_button_enable(true);
+}
+
+} // namespace boxlink

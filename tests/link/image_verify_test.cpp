@@ -1,0 +1,115 @@
+// VERIFY against the simulator: what is compared, what is marked while the views
+// refresh, and what is left afterwards.
+#include <gtest/gtest.h>
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "support/LinkFixture.h"
+
+namespace {
+
+using boxsim::Box;
+using boxsim::Fault;
+
+class VerifyCommand : public testing_support::LinkFixture {
+protected:
+    VerifyCommand() {
+        app().core.COM_port = kSimCom;
+        for (int i = 0; i < core::kImageSize; ++i)
+            app().core.CardBytes[size_t(i)] = uint8_t(i * 5 + 3);
+        sim->with([&](Box &b) { b.image = app().core.CardBytes; });
+        main().entryHook = [this](const QString &op) {
+            calls << op;
+            if (op == "Update_All") {
+                marksDuringRefresh.push_back(app().core.CardByte_marks);
+                verifyModeDuringRefresh = main().Read_verify_mode;
+            }
+        };
+    }
+    core::BoostProgMain &main() { return core::form<core::BoostProgMain>(); }
+    bool anyMark() const {
+        for (int i = 0; i < 1024; ++i)
+            if (core::app().core.CardByte_marks[size_t(i)]) return true;
+        return false;
+    }
+
+    QStringList calls;
+    std::vector<std::array<uint8_t, core::kImageSize>> marksDuringRefresh;
+    bool verifyModeDuringRefresh = false;
+};
+
+TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
+    sim->with([](Box &b) {
+        b.image[252] ^= 0xFF; // a card and dataset byte: not compared
+        b.image[300] ^= 0xFF;
+        b.image[1015] ^= 0xFF; // an error counter: not compared
+    });
+    const auto before = app().core.CardBytes;
+    main().Verify_bR_Settings_Click();
+
+    const QString notes = main().Debug_txt.text();
+    EXPECT_TRUE(notes.startsWith("Verify started ")) << notes.toStdString();
+    EXPECT_TRUE(
+        notes.contains("Master miss match 300\r\nSome master miss match\r\nVerify finished and failed "));
+    EXPECT_EQ(notes.count("Master miss match "), 1);
+    EXPECT_TRUE(main().rs232_text.text().startsWith("Verify failed "));
+    EXPECT_EQ(app().core.CardBytes, before) << "VERIFY never takes the box's bytes";
+
+    ASSERT_EQ(marksDuringRefresh.size(), 2u);
+    for (const auto &marks : marksDuringRefresh)
+        for (int i = 0; i < 1024; ++i)
+            ASSERT_EQ(marks[size_t(i)], i == 300 ? 255 : 0) << i;
+    EXPECT_TRUE(verifyModeDuringRefresh) << "the views know they show a verify";
+    EXPECT_EQ(calls, (QStringList{"KV_Verify_frm.Hide", "Update_All", "Update_Tabs", "Update_All"}));
+    EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";
+    EXPECT_FALSE(main().Read_verify_mode);
+    EXPECT_FALSE(app().link.Box_read_busy);
+    EXPECT_TRUE(main().Verify_bR_Settings.enabled());
+    EXPECT_FALSE(port().portOpen());
+}
+
+TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
+    for (bool slave : {false, true}) {
+        app().link.Box_connected = true;
+        app().link.Slave_present = slave;
+        main().Verify_Check.setValue(slave ? 1 : 0);
+        // A dataset above 210 has a second kilobyte, read as well.
+        app().core.Dataset_ID = slave ? 211 : 210;
+        calls.clear();
+        sim->clearReceived();
+        main().Verify_bR_Settings_Click();
+        EXPECT_EQ(sim->receivedBytes().endsWith("bRb2"), slave) << sim->receivedBytes().constData();
+        EXPECT_TRUE(main().Debug_txt.text().contains("No master miss match\r\nVerify finished "));
+        EXPECT_EQ(main().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
+        EXPECT_EQ(calls.first(), slave ? "Show_VerifyData" : "KV_Verify_frm.Hide");
+        EXPECT_FALSE(anyMark());
+    }
+}
+
+TEST_F(VerifyCommand, FailedReadEndsWithoutRefresh) {
+    sim->with([](Box &b) { b.addFault(Fault::badChecksum('R')); });
+    app().core.CardByte_marks[10] = 255;
+    main().Verify_bR_Settings_Click();
+    EXPECT_EQ(main().rs232_text.text(), "< Error in updating >");
+    EXPECT_TRUE(app().link.Box_read_error);
+    EXPECT_FALSE(calls.contains("Update_All"));
+    EXPECT_EQ(app().core.CardByte_marks[10], 255) << "a failed read leaves the marks";
+    EXPECT_FALSE(main().Read_verify_mode);
+    EXPECT_TRUE(main().Verify_bR_Settings.enabled());
+}
+
+TEST_F(VerifyCommand, VerifyInsideAWriteOnlyNotesItsStart) {
+    app().link.Box_write_busy = true;
+    main().Debug_txt.setText("Write started\r\n");
+    main().rs232_text.setText("Writing... ");
+    sim->with([](Box &b) { b.image[17] ^= 1; });
+    main().Verify_bR_Settings_Click();
+    const QString notes = main().Debug_txt.text();
+    EXPECT_TRUE(notes.startsWith("Write started\r\nVerify started "));
+    EXPECT_FALSE(notes.contains("Master miss match 17"));
+    EXPECT_TRUE(notes.contains("Some master miss match"));
+    EXPECT_FALSE(notes.contains("Verify finished and failed"));
+    EXPECT_FALSE(calls.contains("KV_Verify_frm.Hide"));
+}
+
+} // namespace

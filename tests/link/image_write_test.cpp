@@ -1,0 +1,199 @@
+// The block write of the settings image and the WRITE button, against the simulator.
+#include <gtest/gtest.h>
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "core/Failure.h"
+#include "link/BlockWrite.h"
+#include "link/WriteCommands.h"
+#include "support/LinkFixture.h"
+
+namespace {
+
+using boxsim::Box;
+using boxsim::Fault;
+
+QByteArray word(int v) {
+    return QByteArray(1, char(v >> 8)) + char(v & 0xFF);
+}
+
+class ImageWrite : public testing_support::LinkFixture {
+protected:
+    ImageWrite() { app().core.COM_port = kSimCom; }
+    core::BoostProgMain &main() { return core::form<core::BoostProgMain>(); }
+    QString lastNote() const {
+        QStringList lines = core::form<core::BoostProgMain>().Write_trace.split("\r\n", Qt::SkipEmptyParts);
+        return lines.isEmpty() ? QString() : lines.last();
+    }
+    void markAll() { app().core.CardByte_marks.fill(255); }
+    bool anyMarkIn(int first, int last) const {
+        for (int i = first; i <= last; ++i)
+            if (core::app().core.CardByte_marks[size_t(i)]) return true;
+        return false;
+    }
+};
+
+TEST_F(ImageWrite, PacketCarriesAddressCountChecksumAndTheBytes) {
+    struct Case {
+        int first, last;
+        uint8_t fill;
+        QByteArray header;
+    } cases[] = {
+        {0, 1010, 0, word(0) + word(1011) + "\xFF\xFF"},
+        {5, 5, 7, word(5) + word(1) + word(6)},
+        {5, 5, 0, word(5) + word(1) + "\xFF\xFF"},
+    };
+    openPort();
+    for (const auto &c : cases) {
+        app().core.CardBytes.fill(c.fill);
+        markAll();
+        sim->clearReceived();
+        ASSERT_TRUE(boxlink::Write_bin(c.first, c.last)) << c.first;
+        const int count = c.last - c.first + 1;
+        EXPECT_EQ(sim->receivedBytes(), "bW" + c.header + QByteArray(count, char(c.fill))) << c.first;
+        EXPECT_FALSE(anyMarkIn(0, 1023)) << "an acknowledged block clears every mark of the first kilobyte";
+        EXPECT_EQ(app().core.CardByte_marks[1024], 255) << "the second kilobyte keeps its marks";
+        EXPECT_EQ(lastNote(), "& OK ");
+    }
+}
+
+TEST_F(ImageWrite, OnlyAnAnswerBeginningWithTheAmpersandAcknowledges) {
+    struct Case {
+        QByteArray answer;
+        bool written;
+        QString note;
+        QString debugBox; // in debug mode, before "Received data:"
+    } cases[] = {
+        {"&", true, "& OK ", ""},
+        {"&&", true, "& OK ", ""},
+        {" &", false, "Write error. Received: &", "Write error"},
+        {"E", false, "E error", "E error"},
+        {"x&", false, "Write error. Received:x&", "Write error"},
+        {"", false, "No & or E after write error", "No & error"},
+    };
+    openPort();
+    app().core.Debug_mode = true;
+    for (const auto &c : cases) {
+        sim->with([&](Box &b) { b.packetAcks = {c.answer}; });
+        markAll();
+        fakes->messages->shown.clear();
+        EXPECT_EQ(boxlink::Write_bin(0, 3), c.written) << c.answer.constData();
+        EXPECT_EQ(lastNote(), c.note) << c.answer.constData();
+        EXPECT_EQ(anyMarkIn(0, 1023), !c.written) << "a failed block keeps the marks";
+        const QStringList boxes = fakes->messages->texts();
+        if (c.debugBox.isEmpty())
+            EXPECT_TRUE(boxes.isEmpty()) << c.answer.constData();
+        else
+            EXPECT_EQ(boxes, QStringList{c.debugBox + "\r\nReceived data:\r\n" + c.answer})
+                << c.answer.constData();
+    }
+}
+
+TEST_F(ImageWrite, NothingOfTheImageIsSentWithoutTheOpeningAnswers) {
+    struct Case {
+        const char *what;
+        Fault fault;
+        QByteArray sent;
+        QString notes;
+        QString label;
+    } cases[] = {
+        {"no answer to b", Fault::silent('b'), "b", "Write bW error, no b \r\n", "Write bin error"},
+        {"five characters after W", Fault::shortReply('W', 5), "bW", "Write bW error, no W W-OK\r\r\n",
+         "Write error"},
+    };
+    openPort();
+    for (const auto &c : cases) {
+        core::form<core::BoostProgMain>().Write_trace = "earlier notes\r\n";
+        sim->with([&](Box &b) {
+            b.faults = {c.fault};
+            b.setMode(boxsim::Mode::Plain);
+        });
+        sim->clearReceived();
+        EXPECT_FALSE(boxlink::Write_bin(0, 1010)) << c.what;
+        EXPECT_EQ(core::form<core::BoostProgMain>().Write_trace, c.notes)
+            << c.what << ": the notes are replaced";
+        EXPECT_EQ(main().Timer_label.caption(), c.label) << c.what;
+        EXPECT_FALSE(sim->waitForReceived(size_t(c.sent.size()) + 1, 0.3)) << c.what;
+        EXPECT_EQ(sim->receivedBytes(), c.sent) << c.what;
+    }
+}
+
+TEST_F(ImageWrite, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
+    for (bool slave : {false, true}) {
+        for (int i = 0; i < core::kImageSize; ++i)
+            app().core.CardBytes[size_t(i)] = uint8_t(i * 13 + 1);
+        markAll();
+        // Without a known box WRITE asks for one first; the slave is what a query reported.
+        app().link.Box_connected = slave;
+        app().link.Slave_present = slave;
+        sim->with([&](Box &b) { b.image.fill(0xAA); });
+        boxlink::Write_bin_command_cmd_Click();
+
+        sim->with([&](Box &b) {
+            for (int i = 0; i < core::kImageSize; ++i)
+                ASSERT_EQ(b.image[size_t(i)], i <= 1010 ? app().core.CardBytes[size_t(i)] : 0xAA) << i;
+        });
+        EXPECT_EQ(main().rs232_text.text(), slave ? "Write finished, M&S " : "Write finished, M");
+        EXPECT_TRUE(lastNote().startsWith(slave ? "Write finished M&S " : "Write finished M "))
+            << lastNote().toStdString();
+        EXPECT_EQ(main().Debug_txt.text(), core::form<core::BoostProgMain>().Write_trace);
+        EXPECT_FALSE(app().link.Box_write_error);
+        EXPECT_FALSE(app().link.Box_write_busy);
+        EXPECT_FALSE(port().portOpen()) << "WRITE closes the port it opened";
+        EXPECT_TRUE(main().Write_bin_command_cmd.enabled());
+        EXPECT_FALSE(anyMarkIn(0, 1023));
+    }
+}
+
+TEST_F(ImageWrite, RejectedBlockAbortsWithMarksKept) {
+    sim->with([](Box &b) { b.packetAcks = {"E"}; });
+    markAll();
+    boxlink::Write_bin_command_cmd_Click();
+    EXPECT_TRUE(main().rs232_text.text().startsWith("Write aborted "))
+        << main().rs232_text.text().toStdString();
+    EXPECT_TRUE(core::form<core::BoostProgMain>().Write_trace.contains(
+        "E error\r\nWrite bin error \r\nWrite aborted "));
+    EXPECT_TRUE(app().link.Box_write_error);
+    EXPECT_TRUE(main().Debug_txt.visible());
+    EXPECT_TRUE(anyMarkIn(0, 1010));
+}
+
+TEST_F(ImageWrite, UnreachableBoxOrBusyPollKeepsTheBoxUncontacted) {
+    app().link.Connection_check_busy = true;
+    boxlink::Write_bin_command_cmd_Click();
+    EXPECT_TRUE(main().rs232_text.text().isEmpty()) << "WRITE during the poll does nothing";
+
+    app().link.Connection_check_busy = false;
+    core::form<core::BoostProgMain>().Port_open_failed = true;
+    QStringList reported;
+    main().entryHook = [&](const QString &op) { reported << op; };
+    main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
+    boxlink::Write_bin_command_cmd_Click();
+    EXPECT_EQ(main().rs232_text.text(), "< Failed to open COM5 >");
+    EXPECT_TRUE(main().Debug_txt.text().endsWith("< Failed to open COM5 >\r\n"));
+    EXPECT_TRUE(app().link.Box_write_error);
+    EXPECT_FALSE(app().link.Box_write_busy);
+    EXPECT_TRUE(main().Write_bin_command_cmd.enabled());
+    EXPECT_TRUE(reported.contains("KV_prefs.Form_Activate"));
+    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+}
+
+TEST_F(ImageWrite, FailureInTheClosingStepsStillEnablesTheButtons) {
+    app().debugLog.open(programFile("Debug_file.log"));
+    // The settle wait after the block is the first closing step; make it fail.
+    fakes->clock->onProcessEvents = [this] {
+        if (!app().link.Box_write_busy && app().link.Box_write_error == false &&
+            core::form<core::BoostProgMain>().Write_trace.contains("& OK"))
+            throw core::Failure("Out of memory");
+    };
+    boxlink::Write_bin_command_cmd_Click();
+    fakes->clock->onProcessEvents = nullptr;
+    EXPECT_TRUE(main().Write_bin_command_cmd.enabled());
+    EXPECT_FALSE(app().link.Box_write_busy);
+    EXPECT_FALSE(app().link.Fast_write_busy);
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_TRUE(debugLines().contains("Error in Write settingsOut of memory"))
+        << debugLines().join("|").toStdString();
+}
+
+} // namespace

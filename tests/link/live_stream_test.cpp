@@ -1,0 +1,304 @@
+// The live stream: its start handshake, the frame reader and the row decoder.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <random>
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "link/Request.h"
+#include "logging/KV_Log.h"
+#include "support/LinkFixture.h"
+
+namespace {
+
+using boxsim::Box;
+using boxsim::Fault;
+
+constexpr int kChannels = 47;
+
+// Values of frame `index`: channel 0 tells the index; some values are marker pairs,
+// also split over two values.
+std::vector<uint16_t> valuesOf(long index) {
+    std::vector<uint16_t> v(kChannels);
+    for (int i = 0; i < kChannels; ++i)
+        v[size_t(i)] = uint16_t(index * 31 + i * 97 + 5);
+    v[0] = uint16_t(index);
+    v[3] = 0x5053;         // "PS"
+    v[4] = 0x4453;         // "DS"
+    v[7] = 0x1250;         // "..P"
+    v[8] = 0x5344;         // "S" "D"
+    v[9] = 0x5300 + index; // "S.."
+    return v;
+}
+
+QByteArray zeros(int n) {
+    return QByteArray(n, '\0');
+}
+
+class LiveStream : public testing_support::LinkFixture {
+protected:
+    LiveStream() {
+        app().core.COM_port = kSimCom;
+        log().calculateRow = [this](int row) { calculated.push_back(row); };
+        box.frameValues = valuesOf;
+    }
+    logging::KV_Log &log() { return core::form<logging::KV_Log>(); }
+    void record() {
+        app().link.Box_Online = true;
+        app().link.Box_Online_Recording = true;
+    }
+    void read(const QByteArray &bytes) {
+        app().link.Log_receive_buffer += QString::fromLatin1(bytes);
+        log().KV_Bin_Log_Row_Data_Read();
+    }
+    double raw(int row, int channel) { return app().log.session.LogRawArray.at(row, channel); }
+    // True when row `row` holds the values of frame `index`.
+    bool rowHolds(int row, long index) {
+        const auto v = valuesOf(index);
+        for (int i = 0; i < kChannels; ++i)
+            if (raw(row, i) != v[size_t(i)]) return false;
+        return true;
+    }
+    QStringList notes() const {
+        QStringList out;
+        for (const QString &line :
+             core::form<logging::KV_Log>().txt_Debugg.text().split("\r\n", Qt::SkipEmptyParts))
+            out << line.mid(8); // after the time of day
+        return out;
+    }
+
+    Box box; // makes frames for the reader, off the line
+    std::vector<int> calculated;
+};
+
+TEST_F(LiveStream, FrameDecodesAndAWrongCheckValueIsOnlyNoted) {
+    const QByteArray frame = "PS\x2F\x12\x34" + zeros(92) + QByteArray("\x00\x74", 2) + "DS";
+    QByteArray badCheck = frame;
+    badCheck[98] = 0x75;
+    read(frame);
+    read(badCheck);
+
+    EXPECT_EQ(app().link.Online_row_counter, 2);
+    for (int row : {1, 2}) {
+        EXPECT_EQ(raw(row, 0), 4660);
+        for (int i = 1; i < kChannels; ++i)
+            ASSERT_EQ(raw(row, i), 0) << row << " " << i;
+        EXPECT_TRUE(logging::isEmptyCell(raw(row, kChannels)));
+    }
+    EXPECT_EQ(notes(), QStringList{" Err check sum 117 116"});
+    EXPECT_EQ(calculated, (std::vector<int>{1, 2}));
+}
+
+TEST_F(LiveStream, RandomReadsWithMarkerPairsInValuesGiveEveryRow) {
+    record();
+    QByteArray stream;
+    for (int f = 0; f < 200; ++f)
+        stream += box.nextFrame();
+    std::mt19937 rng(11);
+    for (qsizetype at = 0; at < stream.size();) {
+        const qsizetype n = std::uniform_int_distribution<int>(1, 250)(rng);
+        read(stream.mid(at, n));
+        at += n;
+    }
+    ASSERT_EQ(app().link.Online_row_counter, 200);
+    EXPECT_EQ(app().log.session.Log_rows, 200);
+    for (int row = 1; row <= 200; ++row)
+        ASSERT_TRUE(rowHolds(row, row - 1)) << row;
+    EXPECT_EQ(calculated.size(), 200u);
+    EXPECT_TRUE(notes().isEmpty()) << notes().join("|").toStdString();
+    EXPECT_TRUE(app().link.Log_receive_buffer.isEmpty());
+}
+
+TEST_F(LiveStream, DamagedFramesAreNotedAndTakeNoRow) {
+    record();
+    box.frameValues = [](long index) { return std::vector<uint16_t>(kChannels, uint16_t(index + 1)); };
+    QByteArray stream = box.nextFrame();
+    box.addFault(Fault::frameLength(1));
+    stream += box.nextFrame();
+    stream += box.nextFrame();
+    box.addFault(Fault::frameLength(-1));
+    stream += box.nextFrame();
+    stream += box.nextFrame();
+    QByteArray otherCount = box.nextFrame();
+    otherCount[2] = 46;
+    stream += otherCount;
+    stream += box.nextFrame();
+    stream += "PS\x2F" + zeros(50); // on its way
+    read(stream);
+
+    EXPECT_EQ(app().link.Online_row_counter, 4);
+    const int expected[] = {1, 3, 5, 7};
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(raw(row, 10), expected[row - 1]) << row;
+    EXPECT_EQ(notes(), (QStringList{" Err length (should be 94). RxL:92  Len(KVInfo):94", " Wrong DS pos 96",
+                                    " Wrong DS pos 98"}));
+    EXPECT_EQ(app().link.Log_receive_buffer.size(), 53) << "the frame on its way is kept";
+}
+
+TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
+    record();
+    const QByteArray f0 = box.nextFrame(), f1 = box.nextFrame(), f2 = box.nextFrame(), f3 = box.nextFrame();
+    read(f0 + "adapt write\r\n" + f1 + f2.left(40));
+    EXPECT_EQ(app().link.Online_row_counter, 2);
+    EXPECT_EQ(app().link.Log_receive_buffer.toLatin1(), f2.left(40));
+    EXPECT_EQ(notes(), QStringList{"DebugData: adapt write"});
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_EQ(fakes->messages->shown[0].text, "RX20/30 has automatically autotuned your tuning.");
+    EXPECT_FALSE(fakes->messages->shown[0].modal) << "the parse must not wait for the user";
+    EXPECT_TRUE(app().link.Fuel_verify_mode);
+    EXPECT_TRUE(core::form<core::BoostProgMain>().Read_Autotune_cmd.visible());
+
+    // The rest of the frame, then the box's text split over two reads.
+    read(f2.mid(40) + "adapt");
+    read(" write" + f3);
+    EXPECT_EQ(app().link.Online_row_counter, 4);
+    EXPECT_TRUE(rowHolds(3, 2));
+    EXPECT_TRUE(rowHolds(4, 3));
+    EXPECT_EQ(notes().first(), "DebugData: adapt write");
+    EXPECT_EQ(fakes->messages->shown.size(), 1u) << "once until the verify window clears the mode";
+
+    app().link.Fuel_verify_mode = false;
+    const QByteArray f4 = box.nextFrame(), f5 = box.nextFrame();
+    read(f4 + "adapt write" + f5);
+    EXPECT_EQ(fakes->messages->shown.size(), 2u);
+}
+
+TEST_F(LiveStream, BytesBeforeTheFirstFrameOfAFreshBufferAreNotTheBoxsText) {
+    record();
+    // What a resynchronisation keeps after the last line feed: the end of a frame.
+    const QByteArray f0 = box.nextFrame(), f1 = box.nextFrame();
+    read(f0.mid(60) + f1);
+    EXPECT_EQ(app().link.Online_row_counter, 1);
+    EXPECT_TRUE(rowHolds(1, 1));
+    EXPECT_TRUE(notes().isEmpty()) << notes().join("|").toStdString();
+}
+
+TEST_F(LiveStream, RowCountStopsAt100UnlessRecordingAndContinuesPast6400) {
+    app().link.Online_row_counter = 99;
+    const QByteArray f0 = box.nextFrame(), f1 = box.nextFrame(), f2 = box.nextFrame();
+    read(f0 + f1 + f2);
+    EXPECT_EQ(app().link.Online_row_counter, 100);
+    EXPECT_EQ(app().log.session.Log_rows, 100);
+    EXPECT_TRUE(rowHolds(100, 2)) << "later frames overwrite the last row";
+
+    record();
+    QStringList reported;
+    log().entryHook = [&](const QString &op) { reported << op; };
+    app().link.Online_row_counter = 6399;
+    const QByteArray g1 = box.nextFrame(), g2 = box.nextFrame(), g3 = box.nextFrame();
+    read(g1 + g2 + g3);
+    EXPECT_EQ(app().link.Online_row_counter, 6401);
+    EXPECT_EQ(reported, QStringList{"Fast_Save_Long_Log_File"});
+    EXPECT_EQ(app().link.Log_receive_buffer.toLatin1(), g3) << "what follows is left to the continuation";
+}
+
+TEST_F(LiveStream, DecoderKeepsToTheTableAndItsLength) {
+    app().link.Online_row_counter = 5;
+    QByteArray body(1, char(140));
+    int sum = 140;
+    for (int i = 0; i < 140; ++i) {
+        body += char(0x01);
+        body += char(i);
+        sum += 1 + i;
+    }
+    body += char((sum - 1) >> 8);
+    body += char((sum - 1) & 0xFF);
+    log().Stream_row_text = QString::fromLatin1(body);
+    log().Convert_BinLog_to_NormalLog();
+    EXPECT_EQ(raw(5, 129), 256 + 129) << "channels past 129 are not stored";
+    EXPECT_TRUE(notes().isEmpty());
+
+    log().Stream_row_text = QString::fromLatin1("\x2F" + zeros(93));
+    log().Convert_BinLog_to_NormalLog();
+    EXPECT_EQ(notes(), QStringList{" Err length (should be 94). RxL:94  Len(KVInfo):91"});
+    EXPECT_EQ(raw(5, 0), 256) << "a body of the wrong length stores nothing";
+}
+
+TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
+    openPort();
+    // Slow the clock so the 0.1 s steps do not depend on the line's timing.
+    fakes->clock->setSpeed(0.25);
+    ASSERT_TRUE(log().Start_Logging_bin());
+    EXPECT_EQ(sim->receivedBytes(), " bL002F");
+    EXPECT_EQ(app().log.session.Log_channel_count, 47);
+    QString reply;
+    boxlink::Send_Wait_Rec("Q", 1.0, 1, reply);
+    ASSERT_TRUE(sim->waitForReceived(8, 5.0));
+
+    struct Case {
+        Fault fault;
+        QByteArray sent;
+        QString text;
+    } cases[] = {
+        {Fault::shortReply('L', 1), " bL", "L Received: L"},
+        {Fault::silent(' '), " ", " : Received"},
+        {Fault::silent('F'), " bL002F", "Sent F Received: "},
+    };
+    for (const auto &c : cases) {
+        sim->with([&](Box &b) {
+            b.streaming = false;
+            b.setMode(boxsim::Mode::Plain);
+            b.faults = {c.fault};
+        });
+        sim->clearReceived();
+        core::form<core::BoostProgMain>().Debug_txt.setText({});
+        EXPECT_FALSE(log().Start_Logging_bin()) << c.sent.constData();
+        EXPECT_EQ(sim->receivedBytes(), c.sent);
+        EXPECT_EQ(core::form<core::BoostProgMain>().Debug_txt.text(),
+                  "Could not start bin logging, " + c.text + "\r\n");
+    }
+}
+
+TEST_F(LiveStream, StreamThroughThePortWithEveryFrameSwitch) {
+    openPort();
+    record();
+    sim->with([](Box &b) {
+        b.frameValues = valuesOf;
+        b.addFault(Fault::splitFrame(40, 0.03, -1));
+    });
+    // Each switch on a frame of its own, a few frames apart.
+    std::vector<std::pair<long, Fault>> switches = {{3, Fault::badChecksum('P')},
+                                                    {8, Fault::extraBytes('P', "adapt write\r\n")},
+                                                    {13, Fault::frameLength(-2)}};
+    fakes->clock->setSpeed(0.25);
+    ASSERT_TRUE(log().Start_Logging_bin());
+    fakes->clock->setSpeed(1);
+    app().link.Using_Comm1_for_Logging = true;
+
+    QElapsedTimer t;
+    t.start();
+    while (app().link.Online_row_counter < 30 && t.elapsed() < 15000) {
+        port().waitForInput(20);
+        sim->with([&](Box &b) {
+            if (!switches.empty() && b.framesSent >= switches.front().first) {
+                b.addFault(switches.front().second);
+                switches.erase(switches.begin());
+            }
+        });
+        app().clock().processEvents(); // the receive handler collects the input
+        app().link.Using_Comm1_for_Logging = false;
+        log().KV_Bin_Log_Row_Data_Read();
+        app().link.Using_Comm1_for_Logging = true;
+    }
+    app().link.Using_Comm1_for_Logging = false;
+    ASSERT_GE(app().link.Online_row_counter, 30);
+    // Every row is one frame, in order; only the frame of the wrong length is missing.
+    long previous = -1;
+    int skipped = 0;
+    for (int row = 1; row <= 30; ++row) {
+        const long index = long(raw(row, 0));
+        ASSERT_TRUE(rowHolds(row, index)) << row;
+        ASSERT_GT(index, previous) << row;
+        skipped += int(index - previous - 1);
+        previous = index;
+    }
+    EXPECT_EQ(skipped, 1) << "only the damaged frame";
+    const QStringList n = notes();
+    EXPECT_EQ(n.filter(" Err check sum ").size(), 1) << n.join("|").toStdString();
+    // The damaged frame's first "DS" is the marker pair in its fifth value.
+    EXPECT_EQ(n.filter(" Wrong DS pos 9").size(), 1) << n.join("|").toStdString();
+    EXPECT_TRUE(n.contains("DebugData: adapt write")) << n.join("|").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The log-configuration memory as written to the box: the pieces' texts, the
+// acknowledgement rules and LOG WRITE against the simulator.
+#include <gtest/gtest.h>
+
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "diagnostics/KV_Debug.h"
+#include "link/LogConfigText.h"
+#include "link/LogConfigWrite.h"
+#include "link/WriteCommands.h"
+#include "support/LinkFixture.h"
+
+namespace {
+
+using boxlink::LogWriteAck;
+using boxsim::Box;
+using boxsim::Fault;
+
+struct Packet {
+    int address;
+    int count;
+};
+
+// The packets in what the box received: "b", "X", then a header and its data.
+std::vector<Packet> packetsIn(const QByteArray &received) {
+    std::vector<Packet> out;
+    qsizetype at = 0;
+    while ((at = received.indexOf("bX", at)) >= 0 && at + 8 <= received.size()) {
+        auto word = [&](qsizetype i) { return (uint8_t(received[i]) << 8) | uint8_t(received[i + 1]); };
+        const Packet p{word(at + 2), word(at + 4)};
+        out.push_back(p);
+        at += 8 + p.count;
+    }
+    return out;
+}
+
+TEST(LogConfigText, PiecesFromTheLogSetupTables) {
+    logging::LogState log;
+    log.an_sel.fill(-1);
+    log.an_sel[1] = 3;
+    log.an_sel[16] = 4;
+    log.an_sel[2] = 151; // outside the table
+    for (int p = 0; p < logging::kSensorProps; ++p) {
+        log.Log_Sens_Def_Tab[3][size_t(p)] = QString("p%1").arg(p);
+        log.Log_Sens_Def_Tab[4][size_t(p)] = QString(20, QChar('x')); // 41 x 21 characters
+    }
+    log.Log_Row_Def[1][2] = "RPM";
+    log.Log_Row_Def[115][2] = "Last";
+    log.Log_Settings_Tab[20][2] = "Car A";
+    log.Log_Settings_Tab[3] = {"1,0", "Key,", "1,5", "", "", "", "", "", "", "", "", "2,25"};
+
+    const auto pieces = boxlink::logConfigurationPieces(log);
+    for (int k = 0; k < boxlink::kLogConfigPieces; ++k) {
+        EXPECT_EQ(pieces[size_t(k)].address, 512 * k);
+        EXPECT_EQ(pieces[size_t(k)].text.size(), k == 18 ? 1024 : 512) << k;
+    }
+    QString first;
+    for (int p = 0; p < logging::kSensorProps; ++p)
+        first += QString("p%1\t").arg(p);
+    EXPECT_TRUE(pieces[0].text.startsWith(first + ' '));
+    EXPECT_EQ(pieces[1].text, QString(512, ' ')) << "a slot without a definition";
+    EXPECT_TRUE(pieces[9].cut) << "an over-long definition is cut";
+    EXPECT_FALSE(pieces[0].cut);
+    EXPECT_TRUE(pieces[10].text.startsWith("RPM\t\t\t"));
+    EXPECT_EQ(pieces[10].text.count('\t'), 23);
+    EXPECT_TRUE(pieces[10].text.trimmed().endsWith("Last"));
+    EXPECT_EQ(pieces[11].text.trimmed(), "Not used memory 11");
+    EXPECT_EQ(pieces[15].text.trimmed(), "Not used memory 15");
+    EXPECT_EQ(pieces[16].text, "Car A" + QString(507, ' '));
+    EXPECT_EQ(pieces[17].text.trimmed(), "Not used space 17");
+    const QStringList rows = pieces[18].text.split("\r\n");
+    EXPECT_EQ(rows[3], "1,0\tKey,\t1.5\t\t\t\t\t\t\t\t\t2.25\t") << "decimal commas only from cell 2 on";
+    EXPECT_EQ(rows[0], QString(12, '\t'));
+}
+
+TEST(LogConfigText, OverlongNamesGoWholeWithTheirLength) {
+    logging::LogState log;
+    log.an_sel.fill(-1);
+    for (int r = 0; r < logging::kLogChannels; ++r)
+        log.Log_Row_Def[size_t(r)][2] = QString(22, QChar('n'));
+    const auto pieces = boxlink::logConfigurationPieces(log);
+    EXPECT_EQ(pieces[10].text.size(), 23 * 23);
+    EXPECT_FALSE(pieces[10].cut);
+}
+
+TEST(LogWriteAcknowledgement, ReadInTheBoxOrder) {
+    const std::pair<const char *, LogWriteAck> cases[] = {
+        {"&@", LogWriteAck::Written},  {" @", LogWriteAck::Written},   {"E@", LogWriteAck::Written},
+        {"&K", LogWriteAck::WrittenK}, {"&E", LogWriteAck::Rejected},  {"xE", LogWriteAck::Rejected},
+        {"&", LogWriteAck::SendAgain}, {"&&", LogWriteAck::SendAgain}, {"x&", LogWriteAck::Other},
+        {"K&", LogWriteAck::Other},    {"", LogWriteAck::None},
+    };
+    for (const auto &[answer, judged] : cases)
+        EXPECT_EQ(boxlink::judgeLogWriteAck(answer), judged) << answer;
+}
+
+class LogWrite : public testing_support::LinkFixture {
+protected:
+    LogWrite() {
+        app().core.COM_port = kSimCom;
+        auto &log = app().log;
+        log.an_sel.fill(-1);
+        log.an_sel[1] = 0;
+        log.Log_Sens_Def_Tab[0][1] = "AFR_Std";
+        log.Log_Settings_Tab[5][1] = "Gear_";
+        log.Log_Settings_Tab[5][2] = "1,5";
+        log.Changed_LogMem_Sensors = true;
+    }
+    core::BoostProgMain &main() { return core::form<core::BoostProgMain>(); }
+    void answer(std::initializer_list<const char *> acks) {
+        sim->with([&](Box &b) {
+            for (const char *a : acks)
+                b.packetAcks.push_back(a);
+        });
+    }
+    std::vector<int> addresses() const {
+        std::vector<int> out;
+        for (const auto &p : packetsIn(sim->receivedBytes()))
+            out.push_back(p.address);
+        return out;
+    }
+    static std::vector<int> everyPiece() {
+        std::vector<int> out;
+        for (int k = 0; k < 19; ++k)
+            out.push_back(512 * k);
+        return out;
+    }
+};
+
+TEST_F(LogWrite, NineteenPiecesFillTheMemory) {
+    boxlink::Write_Logmem_bin_command_cmd_Click();
+
+    const auto packets = packetsIn(sim->receivedBytes());
+    ASSERT_EQ(packets.size(), 19u);
+    for (int k = 0; k < 19; ++k) {
+        EXPECT_EQ(packets[size_t(k)].address, 512 * k);
+        EXPECT_EQ(packets[size_t(k)].count, k == 18 ? 1024 : 512);
+    }
+    const auto pieces = boxlink::logConfigurationPieces(app().log);
+    sim->with([&](Box &b) {
+        QByteArray memory(reinterpret_cast<const char *>(b.logMemory.data()), int(b.logMemory.size()));
+        for (int k = 0; k < 19; ++k)
+            EXPECT_EQ(memory.mid(512 * k, pieces[size_t(k)].text.size()), pieces[size_t(k)].text.toLatin1())
+                << k;
+        EXPECT_TRUE(memory.mid(9216).contains("Gear_\t1.5\t"));
+        EXPECT_TRUE(memory.startsWith("\tAFR_Std\t"));
+    });
+    EXPECT_EQ(main().rs232_text.text(), "Write logmem finished, M");
+    EXPECT_TRUE(
+        core::form<core::BoostProgMain>().Write_trace.contains("18 &@ OK \r\nWrite logmem finished M "));
+    EXPECT_FALSE(app().log.Changed_LogMem_Sensors);
+    EXPECT_FALSE(app().link.Box_write_error);
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled());
+    EXPECT_TRUE(core::form<diagnostics::KV_Debug>().Text1.text().startsWith("WRITE_BINX\r\n"));
+    EXPECT_EQ(core::form<diagnostics::KV_Debug>().Text1.text().count("\tLen="), 19);
+}
+
+TEST_F(LogWrite, AmpersandAloneSendsThePieceAgain) {
+    answer({"&@", "&@", "&@", "&", "&", "&@"});
+    boxlink::Write_Logmem_bin_command_cmd_Click();
+    std::vector<int> expected = everyPiece();
+    expected.insert(expected.begin() + 3, {1536, 1536});
+    EXPECT_EQ(addresses(), expected);
+    EXPECT_TRUE(
+        core::form<core::BoostProgMain>().Write_trace.contains("3 & only \r\n3 & only \r\n3 &@ OK \r\n"));
+    EXPECT_FALSE(app().link.Box_write_error);
+}
+
+TEST_F(LogWrite, SixthRequestForTheSamePieceStops) {
+    // Two characters each, so no answer waits out its time.
+    answer({"&@", "&&", "&&", "&&", "&&", "&&", "&&"});
+    openPort();
+    EXPECT_FALSE(boxlink::Write_binX());
+    EXPECT_EQ(addresses(), (std::vector<int>{0, 512, 512, 512, 512, 512, 512}));
+    EXPECT_TRUE(
+        core::form<core::BoostProgMain>().Write_trace.endsWith("1 & only \r\n0 & only too many retry \r\n"));
+}
+
+TEST_F(LogWrite, RejectedPieceFailsTheWriteButTheRestIsSent) {
+    answer({"&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "E"});
+    boxlink::Write_Logmem_bin_command_cmd_Click();
+    EXPECT_EQ(addresses(), everyPiece());
+    EXPECT_TRUE(core::form<core::BoostProgMain>().Write_trace.contains("10 E error\r\n11 &@ OK"));
+    EXPECT_TRUE(core::form<core::BoostProgMain>().Write_trace.contains(
+        "Write logmem error \r\nWrite logmem aborted "));
+    EXPECT_TRUE(main().rs232_text.text().startsWith("Write aborted "));
+    EXPECT_TRUE(app().link.Box_write_error);
+    EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
+    EXPECT_TRUE(main().Debug_txt.visible());
+}
+
+TEST_F(LogWrite, OtherOrNoAnswerFailsThePiece) {
+    openPort();
+    answer({"xy", ""});
+    EXPECT_FALSE(boxlink::Write_binX());
+    EXPECT_TRUE(core::form<core::BoostProgMain>().Write_trace.startsWith(
+        "0 Write logmem error. Received:xy Len:2\r\n1 No & or E after write logmem error\r\n2 &@ OK "));
+}
+
+TEST_F(LogWrite, ShortAnswerToXSendsNothingOfTheText) {
+    openPort();
+    sim->with([](Box &b) { b.addFault(Fault::shortReply('X', 3)); });
+    EXPECT_FALSE(boxlink::Write_binX());
+    EXPECT_EQ(core::form<core::BoostProgMain>().Write_trace, "0Write bX error X-O\r\n");
+    EXPECT_EQ(main().Timer_label.caption(), "Write bX error");
+    EXPECT_FALSE(sim->waitForReceived(3, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "bX");
+}
+
+TEST_F(LogWrite, OverlongDefinitionIsCutAndShownInDebugMode) {
+    openPort();
+    app().core.Debug_mode = true;
+    app().log.an_sel[8] = 9;
+    for (auto &prop : app().log.Log_Sens_Def_Tab[9])
+        prop = QString(14, QChar('d')); // 41 x 15 characters
+    EXPECT_TRUE(boxlink::Write_binX());
+    const QStringList cut = fakes->messages->texts().filter("Cut sensor definition");
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut[0].size(), QString("Cut sensor definition").size() + 512);
+    EXPECT_EQ(packetsIn(sim->receivedBytes())[7].count, 512);
+    sim->with([](Box &b) { EXPECT_EQ(b.logMemory[7 * 512 + 511], 'd') << "piece 7 holds the cut text"; });
+}
+
+TEST_F(LogWrite, NoPortMeansFailedOpening) {
+    app().core.COM_port = 9; // nothing listed there
+    boxlink::Write_Logmem_bin_command_cmd_Click();
+    EXPECT_EQ(main().rs232_text.text(), "< Failed to open COM9 >");
+    EXPECT_TRUE(app().link.Box_write_error);
+    EXPECT_FALSE(app().link.Box_write_busy);
+    EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled());
+}
+
+} // namespace
