@@ -263,6 +263,9 @@ void BoostProgMain::Form_Unload() {
     });
     for (const std::type_index &t : shutDownOrder())
         quietly([&] { a.forms.close(t); });
+    // A window without an entry above must not keep the program alive.
+    for (const std::type_index &t : a.forms.loadedTypes())
+        if (t != std::type_index(typeid(BoostProgMain))) quietly([&] { a.forms.close(t); });
     a.debugLog.close();
 }
 

@@ -45,6 +45,8 @@ public:
     bool close(std::type_index t);
     bool close(const Form &form);
     bool empty() const { return forms_.empty(); }
+    // The loaded windows, in order of creation.
+    std::vector<std::type_index> loadedTypes() const { return order_; }
 
 private:
     std::map<std::type_index, std::unique_ptr<Form>> forms_;

@@ -20,6 +20,9 @@ using core::BoostProgMain;
 
 const QString kFailedRead = "Orvex could not open the RX30.ini file. The installation folder is corrupted.";
 
+// A window the shut-down order does not name.
+class OtherWindow : public ui::Form {};
+
 // A PC without serial ports unless a test lists one.
 class StartUp : public testing_support::AppFixture {
 protected:
@@ -208,6 +211,7 @@ TEST_F(StartUp, AnUnwritableProgramFolderStartsWithoutALog) {
 TEST_F(StartUp, ShutDownMarksExitingUnloadsTheWindowsAndClosesTheLog) {
     startProgram();
     core::form<logging::KV_Log>();
+    core::form<OtherWindow>();
     ASSERT_TRUE(app().forms.loaded<boxlink::KV_prefs>());
     calls.clear();
     app().forms.unload<BoostProgMain>();
