@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -19,6 +20,7 @@
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
+#include "ui/RichTextBox.h"
 #include "ui/ScrollBar.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
@@ -56,8 +58,11 @@ public:
         hiddenItem.setVisible(false);
         hiddenItem.shortcut = QKeySequence(QStringLiteral("Ctrl+T"));
         chart.move(150, 6000, 6000, 3000);
+        log.multiLine = true;
+        log.move(6600, 1800, 2000, 1500);
+        rich.move(6600, 3600, 2000, 1500);
         add({&menu, &item, &hiddenItem, &bar, &label, &tabs, &onPage, &options[0], &options[1], &combo, &text,
-             &grid, &chart});
+             &grid, &chart, &log, &rich});
     }
     bool Form_QueryUnload() override { return allowClose; }
     void Form_Resize() override { ++resizes; }
@@ -73,6 +78,8 @@ public:
     ui::TextBox text{"text"};
     ui::Grid grid{"grid", 3, 3};
     ui::Chart chart{"chart"};
+    ui::TextBox log{"log"};
+    ui::RichTextBox rich{"rich"};
     ui::MenuItem menu{"menu"};
     ui::MenuItem item{"item"};
     ui::MenuItem hiddenItem{"hiddenItem"};
@@ -206,6 +213,26 @@ TEST_F(Views, AHiddenEntrysShortcutStillFires) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(hiddenClicks, 1);
+}
+
+TEST_F(Views, TextsKeepTheirCrLfLineEndsInTheModel) {
+    SampleForm &f = core::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    auto *log = widget<QPlainTextEdit>(w, f.log);
+    f.log.setText("one\r\ntwo\r\n");
+    EXPECT_EQ(log->toPlainText(), "one\ntwo\n");
+    log->setPlainText("typed\nlines");
+    EXPECT_EQ(f.log.text(), "typed\r\nlines");
+
+    auto *rich = widget<QPlainTextEdit>(w, f.rich);
+    f.rich.setText("ab\r\ncd\r\nef");
+    f.rich.select(4, 2);
+    EXPECT_EQ(rich->textCursor().selectedText(), "cd");
+    QTextCursor cursor = rich->textCursor();
+    cursor.setPosition(6);
+    cursor.setPosition(8, QTextCursor::KeepAnchor);
+    rich->setTextCursor(cursor);
+    EXPECT_EQ(f.rich.selectedText(), "ef");
 }
 
 TEST_F(Views, AResizedWindowTellsItsFormTheNewSize) {

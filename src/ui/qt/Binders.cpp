@@ -27,6 +27,7 @@
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
+#include "ui/RichTextBox.h"
 #include "ui/ScrollBar.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
@@ -85,6 +86,7 @@ QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
 QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CommandButton &>(c);
     auto *w = new QPushButton(parent);
+    QObject::connect(w, &QPushButton::pressed, w, [&set, &m] { set.act(m, [&m] { m.mouseDown(); }); });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
     set.follow(c, w, [&c, w] {
         w->setText(c.caption());
@@ -97,11 +99,19 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TextBox &>(c);
     if (m.multiLine) {
         auto *w = new QPlainTextEdit(parent);
-        QObject::connect(w, &QPlainTextEdit::textChanged, w,
-                         [&set, &m, w] { set.act(m, [&m, w] { m.setText(w->toPlainText()); }); });
+        // The model keeps CR LF line ends, the widget LF.
+        QObject::connect(w, &QPlainTextEdit::textChanged, w, [&set, &m, w] {
+            set.act(m, [&m, w] {
+                m.setText(w->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+            });
+        });
         set.follow(c, w, [&m, w] {
             const QSignalBlocker b(w);
-            if (w->toPlainText() != m.text()) w->setPlainText(QString(m.text()).replace("\r\n", "\n"));
+            const QString shown = QString(m.text()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            if (w->toPlainText() != shown) {
+                w->setPlainText(shown);
+                w->moveCursor(QTextCursor::End);
+            }
             w->setReadOnly(m.locked);
             applyCommon(m, *w);
         });
@@ -114,6 +124,45 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         const QSignalBlocker b(w);
         if (w->text() != m.text()) w->setText(m.text());
         w->setReadOnly(m.locked);
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+// Rich text keeps CR LF line ends; the widget shows LF only, so positions shift by
+// the CRs before them.
+int shownPosition(const QString &text, int pos) {
+    pos = std::clamp(pos, 0, int(text.size()));
+    return pos - int(text.left(pos).count(QLatin1Char('\r')));
+}
+
+int modelPosition(const QString &text, int shown) {
+    int pos = 0;
+    for (int seen = 0; pos < text.size() && seen < shown; ++pos)
+        if (text[pos] != QLatin1Char('\r')) ++seen;
+    return pos;
+}
+
+QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<RichTextBox &>(c);
+    auto *w = new QPlainTextEdit(parent);
+    w->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QObject::connect(w, &QPlainTextEdit::selectionChanged, w, [&set, &m, w] {
+        const QTextCursor cursor = w->textCursor();
+        const int start = modelPosition(m.text(), cursor.selectionStart());
+        const int end = modelPosition(m.text(), cursor.selectionEnd());
+        set.act(m, [&m, start, end] { m.select(start, end - start); });
+    });
+    set.follow(c, w, [&m, w] {
+        const QSignalBlocker b(w);
+        const QString text = QString(m.text()).remove(QLatin1Char('\r'));
+        if (w->toPlainText() != text) w->setPlainText(text);
+        w->setFont(QFont(m.fontName, m.fontSize));
+        w->setReadOnly(m.locked);
+        QTextCursor cursor = w->textCursor();
+        cursor.setPosition(shownPosition(m.text(), m.selStart()));
+        cursor.setPosition(shownPosition(m.text(), m.selStart() + m.selLength()), QTextCursor::KeepAnchor);
+        w->setTextCursor(cursor);
         applyCommon(m, *w);
     });
     return w;
@@ -417,21 +466,14 @@ template <class T> bool is(Control &c) {
 
 const std::vector<Binder> &binders() {
     static const std::vector<Binder> table{
-        {is<Label>, bindLabel},
-        {is<Frame>, bindFrame},
-        {is<Shape>, bindShape},
-        {is<Picture>, bindPicture},
-        {is<CommandButton>, bindButton},
-        {is<TextBox>, bindTextBox},
-        {is<CheckBox>, bindCheckBox},
-        {is<OptionButton>, bindOption},
-        {is<ScrollBar>, bindScrollBar},
-        {is<ListBox>, bindList},
-        {is<FileListBox>, bindFileList},
-        {is<DirListBox>, bindDirList},
-        {is<DriveListBox>, bindDriveList},
-        {is<TabControl>, bindTabs},
-        {is<Grid>, bindGrid},
+        {is<Label>, bindLabel},          {is<Frame>, bindFrame},
+        {is<Shape>, bindShape},          {is<Picture>, bindPicture},
+        {is<CommandButton>, bindButton}, {is<TextBox>, bindTextBox},
+        {is<RichTextBox>, bindRichText}, {is<CheckBox>, bindCheckBox},
+        {is<OptionButton>, bindOption},  {is<ScrollBar>, bindScrollBar},
+        {is<ListBox>, bindList},         {is<FileListBox>, bindFileList},
+        {is<DirListBox>, bindDirList},   {is<DriveListBox>, bindDriveList},
+        {is<TabControl>, bindTabs},      {is<Grid>, bindGrid},
         {is<Chart>, bindChart},
     };
     return table;
