@@ -177,6 +177,8 @@ TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
     f.tabs.setTab(2);
     f.grid.setTextMatrix(1, 1, "cell");
     f.options[0].setValue(true);
+    // Grids and charts redraw once per burst of changes, when events next run.
+    QCoreApplication::processEvents();
     EXPECT_EQ(widget<QScrollBar>(w, f.bar)->value(), 200);
     EXPECT_EQ(widget<QTabWidget>(w, f.tabs)->currentIndex(), 2);
     EXPECT_EQ(widget<QTableWidget>(w, f.grid)->item(1, 1)->text(), "cell");
@@ -268,8 +270,10 @@ TEST_F(Views, ALineChartDrawsOneCurvePerColumn) {
     f.chart.setData(2, 2, 7.5);
     auto *plot = widget<QCustomPlot>(w, f.chart);
     ASSERT_NE(plot, nullptr);
+    QCoreApplication::processEvents();
     EXPECT_EQ(plot->graphCount(), 0) << "no redraw while repaint is off";
     f.chart.setRepaint(true);
+    QCoreApplication::processEvents();
     ASSERT_EQ(plot->graphCount(), 2);
     EXPECT_EQ(plot->graph(1)->name(), "load");
     ASSERT_EQ(plot->graph(1)->data()->size(), 3);

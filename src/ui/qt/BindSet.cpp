@@ -1,6 +1,8 @@
 #include "ui/qt/BindSet.h"
 
 #include <QPalette>
+#include <QTimer>
+#include <memory>
 
 #include "core/Failure.h"
 #include "platform/Platform.h"
@@ -27,6 +29,22 @@ void BindSet::act(Control &model, const std::function<void()> &action) {
     }
 }
 
+void BindSet::followDeferred(Control &model, QWidget *widget, std::function<void()> refresh) {
+    QPointer<QWidget> guard(widget);
+    auto pending = std::make_shared<bool>(false);
+    auto run = [guard, refresh, pending, alive = alive_] {
+        *pending = false;
+        if (guard && *alive) refresh();
+    };
+    const int id = model.subscribe([guard, run, pending] {
+        if (!guard || *pending) return;
+        *pending = true;
+        QTimer::singleShot(0, guard.data(), run);
+    });
+    follows_.push_back({&model, id, guard, run});
+    run();
+}
+
 QWidget *BindSet::widgetOf(const Control *model) const {
     for (const Follow &f : follows_)
         if (f.model == model) return f.widget;
@@ -40,6 +58,7 @@ QWidget *BindSet::pageOf(const Control *container, int tab) const {
 }
 
 void BindSet::detach() {
+    *alive_ = false;
     for (const Follow &f : follows_)
         f.model->unsubscribe(f.id);
     follows_.clear();

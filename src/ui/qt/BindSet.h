@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "ui/Control.h"
@@ -21,6 +22,9 @@ public:
 
     // Subscribes `refresh` to the model and runs it once.
     void follow(Control &model, QWidget *widget, std::function<void()> refresh);
+    // The same for views that redraw everything at once (grids, charts): a burst of
+    // changes made by one handler is drawn once, when the event loop next runs.
+    void followDeferred(Control &model, QWidget *widget, std::function<void()> refresh);
     // Runs a user's action on the model. A refused set leaves the model as it was,
     // so the widget is refreshed back to the model's value.
     void act(Control &model, const std::function<void()> &action);
@@ -43,6 +47,8 @@ private:
     };
     std::vector<Follow> follows_;
     std::map<const Control *, std::function<QWidget *(int)>> pages_;
+    // Cleared by detach: a redraw still queued then finds its models gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Position, size, visibility, enabling and colours from the model (twips to pixels).

@@ -383,7 +383,7 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
             m.setColSel(r.leftColumn() == m.col() ? r.rightColumn() : r.leftColumn());
         });
     });
-    set.follow(c, w, [&m, w] {
+    set.followDeferred(c, w, [&m, w] {
         if (!m.redraw()) return;
         const QSignalBlocker b(w);
         w->setRowCount(m.rows());
@@ -424,7 +424,7 @@ QWidget *bindChart(Control &c, QWidget *parent, BindSet &set) {
         if (QWidget *w = bindChart3D(m, parent, set)) return w;
     auto *w = new QCustomPlot(parent);
     w->legend->setVisible(true);
-    set.follow(c, w, [&m, w] {
+    set.followDeferred(c, w, [&m, w] {
         if (!m.repaint()) return;
         w->clearGraphs();
         for (int col = 1; col <= m.columnCount(); ++col) {
