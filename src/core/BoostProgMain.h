@@ -6,6 +6,7 @@
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
+#include "ui/ProgressBar.h"
 #include "ui/ScrollBar.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
@@ -32,6 +33,8 @@ public:
     // Name of the model preset on the "General" tab.
     ui::Label Label5{"Label5"};
     ui::MenuItem Sensor_Settings{"Sensor_Settings"};
+    // Follows the log window's bar while a project file is read.
+    ui::ProgressBar ProgressBar1{"ProgressBar1"};
 
     // Transfer buttons on and off around long operations; tab changes of the map tabs.
     void Handle_button_enable(bool state);

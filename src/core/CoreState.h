@@ -55,6 +55,11 @@ struct CoreState {
     bool Engine_tuning_only = false;
     bool Undo_suppress = false;
     bool Settings_valid = false;
+
+    // Branding and the name of the current settings.
+    QString Title_prefix;
+    QString Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj");
+    QString Settings_file_name;
 };
 
 } // namespace core

@@ -46,6 +46,17 @@ struct LogState {
     QString Readable_settings_text;
     QString Readable_settings_read;
     QString Log_sens_def_saved_text;
+
+    // The project file: the whole text being opened, its log rows, and the names,
+    // folder and change flags of the current project.
+    QString Project_file_text;
+    QString Log_data_text;
+    QString Current_file_name;
+    QString Compare_file_name;
+    QString Log_folder;
+    bool Unsaved_Log_File = false;
+    bool New_UnSaved_Logg_File = false;
+    bool First_Important_Log_File_Change = false;
 };
 
 } // namespace logging
