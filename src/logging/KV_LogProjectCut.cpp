@@ -40,7 +40,7 @@ void KV_Log::KV_Info_Data_File_Test() {
     auto &app = core::app();
     auto &log = app.log;
     auto &session = log.session;
-    const core::ProjectCut cut = core::cutProjectText(log.Project_file_text);
+    const core::ProjectCut cut = core::cutProjectText(QByteArrayView(log.Project_file_text));
 
     for (const BlockTarget &t : kTargets) {
         const core::CutBlock &b = cut.*t.block;

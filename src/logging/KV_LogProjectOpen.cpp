@@ -57,7 +57,7 @@ void KV_Log::Open_File(const QString &path) {
         step([&] { showInfoFrame(File_Info_Frame); });
         if (!Default_file_mode) step([&] { Update_Current_Dir(path); });
 
-        if (std::optional<QString> text = core::readTextFile(path)) {
+        if (std::optional<QByteArray> text = core::readTextBytes(path)) {
             log.Project_file_text = std::move(*text);
         } else {
             repaired = true;

@@ -19,7 +19,7 @@ namespace {
 // The raw cell as a file field: an empty cell is written as zero.
 int32_t fieldValue(double v) {
     if (isEmptyCell(v) || v < 0) return -1;
-    return static_cast<int32_t>(std::lround(std::min(v, 99999.0)));
+    return static_cast<int32_t>(std::min(v, 99999.0) + 0.5);
 }
 
 } // namespace

@@ -49,7 +49,7 @@ struct LogState {
 
     // The project file: the whole text being opened, its log rows, and the names,
     // folder and change flags of the current project.
-    QString Project_file_text;
+    QByteArray Project_file_text; // Latin-1: one byte per character
     QString Log_data_text;
     QString Current_file_name;
     QString Compare_file_name;

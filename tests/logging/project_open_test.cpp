@@ -167,7 +167,7 @@ TEST_F(ProjectOpen, RowCountsLengthsAndViewRows) {
                                                    {6500, 6500, "324.95 s"},
                                                    {6503, 6500, "324.95 s"}};
     for (const auto &[written, rows, length] : cases) {
-        log_.Project_file_text = rowsText(written);
+        log_.Project_file_text = rowsText(written).toLatin1();
         log().KV_Info_Data_File_Test();
         EXPECT_EQ(s.Log_rows, rows) << written;
         EXPECT_EQ(s.StartRow, 1);
