@@ -9,6 +9,7 @@
 
 #include "core/App.h"
 #include "logging/KV_Log.h"
+#include "logging/KV_Setting_Summary.h"
 
 namespace {
 
@@ -53,6 +54,10 @@ struct Project {
         p->folders = std::make_unique<TempFolders>(dir.path());
         core::App::install(std::make_unique<core::App>(std::move(p)));
         auto &app = core::app();
+        // The readable report asks the box at every save: no box is asked here.
+        app.link.Box_Online = true;
+        core::form<logging::KV_Setting_Summary>().Connect_Info_Click = [] {};
+        app.link.Box_Online = false;
         app.core.Dataset_ID = 220;
         app.core.CardBytes[255] = 220;
         auto &s = app.log.session;

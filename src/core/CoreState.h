@@ -56,8 +56,11 @@ struct CoreState {
     bool Undo_suppress = false;
     bool Settings_valid = false;
 
-    // Branding and the name of the current settings.
+    // Window-title prefix, the log folder (initial folder of file dialogs), the open
+    // project's file name and the name the current settings came from.
     QString Title_prefix;
+    QString Log_folder;
+    QString Current_file_name = QStringLiteral("New1.vpj");
     QString Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj");
     QString Settings_file_name;
 };

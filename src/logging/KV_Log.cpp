@@ -5,6 +5,14 @@ namespace logging {
 KV_Log::KV_Log() : ui::Form("KV_Log") {
     cmd_ONLINE.setCaption(QStringLiteral("CONNECT"));
     add({&cmd_ONLINE});
+    txt_Log_Date.setText(QStringLiteral("00000-00-00"));
+    txt_Log_time.setText(QStringLiteral("00:00:00"));
+    add({&txt_Log_Date, &txt_Log_time});
+    for (size_t c = 0; c < Check_SignalsToView.size(); ++c) {
+        Check_SignalsToView[c].setName(QStringLiteral("Check_SignalsToView"));
+        Check_SignalsToView[c].setIndex(int(c));
+        add(Check_SignalsToView[c]);
+    }
 
     frame_File.setCaption(QStringLiteral("Select log file to open"));
     File1.pattern = QStringLiteral("*.vpj");
@@ -40,6 +48,10 @@ KV_Log::KV_Log() : ui::Form("KV_Log") {
 
 void KV_Log::Start_ONLINE() {
     if (entryHook) entryHook(QStringLiteral("Start_ONLINE"));
+}
+
+void KV_Log::Calc_Select_Signal_Control_Positions() {
+    if (entryHook) entryHook(QStringLiteral("Calc_Select_Signal_Control_Positions"));
 }
 
 void KV_Log::cmd_Show_Current_Data_Clear() {

@@ -1,6 +1,7 @@
 #pragma once
 // The log window. Its online start and live display are built with the online
 // connection; until then those operations only report their call to `entryHook`.
+#include <array>
 #include <functional>
 
 #include "ui/CheckBox.h"
@@ -22,6 +23,14 @@ public:
     void Start_ONLINE();
     // Hides the main window's live-data display and operating-point cursors.
     void cmd_Show_Current_Data_Clear();
+
+    // The current log's date and time, stored with the log settings at every save.
+    ui::TextBox txt_Log_Date{"txt_Log_Date"};
+    ui::TextBox txt_Log_time{"txt_Log_time"};
+    // The signal selector: box c draws channel c.
+    std::array<ui::CheckBox, 130> Check_SignalsToView;
+    // Lays the signal selector out again after the channel definitions change.
+    void Calc_Select_Signal_Control_Positions();
 
     std::function<void(const QString &operation)> entryHook;
 
@@ -76,6 +85,9 @@ private:
     void showInfoFrame(ui::Frame &front);
     void showProgress(int value);
     void hideProgress();
+    // The last cut file had a sensor-definition block: without one the sensors stay.
+    bool sensDefInFile_ = false;
+    void readSensorDefinitions();
 };
 
 } // namespace logging

@@ -40,7 +40,7 @@ bool KV_Log::importDataset() {
     std::copy(staging.begin(), staging.begin() + core::kDatasetBytes, app.core.CardBytes.begin());
 
     auto &main = core::form<core::BoostProgMain>();
-    const QString &name = app.log.Current_file_name;
+    const QString &name = app.core.Current_file_name;
     es.step([&] {
         main.Debug_txt.setText("Settings loaded from " + name + " " +
                                app.clock().now().time().toString(QStringLiteral("HH:mm:ss")) + "\r\n");

@@ -36,20 +36,21 @@ void KV_Log::showInfoFrame(ui::Frame &front) {
 void KV_Log::Update_Current_Dir(const QString &path) {
     core::ErrorScope es("Update current dir");
     auto &log = core::app().log;
-    const QString &prefix = core::app().core.Title_prefix;
+    auto &state = core::app().core;
+    const QString &prefix = state.Title_prefix;
     es.step([&] {
         if (log.Compare_mode) {
             log.Compare_file_name = core::fileNamePart(path);
-            setCaption(prefix + log.Current_file_name + " compared with " + log.Compare_file_name);
+            setCaption(prefix + state.Current_file_name + " compared with " + log.Compare_file_name);
         } else {
-            log.Current_file_name = core::fileNamePart(path);
-            setCaption(prefix + log.Current_file_name);
+            state.Current_file_name = core::fileNamePart(path);
+            setCaption(prefix + state.Current_file_name);
         }
     });
     if (!core::hasFolder(path)) return;
     const QString folder = core::folderPart(path);
     es.step([&] {
-        log.Log_folder = folder;
+        state.Log_folder = folder;
         Log_save_folder = folder;
     });
     es.step([&] { File1.setPath(folder); });
@@ -95,7 +96,7 @@ void KV_Log::File1_DblClick() {
         log.Compare_mode = false;
         log.Unsaved_Log_File = false;
     }
-    es.step([&] { Open_File(core::joinPath(log.Log_folder, File1.fileName())); });
+    es.step([&] { Open_File(core::joinPath(core::app().core.Log_folder, File1.fileName())); });
 }
 
 void KV_Log::File1_KeyDown(int keyCode) {
@@ -118,7 +119,7 @@ void KV_Log::File1_KeyDown(int keyCode) {
 void KV_Log::Dir1_Change() {
     core::ErrorScope es("Dir1 change");
     es.step([&] { File1.setPath(Dir1.path()); });
-    es.step([&] { core::app().log.Log_folder = Dir1.path(); });
+    es.step([&] { core::app().core.Log_folder = Dir1.path(); });
     es.step([&] { core::Write_ini_value(QStringLiteral("Default_Logdir"), Dir1.path()); });
 }
 

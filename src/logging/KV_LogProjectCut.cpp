@@ -57,8 +57,8 @@ void KV_Log::KV_Info_Data_File_Test() {
             break;
         }
     }
-    if (cut.sensDef.state == core::CutBlock::State::Found && Default_file_mode)
-        log.Log_sens_def_saved_text = log.Log_sens_def_text;
+    sensDefInFile_ = cut.sensDef.state == core::CutBlock::State::Found;
+    if (sensDefInFile_ && Default_file_mode) log.Log_sens_def_saved_text = log.Log_sens_def_text;
 
     log.Log_data_text = cut.logData;
     session.Log_rows = cut.rows;

@@ -19,6 +19,12 @@ void KV_Log::hideProgress() {
     core::form<core::BoostProgMain>().ProgressBar1.setVisible(false);
 }
 
+void KV_Log::readSensorDefinitions() {
+    // An empty sensor list is a valid block; a file without the block (an older log)
+    // must not wipe the definitions in memory.
+    if (sensDefInFile_) handoff::readSensorDefinitions();
+}
+
 void KV_Log::Open_File(const QString &path) {
     auto &app = core::app();
     auto &log = app.log;
@@ -37,7 +43,7 @@ void KV_Log::Open_File(const QString &path) {
         if (aborted) return false;
         if (es.step(f) || !repaired) return true;
         aborted = true;
-        log.Current_file_name.clear();
+        app.core.Current_file_name.clear();
         setCaption(prefix);
         hideProgress();
         app.messages().show(QStringLiteral("System could not repair the file"), platform::Buttons::Ok,
@@ -65,7 +71,7 @@ void KV_Log::Open_File(const QString &path) {
                 core::RepairOutcome r = core::repairTextFile(path);
                 if (!r.ok) core::fail(r.error);
                 log.Project_file_text = std::move(r.text);
-                setCaption(prefix + log.Current_file_name + "  *repaired w. " +
+                setCaption(prefix + app.core.Current_file_name + "  *repaired w. " +
                            QString::number(r.repairedLength - r.foundLength) + " err");
             });
             if (aborted) return;
@@ -83,7 +89,7 @@ void KV_Log::Open_File(const QString &path) {
                         "Do you want to use log settings and sensor definitons from this project file?"),
                     platform::Buttons::YesNo) == platform::Answer::Yes;
             if (takeSetup) {
-                step([] { handoff::readSensorDefinitions(); });
+                step([&] { readSensorDefinitions(); });
                 step([] { handoff::readLogSettings(); });
                 step([] { handoff::readLogRows(); });
             } else {
@@ -96,7 +102,7 @@ void KV_Log::Open_File(const QString &path) {
         } else {
             step([&] { KV_Info_Data_File_Test(); });
             step([&] { showProgress(10); });
-            step([] { handoff::readSensorDefinitions(); });
+            step([&] { readSensorDefinitions(); });
             step([&] { showProgress(60); });
             step([] { handoff::readLogSettings(); });
             if (Default_file_mode) {

@@ -45,7 +45,7 @@ void KV_Log::Save_File(const QString &givenPath) {
     if (!Default_file_mode) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
-            const QString caption = app.core.Title_prefix + log.Current_file_name;
+            const QString caption = app.core.Title_prefix + app.core.Current_file_name;
             setCaption(caption);
             core::form<core::BoostProgMain>().setCaption(caption);
         });
@@ -77,9 +77,9 @@ void KV_Log::Save_File(const QString &givenPath) {
 void KV_Log::Check_If_Unsaved_File() {
     const auto &log = core::app().log;
     if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode) return;
-    if (core::app().messages().show("Do you want to save current project file: " + log.Current_file_name +
-                                        "?",
-                                    platform::Buttons::YesNo) == platform::Answer::Yes)
+    if (core::app().messages().show(
+            "Do you want to save current project file: " + core::app().core.Current_file_name + "?",
+            platform::Buttons::YesNo) == platform::Answer::Yes)
         Log_File_Save_Click();
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "logging/LogTable.h"
+#include "logging/SignalChannels.h"
 
 namespace logging {
 
@@ -21,7 +22,7 @@ using SensorDefTable = std::array<std::array<QString, kSensorProps>, kSensorDefs
 using RowDefTable = std::array<std::array<QString, kRowDefAttributes>, kLogChannels>;
 using SettingsTable = std::array<std::array<QString, kSettingsCells>, kSettingsRows>;
 
-struct LogState {
+struct LogState : SignalChannels {
     // Sensor definitions: 1 name, 2 kind ("LIN", "L2C", "Tab"/"TAB", "Status1"...),
     // 3 input unit, 4 unit, 5 decimals, 6 gain, 7 offset, 8/9 reverse limits;
     // for a table sensor 6..38 are the 33 points (point j at raw 1024 * j).
@@ -46,14 +47,13 @@ struct LogState {
     QString Readable_settings_text;
     QString Readable_settings_read;
     QString Log_sens_def_saved_text;
-
-    // The project file: the whole text being opened, its log rows, and the names,
-    // folder and change flags of the current project.
-    QByteArray Project_file_text; // Latin-1: one byte per character
+    // The "[log_data]" rows of the last opened project (the writer's row buffer while saving).
     QString Log_data_text;
-    QString Current_file_name;
+
+    // The project file: the whole text being opened, the compared file's name and the
+    // change flags of the current project.
+    QByteArray Project_file_text; // Latin-1: one byte per character
     QString Compare_file_name;
-    QString Log_folder;
     bool Unsaved_Log_File = false;
     bool New_UnSaved_Logg_File = false;
     bool First_Important_Log_File_Change = false;

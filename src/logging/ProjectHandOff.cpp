@@ -1,24 +1,24 @@
-// Minimal call points until the log setup and the log engine take them over: the
-// dataset block is built from the image, the other texts stay as they are, and the
-// readers leave the tables alone.
+// The log engine's row reader is not here yet: until it is, the rows stay unread.
 #include "logging/ProjectHandOff.h"
 
 #include "core/App.h"
-#include "core/ProjectFileFormat.h"
+#include "logging/KV_Log_Setup.h"
 
 namespace logging::handoff {
 
 void rebuildSectionTexts() {
-    const auto &bytes = core::app().core.CardBytes;
-    QString text = core::kDatasetSection.open + core::kCrLf;
-    for (int i = 0; i < 1024; ++i)
-        text += QString::number(bytes[size_t(i)]) + core::kCrLf;
-    core::app().log.Log_dataset_text = text + core::kDatasetSection.close + core::kCrLf;
+    core::form<KV_Log_Setup>().Update_All_Log_Setting_Variables();
+}
+void loadDefaultLayout() {
+    core::form<KV_Log_Setup>().Load_All_Default_Log_Settings();
+}
+void readSensorDefinitions() {
+    core::form<KV_Log_Setup>().Read_Log_Sens_Def();
+}
+void readLogSettings() {
+    core::form<KV_Log_Setup>().Read_Log_Settings();
 }
 
-void loadDefaultLayout() {}
-void readSensorDefinitions() {}
-void readLogSettings() {}
 void readLogRows() {}
 void clearDataArrays() {}
 

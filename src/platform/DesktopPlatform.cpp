@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
@@ -127,6 +129,18 @@ public:
     }
 };
 
+class DesktopPrinting final : public Printing {
+public:
+    bool choosePrinter(QPrinter& printer, bool selection) override {
+        QPrintDialog dialog(&printer);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        dialog.setPrintRange(selection ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
 } // namespace
 
 std::unique_ptr<Platform> makeDesktopPlatform() {
@@ -139,6 +153,7 @@ std::unique_ptr<Platform> makeDesktopPlatform() {
     p->folders = std::make_unique<DesktopFolders>();
     p->os = std::make_unique<DesktopOs>();
     p->association = makeDesktopAssociation(*p->folders);
+    p->printing = std::make_unique<DesktopPrinting>();
     p->realTimers = true;
     return p;
 }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
+
 namespace platform {
 
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -103,6 +105,15 @@ public:
     virtual void notifyChanged() = 0;
 };
 
+// The print dialog: sets up `printer` (device, copies, orientation); false when
+// cancelled. Page numbers and printing to a file are not offered; with `selection`
+// the range starts on the selection, else on all pages.
+class Printing {
+public:
+    virtual ~Printing() = default;
+    virtual bool choosePrinter(QPrinter& printer, bool selection) = 0;
+};
+
 // The set of seams one run uses.
 struct Platform {
     std::unique_ptr<MessageBoxes> messages;
@@ -113,6 +124,7 @@ struct Platform {
     std::unique_ptr<Folders> folders;
     std::unique_ptr<OsInfo> os;
     std::unique_ptr<FileAssociation> association;
+    std::unique_ptr<Printing> printing;
     // Timers tick from the event loop only in the real program; tests fire them by hand.
     bool realTimers = false;
 };

@@ -6,6 +6,7 @@
 
 #include "core/ProjectFileFormat.h"
 #include "logging/KV_Log.h"
+#include "logging/KV_Setting_Summary.h"
 
 namespace testing_support {
 
@@ -28,6 +29,10 @@ ProjectFixture::ProjectFixture() {
     app().debugLog.open(programFile("Debug_file.log"));
     app().core.Title_prefix = kTitlePrefix;
     fakes->clock->fixedNow = QDateTime(QDate(2024, 5, 1), QTime(12, 34, 56));
+    // Saving rebuilds the readable report, which asks the box; no box is on the port here.
+    app().link.Box_Online = true;
+    core::form<logging::KV_Setting_Summary>().Connect_Info_Click = [] {};
+    app().link.Box_Online = false;
 }
 
 logging::KV_Log &ProjectFixture::log() {

@@ -111,7 +111,7 @@ TEST_F(DatasetImport, DifferentDatasetIdAnsweredOkLoadsTheStoredId) {
 TEST_F(DatasetImport, TheButtonLoadsTheOpenFilesSettings) {
     const Dataset d = sampleDataset(kSelectedId);
     app().log.Log_dataset_text = datasetBlock(d);
-    app().log.Current_file_name = "run2.vpj";
+    app().core.Current_file_name = "run2.vpj";
     log().cmd_Export_Log_vbc_settings.click();
     EXPECT_EQ(app().core.CardBytes[17], d[17]);
     EXPECT_EQ(main().caption(), kTitlePrefix + "Settings loaded from run2.vpj");

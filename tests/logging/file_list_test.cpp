@@ -34,7 +34,7 @@ TEST_F(FileList, AFolderChangeMovesTheListAndIsRemembered) {
     log().Dir1.setPath(folder);
     EXPECT_EQ(log().File1.path(), folder);
     EXPECT_EQ(log().File1.items(), QStringList{"run2.vpj"});
-    EXPECT_EQ(app().log.Log_folder, folder);
+    EXPECT_EQ(app().core.Log_folder, folder);
     EXPECT_EQ(ini("Default_Logdir"), folder);
     EXPECT_TRUE(readProgramFile("RX30.ini").contains(("Default_Logdir=" + folder).toLatin1()));
 }
@@ -101,9 +101,9 @@ TEST_F(FileList, WithFileInfoOffTheFramesStay) {
 
 TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
     log().Update_Current_Dir(folder + "/run1.vpj");
-    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
-    EXPECT_EQ(app().log.Log_folder, folder);
+    EXPECT_EQ(app().core.Log_folder, folder);
     EXPECT_EQ(log().Log_save_folder, folder);
     EXPECT_EQ(log().Dir1.path(), folder);
     EXPECT_EQ(log().File1.path(), folder);
@@ -113,14 +113,14 @@ TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
     app().log.Compare_mode = true;
     log().Update_Current_Dir("run2.vpj");
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
-    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj compared with run2.vpj");
-    EXPECT_EQ(app().log.Log_folder, folder) << "a bare name keeps the folder";
+    EXPECT_EQ(app().core.Log_folder, folder) << "a bare name keeps the folder";
 }
 
 TEST_F(FileList, AFileInTheRootMakesTheRootTheFolder) {
     log().Update_Current_Dir("/run1.vpj");
-    EXPECT_EQ(app().log.Log_folder, "/");
+    EXPECT_EQ(app().core.Log_folder, "/");
     EXPECT_EQ(log().Dir1.path(), "/");
 }
 
@@ -147,7 +147,7 @@ TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
     EXPECT_FALSE(log().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(log().txt_Log_Free_Text.height(), 1455);
     EXPECT_EQ(log().File1.height(), 2040);
-    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(app().log.session.Log_rows, 4);
     EXPECT_FALSE(log().cmd_Scroll_Left_Comp.visible());
 }

@@ -34,11 +34,11 @@ protected:
 TEST_F(ProjectOpen, OnlineTheOpenIsRefusedAndNothingChanges) {
     writeProject("run1.vpj", datasetBlock(sampleDataset(220)));
     app().link.Box_Online = true;
-    app().log.Current_file_name = "current.vpj";
+    app().core.Current_file_name = "current.vpj";
     app().log.Project_file_text = "old text";
     log().Open_File(path("run1.vpj"));
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
-    EXPECT_EQ(app().log.Current_file_name, "current.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "current.vpj");
     EXPECT_EQ(app().log.Project_file_text, "old text");
     EXPECT_EQ(app().core.CardBytes[0], 0x5A);
 }
@@ -55,7 +55,7 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     EXPECT_EQ(app().core.CardByte_marks[0], 255);
     EXPECT_EQ(main().caption(), kTitlePrefix + "Tuning settings do not come from current log file");
     EXPECT_FALSE(app().core.Settings_valid) << "nothing was loaded into the image";
-    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(app().log.session.Log_rows, 3);
     EXPECT_FALSE(app().log.Unsaved_Log_File);
@@ -76,7 +76,7 @@ TEST_F(ProjectOpen, AnEarlierValidImageStaysValidWhenTheFileIsNotTaken) {
 TEST_F(ProjectOpen, TheDefaultSettingsFileOpensWithoutQuestionsAndDoesNotCountAsChosen) {
     const Dataset d = sampleDataset(220);
     writeProject("RX30_Default_Project_Settings.vpj", datasetBlock(d));
-    app().log.Current_file_name = "New_2024.vpj";
+    app().core.Current_file_name = "New_2024.vpj";
     app().core.Settings_valid = true;
     log().setCaption("log caption");
     log().Default_file_mode = true;
@@ -85,7 +85,7 @@ TEST_F(ProjectOpen, TheDefaultSettingsFileOpensWithoutQuestionsAndDoesNotCountAs
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_EQ(app().core.CardBytes[17], d[17]);
     EXPECT_FALSE(app().core.Settings_valid);
-    EXPECT_EQ(app().log.Current_file_name, "New_2024.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "New_2024.vpj");
     EXPECT_EQ(log().caption(), "log caption");
     EXPECT_EQ(app().log.Log_sens_def_saved_text, app().log.Log_sens_def_text);
     EXPECT_TRUE(app().log.Log_sens_def_text.startsWith("[log_sens_def]"));
@@ -125,14 +125,14 @@ TEST_F(ProjectOpen, ARepairedFileKeepsABackupAndTheOpenGoesOn) {
 }
 
 TEST_F(ProjectOpen, AMissingFileCannotBeRepairedAndNothingIsCreated) {
-    app().log.Current_file_name = "current.vpj";
+    app().core.Current_file_name = "current.vpj";
     log().Open_File(path("gone.vpj"));
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     const ShownMessage &m = fakes->messages->shown[0];
     EXPECT_EQ(m.text, "System could not repair the file");
     EXPECT_EQ(m.icon, platform::Icon::Critical);
     EXPECT_FALSE(m.title.isEmpty()) << "the title says why";
-    EXPECT_TRUE(app().log.Current_file_name.isEmpty());
+    EXPECT_TRUE(app().core.Current_file_name.isEmpty());
     EXPECT_EQ(log().caption(), kTitlePrefix);
     EXPECT_FALSE(log().ProgressBar1.visible());
     EXPECT_EQ(QDir(tmp.path()).entryList({"gone*"}, QDir::Files), QStringList{});
@@ -191,8 +191,12 @@ TEST_F(ProjectOpen, ACompareLogTakesTheLongerRowRange) {
 
 TEST_F(ProjectOpen, AnOlderPlainLogGivesItsRowsFromTheHeaderOn) {
     writeFile("old.vpj", fixture("old_plain_log.vpj"));
+    app().log.Sensor_count = 1;
+    app().log.Log_Sens_Def_Tab[0][1] = "Engine speed";
     fakes->messages->answers = {Answer::Yes};
     log().Open_File(path("old.vpj"));
+    EXPECT_EQ(app().log.Sensor_count, 1) << "a file without sensor definitions keeps those in memory";
+    EXPECT_EQ(app().log.Log_Sens_Def_Tab[0][1], "Engine speed");
     EXPECT_TRUE(app().log.Log_data_text.startsWith("RPM AN1 AN2 \r\n$01000"));
     EXPECT_EQ(app().log.session.Log_rows, 3) << "the header is counted, the parser skips it";
     EXPECT_TRUE(fakes->messages->sawText("This project file does not include any valid tuning settings"));

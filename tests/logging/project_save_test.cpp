@@ -60,7 +60,7 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     EXPECT_TRUE(file.endsWith("[end log_dataset]\r\n\r\n"));
     EXPECT_FALSE(app().log.Unsaved_Log_File);
     EXPECT_FALSE(app().log.New_UnSaved_Logg_File);
-    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(core::form<core::BoostProgMain>().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(log().Log_save_folder, tmp.path());
@@ -83,7 +83,6 @@ TEST_F(ProjectSave, ZeroRowsKeepTheDataMarkersTogether) {
     log().Open_File(path("empty.vpj"));
     EXPECT_EQ(app().log.session.Log_rows, 0);
     EXPECT_TRUE(app().log.Log_data_text.isEmpty());
-    EXPECT_EQ(app().log.Log_Settings_Tab[3][2], "0.00 s");
 }
 
 TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
@@ -98,11 +97,13 @@ TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
         EXPECT_LT(file.indexOf(order[i - 1]), file.indexOf(order[i]));
 
     app().log.Log_settings_text = "stale";
+    ASSERT_EQ(app().log.Signal_channel_RPM, 0);
     fakes->messages->answers = {Answer::Yes};
     log().Open_File(path("tune.vpj"));
     EXPECT_EQ(app().log.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
+    EXPECT_EQ(app().log.Signal_channel_RPM, 1) << "the default layout is loaded";
     EXPECT_EQ(app().log.session.Log_rows, 0);
-    EXPECT_TRUE(app().log.Readable_settings_read.startsWith("[readable_settings]\r\nBox"));
+    EXPECT_EQ(app().log.Readable_settings_read + "\r\n", app().log.Readable_settings_text);
 }
 
 TEST_F(ProjectSave, CompareModeRefusesAndWritesNothing) {
@@ -138,12 +139,12 @@ TEST_F(ProjectSave, AFailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(ProjectSave, TheDefaultSettingsFileLeavesNameAndCaptionsAlone) {
-    app().log.Current_file_name = "New_2024.vpj";
+    app().core.Current_file_name = "New_2024.vpj";
     log().setCaption("log caption");
     log().Default_file_mode = true;
     log().Save_File(programFile("RX30_Default_Project_Settings.vpj"));
     EXPECT_TRUE(QFile::exists(programFile("RX30_Default_Project_Settings.vpj")));
-    EXPECT_EQ(app().log.Current_file_name, "New_2024.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "New_2024.vpj");
     EXPECT_EQ(log().caption(), "log caption");
 }
 

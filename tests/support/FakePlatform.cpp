@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPrinter>
 #include <QThread>
 #include <chrono>
 
@@ -45,14 +46,19 @@ std::optional<QString> take(std::deque<std::optional<QString>>& answers) {
 }
 } // namespace
 
-std::optional<QString> FakeFileDialogs::openFile(const QString& title, const QString&, const QString&) {
+std::optional<QString> FakeFileDialogs::openFile(const QString& title, const QString& folder,
+                                                 const QString& filter) {
     titles << title;
+    folders << folder;
+    filters << filter;
     return take(openAnswers);
 }
 
-std::optional<QString> FakeFileDialogs::saveFile(const QString& title, const QString&, const QString& proposedName,
-                                                 const QString&) {
+std::optional<QString> FakeFileDialogs::saveFile(const QString& title, const QString& folder,
+                                                 const QString& proposedName, const QString& filter) {
     titles << title;
+    folders << folder;
+    filters << filter;
     proposedNames << proposedName;
     return take(saveAnswers);
 }
@@ -117,7 +123,22 @@ FakePlatform::FakePlatform(const QString& root) : owned(std::make_unique<platfor
     auto as = std::make_unique<FakeAssociation>();
     association = as.get();
     owned->association = std::move(as);
+    auto pr = std::make_unique<FakePrinting>();
+    printing = pr.get();
+    owned->printing = std::move(pr);
     owned->realTimers = false;
+}
+
+bool FakePrinting::choosePrinter(QPrinter& printer, bool selection) {
+    selections.push_back(selection);
+    if (answers.empty() || !answers.front()) {
+        if (!answers.empty()) answers.pop_front();
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*answers.front());
+    answers.pop_front();
+    return true;
 }
 
 } // namespace testing_support

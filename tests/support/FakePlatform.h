@@ -42,6 +42,7 @@ public:
     std::deque<std::optional<QString>> openAnswers, saveAnswers; // empty: cancelled
     QStringList proposedNames;
     QStringList titles;
+    QStringList folders, filters;
 };
 
 class FakeShell final : public platform::Shell {
@@ -121,6 +122,14 @@ public:
     bool result = true;
 };
 
+// The print dialog: each answer is a PDF file to print to, or cancel (empty).
+class FakePrinting final : public platform::Printing {
+public:
+    bool choosePrinter(QPrinter& printer, bool selection) override;
+    std::deque<std::optional<QString>> answers;
+    std::vector<bool> selections; // what each call offered
+};
+
 // The whole set, with typed access to each fake.
 struct FakePlatform {
     explicit FakePlatform(const QString& root);
@@ -134,6 +143,7 @@ struct FakePlatform {
     FakeFolders* folders;
     FakeOs* os;
     FakeAssociation* association;
+    FakePrinting* printing;
 
 private:
     std::unique_ptr<platform::Platform> owned;

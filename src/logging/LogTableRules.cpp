@@ -1,0 +1,61 @@
+#include "logging/LogTableRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Numbers.h"
+#include "logging/LogState.h"
+#include "logging/LogTable.h"
+
+namespace logging {
+namespace {
+
+const QString kCodes[] = {QStringLiteral("ST1"), QStringLiteral("ST2"), QStringLiteral("ST3"),
+                          QStringLiteral("POW"), QStringLiteral("TRQ"), QStringLiteral("SPE"),
+                          QStringLiteral("ACC")};
+
+std::optional<int> wholeIn(const QString &text, int last) {
+    if (text.trimmed().isEmpty()) return 0;
+    const std::optional<double> v = core::wholeNumber(text);
+    if (!v || *v != std::floor(*v) || *v < 0 || *v > last) return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+} // namespace
+
+ChannelSensor channelSensor(const QString &attribute) {
+    ChannelSensor s;
+    for (const QString &code : kCodes)
+        if (attribute == code) {
+            s.kind = ChannelSensor::Kind::Code;
+            s.code = code;
+            return s;
+        }
+    if (const std::optional<int> n = sensorDefinition(attribute)) {
+        s.kind = ChannelSensor::Kind::Definition;
+        s.number = *n;
+    }
+    return s;
+}
+
+std::optional<int> sensorDefinition(const QString &text) {
+    return wholeIn(text, kSensorDefs - 1);
+}
+
+std::optional<int> sensorListPosition(const QString &text, int sensorCount) {
+    const std::optional<int> n = sensorDefinition(text);
+    if (!n || *n >= sensorCount) return std::nullopt;
+    return n;
+}
+
+int viewRowFromSetting(const QString &cell) {
+    const double v = core::numberValue(cell);
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(v), 0.0, double(kLogTableRows - 1)));
+}
+
+QString logStartCommand(const QString &cell) {
+    return cell.isEmpty() ? QStringLiteral("La") : cell;
+}
+
+} // namespace logging

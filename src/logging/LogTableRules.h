@@ -1,0 +1,35 @@
+#pragma once
+// Rules for reading cells of the log tables that every user of them shares: a sensor
+// number outside the definitions is no definition (never an index), view rows stay
+// inside the log, an empty start command is the box's default.
+#include <QString>
+#include <optional>
+
+namespace logging {
+
+struct ChannelSensor {
+    enum class Kind {
+        None,       // -1, a text that is no code, or a number no definition has
+        Definition, // `number` is a sensor definition 0..150
+        Code,       // "ST1", "ST2", "ST3", "POW", "TRQ", "SPE", "ACC"
+    };
+    Kind kind = Kind::None;
+    int number = -1;
+    QString code;
+};
+
+// An empty attribute reads as 0, as every empty number does.
+ChannelSensor channelSensor(const QString &attribute);
+
+// A sensor number from a file or the box as a definition (0..150).
+std::optional<int> sensorDefinition(const QString &text);
+// The same as a position in the channels' sensor lists (0..Sensor_count - 1).
+std::optional<int> sensorListPosition(const QString &text, int sensorCount);
+
+// A view row (StartRow, StopRow) stored in the log settings, clamped to 0..6500.
+int viewRowFromSetting(const QString &cell);
+
+// The command that restarts the box's log stream: log settings cell (19,2), "La" when empty.
+QString logStartCommand(const QString &cell);
+
+} // namespace logging

@@ -1,0 +1,43 @@
+#include "logging/ReadableReport.h"
+
+#include "core/ProjectFileFormat.h"
+
+namespace logging {
+
+ProgramVersion programVersion() {
+    return {ORVEX_VERSION_MAJOR, ORVEX_VERSION_MINOR, ORVEX_VERSION_REVISION};
+}
+
+QString buildReadableReport(const ProgramVersion &version, const QString &osCaption,
+                            const boxlink::LinkState &box) {
+    const QString tab = QStringLiteral("\t");
+    const QString &crlf = core::kCrLf;
+    QString out = core::kReadableSection.open + crlf;
+    out += QStringLiteral("Orvex version: \t\t") + QString::number(version.major) + '.' +
+           QString::number(version.minor) + '.' + QString::number(version.revision) + crlf;
+    out += QStringLiteral("Operating system: \t\t") + osCaption + crlf;
+    if (box.Box_connected) {
+        out += QStringLiteral("KV-box firmware: \t\t") + box.Box_firmware + crlf;
+        out += QStringLiteral("RX-box SC ID: \t\t") + box.Box_dataset_ID + crlf;
+        out += QStringLiteral("RX-box Serial: \t\tRX") + box.Box_serial + crlf;
+        out += QStringLiteral("System type: \t\t") + box.Box_model + crlf;
+        out += QStringLiteral("Status: \t\t\t") + box.Box_status1 + tab + box.Box_status2 + tab + tab + crlf;
+        out += QStringLiteral("RX mode: \t\t\t") + box.Box_mode_text + tab +
+               (box.Slave_present ? QStringLiteral("Slave present") : QString()) + crlf;
+        if (box.Smartcard_present) out += QStringLiteral("Smart card present") + crlf;
+        out +=
+            (box.Engine_running ? QStringLiteral("Engine running ") : QStringLiteral("Engine not running ")) +
+            crlf;
+    } else {
+        out += QStringLiteral("No RX-system connected") + crlf;
+    }
+    return out + core::kReadableSection.close + crlf;
+}
+
+QString buildLogFileView(const QString &settings, const QString &sensDef, const QString &readableRead,
+                         const QString &logData, const QString &dataset) {
+    const QString &crlf = core::kCrLf;
+    return settings + crlf + sensDef + crlf + readableRead + crlf + logData + crlf + dataset + crlf;
+}
+
+} // namespace logging

@@ -1,0 +1,26 @@
+#pragma once
+// The readable settings report stored in every saved project: program version,
+// operating system and what the last information query learnt of the box.
+#include <QString>
+
+#include "link/LinkState.h"
+
+namespace logging {
+
+struct ProgramVersion {
+    int major = 0;
+    int minor = 0;
+    int revision = 0;
+};
+
+ProgramVersion programVersion();
+
+// The whole "[readable_settings]" block, every line ended by CR LF.
+QString buildReadableReport(const ProgramVersion &version, const QString &osCaption,
+                            const boxlink::LinkState &box);
+
+// The log-file settings view: the project's section texts in the order the viewer shows them.
+QString buildLogFileView(const QString &settings, const QString &sensDef, const QString &readableRead,
+                         const QString &logData, const QString &dataset);
+
+} // namespace logging

@@ -1,0 +1,38 @@
+#pragma once
+#include <algorithm>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+// Rich-text viewer: its text in one font, and the selected part of it.
+class RichTextBox : public Control {
+public:
+    using Control::Control;
+    const QString &text() const { return text_; }
+    // Replaces the content; the selection goes.
+    void setText(const QString &t) {
+        text_ = t;
+        selStart_ = selLength_ = 0;
+        notify();
+    }
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    // A selection beyond the text is cut to it.
+    void select(int start, int length) {
+        selStart_ = std::clamp(start, 0, int(text_.size()));
+        selLength_ = std::clamp(length, 0, int(text_.size()) - selStart_);
+        notify();
+    }
+    QString selectedText() const { return text_.mid(selStart_, selLength_); }
+    QString fontName = QStringLiteral("Courier New");
+    int fontSize = 9;
+    bool locked = true;
+
+private:
+    QString text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "core/App.h"
+#include "logging/KV_Log.h"
+#include "logging/KV_Log_Setup.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+using logging::KV_Log;
+using logging::KV_Log_Setup;
+using testing_support::AppFixture;
+
+class LogSetupWindow : public AppFixture {
+protected:
+    LogSetupWindow() {
+        // Keeps the report's box query off any port.
+        app().link.Box_Online = true;
+    }
+    logging::LogState &log() { return app().log; }
+    KV_Log_Setup &setup() { return core::form<KV_Log_Setup>(); }
+};
+
+TEST_F(LogSetupWindow, DefaultLayoutSetsTheFamilyAndColoursOnly) {
+    EXPECT_EQ(log().Signal_channel_RPM, 0);
+    log().Log_Row_Def[3][3] = "7";
+    log().Log_Settings_Tab[8][8] = "5";
+    log().Log_Sens_Def_Tab[2][1] = "kept";
+    log().an_sel[2] = 4;
+    const auto rows = std::make_unique<logging::RowDefTable>(log().Log_Row_Def);
+    const auto settings = std::make_unique<logging::SettingsTable>(log().Log_Settings_Tab);
+    const auto sensors = std::make_unique<logging::SensorDefTable>(log().Log_Sens_Def_Tab);
+
+    for (int run = 0; run < 2; ++run)
+        setup().Load_All_Default_Log_Settings();
+
+    struct Member {
+        int16_t value, column;
+    };
+    const Member members[] = {
+        {log().Signal_channel_RPM, 1},       {log().Signal_channel_RPM2, 1},
+        {log().Signal_channel_Throttle, 3},  {log().Signal_channel_Power, 66},
+        {log().Signal_channel_Duty, 70},     {log().Signal_channel_ST1, 82},
+        {log().Signal_channel_ST2, 98},      {log().Signal_channel_ST3, 114},
+        {log().Signal_channel_ErrCode, 129}, {log().Signal_channel_An9, 42},
+        {log().Signal_channel_Twin1, 36},    {log().Signal_channel_C116, 116},
+    };
+    for (const auto &m : members)
+        EXPECT_EQ(m.value, m.column);
+
+    const QColor green(192, 255, 192), yellow(255, 255, 192), orange(255, 224, 192), blue(192, 192, 255),
+        red(255, 192, 192);
+    struct Colour {
+        int channel;
+        QColor colour;
+    };
+    const Colour colours[] = {
+        {0, QColor()},  {1, green},     {8, green},     {9, yellow}, {13, yellow}, {14, orange},
+        {26, orange},   {27, QColor()}, {34, QColor()}, {35, green}, {42, green},  {43, QColor()},
+        {64, QColor()}, {65, blue},     {80, blue},     {81, red},   {128, red},   {129, QColor()},
+    };
+    auto &logWindow = core::form<KV_Log>();
+    for (const auto &c : colours) {
+        EXPECT_EQ(logWindow.Check_SignalsToView[size_t(c.channel)].backColor(), c.colour) << c.channel;
+        EXPECT_EQ(setup().txt_CustomSignalName[size_t(c.channel)].backColor(), c.colour) << c.channel;
+    }
+
+    EXPECT_EQ(log().Log_Row_Def, *rows);
+    EXPECT_EQ(log().Log_Settings_Tab, *settings);
+    EXPECT_EQ(log().Log_Sens_Def_Tab, *sensors);
+    EXPECT_EQ(log().an_sel[2], 4);
+    EXPECT_TRUE(debugLines().isEmpty());
+}
+
+TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
+    core::form<KV_Log>().txt_Log_Date.setText("2026-12-12");
+    core::form<KV_Log>().txt_Log_time.setText("13:05:07");
+    log().session.StartRow = 10;
+    log().session.StopRow = 400;
+    log().Sensor_count = 1;
+    log().Log_Sens_Def_Tab[0][1] = "RPM";
+    log().Log_Sens_Def_Tab[0][2] = "Status1";
+    app().core.CardBytes[7] = 5;
+
+    setup().Update_All_Log_Setting_Variables();
+
+    EXPECT_EQ(log().Log_Settings_Tab[1][2], "2026-12-12");
+    EXPECT_EQ(log().Log_Settings_Tab[2][2], "13:05:07");
+    EXPECT_EQ(log().Log_Settings_Tab[5][2], "RX30");
+    EXPECT_EQ(log().Log_Settings_Tab[7][2], "10");
+    EXPECT_EQ(log().Log_Settings_Tab[7][3], "400");
+    EXPECT_TRUE(log().Log_settings_text.contains("Log_Settings=\t\t\t2026-12-12\t"));
+    EXPECT_EQ(log().Log_row_def_text.count("Log_Row_Def="), 129);
+    EXPECT_TRUE(log().Log_sens_def_text.startsWith("[log_sens_def]\r\nLog_Sens_Def=\t\tRPM\tStatus1\t"));
+    EXPECT_TRUE(
+        log().Log_dataset_text.startsWith("[log_dataset]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n5\r\n"));
+    EXPECT_TRUE(log().Readable_settings_text.startsWith("[readable_settings]\r\n"));
+}
+
+TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
+    QStringList calls;
+    setup().entryHook = [&](const QString &op) {
+        calls << op;
+        EXPECT_FALSE(log().Log_controls_ready) << op.toStdString();
+    };
+    core::form<KV_Log>().entryHook = [&](const QString &op) { calls << op; };
+    log().Log_sens_def_text =
+        "[log_sens_def]\r\nLog_Sens_Def=\t0\tLambda\tLIN\tWb\tAFR\t2\t0,5\t10\t0\t255\t\r\n"
+        "[end log_sens_def]\r\n";
+    log().Log_settings_text = "[log_settings]\r\nLog_Settings=\ttag\tkey\tvalue\t\r\n[end log_settings]\r\n";
+    log().Log_row_def_text = "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t12\t1\t\r\n[end log_row_def]\r\n";
+    setup().Read_Log_Sens_Def();
+    setup().Read_Log_Settings();
+
+    EXPECT_EQ(log().Sensor_count, 1);
+    EXPECT_EQ(log().Log_Sens_Def_Tab[0][6], "0.5");
+    EXPECT_EQ(log().Log_Settings_Tab[0][2], "value");
+    EXPECT_EQ(log().Log_Row_Def[0][3], "12");
+    EXPECT_TRUE(log().Log_controls_ready);
+    EXPECT_EQ(calls,
+              QStringList({"Update_KV_Log_Setup_controls", "Show_Log_Settings_tab", "Show_Log_Row_Def",
+                           "Calc_Select_Signal_Control_Positions", "Calc_Log_Setup_Control_Positions"}));
+}
+
+TEST_F(LogSetupWindow, SettingsOnlyProjectKeepsTheCarData) {
+    log().Log_Settings_Tab[12][2] = "1250"; // car weight
+    log().Log_Settings_Tab[18][3] = "1";    // a panel shown
+    log().Log_settings_text = "[log_settings]\r\n[end log_settings]\r\n";
+    log().Log_row_def_text = "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t0\t1\t\r\n[end log_row_def]\r\n";
+    setup().Read_Log_Settings();
+    EXPECT_EQ(log().Log_Settings_Tab[12][2], "1250");
+    EXPECT_EQ(log().Log_Settings_Tab[18][3], "1");
+    EXPECT_EQ(log().Log_Row_Def[0][1], "RPM");
+}
+
+TEST_F(LogSetupWindow, ReaderWarningsShowOnlyInDebugMode) {
+    log().Log_sens_def_text = "Log_Sens_Def=\t0\tOld\tLinear\tMap\tkPa\t1\t\r\n";
+    setup().Read_Log_Sens_Def();
+    EXPECT_TRUE(fakes->messages->shown.empty());
+
+    app().core.Debug_mode = true;
+    setup().Read_Log_Sens_Def();
+    EXPECT_TRUE(fakes->messages->sawText("Linear sensor not supported by RX30"));
+
+    fakes->messages->shown.clear();
+    QString setting, data;
+    KV_Log_Setup::get_log_file_setting("K=\ta\r\n", "K", setting, data, 1, 3);
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_EQ(fakes->messages->shown[0].text, "Did not find K");
+    EXPECT_EQ(fakes->messages->shown[0].title, "WARNING");
+}
+
+} // namespace
