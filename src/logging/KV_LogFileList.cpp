@@ -62,6 +62,8 @@ void KV_Log::Update_Current_Dir(const QString &path) {
 void KV_Log::File1_Click() {
     core::ErrorScope es("KV Log File 1 click");
     auto &app = core::app();
+    // A cleared selection names no file to preview.
+    if (File1.fileName().isEmpty()) return;
     const bool fileInfo = Views_chk5.checked();
     if (fileInfo) es.step([&] { showInfoFrame(File_Info_Frame); });
     const std::optional<QString> text = core::readTextFile(core::joinPath(File1.path(), File1.fileName()));
