@@ -63,6 +63,10 @@ struct CoreState {
     QString Current_file_name = QStringLiteral("New1.vpj");
     QString Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj");
     QString Settings_file_name;
+
+    // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
+    // (0 until a configuration is applied).
+    int16_t Sequential_fuel = 0;
 };
 
 } // namespace core

@@ -4,7 +4,9 @@ namespace logging {
 
 KV_Log::KV_Log() : ui::Form("KV_Log") {
     cmd_ONLINE.setCaption(QStringLiteral("CONNECT"));
-    add({&cmd_ONLINE});
+    Text4.multiLine = true;
+    Text4.setVisible(false);
+    add({&cmd_ONLINE, &Text4});
     txt_Log_Date.setText(QStringLiteral("00000-00-00"));
     txt_Log_time.setText(QStringLiteral("00:00:00"));
     add({&txt_Log_Date, &txt_Log_time});
@@ -44,6 +46,7 @@ KV_Log::KV_Log() : ui::Form("KV_Log") {
          &txt_Log_Free_Text, &txt_Log_Free_Text_compare, &ProgressBar1, &cmd_Scroll_Left_Comp,
          &cmd_Scroll_Right_Comp, &cmd_Export_Log_vbc_settings});
     wireFileList();
+    progressHook = [this](int value) { showProgress(value); };
 }
 
 void KV_Log::Start_ONLINE() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "logging/CarData.h"
 #include "ui/CheckBox.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Form.h"
@@ -33,6 +34,34 @@ public:
     void Calc_Select_Signal_Control_Positions();
 
     std::function<void(const QString &operation)> entryHook;
+
+    // Log calculation (KV_Log_Calculation.cpp). The tables and counts live in
+    // core::app().log.session; the calculated values go to LogCompareArray while
+    // Compare_mode is set, else to LogArray.
+
+    // Hidden box with the counts of lines that did not become rows.
+    ui::TextBox Text4{"Text4"};
+
+    // Reads the session's Log_data_text into LogRawArray and recalculates the log.
+    void KV_Log_Data_Read();
+    // Recalculates rows 1..Log_rows from LogRawArray, then speed, power and duty.
+    void KV_Show_LogArray_Data();
+    void Clear_Data_Arrays();
+    void Clear_Compare_Data_Arrays();
+    // Converts one raw row (1..6500) into calculated values; row 0 writes the channel
+    // names and loads the car data. The live stream calls this for each decoded row.
+    void Calculate_Data(int row);
+    // Loads the session's power parameters from the car data.
+    void Get_power_parameters();
+    void Calculate_Power_Data();
+    // Trailing (n + 1 rows) and centred (2n + 1 rows) averages of one column.
+    void RPM2_Filter4(int n, int input, int output);
+    void RPM2_Filter3(int n, int input, int output);
+
+    // Where the car data comes from (the car-settings window); null: its design values.
+    const CarDataSource *carDataSource = nullptr;
+    // Both progress bars follow the passes through this.
+    std::function<void(int value)> progressHook;
 
     // Project files: the browser in "Select log file to open", the open file's
     // information and the preview of a selected one (same place, one in front).
@@ -88,6 +117,13 @@ private:
     // The last cut file had a sensor-definition block: without one the sensors stay.
     bool sensDefInFile_ = false;
     void readSensorDefinitions();
+
+    void showRowCounts();
+    void writeLengthText();
+    void adjustCompareRange();
+    int calculatedRows() const;
+    void reportProgress(int value);
+    int lastProgress_ = -1;
 };
 
 } // namespace logging

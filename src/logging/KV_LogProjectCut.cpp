@@ -60,7 +60,7 @@ void KV_Log::KV_Info_Data_File_Test() {
     sensDefInFile_ = cut.sensDef.state == core::CutBlock::State::Found;
     if (sensDefInFile_ && Default_file_mode) log.Log_sens_def_saved_text = log.Log_sens_def_text;
 
-    log.Log_data_text = cut.logData;
+    session.Log_data_text = cut.logData;
     session.Log_rows = cut.rows;
     if (session.Log_rows > core::kMaxFileRows) {
         session.Log_rows = core::kMaxFileRows;

@@ -129,7 +129,7 @@ void KV_Setting_Summary::cmd_View_Log_Settings_Click() {
     const auto &log = core::app().log;
     Log_view_shown = true;
     txt_SettingSummary.setText(buildLogFileView(log.Log_settings_text, log.Log_sens_def_text,
-                                                log.Readable_settings_read, log.Log_data_text,
+                                                log.Readable_settings_read, log.session.Log_data_text,
                                                 log.Log_dataset_text));
 }
 

@@ -47,9 +47,6 @@ struct LogState : SignalChannels {
     QString Readable_settings_text;
     QString Readable_settings_read;
     QString Log_sens_def_saved_text;
-    // The "[log_data]" rows of the last opened project (the writer's row buffer while saving).
-    QString Log_data_text;
-
     // The project file: the whole text being opened, the compared file's name and the
     // change flags of the current project.
     QByteArray Project_file_text; // Latin-1: one byte per character

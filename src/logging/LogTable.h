@@ -2,12 +2,14 @@
 // The log tables: 6501 rows (row 0 holds the channel names, kept apart) by 130 channels
 // of numbers. A cell without a value is NaN ("empty"), as a cleared or unread cell is.
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "core/Failure.h"
+#include "logging/PowerParameters.h"
 
 namespace logging {
 
@@ -62,6 +64,24 @@ struct LogSession {
     int StopRow = 0;
     int Compare_start_row = 0;
     int Compare_stop_row = 0;
+
+    // The "[log_data]" rows of the file being opened, set by the project reader.
+    QString Log_data_text;
+    // Rows of the comparison log itself (Log_rows may reach beyond them to the end
+    // of the view); -1 when no comparison log was read.
+    int Compare_data_rows = -1;
+    // The car data of the last whole-log pass (the live row conversion uses it too).
+    // The columns of the named signals are the log setup's (LogState's SignalChannels).
+    PowerParameters power;
+
+    // Empties the raw row from `firstColumn` on, so a narrower row leaves nothing of
+    // an earlier, wider log behind it. Rows outside the table are ignored.
+    void clearRawRowFrom(int row, int firstColumn) {
+        if (row < 0 || row >= kLogTableRows) return;
+        double *cells = LogRawArray.row(row);
+        for (int c = std::max(firstColumn, 0); c < kLogTableColumns; ++c)
+            cells[c] = kEmptyCell;
+    }
 };
 
 } // namespace logging

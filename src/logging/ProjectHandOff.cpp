@@ -1,7 +1,7 @@
-// The log engine's row reader is not here yet: until it is, the rows stay unread.
 #include "logging/ProjectHandOff.h"
 
 #include "core/App.h"
+#include "logging/KV_Log.h"
 #include "logging/KV_Log_Setup.h"
 
 namespace logging::handoff {
@@ -19,7 +19,11 @@ void readLogSettings() {
     core::form<KV_Log_Setup>().Read_Log_Settings();
 }
 
-void readLogRows() {}
-void clearDataArrays() {}
+void readLogRows() {
+    core::form<KV_Log>().KV_Log_Data_Read();
+}
+void clearDataArrays() {
+    core::form<KV_Log>().Clear_Data_Arrays();
+}
 
 } // namespace logging::handoff

@@ -197,8 +197,10 @@ TEST_F(ProjectOpen, AnOlderPlainLogGivesItsRowsFromTheHeaderOn) {
     log().Open_File(path("old.vpj"));
     EXPECT_EQ(app().log.Sensor_count, 1) << "a file without sensor definitions keeps those in memory";
     EXPECT_EQ(app().log.Log_Sens_Def_Tab[0][1], "Engine speed");
-    EXPECT_TRUE(app().log.Log_data_text.startsWith("RPM AN1 AN2 \r\n$01000"));
-    EXPECT_EQ(app().log.session.Log_rows, 3) << "the header is counted, the parser skips it";
+    EXPECT_TRUE(app().log.session.Log_data_text.startsWith("RPM AN1 AN2 \r\n$01000"));
+    EXPECT_EQ(app().log.session.Log_rows, 2) << "the header line is no row";
+    EXPECT_EQ(app().log.session.LogRawArray.at(1, 0), 1000);
+    EXPECT_EQ(app().log.session.LogRawArray.at(2, 2), 5);
     EXPECT_TRUE(fakes->messages->sawText("This project file does not include any valid tuning settings"));
     EXPECT_EQ(app().log.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
 }

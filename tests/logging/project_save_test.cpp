@@ -68,8 +68,12 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     app().log.session.Log_rows = 0;
     fakes->messages->answers = {Answer::Yes};
     log().Open_File(path("run1.vpj"));
-    EXPECT_EQ(app().log.session.Log_rows, 3);
-    EXPECT_EQ(app().log.session.Log_channel_count, 51);
+    const auto &s = app().log.session;
+    EXPECT_EQ(s.Log_rows, 3);
+    EXPECT_EQ(s.Log_channel_count, 51);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 50; ++c)
+            ASSERT_EQ(s.LogRawArray.at(r, c), (r == 1 && c == 0) ? 7 : r * 100 + c) << r << " " << c;
     EXPECT_EQ(app().log.Log_row_def_text + "\r\n\r\n",
               QString::fromLatin1(file.left(file.indexOf("[log_sens_def]"))));
     EXPECT_EQ(app().core.CardBytes[255], 220);
@@ -82,7 +86,15 @@ TEST_F(ProjectSave, ZeroRowsKeepTheDataMarkersTogether) {
     fakes->messages->answers = {Answer::No};
     log().Open_File(path("empty.vpj"));
     EXPECT_EQ(app().log.session.Log_rows, 0);
-    EXPECT_TRUE(app().log.Log_data_text.isEmpty());
+    EXPECT_TRUE(app().log.session.Log_data_text.isEmpty());
+    EXPECT_EQ(app().log.Log_Settings_Tab[3][2], "0.00 s");
+
+    recordRows(248);
+    log().Save_File(path("run248.vpj"));
+    fakes->messages->answers = {Answer::No};
+    log().Open_File(path("run248.vpj"));
+    EXPECT_EQ(app().log.session.Log_rows, 248);
+    EXPECT_EQ(app().log.Log_Settings_Tab[3][2], "12.35 s");
 }
 
 TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {

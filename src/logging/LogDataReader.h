@@ -1,0 +1,25 @@
+#pragma once
+// The row lines of a project's "[log_data]" section into the raw log table.
+#include <QString>
+#include <functional>
+
+#include "logging/LogTable.h"
+
+namespace logging {
+
+// Values read back per row line (the line carries one more that is not read).
+constexpr int kFileReadChannels = 50;
+
+struct LogDataRead {
+    int rows = 0;  // row lines that became rows 1..rows
+    int lines = 0; // lines examined
+};
+
+// Walks at most `maxLines` CR-ended lines of `text` (a line ends at its CR; the next
+// starts after the LF that follows). Header lines (holding "RPM" or a lower-case "l")
+// and lines that are not "$" followed by fields are skipped. `examined(i)` runs after
+// the i-th line.
+LogDataRead readLogDataRows(const QString &text, int maxLines, LogTable &raw,
+                            const std::function<void(int line)> &examined = {});
+
+} // namespace logging

@@ -1,0 +1,45 @@
+#pragma once
+// A fresh context with the log window and helpers to fill the log tables.
+#include <QString>
+
+#include "core/App.h"
+#include "logging/DefaultLogLayout.h"
+#include "logging/KV_Log.h"
+#include "support/AppFixture.h"
+
+namespace testing_support {
+
+class LogCalcFixture : public AppFixture {
+protected:
+    // The log window's load sets the stand-alone channel layout.
+    LogCalcFixture() { logging::setStandAloneSignalChannels(app().log); }
+
+    logging::KV_Log &kv() { return core::form<logging::KV_Log>(); }
+    logging::LogSession &session() { return app().log.session; }
+    logging::LogTable &calc() { return session().LogArray; }
+    logging::LogTable &compare() { return session().LogCompareArray; }
+    logging::LogTable &raw() { return session().LogRawArray; }
+
+    void setChannelSensor(int channel, const QString &sensor) {
+        app().log.Log_Row_Def[size_t(channel)][3] = sensor;
+    }
+    // Fills `column` of the calculated table over rows 1..rows.
+    void fillColumn(logging::LogTable &t, int column, int rows, double value) {
+        for (int r = 1; r <= rows; ++r)
+            t.at(r, column) = value;
+    }
+};
+
+// A "[log_data]" row line: "$" and 51 five-digit fields each followed by a space,
+// channel j holding values[j] (missing ones 0).
+inline QString rowLine(std::initializer_list<int> values) {
+    QString line = "$";
+    auto it = values.begin();
+    for (int j = 0; j < 51; ++j) {
+        const int v = it != values.end() ? *it++ : 0;
+        line += QString::number(v).rightJustified(5, '0') + ' ';
+    }
+    return line + "\r\n";
+}
+
+} // namespace testing_support

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "LogCalcFixture.h"
+#include "support/SensorFixtures.h"
+
+using namespace testing_support;
+
+namespace {
+
+constexpr int kRpmSensor = 20;
+
+class LogDataRead : public LogCalcFixture {
+protected:
+    LogDataRead() {
+        setLinearSensor(kRpmSensor, "LIN", "128", "0", "0");
+        setChannelSensor(0, QString::number(kRpmSensor));
+    }
+    // Hands `text` over as the project reader does, then reads it.
+    void read(const QString &text, int lines) {
+        session().Log_data_text = text;
+        session().Log_rows = lines;
+        session().Log_channel_count = 51;
+        kv().KV_Log_Data_Read();
+    }
+    static QString rows(int count, int rpm) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += rowLine({rpm, i % 7});
+        return text;
+    }
+    QString lengthText() { return app().log.Log_Settings_Tab[3][2]; }
+};
+
+TEST_F(LogDataRead, HeaderLineCountsAsDistorted) {
+    read("Time RPM AN1\r\n" + rowLine({1000}) + rowLine({1100}) + rowLine({1200}), 4);
+    EXPECT_EQ(session().Log_rows, 3);
+    EXPECT_EQ(session().Distorted_row_count, 1);
+    EXPECT_TRUE(kv().Text4.visible());
+    EXPECT_EQ(kv().Text4.text(), "1 log rows with distortion. \r\n0 log rows with special engine data");
+    const double times[] = {0, 0.05, 0.10};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_DOUBLE_EQ(calc().at(r, 0), times[r - 1]);
+        EXPECT_DOUBLE_EQ(raw().at(r, 0), 1000 + 100 * (r - 1));
+    }
+    EXPECT_EQ(lengthText(), "0.10 s");
+}
+
+TEST_F(LogDataRead, ProgressRunsFromReadingToCalculation) {
+    std::vector<int> values;
+    kv().progressHook = [&](int v) { values.push_back(v); };
+    read(rows(200, 1000), 200);
+    ASSERT_FALSE(values.empty());
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(values.front(), 60);
+    EXPECT_EQ(values.back(), 95);
+    EXPECT_TRUE(std::adjacent_find(values.begin(), values.end()) == values.end()) << "each value once";
+}
+
+TEST_F(LogDataRead, LengthTextAndCountBox) {
+    read(rowLine({1000}), 1);
+    EXPECT_EQ(lengthText(), "0.00 s");
+    EXPECT_FALSE(kv().Text4.visible());
+    read(rows(6500, 1000), 6500);
+    EXPECT_EQ(lengthText(), "324.95 s");
+    read("", 0);
+    EXPECT_EQ(lengthText(), "0.00 s");
+    session().Special_row_count = 2;
+    read(rowLine({1000}), 1);
+    EXPECT_EQ(kv().Text4.text(), "0 log rows with distortion. \r\n2 log rows with special engine data");
+}
+
+TEST_F(LogDataRead, LinesOfOtherShapes) {
+    const QString text = rowLine({1}) +
+                         "\r\n"                         // empty line
+                         "garbage without a marker\r\n" // no "$"
+                         "$abcde 00002 \r\n"            // kept: no value in field 0
+                         "$00003\r\n"                   // kept: the fields after it are missing
+                         "$clock 00004 \r\n"            // a lower-case "l" marks a header
+                         + rowLine({5}) + "$00006 ";    // no CR: never read
+    read(text, 8);
+    EXPECT_EQ(session().Log_rows, 4);
+    EXPECT_EQ(session().Distorted_row_count, 4);
+    EXPECT_DOUBLE_EQ(raw().at(1, 0), 1);
+    EXPECT_TRUE(logging::isEmptyCell(raw().at(2, 0)));
+    EXPECT_DOUBLE_EQ(raw().at(2, 1), 2);
+    EXPECT_DOUBLE_EQ(calc().at(2, 1), 0) << "an empty raw value converts as 0";
+    EXPECT_DOUBLE_EQ(raw().at(3, 0), 3);
+    EXPECT_TRUE(logging::isEmptyCell(raw().at(3, 1)));
+    EXPECT_DOUBLE_EQ(raw().at(4, 0), 5);
+    EXPECT_DOUBLE_EQ(calc().at(4, 0), 0.15) << "time follows the rows kept";
+}
+
+TEST_F(LogDataRead, FieldsAndRowCap) {
+    QString line = "$";
+    for (int j = 0; j < 51; ++j)
+        line += QString::number(100 + j).rightJustified(5, '0') + ' ';
+    raw().at(1, 50) = 4444;
+    read(line + "\r\n", 1);
+    EXPECT_DOUBLE_EQ(raw().at(1, 49), 149);
+    EXPECT_DOUBLE_EQ(raw().at(1, 50), 4444) << "the 51st value is not read";
+
+    read(rows(7000, 1000), 6500);
+    EXPECT_EQ(session().Log_rows, 6500);
+    EXPECT_EQ(session().Distorted_row_count, 0);
+    read(rows(10, 1000), 9000); // a reader that forgot the cap
+    EXPECT_EQ(session().Log_rows, 10);
+}
+
+TEST_F(LogDataRead, ClearingEmptiesEveryColumnButTime) {
+    calc().at(7, 129) = 3.4;
+    calc().at(7, 5) = 12;
+    calc().names[3] = "MAP";
+    compare().at(7, 129) = 3.4;
+    kv().Clear_Data_Arrays();
+    EXPECT_DOUBLE_EQ(calc().at(7, 0), 7);
+    for (int c = 1; c <= 129; ++c)
+        ASSERT_DOUBLE_EQ(calc().at(7, c), 0) << c;
+    EXPECT_TRUE(calc().names[3].isEmpty());
+    EXPECT_DOUBLE_EQ(compare().at(7, 129), 3.4);
+    kv().Clear_Compare_Data_Arrays();
+    EXPECT_DOUBLE_EQ(compare().at(7, 129), 0);
+    EXPECT_DOUBLE_EQ(compare().at(6500, 0), 6500);
+}
+
+TEST_F(LogDataRead, CompareLogRowRanges) {
+    const struct {
+        int compareRows, stopBefore, logRows, stopAfter, compareStop;
+    } cases[] = {
+        {3000, 4000, 4000, 4000, 4000},
+        {5000, 4000, 5000, 5000, 5000},
+        {3000, 90000, 6500, 90000, 6500}, // a capture chart's sample range in the view
+    };
+    for (const auto &c : cases) {
+        app().log.Compare_mode = false;
+        kv().Clear_Data_Arrays();
+        read(rows(c.compareRows + 100, 2000), c.compareRows + 100);
+        const std::vector<double> before(calc().row(1), calc().row(6501));
+        session().StopRow = c.stopBefore;
+        app().log.Compare_mode = true;
+        kv().Clear_Compare_Data_Arrays();
+        read(rows(c.compareRows, 3000), c.compareRows);
+        EXPECT_EQ(session().Log_rows, c.logRows) << c.compareRows;
+        EXPECT_EQ(session().StopRow, c.stopAfter);
+        EXPECT_EQ(session().Compare_start_row, 1);
+        EXPECT_EQ(session().Compare_stop_row, c.compareStop);
+        const std::vector<double> after(calc().row(1), calc().row(6501));
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin(), after.end(),
+                               [](double a, double b) { return a == b || (a != a && b != b); }))
+            << "the first log's calculated table is untouched";
+        EXPECT_DOUBLE_EQ(compare().at(c.compareRows, 1), 3000);
+        if (c.logRows > c.compareRows) {
+            // Rows past the comparison log's end show nothing of the first log.
+            for (int col : {1, 66, 68, 70})
+                EXPECT_TRUE(logging::isEmptyCell(compare().at(c.compareRows + 1, col))) << col;
+            EXPECT_TRUE(logging::isEmptyCell(compare().at(c.logRows, 1)));
+        }
+        // A later recalculation (new car data) keeps those rows empty.
+        kv().KV_Show_LogArray_Data();
+        EXPECT_EQ(session().Log_rows, c.logRows);
+        if (c.logRows > c.compareRows) {
+            EXPECT_TRUE(logging::isEmptyCell(compare().at(c.compareRows + 1, 1)));
+        }
+        EXPECT_DOUBLE_EQ(compare().at(c.compareRows - 10, 1), 3000);
+    }
+}
+
+} // namespace

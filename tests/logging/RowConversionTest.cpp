@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "LogCalcFixture.h"
+#include "support/SensorFixtures.h"
+
+using namespace testing_support;
+
+namespace {
+
+constexpr int kLin = 10, kL2c = 11, kTab = 12, kTAB = 13, kStatus = 14;
+
+class RowConversion : public LogCalcFixture {
+protected:
+    RowConversion() {
+        setLinearSensor(kLin, "LIN", "1", "0", "0");
+        setLinearSensor(kL2c, "L2C", "1", "0", "0");
+        TablePoints points{};
+        for (size_t j = 0; j < points.size(); ++j)
+            points[j] = j == 0 ? 0 : 10.0 + 20.0 * double(j - 1); // 0, 10, 30, 50, ...
+        setTableSensor(kTab, points, "0");
+        setTableSensor(kTAB, points, "0", "TAB");
+        setLinearSensor(kStatus, "Status1", "1", "0", "0");
+        session().Log_channel_count = 47;
+    }
+    double convert(const QString &sensor, double rawValue) {
+        setChannelSensor(3, sensor);
+        raw().at(1, 3) = rawValue;
+        kv().Calculate_Data(1);
+        return calc().at(1, 4);
+    }
+};
+
+TEST_F(RowConversion, SensorKinds) {
+    struct Case {
+        const char *what;
+        QString sensor;
+        double raw;
+        double expected;
+    } cases[] = {
+        {"LIN below the sign bit", QString::number(kLin), 12800, 100},
+        {"LIN from 32768 is the offset", QString::number(kLin), 40000, 0},
+        {"L2C negative", QString::number(kL2c), 65408, -1},
+        {"table inside the first block", QString::number(kTab), 512, 5},
+        {"table inside the second block", QString::number(kTab), 1536, 20},
+        {"TAB spelled in capitals", QString::number(kTAB), 1536, 20},
+        {"table just below its last point", QString::number(kTab), 32767 - 512, 620},
+        {"table beyond its last point holds it", QString::number(kTab), 40000, 630},
+        {"table at 65535 holds the last point", QString::number(kTab), 65535, 630},
+        {"empty raw counts as 0", QString::number(kLin), logging::kEmptyCell, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(convert(c.sensor, c.raw), c.expected) << c.what;
+}
+
+TEST_F(RowConversion, ChannelsWithoutAValueKeepTheirColumn) {
+    const QString fields[] = {
+        "-1", "151", "-2", "", "abc", "2.5", "POW", "Status1", QString::number(kStatus)};
+    for (const QString &field : fields) {
+        calc().at(1, 4) = 77;
+        EXPECT_DOUBLE_EQ(convert(field, 12800), 77) << field.toStdString();
+    }
+}
+
+TEST_F(RowConversion, StatusWordsSpreadTheirBits) {
+    setChannelSensor(5, "ST1");
+    raw().at(1, 5) = 5;
+    setChannelSensor(6, "ST3");
+    raw().at(1, 6) = 0x8000;
+    calc().at(1, 6) = 42; // the status channel's own column
+    kv().Calculate_Data(1);
+    EXPECT_DOUBLE_EQ(calc().at(1, 82), 0.1);
+    EXPECT_DOUBLE_EQ(calc().at(1, 83), 0);
+    EXPECT_DOUBLE_EQ(calc().at(1, 84), 0.3);
+    for (int c = 85; c <= 97; ++c)
+        EXPECT_DOUBLE_EQ(calc().at(1, c), 0) << c;
+    EXPECT_DOUBLE_EQ(calc().at(1, 129), 3.4);
+    EXPECT_DOUBLE_EQ(calc().at(1, 114), 0);
+    EXPECT_DOUBLE_EQ(calc().at(1, 6), 42);
+}
+
+TEST_F(RowConversion, DefinitionTextsReadLeniently) {
+    // Decimals that are not a whole number from 0 count as 0; a gain or offset
+    // without a leading number is 0; a decimal comma is a point.
+    const struct {
+        QString gain, offset, decimals;
+        double expected;
+    } cases[] = {
+        {"1,5", "0", "1", 150}, {"1", "0", "2.5", 100}, {"1", "0", "-1", 100}, {"1", "0", "x", 100},
+        {"x1", "3", "0", 3},    {"1", "abc", "0", 100}, {"0.01", "0", "3", 1}, {"1.2345", "0", "2", 123.45},
+    };
+    for (const auto &c : cases) {
+        setLinearSensor(kLin, "LIN", c.gain, c.offset, c.decimals);
+        EXPECT_DOUBLE_EQ(convert(QString::number(kLin), 12800), c.expected)
+            << c.gain.toStdString() << " " << c.offset.toStdString() << " " << c.decimals.toStdString();
+    }
+    setLinearSensor(kLin, "LIN", "1", "0", "0");
+    EXPECT_DOUBLE_EQ(convert(QString::number(kLin), 64), 0) << "a half goes to the even neighbour";
+    EXPECT_DOUBLE_EQ(convert(QString::number(kLin), 192), 2);
+}
+
+TEST_F(RowConversion, TimeDutyAndOutOfRangeRows) {
+    setLinearSensor(kLin, "LIN", "128", "0", "0");
+    setChannelSensor(0, QString::number(kLin));
+    setChannelSensor(14, QString::number(kLin));
+    app().core.Sequential_fuel = -1;
+    raw().at(3, 0) = 3000;
+    raw().at(3, 14) = 10;
+    kv().Calculate_Data(3);
+    EXPECT_DOUBLE_EQ(calc().at(3, 0), 0.1);
+    EXPECT_DOUBLE_EQ(calc().at(3, 70), 25.0);
+    EXPECT_TRUE(logging::isEmptyCell(calc().at(3, 68))) << "offline rows get no speed";
+
+    raw().at(4, 0) = 6000;
+    raw().at(4, 14) = 5;
+    kv().Calculate_Data(4);
+    EXPECT_DOUBLE_EQ(calc().at(4, 70), 25.0);
+    app().core.Sequential_fuel = 0;
+    kv().Calculate_Data(4);
+    EXPECT_DOUBLE_EQ(calc().at(4, 70), 50.0);
+
+    app().debugLog.open(programFile("Debug_file.log"));
+    kv().Calculate_Data(4);
+    EXPECT_TRUE(debugLines().isEmpty());
+    for (int row : {-1, 6501, 70000})
+        kv().Calculate_Data(row); // nothing written, no crash
+    EXPECT_EQ(debugLines().size(), 6);
+    EXPECT_EQ(debugLines().mid(0, 2),
+              (QStringList{"Error in Calculate log signals", "Subscript out of range"}));
+}
+
+TEST_F(RowConversion, CompareModeWritesOnlyTheCompareTable) {
+    setChannelSensor(0, QString::number(kLin));
+    setChannelSensor(1, "ST2");
+    app().log.Log_Row_Def[0][1] = "RPM";
+    raw().at(2, 0) = 12800;
+    raw().at(2, 1) = 1;
+    app().log.Compare_mode = true;
+    kv().Calculate_Data(0);
+    kv().Calculate_Data(2);
+    EXPECT_EQ(compare().names[1], "RPM");
+    EXPECT_DOUBLE_EQ(compare().at(2, 1), 100);
+    EXPECT_DOUBLE_EQ(compare().at(2, 98), 0.9);
+    EXPECT_TRUE(calc().names[1].isEmpty());
+    for (int c : {0, 1, 70, 98})
+        EXPECT_TRUE(logging::isEmptyCell(calc().at(2, c))) << c;
+}
+
+TEST_F(RowConversion, LiveRowsGetSpeedAndPowerFromRowSix) {
+    setLinearSensor(kLin, "LIN", "128", "0", "0");
+    setChannelSensor(0, QString::number(kLin));
+    app().link.Logging_busy = true;
+    kv().Calculate_Data(0); // loads the car data
+    for (int r = 1; r <= 7; ++r) {
+        raw().at(r, 0) = 3000;
+        raw().at(r, 47) = 999; // left over from a wider log
+        calc().at(r, 68) = 1;
+        kv().Calculate_Data(r);
+        EXPECT_TRUE(logging::isEmptyCell(raw().at(r, 47))) << r;
+    }
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_TRUE(logging::isEmptyCell(calc().at(r, 68))) << r;
+    EXPECT_NEAR(calc().at(6, 68), 3000 * 26.72 / 3.6 / 1000, 1e-12) << "m/s, unrounded";
+    EXPECT_DOUBLE_EQ(calc().at(6, 66), 8);
+    EXPECT_DOUBLE_EQ(calc().at(7, 66), 8);
+    EXPECT_DOUBLE_EQ(raw().at(7, 0), 3000) << "the row's own channels stay";
+}
+
+} // namespace
