@@ -5,7 +5,6 @@
 #include <random>
 
 #include "core/App.h"
-#include "logging/DefaultLogLayout.h"
 #include "logging/KV_Log.h"
 
 namespace {
@@ -27,7 +26,6 @@ void setSensor(int s, const QString &kind, const QString &gain, const QString &o
 void setUpLog() {
     core::App::install(std::make_unique<core::App>(std::make_unique<platform::Platform>()));
     auto &log = core::app().log;
-    logging::setStandAloneSignalChannels(log);
     setSensor(0, "LIN", "128", "0", "0");
     setSensor(1, "LIN", "0,0196", "0", "2");
     setSensor(2, "L2C", "0.1", "-40", "1");

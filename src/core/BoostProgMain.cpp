@@ -30,6 +30,7 @@ BoostProgMain::BoostProgMain() : ui::Form("BoostProgMain") {
     for (ui::Control *c : transferControls())
         add(*c);
     wireTransferControls();
+    wireBoxDiscovery();
 }
 
 void BoostProgMain::Form_Load() {}

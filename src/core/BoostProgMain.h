@@ -59,8 +59,54 @@ public:
     void Get_pwm_rpm_maxmin();
     std::function<void(const QString &operation)> entryHook;
 
+    // "Get system info" and the information query around it.
+    void Connect_Info_Click();
+    void Connect_Info_MouseDown();
+    // READ, LOG READ and ERR READ found no box or no port; WRITE refuses while set.
+    bool Box_unreachable = false;
+
+    // The operating-system caption of the PC-settings window; the arguments are unused.
+    void EnumerateList(int n, bool CheckIfExist, bool CheckIfBusy);
+    // Hidden items of the "&Communication" menu, reached by their shortcuts.
+    ui::MenuItem toggle_interface_box_chip{"toggle_interface_box_chip"};
+    ui::MenuItem toggle_interface{"toggle_interface"};
+    void toggle_interface_box_chip_Click();
+    void toggle_interface_Click();
+    ui::TextBox txt_Chipdrive_status{"txt_Chipdrive_status"};
+    void txt_Chipdrive_status_Change();
+    // Transfers of the main window with the box.
+    void Read_bin_command_cmd_Click();
+    bool Read_bin();
+    void Verify_bR_Settings_Click();
+    void Check_connection_timer_Timer();
+    void Read_Logmem_bin_command_cmd_Click();
+    bool Read_binY();
+    void EE_Read_Settings_Click();
+    void EE_Write_Settings_Fast_Click();
+    // The last transfer could not reach the box (port or information query).
+    bool Port_open_failed = false;
+    // READ compares with the image instead of taking it over (set by VERIFY).
+    bool Read_verify_mode = false;
+    bool Verify_mismatch = false;
+    // Trace lines of the write commands.
+    QString Write_trace;
+    ui::TextBox txt_Debugg{"txt_Debugg"};
+    // Seconds the box gets to send its log-configuration memory.
+    double Log_memory_wait = 5.0;
+
+    // Operations of windows built later; until then they only report their call to
+    // `entryHook`. The PC-settings window's port scan (KV_prefs.Form_Activate):
+    void Port_scan();
+    // Takes the place of the real scan where a caller must not touch the ports (tests).
+    std::function<void()> portScan;
+    // The log-setup window: its two table views and its sensor choice of a channel row.
+    void Show_Log_Row_Def();
+    void Show_Log_Settings_tab();
+    void Select_Log_Sensor(int row, int sensor);
+
 private:
     void wireTransferControls();
+    void wireBoxDiscovery();
 };
 
 } // namespace core

@@ -71,6 +71,11 @@ MainTransferControls::MainTransferControls() {
     Engine_OnOff_mnu.setCaption(QStringLiteral("Engine off"));
     Engine_OnOff_mnu.setEnabled(false);
     nameArray(Adjust_current_frame, "Adjust_current_frame", {"Adjust current load/rpm cell", ""});
+    nameArray(ErrCode_label, "ErrCode_label", {"ERROR CODE"});
+    ErrCode_label[0].setForeColor(Qt::red);
+    ErrCode_label[0].setVisible(false);
+    mnu_Error_Code.setCaption(QStringLiteral("ERROR CODE"));
+    mnu_Error_Code.setVisible(false);
 }
 
 std::vector<ui::Control *> MainTransferControls::transferControls() {
@@ -118,6 +123,8 @@ std::vector<ui::Control *> MainTransferControls::transferControls() {
         all.push_back(c);
     for (auto &c : Adjust_current_frame)
         all.push_back(&c);
+    all.push_back(&ErrCode_label[0]);
+    all.push_back(&mnu_Error_Code);
     return all;
 }
 

@@ -76,6 +76,11 @@ struct MainTransferControls {
     ui::MenuItem Online_mnu{"Online_mnu"};
     ui::MenuItem Engine_OnOff_mnu{"Engine_OnOff_mnu"};
     std::array<ui::Frame, 2> Adjust_current_frame;
+
+    // Error-code indicators: a red label on the direct-link tab and a top-level menu
+    // entry without a command.
+    std::array<ui::Label, 1> ErrCode_label;
+    ui::MenuItem mnu_Error_Code{"mnu_Error_Code"};
 };
 
 } // namespace core

@@ -156,6 +156,13 @@ void BoostProgMain::wireTransferControls() {
     SSTab_Fuel.onClick = [this](int) { SSTab_Fuel_Click(); };
     SSTab_PWM.onClick = [this](int) { SSTab_PWM_Click(); };
     SSTab_Communication.onClick = [this](int) { SSTab_Communication_Click(); };
+
+    Read_bin_command_cmd.onClick = [this] { Read_bin_command_cmd_Click(); };
+    Verify_bR_Settings.onClick = [this] { Verify_bR_Settings_Click(); };
+    Read_Logmem_bin_command_cmd.onClick = [this] { Read_Logmem_bin_command_cmd_Click(); };
+    EE_Read_Settings.onClick = [this] { EE_Read_Settings_Click(); };
+    EE_Write_Settings_Fast.onClick = [this] { EE_Write_Settings_Fast_Click(); };
+    Check_connection_timer.onTimer = [this] { Check_connection_timer_Timer(); };
 }
 
 } // namespace core

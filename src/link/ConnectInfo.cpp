@@ -1,25 +1,122 @@
 #include "link/ConnectInfo.h"
 
+#include <QColor>
+
 #include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "link/FirmwareCheck.h"
+#include "link/InfoReply.h"
 #include "link/Request.h"
+#include "link/Waits.h"
 
 namespace boxlink {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kI2cTimeOut = QStringLiteral("I2C TIME OUT 2");
+const QString kNoResponse = QStringLiteral("No responce from system");
+// Repeats of "v" while the box reports an I2C time-out.
+constexpr int kI2cRepeats = 2;
+
+void debugBox(const QString &text, platform::Icon icon = platform::Icon::None) {
+    if (core::app().core.Debug_mode) core::app().messages().show(text, platform::Buttons::Ok, icon);
+}
+
+void appendDebugText(const QString &line) {
+    auto &text = core::form<core::BoostProgMain>().Debug_txt;
+    text.setText(text.text() + line + kCrLf);
+}
+
+// Fills the box globals from a reply with the maker marker; the firmware check runs
+// between the message's requirement and serial lines, as the message reads.
+void takeReply(const QString &firstReply, const QString &reply, core::ErrorScope &es) {
+    auto &link = core::app().link;
+    const InfoFields f = parseInfoReply(reply);
+    link.Box_firmware = f.firmware;
+    link.Box_model = f.model;
+    link.Box_dataset_ID = f.datasetId;
+    link.Box_status1 = f.status1;
+    link.Box_status2 = f.status2;
+    link.Box_serial = f.serial;
+    link.Engine_running = f.engineRunning;
+    link.Slave_present = f.slave;
+    link.Smartcard_present = f.smartcard;
+    link.Box_mode_text = f.modeText;
+
+    QString message = kMakerMarker + " " + link.Box_model + kCrLf;
+    message += "Firmware in system: " + link.Box_firmware + kCrLf;
+    message += "Required firmware: " + selectedFirmwareRequirement().value_or(QString()) + kCrLf;
+    es.step([] { Check_Firmware(); });
+    message += "Serial: RX" + link.Box_serial + kCrLf;
+    message += "Dataset ID: " + link.Box_dataset_ID + kCrLf;
+    if (link.Smartcard_present) message += "Smartcard Present " + kCrLf;
+    if (link.Slave_present) message += "Slave Present " + kCrLf;
+    message += kCrLf + "***************************" + kCrLf + "Original message:" + kCrLf + firstReply;
+    link.Box_info_message = message;
+    link.Box_connected = true;
+}
+
+void takeNoReply(const QString &firstReply) {
+    auto &link = core::app().link;
+    auto &status = core::form<core::BoostProgMain>().rs232_text;
+    link.Box_info_message = kNoResponse;
+    if (!link.Connection_check_busy) status.setText("< No responce >");
+    appendDebugText(kNoResponse);
+    debugBox("Get info. no response" + firstReply);
+    status.setText("DEAD!");
+    link.Box_connected = false;
+    link.Slave_present = false;
+    link.Smartcard_present = false;
+    link.Box_status1.clear();
+    link.Box_status2.clear();
+    link.Box_serial = QStringLiteral("0");
+    link.Box_model = QStringLiteral("No system");
+}
+
+} // namespace
 
 void get_connect_info() {
+    core::ErrorScope es("Get connect info");
     auto &link = core::app().link;
+    const InfoQueryTimes &times = link.infoQueryTimes;
+    auto &status = core::form<core::BoostProgMain>().rs232_text;
+
+    es.step([&] { status.setBackColor(QColor(255, 0, 0)); });
     QString reply;
-    Send_Wait_Rec(" ", 0.1, 1, reply);
-    Send_Wait_Rec("v", 0.5, 129, reply);
-    const int at = reply.indexOf("VELMORA");
-    link.Box_connected = at >= 0;
-    if (link.Box_connected) {
-        const int start = at + 7;
-        const int end = reply.indexOf("\r\n", start);
-        link.Box_model = reply.mid(start, end < 0 ? -1 : end - start);
-    } else {
-        link.Box_model = "No system";
-        link.Box_serial = "0";
+    es.step([&] { Send_Wait_Rec(" ", times.wake, 1, reply); });
+    bool answered = false;
+    es.step([&] { answered = Send_Wait_Rec("v", times.info, 129, reply); });
+    const QString firstReply = reply;
+    if (!answered)
+        es.step(
+            [&] { debugBox("Get info not(rsok), but continued" + kCrLf + reply, platform::Icon::Critical); });
+    else
+        es.step([&] { status.setBackColor(QColor(192, 255, 192)); });
+
+    if (reply.contains(kI2cTimeOut)) {
+        int repeats = 0;
+        while (repeats < kI2cRepeats && reply.contains(kI2cTimeOut)) {
+            ++repeats;
+            es.step([&] { Send_Wait_Rec("v", times.repeat, 200, reply); });
+        }
+        if (reply.contains(kI2cTimeOut)) es.step([] { appendDebugText("3 I2C time out in row"); });
     }
+
+    if (reply == QLatin1String("v") || reply.contains(QLatin1String("bl24>"))) {
+        es.step([] { debugBox("System in Boot loader mode. Automatically reseted and now in normal mode"); });
+        es.step([&] { Send_Wait_Rec("g", times.start, 3, reply); });
+    }
+
+    es.step([&] { Dummy_Wait_t(times.settle); });
+
+    if (reply.contains(kMakerMarker)) {
+        if (!link.Connection_check_busy) es.step([&] { status.setText("< Info received OK >"); });
+        es.step([&] { takeReply(firstReply, reply, es); });
+    } else {
+        es.step([&] { takeNoReply(firstReply); });
+    }
+    es.step([&] { status.setBackColor(QColor()); });
 }
 
 } // namespace boxlink

@@ -6,8 +6,10 @@
 #include <functional>
 #include <memory>
 
+#include "link/InfoQueryTimes.h"
 #include "link/PortSource.h"
 #include "link/SerialPort.h"
+#include "platform/Platform.h"
 
 namespace boxlink {
 
@@ -64,11 +66,27 @@ struct LinkState {
     bool Box_read_busy = false;
     bool Box_write_busy = false;
     bool Box_info_busy = false;
-    bool Fast_write_busy = false;
+    // The delayed write of edits runs its block write.
+    bool Fast_write_pending = false;
     // A transfer holds the port, possibly waiting inside its exchange.
     bool transferBusy() const {
-        return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy || Fast_write_busy;
+        return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy ||
+               Fast_write_pending;
     }
+
+    InfoQueryTimes infoQueryTimes;
+    // The operating system as detected once at start-up.
+    platform::OsRecord OS_version;
+    // Outcome of the last READ (or LOG READ) and of the last write command.
+    bool Box_read_error = false;
+    bool Box_write_error = false;
+
+    // The box's error counters: index k holds its memory byte k; 1011..1022 are
+    // counters, two 4-bit counts a byte.
+    std::array<uint8_t, 1025> Error_counters_master{};
+    std::array<uint8_t, 1025> Error_counters_slave{};
+    // Set while the tuning-settings window clears the counters.
+    bool Clearing_error_codes = false;
 };
 
 } // namespace boxlink

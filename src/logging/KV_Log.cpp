@@ -1,12 +1,13 @@
 #include "logging/KV_Log.h"
 
+#include "core/App.h"
+#include "core/ErrorScope.h"
+#include "logging/KV_Log_Setup.h"
+
 namespace logging {
 
 KV_Log::KV_Log() : ui::Form("KV_Log") {
     cmd_ONLINE.setCaption(QStringLiteral("CONNECT"));
-    Text4.multiLine = true;
-    Text4.setVisible(false);
-    add({&cmd_ONLINE, &Text4});
     txt_Log_Date.setText(QStringLiteral("00000-00-00"));
     txt_Log_time.setText(QStringLiteral("00:00:00"));
     add({&txt_Log_Date, &txt_Log_time});
@@ -15,6 +16,12 @@ KV_Log::KV_Log() : ui::Form("KV_Log") {
         Check_SignalsToView[c].setIndex(int(c));
         add(Check_SignalsToView[c]);
     }
+    mnu_Error_code.setCaption(QStringLiteral("ERROR CODE"));
+    mnu_Error_code.setVisible(false);
+    add(mnu_Error_code);
+    Text4.multiLine = true;
+    Text4.setVisible(false);
+    add({&cmd_ONLINE, &Text4});
 
     frame_File.setCaption(QStringLiteral("Select log file to open"));
     File1.pattern = QStringLiteral("*.vpj");
@@ -59,6 +66,11 @@ void KV_Log::Calc_Select_Signal_Control_Positions() {
 
 void KV_Log::cmd_Show_Current_Data_Clear() {
     if (entryHook) entryHook(QStringLiteral("cmd_Show_Current_Data_Clear"));
+}
+
+void KV_Log::Form_Load() {
+    core::ErrorScope es("");
+    es.step([] { core::form<KV_Log_Setup>().Load_All_Default_Log_Settings(); });
 }
 
 void KV_Log::Log_File_Save_Click() {

@@ -8,6 +8,7 @@
 #include "ui/CheckBox.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Form.h"
+#include "ui/MenuItem.h"
 #include "ui/ProgressBar.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
@@ -17,8 +18,12 @@ namespace logging {
 class KV_Log : public ui::Form {
 public:
     KV_Log();
+    // Sets the default channel layout; the rest of the window's start comes with its shell.
+    void Form_Load() override;
 
     ui::CommandButton cmd_ONLINE{"cmd_ONLINE"};
+    // Error-code indicator (a menu entry without a command).
+    ui::MenuItem mnu_Error_code{"mnu_Error_code"};
 
     // Starts online logging.
     void Start_ONLINE();
@@ -107,6 +112,13 @@ public:
     void Update_Chart();
 
 private:
+    void showRowCounts();
+    void writeLengthText();
+    void adjustCompareRange();
+    int calculatedRows() const;
+    void reportProgress(int value);
+    int lastProgress_ = -1;
+
     void wireFileList();
     // The import; true when the file's bytes went into the image.
     bool importDataset();
@@ -117,13 +129,6 @@ private:
     // The last cut file had a sensor-definition block: without one the sensors stay.
     bool sensDefInFile_ = false;
     void readSensorDefinitions();
-
-    void showRowCounts();
-    void writeLengthText();
-    void adjustCompareRange();
-    int calculatedRows() const;
-    void reportProgress(int value);
-    int lastProgress_ = -1;
 };
 
 } // namespace logging

@@ -32,8 +32,8 @@ bool semiSequential() {
 RowConversion currentRowConversion() {
     const auto &log = core::app().log;
     const LogSession &s = log.session;
-    return resolveRowConversion(log, static_cast<const SignalChannels &>(log), s.Log_channel_count, s.power, core::app().link.Logging_busy,
-                                semiSequential());
+    return resolveRowConversion(log, static_cast<const SignalChannels &>(log), s.Log_channel_count, s.power,
+                                core::app().link.Logging_busy, semiSequential());
 }
 
 // The gain of the sensor of the duty channel; 0 when it names no sensor definition.
@@ -164,7 +164,7 @@ void KV_Log::Calculate_Power_Data() {
         const LogSession &s = session();
         PowerPass pass;
         pass.power = s.power;
-        pass.columns = static_cast<const SignalChannels &>(core::app().log);
+        pass.columns = core::app().log;
         pass.dutyGain = dutyGain();
         pass.compareLog = core::app().log.Compare_mode;
         pass.semiSequential = semiSequential();

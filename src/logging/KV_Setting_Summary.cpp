@@ -7,8 +7,9 @@
 #include <QTextDocument>
 
 #include "core/App.h"
+#include "core/BoostProgMain.h"
 #include "core/ErrorScope.h"
-#include "link/ConnectInfo.h"
+#include "link/KV_prefs.h"
 #include "link/PortControl.h"
 #include "logging/ReadableReport.h"
 #include "logging/RtfText.h"
@@ -18,29 +19,6 @@ namespace {
 
 const QString kOpenFilter = QStringLiteral("Kestrin setting files (*.rtf);;All (*.*)");
 const QString kExportFilter = QStringLiteral("Rich text format (*.rtf);;All (*.*)");
-
-// The box information query on the main window's port, leaving the port as it was.
-void queryBoxInformation() {
-    auto &link = core::app().link;
-    if (link.Connection_check_busy) return;
-    const bool wasOpen = link.MSComm1.portOpen();
-    if (boxlink::Control_MSComm(true)) {
-        link.MSComm1.setInBufferCount(0);
-        boxlink::get_connect_info();
-        if (!wasOpen) boxlink::Control_MSComm(false);
-        return;
-    }
-    link.Box_info_message = QStringLiteral("No responce from system");
-    link.Box_connected = false;
-    link.Slave_present = false;
-    link.Smartcard_present = false;
-    link.Box_status1.clear();
-    link.Box_status2.clear();
-    link.Box_serial.clear();
-    link.Box_firmware.clear();
-    link.Box_dataset_ID.clear();
-    link.Box_model = QStringLiteral("No system");
-}
 
 void showFailure(const QString &text) {
     core::app().messages().show(text, platform::Buttons::Ok, platform::Icon::Critical);
@@ -82,8 +60,8 @@ KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
     SaveAs.onClick = [this] { SaveAs_Click(); };
     Print.onClick = [this] { Print_Click(); };
 
-    Connect_Info_Click = queryBoxInformation;
-    osCaption = [] { return QStringLiteral("Operating system"); };
+    Connect_Info_Click = [] { core::form<core::BoostProgMain>().Connect_Info_Click(); };
+    osCaption = [] { return core::form<boxlink::KV_prefs>().Label_OS.caption(); };
 }
 
 void KV_Setting_Summary::Form_Load() {

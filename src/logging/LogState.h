@@ -47,6 +47,10 @@ struct LogState : SignalChannels {
     QString Readable_settings_text;
     QString Readable_settings_read;
     QString Log_sens_def_saved_text;
+
+    // Values last shown by the current-data display; entry 0 is the engine speed.
+    std::array<double, kLogChannels> Current_signal_value{};
+
     // The project file: the whole text being opened, the compared file's name and the
     // change flags of the current project.
     QByteArray Project_file_text; // Latin-1: one byte per character

@@ -71,7 +71,6 @@ struct LogSession {
     // of the view); -1 when no comparison log was read.
     int Compare_data_rows = -1;
     // The car data of the last whole-log pass (the live row conversion uses it too).
-    // The columns of the named signals are the log setup's (LogState's SignalChannels).
     PowerParameters power;
 
     // Empties the raw row from `firstColumn` on, so a narrower row leaves nothing of

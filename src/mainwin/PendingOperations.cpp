@@ -42,5 +42,14 @@ void BoostProgMain::Get_pwm_map_maxmin() {
 void BoostProgMain::Get_pwm_rpm_maxmin() {
     report(*this, "Get_pwm_rpm_maxmin");
 }
+void BoostProgMain::Show_Log_Row_Def() {
+    report(*this, "KV_Log_Setup.Show_Log_Row_Def");
+}
+void BoostProgMain::Show_Log_Settings_tab() {
+    report(*this, "KV_Log_Setup.Show_Log_Settings_tab");
+}
+void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
+    if (entryHook) entryHook(QStringLiteral("KV_Log_Setup.Log_Sensor_combo(%1)=%2").arg(row).arg(sensor));
+}
 
 } // namespace core

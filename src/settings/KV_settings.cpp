@@ -12,6 +12,7 @@ KV_settings::KV_settings() : ui::Form("KV_settings") {
     AE_Frame.setCaption("Acceleration fuel");
     PWM_PID_Frame.setCaption("PWM 1 closed loop boost control");
     add({&Model_presets_frame, &Mod_combo, &Ig_Load_Base_Frame, &AE_Frame, &PWM_PID_Frame});
+    add(Engine_setup_combo);
 }
 
 void KV_settings::Form_Activate() {

@@ -20,6 +20,9 @@ public:
     ui::Frame Ig_Load_Base_Frame{"Ig_Load_Base_Frame"};
     ui::Frame AE_Frame{"AE_Frame"};
     ui::Frame PWM_PID_Frame{"PWM_PID_Frame"};
+
+    // The engine configurations, one entry per row of Engine_Config_Tab.
+    ui::ComboBox Engine_setup_combo{"Engine_setup_combo"};
 };
 
 } // namespace settings

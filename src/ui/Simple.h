@@ -36,6 +36,11 @@ public:
         if (onClick) onClick();
     }
     Handler onClick;
+    // A mouse button pressed on it (before the click).
+    void mouseDown() {
+        if (onMouseDown) onMouseDown();
+    }
+    Handler onMouseDown;
 };
 
 } // namespace ui

@@ -118,7 +118,7 @@ TEST_F(MainTabs, GeneralTabEnablesButtonsUnlessATransferWaits) {
         {"write busy", &boxlink::LinkState::Box_write_busy, false},
         {"info busy", &boxlink::LinkState::Box_info_busy, false},
         {"connection check", &boxlink::LinkState::Connection_check_busy, false},
-        {"fast write", &boxlink::LinkState::Fast_write_busy, false},
+        {"fast write", &boxlink::LinkState::Fast_write_pending, false},
     };
     for (const Case &c : cases) {
         boxlink::LinkState &link = app().link;

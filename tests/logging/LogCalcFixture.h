@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "core/App.h"
-#include "logging/DefaultLogLayout.h"
 #include "logging/KV_Log.h"
 #include "support/AppFixture.h"
 
@@ -11,9 +10,6 @@ namespace testing_support {
 
 class LogCalcFixture : public AppFixture {
 protected:
-    // The log window's load sets the stand-alone channel layout.
-    LogCalcFixture() { logging::setStandAloneSignalChannels(app().log); }
-
     logging::KV_Log &kv() { return core::form<logging::KV_Log>(); }
     logging::LogSession &session() { return app().log.session; }
     logging::LogTable &calc() { return session().LogArray; }

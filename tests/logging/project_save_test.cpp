@@ -109,7 +109,7 @@ TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
         EXPECT_LT(file.indexOf(order[i - 1]), file.indexOf(order[i]));
 
     app().log.Log_settings_text = "stale";
-    ASSERT_EQ(app().log.Signal_channel_RPM, 0);
+    app().log.Signal_channel_RPM = 0;
     fakes->messages->answers = {Answer::Yes};
     log().Open_File(path("tune.vpj"));
     EXPECT_EQ(app().log.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");

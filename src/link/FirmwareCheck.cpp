@@ -1,0 +1,52 @@
+#include "link/FirmwareCheck.h"
+
+#include "core/App.h"
+#include "core/Failure.h"
+#include "core/Numbers.h"
+#include "settings/KV_settings.h"
+
+namespace boxlink {
+namespace {
+constexpr int kRequirementField = 19;
+} // namespace
+
+FirmwareVerdict judgeFirmware(const QString &boxFirmware, const QString &requirement) {
+    const auto boxNumber = core::wholeNumber(QString(boxFirmware).remove(QLatin1Char('.')));
+    if (!boxNumber) return {};
+
+    QString wanted = QString(requirement).remove(QLatin1Char('.'));
+    const bool greater = wanted.contains(QLatin1Char('>'));
+    wanted.remove(QLatin1Char('>'));
+    const bool equal = wanted.contains(QLatin1Char('='));
+    wanted.remove(QLatin1Char('='));
+    wanted.remove(QLatin1Char('<'));
+    const double required = core::numberValue(wanted);
+
+    auto alert = [&](const char *relation) {
+        return FirmwareVerdict{false, "You do not have correct firmware version in the RX system.\r\n" +
+                                          QString::fromLatin1(relation) + requirement + ", and you have " +
+                                          boxFirmware +
+                                          "\r\nContact Velmora for more information, and to get correct FW"};
+    };
+    if (greater && equal) return *boxNumber < required ? alert("Minimum is ") : FirmwareVerdict{true, {}};
+    if (equal) return *boxNumber != required ? alert("You must have ") : FirmwareVerdict{true, {}};
+    return {};
+}
+
+std::optional<QString> selectedFirmwareRequirement() {
+    const int row = core::form<settings::KV_settings>().Engine_setup_combo.listIndex();
+    if (row < 0) return std::nullopt;
+    return core::at(core::app().core.Engine_Config_Tab, row)[kRequirementField];
+}
+
+bool Check_Firmware() {
+    const auto requirement = selectedFirmwareRequirement();
+    if (!requirement) return false;
+    const FirmwareVerdict v = judgeFirmware(core::app().link.Box_firmware, *requirement);
+    if (!v.alert.isEmpty())
+        core::app().messages().show(v.alert, platform::Buttons::Ok, platform::Icon::Critical,
+                                    QStringLiteral("Firmware (FW) alert"));
+    return v.meets;
+}
+
+} // namespace boxlink

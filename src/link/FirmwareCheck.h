@@ -1,0 +1,26 @@
+#pragma once
+// Whether the box's firmware meets the requirement of the selected engine
+// configuration (its field 19, such as ">=2.05" or "=2.05").
+#include <QString>
+#include <optional>
+
+namespace boxlink {
+
+struct FirmwareVerdict {
+    bool meets = false;
+    QString alert; // the warning to show; empty when there is none
+};
+
+// The rule alone: a minimum (">" and "=") or an exact version ("=" alone) is
+// checked; any other requirement, or a box firmware that is not a number, does
+// not meet it and raises no warning.
+FirmwareVerdict judgeFirmware(const QString &boxFirmware, const QString &requirement);
+
+// Field 19 of the engine configuration chosen in the tuning-settings window; none
+// when no entry is chosen.
+std::optional<QString> selectedFirmwareRequirement();
+
+// Checks Box_firmware against the selected configuration and shows the warning.
+bool Check_Firmware();
+
+} // namespace boxlink

@@ -1,0 +1,10 @@
+#pragma once
+// The time of day that status texts and the transfer log carry.
+#include <QString>
+
+namespace boxlink {
+
+// The clock's time of day in the system's time format, with seconds and without a zone.
+QString timeOfDay();
+
+} // namespace boxlink

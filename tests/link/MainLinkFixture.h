@@ -1,0 +1,39 @@
+#pragma once
+// The main window's transfers against the box simulator: the chosen port is the
+// simulator's, the clock's time of day is fixed, and the calls of operations built
+// elsewhere (redraws, port scan, log-setup views, online start) are recorded in order.
+#include "core/BoostProgMain.h"
+#include "link/TimeText.h"
+#include "logging/KV_Log.h"
+#include "support/LinkFixture.h"
+
+namespace testing_support {
+
+class MainLinkFixture : public LinkFixture {
+protected:
+    MainLinkFixture() : w(core::form<core::BoostProgMain>()), log(core::form<logging::KV_Log>()) {
+        app().core.COM_port = kSimCom;
+        fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
+        w.entryHook = [this](const QString &op) {
+            calls << op;
+            if (onEntry) onEntry(op);
+        };
+        log.entryHook = [this](const QString &op) { calls << op; };
+        w.portScan = [this] { calls << "KV_prefs.Form_Activate"; };
+    }
+
+    QString time() const { return boxlink::timeOfDay(); }
+    QByteArray sent() {
+        // Slack for a byte the line holds back.
+        sim->waitForReceived(static_cast<size_t>(sim->receivedBytes().size()) + 1, 0.15);
+        return sim->receivedBytes();
+    }
+    boxlink::LinkState &link() { return app().link; }
+
+    core::BoostProgMain &w;
+    logging::KV_Log &log;
+    QStringList calls;
+    std::function<void(const QString &)> onEntry;
+};
+
+} // namespace testing_support

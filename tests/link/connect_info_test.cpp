@@ -1,0 +1,296 @@
+// The information query against the box simulator, and "Get system info".
+#include <gtest/gtest.h>
+
+#include "core/BoostProgMain.h"
+#include "link/ConnectInfo.h"
+#include "settings/KV_settings.h"
+#include "support/LinkFixture.h"
+
+namespace {
+
+using boxsim::Box;
+using boxsim::Fault;
+using boxsim::Mode;
+using core::BoostProgMain;
+using testing_support::LinkFixture;
+
+class InfoQuery : public LinkFixture {
+protected:
+    InfoQuery() : main(core::form<BoostProgMain>()) {
+        app().core.COM_port = kSimCom;
+        // Long enough for any answer to arrive; only the settling wait goes.
+        app().link.infoQueryTimes = {1.0, 2.0, 0.5, 1.0, 0.0};
+        main.rs232_text.subscribe([this] {
+            if (main.rs232_text.text() == lastStatus) return; // a colour change
+            lastStatus = main.rs232_text.text();
+            statusTexts << lastStatus;
+        });
+    }
+    void query() {
+        if (!port().portOpen()) openPort();
+        sim->clearReceived();
+        boxlink::get_connect_info();
+    }
+    void selectEngineConfig(const QString &requirement) {
+        app().core.Engine_Config_Tab[0][19] = requirement;
+        auto &list = core::form<settings::KV_settings>().Engine_setup_combo;
+        if (list.listCount() == 0) list.addItem("1. Example");
+        list.setListIndex(0);
+    }
+    // The box answers "v" with `text` alone.
+    void answerInfoWith(const QByteArray &text) {
+        sim->with([text](Box &b) { b.on(Mode::Plain, 'v', [text](Box &bx, char) { bx.send(text); }); });
+    }
+    boxlink::LinkState &link() { return app().link; }
+
+    BoostProgMain &main;
+    QStringList statusTexts; // every text the status box showed
+    QString lastStatus;
+};
+
+TEST_F(InfoQuery, SerialAndEngineStateFromTheReply) {
+    const struct {
+        const char *serial;
+        const char *status2;
+        const char *boxSerial;
+        bool running;
+    } cases[] = {{"0A1Bh", "03", "2587", true}, {"12345", "02", "12345", false}};
+    for (const auto &c : cases) {
+        sim->with([&](Box &b) {
+            b.info.serial = c.serial;
+            b.info.status2 = c.status2;
+        });
+        query();
+        EXPECT_EQ(sim->receivedBytes(), " v");
+        EXPECT_TRUE(link().Box_connected);
+        EXPECT_EQ(link().Box_serial, c.boxSerial);
+        EXPECT_EQ(link().Engine_running, c.running) << c.status2;
+        EXPECT_EQ(link().Box_status2, c.status2);
+    }
+    EXPECT_EQ(link().Box_model, "RX30");
+    EXPECT_EQ(link().Box_firmware, "2.05");
+    EXPECT_EQ(link().Box_dataset_ID, "211");
+    EXPECT_EQ(link().Box_status1, "001");
+    EXPECT_EQ(link().Box_mode_text, "Master mode");
+    EXPECT_TRUE(statusTexts.contains("< Info received OK >"));
+    EXPECT_FALSE(main.rs232_text.backColor().isValid()) << "the status box gets its normal background back";
+}
+
+TEST_F(InfoQuery, MessageListsTheBoxAndEndsWithTheFirstReply) {
+    selectEngineConfig(">=2.05");
+    sim->with([](Box &b) {
+        b.info.smartcard = true;
+        b.info.slave = true;
+    });
+    const QByteArray first = sim->with([](Box &b) { return b.infoReply(); });
+    query();
+    EXPECT_TRUE(link().Slave_present);
+    EXPECT_TRUE(link().Smartcard_present);
+    EXPECT_EQ(link().Box_info_message, "VELMORA RX30\r\n"
+                                       "Firmware in system: 2.05\r\n"
+                                       "Required firmware: >=2.05\r\n"
+                                       "Serial: RX12345\r\n"
+                                       "Dataset ID: 211\r\n"
+                                       "Smartcard Present \r\n"
+                                       "Slave Present \r\n"
+                                       "\r\n"
+                                       "***************************\r\n"
+                                       "Original message:\r\n" +
+                                           QString::fromLatin1(first));
+    EXPECT_TRUE(fakes->messages->shown.empty()) << "the query itself shows nothing";
+}
+
+TEST_F(InfoQuery, GetSystemInfoShowsTheMessageUnlessQuiet) {
+    for (bool quiet : {false, true}) {
+        fakes->messages->shown.clear();
+        link().Quiet_connect_info = quiet;
+        main.Connect_Info.click();
+        EXPECT_TRUE(link().Box_connected);
+        EXPECT_FALSE(port().portOpen()) << "a port that was closed is closed again";
+        EXPECT_FALSE(link().Box_info_busy);
+        EXPECT_TRUE(main.Read_bin_command_cmd.enabled());
+        if (quiet) {
+            EXPECT_TRUE(fakes->messages->shown.empty());
+            continue;
+        }
+        ASSERT_EQ(fakes->messages->shown.size(), 1u);
+        const auto &box = fakes->messages->shown[0];
+        EXPECT_EQ(box.title, "Connected box info");
+        EXPECT_EQ(box.icon, platform::Icon::None);
+        EXPECT_EQ(box.buttons, platform::Buttons::Ok);
+        EXPECT_EQ(box.text, link().Box_info_message);
+    }
+    EXPECT_TRUE(statusTexts.contains("< .... >"));
+
+    // The poll or the port scan holds the port: nothing happens.
+    sim->clearReceived();
+    link().Connection_check_busy = true;
+    main.Connect_Info.click();
+    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_FALSE(link().Box_info_busy);
+
+    main.Connect_Info.mouseDown();
+    EXPECT_EQ(main.rs232_text.text(), "<------>");
+}
+
+TEST_F(InfoQuery, FirmwareBelowOrBesideTheRequirementIsWarned) {
+    const struct {
+        const char *required;
+        const char *firmware;
+        const char *warning; // the middle line, or nullptr
+    } cases[] = {
+        {">=2.05", "2.04", "Minimum is >=2.05, and you have 2.04"},
+        {">=2.05", "2.05", nullptr},
+        {">=2.05", "2.10", nullptr},
+        {"=2.05", "2.06", "You must have =2.05, and you have 2.06"},
+    };
+    for (const auto &c : cases) {
+        fakes->messages->shown.clear();
+        selectEngineConfig(c.required);
+        sim->with([&](Box &b) { b.info.firmware = c.firmware; });
+        query();
+        EXPECT_TRUE(link().Box_connected);
+        if (!c.warning) {
+            EXPECT_TRUE(fakes->messages->shown.empty()) << c.required << " vs " << c.firmware;
+            continue;
+        }
+        ASSERT_EQ(fakes->messages->shown.size(), 1u) << c.required << " vs " << c.firmware;
+        const auto &box = fakes->messages->shown[0];
+        EXPECT_EQ(box.title, "Firmware (FW) alert");
+        EXPECT_EQ(box.icon, platform::Icon::Critical);
+        EXPECT_EQ(box.text.split("\r\n"),
+                  QStringList({"You do not have correct firmware version in the RX system.", c.warning,
+                               "Contact Velmora for more information, and to get correct FW"}));
+    }
+
+    // Without a chosen configuration there is nothing to check against.
+    core::form<settings::KV_settings>().Engine_setup_combo.setListIndex(-1);
+    fakes->messages->shown.clear();
+    query();
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_TRUE(link().Box_info_message.contains("Required firmware: \r\n"));
+}
+
+TEST_F(InfoQuery, ThreeI2cTimeOutsInARow) {
+    app().link.infoQueryTimes.info = 0.5; // the note is shorter than the reply awaited
+    sim->with([](Box &b) { b.i2cTimeouts = 3; });
+    query();
+    EXPECT_EQ(sim->receivedBytes(), " vvv");
+    EXPECT_TRUE(main.Debug_txt.text().contains("3 I2C time out in row\r\n"));
+    EXPECT_FALSE(link().Box_connected) << "the third reply is the one examined";
+
+    // One time-out: the repeat finds the box and no note is made.
+    main.Debug_txt.setText("");
+    sim->with([](Box &b) { b.i2cTimeouts = 1; });
+    query();
+    EXPECT_EQ(sim->receivedBytes(), " vv");
+    EXPECT_TRUE(link().Box_connected);
+    EXPECT_TRUE(main.Debug_txt.text().isEmpty());
+}
+
+TEST_F(InfoQuery, BootLoaderIsStartedAndTheNextQueryFindsTheBox) {
+    // The prompt is shorter than the reply awaited, and the boot loader ignores " ".
+    app().link.infoQueryTimes.info = 0.5;
+    app().link.infoQueryTimes.wake = 0.3;
+    for (const QByteArray &prompt : {QByteArray("v"), QByteArray("bl24>")}) {
+        app().core.Debug_mode = true;
+        fakes->messages->shown.clear();
+        sim->with([&](Box &b) {
+            b.bootLoaderAnswer = prompt;
+            b.setMode(Mode::BootLoader);
+        });
+        query();
+        EXPECT_EQ(sim->receivedBytes(), " vg") << prompt.constData();
+        EXPECT_FALSE(link().Box_connected);
+        EXPECT_TRUE(fakes->messages->sawText(
+            "System in Boot loader mode. Automatically reseted and now in normal mode"));
+
+        app().core.Debug_mode = false;
+        query();
+        EXPECT_EQ(sim->receivedBytes(), " v");
+        EXPECT_TRUE(link().Box_connected) << prompt.constData();
+    }
+}
+
+TEST_F(InfoQuery, NoMakerMarkerIsNoBox) {
+    sim->with([](Box &b) {
+        b.info.status2 = "03";
+        b.info.smartcard = true;
+    });
+    query();
+    ASSERT_TRUE(link().Box_connected);
+    link().Box_mode_text = "Master mode";
+
+    answerInfoWith(QByteArray(129, 'x'));
+    statusTexts.clear();
+    query();
+    EXPECT_FALSE(link().Box_connected);
+    EXPECT_EQ(link().Box_info_message, "No responce from system");
+    EXPECT_EQ(statusTexts, QStringList({"< No responce >", "DEAD!"}));
+    EXPECT_TRUE(main.Debug_txt.text().endsWith("No responce from system\r\n"));
+    EXPECT_EQ(link().Box_model, "No system");
+    EXPECT_EQ(link().Box_serial, "0");
+    EXPECT_EQ(link().Box_status1, "");
+    EXPECT_EQ(link().Box_status2, "");
+    EXPECT_FALSE(link().Smartcard_present);
+    // What the failed query cannot tell stays from the last box.
+    EXPECT_EQ(link().Box_firmware, "2.05");
+    EXPECT_EQ(link().Box_dataset_ID, "211");
+    EXPECT_TRUE(link().Engine_running);
+    EXPECT_EQ(link().Box_mode_text, "Master mode");
+
+    // Under the poll or the port scan the caller writes its own status texts.
+    main.rs232_text.setText("");
+    statusTexts.clear();
+    app().core.Debug_mode = true;
+    link().Connection_check_busy = true;
+    query();
+    EXPECT_EQ(statusTexts, QStringList({"DEAD!"}));
+    EXPECT_TRUE(fakes->messages->sawText("Get info. no response" + QString(129, 'x')));
+}
+
+TEST_F(InfoQuery, BareReplyLeavesNothingOfTheLastBox) {
+    sim->with([](Box &b) { b.info.status2 = "03"; });
+    query();
+    ASSERT_TRUE(link().Engine_running);
+    answerInfoWith("VELMORARX20\r\n" + QByteArray(116, '.'));
+    query();
+    EXPECT_TRUE(link().Box_connected);
+    EXPECT_EQ(link().Box_model, "RX20");
+    EXPECT_EQ(link().Box_firmware, "");
+    EXPECT_EQ(link().Box_serial, "0");
+    EXPECT_EQ(link().Box_dataset_ID, "");
+    EXPECT_EQ(link().Box_status1, "");
+    EXPECT_FALSE(link().Engine_running);
+}
+
+TEST_F(InfoQuery, SilentBoxIsReportedInDebugMode) {
+    app().link.infoQueryTimes.info = 0.3;
+    sim->with([](Box &b) { b.addFault(Fault::silent('v')); });
+    app().core.Debug_mode = true;
+    query();
+    EXPECT_FALSE(link().Box_connected);
+    ASSERT_FALSE(fakes->messages->shown.empty());
+    EXPECT_EQ(fakes->messages->shown[0].text, "Get info not(rsok), but continued\r\n");
+    EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
+}
+
+TEST_F(InfoQuery, GetSystemInfoWithAPortThatWillNotOpen) {
+    app().core.COM_port = 9; // no such device: the scan swaps to the one USB port
+    sim->with([](Box &b) { b.addFault(Fault::silent('v', -1)); });
+    app().link.infoQueryTimes.info = 0.3;
+    link().Box_firmware = "2.05";
+    link().Box_dataset_ID = "211";
+    main.Connect_Info.click();
+    EXPECT_TRUE(statusTexts.contains("< Failed to open COM9 >"));
+    EXPECT_EQ(link().Box_info_message, "No responce from system");
+    EXPECT_EQ(link().Box_model, "No system");
+    EXPECT_EQ(link().Box_firmware, "");
+    EXPECT_EQ(link().Box_dataset_ID, "");
+    EXPECT_TRUE(sim->receivedBytes().contains('v')) << "the port scan probed the box";
+    EXPECT_FALSE(link().Box_info_busy);
+    EXPECT_TRUE(main.Connect_Info.enabled());
+    EXPECT_TRUE(fakes->messages->shown.empty());
+}
+
+} // namespace

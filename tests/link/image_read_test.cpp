@@ -1,0 +1,285 @@
+// READ and VERIFY of the settings image against the box simulator.
+#include <gtest/gtest.h>
+
+#include "MainLinkFixture.h"
+#include "boxsim/Box.h"
+#include "core/Failure.h"
+#include "link/ImageBlock.h"
+
+namespace {
+
+using boxsim::Fault;
+
+class ImageRead : public testing_support::MainLinkFixture {
+protected:
+    ImageRead() {
+        link().Box_connected = true;
+        app().core.Dataset_ID = 210;
+        app().log.Log_Settings_Tab[20][2] = "Volvo";
+        app().core.Title_prefix = "RX30 - ";
+        // The box's image, with "@" bytes among the data.
+        sim->with([](boxsim::Box &b) {
+            for (size_t i = 0; i < b.image.size(); ++i)
+                b.image[i] = uint8_t(i % 64 == 3 ? '@' : (i * 13 + 5) & 0xFF);
+        });
+        for (size_t i = 0; i < 2048; ++i)
+            app().core.CardBytes[i] = uint8_t(i & 0x0F);
+        before = app().core.CardBytes;
+        // Unsent edits in both kilobytes.
+        app().core.CardByte_marks[17] = 255;
+        app().core.CardByte_marks[1500] = 255;
+        marksBefore = app().core.CardByte_marks;
+    }
+    std::array<uint8_t, 2048> boxImage() {
+        return sim->with([](boxsim::Box &b) { return b.image; });
+    }
+    void expectImageUntouched() {
+        EXPECT_TRUE(app().core.CardBytes == before);
+        EXPECT_TRUE(app().core.CardByte_marks == marksBefore) << "unsent edits keep their marks";
+    }
+    void expectIdle() {
+        EXPECT_FALSE(link().Box_read_busy);
+        EXPECT_FALSE(w.Read_verify_mode);
+        EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+        EXPECT_TRUE(log.cmd_ONLINE.enabled());
+    }
+    const QStringList redraw = {"Update_All", "Update_Tabs", "Update_All"};
+    std::array<uint8_t, 2048> before{};
+    std::array<uint8_t, 2048> marksBefore{};
+};
+
+TEST_F(ImageRead, TakesOneOrTwoKilobytesByTheDatasetId) {
+    struct Case {
+        int dataset;
+        QByteArray requests;
+    };
+    for (const Case &c : {Case{210, "bR"}, Case{211, "bRb2"}}) {
+        SCOPED_TRACE(c.dataset);
+        app().core.Dataset_ID = int16_t(c.dataset);
+        app().core.CardBytes = before;
+        app().core.CardByte_marks = marksBefore;
+        app().link.Receive_image.fill(0);
+        sim->clearReceived();
+        calls.clear();
+        w.Read_bin_command_cmd.click();
+
+        EXPECT_EQ(sent(), c.requests);
+        const auto box = boxImage();
+        for (size_t i = 0; i < 2048; ++i) {
+            // Without the second kilobyte, its part of the receive buffer is copied as it is.
+            const uint8_t expected = i < 1024 || c.dataset == 211 ? box[i] : 0;
+            ASSERT_EQ(app().core.CardBytes[i], expected) << "byte " << i;
+        }
+        for (uint8_t m : app().core.CardByte_marks)
+            ASSERT_EQ(m, 0);
+        EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+        EXPECT_EQ(w.Debug_txt.text(), "Read started " + time() + "\r\nRead finished " + time() + "\r\n");
+        EXPECT_EQ(app().core.Settings_file_name, "New1.vpj");
+        EXPECT_TRUE(app().core.Settings_valid);
+        EXPECT_EQ(w.caption(), "RX30 - Settings loaded from Volvo");
+        EXPECT_FALSE(link().Box_read_error);
+        EXPECT_EQ(calls, redraw);
+        EXPECT_FALSE(port().portOpen()) << "a port closed before is closed again";
+        expectIdle();
+    }
+}
+
+TEST_F(ImageRead, ABadBlockLeavesImageAndMarks) {
+    struct Case {
+        const char *name;
+        Fault fault;
+        QByteArray requests;
+    };
+    const Case cases[] = {
+        {"first block checksum", Fault::badChecksum('R'), "bR"},
+        {"second block checksum", Fault::badChecksum('2'), "bRb2"},
+        {"short first block", Fault::shortReply('R', 1000), "bR"},
+    };
+    app().core.Dataset_ID = 211;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->with([&](boxsim::Box &b) { b.addFault(c.fault); });
+        sim->clearReceived();
+        calls.clear();
+        w.Read_bin_command_cmd.click();
+        EXPECT_EQ(sent(), c.requests);
+        expectImageUntouched();
+        EXPECT_TRUE(link().Box_read_error);
+        EXPECT_EQ(w.rs232_text.text(), "Read aborted " + time());
+        EXPECT_TRUE(w.Debug_txt.text().endsWith("Read aborted " + time() + "\r\n"));
+        EXPECT_EQ(calls, redraw);
+        EXPECT_TRUE(fakes->messages->shown.empty()) << "protocol boxes only in the debug mode";
+        expectIdle();
+    }
+}
+
+TEST_F(ImageRead, ProtocolFailuresAreShownInTheDebugMode) {
+    app().core.Debug_mode = true;
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::badChecksum('R')); });
+    w.Read_bin_command_cmd.click();
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_TRUE(fakes->messages->shown[0].text.startsWith("Error in bR received checksum. PC calc:"));
+    EXPECT_TRUE(fakes->messages->shown[0].text.contains("\r\nReceived CS: "));
+}
+
+class ImageBlockFrame : public testing_support::AppFixture {};
+
+TEST_F(ImageBlockFrame, LastAtSignMustCloseTheFrame) {
+    boxsim::Box box;
+    for (size_t i = 0; i < 1024; ++i)
+        box.image[i] = uint8_t(i % 2 ? '@' : i & 0xFF);
+    const QString good = QString::fromLatin1(box.imageBlock('R', 0));
+    ASSERT_EQ(good.size(), 1028);
+    const struct {
+        const char *name;
+        QString reply;
+        boxlink::ImageBlockFault fault;
+    } cases[] = {
+        {"box frame", good, boxlink::ImageBlockFault::None},
+        {"one more character", good + "x", boxlink::ImageBlockFault::None},
+        {"one more at sign", good + "@", boxlink::ImageBlockFault::MisplacedEnd},
+        {"at sign early", good.left(1027), boxlink::ImageBlockFault::MisplacedEnd},
+        {"checksum low byte", good.left(1026) + QChar(good[1026].unicode() ^ 1) + "@",
+         boxlink::ImageBlockFault::Checksum},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(boxlink::takeImageBlock(c.reply, 0).fault, c.fault) << c.name;
+    }
+    boxlink::takeImageBlock(good, 1024);
+    for (size_t i = 0; i < 1024; ++i)
+        ASSERT_EQ(app().link.Receive_image[1024 + i], box.image[i]) << i;
+}
+
+TEST_F(ImageBlockFrame, ZeroDataCarriesChecksum65535) {
+    QString frame = "R" + QString(1024, QChar(0)) + QChar(255) + QChar(255) + "@";
+    EXPECT_EQ(boxlink::takeImageBlock(frame, 0).fault, boxlink::ImageBlockFault::None);
+}
+
+TEST_F(ImageRead, OpenPortStaysOpen) {
+    openPort();
+    w.Read_bin_command_cmd.click();
+    EXPECT_TRUE(port().portOpen());
+    EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+}
+
+TEST_F(ImageRead, UnknownBoxIsQueriedFirst) {
+    link().Box_connected = false;
+    w.Read_bin_command_cmd.click();
+    EXPECT_TRUE(sent().endsWith("bR"));
+    EXPECT_TRUE(sent().contains('v'));
+    EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+}
+
+TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
+    struct Case {
+        const char *name;
+        int comPort;
+        bool silentBox;
+        QString log;
+    };
+    const Case cases[] = {
+        {"port will not open", 9, false, ""},
+        {"no answer to the query", kSimCom, true, "No responce from system\r\nRead aborted "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        link().Box_connected = false;
+        app().core.COM_port = c.comPort;
+        if (c.silentBox) sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
+        w.Debug_txt.setText("");
+        calls.clear();
+        w.Read_bin_command_cmd.click();
+        EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM" + QString::number(c.comPort) + " >");
+        EXPECT_TRUE(w.Port_open_failed);
+        EXPECT_TRUE(link().Box_read_error);
+        EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"}) << "the port scan, no redraw";
+        EXPECT_EQ(w.Debug_txt.text(), c.log.isEmpty() ? QString() : c.log + time() + "\r\n");
+        expectImageUntouched();
+        expectIdle();
+    }
+}
+
+TEST_F(ImageRead, NothingWhileTheConnectionCheckTalks) {
+    link().Connection_check_busy = true;
+    w.rs232_text.setText("busy");
+    w.Read_bin_command_cmd.click();
+    w.Verify_bR_Settings.click();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(w.rs232_text.text(), "busy");
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(ImageRead, FailingRedrawTakesTheErrorExit) {
+    openPort();
+    onEntry = [](const QString &op) {
+        if (op == "Update_Tabs") core::fail("Invalid property value");
+    };
+    w.Read_bin_command_cmd.click();
+    EXPECT_EQ(w.rs232_text.text(), "< Card byte error >");
+    EXPECT_TRUE(link().Box_read_error);
+    EXPECT_TRUE(port().portOpen());
+    expectIdle();
+}
+
+class ImageVerify : public ImageRead {
+protected:
+    ImageVerify() {
+        app().core.CardBytes = boxImage();
+        before = app().core.CardBytes;
+        w.Debug_txt.setText("");
+    }
+};
+
+TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
+    sim->with([](boxsim::Box &b) {
+        for (int i : {300, 1000, 252, 1015})
+            b.image[size_t(i)] ^= 0x5A;
+    });
+    std::vector<int> markedAtRedraw;
+    onEntry = [&](const QString &op) {
+        if (op != "Update_All" || !markedAtRedraw.empty()) return;
+        EXPECT_TRUE(w.Read_verify_mode);
+        for (int i = 0; i < 2048; ++i)
+            if (app().core.CardByte_marks[size_t(i)] == 255) markedAtRedraw.push_back(i);
+    };
+    w.Verify_bR_Settings.click();
+
+    EXPECT_EQ(sent(), "bR");
+    EXPECT_EQ(markedAtRedraw, (std::vector<int>{300, 1000, 1500})) << "1500: an edit of the second kilobyte";
+    EXPECT_EQ(w.Debug_txt.text(), "Verify started " + time() +
+                                      "\r\nMaster miss match 300\r\nMaster miss match 1000\r\n"
+                                      "Some master miss match\r\nVerify finished and failed " +
+                                      time() + "\r\n");
+    EXPECT_EQ(w.rs232_text.text(), "Verify failed " + time());
+    EXPECT_TRUE(app().core.CardBytes == before);
+    for (int i = 0; i < 1024; ++i)
+        ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 0) << i;
+    EXPECT_TRUE(w.Verify_mismatch);
+    EXPECT_EQ(calls, redraw);
+    EXPECT_FALSE(app().core.Settings_valid) << "nothing was taken over";
+    expectIdle();
+}
+
+TEST_F(ImageVerify, NoDifferenceFinishesForMasterOrMasterAndSlave) {
+    for (bool slave : {false, true}) {
+        link().Slave_present = slave;
+        w.Verify_bR_Settings.click();
+        EXPECT_EQ(w.rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
+        EXPECT_TRUE(
+            w.Debug_txt.text().endsWith("No master miss match\r\nVerify finished " + time() + "\r\n"));
+        EXPECT_FALSE(w.Verify_mismatch);
+    }
+}
+
+TEST_F(ImageVerify, AFailedBlockEndsWithoutRedrawAndLeavesThePortOpen) {
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::badChecksum('R')); });
+    w.Verify_bR_Settings.click();
+    EXPECT_EQ(w.rs232_text.text(), "< Error in updating >");
+    EXPECT_TRUE(link().Box_read_error);
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(port().portOpen());
+    expectImageUntouched();
+    expectIdle();
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// LOG READ against the box simulator: the log-configuration memory into the tables.
+#include <gtest/gtest.h>
+
+#include "MainLinkFixture.h"
+#include "boxsim/Box.h"
+#include "diagnostics/KV_Debug.h"
+
+namespace {
+
+using boxsim::Fault;
+
+class LogMemoryRead : public testing_support::MainLinkFixture {
+protected:
+    LogMemoryRead() {
+        link().Box_connected = true;
+        auto &t = app().log;
+        const char *names[] = {"Off", "AFR_Std", "TPS_Std", "MAP_250", "CLT_NTC", "IAT_NTC"};
+        for (int s = 0; s < 6; ++s)
+            t.Log_Sens_Def_Tab[size_t(s)][1] = names[s];
+        t.Sensor_count = 5;
+        t.Log_Settings_Tab[0][1] = "Gear ratio";
+        t.Log_Settings_Tab[19][1] = "Wheel";
+        t.Changed_LogMem_Sensors = true;
+
+        QByteArray memory(boxsim::kLogMemorySize, ' ');
+        auto put = [&](int block, int half, const QByteArray &text) {
+            memory.replace(1024 * block + 512 * half, text.size(), text);
+        };
+        put(0, 0, "AFR_Std\tLIN\tV\tAFR\t2\t2,5\t7,35\t10\t20\t");
+        put(0, 1, "CLT_NTC\tTab\tV\tC\t0\t-40,5\t-30\t");
+        put(4, 1, "IAT_NTC\tLIN\tV\tC\t1\t1\t0\t");
+        put(5, 0, "Lambda\tThrottle\tBoost\t");
+        put(8, 0, "Saab 900  ");
+        put(9, 0, "Gear ratio\t3,45\t1\t");
+        put(9, 1, "Wheel\t205\t");
+        // "@" bytes in the data are no frame end.
+        memory[7000] = '@';
+        sim->with([&](boxsim::Box &b) { std::copy(memory.begin(), memory.end(), b.logMemory.begin()); });
+        tables = snapshot();
+    }
+    struct Tables {
+        logging::SensorDefTable sensors;
+        logging::RowDefTable rows;
+        logging::SettingsTable settings;
+        bool operator==(const Tables &) const = default;
+    };
+    Tables snapshot() {
+        return {app().log.Log_Sens_Def_Tab, app().log.Log_Row_Def, app().log.Log_Settings_Tab};
+    }
+    const QString &developerText() { return core::form<diagnostics::KV_Debug>().Text1.text(); }
+    void expectIdle() {
+        EXPECT_FALSE(link().Box_read_busy);
+        EXPECT_TRUE(w.Read_Logmem_bin_command_cmd.enabled());
+    }
+    Tables tables;
+};
+
+TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::extraBytes('Y', "x")); });
+    w.Read_Logmem_bin_command_cmd.click();
+
+    EXPECT_EQ(sent(), "bY");
+    const auto &t = app().log;
+    EXPECT_EQ(t.Log_Row_Def[1][3], "1");
+    EXPECT_EQ(t.Log_Row_Def[2][3], "4");
+    EXPECT_EQ(t.Log_Row_Def[42][3], "5");
+    EXPECT_EQ(t.Log_Sens_Def_Tab[1][6], "2,5");
+    EXPECT_EQ(t.Log_Sens_Def_Tab[1][7], "7.35");
+    EXPECT_EQ(t.Log_Sens_Def_Tab[4][6], "-40.5") << "a table point reads with either separator";
+    EXPECT_EQ(t.Log_Row_Def[1][2], "Lambda");
+    EXPECT_EQ(t.Log_Row_Def[3][2], "Boost");
+    EXPECT_EQ(t.Log_Settings_Tab[20][2], "Saab 900");
+    EXPECT_EQ(t.Log_Settings_Tab[0][2], "3.45");
+    EXPECT_EQ(t.Log_Settings_Tab[19][2], "205");
+    EXPECT_FALSE(t.Changed_LogMem_Sensors);
+    EXPECT_TRUE(t.Log_controls_ready);
+    EXPECT_EQ(w.rs232_text.text(), "< Read log mem finished >");
+    EXPECT_EQ(w.Debug_txt.text(),
+              "Read log mem started " + time() + "\r\nRead log mem finished " + time() + "\r\n");
+    EXPECT_TRUE(developerText().startsWith("READ_BINY\r\nAFR_Std\t"));
+    ASSERT_EQ(calls.size(), 15);
+    EXPECT_EQ(calls[0], "KV_Log_Setup.Log_Sensor_combo(1)=1");
+    EXPECT_EQ(calls[9], "KV_Log_Setup.Log_Sensor_combo(42)=5");
+    EXPECT_EQ(calls.mid(10),
+              (QStringList{"KV_Log_Setup.Show_Log_Row_Def", "KV_Log_Setup.Show_Log_Settings_tab",
+                           "Update_All", "Update_Tabs", "Update_All"}));
+    EXPECT_FALSE(link().Box_read_error);
+    EXPECT_FALSE(port().portOpen());
+    expectIdle();
+}
+
+TEST_F(LogMemoryRead, ABadFrameChangesNoTable) {
+    struct Case {
+        const char *name;
+        std::function<void(boxsim::Box &)> fault;
+    };
+    const Case cases[] = {
+        {"bad checksum in block 6", [](boxsim::Box &b) { b.addFault(Fault::badChecksum('Y', 1, 6)); }},
+        {"closing character not an at sign",
+         [](boxsim::Box &b) {
+             b.on(boxsim::Mode::Binary, 'Y', [](boxsim::Box &bx, char) {
+                 bx.setMode(boxsim::Mode::Plain);
+                 QByteArray r = bx.logMemoryBlocks();
+                 r.back() = 'x';
+                 bx.send(r);
+             });
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->with([&](boxsim::Box &b) {
+            installCommands(b);
+            c.fault(b);
+        });
+        calls.clear();
+        w.Read_Logmem_bin_command_cmd.click();
+        EXPECT_TRUE(snapshot() == tables);
+        EXPECT_EQ(w.rs232_text.text(), "<Err in logmem read>");
+        EXPECT_TRUE(link().Box_read_error);
+        EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
+        EXPECT_TRUE(calls.isEmpty()) << "no selection, no redraw";
+        EXPECT_FALSE(port().portOpen());
+        expectIdle();
+    }
+}
+
+TEST_F(LogMemoryRead, ASilentYIsAskedFiveTimesWithProbesBetween) {
+    w.Log_memory_wait = 0.3;
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('Y', -1)); });
+    w.Read_Logmem_bin_command_cmd.click();
+    EXPECT_EQ(sent(), "bYvvbYvvbYvvbYvvbY");
+    EXPECT_TRUE(w.Debug_txt.text().endsWith("Read log mem retry no: 3\r\nRead log mem retry no: 4\r\n"));
+    EXPECT_TRUE(developerText().startsWith("Error in bY reception, not rsok (timeout or not 10272 "
+                                           "bytes).NumberofData: 0\r\nReceived data:\r\n"));
+    EXPECT_EQ(w.rs232_text.text(), "<Err in logmem read>");
+    EXPECT_TRUE(snapshot() == tables);
+}
+
+TEST_F(LogMemoryRead, AnUnansweredProbeEndsTheRead) {
+    w.Log_memory_wait = 0.3;
+    sim->with([](boxsim::Box &b) {
+        b.addFault(Fault::silent('Y'));
+        b.addFault(Fault::silent('v', 2));
+    });
+    w.Read_Logmem_bin_command_cmd.click();
+    EXPECT_EQ(sent(), "bYvv");
+    EXPECT_TRUE(w.Debug_txt.text().endsWith("Read log mem retry error: 1\r\n"));
+    EXPECT_EQ(w.rs232_text.text(), "<Err in logmem read>");
+}
+
+TEST_F(LogMemoryRead, NoBoxTakesTheNoConnectionExit) {
+    link().Box_connected = false;
+    link().Box_read_error = false;
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
+    w.Read_Logmem_bin_command_cmd.click();
+    EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM5 >");
+    EXPECT_EQ(w.Write_trace, "Read log mem aborted " + time() + "\r\n");
+    EXPECT_TRUE(w.Port_open_failed);
+    EXPECT_FALSE(link().Box_read_error) << "left as it was";
+    EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"});
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_TRUE(snapshot() == tables);
+    expectIdle();
+}
+
+TEST_F(LogMemoryRead, NothingWhileTheConnectionCheckTalks) {
+    link().Connection_check_busy = true;
+    w.Read_Logmem_bin_command_cmd.click();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+} // namespace

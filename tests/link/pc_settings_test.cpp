@@ -1,0 +1,248 @@
+// The PC-settings window: port list, choice and probe, and the stored preferences.
+#include <gtest/gtest.h>
+
+#include "core/BoostProgMain.h"
+#include "link/KV_prefs.h"
+#include "link/PortControl.h"
+#include "support/LinkFixture.h"
+
+namespace {
+
+using boxlink::KV_prefs;
+using boxsim::Box;
+using boxsim::Fault;
+using core::BoostProgMain;
+using testing_support::LinkFixture;
+
+class PcSettings : public LinkFixture {
+protected:
+    PcSettings() : prefs(core::form<KV_prefs>()), main(core::form<BoostProgMain>()) {
+        // COM1 of another kind first, then the box on the USB adapter COM5.
+        auto source = std::make_unique<boxlink::ListedPortSource>();
+        ports = source.get();
+        ports->add(1, QString(), "Communications Port", false);
+        ports->add(kSimCom, sim->slavePath());
+        app().link.portSource = std::move(source);
+        app().link.infoQueryTimes = {1.0, 2.0, 0.5, 1.0, 0.0};
+        main.entryHook = [this](const QString &op) { calls << op; };
+    }
+    QStringList iniLines() {
+        return QString::fromLatin1(readProgramFile("RX30.ini")).split("\r\n", Qt::SkipEmptyParts);
+    }
+    void storePort(int com) {
+        app().core.COM_port = com;
+        writeProgramFile("RX30.ini", "comport1=" + QByteArray::number(com) + "\r\n");
+    }
+
+    KV_prefs &prefs;
+    BoostProgMain &main;
+    QStringList calls;
+};
+
+TEST_F(PcSettings, StoredPortMissingSwapsToTheOneUsbPortAndProbesIt) {
+    storePort(7);
+    app().core.Debug_mode = true;
+    prefs.Form_Activate();
+    EXPECT_EQ(prefs.Combo1.items(),
+              QStringList({"Other com port COM1  Communications Port", "COM5  USB Serial Port"}));
+    EXPECT_EQ(prefs.Combo1.listIndex(), 1);
+    EXPECT_EQ(app().core.COM_port, 5);
+    EXPECT_EQ(sim->receivedBytes(), " v");
+    EXPECT_FALSE(port().portOpen()) << "the probe closes the port";
+    EXPECT_EQ(main.Online_mnu.caption(), "RX30 connected COM5");
+    EXPECT_TRUE(main.Online_mnu.enabled());
+    EXPECT_EQ(main.Engine_OnOff_mnu.caption(), "Engine off");
+    EXPECT_EQ(iniLines(), QStringList({"comport1=5"}));
+    EXPECT_EQ(fakes->messages->texts(), QStringList({"Did not find selected COM-port. But swap to COM5",
+                                                     "Did not find selected COM-port. Please check again"}));
+    EXPECT_FALSE(app().link.Connection_check_busy);
+    EXPECT_FALSE(app().link.Box_info_busy);
+}
+
+TEST_F(PcSettings, PortIsStoredOnlyWhenTheBoxAnswers) {
+    storePort(7);
+    app().link.infoQueryTimes.info = 0.3;
+    sim->with([](Box &b) { b.addFault(Fault::silent('v', -1)); });
+    prefs.Form_Activate();
+    EXPECT_EQ(app().core.COM_port, 5);
+    EXPECT_TRUE(sim->receivedBytes().contains('v'));
+    EXPECT_EQ(iniLines(), QStringList({"comport1=7"}));
+    EXPECT_EQ(main.Online_mnu.caption(), "System not connected");
+    EXPECT_FALSE(main.Online_mnu.enabled());
+    EXPECT_EQ(main.Engine_OnOff_mnu.caption(), "");
+    EXPECT_FALSE(main.Engine_OnOff_mnu.enabled());
+}
+
+TEST_F(PcSettings, NoSwapAmongSeveralUsbPorts) {
+    storePort(7);
+    ports->add(6, QString());
+    prefs.Form_Activate();
+    EXPECT_EQ(prefs.Combo1.listCount(), 3);
+    EXPECT_EQ(prefs.Combo1.listIndex(), -1);
+    EXPECT_EQ(app().core.COM_port, 7) << "the stored port is kept for when it comes back";
+    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(main.Online_mnu.caption(), "System not connected");
+    EXPECT_EQ(iniLines(), QStringList({"comport1=7"}));
+}
+
+TEST_F(PcSettings, ListEntriesByPortAndDescription) {
+    storePort(7);
+    ports->add(17, QString());                                    // beyond the fixed list
+    ports->add(3, QString(), "USB serial port", false);           // other letter case
+    ports->addDevice({"Bluetooth (COM4)", QString(), QString()}); // no description
+    prefs.Form_Activate();
+    EXPECT_EQ(prefs.Combo1.items(),
+              QStringList({"Other com port COM1  Communications Port", "COM5  USB Serial Port",
+                           "Other com port COM17  USB Serial Port", "Other com port COM3  USB serial port",
+                           "Other com port COM4  "}));
+    EXPECT_EQ(app().core.COM_port, 5) << "COM17 does not count as a second USB port";
+    EXPECT_EQ(prefs.Serial_port_list->port(prefs.Combo1.listIndex() + 1).COMx, 5);
+
+    // The stored port present: no swap; the last of several equal numbers stays selected.
+    ports->addDevice({"Twin (COM5)", "Twin", QString()});
+    prefs.Form_Activate();
+    EXPECT_EQ(prefs.Combo1.listIndex(), 5);
+}
+
+TEST_F(PcSettings, NoProbeWhileStreamingOrATransferHoldsThePort) {
+    // Each flag stands for an owner of the port; a probe would send on its port and close it.
+    bool boxlink::LinkState::*flags[] = {
+        &boxlink::LinkState::Box_Online,
+        &boxlink::LinkState::Logging_busy,
+        &boxlink::LinkState::Box_read_busy,
+        &boxlink::LinkState::Box_write_busy,
+        &boxlink::LinkState::Box_info_busy,
+        &boxlink::LinkState::Fast_write_pending,
+        &boxlink::LinkState::Connection_check_busy,
+    };
+    app().core.COM_port = kSimCom;
+    ASSERT_TRUE(boxlink::Control_MSComm(true));
+    for (auto flag : flags) {
+        auto &link = app().link;
+        link.*flag = true;
+        prefs.Combo1.clear();
+        main.Online_mnu.setCaption("RX30 connected COM5");
+        prefs.Form_Activate();
+        EXPECT_TRUE(port().portOpen());
+        EXPECT_EQ(prefs.Combo1.listCount(), 2) << "the list is rebuilt";
+        EXPECT_EQ(prefs.Combo1.listIndex(), 1);
+        EXPECT_EQ(main.Online_mnu.caption(), "RX30 connected COM5");
+        EXPECT_TRUE(link.*flag) << "the owner's flag stays";
+        link.*flag = false;
+    }
+    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+}
+
+TEST_F(PcSettings, PollTicksInsideTheProbeFindThePortTaken) {
+    app().core.COM_port = kSimCom;
+    int ticks = 0;
+    int pollWouldQuery = 0;
+    fakes->clock->onProcessEvents = [&] {
+        const auto &link = app().link;
+        if (!link.Connection_check_busy) return; // outside the scan
+        ++ticks;
+        // What the connection poll tests before it asks the box.
+        if (!(link.Box_Online || link.Box_read_busy || link.Box_write_busy || link.Box_info_busy))
+            ++pollWouldQuery;
+    };
+    prefs.Form_Activate();
+    EXPECT_TRUE(app().link.Box_connected);
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(pollWouldQuery, 0);
+    EXPECT_FALSE(app().link.Box_info_busy);
+}
+
+TEST_F(PcSettings, NewSpeedAppliesFromTheNextOpening) {
+    app().core.COM_port = kSimCom;
+    ASSERT_TRUE(boxlink::Control_MSComm(true));
+    prefs.ComSpeed_option[1].setValue(true);
+    EXPECT_EQ(app().link.Baud_rate, 625000);
+    EXPECT_EQ(port().settings(), "115200,n,8,1");
+    EXPECT_EQ(iniLines(), QStringList({"ComSpeed=1"}));
+    ASSERT_TRUE(boxlink::Control_MSComm(false));
+    ASSERT_TRUE(boxlink::Control_MSComm(true));
+    EXPECT_EQ(port().settings(), "625000,n,8,1");
+
+    prefs.ComSpeed_option[0].setValue(true);
+    EXPECT_EQ(app().link.Baud_rate, 115200);
+    EXPECT_EQ(iniLines(), QStringList({"ComSpeed=0"}));
+}
+
+TEST_F(PcSettings, EachOptionStoresItsPreference) {
+    prefs.Language[1].setValue(true);
+    EXPECT_EQ(app().core.Language_code, "SWE");
+    prefs.Autoguide[0].setValue(true);
+    EXPECT_EQ(app().core.Autoguide_at_start, 0);
+    prefs.ManualUSBDetect_Check.setValue(0);
+    EXPECT_EQ(iniLines(), QStringList({"Language=SWE", "Autoguide=0", "ManualUSBDetect=0"}));
+    prefs.ManualUSBDetect_Check.setValue(2); // grey: nothing
+    prefs.ManualUSBDetect_Check.setValue(1);
+    EXPECT_EQ(app().core.Manual_USB_detect, 1);
+    prefs.Language[0].setValue(true);
+    prefs.Autoguide[1].setValue(true);
+    EXPECT_EQ(iniLines(), QStringList({"Language=ENG", "Autoguide=1", "ManualUSBDetect=1"}));
+
+    // The card writer waits for Apply.
+    const struct {
+        ui::OptionButton *option;
+        const char *kind;
+    } writers[] = {{&prefs.interface_option_c, "KV_TuneCard"},
+                   {&prefs.interface_option_d, "KalderII_Reader"},
+                   {&prefs.interface_option_a, "SC_Reader"}};
+    for (const auto &w : writers) {
+        w.option->setValue(true);
+        EXPECT_EQ(prefs.Card_interface, w.kind);
+    }
+    EXPECT_EQ(iniLines().size(), 3);
+}
+
+TEST_F(PcSettings, OkStoresTheChosenPortAndCardWriter) {
+    storePort(7);
+    ports->add(6, QString()); // two USB ports: nothing is chosen by the scan
+    prefs.Form_Activate();
+    prefs.show();
+    prefs.OKButton.click();
+    EXPECT_EQ(iniLines(), QStringList({"comport1=7", "Default_Interface="}))
+        << "no entry chosen: the old port";
+    EXPECT_FALSE(prefs.shown());
+    EXPECT_EQ(calls, QStringList({"Update_All"}));
+
+    prefs.Combo1.setListIndex(2);
+    prefs.interface_option_c.setValue(true);
+    prefs.ApplyButton_Click();
+    EXPECT_EQ(app().core.COM_port, 6);
+    EXPECT_EQ(iniLines(), QStringList({"comport1=6", "Default_Interface=KV_TuneCard"}));
+}
+
+TEST_F(PcSettings, StoredValuesChooseTheOptionsAtStartUp) {
+    for (const char *odd : {"2", "fast", " 1"}) {
+        prefs.Select_stored_ComSpeed(odd);
+        EXPECT_TRUE(prefs.ComSpeed_option[0].value()) << odd;
+        EXPECT_EQ(app().link.Baud_rate, 115200) << odd;
+    }
+    prefs.Select_stored_ComSpeed("1");
+    EXPECT_TRUE(prefs.ComSpeed_option[1].value());
+    EXPECT_EQ(app().link.Baud_rate, 625000);
+
+    const struct {
+        const char *stored;
+        ui::OptionButton *option;
+    } kinds[] = {{"KV_TuneCard", &prefs.interface_option_c},     {"Serial", &prefs.interface_option_a},
+                 {"KalderII_Reader", &prefs.interface_option_d}, {"SC_Reader", &prefs.interface_option_a},
+                 {"kalderii_reader", &prefs.interface_option_a}, {"", &prefs.interface_option_a}};
+    for (const auto &k : kinds) {
+        prefs.Select_stored_interface(k.stored);
+        EXPECT_TRUE(k.option->value()) << k.stored;
+    }
+}
+
+TEST_F(PcSettings, ClosingHidesUntilTheProgramExits) {
+    EXPECT_EQ(prefs.caption(), "PC settings");
+    prefs.show();
+    EXPECT_FALSE(prefs.Form_QueryUnload());
+    EXPECT_FALSE(prefs.shown());
+    app().core.Exiting = true;
+    EXPECT_TRUE(prefs.Form_QueryUnload());
+}
+
+} // namespace
