@@ -184,6 +184,14 @@ TEST_F(PowerCalculation, ReadingTheCarData) {
              EXPECT_EQ(p.RPM_smoothing_factor, 0);
              EXPECT_EQ(p.Power_smoothing_factor, 2);
          }},
+        {"smoothing factors as typed: a comma ends the number, a half goes to even",
+         [](CarData &c) {
+             c.txt_FIR = {"6,5", "7.5"};
+         },
+         [](const PowerParameters &p) {
+             EXPECT_EQ(p.RPM_smoothing_factor, 6);
+             EXPECT_EQ(p.Power_smoothing_factor, 8);
+         }},
         {"smoothing factor beyond 16 bits; the others still read",
          [](CarData &c) {
              c.txt_FIR = {"99999", ""};

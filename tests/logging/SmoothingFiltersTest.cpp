@@ -114,6 +114,19 @@ TEST_F(SmoothingFilters, ZeroWindowOnlyRounds) {
     }
 }
 
+TEST_F(SmoothingFilters, EmptyCellsCountAsZero) {
+    session().Log_rows = 20;
+    fillColumn(calc(), kIn, 20, 7);
+    calc().at(10, kIn) = logging::kEmptyCell;
+    kv().RPM2_Filter4(1, kIn, kOut);
+    EXPECT_DOUBLE_EQ(calc().at(10, kOut), 3.5);
+    EXPECT_DOUBLE_EQ(calc().at(11, kOut), 3.5);
+    EXPECT_DOUBLE_EQ(calc().at(12, kOut), 7);
+    kv().RPM2_Filter3(1, kIn, kOut);
+    for (int r : {9, 10, 11})
+        EXPECT_DOUBLE_EQ(calc().at(r, kOut), 4.667) << r;
+}
+
 TEST_F(SmoothingFilters, ConstantColumnStays) {
     session().Log_rows = 50;
     fillColumn(calc(), kIn, 50, 2.345);
