@@ -133,6 +133,57 @@ TEST_F(InfoQuery, GetSystemInfoShowsTheMessageUnlessQuiet) {
     EXPECT_EQ(main.rs232_text.text(), "<------>");
 }
 
+TEST_F(InfoQuery, StatusBoxColourFollowsTheAnswer) {
+    const QColor red(255, 0, 0), lightGreen(192, 255, 192), normal;
+    const struct {
+        const char *name;
+        bool answers;
+        QList<QColor> colours;
+    } cases[] = {
+        {"answer", true, {red, lightGreen, normal}},
+        {"no answer", false, {red, normal}},
+    };
+    app().link.infoQueryTimes.info = 0.3;
+    for (const auto &c : cases) {
+        if (!c.answers) sim->with([](Box &b) { b.addFault(Fault::silent('v')); });
+        QList<QColor> colours;
+        const int id = main.rs232_text.subscribe([&] {
+            if (colours.isEmpty() || colours.last() != main.rs232_text.backColor())
+                colours << main.rs232_text.backColor();
+        });
+        query();
+        main.rs232_text.unsubscribe(id);
+        EXPECT_EQ(link().Box_connected, c.answers) << c.name;
+        EXPECT_EQ(colours, c.colours) << c.name;
+    }
+}
+
+TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
+    link().Quiet_connect_info = true;
+    for (bool openBefore : {false, true}) {
+        if (openBefore) openPort();
+        main.Box_unreachable = true;
+        main.Debug_txt.setText("last transfer\r\n");
+        link().Box_connected = false;
+        // What holds while the query waits for the box.
+        bool busyInside = false, buttonsInside = true;
+        fakes->clock->onProcessEvents = [&] {
+            busyInside = busyInside || link().Box_info_busy;
+            buttonsInside = buttonsInside && main.Read_bin_command_cmd.enabled();
+        };
+        main.Connect_Info.click();
+        fakes->clock->onProcessEvents = nullptr;
+        EXPECT_TRUE(busyInside) << openBefore;
+        EXPECT_FALSE(buttonsInside) << openBefore << ": the transfer buttons wait";
+        EXPECT_TRUE(link().Box_connected) << openBefore;
+        EXPECT_EQ(port().portOpen(), openBefore);
+        EXPECT_FALSE(main.Box_unreachable) << openBefore;
+        EXPECT_FALSE(main.Debug_txt.text().contains("last transfer")) << openBefore;
+        EXPECT_FALSE(link().Box_info_busy) << openBefore;
+        EXPECT_TRUE(main.Read_bin_command_cmd.enabled()) << openBefore;
+    }
+}
+
 TEST_F(InfoQuery, FirmwareBelowOrBesideTheRequirementIsWarned) {
     const struct {
         const char *required;
