@@ -133,19 +133,25 @@ TEST_F(InfoQuery, GetSystemInfoShowsTheMessageUnlessQuiet) {
     EXPECT_EQ(main.rs232_text.text(), "<------>");
 }
 
-TEST_F(InfoQuery, StatusBoxColourFollowsTheAnswer) {
+TEST_F(InfoQuery, StatusBoxFollowsTheAnswer) {
     const QColor red(255, 0, 0), lightGreen(192, 255, 192), normal;
     const struct {
-        const char *name;
         bool answers;
+        bool checkRunning; // the poll or the port scan writes its own texts
+        QStringList texts;
         QList<QColor> colours;
     } cases[] = {
-        {"answer", true, {red, lightGreen, normal}},
-        {"no answer", false, {red, normal}},
+        {true, false, {"< Info received OK >"}, {red, lightGreen, normal}},
+        {true, true, {}, {red, lightGreen, normal}},
+        {false, false, {"< No responce >", "DEAD!"}, {red, normal}},
+        {false, true, {"DEAD!"}, {red, normal}},
     };
     app().link.infoQueryTimes.info = 0.3;
     for (const auto &c : cases) {
         if (!c.answers) sim->with([](Box &b) { b.addFault(Fault::silent('v')); });
+        link().Connection_check_busy = c.checkRunning;
+        main.rs232_text.setText("");
+        statusTexts.clear();
         QList<QColor> colours;
         const int id = main.rs232_text.subscribe([&] {
             if (colours.isEmpty() || colours.last() != main.rs232_text.backColor())
@@ -153,8 +159,9 @@ TEST_F(InfoQuery, StatusBoxColourFollowsTheAnswer) {
         });
         query();
         main.rs232_text.unsubscribe(id);
-        EXPECT_EQ(link().Box_connected, c.answers) << c.name;
-        EXPECT_EQ(colours, c.colours) << c.name;
+        EXPECT_EQ(link().Box_connected, c.answers) << c.answers << c.checkRunning;
+        EXPECT_EQ(statusTexts, c.texts) << c.answers << c.checkRunning;
+        EXPECT_EQ(colours, c.colours) << c.answers << c.checkRunning;
     }
 }
 
@@ -235,6 +242,13 @@ TEST_F(InfoQuery, ThreeI2cTimeOutsInARow) {
     sim->with([](Box &b) { b.i2cTimeouts = 1; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vv");
+    EXPECT_TRUE(link().Box_connected);
+    EXPECT_TRUE(main.Debug_txt.text().isEmpty());
+
+    // Two: the last repeat finds the box, still no note.
+    sim->with([](Box &b) { b.i2cTimeouts = 2; });
+    query();
+    EXPECT_EQ(sim->receivedBytes(), " vvv");
     EXPECT_TRUE(link().Box_connected);
     EXPECT_TRUE(main.Debug_txt.text().isEmpty());
 }
