@@ -352,12 +352,32 @@ TEST_F(PcSettings, StoredValuesChooseTheOptionsAtStartUp) {
     EXPECT_TRUE(prefs.ComSpeed_option[1].value());
     EXPECT_EQ(app().link.Baud_rate, 625000);
 
+    // From the other option too: odd values leave it, "0" and nothing choose 115200.
+    const struct {
+        const char *stored;
+        int option;
+    } speeds[] = {{"2", 1}, {"fast", 1}, {"0", 0}, {"1", 1}, {"", 0}};
+    for (const auto &sp : speeds) {
+        prefs.Select_stored_ComSpeed(sp.stored);
+        EXPECT_TRUE(prefs.ComSpeed_option[sp.option].value()) << sp.stored;
+        EXPECT_EQ(app().link.Baud_rate, sp.option == 0 ? 115200 : 625000) << sp.stored;
+    }
+
     const struct {
         const char *stored;
         ui::OptionButton *option;
-    } kinds[] = {{"KV_TuneCard", &prefs.interface_option_c},     {"Serial", &prefs.interface_option_a},
-                 {"KalderII_Reader", &prefs.interface_option_d}, {"SC_Reader", &prefs.interface_option_a},
-                 {"kalderii_reader", &prefs.interface_option_a}, {"", &prefs.interface_option_a}};
+    } kinds[] = {{"KV_TuneCard", &prefs.interface_option_c},
+                 {"Serial", &prefs.interface_option_a},
+                 {"KalderII_Reader", &prefs.interface_option_d},
+                 {"SC_Reader", &prefs.interface_option_a},
+                 {"kalderii_reader", &prefs.interface_option_a},
+                 {"", &prefs.interface_option_a},
+                 // Away from the designed choice: an unknown value leaves the option chosen.
+                 {"KalderII_Reader", &prefs.interface_option_d},
+                 {"kalderii_reader", &prefs.interface_option_d},
+                 {"", &prefs.interface_option_d},
+                 {"Chipdrive", &prefs.interface_option_d},
+                 {"Serial", &prefs.interface_option_a}};
     for (const auto &k : kinds) {
         prefs.Select_stored_interface(k.stored);
         EXPECT_TRUE(k.option->value()) << k.stored;
