@@ -169,7 +169,7 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
     link().Quiet_connect_info = true;
     for (bool openBefore : {false, true}) {
         if (openBefore) openPort();
-        main.Box_unreachable = true;
+        main.Port_open_failed = true;
         main.Debug_txt.setText("last transfer\r\n");
         link().Box_connected = false;
         // What holds while the query waits for the box.
@@ -184,7 +184,7 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
         EXPECT_FALSE(buttonsInside) << openBefore << ": the transfer buttons wait";
         EXPECT_TRUE(link().Box_connected) << openBefore;
         EXPECT_EQ(port().portOpen(), openBefore);
-        EXPECT_FALSE(main.Box_unreachable) << openBefore;
+        EXPECT_FALSE(main.Port_open_failed) << openBefore;
         EXPECT_FALSE(main.Debug_txt.text().contains("last transfer")) << openBefore;
         EXPECT_FALSE(link().Box_info_busy) << openBefore;
         EXPECT_TRUE(main.Read_bin_command_cmd.enabled()) << openBefore;
