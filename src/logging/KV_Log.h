@@ -65,6 +65,8 @@ public:
     const CarDataSource *carDataSource = nullptr;
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
+    // Moves the progress bar for steps outside the log passes (reading a project's sections).
+    void setProgress(int value);
 
 private:
     void showRowCounts();
