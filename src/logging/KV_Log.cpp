@@ -74,6 +74,10 @@ void KV_Log::cmd_Show_Current_Data_Clear() {
     if (entryHook) entryHook(QStringLiteral("cmd_Show_Current_Data_Clear"));
 }
 
+void KV_Log::setProgress(int value) {
+    reportProgress(value);
+}
+
 void KV_Log::Form_Load() {
     core::ErrorScope es("");
     es.step([] { core::form<KV_Log_Setup>().Load_All_Default_Log_Settings(); });

@@ -67,6 +67,8 @@ public:
     const CarDataSource *carDataSource = nullptr;
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
+    // Moves the progress bar for steps outside the log passes (reading a project's sections).
+    void setProgress(int value);
 
     // Live stream: the start handshake, the frame reader over Log_receive_buffer and
     // the row decoder of Stream_row_text into row Online_row_counter of LogRawArray.
