@@ -6,6 +6,7 @@
 
 #include "core/App.h"
 #include "logging/KV_Log.h"
+#include "logging/SensorDefProps.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ constexpr int kChannels = 47;
 void setSensor(int s, const QString &kind, const QString &gain, const QString &offset,
                const QString &decimals) {
     auto &def = core::app().log.Log_Sens_Def_Tab[size_t(s)];
-    def[2] = kind;
-    def[5] = decimals;
-    def[6] = gain;
-    def[7] = offset;
+    def[logging::kPropKind] = kind;
+    def[logging::kPropDecimals] = decimals;
+    def[logging::kPropGain] = gain;
+    def[logging::kPropOffset] = offset;
 }
 
 // A stream-shaped log: linear, two's-complement and table sensors, three status
@@ -31,7 +32,7 @@ void setUpLog() {
     setSensor(2, "L2C", "0.1", "-40", "1");
     setSensor(3, "Tab", "", "", "1");
     for (int j = 0; j < 33; ++j)
-        log.Log_Sens_Def_Tab[3][size_t(6 + j)] = QString::number(150 - 5 * j);
+        log.Log_Sens_Def_Tab[3][size_t(logging::kPropFirstPoint + j)] = QString::number(150 - 5 * j);
     for (int c = 0; c < kChannels; ++c) {
         QString sensor = QString::number(c == 0 ? 0 : 1 + c % 3);
         if (c == 20) sensor = "ST1";

@@ -27,6 +27,8 @@ BoostProgMain::BoostProgMain() : ui::Form("BoostProgMain") {
     Sensor_Settings.setCaption("Sensor Editor");
     add({&rs232_text, &Debug_txt, &sstab_Main, &SSTab_Ignition, &SSTab_Fuel, &SSTab_PWM, &Label5,
          &Sensor_Settings});
+    ProgressBar1.setVisible(false);
+    add(ProgressBar1);
     for (ui::Control *c : transferControls())
         add(*c);
     Verify_Check.setCaption("View fuel verify");

@@ -6,6 +6,7 @@
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
+#include "ui/ProgressBar.h"
 #include "ui/ScrollBar.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
@@ -41,6 +42,8 @@ public:
     // "View fuel verify", and "Read autotune" shown once the box reports an autotune.
     ui::CheckBox Verify_Check{"Verify_Check"};
     ui::CommandButton Read_Autotune_cmd{"Read_Autotune_cmd"};
+    // Follows the log window's bar while a project file is read.
+    ui::ProgressBar ProgressBar1{"ProgressBar1"};
 
     // Transfer buttons on and off around long operations; tab changes of the map tabs.
     void Handle_button_enable(bool state);

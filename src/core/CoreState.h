@@ -61,6 +61,7 @@ struct CoreState {
     QString Title_prefix;
     QString Log_folder;
     QString Current_file_name = QStringLiteral("New1.vpj");
+    QString Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj");
     QString Settings_file_name;
     // PC-side preferences of the PC-settings window.
     QString Language_code;
@@ -69,6 +70,7 @@ struct CoreState {
     // Engine configurations from the INI file (rows 0..50, fields 0..25); the row
     // number is the entry index in the tuning-settings window's engine list.
     std::array<std::array<QString, 26>, 51> Engine_Config_Tab{};
+
     // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
     // (0 until a configuration is applied).
     int16_t Sequential_fuel = 0;
@@ -80,7 +82,6 @@ struct CoreState {
     QString Company_text;
     QString Web_link_text;
     QString Version_text;
-    QString Default_settings_file;
 };
 
 } // namespace core

@@ -1,66 +1,107 @@
 #include "core/ProjectCutter.h"
 
-namespace core {
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 
-CutBlock cutBlock(const QString &text, const SectionMarkers &markers) {
-    const qsizetype open = text.indexOf(markers.open);
-    if (open < 0) return {CutBlock::State::Missing, emptyBlock(markers)};
-    const qsizetype close = text.indexOf(markers.close, open + markers.open.size());
-    if (close < 0) return {CutBlock::State::Unclosed, {}};
-    return {CutBlock::State::Found, text.mid(open, close + markers.close.size() - open)};
-}
+namespace core {
 
 namespace {
 
+using Bytes = std::string_view;
+constexpr auto npos = Bytes::npos;
+
+Bytes bytes(QByteArrayView v) {
+    return {v.data(), size_t(v.size())};
+}
+QByteArrayView view(Bytes b) {
+    return {b.data(), qsizetype(b.size())};
+}
+QString text(Bytes b) {
+    return QString::fromLatin1(b.data(), qsizetype(b.size()));
+}
+
 // Index just behind the line feed that ends the line holding `at`; the text's end when none.
-qsizetype nextLineStart(const QString &text, qsizetype at) {
-    const qsizetype lf = text.indexOf(u'\n', at);
-    return lf < 0 ? text.size() : lf + 1;
+size_t nextLineStart(Bytes text, size_t at) {
+    const size_t lf = text.find('\n', at);
+    return lf == npos ? text.size() : lf + 1;
 }
 
 } // namespace
 
-QString cutLogData(const QString &text) {
-    const qsizetype marker = text.indexOf(kLogDataSection.open);
-    if (marker < 0) {
-        const qsizetype header = text.indexOf(QStringLiteral("RPM AN1"));
-        return header < 0 ? QString() : text.mid(header);
+CutBlock cutBlock(QByteArrayView v, const SectionMarkers &markers) {
+    const Bytes t = bytes(v);
+    const QByteArray open = markers.open.toLatin1(), close = markers.close.toLatin1();
+    const size_t at = t.find(Bytes(open.constData(), size_t(open.size())));
+    if (at == npos) return {CutBlock::State::Missing, emptyBlock(markers)};
+    const size_t end = t.find(Bytes(close.constData(), size_t(close.size())), at + size_t(open.size()));
+    if (end == npos) return {CutBlock::State::Unclosed, {}};
+    return {CutBlock::State::Found, text(t.substr(at, end + size_t(close.size()) - at))};
+}
+
+QByteArrayView cutLogData(QByteArrayView v) {
+    const Bytes t = bytes(v);
+    const size_t marker = t.find("[log_data]");
+    if (marker == npos) {
+        const size_t header = t.find("RPM AN1");
+        return header == npos ? QByteArrayView() : view(t.substr(header));
     }
     // The column header belongs to the section itself; an "RPM" in a later section
     // must not move the start of the rows.
-    qsizetype sectionEnd = text.indexOf(kLogDataSection.close, marker);
-    if (sectionEnd < 0) sectionEnd = text.size();
-    const qsizetype header = text.indexOf(QStringLiteral("RPM"), marker);
-    const qsizetype start =
-        (header >= 0 && header < sectionEnd) ? nextLineStart(text, header) : nextLineStart(text, marker);
-    qsizetype end = text.indexOf(kLogDataSection.close, start);
-    if (end < 0) end = text.size();
-    return text.mid(start, end - start);
+    size_t sectionEnd = t.find("[end log_data]", marker);
+    if (sectionEnd == npos) sectionEnd = t.size();
+    const size_t header = t.substr(marker, sectionEnd - marker).find("RPM");
+    const size_t start = nextLineStart(t, header == npos ? marker : marker + header);
+    size_t end = sectionEnd;
+    if (start > end) {
+        // The closing marker shared the marker's (or the header's) line.
+        end = t.find("[end log_data]", start);
+        if (end == npos) end = t.size();
+    }
+    return view(t.substr(start, end - start));
 }
 
-int countLines(const QString &text) {
-    if (text.isEmpty()) return 0;
-    const int feeds = static_cast<int>(text.count(u'\n'));
-    return text.endsWith(u'\n') ? feeds : feeds + 1;
+int countLines(QByteArrayView v) {
+    if (v.isEmpty()) return 0;
+    int feeds = 0;
+    for (const char *p = v.data(), *stop = v.data() + v.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(stop - p)))) != nullptr; ++p)
+        ++feeds;
+    return v.back() == '\n' ? feeds : feeds + 1;
 }
 
-int countChannels(const QString &text) {
-    const qsizetype cr = text.indexOf(u'\r');
-    if (cr < 0) return 0;
-    return static_cast<int>(QStringView(text).left(cr).count(u' '));
+int countChannels(QByteArrayView v) {
+    const Bytes t = bytes(v);
+    const size_t cr = t.find('\r');
+    if (cr == npos) return 0;
+    return int(std::count(t.begin(), t.begin() + ptrdiff_t(cr), ' '));
 }
 
-ProjectCut cutProjectText(const QString &text) {
+ProjectCut cutProjectText(QByteArrayView text) {
     ProjectCut cut;
     cut.sensDef = cutBlock(text, kSensDefSection);
     cut.rowDef = cutBlock(text, kRowDefSection);
     cut.readable = cutBlock(text, kReadableSection);
     cut.dataset = cutBlock(text, kDatasetSection);
     cut.settings = cutBlock(text, kSettingsSection);
-    cut.logData = cutLogData(text);
-    cut.rows = countLines(cut.logData);
-    cut.channelCount = countChannels(cut.logData);
+    const QByteArrayView rows = cutLogData(text);
+    cut.logData = QString::fromLatin1(rows);
+    cut.rows = countLines(rows);
+    cut.channelCount = countChannels(rows);
     return cut;
+}
+
+ProjectCut cutProjectText(const QString &text) {
+    return cutProjectText(QByteArrayView(text.toLatin1()));
+}
+QString cutLogData(const QString &text) {
+    return QString::fromLatin1(cutLogData(QByteArrayView(text.toLatin1())));
+}
+int countLines(const QString &text) {
+    return countLines(QByteArrayView(text.toLatin1()));
+}
+int countChannels(const QString &text) {
+    return countChannels(QByteArrayView(text.toLatin1()));
 }
 
 } // namespace core

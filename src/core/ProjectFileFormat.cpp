@@ -10,21 +10,25 @@ QString emptyBlock(const SectionMarkers &markers) {
 }
 
 void appendRowLine(QByteArray &out, const int32_t *values) {
-    out.append('$');
-    char digits[12];
+    // Built in place: a row is written 6500 times per save.
+    char line[kFileRowLength + kFileRowChannels * 6];
+    char *p = line;
+    *p++ = '$';
     for (int c = 0; c < kFileRowChannels; ++c) {
         uint32_t v = values[c] < 0 ? 0u : static_cast<uint32_t>(values[c]);
+        char digits[10];
         int n = 0;
         do {
             digits[n++] = static_cast<char>('0' + v % 10);
             v /= 10;
         } while (v != 0);
         for (int pad = n; pad < 5; ++pad)
-            out.append('0');
+            *p++ = '0';
         while (n > 0)
-            out.append(digits[--n]);
-        out.append(' ');
+            *p++ = digits[--n];
+        *p++ = ' ';
     }
+    out.append(line, p - line);
 }
 
 QByteArray buildProjectFile(const ProjectBlocks &blocks, bool settingsOnly, int rows, const RowSource &row) {

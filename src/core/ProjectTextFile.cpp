@@ -1,6 +1,7 @@
 #include "core/ProjectTextFile.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "core/ProjectFileFormat.h"
 
@@ -24,19 +25,34 @@ std::optional<QByteArray> readBytes(const QString &path, QString *error = nullpt
 }
 } // namespace
 
+namespace {
+// Where text input stops: the first NUL or end-of-file byte, else the end.
+qsizetype textEnd(const QByteArray &bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    const qsizetype eof = bytes.indexOf(kEndOfFile);
+    if (nul < 0) return eof < 0 ? bytes.size() : eof;
+    return eof < 0 ? nul : std::min(nul, eof);
+}
+} // namespace
+
 QByteArray textInput(const QByteArray &bytes) {
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\0' || bytes[i] == kEndOfFile) return bytes.left(i);
-    return bytes;
+    const qsizetype end = textEnd(bytes);
+    return end == bytes.size() ? bytes : bytes.left(end);
 }
 
 bool readableAsText(const QByteArray &bytes) {
-    return textInput(bytes).size() == bytes.size();
+    return textEnd(bytes) == bytes.size();
+}
+
+std::optional<QByteArray> readTextBytes(const QString &path) {
+    std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes || !readableAsText(*bytes)) return std::nullopt;
+    return bytes;
 }
 
 std::optional<QString> readTextFile(const QString &path) {
-    const std::optional<QByteArray> bytes = readBytes(path);
-    if (!bytes || !readableAsText(*bytes)) return std::nullopt;
+    const std::optional<QByteArray> bytes = readTextBytes(path);
+    if (!bytes) return std::nullopt;
     return QString::fromLatin1(*bytes);
 }
 
@@ -77,7 +93,7 @@ RepairOutcome repairTextFile(const QString &path) {
     // An intermediate file a broken earlier run may have left behind.
     QFile::remove(repairedPath(path));
 
-    r.text = QString::fromLatin1(repaired);
+    r.text = repaired;
     r.ok = true;
     return r;
 }

@@ -17,6 +17,8 @@ bool readableAsText(const QByteArray &bytes);
 
 // The whole file as Latin-1 text; nothing when it cannot be opened or is not text.
 std::optional<QString> readTextFile(const QString &path);
+// The same text as its bytes, one byte per character.
+std::optional<QByteArray> readTextBytes(const QString &path);
 
 // The names of the backup copy and the intermediate file beside `path`.
 QString repairingCopyPath(const QString &path);
@@ -28,7 +30,7 @@ QByteArray repairedText(const QByteArray &bytes);
 struct RepairOutcome {
     bool ok = false;
     QString error;          // why the repair failed
-    QString text;           // the repaired text (the file's new content without its last CR LF)
+    QByteArray text;        // the repaired text (the file's new content without its last CR LF)
     qint64 foundLength = 0; // bytes of the file as found
     qint64 repairedLength = 0;
 };

@@ -8,19 +8,20 @@
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"
 #include "logging/KV_Sensor_Editor.h"
+#include "logging/SensorDefProps.h"
 
 namespace core {
 namespace {
 
-constexpr int kPropKind = 2;
-constexpr int kPropDecimals = 5;
-constexpr int kPropGain = 6;
-constexpr int kPropOffset = 7;
-constexpr int kPropMin = 8;
-constexpr int kPropMax = 9;
-constexpr int kPropFirstPoint = 6;
-constexpr int kTablePoints = 33;
-constexpr int kCountsPerPoint = 1024;
+using logging::kCountsPerPoint;
+using logging::kPropDecimals;
+using logging::kPropFirstPoint;
+using logging::kPropGain;
+using logging::kPropKind;
+using logging::kPropMax;
+using logging::kPropMin;
+using logging::kPropOffset;
+using logging::kTablePoints;
 
 enum class Kind { Linear, TwosComplement, Table, Status1, Status2, Unknown };
 

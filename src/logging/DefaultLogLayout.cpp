@@ -15,7 +15,7 @@ void setStandAloneSignalChannels(SignalChannels &s) {
     s.Signal_channel_An8 = 9;
     s.Signal_channel_Ign = 10;
     s.Signal_channel_Inj = 15;
-    s.Signal_channel_Fuel_trim = 19;
+    s.Signal_channel_FuelTrim = 19;
     s.Signal_channel_C27 = 27;
     s.Signal_channel_C31 = 31;
     s.Signal_channel_C32 = 32;

@@ -6,8 +6,10 @@
 
 #include "logging/CarData.h"
 #include "ui/CheckBox.h"
+#include "ui/FileSystemLists.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
+#include "ui/ProgressBar.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 
@@ -65,6 +67,8 @@ public:
     const CarDataSource *carDataSource = nullptr;
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
+    // Moves the progress bar for steps outside the log passes (reading a project's sections).
+    void setProgress(int value);
 
     // Live stream: the start handshake, the frame reader over Log_receive_buffer and
     // the row decoder of Stream_row_text into row Online_row_counter of LogRawArray.
@@ -81,6 +85,48 @@ public:
     // Takes the place of the row conversion (Calculate_Data) for a freshly decoded row
     // where a caller only watches the decoder (tests).
     std::function<void(int row)> calculateRow;
+    // Project files: the browser in "Select log file to open", the open file's
+    // information and the preview of a selected one (same place, one in front).
+    ui::Frame frame_File{"frame_File"};
+    ui::DriveListBox Drive1{"Drive1"};
+    ui::DirListBox Dir1{"Dir1"};
+    ui::FileListBox File1{"File1"};
+    ui::CheckBox Views_chk5{"Views_chk"};
+    ui::Frame File_Info_Frame{"File_Info_Frame"};
+    ui::Frame File_Info_Frame_tmp{"File_Info_Frame_tmp"};
+    ui::TextBox txt_Log_Date_tmp{"txt_Log_Date_tmp"};
+    ui::TextBox txt_Log_Time_tmp{"txt_Log_Time_tmp"};
+    ui::TextBox txt_Log_Length_tmp{"txt_Log_Length_tmp"};
+    ui::TextBox txt_Log_Free_Text_tmp{"txt_Log_Free_Text_tmp"};
+    ui::TextBox txt_Log_Free_Text{"txt_Log_Free_Text"};
+    ui::TextBox txt_Log_Free_Text_compare{"txt_Log_Free_Text_compare"};
+    ui::ProgressBar ProgressBar1{"ProgressBar1"};
+    ui::CommandButton cmd_Scroll_Left_Comp{"cmd_Scroll_Left_Comp"};
+    ui::CommandButton cmd_Scroll_Right_Comp{"cmd_Scroll_Right_Comp"};
+    ui::CommandButton cmd_Export_Log_vbc_settings{"cmd_Export_Log_vbc_settings"};
+
+    // True only while the default settings file is opened or saved.
+    bool Default_file_mode = false;
+    // Where saving writes, without a trailing "/".
+    QString Log_save_folder;
+
+    void Save_File(const QString &path);
+    void Open_File(const QString &path);
+    void KV_Info_Data_File_Test();
+    void Update_Current_Dir(const QString &path);
+    void cmd_Export_Log_vbc_settings_Click();
+    void Check_If_Unsaved_File();
+
+    void File1_Click();
+    void File1_DblClick();
+    void File1_KeyDown(int keyCode);
+    void Dir1_Change();
+    void Drive1_Change();
+
+    // Built with the project file commands and the log chart; until then they
+    // report their call to `entryHook`.
+    void Log_File_Save_Click();
+    void Update_Chart();
 
 private:
     void showRowCounts();
@@ -89,6 +135,17 @@ private:
     int calculatedRows() const;
     void reportProgress(int value);
     int lastProgress_ = -1;
+
+    void wireFileList();
+    // The import; true when the file's bytes went into the image.
+    bool importDataset();
+    // Shows `front` in the shared place of the two information frames.
+    void showInfoFrame(ui::Frame &front);
+    void showProgress(int value);
+    void hideProgress();
+    // The last cut file had a sensor-definition block: without one the sensors stay.
+    bool sensDefInFile_ = false;
+    void readSensorDefinitions();
 };
 
 } // namespace logging

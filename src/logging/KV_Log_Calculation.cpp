@@ -9,6 +9,7 @@
 #include "logging/LogDataReader.h"
 #include "logging/PowerCalculation.h"
 #include "logging/RowConversion.h"
+#include "logging/SensorDefProps.h"
 #include "logging/SmoothingFilters.h"
 
 namespace logging {
@@ -43,7 +44,14 @@ double dutyGain() {
     if (channel < 0 || channel >= kLogChannels) return 0;
     const std::optional<int> sensor = sensorNumberOf(log.Log_Row_Def[size_t(channel)][3]);
     if (!sensor || *sensor < 0 || *sensor >= kSensorDefs) return 0;
-    return core::Comma_val(log.Log_Sens_Def_Tab[size_t(*sensor)][6]);
+    return core::Comma_val(log.Log_Sens_Def_Tab[size_t(*sensor)][kPropGain]);
+}
+
+// Empties row `row` of `t` from column `first` on (a row outside the table is left alone).
+void emptyColumnsFrom(LogTable &t, int row, int first) {
+    if (row < 0 || row >= kLogTableRows) return;
+    double *cells = t.row(row);
+    std::fill(cells + std::clamp(first, 1, kLogTableColumns), cells + kLogTableColumns, kEmptyCell);
 }
 
 void clearTable(LogTable &t) {
@@ -147,7 +155,10 @@ void KV_Log::Calculate_Data(int row) {
     es.step([&] {
         // A live row is narrower than a file row: what an earlier log left beyond
         // it must neither show nor be saved with this log.
-        if (core::app().link.Logging_busy) s.clearRawRowFrom(row, s.Log_channel_count);
+        if (core::app().link.Logging_busy) {
+            s.clearRawRowFrom(row, s.Log_channel_count);
+            emptyColumnsFrom(targetTable(), row, s.Log_channel_count + 1);
+        }
         convertRow(currentRowConversion(), s.LogRawArray, targetTable(), row);
     });
 }

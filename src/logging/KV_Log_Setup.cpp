@@ -93,8 +93,13 @@ void KV_Log_Setup::Read_Log_Sens_Def() {
     core::ErrorScope es("Read Log sens def");
     ControlsBusy busy;
     auto &log = core::app().log;
+    // The bar is the log window's; reading sections never creates that window.
+    const SensorProgress progress = [](int nextLine) {
+        if (core::app().forms.loaded<KV_Log>()) core::form<KV_Log>().setProgress(20 + 20 * nextLine / 130);
+    };
     es.step([&] {
-        log.Sensor_count = readLogSensDef(log.Log_sens_def_text, log.Log_Sens_Def_Tab, debugNotice());
+        log.Sensor_count =
+            readLogSensDef(log.Log_sens_def_text, log.Log_Sens_Def_Tab, debugNotice(), progress);
     });
     es.step([&] { Update_KV_Log_Setup_controls(); });
 }

@@ -82,11 +82,14 @@ void KV_Setting_Summary::Update_Readable_Setting_Window() {
     auto &link = core::app().link;
     Log_view_shown = false;
     if (!link.Box_Online) {
+        // Restored rather than cleared: an activation while the query pumps events builds
+        // again, and must not leave the outer query free to show its box.
+        const bool wasQuiet = link.Quiet_connect_info;
         link.Quiet_connect_info = true;
         es.step([&] {
             if (Connect_Info_Click) Connect_Info_Click();
         });
-        link.Quiet_connect_info = false;
+        link.Quiet_connect_info = wasQuiet;
     }
     QString os;
     es.step([&] { os = osCaption ? osCaption() : QString(); });

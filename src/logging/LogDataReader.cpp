@@ -8,8 +8,12 @@ namespace {
 constexpr int kFieldWidth = 5;
 constexpr int kFieldStride = 6; // five digits and a space
 
+// Character searches, not substring searches: this runs once per row of a file.
 bool isHeader(QStringView line) {
-    return line.contains(u"RPM") || line.contains(u'l');
+    if (line.indexOf(u'l') >= 0) return true;
+    for (qsizetype at = line.indexOf(u'R'); at >= 0; at = line.indexOf(u'R', at + 1))
+        if (line.mid(at, 3) == u"RPM") return true;
+    return false;
 }
 
 bool isRowLine(QStringView line) {
@@ -20,6 +24,15 @@ bool isRowLine(QStringView line) {
 // row keeps its place in time.
 double fieldValue(QStringView line, qsizetype start) {
     if (start >= line.size()) return kEmptyCell;
+    // The usual field: five digits.
+    if (start + kFieldWidth <= line.size()) {
+        const char16_t *p = line.utf16() + start;
+        int value = 0;
+        int i = 0;
+        for (; i < kFieldWidth && p[i] >= u'0' && p[i] <= u'9'; ++i)
+            value = value * 10 + (p[i] - u'0');
+        if (i == kFieldWidth) return value;
+    }
     QStringView field = line.mid(start, kFieldWidth).trimmed();
     if (field.isEmpty()) return kEmptyCell;
     double value = 0;

@@ -240,7 +240,8 @@ bool readLogRowDef(const QString &text, RowDefTable &table, const Warn &warn) {
     return true;
 }
 
-int readLogSensDef(const QString &text, SensorDefTable &table, const Warn &warn) {
+int readLogSensDef(const QString &text, SensorDefTable &table, const Warn &warn,
+                   const SensorProgress &progress) {
     // Definition 150 and property 40 belong to the box's log memory.
     for (int s = 0; s < kSensorDefs - 1; ++s)
         for (int p = 0; p < kSensorPropsInFile; ++p)
@@ -271,6 +272,7 @@ int readLogSensDef(const QString &text, SensorDefTable &table, const Warn &warn)
         }
         ++i;
         name = section.data(i, 1, warn);
+        if (progress) progress(i);
     }
     return i - 1;
 }

@@ -15,6 +15,8 @@ namespace logging {
 
 // Receives the warnings the readers give; the caller shows them in debug mode only.
 using Warn = std::function<void(const QString &text)>;
+// Told the number of the next sensor line after each definition read (2, 3, ...).
+using SensorProgress = std::function<void(int nextLine)>;
 
 inline const QString kSettingsKey = QStringLiteral("Log_Settings");
 inline const QString kRowDefKey = QStringLiteral("Log_Row_Def");
@@ -69,6 +71,7 @@ bool readLogSettings(const QString &text, SettingsTable &table, const Warn &warn
 bool readLogRowDef(const QString &text, RowDefTable &table, const Warn &warn = {});
 // An empty sensor section is a valid list of no definitions. Returns the number of
 // definitions read (the new Sensor_count).
-int readLogSensDef(const QString &text, SensorDefTable &table, const Warn &warn = {});
+int readLogSensDef(const QString &text, SensorDefTable &table, const Warn &warn = {},
+                   const SensorProgress &progress = {});
 
 } // namespace logging

@@ -50,6 +50,14 @@ struct LogState : SignalChannels {
 
     // Values last shown by the current-data display; entry 0 is the engine speed.
     std::array<double, kLogChannels> Current_signal_value{};
+
+    // The project file: the whole text being opened, the compared file's name and the
+    // change flags of the current project.
+    QByteArray Project_file_text; // Latin-1: one byte per character
+    QString Compare_file_name;
+    bool Unsaved_Log_File = false;
+    bool New_UnSaved_Logg_File = false;
+    bool First_Important_Log_File_Change = false;
 };
 
 } // namespace logging

@@ -5,17 +5,11 @@
 
 #include "core/Numbers.h"
 #include "logging/LogRounding.h"
+#include "logging/SensorDefProps.h"
 
 namespace logging {
 namespace {
 
-constexpr int kPropKind = 2;
-constexpr int kPropDecimals = 5;
-constexpr int kPropGain = 6;
-constexpr int kPropOffset = 7;
-constexpr int kPropFirstPoint = 6;
-constexpr int kTablePoints = 33;
-constexpr int kCountsPerPoint = 1024;
 constexpr int kMaxDecimals = 15;
 constexpr double kRowSeconds = 0.05;
 

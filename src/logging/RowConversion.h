@@ -9,6 +9,7 @@
 
 #include "logging/LogState.h"
 #include "logging/PowerParameters.h"
+#include "logging/SensorDefProps.h"
 #include "logging/SignalChannels.h"
 
 namespace logging {
@@ -25,7 +26,7 @@ struct LinearChannel {
 struct TableChannel {
     int channel = 0;
     int decimals = 0;
-    std::array<double, 34> points{}; // point j at raw 1024 * j; the last repeats point 32
+    std::array<double, kTablePoints + 1> points{}; // the one after the table repeats its last
 };
 
 // A status word: bit b into column `column` + b (bits outside the table dropped).

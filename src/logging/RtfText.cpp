@@ -12,6 +12,16 @@ void appendHexByte(QByteArray &out, int byte) {
     out += QByteArray::number(byte, 16).rightJustified(2, '0');
 }
 
+// The code page the files declare: bytes 0x80..0x9F are not Latin-1 there.
+QChar fromCodePage(int byte) {
+    static const char16_t k80to9F[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                         0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    if (byte >= 0x80 && byte <= 0x9F) return QChar(k80to9F[byte - 0x80]);
+    return QChar(byte);
+}
+
 // Groups whose text is not part of the document.
 bool isHiddenDestination(const QByteArray &word) {
     static const char *const kHidden[] = {
@@ -95,7 +105,7 @@ private:
                 bool ok = false;
                 const int byte = in_.mid(pos_, 2).toInt(&ok, 16);
                 pos_ += 2;
-                if (ok) put(g, QChar(byte));
+                if (ok) put(g, fromCodePage(byte));
                 break;
             }
             case '~':
@@ -182,8 +192,8 @@ QByteArray writeRtf(const QString &text, const RtfFont &font) {
             out += char(c);
         } else if (c >= 0x20 && c < 0x7F) {
             out += char(c);
-        } else if (c < 0x100) {
-            appendHexByte(out, c);
+        } else if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
+            appendHexByte(out, c); // the same byte in the declared code page
         } else {
             out += "\\u" + QByteArray::number(int(int16_t(c))) + "?";
         }

@@ -18,7 +18,7 @@ struct SignalChannels {
     int16_t Signal_channel_An8 = 0;
     int16_t Signal_channel_Ign = 0;
     int16_t Signal_channel_Inj = 0;
-    int16_t Signal_channel_Fuel_trim = 0;
+    int16_t Signal_channel_FuelTrim = 0;
     int16_t Signal_channel_C27 = 0;
     int16_t Signal_channel_C31 = 0;
     int16_t Signal_channel_C32 = 0;

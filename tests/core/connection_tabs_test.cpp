@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BoostProgMain.h"
+#include "core/Failure.h"
 #include "logging/KV_Log.h"
 #include "support/AppFixture.h"
 
@@ -12,7 +13,11 @@ using core::BoostProgMain;
 class MainTabs : public testing_support::AppFixture {
 protected:
     MainTabs() : w(core::form<BoostProgMain>()), log(core::form<logging::KV_Log>()) {
-        w.entryHook = [this](const QString &op) { calls << op; };
+        app().debugLog.open(programFile("Debug_file.log"));
+        w.entryHook = [this](const QString &op) {
+            calls << op;
+            if (op == failing) core::fail("Invalid property value");
+        };
         log.entryHook = [this](const QString &op) { calls << op; };
     }
     // The controls the enabling switches, in its order.
@@ -63,6 +68,7 @@ protected:
     BoostProgMain &w;
     logging::KV_Log &log;
     QStringList calls;
+    QString failing; // an operation that fails when called
 };
 
 TEST_F(MainTabs, EnablingSwitchesEveryListedControlAndNothingElse) {
@@ -205,6 +211,41 @@ TEST_F(MainTabs, CommunicationTabStoresTheChosenInterface) {
     EXPECT_TRUE(ini.contains("Default_Com_Interface=Box_Communication"));
     EXPECT_FALSE(ini.contains("TuneCard_Communication")) << "every line of the key is replaced";
     EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
+    struct Case {
+        const char *name;
+        ui::TabControl BoostProgMain::*tabs;
+        int tab;
+        QStringList expected;
+        QStringList logged;
+    };
+    const Case cases[] = {
+        {"main tab",
+         &BoostProgMain::sstab_Main,
+         3,
+         {"Get_pwm_map_maxmin", "Get_pwm_rpm_maxmin", "Show_Right_Tabs"},
+         {"Error in sstab main clickInvalid property value"}},
+        {"ignition sub-tab",
+         &BoostProgMain::SSTab_Ignition,
+         0,
+         {"Get_igmap_maxmin", "Show_Right_Tabs", "cmd_Show_Current_Data_Clear"},
+         {}},
+        {"fuel sub-tab",
+         &BoostProgMain::SSTab_Fuel,
+         1,
+         {"Get_fuelmap_maxmin", "Show_Right_Tabs", "cmd_Show_Current_Data_Clear"},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        failing = c.expected.front();
+        const int linesBefore = int(debugLines().size());
+        chooseSub(w.*c.tabs, c.tab);
+        EXPECT_EQ(calls, c.expected) << "the steps after the failing one still run";
+        EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"), c.logged);
+    }
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST(ProjectTextFile, RepairKeepsABackupAndReplacesTheFileWithItsLines) {
     EXPECT_EQ(readAll(dir.filePath("run1.vpj_repairing_copy.vpj")), original + "\r\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("run1.vpj_repaired.vpj")));
     EXPECT_EQ(r.text, "[log_sens_def]\r\nS\r\n[end log_sens_def]\r\n");
-    EXPECT_EQ(readAll(path), r.text.toLatin1() + "\r\n");
+    EXPECT_EQ(readAll(path), r.text + "\r\n");
     EXPECT_EQ(r.foundLength, 47);
     EXPECT_EQ(r.repairedLength, r.text.size());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),

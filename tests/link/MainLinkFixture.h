@@ -13,6 +13,8 @@ class MainLinkFixture : public LinkFixture {
 protected:
     MainLinkFixture() : w(core::form<core::BoostProgMain>()), log(core::form<logging::KV_Log>()) {
         app().core.COM_port = kSimCom;
+        // Open, so that a missing error line is really missing.
+        app().debugLog.open(programFile("Debug_file.log"));
         fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
         w.entryHook = [this](const QString &op) {
             calls << op;

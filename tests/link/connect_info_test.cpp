@@ -133,6 +133,64 @@ TEST_F(InfoQuery, GetSystemInfoShowsTheMessageUnlessQuiet) {
     EXPECT_EQ(main.rs232_text.text(), "<------>");
 }
 
+TEST_F(InfoQuery, StatusBoxFollowsTheAnswer) {
+    const QColor red(255, 0, 0), lightGreen(192, 255, 192), normal;
+    const struct {
+        bool answers;
+        bool checkRunning; // the poll or the port scan writes its own texts
+        QStringList texts;
+        QList<QColor> colours;
+    } cases[] = {
+        {true, false, {"< Info received OK >"}, {red, lightGreen, normal}},
+        {true, true, {}, {red, lightGreen, normal}},
+        {false, false, {"< No responce >", "DEAD!"}, {red, normal}},
+        {false, true, {"DEAD!"}, {red, normal}},
+    };
+    app().link.infoQueryTimes.info = 0.3;
+    for (const auto &c : cases) {
+        if (!c.answers) sim->with([](Box &b) { b.addFault(Fault::silent('v')); });
+        link().Connection_check_busy = c.checkRunning;
+        main.rs232_text.setText("");
+        statusTexts.clear();
+        QList<QColor> colours;
+        const int id = main.rs232_text.subscribe([&] {
+            if (colours.isEmpty() || colours.last() != main.rs232_text.backColor())
+                colours << main.rs232_text.backColor();
+        });
+        query();
+        main.rs232_text.unsubscribe(id);
+        EXPECT_EQ(link().Box_connected, c.answers) << c.answers << c.checkRunning;
+        EXPECT_EQ(statusTexts, c.texts) << c.answers << c.checkRunning;
+        EXPECT_EQ(colours, c.colours) << c.answers << c.checkRunning;
+    }
+}
+
+TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
+    link().Quiet_connect_info = true;
+    for (bool openBefore : {false, true}) {
+        if (openBefore) openPort();
+        main.Port_open_failed = true;
+        main.Debug_txt.setText("last transfer\r\n");
+        link().Box_connected = false;
+        // What holds while the query waits for the box.
+        bool busyInside = false, buttonsInside = true;
+        fakes->clock->onProcessEvents = [&] {
+            busyInside = busyInside || link().Box_info_busy;
+            buttonsInside = buttonsInside && main.Read_bin_command_cmd.enabled();
+        };
+        main.Connect_Info.click();
+        fakes->clock->onProcessEvents = nullptr;
+        EXPECT_TRUE(busyInside) << openBefore;
+        EXPECT_FALSE(buttonsInside) << openBefore << ": the transfer buttons wait";
+        EXPECT_TRUE(link().Box_connected) << openBefore;
+        EXPECT_EQ(port().portOpen(), openBefore);
+        EXPECT_FALSE(main.Port_open_failed) << openBefore;
+        EXPECT_FALSE(main.Debug_txt.text().contains("last transfer")) << openBefore;
+        EXPECT_FALSE(link().Box_info_busy) << openBefore;
+        EXPECT_TRUE(main.Read_bin_command_cmd.enabled()) << openBefore;
+    }
+}
+
 TEST_F(InfoQuery, FirmwareBelowOrBesideTheRequirementIsWarned) {
     const struct {
         const char *required;
@@ -184,6 +242,13 @@ TEST_F(InfoQuery, ThreeI2cTimeOutsInARow) {
     sim->with([](Box &b) { b.i2cTimeouts = 1; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vv");
+    EXPECT_TRUE(link().Box_connected);
+    EXPECT_TRUE(main.Debug_txt.text().isEmpty());
+
+    // Two: the last repeat finds the box, still no note.
+    sim->with([](Box &b) { b.i2cTimeouts = 2; });
+    query();
+    EXPECT_EQ(sim->receivedBytes(), " vvv");
     EXPECT_TRUE(link().Box_connected);
     EXPECT_TRUE(main.Debug_txt.text().isEmpty());
 }

@@ -3,6 +3,7 @@
 
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
+#include "core/Failure.h"
 
 namespace {
 
@@ -129,6 +130,79 @@ TEST_F(ConnectionPoll, DuringACaptureTheEngineMenuFollowsTheLiveSpeed) {
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you want to go ONLINE?"});
     EXPECT_FALSE(w.Check_connection_timer.timerEnabled());
     EXPECT_FALSE(link().Box_read_busy);
+}
+
+TEST_F(ConnectionPoll, TheEngineMenuFollowsTheBoxStatus) {
+    struct Case {
+        QByteArray status2;
+        const char *caption;
+        bool running;
+    };
+    for (const Case &c : {Case{"02", "Engine off", false}, Case{"03", "Engine running", true}}) {
+        SCOPED_TRACE(c.caption);
+        sim->with([&](boxsim::Box &b) { b.info.status2 = c.status2; });
+        link().Box_connected = false;
+        w.Adjust_current_frame[0].setVisible(true);
+        fakes->messages->answers = {Answer::No};
+        tick();
+        EXPECT_EQ(link().Engine_running, c.running);
+        EXPECT_EQ(w.Engine_OnOff_mnu.caption(), c.caption);
+        EXPECT_EQ(w.Engine_OnOff_mnu.enabled(), c.running);
+        EXPECT_EQ(w.Adjust_current_frame[0].visible(), c.running) << "hidden only with the engine off";
+    }
+}
+
+TEST_F(ConnectionPoll, AnErrorInAWorkingTickEndsIt) {
+    onEntry = [](const QString &op) {
+        if (op == "Show_Right_Tabs_Adjust_Current_Frame") core::fail("Invalid property value");
+    };
+    w.Online_mnu.setEnabled(true);
+    tick();
+    EXPECT_TRUE(link().Box_connected);
+    EXPECT_EQ(w.Online_mnu.caption(), "System not connected");
+    EXPECT_FALSE(w.Online_mnu.enabled());
+    EXPECT_TRUE(fakes->messages->shown.empty()) << "the tick ends before the online question";
+    EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
+    expectFlagsClear();
+}
+
+TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
+    struct Case {
+        const char *name;
+        ui::CommandButton core::BoostProgMain::*button;
+        QByteArray requests;
+    };
+    const Case cases[] = {
+        {"READ", &core::BoostProgMain::Read_bin_command_cmd, "bR"},
+        {"VERIFY", &core::BoostProgMain::Verify_bR_Settings, "bR"},
+        {"LOG READ", &core::BoostProgMain::Read_Logmem_bin_command_cmd, "bY"},
+        {"ERR READ", &core::BoostProgMain::EE_Read_Settings, "Qrd"},
+        {"ERR WRITE", &core::BoostProgMain::EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue"},
+    };
+    // The transfer knows the box: a tick that went on would offer online logging.
+    link().Box_connected = true;
+    app().core.Dataset_ID = 210;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Ticks during the transfer's first wait, when it waits inside its exchange.
+        int ticks = 0;
+        fakes->clock->onProcessEvents = [&] {
+            if (ticks < 3) {
+                ++ticks;
+                tick();
+            }
+        };
+        sim->clearReceived();
+        (w.*c.button).click();
+        fakes->clock->onProcessEvents = nullptr;
+        EXPECT_EQ(ticks, 3);
+        EXPECT_EQ(sent(), c.requests);
+        EXPECT_TRUE(fakes->messages->shown.empty());
+        EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
+        expectFlagsClear();
+    }
 }
 
 } // namespace

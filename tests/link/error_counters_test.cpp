@@ -3,7 +3,9 @@
 
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
+#include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
+#include "link/PortControl.h"
 
 namespace {
 
@@ -149,6 +151,66 @@ TEST_F(ErrorCounters, NoBoxKnownAsksNothingAndKeepsThePortOpen) {
     EXPECT_TRUE(port().portOpen());
 }
 
+TEST_F(ErrorCounters, ReadKeepsOrRestoresThePort) {
+    struct Case {
+        const char *name;
+        bool openBefore;
+        bool verifyMode;
+        QByteArray requests;
+        uint8_t master1011;
+    };
+    const Case cases[] = {
+        {"open port", true, false, "Qrd", 0x12},
+        // In verify mode no dump is asked for; the views are still redrawn.
+        {"verify mode", false, true, "Q", 0x00},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.openBefore) openPort();
+        w.Read_verify_mode = c.verifyMode;
+        link().Error_counters_master[1011] = 0;
+        sim->clearReceived();
+        calls.clear();
+        w.EE_Read_Settings.click();
+        EXPECT_EQ(sent(), c.requests);
+        EXPECT_EQ(master(1011), c.master1011);
+        EXPECT_EQ(calls, redraw);
+        EXPECT_EQ(port().portOpen(), c.openBefore);
+        EXPECT_FALSE(w.Read_verify_mode);
+        EXPECT_FALSE(link().Box_read_busy);
+        if (c.openBefore) boxlink::Control_MSComm(false);
+    }
+}
+
+TEST_F(ErrorCounters, ReadOnAPortThatWillNotOpenScansThePorts) {
+    app().core.COM_port = 9;
+    w.Read_verify_mode = true;
+    link().Error_counters_master[1011] = 0x05;
+    w.EE_Read_Settings.click();
+    EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM9 >");
+    EXPECT_TRUE(w.Port_open_failed);
+    EXPECT_FALSE(w.Read_verify_mode);
+    EXPECT_FALSE(link().Box_read_busy);
+    EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+    EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"}) << "the port scan, no redraw";
+    EXPECT_EQ(master(1011), 0x05);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
+}
+
+TEST_F(ErrorCounters, AFailingRedrawTakesTheRefreshErrorExit) {
+    onEntry = [](const QString &op) {
+        if (op == "Update_Tabs") core::fail("Invalid property value");
+    };
+    w.EE_Read_Settings.click();
+    EXPECT_EQ(w.rs232_text.text(), "< Error in updateing >");
+    EXPECT_EQ(master(1011), 0x12) << "the counters were read before";
+    EXPECT_EQ(calls, (QStringList{"Update_All", "Update_Tabs"}));
+    EXPECT_FALSE(link().Box_read_busy);
+    EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+    EXPECT_FALSE(port().portOpen());
+}
+
 TEST_F(ErrorCounters, NothingStartsWhileATransferWaits) {
     const bool boxlink::LinkState::*flags[] = {
         &boxlink::LinkState::Connection_check_busy, &boxlink::LinkState::Box_read_busy,
@@ -204,6 +266,16 @@ TEST_F(ErrorCounters, AFailedByteRestartsTheWrite) {
     EXPECT_EQ(w.rs232_text.text(), "EE Write finished, M&S ");
     EXPECT_TRUE(fakes->messages->shown.empty()) << "no clear command asked";
     EXPECT_TRUE(port().portOpen()) << "an open port stays open";
+}
+
+TEST_F(ErrorCounters, AMissingFinishAnswerIsOnlyTraced) {
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('e')); });
+    w.EE_Write_Settings_Fast.click();
+    EXPECT_EQ(sent(), "Qbw03F3" + QByteArray(24, '0') + "$ue");
+    EXPECT_EQ(w.Debug_txt.text(),
+              "EE Write started " + time() + "\r\nUE error \r\n12byte EE Write finished M " + time());
+    EXPECT_EQ(w.rs232_text.text(), "EE Write finished, M");
+    EXPECT_FALSE(link().Box_write_error);
 }
 
 TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {

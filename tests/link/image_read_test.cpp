@@ -1,6 +1,8 @@
 // READ and VERIFY of the settings image against the box simulator.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "core/Failure.h"
@@ -9,6 +11,22 @@
 namespace {
 
 using boxsim::Fault;
+
+std::function<void(boxsim::Box &)> withFault(const Fault &f) {
+    return [f](boxsim::Box &b) { b.addFault(f); };
+}
+
+// The block after "b" + `command` whose closing character is no "@".
+std::function<void(boxsim::Box &)> misframe(char command) {
+    return [command](boxsim::Box &b) {
+        b.on(boxsim::Mode::Binary, command, [command](boxsim::Box &bx, char) {
+            bx.setMode(boxsim::Mode::Plain);
+            QByteArray r = bx.imageBlock(command, command == 'R' ? 0 : 1024);
+            r.back() = 'x';
+            bx.send(r);
+        });
+    };
+}
 
 class ImageRead : public testing_support::MainLinkFixture {
 protected:
@@ -87,18 +105,24 @@ TEST_F(ImageRead, TakesOneOrTwoKilobytesByTheDatasetId) {
 TEST_F(ImageRead, ABadBlockLeavesImageAndMarks) {
     struct Case {
         const char *name;
-        Fault fault;
+        std::function<void(boxsim::Box &)> fault;
         QByteArray requests;
     };
     const Case cases[] = {
-        {"first block checksum", Fault::badChecksum('R'), "bR"},
-        {"second block checksum", Fault::badChecksum('2'), "bRb2"},
-        {"short first block", Fault::shortReply('R', 1000), "bR"},
+        {"first block checksum", withFault(Fault::badChecksum('R')), "bR"},
+        {"second block checksum", withFault(Fault::badChecksum('2')), "bRb2"},
+        {"short first block", withFault(Fault::shortReply('R', 1000)), "bR"},
+        {"short second block", withFault(Fault::shortReply('2', 1027)), "bRb2"},
+        {"first block misframed", misframe('R'), "bR"},
+        {"second block misframed", misframe('2'), "bRb2"},
     };
     app().core.Dataset_ID = 211;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        sim->with([&](boxsim::Box &b) { b.addFault(c.fault); });
+        sim->with([&](boxsim::Box &b) {
+            installCommands(b);
+            c.fault(b);
+        });
         sim->clearReceived();
         calls.clear();
         w.Read_bin_command_cmd.click();
@@ -114,12 +138,44 @@ TEST_F(ImageRead, ABadBlockLeavesImageAndMarks) {
 }
 
 TEST_F(ImageRead, ProtocolFailuresAreShownInTheDebugMode) {
+    struct Case {
+        const char *name;
+        std::function<void(boxsim::Box &)> fault;
+        QString text;
+    };
+    const Case cases[] = {
+        {"first block short", withFault(Fault::shortReply('R', 1000)),
+         "Error in bR reception, not rsok (timeout/not 1029 bytes)\r\nReceived data:\r\n"},
+        {"first block misframed", misframe('R'), "Error in bR reception\r\n"},
+        {"first block checksum", withFault(Fault::badChecksum('R')),
+         "Error in bR received checksum. PC calc:"},
+        {"second block short", withFault(Fault::shortReply('2', 1000)),
+         "Error in b2 reception, not rsok (timeout/not 1029 bytes)\r\nReceived data:\r\n"},
+        // A misframed second block is reported as the first one is.
+        {"second block misframed", misframe('2'), "Error in bR reception\r\n"},
+        {"second block checksum", withFault(Fault::badChecksum('2')),
+         "Error in b2 received checksum. PC calc:"},
+    };
+    const QRegularExpression checksums("^[^\\r]*PC calc:\\d+\\r\\nReceived CS: \\d+$");
     app().core.Debug_mode = true;
-    sim->with([](boxsim::Box &b) { b.addFault(Fault::badChecksum('R')); });
-    w.Read_bin_command_cmd.click();
-    ASSERT_EQ(fakes->messages->shown.size(), 1u);
-    EXPECT_TRUE(fakes->messages->shown[0].text.startsWith("Error in bR received checksum. PC calc:"));
-    EXPECT_TRUE(fakes->messages->shown[0].text.contains("\r\nReceived CS: "));
+    app().core.Dataset_ID = 211;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->with([&](boxsim::Box &b) {
+            installCommands(b);
+            c.fault(b);
+        });
+        fakes->messages->shown.clear();
+        w.Read_bin_command_cmd.click();
+        ASSERT_EQ(fakes->messages->shown.size(), 1u);
+        const QString &shown = fakes->messages->shown[0].text;
+        EXPECT_TRUE(shown.startsWith(c.text)) << shown.left(90).toStdString();
+        if (c.text.endsWith("PC calc:"))
+            EXPECT_TRUE(checksums.match(shown).hasMatch()) << "both values in decimal";
+        else
+            EXPECT_GE(shown.size(), c.text.size() + 1000) << "followed by the reply";
+        EXPECT_EQ(w.rs232_text.text(), "Read aborted " + time());
+    }
 }
 
 class ImageBlockFrame : public testing_support::AppFixture {};
@@ -280,6 +336,30 @@ TEST_F(ImageVerify, AFailedBlockEndsWithoutRedrawAndLeavesThePortOpen) {
     EXPECT_TRUE(port().portOpen());
     expectImageUntouched();
     expectIdle();
+}
+
+TEST_F(ImageVerify, AWriteThatVerifiesKeepsTheStatusAndListsNoBytes) {
+    struct Case {
+        const char *name;
+        bool differ;
+        QString log;
+    };
+    const Case cases[] = {
+        {"differences", true, "Some master miss match\r\n"},
+        {"no difference", false, "No master miss match\r\nVerify finished " + time() + "\r\n"},
+    };
+    link().Box_write_busy = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->with(
+            [&](boxsim::Box &b) { b.image[300] = uint8_t(app().core.CardBytes[300] ^ (c.differ ? 1 : 0)); });
+        w.Debug_txt.setText("");
+        w.Verify_bR_Settings.click();
+        EXPECT_EQ(w.Debug_txt.text(), "Verify started " + time() + "\r\n" + c.log);
+        EXPECT_EQ(w.rs232_text.text(), "< Read started " + time() + " >") << "the write reports for itself";
+        EXPECT_EQ(w.Verify_mismatch, c.differ);
+        EXPECT_TRUE(link().Box_write_busy) << "the write's flag is its own";
+    }
 }
 
 } // namespace

@@ -3,11 +3,24 @@
 
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
+#include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
+#include "link/LogMemory.h"
+#include "logging/KV_Log_Setup.h"
 
 namespace {
 
 using boxsim::Fault;
+
+// The box's frame with its closing "@" replaced: the last "@" is one among the data.
+void misplaceTheClosingAt(boxsim::Box &b) {
+    b.on(boxsim::Mode::Binary, 'Y', [](boxsim::Box &bx, char) {
+        bx.setMode(boxsim::Mode::Plain);
+        QByteArray r = bx.logMemoryBlocks();
+        r.back() = 'x';
+        bx.send(r);
+    });
+}
 
 class LogMemoryRead : public testing_support::MainLinkFixture {
 protected:
@@ -37,6 +50,7 @@ protected:
         memory[7000] = '@';
         sim->with([&](boxsim::Box &b) { std::copy(memory.begin(), memory.end(), b.logMemory.begin()); });
         tables = snapshot();
+        core::form<logging::KV_Log_Setup>().entryHook = [this](const QString &op) { setupCalls << op; };
     }
     struct Tables {
         logging::SensorDefTable sensors;
@@ -53,6 +67,8 @@ protected:
         EXPECT_TRUE(w.Read_Logmem_bin_command_cmd.enabled());
     }
     Tables tables;
+    // Operations the log-setup window itself ran.
+    QStringList setupCalls;
 };
 
 TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
@@ -84,6 +100,7 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     EXPECT_EQ(calls.mid(10),
               (QStringList{"KV_Log_Setup.Show_Log_Row_Def", "KV_Log_Setup.Show_Log_Settings_tab",
                            "Update_All", "Update_Tabs", "Update_All"}));
+    EXPECT_EQ(setupCalls, (QStringList{"Show_Log_Row_Def", "Show_Log_Settings_tab"}));
     EXPECT_FALSE(link().Box_read_error);
     EXPECT_FALSE(port().portOpen());
     expectIdle();
@@ -96,15 +113,7 @@ TEST_F(LogMemoryRead, ABadFrameChangesNoTable) {
     };
     const Case cases[] = {
         {"bad checksum in block 6", [](boxsim::Box &b) { b.addFault(Fault::badChecksum('Y', 1, 6)); }},
-        {"closing character not an at sign",
-         [](boxsim::Box &b) {
-             b.on(boxsim::Mode::Binary, 'Y', [](boxsim::Box &bx, char) {
-                 bx.setMode(boxsim::Mode::Plain);
-                 QByteArray r = bx.logMemoryBlocks();
-                 r.back() = 'x';
-                 bx.send(r);
-             });
-         }},
+        {"closing character not an at sign", misplaceTheClosingAt},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,19 +128,75 @@ TEST_F(LogMemoryRead, ABadFrameChangesNoTable) {
         EXPECT_TRUE(link().Box_read_error);
         EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
         EXPECT_TRUE(calls.isEmpty()) << "no selection, no redraw";
+        EXPECT_TRUE(fakes->messages->shown.empty()) << "protocol boxes only in the debug mode";
         EXPECT_FALSE(port().portOpen());
         expectIdle();
     }
 }
 
+TEST_F(LogMemoryRead, TheDebugModeShowsWhyAReplyWasRefused) {
+    struct Case {
+        const char *name;
+        std::function<void(boxsim::Box &)> fault;
+        QString text;
+    };
+    const Case cases[] = {
+        {"bad checksum", [](boxsim::Box &b) { b.addFault(Fault::badChecksum('Y', 1, 6)); },
+         "Error in bY received checksum\r\n"},
+        {"misplaced at sign", misplaceTheClosingAt,
+         "Error in bY reception. @ not in position 10272. NumberofData:10272\r\n"},
+    };
+    app().core.Debug_mode = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        sim->with([&](boxsim::Box &b) {
+            installCommands(b);
+            c.fault(b);
+        });
+        fakes->messages->shown.clear();
+        w.Read_Logmem_bin_command_cmd.click();
+        ASSERT_EQ(fakes->messages->shown.size(), 1u);
+        const QString &shown = fakes->messages->shown[0].text;
+        EXPECT_TRUE(shown.startsWith(c.text)) << shown.left(80).toStdString();
+        EXPECT_EQ(shown.size(), c.text.size() + boxlink::kLogMemoryReplyLength) << "followed by the reply";
+        EXPECT_EQ(w.rs232_text.text(), "<Err in logmem read>");
+    }
+}
+
+TEST_F(LogMemoryRead, AFailingViewOrRedrawTakesTheErrorExit) {
+    for (const char *failing : {"KV_Log_Setup.Show_Log_Row_Def", "Update_Tabs"}) {
+        SCOPED_TRACE(failing);
+        onEntry = [failing](const QString &op) {
+            if (op == failing) core::fail("Invalid property value");
+        };
+        w.Read_Logmem_bin_command_cmd.click();
+        EXPECT_EQ(w.rs232_text.text(), "< Error in updating >");
+        EXPECT_FALSE(w.Debug_txt.text().contains("finished"));
+        EXPECT_EQ(app().log.Log_Settings_Tab[20][2], "Saab 900") << "the tables were filled before";
+        EXPECT_TRUE(app().log.Changed_LogMem_Sensors) << "the memory was not shown as read";
+        EXPECT_FALSE(link().Box_read_error);
+        EXPECT_FALSE(port().portOpen());
+        expectIdle();
+    }
+}
+
+TEST_F(LogMemoryRead, AnOpenPortStaysOpen) {
+    openPort();
+    w.Read_Logmem_bin_command_cmd.click();
+    EXPECT_EQ(w.rs232_text.text(), "< Read log mem finished >");
+    EXPECT_TRUE(port().portOpen());
+}
+
 TEST_F(LogMemoryRead, ASilentYIsAskedFiveTimesWithProbesBetween) {
     w.Log_memory_wait = 0.3;
+    app().core.Debug_mode = true;
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('Y', -1)); });
     w.Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(sent(), "bYvvbYvvbYvvbYvvbY");
     EXPECT_TRUE(w.Debug_txt.text().endsWith("Read log mem retry no: 3\r\nRead log mem retry no: 4\r\n"));
     EXPECT_TRUE(developerText().startsWith("Error in bY reception, not rsok (timeout or not 10272 "
                                            "bytes).NumberofData: 0\r\nReceived data:\r\n"));
+    EXPECT_EQ(fakes->messages->texts(), QStringList{developerText()}) << "after the fifth attempt";
     EXPECT_EQ(w.rs232_text.text(), "<Err in logmem read>");
     EXPECT_TRUE(snapshot() == tables);
 }

@@ -1,6 +1,8 @@
 // The PC-settings window: port list, choice and probe, and the stored preferences.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/BoostProgMain.h"
 #include "link/KV_prefs.h"
 #include "link/PortControl.h"
@@ -104,6 +106,93 @@ TEST_F(PcSettings, ListEntriesByPortAndDescription) {
     EXPECT_EQ(prefs.Combo1.listIndex(), 5);
 }
 
+TEST_F(PcSettings, NoProbeWithoutTheStoredPortOrASwap) {
+    const struct {
+        const char *name;
+        std::vector<int> usbPorts; // besides COM1 of another kind
+        bool withCom1;
+    } cases[] = {
+        {"no port at all", {}, false},
+        {"no USB port", {}, true},
+        {"two USB ports", {5, 6}, true},
+    };
+    for (const auto &c : cases) {
+        auto source = std::make_unique<boxlink::ListedPortSource>();
+        if (c.withCom1) source->add(1, QString(), "Communications Port", false);
+        for (int com : c.usbPorts)
+            source->add(com, com == kSimCom ? sim->slavePath() : QString());
+        app().link.portSource = std::move(source);
+        storePort(7);
+        // What the last probe found must not pass for this one.
+        app().link.Box_connected = true;
+        main.Online_mnu.setCaption("RX30 connected COM5");
+        main.Online_mnu.setEnabled(true);
+        main.Engine_OnOff_mnu.setEnabled(true);
+        sim->clearReceived();
+
+        prefs.Form_Activate();
+        EXPECT_EQ(prefs.Combo1.listIndex(), -1) << c.name;
+        EXPECT_EQ(app().core.COM_port, 7) << c.name;
+        EXPECT_FALSE(port().portOpen()) << c.name;
+        EXPECT_EQ(main.Online_mnu.caption(), "System not connected") << c.name;
+        EXPECT_FALSE(main.Online_mnu.enabled()) << c.name;
+        EXPECT_EQ(main.Engine_OnOff_mnu.caption(), "") << c.name;
+        EXPECT_FALSE(main.Engine_OnOff_mnu.enabled()) << c.name;
+        EXPECT_EQ(iniLines(), QStringList({"comport1=7"})) << c.name;
+        EXPECT_TRUE(fakes->messages->shown.empty()) << c.name << ": notes only in debug mode";
+    }
+    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+}
+
+TEST_F(PcSettings, ProbeOutcomeByPortAndBox) {
+    enum class Port { Listed, OpenBefore, NoDevice, FixedList };
+    const struct {
+        const char *name;
+        Port port;
+        bool connected;
+    } cases[] = {
+        {"the box answers", Port::Listed, true},
+        // Closed after the probe even though it was open before.
+        {"the port was open", Port::OpenBefore, true},
+        {"the port cannot be opened", Port::NoDevice, false},
+        // The device walk failed: COM1..COM16 stand in, without descriptions.
+        {"fixed list", Port::FixedList, true},
+    };
+    for (const auto &c : cases) {
+        auto source = std::make_unique<boxlink::ListedPortSource>();
+        if (c.port == Port::NoDevice)
+            source->addDevice({"USB Serial Port (COM5)", "USB Serial Port", "USB"});
+        else
+            source->add(kSimCom, sim->slavePath());
+        source->walkFails = c.port == Port::FixedList;
+        app().link.portSource = std::move(source);
+        app().core.COM_port = kSimCom;
+        writeProgramFile("RX30.ini", QByteArray());
+        app().link.Box_connected = false;
+        app().core.Card_data_dir = QStringLiteral("/cards/") + c.name;
+        if (c.port == Port::OpenBefore) {
+            ASSERT_TRUE(boxlink::Control_MSComm(true));
+        }
+        sim->clearReceived();
+
+        prefs.Form_Activate();
+        EXPECT_EQ(prefs.Text1.text(), app().core.Card_data_dir) << c.name;
+        if (c.port == Port::FixedList) {
+            ASSERT_EQ(prefs.Combo1.listCount(), 16) << c.name;
+            EXPECT_EQ(prefs.Combo1.items().first(), "Other com port COM1  ");
+            EXPECT_EQ(prefs.Combo1.listIndex(), 4) << c.name;
+        }
+        EXPECT_EQ(app().link.Box_connected, c.connected) << c.name;
+        EXPECT_EQ(sim->receivedBytes().contains('v'), c.port != Port::NoDevice) << c.name;
+        EXPECT_FALSE(port().portOpen()) << c.name;
+        EXPECT_EQ(main.Online_mnu.caption(), c.connected ? "RX30 connected COM5" : "System not connected")
+            << c.name;
+        EXPECT_EQ(main.Online_mnu.enabled(), c.connected) << c.name;
+        EXPECT_EQ(iniLines(), c.connected ? QStringList({"comport1=5"}) : QStringList()) << c.name;
+        EXPECT_FALSE(app().link.Connection_check_busy) << c.name;
+    }
+}
+
 TEST_F(PcSettings, NoProbeWhileStreamingOrATransferHoldsThePort) {
     // Each flag stands for an owner of the port; a probe would send on its port and close it.
     bool boxlink::LinkState::*flags[] = {
@@ -128,6 +217,14 @@ TEST_F(PcSettings, NoProbeWhileStreamingOrATransferHoldsThePort) {
         EXPECT_EQ(prefs.Combo1.listIndex(), 1);
         EXPECT_EQ(main.Online_mnu.caption(), "RX30 connected COM5");
         EXPECT_TRUE(link.*flag) << "the owner's flag stays";
+
+        // The stored port gone: the one USB port is not swapped in either.
+        app().core.COM_port = 7;
+        prefs.Form_Activate();
+        EXPECT_EQ(app().core.COM_port, 7);
+        EXPECT_EQ(prefs.Combo1.listIndex(), -1);
+        EXPECT_TRUE(port().portOpen());
+        app().core.COM_port = kSimCom;
         link.*flag = false;
     }
     EXPECT_FALSE(sim->waitForReceived(1, 0.3));
@@ -150,6 +247,37 @@ TEST_F(PcSettings, PollTicksInsideTheProbeFindThePortTaken) {
     EXPECT_GT(ticks, 0);
     EXPECT_EQ(pollWouldQuery, 0);
     EXPECT_FALSE(app().link.Box_info_busy);
+}
+
+TEST_F(PcSettings, ThePollInsideAQueryLeavesTheBoxAlone) {
+    app().core.COM_port = kSimCom;
+    app().link.Quiet_connect_info = true;
+    const struct {
+        const char *name;
+        std::function<void()> query;
+    } cases[] = {
+        {"port scan", [this] { prefs.Form_Activate(); }},
+        {"Get system info", [this] { main.Connect_Info.click(); }},
+    };
+    for (const auto &c : cases) {
+        int ticks = 0;
+        bool inPoll = false;
+        fakes->clock->onProcessEvents = [&] {
+            if (inPoll) return;
+            inPoll = true;
+            ++ticks;
+            main.Check_connection_timer_Timer(); // the poll timer fires in a pumped wait
+            inPoll = false;
+        };
+        app().link.Box_connected = false;
+        sim->clearReceived();
+        c.query();
+        fakes->clock->onProcessEvents = nullptr;
+        EXPECT_GT(ticks, 0) << c.name;
+        EXPECT_EQ(sim->receivedBytes(), " v") << c.name << ": one query only";
+        EXPECT_TRUE(app().link.Box_connected) << c.name;
+        EXPECT_FALSE(app().link.transferBusy()) << c.name;
+    }
 }
 
 TEST_F(PcSettings, NewSpeedAppliesFromTheNextOpening) {
@@ -224,12 +352,32 @@ TEST_F(PcSettings, StoredValuesChooseTheOptionsAtStartUp) {
     EXPECT_TRUE(prefs.ComSpeed_option[1].value());
     EXPECT_EQ(app().link.Baud_rate, 625000);
 
+    // From the other option too: odd values leave it, "0" and nothing choose 115200.
+    const struct {
+        const char *stored;
+        int option;
+    } speeds[] = {{"2", 1}, {"fast", 1}, {"0", 0}, {"1", 1}, {"", 0}};
+    for (const auto &sp : speeds) {
+        prefs.Select_stored_ComSpeed(sp.stored);
+        EXPECT_TRUE(prefs.ComSpeed_option[sp.option].value()) << sp.stored;
+        EXPECT_EQ(app().link.Baud_rate, sp.option == 0 ? 115200 : 625000) << sp.stored;
+    }
+
     const struct {
         const char *stored;
         ui::OptionButton *option;
-    } kinds[] = {{"KV_TuneCard", &prefs.interface_option_c},     {"Serial", &prefs.interface_option_a},
-                 {"KalderII_Reader", &prefs.interface_option_d}, {"SC_Reader", &prefs.interface_option_a},
-                 {"kalderii_reader", &prefs.interface_option_a}, {"", &prefs.interface_option_a}};
+    } kinds[] = {{"KV_TuneCard", &prefs.interface_option_c},
+                 {"Serial", &prefs.interface_option_a},
+                 {"KalderII_Reader", &prefs.interface_option_d},
+                 {"SC_Reader", &prefs.interface_option_a},
+                 {"kalderii_reader", &prefs.interface_option_a},
+                 {"", &prefs.interface_option_a},
+                 // Away from the designed choice: an unknown value leaves the option chosen.
+                 {"KalderII_Reader", &prefs.interface_option_d},
+                 {"kalderii_reader", &prefs.interface_option_d},
+                 {"", &prefs.interface_option_d},
+                 {"Chipdrive", &prefs.interface_option_d},
+                 {"Serial", &prefs.interface_option_a}};
     for (const auto &k : kinds) {
         prefs.Select_stored_interface(k.stored);
         EXPECT_TRUE(k.option->value()) << k.stored;

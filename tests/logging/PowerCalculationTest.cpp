@@ -66,6 +66,33 @@ TEST_F(PowerCalculation, AccelerationAndPowerOfOneStep) {
     EXPECT_DOUBLE_EQ(compare().at(6, kAcc), 2.97) << "the comparison log keeps two decimals";
 }
 
+TEST_F(PowerCalculation, SpeedAndTorqueUnits) {
+    // The speed column stays in the chosen unit; acceleration and power work in m/s.
+    const struct {
+        const char *what;
+        int speedOption, torqueOption;
+        double acceleration, power, torque;
+    } cases[] = {
+        {"km/h, Nm", 0, 0, 3.0, 127, 289},
+        {"mph, ft-lbs", 1, 1, 4.8, 343, 575},
+        {"m/s, Nm: the power held at the maximum", 2, 0, 10.7, 500, 1136},
+    };
+    car.data.txt_FIR = {"0", "0"};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        car.data.Speed_option = c.speedOption;
+        car.data.Torque_option = c.torqueOption;
+        session().Log_rows = 6;
+        fillColumn(calc(), kRpm, 5, 3000);
+        calc().at(6, kRpm) = 3100;
+        kv().Calculate_Power_Data();
+        EXPECT_DOUBLE_EQ(calc().at(6, kSpeed), 82.832);
+        EXPECT_DOUBLE_EQ(calc().at(6, kAcc), c.acceleration);
+        EXPECT_DOUBLE_EQ(calc().at(6, kPower), c.power);
+        EXPECT_DOUBLE_EQ(calc().at(6, kTorque), c.torque);
+    }
+}
+
 TEST_F(PowerCalculation, PowerLimitsTorqueAndSpeedGate) {
     car.data.txt_FIR = {"0", "0"};
     car.data.txt_Min_Hp = "-5";
@@ -156,6 +183,14 @@ TEST_F(PowerCalculation, ReadingTheCarData) {
          [](const PowerParameters &p) {
              EXPECT_EQ(p.RPM_smoothing_factor, 0);
              EXPECT_EQ(p.Power_smoothing_factor, 2);
+         }},
+        {"smoothing factors as typed: a comma ends the number, a half goes to even",
+         [](CarData &c) {
+             c.txt_FIR = {"6,5", "7.5"};
+         },
+         [](const PowerParameters &p) {
+             EXPECT_EQ(p.RPM_smoothing_factor, 6);
+             EXPECT_EQ(p.Power_smoothing_factor, 8);
          }},
         {"smoothing factor beyond 16 bits; the others still read",
          [](CarData &c) {

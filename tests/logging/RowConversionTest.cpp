@@ -7,7 +7,7 @@ using namespace testing_support;
 
 namespace {
 
-constexpr int kLin = 10, kL2c = 11, kTab = 12, kTAB = 13, kStatus = 14;
+constexpr int kLin = 10, kL2c = 11, kTab = 12, kTAB = 13, kStatus = 14, kTabHundredths = 15;
 
 class RowConversion : public LogCalcFixture {
 protected:
@@ -19,6 +19,7 @@ protected:
             points[j] = j == 0 ? 0 : 10.0 + 20.0 * double(j - 1); // 0, 10, 30, 50, ...
         setTableSensor(kTab, points, "0");
         setTableSensor(kTAB, points, "0", "TAB");
+        setTableSensor(kTabHundredths, points, "2");
         setLinearSensor(kStatus, "Status1", "1", "0", "0");
         session().Log_channel_count = 47;
     }
@@ -47,6 +48,10 @@ TEST_F(RowConversion, SensorKinds) {
         {"table beyond its last point holds it", QString::number(kTab), 40000, 630},
         {"table at 65535 holds the last point", QString::number(kTab), 65535, 630},
         {"empty raw counts as 0", QString::number(kLin), logging::kEmptyCell, 0},
+        {"L2C below the sign bit", QString::number(kL2c), 12800, 100},
+        {"L2C at the sign bit", QString::number(kL2c), 32768, -256},
+        {"table at 32767 still interpolates", QString::number(kTabHundredths), 32767, 629.98},
+        {"table at 32768 is its last point", QString::number(kTabHundredths), 32768, 630},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(convert(c.sensor, c.raw), c.expected) << c.what;
@@ -76,6 +81,41 @@ TEST_F(RowConversion, StatusWordsSpreadTheirBits) {
     EXPECT_DOUBLE_EQ(calc().at(1, 129), 3.4);
     EXPECT_DOUBLE_EQ(calc().at(1, 114), 0);
     EXPECT_DOUBLE_EQ(calc().at(1, 6), 42);
+}
+
+TEST_F(RowConversion, StatusLevelsOfEachWord) {
+    const struct {
+        const char *word;
+        int bit, firstColumn;
+        double level;
+    } cases[] = {
+        {"ST1", 0, 82, 0.1},  {"ST1", 15, 82, 1.6}, {"ST2", 0, 98, 0.9},
+        {"ST2", 15, 98, 2.4}, {"ST3", 0, 114, 1.9}, {"ST3", 15, 114, 3.4},
+    };
+    for (const auto &c : cases) {
+        setChannelSensor(5, c.word);
+        raw().at(1, 5) = double(1 << c.bit);
+        for (int col = 82; col <= 129; ++col)
+            calc().at(1, col) = 9;
+        kv().Calculate_Data(1);
+        for (int b = 0; b < 16; ++b)
+            ASSERT_DOUBLE_EQ(calc().at(1, c.firstColumn + b), b == c.bit ? c.level : 0)
+                << c.word << " bit " << b;
+    }
+}
+
+TEST_F(RowConversion, ChannelCountBeyondTheTable) {
+    // Channel c lands in column c + 1: channel 128 fills the last column, no channel
+    // lands beyond it, and a count past the table converts no more than that.
+    session().Log_channel_count = 500;
+    setChannelSensor(128, QString::number(kLin));
+    app().log.Log_Row_Def[128][1] = "Last";
+    raw().at(1, 128) = 12800;
+    raw().at(1, 129) = 12800;
+    kv().Calculate_Data(0);
+    kv().Calculate_Data(1);
+    EXPECT_EQ(calc().names[129], "Last");
+    EXPECT_DOUBLE_EQ(calc().at(1, 129), 100);
 }
 
 TEST_F(RowConversion, DefinitionTextsReadLeniently) {
@@ -163,6 +203,38 @@ TEST_F(RowConversion, LiveRowsGetSpeedAndPowerFromRowSix) {
     EXPECT_DOUBLE_EQ(calc().at(6, 66), 8);
     EXPECT_DOUBLE_EQ(calc().at(7, 66), 8);
     EXPECT_DOUBLE_EQ(raw().at(7, 0), 3000) << "the row's own channels stay";
+}
+
+TEST_F(RowConversion, LiveRowShowsNothingOfAnEarlierWiderLog) {
+    // A file log of 51 channels, whole-log pass done, then the stream (47 channels)
+    // writes over its rows: nothing of the file log may stay in the live row.
+    setLinearSensor(kLin, "LIN", "128", "0", "0");
+    setChannelSensor(0, QString::number(kLin));
+    setChannelSensor(50, QString::number(kLin));
+    const int staleColumns[] = {48, 51, 60, 67, 69, 75, 82, 113, 129};
+    for (int col : staleColumns)
+        calc().at(8, col) = 7;
+    raw().at(8, 50) = 1234;
+    app().link.Logging_busy = true;
+    kv().Calculate_Data(0); // loads the car data
+    raw().at(8, 0) = 3000;
+    kv().Calculate_Data(8);
+    for (int col : staleColumns)
+        EXPECT_TRUE(logging::isEmptyCell(calc().at(8, col))) << col;
+    EXPECT_TRUE(logging::isEmptyCell(raw().at(8, 50)));
+    EXPECT_DOUBLE_EQ(calc().at(8, 1), 3000);
+    EXPECT_DOUBLE_EQ(calc().at(8, 70), 0) << "the row's duty is its own";
+    EXPECT_DOUBLE_EQ(calc().at(8, 66), 500) << "its power too: from standstill, held at the maximum";
+
+    // Read from a file the same columns are left to the row's own channels and passes.
+    app().link.Logging_busy = false;
+    for (int col : staleColumns)
+        calc().at(9, col) = 7;
+    session().Log_channel_count = 51;
+    raw().at(9, 50) = 256;
+    kv().Calculate_Data(9);
+    EXPECT_DOUBLE_EQ(calc().at(9, 51), 256);
+    EXPECT_DOUBLE_EQ(calc().at(9, 67), 7) << "torque waits for the whole-log pass";
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "LogCalcFixture.h"
 
 using namespace testing_support;
@@ -91,6 +93,38 @@ TEST_F(SmoothingFilters, TooShortLogsAndWindowSizes) {
     for (int r = 1; r <= 10; ++r)
         EXPECT_DOUBLE_EQ(calc().at(r, kOut), std::round(double(r) * r / 7 * 100) / 100) << r;
     kv().RPM2_Filter4(2, kIn, 130); // no such column: nothing happens
+}
+
+TEST_F(SmoothingFilters, ZeroWindowOnlyRounds) {
+    const struct {
+        bool centred, compareLog;
+        int decimals;
+    } cases[] = {{false, false, 2}, {true, false, 3}, {false, true, 2}, {true, true, 2}};
+    for (const auto &c : cases) {
+        app().log.Compare_mode = c.compareLog;
+        logging::LogTable &t = c.compareLog ? compare() : calc();
+        session().Log_rows = 10;
+        for (int r = 1; r <= 10; ++r)
+            t.at(r, kIn) = double(r) * r / 7;
+        c.centred ? kv().RPM2_Filter3(0, kIn, kOut) : kv().RPM2_Filter4(0, kIn, kOut);
+        const double scale = std::pow(10.0, c.decimals);
+        for (int r = 1; r <= 10; ++r)
+            ASSERT_DOUBLE_EQ(t.at(r, kOut), std::round(double(r) * r / 7 * scale) / scale)
+                << r << (c.centred ? " centred" : " trailing") << (c.compareLog ? " compare" : "");
+    }
+}
+
+TEST_F(SmoothingFilters, EmptyCellsCountAsZero) {
+    session().Log_rows = 20;
+    fillColumn(calc(), kIn, 20, 7);
+    calc().at(10, kIn) = logging::kEmptyCell;
+    kv().RPM2_Filter4(1, kIn, kOut);
+    EXPECT_DOUBLE_EQ(calc().at(10, kOut), 3.5);
+    EXPECT_DOUBLE_EQ(calc().at(11, kOut), 3.5);
+    EXPECT_DOUBLE_EQ(calc().at(12, kOut), 7);
+    kv().RPM2_Filter3(1, kIn, kOut);
+    for (int r : {9, 10, 11})
+        EXPECT_DOUBLE_EQ(calc().at(r, kOut), 4.667) << r;
 }
 
 TEST_F(SmoothingFilters, ConstantColumnStays) {

@@ -91,8 +91,17 @@ TEST(LogSetupBuilders, WriteTheLineFormsExactly) {
     EXPECT_EQ(rows[1], "Log_Row_Def=\t0\tChannel 0\tx,y\tST2\t0\t1\t\t1\t0\t\t0\t");
     EXPECT_EQ(rows.last(), "[end log_row_def]");
 
+    t->sensors[3][1] = "a,b";     // the name is written as held
+    t->sensors[3][3] = "S,ys";    // the other texts with "." for ","
+    t->sensors[3][39] = "last,1"; // carried, with the rest
+    t->sensors[3][40] = "box only";
     const QStringList sensors = lines(buildLogSensDefText(t->sensors, 6));
     ASSERT_EQ(sensors.size(), 8);
+    QString status = "Log_Sens_Def=\t3\ta,b\tStatus1\tS.ys\tbar\t0\t";
+    for (int p = 6; p <= 38; ++p)
+        status += (p == 8 ? QString("-12") : core::plainNumber(p * 1.25 - 3)) + "\t";
+    status += "last.1\t";
+    EXPECT_EQ(sensors[4], status);
     EXPECT_TRUE(sensors[2].startsWith("Log_Sens_Def=\t1\tSensor 1\tL2C\tTmp\tdeg.C\t1\t6.5\t"));
     EXPECT_EQ(sensors[1].count('\t'), 41);
 }
@@ -211,6 +220,10 @@ TEST(KeyedLineReader, AddressesOccurrenceAndField) {
         {"missing field", "K=\ta\t\r\n", 1, 3, ""},
         {"no end at all", "K=\ta", 1, 0, ""},
         {"no equals sign", "K a b\r\n", 1, 0, ""},
+        {"; inside a first field with TABs", "K=\ta;b\tc\t\r\n", 1, 0, "a;b"},
+        {"; inside a later field with TABs", "K=\ta\tb;c\td\t\r\n", 1, 1, "b;c"},
+        {"; before CR in a last field", "K=\ta\tb;c\r\n", 1, 1, "b"},
+        {"CR ends a first field", "K=\tab\r\n", 1, 0, "ab"},
         {"case matters", "k=\ta\t\r\n", 1, 0, ""},
     };
     for (const auto &c : cases) {
@@ -288,6 +301,15 @@ TEST(RowDefReader, FillsNumbersSensorsAndKeepsChannel129) {
     EXPECT_EQ(t->rows[5][3], "0");
     EXPECT_EQ(t->rows[5][11], "eleven");
     EXPECT_EQ(t->rows[129][1], "memory only");
+
+    // Lines after the 129th belong to no channel.
+    QString long130 = "[log_row_def]\r\n";
+    for (int c = 0; c <= 129; ++c)
+        long130 += QString("Log_Row_Def=\t%1\tName %1\tC%1\t%1\t1\t0\t1\t1\t0\t1\t1\t\r\n").arg(c);
+    ASSERT_TRUE(readLogRowDef(long130, t->rows));
+    EXPECT_EQ(t->rows[128][1], "Name 128");
+    EXPECT_EQ(t->rows[129][1], "memory only");
+    EXPECT_EQ(t->rows[129][3], "");
 }
 
 QString sensorLine(const QString &fields) {
@@ -331,6 +353,50 @@ TEST(SensorReader, CutsNamesAndNumbersAndSkipsUnknownKinds) {
     EXPECT_TRUE(
         notices.contains("Sensor data is too long (max 6 characters). Now truncated to: \r\n100.125"));
     EXPECT_TRUE(notices.contains("Linear sensor not supported by RX30"));
+}
+
+TEST(SensorReader, OnlyTheExactKindsReadMoreThanSixProperties) {
+    struct KindCase {
+        const char *kind;
+        int lastRead; // the highest property a definition of this kind gets
+    };
+    const KindCase cases[] = {
+        {"LIN", 9}, {"L2C", 9}, {"Tab", 38},    {"Linear", 5},  {"lin", 5},
+        {"TAB", 5}, {"tab", 5}, {"Status1", 5}, {"Status2", 5}, {"", 5},
+    };
+    for (const auto &c : cases) {
+        auto t = makeTables();
+        QString fields = QString("0\tS\t%1\tTmp\tu\t1").arg(c.kind);
+        for (int p = 6; p <= 39; ++p)
+            fields += QString("\t%1").arg(p);
+        ASSERT_EQ(readLogSensDef(sensorLine(fields), t->sensors), 1) << c.kind;
+        const auto &def = t->sensors[0];
+        EXPECT_EQ(def[2], c.kind);
+        EXPECT_EQ(def[5], "1") << c.kind;
+        for (int p = 6; p <= 39; ++p) {
+            if (p <= c.lastRead)
+                EXPECT_EQ(def[size_t(p)], QString::number(p)) << c.kind << " " << p;
+            else
+                EXPECT_TRUE(def[size_t(p)].isEmpty()) << c.kind << " " << p;
+        }
+    }
+}
+
+TEST(SensorReader, StaleDefinitionsGoButTheBoxSlotAndProperty40Stay) {
+    auto t = makeTables();
+    for (auto &def : t->sensors)
+        def.fill("stale");
+    const QString text = sensorLine("0\tOnly\tStatus1\tSys\t\t0");
+    ASSERT_EQ(readLogSensDef(text, t->sensors), 1);
+    EXPECT_EQ(t->sensors[0][1], "Only");
+    EXPECT_TRUE(t->sensors[0][6].isEmpty());
+    for (int s = 1; s <= 149; ++s)
+        for (int p = 0; p <= 39; ++p)
+            ASSERT_TRUE(t->sensors[size_t(s)][size_t(p)].isEmpty()) << s << "," << p;
+    for (int s = 0; s <= 150; ++s)
+        EXPECT_EQ(t->sensors[size_t(s)][40], "stale") << s;
+    for (int p = 0; p <= 40; ++p)
+        EXPECT_EQ(t->sensors[150][size_t(p)], "stale") << p;
 }
 
 TEST(SensorReader, EmptyNameEndsTheListAndTheListIsCapped) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/App.h"
 #include "logging/KV_Log.h"
 #include "logging/KV_Log_Setup.h"
+#include "logging/KV_Setting_Summary.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -21,8 +25,55 @@ protected:
     KV_Log_Setup &setup() { return core::form<KV_Log_Setup>(); }
 };
 
+struct Member {
+    int16_t logging::SignalChannels::*member;
+    int16_t column;
+};
+
+// Every member of the family and its column.
+const Member kMembers[] = {
+    {&logging::SignalChannels::Signal_channel_RPM, 1},
+    {&logging::SignalChannels::Signal_channel_RPM2, 1},
+    {&logging::SignalChannels::Signal_channel_AFR, 2},
+    {&logging::SignalChannels::Signal_channel_Throttle, 3},
+    {&logging::SignalChannels::Signal_channel_MAP, 4},
+    {&logging::SignalChannels::Signal_channel_Coolant, 5},
+    {&logging::SignalChannels::Signal_channel_Aux1, 6},
+    {&logging::SignalChannels::Signal_channel_Aux2, 7},
+    {&logging::SignalChannels::Signal_channel_An7, 8},
+    {&logging::SignalChannels::Signal_channel_An8, 9},
+    {&logging::SignalChannels::Signal_channel_Ign, 10},
+    {&logging::SignalChannels::Signal_channel_Inj, 15},
+    {&logging::SignalChannels::Signal_channel_FuelTrim, 19},
+    {&logging::SignalChannels::Signal_channel_C27, 27},
+    {&logging::SignalChannels::Signal_channel_C31, 31},
+    {&logging::SignalChannels::Signal_channel_C32, 32},
+    {&logging::SignalChannels::Signal_channel_Twin1, 36},
+    {&logging::SignalChannels::Signal_channel_Twin5, 40},
+    {&logging::SignalChannels::Signal_channel_Twin6, 41},
+    {&logging::SignalChannels::Signal_channel_An9, 42},
+    {&logging::SignalChannels::Signal_channel_An10, 43},
+    {&logging::SignalChannels::Signal_channel_C45, 45},
+    {&logging::SignalChannels::Signal_channel_C46, 46},
+    {&logging::SignalChannels::Signal_channel_C47, 47},
+    {&logging::SignalChannels::Signal_channel_C48, 48},
+    {&logging::SignalChannels::Signal_channel_Power, 66},
+    {&logging::SignalChannels::Signal_channel_Torque, 67},
+    {&logging::SignalChannels::Signal_channel_Speed, 68},
+    {&logging::SignalChannels::Signal_channel_Acceleration, 69},
+    {&logging::SignalChannels::Signal_channel_Duty, 70},
+    {&logging::SignalChannels::Signal_channel_ST1, 82},
+    {&logging::SignalChannels::Signal_channel_ST2, 98},
+    {&logging::SignalChannels::Signal_channel_C103, 103},
+    {&logging::SignalChannels::Signal_channel_ErrFlag, 113},
+    {&logging::SignalChannels::Signal_channel_ST3, 114},
+    {&logging::SignalChannels::Signal_channel_C116, 116},
+    {&logging::SignalChannels::Signal_channel_ErrCode, 129},
+};
+
 TEST_F(LogSetupWindow, DefaultLayoutSetsTheFamilyAndColoursOnly) {
-    EXPECT_EQ(log().Signal_channel_RPM, 0);
+    for (const auto &m : kMembers)
+        EXPECT_EQ(log().*m.member, 0) << m.column;
     log().Log_Row_Def[3][3] = "7";
     log().Log_Settings_Tab[8][8] = "5";
     log().Log_Sens_Def_Tab[2][1] = "kept";
@@ -34,19 +85,8 @@ TEST_F(LogSetupWindow, DefaultLayoutSetsTheFamilyAndColoursOnly) {
     for (int run = 0; run < 2; ++run)
         setup().Load_All_Default_Log_Settings();
 
-    struct Member {
-        int16_t value, column;
-    };
-    const Member members[] = {
-        {log().Signal_channel_RPM, 1},       {log().Signal_channel_RPM2, 1},
-        {log().Signal_channel_Throttle, 3},  {log().Signal_channel_Power, 66},
-        {log().Signal_channel_Duty, 70},     {log().Signal_channel_ST1, 82},
-        {log().Signal_channel_ST2, 98},      {log().Signal_channel_ST3, 114},
-        {log().Signal_channel_ErrCode, 129}, {log().Signal_channel_An9, 42},
-        {log().Signal_channel_Twin1, 36},    {log().Signal_channel_C116, 116},
-    };
-    for (const auto &m : members)
-        EXPECT_EQ(m.value, m.column);
+    for (const auto &m : kMembers)
+        EXPECT_EQ(log().*m.member, m.column);
 
     const QColor green(192, 255, 192), yellow(255, 255, 192), orange(255, 224, 192), blue(192, 192, 255),
         red(255, 192, 192);
@@ -72,6 +112,37 @@ TEST_F(LogSetupWindow, DefaultLayoutSetsTheFamilyAndColoursOnly) {
     EXPECT_TRUE(debugLines().isEmpty());
 }
 
+TEST_F(LogSetupWindow, LoadingTheLogWindowAppliesTheLayoutInAHiddenSetupWindow) {
+    ASSERT_FALSE(app().forms.loaded<KV_Log_Setup>());
+    auto &logWindow = core::form<KV_Log>();
+    ASSERT_TRUE(app().forms.loaded<KV_Log_Setup>());
+    EXPECT_FALSE(setup().shown());
+    EXPECT_EQ(log().Signal_channel_RPM, 1);
+    EXPECT_EQ(log().Signal_channel_ErrCode, 129);
+    EXPECT_EQ(logWindow.Check_SignalsToView[1].backColor(), QColor(192, 255, 192));
+    EXPECT_EQ(setup().txt_CustomSignalName[81].backColor(), QColor(255, 192, 192));
+    EXPECT_TRUE(debugLines().isEmpty());
+}
+
+TEST_F(LogSetupWindow, SensorReadMovesTheLogWindowsProgressBar) {
+    QString text = "[log_sens_def]\r\n";
+    for (int s = 0; s < 151; ++s)
+        text += QString("Log_Sens_Def=\t%1\tS%1\tStatus1\tSys\t\t0\t\r\n").arg(s);
+    log().Log_sens_def_text = text + "[end log_sens_def]\r\n";
+
+    setup().Read_Log_Sens_Def(); // without the log window nothing is made for the bar
+    EXPECT_FALSE(app().forms.loaded<KV_Log>());
+
+    std::vector<int> values;
+    core::form<KV_Log>().progressHook = [&](int v) { values.push_back(v); };
+    setup().Read_Log_Sens_Def();
+    ASSERT_FALSE(values.empty());
+    EXPECT_EQ(values.front(), 20);
+    EXPECT_EQ(values.back(), 20 + 20 * 152 / 130);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(log().Sensor_count, 151);
+}
+
 TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
     core::form<KV_Log>().txt_Log_Date.setText("2026-12-12");
     core::form<KV_Log>().txt_Log_time.setText("13:05:07");
@@ -95,6 +166,7 @@ TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
     EXPECT_TRUE(
         log().Log_dataset_text.startsWith("[log_dataset]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n5\r\n"));
     EXPECT_TRUE(log().Readable_settings_text.startsWith("[readable_settings]\r\n"));
+    EXPECT_FALSE(core::form<logging::KV_Setting_Summary>().shown()); // made for the report, hidden
 }
 
 TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {

@@ -17,6 +17,7 @@ TEST(RtfText, WrittenTextReadsBackTheSame) {
                             "C \xa0"),
         QString::fromUtf8("beyond: \xe2\x82\xac \xe2\x80\x94 ok"),
         "control words in text: \\par \\tab {\\b bold}",
+        QString("C1 controls: ") + QChar(0x80) + QChar(0x85) + QChar(0x9F),
     };
     for (const QString &text : texts) {
         const QByteArray rtf = writeRtf(text);
@@ -33,6 +34,9 @@ TEST(RtfText, ReadsThePlainTextOfOtherProgramsRtf) {
         "{\\*\\generator Writer 1.0;}\\viewkind4\\uc1\\pard\\f0\\fs20 Hello {\\b bold}\\par\r\n"
         "caf\\'e9\\tab x\\u8364?y\\par\r\n}";
     EXPECT_EQ(readRtf(other), QString::fromUtf8("Hello bold\r\ncaf\xc3\xa9\tx\xe2\x82\xacy\r\n"));
+    // Bytes of the declared code page that Latin-1 has no printable character for.
+    EXPECT_EQ(readRtf("{\\rtf1\\ansi\\ansicpg1252 \\'80 \\'93q\\'94 \\'85}"),
+              QString::fromUtf8("\xe2\x82\xac \xe2\x80\x9cq\xe2\x80\x9d \xe2\x80\xa6"));
 }
 
 TEST(RtfText, RefusesWhatIsNotRtf) {

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "core/App.h"
+#include "link/KV_prefs.h"
 #include "link/PortSource.h"
 #include "logging/KV_Setting_Summary.h"
 #include "logging/ReadableReport.h"
@@ -87,6 +88,25 @@ TEST_F(SettingSummary, NoBoxGivesTheFiveLineReport) {
     EXPECT_EQ(window().caption(), "Orvex - Setting summary viewer");
     EXPECT_FALSE(app().link.Quiet_connect_info);
     EXPECT_TRUE(fakes->messages->shown.empty());
+}
+
+TEST_F(SettingSummary, ABuildDuringTheQueryLeavesTheOuterQueryQuiet) {
+    auto &w = window();
+    std::vector<bool> quiet;
+    int calls = 0;
+    w.Connect_Info_Click = [&] {
+        if (calls++ == 0) w.Form_Activate(); // the window activated while the query waits
+        quiet.push_back(app().link.Quiet_connect_info);
+    };
+    w.Update_Readable_Setting_Window();
+    EXPECT_EQ(quiet, std::vector<bool>({true, true}));
+    EXPECT_FALSE(app().link.Quiet_connect_info);
+}
+
+TEST_F(SettingSummary, OperatingSystemLineIsThePcSettingsLabel) {
+    core::form<boxlink::KV_prefs>().Label_OS.setCaption("Test OS 11");
+    window().Update_Readable_Setting_Window();
+    EXPECT_EQ(reportLines(app().log.Readable_settings_text).value(2), "Operating system: \t\tTest OS 11");
 }
 
 TEST_F(SettingSummary, ActivationShowsTheReportAgainAfterTheLogView) {

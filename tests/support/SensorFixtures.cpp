@@ -1,8 +1,10 @@
 #include "support/SensorFixtures.h"
 
 #include "core/App.h"
+#include "logging/SensorDefProps.h"
 
 namespace testing_support {
+using namespace logging;
 namespace {
 auto &definitionRow(int sensor) {
     return core::app().log.Log_Sens_Def_Tab.at(static_cast<size_t>(sensor));
@@ -13,27 +15,27 @@ void setLinearSensor(int sensor, const QString &kind, const QString &gain, const
                      const QString &decimals, const QString &min, const QString &max) {
     auto &row = definitionRow(sensor);
     row.fill(QString());
-    row[0] = QString::number(sensor);
-    row[1] = "Linear " + QString::number(sensor);
-    row[2] = kind;
-    row[4] = "V";
-    row[5] = decimals;
-    row[6] = gain;
-    row[7] = offset;
-    row[8] = min;
-    row[9] = max;
+    row[kPropNumber] = QString::number(sensor);
+    row[kPropName] = "Linear " + QString::number(sensor);
+    row[kPropKind] = kind;
+    row[kPropUnit] = "V";
+    row[kPropDecimals] = decimals;
+    row[kPropGain] = gain;
+    row[kPropOffset] = offset;
+    row[kPropMin] = min;
+    row[kPropMax] = max;
 }
 
 void setTableSensor(int sensor, const TablePoints &points, const QString &decimals, const QString &kind) {
     auto &row = definitionRow(sensor);
     row.fill(QString());
-    row[0] = QString::number(sensor);
-    row[1] = "Table " + QString::number(sensor);
-    row[2] = kind;
-    row[4] = "C";
-    row[5] = decimals;
+    row[kPropNumber] = QString::number(sensor);
+    row[kPropName] = "Table " + QString::number(sensor);
+    row[kPropKind] = kind;
+    row[kPropUnit] = "C";
+    row[kPropDecimals] = decimals;
     for (size_t j = 0; j < points.size(); ++j)
-        row[6 + j] = QString::number(points[j], 'g', 15);
+        row[kPropFirstPoint + j] = QString::number(points[j], 'g', 15);
 }
 
 TablePoints risingTable() {

@@ -1,0 +1,140 @@
+// Saving and opening a project of 6500 log rows, against reading the file's bytes.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/App.h"
+#include "logging/KV_Log.h"
+#include "logging/KV_Setting_Summary.h"
+
+namespace {
+
+// Answers every question with Yes (Ok where that is the only button), shows nothing.
+class SilentMessages final : public platform::MessageBoxes {
+public:
+    platform::Answer show(const QString &, platform::Buttons b, platform::Icon, const QString &) override {
+        return b == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
+    }
+    void notify(const QString &, const QString &) override {}
+};
+
+class SteadyClock final : public platform::Clock {
+public:
+    SteadyClock() { timer.start(); }
+    double monotonicSeconds() override { return timer.nsecsElapsed() / 1e9; }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+    void processEvents() override {}
+    void sleepMs(int) override {}
+    QElapsedTimer timer;
+};
+
+class TempFolders final : public platform::Folders {
+public:
+    explicit TempFolders(QString root) : root_(std::move(root)) {}
+    QString programFolder() override { return root_; }
+    QString documentsFolder() override { return root_; }
+    QString userDataFolder() override { return root_; }
+    QString userProfile() override { return root_; }
+
+private:
+    QString root_;
+};
+
+struct Project {
+    QTemporaryDir dir;
+    QString path;
+    Project() {
+        auto p = std::make_unique<platform::Platform>();
+        p->messages = std::make_unique<SilentMessages>();
+        p->clock = std::make_unique<SteadyClock>();
+        p->folders = std::make_unique<TempFolders>(dir.path());
+        core::App::install(std::make_unique<core::App>(std::move(p)));
+        auto &app = core::app();
+        // The readable report asks the box at every save: no box is asked here.
+        app.link.Box_Online = true;
+        core::form<logging::KV_Setting_Summary>().Connect_Info_Click = [] {};
+        app.link.Box_Online = false;
+        app.core.Dataset_ID = 220;
+        app.core.CardBytes[255] = 220;
+        auto &s = app.log.session;
+        for (int r = 1; r <= 6500; ++r)
+            for (int c = 0; c < 51; ++c)
+                s.LogRawArray.at(r, c) = (r * 131 + c * 977) % 65536;
+        s.Log_rows = 6500;
+        // Section texts of a usual size, as the log setup builds them.
+        auto block = [](const QString &name, int lines, const QString &line) {
+            QString text = "[" + name + "]\r\n";
+            for (int i = 0; i < lines; ++i)
+                text += line.arg(i) + "\r\n";
+            return text + "[end " + name + "]\r\n";
+        };
+        auto &log = app.log;
+        log.Log_row_def_text = block("log_row_def", 129, "Log_Row_Def=\t%1\tRPM\t1\t\t0\t0\t1\t0\t0\t0\t0\t");
+        log.Log_sens_def_text =
+            block("log_sens_def", 151, "Log_Sens_Def=\t%1\tSensor\tLIN\tV\tkPa\t1\t0.5\t0\t");
+        log.Readable_settings_text = block("readable_settings", 400, "Setting %1: 12.5 ms");
+        log.Log_settings_text = block("log_settings", 23, "Log_Settings=\t%1\tKey\tValue\t");
+        path = dir.filePath("run1.vpj");
+    }
+    ~Project() { core::App::uninstall(); }
+};
+
+void BM_SaveProject(benchmark::State &state) {
+    Project p;
+    auto &log = core::form<logging::KV_Log>();
+    for (auto _ : state)
+        log.Save_File(p.path);
+    state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
+}
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+
+void BM_OpenProject(benchmark::State &state) {
+    Project p;
+    auto &log = core::form<logging::KV_Log>();
+    log.Save_File(p.path);
+    for (auto _ : state) {
+        log.Open_File(p.path);
+        benchmark::DoNotOptimize(core::app().log.session.Log_rows);
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+
+// The floors the open is measured against: the file's bytes read whole, and read as text.
+void BM_ReadProjectBytes(benchmark::State &state) {
+    Project p;
+    core::form<logging::KV_Log>().Save_File(p.path);
+    for (auto _ : state) {
+        QFile f(p.path);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(f.readAll());
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
+}
+BENCHMARK(BM_ReadProjectBytes)->Unit(benchmark::kMillisecond);
+
+void BM_ReadProjectText(benchmark::State &state) {
+    Project p;
+    core::form<logging::KV_Log>().Save_File(p.path);
+    for (auto _ : state) {
+        QFile f(p.path);
+        f.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(QString::fromLatin1(f.readAll()));
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
+}
+BENCHMARK(BM_ReadProjectText)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

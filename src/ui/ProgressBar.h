@@ -1,0 +1,20 @@
+#pragma once
+#include "ui/Control.h"
+
+namespace ui {
+
+// Progress bar with the range 0..100; a value outside it is refused.
+class ProgressBar : public Control {
+public:
+    using Control::Control;
+    int value() const { return value_; }
+    void setValue(int v) {
+        if (v < 0 || v > 100) refuse();
+        setField(value_, v);
+    }
+
+private:
+    int value_ = 0;
+};
+
+} // namespace ui

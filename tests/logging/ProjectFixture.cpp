@@ -1,0 +1,76 @@
+#include "ProjectFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/ProjectFileFormat.h"
+#include "logging/KV_Log.h"
+#include "logging/KV_Setting_Summary.h"
+
+namespace testing_support {
+
+Dataset sampleDataset(int datasetId) {
+    Dataset d{};
+    for (int i = 0; i < 1024; ++i)
+        d[size_t(i)] = uint8_t(i % 251);
+    d[255] = uint8_t(datasetId);
+    return d;
+}
+
+QString datasetBlock(const Dataset &bytes, int lines) {
+    QString text = "[log_dataset]\r\n";
+    for (int i = 0; i < lines; ++i)
+        text += QString::number(bytes[size_t(i % 1024)]) + "\r\n";
+    return text + "[end log_dataset]\r\n";
+}
+
+ProjectFixture::ProjectFixture() {
+    app().debugLog.open(programFile("Debug_file.log"));
+    app().core.Title_prefix = kTitlePrefix;
+    fakes->clock->fixedNow = QDateTime(QDate(2024, 5, 1), QTime(12, 34, 56));
+    // Saving rebuilds the readable report, which asks the box; no box is on the port here.
+    app().link.Box_Online = true;
+    core::form<logging::KV_Setting_Summary>().Connect_Info_Click = [] {};
+    app().link.Box_Online = false;
+}
+
+logging::KV_Log &ProjectFixture::log() {
+    return core::form<logging::KV_Log>();
+}
+
+QString ProjectFixture::path(const QString &name) const {
+    return tmp.filePath(name);
+}
+
+void ProjectFixture::writeFile(const QString &name, const QByteArray &bytes) const {
+    QFile f(path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray ProjectFixture::readFile(const QString &name) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void ProjectFixture::writeProject(const QString &name, const QString &dataset, int rows) const {
+    const core::ProjectBlocks blocks{
+        "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\r\n[end log_row_def]\r\n",
+        "[log_sens_def]\r\nLog_Sens_Def=\t0\tRPM\t\r\n[end log_sens_def]\r\n",
+        "[readable_settings]\r\nBox: RX30\r\n[end readable_settings]\r\n",
+        "[log_settings]\r\nLog_Settings=\t1\tLog_Date\t2024-05-01\t\r\n[end log_settings]\r\n", dataset};
+    std::array<int32_t, core::kFileRowChannels> row{};
+    const QByteArray bytes = core::buildProjectFile(blocks, false, rows, [&](int r) {
+        row.fill(r);
+        return row.data();
+    });
+    writeFile(name, bytes);
+}
+
+QByteArray ProjectFixture::fixture(const QString &name) {
+    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("fixtures/" + name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace testing_support

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "ProjectFixture.h"
+#include "core/App.h"
+#include "core/IniStore.h"
+#include "logging/KV_Log.h"
+
+using namespace testing_support;
+using platform::Answer;
+
+namespace {
+
+class FileList : public ProjectFixture {
+protected:
+    FileList() {
+        QDir(tmp.path()).mkdir("logs");
+        folder = path("logs");
+    }
+    QString ini(const QString &key) {
+        QString v;
+        core::Read_ini_value(key, v, 1);
+        return v;
+    }
+    QString folder;
+};
+
+TEST_F(FileList, AFolderChangeMovesTheListAndIsRemembered) {
+    QFile(path("run1.vpj")).open(QIODevice::WriteOnly);
+    QFile(folder + "/run2.vpj").open(QIODevice::WriteOnly);
+    QFile(folder + "/notes.txt").open(QIODevice::WriteOnly);
+    log().Dir1.setPath(folder);
+    EXPECT_EQ(log().File1.path(), folder);
+    EXPECT_EQ(log().File1.items(), QStringList{"run2.vpj"});
+    EXPECT_EQ(app().core.Log_folder, folder);
+    EXPECT_EQ(ini("Default_Logdir"), folder);
+    EXPECT_TRUE(readProgramFile("RX30.ini").contains(("Default_Logdir=" + folder).toLatin1()));
+}
+
+TEST_F(FileList, DeleteAsksFirst) {
+    QFile(folder + "/run1.vpj").open(QIODevice::WriteOnly);
+    QFile(folder + "/run2.vpj").open(QIODevice::WriteOnly);
+    log().Dir1.setPath(folder);
+    log().File1.setListIndex(0);
+    fakes->messages->answers = {Answer::No};
+    log().File1.keyDown(46);
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you really want to delete this file?"});
+    EXPECT_EQ(fakes->messages->shown[0].buttons, platform::Buttons::YesNo);
+    EXPECT_TRUE(QFile::exists(folder + "/run1.vpj"));
+
+    log().File1.setListIndex(0);
+    fakes->messages->answers = {Answer::Yes};
+    log().File1.keyDown(46);
+    EXPECT_FALSE(QFile::exists(folder + "/run1.vpj"));
+    EXPECT_EQ(log().File1.items(), QStringList{"run2.vpj"});
+
+    log().File1.keyDown(46);
+    EXPECT_EQ(fakes->messages->shown.size(), 2u) << "nothing selected: no question";
+}
+
+TEST_F(FileList, AClickPreviewsTheFile) {
+    writeFile("logs/run1.vpj",
+              "[log_settings]\r\nLog_Settings=\t1\tLog_Date\t2024-05-01\t\r\n"
+              "Log_Settings=\t2\tLog_Time\t12:34:56\t\r\nLog_Settings=\t3\tLog_Length\t12.35 s\t\r\n"
+              "Log_Settings=\t4\tLog_Description\tFirst run, cold\t\r\n");
+    writeFile("logs/run2.vpj", "no keys here\r\n");
+    writeFile("logs/run3.vpj", QByteArray("Log_Date\tx\t\x1a", 13));
+    log().Views_chk5.setValue(1);
+    log().Dir1.setPath(folder);
+
+    log().File1.setListIndex(0);
+    EXPECT_EQ(log().txt_Log_Date_tmp.text(), "2024-05-01");
+    EXPECT_EQ(log().txt_Log_Time_tmp.text(), "12:34:56");
+    EXPECT_EQ(log().txt_Log_Length_tmp.text(), "12.35 s");
+    EXPECT_EQ(log().txt_Log_Free_Text_tmp.text(), "First run, cold");
+    EXPECT_TRUE(log().File_Info_Frame_tmp.visible());
+    EXPECT_FALSE(log().File_Info_Frame.visible());
+
+    log().File1.setListIndex(1);
+    EXPECT_TRUE(log().txt_Log_Date_tmp.text().isEmpty());
+    EXPECT_TRUE(log().txt_Log_Free_Text_tmp.text().isEmpty());
+    EXPECT_TRUE(log().File_Info_Frame.visible());
+    EXPECT_FALSE(log().File_Info_Frame_tmp.visible());
+
+    log().File1.setListIndex(2);
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"This file contains non valid data!"});
+    EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
+    EXPECT_TRUE(debugLines().contains("This file contains non valid data!16"));
+}
+
+TEST_F(FileList, WithFileInfoOffTheFramesStay) {
+    writeFile("logs/run1.vpj", "Log_Date\t2024-05-01\t");
+    log().Dir1.setPath(folder);
+    log().File1.setListIndex(0);
+    EXPECT_EQ(log().txt_Log_Date_tmp.text(), "2024-05-01");
+    EXPECT_TRUE(log().File_Info_Frame.visible());
+    EXPECT_FALSE(log().File_Info_Frame_tmp.visible());
+}
+
+TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
+    log().Update_Current_Dir(folder + "/run1.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
+    EXPECT_EQ(app().core.Log_folder, folder);
+    EXPECT_EQ(log().Log_save_folder, folder);
+    EXPECT_EQ(log().Dir1.path(), folder);
+    EXPECT_EQ(log().File1.path(), folder);
+    EXPECT_EQ(log().Drive1.drive(), ui::DriveListBox::driveOf(folder));
+    EXPECT_EQ(ini("Default_Logdir"), folder);
+
+    app().log.Compare_mode = true;
+    log().Update_Current_Dir("run2.vpj");
+    EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj compared with run2.vpj");
+    EXPECT_EQ(app().core.Log_folder, folder) << "a bare name keeps the folder";
+}
+
+TEST_F(FileList, AFileInTheRootMakesTheRootTheFolder) {
+    log().Update_Current_Dir("/run1.vpj");
+    EXPECT_EQ(app().core.Log_folder, "/");
+    EXPECT_EQ(log().Dir1.path(), "/");
+}
+
+TEST_F(FileList, AnUnreachableDriveGoesBack) {
+    log().Dir1.setPath(folder);
+    log().Drive1.setDrive(ui::DriveListBox::driveOf(folder));
+    log().Drive1.setDrive(path("no-such-volume"));
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"This drive is currently unavailable"});
+    EXPECT_EQ(log().Drive1.drive(), ui::DriveListBox::driveOf(folder));
+    EXPECT_EQ(log().Dir1.path(), folder);
+    EXPECT_TRUE(debugLines().contains("Error in Drive 1 changeDevice unavailable"));
+}
+
+TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
+    writeProject("logs/run1.vpj", datasetBlock(sampleDataset(0)), 4);
+    log().Dir1.setPath(folder);
+    app().log.Compare_mode = true;
+    app().log.Unsaved_Log_File = true;
+    log().txt_Log_Free_Text_compare.setVisible(true);
+    log().File1.setListIndex(0);
+    fakes->messages->answers = {Answer::No};
+    log().File1.keyDown(13);
+    EXPECT_FALSE(app().log.Compare_mode);
+    EXPECT_FALSE(log().txt_Log_Free_Text_compare.visible());
+    EXPECT_EQ(log().txt_Log_Free_Text.height(), 1455);
+    EXPECT_EQ(log().File1.height(), 2040);
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().log.session.Log_rows, 4);
+    EXPECT_FALSE(log().cmd_Scroll_Left_Comp.visible());
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "ProjectFixture.h"
+#include "core/App.h"
+#include "core/BoostProgMain.h"
+#include "logging/KV_Log.h"
+
+using namespace testing_support;
+using platform::Answer;
+
+namespace {
+
+const QString kTuningQuestion = QStringLiteral("Do you want to use tuning settings from this project file?");
+const QString kSetupQuestion =
+    QStringLiteral("Do you want to use log settings and sensor definitons from this project file?");
+
+class ProjectOpen : public ProjectFixture {
+protected:
+    ProjectOpen() {
+        app().core.Dataset_ID = 220;
+        app().core.CardBytes.fill(0x5A);
+        app().core.CardByte_marks.fill(255);
+    }
+    core::BoostProgMain &main() { return core::form<core::BoostProgMain>(); }
+    QStringList mainCalls;
+    void listenToMain() {
+        main().entryHook = [this](const QString &op) { mainCalls << op; };
+    }
+};
+
+TEST_F(ProjectOpen, OnlineTheOpenIsRefusedAndNothingChanges) {
+    writeProject("run1.vpj", datasetBlock(sampleDataset(220)));
+    app().link.Box_Online = true;
+    app().core.Current_file_name = "current.vpj";
+    app().log.Project_file_text = "old text";
+    log().Open_File(path("run1.vpj"));
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
+    EXPECT_EQ(app().core.Current_file_name, "current.vpj");
+    EXPECT_EQ(app().log.Project_file_text, "old text");
+    EXPECT_EQ(app().core.CardBytes[0], 0x5A);
+}
+
+TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
+    writeProject("run1.vpj", datasetBlock(sampleDataset(220)), 3);
+    app().log.Unsaved_Log_File = true;
+    listenToMain();
+    fakes->messages->answers = {Answer::No};
+    log().Open_File(path("run1.vpj"));
+
+    EXPECT_EQ(fakes->messages->texts(), QStringList{kTuningQuestion});
+    EXPECT_EQ(app().core.CardBytes[0], 0x5A);
+    EXPECT_EQ(app().core.CardByte_marks[0], 255);
+    EXPECT_EQ(main().caption(), kTitlePrefix + "Tuning settings do not come from current log file");
+    EXPECT_FALSE(app().core.Settings_valid) << "nothing was loaded into the image";
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
+    EXPECT_EQ(app().log.session.Log_rows, 3);
+    EXPECT_FALSE(app().log.Unsaved_Log_File);
+    EXPECT_TRUE(app().log.First_Important_Log_File_Change);
+    EXPECT_EQ(mainCalls, (QStringList{"Show_Right_Tabs", "Update_All"}));
+    EXPECT_FALSE(log().ProgressBar1.visible());
+    EXPECT_FALSE(main().ProgressBar1.visible());
+}
+
+TEST_F(ProjectOpen, AnEarlierValidImageStaysValidWhenTheFileIsNotTaken) {
+    writeProject("run1.vpj", datasetBlock(sampleDataset(220)));
+    app().core.Settings_valid = true;
+    fakes->messages->answers = {Answer::No};
+    log().Open_File(path("run1.vpj"));
+    EXPECT_TRUE(app().core.Settings_valid);
+}
+
+TEST_F(ProjectOpen, TheDefaultSettingsFileOpensWithoutQuestionsAndDoesNotCountAsChosen) {
+    const Dataset d = sampleDataset(220);
+    writeProject("RX30_Default_Project_Settings.vpj", datasetBlock(d));
+    app().core.Current_file_name = "New_2024.vpj";
+    app().core.Settings_valid = true;
+    log().setCaption("log caption");
+    log().Default_file_mode = true;
+    log().Open_File(path("RX30_Default_Project_Settings.vpj"));
+
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_EQ(app().core.CardBytes[17], d[17]);
+    EXPECT_FALSE(app().core.Settings_valid);
+    EXPECT_EQ(app().core.Current_file_name, "New_2024.vpj");
+    EXPECT_EQ(log().caption(), "log caption");
+    EXPECT_EQ(app().log.Log_sens_def_saved_text, app().log.Log_sens_def_text);
+    EXPECT_TRUE(app().log.Log_sens_def_text.startsWith("[log_sens_def]"));
+}
+
+TEST_F(ProjectOpen, SettingsOnlyReadingAnsweredNoKeepsTheSetupAndTakesTheSettings) {
+    const Dataset d = sampleDataset(220);
+    writeProject("tune.vpj", datasetBlock(d));
+    app().core.Engine_tuning_only = true;
+    log().setCaption("log caption");
+    fakes->messages->answers = {Answer::No};
+    log().Open_File(path("tune.vpj"));
+    EXPECT_EQ(fakes->messages->texts(), QStringList{kSetupQuestion});
+    EXPECT_EQ(log().caption(),
+              kTitlePrefix + " Log data and sensordefinition not loaded from current Tuning settings");
+    EXPECT_EQ(app().core.CardBytes[17], d[17]);
+    EXPECT_TRUE(app().core.Settings_valid);
+}
+
+TEST_F(ProjectOpen, ARepairedFileKeepsABackupAndTheOpenGoesOn) {
+    const QByteArray original = fixture("run1_eof.vpj");
+    ASSERT_FALSE(original.isEmpty());
+    writeFile("run1.vpj", original);
+    fakes->messages->answers = {Answer::No};
+    log().Open_File(path("run1.vpj"));
+
+    EXPECT_EQ(readFile("run1.vpj_repairing_copy.vpj"), original + "\r\n");
+    EXPECT_FALSE(QFile::exists(path("run1.vpj_repaired.vpj")));
+    const QByteArray repaired = original.left(original.indexOf('\x1a'));
+    EXPECT_EQ(readFile("run1.vpj"), repaired + "\r\n");
+    const qsizetype difference = repaired.size() - original.size();
+    EXPECT_EQ(log().caption(),
+              kTitlePrefix + "run1.vpj  *repaired w. " + QString::number(difference) + " err");
+    EXPECT_EQ(fakes->messages->texts(), QStringList{kTuningQuestion}) << "the open goes on after the repair";
+    EXPECT_EQ(app().log.session.Log_rows, 2);
+    EXPECT_TRUE(app().log.Log_sens_def_text.startsWith("[log_sens_def]"));
+}
+
+TEST_F(ProjectOpen, AMissingFileCannotBeRepairedAndNothingIsCreated) {
+    app().core.Current_file_name = "current.vpj";
+    log().Open_File(path("gone.vpj"));
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    const ShownMessage &m = fakes->messages->shown[0];
+    EXPECT_EQ(m.text, "System could not repair the file");
+    EXPECT_EQ(m.icon, platform::Icon::Critical);
+    EXPECT_FALSE(m.title.isEmpty()) << "the title says why";
+    EXPECT_TRUE(app().core.Current_file_name.isEmpty());
+    EXPECT_EQ(log().caption(), kTitlePrefix);
+    EXPECT_FALSE(log().ProgressBar1.visible());
+    EXPECT_EQ(QDir(tmp.path()).entryList({"gone*"}, QDir::Files), QStringList{});
+}
+
+TEST_F(ProjectOpen, AnUnclosedBlockKeepsThePreviousText) {
+    auto &log_ = app().log;
+    log_.Log_settings_text = "[log_settings]\r\nprevious\r\n[end log_settings]\r\n";
+    log_.Project_file_text = "[log_settings]\r\nLog_Settings=\tcut short\r\n";
+    log().KV_Info_Data_File_Test();
+    EXPECT_EQ(log_.Log_settings_text, "[log_settings]\r\nprevious\r\n[end log_settings]\r\n");
+    EXPECT_EQ(log_.Log_row_def_text, "[log_row_def]\r\n[end log_row_def]\r\n");
+    EXPECT_TRUE(fakes->messages->shown.empty()) << "the warning shows in debug mode only";
+
+    app().core.Debug_mode = true;
+    log().KV_Info_Data_File_Test();
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"No Log settings in this file"});
+}
+
+TEST_F(ProjectOpen, RowCountsLengthsAndViewRows) {
+    auto &log_ = app().log;
+    auto &s = log_.session;
+    auto rowsText = [](int n) {
+        QString rows;
+        for (int i = 0; i < n; ++i)
+            rows += "$00001 00002 \r\n";
+        return "[log_data]\r\n" + rows + "[end log_data]\r\n";
+    };
+    const std::tuple<int, int, QString> cases[] = {{0, 0, "0.00 s"},
+                                                   {1, 1, "0.00 s"},
+                                                   {248, 248, "12.35 s"},
+                                                   {6500, 6500, "324.95 s"},
+                                                   {6503, 6500, "324.95 s"}};
+    for (const auto &[written, rows, length] : cases) {
+        log_.Project_file_text = rowsText(written).toLatin1();
+        log().KV_Info_Data_File_Test();
+        EXPECT_EQ(s.Log_rows, rows) << written;
+        EXPECT_EQ(s.StartRow, 1);
+        EXPECT_EQ(s.StopRow, rows) << written;
+        EXPECT_EQ(s.Log_channel_count, written ? 2 : 0);
+        EXPECT_EQ(log_.Log_Settings_Tab[3][2], length) << written;
+    }
+}
+
+TEST_F(ProjectOpen, ACompareLogTakesTheLongerRowRange) {
+    auto &log_ = app().log;
+    auto &s = log_.session;
+    log_.Compare_mode = true;
+    s.StopRow = 10;
+    log_.Project_file_text = "[log_data]\r\n$1 \r\n$2 \r\n[end log_data]\r\n";
+    log().KV_Info_Data_File_Test();
+    EXPECT_EQ(s.Log_rows, 10);
+    EXPECT_EQ(s.Compare_start_row, 1);
+    EXPECT_EQ(s.Compare_stop_row, 10);
+}
+
+TEST_F(ProjectOpen, AnOlderPlainLogGivesItsRowsFromTheHeaderOn) {
+    writeFile("old.vpj", fixture("old_plain_log.vpj"));
+    app().log.Sensor_count = 1;
+    app().log.Log_Sens_Def_Tab[0][1] = "Engine speed";
+    fakes->messages->answers = {Answer::Yes};
+    log().Open_File(path("old.vpj"));
+    EXPECT_EQ(app().log.Sensor_count, 1) << "a file without sensor definitions keeps those in memory";
+    EXPECT_EQ(app().log.Log_Sens_Def_Tab[0][1], "Engine speed");
+    EXPECT_TRUE(app().log.session.Log_data_text.startsWith("RPM AN1 AN2 \r\n$01000"));
+    EXPECT_EQ(app().log.session.Log_rows, 2) << "the header line is no row";
+    EXPECT_EQ(app().log.session.LogRawArray.at(1, 0), 1000);
+    EXPECT_EQ(app().log.session.LogRawArray.at(2, 2), 5);
+    EXPECT_TRUE(fakes->messages->sawText("This project file does not include any valid tuning settings"));
+    EXPECT_EQ(app().log.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
+}
+
+} // namespace
