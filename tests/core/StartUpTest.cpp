@@ -257,6 +257,15 @@ TEST_F(StartUp, AKeyOnTheSplashClosesItAndStartUpGoesOn) {
 // With the simulator as the one USB port.
 class StartUpWithBox : public testing_support::LinkFixture {};
 
+TEST_F(StartUpWithBox, TouchingTheWindowsScansNoPortAndWritesNoFile) {
+    core::form<BoostProgMain>();
+    core::form<boxlink::KV_prefs>();
+    core::form<logging::KV_Log>();
+    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(QDir(fakes->folders->program).entryList(QDir::Files), QStringList{});
+    EXPECT_FALSE(app().link.MSComm1.portOpen());
+}
+
 TEST_F(StartUpWithBox, ABoxFoundByTheProbeLeavesThePollTimerOffAndShutDownSaysGoodbye) {
     BoostProgMain &w = core::form<BoostProgMain>();
     w.Form_Load();
