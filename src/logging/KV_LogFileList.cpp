@@ -66,7 +66,7 @@ void KV_Log::File1_Click() {
     if (File1.fileName().isEmpty()) return;
     const bool fileInfo = Views_chk5.checked();
     if (fileInfo) es.step([&] { showInfoFrame(File_Info_Frame); });
-    const std::optional<QString> text = core::readTextFile(core::joinPath(File1.path(), File1.fileName()));
+    const std::optional<QString> text = core::readTextFile(core::joinPath(Dir1.path(), File1.fileName()));
     if (!text) {
         app.messages().show(QStringLiteral("This file contains non valid data!"), platform::Buttons::Ok,
                             platform::Icon::Critical);

@@ -152,4 +152,46 @@ TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
     EXPECT_FALSE(log().cmd_Scroll_Left_Comp.visible());
 }
 
+TEST_F(FileList, AnyKeyFoundBringsThePreviewToTheFront) {
+    // Each file holds one key; the file name's key has no box but still switches the frames.
+    const std::pair<const char *, ui::TextBox logging::KV_Log::*> keys[] = {
+        {"Log_Date", &logging::KV_Log::txt_Log_Date_tmp},
+        {"Log_Time", &logging::KV_Log::txt_Log_Time_tmp},
+        {"Log_Length", &logging::KV_Log::txt_Log_Length_tmp},
+        {"Log_File_Name", nullptr},
+        {"Log_Description", &logging::KV_Log::txt_Log_Free_Text_tmp},
+    };
+    for (const auto &[key, box] : keys)
+        writeFile(QString("logs/%1.vpj").arg(key), QByteArray("Log_Settings=\t1\t") + key + "\tvalue\t\r\n");
+    log().Views_chk5.setValue(1);
+    log().Dir1.setPath(folder);
+    for (const auto &[key, box] : keys) {
+        SCOPED_TRACE(key);
+        log().File1.setListIndex(-1);
+        log().File_Info_Frame.setVisible(true);
+        log().File_Info_Frame_tmp.setVisible(false);
+        log().File1.setListIndex(int(log().File1.items().indexOf(QString(key) + ".vpj")));
+        EXPECT_TRUE(log().File_Info_Frame_tmp.visible());
+        EXPECT_FALSE(log().File_Info_Frame.visible());
+        for (const auto &[other, otherBox] : keys)
+            if (otherBox) {
+                EXPECT_EQ((log().*otherBox).text(), otherBox == box ? "value" : "") << other;
+            }
+    }
+}
+
+TEST_F(FileList, DeletingAFileThatHasGoneIsLoggedAndTheListRefreshed) {
+    QFile(folder + "/run1.vpj").open(QIODevice::WriteOnly);
+    QFile(folder + "/run2.vpj").open(QIODevice::WriteOnly);
+    log().Dir1.setPath(folder);
+    log().File1.setListIndex(0);
+    QFile::remove(folder + "/run1.vpj");
+    fakes->messages->answers = {Answer::Yes};
+    log().File1.keyDown(46);
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you really want to delete this file?"});
+    EXPECT_EQ(debugLines().filter("Error in File1 Key down").size(), 1);
+    EXPECT_EQ(log().File1.items(), QStringList{"run2.vpj"});
+    EXPECT_TRUE(QFile::exists(folder + "/run2.vpj"));
+}
+
 } // namespace

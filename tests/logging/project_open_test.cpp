@@ -9,6 +9,7 @@
 #include "logging/KV_Log.h"
 
 using namespace testing_support;
+using logging::LogState;
 using platform::Answer;
 
 namespace {
@@ -203,6 +204,125 @@ TEST_F(ProjectOpen, AnOlderPlainLogGivesItsRowsFromTheHeaderOn) {
     EXPECT_EQ(app().log.session.LogRawArray.at(2, 2), 5);
     EXPECT_TRUE(fakes->messages->sawText("This project file does not include any valid tuning settings"));
     EXPECT_EQ(app().log.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
+}
+
+TEST_F(ProjectOpen, ACompareLogSharesTheViewRowsOfTheFirstLog) {
+    auto &log_ = app().log;
+    auto &s = log_.session;
+    auto rowsText = [](int n) {
+        QString text = "[log_data]\r\n";
+        for (int i = 0; i < n; ++i)
+            text += "$00001 \r\n";
+        return (text + "[end log_data]\r\n").toLatin1();
+    };
+    // Rows of the compared file and StopRow of the first log: both logs end up with the longer
+    // range (Log_rows, StopRow and Compare_stop_row).
+    const std::tuple<int, int, int> cases[] = {{2, 10, 10}, {25, 10, 25}, {10, 10, 10}, {0, 4, 4}};
+    log_.Compare_mode = true;
+    for (const auto &[written, stopBefore, range] : cases) {
+        SCOPED_TRACE(written);
+        s.StartRow = 3;
+        s.StopRow = stopBefore;
+        s.Compare_start_row = 0;
+        log_.Project_file_text = rowsText(written);
+        log().KV_Info_Data_File_Test();
+        EXPECT_EQ(s.Log_rows, range);
+        EXPECT_EQ(s.StopRow, range);
+        EXPECT_EQ(s.Compare_stop_row, range);
+        EXPECT_EQ(s.Compare_start_row, 1);
+        EXPECT_EQ(s.StartRow, 3) << "the first log's start stays";
+    }
+}
+
+TEST_F(ProjectOpen, AMissingBlockReplacesOnlyItsOwnText) {
+    auto &log_ = app().log;
+    const QString blocks[] = {
+        "[log_sens_def]\r\nLog_Sens_Def=\tS\t\r\n[end log_sens_def]",
+        "[log_row_def]\r\nLog_Row_Def=\tR\t\r\n[end log_row_def]",
+        "[readable_settings]\r\nBox\r\n[end readable_settings]",
+        "[log_dataset]\r\n7\r\n[end log_dataset]",
+        "[log_settings]\r\nLog_Settings=\tL\t\r\n[end log_settings]",
+    };
+    QString LogState::*const texts[] = {&LogState::Log_sens_def_text, &LogState::Log_row_def_text,
+                                        &LogState::Readable_settings_read, &LogState::Log_dataset_text,
+                                        &LogState::Log_settings_text};
+    const QString empties[] = {
+        "[log_sens_def]\r\n[end log_sens_def]\r\n", "[log_row_def]\r\n[end log_row_def]\r\n",
+        "[readable_settings]\r\n[end readable_settings]\r\n", "[log_dataset]\r\n[end log_dataset]\r\n",
+        "[log_settings]\r\n[end log_settings]\r\n"};
+    // Only a missing setup block (sensors, channels, log settings) loads the default layout.
+    const bool loadsDefaults[] = {true, true, false, false, true};
+    for (int missing = 0; missing < 5; ++missing) {
+        SCOPED_TRACE(missing);
+        QString file;
+        for (int b = 0; b < 5; ++b)
+            if (b != missing) file += blocks[b] + "\r\n\r\n";
+        log_.Project_file_text = file.toLatin1();
+        log_.Signal_channel_RPM = 0;
+        log().KV_Info_Data_File_Test();
+        for (int b = 0; b < 5; ++b)
+            EXPECT_EQ(log_.*texts[b], b == missing ? empties[b] : blocks[b]) << b;
+        EXPECT_EQ(log_.Signal_channel_RPM != 0, loadsDefaults[missing]);
+    }
+}
+
+TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
+    writeProject("run2.vpj", datasetBlock(sampleDataset(220)), 3);
+    app().core.Current_file_name = "run1.vpj";
+    app().log.Compare_mode = true;
+    app().log.session.StopRow = 3;
+    fakes->messages->answers = {Answer::No};
+    log().Open_File(path("run2.vpj"));
+    EXPECT_TRUE(log().cmd_Scroll_Left_Comp.visible());
+    EXPECT_TRUE(log().cmd_Scroll_Right_Comp.visible());
+    EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj compared with run2.vpj");
+
+    app().log.Compare_mode = false;
+    fakes->messages->answers = {Answer::No};
+    log().Open_File(path("run2.vpj"));
+    EXPECT_FALSE(log().cmd_Scroll_Left_Comp.visible());
+    EXPECT_FALSE(log().cmd_Scroll_Right_Comp.visible());
+}
+
+TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
+    const std::tuple<const char *, QByteArray, bool> cases[] = {
+        {"readable file", QByteArray(), false},
+        {"repaired file", fixture("run1_eof.vpj"), true},
+    };
+    for (const auto &[what, bytes, repaired] : cases) {
+        SCOPED_TRACE(what);
+        if (repaired)
+            writeFile("run1.vpj", bytes);
+        else
+            writeProject("run1.vpj", datasetBlock(sampleDataset(220)));
+        fakes->messages->shown.clear();
+        fakes->messages->answers = {Answer::No};
+        app().log.Unsaved_Log_File = true;
+        app().log.First_Important_Log_File_Change = false;
+        log().entryHook = [](const QString &op) {
+            if (op == "Update_Chart") core::fail("Chart failed");
+        };
+        log().Open_File(path("run1.vpj"));
+
+        EXPECT_EQ(fakes->messages->sawText("System could not repair the file"), repaired);
+        EXPECT_FALSE(log().ProgressBar1.visible());
+        EXPECT_FALSE(core::form<core::BoostProgMain>().ProgressBar1.visible());
+        if (repaired) {
+            EXPECT_EQ(fakes->messages->shown.back().title, "Chart failed");
+            EXPECT_EQ(fakes->messages->shown.back().icon, platform::Icon::Critical);
+            EXPECT_TRUE(app().core.Current_file_name.isEmpty());
+            EXPECT_EQ(log().caption(), kTitlePrefix);
+            EXPECT_TRUE(app().log.Unsaved_Log_File) << "the open ended before the flags";
+            EXPECT_FALSE(app().log.First_Important_Log_File_Change);
+        } else {
+            EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+            EXPECT_FALSE(app().log.Unsaved_Log_File);
+            EXPECT_TRUE(app().log.First_Important_Log_File_Change);
+            EXPECT_TRUE(debugLines().contains("Error in Open FileChart failed"));
+        }
+    }
 }
 
 } // namespace
