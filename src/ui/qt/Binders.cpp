@@ -223,6 +223,21 @@ QWidget *bindScrollBar(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A list drawn as a list widget: the model's entries and selection, a pick goes through its setter.
+template <class Model> QListWidget *listWidget(Model &m, QWidget *parent, BindSet &set) {
+    auto *w = new QListWidget(parent);
+    QObject::connect(w, &QListWidget::currentRowChanged, w,
+                     [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
+    set.follow(m, w, [&m, w] {
+        const QSignalBlocker b(w);
+        w->clear();
+        w->addItems(m.items());
+        w->setCurrentRow(m.listIndex());
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
 QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<ListBox &>(c);
     if (m.height() <= kOneLineTwips) {
@@ -244,33 +259,14 @@ QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
         });
         return w;
     }
-    auto *w = new QListWidget(parent);
-    QObject::connect(w, &QListWidget::currentRowChanged, w,
-                     [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
-    set.follow(c, w, [&m, w] {
-        const QSignalBlocker b(w);
-        w->clear();
-        w->addItems(m.items());
-        w->setCurrentRow(m.listIndex());
-        applyCommon(m, *w);
-    });
-    return w;
+    return listWidget(m, parent, set);
 }
 
 QWidget *bindFileList(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<FileListBox &>(c);
-    auto *w = new QListWidget(parent);
-    QObject::connect(w, &QListWidget::currentRowChanged, w,
-                     [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
+    QListWidget *w = listWidget(m, parent, set);
     QObject::connect(w, &QListWidget::itemDoubleClicked, w,
                      [&set, &m] { set.act(m, [&m] { m.dblClick(); }); });
-    set.follow(c, w, [&m, w] {
-        const QSignalBlocker b(w);
-        w->clear();
-        w->addItems(m.items());
-        w->setCurrentRow(m.listIndex());
-        applyCommon(m, *w);
-    });
     return w;
 }
 
