@@ -156,6 +156,7 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     EXPECT_TRUE(rowHolds(3, 2));
     EXPECT_TRUE(rowHolds(4, 3));
     EXPECT_EQ(notes().first(), "DebugData: adapt write");
+    EXPECT_EQ(notes().count("DebugData: adapt write"), 2) << "the split text is reported whole";
     EXPECT_EQ(fakes->messages->shown.size(), 1u) << "once until the verify window clears the mode";
 
     app().link.Fuel_verify_mode = false;
@@ -315,6 +316,7 @@ TEST_F(LiveStream, WhatWaitsForTheNextRead) {
         {"a frame start without its end", "PS\x2F" + zeros(50), 0, "PS\x2F" + zeros(50), {}},
         {"a frame and the start of the next", f + "PS\x2F" + zeros(3), 1, "PS\x2F" + zeros(3), {}},
         {"a frame and half a start marker", f + "P", 1, "P", {}},
+        {"a frame start and no end anywhere", "PS\x2F" + zeros(120), 0, "", {" No DS"}},
         {"no frame start at all", zeros(30) + "DS", 0, "", {}},
         {"the same ending in half a start marker", zeros(30) + "P", 0, "P", {}},
         {"long text after a frame", f + text300, 1, text300.right(256), {" No PS"}},
