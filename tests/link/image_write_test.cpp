@@ -1,6 +1,8 @@
 // The block write of the settings image and the WRITE button, against the simulator.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "core/App.h"
 #include "core/BoostProgMain.h"
 #include "core/Failure.h"
@@ -54,6 +56,46 @@ TEST_F(ImageWrite, PacketCarriesAddressCountChecksumAndTheBytes) {
         EXPECT_FALSE(anyMarkIn(0, 1023)) << "an acknowledged block clears every mark of the first kilobyte";
         EXPECT_EQ(app().core.CardByte_marks[1024], 255) << "the second kilobyte keeps its marks";
         EXPECT_EQ(lastNote(), "& OK ");
+        EXPECT_EQ(main().Write_bin_checksum_labell.caption(),
+                  QString::number((uint8_t(c.header[4]) << 8) | uint8_t(c.header[5])))
+            << c.first;
+        EXPECT_TRUE(QRegularExpression(QString("^\\d+\\.\\d{5}s   %1 bytes$").arg(count))
+                        .match(main().Timer_label.caption())
+                        .hasMatch())
+            << main().Timer_label.caption().toStdString();
+    }
+}
+
+TEST_F(ImageWrite, RangeOutsideTheImageSendsNothing) {
+    const std::pair<int, int> ranges[] = {{-1, 5}, {5, 4}, {0, core::kImageSize}};
+    openPort();
+    markAll();
+    for (const auto &[first, last] : ranges) {
+        EXPECT_FALSE(boxlink::Write_bin(first, last)) << first << ".." << last;
+        EXPECT_FALSE(sim->waitForReceived(1, 0.2)) << first << ".." << last;
+        EXPECT_TRUE(anyMarkIn(0, 1023));
+    }
+}
+
+TEST_F(ImageWrite, AnswerThatCameWithTheOpeningCountsAsTheAcknowledgement) {
+    struct Case {
+        QByteArray afterW;
+        bool written;
+        QString note;
+    } cases[] = {
+        {"&", true, "& OK "},
+        {"E", false, "E error"},
+    };
+    openPort();
+    for (const auto &c : cases) {
+        // The box answers nothing after the data: only what came with "W" can decide.
+        sim->with([&](Box &b) {
+            b.addFault(Fault::extraBytes('W', c.afterW));
+            b.packetAcks = {""};
+        });
+        markAll();
+        EXPECT_EQ(boxlink::Write_bin(0, 3), c.written) << c.afterW.constData();
+        EXPECT_EQ(lastNote(), c.note) << c.afterW.constData();
     }
 }
 
@@ -194,6 +236,58 @@ TEST_F(ImageWrite, FailureInTheClosingStepsStillEnablesTheButtons) {
     EXPECT_FALSE(port().portOpen());
     EXPECT_TRUE(debugLines().contains("Error in Write settingsOut of memory"))
         << debugLines().join("|").toStdString();
+}
+
+TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
+    struct Case {
+        const char *what;
+        int com;
+        bool portOpenBefore;
+        bool boxAnswers;
+        QString rs232;
+        bool aborted; // "Write aborted " in the notes
+    } cases[] = {
+        {"no such port", 9, false, true, "< Failed to open COM9 >", false},
+        {"no box, port closed", kSimCom, false, false, "< Failed to open COM5 >", true},
+        {"no box, port open", kSimCom, true, false, "< Failed to open COM5 >", true},
+    };
+    for (const auto &c : cases) {
+        app().core.COM_port = kSimCom;
+        if (c.portOpenBefore)
+            openPort();
+        else
+            port().setPortOpen(false);
+        app().core.COM_port = c.com;
+        app().link.Box_connected = false;
+        app().link.Box_write_error = false;
+        app().link.Fast_write_busy = true;
+        sim->with([&](Box &b) {
+            b.faults = c.boxAnswers ? std::vector<Fault>{} : std::vector<Fault>{Fault::silent('v', -1)};
+        });
+        sim->clearReceived();
+        QStringList reported;
+        main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
+        boxlink::Write_bin_command_cmd_Click();
+
+        EXPECT_EQ(main().rs232_text.text(), c.rs232) << c.what;
+        EXPECT_TRUE(main().Debug_txt.text().endsWith(c.rs232 + "\r\n")) << c.what;
+        EXPECT_EQ(main().Write_trace.contains("Write aborted "), c.aborted) << c.what;
+        EXPECT_TRUE(app().link.Box_write_error) << c.what;
+        EXPECT_FALSE(app().link.Box_write_busy) << c.what;
+        EXPECT_FALSE(app().link.Fast_write_busy) << c.what;
+        EXPECT_EQ(port().portOpen(), c.portOpenBefore) << c.what << ": the port is as WRITE found it";
+        EXPECT_TRUE(main().Write_bin_command_cmd.enabled()) << c.what;
+        EXPECT_EQ(reported, QStringList{"KV_prefs.Form_Activate"}) << c.what;
+        EXPECT_FALSE(sim->receivedBytes().contains('W')) << c.what;
+    }
+}
+
+TEST_F(ImageWrite, WriteLeavesAPortItFoundOpenOpen) {
+    openPort();
+    app().link.Box_connected = true;
+    boxlink::Write_bin_command_cmd_Click();
+    EXPECT_EQ(main().rs232_text.text(), "Write finished, M");
+    EXPECT_TRUE(port().portOpen());
 }
 
 } // namespace

@@ -156,6 +156,7 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     EXPECT_TRUE(rowHolds(3, 2));
     EXPECT_TRUE(rowHolds(4, 3));
     EXPECT_EQ(notes().first(), "DebugData: adapt write");
+    EXPECT_EQ(notes().count("DebugData: adapt write"), 2) << "the split text is reported whole";
     EXPECT_EQ(fakes->messages->shown.size(), 1u) << "once until the verify window clears the mode";
 
     app().link.Fuel_verify_mode = false;
@@ -299,6 +300,95 @@ TEST_F(LiveStream, StreamThroughThePortWithEveryFrameSwitch) {
     // The damaged frame's first "DS" is the marker pair in its fifth value.
     EXPECT_EQ(n.filter(" Wrong DS pos 9").size(), 1) << n.join("|").toStdString();
     EXPECT_TRUE(n.contains("DebugData: adapt write")) << n.join("|").toStdString();
+}
+
+TEST_F(LiveStream, WhatWaitsForTheNextRead) {
+    record();
+    const QByteArray f = box.nextFrame();
+    const QByteArray text300(300, 'x');
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        int rows;
+        QByteArray kept;
+        QStringList notes;
+    } cases[] = {
+        {"a frame start without its end", "PS\x2F" + zeros(50), 0, "PS\x2F" + zeros(50), {}},
+        {"a frame and the start of the next", f + "PS\x2F" + zeros(3), 1, "PS\x2F" + zeros(3), {}},
+        {"a frame and half a start marker", f + "P", 1, "P", {}},
+        {"a frame start and no end anywhere", "PS\x2F" + zeros(120), 0, "", {" No DS"}},
+        {"no frame start at all", zeros(30) + "DS", 0, "", {}},
+        {"the same ending in half a start marker", zeros(30) + "P", 0, "P", {}},
+        {"long text after a frame", f + text300, 1, text300.right(256), {" No PS"}},
+    };
+    for (const auto &c : cases) {
+        app().link.Online_row_counter = 0;
+        app().link.Log_receive_buffer.clear();
+        log().Stream_kept_text.clear();
+        log().txt_Debugg.setText({});
+        read(c.bytes);
+        EXPECT_EQ(app().link.Online_row_counter, c.rows) << c.what;
+        EXPECT_EQ(app().link.Log_receive_buffer.toLatin1(), c.kept) << c.what;
+        EXPECT_EQ(notes(), c.notes) << c.what;
+    }
+}
+
+TEST_F(LiveStream, NotesShowInDebugModeWithoutHoldingUpTheParse) {
+    record();
+    app().core.Debug_mode = true;
+    const QByteArray f = box.nextFrame();
+    EXPECT_FALSE(log().txt_Debugg.visible());
+    read(f + QByteArray(300, 'x'));
+    EXPECT_TRUE(log().txt_Debugg.visible());
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_EQ(fakes->messages->shown[0].text, "No start of data in this chunk");
+    EXPECT_FALSE(fakes->messages->shown[0].modal);
+}
+
+TEST_F(LiveStream, HandshakeStepsWaitTheirTimes) {
+    openPort();
+    struct Case {
+        Fault fault;
+        double timeout; // of the failing step
+        QString text;
+    } cases[] = {
+        {Fault::silent(' '), 0.3, " : Received"},
+        {Fault::silent('b'), 0.1, "b Received: "},
+        {Fault::shortReply('L', 1), 0.1, "L Received: L"},
+        {Fault::silent('0'), 0.1, "0 Received: "},
+        {Fault::shortReply('0', 3, 2), 0.1, "0 Received: 0OK"},
+        {Fault::silent('2'), 0.2, "Sent 2 Received: "},
+        {Fault::silent('F'), 0.5, "Sent F Received: "},
+    };
+    // The failing step's wait runs from the last pause before its command to its end.
+    double lastPause = 0;
+    fakes->clock->onProcessEvents = [&] { lastPause = app().clock().monotonicSeconds(); };
+    // Slowed so that the answered steps never depend on the line's timing.
+    fakes->clock->setSpeed(0.25);
+    for (const auto &c : cases) {
+        sim->with([&](Box &b) {
+            b.streaming = false;
+            b.setMode(boxsim::Mode::Plain);
+            b.faults = {c.fault};
+        });
+        core::form<core::BoostProgMain>().Debug_txt.setText({});
+        EXPECT_FALSE(log().Start_Logging_bin()) << c.text.toStdString();
+        const double waited = app().clock().monotonicSeconds() - lastPause;
+        EXPECT_EQ(core::form<core::BoostProgMain>().Debug_txt.text(),
+                  "Could not start bin logging, " + c.text + "\r\n");
+        EXPECT_GE(waited, c.timeout) << c.text.toStdString();
+        // Generous: only a step waiting for a different table entry is caught here.
+        EXPECT_LT(waited, c.timeout + 0.2) << c.text.toStdString();
+    }
+    fakes->clock->onProcessEvents = nullptr;
+}
+
+TEST_F(LiveStream, FailedHandshakeShowsItsTextInDebugMode) {
+    openPort();
+    app().core.Debug_mode = true;
+    sim->with([](Box &b) { b.addFault(Fault::silent(' ')); });
+    EXPECT_FALSE(log().Start_Logging_bin());
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Could not start bin logging,  : Received"});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "core/BoostProgMain.h"
+#include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/LogConfigText.h"
 #include "link/LogConfigWrite.h"
@@ -229,6 +230,144 @@ TEST_F(LogWrite, NoPortMeansFailedOpening) {
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_FALSE(app().link.Box_write_busy);
     EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled());
+}
+
+TEST_F(LogWrite, EveryKindOfAnswerHasItsNoteAndDebugBox) {
+    openPort();
+    app().core.Debug_mode = true;
+    answer({"&K", "E", "xy", ""});
+    struct Expected {
+        QString note;
+        QString box; // before the line break, "Received data:" and the answer
+        QString answer;
+    } expected[] = {
+        {"0 &K OK &K", "K error", "&K"},
+        {"1 E error", "E error", "E"},
+        {"2 Write logmem error. Received:xy Len:2", "2 Write logmem error", "xy"},
+        {"3 No & or E after write logmem error", "No & error", ""},
+    };
+    EXPECT_FALSE(boxlink::Write_binX());
+    const QStringList notes = core::form<core::BoostProgMain>().Write_trace.split("\r\n");
+    const QStringList boxes = fakes->messages->texts();
+    ASSERT_EQ(boxes.size(), 4) << boxes.join("|").toStdString();
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(notes[k], expected[k].note) << k;
+        EXPECT_EQ(boxes[k], expected[k].box + "\r\nReceived data:\r\n" + expected[k].answer) << k;
+    }
+    EXPECT_EQ(notes[4], "4 &@ OK ");
+    EXPECT_EQ(addresses(), everyPiece()) << "a rejected piece does not stop the write";
+}
+
+TEST_F(LogWrite, ResendCountReturnsToZeroOnlyAfterAnAt) {
+    struct Case {
+        const char *what;
+        std::vector<const char *> acks; // then the box's own "&@"
+        bool written;
+        size_t packets;
+    } cases[] = {
+        {"\"@\" in between", {"&&", "&&", "&&", "&@", "&&", "&&", "&&"}, true, 19 + 6},
+        {"\"&K\" in between", {"&&", "&&", "&&", "&K", "&&", "&&", "&&"}, false, 4 + 3},
+    };
+    openPort();
+    for (const auto &c : cases) {
+        sim->with([&](Box &b) { b.packetAcks.assign(c.acks.begin(), c.acks.end()); });
+        sim->clearReceived();
+        EXPECT_EQ(boxlink::Write_binX(), c.written) << c.what;
+        EXPECT_EQ(packetsIn(sim->receivedBytes()).size(), c.packets) << c.what;
+    }
+}
+
+TEST_F(LogWrite, TooManyResendsShowTheErrorBoxInDebugMode) {
+    answer({"&&", "&&", "&&", "&&", "&&", "&&"});
+    openPort();
+    app().core.Debug_mode = true;
+    EXPECT_FALSE(boxlink::Write_binX());
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_EQ(fakes->messages->shown[0].text, "Write Log mem retry >5 Write error.!\r\nReceived data:\r\n&&");
+    EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
+    EXPECT_TRUE(core::form<core::BoostProgMain>().Write_trace.endsWith("-1 & only too many retry \r\n"));
+}
+
+TEST_F(LogWrite, AnswerThatCameWithTheOpeningCountsAsTheAcknowledgement) {
+    openPort();
+    // Piece 0's "&@" comes right behind the six characters; the box adds nothing later.
+    answer({""});
+    sim->with([](Box &b) { b.addFault(Fault::extraBytes('X', "&@")); });
+    EXPECT_TRUE(boxlink::Write_binX());
+    EXPECT_TRUE(core::form<core::BoostProgMain>().Write_trace.startsWith("0 &@ OK \r\n1 &@ OK "));
+}
+
+TEST_F(LogWrite, OutcomesOfLogWrite) {
+    struct Case {
+        const char *what;
+        bool slave;
+        bool boxAnswers;
+        bool portOpenBefore;
+        QString rs232;
+        QString note; // in the notes
+        bool error;
+        bool changedAfter; // Changed_LogMem_Sensors
+    } cases[] = {
+        {"master and slave", true, true, false, "Write logmem finished, M&S ",
+         "18 &@ OK \r\nWrite logmem finished M&S ", false, false},
+        {"port left open", false, true, true, "Write logmem finished, M", "Write logmem finished M ", false,
+         false},
+        {"no box, port closed", false, false, false, "< Failed to open COM5 >", "Write log mem aborted ",
+         true, true},
+        {"no box, port open", false, false, true, "< Failed to open COM5 >", "Write log mem aborted ", true,
+         true},
+    };
+    for (const auto &c : cases) {
+        if (c.portOpenBefore)
+            openPort();
+        else
+            port().setPortOpen(false);
+        app().log.Changed_LogMem_Sensors = true;
+        app().link.Box_connected = false;
+        app().link.Fast_write_busy = true;
+        sim->with([&](Box &b) {
+            b.info.slave = c.slave;
+            b.faults = c.boxAnswers ? std::vector<Fault>{} : std::vector<Fault>{Fault::silent('v', -1)};
+        });
+        sim->clearReceived();
+        QStringList reported;
+        main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
+        boxlink::Write_Logmem_bin_command_cmd_Click();
+
+        EXPECT_EQ(main().rs232_text.text(), c.rs232) << c.what;
+        EXPECT_TRUE(core::form<core::BoostProgMain>().Write_trace.contains(c.note)) << c.what;
+        EXPECT_EQ(app().link.Box_write_error, c.error) << c.what;
+        EXPECT_EQ(app().log.Changed_LogMem_Sensors, c.changedAfter) << c.what;
+        EXPECT_FALSE(app().link.Box_write_busy) << c.what;
+        EXPECT_FALSE(app().link.Fast_write_busy) << c.what;
+        EXPECT_EQ(port().portOpen(), c.portOpenBefore) << c.what << ": the port is as LOG WRITE found it";
+        EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled()) << c.what;
+        EXPECT_EQ(reported.size(), c.error ? 1 : 0)
+            << c.what << ": the port list is refreshed after a failure";
+        EXPECT_EQ(sim->receivedBytes().contains("bX"), c.boxAnswers) << c.what;
+        if (c.error)
+            EXPECT_TRUE(main().Debug_txt.text().endsWith(c.rs232 + "\r\n")) << c.what;
+        else
+            EXPECT_EQ(main().Debug_txt.text(), core::form<core::BoostProgMain>().Write_trace) << c.what;
+    }
+}
+
+TEST_F(LogWrite, FailureWhileWritingStillEnablesTheButtons) {
+    app().debugLog.open(programFile("Debug_file.log"));
+    // The pause before a command of piece 1 fails.
+    fakes->clock->onProcessEvents = [] {
+        if (core::form<core::BoostProgMain>().Write_trace.contains("0 &@ OK"))
+            throw core::Failure("Out of memory");
+    };
+    boxlink::Write_Logmem_bin_command_cmd_Click();
+    fakes->clock->onProcessEvents = nullptr;
+    EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled());
+    EXPECT_FALSE(app().link.Box_write_busy);
+    EXPECT_FALSE(app().link.Fast_write_busy);
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
+    EXPECT_TRUE(debugLines().contains("Error in Write_logmem_binOut of memory"))
+        << debugLines().join("|").toStdString();
 }
 
 } // namespace
