@@ -83,6 +83,18 @@ void BoostProgMain::layOut() {
               1, 120, 480, 1400);
     buttonRow(std::initializer_list<ui::Control *>{&Read_Card_Inbox_cmd, &Check_Card_Present_cmd},
               &SSTab_Communication, 1, 120, 960, 2130);
+    // The verify choice and the last block's labels sit below the direct-link buttons.
+    Verify_Check.placeIn(&SSTab_Communication, 0);
+    Verify_Check.move(120, 2400, 2130, 300);
+    Read_Autotune_cmd.placeIn(&SSTab_Communication, 0);
+    Read_Autotune_cmd.move(2370, 2400, 2130, 375);
+    Write_bin_checksum_labell.placeIn(&SSTab_Communication, 0);
+    Write_bin_checksum_labell.move(120, 2880, 2130, 300);
+    Timer_label.placeIn(&SSTab_Communication, 0);
+    Timer_label.move(2370, 2880, 2130, 300);
+    // The card writer's status sits with the card buttons.
+    txt_Chipdrive_status.placeIn(&SSTab_Communication, 1);
+    txt_Chipdrive_status.move(120, 1440, 4260, 375);
     buttonRow(std::initializer_list<ui::Control *>{&plus, &minus, &steep, &steep_L, &flat, &flat_L,
                                                    &scale_table, &set_table},
               &tblctrl, -1, 60, 300, 600);
