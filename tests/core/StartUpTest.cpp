@@ -318,6 +318,60 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
     }
 }
 
+TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
+    BoostProgMain &w = core::form<BoostProgMain>();
+    core::CoreState &core = app().core;
+    core.Ini_file_name = "Other.ini";
+    core.Default_settings_file = "other.vpj";
+    core.User_Preset_index = 4;
+    w.White_background.setVisible(false);
+    w.CompLogo.setVisible(false);
+    w.CompLogo2.setVisible(true);
+    w.Set_Custom(7);
+    EXPECT_EQ(core.Ini_file_name, "RX30.ini");
+    EXPECT_EQ(core.Default_settings_file, "RX30_Default_Project_Settings.vpj");
+    EXPECT_EQ(core.User_Preset_index, 0);
+    EXPECT_EQ(core.Custom_customer, 7);
+    EXPECT_TRUE(w.White_background.visible());
+    EXPECT_TRUE(w.CompLogo.visible());
+    EXPECT_FALSE(w.CompLogo2.visible());
+    EXPECT_EQ(w.SSTab_Communication.tabCaption(1), "TuneCard");
+
+    const std::vector<ui::TabControl *> tabSets{&w.sstab_Main, &w.SSTab_Fuel, &w.SSTab_Ignition, &w.SSTab_PWM,
+                                                &w.SSTab_Communication};
+    for (ui::TabControl *t : tabSets)
+        t->setTab(1);
+    w.entryHook = [this](const QString &op) { calls << op; };
+    w.Form_Load();
+    for (ui::TabControl *t : tabSets)
+        EXPECT_EQ(t->tab(), 0) << t->name().toStdString();
+    EXPECT_EQ(core.Custom_customer, 0);
+    EXPECT_EQ(core.Custom_variant, 2);
+    EXPECT_EQ(w.Label_Comments.caption(), "Velmora Stand Alone configuration software for RX20 and RX30");
+    EXPECT_TRUE(w.KeyPreview);
+}
+
+TEST_F(StartUp, TheSplashLaysItsLogoAndLabelsOutForItsSize) {
+    core::frmSplash &splash = core::form<core::frmSplash>();
+    EXPECT_EQ(splash.lblComment.caption(), "Velmora Stand Alone configuration software for RX20 and RX30");
+    const int labelWidth = splash.lblProductName.width();
+    // width, height -> logo width, logo height, product label left, version top, comment top
+    const std::array<int, 7> cases[] = {
+        {9600, 7200, 9120, 6720, 4800 - labelWidth / 2, 6200, 6500},
+        {19200, 14400, 18720, 13920, 9600 - labelWidth / 2, 13400, 13700},
+    };
+    for (const auto &[width, height, logoW, logoH, productLeft, versionTop, commentTop] : cases) {
+        splash.setWidth(width);
+        splash.setHeight(height);
+        splash.Form_Resize();
+        EXPECT_EQ(splash.imgLogo.width(), logoW) << width;
+        EXPECT_EQ(splash.imgLogo.height(), logoH) << width;
+        EXPECT_EQ(splash.lblProductName.left(), productLeft) << width;
+        EXPECT_EQ(splash.lblVersion.top(), versionTop) << width;
+        EXPECT_EQ(splash.lblComment.top(), commentTop) << width;
+    }
+}
+
 TEST_F(StartUp, TheStartUpQuestionIsOfferedAtTheFirstActivationOnly) {
     writeProgramFile("RX30.ini", "Autoguide=1\r\n");
     BoostProgMain &w = startProgram();
