@@ -94,7 +94,8 @@ void applyComSpeed(boxlink::KV_prefs &prefs) {
 void applyManualUsbDetect(boxlink::KV_prefs &prefs) {
     CoreState &core = app().core;
     Read_ini_value("ManualUSBDetect", core.Manual_USB_detect, 1);
-    prefs.ManualUSBDetect_Check.setValue(core.Manual_USB_detect == 1 ? 1 : 0);
+    // The box takes the value as read: 2 greys it, a value it cannot show fails the step.
+    prefs.ManualUSBDetect_Check.setValue(core.Manual_USB_detect);
 }
 
 } // namespace

@@ -7,12 +7,18 @@
 #include "core/App.h"
 #include "core/BoostProgMain.h"
 #include "core/frmSplash.h"
+#include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "link/KV_prefs.h"
 #include "link/PortSource.h"
 #include "logging/KV_Log.h"
+#include "logging/KV_Log_Setup.h"
+#include "logging/KV_Sensor_Editor.h"
+#include "logging/KV_Setting_Summary.h"
+#include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
+#include "ui/ViewHost.h"
 
 namespace {
 
@@ -22,6 +28,21 @@ const QString kFailedRead = "Orvex could not open the RX30.ini file. The install
 
 // A window the shut-down order does not name.
 class OtherWindow : public ui::Form {};
+
+// Stands in for the screen: notes each unloaded window and can fail to show one.
+class RecordingViews : public ui::ViewHost {
+public:
+    explicit RecordingViews(QStringList &events) : events_(events) {}
+    void formShown(ui::Form &f) override {
+        if (f.name() == refuseToShow) core::fail("Cannot show " + f.name());
+    }
+    void formHidden(ui::Form &) override {}
+    void formUnloaded(ui::Form &f) override { events_ << "unload " + f.name(); }
+    QString refuseToShow;
+
+private:
+    QStringList &events_;
+};
 
 // A PC without serial ports unless a test lists one.
 class StartUp : public testing_support::AppFixture {
@@ -166,6 +187,188 @@ TEST_F(StartUp, StoredChoicesSelectTheirOptions) {
         EXPECT_EQ(p.ManualUSBDetect_Check.value(), c.manualUsb) << c.ini;
         EXPECT_EQ(app().core.COM_port, 1) << c.ini;
         EXPECT_FALSE(app().core.Starting_up) << c.ini;
+    }
+}
+
+TEST_F(StartUp, StoredValuesBeyondTheOptions) {
+    struct Case {
+        const char *ini;
+        const char *languageCode;
+        int languageOption;
+        int autoguide;   // Autoguide_at_start after the start
+        int guideOption; // selected Autoguide option
+        bool question;   // the first activation offers the start-up question
+        int manualUsb;
+        int manualUsbBox; // the check box's value
+        bool errorLine;   // the start-up's one line for a failed step
+    };
+    const Case cases[] = {
+        {"Language=ENG\r\n", "ENG", 0, 0, 0, false, 0, 0, false},
+        {"Language=xyz\r\n", "xyz", 0, 0, 0, false, 0, 0, false},
+        {"LANGUAGE=SWE\r\n", "SWE", 1, 0, 0, false, 0, 0, false},
+        {"Autoguide=1\r\n", "", 0, 1, 1, true, 0, 0, false},
+        {"Autoguide=2\r\n", "", 0, 2, 1, false, 0, 0, false},
+        {"Autoguide=-1\r\n", "", 0, -1, 1, false, 0, 0, false},
+        {"Autoguide=0\r\n", "", 0, 0, 0, false, 0, 0, false},
+        {"ManualUSBDetect=2\r\n", "", 0, 0, 0, false, 2, 2, false},
+        // A value no check box holds: the box keeps its design state and start-up goes on.
+        {"ManualUSBDetect=5\r\n", "", 0, 0, 0, false, 5, 1, true},
+    };
+    for (const Case &c : cases) {
+        restart();
+        QFile::remove(programFile("RX30.ini"));
+        QFile::remove(programFile("Debug_file.log"));
+        writeProgramFile("RX30.ini", c.ini);
+
+        BoostProgMain &w = core::form<BoostProgMain>();
+        w.Form_Load();
+        const core::CoreState &core = app().core;
+        boxlink::KV_prefs &p = prefs();
+        EXPECT_EQ(core.Language_code, QString(c.languageCode)) << c.ini;
+        EXPECT_TRUE(p.Language[c.languageOption].value()) << c.ini;
+        EXPECT_EQ(core.Autoguide_at_start, c.autoguide) << c.ini;
+        EXPECT_TRUE(p.Autoguide[c.guideOption].value()) << c.ini;
+        EXPECT_EQ(core.Manual_USB_detect, c.manualUsb) << c.ini;
+        EXPECT_EQ(p.ManualUSBDetect_Check.value(), c.manualUsbBox) << c.ini;
+        EXPECT_EQ(debugLines().filter("Error in BostProgMain Form Load").size(), c.errorLine ? 1 : 0)
+            << c.ini;
+        EXPECT_FALSE(core.Starting_up) << c.ini;
+        w.Form_Activate();
+        EXPECT_EQ(app().forms.loaded<guide::Autoguide_startup_Dialog>(), c.question) << c.ini;
+    }
+}
+
+TEST_F(StartUp, GivesTheSerialPortItsDefaultsBeforeAnythingOpensIt) {
+    boxlink::SerialPort &port = app().link.MSComm1;
+    port.setDTREnable(true);
+    port.setRTSEnable(true);
+    port.setHandshaking(boxlink::Handshake::RtsCts);
+    port.setInBufferSize(1024);
+    port.setOutBufferSize(512);
+    port.setInputLen(5);
+    port.setNullDiscard(true);
+    port.setRThreshold(1);
+    app().link.Baud_rate = 9600;
+    startProgram();
+    EXPECT_EQ(app().link.Baud_rate, 115200);
+    EXPECT_FALSE(port.dtrEnable());
+    EXPECT_FALSE(port.rtsEnable());
+    EXPECT_EQ(port.handshaking(), boxlink::Handshake::None);
+    EXPECT_EQ(port.inBufferSize(), 16384);
+    EXPECT_EQ(port.outBufferSize(), 16384);
+    EXPECT_EQ(port.inputLen(), 0);
+    EXPECT_FALSE(port.nullDiscard());
+    EXPECT_EQ(port.rThreshold(), 100);
+}
+
+TEST_F(StartUp, AFailureBeforeTheLogIsOpenGoesInUnderTheLogsLabel) {
+    auto views = std::make_unique<RecordingViews>(calls);
+    views->refuseToShow = "frmSplash";
+    app().views = std::move(views);
+    startProgram();
+    const QStringList lines = debugLines();
+    ASSERT_EQ(lines.size(), 3) << lines.join(" | ").toStdString();
+    EXPECT_TRUE(lines[0].startsWith("Kestrin started: "));
+    // The label ends with a line break; the failure is forgotten, so Form Load adds no line.
+    EXPECT_EQ(lines[1], "Error in Init Debug file");
+    EXPECT_EQ(lines[2], "Cannot show frmSplash");
+    EXPECT_FALSE(app().core.Starting_up);
+}
+
+TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
+    struct Case {
+        const char *way;
+        std::function<void(BoostProgMain &)> close;
+        QStringList events;
+    };
+    const QStringList mainUnload{"unload Autoguide_startup_Dialog", "unload frmSplash", "unload ",
+                                 "unload BoostProgMain"};
+    const Case cases[] = {
+        {"close box", [](BoostProgMain &) { core::app().forms.unload<BoostProgMain>(); },
+         QStringList{"Save_Display_Window_Size, exiting 0", "unload Autoguide_startup_Dialog",
+                     "unload KV_Debug", "unload KV_Log", "unload KV_Log_Setup", "unload KV_prefs",
+                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
+                     "unload frmSplash", "unload ", "unload BoostProgMain"}},
+        {"File > Exit", [](BoostProgMain &w) { w.File_exit_Click(); },
+         QStringList{"unload KV_Debug", "unload KV_Log", "unload KV_Log_Setup", "unload KV_prefs",
+                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
+                     "Save_Display_Window_Size, exiting 1"} +
+             mainUnload},
+    };
+    for (const Case &c : cases) {
+        restart();
+        BoostProgMain &w = startProgram();
+        // Touched in another order than the shut-down's.
+        core::form<OtherWindow>();
+        core::form<core::frmSplash>();
+        core::form<settings::KV_settings>();
+        core::form<logging::KV_Setting_Summary>();
+        core::form<logging::KV_Sensor_Editor>();
+        core::form<logging::KV_Log_Setup>();
+        core::form<diagnostics::KV_Debug>();
+        core::form<guide::Autoguide_startup_Dialog>();
+        calls.clear();
+        w.entryHook = [this](const QString &op) {
+            calls << op + ", exiting " + QString::number(int(core::app().core.Exiting));
+        };
+        app().views = std::make_unique<RecordingViews>(calls);
+        c.close(w);
+        EXPECT_EQ(calls, c.events) << c.way;
+        EXPECT_TRUE(app().forms.empty()) << c.way;
+    }
+}
+
+TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
+    BoostProgMain &w = core::form<BoostProgMain>();
+    core::CoreState &core = app().core;
+    core.Ini_file_name = "Other.ini";
+    core.Default_settings_file = "other.vpj";
+    core.User_Preset_index = 4;
+    w.White_background.setVisible(false);
+    w.CompLogo.setVisible(false);
+    w.CompLogo2.setVisible(true);
+    w.Set_Custom(7);
+    EXPECT_EQ(core.Ini_file_name, "RX30.ini");
+    EXPECT_EQ(core.Default_settings_file, "RX30_Default_Project_Settings.vpj");
+    EXPECT_EQ(core.User_Preset_index, 0);
+    EXPECT_EQ(core.Custom_customer, 7);
+    EXPECT_TRUE(w.White_background.visible());
+    EXPECT_TRUE(w.CompLogo.visible());
+    EXPECT_FALSE(w.CompLogo2.visible());
+    EXPECT_EQ(w.SSTab_Communication.tabCaption(1), "TuneCard");
+
+    const std::vector<ui::TabControl *> tabSets{&w.sstab_Main, &w.SSTab_Fuel, &w.SSTab_Ignition, &w.SSTab_PWM,
+                                                &w.SSTab_Communication};
+    for (ui::TabControl *t : tabSets)
+        t->setTab(1);
+    w.entryHook = [this](const QString &op) { calls << op; };
+    w.Form_Load();
+    for (ui::TabControl *t : tabSets)
+        EXPECT_EQ(t->tab(), 0) << t->name().toStdString();
+    EXPECT_EQ(core.Custom_customer, 0);
+    EXPECT_EQ(core.Custom_variant, 2);
+    EXPECT_EQ(w.Label_Comments.caption(), "Velmora Stand Alone configuration software for RX20 and RX30");
+    EXPECT_TRUE(w.KeyPreview);
+}
+
+TEST_F(StartUp, TheSplashLaysItsLogoAndLabelsOutForItsSize) {
+    core::frmSplash &splash = core::form<core::frmSplash>();
+    EXPECT_EQ(splash.lblComment.caption(), "Velmora Stand Alone configuration software for RX20 and RX30");
+    const int labelWidth = splash.lblProductName.width();
+    // width, height -> logo width, logo height, product label left, version top, comment top
+    const std::array<int, 7> cases[] = {
+        {9600, 7200, 9120, 6720, 4800 - labelWidth / 2, 6200, 6500},
+        {19200, 14400, 18720, 13920, 9600 - labelWidth / 2, 13400, 13700},
+    };
+    for (const auto &[width, height, logoW, logoH, productLeft, versionTop, commentTop] : cases) {
+        splash.setWidth(width);
+        splash.setHeight(height);
+        splash.Form_Resize();
+        EXPECT_EQ(splash.imgLogo.width(), logoW) << width;
+        EXPECT_EQ(splash.imgLogo.height(), logoH) << width;
+        EXPECT_EQ(splash.lblProductName.left(), productLeft) << width;
+        EXPECT_EQ(splash.lblVersion.top(), versionTop) << width;
+        EXPECT_EQ(splash.lblComment.top(), commentTop) << width;
     }
 }
 

@@ -178,6 +178,65 @@ TEST_F(ControlRules, LooksAndDataRunNoHandler) {
     EXPECT_EQ(runs, 0);
 }
 
+// A grid's selection runs from the current cell (the anchor) to the corner RowSel/ColSel;
+// the clip text is the selection, cells split by TAB and rows by CR.
+TEST(GridModel, SelectionFromTheAnchorToTheCornerAndItsClipText) {
+    ui::Grid g("g", 4, 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            g.setTextMatrix(r, c, QString::number(r * 10 + c));
+    struct Step {
+        const char *what;
+        std::function<void()> act;
+        std::array<int, 4> rows_cols; // Row, Col, RowSel, ColSel after the step
+        const char *clip;
+    };
+    const Step steps[] = {
+        {"current cell",
+         [&] {
+             g.setRow(1);
+             g.setCol(1);
+         },
+         {1, 1, 1, 1},
+         "11"},
+        {"corner",
+         [&] {
+             g.setRowSel(3);
+             g.setColSel(2);
+         },
+         {1, 1, 3, 2},
+         "11\t12\r21\t22\r31\t32"},
+        {"row collapses the rows", [&] { g.setRow(2); }, {2, 1, 2, 2}, "21\t22"},
+        {"corner above the anchor", [&] { g.setRowSel(1); }, {2, 1, 1, 2}, "11\t12\r21\t22"},
+        {"col collapses the cols", [&] { g.setCol(3); }, {2, 3, 1, 3}, "13\r23"},
+    };
+    for (const Step &s : steps) {
+        s.act();
+        EXPECT_EQ((std::array<int, 4>{g.row(), g.col(), g.rowSel(), g.colSel()}), s.rows_cols) << s.what;
+        EXPECT_EQ(g.clip(), QString(s.clip)) << s.what;
+    }
+    EXPECT_THROW(g.setRowSel(4), core::Failure);
+    EXPECT_THROW(g.setColSel(-1), core::Failure);
+    EXPECT_EQ(g.rowSel(), 1);
+    EXPECT_EQ(g.colSel(), 3);
+
+    // Pasting fills the selection from its top-left cell; what lies outside it is dropped.
+    g.setRow(1);
+    g.setCol(1);
+    g.setRowSel(2);
+    g.setColSel(2);
+    g.setClip("a\tb\tc\r\nd");
+    EXPECT_EQ(g.clip(), "a\tb\rd\t22");
+    EXPECT_EQ(g.textMatrix(1, 3), "13");
+
+    // A tab-separated row is appended; missing cells stay empty.
+    g.addItem("x\ty");
+    ASSERT_EQ(g.rows(), 5);
+    const QStringList appended{g.textMatrix(4, 0), g.textMatrix(4, 1), g.textMatrix(4, 2),
+                               g.textMatrix(4, 3)};
+    EXPECT_EQ(appended, (QStringList{"x", "y", "", ""}));
+}
+
 // Windows: created once on first use, hidden, loaded once; construction touches nothing.
 class ProbeForm : public ui::Form {
 public:
