@@ -44,6 +44,7 @@ TEST_F(SensorConversion, ForwardLinearAndTable) {
         {"table raw 0 is point 0", kRising, 0, 10.0},
         {"table raw 1023", kRising, 1023, 10.0 + 1.0 * 1023 / 1024},
         {"table raw 960", kRising, 960, 10.0 + 0.9375},
+        {"fractional raw takes the block of its rounded count", kRising, 1023.6, 11.0 - 0.4 * 3.0 / 1024},
         {"table mid block 5", kRising, 5 * 1024 + 512, 35.0 + (46.0 - 35.0) / 2},
         {"table block start", kRising, 31 * 1024, 10.0 + 31 * 31},
         {"table raw 32767 is point 32", kRising, 32767, 1034.0},

@@ -81,8 +81,8 @@ TEST_F(ExtractData, FieldWithoutEndIsLoggedInTheTransferLog) {
 
 TEST(HexDigits, ValueOfTheFirstCharacter) {
     const std::pair<QString, int> digits[] = {
-        {"0", 0},   {"9", 9}, {"A", 10},   {"F", 15}, {"a", 10}, {"f", 15}, {"G", 16},
-        {" ", -16}, {"", 0},  {"7xyz", 7}, {"@", 9},  {"<", 12}, {"=", 6},
+        {"0", 0}, {"9", 9},    {"A", 10}, {"F", 15}, {"a", 10}, {"f", 15}, {"G", 16}, {" ", -16},
+        {"", 0},  {"7xyz", 7}, {"@", 9},  {"<", 12}, {"=", 6},  {"P", 25}, {"Q", -6},
     };
     for (const auto &[text, value] : digits)
         EXPECT_EQ(Hex_digit_value(text), value) << text.toStdString();

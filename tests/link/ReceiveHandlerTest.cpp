@@ -112,6 +112,19 @@ TEST_F(ReceiveHandler, ThresholdSynchronisationAndResync) {
     }
 }
 
+TEST_F(ReceiveHandler, ActsOnlyOnTheReceiveEvent) {
+    auto &link = app().link;
+    link.Using_Comm1_for_Logging = true;
+    openPort();
+    sim->send(frames(2));
+    ASSERT_TRUE(waitForBuffered(202));
+    // Called while the port delivers no receive event (as for an error or line notice).
+    boxlink::MSComm1_OnComm();
+    EXPECT_TRUE(link.Log_receive_buffer.isEmpty());
+    EXPECT_FALSE(link.Stream_data_seen);
+    EXPECT_EQ(port().inBufferCount(), 202);
+}
+
 TEST_F(ReceiveHandler, FirstChunkWithoutStartMarkerIsNotedInTheDebugLog) {
     app().debugLog.open(programFile("Debug_file.log"));
     auto &link = app().link;

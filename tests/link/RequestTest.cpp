@@ -48,6 +48,8 @@ TEST_F(Request, BusyAnswersAreResentElevenTimesThenGivenUp) {
         EXPECT_EQ(log[i].byte, 'R');
         EXPECT_GE(log[i].time - log[i - 1].time, 0.045) << "resend " << i << " came without its pause";
     }
+    // The call has returned, so whatever it wrote is on its way; a twelfth resend would show here.
+    EXPECT_FALSE(sim->waitForReceived(13, 0.3)) << "resent more than eleven times";
 }
 
 TEST_F(Request, AFewBusyAnswersThenTheBlock) {
@@ -89,6 +91,20 @@ TEST_F(Request, PortFailuresAfterTheWriteAreLoggedOnceAndTheCountDecides) {
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 1.5, 129, reply));
     fakes->clock->onProcessEvents = nullptr;
     EXPECT_EQ(debugLines(), QStringList{"Error in Send wait rec" + boxlink::kPortNotOpen});
+}
+
+TEST_F(Request, PortLostDuringTheFlushPauseFailsWithoutWriting) {
+    app().debugLog.open(programFile("Debug_file.log"));
+    openPort();
+    // An event handled in the pause after the flush closes the port.
+    fakes->clock->onProcessEvents = [this] { port().setPortOpen(false); };
+    QString reply = "old reply";
+    EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
+    fakes->clock->onProcessEvents = nullptr;
+    EXPECT_EQ(core::form<core::BoostProgMain>().rs232_text.text(), "Port not open");
+    EXPECT_TRUE(reply.isEmpty());
+    EXPECT_TRUE(debugLines().isEmpty()) << "no write was tried";
+    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
 }
 
 TEST_F(Request, CharactersQueuedBeforeARequestNeverAppearInItsReply) {

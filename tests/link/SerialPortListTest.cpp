@@ -94,6 +94,43 @@ TEST_F(PortList, OtherPortsAreAppendedAfterTheWalk) {
     EXPECT_EQ(list.port(3).Name, "COM1");
 }
 
+TEST_F(PortList, OtherPortsOnlyJoinANonEmptyWalk) {
+    const struct {
+        const char *name;
+        std::vector<int> walk; // COM numbers the device walk finds
+        bool walkFails;
+        int n;
+        QStringList expected;
+    } cases[] = {
+        {"walk found nothing", {}, false, 4, {}},
+        {"walk failed: the fixed list once", {3}, true, 3, {"COM1", "COM2", "COM3"}},
+        {"no other ports", {3}, false, 0, {"COM3"}},
+        {"every other port found", {2, 1}, false, 2, {"COM2", "COM1"}},
+        {"numbers beyond n", {20, 2}, false, 3, {"COM20", "COM2", "COM1", "COM3"}},
+    };
+    for (const auto &c : cases) {
+        auto &src = freshSource();
+        for (int com : c.walk)
+            src.addDevice({"Port (COM" + QString::number(com) + ")", "USB Serial Port", ""});
+        src.walkFails = c.walkFails;
+        clsSerialPortList list;
+        list.EnumerateList(c.n, false, false, true);
+        EXPECT_EQ(names(list), c.expected) << c.name;
+    }
+}
+
+TEST_F(PortList, OnlyALocationEndingInUsbMarksAUsbPort) {
+    auto &src = freshSource();
+    for (const char *location : {"Port_#0002.Hub_#0001 USB", "USB", "USB hub 2", "PCI bus 0", ""})
+        src.addDevice({"Port (COM1)", "", location});
+    clsSerialPortList list;
+    list.EnumerateList(16, false, false, false);
+    ASSERT_EQ(list.PortCount(), 5);
+    const bool expected[] = {true, true, false, false, false};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(list.port(i).IsUsb, expected[i - 1]) << i;
+}
+
 TEST_F(PortList, ExistenceAndBusyFilters) {
     // The fixture lists the simulator's pseudo-terminal as COM kSimCom.
     ports->add(9, "/dev/no-such-serial-device");
