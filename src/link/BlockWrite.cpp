@@ -17,12 +17,6 @@ constexpr double kOpenTimeout = 0.5;
 constexpr int kOpenReplyLength = 6;
 constexpr double kAckTimeout = 0.5;
 
-void debugBox(const QString &text, const QString &received) {
-    auto &state = core::app();
-    if (!state.core.Debug_mode) return;
-    state.messages().show(text + kLineBreak + "Received data:" + kLineBreak + received);
-}
-
 } // namespace
 
 WriteAck judgeWriteAck(const QString &answer) {
@@ -49,13 +43,13 @@ bool Write_bin(int first, int last) {
     if (!Send_Wait_Rec(QStringLiteral("b"), kPrefixTimeout, 1, reply)) {
         writeTrace() = "Write bW error, no b " + reply + kLineBreak;
         es.step([&] { w.Timer_label.setCaption(QStringLiteral("Write bin error")); });
-        debugBox(QStringLiteral("Write bW error. Timeout/not b char"), reply);
+        debugModeBox(QStringLiteral("Write bW error. Timeout/not b char"), reply);
         return false;
     }
     if (!Send_Wait_Rec(QStringLiteral("W"), kOpenTimeout, kOpenReplyLength, reply)) {
         writeTrace() = "Write bW error, no W " + reply + kLineBreak;
         es.step([&] { w.Timer_label.setCaption(QStringLiteral("Write error")); });
-        debugBox(QStringLiteral("Write bW error. Timeout/not 6 char"), reply);
+        debugModeBox(QStringLiteral("Write bW error. Timeout/not 6 char"), reply);
         return false;
     }
 
@@ -78,17 +72,17 @@ bool Write_bin(int first, int last) {
         return true;
     case WriteAck::Rejected:
         writeTrace() += "E error" + kLineBreak;
-        debugBox(QStringLiteral("E error"), ack);
+        debugModeBox(QStringLiteral("E error"), ack);
         return false;
     case WriteAck::Other:
         writeTrace() += "Write error. Received:" + ack + kLineBreak;
-        debugBox(QStringLiteral("Write error"), ack);
+        debugModeBox(QStringLiteral("Write error"), ack);
         return false;
     case WriteAck::None:
         break;
     }
     writeTrace() += "No & or E after write error" + kLineBreak;
-    debugBox(QStringLiteral("No & error"), ack);
+    debugModeBox(QStringLiteral("No & error"), ack);
     return false;
 }
 

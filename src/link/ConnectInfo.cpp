@@ -8,24 +8,19 @@
 #include "link/FirmwareCheck.h"
 #include "link/InfoReply.h"
 #include "link/Request.h"
+#include "link/TransferNotes.h"
 #include "link/Waits.h"
 
 namespace boxlink {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kI2cTimeOut = QStringLiteral("I2C TIME OUT 2");
 const QString kNoResponse = QStringLiteral("No responce from system");
 // Repeats of "v" while the box reports an I2C time-out.
 constexpr int kI2cRepeats = 2;
 
-void debugBox(const QString &text, platform::Icon icon = platform::Icon::None) {
-    if (core::app().core.Debug_mode) core::app().messages().show(text, platform::Buttons::Ok, icon);
-}
-
 void appendDebugText(const QString &line) {
-    auto &text = core::form<core::BoostProgMain>().Debug_txt;
-    text.setText(text.text() + line + kCrLf);
+    appendDebugTxt(line + kLineBreak);
 }
 
 // Fills the box globals from a reply with the maker marker; the firmware check runs
@@ -44,15 +39,16 @@ void takeReply(const QString &firstReply, const QString &reply, core::ErrorScope
     link.Smartcard_present = f.smartcard;
     link.Box_mode_text = f.modeText;
 
-    QString message = kMakerMarker + " " + link.Box_model + kCrLf;
-    message += "Firmware in system: " + link.Box_firmware + kCrLf;
-    message += "Required firmware: " + selectedFirmwareRequirement().value_or(QString()) + kCrLf;
+    QString message = kMakerMarker + " " + link.Box_model + kLineBreak;
+    message += "Firmware in system: " + link.Box_firmware + kLineBreak;
+    message += "Required firmware: " + selectedFirmwareRequirement().value_or(QString()) + kLineBreak;
     es.step([] { Check_Firmware(); });
-    message += "Serial: RX" + link.Box_serial + kCrLf;
-    message += "Dataset ID: " + link.Box_dataset_ID + kCrLf;
-    if (link.Smartcard_present) message += "Smartcard Present " + kCrLf;
-    if (link.Slave_present) message += "Slave Present " + kCrLf;
-    message += kCrLf + "***************************" + kCrLf + "Original message:" + kCrLf + firstReply;
+    message += "Serial: RX" + link.Box_serial + kLineBreak;
+    message += "Dataset ID: " + link.Box_dataset_ID + kLineBreak;
+    if (link.Smartcard_present) message += "Smartcard Present " + kLineBreak;
+    if (link.Slave_present) message += "Slave Present " + kLineBreak;
+    message += kLineBreak + "***************************" + kLineBreak + "Original message:" + kLineBreak +
+               firstReply;
     link.Box_info_message = message;
     link.Box_connected = true;
 }
@@ -63,7 +59,7 @@ void takeNoReply(const QString &firstReply) {
     link.Box_info_message = kNoResponse;
     if (!link.Connection_check_busy) status.setText("< No responce >");
     appendDebugText(kNoResponse);
-    debugBox("Get info. no response" + firstReply);
+    debugModeBox("Get info. no response" + firstReply);
     status.setText("DEAD!");
     link.Box_connected = false;
     link.Slave_present = false;
@@ -89,8 +85,9 @@ void get_connect_info() {
     es.step([&] { answered = Send_Wait_Rec("v", times.info, 129, reply); });
     const QString firstReply = reply;
     if (!answered)
-        es.step(
-            [&] { debugBox("Get info not(rsok), but continued" + kCrLf + reply, platform::Icon::Critical); });
+        es.step([&] {
+            debugModeBox("Get info not(rsok), but continued" + kLineBreak + reply, platform::Icon::Critical);
+        });
     else
         es.step([&] { status.setBackColor(QColor(192, 255, 192)); });
 
@@ -104,7 +101,8 @@ void get_connect_info() {
     }
 
     if (reply == QLatin1String("v") || reply.contains(QLatin1String("bl24>"))) {
-        es.step([] { debugBox("System in Boot loader mode. Automatically reseted and now in normal mode"); });
+        es.step(
+            [] { debugModeBox("System in Boot loader mode. Automatically reseted and now in normal mode"); });
         es.step([&] { Send_Wait_Rec("g", times.start, 3, reply); });
     }
 

@@ -7,13 +7,14 @@
 #include "link/PortControl.h"
 #include "link/Request.h"
 #include "link/TimeText.h"
+#include "link/TransferNotes.h"
 #include "link/Waits.h"
 #include "logging/KV_Log.h"
 
 namespace core {
 namespace {
 
-const QString kLineBreak = QStringLiteral("\r\n");
+using boxlink::kLineBreak;
 
 struct Dump {
     enum class Outcome { Read, TimedOut, NoLead } outcome = Outcome::TimedOut;
@@ -55,7 +56,7 @@ void BoostProgMain::EE_Read_Settings_Click() {
     if (link.transferBusy()) return;
 
     ErrorScope es("Read Settings");
-    auto appendLog = [&](const QString &line) { Debug_txt.setText(Debug_txt.text() + line); };
+    const auto appendLog = boxlink::appendDebugTxt;
     auto reportAborted = [&] {
         appendLog("EE Read aborted " + boxlink::timeOfDay() + kLineBreak);
         rs232_text.setText("EERead aborted " + boxlink::timeOfDay());

@@ -9,13 +9,14 @@
 #include "link/PortControl.h"
 #include "link/Request.h"
 #include "link/TimeText.h"
+#include "link/TransferNotes.h"
 #include "link/Waits.h"
 
 namespace core {
 namespace {
 
 constexpr int kMaxFailedAttempts = 4;
-const QString kLineBreak = QStringLiteral("\r\n");
+using boxlink::kLineBreak;
 
 QString request(const QString &command, double wait, int length, bool *answered = nullptr) {
     QString reply;
@@ -32,7 +33,7 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
     if (link.transferBusy()) return;
 
     ErrorScope es("Write settings fast ");
-    auto appendLog = [&](const QString &text) { Debug_txt.setText(Debug_txt.text() + text); };
+    const auto appendLog = boxlink::appendDebugTxt;
 
     Debug_txt.setText("EE Write started " + boxlink::timeOfDay() + kLineBreak);
     link.Box_write_busy = true;

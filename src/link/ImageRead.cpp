@@ -8,19 +8,16 @@
 #include "link/PortControl.h"
 #include "link/Request.h"
 #include "link/TimeText.h"
+#include "link/TransferNotes.h"
 #include "link/Waits.h"
+#include "logging/LogState.h"
 
 namespace core {
 namespace {
 
 // Image formats above this carry a second kilobyte.
 constexpr int kLastOneKilobyteDataset = 210;
-constexpr int kUnitNameRow = 20;
-const QString kLineBreak = QStringLiteral("\r\n");
-
-void debugBox(const QString &text) {
-    if (app().core.Debug_mode) app().messages().show(text);
-}
+using boxlink::kLineBreak;
 
 // One kilobyte after "b" + `command`, into Receive_image from `first`.
 bool readBlock(const QString &command, int first) {
@@ -28,8 +25,8 @@ bool readBlock(const QString &command, int first) {
     QString reply;
     boxlink::Send_Wait_Rec(QStringLiteral("b"), 0.2, 1, reply);
     if (!boxlink::Send_Wait_Rec(command, 1.0, boxlink::kImageBlockFrameLength, reply)) {
-        debugBox("Error in " + name + " reception, not rsok (timeout/not 1029 bytes)" + kLineBreak +
-                 "Received data:" + kLineBreak + reply);
+        boxlink::debugModeBox("Error in " + name + " reception, not rsok (timeout/not 1029 bytes)" +
+                              kLineBreak + "Received data:" + kLineBreak + reply);
         return false;
     }
     const boxlink::ImageBlockCheck check = boxlink::takeImageBlock(reply, first);
@@ -37,11 +34,12 @@ bool readBlock(const QString &command, int first) {
     case boxlink::ImageBlockFault::None:
         return true;
     case boxlink::ImageBlockFault::MisplacedEnd:
-        debugBox("Error in bR reception" + kLineBreak + reply);
+        boxlink::debugModeBox("Error in bR reception" + kLineBreak + reply);
         return false;
     case boxlink::ImageBlockFault::Checksum:
-        debugBox("Error in " + name + " received checksum. PC calc:" + QString::number(check.calculated) +
-                 kLineBreak + "Received CS: " + QString::number(check.received));
+        boxlink::debugModeBox("Error in " + name +
+                              " received checksum. PC calc:" + QString::number(check.calculated) +
+                              kLineBreak + "Received CS: " + QString::number(check.received));
         return false;
     }
     return false;
@@ -153,7 +151,7 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
                 rs232_text.setText(finished);
                 image.Settings_file_name = QStringLiteral("New1.vpj");
                 setCaption(image.Title_prefix + "Settings loaded from " +
-                           app().log.Log_Settings_Tab[kUnitNameRow][2]);
+                           app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell]);
                 image.Settings_valid = true;
             } else {
                 // The image was not replaced: its marks still tell what the box lacks.

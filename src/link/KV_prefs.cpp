@@ -6,6 +6,7 @@
 #include "core/IniStore.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
+#include "link/TransferNotes.h"
 
 namespace boxlink {
 namespace {
@@ -13,10 +14,6 @@ namespace {
 const QString kUsbDescription = QStringLiteral("USB Serial Port");
 // Highest port of the fixed list that stands in when the system's ports cannot be listed.
 constexpr int kFixedPorts = 16;
-
-void debugBox(const QString &text) {
-    if (core::app().core.Debug_mode) core::app().messages().show(text);
-}
 
 // Sets a flag for as long as it lives and puts back what it held before.
 class FlagHold {
@@ -187,10 +184,10 @@ bool KV_prefs::listPorts(bool mayswap) {
             state.core.COM_port = lastUsb;
             Combo1.setListIndex(k - 1);
             found = true;
-            debugBox("Did not find selected COM-port. But swap to " + ports.port(k).COMxString());
+            debugModeBox("Did not find selected COM-port. But swap to " + ports.port(k).COMxString());
         }
     }
-    debugBox("Did not find selected COM-port. Please check again");
+    debugModeBox("Did not find selected COM-port. Please check again");
     return found;
 }
 

@@ -1,6 +1,7 @@
 #include "link/LogConfigText.h"
 
 #include "link/LogMemory.h"
+#include "logging/LogState.h"
 
 namespace boxlink {
 namespace {
@@ -10,7 +11,6 @@ constexpr int kSlotsOfPieces[10] = {1, 2, 3, 4, 5, 6, 7, 8, 15, 16};
 constexpr int kFirstFillerPiece = 11;
 constexpr int kLastFillerPiece = 15;
 constexpr int kUnitNamePiece = 16;
-constexpr int kUnitNameRow = 20;
 constexpr int kFirstNumericCell = 2;
 
 QString sensorDefinition(const logging::LogState &log, int slot) {
@@ -68,7 +68,7 @@ std::array<LogConfigPiece, kLogConfigPieces> logConfigurationPieces(const loggin
         else if (k >= kFirstFillerPiece && k <= kLastFillerPiece)
             text = "Not used memory " + QString::number(k);
         else if (k == kUnitNamePiece)
-            text = log.Log_Settings_Tab[kUnitNameRow][2];
+            text = log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell];
         else if (k == kLogConfigSettingsPiece)
             text = settingsRows(log);
         else

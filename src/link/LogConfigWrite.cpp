@@ -20,13 +20,6 @@ constexpr double kAckTimeout = 1.0;
 constexpr int kAckLength = 2;
 constexpr int kMaxSendAgain = 5;
 
-void debugBox(const QString &text, const QString &received, platform::Icon icon = platform::Icon::None) {
-    auto &state = core::app();
-    if (!state.core.Debug_mode) return;
-    state.messages().show(text + kLineBreak + "Received data:" + kLineBreak + received, platform::Buttons::Ok,
-                          icon);
-}
-
 } // namespace
 
 LogWriteAck judgeLogWriteAck(const QString &answer) {
@@ -68,7 +61,7 @@ bool Write_binX() {
             if (!Send_Wait_Rec(QStringLiteral("X"), kOpenTimeout, kOpenReplyLength, reply)) {
                 writeTrace() = number + "Write bX error " + reply + kLineBreak;
                 es.step([&] { w.Timer_label.setCaption(QStringLiteral("Write bX error")); });
-                debugBox(number + "Write bX error. Timeout / not 6 char", reply);
+                debugModeBox(number + "Write bX error. Timeout / not 6 char", reply);
                 return false;
             }
             QString ack = reply.mid(kOpenReplyLength);
@@ -86,8 +79,8 @@ bool Write_binX() {
                 writeTrace() += number + " & only " + kLineBreak;
                 if (++sendAgain > kMaxSendAgain) {
                     writeTrace() += QString::number(k - 1) + " & only too many retry " + kLineBreak;
-                    debugBox(QStringLiteral("Write Log mem retry >5 Write error.!"), ack,
-                             platform::Icon::Critical);
+                    debugModeBox(QStringLiteral("Write Log mem retry >5 Write error.!"), ack,
+                                 platform::Icon::Critical);
                     return false;
                 }
                 continue;
@@ -99,23 +92,23 @@ bool Write_binX() {
                 break;
             case LogWriteAck::WrittenK:
                 writeTrace() += number + " &K OK " + ack + kLineBreak;
-                debugBox(QStringLiteral("K error"), ack);
+                debugModeBox(QStringLiteral("K error"), ack);
                 break;
             case LogWriteAck::Rejected:
                 result = false;
                 writeTrace() += number + " E error" + kLineBreak;
-                debugBox(QStringLiteral("E error"), ack);
+                debugModeBox(QStringLiteral("E error"), ack);
                 break;
             case LogWriteAck::Other:
                 result = false;
                 writeTrace() += number + " Write logmem error. Received:" + ack +
                                 " Len:" + QString::number(ack.size()) + kLineBreak;
-                debugBox(number + " Write logmem error", ack);
+                debugModeBox(number + " Write logmem error", ack);
                 break;
             default:
                 result = false;
                 writeTrace() += number + " No & or E after write logmem error" + kLineBreak;
-                debugBox(QStringLiteral("No & error"), ack);
+                debugModeBox(QStringLiteral("No & error"), ack);
                 break;
             }
             break;

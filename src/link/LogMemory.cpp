@@ -5,6 +5,8 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "link/Checksum.h"
+#include "link/TransferNotes.h"
+#include "logging/LogState.h"
 
 namespace boxlink {
 namespace {
@@ -16,14 +18,12 @@ constexpr int kNameBlock = 5;
 constexpr int kUnitNameBlock = 8;
 constexpr int kSettingsBlock = 9;
 constexpr int kSettingsRowsStored = 20;
-constexpr int kUnitNameRow = 20;
 constexpr int kLastTextField = 6;
 constexpr int kLastField = 40;
 // The throttle sensor calibrated by the user; the box marks its record with this text.
 constexpr int kUserThrottleEntry = 40;
 const QString kUserThrottleMark = QStringLiteral("USER_TPS");
 const QChar kTab = QLatin1Char('\t');
-const QString kLineBreak = QStringLiteral("\r\n");
 
 struct Found {
     int sensor = -1;
@@ -86,7 +86,8 @@ void applyNames(const QString &halfA, logging::LogState &log) {
 
 void applyUnitName(const QString &halfA, logging::LogState &log) {
     const qsizetype end = halfA.indexOf(QLatin1String("  "));
-    log.Log_Settings_Tab[kUnitNameRow][2] = end < 0 ? QString() : halfA.left(end);
+    log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] =
+        end < 0 ? QString() : halfA.left(end);
 }
 
 void applySettingsRows(const QString &block, logging::LogState &log) {

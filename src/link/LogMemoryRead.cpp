@@ -8,17 +8,14 @@
 #include "link/PortControl.h"
 #include "link/Request.h"
 #include "link/TimeText.h"
+#include "link/TransferNotes.h"
 #include "link/Waits.h"
 
 namespace core {
 namespace {
 
 constexpr int kMaxAttempts = 5;
-const QString kLineBreak = QStringLiteral("\r\n");
-
-void debugBox(const QString &text) {
-    if (app().core.Debug_mode) app().messages().show(text);
-}
+using boxlink::kLineBreak;
 
 } // namespace
 
@@ -40,7 +37,7 @@ bool BoostProgMain::Read_binY() {
                 QString::number(reply.size()) + kLineBreak + "Received data:" + kLineBreak + reply;
             developerText.setText(received);
             if (++failures >= kMaxAttempts) {
-                debugBox(received);
+                boxlink::debugModeBox(received);
                 return false;
             }
             // Is the box still there before it is asked again?
@@ -58,12 +55,12 @@ bool BoostProgMain::Read_binY() {
         // Every block is checked before any is applied: a bad one changes no table.
         const boxlink::LogMemoryFrame frame = boxlink::checkLogMemoryFrame(reply);
         if (frame.fault == boxlink::LogMemoryFrame::Fault::MisplacedEnd) {
-            debugBox("Error in bY reception. @ not in position 10272. NumberofData:" +
-                     QString::number(reply.size()) + kLineBreak + reply);
+            boxlink::debugModeBox("Error in bY reception. @ not in position 10272. NumberofData:" +
+                                  QString::number(reply.size()) + kLineBreak + reply);
             return false;
         }
         if (frame.fault == boxlink::LogMemoryFrame::Fault::Checksum) {
-            debugBox("Error in bY received checksum" + kLineBreak + reply);
+            boxlink::debugModeBox("Error in bY received checksum" + kLineBreak + reply);
             return false;
         }
 

@@ -17,6 +17,9 @@ constexpr int kRowDefAttributes = 12; // attributes 0..11
 constexpr int kSettingsRows = 23;     // rows 0..22
 constexpr int kSettingsCells = 12;    // cells 0..11
 constexpr int kAnalogMappings = 17;   // an_sel 0..16
+// The car settings keep the unit name in this cell of Log_Settings_Tab.
+constexpr int kUnitNameRow = 20;
+constexpr int kUnitNameCell = 2;
 
 using SensorDefTable = std::array<std::array<QString, kSensorProps>, kSensorDefs>;
 using RowDefTable = std::array<std::array<QString, kRowDefAttributes>, kLogChannels>;
