@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "ImageFixture.h"
 #include "core/ByteDefinitions.h"
 #include "core/CardImage.h"
 #include "core/Failure.h"
-#include "support/AppFixture.h"
 
 using namespace core;
 
 namespace {
 
-class ByteDefinitions : public testing_support::AppFixture {
+class ByteDefinitions : public testing_support::ImageFixture {
 protected:
-    void SetUp() override { app().debugLog.open(programFile("Debug_file.log")); }
-    CoreState &core() { return app().core; }
-    void initWith(int datasetId) {
-        core().Dataset_ID = int16_t(datasetId);
-        Init_Cardbyte();
-    }
     int definitionCount() {
         int count = 0;
         for (const QString &f : core().CardByte_format)

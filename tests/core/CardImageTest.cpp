@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "ImageFixture.h"
 #include "core/CardImage.h"
-#include "support/AppFixture.h"
 
 using namespace core;
 
 namespace {
 
-class CardImage : public testing_support::AppFixture {
+class CardImage : public testing_support::ImageFixture {
 protected:
-    void SetUp() override { app().debugLog.open(programFile("Debug_file.log")); }
-    CoreState &core() { return app().core; }
-    void initWith(int datasetId) {
-        core().Dataset_ID = int16_t(datasetId);
-        Init_Cardbyte();
-    }
     static void set(std::array<uint8_t, kImageSize> &image, std::initializer_list<int> bytes, uint8_t value) {
         for (int b : bytes)
             image[size_t(b)] = value;

@@ -1,0 +1,19 @@
+#pragma once
+// A fresh context with an open debug log, whose image defaults are built for a dataset.
+#include "core/App.h"
+#include "core/CardImage.h"
+#include "support/AppFixture.h"
+
+namespace testing_support {
+
+class ImageFixture : public AppFixture {
+protected:
+    void SetUp() override { app().debugLog.open(programFile("Debug_file.log")); }
+    core::CoreState &core() { return app().core; }
+    void initWith(int datasetId) {
+        core().Dataset_ID = int16_t(datasetId);
+        core::Init_Cardbyte();
+    }
+};
+
+} // namespace testing_support
