@@ -116,6 +116,7 @@ KV_prefs::KV_prefs() : ui::Form("KV_prefs") {
          &interface_option_d,
          &Label4,
          &Text1});
+    layOut();
 }
 
 void KV_prefs::Form_Load() {

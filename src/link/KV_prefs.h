@@ -64,6 +64,8 @@ public:
     std::unique_ptr<clsSerialPortList> Serial_port_list;
 
 private:
+    // Positions and sizes of the controls and of the window itself.
+    void layOut();
     // Fills Combo1 and selects the stored port; true when it is selected.
     bool listPorts(bool mayswap);
     void probeBox();
