@@ -31,8 +31,6 @@ QString withDefaultSuffix(const QString &path) {
 } // namespace
 
 KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
-    setWidth(10455);
-    setHeight(7290);
     cmd_View_Box_Settings.setCaption(QStringLiteral("View box file settings"));
     cmd_View_Log_Settings.setCaption(QStringLiteral("View log file settings"));
     mnu_File.setCaption(QStringLiteral("File"));
@@ -62,6 +60,7 @@ KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
 
     Connect_Info_Click = [] { core::form<core::BoostProgMain>().Connect_Info_Click(); };
     osCaption = [] { return core::form<boxlink::KV_prefs>().Label_OS.caption(); };
+    layOut();
 }
 
 void KV_Setting_Summary::Form_Load() {

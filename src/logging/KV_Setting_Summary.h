@@ -51,6 +51,10 @@ public:
     std::function<void()> Connect_Info_Click;
     // The operating-system name the PC-settings window shows.
     std::function<QString()> osCaption;
+
+private:
+    // Places the controls and sizes the window.
+    void layOut();
 };
 
 } // namespace logging
