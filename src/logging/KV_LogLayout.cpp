@@ -67,7 +67,7 @@ void KV_Log::layOut() {
         // Bottom strip, below the chart.
         {&cmd_Scroll_Left_Comp, nullptr, 120, stripTop + 120, 1095, 375},
         {&cmd_Scroll_Right_Comp, nullptr, 1275, stripTop + 120, 1095, 375},
-        {&cmd_Export_Log_vbc_settings, nullptr, 2490, stripTop + 120, 4200, 375},
+        {&cmd_Export_Log_vbc_settings, nullptr, column - 100 - 4200, stripTop + 120, 4200, 375},
         {&ProgressBar1, nullptr, 120, stripTop + 600, column - 220, 255},
 
         // Developer boxes over the chart's area (hidden until asked for).
