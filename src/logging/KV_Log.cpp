@@ -56,6 +56,7 @@ KV_Log::KV_Log() : ui::Form("KV_Log") {
          &cmd_Scroll_Right_Comp, &cmd_Export_Log_vbc_settings});
     wireFileList();
     progressHook = [this](int value) { showProgress(value); };
+    layOut();
 }
 
 void KV_Log::Start_ONLINE() {

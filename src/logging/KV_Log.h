@@ -129,6 +129,8 @@ public:
     void Update_Chart();
 
 private:
+    // Gives the form its size and every control its place.
+    void layOut();
     void showRowCounts();
     void writeLengthText();
     void adjustCompareRange();
