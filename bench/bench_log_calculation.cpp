@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "core/App.h"
-#include "logging/KV_Log.h"
+#include "app/App.h"
+#include "logwin/KV_Log.h"
 #include "logging/SensorDefProps.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int kChannels = 47;
 
 void setSensor(int s, const QString &kind, const QString &gain, const QString &offset,
                const QString &decimals) {
-    auto &def = core::app().log.Log_Sens_Def_Tab[size_t(s)];
+    auto &def = app::app().log.Log_Sens_Def_Tab[size_t(s)];
     def[logging::kPropKind] = kind;
     def[logging::kPropDecimals] = decimals;
     def[logging::kPropGain] = gain;
@@ -25,8 +25,8 @@ void setSensor(int s, const QString &kind, const QString &gain, const QString &o
 // A stream-shaped log: linear, two's-complement and table sensors, three status
 // words, random raw words.
 void setUpLog() {
-    core::App::install(std::make_unique<core::App>(std::make_unique<platform::Platform>()));
-    auto &log = core::app().log;
+    app::App::install(std::make_unique<app::App>(std::make_unique<platform::Platform>()));
+    auto &log = app::app().log;
     setSensor(0, "LIN", "128", "0", "0");
     setSensor(1, "LIN", "0,0196", "0", "2");
     setSensor(2, "L2C", "0.1", "-40", "1");
@@ -54,33 +54,33 @@ void setUpLog() {
 
 void BM_WholeLogRecalculation(benchmark::State &state) {
     setUpLog();
-    auto &kv = core::form<logging::KV_Log>();
+    auto &kv = ui::form<logging::KV_Log>();
     for (auto _ : state) {
-        core::app().log.session.Log_rows = kRows;
+        app::app().log.session.Log_rows = kRows;
         kv.KV_Show_LogArray_Data();
-        benchmark::DoNotOptimize(core::app().log.session.LogArray.at(kRows, 66));
+        benchmark::DoNotOptimize(app::app().log.session.LogArray.at(kRows, 66));
     }
-    core::App::uninstall();
+    app::App::uninstall();
 }
 BENCHMARK(BM_WholeLogRecalculation)->Unit(benchmark::kMillisecond);
 
 void BM_LiveRow(benchmark::State &state) {
     setUpLog();
-    auto &kv = core::form<logging::KV_Log>();
-    core::app().link.Logging_busy = true;
+    auto &kv = ui::form<logging::KV_Log>();
+    app::app().link.Logging_busy = true;
     kv.Calculate_Data(0);
     for (auto _ : state) {
         kv.Calculate_Data(3000);
-        benchmark::DoNotOptimize(core::app().log.session.LogArray.at(3000, 66));
+        benchmark::DoNotOptimize(app::app().log.session.LogArray.at(3000, 66));
     }
-    core::App::uninstall();
+    app::App::uninstall();
 }
 BENCHMARK(BM_LiveRow)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadLogDataText(benchmark::State &state) {
     setUpLog();
-    auto &kv = core::form<logging::KV_Log>();
-    auto &s = core::app().log.session;
+    auto &kv = ui::form<logging::KV_Log>();
+    auto &s = app::app().log.session;
     QString text;
     for (int r = 1; r <= kRows; ++r) {
         text += '$';
@@ -95,7 +95,7 @@ void BM_ReadLogDataText(benchmark::State &state) {
         kv.KV_Log_Data_Read();
         benchmark::DoNotOptimize(s.LogArray.at(kRows, 1));
     }
-    core::App::uninstall();
+    app::App::uninstall();
 }
 BENCHMARK(BM_ReadLogDataText)->Unit(benchmark::kMillisecond);
 

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/App.h"
-#include "logging/KV_Log.h"
-#include "logging/KV_Setting_Summary.h"
+#include "app/App.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Setting_Summary.h"
 
 namespace {
 
@@ -52,11 +52,11 @@ struct Project {
         p->messages = std::make_unique<SilentMessages>();
         p->clock = std::make_unique<SteadyClock>();
         p->folders = std::make_unique<TempFolders>(dir.path());
-        core::App::install(std::make_unique<core::App>(std::move(p)));
-        auto &app = core::app();
+        app::App::install(std::make_unique<app::App>(std::move(p)));
+        auto &app = app::app();
         // The readable report asks the box at every save: no box is asked here.
         app.link.Box_Online = true;
-        core::form<logging::KV_Setting_Summary>().Connect_Info_Click = [] {};
+        ui::form<logging::KV_Setting_Summary>().Connect_Info_Click = [] {};
         app.link.Box_Online = false;
         app.core.Dataset_ID = 220;
         app.core.CardBytes[255] = 220;
@@ -80,12 +80,12 @@ struct Project {
         log.Log_settings_text = block("log_settings", 23, "Log_Settings=\t%1\tKey\tValue\t");
         path = dir.filePath("run1.vpj");
     }
-    ~Project() { core::App::uninstall(); }
+    ~Project() { app::App::uninstall(); }
 };
 
 void BM_SaveProject(benchmark::State &state) {
     Project p;
-    auto &log = core::form<logging::KV_Log>();
+    auto &log = ui::form<logging::KV_Log>();
     for (auto _ : state)
         log.Save_File(p.path);
     state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
@@ -94,11 +94,11 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 
 void BM_OpenProject(benchmark::State &state) {
     Project p;
-    auto &log = core::form<logging::KV_Log>();
+    auto &log = ui::form<logging::KV_Log>();
     log.Save_File(p.path);
     for (auto _ : state) {
         log.Open_File(p.path);
-        benchmark::DoNotOptimize(core::app().log.session.Log_rows);
+        benchmark::DoNotOptimize(app::app().log.session.Log_rows);
     }
     state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
 }
@@ -107,7 +107,7 @@ BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 // The floors the open is measured against: the file's bytes read whole, and read as text.
 void BM_ReadProjectBytes(benchmark::State &state) {
     Project p;
-    core::form<logging::KV_Log>().Save_File(p.path);
+    ui::form<logging::KV_Log>().Save_File(p.path);
     for (auto _ : state) {
         QFile f(p.path);
         f.open(QIODevice::ReadOnly);
@@ -119,7 +119,7 @@ BENCHMARK(BM_ReadProjectBytes)->Unit(benchmark::kMillisecond);
 
 void BM_ReadProjectText(benchmark::State &state) {
     Project p;
-    core::form<logging::KV_Log>().Save_File(p.path);
+    ui::form<logging::KV_Log>().Save_File(p.path);
     for (auto _ : state) {
         QFile f(p.path);
         f.open(QIODevice::ReadOnly);

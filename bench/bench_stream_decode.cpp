@@ -6,9 +6,9 @@
 #include <random>
 #include <vector>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "link/StreamFrames.h"
-#include "logging/KV_Log.h"
+#include "logwin/KV_Log.h"
 #include "logging/LogTable.h"
 #include "platform/Platform.h"
 
@@ -67,9 +67,9 @@ BENCHMARK(BM_DecodeTenSecondBurst);
 // The log window's frame reader as the parse tick runs it: notes, row counting and the
 // decoder on the shared log table, with the same reads.
 void BM_FrameReaderTenSecondBurst(benchmark::State &state) {
-    core::App::install(std::make_unique<core::App>(platform::makeDesktopPlatform()));
-    auto &link = core::app().link;
-    auto &reader = core::form<logging::KV_Log>();
+    app::App::install(std::make_unique<app::App>(platform::makeDesktopPlatform()));
+    auto &link = app::app().link;
+    auto &reader = ui::form<logging::KV_Log>();
     link.Box_Online = true;
     link.Box_Online_Recording = true;
     const QByteArray stream = burst();
@@ -85,7 +85,7 @@ void BM_FrameReaderTenSecondBurst(benchmark::State &state) {
     }
     state.counters["x_real_time"] =
         benchmark::Counter(10.0 * double(state.iterations()), benchmark::Counter::kIsRate);
-    core::App::uninstall();
+    app::App::uninstall();
 }
 BENCHMARK(BM_FrameReaderTenSecondBurst);
 

@@ -1,12 +1,12 @@
 #include "core/FileAssociation.h"
 
-#include "core/App.h"
+#include "core/Context.h"
 
 namespace core {
 
 void Associate_file_type(const QString &typeName, const QString &commandLine, const QString &extension,
                          const QString &verb, const QString &iconReference) {
-    platform::FileAssociation &store = *app().platform().association;
+    platform::FileAssociation &store = *core::platform().association;
     const QString shellVerb = verb.isEmpty() ? QStringLiteral("Open") : verb;
     // Each entry on its own: one that cannot be written does not stop the next.
     store.setValue("." + extension, {}, typeName);

@@ -9,7 +9,7 @@
 #include <optional>
 #include <unistd.h>
 
-#include "core/App.h"
+#include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"
@@ -22,7 +22,7 @@ const QString kReadFailed =
     QStringLiteral("Orvex could not open the RX30.ini file. The installation folder is corrupted.");
 
 QString tempFilePath() {
-    return QDir(app().folders().programFolder()).filePath(kTempFileName);
+    return QDir(core::folders().programFolder()).filePath(kTempFileName);
 }
 
 // The file's lines without their ends. CR LF, a lone CR and a lone LF all end a
@@ -65,7 +65,7 @@ bool findValue(const QString &key, int n, std::optional<QString> &found) {
 }
 
 void showReadFailure() {
-    app().messages().show(kReadFailed, platform::Buttons::Ok);
+    core::messages().show(kReadFailed, platform::Buttons::Ok);
 }
 
 // Reads into a numeric variable: the whole value must be a number that fits.
@@ -102,7 +102,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes) {
 } // namespace
 
 QString iniFilePath() {
-    return QDir(app().folders().programFolder()).filePath(app().core.Ini_file_name);
+    return QDir(core::folders().programFolder()).filePath(core::state().Ini_file_name);
 }
 
 void Read_ini_value(const QString &key, QString &value, int n) {
@@ -154,7 +154,7 @@ void Write_ini_value(const QString &key, const QString &value) {
 }
 
 void Init_ini_file() {
-    CoreState &core = app().core;
+    CoreState &core = core::state();
     ErrorScope es("Init ini file");
     es.step([&] { core.COM_port = 1; });
     es.step([&] {
@@ -167,7 +167,7 @@ void Init_ini_file() {
         core.COM_port = int(port);
     });
     es.step([&] { Read_ini_value("card_data_dir", core.Card_data_dir, 1); });
-    es.step([&] { Write_ini_value("start_dir", QDir::toNativeSeparators(app().folders().programFolder())); });
+    es.step([&] { Write_ini_value("start_dir", QDir::toNativeSeparators(core::folders().programFolder())); });
     es.step([&] {
         core.User_Preset_count = 0;
         core.User_Preset_list.assign(1, {});

@@ -1,7 +1,8 @@
 #include "core/TextFunctions.h"
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "core/Context.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 
 namespace core {
@@ -40,8 +41,8 @@ void Extract_Data(const QString &line, int n, QString &out) {
         for (int tab = 1; tab < n; ++tab) {
             const qsizetype p = position(line, QStringLiteral("\t"), start);
             if (p == 0) {
-                if (app().core.Debug_mode)
-                    app().messages().show("Did not find ", platform::Buttons::Ok, platform::Icon::None,
+                if (core::state().Debug_mode)
+                    core::messages().show("Did not find ", platform::Buttons::Ok, platform::Icon::None,
                                           "WARNING");
                 return;
             }
@@ -49,7 +50,7 @@ void Extract_Data(const QString &line, int n, QString &out) {
         }
         const qsizetype end = fieldEnd(line, start);
         if (end == 0) {
-            auto &main = form<BoostProgMain>();
+            auto &main = ui::form<BoostProgMain>();
             main.Debug_txt.setText(main.Debug_txt.text() + "Did not find data no:" + QString::number(n) +
                                    "\r\n");
             return;

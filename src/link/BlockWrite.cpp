@@ -1,8 +1,10 @@
 #include "link/BlockWrite.h"
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
-#include "core/CardImage.h"
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "image/CardImage.h"
 #include "core/ErrorScope.h"
 #include "link/Checksum.h"
 #include "link/Packets.h"
@@ -27,9 +29,8 @@ WriteAck judgeWriteAck(const QString &answer) {
 }
 
 bool Write_bin(int first, int last) {
-    auto &state = core::app();
-    auto &link = state.link;
-    auto &w = core::form<core::BoostProgMain>();
+    auto &link = boxlink::state();
+    auto &w = ui::form<core::BoostProgMain>();
     core::ErrorScope es(QStringLiteral("Write bin"));
     if (first < 0 || last >= core::kImageSize || first > last) {
         es.record(core::kSubscriptOutOfRange);
@@ -56,9 +57,9 @@ bool Write_bin(int first, int last) {
     // What came after the six characters already belongs to the acknowledgement.
     QString ack = reply.mid(kOpenReplyLength);
     es.step([&] { ack += link.MSComm1.input(); });
-    const double start = state.clock().monotonicSeconds();
+    const double start = core::clock().monotonicSeconds();
     es.step([&] { link.MSComm1.output(Image_block_packet(first, last)); });
-    const double elapsed = state.clock().monotonicSeconds() - start;
+    const double elapsed = core::clock().monotonicSeconds() - start;
     es.step([&] {
         w.Timer_label.setCaption(QString::number(elapsed, 'f', 5) + "s   " + QString::number(count) +
                                  " bytes");

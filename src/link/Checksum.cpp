@@ -1,6 +1,7 @@
 #include "link/Checksum.h"
 
-#include "core/App.h"
+#include "core/Context.h"
+#include "link/LinkState.h"
 #include "core/Failure.h"
 
 namespace boxlink {
@@ -25,11 +26,11 @@ uint16_t blockChecksum(const QByteArray &bytes) {
 
 long Calc_Checksum(int first, int last, const QString &text) {
     if (!text.isEmpty()) return blockChecksum(text.toLatin1());
-    return blockChecksum(imageRange(core::app().core.CardBytes, first, last));
+    return blockChecksum(imageRange(core::state().CardBytes, first, last));
 }
 
 long Calc_Temp_Checksum(int first, int last) {
-    return blockChecksum(imageRange(core::app().link.Receive_image, first, last));
+    return blockChecksum(imageRange(boxlink::state().Receive_image, first, last));
 }
 
 } // namespace boxlink

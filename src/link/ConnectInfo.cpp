@@ -2,8 +2,9 @@
 
 #include <QColor>
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/FirmwareCheck.h"
 #include "link/InfoReply.h"
@@ -26,7 +27,7 @@ void appendDebugText(const QString &line) {
 // Fills the box globals from a reply with the maker marker; the firmware check runs
 // between the message's requirement and serial lines, as the message reads.
 void takeReply(const QString &firstReply, const QString &reply, core::ErrorScope &es) {
-    auto &link = core::app().link;
+    auto &link = boxlink::state();
     const InfoFields f = parseInfoReply(reply);
     link.Box_firmware = f.firmware;
     link.Box_model = f.model;
@@ -54,8 +55,8 @@ void takeReply(const QString &firstReply, const QString &reply, core::ErrorScope
 }
 
 void takeNoReply(const QString &firstReply) {
-    auto &link = core::app().link;
-    auto &status = core::form<core::BoostProgMain>().rs232_text;
+    auto &link = boxlink::state();
+    auto &status = ui::form<core::BoostProgMain>().rs232_text;
     link.Box_info_message = kNoResponse;
     if (!link.Connection_check_busy) status.setText("< No responce >");
     appendDebugText(kNoResponse);
@@ -74,9 +75,9 @@ void takeNoReply(const QString &firstReply) {
 
 void get_connect_info() {
     core::ErrorScope es("Get connect info");
-    auto &link = core::app().link;
+    auto &link = boxlink::state();
     const InfoQueryTimes &times = link.infoQueryTimes;
-    auto &status = core::form<core::BoostProgMain>().rs232_text;
+    auto &status = ui::form<core::BoostProgMain>().rs232_text;
 
     es.step([&] { status.setBackColor(QColor(255, 0, 0)); });
     QString reply;

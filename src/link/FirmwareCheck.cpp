@@ -1,6 +1,8 @@
 #include "link/FirmwareCheck.h"
 
-#include "core/App.h"
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "settings/KV_settings.h"
@@ -34,17 +36,17 @@ FirmwareVerdict judgeFirmware(const QString &boxFirmware, const QString &require
 }
 
 std::optional<QString> selectedFirmwareRequirement() {
-    const int row = core::form<settings::KV_settings>().Engine_setup_combo.listIndex();
+    const int row = ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
     if (row < 0) return std::nullopt;
-    return core::at(core::app().core.Engine_Config_Tab, row)[kRequirementField];
+    return core::at(core::state().Engine_Config_Tab, row)[kRequirementField];
 }
 
 bool Check_Firmware() {
     const auto requirement = selectedFirmwareRequirement();
     if (!requirement) return false;
-    const FirmwareVerdict v = judgeFirmware(core::app().link.Box_firmware, *requirement);
+    const FirmwareVerdict v = judgeFirmware(boxlink::state().Box_firmware, *requirement);
     if (!v.alert.isEmpty())
-        core::app().messages().show(v.alert, platform::Buttons::Ok, platform::Icon::Critical,
+        core::messages().show(v.alert, platform::Buttons::Ok, platform::Icon::Critical,
                                     QStringLiteral("Firmware (FW) alert"));
     return v.meets;
 }

@@ -1,6 +1,6 @@
 #include "link/ImageBlock.h"
 
-#include "core/App.h"
+#include "link/LinkState.h"
 #include "link/Checksum.h"
 
 namespace boxlink {
@@ -12,7 +12,7 @@ ImageBlockCheck takeImageBlock(const QString &reply, int first) {
         check.fault = ImageBlockFault::MisplacedEnd;
         return check;
     }
-    auto &image = core::app().link.Receive_image;
+    auto &image = boxlink::state().Receive_image;
     for (int k = 0; k < kImageBlockSize; ++k)
         image.at(static_cast<size_t>(first + k)) = static_cast<uint8_t>(reply[k + 1].unicode());
     check.calculated = Calc_Temp_Checksum(first, first + kImageBlockSize - 1);

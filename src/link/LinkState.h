@@ -9,6 +9,7 @@
 #include "link/InfoQueryTimes.h"
 #include "link/PortSource.h"
 #include "link/SerialPort.h"
+#include "core/Installed.h"
 #include "platform/Platform.h"
 
 namespace boxlink {
@@ -91,5 +92,8 @@ struct LinkState {
     int Online_row_counter = 0;
     bool Fuel_verify_mode = false;
 };
+
+inline LinkState& state() { return core::Installed<LinkState>::get(); }
+inline bool hasState() { return core::Installed<LinkState>::exists(); }
 
 } // namespace boxlink

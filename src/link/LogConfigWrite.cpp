@@ -1,7 +1,10 @@
 #include "link/LogConfigWrite.h"
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "logging/LogState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/Checksum.h"
@@ -31,23 +34,22 @@ LogWriteAck judgeLogWriteAck(const QString &answer) {
 }
 
 bool Write_binX() {
-    auto &state = core::app();
-    auto &link = state.link;
-    auto &w = core::form<core::BoostProgMain>();
-    auto &trace = core::form<diagnostics::KV_Debug>().Text1;
+    auto &link = boxlink::state();
+    auto &w = ui::form<core::BoostProgMain>();
+    auto &trace = ui::form<diagnostics::KV_Debug>().Text1;
     core::ErrorScope es(QStringLiteral("Write binX"));
     bool result = true;
 
     es.step([&] { w.txt_Debugg.setText(QString()); });
     es.step([&] { trace.setText("WRITE_BINX" + kLineBreak); });
-    const double start = state.clock().monotonicSeconds();
+    const double start = core::clock().monotonicSeconds();
     int sendAgain = 0;
 
-    const auto pieces = logConfigurationPieces(state.log);
+    const auto pieces = logConfigurationPieces(logging::state());
     for (int k = 0; k < kLogConfigPieces; ++k) {
         const LogConfigPiece &piece = pieces[static_cast<size_t>(k)];
         const QString number = QString::number(k);
-        if (piece.cut && state.core.Debug_mode) state.messages().show("Cut sensor definition" + piece.text);
+        if (piece.cut && core::state().Debug_mode) core::messages().show("Cut sensor definition" + piece.text);
         for (;;) {
             es.step([&] {
                 trace.setText(trace.text() + piece.text + "\tLen=" + QString::number(piece.text.size()) +
@@ -67,7 +69,7 @@ bool Write_binX() {
             QString ack = reply.mid(kOpenReplyLength);
             es.step([&] { ack += link.MSComm1.input(); });
             es.step([&] { link.MSComm1.output(Block_packet(piece.address, piece.text)); });
-            const double elapsed = state.clock().monotonicSeconds() - start;
+            const double elapsed = core::clock().monotonicSeconds() - start;
             es.step([&] {
                 w.Timer_label.setCaption(QString::number(elapsed, 'f', 5) + "s   " +
                                          QString::number(piece.text.size()) + " bytes");

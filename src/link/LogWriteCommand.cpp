@@ -1,6 +1,9 @@
 // LOG WRITE: the log setup into the box's log-configuration memory.
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "logging/LogState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/ConnectInfo.h"
 #include "link/LogConfigWrite.h"
@@ -12,10 +15,9 @@
 namespace boxlink {
 
 void Write_Logmem_bin_command_cmd_Click() {
-    auto &state = core::app();
-    auto &link = state.link;
+    auto &link = boxlink::state();
     if (link.Connection_check_busy) return;
-    auto &w = core::form<core::BoostProgMain>();
+    auto &w = ui::form<core::BoostProgMain>();
     core::ErrorScope es(QStringLiteral("Write_logmem_bin"));
 
     es.step([&] { w.Handle_button_enable(false); });
@@ -29,7 +31,7 @@ void Write_Logmem_bin_command_cmd_Click() {
         link.Box_write_busy = false;
         link.Fast_write_busy = false;
         link.Box_write_error = true;
-        const QString text = "< Failed to open COM" + QString::number(state.core.COM_port) + " >";
+        const QString text = "< Failed to open COM" + QString::number(core::state().COM_port) + " >";
         es.step([&] { w.rs232_text.setText(text); });
         es.step([&] { appendDebugTxt(text + kLineBreak); });
         if (!portWasOpen) Control_MSComm(false);
@@ -65,7 +67,7 @@ void Write_Logmem_bin_command_cmd_Click() {
             writeTrace() += (link.Slave_present ? QStringLiteral("Write logmem finished M&S ")
                                                 : QStringLiteral("Write logmem finished M ")) +
                             timeOfDay();
-            state.log.Changed_LogMem_Sensors = false;
+            logging::state().Changed_LogMem_Sensors = false;
         }
         if (!portWasOpen) Control_MSComm(false);
         showDebugText();

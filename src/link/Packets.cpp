@@ -1,6 +1,6 @@
 #include "link/Packets.h"
 
-#include "core/App.h"
+#include "core/Context.h"
 #include "core/Failure.h"
 #include "link/Checksum.h"
 
@@ -26,7 +26,7 @@ QString Block_packet(int address, const QString &data) {
 }
 
 QString Image_block_packet(int first, int last) {
-    const auto &image = core::app().core.CardBytes;
+    const auto &image = core::state().CardBytes;
     if (first < 0 || last >= static_cast<int>(image.size()) || first > last)
         core::fail(core::kSubscriptOutOfRange);
     QString data;

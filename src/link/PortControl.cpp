@@ -1,7 +1,9 @@
 #include "link/PortControl.h"
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/Failure.h"
 
 namespace boxlink {
@@ -23,8 +25,7 @@ template <class F> void attempt(bool &pending, F &&f) {
 } // namespace
 
 bool Control_MSComm(bool wantOpen) {
-    auto &state = core::app();
-    auto &port = state.link.MSComm1;
+    auto &port = boxlink::state().MSComm1;
     if (port.portOpen() == wantOpen) return true;
 
     bool pending = false;
@@ -33,8 +34,8 @@ bool Control_MSComm(bool wantOpen) {
         attempt(pending, [&] { port.setPortOpen(false); });
         ok = !port.portOpen();
     } else {
-        attempt(pending, [&] { port.setCommPort(state.core.COM_port); });
-        attempt(pending, [&] { port.setSettings(QString::number(state.link.Baud_rate) + ",n,8,1"); });
+        attempt(pending, [&] { port.setCommPort(core::state().COM_port); });
+        attempt(pending, [&] { port.setSettings(QString::number(boxlink::state().Baud_rate) + ",n,8,1"); });
         attempt(pending, [&] { port.setPortOpen(true); });
         int retries = 0;
         while (pending && retries < kMaxRetries) {
@@ -42,12 +43,12 @@ bool Control_MSComm(bool wantOpen) {
             pending = false;
             attempt(pending, [&] { port.setPortOpen(true); });
         }
-        if (state.core.Debug_mode && retries >= 1 && retries <= 99)
-            state.messages().show("System opened com port after " + QString::number(retries) +
+        if (core::state().Debug_mode && retries >= 1 && retries <= 99)
+            core::messages().show("System opened com port after " + QString::number(retries) +
                                   " number of tries");
         ok = port.portOpen();
     }
-    if (!ok) core::form<core::BoostProgMain>().rs232_text.setText("Open/Close port error");
+    if (!ok) ui::form<core::BoostProgMain>().rs232_text.setText("Open/Close port error");
     return ok;
 }
 

@@ -1,6 +1,6 @@
 #include "link/ReceiveHandler.h"
 
-#include "core/App.h"
+#include "link/LinkState.h"
 #include "core/ErrorScope.h"
 
 namespace boxlink {
@@ -11,7 +11,7 @@ constexpr int kMinChunk = 91;
 } // namespace
 
 void MSComm1_OnComm() {
-    auto &link = core::app().link;
+    auto &link = boxlink::state();
     auto &port = link.MSComm1;
     if (port.commEvent() != CommEvent::Receive) return;
 

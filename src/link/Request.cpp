@@ -1,7 +1,9 @@
 #include "link/Request.h"
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/Waits.h"
 
@@ -13,14 +15,14 @@ constexpr int kMaxResends = 10;
 constexpr int kPollMs = 1;
 
 void showPortNotOpen() {
-    core::form<core::BoostProgMain>().rs232_text.setText("Port not open");
+    ui::form<core::BoostProgMain>().rs232_text.setText("Port not open");
 }
 
 } // namespace
 
 bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, QString &reply) {
-    auto &port = core::app().link.MSComm1;
-    auto &clock = core::app().clock();
+    auto &port = boxlink::state().MSComm1;
+    auto &clock = core::clock();
     if (!port.portOpen()) {
         showPortNotOpen();
         return false;

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QSerialPort>
 
-#include "core/App.h"
+#include "link/LinkState.h"
 #include "core/Failure.h"
 
 namespace boxlink {
@@ -142,8 +142,8 @@ void SerialPort::setPortOpen(bool open) {
     }
     if (portOpen()) core::fail(kPortAlreadyOpen);
     QString path;
-    if (core::App::exists() && core::app().link.portSource)
-        path = core::app().link.portSource->devicePath(commPort_);
+    if (boxlink::hasState() && boxlink::state().portSource)
+        path = boxlink::state().portSource->devicePath(commPort_);
     if (path.isEmpty()) core::fail(kInvalidPortNumber);
     if (!impl_) impl_ = std::make_unique<Impl>(this);
     QSerialPort &p = impl_->port;

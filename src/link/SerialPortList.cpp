@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
-#include "core/App.h"
+#include "link/LinkState.h"
 #include "core/Failure.h"
 
 namespace boxlink {
 namespace {
 
 PortSource &source() {
-    return *core::app().link.portSource;
+    return *boxlink::state().portSource;
 }
 
 // The COM number in a friendly name "... (COMn)"; 0 when there is none.

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "core/App.h"
+#include "core/Context.h"
 
 namespace boxlink {
 
@@ -12,7 +12,7 @@ QString timeOfDay() {
     // A time of day has no zone to show.
     static const QRegularExpression zone(QStringLiteral("\\s*\\bt+\\b"));
     QString format = locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
-    return locale.toString(core::app().clock().now().time(), format);
+    return locale.toString(core::clock().now().time(), format);
 }
 
 } // namespace boxlink

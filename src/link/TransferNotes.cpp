@@ -1,13 +1,13 @@
 #include "link/TransferNotes.h"
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "core/Context.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
 
 namespace boxlink {
 
 void debugModeBox(const QString &text, platform::Icon icon) {
-    auto &state = core::app();
-    if (state.core.Debug_mode) state.messages().show(text, platform::Buttons::Ok, icon);
+    if (core::state().Debug_mode) core::messages().show(text, platform::Buttons::Ok, icon);
 }
 
 void debugModeBox(const QString &text, const QString &received, platform::Icon icon) {
@@ -15,20 +15,20 @@ void debugModeBox(const QString &text, const QString &received, platform::Icon i
 }
 
 void appendDebugTxt(const QString &text) {
-    auto &box = core::form<core::BoostProgMain>().Debug_txt;
+    auto &box = ui::form<core::BoostProgMain>().Debug_txt;
     box.setText(box.text() + text);
 }
 
 QString &writeTrace() {
-    return core::form<core::BoostProgMain>().Write_trace;
+    return ui::form<core::BoostProgMain>().Write_trace;
 }
 
 void showDebugText() {
-    core::form<core::BoostProgMain>().Debug_txt.setText(writeTrace());
+    ui::form<core::BoostProgMain>().Debug_txt.setText(writeTrace());
 }
 
 void refreshPortList() {
-    core::form<core::BoostProgMain>().Port_scan();
+    ui::form<core::BoostProgMain>().Port_scan();
 }
 
 } // namespace boxlink

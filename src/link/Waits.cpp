@@ -1,6 +1,6 @@
 #include "link/Waits.h"
 
-#include "core/App.h"
+#include "core/Context.h"
 
 namespace boxlink {
 
@@ -9,7 +9,7 @@ void Dummy_Wait() {
 }
 
 void Dummy_Wait_t(double seconds) {
-    auto &clock = core::app().clock();
+    auto &clock = core::clock();
     const double start = clock.monotonicSeconds();
     while (clock.monotonicSeconds() - start < seconds) {
         clock.processEvents();

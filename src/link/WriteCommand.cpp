@@ -1,7 +1,9 @@
 // WRITE: the settings image bytes 0..1010 to the box in one block.
-#include "core/App.h"
-#include "core/BoostProgMain.h"
-#include "core/CardImage.h"
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "image/CardImage.h"
 #include "core/ErrorScope.h"
 #include "link/BlockWrite.h"
 #include "link/ConnectInfo.h"
@@ -20,10 +22,9 @@ constexpr double kSettleAfterWrite = 1.0;
 } // namespace
 
 void Write_bin_command_cmd_Click() {
-    auto &state = core::app();
-    auto &link = state.link;
+    auto &link = boxlink::state();
     if (link.Connection_check_busy) return;
-    auto &w = core::form<core::BoostProgMain>();
+    auto &w = ui::form<core::BoostProgMain>();
     core::ErrorScope es(QStringLiteral("Write settings"));
 
     es.step([&] { w.Handle_button_enable(false); });
@@ -38,14 +39,14 @@ void Write_bin_command_cmd_Click() {
         link.Fast_write_busy = false;
         link.Box_write_error = true;
         if (closePort) Control_MSComm(false);
-        const QString text = "< Failed to open COM" + QString::number(state.core.COM_port) + " >";
+        const QString text = "< Failed to open COM" + QString::number(core::state().COM_port) + " >";
         es.step([&] { w.rs232_text.setText(text); });
         es.step([&] { appendDebugTxt(text + kLineBreak); });
         es.step([&] { w.Handle_button_enable(true); });
         es.step([&] { refreshPortList(); });
     };
 
-    if (core::form<core::BoostProgMain>().Port_open_failed) return failurePath(true);
+    if (ui::form<core::BoostProgMain>().Port_open_failed) return failurePath(true);
     portWasOpen = link.MSComm1.portOpen();
     if (!Control_MSComm(true)) return failurePath(!portWasOpen);
     if (!link.Box_connected) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "core/Installed.h"
 #include "logging/LogTable.h"
 #include "logging/SignalChannels.h"
 
@@ -62,5 +63,7 @@ struct LogState : SignalChannels {
     bool New_UnSaved_Logg_File = false;
     bool First_Important_Log_File_Change = false;
 };
+
+inline LogState& state() { return core::Installed<LogState>::get(); }
 
 } // namespace logging

@@ -1,6 +1,6 @@
 #include "logging/ReadableReport.h"
 
-#include "core/ProjectFileFormat.h"
+#include "project/ProjectFileFormat.h"
 
 namespace logging {
 

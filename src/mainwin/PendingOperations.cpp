@@ -1,9 +1,9 @@
 // Minimal forms of main-window operations whose views are built later: each only
 // reports its call, so callers can be built and tested against them now. Those whose
 // owner exists also hand the call on to it.
-#include "core/App.h"
-#include "core/BoostProgMain.h"
-#include "logging/KV_Log_Setup.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "logwin/KV_Log_Setup.h"
 
 namespace core {
 namespace {
@@ -56,11 +56,11 @@ void BoostProgMain::Save_Display_Window_Size() {
 }
 void BoostProgMain::Show_Log_Row_Def() {
     report(*this, "KV_Log_Setup.Show_Log_Row_Def");
-    form<logging::KV_Log_Setup>().Show_Log_Row_Def();
+    ui::form<logging::KV_Log_Setup>().Show_Log_Row_Def();
 }
 void BoostProgMain::Show_Log_Settings_tab() {
     report(*this, "KV_Log_Setup.Show_Log_Settings_tab");
-    form<logging::KV_Log_Setup>().Show_Log_Settings_tab();
+    ui::form<logging::KV_Log_Setup>().Show_Log_Settings_tab();
 }
 void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
     if (entryHook) entryHook(QStringLiteral("KV_Log_Setup.Log_Sensor_combo(%1)=%2").arg(row).arg(sensor));

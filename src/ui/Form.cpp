@@ -1,17 +1,17 @@
 #include "ui/Form.h"
 
-#include "core/App.h"
+#include "ui/Env.h"
 
 namespace ui {
 
 void Form::show() {
     setVisible(true);
-    if (core::App::exists() && core::App::get().views) core::App::get().views->formShown(*this);
+    if (auto *v = views()) v->formShown(*this);
 }
 
 void Form::hide() {
     setVisible(false);
-    if (core::App::exists() && core::App::get().views) core::App::get().views->formHidden(*this);
+    if (auto *v = views()) v->formHidden(*this);
 }
 
 } // namespace ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/App.h"
+#include "ui/Env.h"
 
 namespace ui {
 
@@ -20,7 +20,7 @@ void FormRegistry::unload(std::type_index t) {
     std::unique_ptr<Form> f = std::move(it->second);
     forms_.erase(it);
     order_.erase(std::remove(order_.begin(), order_.end(), t), order_.end());
-    if (core::App::exists() && core::App::get().views) core::App::get().views->formUnloaded(*f);
+    if (auto *v = views()) v->formUnloaded(*f);
 }
 
 bool FormRegistry::close(std::type_index t) {

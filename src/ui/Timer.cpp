@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "core/App.h"
+#include "core/Context.h"
 
 namespace ui {
 
@@ -25,7 +25,7 @@ void Timer::setInterval(int ms) {
 }
 
 void Timer::sync() {
-    if (!core::App::exists() || !core::App::get().platform().realTimers) return;
+    if (!core::installed() || !core::platform().realTimers) return;
     if (!qtimer_) {
         qtimer_ = std::make_unique<QTimer>();
         QObject::connect(qtimer_.get(), &QTimer::timeout, [this] { fire(); });

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ImageFixture.h"
-#include "core/ByteDefinitions.h"
-#include "core/CardImage.h"
+#include "image/ByteDefinitions.h"
+#include "image/CardImage.h"
 #include "core/Failure.h"
 
 using namespace core;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageFixture.h"
-#include "core/CardImage.h"
+#include "image/CardImage.h"
 
 using namespace core;
 

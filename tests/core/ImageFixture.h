@@ -1,7 +1,7 @@
 #pragma once
 // A fresh context with an open debug log, whose image defaults are built for a dataset.
-#include "core/App.h"
-#include "core/CardImage.h"
+#include "app/App.h"
+#include "image/CardImage.h"
 #include "support/AppFixture.h"
 
 namespace testing_support {

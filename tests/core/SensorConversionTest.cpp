@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/App.h"
-#include "core/SensorConversion.h"
-#include "logging/KV_Sensor_Editor.h"
+#include "app/App.h"
+#include "image/SensorConversion.h"
+#include "logwin/KV_Sensor_Editor.h"
 #include "support/AppFixture.h"
 #include "support/SensorFixtures.h"
 
@@ -23,7 +23,7 @@ protected:
         setTableSensor(kFalling, fallingTable());
         setTableSensor(kTAB, risingTable(), "4", "TAB");
     }
-    bool linearFrameShown() { return core::form<logging::KV_Sensor_Editor>().frame_Linear.visible(); }
+    bool linearFrameShown() { return ui::form<logging::KV_Sensor_Editor>().frame_Linear.visible(); }
 };
 
 struct ForwardCase {
@@ -109,8 +109,8 @@ TEST_F(SensorConversion, ForwardTextsThatAreNotNumbersCountAsZero) {
     EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(kSpare, 64).value_or(-1), 1.0);
     auto points = risingTable();
     setTableSensor(kSpare, points);
-    core::app().log.Log_Sens_Def_Tab[kSpare][6] = "junk";
-    core::app().log.Log_Sens_Def_Tab[kSpare][7] = "11,5"; // "." is the only decimal point here
+    app::app().log.Log_Sens_Def_Tab[kSpare][6] = "junk";
+    app::app().log.Log_Sens_Def_Tab[kSpare][7] = "11,5"; // "." is the only decimal point here
     EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(kSpare, 512).value_or(-1), 5.5);
 }
 

@@ -4,17 +4,17 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
-#include "core/frmSplash.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/frmSplash.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
-#include "link/KV_prefs.h"
+#include "prefs/KV_prefs.h"
 #include "link/PortSource.h"
-#include "logging/KV_Log.h"
-#include "logging/KV_Log_Setup.h"
-#include "logging/KV_Sensor_Editor.h"
-#include "logging/KV_Setting_Summary.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/KV_Setting_Summary.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
@@ -49,23 +49,23 @@ class StartUp : public testing_support::AppFixture {
 protected:
     StartUp() { app().link.portSource = std::make_unique<boxlink::ListedPortSource>(); }
     // The shut-down reports to `calls`: it runs while they still exist.
-    ~StartUp() override { core::App::uninstall(); }
+    ~StartUp() override { app::App::uninstall(); }
 
     BoostProgMain &startProgram() {
-        BoostProgMain &w = core::form<BoostProgMain>();
+        BoostProgMain &w = ui::form<BoostProgMain>();
         w.entryHook = [this](const QString &op) { calls << op; };
         w.Form_Load();
         return w;
     }
-    boxlink::KV_prefs &prefs() { return core::form<boxlink::KV_prefs>(); }
+    boxlink::KV_prefs &prefs() { return ui::form<boxlink::KV_prefs>(); }
     // A new run of the program on the same program folder.
     void restart() {
         const QString folder = fakes->folders->program;
-        core::App::uninstall();
+        app::App::uninstall();
         next_ = std::make_unique<testing_support::FakePlatform>(tmp.path());
         fakes = next_.get();
         fakes->folders->program = folder;
-        core::App::install(std::make_unique<core::App>(next_->release()));
+        app::App::install(std::make_unique<app::App>(next_->release()));
         app().link.portSource = std::make_unique<boxlink::ListedPortSource>();
     }
     int failedReads() const {
@@ -85,7 +85,7 @@ TEST_F(StartUp, EveryRunAddsItsFirstLineToTheDebugLogAndKeepsTheOlderContent) {
     startProgram();
     app().forms.unload<BoostProgMain>();
     restart();
-    core::form<BoostProgMain>().Form_Load();
+    ui::form<BoostProgMain>().Form_Load();
     app().forms.unload<BoostProgMain>();
 
     const QStringList lines = debugLines();
@@ -114,8 +114,8 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_TRUE(w.cmd_ONLINE.enabled());
     EXPECT_FALSE(w.mnu_Error_Code.visible());
     EXPECT_TRUE(w.mnu_Error_Code.checked());
-    EXPECT_FALSE(core::form<logging::KV_Log>().mnu_Error_code.visible());
-    EXPECT_FALSE(core::form<logging::KV_Log>().shown());
+    EXPECT_FALSE(ui::form<logging::KV_Log>().mnu_Error_code.visible());
+    EXPECT_FALSE(ui::form<logging::KV_Log>().shown());
     EXPECT_FALSE(w.tblctrl.visible());
     EXPECT_EQ(w.tblctrl.left(), 4450);
     EXPECT_EQ(w.tblctrl.top(), 1080);
@@ -172,7 +172,7 @@ TEST_F(StartUp, StoredChoicesSelectTheirOptions) {
         QFile::remove(programFile("RX30.ini"));
         writeProgramFile("RX30.ini", c.ini);
 
-        BoostProgMain &w = core::form<BoostProgMain>();
+        BoostProgMain &w = ui::form<BoostProgMain>();
         w.Form_Load();
         boxlink::KV_prefs &p = prefs();
         EXPECT_EQ(app().link.Baud_rate, c.baud) << c.ini;
@@ -220,7 +220,7 @@ TEST_F(StartUp, StoredValuesBeyondTheOptions) {
         QFile::remove(programFile("Debug_file.log"));
         writeProgramFile("RX30.ini", c.ini);
 
-        BoostProgMain &w = core::form<BoostProgMain>();
+        BoostProgMain &w = ui::form<BoostProgMain>();
         w.Form_Load();
         const core::CoreState &core = app().core;
         boxlink::KV_prefs &p = prefs();
@@ -264,7 +264,7 @@ TEST_F(StartUp, GivesTheSerialPortItsDefaultsBeforeAnythingOpensIt) {
 TEST_F(StartUp, AFailureBeforeTheLogIsOpenGoesInUnderTheLogsLabel) {
     auto views = std::make_unique<RecordingViews>(calls);
     views->refuseToShow = "frmSplash";
-    app().views = std::move(views);
+    app().setViews(std::move(views));
     startProgram();
     const QStringList lines = debugLines();
     ASSERT_EQ(lines.size(), 3) << lines.join(" | ").toStdString();
@@ -284,7 +284,7 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
     const QStringList mainUnload{"unload Autoguide_startup_Dialog", "unload frmSplash", "unload ",
                                  "unload BoostProgMain"};
     const Case cases[] = {
-        {"close box", [](BoostProgMain &) { core::app().forms.unload<BoostProgMain>(); },
+        {"close box", [](BoostProgMain &) { app::app().forms.unload<BoostProgMain>(); },
          QStringList{"Save_Display_Window_Size, exiting 0", "unload Autoguide_startup_Dialog",
                      "unload KV_Debug", "unload KV_Log", "unload KV_Log_Setup", "unload KV_prefs",
                      "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
@@ -299,19 +299,19 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
         restart();
         BoostProgMain &w = startProgram();
         // Touched in another order than the shut-down's.
-        core::form<OtherWindow>();
-        core::form<core::frmSplash>();
-        core::form<settings::KV_settings>();
-        core::form<logging::KV_Setting_Summary>();
-        core::form<logging::KV_Sensor_Editor>();
-        core::form<logging::KV_Log_Setup>();
-        core::form<diagnostics::KV_Debug>();
-        core::form<guide::Autoguide_startup_Dialog>();
+        ui::form<OtherWindow>();
+        ui::form<core::frmSplash>();
+        ui::form<settings::KV_settings>();
+        ui::form<logging::KV_Setting_Summary>();
+        ui::form<logging::KV_Sensor_Editor>();
+        ui::form<logging::KV_Log_Setup>();
+        ui::form<diagnostics::KV_Debug>();
+        ui::form<guide::Autoguide_startup_Dialog>();
         calls.clear();
         w.entryHook = [this](const QString &op) {
-            calls << op + ", exiting " + QString::number(int(core::app().core.Exiting));
+            calls << op + ", exiting " + QString::number(int(app::app().core.Exiting));
         };
-        app().views = std::make_unique<RecordingViews>(calls);
+        app().setViews(std::make_unique<RecordingViews>(calls));
         c.close(w);
         EXPECT_EQ(calls, c.events) << c.way;
         EXPECT_TRUE(app().forms.empty()) << c.way;
@@ -319,7 +319,7 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
 }
 
 TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
-    BoostProgMain &w = core::form<BoostProgMain>();
+    BoostProgMain &w = ui::form<BoostProgMain>();
     core::CoreState &core = app().core;
     core.Ini_file_name = "Other.ini";
     core.Default_settings_file = "other.vpj";
@@ -352,7 +352,7 @@ TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
 }
 
 TEST_F(StartUp, TheSplashLaysItsLogoAndLabelsOutForItsSize) {
-    core::frmSplash &splash = core::form<core::frmSplash>();
+    core::frmSplash &splash = ui::form<core::frmSplash>();
     EXPECT_EQ(splash.lblComment.caption(), "Velmora Stand Alone configuration software for RX20 and RX30");
     const int labelWidth = splash.lblProductName.width();
     // width, height -> logo width, logo height, product label left, version top, comment top
@@ -378,16 +378,16 @@ TEST_F(StartUp, TheStartUpQuestionIsOfferedAtTheFirstActivationOnly) {
     EXPECT_FALSE(app().forms.loaded<guide::Autoguide_startup_Dialog>());
     w.Form_Activate();
     ASSERT_TRUE(app().forms.loaded<guide::Autoguide_startup_Dialog>());
-    EXPECT_TRUE(core::form<guide::Autoguide_startup_Dialog>().shown());
-    core::form<guide::Autoguide_startup_Dialog>().hide();
+    EXPECT_TRUE(ui::form<guide::Autoguide_startup_Dialog>().shown());
+    ui::form<guide::Autoguide_startup_Dialog>().hide();
     w.Form_Activate();
-    EXPECT_FALSE(core::form<guide::Autoguide_startup_Dialog>().shown());
+    EXPECT_FALSE(ui::form<guide::Autoguide_startup_Dialog>().shown());
     // The stored choice stays for the next run.
     EXPECT_TRUE(QString::fromLatin1(readProgramFile("RX30.ini")).contains("Autoguide=1"));
 }
 
 TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
-    BoostProgMain &w = core::form<BoostProgMain>();
+    BoostProgMain &w = ui::form<BoostProgMain>();
     w.entryHook = [this](const QString &op) {
         calls << op;
         if (op == "Init_Tabs" || op == "Update_All") core::fail(op == "Init_Tabs" ? "first" : "second");
@@ -413,8 +413,8 @@ TEST_F(StartUp, AnUnwritableProgramFolderStartsWithoutALog) {
 
 TEST_F(StartUp, ShutDownMarksExitingUnloadsTheWindowsAndClosesTheLog) {
     startProgram();
-    core::form<logging::KV_Log>();
-    core::form<OtherWindow>();
+    ui::form<logging::KV_Log>();
+    ui::form<OtherWindow>();
     ASSERT_TRUE(app().forms.loaded<boxlink::KV_prefs>());
     calls.clear();
     app().forms.unload<BoostProgMain>();
@@ -448,7 +448,7 @@ TEST_F(StartUp, WhileRunningThePcSettingsWindowHidesInsteadOfClosing) {
 }
 
 TEST_F(StartUp, AKeyOnTheSplashClosesItAndStartUpGoesOn) {
-    core::frmSplash &splash = core::form<core::frmSplash>();
+    core::frmSplash &splash = ui::form<core::frmSplash>();
     EXPECT_EQ(splash.lblVersion.caption(), "Version 6.0.81");
     EXPECT_EQ(splash.lblProductName.caption(), "Orvex 20/30");
     splash.Form_KeyPress('a');
@@ -461,16 +461,16 @@ TEST_F(StartUp, AKeyOnTheSplashClosesItAndStartUpGoesOn) {
 class StartUpWithBox : public testing_support::LinkFixture {};
 
 TEST_F(StartUpWithBox, TouchingTheWindowsScansNoPortAndWritesNoFile) {
-    core::form<BoostProgMain>();
-    core::form<boxlink::KV_prefs>();
-    core::form<logging::KV_Log>();
+    ui::form<BoostProgMain>();
+    ui::form<boxlink::KV_prefs>();
+    ui::form<logging::KV_Log>();
     EXPECT_FALSE(sim->waitForReceived(1, 0.3));
     EXPECT_EQ(QDir(fakes->folders->program).entryList(QDir::Files), QStringList{});
     EXPECT_FALSE(app().link.MSComm1.portOpen());
 }
 
 TEST_F(StartUpWithBox, ABoxFoundByTheProbeLeavesThePollTimerOffAndShutDownSaysGoodbye) {
-    BoostProgMain &w = core::form<BoostProgMain>();
+    BoostProgMain &w = ui::form<BoostProgMain>();
     w.Form_Load();
     EXPECT_TRUE(app().link.Box_connected);
     EXPECT_EQ(app().core.COM_port, kSimCom);

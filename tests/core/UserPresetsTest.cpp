@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/IniStore.h"
-#include "core/UserPresets.h"
+#include "image/UserPresets.h"
 #include "diagnostics/KV_Debug.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"

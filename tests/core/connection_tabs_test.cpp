@@ -1,9 +1,9 @@
 // Button enabling around transfers and the main window's tab changes.
 #include <gtest/gtest.h>
 
-#include "core/BoostProgMain.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/Failure.h"
-#include "logging/KV_Log.h"
+#include "logwin/KV_Log.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -12,7 +12,7 @@ using core::BoostProgMain;
 
 class MainTabs : public testing_support::AppFixture {
 protected:
-    MainTabs() : w(core::form<BoostProgMain>()), log(core::form<logging::KV_Log>()) {
+    MainTabs() : w(ui::form<BoostProgMain>()), log(ui::form<logging::KV_Log>()) {
         app().debugLog.open(programFile("Debug_file.log"));
         w.entryHook = [this](const QString &op) {
             calls << op;

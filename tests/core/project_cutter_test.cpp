@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ProjectCutter.h"
+#include "project/ProjectCutter.h"
 
 using namespace core;
 

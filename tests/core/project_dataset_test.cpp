@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/DatasetSection.h"
+#include "project/DatasetSection.h"
 
 using namespace core;
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "core/ProjectFileFormat.h"
+#include "project/ProjectFileFormat.h"
 
 using namespace core;
 

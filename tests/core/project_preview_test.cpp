@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/FileNames.h"
-#include "core/ProjectPreview.h"
+#include "project/ProjectPreview.h"
 
 using namespace core;
 

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/ProjectTextFile.h"
+#include "project/ProjectTextFile.h"
 
 using namespace core;
 

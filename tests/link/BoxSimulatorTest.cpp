@@ -4,7 +4,7 @@
 
 #include "boxsim/Box.h"
 #include "boxsim/Simulator.h"
-#include "core/App.h"
+#include "app/App.h"
 #include "link/Checksum.h"
 #include "link/Request.h"
 #include "support/LinkFixture.h"

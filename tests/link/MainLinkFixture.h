@@ -2,16 +2,16 @@
 // The main window's transfers against the box simulator: the chosen port is the
 // simulator's, the clock's time of day is fixed, and the calls of operations built
 // elsewhere (redraws, port scan, log-setup views, online start) are recorded in order.
-#include "core/BoostProgMain.h"
+#include "mainwin/BoostProgMain.h"
 #include "link/TimeText.h"
-#include "logging/KV_Log.h"
+#include "logwin/KV_Log.h"
 #include "support/LinkFixture.h"
 
 namespace testing_support {
 
 class MainLinkFixture : public LinkFixture {
 protected:
-    MainLinkFixture() : w(core::form<core::BoostProgMain>()), log(core::form<logging::KV_Log>()) {
+    MainLinkFixture() : w(ui::form<core::BoostProgMain>()), log(ui::form<logging::KV_Log>()) {
         app().core.COM_port = kSimCom;
         // Open, so that a missing error line is really missing.
         app().debugLog.open(programFile("Debug_file.log"));

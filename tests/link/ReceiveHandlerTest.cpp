@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "core/Failure.h"
 #include "link/ReceiveHandler.h"
 #include "support/LinkFixture.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/Failure.h"
 #include "link/Request.h"
 #include "link/Waits.h"
@@ -18,7 +18,7 @@ TEST_F(Request, ClosedPortFailsAtOnceAndSendsNothing) {
     QString reply = "kept";
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
     EXPECT_EQ(reply, "kept");
-    EXPECT_EQ(core::form<core::BoostProgMain>().rs232_text.text(), "Port not open");
+    EXPECT_EQ(ui::form<core::BoostProgMain>().rs232_text.text(), "Port not open");
     // Anything written would have reached the box long before this.
     EXPECT_FALSE(sim->waitForReceived(1, 0.3));
 }
@@ -101,7 +101,7 @@ TEST_F(Request, PortLostDuringTheFlushPauseFailsWithoutWriting) {
     QString reply = "old reply";
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
     fakes->clock->onProcessEvents = nullptr;
-    EXPECT_EQ(core::form<core::BoostProgMain>().rs232_text.text(), "Port not open");
+    EXPECT_EQ(ui::form<core::BoostProgMain>().rs232_text.text(), "Port not open");
     EXPECT_TRUE(reply.isEmpty());
     EXPECT_TRUE(debugLines().isEmpty()) << "no write was tried";
     EXPECT_FALSE(sim->waitForReceived(1, 0.3));

@@ -1,7 +1,7 @@
 // The information query against the box simulator, and "Get system info".
 #include <gtest/gtest.h>
 
-#include "core/BoostProgMain.h"
+#include "mainwin/BoostProgMain.h"
 #include "link/ConnectInfo.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
@@ -16,7 +16,7 @@ using testing_support::LinkFixture;
 
 class InfoQuery : public LinkFixture {
 protected:
-    InfoQuery() : main(core::form<BoostProgMain>()) {
+    InfoQuery() : main(ui::form<BoostProgMain>()) {
         app().core.COM_port = kSimCom;
         // Long enough for any answer to arrive; only the settling wait goes.
         app().link.infoQueryTimes = {1.0, 2.0, 0.5, 1.0, 0.0};
@@ -33,7 +33,7 @@ protected:
     }
     void selectEngineConfig(const QString &requirement) {
         app().core.Engine_Config_Tab[0][19] = requirement;
-        auto &list = core::form<settings::KV_settings>().Engine_setup_combo;
+        auto &list = ui::form<settings::KV_settings>().Engine_setup_combo;
         if (list.listCount() == 0) list.addItem("1. Example");
         list.setListIndex(0);
     }
@@ -222,7 +222,7 @@ TEST_F(InfoQuery, FirmwareBelowOrBesideTheRequirementIsWarned) {
     }
 
     // Without a chosen configuration there is nothing to check against.
-    core::form<settings::KV_settings>().Engine_setup_combo.setListIndex(-1);
+    ui::form<settings::KV_settings>().Engine_setup_combo.setListIndex(-1);
     fakes->messages->shown.clear();
     query();
     EXPECT_TRUE(fakes->messages->shown.empty());

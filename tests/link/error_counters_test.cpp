@@ -295,7 +295,7 @@ TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
                                     "B: 1011  W_ERR  \r\nUE error \r\nEE Write aborted " +
                                     time()));
     EXPECT_TRUE(w.Debug_txt.visible());
-    EXPECT_EQ(core::form<diagnostics::KV_Debug>().Text1.text(), w.Debug_txt.text());
+    EXPECT_EQ(ui::form<diagnostics::KV_Debug>().Text1.text(), w.Debug_txt.text());
     EXPECT_TRUE(link().Box_write_error);
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_FALSE(port().portOpen());

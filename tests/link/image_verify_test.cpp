@@ -2,8 +2,8 @@
 // refresh, and what is left afterwards.
 #include <gtest/gtest.h>
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -26,10 +26,10 @@ protected:
             }
         };
     }
-    core::BoostProgMain &main() { return core::form<core::BoostProgMain>(); }
+    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
     bool anyMark() const {
         for (int i = 0; i < 1024; ++i)
-            if (core::app().core.CardByte_marks[size_t(i)]) return true;
+            if (app::app().core.CardByte_marks[size_t(i)]) return true;
         return false;
     }
 

@@ -3,8 +3,8 @@
 
 #include <QRegularExpression>
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
 #include "core/Failure.h"
 #include "link/BlockWrite.h"
 #include "link/WriteCommands.h"
@@ -22,15 +22,15 @@ QByteArray word(int v) {
 class ImageWrite : public testing_support::LinkFixture {
 protected:
     ImageWrite() { app().core.COM_port = kSimCom; }
-    core::BoostProgMain &main() { return core::form<core::BoostProgMain>(); }
+    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
     QString lastNote() const {
-        QStringList lines = core::form<core::BoostProgMain>().Write_trace.split("\r\n", Qt::SkipEmptyParts);
+        QStringList lines = ui::form<core::BoostProgMain>().Write_trace.split("\r\n", Qt::SkipEmptyParts);
         return lines.isEmpty() ? QString() : lines.last();
     }
     void markAll() { app().core.CardByte_marks.fill(255); }
     bool anyMarkIn(int first, int last) const {
         for (int i = first; i <= last; ++i)
-            if (core::app().core.CardByte_marks[size_t(i)]) return true;
+            if (app::app().core.CardByte_marks[size_t(i)]) return true;
         return false;
     }
 };
@@ -145,14 +145,14 @@ TEST_F(ImageWrite, NothingOfTheImageIsSentWithoutTheOpeningAnswers) {
     };
     openPort();
     for (const auto &c : cases) {
-        core::form<core::BoostProgMain>().Write_trace = "earlier notes\r\n";
+        ui::form<core::BoostProgMain>().Write_trace = "earlier notes\r\n";
         sim->with([&](Box &b) {
             b.faults = {c.fault};
             b.setMode(boxsim::Mode::Plain);
         });
         sim->clearReceived();
         EXPECT_FALSE(boxlink::Write_bin(0, 1010)) << c.what;
-        EXPECT_EQ(core::form<core::BoostProgMain>().Write_trace, c.notes)
+        EXPECT_EQ(ui::form<core::BoostProgMain>().Write_trace, c.notes)
             << c.what << ": the notes are replaced";
         EXPECT_EQ(main().Timer_label.caption(), c.label) << c.what;
         EXPECT_FALSE(sim->waitForReceived(size_t(c.sent.size()) + 1, 0.3)) << c.what;
@@ -178,7 +178,7 @@ TEST_F(ImageWrite, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
         EXPECT_EQ(main().rs232_text.text(), slave ? "Write finished, M&S " : "Write finished, M");
         EXPECT_TRUE(lastNote().startsWith(slave ? "Write finished M&S " : "Write finished M "))
             << lastNote().toStdString();
-        EXPECT_EQ(main().Debug_txt.text(), core::form<core::BoostProgMain>().Write_trace);
+        EXPECT_EQ(main().Debug_txt.text(), ui::form<core::BoostProgMain>().Write_trace);
         EXPECT_FALSE(app().link.Box_write_error);
         EXPECT_FALSE(app().link.Box_write_busy);
         EXPECT_FALSE(port().portOpen()) << "WRITE closes the port it opened";
@@ -193,7 +193,7 @@ TEST_F(ImageWrite, RejectedBlockAbortsWithMarksKept) {
     boxlink::Write_bin_command_cmd_Click();
     EXPECT_TRUE(main().rs232_text.text().startsWith("Write aborted "))
         << main().rs232_text.text().toStdString();
-    EXPECT_TRUE(core::form<core::BoostProgMain>().Write_trace.contains(
+    EXPECT_TRUE(ui::form<core::BoostProgMain>().Write_trace.contains(
         "E error\r\nWrite bin error \r\nWrite aborted "));
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_TRUE(main().Debug_txt.visible());
@@ -206,7 +206,7 @@ TEST_F(ImageWrite, UnreachableBoxOrBusyPollKeepsTheBoxUncontacted) {
     EXPECT_TRUE(main().rs232_text.text().isEmpty()) << "WRITE during the poll does nothing";
 
     app().link.Connection_check_busy = false;
-    core::form<core::BoostProgMain>().Port_open_failed = true;
+    ui::form<core::BoostProgMain>().Port_open_failed = true;
     QStringList reported;
     main().entryHook = [&](const QString &op) { reported << op; };
     main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
@@ -225,7 +225,7 @@ TEST_F(ImageWrite, FailureInTheClosingStepsStillEnablesTheButtons) {
     // The settle wait after the block is the first closing step; make it fail.
     fakes->clock->onProcessEvents = [this] {
         if (!app().link.Box_write_busy && app().link.Box_write_error == false &&
-            core::form<core::BoostProgMain>().Write_trace.contains("& OK"))
+            ui::form<core::BoostProgMain>().Write_trace.contains("& OK"))
             throw core::Failure("Out of memory");
     };
     boxlink::Write_bin_command_cmd_Click();

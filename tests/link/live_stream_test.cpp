@@ -4,10 +4,10 @@
 #include <QElapsedTimer>
 #include <random>
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
 #include "link/Request.h"
-#include "logging/KV_Log.h"
+#include "logwin/KV_Log.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -43,7 +43,7 @@ protected:
         log().calculateRow = [this](int row) { calculated.push_back(row); };
         box.frameValues = valuesOf;
     }
-    logging::KV_Log &log() { return core::form<logging::KV_Log>(); }
+    logging::KV_Log &log() { return ui::form<logging::KV_Log>(); }
     void record() {
         app().link.Box_Online = true;
         app().link.Box_Online_Recording = true;
@@ -63,7 +63,7 @@ protected:
     QStringList notes() const {
         QStringList out;
         for (const QString &line :
-             core::form<logging::KV_Log>().txt_Debugg.text().split("\r\n", Qt::SkipEmptyParts))
+             ui::form<logging::KV_Log>().txt_Debugg.text().split("\r\n", Qt::SkipEmptyParts))
             out << line.mid(8); // after the time of day
         return out;
     }
@@ -147,7 +147,7 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     EXPECT_EQ(fakes->messages->shown[0].text, "RX20/30 has automatically autotuned your tuning.");
     EXPECT_FALSE(fakes->messages->shown[0].modal) << "the parse must not wait for the user";
     EXPECT_TRUE(app().link.Fuel_verify_mode);
-    EXPECT_TRUE(core::form<core::BoostProgMain>().Read_Autotune_cmd.visible());
+    EXPECT_TRUE(ui::form<core::BoostProgMain>().Read_Autotune_cmd.visible());
 
     // The rest of the frame, then the box's text split over two reads.
     read(f2.mid(40) + "adapt");
@@ -243,10 +243,10 @@ TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
             b.faults = {c.fault};
         });
         sim->clearReceived();
-        core::form<core::BoostProgMain>().Debug_txt.setText({});
+        ui::form<core::BoostProgMain>().Debug_txt.setText({});
         EXPECT_FALSE(log().Start_Logging_bin()) << c.sent.constData();
         EXPECT_EQ(sim->receivedBytes(), c.sent);
-        EXPECT_EQ(core::form<core::BoostProgMain>().Debug_txt.text(),
+        EXPECT_EQ(ui::form<core::BoostProgMain>().Debug_txt.text(),
                   "Could not start bin logging, " + c.text + "\r\n");
     }
 }
@@ -371,10 +371,10 @@ TEST_F(LiveStream, HandshakeStepsWaitTheirTimes) {
             b.setMode(boxsim::Mode::Plain);
             b.faults = {c.fault};
         });
-        core::form<core::BoostProgMain>().Debug_txt.setText({});
+        ui::form<core::BoostProgMain>().Debug_txt.setText({});
         EXPECT_FALSE(log().Start_Logging_bin()) << c.text.toStdString();
         const double waited = app().clock().monotonicSeconds() - lastPause;
-        EXPECT_EQ(core::form<core::BoostProgMain>().Debug_txt.text(),
+        EXPECT_EQ(ui::form<core::BoostProgMain>().Debug_txt.text(),
                   "Could not start bin logging, " + c.text + "\r\n");
         // Only a lower bound: a loaded machine may stretch any wait.
         EXPECT_GE(waited, c.timeout) << c.text.toStdString();

@@ -6,7 +6,7 @@
 #include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/LogMemory.h"
-#include "logging/KV_Log_Setup.h"
+#include "logwin/KV_Log_Setup.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
         memory[7000] = '@';
         sim->with([&](boxsim::Box &b) { std::copy(memory.begin(), memory.end(), b.logMemory.begin()); });
         tables = snapshot();
-        core::form<logging::KV_Log_Setup>().entryHook = [this](const QString &op) { setupCalls << op; };
+        ui::form<logging::KV_Log_Setup>().entryHook = [this](const QString &op) { setupCalls << op; };
     }
     struct Tables {
         logging::SensorDefTable sensors;
@@ -61,7 +61,7 @@ protected:
     Tables snapshot() {
         return {app().log.Log_Sens_Def_Tab, app().log.Log_Row_Def, app().log.Log_Settings_Tab};
     }
-    const QString &developerText() { return core::form<diagnostics::KV_Debug>().Text1.text(); }
+    const QString &developerText() { return ui::form<diagnostics::KV_Debug>().Text1.text(); }
     void expectIdle() {
         EXPECT_FALSE(link().Box_read_busy);
         EXPECT_TRUE(w.Read_Logmem_bin_command_cmd.enabled());

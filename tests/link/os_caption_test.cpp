@@ -1,8 +1,8 @@
 // The operating-system caption and the hidden Ctrl+R / Ctrl+T commands.
 #include <gtest/gtest.h>
 
-#include "core/BoostProgMain.h"
-#include "link/KV_prefs.h"
+#include "mainwin/BoostProgMain.h"
+#include "prefs/KV_prefs.h"
 #include "link/OsCaption.h"
 #include "support/AppFixture.h"
 #include "ui/Shortcuts.h"
@@ -60,7 +60,7 @@ TEST(OsCaption, WindowsNamesByPlatformAndVersion) {
 
 class MainCommands : public AppFixture {
 protected:
-    MainCommands() : main(core::form<BoostProgMain>()), prefs(core::form<boxlink::KV_prefs>()) {
+    MainCommands() : main(ui::form<BoostProgMain>()), prefs(ui::form<boxlink::KV_prefs>()) {
         main.entryHook = [this](const QString &op) { calls << op; };
     }
     QStringList iniLines() {

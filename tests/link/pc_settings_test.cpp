@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "core/BoostProgMain.h"
-#include "link/KV_prefs.h"
+#include "mainwin/BoostProgMain.h"
+#include "prefs/KV_prefs.h"
 #include "link/PortControl.h"
 #include "support/LinkFixture.h"
 
@@ -18,7 +18,7 @@ using testing_support::LinkFixture;
 
 class PcSettings : public LinkFixture {
 protected:
-    PcSettings() : prefs(core::form<KV_prefs>()), main(core::form<BoostProgMain>()) {
+    PcSettings() : prefs(ui::form<KV_prefs>()), main(ui::form<BoostProgMain>()) {
         // COM1 of another kind first, then the box on the USB adapter COM5.
         auto source = std::make_unique<boxlink::ListedPortSource>();
         ports = source.get();

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "core/App.h"
-#include "core/BoostProgMain.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
 #include "link/WriteCommands.h"
 #include "support/LinkFixture.h"
 
@@ -17,9 +17,9 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
     const std::pair<const char *, std::function<void()>> buttons[] = {
         {"WRITE", [] { boxlink::Write_bin_command_cmd_Click(); }},
         {"LOG WRITE", [] { boxlink::Write_Logmem_bin_command_cmd_Click(); }},
-        {"VERIFY", [] { core::form<core::BoostProgMain>().Verify_bR_Settings_Click(); }},
+        {"VERIFY", [] { ui::form<core::BoostProgMain>().Verify_bR_Settings_Click(); }},
     };
-    auto &w = core::form<core::BoostProgMain>();
+    auto &w = ui::form<core::BoostProgMain>();
     app().core.COM_port = kSimCom;
     app().link.Connection_check_busy = true;
     app().core.CardByte_marks[7] = 255;

@@ -2,15 +2,15 @@
 // A fresh context with the log window and helpers to fill the log tables.
 #include <QString>
 
-#include "core/App.h"
-#include "logging/KV_Log.h"
+#include "app/App.h"
+#include "logwin/KV_Log.h"
 #include "support/AppFixture.h"
 
 namespace testing_support {
 
 class LogCalcFixture : public AppFixture {
 protected:
-    logging::KV_Log &kv() { return core::form<logging::KV_Log>(); }
+    logging::KV_Log &kv() { return ui::form<logging::KV_Log>(); }
     logging::LogSession &session() { return app().log.session; }
     logging::LogTable &calc() { return session().LogArray; }
     logging::LogTable &compare() { return session().LogCompareArray; }

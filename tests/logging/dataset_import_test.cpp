@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ProjectFixture.h"
-#include "core/App.h"
-#include "core/BoostProgMain.h"
-#include "logging/KV_Log.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
+#include "logwin/KV_Log.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -23,7 +23,7 @@ protected:
         core.CardByte_marks.fill(255);
         main().setCaption("before");
     }
-    core::BoostProgMain &main() { return core::form<core::BoostProgMain>(); }
+    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
 
     // Opens run1.vpj holding `dataset` and answers the tuning question with Yes.
     void openWith(const QString &dataset, std::initializer_list<Answer> more = {}) {

@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "ProjectFixture.h"
-#include "core/App.h"
+#include "app/App.h"
 #include "core/IniStore.h"
-#include "logging/KV_Log.h"
+#include "logwin/KV_Log.h"
 
 using namespace testing_support;
 using platform::Answer;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/App.h"
-#include "logging/KV_Log.h"
-#include "logging/KV_Log_Setup.h"
-#include "logging/KV_Setting_Summary.h"
+#include "app/App.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Setting_Summary.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -22,7 +22,7 @@ protected:
         app().link.Box_Online = true;
     }
     logging::LogState &log() { return app().log; }
-    KV_Log_Setup &setup() { return core::form<KV_Log_Setup>(); }
+    KV_Log_Setup &setup() { return ui::form<KV_Log_Setup>(); }
 };
 
 struct Member {
@@ -99,7 +99,7 @@ TEST_F(LogSetupWindow, DefaultLayoutSetsTheFamilyAndColoursOnly) {
         {26, orange},   {27, QColor()}, {34, QColor()}, {35, green}, {42, green},  {43, QColor()},
         {64, QColor()}, {65, blue},     {80, blue},     {81, red},   {128, red},   {129, QColor()},
     };
-    auto &logWindow = core::form<KV_Log>();
+    auto &logWindow = ui::form<KV_Log>();
     for (const auto &c : colours) {
         EXPECT_EQ(logWindow.Check_SignalsToView[size_t(c.channel)].backColor(), c.colour) << c.channel;
         EXPECT_EQ(setup().txt_CustomSignalName[size_t(c.channel)].backColor(), c.colour) << c.channel;
@@ -114,7 +114,7 @@ TEST_F(LogSetupWindow, DefaultLayoutSetsTheFamilyAndColoursOnly) {
 
 TEST_F(LogSetupWindow, LoadingTheLogWindowAppliesTheLayoutInAHiddenSetupWindow) {
     ASSERT_FALSE(app().forms.loaded<KV_Log_Setup>());
-    auto &logWindow = core::form<KV_Log>();
+    auto &logWindow = ui::form<KV_Log>();
     ASSERT_TRUE(app().forms.loaded<KV_Log_Setup>());
     EXPECT_FALSE(setup().shown());
     EXPECT_EQ(log().Signal_channel_RPM, 1);
@@ -134,7 +134,7 @@ TEST_F(LogSetupWindow, SensorReadMovesTheLogWindowsProgressBar) {
     EXPECT_FALSE(app().forms.loaded<KV_Log>());
 
     std::vector<int> values;
-    core::form<KV_Log>().progressHook = [&](int v) { values.push_back(v); };
+    ui::form<KV_Log>().progressHook = [&](int v) { values.push_back(v); };
     setup().Read_Log_Sens_Def();
     ASSERT_FALSE(values.empty());
     EXPECT_EQ(values.front(), 20);
@@ -144,8 +144,8 @@ TEST_F(LogSetupWindow, SensorReadMovesTheLogWindowsProgressBar) {
 }
 
 TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
-    core::form<KV_Log>().txt_Log_Date.setText("2026-12-12");
-    core::form<KV_Log>().txt_Log_time.setText("13:05:07");
+    ui::form<KV_Log>().txt_Log_Date.setText("2026-12-12");
+    ui::form<KV_Log>().txt_Log_time.setText("13:05:07");
     log().session.StartRow = 10;
     log().session.StopRow = 400;
     log().Sensor_count = 1;
@@ -166,7 +166,7 @@ TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
     EXPECT_TRUE(
         log().Log_dataset_text.startsWith("[log_dataset]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n5\r\n"));
     EXPECT_TRUE(log().Readable_settings_text.startsWith("[readable_settings]\r\n"));
-    EXPECT_FALSE(core::form<logging::KV_Setting_Summary>().shown()); // made for the report, hidden
+    EXPECT_FALSE(ui::form<logging::KV_Setting_Summary>().shown()); // made for the report, hidden
 }
 
 TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
@@ -175,7 +175,7 @@ TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
         calls << op;
         EXPECT_FALSE(log().Log_controls_ready) << op.toStdString();
     };
-    core::form<KV_Log>().entryHook = [&](const QString &op) { calls << op; };
+    ui::form<KV_Log>().entryHook = [&](const QString &op) { calls << op; };
     log().Log_sens_def_text =
         "[log_sens_def]\r\nLog_Sens_Def=\t0\tLambda\tLIN\tWb\tAFR\t2\t0,5\t10\t0\t255\t\r\n"
         "[end log_sens_def]\r\n";

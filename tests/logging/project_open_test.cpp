@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "ProjectFixture.h"
-#include "core/App.h"
-#include "core/BoostProgMain.h"
-#include "logging/KV_Log.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
+#include "logwin/KV_Log.h"
 
 using namespace testing_support;
 using logging::LogState;
@@ -25,7 +25,7 @@ protected:
         app().core.CardBytes.fill(0x5A);
         app().core.CardByte_marks.fill(255);
     }
-    core::BoostProgMain &main() { return core::form<core::BoostProgMain>(); }
+    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
     QStringList mainCalls;
     void listenToMain() {
         main().entryHook = [this](const QString &op) { mainCalls << op; };
@@ -308,7 +308,7 @@ TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
 
         EXPECT_EQ(fakes->messages->sawText("System could not repair the file"), repaired);
         EXPECT_FALSE(log().ProgressBar1.visible());
-        EXPECT_FALSE(core::form<core::BoostProgMain>().ProgressBar1.visible());
+        EXPECT_FALSE(ui::form<core::BoostProgMain>().ProgressBar1.visible());
         if (repaired) {
             EXPECT_EQ(fakes->messages->shown.back().title, "Chart failed");
             EXPECT_EQ(fakes->messages->shown.back().icon, platform::Icon::Critical);

@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "ProjectFixture.h"
-#include "core/App.h"
-#include "core/BoostProgMain.h"
-#include "logging/KV_Log.h"
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
+#include "logwin/KV_Log.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -62,7 +62,7 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     EXPECT_FALSE(app().log.New_UnSaved_Logg_File);
     EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
-    EXPECT_EQ(core::form<core::BoostProgMain>().caption(), kTitlePrefix + "run1.vpj");
+    EXPECT_EQ(ui::form<core::BoostProgMain>().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(log().Log_save_folder, tmp.path());
 
     app().log.session.Log_rows = 0;

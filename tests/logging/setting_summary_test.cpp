@@ -3,10 +3,10 @@
 #include <QFile>
 #include <QLocale>
 
-#include "core/App.h"
-#include "link/KV_prefs.h"
+#include "app/App.h"
+#include "prefs/KV_prefs.h"
 #include "link/PortSource.h"
-#include "logging/KV_Setting_Summary.h"
+#include "logwin/KV_Setting_Summary.h"
 #include "logging/ReadableReport.h"
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
@@ -72,7 +72,7 @@ protected:
         app().link.portSource = std::make_unique<boxlink::ListedPortSource>();
         app().core.Title_prefix = "Orvex - ";
     }
-    KV_Setting_Summary &window() { return core::form<KV_Setting_Summary>(); }
+    KV_Setting_Summary &window() { return ui::form<KV_Setting_Summary>(); }
     QString file(const QString &name) const { return programFile(name); }
 };
 
@@ -104,7 +104,7 @@ TEST_F(SettingSummary, ABuildDuringTheQueryLeavesTheOuterQueryQuiet) {
 }
 
 TEST_F(SettingSummary, OperatingSystemLineIsThePcSettingsLabel) {
-    core::form<boxlink::KV_prefs>().Label_OS.setCaption("Test OS 11");
+    ui::form<boxlink::KV_prefs>().Label_OS.setCaption("Test OS 11");
     window().Update_Readable_Setting_Window();
     EXPECT_EQ(reportLines(app().log.Readable_settings_text).value(2), "Operating system: \t\tTest OS 11");
 }
@@ -216,7 +216,7 @@ protected:
 };
 
 TEST_F(SettingSummaryWithBox, QueriesTheBoxQuietlyAndLeavesThePortClosed) {
-    auto &window = core::form<KV_Setting_Summary>();
+    auto &window = ui::form<KV_Setting_Summary>();
     sim->clearReceived();
     window.Update_Readable_Setting_Window();
     EXPECT_TRUE(app().link.Box_connected);
@@ -228,7 +228,7 @@ TEST_F(SettingSummaryWithBox, QueriesTheBoxQuietlyAndLeavesThePortClosed) {
 
 TEST_F(SettingSummaryWithBox, SilentBoxGivesTheFiveLineReport) {
     sim->with([](boxsim::Box &b) { b.addFault(boxsim::Fault::silent('v', -1)); });
-    auto &window = core::form<KV_Setting_Summary>();
+    auto &window = ui::form<KV_Setting_Summary>();
     const QStringList lines = reportLines(window.txt_SettingSummary.text());
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[3], "No RX-system connected");
@@ -241,7 +241,7 @@ TEST_F(SettingSummaryWithBox, WhileOnlineNothingGoesToTheBox) {
     link.Box_Online = true;
     setBox(link, false, true, true);
     sim->clearReceived();
-    auto &window = core::form<KV_Setting_Summary>();
+    auto &window = ui::form<KV_Setting_Summary>();
     window.Update_Readable_Setting_Window();
     const QStringList lines = reportLines(window.txt_SettingSummary.text());
     ASSERT_EQ(lines.size(), 12);

@@ -7,10 +7,10 @@ namespace testing_support {
 AppFixture::AppFixture() {
     fakes_ = std::make_unique<FakePlatform>(tmp.path());
     fakes = fakes_.get();
-    core::App::install(std::make_unique<core::App>(fakes_->release()));
+    app::App::install(std::make_unique<app::App>(fakes_->release()));
 }
 
-AppFixture::~AppFixture() { core::App::uninstall(); }
+AppFixture::~AppFixture() { app::App::uninstall(); }
 
 QString AppFixture::programFile(const QString& name) const { return fakes->folders->program + "/" + name; }
 

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "support/FakePlatform.h"
 
 namespace testing_support {
@@ -14,7 +14,7 @@ protected:
     AppFixture();
     ~AppFixture() override;
 
-    core::App& app() { return core::App::get(); }
+    app::App& app() { return app::App::get(); }
     QString programFile(const QString& name) const;
     // Writes a file into the program folder (Latin-1, as given).
     void writeProgramFile(const QString& name, const QByteArray& bytes) const;

@@ -1,13 +1,13 @@
 #include "support/SensorFixtures.h"
 
-#include "core/App.h"
+#include "app/App.h"
 #include "logging/SensorDefProps.h"
 
 namespace testing_support {
 using namespace logging;
 namespace {
 auto &definitionRow(int sensor) {
-    return core::app().log.Log_Sens_Def_Tab.at(static_cast<size_t>(sensor));
+    return app::app().log.Log_Sens_Def_Tab.at(static_cast<size_t>(sensor));
 }
 } // namespace
 

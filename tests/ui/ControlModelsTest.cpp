@@ -13,7 +13,7 @@ TEST(ScrollBarModel, Smoke) {
 #include <QRegularExpression>
 #include <functional>
 
-#include "core/App.h"
+#include "app/App.h"
 #include "core/ErrorScope.h"
 #include "support/AppFixture.h"
 #include "ui/CheckBox.h"
@@ -244,7 +244,7 @@ public:
     void Form_Load() override {
         ++loads;
         // A load that reaches its own window finds it, not a second one.
-        sameAtLoad = &core::form<ProbeForm>() == this;
+        sameAtLoad = &ui::form<ProbeForm>() == this;
     }
     static inline int constructed = 0;
     static inline int loads = 0;
@@ -256,15 +256,15 @@ class Forms : public testing_support::AppFixture {};
 TEST_F(Forms, AWindowIsCreatedHiddenOnFirstUseAndLoadedOnce) {
     ProbeForm::constructed = ProbeForm::loads = 0;
     EXPECT_FALSE(app().forms.loaded<ProbeForm>());
-    ProbeForm &f = core::form<ProbeForm>();
+    ProbeForm &f = ui::form<ProbeForm>();
     EXPECT_TRUE(app().forms.loaded<ProbeForm>());
     EXPECT_FALSE(f.shown());
     EXPECT_TRUE(f.sameAtLoad);
-    EXPECT_EQ(&core::form<ProbeForm>(), &f);
+    EXPECT_EQ(&ui::form<ProbeForm>(), &f);
     EXPECT_EQ(ProbeForm::constructed, 1);
     EXPECT_EQ(ProbeForm::loads, 1);
     app().forms.unload<ProbeForm>();
-    core::form<ProbeForm>();
+    ui::form<ProbeForm>();
     EXPECT_EQ(ProbeForm::loads, 2) << "loaded afresh after an unload";
     // Nothing was written by creating and loading windows.
     EXPECT_EQ(QDir(fakes->folders->program).entryList(QDir::Files), QStringList{});

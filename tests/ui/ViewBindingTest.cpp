@@ -91,7 +91,7 @@ protected:
     Views() {
         auto host = std::make_unique<ui::qt::QtViewHost>();
         views = host.get();
-        app().views = std::move(host);
+        app().setViews(std::move(host));
     }
     ui::qt::FormWindow &shown(SampleForm &f) {
         f.show();
@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(Views, AWindowIsMadeOnlyWhenItsFormIsShown) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     EXPECT_EQ(views->windowOf(f), nullptr);
     f.bar.setValue(3);
     EXPECT_EQ(views->windowOf(f), nullptr);
@@ -116,7 +116,7 @@ TEST_F(Views, AWindowIsMadeOnlyWhenItsFormIsShown) {
 }
 
 TEST_F(Views, PositionsAndSizesComeFromTwips) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     ui::qt::FormWindow &w = shown(f);
     EXPECT_EQ(w.widgetOf(f.label)->geometry(), QRect(100, 50, 200, 20));
     f.label.setLeft(3000);
@@ -128,7 +128,7 @@ TEST_F(Views, PositionsAndSizesComeFromTwips) {
 }
 
 TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     int changes = 0, clicks0 = 0, clicks1 = 0, listClicks = 0, texts = 0, items = 0;
     f.bar.onChange = [&] { ++changes; };
     f.options[0].onClick = [&] { ++clicks0; };
@@ -168,7 +168,7 @@ TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
 }
 
 TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     int changes = 0, tabClicks = 0;
     f.bar.onChange = [&] { ++changes; };
     f.tabs.onClick = [&](int) { ++tabClicks; };
@@ -190,7 +190,7 @@ TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
 }
 
 TEST_F(Views, AReversedBarIsDrawnInvertedAndARefusedValueSnapsBack) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     ui::qt::FormWindow &w = shown(f);
     auto *bar = widget<QScrollBar>(w, f.bar);
     EXPECT_TRUE(bar->invertedAppearance());
@@ -207,7 +207,7 @@ TEST_F(Views, AReversedBarIsDrawnInvertedAndARefusedValueSnapsBack) {
 }
 
 TEST_F(Views, AHiddenEntrysShortcutStillFires) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     int hiddenClicks = 0;
     f.hiddenItem.onClick = [&] { ++hiddenClicks; };
     ui::qt::FormWindow &w = shown(f);
@@ -218,7 +218,7 @@ TEST_F(Views, AHiddenEntrysShortcutStillFires) {
 }
 
 TEST_F(Views, TextsKeepTheirCrLfLineEndsInTheModel) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     ui::qt::FormWindow &w = shown(f);
     auto *log = widget<QPlainTextEdit>(w, f.log);
     f.log.setText("one\r\ntwo\r\n");
@@ -238,7 +238,7 @@ TEST_F(Views, TextsKeepTheirCrLfLineEndsInTheModel) {
 }
 
 TEST_F(Views, AResizedWindowTellsItsFormTheNewSize) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     ui::qt::FormWindow &w = shown(f);
     EXPECT_EQ(w.size(), QSize(600, 400)) << "9000 x 6000 twips";
     f.resizes = 0;
@@ -249,7 +249,7 @@ TEST_F(Views, AResizedWindowTellsItsFormTheNewSize) {
 }
 
 TEST_F(Views, ClosingAsksTheFormAndUnloadingRemovesTheWindow) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     ui::qt::FormWindow &w = shown(f);
     w.close();
     EXPECT_TRUE(app().forms.loaded<SampleForm>()) << "the form refused";
@@ -260,7 +260,7 @@ TEST_F(Views, ClosingAsksTheFormAndUnloadingRemovesTheWindow) {
 }
 
 TEST_F(Views, ALineChartDrawsOneCurvePerColumn) {
-    SampleForm &f = core::form<SampleForm>();
+    SampleForm &f = ui::form<SampleForm>();
     ui::qt::FormWindow &w = shown(f);
     f.chart.setRepaint(false);
     f.chart.setRowCount(3);

@@ -8,7 +8,7 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
-#include "core/App.h"
+#include "ui/Env.h"
 #include "platform/Platform.h"
 #include "ui/MenuItem.h"
 #include "ui/Simple.h"
@@ -134,9 +134,9 @@ void FormWindow::showForm() {
 void FormWindow::closeEvent(QCloseEvent *e) {
     // The form decides; if it goes, the view host removes this window.
     e->ignore();
-    if (detached_ || !core::App::exists()) return;
+    if (detached_ || !hasEnv()) return;
     try {
-        core::app().forms.close(form_);
+        ui::forms().close(form_);
     } catch (const std::exception &) {
     }
 }

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "core/App.h"
+#include "ui/Env.h"
 
 namespace ui::qt {
 
@@ -36,7 +36,7 @@ void QtViewHost::formUnloaded(Form &form) {
         }
         windows_.erase(it);
     }
-    if (core::App::exists() && core::app().forms.empty()) QCoreApplication::quit();
+    if (ui::hasEnv() && ui::forms().empty()) QCoreApplication::quit();
 }
 
 FormWindow *QtViewHost::windowOf(const Form &form) const {

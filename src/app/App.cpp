@@ -1,0 +1,63 @@
+#include "app/App.h"
+
+#include <cassert>
+
+#include "core/Installed.h"
+
+namespace app {
+namespace {
+std::unique_ptr<App> &current() {
+    static std::unique_ptr<App> instance;
+    return instance;
+}
+} // namespace
+
+App::App(std::unique_ptr<platform::Platform> platform) : platform_(std::move(platform)) {}
+
+App::~App() {
+    forms.unloadAll();
+    debugLog.close();
+}
+
+void App::publish(bool on) {
+    using core::Installed;
+    env_.forms = &forms;
+    env_.views = views_.get();
+    Installed<platform::Platform>::set(on ? platform_.get() : nullptr);
+    Installed<core::DebugLog>::set(on ? &debugLog : nullptr);
+    Installed<core::CoreState>::set(on ? &core : nullptr);
+    Installed<boxlink::LinkState>::set(on ? &link : nullptr);
+    Installed<logging::LogState>::set(on ? &log : nullptr);
+    Installed<ui::Env>::set(on ? &env_ : nullptr);
+}
+
+void App::setViews(std::unique_ptr<ui::ViewHost> host) {
+    views_ = std::move(host);
+    env_.views = views_.get();
+}
+
+App &App::get() {
+    assert(current());
+    return *current();
+}
+
+bool App::exists() {
+    return current() != nullptr;
+}
+
+void App::install(std::unique_ptr<App> app) {
+    uninstall();
+    current() = std::move(app);
+    current()->publish(true);
+}
+
+void App::uninstall() {
+    // Windows unload while the context is still reachable: their unload handlers use it.
+    if (!current()) return;
+    current()->forms.unloadAll();
+    current()->debugLog.close();
+    current()->publish(false);
+    current().reset();
+}
+
+} // namespace app

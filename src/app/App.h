@@ -1,0 +1,59 @@
+#pragma once
+// The application context: the composition root that owns the process-wide state of
+// every subsystem, the platform seams, the debug log and the windows, and installs
+// them where each layer reaches its own. The program makes one at start; each test
+// makes a fresh one.
+#include <memory>
+
+#include "core/CoreState.h"
+#include "core/DebugLog.h"
+#include "link/LinkState.h"
+#include "logging/LogState.h"
+#include "platform/Platform.h"
+#include "ui/Env.h"
+#include "ui/FormRegistry.h"
+#include "ui/ViewHost.h"
+
+namespace app {
+
+class App {
+    // Declared first: they outlive the windows and the state below.
+    std::unique_ptr<platform::Platform> platform_;
+    ui::Env env_;
+    std::unique_ptr<ui::ViewHost> views_; // null when no window is ever drawn (tests)
+
+public:
+    explicit App(std::unique_ptr<platform::Platform> platform);
+    ~App();
+    App(const App &) = delete;
+    App &operator=(const App &) = delete;
+
+    static App &get();
+    static bool exists();
+    // Makes `app` the current context (replacing and destroying any earlier one).
+    static void install(std::unique_ptr<App> app);
+    static void uninstall();
+
+    platform::Platform &platform() { return *platform_; }
+    platform::MessageBoxes &messages() { return *platform_->messages; }
+    platform::Clock &clock() { return *platform_->clock; }
+    platform::Folders &folders() { return *platform_->folders; }
+
+    void setViews(std::unique_ptr<ui::ViewHost> views);
+
+    core::DebugLog debugLog;
+    core::CoreState core;
+    boxlink::LinkState link;
+    logging::LogState log;
+    // Declared last: windows go before the state they use.
+    ui::FormRegistry forms;
+
+private:
+    void publish(bool on);
+};
+
+inline App &app() {
+    return App::get();
+}
+
+} // namespace app

@@ -1,0 +1,25 @@
+#include "app/Program.h"
+
+#include <QApplication>
+
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace app {
+
+int runProgram(QApplication &qapp) {
+    App::install(std::make_unique<App>(platform::makeDesktopPlatform()));
+    // The program ends when its last window is unloaded, not when one is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app().setViews(std::make_unique<ui::qt::QtViewHost>());
+    core::BoostProgMain &main = ui::form<core::BoostProgMain>();
+    main.Form_Load();
+    main.show();
+    int rc = 0;
+    if (!app().forms.empty()) rc = qapp.exec();
+    App::uninstall();
+    return rc;
+}
+
+} // namespace app

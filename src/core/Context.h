@@ -1,0 +1,36 @@
+#pragma once
+// The core layer's process-wide state: the seams, the debug log and the core state.
+// The application context installs them; every layer above reaches them here.
+#include "core/CoreState.h"
+#include "core/DebugLog.h"
+#include "core/Installed.h"
+#include "platform/Platform.h"
+
+namespace core {
+
+inline bool installed() {
+    return Installed<CoreState>::exists();
+}
+inline CoreState &state() {
+    return Installed<CoreState>::get();
+}
+inline DebugLog &debugLog() {
+    return Installed<DebugLog>::get();
+}
+inline bool hasDebugLog() {
+    return Installed<DebugLog>::exists();
+}
+inline platform::Platform &platform() {
+    return Installed<platform::Platform>::get();
+}
+inline platform::MessageBoxes &messages() {
+    return *platform().messages;
+}
+inline platform::Clock &clock() {
+    return *platform().clock;
+}
+inline platform::Folders &folders() {
+    return *platform().folders;
+}
+
+} // namespace core

@@ -1,0 +1,205 @@
+#include "image/SensorConversion.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/Context.h"
+#include "logging/LogState.h"
+#include "ui/Env.h"
+#include "core/Failure.h"
+#include "core/Numbers.h"
+#include "core/TextFunctions.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logging/SensorDefProps.h"
+
+namespace core {
+namespace {
+
+using logging::kCountsPerPoint;
+using logging::kPropDecimals;
+using logging::kPropFirstPoint;
+using logging::kPropGain;
+using logging::kPropKind;
+using logging::kPropMax;
+using logging::kPropMin;
+using logging::kPropOffset;
+using logging::kTablePoints;
+
+enum class Kind { Linear, TwosComplement, Table, Status1, Status2, Unknown };
+
+Kind kindOf(const QString &text) {
+    if (text == "LIN") return Kind::Linear;
+    if (text == "L2C") return Kind::TwosComplement;
+    if (text == "Tab" || text == "TAB") return Kind::Table;
+    if (text == "Status1") return Kind::Status1;
+    if (text == "Status2") return Kind::Status2;
+    return Kind::Unknown;
+}
+
+const std::array<QString, logging::kSensorProps> &definition(int sensor) {
+    return at(logging::state().Log_Sens_Def_Tab, sensor);
+}
+
+double tablePoint(const std::array<QString, logging::kSensorProps> &def, int j) {
+    return numberValue(at(def, kPropFirstPoint + j));
+}
+
+// Decimals of a definition: a whole number of 0 or more, else the definition is unusable.
+std::optional<int> decimalsOf(const std::array<QString, logging::kSensorProps> &def) {
+    std::optional<double> d = wholeNumber(def[kPropDecimals]);
+    if (!d || *d < 0 || *d > 32767) return std::nullopt;
+    return static_cast<int>(roundHalfEven(*d));
+}
+
+double roundToDecimals(double value, int decimals) {
+    // Beyond double precision the scaling only loses digits.
+    if (decimals > 15) return value;
+    return roundHalfEven(value, decimals);
+}
+
+double linearForward(const std::array<QString, logging::kSensorProps> &def, double raw, bool twosComplement) {
+    double gain = Comma_val(def[kPropGain]);
+    double offset = Comma_val(def[kPropOffset]);
+    if (raw < 32768) return (raw * gain) / 128 + offset;
+    if (!twosComplement) return offset;
+    return ((raw - 65536) * gain) / 128 + offset;
+}
+
+double tableForward(const std::array<QString, logging::kSensorProps> &def, double raw) {
+    if (raw > 32767) {
+        raw = 0;
+        if (core::state().Debug_mode)
+            core::messages().show("Tab sensor definition can not handle negative in numbers (>32768)",
+                                  platform::Buttons::Ok);
+    }
+    const double count = roundHalfEven(raw);
+    if (count < -32768) fail(kOverflow);
+    if (count == 32767) return tablePoint(def, kTablePoints - 1);
+    const int block = static_cast<int>(count) / kCountsPerPoint;
+    const double lo = tablePoint(def, block);
+    const double hi = tablePoint(def, block + 1);
+    const double step = (hi - lo) / 8;
+    const double position = (raw - double(kCountsPerPoint) * block) / 128;
+    return position * step + lo;
+}
+
+// The level of the highest set bit of the status byte (0 when none is set).
+double statusForward(Kind kind, const QString &raw) {
+    const int byte = Hex_byte_value(QString(raw).remove('h'));
+    const int bits = kind == Kind::Status1 ? 8 : 2;
+    for (int i = bits - 1; i >= 0; --i) {
+        if ((byte >> i) & 1) return kind == Kind::Status1 ? (i + 1) / 10.0 : (9 + i) / 10.0;
+    }
+    return 0;
+}
+
+std::optional<double> forward(int sensor, double rawNumber, const QString *rawText) {
+    try {
+        if (sensor == -1) return std::nullopt;
+        const auto &def = definition(sensor);
+        const Kind kind = kindOf(def[kPropKind]);
+        const std::optional<int> decimals = decimalsOf(def);
+        if (!decimals) return std::nullopt;
+        if (kind == Kind::Status1 || kind == Kind::Status2)
+            return statusForward(kind, rawText ? *rawText : plainNumber(rawNumber));
+        if (rawText) {
+            std::optional<double> n = wholeNumber(*rawText);
+            if (!n) return std::nullopt;
+            rawNumber = *n;
+        }
+        if (!std::isfinite(rawNumber)) return std::nullopt;
+        double value;
+        switch (kind) {
+        case Kind::Linear:
+            value = linearForward(def, rawNumber, false);
+            break;
+        case Kind::TwosComplement:
+            value = linearForward(def, rawNumber, true);
+            break;
+        case Kind::Table:
+            value = tableForward(def, rawNumber);
+            break;
+        default:
+            return std::nullopt;
+        }
+        return roundToDecimals(value, *decimals);
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}
+
+int linearReverse(const std::array<QString, logging::kSensorProps> &def, double value) {
+    double q = 0;
+    std::optional<double> gain = wholeNumber(QString(def[kPropGain]).replace(',', '.'));
+    std::optional<double> offset = wholeNumber(QString(def[kPropOffset]).replace(',', '.'));
+    if (gain && offset && *gain != 0) {
+        q = roundHalfEven((value - *offset) / *gain);
+        if (!(q >= -32768 && q <= 32767)) q = 0;
+    }
+    const double max = numberValue(def[kPropMax]);
+    const double min = numberValue(def[kPropMin]);
+    if (q > max) q = max;
+    if (q < min) q = min;
+    q = roundHalfEven(q);
+    if (!(q >= -32768 && q <= 32767)) fail(kOverflow);
+    return static_cast<int>(q);
+}
+
+int tableReverse(const std::array<QString, logging::kSensorProps> &def, double value) {
+    std::array<double, kTablePoints> p{};
+    for (int j = 0; j < kTablePoints; ++j)
+        p[j] = tablePoint(def, j);
+    auto between = [&](int j) {
+        const double ratio = 8.0 / (p[j] - p[j - 1]);
+        return static_cast<int>(roundHalfEven(8.0 * (j - 1) + ratio * (value - p[j - 1])));
+    };
+    const bool falling = p[kTablePoints - 1] < value && value < p[0];
+    for (int j = 1; j < kTablePoints; ++j) {
+        const bool bracketed = falling ? p[j] < value : (p[j - 1] < value && value < p[j]);
+        if (bracketed) return between(j);
+        if (p[j] == value) return 8 * j;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<double> Forward_Log_Sensor_Calc(int sensor, double raw) {
+    return forward(sensor, raw, nullptr);
+}
+
+std::optional<double> Forward_Log_Sensor_Calc(int sensor, const QString &raw) {
+    return forward(sensor, 0, &raw);
+}
+
+std::optional<int> Reversed_Log_Sensor_Calc(int sensor, double value) {
+    try {
+        if (sensor == -1) return std::nullopt;
+        const auto &def = definition(sensor);
+        switch (kindOf(def[kPropKind])) {
+        case Kind::Linear:
+        case Kind::TwosComplement:
+            ui::form<logging::KV_Sensor_Editor>().frame_Linear.setVisible(true);
+            return linearReverse(def, value);
+        case Kind::Table:
+            ui::form<logging::KV_Sensor_Editor>().frame_Linear.setVisible(false);
+            return tableReverse(def, value);
+        default:
+            return std::nullopt;
+        }
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}
+
+uint8_t reversedSensorByte(int sensor, double value) {
+    return byte_chk(Reversed_Log_Sensor_Calc(sensor, value).value_or(0));
+}
+
+int sensorOfSlot(int slot) {
+    const auto &an_sel = logging::state().an_sel;
+    if (slot < 0 || slot >= static_cast<int>(an_sel.size())) return -1;
+    return an_sel[static_cast<size_t>(slot)];
+}
+
+} // namespace core

@@ -1,0 +1,147 @@
+// The log window's file browser: drive, folder and project-file lists, the preview of
+// a selected file, and the current file and folder that follow every open and save.
+#include <QFile>
+
+#include "core/Context.h"
+#include "logging/LogState.h"
+#include "core/ErrorScope.h"
+#include "core/FileNames.h"
+#include "core/IniStore.h"
+#include "project/ProjectPreview.h"
+#include "project/ProjectTextFile.h"
+#include "logwin/KV_Log.h"
+#include "logwin/ProjectHandOff.h"
+
+namespace logging {
+
+namespace {
+constexpr int kKeyReturn = 13;
+constexpr int kKeyDelete = 46;
+const QString kDeviceUnavailable = QStringLiteral("Device unavailable");
+} // namespace
+
+void KV_Log::wireFileList() {
+    File1.onClick = [this] { File1_Click(); };
+    File1.onDblClick = [this] { File1_DblClick(); };
+    File1.onKeyDown = [this](int key) { File1_KeyDown(key); };
+    Dir1.onChange = [this] { Dir1_Change(); };
+    Drive1.onChange = [this] { Drive1_Change(); };
+}
+
+void KV_Log::showInfoFrame(ui::Frame &front) {
+    ui::Frame &back = &front == &File_Info_Frame ? File_Info_Frame_tmp : File_Info_Frame;
+    front.setVisible(true);
+    back.setVisible(false);
+}
+
+void KV_Log::Update_Current_Dir(const QString &path) {
+    core::ErrorScope es("Update current dir");
+    auto &log = logging::state();
+    auto &state = core::state();
+    const QString &prefix = state.Title_prefix;
+    es.step([&] {
+        if (log.Compare_mode) {
+            log.Compare_file_name = core::fileNamePart(path);
+            setCaption(prefix + state.Current_file_name + " compared with " + log.Compare_file_name);
+        } else {
+            state.Current_file_name = core::fileNamePart(path);
+            setCaption(prefix + state.Current_file_name);
+        }
+    });
+    if (!core::hasFolder(path)) return;
+    const QString folder = core::folderPart(path);
+    es.step([&] {
+        state.Log_folder = folder;
+        Log_save_folder = folder;
+    });
+    es.step([&] { File1.setPath(folder); });
+    // A new folder runs the folder list's change as a user's change would.
+    es.step([&] { Dir1.setPath(folder); });
+    es.step([&] { Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path())); });
+}
+
+void KV_Log::File1_Click() {
+    core::ErrorScope es("KV Log File 1 click");
+    // A cleared selection names no file to preview.
+    if (File1.fileName().isEmpty()) return;
+    const bool fileInfo = Views_chk5.checked();
+    if (fileInfo) es.step([&] { showInfoFrame(File_Info_Frame); });
+    const std::optional<QString> text = core::readTextFile(core::joinPath(Dir1.path(), File1.fileName()));
+    if (!text) {
+        core::messages().show(QStringLiteral("This file contains non valid data!"), platform::Buttons::Ok,
+                            platform::Icon::Critical);
+        core::debugLog().write(QStringLiteral("This file contains non valid data!16"));
+        return;
+    }
+    ui::TextBox *boxes[core::kPreviewFields] = {&txt_Log_Date_tmp, &txt_Log_Time_tmp, &txt_Log_Length_tmp,
+                                                nullptr, &txt_Log_Free_Text_tmp};
+    es.step([&] { txt_Log_Free_Text_tmp.setText({}); });
+    const auto values = core::previewValues(*text);
+    for (int f = 0; f < core::kPreviewFields; ++f) {
+        const core::PreviewValue &v = values[size_t(f)];
+        if (v.found && fileInfo) es.step([&] { showInfoFrame(File_Info_Frame_tmp); });
+        if (boxes[f]) es.step([&] { boxes[f]->setText(v.value); });
+    }
+}
+
+void KV_Log::File1_DblClick() {
+    core::ErrorScope es("File1 dblclick");
+    auto &log = logging::state();
+    // Enter on a list without a selection names no file.
+    if (File1.fileName().isEmpty()) return;
+    if (Views_chk5.checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
+    es.step([&] { File1.setHeight(2040); });
+    es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
+    es.step([&] { txt_Log_Free_Text.setHeight(1455); });
+    es.step([&] { handoff::clearDataArrays(); });
+    if (log.Compare_mode) {
+        log.Compare_mode = false;
+        log.Unsaved_Log_File = false;
+    }
+    es.step([&] { Open_File(core::joinPath(core::state().Log_folder, File1.fileName())); });
+}
+
+void KV_Log::File1_KeyDown(int keyCode) {
+    core::ErrorScope es("File1 Key down");
+    if (keyCode == kKeyReturn) {
+        es.step([&] { File1_DblClick(); });
+        return;
+    }
+    if (keyCode != kKeyDelete || File1.listIndex() < 0) return;
+    if (core::messages().show(QStringLiteral("Do you really want to delete this file?"),
+                                    platform::Buttons::YesNo) != platform::Answer::Yes)
+        return;
+    es.step([&] {
+        QFile file(core::joinPath(File1.path(), File1.fileName()));
+        if (!file.remove()) core::fail(file.errorString());
+    });
+    es.step([&] { File1.Refresh(); });
+}
+
+void KV_Log::Dir1_Change() {
+    core::ErrorScope es("Dir1 change");
+    es.step([&] { File1.setPath(Dir1.path()); });
+    es.step([&] { core::state().Log_folder = Dir1.path(); });
+    es.step([&] { core::Write_ini_value(QStringLiteral("Default_Logdir"), Dir1.path()); });
+}
+
+void KV_Log::Drive1_Change() {
+    core::ErrorScope es("Drive 1 change");
+    const QString drive = Drive1.drive();
+    const bool reached = es.step([&] {
+        if (!ui::DriveListBox::reachable(drive)) core::fail(kDeviceUnavailable);
+        // A folder list already on that drive keeps its folder; otherwise it goes to the root.
+        const QString before = Dir1.path();
+        const QString target = ui::DriveListBox::driveOf(before) == drive ? before : drive;
+        Dir1.setPath(target);
+        if (Dir1.path() == before) Dir1_Change();
+    });
+    if (reached) return;
+    core::messages().show(QStringLiteral("This drive is currently unavailable"), platform::Buttons::Ok,
+                                platform::Icon::Critical);
+    es.step([&] { Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path())); });
+    es.step([&] { Dir1.setPath(File1.path()); });
+    es.step([&] { File1.Refresh(); });
+}
+
+} // namespace logging

@@ -1,0 +1,150 @@
+// Opening a project file: refused while online, repaired when it cannot be read as
+// text, then cut and handed to the log setup, the dataset import and the log engine.
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "logging/LogState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "project/ProjectTextFile.h"
+#include "logwin/KV_Log.h"
+#include "logwin/ProjectHandOff.h"
+
+namespace logging {
+
+void KV_Log::showProgress(int value) {
+    ProgressBar1.setValue(value);
+    ui::form<core::BoostProgMain>().ProgressBar1.setValue(ProgressBar1.value());
+}
+
+void KV_Log::hideProgress() {
+    ProgressBar1.setVisible(false);
+    ui::form<core::BoostProgMain>().ProgressBar1.setVisible(false);
+}
+
+void KV_Log::readSensorDefinitions() {
+    // An empty sensor list is a valid block; a file without the block (an older log)
+    // must not wipe the definitions in memory.
+    if (sensDefInFile_) handoff::readSensorDefinitions();
+}
+
+void KV_Log::Open_File(const QString &path) {
+    auto &log = logging::state();
+    if (boxlink::state().Box_Online) {
+        core::messages().show(QStringLiteral("Can not open log file during Online mode"));
+        return;
+    }
+    auto &main = ui::form<core::BoostProgMain>();
+    const QString &prefix = core::state().Title_prefix;
+    // The line is written by hand: an open ended by a failed repair writes none.
+    core::ErrorScope es("");
+    bool repaired = false;
+    bool aborted = false;
+    // After a repair, a failing step ends the open.
+    auto step = [&](auto &&f) {
+        if (aborted) return false;
+        if (es.step(f) || !repaired) return true;
+        aborted = true;
+        core::state().Current_file_name.clear();
+        setCaption(prefix);
+        hideProgress();
+        core::messages().show(QStringLiteral("System could not repair the file"), platform::Buttons::Ok,
+                            platform::Icon::Critical, es.lastDescription());
+        return false;
+    };
+
+    step([&] { Check_If_Unsaved_File(); });
+    if (!path.isEmpty()) {
+        step([&] {
+            ProgressBar1.setWidth(width() - 400);
+            main.ProgressBar1.setWidth(main.width() - 300);
+            ProgressBar1.setVisible(true);
+            main.ProgressBar1.setVisible(true);
+            showProgress(0);
+        });
+        step([&] { showInfoFrame(File_Info_Frame); });
+        if (!Default_file_mode) step([&] { Update_Current_Dir(path); });
+
+        if (std::optional<QByteArray> text = core::readTextBytes(path)) {
+            log.Project_file_text = std::move(*text);
+        } else {
+            repaired = true;
+            step([&] {
+                core::RepairOutcome r = core::repairTextFile(path);
+                if (!r.ok) core::fail(r.error);
+                log.Project_file_text = std::move(r.text);
+                setCaption(prefix + core::state().Current_file_name + "  *repaired w. " +
+                           QString::number(r.repairedLength - r.foundLength) + " err");
+            });
+            if (aborted) return;
+        }
+        step([&] { showProgress(5); });
+
+        bool imported = false;
+        if (core::state().Engine_tuning_only) {
+            step([&] { KV_Info_Data_File_Test(); });
+            step([&] { showProgress(50); });
+            const bool takeSetup =
+                !aborted &&
+                core::messages().show(
+                    QStringLiteral(
+                        "Do you want to use log settings and sensor definitons from this project file?"),
+                    platform::Buttons::YesNo) == platform::Answer::Yes;
+            if (takeSetup) {
+                step([&] { readSensorDefinitions(); });
+                step([] { handoff::readLogSettings(); });
+                step([] { handoff::readLogRows(); });
+            } else {
+                step([&] {
+                    setCaption(prefix +
+                               " Log data and sensordefinition not loaded from current Tuning settings");
+                });
+            }
+            step([&] { imported = importDataset(); });
+        } else {
+            step([&] { KV_Info_Data_File_Test(); });
+            step([&] { showProgress(10); });
+            step([&] { readSensorDefinitions(); });
+            step([&] { showProgress(60); });
+            step([] { handoff::readLogSettings(); });
+            if (Default_file_mode) {
+                step([&] { imported = importDataset(); });
+            } else if (!aborted) {
+                if (core::messages().show(
+                        QStringLiteral("Do you want to use tuning settings from this project file?"),
+                        platform::Buttons::YesNo) == platform::Answer::Yes)
+                    step([&] { imported = importDataset(); });
+                else
+                    step([&] {
+                        main.setCaption(prefix + "Tuning settings do not come from current log file");
+                    });
+            }
+            step([&] { showProgress(65); });
+            step([] { handoff::readLogRows(); });
+        }
+
+        step([&] { showProgress(95); });
+        step([&] { Update_Chart(); });
+        if (aborted) return;
+        log.New_UnSaved_Logg_File = false;
+        log.Unsaved_Log_File = false;
+        log.First_Important_Log_File_Change = true;
+        cmd_Scroll_Left_Comp.setVisible(log.Compare_mode);
+        cmd_Scroll_Right_Comp.setVisible(log.Compare_mode);
+
+        step([&] { main.Show_Right_Tabs(); });
+        step([&] { main.Update_All(); });
+        if (aborted) return;
+        // Only settings the user chose and that really went into the image count.
+        if (Default_file_mode)
+            core::state().Settings_valid = false;
+        else if (imported)
+            core::state().Settings_valid = true;
+    }
+    step([&] { showProgress(100); });
+    if (aborted) return;
+    hideProgress();
+    if (es.failed()) core::debugLog().write("Error in Open File" + es.lastDescription());
+}
+
+} // namespace logging

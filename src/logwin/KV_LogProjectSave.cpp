@@ -1,0 +1,87 @@
+// Writing the current project: the section texts the log setup builds, with the log
+// rows between them, replacing any earlier file only once the new one is complete.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/Context.h"
+#include "logging/LogState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "core/FileNames.h"
+#include "project/ProjectFileFormat.h"
+#include "logwin/KV_Log.h"
+#include "logwin/ProjectHandOff.h"
+
+namespace logging {
+
+namespace {
+
+// The raw cell as a file field: an empty cell is written as zero.
+int32_t fieldValue(double v) {
+    if (isEmptyCell(v) || v < 0) return -1;
+    return static_cast<int32_t>(std::min(v, 99999.0) + 0.5);
+}
+
+} // namespace
+
+void KV_Log::Save_File(const QString &givenPath) {
+    auto &log = logging::state();
+    if (log.Compare_mode) {
+        core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
+        return;
+    }
+    // Only the name can hold a "/" that is not a folder separator.
+    const QString path =
+        givenPath.isEmpty() ? QString()
+        : core::hasFolder(givenPath)
+            ? core::joinPath(core::folderPart(givenPath), core::validFileName(core::fileNamePart(givenPath)))
+            : core::validFileName(givenPath);
+    if (path.isEmpty()) return;
+
+    // Failures before the write do not stop the save; they are logged only when the
+    // write itself succeeds.
+    core::ErrorScope es("");
+    if (!Default_file_mode) {
+        es.step([&] { Update_Current_Dir(path); });
+        es.step([&] {
+            const QString caption = core::state().Title_prefix + core::state().Current_file_name;
+            setCaption(caption);
+            ui::form<core::BoostProgMain>().setCaption(caption);
+        });
+    }
+    es.step([&] { handoff::rebuildSectionTexts(); });
+
+    const core::ProjectBlocks blocks{log.Log_row_def_text, log.Log_sens_def_text, log.Readable_settings_text,
+                                     log.Log_settings_text, log.Log_dataset_text};
+    const int rows = std::clamp(log.session.Log_rows, 0, core::kMaxFileRows);
+    const LogTable &raw = log.session.LogRawArray;
+    std::vector<int32_t> line(core::kFileRowChannels);
+    const QByteArray bytes = core::buildProjectFile(blocks, core::state().Engine_tuning_only, rows, [&](int r) {
+        const double *cells = raw.row(r);
+        for (int c = 0; c < core::kFileRowChannels; ++c)
+            line[size_t(c)] = fieldValue(cells[c]);
+        return line.data();
+    });
+    if (!core::writeFileReplacing(path, bytes)) {
+        // The old file and the change flags stay as they were.
+        core::messages().show(QStringLiteral("Could not save file. Check if file is write protected"),
+                            platform::Buttons::Ok, platform::Icon::Critical);
+        return;
+    }
+    log.New_UnSaved_Logg_File = false;
+    log.Unsaved_Log_File = false;
+    if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
+}
+
+void KV_Log::Check_If_Unsaved_File() {
+    const auto &log = logging::state();
+    if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode) return;
+    if (core::messages().show(
+            "Do you want to save current project file: " + core::state().Current_file_name + "?",
+            platform::Buttons::YesNo) == platform::Answer::Yes)
+        Log_File_Save_Click();
+}
+
+} // namespace logging

@@ -1,0 +1,167 @@
+#include "logwin/KV_Log_Setup.h"
+
+#include "core/Context.h"
+#include "logging/LogState.h"
+#include "ui/Env.h"
+#include "core/ErrorScope.h"
+#include "logging/DefaultLogLayout.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Setting_Summary.h"
+#include "logging/LogSetupText.h"
+
+namespace logging {
+namespace {
+
+// Reader warnings: a "WARNING" box, in debug mode only.
+Warn debugWarning() {
+    return [](const QString &text) {
+        if (core::state().Debug_mode)
+            core::messages().show(text, platform::Buttons::Ok, platform::Icon::None,
+                                        QStringLiteral("WARNING"));
+    };
+}
+
+// The sensor reader's notices: plain boxes, in debug mode only.
+Warn debugNotice() {
+    return [](const QString &text) {
+        if (!core::state().Debug_mode) return;
+        const bool warning = text.startsWith(QLatin1String("Did not find"));
+        core::messages().show(text, platform::Buttons::Ok, platform::Icon::None,
+                                    warning ? QStringLiteral("WARNING") : QString());
+    };
+}
+
+// Fills set the flag for their duration so the controls' handlers store nothing.
+class ControlsBusy {
+public:
+    ControlsBusy() { logging::state().Log_controls_ready = false; }
+    ~ControlsBusy() { logging::state().Log_controls_ready = true; }
+    ControlsBusy(const ControlsBusy &) = delete;
+    ControlsBusy &operator=(const ControlsBusy &) = delete;
+};
+
+} // namespace
+
+KV_Log_Setup::KV_Log_Setup() : ui::Form("KV_Log_Setup") {
+    for (size_t c = 0; c < txt_CustomSignalName.size(); ++c) {
+        txt_CustomSignalName[c].setName(QStringLiteral("txt_CustomSignalName"));
+        txt_CustomSignalName[c].setIndex(int(c));
+        add(txt_CustomSignalName[c]);
+    }
+}
+
+void KV_Log_Setup::report(const char *operation) {
+    if (entryHook) entryHook(QString::fromLatin1(operation));
+}
+
+void KV_Log_Setup::Update_All_Log_Setting_Variables() {
+    Update_Log_Row_Def();
+    Update_Log_Settings();
+    Update_Log_Sens_Def();
+    Update_Log_Dataset();
+    ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
+}
+
+void KV_Log_Setup::Update_Log_Settings() {
+    core::ErrorScope es("Update Log Settings");
+    auto &log = logging::state();
+    auto &table = log.Log_Settings_Tab;
+    es.step([&] { table[1][2] = ui::form<KV_Log>().txt_Log_Date.text(); });
+    es.step([&] { table[2][2] = ui::form<KV_Log>().txt_Log_time.text(); });
+    table[5][2] = QStringLiteral("RX30");
+    table[7][2] = QString::number(log.session.StartRow);
+    table[7][3] = QString::number(log.session.StopRow);
+    log.Log_settings_text = buildLogSettingsText(table);
+}
+
+void KV_Log_Setup::Update_Log_Row_Def() {
+    core::ErrorScope es("Update Log sens def");
+    auto &log = logging::state();
+    log.Log_row_def_text = buildLogRowDefText(log.Log_Row_Def);
+}
+
+void KV_Log_Setup::Update_Log_Sens_Def() {
+    core::ErrorScope es("Update Log sens def");
+    auto &log = logging::state();
+    log.Log_sens_def_text = buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);
+}
+
+void KV_Log_Setup::Update_Log_Dataset() {
+    core::ErrorScope es("Update Log dataset");
+    logging::state().Log_dataset_text = buildLogDatasetText(core::state().CardBytes.data());
+}
+
+void KV_Log_Setup::Read_Log_Sens_Def() {
+    core::ErrorScope es("Read Log sens def");
+    ControlsBusy busy;
+    auto &log = logging::state();
+    // The bar is the log window's; reading sections never creates that window.
+    const SensorProgress progress = [](int nextLine) {
+        if (ui::forms().loaded<KV_Log>()) ui::form<KV_Log>().setProgress(20 + 20 * nextLine / 130);
+    };
+    es.step([&] {
+        log.Sensor_count =
+            readLogSensDef(log.Log_sens_def_text, log.Log_Sens_Def_Tab, debugNotice(), progress);
+    });
+    es.step([&] { Update_KV_Log_Setup_controls(); });
+}
+
+void KV_Log_Setup::Read_Log_Settings() {
+    core::ErrorScope es("Read Log settings");
+    ControlsBusy busy;
+    auto &log = logging::state();
+    es.step([&] { readLogSettings(log.Log_settings_text, log.Log_Settings_Tab, debugWarning()); });
+    es.step([&] { Show_Log_Settings_tab(); });
+    es.step([&] { Read_Log_Row_Def(); });
+    es.step([&] { Show_Log_Row_Def(); });
+    es.step([&] { ui::form<KV_Log>().Calc_Select_Signal_Control_Positions(); });
+    es.step([&] { Calc_Log_Setup_Control_Positions(); });
+}
+
+void KV_Log_Setup::Read_Log_Row_Def() {
+    core::ErrorScope es("Update Log sens tab");
+    auto &log = logging::state();
+    es.step([&] { readLogRowDef(log.Log_row_def_text, log.Log_Row_Def, debugWarning()); });
+}
+
+void KV_Log_Setup::get_log_file_setting(const QString &text, const QString &key, QString &setting,
+                                        QString &data, int n, int d) {
+    core::ErrorScope es("Get log file settings");
+    es.step([&] { logging::get_log_file_setting(text, key, setting, data, n, d, debugWarning()); });
+}
+
+void KV_Log_Setup::Load_All_Default_Log_Settings() {
+    Load_StandAlone_Default_Signal_Names();
+}
+
+void KV_Log_Setup::Load_StandAlone_Default_Signal_Names() {
+    core::ErrorScope es("Load stand alone default signal names");
+    auto &log = logging::state();
+    setStandAloneSignalChannels(log);
+    KV_Log *logWindow = nullptr;
+    es.step([&] { logWindow = &ui::form<KV_Log>(); });
+    for (const ChannelColourGroup &group : standAloneColourGroups(log))
+        for (int c = group.first; c <= group.last; ++c) {
+            if (logWindow)
+                es.step([&] { core::at(logWindow->Check_SignalsToView, c).setBackColor(group.colour); });
+            es.step([&] { core::at(txt_CustomSignalName, c).setBackColor(group.colour); });
+        }
+}
+
+void KV_Log_Setup::Show_Log_Settings_tab() {
+    report("Show_Log_Settings_tab");
+}
+
+void KV_Log_Setup::Show_Log_Row_Def() {
+    report("Show_Log_Row_Def");
+}
+
+void KV_Log_Setup::Calc_Log_Setup_Control_Positions() {
+    report("Calc_Log_Setup_Control_Positions");
+}
+
+void KV_Log_Setup::Update_KV_Log_Setup_controls() {
+    report("Update_KV_Log_Setup_controls");
+}
+
+} // namespace logging

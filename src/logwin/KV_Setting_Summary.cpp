@@ -1,0 +1,178 @@
+#include "logwin/KV_Setting_Summary.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "logging/LogState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "prefs/KV_prefs.h"
+#include "link/PortControl.h"
+#include "logging/ReadableReport.h"
+#include "logging/RtfText.h"
+
+namespace logging {
+namespace {
+
+const QString kOpenFilter = QStringLiteral("Kestrin setting files (*.rtf);;All (*.*)");
+const QString kExportFilter = QStringLiteral("Rich text format (*.rtf);;All (*.*)");
+
+void showFailure(const QString &text) {
+    core::messages().show(text, platform::Buttons::Ok, platform::Icon::Critical);
+}
+
+QString withDefaultSuffix(const QString &path) {
+    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".rtf") : path;
+}
+
+} // namespace
+
+KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
+    cmd_View_Box_Settings.setCaption(QStringLiteral("View box file settings"));
+    cmd_View_Log_Settings.setCaption(QStringLiteral("View log file settings"));
+    mnu_File.setCaption(QStringLiteral("File"));
+    Open.setCaption(QStringLiteral("Open"));
+    Open.shortcut = QKeySequence(QStringLiteral("Ctrl+O"));
+    SaveAs.setCaption(QStringLiteral("Export to textfile"));
+    SaveAs.shortcut = QKeySequence(QStringLiteral("Ctrl+S"));
+    Print.setCaption(QStringLiteral("Print"));
+    Print.shortcut = QKeySequence(QStringLiteral("Ctrl+P"));
+    mnu_View.setCaption(QStringLiteral("View"));
+    View_box_settings.setCaption(QStringLiteral("Box Settings"));
+    View_Log_file_settings.setCaption(QStringLiteral("Log Settings"));
+    for (ui::MenuItem *item : {&Open, &SaveAs, &Print})
+        item->parentMenu = &mnu_File;
+    for (ui::MenuItem *item : {&View_box_settings, &View_Log_file_settings})
+        item->parentMenu = &mnu_View;
+    add({&txt_SettingSummary, &cmd_View_Box_Settings, &cmd_View_Log_Settings, &mnu_File, &Open, &SaveAs,
+         &Print, &mnu_View, &View_box_settings, &View_Log_file_settings});
+
+    cmd_View_Box_Settings.onClick = [this] { cmd_View_Box_Settings_Click(); };
+    cmd_View_Log_Settings.onClick = [this] { cmd_View_Log_Settings_Click(); };
+    View_box_settings.onClick = [this] { View_box_settings_Click(); };
+    View_Log_file_settings.onClick = [this] { View_Log_file_settings_Click(); };
+    Open.onClick = [this] { Open_Click(); };
+    SaveAs.onClick = [this] { SaveAs_Click(); };
+    Print.onClick = [this] { Print_Click(); };
+
+    Connect_Info_Click = [] { ui::form<core::BoostProgMain>().Connect_Info_Click(); };
+    osCaption = [] { return ui::form<boxlink::KV_prefs>().Label_OS.caption(); };
+    layOut();
+}
+
+void KV_Setting_Summary::Form_Load() {
+    setCaption(core::state().Title_prefix + QStringLiteral("Setting summary viewer"));
+    Update_Readable_Setting_Window();
+}
+
+void KV_Setting_Summary::Form_Activate() {
+    Update_Readable_Setting_Window();
+}
+
+void KV_Setting_Summary::Form_GotFocus() {
+    Update_Readable_Setting_Window();
+}
+
+void KV_Setting_Summary::Update_Readable_Setting_Window() {
+    core::ErrorScope es({});
+    auto &link = boxlink::state();
+    Log_view_shown = false;
+    if (!link.Box_Online) {
+        // Restored rather than cleared: an activation while the query pumps events builds
+        // again, and must not leave the outer query free to show its box.
+        const bool wasQuiet = link.Quiet_connect_info;
+        link.Quiet_connect_info = true;
+        es.step([&] {
+            if (Connect_Info_Click) Connect_Info_Click();
+        });
+        link.Quiet_connect_info = wasQuiet;
+    }
+    QString os;
+    es.step([&] { os = osCaption ? osCaption() : QString(); });
+    const QString report = buildReadableReport(programVersion(), os, link);
+    logging::state().Readable_settings_text = report;
+    txt_SettingSummary.setText(report);
+}
+
+void KV_Setting_Summary::cmd_View_Box_Settings_Click() {
+    Update_Readable_Setting_Window();
+}
+
+void KV_Setting_Summary::View_box_settings_Click() {
+    Update_Readable_Setting_Window();
+}
+
+void KV_Setting_Summary::cmd_View_Log_Settings_Click() {
+    const auto &log = logging::state();
+    Log_view_shown = true;
+    txt_SettingSummary.setText(buildLogFileView(log.Log_settings_text, log.Log_sens_def_text,
+                                                log.Readable_settings_read, log.session.Log_data_text,
+                                                log.Log_dataset_text));
+}
+
+void KV_Setting_Summary::View_Log_file_settings_Click() {
+    cmd_View_Log_Settings_Click();
+}
+
+void KV_Setting_Summary::Open_Click() {
+    const std::optional<QString> chosen =
+        core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
+    if (!chosen || chosen->isEmpty()) return;
+    QFile file(*chosen);
+    std::optional<QString> text;
+    if (file.open(QIODevice::ReadOnly)) text = readRtf(file.readAll());
+    if (!text) {
+        showFailure(QStringLiteral("Could not open file: ") + *chosen);
+        return;
+    }
+    txt_SettingSummary.setText(*text);
+}
+
+QString KV_Setting_Summary::proposedExportName() const {
+    const auto &core = core::state();
+    const QDateTime now = core::clock().now();
+    QString name = (Log_view_shown ? core.Current_file_name : core.Settings_file_name) + QStringLiteral("_") +
+                   QLocale().toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+                   QString::number(now.time().hour()) + QStringLiteral("-") +
+                   QString::number(now.time().minute()) + QStringLiteral("-") +
+                   QString::number(now.time().second());
+    for (QChar &c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')) c = QLatin1Char('-');
+    return name;
+}
+
+void KV_Setting_Summary::SaveAs_Click() {
+    const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
+        QStringLiteral("Export to textfile"), core::state().Log_folder, proposedExportName(), kExportFilter);
+    if (!chosen || chosen->isEmpty()) return;
+    const QString path = withDefaultSuffix(*chosen);
+    QFile file(path);
+    const QByteArray bytes =
+        writeRtf(txt_SettingSummary.text(), {txt_SettingSummary.fontName, txt_SettingSummary.fontSize});
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+        !file.flush()) {
+        showFailure(QStringLiteral("Could not save file: ") + path);
+    }
+}
+
+void KV_Setting_Summary::Print_Click() {
+    const bool selection = txt_SettingSummary.selLength() > 0;
+    if (!core::platform().printing) return;
+    QPrinter printer;
+    if (!core::platform().printing->choosePrinter(printer, selection)) return;
+    QTextDocument document;
+    QFont font(txt_SettingSummary.fontName, txt_SettingSummary.fontSize);
+    font.setStyleHint(QFont::Monospace);
+    document.setDefaultFont(font);
+    document.setPlainText(selection ? txt_SettingSummary.selectedText() : txt_SettingSummary.text());
+    document.print(&printer);
+    if (printer.printerState() == QPrinter::Error) showFailure(QStringLiteral("Could not print"));
+}
+
+} // namespace logging

@@ -1,0 +1,29 @@
+#include "logwin/ProjectHandOff.h"
+
+#include "ui/Env.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+
+namespace logging::handoff {
+
+void rebuildSectionTexts() {
+    ui::form<KV_Log_Setup>().Update_All_Log_Setting_Variables();
+}
+void loadDefaultLayout() {
+    ui::form<KV_Log_Setup>().Load_All_Default_Log_Settings();
+}
+void readSensorDefinitions() {
+    ui::form<KV_Log_Setup>().Read_Log_Sens_Def();
+}
+void readLogSettings() {
+    ui::form<KV_Log_Setup>().Read_Log_Settings();
+}
+
+void readLogRows() {
+    ui::form<KV_Log>().KV_Log_Data_Read();
+}
+void clearDataArrays() {
+    ui::form<KV_Log>().Clear_Data_Arrays();
+}
+
+} // namespace logging::handoff

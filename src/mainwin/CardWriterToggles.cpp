@@ -1,0 +1,52 @@
+// The operating-system caption and the hidden communication-menu commands of the
+// main window.
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "core/IniStore.h"
+#include "prefs/KV_prefs.h"
+#include "link/OsCaption.h"
+
+namespace core {
+
+void BoostProgMain::EnumerateList(int, bool, bool) {
+    ErrorScope es("Enumerate list");
+    es.step([] {
+        boxlink::state().OS_version = core::platform().os->detect();
+        const auto caption = boxlink::osCaption(boxlink::state().OS_version);
+        if (!caption) return;
+        auto &label = ui::form<boxlink::KV_prefs>().Label_OS;
+        label.setCaption(QString());
+        label.setCaption(*caption);
+    });
+}
+
+void BoostProgMain::toggle_interface_box_chip_Click() {
+    ErrorScope es("Toggle interface box chip click");
+    es.step([&] {
+        if (SSTab_Communication.tab() == 0)
+            SSTab_Communication.setTab(1);
+        else if (SSTab_Communication.tab() == 1)
+            SSTab_Communication.setTab(0);
+    });
+}
+
+void BoostProgMain::toggle_interface_Click() {
+    ErrorScope es("Toggle interface");
+    es.step([] {
+        auto &prefs = ui::form<boxlink::KV_prefs>();
+        if (prefs.interface_option_a.value() || prefs.interface_option_c.value() ||
+            prefs.interface_option_d.value()) {
+            prefs.interface_option_d.setValue(true);
+            Write_ini_value(QStringLiteral("Default_Interface"), QStringLiteral("KalderII_Reader"));
+        }
+    });
+    es.step([&] { Update_All(); });
+    es.step([&] { Show_Right_Tabs(); });
+}
+
+void BoostProgMain::txt_Chipdrive_status_Change() {}
+
+} // namespace core

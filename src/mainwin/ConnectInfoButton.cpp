@@ -1,0 +1,80 @@
+// "Get system info": the information query on demand, with its message.
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "link/ConnectInfo.h"
+#include "prefs/KV_prefs.h"
+#include "link/PortControl.h"
+
+namespace core {
+
+void BoostProgMain::Connect_Info_Click() {
+    auto &link = boxlink::state();
+    if (link.Connection_check_busy) return;
+    ErrorScope es("Connect info");
+    link.Box_info_busy = true;
+    Port_open_failed = false;
+    es.step([&] { rs232_text.setText("< .... >"); });
+    es.step([&] { Debug_txt.setText(QString()); });
+    es.step([&] { Handle_button_enable(false); });
+
+    const bool wasOpen = link.MSComm1.portOpen();
+    bool opened = false;
+    es.step([&] { opened = boxlink::Control_MSComm(true); });
+    if (opened) {
+        es.step([&] { link.MSComm1.input(); });
+        es.step([] { boxlink::get_connect_info(); });
+        if (!wasOpen) es.step([] { boxlink::Control_MSComm(false); });
+        if (!link.Quiet_connect_info)
+            es.step([&] {
+                core::messages().show(link.Box_info_message, platform::Buttons::Ok, platform::Icon::None,
+                                      QStringLiteral("Connected box info"));
+            });
+        es.step([&] { Handle_button_enable(true); });
+        link.Box_info_busy = false;
+        return;
+    }
+
+    es.step(
+        [&] { rs232_text.setText("< Failed to open COM" + QString::number(core::state().COM_port) + " >"); });
+    link.Box_info_message = QStringLiteral("No responce from system");
+    link.Box_connected = false;
+    link.Slave_present = false;
+    link.Smartcard_present = false;
+    link.Box_status1.clear();
+    link.Box_status2.clear();
+    link.Box_serial.clear();
+    link.Box_firmware.clear();
+    link.Box_dataset_ID.clear();
+    link.Box_model = QStringLiteral("No system");
+    // Cleared before the port scan: the scan probes only while no query holds the port.
+    link.Box_info_busy = false;
+    es.step([] { ui::form<boxlink::KV_prefs>().Form_Activate(); });
+    es.step([&] { Handle_button_enable(true); });
+}
+
+void BoostProgMain::Connect_Info_MouseDown() {
+    rs232_text.setText("<------>");
+}
+
+void BoostProgMain::wireBoxDiscovery() {
+    Connect_Info.onClick = [this] { Connect_Info_Click(); };
+    Connect_Info.onMouseDown = [this] { Connect_Info_MouseDown(); };
+
+    toggle_interface_box_chip.setCaption("Tune Card or Direct communication");
+    toggle_interface_box_chip.shortcut = QKeySequence(Qt::CTRL | Qt::Key_R);
+    toggle_interface_box_chip.onClick = [this] { toggle_interface_box_chip_Click(); };
+    toggle_interface.setCaption("Toggle between Card writers ");
+    toggle_interface.shortcut = QKeySequence(Qt::CTRL | Qt::Key_T);
+    toggle_interface.onClick = [this] { toggle_interface_Click(); };
+    for (ui::MenuItem *hidden : {&toggle_interface_box_chip, &toggle_interface})
+        hidden->setVisible(false);
+
+    txt_Chipdrive_status.setText("< Chipdrive status >");
+    txt_Chipdrive_status.onChange = [this] { txt_Chipdrive_status_Change(); };
+    add({&toggle_interface_box_chip, &toggle_interface, &txt_Chipdrive_status});
+}
+
+} // namespace core

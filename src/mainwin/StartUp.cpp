@@ -1,0 +1,283 @@
+// Start-up and shut-down of the program: the main window's load, first activation
+// and unload, File > Exit, the branding and the debug log's first line.
+#include <QDir>
+#include <QLocale>
+#include <functional>
+#include <typeindex>
+
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "image/CardImage.h"
+#include "core/ErrorScope.h"
+#include "core/IniStore.h"
+#include "image/UserPresets.h"
+#include "mainwin/frmSplash.h"
+#include "diagnostics/KV_Debug.h"
+#include "guide/Autoguide_startup_Dialog.h"
+#include "prefs/KV_prefs.h"
+#include "link/PortControl.h"
+#include "link/Waits.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/KV_Setting_Summary.h"
+#include "settings/KV_settings.h"
+
+namespace core {
+namespace {
+
+const QString kWebHost = QStringLiteral("www.velmora.se");
+
+// The windows shut-down unloads, in its order. A window type that is not part of the
+// program yet has no entry; one never loaded is skipped.
+const std::vector<std::type_index> &shutDownOrder() {
+    static const std::vector<std::type_index> order{
+        typeid(guide::Autoguide_startup_Dialog),
+        typeid(diagnostics::KV_Debug),
+        typeid(logging::KV_Log),
+        typeid(logging::KV_Log_Setup),
+        typeid(boxlink::KV_prefs),
+        typeid(logging::KV_Sensor_Editor),
+        typeid(logging::KV_Setting_Summary),
+        typeid(settings::KV_settings),
+        typeid(frmSplash),
+    };
+    return order;
+}
+
+// The windows File > Exit closes before the main window, in its order.
+const std::vector<std::type_index> &exitOrder() {
+    static const std::vector<std::type_index> order{
+        typeid(diagnostics::KV_Debug), typeid(logging::KV_Log),           typeid(logging::KV_Log_Setup),
+        typeid(boxlink::KV_prefs),     typeid(logging::KV_Sensor_Editor), typeid(logging::KV_Setting_Summary),
+        typeid(settings::KV_settings),
+    };
+    return order;
+}
+
+void applyPortDefaults(boxlink::SerialPort &port) {
+    port.setDTREnable(false);
+    port.setHandshaking(boxlink::Handshake::None);
+    port.setInBufferSize(16384);
+    port.setInputLen(0);
+    port.setNullDiscard(false);
+    port.setOutBufferSize(16384);
+    port.setRThreshold(100);
+    port.setRTSEnable(false);
+}
+
+// Start-up's preference reads that choose options of the PC-settings window.
+void applyInterfaceLanguageAndGuide(boxlink::KV_prefs &prefs) {
+    CoreState &core = core::state();
+    QString interfaceName;
+    Read_ini_value("Default_interface", interfaceName, 1);
+    prefs.Select_stored_interface(interfaceName);
+
+    Read_ini_value("Language", core.Language_code, 1);
+    if (core.Language_code == "ENG")
+        prefs.Language[0].setValue(true);
+    else if (core.Language_code == "SWE")
+        prefs.Language[1].setValue(true);
+
+    int16_t guide = 0;
+    Read_ini_value("Autoguide", guide, 1);
+    core.Autoguide_at_start = guide;
+    prefs.Autoguide[guide != 0 ? 1 : 0].setValue(true);
+}
+
+void applyComSpeed(boxlink::KV_prefs &prefs) {
+    QString speed;
+    Read_ini_value("ComSpeed", speed, 1);
+    prefs.Select_stored_ComSpeed(speed);
+}
+
+void applyManualUsbDetect(boxlink::KV_prefs &prefs) {
+    CoreState &core = core::state();
+    Read_ini_value("ManualUSBDetect", core.Manual_USB_detect, 1);
+    // The box takes the value as read: 2 greys it, a value it cannot show fails the step.
+    prefs.ManualUSBDetect_Check.setValue(core.Manual_USB_detect);
+}
+
+} // namespace
+
+void BoostProgMain::Init_Debug_File() {
+    ErrorScope es(QStringLiteral("Init Debug file\r\n"));
+    es.step([&] {
+        if (!core::debugLog().open(QDir(core::folders().programFolder()).filePath("Debug_file.log"))) return;
+        const QDateTime now = core::clock().now();
+        core::debugLog().write("Kestrin started: " + QLocale::system().toString(now.date(), QLocale::ShortFormat) +
+                         " " + now.time().toString("HH:mm:ss"));
+    });
+}
+
+void BoostProgMain::Set_custom_logfilename() {
+    ErrorScope es(QStringLiteral("Set custom logfilename"));
+    es.step([&] { core::state().Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj"); });
+}
+
+void BoostProgMain::Set_Custom(int16_t customer) {
+    CoreState &core = core::state();
+    ErrorScope es(QStringLiteral("Set custom"));
+    es.step([&] { core.Company_text = QStringLiteral("Velmora AB"); });
+    es.step([&] { White_background.setVisible(true); });
+    es.step([&] {
+        SSTab_Communication.setTabCaption(1, QStringLiteral("TuneCard"));
+        SSTab_Communication.setTabCaption(0, QStringLiteral("RX-box"));
+    });
+    es.step([&] {
+        core.Title_prefix = QStringLiteral("VELMORA RX20 and RX30 Interface Software - ");
+        core.Ini_file_name = QStringLiteral("RX30.ini");
+        core.Product_text = QStringLiteral("RX30 Interface Software");
+    });
+    es.step([&] {
+        Help_wwwlink.setCaption("Goto " + kWebHost);
+        core.Web_link_text = kWebHost;
+    });
+    es.step([&] { core.User_Preset_index = 0; });
+    es.step([&] {
+        CompLogo.setVisible(true);
+        CompLogo2.setVisible(false);
+    });
+    es.step([&] { core.Custom_customer = customer; });
+    es.step([&] { Set_custom_logfilename(); });
+}
+
+void BoostProgMain::Form_Load() {
+    CoreState &core = core::state();
+    boxlink::LinkState &link = boxlink::state();
+    ErrorScope es(QStringLiteral("BostProgMain Form Load"));
+    startedUp_ = true;
+
+    es.step([&] { ui::form<frmSplash>().show(); });
+    es.step([&] { Init_Debug_File(); });
+    // A failure before the log was open goes in under the log's own label.
+    if (es.failed()) {
+        core::debugLog().write("Error in Init Debug file\r\n" + es.lastDescription());
+        es.forget();
+    }
+    es.step([&] {
+        link.Baud_rate = 115200;
+        applyPortDefaults(link.MSComm1);
+    });
+    es.step([&] {
+        core.Starting_up = true;
+        core.Debug_mode = false;
+    });
+    es.step([&] { boxlink::Dummy_Wait(); });
+    es.step([&] {
+        link.Box_read_busy = false;
+        link.Box_write_busy = false;
+    });
+    // Its first use loads the PC-settings window, before the branding is set.
+    es.step([&] {
+        ui::form<boxlink::KV_prefs>();
+        EnumerateList(0, false, false);
+    });
+    es.step([&] { KeyPreview = true; });
+    es.step([&] {
+        Label_Comments.setCaption(kProgramComment);
+        Version_label.setCaption("Ver. " + programVersion() + " RX20/30");
+    });
+    es.step([&] {
+        core.Custom_customer = 0;
+        core.Custom_variant = 2;
+    });
+    es.step([&] { Set_Custom(core.Custom_customer); });
+    es.step([&] { link.Quiet_connect_info = false; });
+    es.step([&] { applyInterfaceLanguageAndGuide(ui::form<boxlink::KV_prefs>()); });
+    es.step([&] { core.Version_text = programVersion(); });
+    es.step([&] { tblctrl.setVisible(false); });
+    es.step([&] { core.Undo_suppress = false; });
+    es.step([&] { Init_ini_file(); });
+    es.step([&] { Load_User_Preset(); });
+    es.step([&] { Init_Cardbyte(); });
+    es.step([&] { Init_Tabs(); });
+    es.step([&] {
+        tblctrl.setLeft(4450);
+        tblctrl.setTop(1080);
+    });
+    es.step([&] {
+        for (ui::TabControl *t :
+             {&sstab_Main, &SSTab_Fuel, &SSTab_Ignition, &SSTab_PWM, &SSTab_Communication})
+            t->setTab(0);
+    });
+    es.step([&] {
+        SSTab_Fuel.setTabVisible(3, false);
+        SSTab_Communication.setTabVisible(1, false);
+    });
+    es.step([&] { Show_Right_Tabs(); });
+    es.step([&] {
+        logging::KV_Log &log = ui::form<logging::KV_Log>();
+        log.show();
+        log.hide();
+    });
+    es.step([&] { applyComSpeed(ui::form<boxlink::KV_prefs>()); });
+    es.step([&] { applyManualUsbDetect(ui::form<boxlink::KV_prefs>()); });
+    es.step([&] { ui::form<boxlink::KV_prefs>().Form_Activate(); });
+    es.step([&] { Get_Default_Window_Size(); });
+    es.step([&] { Update_All(); });
+    es.step([&] {
+        mnu_Error_Code.setVisible(false);
+        mnu_Error_Code.setChecked(true);
+        ui::form<logging::KV_Log>().mnu_Error_code.setVisible(false);
+    });
+    es.step([&] { core.Settings_valid = false; });
+    es.step([&] { cmd_ONLINE.setEnabled(true); });
+    es.step([&] { Check_connection_timer.fire(); });
+    es.step([&] {
+        if (link.Box_connected) return;
+        Check_connection_timer.setInterval(1500);
+        Check_connection_timer.setTimerEnabled(true);
+    });
+    es.step([&] { ui::forms().unload<frmSplash>(); });
+    es.step([&] { core.Starting_up = false; });
+}
+
+void BoostProgMain::Form_Activate() {
+    CoreState &core = core::state();
+    if (core.Autoguide_at_start != 1) return;
+    guide::Autoguide_startup_Dialog &question = ui::form<guide::Autoguide_startup_Dialog>();
+    question.show();
+    // In memory only: the stored choice keeps offering it at the next start.
+    core.Autoguide_at_start = 0;
+}
+
+void BoostProgMain::Form_Unload() {
+    if (!startedUp_) return;
+    // Errors of the shut-down itself are not logged; the other windows log theirs.
+    auto quietly = [](auto &&f) {
+        try {
+            f();
+        } catch (const std::exception &) {
+        }
+    };
+    quietly([&] { Save_Display_Window_Size(); });
+    core::state().Exiting = true;
+    quietly([&] {
+        boxlink::SerialPort &port = boxlink::state().MSComm1;
+        if (!port.portOpen()) return;
+        port.output(QStringLiteral("v"));
+        boxlink::Control_MSComm(false);
+    });
+    for (const std::type_index &t : shutDownOrder())
+        quietly([&] { ui::forms().close(t); });
+    // A window without an entry above must not keep the program alive.
+    for (const std::type_index &t : ui::forms().loadedTypes())
+        if (t != std::type_index(typeid(BoostProgMain))) quietly([&] { ui::forms().close(t); });
+    core::debugLog().close();
+}
+
+void BoostProgMain::File_exit_Click() {
+    core::state().Exiting = true;
+    for (const std::type_index &t : exitOrder()) {
+        try {
+            ui::forms().close(t);
+        } catch (const std::exception &) {
+        }
+    }
+    ui::forms().unload<BoostProgMain>();
+}
+
+} // namespace core

@@ -1,0 +1,322 @@
+#include "prefs/KV_prefs.h"
+
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "ui/Env.h"
+#include "mainwin/BoostProgMain.h"
+#include "core/ErrorScope.h"
+#include "core/IniStore.h"
+#include "link/ConnectInfo.h"
+#include "link/PortControl.h"
+#include "link/TransferNotes.h"
+
+namespace boxlink {
+namespace {
+
+const QString kUsbDescription = QStringLiteral("USB Serial Port");
+// Highest port of the fixed list that stands in when the system's ports cannot be listed.
+constexpr int kFixedPorts = 16;
+
+// Sets a flag for as long as it lives and puts back what it held before.
+class FlagHold {
+public:
+    explicit FlagHold(bool &flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~FlagHold() { flag_ = before_; }
+    FlagHold(const FlagHold &) = delete;
+    FlagHold &operator=(const FlagHold &) = delete;
+
+private:
+    bool &flag_;
+    bool before_;
+};
+
+} // namespace
+
+KV_prefs::KV_prefs() : ui::Form("KV_prefs") {
+    setCaption("PC Settings");
+    Label2.setCaption("COM-Port");
+    const char *speeds[] = {"115200", "625000"};
+    const char *languages[] = {"English", "Swedish"};
+    const char *guides[] = {"Do not show at start", "Show at start"};
+    for (int i = 0; i < 2; ++i) {
+        ComSpeed_option[i].setName("ComSpeed_option");
+        ComSpeed_option[i].setIndex(i);
+        ComSpeed_option[i].setCaption(speeds[i]);
+        comSpeedGroup_.add(ComSpeed_option[i]);
+        Language[i].setName("Language");
+        Language[i].setIndex(i);
+        Language[i].setCaption(languages[i]);
+        Language[i].placeIn(&Frame3);
+        languageGroup_.add(Language[i]);
+        Autoguide[i].setName("Autoguide");
+        Autoguide[i].setIndex(i);
+        Autoguide[i].setCaption(guides[i]);
+        Autoguide[i].placeIn(&Frame4);
+        autoguideGroup_.add(Autoguide[i]);
+    }
+    Frame2.setCaption("Operating system");
+    Label_OS.setCaption("Operating system");
+    Label_OS.placeIn(&Frame2);
+    Frame3.setCaption("Language");
+    Frame4.setCaption("Auto setup");
+    OKButton.setCaption("OK");
+    ApplyButton.setCaption("Apply");
+    CancelButton.setCaption("Cancel");
+    ManualUSBDetect_Check.setCaption("Manual detect of USB");
+    Frame1.setCaption("Card interface (Ctrl+T to toggle)");
+    interface_option_a.setCaption("Chipdrive Card Reader / Writer");
+    interface_option_c.setCaption("Box as Card Reader / Writer");
+    interface_option_d.setCaption("KalderII Card Reader / Writer");
+    for (ui::OptionButton *o : {&interface_option_a, &interface_option_c, &interface_option_d}) {
+        o->placeIn(&Frame1);
+        interfaceGroup_.add(*o);
+    }
+    Label4.setCaption("Current card data directory");
+    Text1.locked = true;
+
+    // The designed choices, set before any handler is attached.
+    ComSpeed_option[0].setValue(true);
+    Language[0].setValue(true);
+    Autoguide[1].setValue(true);
+    interface_option_a.setValue(true);
+    ManualUSBDetect_Check.setValue(1);
+    for (ui::Control *hidden : std::initializer_list<ui::Control *>{
+             &ApplyButton, &CancelButton, &ManualUSBDetect_Check, &Frame1, &Label4, &Text1})
+        hidden->setVisible(false);
+
+    for (int i = 0; i < 2; ++i) {
+        ComSpeed_option[i].onClick = [this, i] { ComSpeed_option_Click(i); };
+        Language[i].onClick = [this, i] { Language_Click(i); };
+        Autoguide[i].onClick = [this, i] { Autoguide_Click(i); };
+    }
+    ManualUSBDetect_Check.onClick = [this] { ManualUSBDetect_Check_Click(); };
+    interface_option_a.onClick = [this] { interface_option_a_Click(); };
+    interface_option_c.onClick = [this] { interface_option_c_Click(); };
+    interface_option_d.onClick = [this] { interface_option_d_Click(); };
+    OKButton.onClick = [this] { OKButton_Click(); };
+    ApplyButton.onClick = [this] { ApplyButton_Click(); };
+
+    add({&Label2,
+         &Combo1,
+         &ComSpeed_option[0],
+         &ComSpeed_option[1],
+         &Frame2,
+         &Label_OS,
+         &Frame3,
+         &Language[0],
+         &Language[1],
+         &Frame4,
+         &Autoguide[1],
+         &Autoguide[0],
+         &OKButton,
+         &ApplyButton,
+         &CancelButton,
+         &ManualUSBDetect_Check,
+         &Frame1,
+         &interface_option_a,
+         &interface_option_c,
+         &interface_option_d,
+         &Label4,
+         &Text1});
+    layOut();
+}
+
+void KV_prefs::Form_Load() {
+    setCaption(core::state().Title_prefix + "PC settings");
+}
+
+bool KV_prefs::Form_QueryUnload() {
+    if (core::state().Exiting) return true;
+    hide();
+    return false;
+}
+
+void KV_prefs::Form_Activate() {
+    auto &link = boxlink::state();
+    core::ErrorScope es(""); // the window reports nothing
+    es.step([&] { Text1.setText(core::state().Card_data_dir); });
+
+    // Streaming, or a transfer waiting inside its exchange: a probe would send on that
+    // port and close it under its owner, so only the list is rebuilt.
+    if (link.Box_Online || link.Logging_busy || link.transferBusy()) {
+        es.step([&] { listPorts(false); });
+        return;
+    }
+
+    FlagHold checking(link.Connection_check_busy);
+    bool found = false;
+    es.step([&] { found = listPorts(true); });
+    if (found) es.step([&] { probeBox(); });
+    es.step([&] { showConnection(); });
+}
+
+bool KV_prefs::listPorts(bool mayswap) {
+    Serial_port_list = std::make_unique<clsSerialPortList>();
+    clsSerialPortList &ports = *Serial_port_list;
+    ports.EnumerateList(kFixedPorts, false, false, false);
+
+    Combo1.clear();
+    int usbCount = 0;
+    int lastUsb = 0;
+    for (int k = 1; k <= ports.PortCount(); ++k) {
+        const clsSerialPort &p = ports.port(k);
+        if (p.COMx <= kFixedPorts && p.Description == kUsbDescription) {
+            Combo1.addItem(p.COMxString() + "  " + p.Description);
+            ++usbCount;
+            lastUsb = p.COMx;
+        } else {
+            Combo1.addItem("Other com port " + p.COMxString() + "  " + p.Description);
+        }
+    }
+
+    bool found = false;
+    for (int k = 1; k <= ports.PortCount(); ++k) {
+        if (ports.port(k).COMx == core::state().COM_port) {
+            Combo1.setListIndex(k - 1);
+            found = true;
+        }
+    }
+    if (found || !mayswap) return found;
+
+    // One USB adapter and the stored port gone: the adapter is taken to be the box's.
+    if (usbCount == 1) {
+        for (int k = 1; k <= ports.PortCount(); ++k) {
+            if (ports.port(k).COMx != lastUsb) continue;
+            core::state().COM_port = lastUsb;
+            Combo1.setListIndex(k - 1);
+            found = true;
+            debugModeBox("Did not find selected COM-port. But swap to " + ports.port(k).COMxString());
+        }
+    }
+    debugModeBox("Did not find selected COM-port. Please check again");
+    return found;
+}
+
+void KV_prefs::probeBox() {
+    auto &port = boxlink::state().MSComm1;
+    // The connection poll skips while an information query holds the port; without
+    // this its tick inside the query's waits would ask the box a second time.
+    FlagHold querying(boxlink::state().Box_info_busy);
+    core::ErrorScope es("");
+    if (!port.portOpen()) es.step([] { Control_MSComm(true); });
+    es.step([&] { port.input(); });
+    es.step([&] { core::clock().processEvents(); });
+    es.step([] { get_connect_info(); });
+    if (port.portOpen()) es.step([] { Control_MSComm(false); });
+}
+
+void KV_prefs::showConnection() {
+    auto &main = ui::form<core::BoostProgMain>();
+    core::ErrorScope es("");
+    if (boxlink::state().Box_connected && Combo1.listIndex() >= 0) {
+        const QString port = QString::number(core::state().COM_port);
+        es.step([&] { main.Online_mnu.setCaption(boxlink::state().Box_model + " connected COM" + port); });
+        es.step([&] { main.Online_mnu.setEnabled(true); });
+        es.step([&] { core::Write_ini_value(QStringLiteral("comport1"), port); });
+        es.step([&] { main.Engine_OnOff_mnu.setCaption(QStringLiteral("Engine off")); });
+        return;
+    }
+    es.step([&] { main.Online_mnu.setCaption(QStringLiteral("System not connected")); });
+    es.step([&] { main.Engine_OnOff_mnu.setCaption(QString()); });
+    es.step([&] { main.Online_mnu.setEnabled(false); });
+    es.step([&] { main.Engine_OnOff_mnu.setEnabled(false); });
+}
+
+void KV_prefs::ApplyButton_Click() {
+    core::ErrorScope es("");
+    const int i = Combo1.listIndex();
+    if (i != -1 && Serial_port_list)
+        es.step([&] { core::state().COM_port = Serial_port_list->port(i + 1).COMx; });
+    es.step([&] { core::Write_ini_value(QStringLiteral("comport1"), QString::number(core::state().COM_port)); });
+    es.step([&] { core::Write_ini_value(QStringLiteral("Default_Interface"), Card_interface); });
+    es.step([] { ui::form<core::BoostProgMain>().Update_All(); });
+}
+
+void KV_prefs::OKButton_Click() {
+    ApplyButton_Click();
+    hide();
+}
+
+namespace {
+// One INI key per option group; the value of each option by its index.
+void store(const char *key, const char *value) {
+    core::ErrorScope es("");
+    es.step([&] { core::Write_ini_value(QString::fromLatin1(key), QString::fromLatin1(value)); });
+}
+} // namespace
+
+void KV_prefs::ComSpeed_option_Click(int index) {
+    // An open port keeps its speed; the next opening takes the new one.
+    if (index == 0) {
+        boxlink::state().Baud_rate = 115200;
+        store("ComSpeed", "0");
+    } else if (index == 1) {
+        boxlink::state().Baud_rate = 625000;
+        store("ComSpeed", "1");
+    }
+}
+
+void KV_prefs::Language_Click(int index) {
+    if (index != 0 && index != 1) return;
+    const char *code = index == 0 ? "ENG" : "SWE";
+    core::state().Language_code = QString::fromLatin1(code);
+    store("Language", code);
+}
+
+void KV_prefs::Autoguide_Click(int index) {
+    if (index != 0 && index != 1) return;
+    core::state().Autoguide_at_start = int16_t(index);
+    store("Autoguide", index == 0 ? "0" : "1");
+}
+
+void KV_prefs::ManualUSBDetect_Check_Click() {
+    const int v = ManualUSBDetect_Check.value();
+    if (v != 0 && v != 1) return; // grey
+    core::state().Manual_USB_detect = int16_t(v);
+    store("ManualUSBDetect", v == 1 ? "1" : "0");
+}
+
+// The card writer is stored only by Apply (or by the Ctrl+T toggle).
+void KV_prefs::interface_option_a_Click() {
+    Card_interface = QStringLiteral("SC_Reader");
+}
+void KV_prefs::interface_option_c_Click() {
+    Card_interface = QStringLiteral("KV_TuneCard");
+}
+void KV_prefs::interface_option_d_Click() {
+    Card_interface = QStringLiteral("KalderII_Reader");
+}
+
+void KV_prefs::Select_stored_ComSpeed(const QString &value) {
+    core::ErrorScope es("");
+    if (value.isEmpty() || value == QLatin1String("0"))
+        es.step([&] { ComSpeed_option[0].setValue(true); });
+    else if (value == QLatin1String("1"))
+        es.step([&] { ComSpeed_option[1].setValue(true); });
+}
+
+void KV_prefs::Select_stored_interface(const QString &value) {
+    core::ErrorScope es("");
+    ui::OptionButton *chosen = nullptr;
+    if (value == QLatin1String("SC_Reader") || value == QLatin1String("Serial"))
+        chosen = &interface_option_a;
+    else if (value == QLatin1String("KV_TuneCard"))
+        chosen = &interface_option_c;
+    else if (value == QLatin1String("KalderII_Reader"))
+        chosen = &interface_option_d;
+    if (chosen) es.step([&] { chosen->setValue(true); });
+}
+
+} // namespace boxlink
+
+namespace core {
+
+// A transfer that could not reach the box scans the ports again.
+void BoostProgMain::Port_scan() {
+    if (portScan)
+        portScan();
+    else
+        ui::form<boxlink::KV_prefs>().Form_Activate();
+}
+
+} // namespace core

@@ -1,0 +1,107 @@
+#include "project/ProjectCutter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+
+namespace core {
+
+namespace {
+
+using Bytes = std::string_view;
+constexpr auto npos = Bytes::npos;
+
+Bytes bytes(QByteArrayView v) {
+    return {v.data(), size_t(v.size())};
+}
+QByteArrayView view(Bytes b) {
+    return {b.data(), qsizetype(b.size())};
+}
+QString text(Bytes b) {
+    return QString::fromLatin1(b.data(), qsizetype(b.size()));
+}
+
+// Index just behind the line feed that ends the line holding `at`; the text's end when none.
+size_t nextLineStart(Bytes text, size_t at) {
+    const size_t lf = text.find('\n', at);
+    return lf == npos ? text.size() : lf + 1;
+}
+
+} // namespace
+
+CutBlock cutBlock(QByteArrayView v, const SectionMarkers &markers) {
+    const Bytes t = bytes(v);
+    const QByteArray open = markers.open.toLatin1(), close = markers.close.toLatin1();
+    const size_t at = t.find(Bytes(open.constData(), size_t(open.size())));
+    if (at == npos) return {CutBlock::State::Missing, emptyBlock(markers)};
+    const size_t end = t.find(Bytes(close.constData(), size_t(close.size())), at + size_t(open.size()));
+    if (end == npos) return {CutBlock::State::Unclosed, {}};
+    return {CutBlock::State::Found, text(t.substr(at, end + size_t(close.size()) - at))};
+}
+
+QByteArrayView cutLogData(QByteArrayView v) {
+    const Bytes t = bytes(v);
+    const size_t marker = t.find("[log_data]");
+    if (marker == npos) {
+        const size_t header = t.find("RPM AN1");
+        return header == npos ? QByteArrayView() : view(t.substr(header));
+    }
+    // The column header belongs to the section itself; an "RPM" in a later section
+    // must not move the start of the rows.
+    size_t sectionEnd = t.find("[end log_data]", marker);
+    if (sectionEnd == npos) sectionEnd = t.size();
+    const size_t header = t.substr(marker, sectionEnd - marker).find("RPM");
+    const size_t start = nextLineStart(t, header == npos ? marker : marker + header);
+    size_t end = sectionEnd;
+    if (start > end) {
+        // The closing marker shared the marker's (or the header's) line.
+        end = t.find("[end log_data]", start);
+        if (end == npos) end = t.size();
+    }
+    return view(t.substr(start, end - start));
+}
+
+int countLines(QByteArrayView v) {
+    if (v.isEmpty()) return 0;
+    int feeds = 0;
+    for (const char *p = v.data(), *stop = v.data() + v.size();
+         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(stop - p)))) != nullptr; ++p)
+        ++feeds;
+    return v.back() == '\n' ? feeds : feeds + 1;
+}
+
+int countChannels(QByteArrayView v) {
+    const Bytes t = bytes(v);
+    const size_t cr = t.find('\r');
+    if (cr == npos) return 0;
+    return int(std::count(t.begin(), t.begin() + ptrdiff_t(cr), ' '));
+}
+
+ProjectCut cutProjectText(QByteArrayView text) {
+    ProjectCut cut;
+    cut.sensDef = cutBlock(text, kSensDefSection);
+    cut.rowDef = cutBlock(text, kRowDefSection);
+    cut.readable = cutBlock(text, kReadableSection);
+    cut.dataset = cutBlock(text, kDatasetSection);
+    cut.settings = cutBlock(text, kSettingsSection);
+    const QByteArrayView rows = cutLogData(text);
+    cut.logData = QString::fromLatin1(rows);
+    cut.rows = countLines(rows);
+    cut.channelCount = countChannels(rows);
+    return cut;
+}
+
+ProjectCut cutProjectText(const QString &text) {
+    return cutProjectText(QByteArrayView(text.toLatin1()));
+}
+QString cutLogData(const QString &text) {
+    return QString::fromLatin1(cutLogData(QByteArrayView(text.toLatin1())));
+}
+int countLines(const QString &text) {
+    return countLines(QByteArrayView(text.toLatin1()));
+}
+int countChannels(const QString &text) {
+    return countChannels(QByteArrayView(text.toLatin1()));
+}
+
+} // namespace core

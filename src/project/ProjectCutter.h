@@ -1,0 +1,47 @@
+#pragma once
+// Cuts the text of an opened project file into its section blocks and its log rows.
+// Searches are exact (case matters); nothing here touches the program's state. The
+// file's text is cut as its Latin-1 bytes (one byte per character); the QString forms
+// take the same text as characters.
+#include <QByteArray>
+#include <QString>
+
+#include "project/ProjectFileFormat.h"
+
+namespace core {
+
+struct CutBlock {
+    enum class State {
+        Found,    // `text` runs from the opening marker through the closing marker
+        Missing,  // no opening marker: `text` is the empty block
+        Unclosed, // opening marker without a closing one: `text` is empty, keep the old block
+    };
+    State state = State::Missing;
+    QString text;
+};
+
+struct ProjectCut {
+    CutBlock sensDef, rowDef, readable, dataset, settings;
+    // The row lines (through the CR LF of the last row, no markers or column header).
+    QString logData;
+    // Lines of `logData` (not capped) and spaces in its first line up to its first CR.
+    int rows = 0;
+    int channelCount = 0;
+};
+
+ProjectCut cutProjectText(QByteArrayView text);
+ProjectCut cutProjectText(const QString &text);
+
+CutBlock cutBlock(QByteArrayView text, const SectionMarkers &markers);
+// Where the log rows are: inside "[log_data]" (behind a column header holding "RPM"
+// when there is one), else from an older log's "RPM AN1" header to the end.
+QByteArrayView cutLogData(QByteArrayView text);
+QString cutLogData(const QString &text);
+// Every line feed ends a line; a last line without one counts too; "" has none.
+int countLines(QByteArrayView text);
+int countLines(const QString &text);
+// Spaces from the first character through the first CR; 0 without a CR.
+int countChannels(QByteArrayView text);
+int countChannels(const QString &text);
+
+} // namespace core

@@ -1,0 +1,101 @@
+#include "project/ProjectTextFile.h"
+
+#include <QFile>
+#include <algorithm>
+
+#include "project/ProjectFileFormat.h"
+
+namespace core {
+
+namespace {
+constexpr char kEndOfFile = 26;
+
+std::optional<QByteArray> readBytes(const QString &path, QString *error = nullptr) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+} // namespace
+
+namespace {
+// Where text input stops: the first NUL or end-of-file byte, else the end.
+qsizetype textEnd(const QByteArray &bytes) {
+    const qsizetype nul = bytes.indexOf('\0');
+    const qsizetype eof = bytes.indexOf(kEndOfFile);
+    if (nul < 0) return eof < 0 ? bytes.size() : eof;
+    return eof < 0 ? nul : std::min(nul, eof);
+}
+} // namespace
+
+QByteArray textInput(const QByteArray &bytes) {
+    const qsizetype end = textEnd(bytes);
+    return end == bytes.size() ? bytes : bytes.left(end);
+}
+
+bool readableAsText(const QByteArray &bytes) {
+    return textEnd(bytes) == bytes.size();
+}
+
+std::optional<QByteArray> readTextBytes(const QString &path) {
+    std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes || !readableAsText(*bytes)) return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> readTextFile(const QString &path) {
+    const std::optional<QByteArray> bytes = readTextBytes(path);
+    if (!bytes) return std::nullopt;
+    return QString::fromLatin1(*bytes);
+}
+
+QString repairingCopyPath(const QString &path) {
+    return path + QStringLiteral("_repairing_copy.vpj");
+}
+QString repairedPath(const QString &path) {
+    return path + QStringLiteral("_repaired.vpj");
+}
+
+QByteArray repairedText(const QByteArray &bytes) {
+    const QByteArray input = textInput(bytes);
+    QByteArray out;
+    out.reserve(input.size() + 64);
+    qsizetype start = 0;
+    while (start < input.size()) {
+        qsizetype cr = input.indexOf('\r', start);
+        if (cr < 0) cr = input.size();
+        out.append(input.constData() + start, cr - start);
+        out.append("\r\n");
+        start = cr + 1;
+        if (start < input.size() && input[start] == '\n') ++start;
+    }
+    return out;
+}
+
+RepairOutcome repairTextFile(const QString &path) {
+    RepairOutcome r;
+    const std::optional<QByteArray> found = readBytes(path, &r.error);
+    if (!found) return r;
+    r.foundLength = found->size();
+
+    if (!writeFileReplacing(repairingCopyPath(path), *found + "\r\n", &r.error)) return r;
+
+    const QByteArray repaired = repairedText(*found);
+    r.repairedLength = repaired.size();
+    if (!writeFileReplacing(path, repaired + "\r\n", &r.error)) return r;
+    // An intermediate file a broken earlier run may have left behind.
+    QFile::remove(repairedPath(path));
+
+    r.text = repaired;
+    r.ok = true;
+    return r;
+}
+
+} // namespace core

@@ -1,0 +1,33 @@
+#pragma once
+// What the control models take from the running program: the windows and the view
+// host that draws them (none in tests).
+#include "core/Installed.h"
+#include "ui/FormRegistry.h"
+#include "ui/ViewHost.h"
+
+namespace ui {
+
+struct Env {
+    FormRegistry *forms = nullptr;
+    ViewHost *views = nullptr;
+};
+
+inline bool hasEnv() {
+    return core::Installed<Env>::exists();
+}
+inline Env &env() {
+    return core::Installed<Env>::get();
+}
+inline FormRegistry &forms() {
+    return *env().forms;
+}
+inline ViewHost *views() {
+    return hasEnv() ? env().views : nullptr;
+}
+
+// Shorthand for a window: the form is created (hidden, loaded) on first use.
+template <class F> F &form() {
+    return forms().get<F>();
+}
+
+} // namespace ui
