@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "core/Installed.h"
+#include "logwin/KV_Sensor_Editor.h"
 
 namespace app {
 namespace {
@@ -12,7 +13,11 @@ std::unique_ptr<App> &current() {
 }
 } // namespace
 
-App::App(std::unique_ptr<platform::Platform> platform) : platform_(std::move(platform)) {}
+App::App(std::unique_ptr<platform::Platform> platform) : platform_(std::move(platform)) {
+    log.reverseKindShown = [](bool linear) {
+        ui::form<logging::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
+    };
+}
 
 App::~App() {
     forms.unloadAll();
@@ -29,6 +34,8 @@ void App::publish(bool on) {
     Installed<boxlink::LinkState>::set(on ? &link : nullptr);
     Installed<logging::LogState>::set(on ? &log : nullptr);
     Installed<ui::Env>::set(on ? &env_ : nullptr);
+    Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
+    Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);
 }
 
 void App::setViews(std::unique_ptr<ui::ViewHost> host) {

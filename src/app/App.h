@@ -9,6 +9,7 @@
 #include "core/DebugLog.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
+#include "mainwin/MainTransferView.h"
 #include "platform/Platform.h"
 #include "ui/Env.h"
 #include "ui/FormRegistry.h"
@@ -20,6 +21,7 @@ class App {
     // Declared first: they outlive the windows and the state below.
     std::unique_ptr<platform::Platform> platform_;
     ui::Env env_;
+    core::MainTransferView mainView_;
     std::unique_ptr<ui::ViewHost> views_; // null when no window is ever drawn (tests)
 
 public:

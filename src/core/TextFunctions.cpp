@@ -1,8 +1,7 @@
 #include "core/TextFunctions.h"
 
 #include "core/Context.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
+#include "core/Notes.h"
 #include "core/ErrorScope.h"
 
 namespace core {
@@ -50,9 +49,7 @@ void Extract_Data(const QString &line, int n, QString &out) {
         }
         const qsizetype end = fieldEnd(line, start);
         if (end == 0) {
-            auto &main = ui::form<BoostProgMain>();
-            main.Debug_txt.setText(main.Debug_txt.text() + "Did not find data no:" + QString::number(n) +
-                                   "\r\n");
+            appendNote("Did not find data no:" + QString::number(n) + "\r\n");
             return;
         }
         out = line.mid(start - 1, end - start);

@@ -2,14 +2,13 @@
 
 #include "core/Context.h"
 #include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "image/CardImage.h"
 #include "core/ErrorScope.h"
 #include "link/Checksum.h"
 #include "link/Packets.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 namespace {
@@ -30,7 +29,7 @@ WriteAck judgeWriteAck(const QString &answer) {
 
 bool Write_bin(int first, int last) {
     auto &link = boxlink::state();
-    auto &w = ui::form<core::BoostProgMain>();
+    TransferView &w = view();
     core::ErrorScope es(QStringLiteral("Write bin"));
     if (first < 0 || last >= core::kImageSize || first > last) {
         es.record(core::kSubscriptOutOfRange);
@@ -38,18 +37,18 @@ bool Write_bin(int first, int last) {
     }
     const int count = last - first + 1;
     const long checksum = Calc_Checksum(first, last, QString());
-    es.step([&] { w.Write_bin_checksum_labell.setCaption(QString::number(checksum)); });
+    es.step([&] { w.setChecksumText(QString::number(checksum)); });
 
     QString reply;
     if (!Send_Wait_Rec(QStringLiteral("b"), kPrefixTimeout, 1, reply)) {
         writeTrace() = "Write bW error, no b " + reply + kLineBreak;
-        es.step([&] { w.Timer_label.setCaption(QStringLiteral("Write bin error")); });
+        es.step([&] { w.setTimerText(QStringLiteral("Write bin error")); });
         debugModeBox(QStringLiteral("Write bW error. Timeout/not b char"), reply);
         return false;
     }
     if (!Send_Wait_Rec(QStringLiteral("W"), kOpenTimeout, kOpenReplyLength, reply)) {
         writeTrace() = "Write bW error, no W " + reply + kLineBreak;
-        es.step([&] { w.Timer_label.setCaption(QStringLiteral("Write error")); });
+        es.step([&] { w.setTimerText(QStringLiteral("Write error")); });
         debugModeBox(QStringLiteral("Write bW error. Timeout/not 6 char"), reply);
         return false;
     }
@@ -61,7 +60,7 @@ bool Write_bin(int first, int last) {
     es.step([&] { link.MSComm1.output(Image_block_packet(first, last)); });
     const double elapsed = core::clock().monotonicSeconds() - start;
     es.step([&] {
-        w.Timer_label.setCaption(QString::number(elapsed, 'f', 5) + "s   " + QString::number(count) +
+        w.setTimerText(QString::number(elapsed, 'f', 5) + "s   " + QString::number(count) +
                                  " bytes");
     });
 

@@ -3,14 +3,13 @@
 #include <QColor>
 
 #include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/FirmwareCheck.h"
 #include "link/InfoReply.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 namespace {
@@ -56,12 +55,12 @@ void takeReply(const QString &firstReply, const QString &reply, core::ErrorScope
 
 void takeNoReply(const QString &firstReply) {
     auto &link = boxlink::state();
-    auto &status = ui::form<core::BoostProgMain>().rs232_text;
+    TransferView &w = view();
     link.Box_info_message = kNoResponse;
-    if (!link.Connection_check_busy) status.setText("< No responce >");
+    if (!link.Connection_check_busy) w.setStatus("< No responce >");
     appendDebugText(kNoResponse);
     debugModeBox("Get info. no response" + firstReply);
-    status.setText("DEAD!");
+    w.setStatus("DEAD!");
     link.Box_connected = false;
     link.Slave_present = false;
     link.Smartcard_present = false;
@@ -77,9 +76,9 @@ void get_connect_info() {
     core::ErrorScope es("Get connect info");
     auto &link = boxlink::state();
     const InfoQueryTimes &times = link.infoQueryTimes;
-    auto &status = ui::form<core::BoostProgMain>().rs232_text;
+    TransferView &w = view();
 
-    es.step([&] { status.setBackColor(QColor(255, 0, 0)); });
+    es.step([&] { w.setStatusColor(QColor(255, 0, 0)); });
     QString reply;
     es.step([&] { Send_Wait_Rec(" ", times.wake, 1, reply); });
     bool answered = false;
@@ -90,7 +89,7 @@ void get_connect_info() {
             debugModeBox("Get info not(rsok), but continued" + kLineBreak + reply, platform::Icon::Critical);
         });
     else
-        es.step([&] { status.setBackColor(QColor(192, 255, 192)); });
+        es.step([&] { w.setStatusColor(QColor(192, 255, 192)); });
 
     if (reply.contains(kI2cTimeOut)) {
         int repeats = 0;
@@ -110,12 +109,12 @@ void get_connect_info() {
     es.step([&] { Dummy_Wait_t(times.settle); });
 
     if (reply.contains(kMakerMarker)) {
-        if (!link.Connection_check_busy) es.step([&] { status.setText("< Info received OK >"); });
+        if (!link.Connection_check_busy) es.step([&] { w.setStatus("< Info received OK >"); });
         es.step([&] { takeReply(firstReply, reply, es); });
     } else {
         es.step([&] { takeNoReply(firstReply); });
     }
-    es.step([&] { status.setBackColor(QColor()); });
+    es.step([&] { w.setStatusColor(QColor()); });
 }
 
 } // namespace boxlink

@@ -2,10 +2,9 @@
 
 #include "core/Context.h"
 #include "link/LinkState.h"
-#include "ui/Env.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "settings/KV_settings.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 namespace {
@@ -36,7 +35,7 @@ FirmwareVerdict judgeFirmware(const QString &boxFirmware, const QString &require
 }
 
 std::optional<QString> selectedFirmwareRequirement() {
-    const int row = ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
+    const int row = view().chosenEngineConfig();
     if (row < 0) return std::nullopt;
     return core::at(core::state().Engine_Config_Tab, row)[kRequirementField];
 }

@@ -3,15 +3,13 @@
 #include "core/Context.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
-#include "diagnostics/KV_Debug.h"
 #include "link/Checksum.h"
 #include "link/LogConfigText.h"
 #include "link/Packets.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 namespace {
@@ -35,13 +33,12 @@ LogWriteAck judgeLogWriteAck(const QString &answer) {
 
 bool Write_binX() {
     auto &link = boxlink::state();
-    auto &w = ui::form<core::BoostProgMain>();
-    auto &trace = ui::form<diagnostics::KV_Debug>().Text1;
+    TransferView &w = view();
     core::ErrorScope es(QStringLiteral("Write binX"));
     bool result = true;
 
-    es.step([&] { w.txt_Debugg.setText(QString()); });
-    es.step([&] { trace.setText("WRITE_BINX" + kLineBreak); });
+    es.step([&] { w.setProtocolText(QString()); });
+    es.step([&] { w.setDeveloperTrace("WRITE_BINX" + kLineBreak); });
     const double start = core::clock().monotonicSeconds();
     int sendAgain = 0;
 
@@ -52,17 +49,17 @@ bool Write_binX() {
         if (piece.cut && core::state().Debug_mode) core::messages().show("Cut sensor definition" + piece.text);
         for (;;) {
             es.step([&] {
-                trace.setText(trace.text() + piece.text + "\tLen=" + QString::number(piece.text.size()) +
+                w.setDeveloperTrace(w.developerTrace() + piece.text + "\tLen=" + QString::number(piece.text.size()) +
                               kLineBreak);
             });
             const long checksum = Calc_Checksum(0, 0, piece.text);
-            es.step([&] { w.Write_bin_checksum_labell.setCaption(QString::number(checksum)); });
+            es.step([&] { w.setChecksumText(QString::number(checksum)); });
 
             QString reply;
             Send_Wait_Rec(QStringLiteral("b"), kPrefixTimeout, 1, reply);
             if (!Send_Wait_Rec(QStringLiteral("X"), kOpenTimeout, kOpenReplyLength, reply)) {
                 writeTrace() = number + "Write bX error " + reply + kLineBreak;
-                es.step([&] { w.Timer_label.setCaption(QStringLiteral("Write bX error")); });
+                es.step([&] { w.setTimerText(QStringLiteral("Write bX error")); });
                 debugModeBox(number + "Write bX error. Timeout / not 6 char", reply);
                 return false;
             }
@@ -71,7 +68,7 @@ bool Write_binX() {
             es.step([&] { link.MSComm1.output(Block_packet(piece.address, piece.text)); });
             const double elapsed = core::clock().monotonicSeconds() - start;
             es.step([&] {
-                w.Timer_label.setCaption(QString::number(elapsed, 'f', 5) + "s   " +
+                w.setTimerText(QString::number(elapsed, 'f', 5) + "s   " +
                                          QString::number(piece.text.size()) + " bytes");
             });
 

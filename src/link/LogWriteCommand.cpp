@@ -2,8 +2,6 @@
 #include "core/Context.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/ConnectInfo.h"
 #include "link/LogConfigWrite.h"
@@ -11,19 +9,20 @@
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
 #include "link/WriteCommands.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 
 void Write_Logmem_bin_command_cmd_Click() {
     auto &link = boxlink::state();
     if (link.Connection_check_busy) return;
-    auto &w = ui::form<core::BoostProgMain>();
+    TransferView &w = view();
     core::ErrorScope es(QStringLiteral("Write_logmem_bin"));
 
-    es.step([&] { w.Handle_button_enable(false); });
+    es.step([&] { w.setTransferButtonsEnabled(false); });
     writeTrace() = "Write log mem started " + timeOfDay() + kLineBreak;
     es.step([&] { showDebugText(); });
-    es.step([&] { w.rs232_text.setText(QStringLiteral("< Writing log mem >")); });
+    es.step([&] { w.setStatus(QStringLiteral("< Writing log mem >")); });
     link.Box_write_busy = true;
 
     const bool portWasOpen = link.MSComm1.portOpen();
@@ -32,10 +31,10 @@ void Write_Logmem_bin_command_cmd_Click() {
         link.Fast_write_busy = false;
         link.Box_write_error = true;
         const QString text = "< Failed to open COM" + QString::number(core::state().COM_port) + " >";
-        es.step([&] { w.rs232_text.setText(text); });
+        es.step([&] { w.setStatus(text); });
         es.step([&] { appendDebugTxt(text + kLineBreak); });
         if (!portWasOpen) Control_MSComm(false);
-        es.step([&] { w.Handle_button_enable(true); });
+        es.step([&] { w.setTransferButtonsEnabled(true); });
         es.step([&] { refreshPortList(); });
     };
 
@@ -59,10 +58,10 @@ void Write_Logmem_bin_command_cmd_Click() {
                 (written ? QStringLiteral("No connection ") : QStringLiteral("Write logmem error ")) +
                 kLineBreak;
             writeTrace() += "Write logmem aborted " + timeOfDay() + kLineBreak;
-            w.rs232_text.setText("Write aborted " + timeOfDay());
-            w.Debug_txt.setVisible(true);
+            w.setStatus("Write aborted " + timeOfDay());
+            w.setLogVisible(true);
         } else {
-            w.rs232_text.setText(link.Slave_present ? QStringLiteral("Write logmem finished, M&S ")
+            w.setStatus(link.Slave_present ? QStringLiteral("Write logmem finished, M&S ")
                                                     : QStringLiteral("Write logmem finished, M"));
             writeTrace() += (link.Slave_present ? QStringLiteral("Write logmem finished M&S ")
                                                 : QStringLiteral("Write logmem finished M ")) +
@@ -71,14 +70,14 @@ void Write_Logmem_bin_command_cmd_Click() {
         }
         if (!portWasOpen) Control_MSComm(false);
         showDebugText();
-        w.Handle_button_enable(true);
+        w.setTransferButtonsEnabled(true);
         link.Fast_write_busy = false;
     });
     if (done) return;
     link.Box_write_busy = false;
     link.Fast_write_busy = false;
     if (!portWasOpen) Control_MSComm(false);
-    w.Handle_button_enable(true);
+    w.setTransferButtonsEnabled(true);
 }
 
 } // namespace boxlink

@@ -2,9 +2,8 @@
 
 #include "core/Context.h"
 #include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/Failure.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 namespace {
@@ -48,7 +47,7 @@ bool Control_MSComm(bool wantOpen) {
                                   " number of tries");
         ok = port.portOpen();
     }
-    if (!ok) ui::form<core::BoostProgMain>().rs232_text.setText("Open/Close port error");
+    if (!ok) view().setStatus("Open/Close port error");
     return ok;
 }
 

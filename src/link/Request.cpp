@@ -2,10 +2,9 @@
 
 #include "core/Context.h"
 #include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/Waits.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 namespace {
@@ -15,7 +14,7 @@ constexpr int kMaxResends = 10;
 constexpr int kPollMs = 1;
 
 void showPortNotOpen() {
-    ui::form<core::BoostProgMain>().rs232_text.setText("Port not open");
+    view().setStatus("Port not open");
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "link/TransferNotes.h"
 
 #include "core/Context.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 
@@ -15,20 +14,20 @@ void debugModeBox(const QString &text, const QString &received, platform::Icon i
 }
 
 void appendDebugTxt(const QString &text) {
-    auto &box = ui::form<core::BoostProgMain>().Debug_txt;
-    box.setText(box.text() + text);
+    TransferView &v = view();
+    v.setLog(v.log() + text);
 }
 
 QString &writeTrace() {
-    return ui::form<core::BoostProgMain>().Write_trace;
+    return view().writeTrace();
 }
 
 void showDebugText() {
-    ui::form<core::BoostProgMain>().Debug_txt.setText(writeTrace());
+    view().setLog(writeTrace());
 }
 
 void refreshPortList() {
-    ui::form<core::BoostProgMain>().Port_scan();
+    view().portScan();
 }
 
 } // namespace boxlink

@@ -1,8 +1,6 @@
 // WRITE: the settings image bytes 0..1010 to the box in one block.
 #include "core/Context.h"
 #include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "image/CardImage.h"
 #include "core/ErrorScope.h"
 #include "link/BlockWrite.h"
@@ -11,6 +9,7 @@
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
 #include "link/WriteCommands.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 namespace {
@@ -24,14 +23,14 @@ constexpr double kSettleAfterWrite = 1.0;
 void Write_bin_command_cmd_Click() {
     auto &link = boxlink::state();
     if (link.Connection_check_busy) return;
-    auto &w = ui::form<core::BoostProgMain>();
+    TransferView &w = view();
     core::ErrorScope es(QStringLiteral("Write settings"));
 
-    es.step([&] { w.Handle_button_enable(false); });
+    es.step([&] { w.setTransferButtonsEnabled(false); });
     link.Box_write_busy = true;
     writeTrace() = "Write started " + timeOfDay() + kLineBreak;
     es.step([&] { showDebugText(); });
-    es.step([&] { w.rs232_text.setText("< Write started " + timeOfDay() + " >"); });
+    es.step([&] { w.setStatus("< Write started " + timeOfDay() + " >"); });
 
     bool portWasOpen = false;
     auto failurePath = [&](bool closePort) {
@@ -40,13 +39,13 @@ void Write_bin_command_cmd_Click() {
         link.Box_write_error = true;
         if (closePort) Control_MSComm(false);
         const QString text = "< Failed to open COM" + QString::number(core::state().COM_port) + " >";
-        es.step([&] { w.rs232_text.setText(text); });
+        es.step([&] { w.setStatus(text); });
         es.step([&] { appendDebugTxt(text + kLineBreak); });
-        es.step([&] { w.Handle_button_enable(true); });
+        es.step([&] { w.setTransferButtonsEnabled(true); });
         es.step([&] { refreshPortList(); });
     };
 
-    if (ui::form<core::BoostProgMain>().Port_open_failed) return failurePath(true);
+    if (view().portOpenFailed()) return failurePath(true);
     portWasOpen = link.MSComm1.portOpen();
     if (!Control_MSComm(true)) return failurePath(!portWasOpen);
     if (!link.Box_connected) {
@@ -58,7 +57,7 @@ void Write_bin_command_cmd_Click() {
         Dummy_Wait();
     }
 
-    es.step([&] { w.rs232_text.setText(QStringLiteral("Writing... ")); });
+    es.step([&] { w.setStatus(QStringLiteral("Writing... ")); });
     link.Box_write_error = false;
     const bool written = Write_bin(0, kLastWrittenByte);
 
@@ -73,19 +72,19 @@ void Write_bin_command_cmd_Click() {
                 writeTrace() += "No connection " + kLineBreak;
             }
             writeTrace() += "Write aborted " + timeOfDay() + kLineBreak;
-            w.rs232_text.setText("Write aborted " + timeOfDay());
-            w.Debug_txt.setVisible(true);
+            w.setStatus("Write aborted " + timeOfDay());
+            w.setLogVisible(true);
         } else {
             core::Clear_Err_Cardbyte();
             const QString who = link.Slave_present ? QStringLiteral("M&S ") : QStringLiteral("M");
-            w.rs232_text.setText("Write finished, " + who);
+            w.setStatus("Write finished, " + who);
             writeTrace() += (link.Slave_present ? QStringLiteral("Write finished M&S ")
                                                 : QStringLiteral("Write finished M ")) +
                             timeOfDay();
         }
         if (!portWasOpen) Control_MSComm(false);
         showDebugText();
-        w.Handle_button_enable(true);
+        w.setTransferButtonsEnabled(true);
         link.Fast_write_busy = false;
     });
     if (closed) return;
@@ -93,7 +92,7 @@ void Write_bin_command_cmd_Click() {
     link.Box_write_busy = false;
     link.Fast_write_busy = false;
     if (!portWasOpen) Control_MSComm(false);
-    w.Handle_button_enable(true);
+    w.setTransferButtonsEnabled(true);
 }
 
 } // namespace boxlink

@@ -4,6 +4,7 @@
 // and shown in the windows), and the section texts of the open project.
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "core/Installed.h"
 #include "logging/LogTable.h"
@@ -27,6 +28,10 @@ using RowDefTable = std::array<std::array<QString, kRowDefAttributes>, kLogChann
 using SettingsTable = std::array<std::array<QString, kSettingsCells>, kSettingsRows>;
 
 struct LogState : SignalChannels {
+    // Set by the application: a reverse sensor conversion shows the sensor editor's
+    // linear frame for the linear kinds and hides it for tables.
+    std::function<void(bool linear)> reverseKindShown;
+
     // Sensor definitions: 1 name, 2 kind ("LIN", "L2C", "Tab"/"TAB", "Status1"...),
     // 3 input unit, 4 unit, 5 decimals, 6 gain, 7 offset, 8/9 reverse limits;
     // for a table sensor 6..38 are the 33 points (point j at raw 1024 * j).

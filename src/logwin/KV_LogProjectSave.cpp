@@ -10,7 +10,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
-#include "project/ProjectFileFormat.h"
+#include "core/ProjectFileFormat.h"
 #include "logwin/KV_Log.h"
 #include "logwin/ProjectHandOff.h"
 

@@ -14,7 +14,7 @@
 #include "core/ErrorScope.h"
 #include "prefs/KV_prefs.h"
 #include "link/PortControl.h"
-#include "logging/ReadableReport.h"
+#include "project/ReadableReport.h"
 #include "logging/RtfText.h"
 
 namespace logging {

@@ -12,7 +12,7 @@
 #include "image/CardImage.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
-#include "image/UserPresets.h"
+#include "mainwin/UserPresetLoad.h"
 #include "mainwin/frmSplash.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"

@@ -1,6 +1,6 @@
 #include "project/DatasetSection.h"
 
-#include "project/ProjectFileFormat.h"
+#include "core/ProjectFileFormat.h"
 
 namespace core {
 

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "project/ProjectFileFormat.h"
+#include "core/ProjectFileFormat.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <algorithm>
 
-#include "project/ProjectFileFormat.h"
+#include "core/ProjectFileFormat.h"
 
 namespace core {
 

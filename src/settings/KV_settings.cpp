@@ -1,7 +1,7 @@
 #include "settings/KV_settings.h"
 
 #include "core/Context.h"
-#include "image/UserPresets.h"
+#include "settings/PresetList.h"
 
 namespace settings {
 
@@ -16,7 +16,7 @@ KV_settings::KV_settings() : ui::Form("KV_settings") {
 }
 
 void KV_settings::Form_Activate() {
-    core::fillPresetList(Mod_combo);
+    fillPresetList(Mod_combo);
     const int chosen = core::state().User_Preset_index;
     if (chosen >= 0 && chosen < Mod_combo.listCount()) Mod_combo.setListIndex(chosen);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "image/SensorConversion.h"
+#include "logging/SensorConversion.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "support/AppFixture.h"
 #include "support/SensorFixtures.h"

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "mainwin/BoostProgMain.h"
 #include "core/IniStore.h"
-#include "image/UserPresets.h"
+#include "mainwin/UserPresetLoad.h"
 #include "diagnostics/KV_Debug.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"

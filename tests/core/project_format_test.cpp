@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <vector>
 
-#include "project/ProjectFileFormat.h"
+#include "core/ProjectFileFormat.h"
 
 using namespace core;
 

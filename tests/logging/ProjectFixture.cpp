@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "project/ProjectFileFormat.h"
+#include "core/ProjectFileFormat.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
 

@@ -7,7 +7,7 @@
 #include "prefs/KV_prefs.h"
 #include "link/PortSource.h"
 #include "logwin/KV_Setting_Summary.h"
-#include "logging/ReadableReport.h"
+#include "project/ReadableReport.h"
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
 

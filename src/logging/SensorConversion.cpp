@@ -1,15 +1,13 @@
-#include "image/SensorConversion.h"
+#include "logging/SensorConversion.h"
 
 #include <array>
 #include <cmath>
 
 #include "core/Context.h"
 #include "logging/LogState.h"
-#include "ui/Env.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"
-#include "logwin/KV_Sensor_Editor.h"
 #include "logging/SensorDefProps.h"
 
 namespace core {
@@ -172,6 +170,12 @@ std::optional<double> Forward_Log_Sensor_Calc(int sensor, const QString &raw) {
     return forward(sensor, 0, &raw);
 }
 
+namespace {
+void showReverseKind(bool linear) {
+    if (const auto &shown = logging::state().reverseKindShown) shown(linear);
+}
+} // namespace
+
 std::optional<int> Reversed_Log_Sensor_Calc(int sensor, double value) {
     try {
         if (sensor == -1) return std::nullopt;
@@ -179,10 +183,10 @@ std::optional<int> Reversed_Log_Sensor_Calc(int sensor, double value) {
         switch (kindOf(def[kPropKind])) {
         case Kind::Linear:
         case Kind::TwosComplement:
-            ui::form<logging::KV_Sensor_Editor>().frame_Linear.setVisible(true);
+            showReverseKind(true);
             return linearReverse(def, value);
         case Kind::Table:
-            ui::form<logging::KV_Sensor_Editor>().frame_Linear.setVisible(false);
+            showReverseKind(false);
             return tableReverse(def, value);
         default:
             return std::nullopt;

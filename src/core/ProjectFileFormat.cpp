@@ -1,4 +1,4 @@
-#include "project/ProjectFileFormat.h"
+#include "core/ProjectFileFormat.h"
 
 #include <QSaveFile>
 #include <algorithm>

@@ -1,0 +1,66 @@
+#include "mainwin/MainTransferView.h"
+
+#include "diagnostics/KV_Debug.h"
+#include "mainwin/BoostProgMain.h"
+#include "settings/KV_settings.h"
+#include "ui/Env.h"
+
+namespace core {
+namespace {
+BoostProgMain &main() {
+    return ui::form<BoostProgMain>();
+}
+} // namespace
+
+void MainTransferView::setStatus(const QString &text) {
+    main().rs232_text.setText(text);
+}
+void MainTransferView::setStatusColor(const QColor &color) {
+    main().rs232_text.setBackColor(color);
+}
+void MainTransferView::setTransferButtonsEnabled(bool on) {
+    main().Handle_button_enable(on);
+}
+QString MainTransferView::log() {
+    return main().Debug_txt.text();
+}
+void MainTransferView::setLog(const QString &text) {
+    main().Debug_txt.setText(text);
+}
+void MainTransferView::setLogVisible(bool on) {
+    main().Debug_txt.setVisible(on);
+}
+QString &MainTransferView::writeTrace() {
+    return main().Write_trace;
+}
+void MainTransferView::setTimerText(const QString &text) {
+    main().Timer_label.setCaption(text);
+}
+void MainTransferView::setChecksumText(const QString &text) {
+    main().Write_bin_checksum_labell.setCaption(text);
+}
+void MainTransferView::setProtocolText(const QString &text) {
+    main().txt_Debugg.setText(text);
+}
+QString MainTransferView::developerTrace() {
+    return ui::form<diagnostics::KV_Debug>().Text1.text();
+}
+void MainTransferView::setDeveloperTrace(const QString &text) {
+    ui::form<diagnostics::KV_Debug>().Text1.setText(text);
+}
+bool MainTransferView::portOpenFailed() {
+    return main().Port_open_failed;
+}
+void MainTransferView::portScan() {
+    main().Port_scan();
+}
+int MainTransferView::chosenEngineConfig() {
+    return ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
+}
+
+void MainTransferView::appendNote(const QString &text) {
+    auto &box = main().Debug_txt;
+    box.setText(box.text() + text);
+}
+
+} // namespace core

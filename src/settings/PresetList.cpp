@@ -1,0 +1,14 @@
+#include "settings/PresetList.h"
+
+#include "image/UserPresets.h"
+#include "ui/ListBox.h"
+
+namespace settings {
+
+void fillPresetList(ui::ListBox &list) {
+    list.clear();
+    for (const QString &name : core::presetNames())
+        list.addItem(name);
+}
+
+} // namespace settings
