@@ -36,6 +36,7 @@ void App::publish(bool on) {
     Installed<ui::Env>::set(on ? &env_ : nullptr);
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);
+    Installed<core::OtherWindows>::set(on ? &windowLinks_ : nullptr);
 }
 
 void App::setViews(std::unique_ptr<ui::ViewHost> host) {

@@ -9,6 +9,7 @@
 #include "core/DebugLog.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
+#include "app/WindowLinks.h"
 #include "mainwin/MainTransferView.h"
 #include "platform/Platform.h"
 #include "ui/Env.h"
@@ -22,6 +23,7 @@ class App {
     std::unique_ptr<platform::Platform> platform_;
     ui::Env env_;
     core::MainTransferView mainView_;
+    WindowLinks windowLinks_;
     std::unique_ptr<ui::ViewHost> views_; // null when no window is ever drawn (tests)
 
 public:

@@ -6,7 +6,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
-#include "prefs/KV_prefs.h"
+#include "mainwin/OtherWindows.h"
 #include "link/OsCaption.h"
 
 namespace core {
@@ -17,9 +17,7 @@ void BoostProgMain::EnumerateList(int, bool, bool) {
         boxlink::state().OS_version = core::platform().os->detect();
         const auto caption = boxlink::osCaption(boxlink::state().OS_version);
         if (!caption) return;
-        auto &label = ui::form<boxlink::KV_prefs>().Label_OS;
-        label.setCaption(QString());
-        label.setCaption(*caption);
+        otherWindows().setOsCaption(*caption);
     });
 }
 
@@ -36,12 +34,8 @@ void BoostProgMain::toggle_interface_box_chip_Click() {
 void BoostProgMain::toggle_interface_Click() {
     ErrorScope es("Toggle interface");
     es.step([] {
-        auto &prefs = ui::form<boxlink::KV_prefs>();
-        if (prefs.interface_option_a.value() || prefs.interface_option_c.value() ||
-            prefs.interface_option_d.value()) {
-            prefs.interface_option_d.setValue(true);
+        if (otherWindows().switchCardInterfaceToWriter())
             Write_ini_value(QStringLiteral("Default_Interface"), QStringLiteral("KalderII_Reader"));
-        }
     });
     es.step([&] { Update_All(); });
     es.step([&] { Show_Right_Tabs(); });

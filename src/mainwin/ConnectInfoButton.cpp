@@ -5,7 +5,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/ConnectInfo.h"
-#include "prefs/KV_prefs.h"
+#include "mainwin/OtherWindows.h"
 #include "link/PortControl.h"
 
 namespace core {
@@ -51,7 +51,7 @@ void BoostProgMain::Connect_Info_Click() {
     link.Box_model = QStringLiteral("No system");
     // Cleared before the port scan: the scan probes only while no query holds the port.
     link.Box_info_busy = false;
-    es.step([] { ui::form<boxlink::KV_prefs>().Form_Activate(); });
+    es.step([] { otherWindows().scanPorts(); });
     es.step([&] { Handle_button_enable(true); });
 }
 
@@ -75,6 +75,14 @@ void BoostProgMain::wireBoxDiscovery() {
     txt_Chipdrive_status.setText("< Chipdrive status >");
     txt_Chipdrive_status.onChange = [this] { txt_Chipdrive_status_Change(); };
     add({&toggle_interface_box_chip, &toggle_interface, &txt_Chipdrive_status});
+}
+
+// A transfer that could not reach the box scans the ports again.
+void BoostProgMain::Port_scan() {
+    if (portScan)
+        portScan();
+    else
+        otherWindows().scanPorts();
 }
 
 } // namespace core

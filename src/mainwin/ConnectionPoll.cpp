@@ -8,7 +8,7 @@
 #include "core/ErrorScope.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
-#include "logwin/KV_Log.h"
+#include "mainwin/OtherWindows.h"
 
 namespace core {
 namespace {
@@ -76,7 +76,7 @@ void BoostProgMain::Check_connection_timer_Timer() {
         es.step([&] {
             if (core::messages().show(QStringLiteral("Do you want to go ONLINE?"),
                                       platform::Buttons::YesNo) == platform::Answer::Yes)
-                ui::form<logging::KV_Log>().Start_ONLINE();
+                otherWindows().startOnline();
         });
     }
     if (heldReadBusy) link.Box_read_busy = false;

@@ -11,7 +11,7 @@
 #include "link/TimeText.h"
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
-#include "logwin/KV_Log.h"
+#include "mainwin/OtherWindows.h"
 
 namespace core {
 namespace {
@@ -47,7 +47,7 @@ void store(std::array<uint8_t, boxlink::kErrorCounterArraySize> &counters,
 void showIndicators(BoostProgMain &w, bool shown) {
     w.ErrCode_label[0].setVisible(shown);
     w.mnu_Error_Code.setVisible(shown);
-    ui::form<logging::KV_Log>().mnu_Error_code.setVisible(shown);
+    otherWindows().setErrorCodeMenuVisible(shown);
 }
 
 } // namespace

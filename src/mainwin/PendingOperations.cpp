@@ -3,7 +3,7 @@
 // owner exists also hand the call on to it.
 #include "ui/Env.h"
 #include "mainwin/BoostProgMain.h"
-#include "logwin/KV_Log_Setup.h"
+#include "mainwin/OtherWindows.h"
 
 namespace core {
 namespace {
@@ -56,11 +56,11 @@ void BoostProgMain::Save_Display_Window_Size() {
 }
 void BoostProgMain::Show_Log_Row_Def() {
     report(*this, "KV_Log_Setup.Show_Log_Row_Def");
-    ui::form<logging::KV_Log_Setup>().Show_Log_Row_Def();
+    otherWindows().showLogRowDef();
 }
 void BoostProgMain::Show_Log_Settings_tab() {
     report(*this, "KV_Log_Setup.Show_Log_Settings_tab");
-    ui::form<logging::KV_Log_Setup>().Show_Log_Settings_tab();
+    otherWindows().showLogSettingsTab();
 }
 void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
     if (entryHook) entryHook(QStringLiteral("KV_Log_Setup.Log_Sensor_combo(%1)=%2").arg(row).arg(sensor));

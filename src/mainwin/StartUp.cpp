@@ -9,6 +9,7 @@
 #include "link/LinkState.h"
 #include "ui/Env.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/OtherWindows.h"
 #include "image/CardImage.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
@@ -16,13 +17,8 @@
 #include "mainwin/frmSplash.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
-#include "prefs/KV_prefs.h"
 #include "link/PortControl.h"
 #include "link/Waits.h"
-#include "logwin/KV_Log.h"
-#include "logwin/KV_Log_Setup.h"
-#include "logwin/KV_Sensor_Editor.h"
-#include "logwin/KV_Setting_Summary.h"
 #include "settings/KV_settings.h"
 
 namespace core {
@@ -32,29 +28,25 @@ const QString kWebHost = QStringLiteral("www.velmora.se");
 
 // The windows shut-down unloads, in its order. A window type that is not part of the
 // program yet has no entry; one never loaded is skipped.
-const std::vector<std::type_index> &shutDownOrder() {
-    static const std::vector<std::type_index> order{
-        typeid(guide::Autoguide_startup_Dialog),
-        typeid(diagnostics::KV_Debug),
-        typeid(logging::KV_Log),
-        typeid(logging::KV_Log_Setup),
-        typeid(boxlink::KV_prefs),
-        typeid(logging::KV_Sensor_Editor),
-        typeid(logging::KV_Setting_Summary),
-        typeid(settings::KV_settings),
-        typeid(frmSplash),
-    };
-    return order;
+std::vector<std::type_index> shutDownOrder() {
+    const OtherWindowTypes w = otherWindows().types();
+    return {typeid(guide::Autoguide_startup_Dialog),
+            typeid(diagnostics::KV_Debug),
+            w.log,
+            w.logSetup,
+            w.prefs,
+            w.sensorEditor,
+            w.settingSummary,
+            typeid(settings::KV_settings),
+            typeid(frmSplash)};
 }
 
 // The windows File > Exit closes before the main window, in its order.
-const std::vector<std::type_index> &exitOrder() {
-    static const std::vector<std::type_index> order{
-        typeid(diagnostics::KV_Debug), typeid(logging::KV_Log),           typeid(logging::KV_Log_Setup),
-        typeid(boxlink::KV_prefs),     typeid(logging::KV_Sensor_Editor), typeid(logging::KV_Setting_Summary),
-        typeid(settings::KV_settings),
-    };
-    return order;
+std::vector<std::type_index> exitOrder() {
+    const OtherWindowTypes w = otherWindows().types();
+    return {typeid(diagnostics::KV_Debug), w.log,           w.logSetup,
+            w.prefs,                       w.sensorEditor,  w.settingSummary,
+            typeid(settings::KV_settings)};
 }
 
 void applyPortDefaults(boxlink::SerialPort &port) {
@@ -66,38 +58,6 @@ void applyPortDefaults(boxlink::SerialPort &port) {
     port.setOutBufferSize(16384);
     port.setRThreshold(100);
     port.setRTSEnable(false);
-}
-
-// Start-up's preference reads that choose options of the PC-settings window.
-void applyInterfaceLanguageAndGuide(boxlink::KV_prefs &prefs) {
-    CoreState &core = core::state();
-    QString interfaceName;
-    Read_ini_value("Default_interface", interfaceName, 1);
-    prefs.Select_stored_interface(interfaceName);
-
-    Read_ini_value("Language", core.Language_code, 1);
-    if (core.Language_code == "ENG")
-        prefs.Language[0].setValue(true);
-    else if (core.Language_code == "SWE")
-        prefs.Language[1].setValue(true);
-
-    int16_t guide = 0;
-    Read_ini_value("Autoguide", guide, 1);
-    core.Autoguide_at_start = guide;
-    prefs.Autoguide[guide != 0 ? 1 : 0].setValue(true);
-}
-
-void applyComSpeed(boxlink::KV_prefs &prefs) {
-    QString speed;
-    Read_ini_value("ComSpeed", speed, 1);
-    prefs.Select_stored_ComSpeed(speed);
-}
-
-void applyManualUsbDetect(boxlink::KV_prefs &prefs) {
-    CoreState &core = core::state();
-    Read_ini_value("ManualUSBDetect", core.Manual_USB_detect, 1);
-    // The box takes the value as read: 2 greys it, a value it cannot show fails the step.
-    prefs.ManualUSBDetect_Check.setValue(core.Manual_USB_detect);
 }
 
 } // namespace
@@ -172,7 +132,7 @@ void BoostProgMain::Form_Load() {
     });
     // Its first use loads the PC-settings window, before the branding is set.
     es.step([&] {
-        ui::form<boxlink::KV_prefs>();
+        otherWindows().loadPrefs();
         EnumerateList(0, false, false);
     });
     es.step([&] { KeyPreview = true; });
@@ -186,7 +146,7 @@ void BoostProgMain::Form_Load() {
     });
     es.step([&] { Set_Custom(core.Custom_customer); });
     es.step([&] { link.Quiet_connect_info = false; });
-    es.step([&] { applyInterfaceLanguageAndGuide(ui::form<boxlink::KV_prefs>()); });
+    es.step([&] { otherWindows().applyStoredInterfaceLanguageAndGuide(); });
     es.step([&] { core.Version_text = programVersion(); });
     es.step([&] { tblctrl.setVisible(false); });
     es.step([&] { core.Undo_suppress = false; });
@@ -209,19 +169,17 @@ void BoostProgMain::Form_Load() {
     });
     es.step([&] { Show_Right_Tabs(); });
     es.step([&] {
-        logging::KV_Log &log = ui::form<logging::KV_Log>();
-        log.show();
-        log.hide();
+        otherWindows().showAndHideLogWindow();
     });
-    es.step([&] { applyComSpeed(ui::form<boxlink::KV_prefs>()); });
-    es.step([&] { applyManualUsbDetect(ui::form<boxlink::KV_prefs>()); });
-    es.step([&] { ui::form<boxlink::KV_prefs>().Form_Activate(); });
+    es.step([&] { otherWindows().applyStoredComSpeed(); });
+    es.step([&] { otherWindows().applyStoredManualUsbDetect(); });
+    es.step([&] { otherWindows().scanPorts(); });
     es.step([&] { Get_Default_Window_Size(); });
     es.step([&] { Update_All(); });
     es.step([&] {
         mnu_Error_Code.setVisible(false);
         mnu_Error_Code.setChecked(true);
-        ui::form<logging::KV_Log>().mnu_Error_code.setVisible(false);
+        otherWindows().setErrorCodeMenuVisible(false);
     });
     es.step([&] { core.Settings_valid = false; });
     es.step([&] { cmd_ONLINE.setEnabled(true); });

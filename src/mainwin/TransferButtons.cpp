@@ -5,7 +5,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
-#include "logwin/KV_Log.h"
+#include "mainwin/OtherWindows.h"
 
 namespace core {
 
@@ -15,7 +15,7 @@ void BoostProgMain::Handle_button_enable(bool state) {
     auto set = [&](ui::Control &c) { es.step([&] { c.setEnabled(state); }); };
     for (ui::Control *c : {&Connect_Info, &cmd_ONLINE})
         set(*c);
-    es.step([&] { ui::form<logging::KV_Log>().cmd_ONLINE.setEnabled(state); });
+    es.step([&] { otherWindows().setOnlineButtonEnabled(state); });
     for (ui::Control *c : std::initializer_list<ui::Control *>{
              &Write_bin_command_cmd, &Read_bin_command_cmd, &Verify_bR_Settings,
              &Write_Logmem_bin_command_cmd, &Read_Logmem_bin_command_cmd, &EE_Read_Settings,
@@ -78,7 +78,7 @@ namespace {
 // The sub-tab handlers write no error line of their own.
 void closeSubTab(BoostProgMain &w, ErrorScope &es) {
     es.step([&] { w.Show_Right_Tabs(); });
-    es.step([&] { ui::form<logging::KV_Log>().cmd_Show_Current_Data_Clear(); });
+    es.step([&] { otherWindows().clearCurrentData(); });
 }
 } // namespace
 

@@ -308,15 +308,3 @@ void KV_prefs::Select_stored_interface(const QString &value) {
 }
 
 } // namespace boxlink
-
-namespace core {
-
-// A transfer that could not reach the box scans the ports again.
-void BoostProgMain::Port_scan() {
-    if (portScan)
-        portScan();
-    else
-        ui::form<boxlink::KV_prefs>().Form_Activate();
-}
-
-} // namespace core
