@@ -37,6 +37,8 @@ struct CoreState {
 
     // Branding: the preference file in the program folder.
     QString Ini_file_name = QStringLiteral("RX30.ini");
+    // A failed write of the preference file was reported and none has succeeded since.
+    bool Ini_write_failure_shown = false;
 
     // Preferences loaded from the INI file at start-up.
     int COM_port = 1;

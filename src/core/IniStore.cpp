@@ -45,27 +45,59 @@ std::optional<QStringList> readLines(const QString &path) {
     return lines;
 }
 
+// Where a line's key ends: its first "=", else its first "]"; -1 for a line without
+// a key. Reads and writes share this rule, so a write replaces every line a read takes.
+qsizetype keyEnd(const QString &line) {
+    const qsizetype equals = line.indexOf(u'=');
+    return equals >= 0 ? equals : line.indexOf(u']');
+}
+
+bool isLineOf(const QString &line, const QString &lowerKey, qsizetype &sep) {
+    sep = keyEnd(line);
+    return sep >= 0 && line.left(sep).toLower() == lowerKey;
+}
+
+// The value texts of every line of `key`, in file order; nothing when the file
+// cannot be read.
+std::optional<QStringList> findValues(const QString &key) {
+    const std::optional<QStringList> lines = readLines(iniFilePath());
+    if (!lines) return std::nullopt;
+    const QString wanted = key.toLower();
+    QStringList values;
+    qsizetype sep = 0;
+    for (const QString &line : *lines)
+        if (isLineOf(line, wanted, sep)) values << line.mid(sep + 1);
+    return values;
+}
+
 // The value text of occurrence n, or nothing when the key has fewer lines; false
 // when the file cannot be read.
 bool findValue(const QString &key, int n, std::optional<QString> &found) {
-    const std::optional<QStringList> lines = readLines(iniFilePath());
-    if (!lines) return false;
-    const QString wanted = key.toLower();
-    int occurrence = 1;
+    const std::optional<QStringList> values = findValues(key);
+    if (!values) return false;
     found.reset();
-    for (const QString &line : *lines) {
-        qsizetype sep = line.indexOf(u'=');
-        if (sep < 0) sep = line.indexOf(u']');
-        if (sep < 0) continue;
-        if (line.left(sep).toLower() != wanted) continue;
-        if (occurrence == n) found = line.mid(sep + 1);
-        ++occurrence;
-    }
+    if (n >= 1 && n <= values->size()) found = values->at(n - 1);
     return true;
 }
 
 void showReadFailure() {
     core::messages().show(kReadFailed, platform::Buttons::Ok);
+}
+
+// A preference that is not saved is lost at the next start, so the user hears of it;
+// once for a run of failing writes (a window saves several keys at once), and again
+// only after a write has gone through.
+void noteWriteOutcome(bool written) {
+    CoreState &core = core::state();
+    if (written) {
+        core.Ini_write_failure_shown = false;
+        return;
+    }
+    if (core.Ini_write_failure_shown) return;
+    core.Ini_write_failure_shown = true;
+    core::messages().show("Could not save the settings to " + core.Ini_file_name +
+                              ". Check if the file or its folder is write protected",
+                          platform::Buttons::Ok, platform::Icon::Critical);
 }
 
 // Reads into a numeric variable: the whole value must be a number that fits.
@@ -127,16 +159,16 @@ void Write_ini_value(const QString &key, const QString &value) {
     if (QFileInfo::exists(path)) {
         // Rewriting a file we could not read would throw every other preference away.
         std::optional<QStringList> read = readLines(path);
-        if (!read) return;
+        if (!read) return noteWriteOutcome(false);
         lines = *read;
     }
     const QString wanted = key.toLower();
     const QString keyLine = key + "=" + value;
     bool written = false;
     QString out;
+    qsizetype sep = 0;
     for (const QString &line : lines) {
-        const qsizetype sep = line.indexOf(u'=');
-        if (sep >= 0 && line.left(sep).toLower() == wanted) {
+        if (isLineOf(line, wanted, sep)) {
             out += keyLine;
             written = true;
         } else {
@@ -147,10 +179,12 @@ void Write_ini_value(const QString &key, const QString &value) {
     if (!written) out += keyLine + "\r\n";
 
     const QString temp = tempFilePath();
-    if (!writeWhole(temp, out.toLatin1())) return;
+    if (!writeWhole(temp, out.toLatin1())) return noteWriteOutcome(false);
     // rename() replaces the old file in one step: readers see the old or the new file.
-    if (std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
-        QFile::remove(temp);
+    const bool renamed =
+        std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!renamed) QFile::remove(temp);
+    noteWriteOutcome(renamed);
 }
 
 void Init_ini_file() {
@@ -172,10 +206,13 @@ void Init_ini_file() {
         core.User_Preset_count = 0;
         core.User_Preset_list.assign(1, {});
         const QString pound = QString::fromLatin1("\xA3");
+        // One read of the file for all rows: a dealer's list runs to thousands.
+        const std::optional<QStringList> rows = findValues("preset_list");
+        if (!rows) showReadFailure();
         while (core.User_Preset_count < std::numeric_limits<int16_t>::max()) {
             ++core.User_Preset_count;
-            QString row;
-            Read_ini_value("preset_list", row, core.User_Preset_count);
+            const qsizetype at = core.User_Preset_count - 1;
+            const QString row = rows && at < rows->size() ? rows->at(at) : QString();
             const QString name = Text_between(row, "<", ">");
             if (name.isEmpty()) {
                 if (core.User_Preset_count == 1) {

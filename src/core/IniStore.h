@@ -19,9 +19,10 @@ void Read_ini_value(const QString &key, int &value, int n = 1);
 void Read_ini_value(const QString &key, int16_t &value, int n = 1);
 void Read_ini_value(const QString &key, double &value, int n = 1);
 
-// Every "=" line of `key` becomes key=value, or one such line is appended. The new
-// file is written whole beside the old one and then renamed over it, so the file is
-// never left half-written; a file that exists but cannot be read is not touched.
+// Every line a read takes for `key` (key "=" or key "]") becomes key=value, or one such
+// line is appended. The new file is written whole beside the old one and then renamed
+// over it, so the file is never left half-written; a file that exists but cannot be
+// read is not touched. A write that fails tells the user, once until a write succeeds.
 void Write_ini_value(const QString &key, const QString &value);
 
 // Loads the core preferences into the core state: the port, the card data folder,

@@ -1,5 +1,8 @@
 #include "link/InfoReply.h"
 
+#include <cmath>
+#include <optional>
+
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"
 
@@ -23,18 +26,26 @@ QString lineField(const QString &reply, const QString &marker, int offset) {
     return end < 0 ? QString() : reply.mid(start, end - start);
 }
 
+// The value rounded to a whole number; nothing when that number is beyond a 64-bit
+// integer (a garbled "9e99" must not reach the conversion).
+std::optional<long long> wholeValue(const QString &text) {
+    const double whole = core::roundHalfEven(core::numberValue(text));
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (!std::isfinite(whole) || whole < -kLimit || whole >= kLimit) return std::nullopt;
+    return static_cast<long long>(whole);
+}
+
 } // namespace
 
 QString serialNumberText(const QString &field) {
     if (field.size() >= 5 && field[4] == QLatin1Char('h'))
         return QString::number(256 * core::Hex_byte_value(field.left(2)) +
                                core::Hex_byte_value(field.mid(2, 2)));
-    return QString::number(static_cast<long long>(core::roundHalfEven(core::numberValue(field))));
+    return QString::number(wholeValue(field).value_or(0));
 }
 
 bool engineRunningFrom(const QString &status2) {
-    const auto n = static_cast<long long>(core::roundHalfEven(core::numberValue(status2)));
-    return n % 2 != 0;
+    return wholeValue(status2).value_or(0) % 2 != 0;
 }
 
 InfoFields parseInfoReply(const QString &reply) {

@@ -26,7 +26,8 @@ struct InfoFields {
 InfoFields parseInfoReply(const QString &reply);
 
 // The serial field: "0A1Bh" is two hexadecimal bytes (2587), else the leading
-// decimal number rounded to a whole one (halves to even).
+// decimal number rounded to a whole one (halves to even); 0 when that is beyond a
+// 64-bit integer.
 QString serialNumberText(const QString &field);
 
 // Odd status number = engine running; no number counts as 0.

@@ -52,10 +52,13 @@ LogDataRead readLogDataRows(const QString &text, int maxLines, LogTable &raw,
     const QStringView all(text);
     qsizetype start = 0;
     while (result.lines < maxLines) {
-        const qsizetype cr = all.indexOf(u'\r', start);
-        if (cr < 0) break;
-        const QStringView line = all.mid(start, cr - start);
-        const qsizetype lf = all.indexOf(u'\n', cr);
+        // The line's text ends at its CR, or at its LF in a file saved with LF alone.
+        qsizetype end = start;
+        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n')
+            ++end;
+        if (end == all.size()) break;
+        const QStringView line = all.mid(start, end - start);
+        const qsizetype lf = all.indexOf(u'\n', end);
         ++result.lines;
         if (!isHeader(line) && isRowLine(line)) {
             double *cells = raw.row(++result.rows);

@@ -15,8 +15,8 @@ struct LogDataRead {
     int lines = 0; // lines examined
 };
 
-// Walks at most `maxLines` CR-ended lines of `text` (a line ends at its CR; the next
-// starts after the LF that follows). Header lines (holding "RPM" or a lower-case "l")
+// Walks at most `maxLines` lines of `text` (a line's text ends at its CR or LF; the
+// next line starts after the LF that follows). Header lines (holding "RPM" or a lower-case "l")
 // and lines that are not "$" followed by fields are skipped. `examined(i)` runs after
 // the i-th line.
 LogDataRead readLogDataRows(const QString &text, int maxLines, LogTable &raw,

@@ -16,11 +16,13 @@ void warnIf(const Warn &warn, const QString &text) {
     if (warn) warn(text);
 }
 
-// Where a field that starts at `from` ends: its TAB, else ";", else CR; -1 for none.
+// Where a field that starts at `from` ends: its TAB, else ";", else the line end
+// (CR, or LF in a file saved with LF line ends); -1 for none.
 qsizetype fieldEnd(const QString &setting, qsizetype from) {
     qsizetype q = setting.indexOf(QLatin1Char('\t'), from);
     if (q < 0) q = setting.indexOf(QLatin1Char(';'), from);
-    if (q < 0) q = setting.indexOf(QLatin1Char('\r'), from);
+    for (qsizetype i = from; q < 0 && i < setting.size(); ++i)
+        if (setting[i] == QLatin1Char('\r') || setting[i] == QLatin1Char('\n')) q = i;
     return q;
 }
 
@@ -62,8 +64,9 @@ bool nextKeyedLine(const QString &text, const QString &key, qsizetype &from, QSt
     const qsizetype equals = text.indexOf(QLatin1Char('='), found);
     if (equals < 0) return false;
     const qsizetype start = equals + 2; // past "=" and the TAB after it
-    const qsizetype lineEnd = text.indexOf(core::kCrLf, std::min(start, text.size()));
-    from = lineEnd < 0 ? text.size() : lineEnd + 2;
+    // CR LF or a lone LF ends the line: a copy of the file may have lost its CRs.
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), std::min(start, text.size()));
+    from = lineEnd < 0 ? text.size() : lineEnd + 1;
     setting = start < from ? text.mid(start, from - start) : QString();
     setting.replace(QLatin1Char(','), QLatin1Char('.'));
     return true;

@@ -102,10 +102,16 @@ private:
                 put(g, QChar(uchar(c)));
                 break;
             case '\'': {
-                bool ok = false;
-                const int byte = in_.mid(pos_, 2).toInt(&ok, 16);
+                // Exactly two hex digits: a number parser would also take a sign or a
+                // blank, and give a character outside the code page.
+                const bool hex = pos_ + 1 < in_.size() && std::isxdigit(uchar(in_[pos_])) &&
+                                 std::isxdigit(uchar(in_[pos_ + 1]));
+                if (!hex) {
+                    putText(g, QStringLiteral("\\'"));
+                    break;
+                }
+                put(g, fromCodePage(in_.mid(pos_, 2).toInt(nullptr, 16)));
                 pos_ += 2;
-                if (ok) put(g, fromCodePage(byte));
                 break;
             }
             case '~':

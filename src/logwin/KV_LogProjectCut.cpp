@@ -44,18 +44,13 @@ void KV_Log::KV_Info_Data_File_Test() {
 
     for (const BlockTarget &t : kTargets) {
         const core::CutBlock &b = cut.*t.block;
-        switch (b.state) {
-        case core::CutBlock::State::Found:
-        case core::CutBlock::State::Missing:
-            log.*t.text = b.text;
-            if (b.state == core::CutBlock::State::Missing && t.defaultLayoutWhenMissing)
-                es.step([] { handoff::loadDefaultLayout(); });
-            break;
-        case core::CutBlock::State::Unclosed:
-            // Half a block is no block: the previous text stays.
-            if (core::state().Debug_mode) core::messages().show(QString::fromLatin1(t.missingCloseMessage));
-            break;
-        }
+        // Half a block (a truncated copy) is no block. Keeping the previous file's
+        // text instead would apply that file's settings again as this file's.
+        if (b.state == core::CutBlock::State::Unclosed && core::state().Debug_mode)
+            core::messages().show(QString::fromLatin1(t.missingCloseMessage));
+        log.*t.text = b.text;
+        if (b.state != core::CutBlock::State::Found && t.defaultLayoutWhenMissing)
+            es.step([] { handoff::loadDefaultLayout(); });
     }
     sensDefInFile_ = cut.sensDef.state == core::CutBlock::State::Found;
     if (sensDefInFile_ && Default_file_mode) log.Log_sens_def_saved_text = log.Log_sens_def_text;

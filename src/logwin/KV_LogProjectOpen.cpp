@@ -6,6 +6,7 @@
 #include "ui/Env.h"
 #include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
+#include "project/ProjectCutter.h"
 #include "project/ProjectTextFile.h"
 #include "logwin/KV_Log.h"
 #include "logwin/ProjectHandOff.h"
@@ -55,6 +56,14 @@ void KV_Log::Open_File(const QString &path) {
 
     step([&] { Check_If_Unsaved_File(); });
     if (!path.isEmpty()) {
+        std::optional<QByteArray> bytes = core::readFileBytes(path);
+        const bool readable = bytes && core::readableAsText(*bytes);
+        // Opening a file with nothing of a project in it would only empty the loaded log.
+        if (bytes && !core::holdsProjectSection(readable ? *bytes : core::repairedText(*bytes))) {
+            core::messages().show(QStringLiteral("This file contains no project data!"), platform::Buttons::Ok,
+                                platform::Icon::Critical);
+            return;
+        }
         step([&] {
             ProgressBar1.setWidth(width() - 400);
             main.ProgressBar1.setWidth(main.width() - 300);
@@ -65,8 +74,8 @@ void KV_Log::Open_File(const QString &path) {
         step([&] { showInfoFrame(File_Info_Frame); });
         if (!Default_file_mode) step([&] { Update_Current_Dir(path); });
 
-        if (std::optional<QByteArray> text = core::readTextBytes(path)) {
-            log.Project_file_text = std::move(*text);
+        if (readable) {
+            log.Project_file_text = std::move(*bytes);
         } else {
             repaired = true;
             step([&] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace core {
 
@@ -27,16 +28,31 @@ size_t nextLineStart(Bytes text, size_t at) {
     return lf == npos ? text.size() : lf + 1;
 }
 
+// Where the block's opening marker and its closing marker start; npos for a missing one.
+std::pair<size_t, size_t> blockMarkers(Bytes t, const SectionMarkers &markers) {
+    const QByteArray open = markers.open.toLatin1(), close = markers.close.toLatin1();
+    const size_t at = t.find(Bytes(open.constData(), size_t(open.size())));
+    if (at == npos) return {npos, npos};
+    return {at, t.find(Bytes(close.constData(), size_t(close.size())), at + size_t(open.size()))};
+}
+
 } // namespace
 
 CutBlock cutBlock(QByteArrayView v, const SectionMarkers &markers) {
     const Bytes t = bytes(v);
-    const QByteArray open = markers.open.toLatin1(), close = markers.close.toLatin1();
-    const size_t at = t.find(Bytes(open.constData(), size_t(open.size())));
+    const auto [at, end] = blockMarkers(t, markers);
     if (at == npos) return {CutBlock::State::Missing, emptyBlock(markers)};
-    const size_t end = t.find(Bytes(close.constData(), size_t(close.size())), at + size_t(open.size()));
-    if (end == npos) return {CutBlock::State::Unclosed, {}};
-    return {CutBlock::State::Found, text(t.substr(at, end + size_t(close.size()) - at))};
+    if (end == npos) return {CutBlock::State::Unclosed, emptyBlock(markers)};
+    return {CutBlock::State::Found, text(t.substr(at, end + size_t(markers.close.size()) - at))};
+}
+
+bool holdsProjectSection(QByteArrayView v) {
+    const Bytes t = bytes(v);
+    for (const SectionMarkers *m : {&kSensDefSection, &kRowDefSection, &kReadableSection, &kDatasetSection,
+                                    &kSettingsSection, &kLogDataSection})
+        if (blockMarkers(t, *m).second != npos) return true;
+    // A log cut short before its closing marker still gives its rows.
+    return countLines(cutLogData(v)) > 0;
 }
 
 QByteArrayView cutLogData(QByteArrayView v) {
@@ -72,9 +88,10 @@ int countLines(QByteArrayView v) {
 
 int countChannels(QByteArrayView v) {
     const Bytes t = bytes(v);
-    const size_t cr = t.find('\r');
-    if (cr == npos) return 0;
-    return int(std::count(t.begin(), t.begin() + ptrdiff_t(cr), ' '));
+    // CR, or LF in a file saved with LF line ends.
+    const size_t end = t.find_first_of("\r\n");
+    if (end == npos) return 0;
+    return int(std::count(t.begin(), t.begin() + ptrdiff_t(end), ' '));
 }
 
 ProjectCut cutProjectText(QByteArrayView text) {

@@ -14,7 +14,7 @@ struct CutBlock {
     enum class State {
         Found,    // `text` runs from the opening marker through the closing marker
         Missing,  // no opening marker: `text` is the empty block
-        Unclosed, // opening marker without a closing one: `text` is empty, keep the old block
+        Unclosed, // opening marker without a closing one: counts as missing, `text` is the empty block
     };
     State state = State::Missing;
     QString text;
@@ -24,7 +24,7 @@ struct ProjectCut {
     CutBlock sensDef, rowDef, readable, dataset, settings;
     // The row lines (through the CR LF of the last row, no markers or column header).
     QString logData;
-    // Lines of `logData` (not capped) and spaces in its first line up to its first CR.
+    // Lines of `logData` (not capped) and spaces in its first line up to its line end.
     int rows = 0;
     int channelCount = 0;
 };
@@ -33,6 +33,9 @@ ProjectCut cutProjectText(QByteArrayView text);
 ProjectCut cutProjectText(const QString &text);
 
 CutBlock cutBlock(QByteArrayView text, const SectionMarkers &markers);
+// Whether the text holds anything of a project: a whole block of one of the six
+// sections, or log rows (also those of an older log or of a log cut short).
+bool holdsProjectSection(QByteArrayView text);
 // Where the log rows are: inside "[log_data]" (behind a column header holding "RPM"
 // when there is one), else from an older log's "RPM AN1" header to the end.
 QByteArrayView cutLogData(QByteArrayView text);
@@ -40,7 +43,7 @@ QString cutLogData(const QString &text);
 // Every line feed ends a line; a last line without one counts too; "" has none.
 int countLines(QByteArrayView text);
 int countLines(const QString &text);
-// Spaces from the first character through the first CR; 0 without a CR.
+// Spaces from the first character up to the first CR or LF; 0 without either.
 int countChannels(QByteArrayView text);
 int countChannels(const QString &text);
 

@@ -44,6 +44,10 @@ bool readableAsText(const QByteArray &bytes) {
     return textEnd(bytes) == bytes.size();
 }
 
+std::optional<QByteArray> readFileBytes(const QString &path) {
+    return readBytes(path);
+}
+
 std::optional<QByteArray> readTextBytes(const QString &path) {
     std::optional<QByteArray> bytes = readBytes(path);
     if (!bytes || !readableAsText(*bytes)) return std::nullopt;
@@ -64,7 +68,9 @@ QString repairedPath(const QString &path) {
 }
 
 QByteArray repairedText(const QByteArray &bytes) {
-    const QByteArray input = textInput(bytes);
+    // The bytes that stop text input go; the lines behind them are as much the user's.
+    QByteArray input = bytes;
+    input.removeIf([](char c) { return c == '\0' || c == kEndOfFile; });
     QByteArray out;
     out.reserve(input.size() + 64);
     qsizetype start = 0;

@@ -4,7 +4,8 @@
 // The rule of text input on this system: a file can be read as text when it can be
 // opened and holds neither a NUL byte nor the end-of-file control byte 26; text input
 // stops at the first of those bytes. Files written elsewhere may carry such bytes
-// (a truncated copy, a filler at the end); the repair keeps what text input reads.
+// (a truncated copy, a filler at the end); the repair drops them and keeps every
+// line, those behind them included.
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -15,6 +16,8 @@ namespace core {
 QByteArray textInput(const QByteArray &bytes);
 bool readableAsText(const QByteArray &bytes);
 
+// The file's bytes as they are; nothing when it cannot be opened or read.
+std::optional<QByteArray> readFileBytes(const QString &path);
 // The whole file as Latin-1 text; nothing when it cannot be opened or is not text.
 std::optional<QString> readTextFile(const QString &path);
 // The same text as its bytes, one byte per character.
@@ -24,7 +27,8 @@ std::optional<QByteArray> readTextBytes(const QString &path);
 QString repairingCopyPath(const QString &path);
 QString repairedPath(const QString &path);
 
-// The lines of text input (a line ends at CR or CR LF), each followed by CR LF.
+// The lines of the bytes without their NUL and end-of-file bytes (a line ends at CR
+// or CR LF), each followed by CR LF.
 QByteArray repairedText(const QByteArray &bytes);
 
 struct RepairOutcome {

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "core/Context.h"
+#include "ui/EventBoundary.h"
 
 namespace ui {
 
@@ -22,6 +23,10 @@ void Timer::setInterval(int ms) {
     interval_ = ms;
     sync();
     notify();
+}
+
+void Timer::fire() {
+    if (onTimer) runFromEventLoop(name() + QStringLiteral("_Timer"), onTimer);
 }
 
 void Timer::sync() {

@@ -18,10 +18,9 @@ public:
     void setTimerEnabled(bool e);
     int interval() const { return interval_; }
     void setInterval(int ms);
-    // One tick, as the event loop would run it.
-    void fire() {
-        if (onTimer) onTimer();
-    }
+    // One tick, as the event loop runs it: a failure the handler lets out goes to
+    // the debug log under "<name>_Timer".
+    void fire();
     Handler onTimer;
 
 private:

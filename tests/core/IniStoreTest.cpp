@@ -112,8 +112,8 @@ TEST_F(IniStore, WriteReplacesEveryLineOfTheKeyOrAppendsOne) {
         {"COMPORT1=3\r\nx=1\r\n", "comport1", "4", "comport1=4\r\nx=1\r\n"},
         {"dup=1\r\nother=2\r\nDUP=3\r\n", "Dup", "9", "Dup=9\r\nother=2\r\nDup=9\r\n"},
         {"x=1\r\n", "new", "v", "x=1\r\nnew=v\r\n"},
-        {"x=1", "new", "v", "x=1\r\nnew=v\r\n"}, // last line without its end
-        {"Engine_Config]x\r\n", "Engine_Config", "y", "Engine_Config]x\r\nEngine_Config=y\r\n"},
+        {"x=1", "new", "v", "x=1\r\nnew=v\r\n"},                              // last line without its end
+        {"Engine_Config]x\r\n", "Engine_Config", "y", "Engine_Config=y\r\n"}, // a read takes "]" lines too
         {"[s]\r\n\r\n; note\r\nk=1\r\n", "k", "2", "[s]\r\n\r\n; note\r\nk=2\r\n"},
         {"a\nk=1\n", "k", "2", "a\r\nk=2\r\n"}, // plain LF lines come back with CR LF
         {"k=1\r\n", "k", "a=b", "k=a=b\r\n"},

@@ -25,13 +25,13 @@ TEST(ProjectCutter, CutsEachBlockFromItsOpeningThroughItsClosingMarker) {
     EXPECT_EQ(cut.rows, 0);
 }
 
-TEST(ProjectCutter, AnUnclosedBlockIsReportedAndGivesNoText) {
+TEST(ProjectCutter, AnUnclosedBlockIsReportedAndCountsAsMissing) {
     const QString text =
         "[end log_settings]\r\n[log_settings]\r\nL\r\n[log_sens_def]\r\n[end log_sens_def]\r\n";
     const ProjectCut cut = cutProjectText(text);
     EXPECT_EQ(cut.settings.state, State::Unclosed)
         << "a closing marker before the opening one does not close it";
-    EXPECT_TRUE(cut.settings.text.isEmpty());
+    EXPECT_EQ(cut.settings.text, "[log_settings]\r\n[end log_settings]\r\n");
     EXPECT_EQ(cut.sensDef.state, State::Found);
 }
 

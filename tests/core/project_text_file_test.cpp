@@ -46,7 +46,8 @@ TEST(ProjectTextFile, RepairedTextEndsEveryLineWithCrLf) {
         {"a\r\n\r\nb", "a\r\n\r\nb\r\n"},
         {QByteArray("a\r\nb\x1a"
                     "tail\r\n"),
-         "a\r\nb\r\n"},
+         "a\r\nbtail\r\n"}, // the unreadable byte goes, the rest stays
+        {QByteArray("a\0\r\n\0\0\r\nc\x1a\r\nd", 13), "a\r\n\r\nc\r\nd\r\n"},
         {"", ""},
     };
     for (const auto &[bytes, repaired] : cases)
@@ -73,7 +74,7 @@ TEST(ProjectTextFile, RepairKeepsABackupAndReplacesTheFileWithItsLines) {
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(readAll(dir.filePath("run1.vpj_repairing_copy.vpj")), original + "\r\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("run1.vpj_repaired.vpj")));
-    EXPECT_EQ(r.text, "[log_sens_def]\r\nS\r\n[end log_sens_def]\r\n");
+    EXPECT_EQ(r.text, "[log_sens_def]\r\nS\r\n[end log_sens_def] garbage\r\n");
     EXPECT_EQ(readAll(path), r.text + "\r\n");
     EXPECT_EQ(r.foundLength, 47);
     EXPECT_EQ(r.repairedLength, r.text.size());

@@ -115,7 +115,10 @@ TEST_F(ProjectOpen, ARepairedFileKeepsABackupAndTheOpenGoesOn) {
 
     EXPECT_EQ(readFile("run1.vpj_repairing_copy.vpj"), original + "\r\n");
     EXPECT_FALSE(QFile::exists(path("run1.vpj_repaired.vpj")));
-    const QByteArray repaired = original.left(original.indexOf('\x1a'));
+    // Only the unreadable bytes go: the line behind them stays.
+    QByteArray repaired = original;
+    repaired.removeIf([](char c) { return c == '\0' || c == '\x1a'; });
+    ASSERT_TRUE(repaired.endsWith("[end log_data]\r\n junk\r\n"));
     EXPECT_EQ(readFile("run1.vpj"), repaired + "\r\n");
     const qsizetype difference = repaired.size() - original.size();
     EXPECT_EQ(log().caption(),
@@ -139,12 +142,14 @@ TEST_F(ProjectOpen, AMissingFileCannotBeRepairedAndNothingIsCreated) {
     EXPECT_EQ(QDir(tmp.path()).entryList({"gone*"}, QDir::Files), QStringList{});
 }
 
-TEST_F(ProjectOpen, AnUnclosedBlockKeepsThePreviousText) {
+TEST_F(ProjectOpen, AnUnclosedBlockCountsAsMissingAndNothingOfThePreviousFileStays) {
     auto &log_ = app().log;
     log_.Log_settings_text = "[log_settings]\r\nprevious\r\n[end log_settings]\r\n";
     log_.Project_file_text = "[log_settings]\r\nLog_Settings=\tcut short\r\n";
+    log_.Signal_channel_RPM = 0;
     log().KV_Info_Data_File_Test();
-    EXPECT_EQ(log_.Log_settings_text, "[log_settings]\r\nprevious\r\n[end log_settings]\r\n");
+    EXPECT_EQ(log_.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
+    EXPECT_NE(log_.Signal_channel_RPM, 0) << "the default layout stands in, as for a missing block";
     EXPECT_EQ(log_.Log_row_def_text, "[log_row_def]\r\n[end log_row_def]\r\n");
     EXPECT_TRUE(fakes->messages->shown.empty()) << "the warning shows in debug mode only";
 

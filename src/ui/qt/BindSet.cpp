@@ -6,6 +6,7 @@
 
 #include "core/Failure.h"
 #include "platform/Platform.h"
+#include "ui/EventBoundary.h"
 
 namespace ui::qt {
 
@@ -20,13 +21,15 @@ void BindSet::follow(Control &model, QWidget *widget, std::function<void()> refr
 }
 
 void BindSet::act(Control &model, const std::function<void()> &action) {
-    try {
-        action();
-    } catch (const core::Failure &) {
-        // Refused: show the model's value again.
-        for (const Follow &f : follows_)
-            if (f.model == &model) f.refresh();
-    }
+    runFromEventLoop(model.name(), [&] {
+        try {
+            action();
+        } catch (const core::Failure &) {
+            // Refused: show the model's value again.
+            for (const Follow &f : follows_)
+                if (f.model == &model) f.refresh();
+        }
+    });
 }
 
 void BindSet::followDeferred(Control &model, QWidget *widget, std::function<void()> refresh) {

@@ -26,7 +26,8 @@ public:
     // changes made by one handler is drawn once, when the event loop next runs.
     void followDeferred(Control &model, QWidget *widget, std::function<void()> refresh);
     // Runs a user's action on the model. A refused set leaves the model as it was,
-    // so the widget is refreshed back to the model's value.
+    // so the widget is refreshed back to the model's value; any other failure is
+    // logged under the control's name.
     void act(Control &model, const std::function<void()> &action);
     // The widget of a model, or null.
     QWidget *widgetOf(const Control *model) const;
