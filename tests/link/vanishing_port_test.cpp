@@ -29,7 +29,7 @@ TEST_F(VanishingPort, TheLineErrorIsAnEventARequestFailsAndThePortWillNotReopen)
     EXPECT_EQ(events, std::vector{boxlink::CommEvent::Error});
 
     QString reply = "old reply";
-    EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
+    EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.1, 129, reply));
     EXPECT_TRUE(reply.isEmpty());
 
     EXPECT_TRUE(boxlink::Control_MSComm(false));
