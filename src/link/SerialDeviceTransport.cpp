@@ -12,30 +12,41 @@ constexpr int kWriteWaitMs = 2000;
 
 QSerialPort::Parity parityOf(Parity p) {
     switch (p) {
-    case Parity::Even: return QSerialPort::EvenParity;
-    case Parity::Odd: return QSerialPort::OddParity;
-    case Parity::Mark: return QSerialPort::MarkParity;
-    case Parity::Space: return QSerialPort::SpaceParity;
-    case Parity::None: break;
+    case Parity::Even:
+        return QSerialPort::EvenParity;
+    case Parity::Odd:
+        return QSerialPort::OddParity;
+    case Parity::Mark:
+        return QSerialPort::MarkParity;
+    case Parity::Space:
+        return QSerialPort::SpaceParity;
+    case Parity::None:
+        break;
     }
     return QSerialPort::NoParity;
 }
 
 QSerialPort::StopBits stopBitsOf(StopBits s) {
     switch (s) {
-    case StopBits::OneAndHalf: return QSerialPort::OneAndHalfStop;
-    case StopBits::Two: return QSerialPort::TwoStop;
-    case StopBits::One: break;
+    case StopBits::OneAndHalf:
+        return QSerialPort::OneAndHalfStop;
+    case StopBits::Two:
+        return QSerialPort::TwoStop;
+    case StopBits::One:
+        break;
     }
     return QSerialPort::OneStop;
 }
 
 QSerialPort::FlowControl flowOf(Handshake h) {
     switch (h) {
-    case Handshake::XonXoff: return QSerialPort::SoftwareControl;
+    case Handshake::XonXoff:
+        return QSerialPort::SoftwareControl;
     case Handshake::RtsCts:
-    case Handshake::Both: return QSerialPort::HardwareControl;
-    case Handshake::None: break;
+    case Handshake::Both:
+        return QSerialPort::HardwareControl;
+    case Handshake::None:
+        break;
     }
     return QSerialPort::NoFlowControl;
 }
@@ -47,11 +58,14 @@ public:
         QObject::connect(&port_, &QSerialPort::readyRead, &context_, [this] {
             if (inputArrived) inputArrived();
         });
-        QObject::connect(&port_, &QSerialPort::errorOccurred, &context_, [this](QSerialPort::SerialPortError e) {
-            // Settings a device cannot take (a pseudo-terminal has no modem lines) are no line failure.
-            if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || configuring_) return;
-            if (failed) failed();
-        });
+        QObject::connect(&port_, &QSerialPort::errorOccurred, &context_,
+                         [this](QSerialPort::SerialPortError e) {
+                             // Settings a device cannot take (a pseudo-terminal has no modem lines) are no
+                             // line failure.
+                             if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || configuring_)
+                                 return;
+                             if (failed) failed();
+                         });
     }
 
     OpenError open(QString &why) override {
@@ -132,7 +146,8 @@ private:
         if (port_.isOpen()) {
             // Lines a device does not have (a pseudo-terminal has no modem lines) are left alone.
             port_.setDataTerminalReady(settings_.dtr);
-            if (flowOf(settings_.handshake) != QSerialPort::HardwareControl) port_.setRequestToSend(settings_.rts);
+            if (flowOf(settings_.handshake) != QSerialPort::HardwareControl)
+                port_.setRequestToSend(settings_.rts);
         }
         port_.clearError();
         configuring_ = false;

@@ -28,7 +28,8 @@ protected:
     QString time() const { return boxlink::timeOfDay(); }
     // What the box received; on a pseudo-terminal with slack for a byte the line holds back.
     QByteArray sent() {
-        if (!sim->inMemory()) sim->waitForReceived(static_cast<size_t>(sim->receivedBytes().size()) + 1, 0.15);
+        if (!sim->inMemory())
+            sim->waitForReceived(static_cast<size_t>(sim->receivedBytes().size()) + 1, 0.15);
         return sim->receivedBytes();
     }
     boxlink::LinkState &link() { return app().link; }

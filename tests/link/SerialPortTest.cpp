@@ -118,6 +118,7 @@ TEST_P(Port, ReceiveEventRunsOnlyWhenEventsArePumped) {
     EXPECT_EQ(buffered, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, Port, ::testing::Values(BoxLine::Memory, BoxLine::Pty), testing_support::lineName);
+INSTANTIATE_TEST_SUITE_P(Lines, Port, ::testing::Values(BoxLine::Memory, BoxLine::Pty),
+                         testing_support::lineName);
 
 } // namespace

@@ -168,7 +168,8 @@ protected:
 
 TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
     // On the device only a known box with a slave: no query, so one settle wait instead of two.
-    const std::vector<bool> slaves = GetParam() == BoxLine::Pty ? std::vector{true} : std::vector{false, true};
+    const std::vector<bool> slaves =
+        GetParam() == BoxLine::Pty ? std::vector{true} : std::vector{false, true};
     for (bool slave : slaves) {
         for (int i = 0; i < core::kImageSize; ++i)
             app().core.CardBytes[size_t(i)] = uint8_t(i * 13 + 1);
