@@ -1,8 +1,9 @@
 #pragma once
 // The program's serial port object: a message-based port control over a byte line
 // (link/Transport.h), the system's serial device unless LinkState::transports opens
-// another for the device path. Its properties are set while it is closed and take effect when it
-// opens; a failing open, a bad setting or I/O on a closed port throws core::Failure.
+// another for the device path. Its properties are set while it is closed and take
+// effect when it opens; a failing open, a bad setting or I/O on a closed port throws
+// core::Failure.
 //
 // Bytes pass unchanged both ways (one character per byte, Latin-1). The receive
 // event is delivered only while window events are pumped (Clock::processEvents);
