@@ -28,6 +28,8 @@ struct LinkState {
     // Where COM numbers come from (the system's tty devices; tests list their own).
     // Declared before the port, which resolves its number through it.
     std::unique_ptr<PortSource> portSource;
+    // Opens the line behind a device path; unset (or giving none): the serial device.
+    TransportFactory transports;
     // The main window's serial port; its receive event runs MSComm1_OnComm.
     SerialPort MSComm1;
     int Baud_rate = 115200;

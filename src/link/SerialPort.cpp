@@ -1,7 +1,9 @@
 #include "link/SerialPort.h"
 
-#include <QElapsedTimer>
-#include <QSerialPort>
+#include <QObject>
+#include <QStringList>
+#include <map>
+#include <optional>
 
 #include "link/LinkState.h"
 #include "core/Failure.h"
@@ -9,88 +11,54 @@
 namespace boxlink {
 namespace {
 
-struct Framing {
-    qint32 baud = 115200;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
-};
-
-std::optional<Framing> parseSettings(const QString &text) {
+std::optional<LineSettings> parseSettings(const QString &text) {
     const QStringList parts = text.split(',');
     if (parts.size() != 4) return std::nullopt;
-    Framing f;
+    LineSettings f;
     bool ok = false;
     f.baud = parts[0].trimmed().toInt(&ok);
     if (!ok || f.baud <= 0) return std::nullopt;
-    static const std::map<QString, QSerialPort::Parity> parities = {{"n", QSerialPort::NoParity},
-                                                                    {"e", QSerialPort::EvenParity},
-                                                                    {"o", QSerialPort::OddParity},
-                                                                    {"m", QSerialPort::MarkParity},
-                                                                    {"s", QSerialPort::SpaceParity}};
+    static const std::map<QString, Parity> parities = {{"n", Parity::None},
+                                                       {"e", Parity::Even},
+                                                       {"o", Parity::Odd},
+                                                       {"m", Parity::Mark},
+                                                       {"s", Parity::Space}};
     auto p = parities.find(parts[1].trimmed().toLower());
     if (p == parities.end()) return std::nullopt;
     f.parity = p->second;
     int bits = parts[2].trimmed().toInt(&ok);
     if (!ok || bits < 5 || bits > 8) return std::nullopt;
-    f.dataBits = static_cast<QSerialPort::DataBits>(bits);
-    static const std::map<QString, QSerialPort::StopBits> stops = {
-        {"1", QSerialPort::OneStop}, {"1.5", QSerialPort::OneAndHalfStop}, {"2", QSerialPort::TwoStop}};
+    f.dataBits = bits;
+    static const std::map<QString, StopBits> stops = {
+        {"1", StopBits::One}, {"1.5", StopBits::OneAndHalf}, {"2", StopBits::Two}};
     auto s = stops.find(parts[3].trimmed());
     if (s == stops.end()) return std::nullopt;
     f.stopBits = s->second;
     return f;
 }
 
-QSerialPort::FlowControl flowOf(Handshake h) {
-    switch (h) {
-    case Handshake::XonXoff:
-        return QSerialPort::SoftwareControl;
-    case Handshake::RtsCts:
-    case Handshake::Both:
-        return QSerialPort::HardwareControl;
-    case Handshake::None:
-        break;
-    }
-    return QSerialPort::NoFlowControl;
-}
-
-// Output is handed to the system at once; a stalled line keeps the rest in the
-// port's buffer, which the event loop drains later.
-constexpr int kWriteWaitMs = 2000;
-
 } // namespace
 
 class SerialPort::Impl {
 public:
-    explicit Impl(SerialPort *owner) : owner_(owner) {
-        QObject::connect(&port, &QSerialPort::readyRead, &context, [this] { received(); });
-        QObject::connect(&port, &QSerialPort::errorOccurred, &context,
-                         [this](QSerialPort::SerialPortError e) {
-                             // Settings a device cannot take (a pseudo-terminal has no modem lines) are no
-                             // line event.
-                             if (e == QSerialPort::NoError || e == QSerialPort::TimeoutError || configuring)
-                                 return;
-                             post(CommEvent::Error);
-                         });
-    }
+    explicit Impl(SerialPort *owner) : owner_(owner) {}
 
-    // Moves what the system has received into the port's buffer, running no events.
-    void collect(int waitMs) {
-        if (!port.isOpen()) return;
-        port.waitForReadyRead(waitMs);
-        if (port.error() == QSerialPort::TimeoutError) port.clearError();
+    void attach(std::unique_ptr<Transport> transport) {
+        line = std::move(transport);
+        line->inputArrived = [this] { received(); };
+        line->failed = [this] { post(CommEvent::Error); };
+        receivePosted = false;
     }
+    bool isOpen() const { return line && line->isOpen(); }
 
-    QSerialPort port;
+    std::unique_ptr<Transport> line;
     QObject context;
     bool receivePosted = false;
-    bool configuring = false;
 
 private:
     void received() {
         int threshold = owner_->rThreshold_;
-        if (threshold > 0 && !receivePosted && port.bytesAvailable() >= threshold) {
+        if (threshold > 0 && !receivePosted && line->bytesAvailable() >= threshold) {
             receivePosted = true;
             post(CommEvent::Receive);
         }
@@ -103,9 +71,9 @@ private:
             [this, e] {
                 if (e == CommEvent::Receive) {
                     receivePosted = false;
-                    if (!port.isOpen() || port.bytesAvailable() < owner_->rThreshold_) return;
+                    if (!isOpen() || line->bytesAvailable() < owner_->rThreshold_) return;
                 }
-                if (port.isOpen()) owner_->deliver(e);
+                if (isOpen()) owner_->deliver(e);
             },
             Qt::QueuedConnection);
     }
@@ -116,7 +84,11 @@ private:
 SerialPort::SerialPort() = default;
 
 SerialPort::~SerialPort() {
-    if (impl_ && impl_->port.isOpen()) impl_->port.close();
+    if (portOpen()) impl_->line->close();
+}
+
+Transport &SerialPort::line() {
+    return *impl_->line;
 }
 
 void SerialPort::setCommPort(int n) {
@@ -132,56 +104,50 @@ void SerialPort::setSettings(const QString &text) {
 }
 
 bool SerialPort::portOpen() const {
-    return impl_ && impl_->port.isOpen();
+    return impl_ && impl_->isOpen();
 }
 
 void SerialPort::setPortOpen(bool open) {
     if (!open) {
-        if (portOpen()) impl_->port.close();
+        if (portOpen()) impl_->line->close();
         return;
     }
     if (portOpen()) core::fail(kPortAlreadyOpen);
     QString path;
-    if (boxlink::hasState() && boxlink::state().portSource)
-        path = boxlink::state().portSource->devicePath(commPort_);
-    if (path.isEmpty()) core::fail(kInvalidPortNumber);
-    if (!impl_) impl_ = std::make_unique<Impl>(this);
-    QSerialPort &p = impl_->port;
-    p.setPortName(path);
-    p.setReadBufferSize(inBufferSize_);
-    apply();
-    impl_->configuring = true;
-    const bool opened = p.open(QIODevice::ReadWrite);
-    impl_->configuring = false;
-    if (!opened) {
-        auto error = p.error();
-        QString text = p.errorString();
-        p.clearError();
-        if (error == QSerialPort::DeviceNotFoundError) core::fail(kInvalidPortNumber);
-        if (error == QSerialPort::PermissionError) core::fail(kPortAlreadyOpen);
-        core::fail(text);
+    TransportFactory transports;
+    if (boxlink::hasState()) {
+        auto &link = boxlink::state();
+        if (link.portSource) path = link.portSource->devicePath(commPort_);
+        transports = link.transports;
     }
-    impl_->receivePosted = false;
+    if (path.isEmpty()) core::fail(kInvalidPortNumber);
+    std::unique_ptr<Transport> transport = transports ? transports(path) : nullptr;
+    if (!transport) transport = makeSerialTransport(path);
+    if (!impl_) impl_ = std::make_unique<Impl>(this);
+    impl_->attach(std::move(transport));
     apply();
+    QString why;
+    switch (impl_->line->open(why)) {
+    case OpenError::None:
+        return;
+    case OpenError::NotFound:
+        core::fail(kInvalidPortNumber);
+    case OpenError::InUse:
+        core::fail(kPortAlreadyOpen);
+    case OpenError::Other:
+        break;
+    }
+    core::fail(why);
 }
 
 void SerialPort::apply() {
-    if (!impl_) return;
-    QSerialPort &p = impl_->port;
-    impl_->configuring = true;
-    Framing f = *parseSettings(settings_);
-    p.setBaudRate(f.baud);
-    p.setParity(f.parity);
-    p.setDataBits(f.dataBits);
-    p.setStopBits(f.stopBits);
-    p.setFlowControl(flowOf(handshake_));
-    if (p.isOpen()) {
-        // Lines a device does not have (a pseudo-terminal has no modem lines) are left alone.
-        p.setDataTerminalReady(dtr_);
-        if (flowOf(handshake_) != QSerialPort::HardwareControl) p.setRequestToSend(rts_);
-    }
-    p.clearError();
-    impl_->configuring = false;
+    if (!impl_ || !impl_->line) return;
+    LineSettings s = *parseSettings(settings_);
+    s.handshake = handshake_;
+    s.dtr = dtr_;
+    s.rts = rts_;
+    s.inBufferSize = inBufferSize_;
+    impl_->line->configure(s);
 }
 
 void SerialPort::setDTREnable(bool on) {
@@ -223,22 +189,18 @@ void SerialPort::setRThreshold(int n) {
 
 int SerialPort::inBufferCount() {
     if (!portOpen()) core::fail(kPortNotOpen);
-    impl_->collect(0);
-    return static_cast<int>(impl_->port.bytesAvailable());
+    return static_cast<int>(line().bytesAvailable());
 }
 
 void SerialPort::setInBufferCount(int n) {
     if (!portOpen()) core::fail(kPortNotOpen);
     if (n != 0) core::fail(core::kInvalidPropertyValue);
-    impl_->collect(0);
-    impl_->port.clear(QSerialPort::Input);
-    impl_->port.readAll();
+    line().discardInput();
 }
 
 QByteArray SerialPort::inputBytes() {
     if (!portOpen()) core::fail(kPortNotOpen);
-    impl_->collect(0);
-    QByteArray bytes = inputLen_ > 0 ? impl_->port.read(inputLen_) : impl_->port.readAll();
+    QByteArray bytes = line().read(inputLen_);
     if (nullDiscard_) bytes.replace('\0', QByteArray());
     return bytes;
 }
@@ -253,19 +215,12 @@ void SerialPort::output(const QString &text) {
 
 void SerialPort::output(const QByteArray &bytes) {
     if (!portOpen()) core::fail(kPortNotOpen);
-    QSerialPort &p = impl_->port;
-    p.write(bytes);
-    p.flush();
-    QElapsedTimer t;
-    t.start();
-    while (p.bytesToWrite() > 0 && t.elapsed() < kWriteWaitMs)
-        p.waitForBytesWritten(50);
-    if (p.error() == QSerialPort::TimeoutError) p.clearError();
+    line().write(bytes);
 }
 
 void SerialPort::waitForInput(int ms) {
     if (!portOpen()) core::fail(kPortNotOpen);
-    impl_->collect(ms);
+    line().waitForInput(ms);
 }
 
 void SerialPort::deliver(CommEvent e) {

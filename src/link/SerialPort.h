@@ -1,7 +1,9 @@
 #pragma once
-// The program's serial port object: a message-based port control over the system's
-// serial service. Its properties are set while it is closed and take effect when it
-// opens; a failing open, a bad setting or I/O on a closed port throws core::Failure.
+// The program's serial port object: a message-based port control over a byte line
+// (link/Transport.h), the system's serial device unless LinkState::transports opens
+// another for the device path. Its properties are set while it is closed and take
+// effect when it opens; a failing open, a bad setting or I/O on a closed port throws
+// core::Failure.
 //
 // Bytes pass unchanged both ways (one character per byte, Latin-1). The receive
 // event is delivered only while window events are pumped (Clock::processEvents);
@@ -11,10 +13,11 @@
 #include <functional>
 #include <memory>
 
+#include "link/Transport.h"
+
 namespace boxlink {
 
 enum class CommEvent { None, Receive, Error };
-enum class Handshake { None, XonXoff, RtsCts, Both };
 
 // Failure texts of the port.
 inline const QString kPortAlreadyOpen = QStringLiteral("Port already open");
@@ -77,6 +80,7 @@ private:
     class Impl;
     void apply();
     void deliver(CommEvent e);
+    Transport &line();
 
     int commPort_ = 1;
     QString settings_ = QStringLiteral("115200,n,8,1");

@@ -464,7 +464,7 @@ TEST_F(StartUpWithBox, TouchingTheWindowsScansNoPortAndWritesNoFile) {
     ui::form<BoostProgMain>();
     ui::form<boxlink::KV_prefs>();
     ui::form<logging::KV_Log>();
-    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "");
     EXPECT_EQ(QDir(fakes->folders->program).entryList(QDir::Files), QStringList{});
     EXPECT_FALSE(app().link.MSComm1.portOpen());
 }

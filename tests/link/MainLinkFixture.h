@@ -11,7 +11,8 @@ namespace testing_support {
 
 class MainLinkFixture : public LinkFixture {
 protected:
-    MainLinkFixture() : w(ui::form<core::BoostProgMain>()), log(ui::form<logging::KV_Log>()) {
+    explicit MainLinkFixture(BoxLine kind = BoxLine::Memory)
+        : LinkFixture(kind), w(ui::form<core::BoostProgMain>()), log(ui::form<logging::KV_Log>()) {
         app().core.COM_port = kSimCom;
         // Open, so that a missing error line is really missing.
         app().debugLog.open(programFile("Debug_file.log"));
@@ -25,9 +26,10 @@ protected:
     }
 
     QString time() const { return boxlink::timeOfDay(); }
+    // What the box received; on a pseudo-terminal with slack for a byte the line holds back.
     QByteArray sent() {
-        // Slack for a byte the line holds back.
-        sim->waitForReceived(static_cast<size_t>(sim->receivedBytes().size()) + 1, 0.15);
+        if (!sim->inMemory())
+            sim->waitForReceived(static_cast<size_t>(sim->receivedBytes().size()) + 1, 0.15);
         return sim->receivedBytes();
     }
     boxlink::LinkState &link() { return app().link; }

@@ -19,8 +19,7 @@ TEST_F(Request, ClosedPortFailsAtOnceAndSendsNothing) {
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
     EXPECT_EQ(reply, "kept");
     EXPECT_EQ(ui::form<core::BoostProgMain>().rs232_text.text(), "Port not open");
-    // Anything written would have reached the box long before this.
-    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "");
 }
 
 TEST_F(Request, CollectsTheAnswerOfTheRequest) {
@@ -41,15 +40,13 @@ TEST_F(Request, BusyAnswersAreResentElevenTimesThenGivenUp) {
     // A time-out long enough that the resends, not the clock, end the request.
     EXPECT_FALSE(boxlink::Send_Wait_Rec("R", 10.0, 1028, reply));
     EXPECT_TRUE(reply.isEmpty()) << "the answer to the last resend is not awaited";
-    ASSERT_TRUE(sim->waitForReceived(12, 2.0));
     const auto log = sim->received();
-    ASSERT_EQ(log.size(), 12u);
+    ASSERT_EQ(log.size(), 12u) << "the request and eleven resends";
     for (size_t i = 1; i < log.size(); ++i) {
         EXPECT_EQ(log[i].byte, 'R');
-        EXPECT_GE(log[i].time - log[i - 1].time, 0.045) << "resend " << i << " came without its pause";
+        EXPECT_GE(log[i].time - log[i - 1].time, 0.05) << "resend " << i << " came without its pause";
     }
-    // The call has returned, so whatever it wrote is on its way; a twelfth resend would show here.
-    EXPECT_FALSE(sim->waitForReceived(13, 0.3)) << "resent more than eleven times";
+    EXPECT_LT(log.back().time - log.front().time, 10.0) << "the resends, not the time-out, ended it";
 }
 
 TEST_F(Request, AFewBusyAnswersThenTheBlock) {
@@ -73,10 +70,7 @@ TEST_F(Request, NoCompleteAnswerFailsAndKeepsWhatArrived) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::shortReply('v', 10)); });
     QString reply;
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
-    // Slack: the ten characters may be held back briefly by the line.
-    QString more;
-    if (reply.size() < 10) boxlink::Send_Wait_Rec("", 2.0, 10 - static_cast<int>(reply.size()), more);
-    EXPECT_EQ(reply + more, "VELMORARX3");
+    EXPECT_EQ(reply, "VELMORARX3");
 }
 
 TEST_F(Request, PortFailuresAfterTheWriteAreLoggedOnceAndTheCountDecides) {
@@ -104,7 +98,7 @@ TEST_F(Request, PortLostDuringTheFlushPauseFailsWithoutWriting) {
     EXPECT_EQ(ui::form<core::BoostProgMain>().rs232_text.text(), "Port not open");
     EXPECT_TRUE(reply.isEmpty());
     EXPECT_TRUE(debugLines().isEmpty()) << "no write was tried";
-    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "");
 }
 
 TEST_F(Request, CharactersQueuedBeforeARequestNeverAppearInItsReply) {
@@ -124,7 +118,7 @@ TEST_F(Request, EmptyRequestOnlyCollectsOntoTheReply) {
     // A zero time-out: the read that follows the deadline still counts.
     EXPECT_TRUE(boxlink::Send_Wait_Rec("", 0.0, 4, reply));
     EXPECT_EQ(reply, "abcd");
-    EXPECT_FALSE(sim->waitForReceived(1, 0.2)) << "an empty request writes nothing";
+    EXPECT_EQ(sim->receivedBytes(), "") << "an empty request writes nothing";
 }
 
 TEST_F(Request, TheReplyMayHoldMoreThanExpected) {

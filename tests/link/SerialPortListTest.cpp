@@ -11,8 +11,10 @@ using boxlink::clsSerialPortList;
 using boxlink::PortDevice;
 using testing_support::LinkFixture;
 
+// Existence is a device file on disk: the simulator is on a pseudo-terminal.
 class PortList : public LinkFixture {
 protected:
+    PortList() : LinkFixture(testing_support::BoxLine::Pty) {}
     // Replaces the fixture's listing with `source`.
     boxlink::ListedPortSource &freshSource() {
         auto s = std::make_unique<boxlink::ListedPortSource>();

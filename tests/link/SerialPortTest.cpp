@@ -6,9 +6,14 @@
 
 namespace {
 
+using testing_support::BoxLine;
 using testing_support::LinkFixture;
 
-class Port : public LinkFixture {};
+// The port's behaviour is the same on a user's device and on the in-memory line.
+class Port : public LinkFixture, public ::testing::WithParamInterface<BoxLine> {
+protected:
+    Port() : LinkFixture(GetParam()) {}
+};
 
 QByteArray allByteValues() {
     QByteArray b;
@@ -17,7 +22,7 @@ QByteArray allByteValues() {
     return b;
 }
 
-TEST_F(Port, EveryByteValuePassesUnchangedBothWays) {
+TEST_P(Port, EveryByteValuePassesUnchangedBothWays) {
     openPort();
     const QByteArray all = allByteValues();
     sim->send(all + all);
@@ -29,7 +34,7 @@ TEST_F(Port, EveryByteValuePassesUnchangedBothWays) {
     EXPECT_EQ(sim->receivedBytes(), all);
 }
 
-TEST_F(Port, OpensAtEitherSpeedAndRefusesASecondHolder) {
+TEST_P(Port, OpensAtEitherSpeedAndRefusesASecondHolder) {
     for (const char *settings : {"115200,n,8,1", "625000,n,8,1"}) {
         openPort(settings);
         EXPECT_TRUE(port().portOpen()) << settings;
@@ -47,7 +52,7 @@ TEST_F(Port, OpensAtEitherSpeedAndRefusesASecondHolder) {
     }
 }
 
-TEST_F(Port, OpenFailuresAndBadSettings) {
+TEST_P(Port, OpenFailuresAndBadSettings) {
     port().setCommPort(7); // listed nowhere
     try {
         port().setPortOpen(true);
@@ -72,7 +77,7 @@ TEST_F(Port, OpenFailuresAndBadSettings) {
     EXPECT_THROW(port().output(QString("v")), core::Failure);
 }
 
-TEST_F(Port, ReadLengthDiscardAndNullCharacters) {
+TEST_P(Port, ReadLengthDiscardAndNullCharacters) {
     openPort();
     sim->send(QByteArray("abc\0def", 7));
     ASSERT_TRUE(waitForBuffered(7));
@@ -89,7 +94,7 @@ TEST_F(Port, ReadLengthDiscardAndNullCharacters) {
     EXPECT_EQ(port().input(), "");
 }
 
-TEST_F(Port, ReceiveEventRunsOnlyWhenEventsArePumped) {
+TEST_P(Port, ReceiveEventRunsOnlyWhenEventsArePumped) {
     openPort();
     int events = 0;
     int buffered = -1;
@@ -112,5 +117,8 @@ TEST_F(Port, ReceiveEventRunsOnlyWhenEventsArePumped) {
     EXPECT_EQ(events, 1);
     EXPECT_EQ(buffered, 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, Port, ::testing::Values(BoxLine::Memory, BoxLine::Pty),
+                         testing_support::lineName);
 
 } // namespace

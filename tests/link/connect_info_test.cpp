@@ -126,7 +126,7 @@ TEST_F(InfoQuery, GetSystemInfoShowsTheMessageUnlessQuiet) {
     sim->clearReceived();
     link().Connection_check_busy = true;
     main.Connect_Info.click();
-    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "");
     EXPECT_FALSE(link().Box_info_busy);
 
     main.Connect_Info.mouseDown();

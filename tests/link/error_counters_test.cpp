@@ -281,8 +281,6 @@ TEST_F(ErrorCounters, AMissingFinishAnswerIsOnlyTraced) {
 TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
     link().Clearing_error_codes = true;
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
-    // Every wait runs out.
-    fakes->clock->setSpeed(20);
     w.EE_Write_Settings_Fast.click();
     QByteArray attempts;
     for (int i = 0; i < 4; ++i)

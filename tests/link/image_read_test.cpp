@@ -11,6 +11,7 @@
 namespace {
 
 using boxsim::Fault;
+using testing_support::BoxLine;
 
 std::function<void(boxsim::Box &)> withFault(const Fault &f) {
     return [f](boxsim::Box &b) { b.addFault(f); };
@@ -30,7 +31,7 @@ std::function<void(boxsim::Box &)> misframe(char command) {
 
 class ImageRead : public testing_support::MainLinkFixture {
 protected:
-    ImageRead() {
+    explicit ImageRead(BoxLine kind = BoxLine::Memory) : MainLinkFixture(kind) {
         link().Box_connected = true;
         app().core.Dataset_ID = 210;
         app().log.Log_Settings_Tab[20][2] = "Volvo";
@@ -66,7 +67,13 @@ protected:
     std::array<uint8_t, 2048> marksBefore{};
 };
 
-TEST_F(ImageRead, TakesOneOrTwoKilobytesByTheDatasetId) {
+// READ on a user's device as well as in memory.
+class ImageReadOnEitherLine : public ImageRead, public ::testing::WithParamInterface<BoxLine> {
+protected:
+    ImageReadOnEitherLine() : ImageRead(GetParam()) {}
+};
+
+TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
     struct Case {
         int dataset;
         QByteArray requests;
@@ -361,5 +368,8 @@ TEST_F(ImageVerify, AWriteThatVerifiesKeepsTheStatusAndListsNoBytes) {
         EXPECT_TRUE(link().Box_write_busy) << "the write's flag is its own";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, ImageReadOnEitherLine, ::testing::Values(BoxLine::Memory, BoxLine::Pty),
+                         testing_support::lineName);
 
 } // namespace

@@ -14,6 +14,7 @@ namespace {
 
 using boxsim::Box;
 using boxsim::Fault;
+using testing_support::BoxLine;
 
 QByteArray word(int v) {
     return QByteArray(1, char(v >> 8)) + char(v & 0xFF);
@@ -21,7 +22,7 @@ QByteArray word(int v) {
 
 class ImageWrite : public testing_support::LinkFixture {
 protected:
-    ImageWrite() { app().core.COM_port = kSimCom; }
+    explicit ImageWrite(BoxLine kind = BoxLine::Memory) : LinkFixture(kind) { app().core.COM_port = kSimCom; }
     core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
     QString lastNote() const {
         QStringList lines = ui::form<core::BoostProgMain>().Write_trace.split("\r\n", Qt::SkipEmptyParts);
@@ -72,7 +73,7 @@ TEST_F(ImageWrite, RangeOutsideTheImageSendsNothing) {
     markAll();
     for (const auto &[first, last] : ranges) {
         EXPECT_FALSE(boxlink::Write_bin(first, last)) << first << ".." << last;
-        EXPECT_FALSE(sim->waitForReceived(1, 0.2)) << first << ".." << last;
+        EXPECT_EQ(sim->receivedBytes(), "") << first << ".." << last;
         EXPECT_TRUE(anyMarkIn(0, 1023));
     }
 }
@@ -155,13 +156,21 @@ TEST_F(ImageWrite, NothingOfTheImageIsSentWithoutTheOpeningAnswers) {
         EXPECT_EQ(ui::form<core::BoostProgMain>().Write_trace, c.notes)
             << c.what << ": the notes are replaced";
         EXPECT_EQ(main().Timer_label.caption(), c.label) << c.what;
-        EXPECT_FALSE(sim->waitForReceived(size_t(c.sent.size()) + 1, 0.3)) << c.what;
         EXPECT_EQ(sim->receivedBytes(), c.sent) << c.what;
     }
 }
 
-TEST_F(ImageWrite, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
-    for (bool slave : {false, true}) {
+// WRITE on a user's device as well as in memory.
+class ImageWriteOnEitherLine : public ImageWrite, public ::testing::WithParamInterface<BoxLine> {
+protected:
+    ImageWriteOnEitherLine() : ImageWrite(GetParam()) {}
+};
+
+TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
+    // On the device only a known box with a slave: no query, so one settle wait instead of two.
+    const std::vector<bool> slaves =
+        GetParam() == BoxLine::Pty ? std::vector{true} : std::vector{false, true};
+    for (bool slave : slaves) {
         for (int i = 0; i < core::kImageSize; ++i)
             app().core.CardBytes[size_t(i)] = uint8_t(i * 13 + 1);
         markAll();
@@ -217,7 +226,7 @@ TEST_F(ImageWrite, UnreachableBoxOrBusyPollKeepsTheBoxUncontacted) {
     EXPECT_FALSE(app().link.Box_write_busy);
     EXPECT_TRUE(main().Write_bin_command_cmd.enabled());
     EXPECT_TRUE(reported.contains("KV_prefs.Form_Activate"));
-    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "");
 }
 
 TEST_F(ImageWrite, FailureInTheClosingStepsStillEnablesTheButtons) {
@@ -289,5 +298,8 @@ TEST_F(ImageWrite, WriteLeavesAPortItFoundOpenOpen) {
     EXPECT_EQ(main().rs232_text.text(), "Write finished, M");
     EXPECT_TRUE(port().portOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, ImageWriteOnEitherLine, ::testing::Values(BoxLine::Memory, BoxLine::Pty),
+                         testing_support::lineName);
 
 } // namespace

@@ -1,7 +1,6 @@
 // The live stream: its start handshake, the frame reader and the row decoder.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <random>
 
 #include "app/App.h"
@@ -14,6 +13,7 @@ namespace {
 
 using boxsim::Box;
 using boxsim::Fault;
+using testing_support::BoxLine;
 
 constexpr int kChannels = 47;
 
@@ -38,7 +38,7 @@ QByteArray zeros(int n) {
 
 class LiveStream : public testing_support::LinkFixture {
 protected:
-    LiveStream() {
+    explicit LiveStream(BoxLine kind = BoxLine::Memory) : LinkFixture(kind) {
         app().core.COM_port = kSimCom;
         log().calculateRow = [this](int row) { calculated.push_back(row); };
         box.frameValues = valuesOf;
@@ -218,8 +218,6 @@ TEST_F(LiveStream, DecoderKeepsToTheTableAndItsLength) {
 
 TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
     openPort();
-    // Slow the clock so the 0.1 s steps do not depend on the line's timing.
-    fakes->clock->setSpeed(0.25);
     ASSERT_TRUE(log().Start_Logging_bin());
     EXPECT_EQ(sim->receivedBytes(), " bL002F");
     EXPECT_EQ(app().log.session.Log_channel_count, 47);
@@ -251,7 +249,13 @@ TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
     }
 }
 
-TEST_F(LiveStream, StreamThroughThePortWithEveryFrameSwitch) {
+// The stream on a user's device as well as in memory.
+class LiveStreamOnEitherLine : public LiveStream, public ::testing::WithParamInterface<BoxLine> {
+protected:
+    LiveStreamOnEitherLine() : LiveStream(GetParam()) {}
+};
+
+TEST_P(LiveStreamOnEitherLine, StreamThroughThePortWithEveryFrameSwitch) {
     openPort();
     record();
     sim->with([](Box &b) {
@@ -262,14 +266,12 @@ TEST_F(LiveStream, StreamThroughThePortWithEveryFrameSwitch) {
     std::vector<std::pair<long, Fault>> switches = {{3, Fault::badChecksum('P')},
                                                     {8, Fault::extraBytes('P', "adapt write\r\n")},
                                                     {13, Fault::frameLength(-2)}};
-    fakes->clock->setSpeed(0.25);
     ASSERT_TRUE(log().Start_Logging_bin());
-    fakes->clock->setSpeed(1);
     app().link.Using_Comm1_for_Logging = true;
 
-    QElapsedTimer t;
-    t.start();
-    while (app().link.Online_row_counter < 30 && t.elapsed() < 15000) {
+    auto &clock = app().clock();
+    const double start = clock.monotonicSeconds();
+    while (app().link.Online_row_counter < 30 && clock.monotonicSeconds() - start < 15) {
         port().waitForInput(20);
         sim->with([&](Box &b) {
             if (!switches.empty() && b.framesSent >= switches.front().first) {
@@ -363,8 +365,6 @@ TEST_F(LiveStream, HandshakeStepsWaitTheirTimes) {
     // The failing step's wait runs from the last pause before its command to its end.
     double lastPause = 0;
     fakes->clock->onProcessEvents = [&] { lastPause = app().clock().monotonicSeconds(); };
-    // Slowed so that the answered steps never depend on the line's timing.
-    fakes->clock->setSpeed(0.25);
     for (const auto &c : cases) {
         sim->with([&](Box &b) {
             b.streaming = false;
@@ -376,8 +376,9 @@ TEST_F(LiveStream, HandshakeStepsWaitTheirTimes) {
         const double waited = app().clock().monotonicSeconds() - lastPause;
         EXPECT_EQ(ui::form<core::BoostProgMain>().Debug_txt.text(),
                   "Could not start bin logging, " + c.text + "\r\n");
-        // Only a lower bound: a loaded machine may stretch any wait.
+        // On the simulated clock: the time-out and the pause and poll steps around it.
         EXPECT_GE(waited, c.timeout) << c.text.toStdString();
+        EXPECT_LE(waited, c.timeout + 0.003) << c.text.toStdString();
     }
     fakes->clock->onProcessEvents = nullptr;
 }
@@ -389,5 +390,8 @@ TEST_F(LiveStream, FailedHandshakeShowsItsTextInDebugMode) {
     EXPECT_FALSE(log().Start_Logging_bin());
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Could not start bin logging,  : Received"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, LiveStreamOnEitherLine, ::testing::Values(BoxLine::Memory, BoxLine::Pty),
+                         testing_support::lineName);
 
 } // namespace

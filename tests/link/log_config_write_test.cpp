@@ -205,7 +205,6 @@ TEST_F(LogWrite, ShortAnswerToXSendsNothingOfTheText) {
     EXPECT_FALSE(boxlink::Write_binX());
     EXPECT_EQ(ui::form<core::BoostProgMain>().Write_trace, "0Write bX error X-O\r\n");
     EXPECT_EQ(main().Timer_label.caption(), "Write bX error");
-    EXPECT_FALSE(sim->waitForReceived(3, 0.3));
     EXPECT_EQ(sim->receivedBytes(), "bX");
 }
 

@@ -82,7 +82,7 @@ TEST_F(PcSettings, NoSwapAmongSeveralUsbPorts) {
     EXPECT_EQ(prefs.Combo1.listCount(), 3);
     EXPECT_EQ(prefs.Combo1.listIndex(), -1);
     EXPECT_EQ(app().core.COM_port, 7) << "the stored port is kept for when it comes back";
-    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "");
     EXPECT_EQ(main.Online_mnu.caption(), "System not connected");
     EXPECT_EQ(iniLines(), QStringList({"comport1=7"}));
 }
@@ -141,7 +141,7 @@ TEST_F(PcSettings, NoProbeWithoutTheStoredPortOrASwap) {
         EXPECT_EQ(iniLines(), QStringList({"comport1=7"})) << c.name;
         EXPECT_TRUE(fakes->messages->shown.empty()) << c.name << ": notes only in debug mode";
     }
-    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "");
 }
 
 TEST_F(PcSettings, ProbeOutcomeByPortAndBox) {
@@ -227,7 +227,7 @@ TEST_F(PcSettings, NoProbeWhileStreamingOrATransferHoldsThePort) {
         app().core.COM_port = kSimCom;
         link.*flag = false;
     }
-    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "");
 }
 
 TEST_F(PcSettings, PollTicksInsideTheProbeFindThePortTaken) {

@@ -67,7 +67,7 @@ TEST_F(PortControl, RetriesAtOnceUpToAHundredTimes) {
         EXPECT_EQ(ports.attempts, c.attempts);
         EXPECT_EQ(fakes->messages->texts(), c.messages);
         EXPECT_EQ(w.rs232_text.text(), c.opens ? "< COM-Port info >" : "Open/Close port error");
-        EXPECT_LT(app().clock().monotonicSeconds() - start, 2.0) << "no pause between the retries";
+        EXPECT_EQ(app().clock().monotonicSeconds(), start) << "no pause between the retries";
         EXPECT_EQ(fakes->clock->processEventsCalls, 0) << "no events run between the retries";
     }
 }

@@ -35,7 +35,7 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
         EXPECT_FALSE(port().portOpen()) << name;
         EXPECT_EQ(app().core.CardByte_marks[7], 255) << name;
     }
-    EXPECT_FALSE(sim->waitForReceived(1, 0.2)) << "the box is not contacted";
+    EXPECT_EQ(sim->receivedBytes(), "") << "the box is not contacted";
 }
 
 } // namespace

@@ -249,8 +249,7 @@ TEST_F(SettingSummaryWithBox, WhileOnlineNothingGoesToTheBox) {
     EXPECT_EQ(lines[7], "Status: \t\t\t001\t03\t\t");
     EXPECT_EQ(lines[8], "RX mode: \t\t\tMaster mode\t");
     EXPECT_EQ(lines[9], "Smart card present");
-    // Anything written would have reached the box long before this.
-    EXPECT_FALSE(sim->waitForReceived(1, 0.3));
+    EXPECT_EQ(sim->receivedBytes(), "");
     EXPECT_TRUE(port().portOpen());
 }
 

@@ -73,7 +73,10 @@ qint64 steadyNs() {
 
 FakeClock::FakeClock() : startNs_(steadyNs()) {}
 
-double FakeClock::monotonicSeconds() { return base_ + (steadyNs() - startNs_) / 1e9 * speed_; }
+double FakeClock::monotonicSeconds() {
+    if (simulated_) return simulatedNs_ / 1e9;
+    return base_ + (steadyNs() - startNs_) / 1e9 * speed_;
+}
 
 void FakeClock::setSpeed(double factor) {
     base_ = monotonicSeconds();
@@ -81,13 +84,30 @@ void FakeClock::setSpeed(double factor) {
     speed_ = factor;
 }
 
+void FakeClock::simulate() {
+    simulatedNs_ = static_cast<qint64>(monotonicSeconds() * 1e9);
+    simulated_ = true;
+}
+
+void FakeClock::advance(double seconds) {
+    if (!simulated_ || seconds <= 0) return;
+    simulatedNs_ += static_cast<qint64>(seconds * 1e9 + 0.5);
+    if (onTimeMoved) onTimeMoved();
+}
+
 void FakeClock::processEvents() {
     ++processEventsCalls;
+    if (simulated_ && onTimeMoved) onTimeMoved();
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     if (onProcessEvents) onProcessEvents();
 }
 
-void FakeClock::sleepMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void FakeClock::sleepMs(int ms) {
+    if (simulated_)
+        advance(ms / 1000.0);
+    else
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 FakeFolders::FakeFolders(const QString& root) {
     QDir r(root);

@@ -70,7 +70,8 @@ private:
     QString text_;
 };
 
-// Real monotonic time; processEvents runs Qt's events and an optional hook, and counts.
+// Real monotonic time, or simulated time; processEvents runs Qt's events and an optional
+// hook, and counts.
 class FakeClock final : public platform::Clock {
 public:
     FakeClock();
@@ -79,16 +80,25 @@ public:
     void processEvents() override;
     void sleepMs(int ms) override;
     // Runs the clock `factor` times as fast from now on: for tests in which every wait is
-    // meant to run out, never for a wait an answer must beat.
+    // meant to run out, never for a wait an answer must beat. No effect on simulated time.
     void setSpeed(double factor);
+    // From now on time stands still but for sleepMs and advance, which move it at once.
+    void simulate();
+    bool simulated() const { return simulated_; }
+    void advance(double seconds);
     QDateTime fixedNow;
     std::function<void()> onProcessEvents;
+    // Simulated time only: runs after time moved and before events run, so that a
+    // simulated device can deliver what is due.
+    std::function<void()> onTimeMoved;
     int processEventsCalls = 0;
 
 private:
     qint64 startNs_;
     double base_ = 0;
     double speed_ = 1;
+    bool simulated_ = false;
+    qint64 simulatedNs_ = 0;
 };
 
 class FakeFolders final : public platform::Folders {

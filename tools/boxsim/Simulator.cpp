@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <poll.h>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace boxsim {
@@ -19,7 +20,7 @@ const double kStart = steadySeconds();
 
 } // namespace
 
-Simulator::Simulator() {
+Simulator::Simulator() : pty_(std::make_unique<Pty>()), path_(pty_->slavePath()) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
     wakeRead_ = fds[0];
@@ -28,17 +29,30 @@ Simulator::Simulator() {
     thread_ = std::thread([this] { run(); });
 }
 
+Simulator::Simulator(std::function<double()> clock)
+    : clock_(std::move(clock)), path_(QStringLiteral("boxsim:memory")) {}
+
 Simulator::~Simulator() {
+    stop();
+    if (wakeRead_ >= 0) ::close(wakeRead_);
+    if (wakeWrite_ >= 0) ::close(wakeWrite_);
+}
+
+void Simulator::stop() {
+    if (!thread_.joinable()) return;
     stop_ = true;
     char c = 0;
     [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
     thread_.join();
-    ::close(wakeRead_);
-    ::close(wakeWrite_);
+}
+
+void Simulator::vanish() {
+    stop();
+    pty_.reset();
 }
 
 double Simulator::now() const {
-    return steadySeconds() - kStart;
+    return clock_ ? clock_() : steadySeconds() - kStart;
 }
 
 void Simulator::send(const QByteArray &bytes) {
@@ -46,6 +60,7 @@ void Simulator::send(const QByteArray &bytes) {
         std::lock_guard<std::mutex> lock(mutex_);
         queue(bytes, now());
     }
+    if (wakeWrite_ < 0) return;
     char c = 0;
     [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
 }
@@ -77,12 +92,58 @@ void Simulator::clearReceived() {
 
 bool Simulator::waitForReceived(size_t count, double seconds) const {
     std::unique_lock<std::mutex> lock(mutex_);
+    if (inMemory()) return received_.size() >= count;
     return receivedChanged_.wait_for(lock, std::chrono::duration<double>(seconds),
                                      [&] { return received_.size() >= count; });
 }
 
+void Simulator::receiveLocked(const char *bytes, qsizetype n, double t) {
+    for (qsizetype i = 0; i < n; ++i) {
+        received_.push_back({t, bytes[i]});
+        for (const auto &reply : box_.receive(bytes[i]))
+            queue(reply.bytes, t + reply.delay);
+    }
+    if (n > 0) receivedChanged_.notify_all();
+}
+
+// The first frame follows the stream start by one period.
+void Simulator::scheduleStreamLocked(double t) {
+    if (box_.streaming && nextFrame_ < 0) nextFrame_ = t + kFramePeriod;
+    if (!box_.streaming) nextFrame_ = -1;
+}
+
+// Every frame due by `t`, each at its own time.
+void Simulator::catchUpStreamLocked(double t) {
+    scheduleStreamLocked(t);
+    while (box_.streaming && nextFrame_ >= 0 && nextFrame_ <= t) {
+        for (const auto &piece : box_.nextFrameReplies())
+            queue(piece.bytes, nextFrame_ + piece.delay);
+        nextFrame_ += kFramePeriod;
+    }
+}
+
+void Simulator::take(const QByteArray &bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const double t = now();
+    catchUpStreamLocked(t);
+    receiveLocked(bytes.constData(), bytes.size(), t);
+    scheduleStreamLocked(t);
+}
+
+QByteArray Simulator::due() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const double t = now();
+    catchUpStreamLocked(t);
+    QByteArray out;
+    while (!outgoing_.empty() && outgoing_.front().due <= t) {
+        out += outgoing_.front().bytes;
+        outgoing_.erase(outgoing_.begin());
+    }
+    return out;
+}
+
 void Simulator::run() {
-    const int master = pty_.masterFd();
+    const int master = pty_->masterFd();
     char buffer[4096];
     while (!stop_) {
         int timeoutMs = 100;
@@ -90,8 +151,7 @@ void Simulator::run() {
         {
             std::lock_guard<std::mutex> lock(mutex_);
             const double t = now();
-            if (box_.streaming && nextFrame_ < 0) nextFrame_ = t + kFramePeriod;
-            if (!box_.streaming) nextFrame_ = -1;
+            scheduleStreamLocked(t);
             double next = t + 0.1;
             if (!outgoing_.empty()) next = std::min(next, outgoing_.front().due);
             if (nextFrame_ >= 0) next = std::min(next, nextFrame_);
@@ -108,13 +168,7 @@ void Simulator::run() {
         std::lock_guard<std::mutex> lock(mutex_);
         if (fds[0].revents & POLLIN) {
             ssize_t n = ::read(master, buffer, sizeof buffer);
-            const double t = now();
-            for (ssize_t i = 0; i < n; ++i) {
-                received_.push_back({t, buffer[i]});
-                for (const auto &reply : box_.receive(buffer[i]))
-                    queue(reply.bytes, t + reply.delay);
-            }
-            if (n > 0) receivedChanged_.notify_all();
+            receiveLocked(buffer, std::max<ssize_t>(n, 0), now());
         }
         const double t = now();
         if (box_.streaming && nextFrame_ >= 0 && t >= nextFrame_) {

@@ -1,8 +1,16 @@
 #pragma once
-// Plays the box on a pseudo-terminal in a thread of its own: reads what the program
-// sends, runs it through the box's command table, sends the replies (late ones when a
-// fault says so) and, while the stream is on, a frame every 50 ms. Every received byte
-// is logged with its time, so tests can assert exact request sequences.
+// Plays the box at the other end of the program's port. Every received byte is logged
+// with its time, so tests can assert exact request sequences.
+//
+// On a pseudo-terminal (the user's route: a device opened by its path) it runs in a
+// thread of its own: reads what the program sends, runs it through the box's command
+// table, sends the replies (late ones when a fault says so) and, while the stream is on,
+// a frame every 50 ms, all on the real clock.
+//
+// In memory it has neither thread nor device: the program's line hands it bytes
+// (take), which reach the box at once, and collects what the box has sent by now (due).
+// Its time is the caller's clock alone, so replies, late replies and frames come at
+// exact times however busy the machine is.
 //
 //   boxsim::Simulator sim;                        // pty + thread
 //   sim.with([](boxsim::Box& b) { b.image[5] = 7; });
@@ -12,8 +20,10 @@
 #include <QString>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -23,18 +33,23 @@
 namespace boxsim {
 
 struct Received {
-    double time; // seconds since the simulator started
+    double time; // seconds on the simulator's clock
     char byte;
 };
 
 class Simulator {
 public:
+    // On a pseudo-terminal, with its own thread.
     Simulator();
+    // In memory, on `clock` (seconds).
+    explicit Simulator(std::function<double()> clock);
     ~Simulator();
     Simulator(const Simulator &) = delete;
     Simulator &operator=(const Simulator &) = delete;
 
-    const QString &slavePath() const { return pty_.slavePath(); }
+    bool inMemory() const { return static_cast<bool>(clock_); }
+    // The device to open; in memory only a name for port lists.
+    const QString &slavePath() const { return path_; }
 
     // Runs `f` on the box while the simulator thread keeps off it.
     template <class F> auto with(F &&f) {
@@ -48,18 +63,33 @@ public:
     std::vector<Received> received() const;
     QByteArray receivedBytes() const;
     void clearReceived();
-    // Waits until at least `count` bytes were received; false after `seconds`.
+    // Waits until at least `count` bytes were received; false after `seconds`. In memory
+    // nothing is on its way, so it only looks.
     bool waitForReceived(size_t count, double seconds) const;
-    // Seconds since the simulator started, on the clock of the log.
+    // Seconds on the clock of the log.
     double now() const;
+
+    // In memory: the program's bytes, at once; what the box has sent by now.
+    void take(const QByteArray &bytes);
+    QByteArray due();
+
+    // On a pseudo-terminal: the line goes away, as an unplugged adapter's does. The
+    // simulator answers nothing from then on.
+    void vanish();
 
     static constexpr double kFramePeriod = 0.05;
 
 private:
     void run();
+    void stop();
     void queue(const QByteArray &bytes, double due);
+    void receiveLocked(const char *bytes, qsizetype n, double t);
+    void scheduleStreamLocked(double t);
+    void catchUpStreamLocked(double t);
 
-    Pty pty_;
+    std::function<double()> clock_;
+    std::unique_ptr<Pty> pty_;
+    QString path_;
     Box box_;
     mutable std::mutex mutex_;
     mutable std::condition_variable receivedChanged_;
