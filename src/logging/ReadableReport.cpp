@@ -1,6 +1,6 @@
 #include "logging/ReadableReport.h"
 
-#include "project/ProjectFileFormat.h"
+#include "core/SectionMarkers.h"
 
 namespace logging {
 
