@@ -7,27 +7,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/SectionMarkers.h"
+
 namespace core {
-
-inline const QString kCrLf = QStringLiteral("\r\n");
-
-// One section's opening and closing marker lines.
-struct SectionMarkers {
-    QString open;
-    QString close;
-};
-
-inline const SectionMarkers kRowDefSection{QStringLiteral("[log_row_def]"),
-                                           QStringLiteral("[end log_row_def]")};
-inline const SectionMarkers kSensDefSection{QStringLiteral("[log_sens_def]"),
-                                            QStringLiteral("[end log_sens_def]")};
-inline const SectionMarkers kReadableSection{QStringLiteral("[readable_settings]"),
-                                             QStringLiteral("[end readable_settings]")};
-inline const SectionMarkers kSettingsSection{QStringLiteral("[log_settings]"),
-                                             QStringLiteral("[end log_settings]")};
-inline const SectionMarkers kLogDataSection{QStringLiteral("[log_data]"), QStringLiteral("[end log_data]")};
-inline const SectionMarkers kDatasetSection{QStringLiteral("[log_dataset]"),
-                                            QStringLiteral("[end log_dataset]")};
 
 // A block with no lines: the markers only, each line ended by CR LF.
 QString emptyBlock(const SectionMarkers &markers);

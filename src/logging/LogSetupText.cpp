@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Numbers.h"
-#include "core/ProjectFileFormat.h"
+#include "core/SectionMarkers.h"
 
 namespace logging {
 namespace {

@@ -4,7 +4,9 @@
 #include <array>
 #include <functional>
 
+#include "link/LiveStreamReader.h"
 #include "logging/CarData.h"
+#include "logging/LogCalculator.h"
 #include "logging/LogState.h"
 #include "ui/CheckBox.h"
 #include "ui/FileSystemLists.h"
@@ -41,8 +43,8 @@ public:
 
     std::function<void(const QString &operation)> entryHook;
 
-    // Log calculation (KV_Log_Calculation.cpp). The tables and counts live in
-    // logging::state().session; the calculated values go to LogCompareArray while
+    // Log calculation: each handler runs the log calculator (logging/LogCalculator.h)
+    // on logging::state(); the calculated values go to LogCompareArray while
     // Compare_mode is set, else to LogArray.
 
     // Hidden box with the counts of lines that did not become rows.
@@ -71,8 +73,9 @@ public:
     // Moves the progress bar for steps outside the log passes (reading a project's sections).
     void setProgress(int value);
 
-    // Live stream: the start handshake, the frame reader over Log_receive_buffer and
-    // the row decoder of Stream_row_text into row Online_row_counter of LogRawArray.
+    // Live stream: the start handshake (link/StreamStart.h); the read of what the
+    // receive handler collected in Log_receive_buffer through `liveStream`; the row
+    // decoder of Stream_row_text into row Online_row_counter of LogRawArray.
     bool Start_Logging_bin();
     void KV_Bin_Log_Row_Data_Read();
     void Convert_BinLog_to_NormalLog();
@@ -81,11 +84,11 @@ public:
     // Stream notes, newest on top.
     ui::TextBox txt_Debugg{"txt_Debugg"};
     QString Stream_row_text;
-    // The box's text after the last frame, kept for the read that brings the next frame.
-    QString Stream_kept_text;
     // Takes the place of the row conversion (Calculate_Data) for a freshly decoded row
     // where a caller only watches the decoder (tests).
     std::function<void(int row)> calculateRow;
+    // The stream's bytes not yet cut into frames, and the reader that cuts them.
+    boxlink::LiveStreamReader liveStream{liveStreamHooks()};
     // Project files: the browser in "Select log file to open", the open file's
     // information and the preview of a selected one (same place, one in front).
     ui::Frame frame_File{"frame_File"};
@@ -132,10 +135,9 @@ public:
 private:
     // Gives the form its size and every control its place.
     void layOut();
+    // The log calculator with the conditions of the moment.
+    LogCalculator calculator();
     void showRowCounts();
-    void writeLengthText();
-    void adjustCompareRange();
-    int calculatedRows() const;
     void reportProgress(int value);
     int lastProgress_ = -1;
 
@@ -149,6 +151,11 @@ private:
     // The last cut file had a sensor-definition block: without one the sensors stay.
     bool sensDefInFile_ = false;
     void readSensorDefinitions();
+
+    boxlink::LiveStreamHooks liveStreamHooks();
+    void streamNote(const QString &text);
+    // The box's own text between frames: noted; an autotune report is shown too.
+    void boxText(const QString &text);
 };
 
 } // namespace logging

@@ -1,14 +1,14 @@
-// Loading the settings image's first kilobyte stored in a project's "[log_dataset]"
-// block into the image.
+// The log window's import of the settings stored in the open project: the dataset
+// import does the reading, the window asks and shows.
 #include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "image/CardImage.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
-#include "image/CardImage.h"
-#include "project/DatasetSection.h"
-#include "core/ErrorScope.h"
 #include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
+#include "project/DatasetImport.h"
+#include "ui/Env.h"
 
 namespace logging {
 
@@ -18,20 +18,17 @@ void KV_Log::cmd_Export_Log_vbc_settings_Click() {
 
 bool KV_Log::importDataset() {
     core::ErrorScope es("Export Log vbc settings");
-    const core::DatasetParse parsed = core::parseDatasetSection(logging::state().Log_dataset_text);
-    for (int extra = core::kDatasetBytes; extra < parsed.lineCount; ++extra)
-        core::debugLog().write(QStringLiteral("Error. Can not read out the settings from the project file"));
-    // A block with a line that is no byte is refused whole: loading the rest would
-    // leave a stale byte in the image looking like a loaded one.
-    if (!parsed.valid) {
+    const project::DatasetImport dataset(logging::state());
+    if (!dataset.valid()) {
         core::messages().show(QStringLiteral("This project file does not include any valid tuning settings"),
-                            platform::Buttons::Ok, platform::Icon::Information);
+                              platform::Buttons::Ok, platform::Icon::Information);
         return false;
     }
+    // Staged where a read from the box lands, as the image read does.
     auto &staging = boxlink::state().Receive_image;
-    std::copy(parsed.bytes.begin(), parsed.bytes.end(), staging.begin());
+    std::copy(dataset.bytes().begin(), dataset.bytes().end(), staging.begin());
 
-    const int stored = staging[255];
+    const int stored = dataset.datasetId();
     const int selected = core::state().Dataset_ID;
     if (stored != selected) {
         const QString question = "File has different dataset ID (" + QString::number(stored) +
@@ -39,7 +36,7 @@ bool KV_Log::importDataset() {
                                  "), load anyway?\r\n(Dataset ID is not changed.)";
         if (core::messages().show(question, platform::Buttons::OkCancel) != platform::Answer::Ok) return false;
     }
-    std::copy(staging.begin(), staging.begin() + core::kDatasetBytes, core::state().CardBytes.begin());
+    dataset.loadIntoImage();
 
     auto &main = ui::form<core::BoostProgMain>();
     const QString &name = core::state().Current_file_name;

@@ -1,15 +1,16 @@
 // Opening a project file: refused while online, repaired when it cannot be read as
 // text, then cut and handed to the log setup, the dataset import and the log engine.
 #include "core/Context.h"
+#include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
-#include "core/ErrorScope.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectTextFile.h"
 #include "logwin/KV_Log.h"
 #include "logwin/ProjectHandOff.h"
+#include "mainwin/BoostProgMain.h"
+#include "project/ProjectReader.h"
+#include "ui/Env.h"
 
 namespace logging {
 
@@ -74,16 +75,13 @@ void KV_Log::Open_File(const QString &path) {
         step([&] { showInfoFrame(File_Info_Frame); });
         if (!Default_file_mode) step([&] { Update_Current_Dir(path); });
 
-        if (readable) {
-            log.Project_file_text = std::move(*bytes);
-        } else {
+        project::ProjectReader reader(log);
+        if (!reader.readText(path)) {
             repaired = true;
             step([&] {
-                core::RepairOutcome r = core::repairTextFile(path);
-                if (!r.ok) core::fail(r.error);
-                log.Project_file_text = std::move(r.text);
+                const qint64 lengthChange = reader.repair(path);
                 setCaption(prefix + core::state().Current_file_name + "  *repaired w. " +
-                           QString::number(r.repairedLength - r.foundLength) + " err");
+                           QString::number(lengthChange) + " err");
             });
             if (aborted) return;
         }

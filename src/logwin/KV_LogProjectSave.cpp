@@ -1,30 +1,16 @@
 // Writing the current project: the section texts the log setup builds, with the log
 // rows between them, replacing any earlier file only once the new one is complete.
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "core/Context.h"
-#include "logging/LogState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
-#include "core/ProjectFileFormat.h"
+#include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/ProjectHandOff.h"
+#include "mainwin/BoostProgMain.h"
+#include "project/ProjectWriter.h"
+#include "ui/Env.h"
 
 namespace logging {
-
-namespace {
-
-// The raw cell as a file field: an empty cell is written as zero.
-int32_t fieldValue(double v) {
-    if (isEmptyCell(v) || v < 0) return -1;
-    return static_cast<int32_t>(std::min(v, 99999.0) + 0.5);
-}
-
-} // namespace
 
 void KV_Log::Save_File(const QString &givenPath) {
     auto &log = logging::state();
@@ -53,18 +39,7 @@ void KV_Log::Save_File(const QString &givenPath) {
     }
     es.step([&] { handoff::rebuildSectionTexts(); });
 
-    const core::ProjectBlocks blocks{log.Log_row_def_text, log.Log_sens_def_text, log.Readable_settings_text,
-                                     log.Log_settings_text, log.Log_dataset_text};
-    const int rows = std::clamp(log.session.Log_rows, 0, core::kMaxFileRows);
-    const LogTable &raw = log.session.LogRawArray;
-    std::vector<int32_t> line(core::kFileRowChannels);
-    const QByteArray bytes = core::buildProjectFile(blocks, core::state().Engine_tuning_only, rows, [&](int r) {
-        const double *cells = raw.row(r);
-        for (int c = 0; c < core::kFileRowChannels; ++c)
-            line[size_t(c)] = fieldValue(cells[c]);
-        return line.data();
-    });
-    if (!core::writeFileReplacing(path, bytes)) {
+    if (!project::ProjectWriter(log).write(path, core::state().Engine_tuning_only)) {
         // The old file and the change flags stay as they were.
         core::messages().show(QStringLiteral("Could not save file. Check if file is write protected"),
                             platform::Buttons::Ok, platform::Icon::Critical);

@@ -1,6 +1,6 @@
 #include "project/ReadableReport.h"
 
-#include "core/ProjectFileFormat.h"
+#include "core/SectionMarkers.h"
 
 namespace logging {
 

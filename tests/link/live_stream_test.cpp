@@ -4,9 +4,10 @@
 #include <random>
 
 #include "app/App.h"
-#include "mainwin/BoostProgMain.h"
 #include "link/Request.h"
+#include "link/StreamStart.h"
 #include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -52,6 +53,8 @@ protected:
         app().link.Log_receive_buffer += QString::fromLatin1(bytes);
         log().KV_Bin_Log_Row_Data_Read();
     }
+    // What the reader keeps for the next read.
+    QByteArray pending() { return log().liveStream.pending().toByteArray(); }
     double raw(int row, int channel) { return app().log.session.LogRawArray.at(row, channel); }
     // True when row `row` holds the values of frame `index`.
     bool rowHolds(int row, long index) {
@@ -108,6 +111,7 @@ TEST_F(LiveStream, RandomReadsWithMarkerPairsInValuesGiveEveryRow) {
     EXPECT_EQ(calculated.size(), 200u);
     EXPECT_TRUE(notes().isEmpty()) << notes().join("|").toStdString();
     EXPECT_TRUE(app().link.Log_receive_buffer.isEmpty());
+    EXPECT_TRUE(pending().isEmpty());
 }
 
 TEST_F(LiveStream, DamagedFramesAreNotedAndTakeNoRow) {
@@ -133,7 +137,7 @@ TEST_F(LiveStream, DamagedFramesAreNotedAndTakeNoRow) {
         EXPECT_EQ(raw(row, 10), expected[row - 1]) << row;
     EXPECT_EQ(notes(), (QStringList{" Err length (should be 94). RxL:92  Len(KVInfo):94", " Wrong DS pos 96",
                                     " Wrong DS pos 98"}));
-    EXPECT_EQ(app().link.Log_receive_buffer.size(), 53) << "the frame on its way is kept";
+    EXPECT_EQ(pending().size(), 53) << "the frame on its way is kept";
 }
 
 TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
@@ -141,7 +145,7 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     const QByteArray f0 = box.nextFrame(), f1 = box.nextFrame(), f2 = box.nextFrame(), f3 = box.nextFrame();
     read(f0 + "adapt write\r\n" + f1 + f2.left(40));
     EXPECT_EQ(app().link.Online_row_counter, 2);
-    EXPECT_EQ(app().link.Log_receive_buffer.toLatin1(), f2.left(40));
+    EXPECT_EQ(pending(), f2.left(40));
     EXPECT_EQ(notes(), QStringList{"DebugData: adapt write"});
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     EXPECT_EQ(fakes->messages->shown[0].text, "RX20/30 has automatically autotuned your tuning.");
@@ -191,7 +195,7 @@ TEST_F(LiveStream, RowCountStopsAt100UnlessRecordingAndContinuesPast6400) {
     read(g1 + g2 + g3);
     EXPECT_EQ(app().link.Online_row_counter, 6401);
     EXPECT_EQ(reported, QStringList{"Fast_Save_Long_Log_File"});
-    EXPECT_EQ(app().link.Log_receive_buffer.toLatin1(), g3) << "what follows is left to the continuation";
+    EXPECT_EQ(pending(), g3) << "what follows is left to the continuation";
 }
 
 TEST_F(LiveStream, DecoderKeepsToTheTableAndItsLength) {
@@ -247,6 +251,17 @@ TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
         EXPECT_EQ(ui::form<core::BoostProgMain>().Debug_txt.text(),
                   "Could not start bin logging, " + c.text + "\r\n");
     }
+}
+
+TEST_F(LiveStream, TheStreamStartReturnsItsFailureAndShowsNothing) {
+    openPort();
+    app().core.Debug_mode = true;
+    sim->with([](Box &b) { b.addFault(Fault::silent('b')); });
+    const boxlink::StreamStart start = boxlink::startStream(kChannels);
+    EXPECT_FALSE(start.started);
+    EXPECT_EQ(start.failure, "b Received: ");
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_TRUE(ui::form<core::BoostProgMain>().Debug_txt.text().isEmpty());
 }
 
 // The stream on a user's device as well as in memory.
@@ -326,11 +341,11 @@ TEST_F(LiveStream, WhatWaitsForTheNextRead) {
     for (const auto &c : cases) {
         app().link.Online_row_counter = 0;
         app().link.Log_receive_buffer.clear();
-        log().Stream_kept_text.clear();
+        log().liveStream.clear();
         log().txt_Debugg.setText({});
         read(c.bytes);
         EXPECT_EQ(app().link.Online_row_counter, c.rows) << c.what;
-        EXPECT_EQ(app().link.Log_receive_buffer.toLatin1(), c.kept) << c.what;
+        EXPECT_EQ(pending(), c.kept) << c.what;
         EXPECT_EQ(notes(), c.notes) << c.what;
     }
 }

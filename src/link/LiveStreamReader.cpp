@@ -1,0 +1,120 @@
+#include "link/LiveStreamReader.h"
+
+#include "core/ErrorScope.h"
+#include "link/StreamFrames.h"
+
+namespace boxlink {
+namespace {
+
+// Rows counted while not recording; later frames overwrite the last of them.
+constexpr int kLiveRows = 100;
+constexpr int kLongLogRows = 6400;
+// Read bytes are dropped from the buffer's front once they are this many (or half of it).
+constexpr qsizetype kCompactAt = 4096;
+
+QString lengthNote(int channels, qsizetype valueBytes) {
+    return " Err length (should be 94). RxL:" + QString::number(2 * channels) +
+           "  Len(KVInfo):" + QString::number(valueBytes);
+}
+
+} // namespace
+
+LiveStreamReader::LiveStreamReader(LiveStreamHooks hooks) : hooks_(std::move(hooks)) {}
+
+void LiveStreamReader::append(QByteArrayView bytes) {
+    if (offset_ > 0 && (offset_ >= kCompactAt || 2 * offset_ >= buffer_.size())) {
+        buffer_.remove(0, offset_);
+        offset_ = 0;
+    }
+    buffer_.append(bytes);
+}
+
+void LiveStreamReader::note(const QString &text) const {
+    if (hooks_.note) hooks_.note(text);
+}
+
+QByteArrayView LiveStreamReader::pending() const {
+    return QByteArrayView(buffer_).sliced(offset_);
+}
+
+void LiveStreamReader::clear() {
+    buffer_.clear();
+    offset_ = 0;
+    headIsText_ = false;
+}
+
+void LiveStreamReader::read(logging::LogState &log, LinkState &link, core::ErrorScope &es) {
+    auto &session = log.session;
+    const int channels = session.Log_channel_count > 0 ? session.Log_channel_count : kStreamChannels;
+    // The pending bytes in place: the cutter reads them without a copy.
+    const QByteArray bytes = QByteArray::fromRawData(buffer_.constData() + offset_, buffer_.size() - offset_);
+    FrameCutter cutter(bytes, channels, headIsText_);
+    headIsText_ = false;
+    bool endsWithFrame = false;
+    for (;;) {
+        const StreamItem item = cutter.next();
+        using Kind = StreamItem::Kind;
+        if (item.kind == Kind::End) break;
+        endsWithFrame = item.kind == Kind::Frame;
+        if (item.kind == Kind::Text) {
+            if (hooks_.boxText)
+                es.step(
+                    [&] { hooks_.boxText(QString::fromLatin1(bytes.constData() + item.at, item.length)); });
+            continue;
+        }
+        if (item.kind == Kind::BadFrame) {
+            // Skipped without taking a row: a damaged frame must not invent one.
+            const int n = cutter.channelByte(item);
+            if (item.length > 0) {
+                es.step([&] { note(lengthNote(n, 2 * channels)); });
+            } else {
+                const qsizetype body = cutter.bodyLengthToDs(item);
+                es.step([&] {
+                    note(body < 0 ? QStringLiteral(" No DS") : " Wrong DS pos " + QString::number(body));
+                });
+            }
+            continue;
+        }
+
+        if ((link.Box_Online && link.Box_Online_Recording) || link.Online_row_counter < kLiveRows) {
+            // The table ends at row 6500; the continuation restarts the count long before.
+            if (link.Online_row_counter < logging::kLogTableRows - 1) ++link.Online_row_counter;
+            session.Log_rows = link.Online_row_counter;
+        }
+        es.step([&] {
+            const QString text = decodeStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
+                                                 session.LogRawArray, link.Online_row_counter);
+            if (!text.isNull()) note(text);
+        });
+        if (hooks_.rowDecoded) es.step([&] { hooks_.rowDecoded(link.Online_row_counter); });
+        if (link.Online_row_counter > kLongLogRows) {
+            // What follows this frame stays for the continuation to take over.
+            offset_ += item.at + item.length;
+            headIsText_ = true;
+            if (hooks_.longLog) es.step([&] { hooks_.longLog(); });
+            return;
+        }
+    }
+    if (cutter.droppedText()) {
+        es.step([&] { note(QStringLiteral(" No PS")); });
+        if (hooks_.textDropped) es.step([&] { hooks_.textDropped(); });
+    }
+    // The rest is the end of the bytes: a frame on its way or text.
+    const QByteArray rest = cutter.rest();
+    Q_ASSERT(bytes.endsWith(rest));
+    offset_ += bytes.size() - rest.size();
+    // A read that ended right after a frame: what comes next follows that frame.
+    headIsText_ = cutter.restIsText() || (endsWithFrame && rest.isEmpty());
+}
+
+QString decodeStreamRow(QByteArrayView body, logging::LogTable &raw, int row) {
+    double *cells = row >= 0 && row < logging::kLogTableRows ? raw.row(row) : nullptr;
+    const FrameCheck check = decodeFrameBody(reinterpret_cast<const uint8_t *>(body.data()), body.size(),
+                                             cells, logging::kLogTableColumns);
+    if (!check.lengthFits) return lengthNote(check.channels, body.size() - 3);
+    if (!check.checkFits())
+        return " Err check sum " + QString::number(check.received) + " " + QString::number(check.computed);
+    return {};
+}
+
+} // namespace boxlink

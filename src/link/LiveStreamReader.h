@@ -1,0 +1,61 @@
+#pragma once
+// The reader of the box's live stream: it owns the received bytes not yet cut, cuts
+// whole frames off them, decodes each into the next row of the raw log table and
+// reports what it found. A frame still on its way, or the box's text that may still
+// be followed by one, waits in the buffer for the next read.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+
+#include "link/LinkState.h"
+#include "logging/LogState.h"
+
+namespace core {
+class ErrorScope;
+}
+
+namespace boxlink {
+
+struct LiveStreamHooks {
+    // A note on the stream: a damaged frame, a wrong check value, dropped text.
+    std::function<void(const QString &note)> note;
+    // The box's own text between two frames (Latin-1, byte for byte).
+    std::function<void(const QString &text)> boxText;
+    // Text without a frame after it grew too long and its start was dropped.
+    std::function<void()> textDropped;
+    // Row `row` of the raw table holds a freshly decoded frame.
+    std::function<void(int row)> rowDecoded;
+    // The recording passed its long-log length; what follows that frame stays pending.
+    std::function<void()> longLog;
+};
+
+class LiveStreamReader {
+public:
+    explicit LiveStreamReader(LiveStreamHooks hooks = {});
+
+    void append(QByteArrayView bytes);
+    // Cuts and decodes what the pending bytes hold. Each report to the hooks runs as a
+    // step of `es`; the hooks must not append to or read this reader.
+    void read(logging::LogState &log, LinkState &link, core::ErrorScope &es);
+    // The bytes the next read starts with.
+    QByteArrayView pending() const;
+    // Forgets the pending bytes (a new stream).
+    void clear();
+
+private:
+    void note(const QString &text) const;
+
+    LiveStreamHooks hooks_;
+    QByteArray buffer_;
+    // Where the pending bytes start in buffer_; the bytes before are read.
+    qsizetype offset_ = 0;
+    // The pending bytes start with the box's text that followed the last frame.
+    bool headIsText_ = false;
+};
+
+// Decodes a frame body (channel count, values, check value) into row `row` of `raw`
+// (a row outside the table only checks it). What to note about it; null when it fits.
+QString decodeStreamRow(QByteArrayView body, logging::LogTable &raw, int row);
+
+} // namespace boxlink

@@ -1,0 +1,195 @@
+#include "logging/LogCalculator.h"
+
+#include <algorithm>
+
+#include "core/ErrorScope.h"
+#include "core/Numbers.h"
+#include "logging/LogDataReader.h"
+#include "logging/PowerCalculation.h"
+#include "logging/RowConversion.h"
+#include "logging/SensorDefProps.h"
+#include "logging/SmoothingFilters.h"
+
+namespace logging {
+namespace {
+
+constexpr int kMaxRows = kLogTableRows - 1;
+
+RowConversion currentRowConversion(const LogState &log, const CalcConditions &c) {
+    const LogSession &s = log.session;
+    return resolveRowConversion(log, static_cast<const SignalChannels &>(log), s.Log_channel_count, s.power,
+                                c.liveRows, c.semiSequential);
+}
+
+// The gain of the sensor of the duty channel; 0 when it names no sensor definition.
+double dutyGain(const LogState &log) {
+    const int channel = log.Signal_channel_Duty - 1;
+    if (channel < 0 || channel >= kLogChannels) return 0;
+    const std::optional<int> sensor = sensorNumberOf(log.Log_Row_Def[size_t(channel)][3]);
+    if (!sensor || *sensor < 0 || *sensor >= kSensorDefs) return 0;
+    return core::Comma_val(log.Log_Sens_Def_Tab[size_t(*sensor)][kPropGain]);
+}
+
+// Empties row `row` of `t` from column `first` on (a row outside the table is left alone).
+void emptyColumnsFrom(LogTable &t, int row, int first) {
+    if (row < 0 || row >= kLogTableRows) return;
+    double *cells = t.row(row);
+    std::fill(cells + std::clamp(first, 1, kLogTableColumns), cells + kLogTableColumns, kEmptyCell);
+}
+
+} // namespace
+
+LogCalculator::LogCalculator(LogState &log, CalcConditions conditions, CalcHooks hooks)
+    : log_(log), conditions_(conditions), hooks_(std::move(hooks)) {}
+
+LogTable &LogCalculator::target() {
+    return log_.Compare_mode ? log_.session.LogCompareArray : log_.session.LogArray;
+}
+
+void LogCalculator::progress(int value) {
+    if (hooks_.progress) hooks_.progress(value);
+}
+
+void LogCalculator::rowCountsChanged() {
+    if (hooks_.rowCountsChanged) hooks_.rowCountsChanged();
+}
+
+int LogCalculator::calculatedRows() const {
+    const int rows = std::clamp(log_.session.Log_rows, 0, kMaxRows);
+    if (log_.Compare_mode && log_.session.Compare_data_rows >= 0)
+        return std::min(log_.session.Compare_data_rows, rows);
+    return rows;
+}
+
+void LogCalculator::readLogData() {
+    core::ErrorScope es("");
+    LogSession &s = log_.session;
+    es.step([&] { calculateRow(0); });
+    es.step([&] {
+        const int lines = std::clamp(s.Log_rows, 0, kMaxRows);
+        const LogDataRead read = readLogDataRows(s.Log_data_text, lines, s.LogRawArray,
+                                                 [&](int i) { progress(60 + 20 * i / lines); });
+        s.Distorted_row_count = lines - read.rows;
+        s.Log_rows = read.rows;
+        s.Compare_data_rows = log_.Compare_mode ? read.rows : -1;
+    });
+    es.step([&] { rowCountsChanged(); });
+    if (log_.Compare_mode) es.step([&] { adjustCompareRange(); });
+    es.step([&] { recalculate(); });
+    es.step([&] { writeLengthText(); });
+}
+
+void LogCalculator::recalculate() {
+    core::ErrorScope es("");
+    LogSession &s = log_.session;
+    LogTable &t = target();
+    s.Log_rows = std::clamp(s.Log_rows, 0, kMaxRows);
+    es.step([&] {
+        const RowConversion rc = currentRowConversion(log_, conditions_);
+        const int rows = calculatedRows();
+        for (int r = 1; r <= rows; ++r) {
+            convertRow(rc, s.LogRawArray, t, r);
+            progress(80 + 15 * r / rows);
+        }
+    });
+    if (log_.Compare_mode) {
+        es.step([&] { adjustCompareRange(); });
+        // The comparison log ends before the view does: nothing of the first log
+        // (still in the raw rows there) may show as its values.
+        es.step([&] {
+            for (int r = calculatedRows() + 1; r <= s.Log_rows; ++r) {
+                double *cells = t.row(r);
+                cells[0] = (r - 1) * 0.05;
+                std::fill(cells + 1, cells + kLogTableColumns, kEmptyCell);
+            }
+        });
+    }
+    es.step([&] { calculatePower(); });
+    es.step([&] { writeLengthText(); });
+    es.step([&] { rowCountsChanged(); });
+}
+
+void LogCalculator::clearTable(LogTable &t) {
+    for (int r = 0; r < kLogTableRows; ++r) {
+        double *cells = t.row(r);
+        cells[0] = r;
+        std::fill(cells + 1, cells + kLogTableColumns, 0.0);
+    }
+    for (auto &name : t.names)
+        name.clear();
+}
+
+void LogCalculator::calculateRow(int row) {
+    core::ErrorScope es("Calculate log signals\r\n");
+    LogSession &s = log_.session;
+    if (row == 0) {
+        es.step([&] { writeChannelNames(log_.Log_Row_Def, target(), s.Log_channel_count); });
+        es.step([&] { loadPowerParameters(); });
+        return;
+    }
+    if (row < 1 || row > kMaxRows) {
+        es.record(core::kSubscriptOutOfRange);
+        return;
+    }
+    es.step([&] {
+        // A live row is narrower than a file row: what an earlier log left beyond
+        // it must neither show nor be saved with this log.
+        if (conditions_.liveRows) {
+            s.clearRawRowFrom(row, s.Log_channel_count);
+            emptyColumnsFrom(target(), row, s.Log_channel_count + 1);
+        }
+        convertRow(currentRowConversion(log_, conditions_), s.LogRawArray, target(), row);
+    });
+}
+
+void LogCalculator::loadPowerParameters() {
+    const CarData in = conditions_.carData ? conditions_.carData->carData() : CarData{};
+    readPowerParameters(in, log_.session.power);
+}
+
+void LogCalculator::calculatePower() {
+    core::ErrorScope es("");
+    es.step([&] { loadPowerParameters(); });
+    es.step([&] {
+        PowerPass pass;
+        pass.power = log_.session.power;
+        pass.columns = log_;
+        pass.dutyGain = dutyGain(log_);
+        pass.compareLog = log_.Compare_mode;
+        pass.semiSequential = conditions_.semiSequential;
+        calculatePowerData(pass, target(), calculatedRows());
+    });
+}
+
+void LogCalculator::filterTrailing(int n, int input, int output) {
+    core::ErrorScope es("");
+    es.step([&] { smoothTrailing(target(), calculatedRows(), std::max(n, 0), input, output); });
+}
+
+void LogCalculator::filterCentred(int n, int input, int output) {
+    core::ErrorScope es("RPM2 Filter3");
+    const int decimals = log_.Compare_mode ? 2 : 3;
+    es.step([&] { smoothCentred(target(), calculatedRows(), std::max(n, 0), input, output, decimals); });
+}
+
+void LogCalculator::writeLengthText() {
+    const int rows = log_.session.Log_rows;
+    // A log without rows is as long as a log of one.
+    const double seconds = rows > 1 ? (rows - 1) * 0.05 : 0.0;
+    log_.Log_Settings_Tab[3][2] = core::formatNumber(seconds, "0.00") + " s";
+}
+
+void LogCalculator::adjustCompareRange() {
+    LogSession &s = log_.session;
+    s.Compare_start_row = 1;
+    if (s.Log_rows > s.StopRow) {
+        s.StopRow = s.Log_rows;
+        s.Compare_stop_row = s.Log_rows;
+    } else {
+        // The view may hold a capture chart's sample range, far beyond the table.
+        s.Compare_stop_row = std::min(s.StopRow, kMaxRows);
+        s.Log_rows = s.Compare_stop_row;
+    }
+}
+
+} // namespace logging

@@ -1,0 +1,20 @@
+#include "project/DatasetImport.h"
+
+#include <algorithm>
+
+#include "core/Context.h"
+
+namespace project {
+
+DatasetImport::DatasetImport(const logging::LogState &log)
+    : parsed_(core::parseDatasetSection(log.Log_dataset_text)) {
+    for (int extra = core::kDatasetBytes; extra < parsed_.lineCount; ++extra)
+        core::debugLog().write(QStringLiteral("Error. Can not read out the settings from the project file"));
+}
+
+void DatasetImport::loadIntoImage() const {
+    if (!parsed_.valid) return;
+    std::copy(parsed_.bytes.begin(), parsed_.bytes.end(), core::state().CardBytes.begin());
+}
+
+} // namespace project

@@ -1,0 +1,41 @@
+#pragma once
+// Opening a project into the log state: the file's text (repaired when it cannot be
+// read as text), then its section texts, log rows and row counts. What the window
+// shows of it comes back through the hooks and return values.
+#include <QString>
+#include <functional>
+
+#include "logging/LogState.h"
+
+namespace project {
+
+struct SectionHooks {
+    // A log-setup block is missing: the default channel layout goes in.
+    std::function<void()> loadDefaultLayout;
+    // A block opens but does not close; its previous text stays.
+    std::function<void(const QString &message)> unclosedBlock;
+};
+
+class ProjectReader {
+public:
+    explicit ProjectReader(logging::LogState &log) : log_(log) {}
+
+    // The file's text into Project_file_text; false (and nothing taken) when the file
+    // cannot be opened or read as text.
+    bool readText(const QString &path);
+    // Repairs the file and takes its repaired text; fails (core::Failure) with why.
+    // Returns the repaired length less the length found.
+    qint64 repair(const QString &path);
+    // Cuts Project_file_text into the section texts, the log rows and the row range.
+    // True when the file has a sensor-definition block. `defaultFile`: the default
+    // settings file is being opened (its sensors are kept as the saved ones too).
+    bool cutSections(bool defaultFile, const SectionHooks &hooks);
+
+private:
+    logging::LogState &log_;
+};
+
+// The log length of n rows at 20 rows a second; no rows is no length.
+QString logLengthText(int rows);
+
+} // namespace project
