@@ -79,7 +79,7 @@ void BM_FrameReaderTenSecondBurst(benchmark::State &state) {
         link.Log_receive_buffer.clear();
         reader.liveStream.clear();
         for (qsizetype at = 0; at < stream.size(); at += kRead) {
-            link.Log_receive_buffer += QString::fromLatin1(stream.mid(at, kRead));
+            link.Log_receive_buffer += stream.mid(at, kRead);
             reader.KV_Bin_Log_Row_Data_Read();
         }
         if (link.Online_row_counter != kFrames) state.SkipWithError("frames lost");

@@ -1,5 +1,6 @@
 #pragma once
 // Process-wide state of the box link.
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -53,7 +54,7 @@ struct LinkState {
     std::array<uint8_t, kReceiveImageSize> Receive_image{};
 
     // Live stream collected by the receive handler, and its flags.
-    QString Log_receive_buffer;
+    QByteArray Log_receive_buffer;
     bool OnComm_busy = false;
     bool Stream_synced = false;
     bool Stream_data_seen = false;

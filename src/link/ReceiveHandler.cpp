@@ -21,11 +21,11 @@ void MSComm1_OnComm() {
     if (buffered < kMinChunk || !link.Using_Comm1_for_Logging || link.OnComm_busy) return;
 
     link.OnComm_busy = true;
-    QString chunk;
-    es.step([&] { chunk = port.input(); });
+    QByteArray chunk;
+    es.step([&] { chunk = port.inputBytes(); });
     if (!link.Stream_synced) {
         link.Stream_synced = true;
-        const auto ps = chunk.indexOf(QLatin1String("PS"));
+        const auto ps = chunk.indexOf("PS");
         // A first chunk without "PS" cannot be cut there: noted, and taken whole.
         if (ps < 0)
             es.record(QStringLiteral("Invalid procedure call or argument"));
@@ -40,7 +40,7 @@ void MSComm1_OnComm() {
         } else {
             link.Stream_resync = false;
             link.Stream_resync_wait = false;
-            link.Log_receive_buffer += chunk.mid(chunk.lastIndexOf(QChar('\n')) + 1);
+            link.Log_receive_buffer += chunk.mid(chunk.lastIndexOf('\n') + 1);
             if (link.streamResumed) es.step([&] { link.streamResumed(false); });
         }
     } else {

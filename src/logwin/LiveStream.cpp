@@ -73,7 +73,7 @@ void KV_Log::KV_Bin_Log_Row_Data_Read() {
     core::ErrorScope es(QStringLiteral("KV Bin Log Row Data Read"));
     // What the receive handler collected since the last read, encoded once.
     if (!link.Log_receive_buffer.isEmpty()) {
-        liveStream.append(link.Log_receive_buffer.toLatin1());
+        liveStream.append(link.Log_receive_buffer);
         link.Log_receive_buffer.clear();
     }
     liveStream.read(logging::state(), link, es);

@@ -99,7 +99,7 @@ TEST_F(ReceiveHandler, ThresholdSynchronisationAndResync) {
         for (int i = 0; i < 5; ++i)
             app().clock().processEvents();
 
-        EXPECT_EQ(link.Log_receive_buffer, QString::fromLatin1(c.buffer));
+        EXPECT_EQ(link.Log_receive_buffer, c.buffer);
         EXPECT_EQ(link.Using_Comm1_for_Logging, c.after.logging);
         EXPECT_EQ(link.OnComm_busy, c.after.busy);
         EXPECT_EQ(link.Stream_synced, c.after.synced);
@@ -136,7 +136,7 @@ TEST_F(ReceiveHandler, FirstChunkWithoutStartMarkerIsNotedInTheDebugLog) {
     for (int i = 0; i < 5; ++i)
         app().clock().processEvents();
     EXPECT_EQ(debugLines(), QStringList{"Error in mscomm1 oncommInvalid procedure call or argument"});
-    EXPECT_EQ(link.Log_receive_buffer, QString(95, 'q'));
+    EXPECT_EQ(link.Log_receive_buffer, QByteArray(95, 'q'));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
         app().link.Box_Online_Recording = true;
     }
     void read(const QByteArray &bytes) {
-        app().link.Log_receive_buffer += QString::fromLatin1(bytes);
+        app().link.Log_receive_buffer += bytes;
         log().KV_Bin_Log_Row_Data_Read();
     }
     // What the reader keeps for the next read.
