@@ -7,52 +7,18 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchPlatform.h"
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
 
 namespace {
 
-// Answers every question with Yes (Ok where that is the only button), shows nothing.
-class SilentMessages final : public platform::MessageBoxes {
-public:
-    platform::Answer show(const QString &, platform::Buttons b, platform::Icon, const QString &) override {
-        return b == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
-    }
-    void notify(const QString &, const QString &) override {}
-};
-
-class SteadyClock final : public platform::Clock {
-public:
-    SteadyClock() { timer.start(); }
-    double monotonicSeconds() override { return timer.nsecsElapsed() / 1e9; }
-    QDateTime now() override { return QDateTime::currentDateTime(); }
-    void processEvents() override {}
-    void sleepMs(int) override {}
-    QElapsedTimer timer;
-};
-
-class TempFolders final : public platform::Folders {
-public:
-    explicit TempFolders(QString root) : root_(std::move(root)) {}
-    QString programFolder() override { return root_; }
-    QString documentsFolder() override { return root_; }
-    QString userDataFolder() override { return root_; }
-    QString userProfile() override { return root_; }
-
-private:
-    QString root_;
-};
-
 struct Project {
     QTemporaryDir dir;
     QString path;
     Project() {
-        auto p = std::make_unique<platform::Platform>();
-        p->messages = std::make_unique<SilentMessages>();
-        p->clock = std::make_unique<SteadyClock>();
-        p->folders = std::make_unique<TempFolders>(dir.path());
-        app::App::install(std::make_unique<app::App>(std::move(p)));
+        app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
         auto &app = app::app();
         // The readable report asks the box at every save: no box is asked here.
         app.link.Box_Online = true;
