@@ -92,7 +92,6 @@ public:
     ui::MenuItem Settings_menu{"Settings_menu"};
     ui::MenuItem Help_menu{"Help_menu"};
     ui::MenuItem Help_wwwlink{"Help_wwwlink"};
-    ui::MenuItem mnu_Error_Code{"mnu_Error_Code"};
 
     // Operations of the map layout and the window geometry built elsewhere; until
     // then they only report their call to `entryHook`.

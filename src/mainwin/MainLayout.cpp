@@ -125,7 +125,6 @@ void BoostProgMain::layOut() {
     File_exit.onClick = [this] { File_exit_Click(); };
     Help_menu.setCaption(QStringLiteral("&Help"));
     Help_wwwlink.parentMenu = &Help_menu;
-    mnu_Error_Code.setCaption(QStringLiteral("ERROR CODE"));
     Settings_menu.setCaption(QStringLiteral("&Settings"));
     Sensor_Settings.parentMenu = &Settings_menu;
     Sensor_Settings.shortcut = QKeySequence(QStringLiteral("F5"));

@@ -124,7 +124,6 @@ std::vector<ui::Control *> MainTransferControls::transferControls() {
     for (auto &c : Adjust_current_frame)
         all.push_back(&c);
     all.push_back(&ErrCode_label[0]);
-    all.push_back(&mnu_Error_Code);
     return all;
 }
 
