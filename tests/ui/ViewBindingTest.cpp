@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -20,6 +21,7 @@
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
+#include "ui/ProgressBar.h"
 #include "ui/RichTextBox.h"
 #include "ui/ScrollBar.h"
 #include "ui/Simple.h"
@@ -61,8 +63,9 @@ public:
         log.multiLine = true;
         log.move(6600, 1800, 2000, 1500);
         rich.move(6600, 3600, 2000, 1500);
+        progress.move(6600, 5400, 2000, 300);
         add({&menu, &item, &hiddenItem, &bar, &label, &tabs, &onPage, &options[0], &options[1], &combo, &text,
-             &grid, &chart, &log, &rich});
+             &grid, &chart, &log, &rich, &progress});
     }
     bool Form_QueryUnload() override { return allowClose; }
     void Form_Resize() override { ++resizes; }
@@ -80,6 +83,7 @@ public:
     ui::Chart chart{"chart"};
     ui::TextBox log{"log"};
     ui::RichTextBox rich{"rich"};
+    ui::ProgressBar progress{"progress"};
     ui::MenuItem menu{"menu"};
     ui::MenuItem item{"item"};
     ui::MenuItem hiddenItem{"hiddenItem"};
@@ -278,6 +282,21 @@ TEST_F(Views, ALineChartDrawsOneCurvePerColumn) {
     EXPECT_EQ(plot->graph(1)->name(), "load");
     ASSERT_EQ(plot->graph(1)->data()->size(), 3);
     EXPECT_EQ((plot->graph(1)->data()->begin() + 1)->value, 7.5);
+}
+
+TEST_F(Views, AProgressBarIsDrawnWithItsValue) {
+    SampleForm &f = ui::form<SampleForm>();
+    f.progress.setValue(40);
+    ui::qt::FormWindow &w = shown(f);
+    auto *bar = widget<QProgressBar>(w, f.progress);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), 40);
+    f.progress.setValue(75);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 75);
+    f.progress.setVisible(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(bar->isVisibleTo(&w));
 }
 
 } // namespace

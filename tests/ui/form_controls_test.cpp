@@ -22,16 +22,16 @@ class FormControls : public testing_support::AppFixture {};
 
 TEST_F(FormControls, EachControlOfEveryWindowIsRegisteredOnce) {
     const std::vector<std::function<ui::Form &()>> windows{
-        [] () -> ui::Form & { return ui::form<core::BoostProgMain>(); },
-        [] () -> ui::Form & { return ui::form<boxlink::KV_prefs>(); },
-        [] () -> ui::Form & { return ui::form<logging::KV_Log>(); },
-        [] () -> ui::Form & { return ui::form<logging::KV_Log_Setup>(); },
-        [] () -> ui::Form & { return ui::form<logging::KV_Sensor_Editor>(); },
-        [] () -> ui::Form & { return ui::form<logging::KV_Setting_Summary>(); },
-        [] () -> ui::Form & { return ui::form<settings::KV_settings>(); },
-        [] () -> ui::Form & { return ui::form<diagnostics::KV_Debug>(); },
-        [] () -> ui::Form & { return ui::form<core::frmSplash>(); },
-        [] () -> ui::Form & { return ui::form<guide::Autoguide_startup_Dialog>(); },
+        []() -> ui::Form & { return ui::form<core::BoostProgMain>(); },
+        []() -> ui::Form & { return ui::form<boxlink::KV_prefs>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Log>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Log_Setup>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Sensor_Editor>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Setting_Summary>(); },
+        []() -> ui::Form & { return ui::form<settings::KV_settings>(); },
+        []() -> ui::Form & { return ui::form<diagnostics::KV_Debug>(); },
+        []() -> ui::Form & { return ui::form<core::frmSplash>(); },
+        []() -> ui::Form & { return ui::form<guide::Autoguide_startup_Dialog>(); },
     };
     for (const auto &window : windows) {
         ui::Form &f = window();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,6 +28,7 @@
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
+#include "ui/ProgressBar.h"
 #include "ui/RichTextBox.h"
 #include "ui/ScrollBar.h"
 #include "ui/Simple.h"
@@ -451,6 +453,17 @@ QWidget *bindChart(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+QWidget *bindProgressBar(Control &c, QWidget *parent, BindSet &set) {
+    auto *w = new QProgressBar(parent);
+    w->setRange(0, 100);
+    w->setTextVisible(false);
+    set.follow(c, w, [&c, w] {
+        w->setValue(static_cast<ProgressBar &>(c).value());
+        applyCommon(c, *w);
+    });
+    return w;
+}
+
 struct Binder {
     std::function<bool(Control &)> matches;
     QWidget *(*make)(Control &, QWidget *, BindSet &);
@@ -470,7 +483,7 @@ const std::vector<Binder> &binders() {
         {is<ListBox>, bindList},         {is<FileListBox>, bindFileList},
         {is<DirListBox>, bindDirList},   {is<DriveListBox>, bindDriveList},
         {is<TabControl>, bindTabs},      {is<Grid>, bindGrid},
-        {is<Chart>, bindChart},
+        {is<Chart>, bindChart},          {is<ProgressBar>, bindProgressBar},
     };
     return table;
 }
