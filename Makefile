@@ -1,5 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Precompiled headers would make every compile a cache miss without these.
+export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
 
 ASAN_BUILD ?= build-asan
 # Test programs (folders of tests/) built and run by test-asan; empty runs them all.
