@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "mainwin/BoostProgMain.h"
+#include "ui/HandlerScope.h"
 #include "ui/qt/QtViewHost.h"
 
 namespace app {
@@ -13,9 +14,13 @@ int runProgram(QApplication &qapp) {
     // The program ends when its last window is unloaded, not when one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
     app().setViews(std::make_unique<ui::qt::QtViewHost>());
-    core::BoostProgMain &main = ui::form<core::BoostProgMain>();
-    main.Form_Load();
-    main.show();
+    {
+        // The start-up pumps events: a window closed meanwhile goes when it has ended.
+        const ui::HandlerScope starting;
+        core::BoostProgMain &main = ui::form<core::BoostProgMain>();
+        main.Form_Load();
+        main.show();
+    }
     int rc = 0;
     if (!app().forms.empty()) rc = qapp.exec();
     App::uninstall();

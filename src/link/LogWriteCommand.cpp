@@ -1,15 +1,16 @@
 // LOG WRITE: the log setup into the box's log-configuration memory.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "logging/LogState.h"
 #include "core/ErrorScope.h"
 #include "link/ConnectInfo.h"
+#include "link/LinkState.h"
 #include "link/LogConfigWrite.h"
 #include "link/PortControl.h"
+#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
+#include "link/TransferView.h"
 #include "link/Waits.h"
 #include "link/WriteCommands.h"
-#include "link/TransferView.h"
+#include "logging/LogState.h"
 
 namespace boxlink {
 
@@ -19,22 +20,21 @@ void Write_Logmem_bin_command_cmd_Click() {
     TransferView &w = view();
     core::ErrorScope es(QStringLiteral("Write_logmem_bin"));
 
-    es.step([&] { w.setTransferButtonsEnabled(false); });
+    TransferGuard writing(link.Box_write_busy, TransferGuard::Buttons::Off);
+    writing.alsoClears(link.Fast_write_busy);
     writeTrace() = "Write log mem started " + timeOfDay() + kLineBreak;
     es.step([&] { showDebugText(); });
     es.step([&] { w.setStatus(QStringLiteral("< Writing log mem >")); });
-    link.Box_write_busy = true;
 
     const bool portWasOpen = link.MSComm1.portOpen();
     auto failurePath = [&] {
-        link.Box_write_busy = false;
-        link.Fast_write_busy = false;
+        writing.releaseFlags();
         link.Box_write_error = true;
         const QString text = "< Failed to open COM" + QString::number(core::state().COM_port) + " >";
         es.step([&] { w.setStatus(text); });
         es.step([&] { appendDebugTxt(text + kLineBreak); });
         if (!portWasOpen) Control_MSComm(false);
-        es.step([&] { w.setTransferButtonsEnabled(true); });
+        es.step([&] { writing.buttonsBack(); });
         es.step([&] { refreshPortList(); });
     };
 
@@ -51,7 +51,7 @@ void Write_Logmem_bin_command_cmd_Click() {
     const bool done = es.step([&] {
         link.Box_write_error = false;
         const bool written = Write_binX();
-        link.Box_write_busy = false;
+        writing.releaseFlag();
         if (!written || !link.Box_connected) {
             link.Box_write_error = true;
             writeTrace() +=
@@ -62,7 +62,7 @@ void Write_Logmem_bin_command_cmd_Click() {
             w.setLogVisible(true);
         } else {
             w.setStatus(link.Slave_present ? QStringLiteral("Write logmem finished, M&S ")
-                                                    : QStringLiteral("Write logmem finished, M"));
+                                           : QStringLiteral("Write logmem finished, M"));
             writeTrace() += (link.Slave_present ? QStringLiteral("Write logmem finished M&S ")
                                                 : QStringLiteral("Write logmem finished M ")) +
                             timeOfDay();
@@ -70,14 +70,10 @@ void Write_Logmem_bin_command_cmd_Click() {
         }
         if (!portWasOpen) Control_MSComm(false);
         showDebugText();
-        w.setTransferButtonsEnabled(true);
-        link.Fast_write_busy = false;
+        writing.buttonsBack();
     });
     if (done) return;
-    link.Box_write_busy = false;
-    link.Fast_write_busy = false;
     if (!portWasOpen) Control_MSComm(false);
-    w.setTransferButtonsEnabled(true);
 }
 
 } // namespace boxlink

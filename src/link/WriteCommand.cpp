@@ -1,15 +1,16 @@
 // WRITE: the settings image bytes 0..1010 to the box in one block.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "image/CardImage.h"
 #include "core/ErrorScope.h"
+#include "image/CardImage.h"
 #include "link/BlockWrite.h"
 #include "link/ConnectInfo.h"
+#include "link/LinkState.h"
 #include "link/PortControl.h"
+#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
+#include "link/TransferView.h"
 #include "link/Waits.h"
 #include "link/WriteCommands.h"
-#include "link/TransferView.h"
 
 namespace boxlink {
 namespace {
@@ -26,22 +27,21 @@ void Write_bin_command_cmd_Click() {
     TransferView &w = view();
     core::ErrorScope es(QStringLiteral("Write settings"));
 
-    es.step([&] { w.setTransferButtonsEnabled(false); });
-    link.Box_write_busy = true;
+    TransferGuard writing(link.Box_write_busy, TransferGuard::Buttons::Off);
+    writing.alsoClears(link.Fast_write_busy);
     writeTrace() = "Write started " + timeOfDay() + kLineBreak;
     es.step([&] { showDebugText(); });
     es.step([&] { w.setStatus("< Write started " + timeOfDay() + " >"); });
 
     bool portWasOpen = false;
     auto failurePath = [&](bool closePort) {
-        link.Box_write_busy = false;
-        link.Fast_write_busy = false;
+        writing.releaseFlags();
         link.Box_write_error = true;
         if (closePort) Control_MSComm(false);
         const QString text = "< Failed to open COM" + QString::number(core::state().COM_port) + " >";
         es.step([&] { w.setStatus(text); });
         es.step([&] { appendDebugTxt(text + kLineBreak); });
-        es.step([&] { w.setTransferButtonsEnabled(true); });
+        es.step([&] { writing.buttonsBack(); });
         es.step([&] { refreshPortList(); });
     };
 
@@ -61,8 +61,9 @@ void Write_bin_command_cmd_Click() {
     link.Box_write_error = false;
     const bool written = Write_bin(0, kLastWrittenByte);
 
+    // The write flag is off for the settling wait; the delayed write's stays to the end.
+    writing.releaseFlag();
     const bool closed = es.step([&] {
-        link.Box_write_busy = false;
         Dummy_Wait_t(kSettleAfterWrite);
         if (!written || !link.Box_connected) {
             if (!written) {
@@ -84,15 +85,11 @@ void Write_bin_command_cmd_Click() {
         }
         if (!portWasOpen) Control_MSComm(false);
         showDebugText();
-        w.setTransferButtonsEnabled(true);
-        link.Fast_write_busy = false;
+        writing.buttonsBack();
     });
     if (closed) return;
-    // A failure in the closing steps ends WRITE here, but never with the buttons off.
-    link.Box_write_busy = false;
-    link.Fast_write_busy = false;
+    // A failure in the closing steps ends WRITE here, never with the port held open.
     if (!portWasOpen) Control_MSComm(false);
-    w.setTransferButtonsEnabled(true);
 }
 
 } // namespace boxlink

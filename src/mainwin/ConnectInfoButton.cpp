@@ -1,12 +1,13 @@
 // "Get system info": the information query on demand, with its message.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/ConnectInfo.h"
-#include "mainwin/OtherWindows.h"
+#include "link/LinkState.h"
 #include "link/PortControl.h"
+#include "link/TransferGuard.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/OtherWindows.h"
+#include "ui/Env.h"
 
 namespace core {
 
@@ -14,11 +15,10 @@ void BoostProgMain::Connect_Info_Click() {
     auto &link = boxlink::state();
     if (link.Connection_check_busy) return;
     ErrorScope es("Connect info");
-    link.Box_info_busy = true;
     Port_open_failed = false;
     es.step([&] { rs232_text.setText("< .... >"); });
     es.step([&] { Debug_txt.setText(QString()); });
-    es.step([&] { Handle_button_enable(false); });
+    boxlink::TransferGuard querying(link.Box_info_busy, boxlink::TransferGuard::Buttons::Off);
 
     const bool wasOpen = link.MSComm1.portOpen();
     bool opened = false;
@@ -32,8 +32,6 @@ void BoostProgMain::Connect_Info_Click() {
                 core::messages().show(link.Box_info_message, platform::Buttons::Ok, platform::Icon::None,
                                       QStringLiteral("Connected box info"));
             });
-        es.step([&] { Handle_button_enable(true); });
-        link.Box_info_busy = false;
         return;
     }
 
@@ -50,9 +48,8 @@ void BoostProgMain::Connect_Info_Click() {
     link.Box_dataset_ID.clear();
     link.Box_model = QStringLiteral("No system");
     // Cleared before the port scan: the scan probes only while no query holds the port.
-    link.Box_info_busy = false;
+    querying.releaseFlag();
     es.step([] { otherWindows().scanPorts(); });
-    es.step([&] { Handle_button_enable(true); });
 }
 
 void BoostProgMain::Connect_Info_MouseDown() {

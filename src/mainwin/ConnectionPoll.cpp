@@ -1,14 +1,16 @@
 // The connection poll: looks for a box on the chosen port until one answers, then
 // stops for good and offers online logging.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "logging/LogState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/ConnectInfo.h"
+#include "link/LinkState.h"
 #include "link/PortControl.h"
+#include "link/TransferGuard.h"
+#include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/OtherWindows.h"
+#include "ui/Env.h"
+#include <optional>
 
 namespace core {
 namespace {
@@ -30,7 +32,8 @@ void BoostProgMain::Check_connection_timer_Timer() {
     if (link.Box_Online) return;
     ErrorScope es(QStringLiteral("Check connection timer \r\n"));
 
-    bool heldReadBusy = false;
+    // The read flag stays held through the offer to go online below.
+    std::optional<boxlink::TransferGuard> reading;
     if (link.Logging_busy) {
         es.step([&] {
             link.Engine_running = logging::state().Current_signal_value[0] > 0;
@@ -41,32 +44,27 @@ void BoostProgMain::Check_connection_timer_Timer() {
         // A transfer waits inside its exchange: going online now would cut into it.
         return;
     } else {
-        link.Connection_check_busy = true;
-        link.Box_read_busy = true;
-        heldReadBusy = true;
+        boxlink::TransferGuard checking(link.Connection_check_busy);
+        reading.emplace(link.Box_read_busy);
         try {
             const bool wasOpen = link.MSComm1.portOpen();
             if (!wasOpen && !boxlink::Control_MSComm(true)) {
                 rs232_text.setText(QStringLiteral("< No system connected >"));
                 showNotConnected(*this);
-                link.Connection_check_busy = false;
-                link.Box_read_busy = false;
                 return;
             }
             link.MSComm1.setInBufferCount(0);
             boxlink::get_connect_info();
             if (!wasOpen) boxlink::Control_MSComm(false);
             rs232_text.setText("< " + link.Box_model + " RX" + link.Box_serial + " >");
-            Online_mnu.setCaption(link.Box_model + " connected COM" + QString::number(core::state().COM_port));
+            Online_mnu.setCaption(link.Box_model + " connected COM" +
+                                  QString::number(core::state().COM_port));
             Online_mnu.setEnabled(true);
             Show_Right_Tabs_Adjust_Current_Frame();
             showEngine(*this, link.Engine_running);
             if (!link.Engine_running) Adjust_current_frame[0].setVisible(false);
-            link.Connection_check_busy = false;
         } catch (const std::exception &) {
             showNotConnected(*this);
-            link.Box_read_busy = false;
-            link.Connection_check_busy = false;
             return;
         }
     }
@@ -79,7 +77,6 @@ void BoostProgMain::Check_connection_timer_Timer() {
                 otherWindows().startOnline();
         });
     }
-    if (heldReadBusy) link.Box_read_busy = false;
 }
 
 } // namespace core

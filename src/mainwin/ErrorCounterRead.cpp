@@ -1,17 +1,18 @@
 // ERR READ: the error counters of the master box and of its slave, and the
 // "ERROR CODE" indicators that follow them.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "link/ErrorCounters.h"
+#include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "link/Request.h"
 #include "link/TimeText.h"
+#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/OtherWindows.h"
+#include "ui/Env.h"
 
 namespace core {
 namespace {
@@ -63,21 +64,19 @@ void BoostProgMain::EE_Read_Settings_Click() {
         appendLog("EE Read aborted " + boxlink::timeOfDay() + kLineBreak);
         rs232_text.setText("EERead aborted " + boxlink::timeOfDay());
     };
+    Port_open_failed = false;
+    boxlink::TransferGuard reading(link.Box_read_busy, boxlink::TransferGuard::Buttons::Off);
     auto endTransfer = [&] {
         Read_verify_mode = false;
-        link.Box_read_busy = false;
+        reading.releaseFlag();
     };
-
-    Port_open_failed = false;
-    link.Box_read_busy = true;
-    Handle_button_enable(false);
 
     const bool wasOpen = link.MSComm1.portOpen();
     if (!boxlink::Control_MSComm(true)) {
         rs232_text.setText("< Failed to open COM" + QString::number(core::state().COM_port) + " >");
         Port_open_failed = true;
         endTransfer();
-        Handle_button_enable(true);
+        reading.buttonsBack();
         es.step([&] { Port_scan(); });
         return;
     }
@@ -121,7 +120,6 @@ void BoostProgMain::EE_Read_Settings_Click() {
             } catch (const std::exception &) {
                 rs232_text.setText(QStringLiteral("< Card byte error >"));
                 endTransfer();
-                Handle_button_enable(true);
                 return;
             }
         } else if (!wasOpen) {
@@ -134,14 +132,12 @@ void BoostProgMain::EE_Read_Settings_Click() {
         } catch (const std::exception &) {
             rs232_text.setText(QStringLiteral("< Error in updateing >"));
             endTransfer();
-            Handle_button_enable(true);
             return;
         }
     }
 
     endTransfer();
     es.step([&] { boxlink::Dummy_Wait_t(1.0); });
-    Handle_button_enable(true);
 }
 
 } // namespace core

@@ -1,18 +1,19 @@
 // ERR WRITE: the master's error counters back into the box's memory, one hexadecimal
 // digit at a time, each echoed; used to clear the counters.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/ErrorCounters.h"
 #include "link/Hex.h"
+#include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "link/Request.h"
 #include "link/TimeText.h"
+#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
+#include "mainwin/BoostProgMain.h"
+#include "ui/Env.h"
 
 namespace core {
 namespace {
@@ -38,18 +39,16 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
     const auto appendLog = boxlink::appendDebugTxt;
 
     Debug_txt.setText("EE Write started " + boxlink::timeOfDay() + kLineBreak);
-    link.Box_write_busy = true;
-    Handle_button_enable(false);
+    boxlink::TransferGuard writing(link.Box_write_busy, boxlink::TransferGuard::Buttons::Off);
+    writing.alsoClears(link.Fast_write_busy);
     Write_trace.clear();
     rs232_text.setText(QStringLiteral("EE Writing... "));
 
     const bool wasOpen = link.MSComm1.portOpen();
     if (!boxlink::Control_MSComm(true)) {
         rs232_text.setText("< Failed to open COM" + QString::number(core::state().COM_port) + " >");
-        link.Fast_write_busy = false;
-        link.Box_write_busy = false;
+        writing.releaseFlags();
         boxlink::Control_MSComm(false);
-        Handle_button_enable(true);
         return;
     }
 
@@ -96,7 +95,7 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
         if (!attemptFailed || failedAttempts >= kMaxFailedAttempts) break;
         appendLog("Write_W_Error. Restart write " + QString::number(failedAttempts) + kLineBreak);
     }
-    link.Box_write_busy = false;
+    writing.releaseFlag();
 
     if (link.Box_write_error) {
         const QString aborted = "EE Write aborted " + boxlink::timeOfDay();
@@ -117,10 +116,9 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
                                   platform::Icon::Information);
     }
 
-    link.Fast_write_busy = false;
+    writing.releaseFlags();
     if (!wasOpen) es.step([&] { boxlink::Control_MSComm(false); });
     es.step([&] { boxlink::Dummy_Wait_t(1.0); });
-    Handle_button_enable(true);
 }
 
 } // namespace core

@@ -1,17 +1,18 @@
 // READ and VERIFY: the settings image out of the box, taken over or compared.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "mainwin/BoostProgMain.h"
-#include "image/CardImage.h"
 #include "core/ErrorScope.h"
+#include "image/CardImage.h"
 #include "link/ConnectInfo.h"
 #include "link/ImageBlock.h"
+#include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "link/Request.h"
 #include "link/TimeText.h"
+#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
 #include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
 
 namespace core {
 namespace {
@@ -69,9 +70,12 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
     auto appendLog = [&](const QString &line) {
         es.step([&] { Debug_txt.setText(Debug_txt.text() + line); });
     };
+    rs232_text.setText("< Read started " + boxlink::timeOfDay() + " >");
+    Port_open_failed = false;
+    boxlink::TransferGuard reading(link.Box_read_busy, boxlink::TransferGuard::Buttons::Off);
     auto endTransfer = [&] {
         Read_verify_mode = false;
-        link.Box_read_busy = false;
+        reading.releaseFlag();
     };
     // The box could not be reached: the port scan looks for it again.
     auto noConnection = [&] {
@@ -80,13 +84,7 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
         Port_open_failed = true;
         endTransfer();
         es.step([&] { Port_scan(); });
-        Handle_button_enable(true);
     };
-
-    rs232_text.setText("< Read started " + boxlink::timeOfDay() + " >");
-    Port_open_failed = false;
-    link.Box_read_busy = true;
-    Handle_button_enable(false);
 
     const bool wasOpen = link.MSComm1.portOpen();
     if (!boxlink::Control_MSComm(true)) return noConnection();
@@ -109,7 +107,6 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
             link.Box_read_error = true;
             rs232_text.setText(QStringLiteral("< Error in updating >"));
             endTransfer();
-            Handle_button_enable(true);
             return;
         }
         Clear_Err_Cardbyte();
@@ -169,7 +166,6 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
             link.Box_read_error = true;
             rs232_text.setText(QStringLiteral("< Card byte error >"));
             endTransfer();
-            Handle_button_enable(true);
             return;
         }
     }
@@ -184,7 +180,6 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
         Clear_Err_Cardbyte();
     }
     endTransfer();
-    Handle_button_enable(true);
 }
 
 void BoostProgMain::Verify_bR_Settings_Click() {

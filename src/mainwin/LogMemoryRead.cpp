@@ -1,18 +1,19 @@
 // LOG READ: the box's log-configuration memory into the log-setup tables.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "logging/LogState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/ConnectInfo.h"
+#include "link/LinkState.h"
 #include "link/LogMemory.h"
 #include "link/PortControl.h"
 #include "link/Request.h"
 #include "link/TimeText.h"
+#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
+#include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
+#include "ui/Env.h"
 
 namespace core {
 namespace {
@@ -25,7 +26,8 @@ using boxlink::kLineBreak;
 bool BoostProgMain::Read_binY() {
     auto &link = boxlink::state();
     try {
-        ui::TextBox &developerText = ui::form<diagnostics::KV_Debug>().Text1;
+        // Fetched at each use: the debug window may be closed while the exchange waits.
+        auto developerText = []() -> ui::TextBox & { return ui::form<diagnostics::KV_Debug>().Text1; };
         txt_Debugg.setText(QString());
         int failures = 0;
         QString reply;
@@ -38,7 +40,7 @@ bool BoostProgMain::Read_binY() {
             const QString received =
                 "Error in bY reception, not rsok (timeout or not 10272 bytes).NumberofData: " +
                 QString::number(reply.size()) + kLineBreak + "Received data:" + kLineBreak + reply;
-            developerText.setText(received);
+            developerText().setText(received);
             if (++failures >= kMaxAttempts) {
                 boxlink::debugModeBox(received);
                 return false;
@@ -67,13 +69,13 @@ bool BoostProgMain::Read_binY() {
             return false;
         }
 
-        developerText.setText("READ_BINY" + kLineBreak);
+        developerText().setText("READ_BINY" + kLineBreak);
         QString halves;
         ErrorScope parsing(QString{});
         boxlink::applyLogMemory(
-            frame.blocks, logging::state(), [this](int row, int sensor) { Select_Log_Sensor(row, sensor); }, parsing,
-            &halves);
-        developerText.setText(developerText.text() + halves);
+            frame.blocks, logging::state(), [this](int row, int sensor) { Select_Log_Sensor(row, sensor); },
+            parsing, &halves);
+        developerText().setText(developerText().text() + halves);
         return true;
     } catch (const std::exception &) {
         return false;
@@ -89,15 +91,15 @@ void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
     auto restorePort = [&] {
         if (!wasOpen) es.step([&] { boxlink::Control_MSComm(false); });
     };
+    boxlink::TransferGuard reading(link.Box_read_busy, boxlink::TransferGuard::Buttons::Off);
     auto endTransfer = [&] {
         Read_verify_mode = false;
-        link.Box_read_busy = false;
+        reading.releaseFlag();
     };
     auto errorExit = [&](const QString &text) {
         rs232_text.setText(text);
         endTransfer();
         restorePort();
-        Handle_button_enable(true);
     };
     auto noConnection = [&] {
         rs232_text.setText("< Failed to open COM" + QString::number(core::state().COM_port) + " >");
@@ -105,12 +107,9 @@ void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
         Port_open_failed = true;
         endTransfer();
         es.step([&] { Port_scan(); });
-        Handle_button_enable(true);
     };
 
-    Handle_button_enable(false);
     Port_open_failed = false;
-    link.Box_read_busy = true;
     Debug_txt.setText("Read log mem started " + boxlink::timeOfDay() + kLineBreak);
     rs232_text.setText(QStringLiteral("< Reading log mem >"));
 
@@ -139,7 +138,6 @@ void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
         rs232_text.setText(QStringLiteral("<Err in logmem read>"));
         endTransfer();
         restorePort();
-        Handle_button_enable(true);
         return;
     }
     restorePort();
@@ -158,7 +156,6 @@ void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
     endTransfer();
     // The tables now hold what the box holds.
     logging::state().Changed_LogMem_Sensors = false;
-    Handle_button_enable(true);
 }
 
 } // namespace core

@@ -1,14 +1,15 @@
 #include "prefs/KV_prefs.h"
 
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "link/ConnectInfo.h"
+#include "link/LinkState.h"
 #include "link/PortControl.h"
+#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
+#include "mainwin/BoostProgMain.h"
+#include "ui/Env.h"
 
 namespace boxlink {
 namespace {
@@ -16,19 +17,6 @@ namespace {
 const QString kUsbDescription = QStringLiteral("USB Serial Port");
 // Highest port of the fixed list that stands in when the system's ports cannot be listed.
 constexpr int kFixedPorts = 16;
-
-// Sets a flag for as long as it lives and puts back what it held before.
-class FlagHold {
-public:
-    explicit FlagHold(bool &flag) : flag_(flag), before_(flag) { flag_ = true; }
-    ~FlagHold() { flag_ = before_; }
-    FlagHold(const FlagHold &) = delete;
-    FlagHold &operator=(const FlagHold &) = delete;
-
-private:
-    bool &flag_;
-    bool before_;
-};
 
 } // namespace
 
@@ -143,7 +131,7 @@ void KV_prefs::Form_Activate() {
         return;
     }
 
-    FlagHold checking(link.Connection_check_busy);
+    boxlink::TransferGuard checking(link.Connection_check_busy);
     bool found = false;
     es.step([&] { found = listPorts(true); });
     if (found) es.step([&] { probeBox(); });
@@ -196,7 +184,7 @@ void KV_prefs::probeBox() {
     auto &port = boxlink::state().MSComm1;
     // The connection poll skips while an information query holds the port; without
     // this its tick inside the query's waits would ask the box a second time.
-    FlagHold querying(boxlink::state().Box_info_busy);
+    boxlink::TransferGuard querying(boxlink::state().Box_info_busy);
     core::ErrorScope es("");
     if (!port.portOpen()) es.step([] { Control_MSComm(true); });
     es.step([&] { port.input(); });
@@ -227,7 +215,8 @@ void KV_prefs::ApplyButton_Click() {
     const int i = Combo1.listIndex();
     if (i != -1 && Serial_port_list)
         es.step([&] { core::state().COM_port = Serial_port_list->port(i + 1).COMx; });
-    es.step([&] { core::Write_ini_value(QStringLiteral("comport1"), QString::number(core::state().COM_port)); });
+    es.step(
+        [&] { core::Write_ini_value(QStringLiteral("comport1"), QString::number(core::state().COM_port)); });
     es.step([&] { core::Write_ini_value(QStringLiteral("Default_Interface"), Card_interface); });
     es.step([] { ui::form<core::BoostProgMain>().Update_All(); });
 }

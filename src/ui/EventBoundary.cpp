@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/Failure.h"
+#include "ui/HandlerScope.h"
 
 namespace ui {
 namespace {
@@ -19,6 +20,7 @@ void logError(const QString &name, const QString &description) noexcept {
 } // namespace
 
 void runFromEventLoop(const QString &name, const std::function<void()> &handler) {
+    const HandlerScope running;
     try {
         handler();
     } catch (const core::Failure &e) {

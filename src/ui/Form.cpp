@@ -5,6 +5,8 @@
 namespace ui {
 
 void Form::show() {
+    // Closed while a handler runs: it stays off the screen until it is unloaded.
+    if (hasEnv() && env().forms && env().forms->closing(*this)) return;
     setVisible(true);
     if (auto *v = views()) v->formShown(*this);
 }

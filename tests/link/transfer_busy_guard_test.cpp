@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "app/App.h"
-#include "mainwin/BoostProgMain.h"
+#include "core/Failure.h"
+#include "link/TransferGuard.h"
 #include "link/WriteCommands.h"
+#include "mainwin/BoostProgMain.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -36,6 +38,36 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
         EXPECT_EQ(app().core.CardByte_marks[7], 255) << name;
     }
     EXPECT_EQ(sim->receivedBytes(), "") << "the box is not contacted";
+}
+
+TEST_F(TransferBusyGuard, FlagAndButtonsComeBackWhenTheGuardedCodeThrows) {
+    using boxlink::TransferGuard;
+    auto &w = ui::form<core::BoostProgMain>();
+    auto &link = app().link;
+    link.Fast_write_busy = true;
+    const auto transfer = [&] {
+        TransferGuard writing(link.Box_write_busy, TransferGuard::Buttons::Off);
+        writing.alsoClears(link.Fast_write_busy);
+        EXPECT_TRUE(link.Box_write_busy);
+        EXPECT_FALSE(w.Write_bin_command_cmd.enabled());
+        EXPECT_FALSE(w.Read_bin_command_cmd.enabled());
+        throw core::Failure("Port lost");
+    };
+    EXPECT_THROW(transfer(), core::Failure);
+    EXPECT_FALSE(link.Box_write_busy);
+    EXPECT_FALSE(link.Fast_write_busy);
+    EXPECT_TRUE(w.Write_bin_command_cmd.enabled());
+    EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+
+    // A guard that leaves the buttons alone does not turn them on at its end.
+    w.Handle_button_enable(false);
+    EXPECT_THROW(([&] {
+                     TransferGuard checking(link.Connection_check_busy);
+                     throw core::Failure("Port lost");
+                 }()),
+                 core::Failure);
+    EXPECT_FALSE(link.Connection_check_busy);
+    EXPECT_FALSE(w.Write_bin_command_cmd.enabled());
 }
 
 } // namespace

@@ -8,8 +8,9 @@
 #include <QResizeEvent>
 #include <QShortcut>
 
-#include "ui/Env.h"
 #include "platform/Platform.h"
+#include "ui/Env.h"
+#include "ui/HandlerScope.h"
 #include "ui/MenuItem.h"
 #include "ui/Simple.h"
 #include "ui/qt/Binders.h"
@@ -144,6 +145,7 @@ void FormWindow::closeEvent(QCloseEvent *e) {
 void FormWindow::changeEvent(QEvent *e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !detached_) {
+        const HandlerScope running;
         try {
             form_.Form_Activate();
         } catch (const std::exception &) {
@@ -156,6 +158,7 @@ void FormWindow::resizeEvent(QResizeEvent *e) {
     if (detached_) return;
     const int w = platform::pixelsToTwips(width()), h = platform::pixelsToTwips(height());
     if (w == form_.width() && h == form_.height()) return;
+    const HandlerScope running;
     try {
         form_.move(form_.left(), form_.top(), w, h);
         form_.Form_Resize();
@@ -165,6 +168,7 @@ void FormWindow::resizeEvent(QResizeEvent *e) {
 
 void FormWindow::keyPressEvent(QKeyEvent *e) {
     if (!detached_ && !e->text().isEmpty()) {
+        const HandlerScope running;
         try {
             form_.Form_KeyPress(e->text().at(0).toLatin1());
         } catch (const std::exception &) {
