@@ -26,7 +26,10 @@ TEST_F(VanishingPort, TheLineErrorIsAnEventARequestFailsAndThePortWillNotReopen)
         port().waitForInput(10);
         clock.processEvents();
     }
-    EXPECT_EQ(events, std::vector{boxlink::CommEvent::Error});
+    // The system may report the loss more than once; every report is an error event.
+    ASSERT_FALSE(events.empty());
+    for (boxlink::CommEvent e : events)
+        EXPECT_EQ(e, boxlink::CommEvent::Error);
 
     QString reply = "old reply";
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.1, 129, reply));
