@@ -2,6 +2,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 # Precompiled headers would make every compile a cache miss without these.
 export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Clones in other folders share the cache.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
 
 ASAN_BUILD ?= build-asan
 # Test programs (folders of tests/) built and run by test-asan; empty runs them all.
