@@ -1,7 +1,9 @@
 #pragma once
 // The seams a benchmark runs on: a real monotonic clock, a folder of its own and
 // message boxes that show nothing (Yes to a question, Ok otherwise).
+#include <QCoreApplication>
 #include <QDateTime>
+#include <benchmark/benchmark.h>
 #include <QElapsedTimer>
 #include <memory>
 
@@ -45,6 +47,15 @@ inline std::unique_ptr<platform::Platform> benchPlatform(const QString &folder) 
     p->clock = std::make_unique<SteadyClock>();
     p->folders = std::make_unique<TempFolders>(folder);
     return p;
+}
+
+// A benchmark program's main: the seams' file and time calls need Qt's application object.
+inline int runBenchmarks(int argc, char **argv) {
+    QCoreApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

@@ -41,10 +41,4 @@ BENCHMARK(BM_StartUpReadsPresets)->Arg(500)->Arg(8000)->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char **argv) {
-    QCoreApplication qapp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char **argv) { return bench::runBenchmarks(argc, argv); }
