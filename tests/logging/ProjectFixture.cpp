@@ -69,7 +69,7 @@ void ProjectFixture::writeProject(const QString &name, const QString &dataset, i
 }
 
 QByteArray ProjectFixture::fixture(const QString &name) {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("fixtures/" + name));
+    QFile f(QStringLiteral(ORVEX_TEST_DIR "/fixtures/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
