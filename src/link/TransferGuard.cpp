@@ -1,7 +1,5 @@
 #include "link/TransferGuard.h"
 
-#include <exception>
-
 #include "link/TransferView.h"
 
 namespace boxlink {
@@ -18,7 +16,7 @@ TransferGuard::~TransferGuard() {
     releaseFlags();
     try {
         buttonsBack();
-    } catch (const std::exception &) {
+    } catch (...) {
         // The buttons' own handler reports its errors; nothing may leave a destructor.
     }
 }
