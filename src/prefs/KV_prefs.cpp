@@ -21,92 +21,10 @@ constexpr int kFixedPorts = 16;
 } // namespace
 
 KV_prefs::KV_prefs() : ui::Form("KV_prefs") {
+    buildControls();
     setCaption("PC Settings");
-    Label2.setCaption("COM-Port");
-    const char *speeds[] = {"115200", "625000"};
-    const char *languages[] = {"English", "Swedish"};
-    const char *guides[] = {"Do not show at start", "Show at start"};
-    for (int i = 0; i < 2; ++i) {
-        ComSpeed_option[i].setName("ComSpeed_option");
-        ComSpeed_option[i].setIndex(i);
-        ComSpeed_option[i].setCaption(speeds[i]);
-        comSpeedGroup_.add(ComSpeed_option[i]);
-        Language[i].setName("Language");
-        Language[i].setIndex(i);
-        Language[i].setCaption(languages[i]);
-        Language[i].placeIn(&Frame3);
-        languageGroup_.add(Language[i]);
-        Autoguide[i].setName("Autoguide");
-        Autoguide[i].setIndex(i);
-        Autoguide[i].setCaption(guides[i]);
-        Autoguide[i].placeIn(&Frame4);
-        autoguideGroup_.add(Autoguide[i]);
-    }
-    Frame2.setCaption("Operating system");
-    Label_OS.setCaption("Operating system");
-    Label_OS.placeIn(&Frame2);
-    Frame3.setCaption("Language");
-    Frame4.setCaption("Auto setup");
-    OKButton.setCaption("OK");
-    ApplyButton.setCaption("Apply");
-    CancelButton.setCaption("Cancel");
-    ManualUSBDetect_Check.setCaption("Manual detect of USB");
-    Frame1.setCaption("Card interface (Ctrl+T to toggle)");
-    interface_option_a.setCaption("Chipdrive Card Reader / Writer");
-    interface_option_c.setCaption("Box as Card Reader / Writer");
-    interface_option_d.setCaption("KalderII Card Reader / Writer");
-    for (ui::OptionButton *o : {&interface_option_a, &interface_option_c, &interface_option_d}) {
-        o->placeIn(&Frame1);
-        interfaceGroup_.add(*o);
-    }
-    Label4.setCaption("Current card data directory");
-    Text1.locked = true;
-
-    // The designed choices, set before any handler is attached.
-    ComSpeed_option[0].setValue(true);
-    Language[0].setValue(true);
-    Autoguide[1].setValue(true);
-    interface_option_a.setValue(true);
-    ManualUSBDetect_Check.setValue(1);
-    for (ui::Control *hidden : std::initializer_list<ui::Control *>{
-             &ApplyButton, &CancelButton, &ManualUSBDetect_Check, &Frame1, &Label4, &Text1})
-        hidden->setVisible(false);
-
-    for (int i = 0; i < 2; ++i) {
-        ComSpeed_option[i].onClick = [this, i] { ComSpeed_option_Click(i); };
-        Language[i].onClick = [this, i] { Language_Click(i); };
-        Autoguide[i].onClick = [this, i] { Autoguide_Click(i); };
-    }
-    ManualUSBDetect_Check.onClick = [this] { ManualUSBDetect_Check_Click(); };
-    interface_option_a.onClick = [this] { interface_option_a_Click(); };
-    interface_option_c.onClick = [this] { interface_option_c_Click(); };
-    interface_option_d.onClick = [this] { interface_option_d_Click(); };
-    OKButton.onClick = [this] { OKButton_Click(); };
-    ApplyButton.onClick = [this] { ApplyButton_Click(); };
-
-    add({&Label2,
-         &Combo1,
-         &ComSpeed_option[0],
-         &ComSpeed_option[1],
-         &Frame2,
-         &Label_OS,
-         &Frame3,
-         &Language[0],
-         &Language[1],
-         &Frame4,
-         &Autoguide[1],
-         &Autoguide[0],
-         &OKButton,
-         &ApplyButton,
-         &CancelButton,
-         &ManualUSBDetect_Check,
-         &Frame1,
-         &interface_option_a,
-         &interface_option_c,
-         &interface_option_d,
-         &Label4,
-         &Text1});
-    layOut();
+    setWidth(5880);
+    setHeight(3840);
 }
 
 void KV_prefs::Form_Load() {

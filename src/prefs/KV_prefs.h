@@ -38,25 +38,67 @@ public:
     void Select_stored_ComSpeed(const QString &value);
     void Select_stored_interface(const QString &value);
 
-    ui::Label Label2{"Label2"};
-    ui::ComboBox Combo1{"Combo1"};
-    std::array<ui::OptionButton, 2> ComSpeed_option;
-    ui::Frame Frame2{"Frame2"};
-    ui::Label Label_OS{"Label_OS"};
-    ui::Frame Frame3{"Frame3"};
-    std::array<ui::OptionButton, 2> Language;
-    ui::Frame Frame4{"Frame4"};
-    std::array<ui::OptionButton, 2> Autoguide;
-    ui::CommandButton OKButton{"OKButton"};
-    ui::CommandButton ApplyButton{"ApplyButton"};
-    ui::CommandButton CancelButton{"CancelButton"};
-    ui::CheckBox ManualUSBDetect_Check{"ManualUSBDetect_Check"};
-    ui::Frame Frame1{"Frame1"};
-    ui::OptionButton interface_option_a{"interface_option_a"};
-    ui::OptionButton interface_option_c{"interface_option_c"};
-    ui::OptionButton interface_option_d{"interface_option_d"};
-    ui::Label Label4{"Label4"};
-    ui::TextBox Text1{"Text1"};
+    // The window's controls; the hidden ones keep places below the visible ones, so
+    // they never overlap what the user sees.
+    ui::OptionGroup comSpeedGroup_, languageGroup_, autoguideGroup_, interfaceGroup_;
+    UI_CONTROL(ui::Label, Label2, .at(120, 120, 2400, 255).caption("COM-Port"));
+    UI_CONTROL(ui::ComboBox, Combo1, .at(120, 390, 5640, 315));
+    UI_ARRAY(ui::OptionButton, 2, ComSpeed_option,
+             .across(120, 810, 1440, 285, 120)
+                 .captions({"115200", "625000"})
+                 .values({1, 0})
+                 .group(comSpeedGroup_)
+                 .onIndex([this](int i) { ComSpeed_option_Click(i); }));
+    UI_CONTROL(ui::Frame, Frame2, .at(120, 1200, 5640, 660).caption("Operating system"));
+    UI_CONTROL(ui::Label, Label_OS, .in(Frame2).at(120, 300, 5400, 255).caption("Operating system"));
+    UI_CONTROL(ui::Frame, Frame3, .at(120, 1980, 2700, 960).caption("Language"));
+    UI_ARRAY(ui::OptionButton, 2, Language,
+             .in(Frame3)
+                 .down(120, 300, 2460, 285)
+                 .captions({"English", "Swedish"})
+                 .values({1, 0})
+                 .group(languageGroup_)
+                 .onIndex([this](int i) { Language_Click(i); }));
+    UI_CONTROL(ui::Frame, Frame4, .at(2940, 1980, 2820, 960).caption("Auto setup"));
+    UI_ARRAY(ui::OptionButton, 2, Autoguide,
+             .in(Frame4)
+                 .places({{120, 600, 2580, 285}, {120, 300, 2580, 285}})
+                 .captions({"Do not show at start", "Show at start"})
+                 .values({0, 1})
+                 .group(autoguideGroup_)
+                 .onIndex([this](int i) { Autoguide_Click(i); }));
+    UI_CONTROL(ui::CommandButton, OKButton,
+               .at(4560, 3120, 1200, 375).caption("OK").on([this] { OKButton_Click(); }));
+    UI_CONTROL(ui::CommandButton, ApplyButton,
+               .at(3120, 3120, 1200, 375).caption("Apply").hidden().on([this] { ApplyButton_Click(); }));
+    UI_CONTROL(ui::CommandButton, CancelButton, .at(1800, 3120, 1200, 375).caption("Cancel").hidden());
+    UI_CONTROL(ui::CheckBox, ManualUSBDetect_Check,
+               .at(120, 3720, 5640, 285).caption("Manual detect of USB").value(1).hidden().on([this] {
+                   ManualUSBDetect_Check_Click();
+               }));
+    UI_CONTROL(ui::Frame, Frame1,
+               .at(120, 4080, 5640, 1260).caption("Card interface (Ctrl+T to toggle)").hidden());
+    UI_CONTROL(ui::OptionButton, interface_option_a,
+               .in(Frame1)
+                   .at(120, 300, 5400, 285)
+                   .caption("Chipdrive Card Reader / Writer")
+                   .value(1)
+                   .group(interfaceGroup_)
+                   .on([this] { interface_option_a_Click(); }));
+    UI_CONTROL(ui::OptionButton, interface_option_c,
+               .in(Frame1)
+                   .at(120, 600, 5400, 285)
+                   .caption("Box as Card Reader / Writer")
+                   .group(interfaceGroup_)
+                   .on([this] { interface_option_c_Click(); }));
+    UI_CONTROL(ui::OptionButton, interface_option_d,
+               .in(Frame1)
+                   .at(120, 900, 5400, 285)
+                   .caption("KalderII Card Reader / Writer")
+                   .group(interfaceGroup_)
+                   .on([this] { interface_option_d_Click(); }));
+    UI_CONTROL(ui::Label, Label4, .at(120, 5460, 5640, 255).caption("Current card data directory").hidden());
+    UI_CONTROL(ui::TextBox, Text1, .at(120, 5760, 5640, 315).locked().hidden());
 
     // The card-writer kind: "SC_Reader", "KV_TuneCard" or "KalderII_Reader".
     QString Card_interface;
@@ -64,14 +106,10 @@ public:
     std::unique_ptr<clsSerialPortList> Serial_port_list;
 
 private:
-    // Positions and sizes of the controls and of the window itself.
-    void layOut();
     // Fills Combo1 and selects the stored port; true when it is selected.
     bool listPorts(bool mayswap);
     void probeBox();
     void showConnection();
-
-    ui::OptionGroup comSpeedGroup_, languageGroup_, autoguideGroup_, interfaceGroup_;
 };
 
 } // namespace boxlink

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -17,6 +18,14 @@ public:
         if (onClick) onClick();
     }
     Handler onClick;
+
+protected:
+    void applyKind(const Row &r) override {
+        if (const auto &v = r.initialValue()) setValue(*v);
+    }
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onClick = r.handler();
+    }
 
 private:
     int value_ = 0;

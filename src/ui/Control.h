@@ -13,6 +13,7 @@
 namespace ui {
 
 class Form;
+class Row;
 
 // Lets views follow a model; views refresh from the model on every notice.
 class Observable {
@@ -28,7 +29,8 @@ protected:
     void notify() {
         // Copy: an observer may unsubscribe while being told.
         auto copy = observers_;
-        for (auto& [id, cb] : copy) cb();
+        for (auto &[id, cb] : copy)
+            cb();
     }
 
 private:
@@ -39,12 +41,15 @@ private:
 class Control : public Observable {
 public:
     explicit Control(QString name = {}) : name_(std::move(name)) {}
+    // A control declared by its window's table row: registered with the window in
+    // table order; the row is applied by Form::buildControls.
+    explicit Control(Row &row);
     virtual ~Control() = default;
-    Control(const Control&) = delete;
-    Control& operator=(const Control&) = delete;
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
 
-    const QString& name() const { return name_; }
-    void setName(const QString& n) { name_ = n; }
+    const QString &name() const { return name_; }
+    void setName(const QString &n) { name_ = n; }
 
     bool visible() const { return visible_; }
     void setVisible(bool v) { setField(visible_, v); }
@@ -52,8 +57,8 @@ public:
     void setEnabled(bool e) { setField(enabled_, e); }
 
     // Caption of labels, frames, buttons, check and option boxes, menus.
-    const QString& caption() const { return caption_; }
-    void setCaption(const QString& c) { setField(caption_, c); }
+    const QString &caption() const { return caption_; }
+    void setCaption(const QString &c) { setField(caption_, c); }
 
     // Position and size in twips, relative to the container.
     int left() const { return left_; }
@@ -65,19 +70,22 @@ public:
     void setWidth(int v) { setField(width_, v); }
     void setHeight(int v) { setField(height_, v); }
     void move(int left, int top, int width, int height) {
-        left_ = left; top_ = top; width_ = width; height_ = height;
+        left_ = left;
+        top_ = top;
+        width_ = width;
+        height_ = height;
         notify();
     }
 
     QColor backColor() const { return backColor_; }
-    void setBackColor(const QColor& c) { setField(backColor_, c); }
+    void setBackColor(const QColor &c) { setField(backColor_, c); }
     QColor foreColor() const { return foreColor_; }
-    void setForeColor(const QColor& c) { setField(foreColor_, c); }
+    void setForeColor(const QColor &c) { setField(foreColor_, c); }
 
     // The frame or tab page the control sits in (null: the form itself).
-    Control* container() const { return container_; }
+    Control *container() const { return container_; }
     int containerTab() const { return containerTab_; }
-    void placeIn(Control* container, int tab = -1) {
+    void placeIn(Control *container, int tab = -1) {
         container_ = container;
         containerTab_ = tab;
     }
@@ -89,9 +97,18 @@ public:
     // Tells views of a change made directly in a subclass.
     void changed() { notify(); }
 
+    // The table row the control was declared by (null for a control made in code).
+    const Row *row() const { return row_; }
+    // Sets the control up from its row: common properties, the kind's own, the row's
+    // initializer, then its handler (so building runs none).
+    void applyRow();
+
 protected:
-    template <class T>
-    void setField(T& field, const T& value) {
+    // The kind's own properties and its main handler (see Row::on).
+    virtual void applyKind(const Row &) {}
+    virtual void attachHandler(const Row &) {}
+
+    template <class T> void setField(T &field, const T &value) {
         if (field == value) return;
         field = value;
         notify();
@@ -105,9 +122,10 @@ private:
     int left_ = 0, top_ = 0, width_ = 1200, height_ = 375;
     QColor backColor_;
     QColor foreColor_;
-    Control* container_ = nullptr;
+    Control *container_ = nullptr;
     int containerTab_ = -1;
     int index_ = -1;
+    Row *row_ = nullptr;
 };
 
 using Handler = std::function<void()>;

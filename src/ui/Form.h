@@ -2,9 +2,12 @@
 // A window: it owns its control models and its handlers. It is created hidden on
 // first use (FormRegistry), loaded once, then shown and hidden.
 #include <QString>
+#include <deque>
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/ControlArray.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -41,7 +44,21 @@ public:
     // The controls the views draw, in creation order.
     const std::vector<Control *> &controls() const { return controls_; }
 
+    // Starts the table row of a control (UI_CONTROL, UI_ARRAY).
+    Row &declare(const QString &name, int index = -1) { return rows_.emplace_back(*this, name, index); }
+    // The window's table, in declaration order (array rows before their elements).
+    const std::deque<Row> &rows() const { return rows_; }
+    // Called by a control made from a row.
+    void registerControl(Control &c) { controls_.push_back(&c); }
+
 protected:
+    // Applies every declared row to its control, in table order. The window's
+    // constructor calls it first, once all its members exist.
+    void buildControls() {
+        for (Row &r : rows_)
+            if (r.control()) r.control()->applyRow();
+    }
+
     // Registers controls for the views (members of the form, owned by it).
     void add(std::initializer_list<Control *> cs) {
         for (auto *c : cs)
@@ -51,6 +68,7 @@ protected:
 
 private:
     std::vector<Control *> controls_;
+    std::deque<Row> rows_;
     WindowState state_ = WindowState::Normal;
 };
 

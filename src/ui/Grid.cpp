@@ -10,9 +10,16 @@ constexpr int kDefaultColWidth = 960;
 constexpr int kDefaultRowHeight = 240;
 } // namespace
 
-Grid::Grid(QString name, int rows, int cols) : Control(std::move(name)) { reshape(rows, cols); }
+Grid::Grid(QString name, int rows, int cols) : Control(std::move(name)) {
+    reshape(rows, cols);
+}
+Grid::Grid(Row &row) : Control(row) {
+    reshape(2, 2);
+}
 
-size_t Grid::at(int r, int c) const { return static_cast<size_t>(r) * cols_ + c; }
+size_t Grid::at(int r, int c) const {
+    return static_cast<size_t>(r) * cols_ + c;
+}
 
 void Grid::checkCell(int r, int c) const {
     if (r < 0 || r >= rows_ || c < 0 || c >= cols_) refuse();
@@ -48,8 +55,12 @@ void Grid::touched() {
     if (redraw_) notify();
 }
 
-void Grid::setRows(int n) { reshape(n, cols_); }
-void Grid::setCols(int n) { reshape(rows_, n); }
+void Grid::setRows(int n) {
+    reshape(n, cols_);
+}
+void Grid::setCols(int n) {
+    reshape(rows_, n);
+}
 
 void Grid::setFixedRows(int n) {
     if (n < 0 || n > rows_) refuse();
@@ -68,7 +79,7 @@ QString Grid::textMatrix(int r, int c) const {
     return text_[at(r, c)];
 }
 
-void Grid::setTextMatrix(int r, int c, const QString& t) {
+void Grid::setTextMatrix(int r, int c, const QString &t) {
     checkCell(r, c);
     text_[at(r, c)] = t;
     touched();
@@ -79,7 +90,7 @@ QColor Grid::cellBackColor(int r, int c) const {
     return back_[at(r, c)];
 }
 
-void Grid::setCellBackColor(int r, int c, const QColor& color) {
+void Grid::setCellBackColor(int r, int c, const QColor &color) {
     checkCell(r, c);
     back_[at(r, c)] = color;
     touched();
@@ -145,7 +156,7 @@ void Grid::setColSel(int c) {
     if (onSelChange) onSelChange();
 }
 
-void Grid::addItem(const QString& tabbedRow, int at) {
+void Grid::addItem(const QString &tabbedRow, int at) {
     if (at < -1 || at > rows_) refuse();
     int target = at == -1 ? rows_ : at;
     reshape(rows_ + 1, cols_);
@@ -177,13 +188,14 @@ QString Grid::clip() const {
     QStringList lines;
     for (int r = selTop(); r <= selBottom(); ++r) {
         QStringList cells;
-        for (int c = selLeft(); c <= selRight(); ++c) cells << text_[at(r, c)];
+        for (int c = selLeft(); c <= selRight(); ++c)
+            cells << text_[at(r, c)];
         lines << cells.join('\t');
     }
     return lines.join('\r');
 }
 
-void Grid::setClip(const QString& text) {
+void Grid::setClip(const QString &text) {
     const QStringList lines = QString(text).replace("\r\n", "\r").replace('\n', '\r').split('\r');
     for (int i = 0; i < lines.size(); ++i) {
         int r = selTop() + i;

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
 class Grid : public Control {
 public:
     explicit Grid(QString name = {}, int rows = 2, int cols = 2);
+    explicit Grid(Row &row);
 
     int rows() const { return rows_; }
     int cols() const { return cols_; }
@@ -25,9 +27,9 @@ public:
     void setFixedCols(int n);
 
     QString textMatrix(int r, int c) const;
-    void setTextMatrix(int r, int c, const QString& t);
+    void setTextMatrix(int r, int c, const QString &t);
     QColor cellBackColor(int r, int c) const;
-    void setCellBackColor(int r, int c, const QColor& color);
+    void setCellBackColor(int r, int c, const QColor &color);
     int colWidth(int c) const;
     void setColWidth(int c, int twips);
     int rowHeight(int r) const;
@@ -50,26 +52,37 @@ public:
 
     // Text of the current cell.
     QString text() const { return textMatrix(row_, col_); }
-    void setText(const QString& t) { setTextMatrix(row_, col_, t); }
+    void setText(const QString &t) { setTextMatrix(row_, col_, t); }
 
     // Appends a row from a tab-separated text (or inserts it at `at`).
-    void addItem(const QString& tabbedRow, int at = -1);
+    void addItem(const QString &tabbedRow, int at = -1);
     void removeItem(int r);
     // The selection as text: cells separated by TAB, rows by CR.
     QString clip() const;
     // Fills the selection from such a text, starting at its top-left cell.
-    void setClip(const QString& text);
+    void setClip(const QString &text);
 
     // While false the views do not redraw (batch updates).
     bool redraw() const { return redraw_; }
     void setRedraw(bool r);
 
-    std::function<void(int& keyCode, int shift)> onKeyDown;
-    std::function<void(int& keyAscii)> onKeyPress;
-    std::function<void(int& keyCode, int shift)> onKeyUp;
+    std::function<void(int &keyCode, int shift)> onKeyDown;
+    std::function<void(int &keyAscii)> onKeyPress;
+    std::function<void(int &keyCode, int shift)> onKeyUp;
     Handler onClick;
     Handler onRowColChange;
     Handler onSelChange;
+
+protected:
+    void applyKind(const Row &r) override {
+        if (const auto &c = r.cellCount()) {
+            setRows(c->first);
+            setCols(c->second);
+        }
+    }
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onClick = r.handler();
+    }
 
 private:
     size_t at(int r, int c) const;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -13,12 +14,12 @@ public:
     using Control::Control;
 
     int listCount() const { return static_cast<int>(items_.size()); }
-    const QStringList& items() const { return items_; }
+    const QStringList &items() const { return items_; }
     QString list(int i) const {
         if (i < 0 || i >= listCount()) refuse();
         return items_[i];
     }
-    void setList(int i, const QString& text) {
+    void setList(int i, const QString &text) {
         if (i < 0 || i >= listCount()) refuse();
         items_[i] = text;
         notify();
@@ -31,7 +32,7 @@ public:
         if (i < 0 || i >= listCount()) refuse();
         data_[static_cast<size_t>(i)] = d;
     }
-    void addItem(const QString& text, int at = -1) {
+    void addItem(const QString &text, int at = -1) {
         if (at < -1 || at > listCount()) refuse();
         if (at == -1) at = listCount();
         items_.insert(at, text);
@@ -43,8 +44,10 @@ public:
         if (i < 0 || i >= listCount()) refuse();
         items_.removeAt(i);
         data_.erase(data_.begin() + i);
-        if (listIndex_ == i) listIndex_ = -1;
-        else if (listIndex_ > i) --listIndex_;
+        if (listIndex_ == i)
+            listIndex_ = -1;
+        else if (listIndex_ > i)
+            --listIndex_;
         notify();
     }
     void clear() {
@@ -65,9 +68,9 @@ public:
         if (onClick) onClick();
     }
     // The selected entry's text (or, for an editable combo, the typed text).
-    const QString& text() const { return text_; }
+    const QString &text() const { return text_; }
     // Typing into an editable combo: Change runs; the selection stays.
-    void setText(const QString& t) {
+    void setText(const QString &t) {
         if (t == text_) return;
         text_ = t;
         notify();
@@ -76,6 +79,17 @@ public:
 
     Handler onClick;
     Handler onChange;
+
+protected:
+    void applyKind(const Row &r) override {
+        if (const auto &e = r.entries())
+            for (const QString &t : *e)
+                addItem(t);
+        if (const auto &t = r.initialText()) setText(*t);
+    }
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onClick = r.handler();
+    }
 
 private:
     QStringList items_;

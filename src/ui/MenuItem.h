@@ -2,6 +2,7 @@
 #include <QKeySequence>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -13,11 +14,21 @@ public:
     void setChecked(bool c) { setField(checked_, c); }
     QKeySequence shortcut;
     // The menu it belongs to (null for a top-level entry).
-    MenuItem* parentMenu = nullptr;
+    MenuItem *parentMenu = nullptr;
     void click() {
         if (enabled() && onClick) onClick();
     }
     Handler onClick;
+
+protected:
+    void applyKind(const Row &r) override {
+        if (r.parentMenu()) parentMenu = r.parentMenu();
+        if (!r.keys().isEmpty()) shortcut = r.keys();
+        if (const auto &v = r.initialValue()) setChecked(*v != 0);
+    }
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onClick = r.handler();
+    }
 
 private:
     bool checked_ = false;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -16,6 +17,12 @@ public:
     void setValue(bool v);
     Handler onClick;
 
+protected:
+    void applyKind(const Row &r) override;
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onClick = r.handler();
+    }
+
 private:
     friend class OptionGroup;
     void setSilently(bool v) {
@@ -24,17 +31,18 @@ private:
         notify();
     }
     bool value_ = false;
-    OptionGroup* group_ = nullptr;
+    OptionGroup *group_ = nullptr;
 };
 
 class OptionGroup {
 public:
-    void add(OptionButton& b) {
+    void add(OptionButton &b) {
         b.group_ = this;
         members_.push_back(&b);
     }
     void clearAll() {
-        for (auto* m : members_) m->setSilently(false);
+        for (auto *m : members_)
+            m->setSilently(false);
     }
     // Index within the group of the selected option, -1 when none.
     int selected() const {
@@ -42,15 +50,15 @@ public:
             if (members_[i]->value()) return static_cast<int>(i);
         return -1;
     }
-    const std::vector<OptionButton*>& members() const { return members_; }
+    const std::vector<OptionButton *> &members() const { return members_; }
 
 private:
     friend class OptionButton;
-    void selectOnly(OptionButton* b) {
-        for (auto* m : members_)
+    void selectOnly(OptionButton *b) {
+        for (auto *m : members_)
             if (m != b) m->setSilently(false);
     }
-    std::vector<OptionButton*> members_;
+    std::vector<OptionButton *> members_;
 };
 
 inline void OptionButton::setValue(bool v) {
@@ -59,6 +67,11 @@ inline void OptionButton::setValue(bool v) {
     value_ = v;
     notify();
     if (v && onClick) onClick();
+}
+
+inline void OptionButton::applyKind(const Row &r) {
+    if (r.optionGroup()) r.optionGroup()->add(*this);
+    if (const auto &v = r.initialValue()) setValue(*v != 0);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -11,6 +12,11 @@ public:
     void setValue(int v) {
         if (v < 0 || v > 100) refuse();
         setField(value_, v);
+    }
+
+protected:
+    void applyKind(const Row &r) override {
+        if (const auto &v = r.initialValue()) setValue(*v);
     }
 
 private:

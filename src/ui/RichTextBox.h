@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -28,6 +29,11 @@ public:
     QString fontName = QStringLiteral("Courier New");
     int fontSize = 9;
     bool locked = true;
+
+protected:
+    void applyKind(const Row &r) override {
+        if (const auto &t = r.initialText()) setText(*t);
+    }
 
 private:
     QString text_;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -47,6 +48,19 @@ public:
 
     Handler onChange; // Change
     Handler onScroll; // Scroll (dragging the thumb); views call it before the final Change
+
+protected:
+    void applyKind(const Row &r) override {
+        if (const auto &lim = r.rangeLimits()) setRange(lim->first, lim->second);
+        if (const auto &c = r.changeSteps()) {
+            setSmallChange(c->first);
+            setLargeChange(c->second);
+        }
+        if (const auto &v = r.initialValue()) setValue(*v);
+    }
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onChange = r.handler();
+    }
 
 private:
     void afterLimits() {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -26,6 +27,11 @@ class Picture : public Control {
 public:
     using Control::Control;
     QString imagePath;
+
+protected:
+    void applyKind(const Row &r) override {
+        if (r.imagePath()) imagePath = *r.imagePath();
+    }
 };
 
 class CommandButton : public Control {
@@ -41,6 +47,11 @@ public:
         if (onMouseDown) onMouseDown();
     }
     Handler onMouseDown;
+
+protected:
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onClick = r.handler();
+    }
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -11,6 +12,7 @@ namespace ui {
 class TabControl : public Control {
 public:
     explicit TabControl(QString name = {}, int tabs = 1) : Control(std::move(name)) { setTabs(tabs); }
+    explicit TabControl(Row &row) : Control(row) { setTabs(1); }
 
     int tabs() const { return static_cast<int>(captions_.size()); }
     void setTabs(int n) {
@@ -34,7 +36,7 @@ public:
         check(t);
         return captions_[static_cast<size_t>(t)];
     }
-    void setTabCaption(int t, const QString& c) {
+    void setTabCaption(int t, const QString &c) {
         check(t);
         captions_[static_cast<size_t>(t)] = c;
         notify();
@@ -59,6 +61,16 @@ public:
     }
 
     std::function<void(int previousTab)> onClick;
+
+protected:
+    void applyKind(const Row &r) override {
+        if (const auto &n = r.tabCount()) setTabs(*n);
+        for (int t = 0; t < r.tabCaptions().size() && t < tabs(); ++t)
+            setTabCaption(t, r.tabCaptions()[t]);
+    }
+    void attachHandler(const Row &r) override {
+        if (auto h = r.handler()) onClick = [h](int) { h(); };
+    }
 
 private:
     void check(int t) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -7,8 +8,8 @@ namespace ui {
 class TextBox : public Control {
 public:
     using Control::Control;
-    const QString& text() const { return text_; }
-    void setText(const QString& t) {
+    const QString &text() const { return text_; }
+    void setText(const QString &t) {
         if (t == text_) return;
         text_ = t;
         notify();
@@ -18,6 +19,16 @@ public:
     bool locked = false;
     Handler onChange;
     std::function<void(int key)> onKeyPress;
+
+protected:
+    void applyKind(const Row &r) override {
+        multiLine = multiLine || r.isMultiLine();
+        locked = locked || r.isLocked();
+        if (const auto &t = r.initialText()) setText(*t);
+    }
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onChange = r.handler();
+    }
 
 private:
     QString text_;

@@ -8,6 +8,7 @@
 namespace ui {
 
 Timer::Timer(QString name) : Control(std::move(name)) {}
+Timer::Timer(Row &row) : Control(row) {}
 Timer::~Timer() = default;
 
 void Timer::setTimerEnabled(bool e) {
@@ -36,8 +37,10 @@ void Timer::sync() {
         QObject::connect(qtimer_.get(), &QTimer::timeout, [this] { fire(); });
     }
     // An interval of 0 disables a window timer.
-    if (enabled_ && interval_ > 0) qtimer_->start(interval_);
-    else qtimer_->stop();
+    if (enabled_ && interval_ > 0)
+        qtimer_->start(interval_);
+    else
+        qtimer_->stop();
 }
 
 } // namespace ui

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 class QTimer;
 
@@ -12,6 +13,7 @@ namespace ui {
 class Timer : public Control {
 public:
     explicit Timer(QString name = {});
+    explicit Timer(Row &row);
     ~Timer() override;
 
     bool timerEnabled() const { return enabled_; }
@@ -22,6 +24,14 @@ public:
     // the debug log under "<name>_Timer".
     void fire();
     Handler onTimer;
+
+protected:
+    void applyKind(const Row &r) override {
+        if (const auto &i = r.timerInterval()) setInterval(*i);
+    }
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onTimer = r.handler();
+    }
 
 private:
     void sync();
