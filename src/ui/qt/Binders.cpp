@@ -496,6 +496,17 @@ QWidget *bindControl(Control &model, QWidget *parent, BindSet &set) {
     return nullptr;
 }
 
+bool hasBinder(Control &model) {
+    if (drawnWithoutWidget(model)) return true;
+    for (const Binder &b : binders())
+        if (b.matches(model)) return true;
+    return false;
+}
+
+bool drawnWithoutWidget(const Control &model) {
+    return dynamic_cast<const MenuItem *>(&model) || dynamic_cast<const Timer *>(&model);
+}
+
 int keyCodeOf(int qtKey) {
     static const std::map<int, int> table{
         {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
