@@ -10,9 +10,10 @@ class Autoguide_startup_Dialog : public ui::Form {
 public:
     Autoguide_startup_Dialog();
 
-    ui::Label Question{"Question"};
-    ui::CommandButton Yes_cmd{"Yes_cmd"};
-    ui::CommandButton No_cmd{"No_cmd"};
+    UI_CONTROL(ui::Label, Question,
+               .at(240, 240, 5400, 600).caption("Do you want to run the auto setup guide?"));
+    UI_CONTROL(ui::CommandButton, Yes_cmd, .at(1200, 1200, 1400, 420).caption("Yes"));
+    UI_CONTROL(ui::CommandButton, No_cmd, .at(3200, 1200, 1400, 420).caption("No").on([this] { hide(); }));
 };
 
 } // namespace guide

@@ -12,13 +12,9 @@ QString programVersion() {
 }
 
 frmSplash::frmSplash() : ui::Form("frmSplash") {
+    buildControls();
     setWindowState(ui::WindowState::Maximized);
     move(0, 0, 9600, 7200);
-    imgLogo.move(240, 240, 9120, 6720);
-    lblProductName.move(0, 360, 6000, 1680);
-    lblVersion.move(360, 6200, 4000, 300);
-    lblComment.move(480, 6500, 8000, 300);
-    add({&imgLogo, &lblProductName, &lblVersion, &lblComment});
 }
 
 void frmSplash::Form_Load() {

@@ -15,10 +15,11 @@ public:
     // Any key unloads the window.
     void Form_KeyPress(int keyAscii) override;
 
-    ui::Picture imgLogo{"imgLogo"};
-    ui::Label lblProductName{"lblProductName"};
-    ui::Label lblVersion{"lblVersion"};
-    ui::Label lblComment{"lblComment"};
+    // The logo fills the window behind the texts; Form_Resize keeps them in place.
+    UI_CONTROL(ui::Picture, imgLogo, .at(240, 240, 9120, 6720).overlaps());
+    UI_CONTROL(ui::Label, lblProductName, .at(0, 360, 6000, 1680));
+    UI_CONTROL(ui::Label, lblVersion, .at(360, 6200, 4000, 300));
+    UI_CONTROL(ui::Label, lblComment, .at(480, 6500, 8000, 300));
 };
 
 // "Major.minor.revision" of this build.

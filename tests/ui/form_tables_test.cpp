@@ -27,6 +27,10 @@ class FormTables : public testing_support::AppFixture {};
 TEST_F(FormTables, EveryWindowsTableIsSound) {
     const std::vector<std::function<ui::Form &()>> windows{
         []() -> ui::Form & { return ui::form<boxlink::KV_prefs>(); },
+        []() -> ui::Form & { return ui::form<settings::KV_settings>(); },
+        []() -> ui::Form & { return ui::form<diagnostics::KV_Debug>(); },
+        []() -> ui::Form & { return ui::form<core::frmSplash>(); },
+        []() -> ui::Form & { return ui::form<guide::Autoguide_startup_Dialog>(); },
     };
     for (const auto &window : windows) {
         ui::Form &f = window();
