@@ -19,6 +19,13 @@ public:
     T &operator[](std::size_t i) { return core::at(items_, static_cast<long long>(i)); }
     const T &operator[](std::size_t i) const { return core::at(items_, static_cast<long long>(i)); }
     static constexpr std::size_t size() { return N; }
+    // The element whose Index is `index` (arrays need not be contiguous); "Subscript out
+    // of range" when there is none.
+    T &byIndex(int index) {
+        for (T &t : items_)
+            if (t.index() == index) return t;
+        core::fail(core::kSubscriptOutOfRange);
+    }
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
     auto begin() const { return items_.begin(); }

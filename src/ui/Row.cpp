@@ -23,11 +23,13 @@ Row &Row::element(size_t i) {
     }
     if (static_cast<int>(i) < captions_.size()) e.caption_ = captions_[static_cast<int>(i)];
     if (i < values_.size()) e.value_ = values_[i];
+    e.indexed_ = nullptr;
+    e.each_ = nullptr;
+    if (each_) each_(e, i);
     if (indexed_) {
         auto h = indexed_;
-        e.handler_ = [h, index] { h(index); };
+        e.handler_ = [h, index = e.index_] { h(index); };
     }
-    e.indexed_ = nullptr;
     e.places_.clear();
     e.flow_.reset();
     e.captions_.clear();

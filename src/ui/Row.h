@@ -200,6 +200,16 @@ public:
         captions_ = c;
         return *this;
     }
+    // Sets each element up from a data table: called with the element's row (its index
+    // already firstIndex + i, which it may change) and its position i.
+    Row &each(std::function<void(Row &, size_t)> f) {
+        each_ = std::move(f);
+        return *this;
+    }
+    Row &withIndex(int i) {
+        index_ = i;
+        return *this;
+    }
     // Initial values per element (see value).
     Row &values(std::vector<int> v) {
         values_ = std::move(v);
@@ -279,6 +289,7 @@ private:
     std::optional<Flow> flow_;
     QStringList captions_;
     std::vector<int> values_;
+    std::function<void(Row &, size_t)> each_;
 };
 
 } // namespace ui
