@@ -13,6 +13,7 @@ void setCaptions(ui::TabControl &tabs, std::initializer_list<const char *> capti
 } // namespace
 
 BoostProgMain::BoostProgMain() : ui::Form("BoostProgMain") {
+    buildControls();
     Debug_txt.multiLine = true;
     setCaptions(sstab_Main, {"General", "Ignition", "Fuel", "PWM/Boost/Idle"});
     setCaptions(SSTab_Ignition,

@@ -141,6 +141,27 @@ public:
     void Show_Log_Settings_tab();
     void Select_Log_Sensor(int row, int sensor);
 
+    // The map views: hidden developer buttons of the build and the re-layout, and the
+    // views' steps built later (until then they only report their call to `entryHook`):
+    // the static set-up of the 2-D tables, 3-D maps, PWM maps and axis grids, the sensor
+    // directions, and the re-layout of the same views.
+    UI_CONTROL(ui::CommandButton, UpdateTabs_cmd,
+               .at(120, 10200, 1200, 375).caption("Update Tabs").hidden().on([this] {
+                   UpdateTabs_cmd_Click();
+               }));
+    UI_CONTROL(ui::CommandButton, InitTabs_cmd,
+               .at(1440, 10200, 1200, 375).caption("InitTab").hidden().on([this] { InitTabs_cmd_Click(); }));
+    void UpdateTabs_cmd_Click();
+    void InitTabs_cmd_Click();
+    void Init_2D_Tables();
+    void Init_3D_Maps();
+    void Init_PWM_Maps();
+    void Init_Axis_Grids();
+    void Update_Temp_Polarity();
+    void Update_2D_Tables();
+    void Update_3D_Maps();
+    void Update_PWM_Maps();
+
 private:
     void wireTransferControls();
     void wireBoxDiscovery();
