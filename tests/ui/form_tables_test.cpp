@@ -27,6 +27,10 @@ class FormTables : public testing_support::AppFixture {};
 TEST_F(FormTables, EveryWindowsTableIsSound) {
     const std::vector<std::function<ui::Form &()>> windows{
         []() -> ui::Form & { return ui::form<boxlink::KV_prefs>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Log>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Log_Setup>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Setting_Summary>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Sensor_Editor>(); },
     };
     for (const auto &window : windows) {
         ui::Form &f = window();
