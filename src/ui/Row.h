@@ -161,8 +161,9 @@ public:
         return *this;
     }
 
-    // The kind's main event: Click of buttons, options, check boxes, menus, lists and
-    // tab sets, Change of scroll bars and text boxes, the tick of timers.
+    // The kind's main event: Click of buttons, options, check boxes, menus, lists, file
+    // lists and tab sets, Change of scroll bars, text boxes and drive and folder lists,
+    // the tick of timers.
     Row &on(std::function<void()> h) {
         handler_ = std::move(h);
         return *this;
