@@ -27,6 +27,7 @@ class FormTables : public testing_support::AppFixture {};
 TEST_F(FormTables, EveryWindowsTableIsSound) {
     const std::vector<std::function<ui::Form &()>> windows{
         []() -> ui::Form & { return ui::form<boxlink::KV_prefs>(); },
+        []() -> ui::Form & { return ui::form<core::BoostProgMain>(); },
     };
     for (const auto &window : windows) {
         ui::Form &f = window();
