@@ -35,6 +35,7 @@ TEST_F(FormTables, EveryWindowsTableIsSound) {
         []() -> ui::Form & { return ui::form<logging::KV_Log_Setup>(); },
         []() -> ui::Form & { return ui::form<logging::KV_Setting_Summary>(); },
         []() -> ui::Form & { return ui::form<logging::KV_Sensor_Editor>(); },
+        []() -> ui::Form & { return ui::form<core::BoostProgMain>(); },
     };
     for (const auto &window : windows) {
         ui::Form &f = window();
