@@ -1,10 +1,11 @@
 #pragma once
 // The seams a benchmark runs on: a real monotonic clock, a folder of its own and
 // message boxes that show nothing (Yes to a question, Ok otherwise).
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <benchmark/benchmark.h>
 #include <QElapsedTimer>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 #include "platform/Platform.h"
@@ -52,6 +53,16 @@ inline std::unique_ptr<platform::Platform> benchPlatform(const QString &folder) 
 // A benchmark program's main: the seams' file and time calls need Qt's application object.
 inline int runBenchmarks(int argc, char **argv) {
     QCoreApplication qapp(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// The same for benchmarks that draw windows: offscreen unless told otherwise.
+inline int runWindowBenchmarks(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

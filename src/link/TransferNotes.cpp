@@ -1,6 +1,7 @@
 #include "link/TransferNotes.h"
 
 #include "core/Context.h"
+#include "core/NoteLines.h"
 #include "link/TransferView.h"
 
 namespace boxlink {
@@ -15,7 +16,7 @@ void debugModeBox(const QString &text, const QString &received, platform::Icon i
 
 void appendDebugTxt(const QString &text) {
     TransferView &v = view();
-    v.setLog(v.log() + text);
+    v.setLog(core::appendedNotes(v.log(), text));
 }
 
 QString &writeTrace() {

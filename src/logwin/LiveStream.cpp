@@ -2,6 +2,7 @@
 // the stream reader reports, and the outcome of the stream start.
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "core/NoteLines.h"
 #include "link/LinkState.h"
 #include "link/StreamFrames.h"
 #include "link/StreamStart.h"
@@ -42,7 +43,7 @@ boxlink::LiveStreamHooks KV_Log::liveStreamHooks() {
 
 // A note of the stream: the time, the note and a line break, newest on top.
 void KV_Log::streamNote(const QString &text) {
-    txt_Debugg.setText(boxlink::timeOfDay() + text + kLineBreak + txt_Debugg.text());
+    txt_Debugg.setText(core::prependedNotes(boxlink::timeOfDay() + text + kLineBreak, txt_Debugg.text()));
     if (core::state().Debug_mode) txt_Debugg.setVisible(true);
 }
 

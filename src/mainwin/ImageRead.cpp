@@ -1,6 +1,7 @@
 // READ and VERIFY: the settings image out of the box, taken over or compared.
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "core/NoteLines.h"
 #include "image/CardImage.h"
 #include "link/ConnectInfo.h"
 #include "link/ImageBlock.h"
@@ -68,7 +69,7 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
 
     ErrorScope es("Read Settings");
     auto appendLog = [&](const QString &line) {
-        es.step([&] { Debug_txt.setText(Debug_txt.text() + line); });
+        es.step([&] { Debug_txt.setText(appendedNotes(Debug_txt.text(), line)); });
     };
     rs232_text.setText("< Read started " + boxlink::timeOfDay() + " >");
     Port_open_failed = false;
@@ -111,6 +112,8 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
         }
         Clear_Err_Cardbyte();
         Verify_mismatch = false;
+        // Up to ~1,000 lines: the box is set once with all of them.
+        QString mismatches;
         for (int i = 0; i <= 1010; ++i) {
             // Bytes 250..255 hold identity and dataset ID, not settings.
             if (i >= 250 && i <= 255) continue;
@@ -118,9 +121,10 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
                 continue;
             Verify_mismatch = true;
             image.CardByte_marks[static_cast<size_t>(i)] = 255;
-            if (!link.Box_write_busy) appendLog("Master miss match " + QString::number(i) + kLineBreak);
+            if (!link.Box_write_busy) mismatches += "Master miss match " + QString::number(i) + kLineBreak;
         }
-        appendLog(QString::fromLatin1(Verify_mismatch ? "Some master miss match" : "No master miss match") +
+        appendLog(mismatches +
+                  QString::fromLatin1(Verify_mismatch ? "Some master miss match" : "No master miss match") +
                   kLineBreak);
         core::clock().processEvents();
         if (Verify_mismatch) {
@@ -145,7 +149,7 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
                 image.CardByte_marks.fill(0);
                 takenOver = true;
                 const QString finished = "Read finished " + boxlink::timeOfDay();
-                Debug_txt.setText(Debug_txt.text() + finished + kLineBreak);
+                Debug_txt.setText(appendedNotes(Debug_txt.text(), finished + kLineBreak));
                 rs232_text.setText(finished);
                 image.Settings_file_name = QStringLiteral("New1.vpj");
                 setCaption(image.Title_prefix + "Settings loaded from " +
@@ -155,7 +159,7 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
                 // The image was not replaced: its marks still tell what the box lacks.
                 link.Box_read_error = true;
                 const QString aborted = "Read aborted " + boxlink::timeOfDay();
-                Debug_txt.setText(Debug_txt.text() + aborted + kLineBreak);
+                Debug_txt.setText(appendedNotes(Debug_txt.text(), aborted + kLineBreak));
                 rs232_text.setText(aborted);
             }
             if (!wasOpen) boxlink::Control_MSComm(false);
@@ -192,7 +196,7 @@ void BoostProgMain::Verify_bR_Settings_Click() {
     const QString started = "Verify started " + boxlink::timeOfDay();
     if (link.Box_write_busy) {
         // Started from inside a write: its notes go on, the verify window is left alone.
-        es.step([&] { Debug_txt.setText(Debug_txt.text() + started + kLineBreak); });
+        es.step([&] { Debug_txt.setText(appendedNotes(Debug_txt.text(), started + kLineBreak)); });
     } else {
         es.step([&] { Debug_txt.setText(started + kLineBreak); });
         es.step([&] { rs232_text.setText(started); });

@@ -1,6 +1,7 @@
 // LOG READ: the box's log-configuration memory into the log-setup tables.
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "core/NoteLines.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/ConnectInfo.h"
 #include "link/LinkState.h"
@@ -51,9 +52,9 @@ bool BoostProgMain::Read_binY() {
             boxlink::Send_Wait_Rec(QStringLiteral("v"), 0.5, 129, probe);
             boxlink::Dummy_Wait();
             const bool answered = boxlink::Send_Wait_Rec(QStringLiteral("v"), 0.5, 129, probe);
-            Debug_txt.setText(Debug_txt.text() +
-                              (answered ? "Read log mem retry no: " : "Read log mem retry error: ") +
-                              QString::number(failures) + kLineBreak);
+            Debug_txt.setText(appendedNotes(
+                Debug_txt.text(), (answered ? "Read log mem retry no: " : "Read log mem retry error: ") +
+                                      QString::number(failures) + kLineBreak));
             if (!answered) return false;
         }
 
@@ -151,7 +152,8 @@ void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
     } catch (const std::exception &) {
         return errorExit(QStringLiteral("< Error in updating >"));
     }
-    Debug_txt.setText(Debug_txt.text() + "Read log mem finished " + boxlink::timeOfDay() + kLineBreak);
+    Debug_txt.setText(
+        appendedNotes(Debug_txt.text(), "Read log mem finished " + boxlink::timeOfDay() + kLineBreak));
     rs232_text.setText(QStringLiteral("< Read log mem finished >"));
     endTransfer();
     // The tables now hold what the box holds.

@@ -1,5 +1,6 @@
 #include "mainwin/MainTransferView.h"
 
+#include "core/NoteLines.h"
 #include "diagnostics/KV_Debug.h"
 #include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
@@ -60,7 +61,7 @@ int MainTransferView::chosenEngineConfig() {
 
 void MainTransferView::appendNote(const QString &text) {
     auto &box = main().Debug_txt;
-    box.setText(box.text() + text);
+    box.setText(appendedNotes(box.text(), text));
 }
 
 } // namespace core

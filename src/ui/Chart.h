@@ -1,10 +1,12 @@
 #pragma once
 // A line (or 3-D) chart model: rows of data by columns (series), row and column
-// labels, axis titles and scales, and the current point. Views draw it with
+// labels, axis titles and scales, and the current point. The data is the chart's own
+// or read from a source (the log tables) without a copy. Views draw it with
 // QCustomPlot (2-D) or Qt Data Visualization (3-D); tests read the model.
 #include <QString>
 #include <vector>
 
+#include "ui/ChartSource.h"
 #include "ui/Control.h"
 
 namespace ui {
@@ -24,39 +26,60 @@ public:
 
     Kind kind = Kind::Line2D;
 
-    int rowCount() const { return rows_; }
-    int columnCount() const { return cols_; }
+    int rowCount() const { return source_ ? source_->rowCount() : rows_; }
+    int columnCount() const { return source_ ? source_->seriesCount() : cols_; }
+    // The chart's own data only: a source's shape is the source's.
     void setRowCount(int n) { reshape(n, cols_); }
     void setColumnCount(int n) { reshape(rows_, n); }
 
     // 1-based like the chart control: rows 1..rowCount, columns 1..columnCount.
     double data(int row, int col) const {
         check(row, col);
-        return data_[idx(row, col)];
+        return source_ ? source_->value(row, col) : data_[idx(row, col)];
     }
     void setData(int row, int col, double v) {
+        ownData();
         check(row, col);
         data_[idx(row, col)] = v;
         touched();
     }
     QString rowLabel(int row) const {
-        if (row < 1 || row > rows_) refuse();
-        return rowLabels_[static_cast<size_t>(row - 1)];
+        if (row < 1 || row > rowCount()) refuse();
+        return source_ ? source_->rowLabel(row) : rowLabels_[static_cast<size_t>(row - 1)];
     }
-    void setRowLabel(int row, const QString& t) {
+    void setRowLabel(int row, const QString &t) {
+        ownData();
         if (row < 1 || row > rows_) refuse();
         rowLabels_[static_cast<size_t>(row - 1)] = t;
         touched();
     }
     QString columnLabel(int col) const {
-        if (col < 1 || col > cols_) refuse();
-        return colLabels_[static_cast<size_t>(col - 1)];
+        if (col < 1 || col > columnCount()) refuse();
+        return source_ ? source_->seriesLabel(col) : colLabels_[static_cast<size_t>(col - 1)];
     }
-    void setColumnLabel(int col, const QString& t) {
+    void setColumnLabel(int col, const QString &t) {
+        ownData();
         if (col < 1 || col > cols_) refuse();
         colLabels_[static_cast<size_t>(col - 1)] = t;
         touched();
     }
+
+    // Reads the series from `source` (which outlives the chart's use of it) instead of
+    // the chart's own data; null goes back to the own data. The chart's own setters
+    // refuse while a source is set.
+    void setSource(const ChartSource *source) {
+        source_ = source;
+        touched();
+    }
+    const ChartSource *source() const { return source_; }
+    // The source has grown by rows at its end and nothing else changed: views add the
+    // new rows' points to what they drew instead of drawing everything again.
+    void rowsAppended() {
+        if (repaint_) notify();
+    }
+    // Changes with every edit other than appended rows: a view that drew this
+    // revision needs to add only the rows beyond those it drew.
+    unsigned revision() const { return revision_; }
 
     QString title;
     ChartAxis axisX, axisY, axisZ;
@@ -65,29 +88,33 @@ public:
     int row() const { return row_; }
     int column() const { return col_; }
     void setRow(int r) {
-        if (r < 1 || r > rows_) refuse();
+        if (r < 1 || r > rowCount()) refuse();
         row_ = r;
     }
     void setColumn(int c) {
-        if (c < 1 || c > cols_) refuse();
+        if (c < 1 || c > columnCount()) refuse();
         col_ = c;
     }
 
     bool repaint() const { return repaint_; }
     void setRepaint(bool r) {
         repaint_ = r;
-        if (r) notify();
+        if (r) touched();
     }
-    void refresh() { notify(); }
+    void refresh() { touched(); }
 
     std::function<void(int series, int dataPoint)> onPointSelected;
 
 private:
     size_t idx(int row, int col) const { return static_cast<size_t>(row - 1) * cols_ + (col - 1); }
     void check(int row, int col) const {
-        if (row < 1 || row > rows_ || col < 1 || col > cols_) refuse();
+        if (row < 1 || row > rowCount() || col < 1 || col > columnCount()) refuse();
+    }
+    void ownData() const {
+        if (source_) refuse();
     }
     void reshape(int rows, int cols) {
+        ownData();
         if (rows < 0 || cols < 0) refuse();
         std::vector<double> d(static_cast<size_t>(rows) * cols, 0.0);
         for (int r = 1; r <= std::min(rows, rows_); ++r)
@@ -103,10 +130,13 @@ private:
         touched();
     }
     void touched() {
+        ++revision_;
         if (repaint_) notify();
     }
     int rows_ = 0, cols_ = 0, row_ = 1, col_ = 1;
     bool repaint_ = true;
+    unsigned revision_ = 0;
+    const ChartSource *source_ = nullptr;
     std::vector<double> data_;
     std::vector<QString> rowLabels_, colLabels_;
 };

@@ -114,4 +114,24 @@ TEST_F(VerifyCommand, VerifyInsideAWriteOnlyNotesItsStart) {
     EXPECT_FALSE(calls.contains("KV_Verify_frm.Hide"));
 }
 
+TEST_F(VerifyCommand, AnImageMatchingNowhereIsNotedWholeAndTheLogSetOnce) {
+    sim->with([](Box &b) {
+        for (uint8_t &byte : b.image)
+            byte ^= 0xFF;
+    });
+    app().link.Box_connected = true;
+    int logSets = 0;
+    main().Debug_txt.subscribe([&] { ++logSets; });
+    main().Verify_bR_Settings_Click();
+
+    const QString notes = main().Debug_txt.text();
+    EXPECT_TRUE(notes.startsWith("Verify started ")) << "the bound leaves a whole report alone";
+    EXPECT_EQ(notes.count("Master miss match "), 1011 - 6);
+    EXPECT_TRUE(notes.contains("Master miss match 249\r\nMaster miss match 256\r\n"));
+    EXPECT_TRUE(
+        notes.contains("Master miss match 1010\r\nSome master miss match\r\nVerify finished and failed "));
+    // Started, the mismatches with their summary, finished: not one set per line.
+    EXPECT_EQ(logSets, 3);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/App.h"
+#include "core/NoteLines.h"
 #include "link/Request.h"
 #include "link/StreamStart.h"
 #include "logwin/KV_Log.h"
@@ -360,6 +361,19 @@ TEST_F(LiveStream, NotesShowInDebugModeWithoutHoldingUpTheParse) {
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     EXPECT_EQ(fakes->messages->shown[0].text, "No start of data in this chunk");
     EXPECT_FALSE(fakes->messages->shown[0].modal);
+}
+
+TEST_F(LiveStream, NotesKeepTheNewestLinesOnTop) {
+    record();
+    const int sent = core::kNoteBoxLines + 20;
+    QByteArray bytes = box.nextFrame();
+    for (int i = 1; i <= sent; ++i)
+        bytes += "note " + QByteArray::number(i) + box.nextFrame();
+    read(bytes);
+    const QStringList n = notes();
+    ASSERT_EQ(n.size(), core::kNoteBoxLines);
+    EXPECT_EQ(n.first(), "DebugData: note " + QString::number(sent));
+    EXPECT_EQ(n.last(), "DebugData: note 21");
 }
 
 TEST_F(LiveStream, HandshakeStepsWaitTheirTimes) {

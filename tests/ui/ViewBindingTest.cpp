@@ -1,6 +1,6 @@
 // The Qt views of the control models: made when a form is shown, placed from twips,
-// a user's action going through the model's setter, model changes drawn without
-// running handlers.
+// a user's action going through the model's setter, model changes drawn at the
+// refresh tick (flushed by hand here) without running handlers.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -29,6 +29,7 @@
 #include "ui/TextBox.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/QtViewHost.h"
+#include "ui/qt/RedrawTick.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ TEST_F(Views, PositionsAndSizesComeFromTwips) {
     ui::qt::FormWindow &w = shown(f);
     EXPECT_EQ(w.widgetOf(f.label)->geometry(), QRect(100, 50, 200, 20));
     f.label.setLeft(3000);
+    ui::qt::flushRedraws();
     EXPECT_EQ(w.widgetOf(f.label)->x(), 200);
     auto *tabs = widget<QTabWidget>(w, f.tabs);
     ASSERT_NE(tabs, nullptr);
@@ -150,6 +152,7 @@ TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
     widget<QRadioButton>(w, f.options[1])->click();
     EXPECT_TRUE(f.options[1].value());
     EXPECT_FALSE(f.options[0].value());
+    ui::qt::flushRedraws();
     EXPECT_FALSE(widget<QRadioButton>(w, f.options[0])->isChecked()) << "the model cleared the sibling";
     EXPECT_EQ(clicks0, 1);
     EXPECT_EQ(clicks1, 1);
@@ -181,8 +184,7 @@ TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
     f.tabs.setTab(2);
     f.grid.setTextMatrix(1, 1, "cell");
     f.options[0].setValue(true);
-    // Grids and charts redraw once per burst of changes, when events next run.
-    QCoreApplication::processEvents();
+    ui::qt::flushRedraws();
     EXPECT_EQ(widget<QScrollBar>(w, f.bar)->value(), 200);
     EXPECT_EQ(widget<QTabWidget>(w, f.tabs)->currentIndex(), 2);
     EXPECT_EQ(widget<QTableWidget>(w, f.grid)->item(1, 1)->text(), "cell");
@@ -190,6 +192,7 @@ TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(tabClicks, 1);
     f.label.setVisible(false);
+    ui::qt::flushRedraws();
     EXPECT_TRUE(w.widgetOf(f.label)->isHidden());
 }
 
@@ -202,11 +205,13 @@ TEST_F(Views, AReversedBarIsDrawnInvertedAndARefusedValueSnapsBack) {
     EXPECT_EQ(bar->minimum(), 0);
     EXPECT_EQ(bar->maximum(), 255);
     f.bar.setRange(0, 10);
+    ui::qt::flushRedraws();
     EXPECT_FALSE(bar->invertedAppearance());
     // A value the model refuses leaves the model alone and the widget shows it again.
     f.bar.setValue(5);
     Q_EMIT bar->valueChanged(50);
     EXPECT_EQ(f.bar.value(), 5);
+    ui::qt::flushRedraws();
     EXPECT_EQ(bar->value(), 5);
 }
 
@@ -226,6 +231,7 @@ TEST_F(Views, TextsKeepTheirCrLfLineEndsInTheModel) {
     ui::qt::FormWindow &w = shown(f);
     auto *log = widget<QPlainTextEdit>(w, f.log);
     f.log.setText("one\r\ntwo\r\n");
+    ui::qt::flushRedraws();
     EXPECT_EQ(log->toPlainText(), "one\ntwo\n");
     log->setPlainText("typed\nlines");
     EXPECT_EQ(f.log.text(), "typed\r\nlines");
@@ -233,6 +239,7 @@ TEST_F(Views, TextsKeepTheirCrLfLineEndsInTheModel) {
     auto *rich = widget<QPlainTextEdit>(w, f.rich);
     f.rich.setText("ab\r\ncd\r\nef");
     f.rich.select(4, 2);
+    ui::qt::flushRedraws();
     EXPECT_EQ(rich->textCursor().selectedText(), "cd");
     QTextCursor cursor = rich->textCursor();
     cursor.setPosition(6);
@@ -274,10 +281,10 @@ TEST_F(Views, ALineChartDrawsOneCurvePerColumn) {
     f.chart.setData(2, 2, 7.5);
     auto *plot = widget<QCustomPlot>(w, f.chart);
     ASSERT_NE(plot, nullptr);
-    QCoreApplication::processEvents();
+    ui::qt::flushRedraws();
     EXPECT_EQ(plot->graphCount(), 0) << "no redraw while repaint is off";
     f.chart.setRepaint(true);
-    QCoreApplication::processEvents();
+    ui::qt::flushRedraws();
     ASSERT_EQ(plot->graphCount(), 2);
     EXPECT_EQ(plot->graph(1)->name(), "load");
     ASSERT_EQ(plot->graph(1)->data()->size(), 3);
@@ -292,11 +299,170 @@ TEST_F(Views, AProgressBarIsDrawnWithItsValue) {
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->value(), 40);
     f.progress.setValue(75);
-    QCoreApplication::processEvents();
+    ui::qt::flushRedraws();
     EXPECT_EQ(bar->value(), 75);
     f.progress.setVisible(false);
-    QCoreApplication::processEvents();
+    ui::qt::flushRedraws();
     EXPECT_FALSE(bar->isVisibleTo(&w));
+}
+
+TEST_F(Views, ABurstOfModelChangesIsDrawnOnceAtTheNextTick) {
+    ui::qt::RedrawTick tick;
+    ui::qt::BindSet set(tick);
+    ui::TextBox model{"model"};
+    QWidget widget;
+    int draws = 0;
+    set.follow(model, &widget, [&] { ++draws; });
+    EXPECT_EQ(draws, 1) << "drawn when bound";
+    for (int i = 0; i < 100; ++i)
+        model.setText(QString::number(i));
+    EXPECT_EQ(draws, 1) << "nothing drawn before the tick";
+    tick.flush();
+    EXPECT_EQ(draws, 2);
+    tick.flush();
+    EXPECT_EQ(draws, 2) << "nothing left to draw";
+    model.setText("again");
+    set.detach();
+    tick.flush();
+    EXPECT_EQ(draws, 2) << "a binding gone is never drawn";
+}
+
+TEST_F(Views, HandlersRunAtOnceWhileTheirWidgetsWaitForTheTick) {
+    SampleForm &f = ui::form<SampleForm>();
+    int changes = 0;
+    f.text.onChange = [&] { ++changes; };
+    ui::qt::FormWindow &w = shown(f);
+    auto *line = widget<QLineEdit>(w, f.text);
+    auto *progress = widget<QProgressBar>(w, f.progress);
+    for (int i = 1; i <= 50; ++i) {
+        f.text.setText("value " + QString::number(i));
+        f.progress.setValue(2 * i);
+    }
+    EXPECT_EQ(changes, 50);
+    EXPECT_EQ(line->text(), "");
+    EXPECT_EQ(progress->value(), 0);
+    ui::qt::flushRedraws();
+    EXPECT_EQ(line->text(), "value 50");
+    EXPECT_EQ(progress->value(), 100);
+}
+
+TEST_F(Views, AUsersSetTheModelRefusesIsDrawnBackAtTheTick) {
+    SampleForm &f = ui::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    auto *bar = widget<QScrollBar>(w, f.bar);
+    f.bar.setValue(200);
+    ui::qt::flushRedraws();
+
+    // The Scroll handler fails: the model keeps its value, the moved thumb goes back.
+    f.bar.onScroll = [] { ui::refuse(); };
+    bar->setValue(120);
+    EXPECT_EQ(f.bar.value(), 200);
+    ui::qt::flushRedraws();
+    EXPECT_EQ(bar->value(), 200);
+    f.bar.onScroll = nullptr;
+
+    // Code narrows the range and the user moves the thumb before the tick drew it.
+    f.bar.setRange(0, 10);
+    bar->setValue(100);
+    EXPECT_EQ(f.bar.value(), 10) << "refused: out of the model's range";
+    ui::qt::flushRedraws();
+    EXPECT_EQ(bar->maximum(), 10);
+    EXPECT_EQ(bar->value(), 10);
+}
+
+// Series kept outside the chart, as the log tables are.
+class VectorSeries : public ui::ChartSource {
+public:
+    int rowCount() const override { return int(rows.size()); }
+    int seriesCount() const override { return 2; }
+    double value(int row, int series) const override { return rows[size_t(row - 1)][size_t(series - 1)]; }
+    QString seriesLabel(int series) const override { return series == 1 ? "rpm" : "boost"; }
+    std::vector<std::array<double, 2>> rows;
+};
+
+TEST_F(Views, ALiveRowIsAddedToTheDrawnCurves) {
+    SampleForm &f = ui::form<SampleForm>();
+    VectorSeries series;
+    series.rows = {{1000, 0.1}, {1500, 0.4}, {2000, 0.9}};
+    f.chart.setSource(&series);
+    ui::qt::FormWindow &w = shown(f);
+    auto *plot = widget<QCustomPlot>(w, f.chart);
+    ASSERT_EQ(plot->graphCount(), 2);
+    EXPECT_EQ(plot->graph(1)->name(), "boost");
+    const QSharedPointer<QCPGraphDataContainer> rpm = plot->graph(0)->data();
+    ASSERT_EQ(rpm->size(), 3);
+
+    for (int live = 1; live <= 2; ++live) {
+        series.rows.push_back({2000.0 + 1000 * live, 2.0 * live});
+        f.chart.rowsAppended();
+    }
+    ui::qt::flushRedraws();
+    ASSERT_EQ(plot->graphCount(), 2);
+    EXPECT_EQ(plot->graph(0)->data(), rpm) << "the drawn curve was kept, not made anew";
+    ASSERT_EQ(rpm->size(), 5);
+    const std::vector<double> keys{1, 2, 3, 4, 5}, values{1000, 1500, 2000, 3000, 4000};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ((rpm->begin() + i)->key, keys[size_t(i)]);
+        EXPECT_EQ((rpm->begin() + i)->value, values[size_t(i)]);
+    }
+    EXPECT_EQ((plot->graph(1)->data()->end() - 1)->value, 4.0);
+    EXPECT_GE(plot->xAxis->range().upper, 5.5) << "the new rows are inside the axis";
+    EXPECT_GE(plot->yAxis->range().upper, 4000) << "the scale follows a new highest value";
+
+    // Any other change draws the curves anew from the source.
+    series.rows.erase(series.rows.begin());
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    ASSERT_EQ(plot->graph(0)->data()->size(), 4);
+    EXPECT_EQ(plot->graph(0)->data()->begin()->value, 1500);
+    f.chart.setSource(nullptr);
+}
+
+int differingPixels(const QImage &a, const QImage &b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+    return n;
+}
+
+TEST_F(Views, ALiveRowIsDrawnWhereTheWholeCurveWouldBe) {
+    SampleForm &f = ui::form<SampleForm>();
+    VectorSeries series;
+    series.rows = {{1000, 0.1}, {3000, 0.4}, {2000, 0.9}, {1500, 0.2}};
+    f.chart.setSource(&series);
+    ui::qt::FormWindow &w = shown(f);
+    auto *plot = widget<QCustomPlot>(w, f.chart);
+    series.rows.push_back({2500, 0.6});
+    f.chart.rowsAppended();
+    ui::qt::flushRedraws();
+    plot->replot(); // the first live row made room on the axis: drawn whole
+    const QImage before = plot->grab().toImage();
+
+    series.rows.push_back({1200, 0.3});
+    f.chart.rowsAppended();
+    ui::qt::flushRedraws();
+    const QImage live = plot->grab().toImage();
+    plot->replot();
+    const QImage whole = plot->grab().toImage();
+    const int drawnByTheRow = differingPixels(before, whole);
+    ASSERT_GT(drawnByTheRow, 20);
+    EXPECT_LT(differingPixels(live, whole), drawnByTheRow / 4);
+    f.chart.setSource(nullptr);
+}
+
+TEST_F(Views, AChartReadingASourceRefusesEditsOfItsOwnData) {
+    ui::Chart chart{"chart"};
+    VectorSeries series;
+    series.rows = {{1, 2}};
+    chart.setSource(&series);
+    EXPECT_EQ(chart.rowCount(), 1);
+    EXPECT_EQ(chart.data(1, 2), 2);
+    EXPECT_EQ(chart.columnLabel(1), "rpm");
+    EXPECT_THROW(chart.setData(1, 1, 5), core::Failure);
+    EXPECT_THROW(chart.setRowCount(3), core::Failure);
+    EXPECT_THROW(chart.data(2, 1), core::Failure) << "beyond the source's rows";
+    EXPECT_EQ(series.rows[0][0], 1);
 }
 
 } // namespace

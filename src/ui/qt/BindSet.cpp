@@ -1,7 +1,6 @@
 #include "ui/qt/BindSet.h"
 
 #include <QPalette>
-#include <QTimer>
 #include <memory>
 
 #include "core/Failure.h"
@@ -12,12 +11,16 @@ namespace ui::qt {
 
 void BindSet::follow(Control &model, QWidget *widget, std::function<void()> refresh) {
     QPointer<QWidget> guard(widget);
-    auto run = [guard, refresh] {
+    auto redraw = std::make_shared<Redraw>();
+    redraw->draw = [guard, refresh = std::move(refresh)] {
         if (guard) refresh();
     };
-    const int id = model.subscribe(run);
-    follows_.push_back({&model, id, guard, run});
-    run();
+    // The tick holds the redraw weakly: once the binding is gone it is never drawn.
+    const int id = model.subscribe([this, weak = std::weak_ptr<Redraw>(redraw)] {
+        if (auto r = weak.lock()) tick_.request(r);
+    });
+    follows_.push_back({&model, id, guard, redraw});
+    redraw->draw();
 }
 
 void BindSet::act(Control &model, const std::function<void()> &action) {
@@ -25,27 +28,11 @@ void BindSet::act(Control &model, const std::function<void()> &action) {
         try {
             action();
         } catch (const core::Failure &) {
-            // Refused: show the model's value again.
+            // Refused: the widget shows the model's value again.
             for (const Follow &f : follows_)
-                if (f.model == &model) f.refresh();
+                if (f.model == &model) tick_.request(f.redraw);
         }
     });
-}
-
-void BindSet::followDeferred(Control &model, QWidget *widget, std::function<void()> refresh) {
-    QPointer<QWidget> guard(widget);
-    auto pending = std::make_shared<bool>(false);
-    auto run = [guard, refresh, pending, alive = alive_] {
-        *pending = false;
-        if (guard && *alive) refresh();
-    };
-    const int id = model.subscribe([guard, run, pending] {
-        if (!guard || *pending) return;
-        *pending = true;
-        QTimer::singleShot(0, guard.data(), run);
-    });
-    follows_.push_back({&model, id, guard, run});
-    run();
 }
 
 QWidget *BindSet::widgetOf(const Control *model) const {
@@ -61,7 +48,6 @@ QWidget *BindSet::pageOf(const Control *container, int tab) const {
 }
 
 void BindSet::detach() {
-    *alive_ = false;
     for (const Follow &f : follows_)
         f.model->unsubscribe(f.id);
     follows_.clear();

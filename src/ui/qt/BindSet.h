@@ -1,7 +1,8 @@
 #pragma once
-// The bindings of one window's widgets to their control models. A binding refreshes
-// its widget from the model on every notice (signals blocked, so the refresh runs no
-// handler) and hands a user's action to the model's setter, the same road code takes.
+// The bindings of one window's widgets to their control models. A model change makes
+// its widgets due for the refresh tick, which redraws them from the model (signals
+// blocked, so a redraw runs no handler); a user's action goes to the model's setter at
+// once, the same road code takes.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -10,23 +11,21 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/qt/RedrawTick.h"
 
 namespace ui::qt {
 
 class BindSet {
 public:
-    BindSet() = default;
+    explicit BindSet(RedrawTick &tick) : tick_(tick) {}
     BindSet(const BindSet &) = delete;
     BindSet &operator=(const BindSet &) = delete;
     ~BindSet() { detach(); }
 
-    // Subscribes `refresh` to the model and runs it once.
+    // Draws the widget from the model now, and again at the tick after each change.
     void follow(Control &model, QWidget *widget, std::function<void()> refresh);
-    // The same for views that redraw everything at once (grids, charts): a burst of
-    // changes made by one handler is drawn once, when the event loop next runs.
-    void followDeferred(Control &model, QWidget *widget, std::function<void()> refresh);
-    // Runs a user's action on the model. A refused set leaves the model as it was,
-    // so the widget is refreshed back to the model's value; any other failure is
+    // Runs a user's action on the model. A refused set leaves the model as it was, so
+    // the widget is drawn again from the model at the next tick; any other failure is
     // logged under the control's name.
     void act(Control &model, const std::function<void()> &action);
     // The widget of a model, or null.
@@ -36,7 +35,7 @@ public:
         pages_[container] = std::move(pageOf);
     }
     QWidget *pageOf(const Control *container, int tab) const;
-    // Stops following every model (before the models go away).
+    // Stops following every model (before the models go away); due redraws are dropped.
     void detach();
 
 private:
@@ -44,12 +43,11 @@ private:
         Control *model;
         int id;
         QPointer<QWidget> widget;
-        std::function<void()> refresh;
+        std::shared_ptr<Redraw> redraw;
     };
+    RedrawTick &tick_;
     std::vector<Follow> follows_;
     std::map<const Control *, std::function<QWidget *(int)>> pages_;
-    // Cleared by detach: a redraw still queued then finds its models gone.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Position, size, visibility, enabling and colours from the model (twips to pixels).

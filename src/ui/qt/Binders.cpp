@@ -1,7 +1,7 @@
 #include "ui/qt/Binders.h"
 
+#include "ui/qt/Chart2D.h"
 #include "ui/qt/Chart3D.h"
-#include "ui/qt/CustomPlot.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -381,7 +381,7 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
             m.setColSel(r.leftColumn() == m.col() ? r.rightColumn() : r.leftColumn());
         });
     });
-    set.followDeferred(c, w, [&m, w] {
+    set.follow(c, w, [&m, w] {
         if (!m.redraw()) return;
         const QSignalBlocker b(w);
         w->setRowCount(m.rows());
@@ -420,37 +420,7 @@ QWidget *bindChart(Control &c, QWidget *parent, BindSet &set) {
         m.kind == Chart::Kind::Area3D || m.kind == Chart::Kind::Surface3D || m.kind == Chart::Kind::Line3D;
     if (threeD)
         if (QWidget *w = bindChart3D(m, parent, set)) return w;
-    auto *w = new QCustomPlot(parent);
-    w->legend->setVisible(true);
-    set.followDeferred(c, w, [&m, w] {
-        if (!m.repaint()) return;
-        w->clearGraphs();
-        for (int col = 1; col <= m.columnCount(); ++col) {
-            QCPGraph *g = w->addGraph();
-            g->setName(m.columnLabel(col));
-            g->setPen(QPen(QColor::fromHsv((col * 67) % 360, 200, 200), 2));
-            QVector<double> xs, ys;
-            for (int r = 1; r <= m.rowCount(); ++r) {
-                xs << r;
-                ys << m.data(r, col);
-            }
-            g->setData(xs, ys);
-        }
-        QSharedPointer<QCPAxisTickerText> ticks(new QCPAxisTickerText);
-        for (int r = 1; r <= m.rowCount(); ++r)
-            ticks->addTick(r, m.rowLabel(r));
-        w->xAxis->setTicker(ticks);
-        w->xAxis->setLabel(m.axisX.title);
-        w->yAxis->setLabel(m.axisY.title);
-        w->xAxis->setRange(0.5, std::max(1, m.rowCount()) + 0.5);
-        if (m.axisY.autoScale)
-            w->yAxis->rescale();
-        else
-            w->yAxis->setRange(m.axisY.minimum, m.axisY.maximum);
-        w->replot(QCustomPlot::rpQueuedReplot);
-        applyCommon(m, *w);
-    });
-    return w;
+    return bindChart2D(m, parent, set);
 }
 
 QWidget *bindProgressBar(Control &c, QWidget *parent, BindSet &set) {

@@ -29,7 +29,7 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
     auto *series = new QSurface3DSeries;
     graph->addSeries(series);
     QWidget *w = QWidget::createWindowContainer(graph, parent);
-    set.followDeferred(m, w, [&m, w, graph, series] {
+    set.follow(m, w, [&m, w, graph, series] {
         if (!m.repaint()) return;
         auto *rows = new QSurfaceDataArray;
         for (int r = 1; r <= m.rowCount(); ++r) {

@@ -17,7 +17,7 @@
 
 namespace ui::qt {
 
-FormWindow::FormWindow(Form &form) : form_(form) {
+FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto *central = new QWidget(this);
     setCentralWidget(central);

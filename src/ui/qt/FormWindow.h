@@ -20,7 +20,8 @@ namespace ui::qt {
 
 class FormWindow : public QMainWindow {
 public:
-    explicit FormWindow(Form &form);
+    // Its widgets are redrawn at `tick`, the view host's refresh tick.
+    FormWindow(Form &form, RedrawTick &tick);
     ~FormWindow() override;
 
     Form &form() { return form_; }

@@ -16,7 +16,7 @@ QtViewHost::~QtViewHost() {
 
 void QtViewHost::formShown(Form &form) {
     QPointer<FormWindow> &w = windows_[&form];
-    if (!w) w = new FormWindow(form);
+    if (!w) w = new FormWindow(form, tick_);
     w->showForm();
 }
 
@@ -42,6 +42,10 @@ void QtViewHost::formUnloaded(Form &form) {
 FormWindow *QtViewHost::windowOf(const Form &form) const {
     auto it = windows_.find(&form);
     return it == windows_.end() ? nullptr : it->second.data();
+}
+
+void flushRedraws() {
+    if (auto *host = dynamic_cast<QtViewHost *>(ui::views())) host->tick().flush();
 }
 
 } // namespace ui::qt

@@ -1,11 +1,13 @@
 #pragma once
 // Draws the forms on the screen: a window is made when its form is first shown and
 // removed when the form is unloaded. When the last form is gone the program ends.
+// Its one refresh tick redraws the widgets of every window.
 #include <QPointer>
 #include <map>
 
 #include "ui/ViewHost.h"
 #include "ui/qt/FormWindow.h"
+#include "ui/qt/RedrawTick.h"
 
 namespace ui::qt {
 
@@ -17,9 +19,16 @@ public:
     void formUnloaded(Form &form) override;
     // The window of a form, or null when it was never shown.
     FormWindow *windowOf(const Form &form) const;
+    RedrawTick &tick() { return tick_; }
 
 private:
+    // Declared first: it outlives the windows that use it.
+    RedrawTick tick_;
     std::map<const Form *, QPointer<FormWindow>> windows_;
 };
+
+// Draws now what the running program's refresh tick would draw next (tests and
+// benchmarks, whose ticks never run by themselves).
+void flushRedraws();
 
 } // namespace ui::qt

@@ -1,0 +1,137 @@
+// The live display: 20 rows a second for 10 s into a 6500-row chart of 16 signals
+// read from the log table, the 16 current-value texts and a map cursor set for each
+// row, drawn offscreen through the Qt views at the refresh tick. Time runs simulated:
+// the tick is driven by hand every 40 ms of it. The figure that counts is the GUI
+// thread's share of the 10 s (gui_cpu_pct; gui_wall_pct when nothing else runs).
+#include <benchmark/benchmark.h>
+
+#include <QEvent>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "BenchPlatform.h"
+#include "app/App.h"
+#include "logwin/LogChartSeries.h"
+#include "ui/Chart.h"
+#include "ui/Grid.h"
+#include "ui/TextBox.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+constexpr int kSignals = 16;
+constexpr int kLastRow = 6500;
+constexpr int kRowsPerSecond = 20;
+constexpr int kSeconds = 10;
+constexpr int kFirstLiveRow = kLastRow - kRowsPerSecond * kSeconds + 1;
+constexpr int kTickMs = 40;
+constexpr int kMapSize = 17;
+
+class LiveView : public ui::Form {
+public:
+    LiveView() : ui::Form("LiveView") {
+        buildControls();
+        move(0, 0, 15000, 9600);
+    }
+    UI_CONTROL(ui::Chart, LogChart, .at(120, 120, 10500, 6000));
+    UI_ARRAY(ui::TextBox, kSignals, Current_value, .down(10800, 120, 1500, 285));
+    UI_CONTROL(ui::Grid, Map, .at(120, 6300, 10500, 3000).cells(kMapSize, kMapSize));
+};
+
+// Counts the paints of a widget: the drawing really happens.
+class PaintCounter : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+void fillLog(logging::LogTable &table) {
+    for (int c = 1; c <= kSignals; ++c)
+        table.names[size_t(c)] = "Signal " + QString::number(c);
+    for (int r = 1; r <= kLastRow; ++r)
+        for (int c = 1; c <= kSignals; ++c)
+            table.at(r, c) = 100.0 * c + 50.0 * std::sin(r * 0.01 * c);
+}
+
+void BM_LiveRowsIntoTheChart(benchmark::State &state) {
+    QTemporaryDir dir;
+    app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
+    auto host = std::make_unique<ui::qt::QtViewHost>();
+    ui::qt::QtViewHost &views = *host;
+    app::app().setViews(std::move(host));
+    logging::LogTable &table = app::app().log.session.LogArray;
+    fillLog(table);
+
+    std::vector<int> channels;
+    for (int c = 1; c <= kSignals; ++c)
+        channels.push_back(c);
+    logging::LogChartSeries series(table, channels);
+    LiveView &view = ui::form<LiveView>();
+    for (int r = 0; r < kMapSize; ++r)
+        for (int c = 0; c < kMapSize; ++c)
+            view.Map.setTextMatrix(r, c, QString::number(r * c));
+    series.showRowsUpTo(kFirstLiveRow - 1);
+    view.LogChart.setSource(&series);
+    view.show();
+    PaintCounter painted;
+    views.windowOf(view)->widgetOf(view.LogChart)->installEventFilter(&painted);
+
+    double cpuTotal = 0, wallTotal = 0;
+    for (auto _ : state) {
+        // Back to the rows before the stream, drawn whole (not timed).
+        series.appendRowsUpTo(kFirstLiveRow - 1, view.LogChart);
+        ui::qt::flushRedraws();
+        QCoreApplication::processEvents();
+        painted.paints = 0;
+
+        const double cpu0 = threadCpuSeconds();
+        const auto wall0 = std::chrono::steady_clock::now();
+        int row = kFirstLiveRow - 1;
+        for (int ms = 10; ms <= kSeconds * 1000; ms += 10) {
+            if (ms % (1000 / kRowsPerSecond) == 0) {
+                ++row;
+                series.appendRowsUpTo(row, view.LogChart);
+                const double *cells = table.row(row);
+                for (int i = 0; i < kSignals; ++i)
+                    view.Current_value[size_t(i)].setText(QString::number(cells[i + 1], 'f', 1));
+                view.Map.setRow(1 + row % (kMapSize - 1));
+                view.Map.setCol(1 + (row / 7) % (kMapSize - 1));
+            }
+            if (ms % kTickMs == 0) {
+                ui::qt::flushRedraws();
+                QCoreApplication::processEvents();
+            }
+        }
+        QCoreApplication::processEvents();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        const double cpu = threadCpuSeconds() - cpu0;
+        state.SetIterationTime(wall);
+        cpuTotal += cpu;
+        wallTotal += wall;
+    }
+    const double runs = double(state.iterations());
+    state.counters["gui_cpu_pct"] = 100.0 * cpuTotal / runs / kSeconds;
+    state.counters["gui_wall_pct"] = 100.0 * wallTotal / runs / kSeconds;
+    state.counters["chart_paints"] = painted.paints;
+    view.LogChart.setSource(nullptr);
+    app::App::uninstall();
+}
+BENCHMARK(BM_LiveRowsIntoTheChart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return bench::runWindowBenchmarks(argc, argv);
+}

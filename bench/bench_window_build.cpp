@@ -1,0 +1,91 @@
+// Building and first drawing the largest window: 300 byte-bound scroll bars with
+// their value labels over ten tabs, declared as table rows, made into widgets and
+// painted offscreen through the Qt views.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "BenchPlatform.h"
+#include "app/App.h"
+#include "settings/ByteScroll.h"
+#include "ui/Simple.h"
+#include "ui/TabControl.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+constexpr int kBarsPerTab = 30;
+constexpr int kTabs = 10;
+
+// One settings row: the bar for image byte n and its value label, on tab n / 30.
+#define SETTING_ROW(id, n)                                                                                   \
+    UI_CONTROL(ui::Label, Value_##id,                                                                        \
+               .in(Tabs, (n) / kBarsPerTab).at(6000, 480 + 300 * ((n) % kBarsPerTab), 900, 255));            \
+    UI_CONTROL(settings::ByteScroll, Scroll_##id,                                                            \
+               .in(Tabs, (n) / kBarsPerTab)                                                                  \
+                   .at(120, 480 + 300 * ((n) % kBarsPerTab), 5700, 255)                                      \
+                   .range(0, 255)                                                                            \
+                   .changes(1, 16)                                                                           \
+                   .byte(n)                                                                                  \
+                   .valueLabel(Value_##id));
+#define SETTING_ROWS10(id, n)                                                                                \
+    SETTING_ROW(id##0, (n) + 0)                                                                              \
+    SETTING_ROW(id##1, (n) + 1)                                                                              \
+    SETTING_ROW(id##2, (n) + 2)                                                                              \
+    SETTING_ROW(id##3, (n) + 3)                                                                              \
+    SETTING_ROW(id##4, (n) + 4)                                                                              \
+    SETTING_ROW(id##5, (n) + 5)                                                                              \
+    SETTING_ROW(id##6, (n) + 6)                                                                              \
+    SETTING_ROW(id##7, (n) + 7)                                                                              \
+    SETTING_ROW(id##8, (n) + 8)                                                                              \
+    SETTING_ROW(id##9, (n) + 9)
+#define SETTING_ROWS100(id, n)                                                                               \
+    SETTING_ROWS10(id##0, (n) + 0)                                                                           \
+    SETTING_ROWS10(id##1, (n) + 10)                                                                          \
+    SETTING_ROWS10(id##2, (n) + 20)                                                                          \
+    SETTING_ROWS10(id##3, (n) + 30)                                                                          \
+    SETTING_ROWS10(id##4, (n) + 40)                                                                          \
+    SETTING_ROWS10(id##5, (n) + 50)                                                                          \
+    SETTING_ROWS10(id##6, (n) + 60)                                                                          \
+    SETTING_ROWS10(id##7, (n) + 70)                                                                          \
+    SETTING_ROWS10(id##8, (n) + 80)                                                                          \
+    SETTING_ROWS10(id##9, (n) + 90)
+
+class SettingsShell : public ui::Form {
+public:
+    SettingsShell() : ui::Form("SettingsShell") {
+        buildControls();
+        move(0, 0, 13500, 11400);
+    }
+    UI_CONTROL(ui::TabControl, Tabs, .at(120, 120, 13200, 10800).tabs(kTabs));
+    SETTING_ROWS100(1, 0)
+    SETTING_ROWS100(2, 100)
+    SETTING_ROWS100(3, 200)
+};
+
+void BM_BuildAndDrawTheLargestWindow(benchmark::State &state) {
+    QTemporaryDir dir;
+    app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
+    app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        SettingsShell &shell = ui::form<SettingsShell>();
+        shell.show();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(&shell);
+        app::app().forms.unload<SettingsShell>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["controls"] = 1 + 2 * kBarsPerTab * kTabs;
+    app::App::uninstall();
+}
+BENCHMARK(BM_BuildAndDrawTheLargestWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return bench::runWindowBenchmarks(argc, argv);
+}

@@ -1,0 +1,177 @@
+#include "ui/qt/Chart2D.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ui/qt/CustomPlot.h"
+
+namespace ui::qt {
+namespace {
+
+// The segments of rows appended since the curves were last drawn whole, drawn on a
+// layer of their own: a live row redraws that layer, not every curve of the chart.
+// A whole redraw draws those rows with the curves and empties the tail.
+class LiveTail : public QCPLayerable {
+public:
+    LiveTail(QCustomPlot &plot, QCPLayer &layer) : QCPLayerable(&plot) { setLayer(&layer); }
+
+    // Adds the point of series `col` (0-based); `from` is the point drawn before it.
+    void add(int col, QPointF from, QPointF to) {
+        if (size_t(col) >= points_.size()) points_.resize(size_t(col) + 1);
+        QVector<QPointF> &p = points_[size_t(col)];
+        if (p.isEmpty()) p << from;
+        p << to;
+    }
+    void clear() { points_.clear(); }
+
+protected:
+    QRect clipRect() const override { return mParentPlot->axisRect()->rect(); }
+    void applyDefaultAntialiasingHint(QCPPainter *painter) const override {
+        applyAntialiasingHint(painter, mAntialiased, QCP::aePlottables);
+    }
+    void draw(QCPPainter *painter) override {
+        QCPAxis &x = *mParentPlot->xAxis, &y = *mParentPlot->yAxis;
+        for (size_t col = 0; col < points_.size() && int(col) < mParentPlot->graphCount(); ++col) {
+            painter->setPen(mParentPlot->graph(int(col))->pen());
+            // An empty cell breaks the line, as it does in the curve.
+            QVector<QPointF> run;
+            auto flush = [&] {
+                if (run.size() > 1) painter->drawPolyline(run.constData(), int(run.size()));
+                run.clear();
+            };
+            for (const QPointF &p : points_[col]) {
+                if (std::isnan(p.y())) {
+                    flush();
+                    continue;
+                }
+                run << QPointF(x.coordToPixel(p.x()), y.coordToPixel(p.y()));
+            }
+            flush();
+        }
+    }
+
+private:
+    std::vector<QVector<QPointF>> points_;
+};
+
+// What the view drew last: the model's revision and the rows and curves drawn.
+struct Drawn {
+    bool any = false;
+    unsigned revision = 0;
+    int rows = 0;
+    int cols = 0;
+    // Row labels as ticks; null: the rows' numbers.
+    QSharedPointer<QCPAxisTickerText> labels;
+    QCPLayer *liveLayer = nullptr;
+    LiveTail *tail = nullptr;
+};
+
+bool hasRowLabels(const Chart &m, int rows) {
+    // The chart's own rows always were labelled (an empty label hides the number).
+    if (!m.source()) return true;
+    for (int r = 1; r <= rows; ++r)
+        if (!m.rowLabel(r).isEmpty()) return true;
+    return false;
+}
+
+// Dense curves (more rows than pixel columns) are drawn as hairlines: a wider pen
+// costs many times as much to stroke, and its rows merge on the screen anyway.
+QPen penOf(int col, int rows, const QCustomPlot &w) {
+    return QPen(QColor::fromHsv((col * 67) % 360, 200, 200), rows > w.width() ? 1 : 2);
+}
+
+void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
+    const int rows = m.rowCount(), cols = m.columnCount();
+    w.clearGraphs();
+    for (int col = 1; col <= cols; ++col) {
+        QCPGraph *g = w.addGraph();
+        g->setName(m.columnLabel(col));
+        g->setPen(penOf(col, rows, w));
+        QVector<QCPGraphData> points(rows);
+        for (int r = 1; r <= rows; ++r)
+            points[r - 1] = QCPGraphData(r, m.data(r, col));
+        g->data()->set(points, true);
+    }
+    d.labels.reset();
+    if (hasRowLabels(m, rows)) {
+        d.labels.reset(new QCPAxisTickerText);
+        for (int r = 1; r <= rows; ++r)
+            d.labels->addTick(r, m.rowLabel(r));
+        w.xAxis->setTicker(d.labels);
+    } else {
+        w.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    }
+    w.xAxis->setLabel(m.axisX.title);
+    w.yAxis->setLabel(m.axisY.title);
+    w.xAxis->setRange(0.5, std::max(1, rows) + 0.5);
+    if (m.axisY.autoScale)
+        w.yAxis->rescale();
+    else
+        w.yAxis->setRange(m.axisY.minimum, m.axisY.maximum);
+    d.rows = rows;
+}
+
+// Adds the rows beyond those drawn to the curves, leaving the drawn points alone.
+// True when the curves must be drawn whole (the scales or pens changed); otherwise
+// the new segments are on the live tail.
+bool drawAppended(Chart &m, QCustomPlot &w, Drawn &d) {
+    const int rows = m.rowCount(), cols = m.columnCount();
+    const QCPRange shown = w.yAxis->range();
+    bool whole = false;
+    for (int r = d.rows + 1; r <= rows; ++r) {
+        for (int col = 1; col <= cols; ++col) {
+            QCPGraph &g = *w.graph(col - 1);
+            const double v = m.data(r, col);
+            const double before = g.data()->isEmpty() ? v : (g.data()->constEnd() - 1)->value;
+            g.addData(r, v);
+            d.tail->add(col - 1, QPointF(r - 1, before), QPointF(r, v));
+            if (!std::isnan(v) && !shown.contains(v)) whole = true;
+        }
+        if (d.labels) d.labels->addTick(r, m.rowLabel(r));
+    }
+    if (penOf(1, rows, w) != penOf(1, d.rows, w)) {
+        whole = true;
+        for (int col = 1; col <= cols; ++col)
+            w.graph(col - 1)->setPen(penOf(col, rows, w));
+    }
+    // A live chart keeps room on its right, so that most rows only add their segments.
+    if (rows + 0.5 > w.xAxis->range().upper) {
+        whole = true;
+        w.xAxis->setRange(0.5, rows + std::max(10, rows / 20) + 0.5);
+    }
+    if (whole && m.axisY.autoScale) w.yAxis->rescale();
+    d.rows = rows;
+    return whole;
+}
+
+} // namespace
+
+QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
+    auto *w = new QCustomPlot(parent);
+    w->legend->setVisible(true);
+    auto drawn = std::make_shared<Drawn>();
+    w->addLayer(QStringLiteral("live"), w->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    drawn->liveLayer = w->layer(QStringLiteral("live"));
+    drawn->liveLayer->setMode(QCPLayer::lmBuffered);
+    drawn->tail = new LiveTail(*w, *drawn->liveLayer);
+    QObject::connect(w, &QCustomPlot::beforeReplot, w, [tail = drawn->tail] { tail->clear(); });
+    set.follow(m, w, [&m, w, drawn] {
+        if (!m.repaint()) return;
+        Drawn &d = *drawn;
+        const bool onlyAppended = d.any && d.revision == m.revision() && d.cols == m.columnCount() &&
+                                  w->graphCount() == d.cols && m.rowCount() >= d.rows;
+        const bool whole = onlyAppended ? drawAppended(m, *w, d) : (drawAll(m, *w, d), true);
+        d.any = true;
+        d.revision = m.revision();
+        d.cols = m.columnCount();
+        if (whole)
+            w->replot(QCustomPlot::rpQueuedReplot);
+        else
+            d.liveLayer->replot();
+        applyCommon(m, *w);
+    });
+    return w;
+}
+
+} // namespace ui::qt
