@@ -1,17 +1,7 @@
 // Every real window's control table is sound, and the check finds each kind of bad row.
-#include <functional>
 
-#include "diagnostics/KV_Debug.h"
-#include "guide/Autoguide_startup_Dialog.h"
-#include "logwin/KV_Log.h"
-#include "logwin/KV_Log_Setup.h"
-#include "logwin/KV_Sensor_Editor.h"
-#include "logwin/KV_Setting_Summary.h"
-#include "mainwin/BoostProgMain.h"
-#include "mainwin/frmSplash.h"
-#include "prefs/KV_prefs.h"
 #include "settings/ByteScroll.h"
-#include "settings/KV_settings.h"
+#include "support/AllWindows.h"
 #include "support/AppFixture.h"
 #include "support/FormTableCheck.h"
 #include "ui/Chart.h"
@@ -25,19 +15,7 @@ using testing_support::formTableFaults;
 class FormTables : public testing_support::AppFixture {};
 
 TEST_F(FormTables, EveryWindowsTableIsSound) {
-    const std::vector<std::function<ui::Form &()>> windows{
-        []() -> ui::Form & { return ui::form<boxlink::KV_prefs>(); },
-        []() -> ui::Form & { return ui::form<settings::KV_settings>(); },
-        []() -> ui::Form & { return ui::form<diagnostics::KV_Debug>(); },
-        []() -> ui::Form & { return ui::form<core::frmSplash>(); },
-        []() -> ui::Form & { return ui::form<guide::Autoguide_startup_Dialog>(); },
-        []() -> ui::Form & { return ui::form<logging::KV_Log>(); },
-        []() -> ui::Form & { return ui::form<logging::KV_Log_Setup>(); },
-        []() -> ui::Form & { return ui::form<logging::KV_Setting_Summary>(); },
-        []() -> ui::Form & { return ui::form<logging::KV_Sensor_Editor>(); },
-        []() -> ui::Form & { return ui::form<core::BoostProgMain>(); },
-    };
-    for (const auto &window : windows) {
+    for (const auto &window : testing_support::allWindows()) {
         ui::Form &f = window();
         EXPECT_EQ(formTableFaults(f).join("\n").toStdString(), "") << f.name().toStdString();
     }

@@ -1,19 +1,9 @@
 // Every real window drawn through the Qt views: each control gets a widget of its
 // kind, at the place its model gives.
 #include <QAbstractScrollArea>
-#include <functional>
 
-#include "diagnostics/KV_Debug.h"
-#include "guide/Autoguide_startup_Dialog.h"
-#include "logwin/KV_Log.h"
-#include "logwin/KV_Log_Setup.h"
-#include "logwin/KV_Sensor_Editor.h"
-#include "logwin/KV_Setting_Summary.h"
-#include "mainwin/BoostProgMain.h"
-#include "mainwin/frmSplash.h"
 #include "platform/Platform.h"
-#include "prefs/KV_prefs.h"
-#include "settings/KV_settings.h"
+#include "support/AllWindows.h"
 #include "support/AppFixture.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
@@ -70,21 +60,10 @@ protected:
 };
 
 TEST_F(WindowsDrawn, EveryControlOfEveryWindowHasItsWidgetAtItsPlace) {
-    const std::vector<std::function<ui::Form &()>> windows{
-        []() -> ui::Form & { return ui::form<core::BoostProgMain>(); },
-        []() -> ui::Form & { return ui::form<boxlink::KV_prefs>(); },
-        []() -> ui::Form & { return ui::form<logging::KV_Log>(); },
-        []() -> ui::Form & { return ui::form<logging::KV_Log_Setup>(); },
-        []() -> ui::Form & { return ui::form<logging::KV_Sensor_Editor>(); },
-        []() -> ui::Form & { return ui::form<logging::KV_Setting_Summary>(); },
-        []() -> ui::Form & { return ui::form<settings::KV_settings>(); },
-        []() -> ui::Form & { return ui::form<diagnostics::KV_Debug>(); },
-        []() -> ui::Form & { return ui::form<core::frmSplash>(); },
-        []() -> ui::Form & { return ui::form<guide::Autoguide_startup_Dialog>(); },
-    };
-    for (const auto &window : windows) {
+    for (const auto &window : testing_support::allWindows()) {
         ui::Form &form = window();
         form.show();
+        ui::qt::flushRedraws();
         ui::qt::FormWindow *w = views->windowOf(form);
         ASSERT_NE(w, nullptr) << form.name().toStdString();
         for (const ui::Control *c : form.controls()) {
