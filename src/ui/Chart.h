@@ -19,7 +19,8 @@ struct ChartAxis {
 
 class Chart : public Control {
 public:
-    enum class Kind { Line2D, Bar2D, Area3D, Surface3D, Line3D };
+    // LineXY: columns in pairs, X then Y of one series per pair; a NaN cell is no point.
+    enum class Kind { Line2D, Bar2D, Area3D, Surface3D, Line3D, LineXY };
     using Control::Control;
 
     Kind kind = Kind::Line2D;
@@ -43,7 +44,7 @@ public:
         if (row < 1 || row > rows_) refuse();
         return rowLabels_[static_cast<size_t>(row - 1)];
     }
-    void setRowLabel(int row, const QString& t) {
+    void setRowLabel(int row, const QString &t) {
         if (row < 1 || row > rows_) refuse();
         rowLabels_[static_cast<size_t>(row - 1)] = t;
         touched();
@@ -52,7 +53,7 @@ public:
         if (col < 1 || col > cols_) refuse();
         return colLabels_[static_cast<size_t>(col - 1)];
     }
-    void setColumnLabel(int col, const QString& t) {
+    void setColumnLabel(int col, const QString &t) {
         if (col < 1 || col > cols_) refuse();
         colLabels_[static_cast<size_t>(col - 1)] = t;
         touched();
