@@ -54,6 +54,8 @@ struct CoreState {
     bool Exiting = false;
     bool Debug_mode = false;
     bool Update_All_running = false;
+    // The map views are being built: their re-layout waits for the build's own last step.
+    bool Init_Tabs_running = false;
     bool Engine_tuning_only = false;
     bool Undo_suppress = false;
     bool Settings_valid = false;
@@ -72,6 +74,14 @@ struct CoreState {
     // Engine configurations from the INI file (rows 0..50, fields 0..25); the row
     // number is the entry index in the tuning-settings window's engine list.
     std::array<std::array<QString, 26>, 51> Engine_Config_Tab{};
+
+    // Lengths of the 2-D tables, the PWM maps and the PWM2 fuel correction. The build of
+    // the map views sets them; they are 0 before it (the image defaults run earlier and
+    // do not depend on them).
+    int16_t Fuel_MAP_table_rows = 0;
+    int16_t Fuel_RPM_table_rows = 0;
+    int16_t PWM_table_rows = 0;
+    int16_t PWM2_fuel_corr_rows = 0;
 
     // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
     // (0 until a configuration is applied).

@@ -1,7 +1,6 @@
 #pragma once
 // The log window. Its online start and live display are built with the online
 // connection; until then those operations only report their call to `entryHook`.
-#include <array>
 #include <functional>
 
 #include "link/LiveStreamReader.h"
@@ -19,25 +18,93 @@
 namespace logging {
 
 class KV_Log : public ui::Form {
+    // The window as designed (twips): the file browser and the file information at the
+    // top left, the chart's area below them (empty until the chart comes), the right-hand
+    // column with the online controls and the signal selector, the chart-control strip
+    // at the bottom and the progress bar under it.
+    static constexpr int kWidth = 14415, kHeight = 10650;
+    static constexpr int kSelectorWidth = 3300;
+    static constexpr int kColumn = kWidth - kSelectorWidth - 150;
+    static constexpr int kInfoLeft = 50 + 6375 + 50;
+    // Logging control (top 250, 1455 high) and signal filter (855 high) stand above the selector.
+    static constexpr int kSelectorTop = 250 + 1455 + 50 + 855 + 50;
+    static constexpr int kSelectorBottom = kHeight - 850;
+    static constexpr int kFirstSignalRow = kSelectorTop + 645;
+    static constexpr int kSignalPitch = 240;
+    static constexpr int kStripTop = kHeight - 1095 - 850;
+
 public:
     KV_Log();
     // Sets the default channel layout; the rest of the window's start comes with its shell.
     void Form_Load() override;
 
-    ui::CommandButton cmd_ONLINE{"cmd_ONLINE"};
+    // The "Views" strip: "File info" is the last of its six boxes.
+    ui::CheckBox Views_chk5{declare("Views_chk", 5).at(50 + 5 * 1200, 0, 1150, 240).caption("File info")};
+
+    // Project files: the browser in "Select log file to open", the open file's
+    // information and the preview of a selected one (same place, one in front).
+    UI_CONTROL(ui::Frame, frame_File, .at(50, 250, 6375, 2415).caption("Select log file to open"));
+    UI_CONTROL(ui::DriveListBox, Drive1,
+               .in(frame_File).at(120, 300, 2880, 315).on([this] { Drive1_Change(); }));
+    UI_CONTROL(ui::DirListBox, Dir1, .in(frame_File).at(120, 690, 2880, 1605).on([this] { Dir1_Change(); }));
+    UI_CONTROL(
+        ui::FileListBox, File1,
+        .in(frame_File).at(3120, 300, 3135, 2040).on([this] { File1_Click(); }).init([this](ui::Control &) {
+            File1.pattern = QStringLiteral("*.vpj");
+            File1.onDblClick = [this] { File1_DblClick(); };
+            File1.onKeyDown = [this](int key) { File1_KeyDown(key); };
+        }));
+    UI_CONTROL(ui::Frame, File_Info_Frame, .at(kInfoLeft, 250, 4335, 2415).caption("File information"));
+    // The current log's date and time, stored with the log settings at every save.
+    UI_CONTROL(ui::TextBox, txt_Log_Date, .in(File_Info_Frame).at(120, 300, 1380, 285).text("00000-00-00"));
+    UI_CONTROL(ui::TextBox, txt_Log_time, .in(File_Info_Frame).at(1560, 300, 1140, 285).text("00:00:00"));
+    UI_CONTROL(ui::TextBox, txt_Log_Free_Text, .in(File_Info_Frame).at(120, 720, 4095, 1455).multiLine());
+    UI_CONTROL(ui::TextBox, txt_Log_Free_Text_compare,
+               .in(File_Info_Frame).at(120, 1500, 4095, 675).multiLine().hidden());
+    UI_CONTROL(
+        ui::Frame, File_Info_Frame_tmp,
+        .at(kInfoLeft, 250, 4335, 2415).caption("File information for selected file").hidden().overlaps());
+    UI_CONTROL(ui::TextBox, txt_Log_Date_tmp,
+               .in(File_Info_Frame_tmp).at(120, 300, 1380, 285).text("00000-00-00"));
+    UI_CONTROL(ui::TextBox, txt_Log_Time_tmp,
+               .in(File_Info_Frame_tmp).at(1560, 300, 1140, 285).text("00:00:00"));
+    UI_CONTROL(ui::TextBox, txt_Log_Length_tmp,
+               .in(File_Info_Frame_tmp).at(2760, 300, 1455, 285).text("0.0"));
+    UI_CONTROL(ui::TextBox, txt_Log_Free_Text_tmp, .in(File_Info_Frame_tmp).at(120, 720, 4095, 1455));
+
+    // Right column, where the logging control goes.
+    UI_CONTROL(ui::CommandButton, cmd_ONLINE, .at(kColumn + 120, 370, 1455, 495).caption("CONNECT"));
+    // The signal selector: box c draws channel c. Rows below the selector's area wait
+    // hidden for the selector's scrolling.
+    UI_ARRAY(ui::CheckBox, kLogChannels, Check_SignalsToView,
+             .down(kColumn + 20, kFirstSignalRow, 2400, kSignalPitch, 0).init([](ui::Control &box) {
+                 if (box.top() + box.height() > kSelectorBottom) box.setVisible(false);
+             }));
+
+    // Bottom strip, below the chart.
+    UI_CONTROL(ui::CommandButton, cmd_Scroll_Left_Comp,
+               .at(120, kStripTop + 120, 1095, 375).caption("< Move 2").hidden());
+    UI_CONTROL(ui::CommandButton, cmd_Scroll_Right_Comp,
+               .at(1275, kStripTop + 120, 1095, 375).caption("Move 2 >").hidden());
+    UI_CONTROL(ui::CommandButton, cmd_Export_Log_vbc_settings,
+               .at(kColumn - 100 - 4800, kStripTop + 120, 4800, 375)
+                   .caption("Export these box settings to main program")
+                   .on([this] { cmd_Export_Log_vbc_settings_Click(); }));
+    // Below the selector and the strip: an open stretches it over the window's width.
+    UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, kSelectorBottom + 50, kWidth - 400, 255).hidden());
+
+    // Developer boxes over the chart's area (hidden until asked for): the counts of lines
+    // that did not become rows, and the stream notes, newest on top.
+    UI_CONTROL(ui::TextBox, Text4, .at(4815, 2760, 3000, 1215).multiLine().hidden());
+    UI_CONTROL(ui::TextBox, txt_Debugg, .at(120, 2760, 4575, 3615).multiLine().hidden());
     // Error-code indicator (a menu entry without a command).
-    ui::MenuItem mnu_Error_code{"mnu_Error_code"};
+    UI_CONTROL(ui::MenuItem, mnu_Error_code, .caption("ERROR CODE").hidden());
 
     // Starts online logging.
     void Start_ONLINE();
     // Hides the main window's live-data display and operating-point cursors.
     void cmd_Show_Current_Data_Clear();
 
-    // The current log's date and time, stored with the log settings at every save.
-    ui::TextBox txt_Log_Date{"txt_Log_Date"};
-    ui::TextBox txt_Log_time{"txt_Log_time"};
-    // The signal selector: box c draws channel c.
-    std::array<ui::CheckBox, 130> Check_SignalsToView;
     // Lays the signal selector out again after the channel definitions change.
     void Calc_Select_Signal_Control_Positions();
 
@@ -46,9 +113,6 @@ public:
     // Log calculation: each handler runs the log calculator (logging/LogCalculator.h)
     // on logging::state(); the calculated values go to LogCompareArray while
     // Compare_mode is set, else to LogArray.
-
-    // Hidden box with the counts of lines that did not become rows.
-    ui::TextBox Text4{"Text4"};
 
     // Reads the session's Log_data_text into LogRawArray and recalculates the log.
     void KV_Log_Data_Read();
@@ -81,33 +145,12 @@ public:
     void Convert_BinLog_to_NormalLog();
     // Saves the recording and goes on in the next numbered file (only reported until built).
     void Fast_Save_Long_Log_File();
-    // Stream notes, newest on top.
-    ui::TextBox txt_Debugg{"txt_Debugg"};
     QString Stream_row_text;
     // Takes the place of the row conversion (Calculate_Data) for a freshly decoded row
     // where a caller only watches the decoder (tests).
     std::function<void(int row)> calculateRow;
     // The stream's bytes not yet cut into frames, and the reader that cuts them.
     boxlink::LiveStreamReader liveStream{liveStreamHooks()};
-    // Project files: the browser in "Select log file to open", the open file's
-    // information and the preview of a selected one (same place, one in front).
-    ui::Frame frame_File{"frame_File"};
-    ui::DriveListBox Drive1{"Drive1"};
-    ui::DirListBox Dir1{"Dir1"};
-    ui::FileListBox File1{"File1"};
-    ui::CheckBox Views_chk5{"Views_chk"};
-    ui::Frame File_Info_Frame{"File_Info_Frame"};
-    ui::Frame File_Info_Frame_tmp{"File_Info_Frame_tmp"};
-    ui::TextBox txt_Log_Date_tmp{"txt_Log_Date_tmp"};
-    ui::TextBox txt_Log_Time_tmp{"txt_Log_Time_tmp"};
-    ui::TextBox txt_Log_Length_tmp{"txt_Log_Length_tmp"};
-    ui::TextBox txt_Log_Free_Text_tmp{"txt_Log_Free_Text_tmp"};
-    ui::TextBox txt_Log_Free_Text{"txt_Log_Free_Text"};
-    ui::TextBox txt_Log_Free_Text_compare{"txt_Log_Free_Text_compare"};
-    ui::ProgressBar ProgressBar1{"ProgressBar1"};
-    ui::CommandButton cmd_Scroll_Left_Comp{"cmd_Scroll_Left_Comp"};
-    ui::CommandButton cmd_Scroll_Right_Comp{"cmd_Scroll_Right_Comp"};
-    ui::CommandButton cmd_Export_Log_vbc_settings{"cmd_Export_Log_vbc_settings"};
 
     // True only while the default settings file is opened or saved.
     bool Default_file_mode = false;
@@ -133,15 +176,11 @@ public:
     void Update_Chart();
 
 private:
-    // Gives the form its size and every control its place.
-    void layOut();
     // The log calculator with the conditions of the moment.
     LogCalculator calculator();
     void showRowCounts();
     void reportProgress(int value);
     int lastProgress_ = -1;
-
-    void wireFileList();
     // The import; true when the file's bytes went into the image.
     bool importDataset();
     // Shows `front` in the shared place of the two information frames.

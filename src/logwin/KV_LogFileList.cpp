@@ -3,14 +3,14 @@
 #include <QFile>
 
 #include "core/Context.h"
-#include "logging/LogState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "core/IniStore.h"
-#include "project/ProjectPreview.h"
-#include "project/ProjectTextFile.h"
+#include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/ProjectHandOff.h"
+#include "project/ProjectPreview.h"
+#include "project/ProjectTextFile.h"
 
 namespace logging {
 
@@ -19,14 +19,6 @@ constexpr int kKeyReturn = 13;
 constexpr int kKeyDelete = 46;
 const QString kDeviceUnavailable = QStringLiteral("Device unavailable");
 } // namespace
-
-void KV_Log::wireFileList() {
-    File1.onClick = [this] { File1_Click(); };
-    File1.onDblClick = [this] { File1_DblClick(); };
-    File1.onKeyDown = [this](int key) { File1_KeyDown(key); };
-    Dir1.onChange = [this] { Dir1_Change(); };
-    Drive1.onChange = [this] { Drive1_Change(); };
-}
 
 void KV_Log::showInfoFrame(ui::Frame &front) {
     ui::Frame &back = &front == &File_Info_Frame ? File_Info_Frame_tmp : File_Info_Frame;
@@ -69,7 +61,7 @@ void KV_Log::File1_Click() {
     const std::optional<QString> text = core::readTextFile(core::joinPath(Dir1.path(), File1.fileName()));
     if (!text) {
         core::messages().show(QStringLiteral("This file contains non valid data!"), platform::Buttons::Ok,
-                            platform::Icon::Critical);
+                              platform::Icon::Critical);
         core::debugLog().write(QStringLiteral("This file contains non valid data!16"));
         return;
     }
@@ -109,7 +101,7 @@ void KV_Log::File1_KeyDown(int keyCode) {
     }
     if (keyCode != kKeyDelete || File1.listIndex() < 0) return;
     if (core::messages().show(QStringLiteral("Do you really want to delete this file?"),
-                                    platform::Buttons::YesNo) != platform::Answer::Yes)
+                              platform::Buttons::YesNo) != platform::Answer::Yes)
         return;
     es.step([&] {
         QFile file(core::joinPath(File1.path(), File1.fileName()));
@@ -138,7 +130,7 @@ void KV_Log::Drive1_Change() {
     });
     if (reached) return;
     core::messages().show(QStringLiteral("This drive is currently unavailable"), platform::Buttons::Ok,
-                                platform::Icon::Critical);
+                          platform::Icon::Critical);
     es.step([&] { Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path())); });
     es.step([&] { Dir1.setPath(File1.path()); });
     es.step([&] { File1.Refresh(); });

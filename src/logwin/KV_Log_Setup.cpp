@@ -1,13 +1,13 @@
 #include "logwin/KV_Log_Setup.h"
 
 #include "core/Context.h"
-#include "logging/LogState.h"
-#include "ui/Env.h"
 #include "core/ErrorScope.h"
 #include "logging/DefaultLogLayout.h"
+#include "logging/LogSetupText.h"
+#include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
-#include "logging/LogSetupText.h"
+#include "ui/Env.h"
 
 namespace logging {
 namespace {
@@ -17,7 +17,7 @@ Warn debugWarning() {
     return [](const QString &text) {
         if (core::state().Debug_mode)
             core::messages().show(text, platform::Buttons::Ok, platform::Icon::None,
-                                        QStringLiteral("WARNING"));
+                                  QStringLiteral("WARNING"));
     };
 }
 
@@ -27,7 +27,7 @@ Warn debugNotice() {
         if (!core::state().Debug_mode) return;
         const bool warning = text.startsWith(QLatin1String("Did not find"));
         core::messages().show(text, platform::Buttons::Ok, platform::Icon::None,
-                                    warning ? QStringLiteral("WARNING") : QString());
+                              warning ? QStringLiteral("WARNING") : QString());
     };
 }
 
@@ -43,11 +43,24 @@ public:
 } // namespace
 
 KV_Log_Setup::KV_Log_Setup() : ui::Form("KV_Log_Setup") {
-    for (size_t c = 0; c < txt_CustomSignalName.size(); ++c) {
-        txt_CustomSignalName[c].setName(QStringLiteral("txt_CustomSignalName"));
-        txt_CustomSignalName[c].setIndex(int(c));
-        add(txt_CustomSignalName[c]);
+    buildControls();
+    setWidth(kWidth);
+    setHeight(kHeight);
+}
+
+std::vector<ui::Place> KV_Log_Setup::customNamePlaces() {
+    // One row per channel, 240 apart from 525 down; each box right of its channel's name
+    // label. The right column starts 4200 in from the window's right edge.
+    constexpr int firstTop = 525, pitch = 240, labelWidth = 1500, boxWidth = 1300;
+    constexpr int leftColumn = 120, rightColumn = kWidth - 4200, firstOfRight = 64;
+    std::vector<ui::Place> places;
+    for (int c = 0; c < kLogChannels; ++c) {
+        const bool right = c >= firstOfRight;
+        const int label = right ? rightColumn : leftColumn;
+        const int row = right ? c - firstOfRight : c;
+        places.push_back({label + labelWidth + 200, firstTop + row * pitch, boxWidth, pitch});
     }
+    return places;
 }
 
 void KV_Log_Setup::report(const char *operation) {

@@ -3,8 +3,8 @@
 // file's sections from the tables and reading them back) and the default channel
 // layout. Its controls and fills come with the window itself; until then the fills
 // only report their call to `entryHook`.
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "logging/LogState.h"
 #include "ui/Form.h"
@@ -13,11 +13,14 @@
 namespace logging {
 
 class KV_Log_Setup : public ui::Form {
+    static constexpr int kWidth = 12750, kHeight = 9615;
+
 public:
     KV_Log_Setup();
 
-    // Custom name of each channel.
-    std::array<ui::TextBox, kLogChannels> txt_CustomSignalName;
+    // Custom name of each channel, in two columns (channels 0..63 and 64..129). The row
+    // definitions show them; until they are laid out they stay hidden.
+    UI_ARRAY(ui::TextBox, kLogChannels, txt_CustomSignalName, .places(customNamePlaces()).hidden());
 
     // Sections from the tables, before a project file is written.
     void Update_All_Log_Setting_Variables();
@@ -49,6 +52,7 @@ public:
 
 private:
     void report(const char *operation);
+    static std::vector<ui::Place> customNamePlaces();
 };
 
 } // namespace logging

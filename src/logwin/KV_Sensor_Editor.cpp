@@ -3,8 +3,9 @@
 namespace logging {
 
 KV_Sensor_Editor::KV_Sensor_Editor() : ui::Form("KV_Sensor_Editor") {
-    frame_Linear.setCaption("Linear control");
-    add(frame_Linear);
+    buildControls();
+    setWidth(6000);
+    setHeight(4000);
 }
 
 } // namespace logging

@@ -11,7 +11,7 @@ public:
     KV_Sensor_Editor();
 
     // Gain and offset controls of a linear sensor.
-    ui::Frame frame_Linear{"frame_Linear"};
+    UI_CONTROL(ui::Frame, frame_Linear, .at(120, 120, 3600, 1455).caption("Linear control"));
 };
 
 } // namespace logging

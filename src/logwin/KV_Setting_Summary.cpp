@@ -7,15 +7,15 @@
 #include <QTextDocument>
 
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "logging/LogState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
-#include "prefs/KV_prefs.h"
+#include "link/LinkState.h"
 #include "link/PortControl.h"
-#include "project/ReadableReport.h"
+#include "logging/LogState.h"
 #include "logging/RtfText.h"
+#include "mainwin/BoostProgMain.h"
+#include "prefs/KV_prefs.h"
+#include "project/ReadableReport.h"
+#include "ui/Env.h"
 
 namespace logging {
 namespace {
@@ -34,36 +34,11 @@ QString withDefaultSuffix(const QString &path) {
 } // namespace
 
 KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
-    cmd_View_Box_Settings.setCaption(QStringLiteral("View box file settings"));
-    cmd_View_Log_Settings.setCaption(QStringLiteral("View log file settings"));
-    mnu_File.setCaption(QStringLiteral("File"));
-    Open.setCaption(QStringLiteral("Open"));
-    Open.shortcut = QKeySequence(QStringLiteral("Ctrl+O"));
-    SaveAs.setCaption(QStringLiteral("Export to textfile"));
-    SaveAs.shortcut = QKeySequence(QStringLiteral("Ctrl+S"));
-    Print.setCaption(QStringLiteral("Print"));
-    Print.shortcut = QKeySequence(QStringLiteral("Ctrl+P"));
-    mnu_View.setCaption(QStringLiteral("View"));
-    View_box_settings.setCaption(QStringLiteral("Box Settings"));
-    View_Log_file_settings.setCaption(QStringLiteral("Log Settings"));
-    for (ui::MenuItem *item : {&Open, &SaveAs, &Print})
-        item->parentMenu = &mnu_File;
-    for (ui::MenuItem *item : {&View_box_settings, &View_Log_file_settings})
-        item->parentMenu = &mnu_View;
-    add({&txt_SettingSummary, &cmd_View_Box_Settings, &cmd_View_Log_Settings, &mnu_File, &Open, &SaveAs,
-         &Print, &mnu_View, &View_box_settings, &View_Log_file_settings});
-
-    cmd_View_Box_Settings.onClick = [this] { cmd_View_Box_Settings_Click(); };
-    cmd_View_Log_Settings.onClick = [this] { cmd_View_Log_Settings_Click(); };
-    View_box_settings.onClick = [this] { View_box_settings_Click(); };
-    View_Log_file_settings.onClick = [this] { View_Log_file_settings_Click(); };
-    Open.onClick = [this] { Open_Click(); };
-    SaveAs.onClick = [this] { SaveAs_Click(); };
-    Print.onClick = [this] { Print_Click(); };
-
+    buildControls();
+    setWidth(kWidth);
+    setHeight(kHeight);
     Connect_Info_Click = [] { ui::form<core::BoostProgMain>().Connect_Info_Click(); };
     osCaption = [] { return ui::form<boxlink::KV_prefs>().Label_OS.caption(); };
-    layOut();
 }
 
 void KV_Setting_Summary::Form_Load() {

@@ -11,6 +11,16 @@
 namespace logging {
 
 class KV_Setting_Summary : public ui::Form {
+    // The report fills the window, the two view buttons side by side at its bottom right.
+    // The window is not resizable, so the places are fixed (twips).
+    static constexpr int kWidth = 10455, kHeight = 7290;
+    static constexpr int kMargin = 120, kGap = 120;
+    // The menu bar takes this much of the form's height.
+    static constexpr int kMenuHeight = 300;
+    static constexpr int kButtonWidth = 2400, kButtonHeight = 375;
+    static constexpr int kButtonTop = kHeight - kMenuHeight - kMargin - kButtonHeight;
+    static constexpr int kRight = kWidth - kMargin;
+
 public:
     KV_Setting_Summary();
 
@@ -18,16 +28,30 @@ public:
     void Form_Activate() override;
     void Form_GotFocus();
 
-    ui::RichTextBox txt_SettingSummary{"txt_SettingSummary"};
-    ui::CommandButton cmd_View_Box_Settings{"cmd_View_Box_Settings"};
-    ui::CommandButton cmd_View_Log_Settings{"cmd_View_Log_Settings"};
-    ui::MenuItem mnu_File{"mnu_File"};
-    ui::MenuItem Open{"Open"};
-    ui::MenuItem SaveAs{"SaveAs"};
-    ui::MenuItem Print{"Print"};
-    ui::MenuItem mnu_View{"mnu_View"};
-    ui::MenuItem View_box_settings{"View_box_settings"};
-    ui::MenuItem View_Log_file_settings{"View_Log_file_settings"};
+    UI_CONTROL(ui::RichTextBox, txt_SettingSummary,
+               .at(kMargin, kMargin, kWidth - 2 * kMargin, kButtonTop - kGap - kMargin));
+    UI_CONTROL(ui::CommandButton, cmd_View_Box_Settings,
+               .at(kRight - 2 * kButtonWidth - kGap, kButtonTop, kButtonWidth, kButtonHeight)
+                   .caption("View box file settings")
+                   .on([this] { cmd_View_Box_Settings_Click(); }));
+    UI_CONTROL(ui::CommandButton, cmd_View_Log_Settings,
+               .at(kRight - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight)
+                   .caption("View log file settings")
+                   .on([this] { cmd_View_Log_Settings_Click(); }));
+    UI_CONTROL(ui::MenuItem, mnu_File, .caption("File"));
+    UI_CONTROL(ui::MenuItem, Open,
+               .menu(mnu_File).caption("Open").shortcut("Ctrl+O").on([this] { Open_Click(); }));
+    UI_CONTROL(ui::MenuItem, SaveAs,
+               .menu(mnu_File).caption("Export to textfile").shortcut("Ctrl+S").on([this] {
+                   SaveAs_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Print,
+               .menu(mnu_File).caption("Print").shortcut("Ctrl+P").on([this] { Print_Click(); }));
+    UI_CONTROL(ui::MenuItem, mnu_View, .caption("View"));
+    UI_CONTROL(ui::MenuItem, View_box_settings,
+               .menu(mnu_View).caption("Box Settings").on([this] { View_box_settings_Click(); }));
+    UI_CONTROL(ui::MenuItem, View_Log_file_settings,
+               .menu(mnu_View).caption("Log Settings").on([this] { View_Log_file_settings_Click(); }));
 
     // Set while the viewer shows the log-file settings rather than the report.
     bool Log_view_shown = false;
@@ -51,10 +75,6 @@ public:
     std::function<void()> Connect_Info_Click;
     // The operating-system name the PC-settings window shows.
     std::function<QString()> osCaption;
-
-private:
-    // Places the controls and sizes the window.
-    void layOut();
 };
 
 } // namespace logging

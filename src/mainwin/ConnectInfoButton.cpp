@@ -56,24 +56,6 @@ void BoostProgMain::Connect_Info_MouseDown() {
     rs232_text.setText("<------>");
 }
 
-void BoostProgMain::wireBoxDiscovery() {
-    Connect_Info.onClick = [this] { Connect_Info_Click(); };
-    Connect_Info.onMouseDown = [this] { Connect_Info_MouseDown(); };
-
-    toggle_interface_box_chip.setCaption("Tune Card or Direct communication");
-    toggle_interface_box_chip.shortcut = QKeySequence(Qt::CTRL | Qt::Key_R);
-    toggle_interface_box_chip.onClick = [this] { toggle_interface_box_chip_Click(); };
-    toggle_interface.setCaption("Toggle between Card writers ");
-    toggle_interface.shortcut = QKeySequence(Qt::CTRL | Qt::Key_T);
-    toggle_interface.onClick = [this] { toggle_interface_Click(); };
-    for (ui::MenuItem *hidden : {&toggle_interface_box_chip, &toggle_interface})
-        hidden->setVisible(false);
-
-    txt_Chipdrive_status.setText("< Chipdrive status >");
-    txt_Chipdrive_status.onChange = [this] { txt_Chipdrive_status_Change(); };
-    add({&toggle_interface_box_chip, &toggle_interface, &txt_Chipdrive_status});
-}
-
 // A transfer that could not reach the box scans the ports again.
 void BoostProgMain::Port_scan() {
     if (portScan)

@@ -15,9 +15,6 @@ void report(BoostProgMain &w, const char *operation) {
 void BoostProgMain::Update_All() {
     report(*this, "Update_All");
 }
-void BoostProgMain::Update_Tabs() {
-    report(*this, "Update_Tabs");
-}
 void BoostProgMain::Show_Right_Tabs() {
     report(*this, "Show_Right_Tabs");
 }
@@ -45,8 +42,29 @@ void BoostProgMain::Get_pwm_map_maxmin() {
 void BoostProgMain::Get_pwm_rpm_maxmin() {
     report(*this, "Get_pwm_rpm_maxmin");
 }
-void BoostProgMain::Init_Tabs() {
-    report(*this, "Init_Tabs");
+void BoostProgMain::Update_Temp_Polarity() {
+    report(*this, "Update_Temp_Polarity");
+}
+void BoostProgMain::Init_2D_Tables() {
+    report(*this, "Init_2D_Tables");
+}
+void BoostProgMain::Init_3D_Maps() {
+    report(*this, "Init_3D_Maps");
+}
+void BoostProgMain::Init_PWM_Maps() {
+    report(*this, "Init_PWM_Maps");
+}
+void BoostProgMain::Init_Axis_Grids() {
+    report(*this, "Init_Axis_Grids");
+}
+void BoostProgMain::Update_2D_Tables() {
+    report(*this, "Update_2D_Tables");
+}
+void BoostProgMain::Update_3D_Maps() {
+    report(*this, "Update_3D_Maps");
+}
+void BoostProgMain::Update_PWM_Maps() {
+    report(*this, "Update_PWM_Maps");
 }
 void BoostProgMain::Get_Default_Window_Size() {
     report(*this, "Get_Default_Window_Size");

@@ -159,9 +159,11 @@ void BoostProgMain::Form_Load() {
         tblctrl.setTop(1080);
     });
     es.step([&] {
-        for (ui::TabControl *t :
-             {&sstab_Main, &SSTab_Fuel, &SSTab_Ignition, &SSTab_PWM, &SSTab_Communication})
-            t->setTab(0);
+        sstab_Main.setTab(0);
+        SSTab_Fuel.setTab(0);
+        SSTab_Ignition.setTab(0);
+        SSTab_PWM.setTab(0);
+        SSTab_Communication.setTab(0);
     });
     es.step([&] {
         SSTab_Fuel.setTabVisible(3, false);

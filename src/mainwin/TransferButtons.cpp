@@ -1,38 +1,22 @@
 // Button enabling around transfers, and the main window's tab changes.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
+#include "link/LinkState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/OtherWindows.h"
+#include "ui/Env.h"
 
 namespace core {
 
 void BoostProgMain::Handle_button_enable(bool state) {
     // The line of this procedure carries no description.
     ErrorScope es("");
-    auto set = [&](ui::Control &c) { es.step([&] { c.setEnabled(state); }); };
-    for (ui::Control *c : {&Connect_Info, &cmd_ONLINE})
-        set(*c);
-    es.step([&] { otherWindows().setOnlineButtonEnabled(state); });
-    for (ui::Control *c : std::initializer_list<ui::Control *>{
-             &Write_bin_command_cmd, &Read_bin_command_cmd, &Verify_bR_Settings,
-             &Write_Logmem_bin_command_cmd, &Read_Logmem_bin_command_cmd, &EE_Read_Settings,
-             &EE_Write_Settings_Fast, &Com_write, &Com_Read, &Com_Verify, &Read_Card_Inbox_cmd,
-             &Check_Card_Present_cmd})
-        set(*c);
-    for (size_t i = 0; i < plus_3D.size(); ++i) {
-        set(plus_3D[i]);
-        set(minus_3D[i]);
+    for (ui::Control *c : transferButtons_) {
+        es.step([&] { c->setEnabled(state); });
+        // The log window's CONNECT follows this window's.
+        if (c == &cmd_ONLINE) es.step([&] { otherWindows().setOnlineButtonEnabled(state); });
     }
-    for (ui::Control *c : std::initializer_list<ui::Control *>{
-             &steep_RPM_3D,   &flat_RPM_3D,   &steep_Load_3D_B, &flat_Load_3D_B,
-             &steep_RPM_3D_L, &flat_RPM_3D_L, &flat_Load_3D,    &steep_Load_3D,
-             &Even_Rows_cmd,  &Even_Cols_cmd, &scale_table_3D,  &set_table_3D,
-             &plus,           &minus,         &steep,           &steep_L,
-             &flat,           &flat_L,        &scale_table,     &set_table})
-        set(*c);
     if (es.failed()) core::debugLog().write(QStringLiteral("Error in Handle button enable"));
 }
 
@@ -136,35 +120,6 @@ void BoostProgMain::SSTab_Communication_Click() {
                         SSTab_Communication.tab() == 0 ? QStringLiteral("Box_Communication")
                                                        : QStringLiteral("TuneCard_Communication"));
     });
-}
-
-void BoostProgMain::wireTransferControls() {
-    Start_Logg_cmd_frame.placeIn(&sstab_Main, 0);
-    // Tab of SSTab_PWM that shows each chart.
-    const int pwmTab[5] = {1, 0, 2, 3, 4};
-    for (size_t i = 0; i < PwmMapChart.size(); ++i)
-        PwmMapChart[i].placeIn(&SSTab_PWM, pwmTab[i]);
-    Ig2ndMapChart.placeIn(&SSTab_Ignition, 1);
-    IG_3rd_Chart.placeIn(&SSTab_Ignition, 2);
-    FuelMapChart.placeIn(&SSTab_Fuel, 1);
-    FuelRpmChart.placeIn(&SSTab_Fuel, 2);
-    FuelLambdaChart.placeIn(&SSTab_Fuel, 4);
-    for (size_t i = 0; i < Ignition_load_sensor_label.size(); ++i)
-        Ignition_load_sensor_label[i].placeIn(&SSTab_Ignition, static_cast<int>(i));
-    Fuel_3D_load_sensor_label.placeIn(&SSTab_Fuel, 0);
-
-    sstab_Main.onClick = [this](int) { sstab_Main_Click(); };
-    SSTab_Ignition.onClick = [this](int) { SSTab_Ignition_Click(); };
-    SSTab_Fuel.onClick = [this](int) { SSTab_Fuel_Click(); };
-    SSTab_PWM.onClick = [this](int) { SSTab_PWM_Click(); };
-    SSTab_Communication.onClick = [this](int) { SSTab_Communication_Click(); };
-
-    Read_bin_command_cmd.onClick = [this] { Read_bin_command_cmd_Click(); };
-    Verify_bR_Settings.onClick = [this] { Verify_bR_Settings_Click(); };
-    Read_Logmem_bin_command_cmd.onClick = [this] { Read_Logmem_bin_command_cmd_Click(); };
-    EE_Read_Settings.onClick = [this] { EE_Read_Settings_Click(); };
-    EE_Write_Settings_Fast.onClick = [this] { EE_Write_Settings_Fast_Click(); };
-    Check_connection_timer.onTimer = [this] { Check_connection_timer_Timer(); };
 }
 
 } // namespace core

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ui/Control.h"
+#include "ui/Row.h"
 
 namespace ui {
 
@@ -27,6 +28,11 @@ public:
     void setDrive(const QString &d);
     Handler onChange;
 
+protected:
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onChange = r.handler();
+    }
+
 private:
     QString drive_;
 };
@@ -39,6 +45,11 @@ public:
     // A folder that does not exist fails ("Path not found") and changes nothing.
     void setPath(const QString &p);
     Handler onChange;
+
+protected:
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onChange = r.handler();
+    }
 
 private:
     QString path_;
@@ -75,6 +86,11 @@ public:
     Handler onClick;
     Handler onDblClick;
     std::function<void(int keyCode)> onKeyDown;
+
+protected:
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onClick = r.handler();
+    }
 
 private:
     QString path_;

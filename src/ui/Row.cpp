@@ -21,6 +21,10 @@ Row &Row::element(size_t i) {
             p.top += step * (p.height + flow_->gap);
         e.place_ = p;
     }
+    if (i < holders_.size()) {
+        e.container_ = holders_[i].container;
+        e.tab_ = holders_[i].tab;
+    }
     if (static_cast<int>(i) < captions_.size()) e.caption_ = captions_[static_cast<int>(i)];
     if (i < values_.size()) e.value_ = values_[i];
     e.indexed_ = nullptr;
@@ -31,6 +35,7 @@ Row &Row::element(size_t i) {
         e.handler_ = [h, index = e.index_] { h(index); };
     }
     e.places_.clear();
+    e.holders_.clear();
     e.flow_.reset();
     e.captions_.clear();
     e.values_.clear();

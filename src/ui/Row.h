@@ -29,6 +29,12 @@ struct Place {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+// Where an element of a control array sits: its container and tab page.
+struct Holder {
+    Control *container = nullptr;
+    int tab = -1;
+};
+
 // The image bytes a settings control shows: one byte, or a 16-bit pair (low, high).
 struct ImageBinding {
     int byte = -1;
@@ -161,8 +167,9 @@ public:
         return *this;
     }
 
-    // The kind's main event: Click of buttons, options, check boxes, menus, lists and
-    // tab sets, Change of scroll bars and text boxes, the tick of timers.
+    // The kind's main event: Click of buttons, options, check boxes, menus, lists, file
+    // lists and tab sets, Change of scroll bars, text boxes and drive and folder lists,
+    // the tick of timers.
     Row &on(std::function<void()> h) {
         handler_ = std::move(h);
         return *this;
@@ -194,6 +201,11 @@ public:
     }
     Row &down(int left, int top, int width, int height, int gap = 15) {
         flow_ = Flow{Place{left, top, width, height}, gap, false};
+        return *this;
+    }
+    // Elements spread over containers: element i sits in holders[i].
+    Row &inEach(std::vector<Holder> holders) {
+        holders_ = std::move(holders);
         return *this;
     }
     Row &captions(const QStringList &c) {
@@ -286,6 +298,7 @@ private:
     std::function<void(Control &)> init_;
     int firstIndex_ = 0;
     std::vector<Place> places_;
+    std::vector<Holder> holders_;
     std::optional<Flow> flow_;
     QStringList captions_;
     std::vector<int> values_;

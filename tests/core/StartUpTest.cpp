@@ -18,6 +18,7 @@
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
+#include "support/MapLayoutCalls.h"
 #include "ui/ViewHost.h"
 
 namespace {
@@ -135,7 +136,18 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(prefs().caption(), "PC settings");
 
     // The neighbours' steps in their order.
-    EXPECT_EQ(calls, (QStringList{"Init_Tabs", "Show_Right_Tabs", "Get_Default_Window_Size", "Update_All"}));
+    EXPECT_EQ(calls, testing_support::buildCalls() +
+                         QStringList({"Show_Right_Tabs", "Get_Default_Window_Size", "Update_All"}));
+    // The map views were built on the defaults: lists filled, lengths set, nothing chosen.
+    const settings::KV_settings &tuning = ui::form<settings::KV_settings>();
+    EXPECT_FALSE(tuning.shown());
+    EXPECT_EQ(tuning.FUEL_3D_MAP_Size_Combo.listCount(), 8);
+    EXPECT_EQ(tuning.FUEL_3D_MAP_Size_Combo.listIndex(), -1);
+    EXPECT_EQ(tuning.an_sync_check[0].caption(), "AFR sync");
+    EXPECT_EQ(tuning.Engine_setup_combo.listCount(), 0) << "no INI, no configurations";
+    EXPECT_EQ(core.Fuel_MAP_table_rows, 21);
+    EXPECT_EQ(core.Fuel_RPM_table_rows, 21);
+    EXPECT_FALSE(core.Init_Tabs_running);
     // Missing choices are stored by the handlers of the options start-up selects.
     const QString ini = QString::fromLatin1(readProgramFile("RX30.ini"));
     EXPECT_TRUE(ini.contains("Autoguide=0"));
@@ -390,15 +402,17 @@ TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
     BoostProgMain &w = ui::form<BoostProgMain>();
     w.entryHook = [this](const QString &op) {
         calls << op;
-        if (op == "Init_Tabs" || op == "Update_All") core::fail(op == "Init_Tabs" ? "first" : "second");
+        if (op == "Init_3D_Maps" || op == "Update_All") core::fail(op == "Init_3D_Maps" ? "first" : "second");
     };
     w.Form_Load();
-    EXPECT_TRUE(calls.contains("Show_Right_Tabs")) << "the steps after a failure still run";
+    EXPECT_TRUE(calls.contains("Get_Default_Window_Size")) << "the steps after a failure still run";
     EXPECT_FALSE(app().core.Starting_up);
     const QStringList lines = debugLines();
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].startsWith("Kestrin started: "));
-    EXPECT_EQ(lines[1], "Error in BostProgMain Form Loadsecond");
+    // The build reports its own failure and goes on; the start-up reports its last one.
+    EXPECT_EQ(lines[1], "Error in Init tabsfirst");
+    EXPECT_EQ(lines[2], "Error in BostProgMain Form Loadsecond");
 }
 
 TEST_F(StartUp, AnUnwritableProgramFolderStartsWithoutALog) {

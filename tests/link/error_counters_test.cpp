@@ -6,6 +6,7 @@
 #include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/PortControl.h"
+#include "support/MapLayoutCalls.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ protected:
             });
         });
     }
-    const QStringList redraw = {"Update_All", "Update_Tabs", "Update_All"};
+    const QStringList redraw =
+        QStringList{"Update_All"} + testing_support::relayoutCalls() + QStringList{"Update_All"};
 };
 
 TEST_F(ErrorCounters, ReadsMasterAndSlave) {
@@ -198,17 +200,36 @@ TEST_F(ErrorCounters, ReadOnAPortThatWillNotOpenScansThePorts) {
     EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
 }
 
+// A failing refresh takes the error exit; the re-layout between the two refreshes
+// reports its own failure and lets the read finish.
 TEST_F(ErrorCounters, AFailingRedrawTakesTheRefreshErrorExit) {
-    onEntry = [](const QString &op) {
-        if (op == "Update_Tabs") core::fail("Invalid property value");
+    const struct {
+        const char *failing;
+        QString status;
+        QStringList errorLines;
+    } cases[] = {
+        {"Update_All", "< Error in updateing >", {}},
+        {"Update_3D_Maps", "EERead finished " + time(), {"Error in Update tabsInvalid property value"}},
     };
-    w.EE_Read_Settings.click();
-    EXPECT_EQ(w.rs232_text.text(), "< Error in updateing >");
-    EXPECT_EQ(master(1011), 0x12) << "the counters were read before";
-    EXPECT_EQ(calls, (QStringList{"Update_All", "Update_Tabs"}));
-    EXPECT_FALSE(link().Box_read_busy);
-    EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
-    EXPECT_FALSE(port().portOpen());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.failing);
+        const qsizetype linesBefore = debugLines().size();
+        int refreshes = 0;
+        onEntry = [&](const QString &op) {
+            // The second refresh fails, after the re-layout.
+            if (op == "Update_All" && ++refreshes < 2) return;
+            if (op == c.failing) core::fail("Invalid property value");
+        };
+        calls.clear();
+        w.EE_Read_Settings.click();
+        EXPECT_EQ(w.rs232_text.text(), c.status);
+        EXPECT_EQ(master(1011), 0x12) << "the counters were read before";
+        EXPECT_EQ(calls, redraw);
+        EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"), c.errorLines);
+        EXPECT_FALSE(link().Box_read_busy);
+        EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+        EXPECT_FALSE(port().portOpen());
+    }
 }
 
 TEST_F(ErrorCounters, NothingStartsWhileATransferWaits) {

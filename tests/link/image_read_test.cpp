@@ -7,6 +7,7 @@
 #include "boxsim/Box.h"
 #include "core/Failure.h"
 #include "link/ImageBlock.h"
+#include "support/MapLayoutCalls.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ protected:
         EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
         EXPECT_TRUE(log.cmd_ONLINE.enabled());
     }
-    const QStringList redraw = {"Update_All", "Update_Tabs", "Update_All"};
+    const QStringList redraw =
+        QStringList{"Update_All"} + testing_support::relayoutCalls() + QStringList{"Update_All"};
     std::array<uint8_t, 2048> before{};
     std::array<uint8_t, 2048> marksBefore{};
 };
@@ -275,12 +277,25 @@ TEST_F(ImageRead, NothingWhileTheConnectionCheckTalks) {
 TEST_F(ImageRead, FailingRedrawTakesTheErrorExit) {
     openPort();
     onEntry = [](const QString &op) {
-        if (op == "Update_Tabs") core::fail("Invalid property value");
+        if (op == "Update_All") core::fail("Invalid property value");
     };
     w.Read_bin_command_cmd.click();
     EXPECT_EQ(w.rs232_text.text(), "< Card byte error >");
     EXPECT_TRUE(link().Box_read_error);
     EXPECT_TRUE(port().portOpen());
+    expectIdle();
+}
+
+// The re-layout reports its own failures and goes on: the read still finishes.
+TEST_F(ImageRead, AFailingRelayoutStepLeavesTheReadFinished) {
+    onEntry = [](const QString &op) {
+        if (op == "Update_2D_Tables") core::fail("Invalid property value");
+    };
+    w.Read_bin_command_cmd.click();
+    EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+    EXPECT_FALSE(link().Box_read_error);
+    EXPECT_EQ(calls, redraw);
+    EXPECT_EQ(debugLines().filter("Error in"), QStringList{"Error in Update tabsInvalid property value"});
     expectIdle();
 }
 

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "mainwin/BoostProgMain.h"
 #include "support/LinkFixture.h"
+#include "support/MapLayoutCalls.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
         for (int i = 0; i < 1024; ++i)
             ASSERT_EQ(marks[size_t(i)], i == 300 ? 255 : 0) << i;
     EXPECT_TRUE(verifyModeDuringRefresh) << "the views know they show a verify";
-    EXPECT_EQ(calls, (QStringList{"KV_Verify_frm.Hide", "Update_All", "Update_Tabs", "Update_All"}));
+    EXPECT_EQ(calls, QStringList({"KV_Verify_frm.Hide", "Update_All"}) + testing_support::relayoutCalls() +
+                         QStringList("Update_All"));
     EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";
     EXPECT_FALSE(main().Read_verify_mode);
     EXPECT_FALSE(app().link.Box_read_busy);

@@ -7,6 +7,7 @@
 #include "diagnostics/KV_Debug.h"
 #include "link/LogMemory.h"
 #include "logwin/KV_Log_Setup.h"
+#include "support/MapLayoutCalls.h"
 
 namespace {
 
@@ -94,12 +95,12 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     EXPECT_EQ(w.Debug_txt.text(),
               "Read log mem started " + time() + "\r\nRead log mem finished " + time() + "\r\n");
     EXPECT_TRUE(developerText().startsWith("READ_BINY\r\nAFR_Std\t"));
-    ASSERT_EQ(calls.size(), 15);
+    ASSERT_EQ(calls.size(), 14 + testing_support::relayoutCalls().size());
     EXPECT_EQ(calls[0], "KV_Log_Setup.Log_Sensor_combo(1)=1");
     EXPECT_EQ(calls[9], "KV_Log_Setup.Log_Sensor_combo(42)=5");
-    EXPECT_EQ(calls.mid(10),
-              (QStringList{"KV_Log_Setup.Show_Log_Row_Def", "KV_Log_Setup.Show_Log_Settings_tab",
-                           "Update_All", "Update_Tabs", "Update_All"}));
+    EXPECT_EQ(calls.mid(10), (QStringList{"KV_Log_Setup.Show_Log_Row_Def",
+                                          "KV_Log_Setup.Show_Log_Settings_tab", "Update_All"} +
+                              testing_support::relayoutCalls() + QStringList{"Update_All"}));
     EXPECT_EQ(setupCalls, (QStringList{"Show_Log_Row_Def", "Show_Log_Settings_tab"}));
     EXPECT_FALSE(link().Box_read_error);
     EXPECT_FALSE(port().portOpen());
@@ -164,7 +165,7 @@ TEST_F(LogMemoryRead, TheDebugModeShowsWhyAReplyWasRefused) {
 }
 
 TEST_F(LogMemoryRead, AFailingViewOrRedrawTakesTheErrorExit) {
-    for (const char *failing : {"KV_Log_Setup.Show_Log_Row_Def", "Update_Tabs"}) {
+    for (const char *failing : {"KV_Log_Setup.Show_Log_Row_Def", "Update_All"}) {
         SCOPED_TRACE(failing);
         onEntry = [failing](const QString &op) {
             if (op == failing) core::fail("Invalid property value");
@@ -178,6 +179,18 @@ TEST_F(LogMemoryRead, AFailingViewOrRedrawTakesTheErrorExit) {
         EXPECT_FALSE(port().portOpen());
         expectIdle();
     }
+}
+
+// The re-layout reports its own failure and goes on: the read still finishes.
+TEST_F(LogMemoryRead, AFailingRelayoutStepLeavesTheReadFinished) {
+    onEntry = [](const QString &op) {
+        if (op == "Update_PWM_Maps") core::fail("Invalid property value");
+    };
+    w.Read_Logmem_bin_command_cmd.click();
+    EXPECT_EQ(w.rs232_text.text(), "< Read log mem finished >");
+    EXPECT_FALSE(app().log.Changed_LogMem_Sensors);
+    EXPECT_EQ(debugLines().filter("Error in"), QStringList{"Error in Update tabsInvalid property value"});
+    expectIdle();
 }
 
 TEST_F(LogMemoryRead, AnOpenPortStaysOpen) {

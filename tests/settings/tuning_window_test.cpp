@@ -18,7 +18,10 @@ TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
     w.KV_Settings_SSTab.setTab(6);
 
     w.OK_Click();
-    EXPECT_EQ(calls, (QStringList{"Update_Tabs", "Update_All"}));
+    // The re-layout's own steps first, then the full refresh.
+    ASSERT_GT(calls.size(), 1);
+    EXPECT_EQ(calls.last(), "Update_All");
+    EXPECT_EQ(callsOf("Update_All"), 1);
     EXPECT_FALSE(w.shown());
     EXPECT_TRUE(main.shown());
 

@@ -1,11 +1,14 @@
 // Controls built from their rows: arrays get their indexes, places, captions and values,
-// handlers learn the element's index, and building runs no handler.
+// handlers learn the element's index, building runs no handler, and a row may spread
+// the elements over several containers and tab pages.
 #include "core/Failure.h"
 #include "support/AppFixture.h"
+#include "support/FormTableCheck.h"
 #include "ui/Form.h"
 #include "ui/OptionButton.h"
 #include "ui/ScrollBar.h"
 #include "ui/Simple.h"
+#include "ui/TabControl.h"
 
 namespace {
 
@@ -75,6 +78,45 @@ TEST_F(ControlRows, ADataTableGivesEachElementItsOwnIndexAndRange) {
     EXPECT_EQ(f.changed, (std::vector<int>{12, 7}));
     EXPECT_THROW(f.scroll.byIndex(8), core::Failure);
     EXPECT_THROW(f.scroll.byIndex(643).setValue(101), core::Failure);
+}
+
+class Spread : public ui::Form {
+public:
+    Spread() : ui::Form("Spread") {
+        buildControls();
+        move(0, 0, 6000, 4000);
+    }
+    UI_CONTROL(ui::TabControl, Tabs, .at(120, 120, 3000, 2000).tabs(2));
+    UI_CONTROL(ui::Frame, Box, .at(3240, 120, 2500, 2000));
+    UI_ARRAY(ui::CommandButton, 3, Tool,
+             .firstIndex(1)
+                 .inEach({{&Tabs, 1}, {&Box}, {&Tabs, 0}})
+                 .places({{60, 60, 600, 375}, {120, 300, 900, 375}, {60, 60, 600, 375}})
+                 .captions({"a", "b", "c"}));
+};
+
+TEST_F(ControlRows, AnArraySpreadOverContainersPlacesEachElementInItsOwn) {
+    Spread form;
+    const struct {
+        ui::Control *container;
+        int tab;
+        int left;
+        const char *caption;
+    } expected[] = {
+        {&form.Tabs, 1, 60, "a"},
+        {&form.Box, -1, 120, "b"},
+        {&form.Tabs, 0, 60, "c"},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const ui::CommandButton &b = form.Tool[i];
+        EXPECT_EQ(b.index(), i + 1);
+        EXPECT_EQ(b.container(), expected[i].container) << i;
+        EXPECT_EQ(b.containerTab(), expected[i].tab) << i;
+        EXPECT_EQ(b.left(), expected[i].left) << i;
+        EXPECT_EQ(b.caption(), expected[i].caption) << i;
+    }
+    // Elements 1 and 3 share a place, but on different pages: no overlap.
+    EXPECT_EQ(testing_support::formTableFaults(form).join("\n").toStdString(), "");
 }
 
 } // namespace

@@ -31,6 +31,11 @@ TEST_F(FormTables, EveryWindowsTableIsSound) {
         []() -> ui::Form & { return ui::form<diagnostics::KV_Debug>(); },
         []() -> ui::Form & { return ui::form<core::frmSplash>(); },
         []() -> ui::Form & { return ui::form<guide::Autoguide_startup_Dialog>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Log>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Log_Setup>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Setting_Summary>(); },
+        []() -> ui::Form & { return ui::form<logging::KV_Sensor_Editor>(); },
+        []() -> ui::Form & { return ui::form<core::BoostProgMain>(); },
     };
     for (const auto &window : windows) {
         ui::Form &f = window();

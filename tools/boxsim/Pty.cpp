@@ -1,5 +1,7 @@
 #include "boxsim/Pty.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <pty.h>
 #include <stdexcept>
@@ -17,10 +19,20 @@ Pty::Pty() {
     cfmakeraw(&t);
     tcsetattr(slave_, TCSANOW, &t);
     fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-    slavePath_ = QString::fromLocal8Bit(name);
+    char dir[] = "/tmp/boxsim-XXXXXX";
+    if (!::mkdtemp(dir)) throw std::runtime_error("mkdtemp failed");
+    linkDir_ = QString::fromLocal8Bit(dir);
+    // A name no other pty shares, also in serial-port lock files.
+    const char *number = std::strrchr(name, '/');
+    slavePath_ =
+        QStringLiteral("%1/tty-%2-%3").arg(linkDir_).arg(::getpid()).arg(QString::fromLocal8Bit(number + 1));
+    if (::symlink(name, slavePath_.toLocal8Bit().constData()) != 0)
+        throw std::runtime_error("symlink failed");
 }
 
 Pty::~Pty() {
+    ::unlink(slavePath_.toLocal8Bit().constData());
+    ::rmdir(linkDir_.toLocal8Bit().constData());
     if (master_ >= 0) ::close(master_);
     if (slave_ >= 0) ::close(slave_);
 }

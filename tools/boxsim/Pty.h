@@ -2,6 +2,9 @@
 // A pseudo-terminal: the box talks on the master side, the program opens the slave
 // device by its path. The slave stays open here for the pty's whole life, so the
 // program may close and re-open its side without hanging the line up.
+// The program gets a link of its own to the slave device: once the pty is gone the
+// link is gone too, so a re-open fails even when another process's new pty has taken
+// the same /dev/pts number.
 #include <QString>
 
 namespace boxsim {
@@ -20,6 +23,7 @@ private:
     int master_ = -1;
     int slave_ = -1;
     QString slavePath_;
+    QString linkDir_;
 };
 
 } // namespace boxsim

@@ -1,0 +1,80 @@
+// The build of the map views and their re-layout. Neither writes an image byte or a
+// change mark; the views' own steps are named in the order they must run.
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/MapOptionLists.h"
+#include "settings/KV_settings.h"
+#include "ui/Env.h"
+
+namespace core {
+namespace {
+
+constexpr int16_t kMapTableRows = 21;
+constexpr int16_t kPwm2FuelCorrRows = 5;
+
+// Holds a flag set for a scope and clears it on every way out.
+class FlagScope {
+public:
+    explicit FlagScope(bool &flag) : flag_(&flag) { *flag_ = true; }
+    ~FlagScope() { release(); }
+    FlagScope(const FlagScope &) = delete;
+    FlagScope &operator=(const FlagScope &) = delete;
+    void release() {
+        if (flag_) *flag_ = false;
+        flag_ = nullptr;
+    }
+
+private:
+    bool *flag_;
+};
+
+} // namespace
+
+void BoostProgMain::Init_Tabs() {
+    CoreState &core = core::state();
+    ErrorScope es("Init tabs");
+    es.step([&] {
+        core.Fuel_MAP_table_rows = kMapTableRows;
+        core.Fuel_RPM_table_rows = kMapTableRows;
+    });
+    {
+        // Re-layouts asked for by the steps below wait for the one at the end.
+        FlagScope running(core.Init_Tabs_running);
+        es.step([&] { fillOptionLists(ui::form<settings::KV_settings>(), es); });
+        es.step([&] { Init_2D_Tables(); });
+        es.step([&] { Init_3D_Maps(); });
+        es.step([&] {
+            core.PWM_table_rows = kMapTableRows;
+            Init_PWM_Maps();
+        });
+        es.step([&] {
+            core.PWM2_fuel_corr_rows = kPwm2FuelCorrRows;
+            Init_Axis_Grids();
+        });
+    }
+    es.step([&] { Update_Tabs(); });
+}
+
+void BoostProgMain::Update_Tabs() {
+    const CoreState &core = core::state();
+    ErrorScope es("Update tabs");
+    // During the build or a full refresh: the build ends with its own re-layout, and a
+    // refresh's callers run one after it.
+    if (core.Init_Tabs_running || core.Update_All_running) return;
+    es.step([&] { Update_Temp_Polarity(); });
+    es.step([&] { Update_2D_Tables(); });
+    es.step([&] { Update_3D_Maps(); });
+    es.step([&] { Update_PWM_Maps(); });
+    es.step([&] { Show_Right_Tabs(); });
+}
+
+void BoostProgMain::UpdateTabs_cmd_Click() {
+    Update_Tabs();
+}
+
+void BoostProgMain::InitTabs_cmd_Click() {
+    Init_Tabs();
+}
+
+} // namespace core
