@@ -37,6 +37,9 @@ void App::publish(bool on) {
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);
     Installed<core::OtherWindows>::set(on ? &windowLinks_ : nullptr);
+    Installed<settings::SettingsState>::set(on ? &settings : nullptr);
+    Installed<settings::FastWrite>::set(on ? &settingsLinks_ : nullptr);
+    Installed<settings::MainWindowLink>::set(on ? &settingsLinks_ : nullptr);
 }
 
 void App::setViews(std::unique_ptr<ui::ViewHost> host) {

@@ -5,13 +5,15 @@
 // makes a fresh one.
 #include <memory>
 
+#include "app/SettingsLinks.h"
+#include "app/WindowLinks.h"
 #include "core/CoreState.h"
 #include "core/DebugLog.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
-#include "app/WindowLinks.h"
 #include "mainwin/MainTransferView.h"
 #include "platform/Platform.h"
+#include "settings/SettingsState.h"
 #include "ui/Env.h"
 #include "ui/FormRegistry.h"
 #include "ui/ViewHost.h"
@@ -24,6 +26,7 @@ class App {
     ui::Env env_;
     core::MainTransferView mainView_;
     WindowLinks windowLinks_;
+    SettingsLinks settingsLinks_;
     std::unique_ptr<ui::ViewHost> views_; // null when no window is ever drawn (tests)
 
 public:
@@ -49,6 +52,7 @@ public:
     core::CoreState core;
     boxlink::LinkState link;
     logging::LogState log;
+    settings::SettingsState settings;
     // Declared last: windows go before the state they use.
     ui::FormRegistry forms;
 

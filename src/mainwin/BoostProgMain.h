@@ -101,6 +101,13 @@ public:
     void Show_Log_Settings_tab();
     void Select_Log_Sensor(int row, int sensor);
 
+    // Asked for by the tuning-settings window; until their owners are built they only
+    // report their call to `entryHook` (offline the fast write keeps the marks).
+    void Write_Fast_while_logging();
+    void Update_Digital_chart();
+    void save_to_undolist();
+    void Set_Crank_view(int angle);
+
     // The map views: hidden developer buttons of the build and the re-layout, and the
     // views' steps built later (until then they only report their call to `entryHook`):
     // the static set-up of the 2-D tables, 3-D maps, PWM maps and axis grids, the sensor

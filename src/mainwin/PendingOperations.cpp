@@ -1,9 +1,9 @@
 // Minimal forms of main-window operations whose views are built later: each only
 // reports its call, so callers can be built and tested against them now. Those whose
 // owner exists also hand the call on to it.
-#include "ui/Env.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/OtherWindows.h"
+#include "ui/Env.h"
 
 namespace core {
 namespace {
@@ -82,6 +82,18 @@ void BoostProgMain::Show_Log_Settings_tab() {
 }
 void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
     if (entryHook) entryHook(QStringLiteral("KV_Log_Setup.Log_Sensor_combo(%1)=%2").arg(row).arg(sensor));
+}
+void BoostProgMain::Write_Fast_while_logging() {
+    report(*this, "Write_Fast_while_logging");
+}
+void BoostProgMain::Update_Digital_chart() {
+    report(*this, "Update_Digital_chart");
+}
+void BoostProgMain::save_to_undolist() {
+    report(*this, "save_to_undolist");
+}
+void BoostProgMain::Set_Crank_view(int angle) {
+    if (entryHook) entryHook(QStringLiteral("KV_CrankView.CrankView_VScroll=%1").arg(angle));
 }
 
 } // namespace core

@@ -35,11 +35,12 @@ void ByteScroll::store() {
     if (!binding_.bound()) return;
     auto &core = core::state();
     const int v = value();
+    const bool changed = v != imageValue();
     core::at(core.CardBytes, binding_.byte) = static_cast<uint8_t>(binding_.highByte >= 0 ? v & 0xFF : v);
     if (binding_.highByte >= 0)
         core::at(core.CardBytes, binding_.highByte) = static_cast<uint8_t>((v >> 8) & 0xFF);
     // The full refresh shows what the image already holds: nothing to write back.
-    if (!core.Update_All_running) {
+    if (changed && (marksDuringRefresh_ || !core.Update_All_running)) {
         core::at(core.CardByte_marks, binding_.byte) = 255;
         if (binding_.highByte >= 0) core::at(core.CardByte_marks, binding_.highByte) = 255;
         if (binding_.fastWrite && core::Installed<FastWrite>::exists())

@@ -27,13 +27,20 @@ public:
     // Puts the image's value onto the bar (its Change runs if the value differs) and
     // redraws the value label.
     void showImage();
+    // Stores the bar's value in its byte(s). Only a value the image did not hold yet is
+    // marked and asked to be written, and not while the full refresh runs unless the
+    // bar marks there too.
+    void store();
 
 protected:
     void applyKind(const ui::Row &r) override;
     void attachHandler(const ui::Row &r) override;
 
+    // Scroll settings mark a changed value even inside the full refresh (a value cut
+    // to a limit there must reach the box).
+    bool marksDuringRefresh_ = false;
+
 private:
-    void store();
     void showValue();
     ui::ImageBinding binding_;
 };

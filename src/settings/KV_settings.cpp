@@ -1,20 +1,58 @@
 #include "settings/KV_settings.h"
 
 #include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "settings/MainWindowLink.h"
 #include "settings/PresetList.h"
+#include "settings/SettingsState.h"
 
 namespace settings {
 
-KV_settings::KV_settings() : ui::Form("KV_settings") {
+KV_settings::KV_settings() : ui::Form("KV_settings"), TuningTabs(static_cast<ui::Form &>(*this)) {
     buildControls();
     setCaption("Tuning settings");
-    move(0, 0, 10080, 3900);
+    move(0, 0, 12255, 7875);
+    designCharts();
+    OK.onClick = [this] { OK_Click(); };
+}
+
+void KV_settings::Form_Load() {
+    // Loaded hidden at start-up; the first showing opens on "Engine setup".
+    KV_Settings_SSTab.setTab(11);
 }
 
 void KV_settings::Form_Activate() {
-    fillPresetList(Mod_combo);
-    const int chosen = core::state().User_Preset_index;
-    if (chosen >= 0 && chosen < Mod_combo.listCount()) Mod_combo.setListIndex(chosen);
+    core::ErrorScope es(""); // the shell reports nothing
+    es.step([&] { Show_Right_Settings(); });
+    es.step([&] { Settings_Language(); });
+    es.step([&] { Fuel_Load_axis_selected = 0; });
+    es.step([&] { fillPresetList(Mod_combo); });
+    es.step([&] {
+        const int chosen = core::state().User_Preset_index;
+        if (chosen >= 0) Mod_combo.setListIndex(chosen);
+    });
+}
+
+bool KV_settings::Form_QueryUnload() {
+    if (core::state().Exiting) return true;
+    // Hidden, not closed: tab, lists and development mode stay for the whole run.
+    hide();
+    return false;
+}
+
+void KV_settings::OK_Click() {
+    core::ErrorScope es("");
+    const bool linked = core::Installed<MainWindowLink>::exists();
+    es.step([&] {
+        if (linked) core::Installed<MainWindowLink>::get().updateTabs();
+    });
+    es.step([&] {
+        if (linked) core::Installed<MainWindowLink>::get().updateAll();
+    });
+    es.step([&] { hide(); });
+    es.step([&] {
+        if (linked) core::Installed<MainWindowLink>::get().showMainWindow();
+    });
 }
 
 } // namespace settings

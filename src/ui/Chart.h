@@ -21,7 +21,8 @@ struct ChartAxis {
 
 class Chart : public Control {
 public:
-    enum class Kind { Line2D, Bar2D, Area3D, Surface3D, Line3D };
+    // LineXY: columns in pairs, X then Y of one series per pair; a NaN cell is no point.
+    enum class Kind { Line2D, Bar2D, Area3D, Surface3D, Line3D, LineXY };
     using Control::Control;
 
     Kind kind = Kind::Line2D;

@@ -59,6 +59,9 @@ public:
     // Caption of labels, frames, buttons, check and option boxes, menus.
     const QString &caption() const { return caption_; }
     void setCaption(const QString &c) { setField(caption_, c); }
+    // The hint shown while the mouse rests on the control.
+    const QString &toolTip() const { return toolTip_; }
+    void setToolTip(const QString &t) { setField(toolTip_, t); }
 
     // Position and size in twips, relative to the container.
     int left() const { return left_; }
@@ -119,6 +122,7 @@ private:
     bool visible_ = true;
     bool enabled_ = true;
     QString caption_;
+    QString toolTip_;
     int left_ = 0, top_ = 0, width_ = 1200, height_ = 375;
     QColor backColor_;
     QColor foreColor_;

@@ -41,9 +41,14 @@ protected:
     // Every option list of the tuning-settings window.
     std::vector<ui::ComboBox *> lists() {
         std::vector<ui::ComboBox *> found;
-        for (ui::Control *c : settingsWindow().controls())
-            if (auto *l = dynamic_cast<ui::ComboBox *>(c); l && l != &settingsWindow().Mod_combo)
-                found.push_back(l);
+        auto &s = settingsWindow();
+        for (ui::Control *c : s.controls()) {
+            auto *l = dynamic_cast<ui::ComboBox *>(c);
+            if (!l || l == &s.Mod_combo) continue;
+            // The engine configuration's own lists are filled from the chosen configuration.
+            if (l->container() == &s.Engine_Config_frame && l != &s.Engine_setup_combo) continue;
+            found.push_back(l);
+        }
         return found;
     }
     void writeIni(const QStringList &lines) {

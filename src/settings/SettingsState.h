@@ -1,0 +1,35 @@
+#pragma once
+// Process-wide state of the tuning-settings window that other windows read: the value
+// each image byte last showed, the sensor slots chosen here and the crank geometry.
+#include <array>
+#include <cstdint>
+
+#include "core/CoreState.h"
+
+namespace settings {
+
+struct SettingsState {
+    // The engineering value last shown for each image byte (read back from its text).
+    std::array<double, core::kImageSize> CardByte_shown_value{};
+    // Slots (indexes of an_sel) chosen by this window's lists; 0 until chosen.
+    int16_t Slot_Fuel_load = 0;
+    int16_t Slot_Ign_load = 0;
+    int16_t Slot_Lambda_load = 0;
+    int16_t Slot_Lambda_minload = 0;
+    int16_t Slot_Antilag_temp = 0;             // 0: no sensor
+    std::array<int16_t, 5> Slot_Digital_out{}; // entries 1..4
+    // Degrees of crankshaft per crank-wheel tooth of the configuration in force.
+    double Crank_tooth_angle = 0;
+    // Load covered by one load step after the last load-resolution change.
+    double Load_step_value = 0;
+};
+
+} // namespace settings
+
+#include "core/Installed.h"
+
+namespace settings {
+inline SettingsState &state() {
+    return core::Installed<SettingsState>::get();
+}
+} // namespace settings

@@ -1,0 +1,168 @@
+#include "settings/TuningTabs.h"
+
+namespace settings {
+namespace {
+
+struct FrameLayout {
+    int columns = 1;
+    int cellWidth = 5220;
+    int firstTop = 240;
+};
+
+FrameLayout layoutOf(SettingFrame f) {
+    switch (f) {
+    case SettingFrame::LaunchAls:
+    case SettingFrame::FuelConsumption:
+        return {2, 5220, 240};
+    case SettingFrame::AnalogWarnings:
+    case SettingFrame::IndividualIgnition:
+    case SettingFrame::Antispin:
+        return {3, 3480, 240};
+    case SettingFrame::Digital2In:
+        return {1, 5220, 2640}; // below the function options
+    default:
+        return {};
+    }
+}
+
+// Position of a setting among those of its frame, in table order.
+int positionInFrame(size_t i) {
+    const auto &table = scrollSettings();
+    int k = 0;
+    for (size_t j = 0; j < i; ++j)
+        if (table[j].frame == table[i].frame) ++k;
+    return k;
+}
+
+} // namespace
+
+SettingCell settingCell(SettingFrame frame, int position) {
+    const FrameLayout l = layoutOf(frame);
+    const int x = 120 + (position % l.columns) * (l.cellWidth + 120);
+    const int y = l.firstTop + (position / l.columns) * 510;
+    const int w = l.cellWidth;
+    return {{x, y, w, 225},
+            {x, y + 240, w - 1620, 240},
+            {x + w - 1560, y + 225, 840, 270},
+            {x + w - 660, y + 240, 660, 225}};
+}
+
+void SettingScroll::attachHandler(const ui::Row &r) {
+    // The table's handler stores the value itself (it is also called directly).
+    onChange = r.handler();
+}
+
+ui::Control &TuningTabs::frameOf(SettingFrame f) {
+    switch (f) {
+    case SettingFrame::LaunchAls:
+        return Launch_controls_frame;
+    case SettingFrame::IgnitionSetup:
+        return Ignition_Setup_frame;
+    case SettingFrame::CrankSignals:
+        return Crank_signal_frame;
+    case SettingFrame::PwmPid:
+        return PWM_PID_Frame;
+    case SettingFrame::PwmExternal:
+        return PWM2_External_frame;
+    case SettingFrame::AfrControl:
+        return Lambda_setting_frame;
+    case SettingFrame::AfrNarrow:
+        return Lambda_Narrow_Setting_frame;
+    case SettingFrame::IdleActivation:
+        return Idle_activation_frame;
+    case SettingFrame::IdleIgnition:
+        return Idle_ignition_frame;
+    case SettingFrame::CoolantFuel:
+        return Coolant_correction_frame;
+    case SettingFrame::AirTempFuel:
+        return Air_temp_correction_frame;
+    case SettingFrame::StartUp:
+        return Start_up_frame;
+    case SettingFrame::LowBattery:
+        return Low_battery_frame;
+    case SettingFrame::Digital2In:
+        return Digital2_in_frame;
+    case SettingFrame::RevLimit:
+        return Rev_Limit_frame;
+    case SettingFrame::BoostLimit:
+        return Boost_limit_frame;
+    case SettingFrame::AnalogWarnings:
+        return Analog_warning_frame;
+    case SettingFrame::AccelerationFuel:
+        return AE_Frame;
+    case SettingFrame::InjectorOffset:
+        return Injector_offset_frame;
+    case SettingFrame::IndividualIgnition:
+        return Individual_ignition_frame;
+    case SettingFrame::Antispin:
+        return Antispinn_frame;
+    case SettingFrame::DigitalOut1:
+        return Digital_out_frame[0];
+    case SettingFrame::DigitalOut2:
+        return Digital_out_frame[1];
+    case SettingFrame::DigitalOut4:
+        return Digital_out_frame[2];
+    case SettingFrame::DigitalOut5:
+        return Digital_out_frame[3];
+    case SettingFrame::FuelConsumption:
+        return Fuel_consumption_frame;
+    }
+    return Launch_controls_frame;
+}
+
+void TuningTabs::placeSetting(ui::Row &r, size_t i, Part part) {
+    SettingFrame frame;
+    int position;
+    int index;
+    if (i < kScrollSettings) {
+        const ScrollSetting &s = scrollSettings()[i];
+        frame = s.frame;
+        position = positionInFrame(i);
+        index = s.byte;
+        switch (part) {
+        case Part::Label:
+            r.caption(QString::fromLatin1(s.caption));
+            break;
+        case Part::Unit:
+            r.caption(QString::fromLatin1(s.unit));
+            break;
+        case Part::Bar:
+            r.range(s.min, s.max).changes(1, s.largeChange).byte(s.byte).fastWrite().on([this, b = s.byte] {
+                scroll_Change(b);
+            });
+            break;
+        case Part::Text:
+            r.locked();
+            break;
+        }
+    } else {
+        // The two 16-bit settings of the fuel consumption.
+        const int k = int(i - kScrollSettings);
+        frame = SettingFrame::FuelConsumption;
+        position = k;
+        index = 80 + 2 * k;
+        switch (part) {
+        case Part::Label:
+            index = 1 + k;
+            r.caption(k == 0 ? QStringLiteral("Distance factor") : QStringLiteral("Total injector size"));
+            break;
+        case Part::Unit:
+            r.caption(k == 0 ? QStringLiteral("mm per wheel pulse") : QStringLiteral("ml/min"));
+            break;
+        case Part::Bar:
+            r.range(0, 32767).changes(1, 200).on([this, index] { scroll_16b_Change(index); });
+            break;
+        case Part::Text:
+            r.locked();
+            break;
+        }
+    }
+    const SettingCell cell = settingCell(frame, position);
+    const ui::Place &p = part == Part::Label  ? cell.label
+                         : part == Part::Bar  ? cell.bar
+                         : part == Part::Text ? cell.text
+                                              : cell.unit;
+    r.withIndex(index).in(frameOf(frame)).at(p.left, p.top, p.width, p.height);
+}
+
+} // namespace settings

@@ -1,0 +1,272 @@
+#pragma once
+// The tabs of the tuning-settings window and the controls on them, declared by their
+// rows: the tab set, the frames, the scroll settings with their labels, texts and
+// units, the 16-bit settings, the correction charts and the controls that the
+// development mode and the language switch. Their handlers are members here too.
+#include "settings/ByteScroll.h"
+#include "settings/ScrollTable.h"
+#include "ui/Chart.h"
+#include "ui/Form.h"
+#include "ui/ListBox.h"
+#include "ui/OptionButton.h"
+#include "ui/Simple.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+
+namespace settings {
+
+// A scroll setting: stores its bar's value where the table's handler asks for it.
+class SettingScroll : public ByteScroll {
+public:
+    explicit SettingScroll(ui::Row &row) : ByteScroll(row) { marksDuringRefresh_ = true; }
+
+protected:
+    void attachHandler(const ui::Row &r) override;
+};
+
+// Places of the controls of a scroll setting inside its frame.
+struct SettingCell {
+    ui::Place label, bar, text, unit;
+};
+SettingCell settingCell(SettingFrame frame, int position);
+inline constexpr int kSettingsTabs = 16;
+inline constexpr int kDevelopmentTab = 14;
+
+class TuningTabs {
+    ui::Form &form_; // first: the rows below declare through it
+
+protected:
+    explicit TuningTabs(ui::Form &form) : form_(form) {}
+    ~TuningTabs() = default;
+    ui::Row &declare(const QString &name, int index = -1) { return form_.declare(name, index); }
+
+public:
+    TuningTabs(const TuningTabs &) = delete;
+    TuningTabs &operator=(const TuningTabs &) = delete;
+
+    UI_CONTROL(ui::TabControl, KV_Settings_SSTab,
+               .at(0, 0, 11295, 7695)
+                   .tabs(kSettingsTabs,
+                         {"Launch / ALS", "Ignition settings", "PWM outputs", "AFR control", "not used",
+                          "Idle settings", "Temp corrections", "Start up", "Digital inputs",
+                          "Analog settings", "Limits / Warnings", "Engine setup", "Fuel acceleration",
+                          "Fuel settings", "Development", "Digital outputs"}));
+    // OK reaches 15 twips into the tab set's corner, as it always has.
+    UI_CONTROL(ui::CommandButton, OK, .at(11280, 7350, 615, 495).caption("OK").overlaps());
+
+    // Tab 0.
+    UI_CONTROL(
+        ui::Frame, Launch_controls_frame,
+        .in(KV_Settings_SSTab, 0).at(120, 120, 10860, 3420).caption("Launch and antilag (ALS) settings"));
+    // Tab 1.
+    UI_CONTROL(
+        ui::Frame, Ig_Load_Base_Frame,
+        .in(KV_Settings_SSTab, 1).at(120, 120, 5460, 1200).caption("Base ignition load on (main map):"));
+    UI_CONTROL(ui::Frame, Ignition_Setup_frame,
+               .in(KV_Settings_SSTab, 1).at(120, 1440, 5460, 1380).caption("Ignition setup"));
+    // Tab 2.
+    UI_CONTROL(ui::Frame, PWM_PID_Frame,
+               .in(KV_Settings_SSTab, 2).at(120, 120, 5460, 2400).caption("PWM 1 closed loop boost control"));
+    UI_CONTROL(ui::Frame, PWM2_External_frame,
+               .in(KV_Settings_SSTab, 2).at(120, 2640, 5460, 870).caption("PWM 2 External activation"));
+    UI_ARRAY(ui::Frame, 4, Boost_Settings_frame,
+             .in(KV_Settings_SSTab, 2)
+                 .firstIndex(1)
+                 .down(5700, 120, 5460, 900, 120)
+                 .captions({"PWM 1 Settings", "PWM 2 Settings", "PWM 3 Settings", "PWM 4 Settings"}));
+    // Tab 3.
+    UI_CONTROL(ui::Frame, Lambda_setting_frame,
+               .in(KV_Settings_SSTab, 3).at(120, 120, 5460, 4380).caption("AFR control settings"));
+    UI_CONTROL(ui::Frame, Idle_AFR_frame,
+               .in(Lambda_setting_frame).at(120, 3360, 5220, 900).caption("Idle AFR").hidden());
+    ui::OptionGroup Idle_AFR_group;
+    UI_ARRAY(ui::OptionButton, 2, Idle_AFR,
+             .in(Idle_AFR_frame)
+                 .down(120, 240, 4980, 255, 60)
+                 .captions({"Idle AFR from normal  table", "Separate Idle AFR target"})
+                 .group(Idle_AFR_group)
+                 .onIndex([this](int i) { Idle_AFR_Click(i); }));
+    UI_CONTROL(ui::Frame, Lambda_Narrow_Setting_frame,
+               .in(KV_Settings_SSTab, 3).at(5700, 120, 5460, 870).caption("Narrow band sensor settings"));
+    UI_CONTROL(ui::Frame, Automapp_NoOfCells_frame,
+               .in(KV_Settings_SSTab, 3)
+                   .at(5700, 1110, 5460, 900)
+                   .caption("Cell precision for Autotune and current cell adjustment "));
+    // Tab 4, never shown.
+    UI_CONTROL(ui::Frame, Master_slave_frame,
+               .in(KV_Settings_SSTab, 4).at(120, 120, 4800, 900).caption("KV mode").hidden());
+    UI_CONTROL(ui::Frame, Model_presets_frame,
+               .in(KV_Settings_SSTab, 4).at(120, 1140, 4800, 900).caption("Model presets").hidden());
+    UI_CONTROL(ui::Label, Model_presets_label,
+               .in(Model_presets_frame).at(120, 240, 4560, 255).caption("Model Presets"));
+    UI_CONTROL(ui::ComboBox, Mod_combo, .in(Model_presets_frame).at(120, 510, 4560, 315));
+    // Tab 5.
+    UI_CONTROL(ui::Frame, Idle_activation_frame,
+               .in(KV_Settings_SSTab, 5).at(120, 120, 5460, 2910).caption("Idle activation"));
+    UI_CONTROL(ui::Frame, Idle_ignition_frame,
+               .in(KV_Settings_SSTab, 5).at(5700, 120, 5460, 1380).caption("Idle ignition"));
+    // Tab 6.
+    UI_CONTROL(
+        ui::Frame, Coolant_correction_frame,
+        .in(KV_Settings_SSTab, 6).at(120, 120, 5460, 2910).caption("Coolant temperature fuel correction"));
+    UI_CONTROL(
+        ui::Frame, Air_temp_correction_frame,
+        .in(KV_Settings_SSTab, 6).at(120, 3150, 5460, 2400).caption("Air temperature fuel correction"));
+    UI_CONTROL(ui::Chart, Coolant_Chart, .in(KV_Settings_SSTab, 6).at(5700, 120, 5460, 5430));
+    // Tab 7.
+    UI_CONTROL(ui::Frame, Start_up_frame,
+               .in(KV_Settings_SSTab, 7).at(120, 120, 5460, 2400).caption("Start up fuel and air"));
+    UI_CONTROL(
+        ui::Frame, Low_battery_frame,
+        .in(KV_Settings_SSTab, 7).at(120, 2640, 5460, 870).caption("Low battery voltage fuel correction"));
+    UI_CONTROL(ui::Chart, Battery_chart, .in(KV_Settings_SSTab, 7).at(5700, 120, 5460, 3300));
+    UI_CONTROL(ui::Chart, Start_fuel_chart, .in(KV_Settings_SSTab, 7).at(5700, 3540, 5460, 3300));
+    // Tab 8.
+    UI_CONTROL(ui::Frame, Digital1_in_frame,
+               .in(KV_Settings_SSTab, 8).at(120, 120, 5460, 1560).caption("Digital1 in function"));
+    ui::OptionGroup Dig1_function_group;
+    UI_ARRAY(ui::OptionButton, 4, Dig1_function,
+             .in(Digital1_in_frame)
+                 .down(120, 240, 5220, 255, 45)
+                 .captions({"Not activated", "Launch control", "Speed sensor input (0-1kHz)",
+                            "2nd RPM limit"})
+                 .group(Dig1_function_group)
+                 .each([](ui::Row &r, size_t i) {
+                     if (i == 2) r.hidden();
+                 }));
+    UI_CONTROL(ui::Frame, Digital2_in_frame,
+               .in(KV_Settings_SSTab, 8).at(5700, 120, 5460, 3780).caption("Digital2 in function"));
+    ui::OptionGroup Dig2_function_group;
+    UI_ARRAY(ui::OptionButton, 8, Dig2_function,
+             .in(Digital2_in_frame)
+                 .down(120, 240, 5220, 255, 45)
+                 .captions({"Not activated", "Speed sensor input (0-1kHz)",
+                            "Fuel long term adaptive On/Off control", "Ignition cut.",
+                            "External activation of PWM2 idle air", "Anti lag, (ALS)",
+                            "Temporarily semi sequential fuel", "2nd RPM limit"})
+                 .group(Dig2_function_group)
+                 .each([](ui::Row &r, size_t i) {
+                     if (i == 1 || i == 6) r.hidden();
+                 }));
+    UI_CONTROL(ui::Frame, Digital3_in_frame,
+               .in(KV_Settings_SSTab, 8).at(120, 1800, 5460, 900).caption("Digital3 in function"));
+    // Tab 10.
+    UI_CONTROL(ui::Frame, Rev_Limit_frame,
+               .in(KV_Settings_SSTab, 10).at(120, 120, 5460, 1380).caption("Rev Limit"));
+    UI_CONTROL(ui::Frame, Boost_limit_frame,
+               .in(KV_Settings_SSTab, 10).at(5700, 120, 5460, 870).caption("Boost limit"));
+    UI_CONTROL(ui::Frame, RPM_Indicator_frame,
+               .in(KV_Settings_SSTab, 10).at(5700, 1050, 5460, 450).caption("RPM indicator LED"));
+    UI_CONTROL(ui::Frame, Analog_warning_frame,
+               .in(KV_Settings_SSTab, 10)
+                   .at(120, 1560, 10920, 3420)
+                   .caption("Analog warning levels and Error codes"));
+    UI_CONTROL(ui::Frame, Soft_Boost_limit_frame,
+               .in(KV_Settings_SSTab, 10).at(120, 5040, 5460, 600).caption("Soft boost limit").hidden());
+    UI_CONTROL(ui::Frame, Force_injectors_open_frame,
+               .in(KV_Settings_SSTab, 10).at(5700, 5040, 5460, 600).caption("Open fuel injectors").hidden());
+    // Tab 11.
+    UI_CONTROL(ui::Frame, Engine_Config_frame,
+               .in(KV_Settings_SSTab, 11).at(120, 120, 5460, 4020).caption("Engine configuration"));
+    // The engine configuration's lists; their contents and handlers come with the configuration.
+    UI_CONTROL(ui::ComboBox, Cylinder_info, .in(Engine_Config_frame).at(120, 660, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Ignition_type, .in(Engine_Config_frame).at(120, 1050, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Fuel_system, .in(Engine_Config_frame).at(120, 1440, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Firing_order, .in(Engine_Config_frame).at(120, 1830, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Crank_sensor, .in(Engine_Config_frame).at(2760, 660, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Cam_sensor, .in(Engine_Config_frame).at(2760, 1050, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Cam2_sensor, .in(Engine_Config_frame).at(2760, 1440, 2580, 315));
+    UI_CONTROL(ui::ComboBox, TDC_sensor, .in(Engine_Config_frame).at(2760, 1830, 2580, 315));
+    UI_ARRAY(ui::Label, 5, Label19,
+             .in(Engine_Config_frame)
+                 .firstIndex(1)
+                 .down(120, 2280, 2400, 255, 75)
+                 .captions({"Ign channel to cyl:", "Fuel channel to cyl:", "Needed firmware (FW):",
+                            "Ign firing order:", "Fuel firing order:"}));
+    UI_ARRAY(ui::TextBox, 2, Ign_Channel_order_info_txt,
+             .in(Engine_Config_frame).places({{2580, 2265, 2760, 285}, {2580, 3255, 2760, 285}}));
+    UI_ARRAY(ui::TextBox, 2, Fuel_Channel_order_info_txt,
+             .in(Engine_Config_frame).places({{2580, 2595, 2760, 285}, {2580, 3585, 2760, 285}}));
+    UI_CONTROL(ui::TextBox, FW_info_txt, .in(Engine_Config_frame).at(2580, 2925, 2760, 285));
+    UI_CONTROL(ui::Frame, Crank_signal_frame,
+               .in(KV_Settings_SSTab, 11).at(5700, 120, 5460, 1380).caption("Crank and cam signal settings"));
+    UI_CONTROL(ui::Frame, Signal_control_frame,
+               .in(KV_Settings_SSTab, 11).at(5700, 1620, 5460, 900).caption("Signal control"));
+    // Tab 12.
+    UI_CONTROL(ui::Frame, AE_Frame,
+               .in(KV_Settings_SSTab, 12).at(120, 120, 5460, 1890).caption("Acceleration fuel"));
+    UI_CONTROL(ui::Frame, frame_Enrichment,
+               .in(KV_Settings_SSTab, 12).at(5700, 120, 5460, 735).caption("Enrichment"));
+    // Tab 13.
+    UI_CONTROL(ui::Frame, Injector_offset_frame,
+               .in(KV_Settings_SSTab, 13).at(120, 120, 5460, 870).caption("Fuel injector offset time"));
+    // Tab 14.
+    UI_CONTROL(ui::Frame, Individual_ignition_frame,
+               .in(KV_Settings_SSTab, kDevelopmentTab)
+                   .at(120, 120, 10920, 2400)
+                   .caption("Individual ignition channel adjustment (byte 643-652)"));
+    UI_CONTROL(ui::Frame, Antispinn_frame,
+               .in(KV_Settings_SSTab, kDevelopmentTab)
+                   .at(120, 2580, 10920, 1890)
+                   .caption("Antispinn settings")
+                   .hidden());
+    UI_CONTROL(ui::Frame, Fuel_consumption_frame,
+               .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 4530, 10860, 870).caption("Fuel consumption"));
+    UI_CONTROL(
+        ui::Frame, Acceleration_IG_frame,
+        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 5460, 10860, 1200).caption("Acceleration ignition"));
+    // Tab 15.
+    UI_ARRAY(ui::Frame, 4, Digital_out_frame,
+             .in(KV_Settings_SSTab, 15)
+                 .places({{120, 120, 5460, 2400},
+                          {5700, 120, 5460, 2400},
+                          {120, 2640, 5460, 2400},
+                          {5700, 2640, 5460, 2400}})
+                 .captions({"Digital out1 Settings", "Digital out2 Settings", "Digital out4 Settings",
+                            "Digital out5 Settings"}));
+
+    // The scroll settings; every array's index is the image byte.
+    UI_ARRAY(ui::Label, kScrollSettings + 2, scroll_label,
+             .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Label); }));
+    UI_ARRAY(SettingScroll, kScrollSettings, scroll,
+             .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Bar); }));
+    UI_ARRAY(ui::TextBox, kScrollSettings + 2, scroll_text,
+             .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Text); }));
+    UI_ARRAY(ui::Label, kScrollSettings + 2, scroll_unit_label,
+             .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Unit); }));
+    UI_ARRAY(ui::ScrollBar, 2, scroll_16b,
+             .each([this](ui::Row &r, size_t i) { placeSetting(r, kScrollSettings + i, Part::Bar); }));
+
+    // Development mode (0 off, -1 on), for the window's whole life.
+    int Development_mode = 0;
+    // The axis the fuel map's table tools act on (1: load axis); activation clears it.
+    int Fuel_Load_axis_selected = 0;
+
+    // Scroll settings.
+    void scroll_Change(int i);
+    void Update_Scroll(int nr);
+    void Update_scroll_change();
+    void scroll_16b_Change(int i);
+    // The full refresh's set of a 16-bit setting: the image's value, capped at 32767.
+    void Show_16b_from_image(int i);
+    // Development mode and visibility.
+    void Show_Debug();
+    void Show_Right_Settings();
+    void Settings_Language();
+    void Idle_AFR_Click(int index);
+    // Correction charts.
+    void Update_Temp_Chart();
+    void Update_Battery_Chart();
+    void Update_Startup_Chart();
+
+protected:
+    // The charts' fixed titles and grids, set once when the window is built.
+    void designCharts();
+
+private:
+    enum class Part { Label, Bar, Text, Unit };
+    void placeSetting(ui::Row &r, size_t i, Part part);
+    ui::Control &frameOf(SettingFrame f);
+};
+
+} // namespace settings

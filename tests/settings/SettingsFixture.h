@@ -1,0 +1,30 @@
+#pragma once
+// The tuning-settings window over the stand-alone image definitions, with the main
+// window's calls and the fast writes recorded.
+#include <QStringList>
+
+#include "core/Context.h"
+#include "image/ByteDefinitions.h"
+#include "image/CardImage.h"
+#include "mainwin/BoostProgMain.h"
+#include "settings/KV_settings.h"
+#include "support/AppFixture.h"
+#include "ui/Env.h"
+
+namespace testing_support {
+
+class SettingsFixture : public AppFixture {
+protected:
+    SettingsFixture() {
+        core::Init_Cardbyte();
+        core::Set_StandAlone_ScrollFactors();
+        ui::form<core::BoostProgMain>().entryHook = [this](const QString &op) { calls << op; };
+    }
+    settings::KV_settings &window() { return ui::form<settings::KV_settings>(); }
+    int callsOf(const QString &op) const { return int(calls.count(op)); }
+    core::CoreState &core() { return core::state(); }
+
+    QStringList calls;
+};
+
+} // namespace testing_support
