@@ -3,20 +3,20 @@
 
 #include <QDir>
 #include <QFile>
-#include <functional>
 #include <QRegularExpression>
+#include <functional>
 
 #include "app/App.h"
-#include "mainwin/BoostProgMain.h"
-#include "mainwin/frmSplash.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
-#include "prefs/KV_prefs.h"
 #include "link/PortSource.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/frmSplash.h"
+#include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
@@ -145,8 +145,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(prefs().caption(), "PC settings");
 
     // The neighbours' steps in their order.
-    EXPECT_EQ(calls, testing_support::buildCalls() +
-                         QStringList({"Show_Right_Tabs", "Update_All"}));
+    EXPECT_EQ(calls, testing_support::buildCalls() + QStringList({"Show_Right_Tabs", "Update_All"}));
     // Nothing stored: the window keeps its designed state.
     EXPECT_EQ(w.windowState(), ui::WindowState::Maximized);
     // The map views were built on the defaults: lists filled, lengths set, nothing chosen.
@@ -308,14 +307,13 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
                                  "unload BoostProgMain"};
     const Case cases[] = {
         {"close box", [](BoostProgMain &) { app::app().forms.unload<BoostProgMain>(); },
-         QStringList{"stored", "unload Autoguide_startup_Dialog",
-                     "unload KV_Debug", "unload KV_Log", "unload KV_Log_Setup", "unload KV_prefs",
-                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
-                     "unload frmSplash", "unload ", "unload BoostProgMain"}},
+         QStringList{"stored", "unload Autoguide_startup_Dialog", "unload KV_Debug", "unload KV_Log",
+                     "unload KV_Log_Setup", "unload KV_prefs", "unload KV_Sensor_Editor",
+                     "unload KV_Setting_Summary", "unload KV_settings", "unload frmSplash", "unload ",
+                     "unload BoostProgMain"}},
         {"File > Exit", [](BoostProgMain &w) { w.File_exit_Click(); },
          QStringList{"unload KV_Debug", "unload KV_Log", "unload KV_Log_Setup", "unload KV_prefs",
-                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
-                     "stored"} +
+                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings", "stored"} +
              mainUnload},
     };
     for (const Case &c : cases) {
