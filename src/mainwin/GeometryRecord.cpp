@@ -1,6 +1,7 @@
 #include "mainwin/GeometryRecord.h"
 
 #include <QStringList>
+#include <cstdint>
 #include <limits>
 
 namespace core {

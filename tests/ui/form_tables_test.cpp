@@ -48,8 +48,8 @@ TEST_F(FormTables, EveryWindowsTableIsSound) {
 TEST_F(FormTables, TheMainWindowKeepsItsTableAfterAResize) {
     core::BoostProgMain &w = ui::form<core::BoostProgMain>();
     w.setWindowState(ui::WindowState::Normal);
-    for (const auto &[width, height] :
-         {std::pair{15360, 10800}, {12195, 10650}, {20000, 14000}, {12195, 10650}}) {
+    for (const auto &[width, height] : {std::pair{15360, 10800}, std::pair{12195, 10650},
+                                        std::pair{20000, 14000}, std::pair{12195, 10650}}) {
         w.move(0, 0, width, height);
         w.Form_Resize();
         EXPECT_EQ(formTableFaults(w).join("\n").toStdString(), "") << width << " x " << height;
