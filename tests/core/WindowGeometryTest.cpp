@@ -109,11 +109,11 @@ TEST_F(WindowGeometryStore, RestoreAppliesTheStoredStateAndGeometry) {
         WindowState state;
         int width, height, left, top;
     };
-    // The offscreen screen is 800 x 600 pixels: 12000 x 9000 twips.
+    // A corner at 32000 twips lies beyond any screen the tests run on.
     const Case cases[] = {
         {"0\t9000\t7000\t300\t400\t;", WindowState::Normal, 9000, 7000, 300, 400},
         {"0\t9000\t7000\t-200\t-300\t;", WindowState::Normal, 9000, 7000, -200, -300},
-        {"0\t9000\t7000\t13000\t9500\t;", WindowState::Normal, 9000, 7000, 0, 0},
+        {"0\t9000\t7000\t32000\t32000\t;", WindowState::Normal, 9000, 7000, 0, 0},
         {"0\t40000\t7000\t300\t400\t;", WindowState::Normal, 0, 7000, 300, 400},
         // Maximised with its normal size behind it; the stored corner is not applied.
         {"2\t9000\t7000\t300\t400\t;", WindowState::Maximized, 9000, 7000, 11, 22},
