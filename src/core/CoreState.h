@@ -56,6 +56,8 @@ struct CoreState {
     bool Update_All_running = false;
     // The map views are being built: their re-layout waits for the build's own last step.
     bool Init_Tabs_running = false;
+    // The main window is being laid out: resizes it causes meanwhile only store the geometry.
+    bool Resize_running = false;
     bool Engine_tuning_only = false;
     bool Undo_suppress = false;
     bool Settings_valid = false;

@@ -57,11 +57,12 @@ public:
     // The main window takes keys before its controls (hotkeys).
     bool KeyPreview = false;
 
-    // Operations of the map layout and the window geometry built elsewhere; until
-    // then they only report their call to `entryHook`.
+    // The map build, and the window's state and normal geometry kept in the INI file.
     void Init_Tabs();
     void Get_Default_Window_Size();
     void Save_Display_Window_Size();
+    // Lays the tab sets, charts and frames out from the window's size, then stores it.
+    void Form_Resize() override;
 
     // "Get system info" and the information query around it.
     void Connect_Info_Click();

@@ -66,12 +66,6 @@ void BoostProgMain::Update_3D_Maps() {
 void BoostProgMain::Update_PWM_Maps() {
     report(*this, "Update_PWM_Maps");
 }
-void BoostProgMain::Get_Default_Window_Size() {
-    report(*this, "Get_Default_Window_Size");
-}
-void BoostProgMain::Save_Display_Window_Size() {
-    report(*this, "Save_Display_Window_Size");
-}
 void BoostProgMain::Show_Log_Row_Def() {
     report(*this, "KV_Log_Setup.Show_Log_Row_Def");
     otherWindows().showLogRowDef();

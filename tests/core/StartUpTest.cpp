@@ -2,19 +2,21 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <functional>
 
 #include "app/App.h"
-#include "mainwin/BoostProgMain.h"
-#include "mainwin/frmSplash.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
-#include "prefs/KV_prefs.h"
 #include "link/PortSource.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/frmSplash.h"
+#include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
@@ -25,6 +27,8 @@ namespace {
 
 using core::BoostProgMain;
 
+// What a normal window at 300, 400 sized 9000 x 7000 stores.
+const QString kStoredNormal = "Main_Window_Size=0\t9000\t7000\t300\t400\t;";
 const QString kFailedRead = "Orvex could not open the RX30.ini file. The installation folder is corrupted.";
 
 // A window the shut-down order does not name.
@@ -34,11 +38,16 @@ class OtherWindow : public ui::Form {};
 class RecordingViews : public ui::ViewHost {
 public:
     explicit RecordingViews(QStringList &events) : events_(events) {}
+    // Runs before each unload is noted (what the program folder holds at that moment).
+    std::function<void(QStringList &)> probe;
     void formShown(ui::Form &f) override {
         if (f.name() == refuseToShow) core::fail("Cannot show " + f.name());
     }
     void formHidden(ui::Form &) override {}
-    void formUnloaded(ui::Form &f) override { events_ << "unload " + f.name(); }
+    void formUnloaded(ui::Form &f) override {
+        if (probe) probe(events_);
+        events_ << "unload " + f.name();
+    }
     QString refuseToShow;
 
 private:
@@ -136,8 +145,9 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(prefs().caption(), "PC settings");
 
     // The neighbours' steps in their order.
-    EXPECT_EQ(calls, testing_support::buildCalls() +
-                         QStringList({"Show_Right_Tabs", "Get_Default_Window_Size", "Update_All"}));
+    EXPECT_EQ(calls, testing_support::buildCalls() + QStringList({"Show_Right_Tabs", "Update_All"}));
+    // Nothing stored: the window keeps its designed state.
+    EXPECT_EQ(w.windowState(), ui::WindowState::Maximized);
     // The map views were built on the defaults: lists filled, lengths set, nothing chosen.
     const settings::KV_settings &tuning = ui::form<settings::KV_settings>();
     EXPECT_FALSE(tuning.shown());
@@ -297,14 +307,13 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
                                  "unload BoostProgMain"};
     const Case cases[] = {
         {"close box", [](BoostProgMain &) { app::app().forms.unload<BoostProgMain>(); },
-         QStringList{"Save_Display_Window_Size, exiting 0", "unload Autoguide_startup_Dialog",
-                     "unload KV_Debug", "unload KV_Log", "unload KV_Log_Setup", "unload KV_prefs",
-                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
-                     "unload frmSplash", "unload ", "unload BoostProgMain"}},
+         QStringList{"stored", "unload Autoguide_startup_Dialog", "unload KV_Debug", "unload KV_Log",
+                     "unload KV_Log_Setup", "unload KV_prefs", "unload KV_Sensor_Editor",
+                     "unload KV_Setting_Summary", "unload KV_settings", "unload frmSplash", "unload ",
+                     "unload BoostProgMain"}},
         {"File > Exit", [](BoostProgMain &w) { w.File_exit_Click(); },
          QStringList{"unload KV_Debug", "unload KV_Log", "unload KV_Log_Setup", "unload KV_prefs",
-                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
-                     "Save_Display_Window_Size, exiting 1"} +
+                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings", "stored"} +
              mainUnload},
     };
     for (const Case &c : cases) {
@@ -320,10 +329,18 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
         ui::form<diagnostics::KV_Debug>();
         ui::form<guide::Autoguide_startup_Dialog>();
         calls.clear();
-        w.entryHook = [this](const QString &op) {
-            calls << op + ", exiting " + QString::number(int(app::app().core.Exiting));
+        w.entryHook = nullptr;
+        // A normal window stores its geometry at the shut-down; noted when it appears.
+        QFile::remove(programFile("RX30.ini"));
+        w.setWindowState(ui::WindowState::Normal);
+        w.move(300, 400, 9000, 7000);
+        auto views = std::make_unique<RecordingViews>(calls);
+        views->probe = [this, stored = false](QStringList &events) mutable {
+            if (stored || !QString::fromLatin1(readProgramFile("RX30.ini")).contains(kStoredNormal)) return;
+            stored = true;
+            events << "stored";
         };
-        app().setViews(std::make_unique<RecordingViews>(calls));
+        app().setViews(std::move(views));
         c.close(w);
         EXPECT_EQ(calls, c.events) << c.way;
         EXPECT_TRUE(app().forms.empty()) << c.way;
@@ -404,8 +421,12 @@ TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
         calls << op;
         if (op == "Init_3D_Maps" || op == "Update_All") core::fail(op == "Init_3D_Maps" ? "first" : "second");
     };
+    writeProgramFile("RX30.ini", "Main_Window_Size=0\t9000\t7000\t300\t400\t;\r\n");
     w.Form_Load();
-    EXPECT_TRUE(calls.contains("Get_Default_Window_Size")) << "the steps after a failure still run";
+    // The steps after a failure still run: the stored geometry was restored.
+    EXPECT_EQ(w.windowState(), ui::WindowState::Normal);
+    EXPECT_EQ(w.width(), 9000);
+    EXPECT_EQ(w.left(), 300);
     EXPECT_FALSE(app().core.Starting_up);
     const QStringList lines = debugLines();
     ASSERT_EQ(lines.size(), 3);
@@ -437,19 +458,25 @@ TEST_F(StartUp, ShutDownMarksExitingUnloadsTheWindowsAndClosesTheLog) {
     EXPECT_FALSE(app().forms.loaded<logging::KV_Log>());
     EXPECT_TRUE(app().forms.empty());
     EXPECT_FALSE(app().debugLog.isOpen());
-    EXPECT_EQ(calls, QStringList{"Save_Display_Window_Size"});
+    EXPECT_TRUE(calls.isEmpty());
+    // A maximised window without a stored geometry stores nothing.
+    EXPECT_FALSE(QString::fromLatin1(readProgramFile("RX30.ini")).contains("Main_Window_Size"));
 }
 
 TEST_F(StartUp, FileExitClosesTheWindowsBeforeTheMainWindowSavesItsGeometry) {
     BoostProgMain &w = startProgram();
-    calls.clear();
-    bool prefsGoneAtSave = false;
-    w.entryHook = [&](const QString &op) {
-        calls << op;
-        if (op == "Save_Display_Window_Size") prefsGoneAtSave = !app().forms.loaded<boxlink::KV_prefs>();
+    w.setWindowState(ui::WindowState::Normal);
+    w.move(300, 400, 9000, 7000);
+    bool storedBeforePrefsGone = true;
+    auto views = std::make_unique<RecordingViews>(calls);
+    views->probe = [&](QStringList &) {
+        if (!app().forms.loaded<boxlink::KV_prefs>()) return;
+        storedBeforePrefsGone = QString::fromLatin1(readProgramFile("RX30.ini")).contains(kStoredNormal);
     };
+    app().setViews(std::move(views));
     w.File_exit_Click();
-    EXPECT_TRUE(prefsGoneAtSave);
+    EXPECT_FALSE(storedBeforePrefsGone);
+    EXPECT_TRUE(QString::fromLatin1(readProgramFile("RX30.ini")).contains(kStoredNormal));
     EXPECT_TRUE(app().forms.empty());
 }
 

@@ -21,6 +21,19 @@ TEST_F(FormTables, EveryWindowsTableIsSound) {
     }
 }
 
+// The resize moves the tab sets, charts and frames: the table's rules still hold at the
+// designed size and above it (below it the fixed-size controls no longer fit, by design).
+TEST_F(FormTables, TheMainWindowKeepsItsTableAfterAResize) {
+    core::BoostProgMain &w = ui::form<core::BoostProgMain>();
+    w.setWindowState(ui::WindowState::Normal);
+    for (const auto &[width, height] : {std::pair{15360, 10800}, std::pair{12195, 10650},
+                                        std::pair{20000, 14000}, std::pair{12195, 10650}}) {
+        w.move(0, 0, width, height);
+        w.Form_Resize();
+        EXPECT_EQ(formTableFaults(w).join("\n").toStdString(), "") << width << " x " << height;
+    }
+}
+
 // A small window whose table can be broken one way at a time.
 enum class Break { None, Overlap, PastWindow, PastFrame, ForeignContainer, Duplicate, HiddenOverflow };
 

@@ -1,0 +1,56 @@
+#include "mainwin/GeometryRecord.h"
+
+#include <QStringList>
+#include <cstdint>
+#include <limits>
+
+namespace core {
+namespace {
+
+int wholeNumber(const QStringList &fields, int i) {
+    if (i >= fields.size()) return 0;
+    bool ok = false;
+    const int v = fields[i].trimmed().toInt(&ok);
+    if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) return 0;
+    return v;
+}
+
+} // namespace
+
+std::optional<WindowGeometry> parseWindowGeometry(const QString &stored) {
+    if (stored.isEmpty()) return std::nullopt;
+    const QStringList fields = stored.split(QLatin1Char('\t'));
+    WindowGeometry g;
+    const QChar first = stored.at(0);
+    g.state = (first >= QLatin1Char('0') && first <= QLatin1Char('9')) ? first.unicode() - '0' : 0;
+    g.width = wholeNumber(fields, 1);
+    g.height = wholeNumber(fields, 2);
+    g.left = wholeNumber(fields, 3);
+    g.top = wholeNumber(fields, 4);
+    return g;
+}
+
+QString formatWindowGeometry(const WindowGeometry &g) {
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t;")
+        .arg(g.state)
+        .arg(g.width)
+        .arg(g.height)
+        .arg(g.left)
+        .arg(g.top);
+}
+
+WindowGeometry maximisedRecord(const WindowGeometry &lastStored) {
+    WindowGeometry g = lastStored;
+    g.state = 2;
+    if (g.left < 0) g.left = 0;
+    if (g.top < 0) g.top = 0;
+    return g;
+}
+
+WindowGeometry onScreen(WindowGeometry g, int screenWidth, int screenHeight) {
+    if (g.left > screenWidth) g.left = 0;
+    if (g.top > screenHeight) g.top = 0;
+    return g;
+}
+
+} // namespace core

@@ -1,0 +1,27 @@
+#pragma once
+// The main window's remembered state and normal-state geometry ("Main_Window_Size"):
+// state TAB width TAB height TAB left TAB top TAB ; in twips.
+#include <QString>
+#include <optional>
+
+namespace core {
+
+struct WindowGeometry {
+    int state = 0; // 0 normal, 1 minimised, 2 maximised; any other digit is ignored on restore
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    bool operator==(const WindowGeometry &) const = default;
+};
+
+// Empty when nothing is stored. A field that does not read as a 16-bit whole number
+// counts as 0, so does a state that is not a digit.
+std::optional<WindowGeometry> parseWindowGeometry(const QString &stored);
+QString formatWindowGeometry(const WindowGeometry &g);
+// What a maximised window stores: the last normal geometry, kept on the screen's edge.
+WindowGeometry maximisedRecord(const WindowGeometry &lastStored);
+// The position a normal-state restore applies: a corner beyond the screen goes to 0.
+WindowGeometry onScreen(WindowGeometry g, int screenWidth, int screenHeight);
+
+} // namespace core

@@ -1,0 +1,74 @@
+// The main window follows its size: tab sets, charts and frames.
+#include <vector>
+
+#include "core/Context.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowLayout.h"
+
+namespace core {
+namespace {
+
+// The controls the layout moves, in the order of MainWindowPlaces.
+std::vector<ui::Control *> laidOut(BoostProgMain &w) {
+    return {&w.sstab_Main,
+            &w.White_background,
+            &w.Version_label,
+            &w.Start_Logg_cmd_frame,
+            &w.SSTab_Ignition,
+            &w.SSTab_Fuel,
+            &w.SSTab_PWM,
+            &w.tblctrl_3D,
+            &w.Adjust_current_frame[0],
+            &w.Adjust_current_frame[1],
+            &w.Ig2ndMapChart,
+            &w.IG_3rd_Chart,
+            &w.FuelLambdaChart,
+            &w.FuelRpmChart,
+            &w.FuelMapChart,
+            &w.PwmMapChart[0],
+            &w.PwmMapChart[1],
+            &w.PwmMapChart[2],
+            &w.PwmMapChart[3],
+            &w.PwmMapChart[4]};
+}
+
+std::vector<Place *> placesOf(MainWindowPlaces &p) {
+    std::vector<Place *> s{&p.mainTabs,        &p.background,     &p.versionLabel, &p.windowButtons,
+                           &p.ignitionTabs,    &p.fuelTabs,       &p.pwmTabs,      &p.tableTools3D,
+                           &p.adjustFrames[0], &p.adjustFrames[1]};
+    for (Place &chart : p.charts)
+        s.push_back(&chart);
+    return s;
+}
+
+} // namespace
+
+void BoostProgMain::Form_Resize() {
+    CoreState &core = core::state();
+    // A resize caused by the layout itself (or by the re-layout of the maps) only stores.
+    if (!core.Resize_running) {
+        core.Resize_running = true;
+        try {
+            const std::vector<ui::Control *> controls = laidOut(*this);
+            MainWindowPlaces places;
+            const std::vector<Place *> at = placesOf(places);
+            for (size_t i = 0; i < controls.size(); ++i)
+                *at[i] = {controls[i]->left(), controls[i]->top(), controls[i]->width(),
+                          controls[i]->height()};
+            places = layOutMainWindow(width(), height(), places);
+            for (size_t i = 0; i < controls.size(); ++i) {
+                ui::Control &c = *controls[i];
+                const Place &p = *at[i];
+                if (p != Place{c.left(), c.top(), c.width(), c.height()})
+                    c.move(p.left, p.top, p.width, p.height);
+            }
+            Update_Tabs();
+        } catch (const std::exception &) {
+            // The layout writes no error line: a failed resize keeps what it had placed.
+        }
+        core.Resize_running = false;
+    }
+    Save_Display_Window_Size();
+}
+
+} // namespace core

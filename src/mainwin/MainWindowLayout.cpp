@@ -1,0 +1,50 @@
+#include "mainwin/MainWindowLayout.h"
+
+namespace core {
+namespace {
+
+// Margins of the pages inside the main tab set at the designed window size.
+constexpr int kMainTabsRight = 2900, kMainTabsBottom = 1000;
+constexpr int kInnerTabsRight = 90, kInnerTabsBottom = 480;
+constexpr int kBackgroundRight = 105, kBackgroundBottom = 480;
+constexpr int kVersionAboveBackgroundEnd = 300;
+constexpr int kButtonsRight = 90, kButtonsBottom = 560;
+constexpr int kTableToolsBottom = 520;
+constexpr int kSecondAdjustBelowFirst = 795;
+constexpr int kChartRight = 240, kChartBottom = 1000;
+
+void resize(Place &p, int width, int height) {
+    if (width < 0 || height < 0) return;
+    p.width = width;
+    p.height = height;
+}
+
+} // namespace
+
+MainWindowPlaces layOutMainWindow(int windowWidth, int windowHeight, MainWindowPlaces p) {
+    resize(p.mainTabs, windowWidth - kMainTabsRight, windowHeight - kMainTabsBottom);
+    const int mainW = p.mainTabs.width, mainH = p.mainTabs.height;
+
+    resize(p.background, mainW - kBackgroundRight, mainH - kBackgroundBottom);
+    p.versionLabel.top = p.background.top + p.background.height - kVersionAboveBackgroundEnd;
+
+    // Right-aligned on the "General" page.
+    if (mainH - kButtonsBottom >= 0) {
+        p.windowButtons.left = mainW - p.windowButtons.width - kButtonsRight;
+        p.windowButtons.height = mainH - kButtonsBottom;
+    }
+
+    for (Place *tabs : {&p.ignitionTabs, &p.fuelTabs, &p.pwmTabs})
+        resize(*tabs, mainW - kInnerTabsRight, mainH - kInnerTabsBottom);
+
+    // The 3-D table tools and the live-cell frames keep to the bottom of the fuel map page.
+    p.tableTools3D.top = p.fuelTabs.height - p.tableTools3D.height - kTableToolsBottom;
+    p.adjustFrames[0].top = p.tableTools3D.top;
+    p.adjustFrames[1].top = p.adjustFrames[0].top + kSecondAdjustBelowFirst;
+
+    for (Place &chart : p.charts)
+        resize(chart, mainW - chart.left - kChartRight, mainH - chart.top - kChartBottom);
+    return p;
+}
+
+} // namespace core

@@ -1,0 +1,27 @@
+#pragma once
+// Where the main window's tab sets, charts and frames go for a window of W x H twips.
+// Each rule reads the places already laid out before it; a rule that would give a
+// control a negative width or height leaves that control as it was.
+#include <array>
+
+namespace core {
+
+struct Place {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const Place &) const = default;
+};
+
+struct MainWindowPlaces {
+    Place mainTabs;                 // sstab_Main
+    Place background, versionLabel; // the "General" page
+    Place windowButtons;            // Start_Logg_cmd_frame
+    Place ignitionTabs, fuelTabs, pwmTabs;
+    Place tableTools3D; // tblctrl_3D
+    std::array<Place, 2> adjustFrames;
+    // Ig2ndMapChart, IG_3rd_Chart, FuelLambdaChart, FuelRpmChart, FuelMapChart, PwmMapChart(0..4)
+    std::array<Place, 10> charts;
+};
+
+MainWindowPlaces layOutMainWindow(int windowWidth, int windowHeight, MainWindowPlaces places);
+
+} // namespace core
