@@ -1,5 +1,6 @@
 // Every real window's control table is sound, and the check finds each kind of bad row.
 
+#include "mainwin/BoostProgMain.h"
 #include "settings/ByteScroll.h"
 #include "support/AllWindows.h"
 #include "support/AppFixture.h"
