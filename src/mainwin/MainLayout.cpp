@@ -20,6 +20,7 @@ std::vector<ui::Control *> laidOut(BoostProgMain &w) {
             &w.tblctrl_3D,
             &w.Adjust_current_frame[0],
             &w.Adjust_current_frame[1],
+            &w.Debug_txt,
             &w.Ig2ndMapChart,
             &w.IG_3rd_Chart,
             &w.FuelLambdaChart,
@@ -33,9 +34,9 @@ std::vector<ui::Control *> laidOut(BoostProgMain &w) {
 }
 
 std::vector<Place *> placesOf(MainWindowPlaces &p) {
-    std::vector<Place *> s{&p.mainTabs,        &p.background,     &p.versionLabel, &p.windowButtons,
-                           &p.ignitionTabs,    &p.fuelTabs,       &p.pwmTabs,      &p.tableTools3D,
-                           &p.adjustFrames[0], &p.adjustFrames[1]};
+    std::vector<Place *> s{&p.mainTabs,        &p.background,      &p.versionLabel, &p.windowButtons,
+                           &p.ignitionTabs,    &p.fuelTabs,        &p.pwmTabs,      &p.tableTools3D,
+                           &p.adjustFrames[0], &p.adjustFrames[1], &p.transferLog};
     for (Place &chart : p.charts)
         s.push_back(&chart);
     return s;

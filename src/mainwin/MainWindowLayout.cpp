@@ -42,6 +42,8 @@ MainWindowPlaces layOutMainWindow(int windowWidth, int windowHeight, MainWindowP
     p.adjustFrames[0].top = p.tableTools3D.top;
     p.adjustFrames[1].top = p.adjustFrames[0].top + kSecondAdjustBelowFirst;
 
+    resize(p.transferLog, p.transferLog.width, windowHeight - p.transferLog.top - kMainTabsBottom);
+
     for (Place &chart : p.charts)
         resize(chart, mainW - chart.left - kChartRight, mainH - chart.top - kChartBottom);
     return p;

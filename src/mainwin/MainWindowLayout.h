@@ -18,6 +18,9 @@ struct MainWindowPlaces {
     Place ignitionTabs, fuelTabs, pwmTabs;
     Place tableTools3D; // tblctrl_3D
     std::array<Place, 2> adjustFrames;
+    // Debug_txt: the transfer log keeps its bottom with the main tab set's, so a smaller
+    // window never cuts it.
+    Place transferLog;
     // Ig2ndMapChart, IG_3rd_Chart, FuelLambdaChart, FuelRpmChart, FuelMapChart, PwmMapChart(0..4)
     std::array<Place, 10> charts;
 };

@@ -24,6 +24,7 @@ MainWindowPlaces designed() {
     p.ignitionTabs = p.fuelTabs = p.pwmTabs = {0, 0, 9205, 9170};
     p.tableTools3D = {120, 6715, 5055, 1935};
     p.adjustFrames = {Place{5235, 6715, 3780, 735}, Place{5235, 7510, 3780, 915}};
+    p.transferLog = {60, 5160, 2400, 4490};
     p.charts = {Place{3480, 1200, 5575, 7450}, Place{500, 1920, 8555, 6730}, Place{3480, 1080, 5575, 7570},
                 Place{3480, 1140, 5575, 7510}, Place{3480, 2340, 5575, 6310}};
     for (size_t i = 5; i < p.charts.size(); ++i)
@@ -41,6 +42,7 @@ TEST(MainWindowLayout, TheDesignedSizeGivesTheDesignedPlaces) {
     EXPECT_EQ(p.fuelTabs, d.fuelTabs);
     EXPECT_EQ(p.tableTools3D, d.tableTools3D);
     EXPECT_EQ(p.adjustFrames, d.adjustFrames);
+    EXPECT_EQ(p.transferLog, d.transferLog);
     EXPECT_EQ(p.charts, d.charts);
 }
 
@@ -61,6 +63,8 @@ TEST(MainWindowLayout, EveryPartFollowsTheWindowSize) {
         EXPECT_EQ(p.tableTools3D.top, mainH - 480 - 1935 - 520) << c.w;
         EXPECT_EQ(p.adjustFrames[0].top, p.tableTools3D.top) << c.w;
         EXPECT_EQ(p.adjustFrames[1].top, p.tableTools3D.top + 795) << c.w;
+        // The transfer log ends with the main tab set, never below the window.
+        EXPECT_EQ(p.transferLog, (Place{60, 5160, 2400, c.h - 1000 - 5160})) << c.w;
         for (size_t i = 0; i < p.charts.size(); ++i) {
             const Place was = designed().charts[i];
             EXPECT_EQ(p.charts[i], (Place{was.left, was.top, mainW - was.left - 240, mainH - was.top - 1000}))
