@@ -20,5 +20,8 @@ void SettingsLinks::showMainWindow() {
 void SettingsLinks::updateDigitalChart() {
     ui::form<core::BoostProgMain>().Update_Digital_chart();
 }
+void SettingsLinks::saveToUndoList() {
+    ui::form<core::BoostProgMain>().save_to_undolist();
+}
 
 } // namespace app

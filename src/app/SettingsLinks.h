@@ -13,6 +13,7 @@ public:
     void updateAll() override;
     void showMainWindow() override;
     void updateDigitalChart() override;
+    void saveToUndoList() override;
 };
 
 } // namespace app

@@ -15,6 +15,7 @@ public:
     using Control::Control;
     bool value() const { return value_; }
     void setValue(bool v);
+    OptionGroup *group() const { return group_; }
     Handler onClick;
 
 protected:

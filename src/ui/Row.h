@@ -43,6 +43,13 @@ struct ImageBinding {
     Control *valueLabel = nullptr;
     // A change by the user asks for the fast write while logging.
     bool fastWrite = false;
+    // A bit field of `byte` (lists, options and check boxes store into it).
+    int shift = 0;
+    int width = 8;
+    // The field value an option stands for (unset: the option's index).
+    std::optional<int> stores;
+    // What a change does beyond storing; the settings layer gives the bits meaning.
+    unsigned effects = 0;
     bool bound() const { return byte >= 0; }
 };
 
@@ -164,6 +171,21 @@ public:
     }
     Row &fastWrite() {
         image_.fastWrite = true;
+        return *this;
+    }
+    // Bits shift .. shift + width - 1 of image byte b.
+    Row &bits(int b, int shift, int width = 1) {
+        image_.byte = b;
+        image_.shift = shift;
+        image_.width = width;
+        return *this;
+    }
+    Row &stores(int v) {
+        image_.stores = v;
+        return *this;
+    }
+    Row &effects(unsigned e) {
+        image_.effects = e;
         return *this;
     }
 
