@@ -1,5 +1,6 @@
 #pragma once
 // The tuning-settings window.
+#include "settings/EngineTabs.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -8,7 +9,7 @@
 
 namespace settings {
 
-class KV_settings : public ui::Form, public TuningTabs {
+class KV_settings : public ui::Form, public TuningTabs, public EngineTabs {
 public:
     KV_settings();
     using ui::Form::declare;
@@ -18,8 +19,9 @@ public:
     bool Form_QueryUnload() override;
     void OK_Click();
 
-    // The engine configurations, one entry per row of Engine_Config_Tab.
-    UI_CONTROL(ui::ComboBox, Engine_setup_combo, .in(Engine_Config_frame).at(120, 240, 5220, 315));
+    // The engine configurations, one entry per row of Engine_Config_Tab. A pick edits byte 6
+    // (the entry's number, unmarked: a full write carries it); enabled only while editing.
+    UI_CONTROL(ui::ComboBox, Engine_setup_combo, .in(Engine_Config_frame).at(120, 240, 4380, 315).disabled());
 
     // The option lists the map layout fills (the image keeps their indexes) and the
     // analog-synchronisation check boxes whose captions it sets; their handlers come
@@ -49,10 +51,12 @@ public:
              .in(KV_Settings_SSTab, 15).firstIndex(1).across(120, 5160, 2580, 315, 180));
     UI_ARRAY(ui::ComboBox, 4, Digital_sensor_combo,
              .in(KV_Settings_SSTab, 15).firstIndex(1).across(120, 5535, 2580, 315, 180));
-    UI_ARRAY(ui::CheckBox, 4, an_sync_check,
-             .in(KV_Settings_SSTab, 9)
-                 .across(120, 120, 1860, 285)
-                 .captions({"An1 sync", "An2 sync", "An3 sync", "An4 sync"}));
+    UI_ARRAY(BoundCheck, 4, an_sync_check,
+             .in(Frame2)
+                 .down(120, 240, 5220, 255, 45)
+                 .captions({"An1 sync", "An2 sync", "An3 sync", "An4 sync"})
+                 .effects(effect::Edit)
+                 .each([](ui::Row &r, size_t i) { r.bits(15, int(i)); }));
 };
 
 } // namespace settings

@@ -7,6 +7,7 @@ struct FrameLayout {
     int columns = 1;
     int cellWidth = 5220;
     int firstTop = 240;
+    int labelHeight = 225; // 450: captions of two lines
 };
 
 FrameLayout layoutOf(SettingFrame f) {
@@ -20,6 +21,8 @@ FrameLayout layoutOf(SettingFrame f) {
         return {3, 3480, 240};
     case SettingFrame::Digital2In:
         return {1, 5220, 2640}; // below the function options
+    case SettingFrame::CrankSignals:
+        return {1, 5220, 240, 450};
     default:
         return {};
     }
@@ -39,12 +42,13 @@ int positionInFrame(size_t i) {
 SettingCell settingCell(SettingFrame frame, int position) {
     const FrameLayout l = layoutOf(frame);
     const int x = 120 + (position % l.columns) * (l.cellWidth + 120);
-    const int y = l.firstTop + (position / l.columns) * 510;
+    const int lh = l.labelHeight;
+    const int y = l.firstTop + (position / l.columns) * (lh + 285);
     const int w = l.cellWidth;
-    return {{x, y, w, 225},
-            {x, y + 240, w - 1620, 240},
-            {x + w - 1560, y + 225, 840, 270},
-            {x + w - 660, y + 240, 660, 225}};
+    return {{x, y, w, lh},
+            {x, y + lh + 15, w - 1620, 240},
+            {x + w - 1560, y + lh, 840, 270},
+            {x + w - 660, y + lh + 15, 660, 225}};
 }
 
 void SettingScroll::attachHandler(const ui::Row &r) {
@@ -59,7 +63,7 @@ ui::Control &TuningTabs::frameOf(SettingFrame f) {
     case SettingFrame::IgnitionSetup:
         return Ignition_Setup_frame;
     case SettingFrame::CrankSignals:
-        return Crank_signal_frame;
+        return Frame3[0];
     case SettingFrame::PwmPid:
         return PWM_PID_Frame;
     case SettingFrame::PwmExternal:

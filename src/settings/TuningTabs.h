@@ -3,6 +3,7 @@
 // rows: the tab set, the frames, the scroll settings with their labels, texts and
 // units, the 16-bit settings, the correction charts and the controls that the
 // development mode and the language switch. Their handlers are members here too.
+#include "settings/BoundControls.h"
 #include "settings/ByteScroll.h"
 #include "settings/ScrollTable.h"
 #include "ui/Chart.h"
@@ -125,19 +126,21 @@ public:
     UI_CONTROL(ui::Frame, Digital1_in_frame,
                .in(KV_Settings_SSTab, 8).at(120, 120, 5460, 1560).caption("Digital1 in function"));
     ui::OptionGroup Dig1_function_group;
-    UI_ARRAY(ui::OptionButton, 4, Dig1_function,
+    UI_ARRAY(BoundOption, 4, Dig1_function,
              .in(Digital1_in_frame)
                  .down(120, 240, 5220, 255, 45)
                  .captions({"Not activated", "Launch control", "Speed sensor input (0-1kHz)",
                             "2nd RPM limit"})
                  .group(Dig1_function_group)
+                 .bits(185, 0, 2)
+                 .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) {
                      if (i == 2) r.hidden();
                  }));
     UI_CONTROL(ui::Frame, Digital2_in_frame,
                .in(KV_Settings_SSTab, 8).at(5700, 120, 5460, 3780).caption("Digital2 in function"));
     ui::OptionGroup Dig2_function_group;
-    UI_ARRAY(ui::OptionButton, 8, Dig2_function,
+    UI_ARRAY(BoundOption, 8, Dig2_function,
              .in(Digital2_in_frame)
                  .down(120, 240, 5220, 255, 45)
                  .captions({"Not activated", "Speed sensor input (0-1kHz)",
@@ -145,6 +148,8 @@ public:
                             "External activation of PWM2 idle air", "Anti lag, (ALS)",
                             "Temporarily semi sequential fuel", "2nd RPM limit"})
                  .group(Dig2_function_group)
+                 .bits(182, 0, 3)
+                 .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) {
                      if (i == 1 || i == 6) r.hidden();
                  }));
@@ -167,7 +172,7 @@ public:
                .in(KV_Settings_SSTab, 10).at(5700, 5040, 5460, 600).caption("Open fuel injectors").hidden());
     // Tab 11.
     UI_CONTROL(ui::Frame, Engine_Config_frame,
-               .in(KV_Settings_SSTab, 11).at(120, 120, 5460, 4020).caption("Engine configuration"));
+               .in(KV_Settings_SSTab, 11).at(120, 120, 5460, 5100).caption("Engine configuration"));
     // The engine configuration's lists; their contents and handlers come with the configuration.
     UI_CONTROL(ui::ComboBox, Cylinder_info, .in(Engine_Config_frame).at(120, 660, 2580, 315));
     UI_CONTROL(ui::ComboBox, Ignition_type, .in(Engine_Config_frame).at(120, 1050, 2580, 315));
@@ -188,10 +193,12 @@ public:
     UI_ARRAY(ui::TextBox, 2, Fuel_Channel_order_info_txt,
              .in(Engine_Config_frame).places({{2580, 2595, 2760, 285}, {2580, 3585, 2760, 285}}));
     UI_CONTROL(ui::TextBox, FW_info_txt, .in(Engine_Config_frame).at(2580, 2925, 2760, 285));
-    UI_CONTROL(ui::Frame, Crank_signal_frame,
-               .in(KV_Settings_SSTab, 11).at(5700, 120, 5460, 1380).caption("Crank and cam signal settings"));
-    UI_CONTROL(ui::Frame, Signal_control_frame,
-               .in(KV_Settings_SSTab, 11).at(5700, 1620, 5460, 900).caption("Signal control"));
+    UI_ARRAY(ui::Frame, 1, Frame3,
+             .in(KV_Settings_SSTab, 11)
+                 .places({{5700, 120, 5460, 5355}})
+                 .captions({"Crank and cam signal settings"}));
+    UI_CONTROL(ui::Frame, Frame16,
+               .in(KV_Settings_SSTab, 11).at(120, 5340, 5460, 1500).caption("Signal control"));
     // Tab 12.
     UI_CONTROL(ui::Frame, AE_Frame,
                .in(KV_Settings_SSTab, 12).at(120, 120, 5460, 1890).caption("Acceleration fuel"));

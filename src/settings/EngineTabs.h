@@ -1,0 +1,157 @@
+#pragma once
+// The controls of the engine-setup, analog-settings and "not used" tabs (engine
+// configuration texts, trigger slopes, crank offset, signal conditioning, analog
+// synchronisation frame, internal MAP range, box role) and the window's help and
+// shortcut buttons, declared by their rows with their image bindings.
+#include "settings/BoundControls.h"
+#include "settings/TuningTabs.h"
+#include "ui/Form.h"
+#include "ui/ListBox.h"
+#include "ui/ScrollBar.h"
+#include "ui/Simple.h"
+#include "ui/TextBox.h"
+
+namespace settings {
+
+// The hidden areas whose click switches the development mode (twips, bounds exclusive):
+// a strip of the bare window right of the tab set, and the tab set's left edge while
+// "Engine setup" is current.
+bool inWindowDevelopmentArea(int x, int y);
+bool inTabDevelopmentArea(int currentTab, int x, int y);
+
+class EngineTabs {
+    ui::Form &form_; // first: the rows below declare through it
+    TuningTabs &tabs_;
+
+protected:
+    EngineTabs(ui::Form &form, TuningTabs &tabs) : form_(form), tabs_(tabs) {}
+    ~EngineTabs() = default;
+    ui::Row &declare(const QString &name, int index = -1) { return form_.declare(name, index); }
+    // A row in cell `position` of the crank frame's scroll-setting cells.
+    ui::Row &crankCell(const QString &name, int position, ui::Place SettingCell::*part) {
+        const ui::Place p = settingCell(SettingFrame::CrankSignals, position).*part;
+        return declare(name).in(tabs_.Frame3[0]).at(p.left, p.top, p.width, p.height);
+    }
+
+public:
+    EngineTabs(const EngineTabs &) = delete;
+    EngineTabs &operator=(const EngineTabs &) = delete;
+
+    // Tab 11, engine configuration: what the chosen entry shows.
+    UI_CONTROL(ui::ComboBox, Car_Example, .in(tabs_.Engine_Config_frame).at(120, 3960, 5220, 315));
+    UI_CONTROL(ui::TextBox, Cylinder_info_txt,
+               .in(tabs_.Engine_Config_frame).at(120, 4350, 5220, 285).locked());
+    UI_CONTROL(ui::TextBox, Extra_info_txt, .in(tabs_.Engine_Config_frame).at(120, 4695, 5220, 285).locked());
+
+    // Tab 11, crank and cam signals: the offset and the trigger angle continue the cells of
+    // the frame's two scroll settings.
+    ui::Label Crank_Offset_scroll_label{crankCell("Crank_Offset_scroll_label", 2, &SettingCell::label)
+                                            .caption("Crank sensor Ignition offset (fine tuning)")};
+    // A 10-bit value: byte 19 and bits 6-7 of byte 216.
+    ui::ScrollBar Crank_Offset_scroll{
+        crankCell("Crank_Offset_scroll", 2, &SettingCell::bar).range(0, 1023).changes(1, 10)};
+    ui::TextBox Crank_Offset_scroll_text{
+        crankCell("Crank_Offset_scroll_text", 2, &SettingCell::text).locked()};
+    ui::Label Crank_Offset_scroll_unit_label{
+        crankCell("Crank_Offset_scroll_unit_label", 2, &SettingCell::unit).caption("deg")};
+    ui::Label MP_TDC_scroll_label{crankCell("MP_TDC_scroll_label", 3, &SettingCell::label)
+                                      .caption("Angle between trigger point and TDC marking")};
+    // Writes nothing; its text shows the angle from byte 18 and the crank offset.
+    ui::ScrollBar MP_TDC_scroll{
+        crankCell("MP_TDC_scroll", 3, &SettingCell::bar).range(0, 1799).changes(1, 100)};
+    ui::TextBox MP_TDC_scroll_text{crankCell("MP_TDC_scroll_text", 3, &SettingCell::text).locked()};
+    ui::Label MP_TDC_scroll_unit_label{
+        crankCell("MP_TDC_scroll_unit_label", 3, &SettingCell::unit).caption("deg")};
+    UI_CONTROL(ui::Label, Crank_angle_example_label,
+               .in(tabs_.Frame3[0]).at(120, 3240, 2580, 255).caption("Recomended:"));
+    UI_CONTROL(ui::Label, Fuel_teeth_recomend,
+               .in(tabs_.Frame3[0]).at(2760, 3240, 2580, 255).caption("Recomended:"));
+    UI_CONTROL(ui::Label, Forbidden_tooth_label, .in(tabs_.Frame3[0]).at(120, 3540, 5220, 255));
+    UI_CONTROL(ui::Frame, Crank_slope_frame,
+               .in(tabs_.Frame3[0]).at(120, 3870, 2580, 870).caption("Crank sensor trigger slope"));
+    UI_CONTROL(ui::Frame, Cam_slope_frame,
+               .in(tabs_.Frame3[0]).at(2760, 3870, 2580, 870).caption("Cam sensor trigger slope"));
+    // The two slopes are coded in opposite senses: bit 5 set is a positive crank slope,
+    // bit 1 set a negative cam slope.
+    ui::OptionGroup Crank_slope_group;
+    ui::OptionGroup Cam_slope_group;
+    UI_ARRAY(BoundOption, 4, Option1,
+             .captions({"Negative", "Positive", "Positive", "Negative"})
+                 .effects(effect::Edit)
+                 .each([this](ui::Row &r, size_t i) {
+                     const bool crank = i < 2;
+                     r.in(crank ? Crank_slope_frame : Cam_slope_frame)
+                         .at(120, 240 + int(i % 2) * 300, 2340, 255)
+                         .group(crank ? Crank_slope_group : Cam_slope_group)
+                         .bits(216, crank ? 5 : 1)
+                         .stores(int(i % 2));
+                 }));
+    UI_CONTROL(ui::CommandButton, Command4,
+               .in(tabs_.Frame3[0]).at(120, 4860, 2580, 375).caption("Go to digital logging"));
+
+    // Tab 11, signal conditioning: bit i of byte 2.
+    UI_ARRAY(BoundCheck, 8, ADG_check,
+             .in(tabs_.Frame16)
+                 .captions({"Crank pull up", "Cam pull up", "Coolant pull up", "IAT pull up",
+                            "Extra Cam filter", "Extra Crank filter", "Inductive Cam signal",
+                            "Inductive Crank signal"})
+                 .effects(effect::Edit)
+                 .each([](ui::Row &r, size_t i) {
+                     r.at(120 + int(i / 4) * 2640, 240 + int(i % 4) * 300, 2580, 255).bits(2, int(i));
+                 }));
+
+    // The four HELP buttons: the two of tab 11 show the trigger pictures, those of tabs 1
+    // and 13 the map-conversion steps.
+    UI_ARRAY(ui::CommandButton, 4, Help_cmd,
+             .each([this](ui::Row &r, size_t i) {
+                 r.caption("HELP");
+                 switch (i) {
+                 case 0:
+                     r.in(tabs_.Frame3[0]).at(4620, 4860, 720, 375);
+                     break;
+                 case 1:
+                     r.in(tabs_.Engine_Config_frame).at(4620, 240, 720, 315);
+                     break;
+                 default:
+                     r.in(tabs_.KV_Settings_SSTab, i == 2 ? 1 : 13).at(10260, 6600, 900, 375);
+                     break;
+                 }
+             }));
+    UI_CONTROL(ui::CommandButton, Command1,
+               .in(tabs_.AE_Frame).at(3840, 1425, 1500, 375).caption("View 3D graph"));
+
+    // Tab 9.
+    UI_CONTROL(ui::Frame, Frame2,
+               .in(tabs_.KV_Settings_SSTab, 9)
+                   .at(120, 120, 5460, 1560)
+                   .caption("Analog input syncronisation/filter"));
+    UI_CONTROL(ui::Frame, Frame17,
+               .in(tabs_.KV_Settings_SSTab, 9).at(5700, 120, 5460, 900).caption("Internal MAP sensor range"));
+    ui::OptionGroup MAP_sensor_range_group;
+    UI_ARRAY(BoundOption, 2, MAP_sensor_range_Option,
+             .in(Frame17)
+                 .down(120, 240, 5220, 255, 60)
+                 .captions({"4bar (0-5V), default", "2bar (0-2.5V), high resolution"})
+                 .group(MAP_sensor_range_group)
+                 .bits(182, 7)
+                 .effects(effect::Edit));
+
+    // Tab 4, never shown: the box role reaches the box only with a full write.
+    ui::OptionGroup Master_slave_group;
+    UI_CONTROL(BoundOption, master,
+               .in(tabs_.Master_slave_frame)
+                   .at(120, 240, 2220, 255)
+                   .caption("Master")
+                   .group(Master_slave_group)
+                   .bits(1, 3)
+                   .stores(0));
+    UI_CONTROL(BoundOption, slave,
+               .in(tabs_.Master_slave_frame)
+                   .at(2460, 240, 2220, 255)
+                   .caption("Slave")
+                   .group(Master_slave_group)
+                   .bits(1, 3)
+                   .stores(1));
+};
+
+} // namespace settings
