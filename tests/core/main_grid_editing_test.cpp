@@ -30,7 +30,7 @@ TEST_F(MainGridEditing, EnterWritesAfterTheGridsOwnStepAndAPasteDoesNot) {
 
     int one = 49, enter = 13, copy = 3, paste = 22;
     grid.onKeyUp(one, 0);
-    EXPECT_TRUE(calls.isEmpty()) << calls.join(", ");
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(", ").toStdString();
     EXPECT_EQ(core::state().CardByte_marks[11], 255);
     grid.onKeyUp(enter, 0);
     ASSERT_GE(calls.size(), 2);
@@ -39,7 +39,7 @@ TEST_F(MainGridEditing, EnterWritesAfterTheGridsOwnStepAndAPasteDoesNot) {
     calls.clear();
     grid.onKeyPress(copy);
     grid.onKeyPress(paste);
-    EXPECT_FALSE(calls.contains("Write_Fast_while_logging")) << calls.join(", ");
+    EXPECT_FALSE(calls.contains("Write_Fast_while_logging")) << calls.join(", ").toStdString();
 }
 
 } // namespace

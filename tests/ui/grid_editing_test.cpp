@@ -104,7 +104,10 @@ TEST_F(GridEditing, TypingFillsTheSelectionAndMarksItsBytes) {
     tenths.keyUp(101);
     EXPECT_EQ(tenths.grid.textMatrix(1, 1), "7,5");
     EXPECT_EQ(tenths.byte(1, 1), 75);
-    // 7,5 then 0 reads 75, beyond the cap.
+    // A fresh number: 8 then 0 reads 80, beyond the cap.
+    s.KeyEdit_replace = true;
+    tenths.keyUp(56);
+    EXPECT_EQ(tenths.byte(2, 1), 80);
     tenths.keyUp(48);
     EXPECT_EQ(tenths.grid.textMatrix(2, 1), "25.5");
     EXPECT_EQ(tenths.byte(2, 1), 255);
@@ -126,7 +129,7 @@ TEST_F(GridEditing, KeysOutsideTheTypingSetChangeNothing) {
     EXPECT_EQ(s.CardBytes, before);
     EXPECT_EQ(s.CardByte_marks, decltype(s.CardByte_marks){});
     EXPECT_EQ(tenths.commits, 0);
-    for (int ascii : {0, 1, 13, 24, 'c', 'v'})
+    for (int ascii : {0, 1, 13, 24, int('c'), int('v')})
         tenths.keyPress(ascii);
     EXPECT_TRUE(s.Grid_copy_text.isEmpty());
     EXPECT_EQ(tenths.pastes, 0);
@@ -236,18 +239,18 @@ TEST_F(GridEditingView, KeysFromTheViewTypeCopyAndCommit) {
     ASSERT_NE(table, nullptr);
     f.edited.select(1, 1, 1, 2);
     core::state().KeyEdit_replace = true;
-    QTest::keyClick(table, Qt::Key_4, Qt::KeypadModifier);
+    QTest::keyClick(table, Qt::Key_1, Qt::KeypadModifier);
     QTest::keyClick(table, Qt::Key_2);
-    EXPECT_EQ(f.edited.grid.textMatrix(1, 2), "42");
-    EXPECT_EQ(f.edited.byte(1, 2), 42);
+    EXPECT_EQ(f.edited.grid.textMatrix(1, 2), "12");
+    EXPECT_EQ(f.edited.byte(1, 2), 12);
     EXPECT_EQ(f.edited.mark(1, 1), 255);
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(fakes->clipboard->text(), "42\t42");
-    EXPECT_EQ(f.edited.grid.textMatrix(1, 1), "42") << "Ctrl+C's key 67 types nothing";
+    EXPECT_EQ(fakes->clipboard->text(), "12\t12");
+    EXPECT_EQ(f.edited.grid.textMatrix(1, 1), "12") << "Ctrl+C's key 67 types nothing";
     QTest::keyClick(table, Qt::Key_Return);
     EXPECT_EQ(f.edited.commits, 1);
     ui::qt::flushRedraws();
-    EXPECT_EQ(table->item(1, 2)->text(), "42");
+    EXPECT_EQ(table->item(1, 2)->text(), "12");
 }
 
 } // namespace
