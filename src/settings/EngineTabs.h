@@ -117,8 +117,9 @@ public:
                      break;
                  }
              }));
+    // Opens the 3-D view of the acceleration fuel; kept clear of that frame's settings.
     UI_CONTROL(ui::CommandButton, Command1,
-               .in(tabs_.AE_Frame).at(3840, 1425, 1500, 375).caption("View 3D graph"));
+               .in(tabs_.KV_Settings_SSTab, 12).at(9600, 6600, 1560, 375).caption("View 3D graph"));
 
     // Tab 9.
     UI_CONTROL(ui::Frame, Frame2,
