@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/qt/ChartXY.h"
 #include "ui/qt/CustomPlot.h"
 
 namespace ui::qt {
@@ -65,6 +66,10 @@ struct Drawn {
     QSharedPointer<QCPAxisTickerText> labels;
     QCPLayer *liveLayer = nullptr;
     LiveTail *tail = nullptr;
+    // Drawn as X-Y series last (with ticks of its own); the legend under the curves.
+    bool xy = false;
+    bool legendBelow = false;
+    QCPTextElement *title = nullptr;
 };
 
 bool hasRowLabels(const Chart &m, int rows) {
@@ -83,6 +88,11 @@ QPen penOf(int col, int rows, const QCustomPlot &w) {
 
 void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     const int rows = m.rowCount(), cols = m.columnCount();
+    if (d.xy) {
+        w.clearPlottables();
+        w.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        d.xy = false;
+    }
     w.clearGraphs();
     for (int col = 1; col <= cols; ++col) {
         QCPGraph *g = w.addGraph();
@@ -145,6 +155,43 @@ bool drawAppended(Chart &m, QCustomPlot &w, Drawn &d) {
     return whole;
 }
 
+void showTitle(const QString &text, QCustomPlot &w, Drawn &d) {
+    if (!d.title) {
+        if (text.isEmpty()) return;
+        w.plotLayout()->insertRow(0);
+        QFont bold = w.font();
+        bold.setBold(true);
+        d.title = new QCPTextElement(&w, text, bold);
+        w.plotLayout()->addElement(0, 0, d.title);
+    }
+    d.title->setText(text);
+}
+
+// Several named series would hide the curves under a legend inside the axes.
+void legendBelow(QCustomPlot &w) {
+    QCPLayoutGrid &layout = *w.plotLayout();
+    w.axisRect()->insetLayout()->take(w.legend);
+    const int row = layout.rowCount();
+    layout.addElement(row, 0, w.legend);
+    layout.setRowStretchFactor(row, 0.001);
+    layout.setRowSpacing(0);
+    w.legend->setFillOrder(QCPLegend::foColumnsFirst);
+    w.legend->setWrap(2);
+    w.legend->setBorderPen(Qt::NoPen);
+}
+
+void drawSeriesXY(const Chart &m, QCustomPlot &w, Drawn &d) {
+    if (!d.legendBelow) {
+        legendBelow(w);
+        d.legendBelow = true;
+    }
+    d.xy = true;
+    drawXY(m, w);
+    // A later row or column chart starts anew.
+    d.any = false;
+    w.replot(QCustomPlot::rpQueuedReplot);
+}
+
 } // namespace
 
 QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
@@ -157,8 +204,17 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     drawn->tail = new LiveTail(*w, *drawn->liveLayer);
     QObject::connect(w, &QCustomPlot::beforeReplot, w, [tail = drawn->tail] { tail->clear(); });
     set.follow(m, w, [&m, w, drawn] {
-        if (!m.repaint()) return;
+        if (!m.repaint()) {
+            applyCommon(m, *w);
+            return;
+        }
         Drawn &d = *drawn;
+        showTitle(m.title, *w, d);
+        if (m.kind == Chart::Kind::LineXY) {
+            drawSeriesXY(m, *w, d);
+            applyCommon(m, *w);
+            return;
+        }
         const bool onlyAppended = d.any && d.revision == m.revision() && d.cols == m.columnCount() &&
                                   w->graphCount() == d.cols && m.rowCount() >= d.rows;
         const bool whole = onlyAppended ? drawAppended(m, *w, d) : (drawAll(m, *w, d), true);
