@@ -217,9 +217,10 @@ TEST_F(CorrectionChartsDrawn, EveryCurveHoldsItsSeriesPoints) {
         ui::Chart &chart;
         std::vector<size_t> points; // per series
         int named;
+        int tab;
     };
-    for (const Case &c : {Case{w.Coolant_Chart, {4, 3, 4, 4, 3}, 5}, Case{w.Battery_chart, {4}, 0},
-                          Case{w.Start_fuel_chart, {3, 3}, 2}}) {
+    for (const Case &c : {Case{w.Coolant_Chart, {4, 3, 4, 4, 3}, 5, 6}, Case{w.Battery_chart, {4}, 0, 7},
+                          Case{w.Start_fuel_chart, {3, 3}, 2, 7}}) {
         const std::string who = c.chart.name().toStdString();
         auto *plot = qobject_cast<QCustomPlot *>(views->windowOf(w)->widgetOf(c.chart));
         ASSERT_NE(plot, nullptr) << who;
@@ -234,6 +235,10 @@ TEST_F(CorrectionChartsDrawn, EveryCurveHoldsItsSeriesPoints) {
                   c.named)
             << who;
         EXPECT_EQ(plot->legend->visible(), c.named > 0) << who;
+        w.KV_Settings_SSTab.setTab(c.tab);
+        ui::qt::flushRedraws();
+        plot->replot();
+        EXPECT_GT(plot->axisRect()->outerRect().width(), plot->width() * 3 / 4) << who << ": axes squeezed";
         EXPECT_EQ(plot->yAxis->range(), QCPRange(c.chart.axisY.minimum, c.chart.axisY.maximum)) << who;
         EXPECT_EQ(titleOf(*plot), c.chart.title) << who;
         // The start-up fuel runs on to its 15-second point past its empty third row.

@@ -66,9 +66,8 @@ struct Drawn {
     QSharedPointer<QCPAxisTickerText> labels;
     QCPLayer *liveLayer = nullptr;
     LiveTail *tail = nullptr;
-    // Drawn as X-Y series last (with ticks of its own); the legend under the curves.
+    // Drawn as X-Y series last: ticks and legend of its own.
     bool xy = false;
-    bool legendBelow = false;
     QCPTextElement *title = nullptr;
 };
 
@@ -91,6 +90,10 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     if (d.xy) {
         w.clearPlottables();
         w.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        if (w.legend->layout()) w.legend->layout()->take(w.legend);
+        w.plotLayout()->simplify();
+        w.axisRect()->insetLayout()->addElement(w.legend, Qt::AlignRight | Qt::AlignTop);
+        w.legend->setVisible(true);
         d.xy = false;
     }
     w.clearGraphs();
@@ -167,10 +170,17 @@ void showTitle(const QString &text, QCustomPlot &w, Drawn &d) {
     d.title->setText(text);
 }
 
-// Several named series would hide the curves under a legend inside the axes.
-void legendBelow(QCustomPlot &w) {
+// Under the curves, where several names hide none of them; out of the layout when no
+// series has a name (an empty legend would narrow the axes to its own width).
+void placeLegendXY(QCustomPlot &w, bool named) {
     QCPLayoutGrid &layout = *w.plotLayout();
-    w.axisRect()->insetLayout()->take(w.legend);
+    if (named ? w.legend->layout() == &layout : !w.legend->layout()) return;
+    if (w.legend->layout()) {
+        w.legend->layout()->take(w.legend);
+        layout.simplify();
+    }
+    w.legend->setVisible(named);
+    if (!named) return;
     const int row = layout.rowCount();
     layout.addElement(row, 0, w.legend);
     layout.setRowStretchFactor(row, 0.001);
@@ -181,12 +191,8 @@ void legendBelow(QCustomPlot &w) {
 }
 
 void drawSeriesXY(const Chart &m, QCustomPlot &w, Drawn &d) {
-    if (!d.legendBelow) {
-        legendBelow(w);
-        d.legendBelow = true;
-    }
     d.xy = true;
-    drawXY(m, w);
+    placeLegendXY(w, drawXY(m, w));
     // A later row or column chart starts anew.
     d.any = false;
     w.replot(QCustomPlot::rpQueuedReplot);

@@ -1,12 +1,16 @@
 #include "ui/qt/ChartXY.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace ui::qt {
 namespace {
 
+// Strong colours first: the thin lines of a small chart must stand apart on white.
 QPen penOfSeries(int s) {
-    return QPen(QColor::fromHsv((s * 67) % 360, 220, 190), 2);
+    static const QColor first[] = {{0, 90, 200}, {210, 30, 30}, {0, 140, 0}, {230, 120, 0}, {140, 40, 160}};
+    const QColor c = s <= int(std::size(first)) ? first[s - 1] : QColor::fromHsv((s * 67) % 360, 220, 190);
+    return QPen(c, 2);
 }
 
 } // namespace
@@ -30,7 +34,7 @@ void applyScale(const ChartAxis &scale, QCPAxis &axis) {
     axis.setTicker(ticks);
 }
 
-void drawXY(const Chart &m, QCustomPlot &w) {
+bool drawXY(const Chart &m, QCustomPlot &w) {
     w.clearPlottables();
     const int rows = m.rowCount();
     bool named = false;
@@ -54,7 +58,7 @@ void drawXY(const Chart &m, QCustomPlot &w) {
     w.yAxis->setLabel(m.axisY.title);
     applyScale(m.axisX, *w.xAxis);
     applyScale(m.axisY, *w.yAxis);
-    w.legend->setVisible(named);
+    return named;
 }
 
 } // namespace ui::qt

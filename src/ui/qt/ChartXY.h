@@ -6,8 +6,9 @@
 
 namespace ui::qt {
 
-// Draws every series of `m` anew, with the axes' scales and titles of the model.
-void drawXY(const Chart &m, QCustomPlot &w);
+// Draws every series of `m` anew, with the axes' scales and titles of the model. True
+// when a series has a name for the legend.
+bool drawXY(const Chart &m, QCustomPlot &w);
 // Range and ticks of `axis` from the model's scale; an automatic scale fits the curves.
 void applyScale(const ChartAxis &scale, QCPAxis &axis);
 
