@@ -235,6 +235,7 @@ TEST_F(CorrectionChartsDrawn, EveryCurveHoldsItsSeriesPoints) {
                   c.named)
             << who;
         EXPECT_EQ(plot->legend->visible(), c.named > 0) << who;
+        EXPECT_LE(plot->legend->columnCount(), 2) << who << ": legend wider than the chart";
         w.KV_Settings_SSTab.setTab(c.tab);
         ui::qt::flushRedraws();
         plot->replot();

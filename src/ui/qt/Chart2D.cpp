@@ -185,8 +185,9 @@ void placeLegendXY(QCustomPlot &w, bool named) {
     layout.addElement(row, 0, w.legend);
     layout.setRowStretchFactor(row, 0.001);
     layout.setRowSpacing(0);
-    w.legend->setFillOrder(QCPLegend::foColumnsFirst);
+    // Two names a line, those of the curves already there too.
     w.legend->setWrap(2);
+    w.legend->setFillOrder(QCPLegend::foColumnsFirst, true);
     w.legend->setBorderPen(Qt::NoPen);
 }
 

@@ -36,10 +36,15 @@ void applyScale(const ChartAxis &scale, QCPAxis &axis) {
 
 bool drawXY(const Chart &m, QCustomPlot &w) {
     w.clearPlottables();
+    // Parts of these curves run along an axis (a correction falling to 0 at the foot of
+    // the scale): drawn over the axes, not hidden under them.
+    const QString above = QStringLiteral("curves");
+    if (!w.layer(above)) w.addLayer(above, w.layer(QStringLiteral("axes")), QCustomPlot::limAbove);
     const int rows = m.rowCount();
     bool named = false;
     for (int s = 1; 2 * s <= m.columnCount(); ++s) {
         auto *curve = new QCPCurve(w.xAxis, w.yAxis);
+        curve->setLayer(above);
         curve->setName(m.columnLabel(2 * s - 1));
         curve->setPen(penOfSeries(s));
         // An empty cell is no point: its neighbours are joined past it.
