@@ -60,6 +60,23 @@ TEST_F(FullRefresh, ACallFromInsideReturnsAtOnceAndTheOuterRefreshGoesOn) {
     }
 }
 
+TEST_F(FullRefresh, ABarHandlerItFiresMayAskForARefreshThatDoesNotRun) {
+    main().Update_All();
+    auto &bar = window().scroll.byIndex(7);
+    int fired = 0;
+    bar.onChange = [&, h = bar.onChange] {
+        ++fired;
+        h();
+        main().Update_All();
+    };
+    core().CardBytes[7] = uint8_t(bar.value() + 1);
+    calls.clear();
+    main().Update_All();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(withoutBarHandlers(calls), refreshCalls()) << "one refresh, to its end";
+    EXPECT_FALSE(core().Update_All_running);
+}
+
 TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsRun) {
     const struct {
         QStringList failing;
