@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "link/WriteCommands.h"
+#include "mainwin/MainScroll.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -15,6 +16,8 @@
 #include "ui/Timer.h"
 
 namespace core {
+
+class ErrorScope;
 
 class BoostProgMain : public ui::Form {
 public:
@@ -130,7 +133,37 @@ public:
     void Update_3D_Maps();
     void Update_PWM_Maps();
 
+    // The full refresh's steps that other views own; until they are built they only
+    // report their call to `entryHook`, in the refresh's order.
+    void Update_ADG_checks();
+    void Update_Ig2nd_table();
+    void Update_Fuel_size_and_load();
+    void Update_Fuel_comp_lists();
+    void Update_Fuel_comp_tables();
+    void Update_Lambda_table();
+    void Update_Fuel_3D_map();
+    void Update_Ign_size_and_load();
+    void Update_Ign_comp_lists();
+    void Update_Ign_3D_map();
+    void Update_PWM2_fuel_corr();
+    void Update_PWM_controls();
+    void Update_Option_buttons();
+    void Update_Digital_and_engine();
+    void Update_Crank_view();
+    void Update_3D_map_window();
+    // The refresh's own step: the setting bars of both windows and the fuel-consumption
+    // counters; failures go to the refresh's error line.
+    void Update_Setting_Scrolls(ErrorScope &es);
+    void Show_Fuel_Consumption(ErrorScope &es, bool withTime);
+
+    // The compensation bars: store a moved bar, show its text, redraw both charts.
+    void scroll_Change(int index);
+    void Update_2nd_PWM_Chart();
+    void Update_3rd_IG_Chart();
+
 private:
+    // `part`: 0 caption, 1 bar, 2 value text, 3 unit of compensation bar `i` (byte 92 + i).
+    void placeCompensation(ui::Row &r, size_t i, int part);
     // Joins a control to the set that Handle_button_enable switches, in table order.
     std::function<void(ui::Control &)> switchedByTransfers() {
         return [this](ui::Control &c) { transferButtons_.push_back(&c); };
@@ -341,6 +374,20 @@ public:
     UI_ARRAY(ui::Chart, 5, PwmMapChart,
              .inEach({{&SSTab_PWM, 1}, {&SSTab_PWM, 0}, {&SSTab_PWM, 2}, {&SSTab_PWM, 3}, {&SSTab_PWM, 4}})
                  .at(3480, 1080, 5575, 7570));
+
+    // The PWM1 compensation (bytes 92..95, beside its chart) and the second ignition
+    // compensation (bytes 96..99, above its chart): a low and a high load level and the
+    // compensation at each. Every array's index is the image byte.
+    UI_CONTROL(ui::Frame, PWM1_2nd_frame,
+               .in(SSTab_PWM, 1).at(120, 1080, 3240, 2400).caption("PWM1 compensation"));
+    UI_CONTROL(ui::Frame, IG_3rd_MAP_frame,
+               .in(SSTab_Ignition, 2).at(500, 480, 8555, 1380).caption("2nd igintion compensation"));
+    UI_ARRAY(ui::Label, 8, scroll_label, .each([this](ui::Row &r, size_t i) { placeCompensation(r, i, 0); }));
+    UI_ARRAY(MainScroll, 8, scroll, .each([this](ui::Row &r, size_t i) { placeCompensation(r, i, 1); }));
+    UI_ARRAY(ui::TextBox, 8, scroll_text,
+             .each([this](ui::Row &r, size_t i) { placeCompensation(r, i, 2); }));
+    UI_ARRAY(ui::Label, 8, scroll_unit_label,
+             .each([this](ui::Row &r, size_t i) { placeCompensation(r, i, 3); }));
 
     // Table tools of the 3-D maps: "+" and "-" (0), and the live-adjust buttons (1..4).
     UI_ARRAY(ui::CommandButton, 5, plus_3D,

@@ -12,8 +12,53 @@ void report(BoostProgMain &w, const char *operation) {
 }
 } // namespace
 
-void BoostProgMain::Update_All() {
-    report(*this, "Update_All");
+void BoostProgMain::Update_ADG_checks() {
+    report(*this, "Update_ADG_checks");
+}
+void BoostProgMain::Update_Ig2nd_table() {
+    report(*this, "Update_Ig2nd_table");
+}
+void BoostProgMain::Update_Fuel_size_and_load() {
+    report(*this, "Update_Fuel_size_and_load");
+}
+void BoostProgMain::Update_Fuel_comp_lists() {
+    report(*this, "Update_Fuel_comp_lists");
+}
+void BoostProgMain::Update_Fuel_comp_tables() {
+    report(*this, "Update_Fuel_comp_tables");
+}
+void BoostProgMain::Update_Lambda_table() {
+    report(*this, "Update_Lambda_table");
+}
+void BoostProgMain::Update_Fuel_3D_map() {
+    report(*this, "Update_Fuel_3D_map");
+}
+void BoostProgMain::Update_Ign_size_and_load() {
+    report(*this, "Update_Ign_size_and_load");
+}
+void BoostProgMain::Update_Ign_comp_lists() {
+    report(*this, "Update_Ign_comp_lists");
+}
+void BoostProgMain::Update_Ign_3D_map() {
+    report(*this, "Update_Ign_3D_map");
+}
+void BoostProgMain::Update_PWM2_fuel_corr() {
+    report(*this, "Update_PWM2_fuel_corr");
+}
+void BoostProgMain::Update_PWM_controls() {
+    report(*this, "Update_PWM_controls");
+}
+void BoostProgMain::Update_Option_buttons() {
+    report(*this, "Update_Option_buttons");
+}
+void BoostProgMain::Update_Digital_and_engine() {
+    report(*this, "Update_Digital_and_engine");
+}
+void BoostProgMain::Update_Crank_view() {
+    report(*this, "Update_Crank_view");
+}
+void BoostProgMain::Update_3D_map_window() {
+    report(*this, "Update_3D_map_window");
 }
 void BoostProgMain::Show_Right_Tabs() {
     report(*this, "Show_Right_Tabs");

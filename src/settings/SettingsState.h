@@ -18,6 +18,10 @@ struct SettingsState {
     int16_t Slot_Lambda_minload = 0;
     int16_t Slot_Antilag_temp = 0;             // 0: no sensor
     std::array<int16_t, 5> Slot_Digital_out{}; // entries 1..4
+    // Loads of the PWM 1 compensation and the PWM 1..4 maps, and of the second
+    // ignition compensation: slots, 99 for RPM.
+    std::array<int16_t, 5> Slot_PWM_load{};
+    int16_t Slot_Ign_comp2 = 0;
     // Degrees of crankshaft per crank-wheel tooth of the configuration in force.
     double Crank_tooth_angle = 0;
     // Load covered by one load step after the last load-resolution change.

@@ -217,11 +217,12 @@ public:
                    .at(120, 2580, 10920, 1890)
                    .caption("Antispinn settings")
                    .hidden());
-    UI_CONTROL(ui::Frame, Fuel_consumption_frame,
-               .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 4530, 10860, 870).caption("Fuel consumption"));
+    UI_CONTROL(
+        ui::Frame, Fuel_consumption_frame,
+        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 4530, 10860, 1170).caption("Fuel consumption"));
     UI_CONTROL(
         ui::Frame, Acceleration_IG_frame,
-        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 5460, 10860, 1200).caption("Acceleration ignition"));
+        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 5760, 10860, 1200).caption("Acceleration ignition"));
     // Tab 15.
     UI_ARRAY(ui::Frame, 4, Digital_out_frame,
              .in(KV_Settings_SSTab, 15)
@@ -243,6 +244,9 @@ public:
              .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Unit); }));
     UI_ARRAY(ui::ScrollBar, 2, scroll_16b,
              .each([this](ui::Row &r, size_t i) { placeSetting(r, kScrollSettings + i, Part::Bar); }));
+    // The box's distance, fuel and engine-on counters, as the full refresh writes them.
+    UI_ARRAY(ui::Label, 3, FuelConsump_label,
+             .in(Fuel_consumption_frame).across(120, 840, 3480, 225, 120).captions({"mm", "ml", "min"}));
 
     // Development mode (0 off, -1 on), for the window's whole life.
     int Development_mode = 0;

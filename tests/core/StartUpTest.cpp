@@ -145,7 +145,11 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(prefs().caption(), "PC settings");
 
     // The neighbours' steps in their order.
-    EXPECT_EQ(calls, testing_support::buildCalls() + QStringList({"Show_Right_Tabs", "Update_All"}));
+    EXPECT_EQ(testing_support::withoutBarHandlers(calls), testing_support::buildCalls() +
+                                                              QStringList({"Show_Right_Tabs"}) +
+                                                              testing_support::refreshCalls());
+    // The refresh showed the image's defaults on the setting bars.
+    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), core.CardBytes[7]);
     // Nothing stored: the window keeps its designed state.
     EXPECT_EQ(w.windowState(), ui::WindowState::Maximized);
     // The map views were built on the defaults: lists filled, lengths set, nothing chosen.
@@ -417,9 +421,13 @@ TEST_F(StartUp, TheStartUpQuestionIsOfferedAtTheFirstActivationOnly) {
 
 TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
     BoostProgMain &w = ui::form<BoostProgMain>();
-    w.entryHook = [this](const QString &op) {
+    int rightTabs = 0;
+    w.entryHook = [&](const QString &op) {
         calls << op;
-        if (op == "Init_3D_Maps" || op == "Update_All") core::fail(op == "Init_3D_Maps" ? "first" : "second");
+        if (op == "Init_3D_Maps") core::fail("first");
+        if (op == "Update_Crank_view") core::fail("second");
+        // The first comes from the build's re-layout, the second is the start-up's own.
+        if (op == "Show_Right_Tabs" && ++rightTabs == 2) core::fail("third");
     };
     writeProgramFile("RX30.ini", "Main_Window_Size=0\t9000\t7000\t300\t400\t;\r\n");
     w.Form_Load();
@@ -429,11 +437,13 @@ TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
     EXPECT_EQ(w.left(), 300);
     EXPECT_FALSE(app().core.Starting_up);
     const QStringList lines = debugLines();
-    ASSERT_EQ(lines.size(), 3);
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(lines[0].startsWith("Kestrin started: "));
-    // The build reports its own failure and goes on; the start-up reports its last one.
+    // The build and the refresh report their own failures and go on; the start-up
+    // reports its last one.
     EXPECT_EQ(lines[1], "Error in Init tabsfirst");
-    EXPECT_EQ(lines[2], "Error in BostProgMain Form Loadsecond");
+    EXPECT_EQ(lines[2], "Error in Update Allsecond");
+    EXPECT_EQ(lines[3], "Error in BostProgMain Form Loadthird");
 }
 
 TEST_F(StartUp, AnUnwritableProgramFolderStartsWithoutALog) {

@@ -2,10 +2,11 @@
 // The main window's transfers against the box simulator: the chosen port is the
 // simulator's, the clock's time of day is fixed, and the calls of operations built
 // elsewhere (redraws, port scan, log-setup views, online start) are recorded in order.
-#include "mainwin/BoostProgMain.h"
 #include "link/TimeText.h"
 #include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
 #include "support/LinkFixture.h"
+#include "support/MapLayoutCalls.h"
 
 namespace testing_support {
 
@@ -18,7 +19,9 @@ protected:
         app().debugLog.open(programFile("Debug_file.log"));
         fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
         w.entryHook = [this](const QString &op) {
-            calls << op;
+            // The setting bars' handlers that a refresh sets off report too, as many as
+            // bars moved: left out here.
+            if (op != "Update_Digital_chart") calls << op;
             if (onEntry) onEntry(op);
         };
         log.entryHook = [this](const QString &op) { calls << op; };

@@ -45,7 +45,7 @@ protected:
         });
     }
     const QStringList redraw =
-        QStringList{"Update_All"} + testing_support::relayoutCalls() + QStringList{"Update_All"};
+        testing_support::refreshCalls() + testing_support::relayoutCalls() + testing_support::refreshCalls();
 };
 
 TEST_F(ErrorCounters, ReadsMasterAndSlave) {
@@ -200,15 +200,15 @@ TEST_F(ErrorCounters, ReadOnAPortThatWillNotOpenScansThePorts) {
     EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
 }
 
-// A failing refresh takes the error exit; the re-layout between the two refreshes
-// reports its own failure and lets the read finish.
-TEST_F(ErrorCounters, AFailingRedrawTakesTheRefreshErrorExit) {
+// The second refresh and the re-layout between the two refreshes report their own
+// failures and let the read finish.
+TEST_F(ErrorCounters, AFailingRedrawIsReportedAndTheReadFinishes) {
     const struct {
         const char *failing;
         QString status;
         QStringList errorLines;
     } cases[] = {
-        {"Update_All", "< Error in updateing >", {}},
+        {"Update_Crank_view", "EERead finished " + time(), {"Error in Update AllInvalid property value"}},
         {"Update_3D_Maps", "EERead finished " + time(), {"Error in Update tabsInvalid property value"}},
     };
     for (const auto &c : cases) {
@@ -216,8 +216,9 @@ TEST_F(ErrorCounters, AFailingRedrawTakesTheRefreshErrorExit) {
         const qsizetype linesBefore = debugLines().size();
         int refreshes = 0;
         onEntry = [&](const QString &op) {
-            // The second refresh fails, after the re-layout.
-            if (op == "Update_All" && ++refreshes < 2) return;
+            // Only in the second refresh, after the re-layout.
+            if (op == "Update_ADG_checks") ++refreshes;
+            if (op == "Update_Crank_view" && refreshes < 2) return;
             if (op == c.failing) core::fail("Invalid property value");
         };
         calls.clear();

@@ -7,6 +7,7 @@
 #include "boxsim/Box.h"
 #include "core/Failure.h"
 #include "link/ImageBlock.h"
+#include "settings/KV_settings.h"
 #include "support/MapLayoutCalls.h"
 
 namespace {
@@ -41,6 +42,7 @@ protected:
         sim->with([](boxsim::Box &b) {
             for (size_t i = 0; i < b.image.size(); ++i)
                 b.image[i] = uint8_t(i % 64 == 3 ? '@' : (i * 13 + 5) & 0xFF);
+            b.image[36] = 9; // within the crank-fuel bar's 0..15
         });
         for (size_t i = 0; i < 2048; ++i)
             app().core.CardBytes[i] = uint8_t(i & 0x0F);
@@ -64,7 +66,7 @@ protected:
         EXPECT_TRUE(log.cmd_ONLINE.enabled());
     }
     const QStringList redraw =
-        QStringList{"Update_All"} + testing_support::relayoutCalls() + QStringList{"Update_All"};
+        testing_support::refreshCalls() + testing_support::relayoutCalls() + testing_support::refreshCalls();
     std::array<uint8_t, 2048> before{};
     std::array<uint8_t, 2048> marksBefore{};
 };
@@ -106,6 +108,8 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
         EXPECT_EQ(w.caption(), "RX30 - Settings loaded from Volvo");
         EXPECT_FALSE(link().Box_read_error);
         EXPECT_EQ(calls, redraw);
+        EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), box[7])
+            << "the refresh shows the new image";
         EXPECT_FALSE(port().portOpen()) << "a port closed before is closed again";
         expectIdle();
     }
@@ -274,14 +278,17 @@ TEST_F(ImageRead, NothingWhileTheConnectionCheckTalks) {
     EXPECT_TRUE(calls.isEmpty());
 }
 
-TEST_F(ImageRead, FailingRedrawTakesTheErrorExit) {
+// The refresh reports its own failures and never fails its caller: the read finishes.
+TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
     openPort();
     onEntry = [](const QString &op) {
-        if (op == "Update_All") core::fail("Invalid property value");
+        if (op == "Update_Ign_3D_map") core::fail("Invalid property value");
     };
     w.Read_bin_command_cmd.click();
-    EXPECT_EQ(w.rs232_text.text(), "< Card byte error >");
-    EXPECT_TRUE(link().Box_read_error);
+    EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+    EXPECT_FALSE(link().Box_read_error);
+    EXPECT_EQ(calls, redraw) << "the later steps still ran";
+    EXPECT_EQ(debugLines().filter("Error in"), QStringList(2, "Error in Update AllInvalid property value"));
     EXPECT_TRUE(port().portOpen());
     expectIdle();
 }
@@ -315,7 +322,7 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
     });
     std::vector<int> markedAtRedraw;
     onEntry = [&](const QString &op) {
-        if (op != "Update_All" || !markedAtRedraw.empty()) return;
+        if (op != "Update_ADG_checks" || !markedAtRedraw.empty()) return;
         EXPECT_TRUE(w.Read_verify_mode);
         for (int i = 0; i < 2048; ++i)
             if (app().core.CardByte_marks[size_t(i)] == 255) markedAtRedraw.push_back(i);

@@ -18,10 +18,14 @@ protected:
         app().core.COM_port = kSimCom;
         for (int i = 0; i < core::kImageSize; ++i)
             app().core.CardBytes[size_t(i)] = uint8_t(i * 5 + 3);
+        // Values the setting bars hold as they are: the refresh would cut a 16-bit pair
+        // above 32767 in the image.
+        for (auto [i, v] : {std::pair{21, 40}, {36, 9}, {81, 0x12}, {83, 0x34}})
+            app().core.CardBytes[size_t(i)] = uint8_t(v);
         sim->with([&](Box &b) { b.image = app().core.CardBytes; });
         main().entryHook = [this](const QString &op) {
             calls << op;
-            if (op == "Update_All") {
+            if (op == "Update_ADG_checks") {
                 marksDuringRefresh.push_back(app().core.CardByte_marks);
                 verifyModeDuringRefresh = main().Read_verify_mode;
             }
@@ -61,8 +65,9 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
         for (int i = 0; i < 1024; ++i)
             ASSERT_EQ(marks[size_t(i)], i == 300 ? 255 : 0) << i;
     EXPECT_TRUE(verifyModeDuringRefresh) << "the views know they show a verify";
-    EXPECT_EQ(calls, QStringList({"KV_Verify_frm.Hide", "Update_All"}) + testing_support::relayoutCalls() +
-                         QStringList("Update_All"));
+    EXPECT_EQ(testing_support::withoutBarHandlers(calls),
+              QStringList("KV_Verify_frm.Hide") + testing_support::refreshCalls() +
+                  testing_support::relayoutCalls() + testing_support::refreshCalls());
     EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";
     EXPECT_FALSE(main().Read_verify_mode);
     EXPECT_FALSE(app().link.Box_read_busy);

@@ -95,12 +95,14 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     EXPECT_EQ(w.Debug_txt.text(),
               "Read log mem started " + time() + "\r\nRead log mem finished " + time() + "\r\n");
     EXPECT_TRUE(developerText().startsWith("READ_BINY\r\nAFR_Std\t"));
-    ASSERT_EQ(calls.size(), 14 + testing_support::relayoutCalls().size());
+    ASSERT_EQ(calls.size(),
+              12 + 2 * testing_support::refreshCalls().size() + testing_support::relayoutCalls().size());
     EXPECT_EQ(calls[0], "KV_Log_Setup.Log_Sensor_combo(1)=1");
     EXPECT_EQ(calls[9], "KV_Log_Setup.Log_Sensor_combo(42)=5");
-    EXPECT_EQ(calls.mid(10), (QStringList{"KV_Log_Setup.Show_Log_Row_Def",
-                                          "KV_Log_Setup.Show_Log_Settings_tab", "Update_All"} +
-                              testing_support::relayoutCalls() + QStringList{"Update_All"}));
+    EXPECT_EQ(calls.mid(10),
+              (QStringList{"KV_Log_Setup.Show_Log_Row_Def", "KV_Log_Setup.Show_Log_Settings_tab"} +
+               testing_support::refreshCalls() + testing_support::relayoutCalls() +
+               testing_support::refreshCalls()));
     EXPECT_EQ(setupCalls, (QStringList{"Show_Log_Row_Def", "Show_Log_Settings_tab"}));
     EXPECT_FALSE(link().Box_read_error);
     EXPECT_FALSE(port().portOpen());
@@ -164,11 +166,10 @@ TEST_F(LogMemoryRead, TheDebugModeShowsWhyAReplyWasRefused) {
     }
 }
 
-TEST_F(LogMemoryRead, AFailingViewOrRedrawTakesTheErrorExit) {
-    for (const char *failing : {"KV_Log_Setup.Show_Log_Row_Def", "Update_All"}) {
-        SCOPED_TRACE(failing);
-        onEntry = [failing](const QString &op) {
-            if (op == failing) core::fail("Invalid property value");
+TEST_F(LogMemoryRead, AFailingViewTakesTheErrorExit) {
+    {
+        onEntry = [](const QString &op) {
+            if (op == "KV_Log_Setup.Show_Log_Row_Def") core::fail("Invalid property value");
         };
         w.Read_Logmem_bin_command_cmd.click();
         EXPECT_EQ(w.rs232_text.text(), "< Error in updating >");
@@ -181,16 +182,28 @@ TEST_F(LogMemoryRead, AFailingViewOrRedrawTakesTheErrorExit) {
     }
 }
 
-// The re-layout reports its own failure and goes on: the read still finishes.
-TEST_F(LogMemoryRead, AFailingRelayoutStepLeavesTheReadFinished) {
-    onEntry = [](const QString &op) {
-        if (op == "Update_PWM_Maps") core::fail("Invalid property value");
+// The re-layout and the refresh report their own failures and go on: the read still
+// finishes.
+TEST_F(LogMemoryRead, AFailingRelayoutOrRefreshStepLeavesTheReadFinished) {
+    const struct {
+        const char *failing;
+        QStringList errorLines;
+    } cases[] = {
+        {"Update_PWM_Maps", {"Error in Update tabsInvalid property value"}},
+        {"Update_Option_buttons", QStringList(2, "Error in Update AllInvalid property value")},
     };
-    w.Read_Logmem_bin_command_cmd.click();
-    EXPECT_EQ(w.rs232_text.text(), "< Read log mem finished >");
-    EXPECT_FALSE(app().log.Changed_LogMem_Sensors);
-    EXPECT_EQ(debugLines().filter("Error in"), QStringList{"Error in Update tabsInvalid property value"});
-    expectIdle();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.failing);
+        const qsizetype linesBefore = debugLines().size();
+        onEntry = [&c](const QString &op) {
+            if (op == c.failing) core::fail("Invalid property value");
+        };
+        w.Read_Logmem_bin_command_cmd.click();
+        EXPECT_EQ(w.rs232_text.text(), "< Read log mem finished >");
+        EXPECT_FALSE(app().log.Changed_LogMem_Sensors);
+        EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"), c.errorLines);
+        expectIdle();
+    }
 }
 
 TEST_F(LogMemoryRead, AnOpenPortStaysOpen) {

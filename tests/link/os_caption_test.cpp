@@ -1,10 +1,12 @@
 // The operating-system caption and the hidden Ctrl+R / Ctrl+T commands.
 #include <gtest/gtest.h>
 
+#include "link/OsCaption.h"
 #include "mainwin/BoostProgMain.h"
 #include "prefs/KV_prefs.h"
-#include "link/OsCaption.h"
+#include "settings/KV_settings.h"
 #include "support/AppFixture.h"
+#include "support/MapLayoutCalls.h"
 #include "ui/Shortcuts.h"
 
 namespace {
@@ -96,7 +98,10 @@ TEST_F(MainCommands, CtrlTChoosesTheKalderReaderAndStoresItAtOnce) {
     EXPECT_FALSE(prefs.interface_option_a.value());
     EXPECT_EQ(prefs.Card_interface, "KalderII_Reader");
     EXPECT_EQ(iniLines(), QStringList({"Default_Interface=KalderII_Reader"}));
-    EXPECT_EQ(calls, QStringList({"Update_All", "Show_Right_Tabs"}));
+    EXPECT_EQ(testing_support::withoutBarHandlers(calls),
+              testing_support::refreshCalls() + QStringList{"Show_Right_Tabs"});
+    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), app().core.CardBytes[7])
+        << "the refresh shows the image";
 
     // Again with the Kalder reader chosen: it stays.
     EXPECT_TRUE(ui::fireShortcut(main, QKeySequence("Ctrl+T")));

@@ -3,10 +3,12 @@
 
 #include <functional>
 
+#include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
 #include "prefs/KV_prefs.h"
-#include "link/PortControl.h"
+#include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
+#include "support/MapLayoutCalls.h"
 
 namespace {
 
@@ -333,7 +335,9 @@ TEST_F(PcSettings, OkStoresTheChosenPortAndCardWriter) {
     EXPECT_EQ(iniLines(), QStringList({"comport1=7", "Default_Interface="}))
         << "no entry chosen: the old port";
     EXPECT_FALSE(prefs.shown());
-    EXPECT_EQ(calls, QStringList({"Update_All"}));
+    EXPECT_EQ(testing_support::withoutBarHandlers(calls), testing_support::refreshCalls());
+    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), app().core.CardBytes[7])
+        << "the refresh shows the image";
 
     prefs.Combo1.setListIndex(2);
     prefs.interface_option_c.setValue(true);

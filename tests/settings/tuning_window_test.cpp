@@ -2,6 +2,7 @@
 #include "settings/SettingsFixture.h"
 #include "settings/SettingsState.h"
 #include "support/FakePlatform.h"
+#include "support/MapLayoutCalls.h"
 
 namespace {
 
@@ -19,9 +20,11 @@ TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
 
     w.OK_Click();
     // The re-layout's own steps first, then the full refresh.
-    ASSERT_GT(calls.size(), 1);
-    EXPECT_EQ(calls.last(), "Update_All");
-    EXPECT_EQ(callsOf("Update_All"), 1);
+    const QStringList refresh = testing_support::refreshCalls();
+    ASSERT_GT(calls.size(), refresh.size());
+    EXPECT_EQ(testing_support::withoutBarHandlers(calls).mid(calls.indexOf(refresh.first())), refresh);
+    EXPECT_EQ(callsOf(refresh.first()), 1);
+    EXPECT_LT(calls.indexOf("Show_Right_Tabs"), calls.indexOf(refresh.first()));
     EXPECT_FALSE(w.shown());
     EXPECT_TRUE(main.shown());
 

@@ -59,6 +59,10 @@ void applyCommon(const Control &model, QWidget &widget) {
     widget.setGeometry(twipsToPixels(model.left()), twipsToPixels(model.top()),
                        std::max(1, twipsToPixels(model.width())), std::max(1, twipsToPixels(model.height())));
     widget.setEnabled(model.enabled());
+    // Lines end in CR LF in the model, LF on the screen. Qt announces every set, even
+    // of the same text: only a change is passed on.
+    const QString tip = QString(model.toolTip()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (widget.toolTip() != tip) widget.setToolTip(tip);
     if (model.backColor().isValid() || model.foreColor().isValid()) {
         QPalette p = widget.palette();
         if (model.backColor().isValid()) {

@@ -50,7 +50,7 @@ private:
     std::map<const Control *, std::function<QWidget *(int)>> pages_;
 };
 
-// Position, size, visibility, enabling and colours from the model (twips to pixels).
+// Position, size, visibility, enabling, tool tip and colours from the model (twips to pixels).
 void applyCommon(const Control &model, QWidget &widget);
 
 } // namespace ui::qt

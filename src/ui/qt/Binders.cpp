@@ -380,7 +380,11 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
         });
     });
     set.follow(c, w, [&m, w] {
-        if (!m.redraw()) return;
+        // Redraw off holds back the cells only.
+        if (!m.redraw()) {
+            applyCommon(m, *w);
+            return;
+        }
         const QSignalBlocker b(w);
         w->setRowCount(m.rows());
         w->setColumnCount(m.cols());

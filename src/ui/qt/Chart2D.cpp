@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "ui/qt/ChartXY.h"
 #include "ui/qt/CustomPlot.h"
 
 namespace ui::qt {
@@ -65,6 +66,9 @@ struct Drawn {
     QSharedPointer<QCPAxisTickerText> labels;
     QCPLayer *liveLayer = nullptr;
     LiveTail *tail = nullptr;
+    // Drawn as X-Y series last: ticks and legend of its own.
+    bool xy = false;
+    QCPTextElement *title = nullptr;
 };
 
 bool hasRowLabels(const Chart &m, int rows) {
@@ -83,6 +87,15 @@ QPen penOf(int col, int rows, const QCustomPlot &w) {
 
 void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     const int rows = m.rowCount(), cols = m.columnCount();
+    if (d.xy) {
+        w.clearPlottables();
+        w.yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        if (w.legend->layout()) w.legend->layout()->take(w.legend);
+        w.plotLayout()->simplify();
+        w.axisRect()->insetLayout()->addElement(w.legend, Qt::AlignRight | Qt::AlignTop);
+        w.legend->setVisible(true);
+        d.xy = false;
+    }
     w.clearGraphs();
     for (int col = 1; col <= cols; ++col) {
         QCPGraph *g = w.addGraph();
@@ -145,6 +158,47 @@ bool drawAppended(Chart &m, QCustomPlot &w, Drawn &d) {
     return whole;
 }
 
+void showTitle(const QString &text, QCustomPlot &w, Drawn &d) {
+    if (!d.title) {
+        if (text.isEmpty()) return;
+        w.plotLayout()->insertRow(0);
+        QFont bold = w.font();
+        bold.setBold(true);
+        d.title = new QCPTextElement(&w, text, bold);
+        w.plotLayout()->addElement(0, 0, d.title);
+    }
+    d.title->setText(text);
+}
+
+// Under the curves, where several names hide none of them; out of the layout when no
+// series has a name (an empty legend would narrow the axes to its own width).
+void placeLegendXY(QCustomPlot &w, bool named) {
+    QCPLayoutGrid &layout = *w.plotLayout();
+    if (named ? w.legend->layout() == &layout : !w.legend->layout()) return;
+    if (w.legend->layout()) {
+        w.legend->layout()->take(w.legend);
+        layout.simplify();
+    }
+    w.legend->setVisible(named);
+    if (!named) return;
+    const int row = layout.rowCount();
+    layout.addElement(row, 0, w.legend);
+    layout.setRowStretchFactor(row, 0.001);
+    layout.setRowSpacing(0);
+    // Two names a line, those of the curves already there too.
+    w.legend->setWrap(2);
+    w.legend->setFillOrder(QCPLegend::foColumnsFirst, true);
+    w.legend->setBorderPen(Qt::NoPen);
+}
+
+void drawSeriesXY(const Chart &m, QCustomPlot &w, Drawn &d) {
+    d.xy = true;
+    placeLegendXY(w, drawXY(m, w));
+    // A later row or column chart starts anew.
+    d.any = false;
+    w.replot(QCustomPlot::rpQueuedReplot);
+}
+
 } // namespace
 
 QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
@@ -157,8 +211,17 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     drawn->tail = new LiveTail(*w, *drawn->liveLayer);
     QObject::connect(w, &QCustomPlot::beforeReplot, w, [tail = drawn->tail] { tail->clear(); });
     set.follow(m, w, [&m, w, drawn] {
-        if (!m.repaint()) return;
+        if (!m.repaint()) {
+            applyCommon(m, *w);
+            return;
+        }
         Drawn &d = *drawn;
+        showTitle(m.title, *w, d);
+        if (m.kind == Chart::Kind::LineXY) {
+            drawSeriesXY(m, *w, d);
+            applyCommon(m, *w);
+            return;
+        }
         const bool onlyAppended = d.any && d.revision == m.revision() && d.cols == m.columnCount() &&
                                   w->graphCount() == d.cols && m.rowCount() >= d.rows;
         const bool whole = onlyAppended ? drawAppended(m, *w, d) : (drawAll(m, *w, d), true);

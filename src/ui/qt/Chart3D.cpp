@@ -30,7 +30,10 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
     graph->addSeries(series);
     QWidget *w = QWidget::createWindowContainer(graph, parent);
     set.follow(m, w, [&m, w, graph, series] {
-        if (!m.repaint()) return;
+        if (!m.repaint()) {
+            applyCommon(m, *w);
+            return;
+        }
         auto *rows = new QSurfaceDataArray;
         for (int r = 1; r <= m.rowCount(); ++r) {
             auto *row = new QSurfaceDataRow(m.columnCount());

@@ -1,0 +1,73 @@
+// The full refresh on a stand-alone image with the largest 3-D maps and every control
+// of the tuning-settings window built: once with an image the views already show, once
+// with one that moves every setting bar (each bar's handler then runs).
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "BenchPlatform.h"
+#include "app/App.h"
+#include "core/Context.h"
+#include "image/ByteDefinitions.h"
+#include "image/CardImage.h"
+#include "mainwin/BoostProgMain.h"
+#include "settings/KV_settings.h"
+#include "ui/Env.h"
+
+namespace {
+
+// Fuel 19 x 18 and ignition 18 x 11: the first entries of both size lists.
+void useLargestMaps(std::array<uint8_t, core::kImageSize> &image) {
+    image[175] = 0;
+    image[256] = 19;
+    image[256 + 19 + 1] = 18;
+    image[653] = 18;
+    image[653 + 18 + 1] = 11;
+}
+
+struct RefreshBench {
+    explicit RefreshBench(const QString &folder) {
+        app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
+        core::Init_Cardbyte();
+        core::Set_StandAlone_ScrollFactors();
+        useLargestMaps(core::state().CardBytes);
+        main = &ui::form<core::BoostProgMain>();
+        main->Init_Tabs();
+        ui::form<settings::KV_settings>();
+        main->Update_All();
+    }
+    ~RefreshBench() { app::App::uninstall(); }
+    core::BoostProgMain *main = nullptr;
+};
+
+void BM_RefreshShownImage(benchmark::State &state) {
+    QTemporaryDir dir;
+    RefreshBench b(dir.path());
+    for (auto _ : state)
+        b.main->Update_All();
+}
+BENCHMARK(BM_RefreshShownImage)->Unit(benchmark::kMillisecond);
+
+void BM_RefreshImageMovingEveryBar(benchmark::State &state) {
+    QTemporaryDir dir;
+    RefreshBench b(dir.path());
+    auto &bytes = core::state().CardBytes;
+    const auto first = bytes;
+    auto second = first;
+    // Every setting byte one step away, inside the narrowest bars' ranges.
+    for (size_t i = 0; i < second.size(); ++i)
+        second[i] = uint8_t(second[i] == 0 ? 1 : second[i] - 1);
+    useLargestMaps(second);
+    bool flip = false;
+    for (auto _ : state) {
+        bytes = (flip = !flip) ? second : first;
+        b.main->Update_All();
+    }
+}
+BENCHMARK(BM_RefreshImageMovingEveryBar)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return bench::runWindowBenchmarks(argc, argv);
+}

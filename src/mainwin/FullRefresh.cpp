@@ -1,0 +1,64 @@
+// The full refresh: every view brought in line with the settings image, in a fixed
+// order. It refuses to run inside itself, keeps the undo list still for its handlers,
+// and reports failures at two points instead of to its caller.
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "mainwin/BoostProgMain.h"
+
+namespace core {
+namespace {
+
+// Both flags end clear on every way out, whatever they were before.
+class RefreshFlags {
+public:
+    explicit RefreshFlags(CoreState &core) : core_(core) {
+        core_.Update_All_running = true;
+        core_.Undo_suppress = true;
+    }
+    ~RefreshFlags() {
+        core_.Undo_suppress = false;
+        core_.Update_All_running = false;
+    }
+    RefreshFlags(const RefreshFlags &) = delete;
+    RefreshFlags &operator=(const RefreshFlags &) = delete;
+
+private:
+    CoreState &core_;
+};
+
+} // namespace
+
+void BoostProgMain::Update_All() {
+    CoreState &core = core::state();
+    // Handlers fired below, repair messages and callers' own nesting land here.
+    if (core.Update_All_running) return;
+    ErrorScope es(QStringLiteral("Update All"));
+    {
+        RefreshFlags flags(core);
+        es.step([&] { Update_ADG_checks(); });
+        es.step([&] { Update_Ig2nd_table(); });
+        // Each size list before its map's count bytes and grids, each load list
+        // before its map's load axis.
+        es.step([&] { Update_Fuel_size_and_load(); });
+        es.step([&] { Update_Fuel_comp_lists(); });
+        es.step([&] { Update_Fuel_comp_tables(); });
+        es.step([&] { Update_Lambda_table(); });
+        es.step([&] { Update_Fuel_3D_map(); });
+        es.step([&] { Update_Ign_size_and_load(); });
+        es.step([&] { Update_Ign_comp_lists(); });
+        es.step([&] { Update_Ign_3D_map(); });
+        es.step([&] { Update_PWM2_fuel_corr(); });
+        es.step([&] { Update_PWM_controls(); });
+        Update_Setting_Scrolls(es);
+        es.step([&] { Update_Option_buttons(); });
+        es.step([&] { Update_Digital_and_engine(); });
+        core.Undo_suppress = false;
+        es.step([&] { Update_Crank_view(); });
+        es.finish();
+        Show_Fuel_Consumption(es, false);
+        es.step([&] { Update_3D_map_window(); });
+    }
+    es.finish();
+}
+
+} // namespace core

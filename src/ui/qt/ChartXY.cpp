@@ -1,0 +1,69 @@
+#include "ui/qt/ChartXY.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace ui::qt {
+namespace {
+
+// Strong colours first: the thin lines of a small chart must stand apart on white.
+QPen penOfSeries(int s) {
+    static const QColor first[] = {{0, 90, 200}, {210, 30, 30}, {0, 140, 0}, {230, 120, 0}, {140, 40, 160}};
+    const QColor c = s <= int(std::size(first)) ? first[s - 1] : QColor::fromHsv((s * 67) % 360, 220, 190);
+    return QPen(c, 2);
+}
+
+} // namespace
+
+void applyScale(const ChartAxis &scale, QCPAxis &axis) {
+    if (scale.autoScale || !(scale.maximum > scale.minimum)) {
+        axis.setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        axis.rescale();
+        return;
+    }
+    axis.setRange(scale.minimum, scale.maximum);
+    if (scale.divisions <= 0) {
+        axis.setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        return;
+    }
+    // Exactly the model's divisions, from its minimum, even where the steps are uneven numbers.
+    QSharedPointer<QCPAxisTickerFixed> ticks(new QCPAxisTickerFixed);
+    ticks->setTickStep((scale.maximum - scale.minimum) / scale.divisions);
+    ticks->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+    ticks->setTickOrigin(scale.minimum);
+    axis.setTicker(ticks);
+}
+
+bool drawXY(const Chart &m, QCustomPlot &w) {
+    w.clearPlottables();
+    // Parts of these curves run along an axis (a correction falling to 0 at the foot of
+    // the scale): drawn over the axes, not hidden under them.
+    const QString above = QStringLiteral("curves");
+    if (!w.layer(above)) w.addLayer(above, w.layer(QStringLiteral("axes")), QCustomPlot::limAbove);
+    const int rows = m.rowCount();
+    bool named = false;
+    for (int s = 1; 2 * s <= m.columnCount(); ++s) {
+        auto *curve = new QCPCurve(w.xAxis, w.yAxis);
+        curve->setLayer(above);
+        curve->setName(m.columnLabel(2 * s - 1));
+        curve->setPen(penOfSeries(s));
+        // An empty cell is no point: its neighbours are joined past it.
+        QVector<QCPCurveData> points;
+        for (int r = 1; r <= rows; ++r) {
+            const double x = m.data(r, 2 * s - 1), y = m.data(r, 2 * s);
+            if (std::isfinite(x) && std::isfinite(y)) points.push_back(QCPCurveData(r, x, y));
+        }
+        curve->data()->set(points, true);
+        if (curve->name().isEmpty())
+            curve->removeFromLegend();
+        else
+            named = true;
+    }
+    w.xAxis->setLabel(m.axisX.title);
+    w.yAxis->setLabel(m.axisY.title);
+    applyScale(m.axisX, *w.xAxis);
+    applyScale(m.axisY, *w.yAxis);
+    return named;
+}
+
+} // namespace ui::qt

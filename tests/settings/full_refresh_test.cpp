@@ -1,0 +1,123 @@
+// The full refresh's frame: its steps in order, the guard against running inside
+// itself, the flags it holds for its run and its two report points.
+#include "core/Failure.h"
+#include "settings/SettingsFixture.h"
+#include "support/MapLayoutCalls.h"
+
+namespace {
+
+using testing_support::refreshCalls;
+using testing_support::SettingsFixture;
+using testing_support::withoutBarHandlers;
+
+class FullRefresh : public SettingsFixture {
+protected:
+    FullRefresh() {
+        app().debugLog.open(programFile("Debug_file.log"));
+        main().entryHook = [this](const QString &op) { onStep(op); };
+    }
+    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    void onStep(const QString &op) {
+        calls << op;
+        undoSuppressed[op] = core().Undo_suppress;
+        if (hook) hook(op);
+    }
+    QStringList errorLines() { return debugLines().filter("Error in"); }
+
+    std::function<void(const QString &)> hook;
+    std::map<QString, bool> undoSuppressed;
+};
+
+TEST_F(FullRefresh, RunsItsStepsInOrderWithTheUndoListStillUntilTheCrankView) {
+    main().Update_All();
+    EXPECT_EQ(withoutBarHandlers(calls), refreshCalls());
+    for (const QString &step : refreshCalls())
+        EXPECT_EQ(undoSuppressed[step], step != "Update_Crank_view" && step != "Update_3D_map_window")
+            << step.toStdString();
+    EXPECT_FALSE(core().Update_All_running);
+    EXPECT_FALSE(core().Undo_suppress);
+    EXPECT_TRUE(errorLines().isEmpty());
+}
+
+TEST_F(FullRefresh, ACallFromInsideReturnsAtOnceAndTheOuterRefreshGoesOn) {
+    for (bool callerSuppressed : {false, true}) {
+        SCOPED_TRACE(callerSuppressed);
+        calls.clear();
+        int nested = 0;
+        hook = [&](const QString &op) {
+            if (op != "Update_Fuel_3D_map") return;
+            ++nested;
+            EXPECT_TRUE(core().Update_All_running);
+            main().Update_All();
+            EXPECT_TRUE(core().Update_All_running) << "the inner call leaves the flag to the outer one";
+        };
+        core().Undo_suppress = callerSuppressed; // as undo and redo leave it
+        main().Update_All();
+        EXPECT_EQ(nested, 1);
+        EXPECT_EQ(withoutBarHandlers(calls), refreshCalls());
+        EXPECT_FALSE(core().Update_All_running);
+        EXPECT_FALSE(core().Undo_suppress);
+    }
+}
+
+TEST_F(FullRefresh, ABarHandlerItFiresMayAskForARefreshThatDoesNotRun) {
+    main().Update_All();
+    auto &bar = window().scroll.byIndex(7);
+    int fired = 0;
+    bar.onChange = [&, h = bar.onChange] {
+        ++fired;
+        h();
+        main().Update_All();
+    };
+    core().CardBytes[7] = uint8_t(bar.value() + 1);
+    calls.clear();
+    main().Update_All();
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(withoutBarHandlers(calls), refreshCalls()) << "one refresh, to its end";
+    EXPECT_FALSE(core().Update_All_running);
+}
+
+TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsRun) {
+    const struct {
+        QStringList failing;
+        QStringList lines;
+    } cases[] = {
+        {{"Update_ADG_checks"}, {"Error in Update Allfirst"}},
+        // Two failures before the first report point: the latest is the one reported.
+        {{"Update_Lambda_table", "Update_Crank_view"}, {"Error in Update Allsecond"}},
+        {{"Update_3D_map_window"}, {"Error in Update Allfirst"}},
+        // One at each report point.
+        {{"Update_PWM_controls", "Update_3D_map_window"},
+         {"Error in Update Allfirst", "Error in Update Allsecond"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.failing.join(' ').toStdString());
+        const qsizetype before = errorLines().size();
+        calls.clear();
+        hook = [&](const QString &op) {
+            const qsizetype k = c.failing.indexOf(op);
+            if (k >= 0) core::fail(k == 0 ? "first" : "second");
+        };
+        main().Update_All();
+        EXPECT_EQ(withoutBarHandlers(calls), refreshCalls());
+        EXPECT_EQ(errorLines().mid(before), c.lines);
+        EXPECT_FALSE(core().Update_All_running);
+        EXPECT_FALSE(core().Undo_suppress);
+    }
+}
+
+TEST_F(FullRefresh, ShowsTheImageWithoutMarkingOrWritingIt) {
+    auto &bytes = core().CardBytes;
+    bytes[7] = 120;
+    bytes[643] = 33;
+    const auto image = bytes;
+    main().Update_All();
+    EXPECT_EQ(window().scroll.byIndex(7).value(), 120);
+    EXPECT_EQ(window().scroll.byIndex(643).value(), 33);
+    EXPECT_TRUE(core().CardBytes == image);
+    for (int i = 0; i < core::kImageSize; ++i)
+        ASSERT_EQ(core().CardByte_marks[size_t(i)], 0) << i;
+    EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
+}
+
+} // namespace

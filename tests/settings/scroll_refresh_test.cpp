@@ -1,0 +1,140 @@
+// The full refresh's step for the setting bars: the image onto the tuning-settings
+// bars and the main window's ignition-compensation bars, and the fuel-consumption
+// counters.
+#include "core/Failure.h"
+#include "mainwin/FuelConsumptionText.h"
+#include "settings/SettingsFixture.h"
+#include "settings/SettingsState.h"
+#include "support/MapLayoutCalls.h"
+
+namespace {
+
+using testing_support::SettingsFixture;
+
+class ScrollRefresh : public SettingsFixture {
+protected:
+    ScrollRefresh() {
+        app().debugLog.open(programFile("Debug_file.log"));
+        main().Update_All();
+        core().CardByte_marks.fill(0);
+        calls.clear();
+    }
+    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    // Counts the runs of every setting bar's handler from now on.
+    void countHandlers() {
+        for (auto &b : window().scroll)
+            b.onChange = [this, &b, h = b.onChange] {
+                ++runs[b.index()];
+                h();
+            };
+    }
+    QStringList errorLines() { return debugLines().filter("Error in"); }
+    std::map<int, int> runs;
+};
+
+TEST_F(ScrollRefresh, AnImageDifferingInOneByteRunsOnlyThatBarsHandler) {
+    countHandlers();
+    core().CardBytes[7] = uint8_t(core().CardBytes[7] + 10);
+    main().Update_All();
+    EXPECT_EQ(runs, (std::map<int, int>{{7, 1}}));
+    EXPECT_EQ(window().scroll.byIndex(7).value(), core().CardBytes[7]);
+    EXPECT_EQ(core().CardByte_marks[7], 0);
+    EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
+    EXPECT_TRUE(errorLines().isEmpty());
+}
+
+TEST_F(ScrollRefresh, AByteItsBarCannotHoldIsRefusedAndReportedOnce) {
+    const struct { int byte, value; } cases[] = {{21, 60}, {36, 16}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.byte);
+        auto &bar = window().scroll.byIndex(c.byte);
+        const int shownBefore = bar.value();
+        const QString textBefore = window().scroll_text.byIndex(c.byte).text();
+        const qsizetype linesBefore = errorLines().size();
+        countHandlers();
+        core().CardBytes[size_t(c.byte)] = uint8_t(c.value);
+        core().CardBytes[7] = uint8_t(core().CardBytes[7] ^ 1); // a later bar still moves
+        main().Update_All();
+        EXPECT_EQ(bar.value(), shownBefore);
+        EXPECT_EQ(window().scroll_text.byIndex(c.byte).text(), textBefore);
+        EXPECT_EQ(core().CardBytes[size_t(c.byte)], c.value);
+        EXPECT_EQ(runs.count(c.byte), 0u);
+        EXPECT_EQ(window().scroll.byIndex(7).value(), core().CardBytes[7]);
+        EXPECT_EQ(errorLines().mid(linesBefore), QStringList{"Error in Update AllInvalid property value"});
+        core().CardBytes[size_t(c.byte)] = uint8_t(shownBefore);
+    }
+}
+
+TEST_F(ScrollRefresh, SixteenBitPairsAreShownAndAPairAboveTheBarIsCut) {
+    auto &bytes = core().CardBytes;
+    bytes[80] = 0x10;
+    bytes[81] = 0x27;
+    bytes[82] = 0xFF;
+    bytes[83] = 0xFF;
+    main().Update_All();
+    EXPECT_EQ(window().scroll_16b.byIndex(80).value(), 10000);
+    EXPECT_EQ(window().scroll_16b.byIndex(82).value(), 32767);
+    // The image holds what the bar shows and the box will get, unmarked.
+    EXPECT_EQ(bytes[82], 0xFF);
+    EXPECT_EQ(bytes[83], 0x7F);
+    EXPECT_EQ(core().CardByte_marks[82], 0);
+    EXPECT_EQ(core().CardByte_marks[83], 0);
+    EXPECT_EQ(window().scroll_text.byIndex(82).text(), "32767");
+
+    // Again with the bar already at its end: the pair is still cut.
+    bytes[83] = 0xFF;
+    main().Update_All();
+    EXPECT_EQ(bytes[83], 0x7F);
+    EXPECT_TRUE(errorLines().isEmpty());
+}
+
+TEST_F(ScrollRefresh, TheCountersAreWrittenAsDistanceFuelAndTime) {
+    struct Case {
+        std::map<int, uint8_t> bytes;
+        const char *distance, *fuel, *time;
+    };
+    const Case cases[] = {
+        {{{65, 0x40}, {66, 0x42}, {67, 0x0F}}, "1 km", "0 lit", "0.00 min"},
+        {{{71, 0x80}}, "0 km", "0.032768 lit", "0.00 min"},
+        {{{75, 0xB0}, {76, 0x04}}, "0 km", "0 lit", "1.00 min"},
+        // Forty bits do not wrap.
+        {{{69, 0xFF}, {74, 0x01}, {78, 0x01}}, "1095216.66048 km", "4294.967296 lit", "13981.01 min"},
+    };
+    for (const Case &c : cases) {
+        std::array<uint8_t, core::kImageSize> image{};
+        for (auto [i, v] : c.bytes)
+            image[size_t(i)] = v;
+        const core::FuelConsumptionTexts t = core::fuelConsumptionTexts(image);
+        EXPECT_EQ(t.distance, c.distance);
+        EXPECT_EQ(t.fuel, c.fuel);
+        EXPECT_EQ(t.time, c.time);
+    }
+
+    for (int i = 65; i <= 78; ++i)
+        core().CardBytes[size_t(i)] = 0;
+    core().CardBytes[65] = 0x40;
+    core().CardBytes[66] = 0x42;
+    core().CardBytes[67] = 0x0F;
+    core().CardBytes[71] = 0x80;
+    core().CardBytes[75] = 0xB0;
+    core().CardBytes[76] = 0x04;
+    main().Update_All();
+    EXPECT_EQ(window().FuelConsump_label.byIndex(0).caption(), "1 km");
+    EXPECT_EQ(window().FuelConsump_label.byIndex(1).caption(), "0.032768 lit");
+    EXPECT_EQ(window().FuelConsump_label.byIndex(2).caption(), "1.00 min");
+}
+
+TEST_F(ScrollRefresh, IgnitionCompensationBarsGetTheirTextsAndChartEvenWhenUnchanged) {
+    auto &w = main();
+    settings::state().Slot_Ign_comp2 = 99; // RPM
+    main().Update_All();
+    w.scroll_text.byIndex(97).setText("stale");
+    w.IG_3rd_Chart.setData(1, 2, 99);
+    main().Update_All();
+    EXPECT_EQ(w.scroll.byIndex(97).value(), core().CardBytes[97]);
+    EXPECT_EQ(w.scroll_text.byIndex(97).text(), "0.0") << "the image default 128";
+    EXPECT_EQ(w.IG_3rd_Chart.data(1, 2), 0);
+    EXPECT_EQ(core().CardByte_marks[97], 0);
+}
+
+} // namespace
