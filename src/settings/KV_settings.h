@@ -54,19 +54,19 @@ public:
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));
     UI_CONTROL(BoundList, FUEL_2nd_MAP_Combo,
                .in(Frame18)
-                   .at(pairList(0))
+                   .at(pairList(0, kWideCaptions))
                    .items(listEntries("FUEL_2nd_MAP_Combo"))
                    .bits(174, 3, 3)
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));
     UI_CONTROL(BoundList, FUEL_2nd_MAP_Function_Combo,
                .in(Frame18)
-                   .at(pairList(1))
+                   .at(pairList(1, kWideCaptions))
                    .items(listEntries("FUEL_2nd_MAP_Function_Combo"))
                    .bits(175, 3, 3)
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));
     UI_CONTROL(BoundList, FUEL_3rd_MAP_Combo,
                .in(Frame18)
-                   .at(pairList(2))
+                   .at(pairList(2, kWideCaptions))
                    .items(listEntries("FUEL_3rd_MAP_Combo"))
                    .bits(181, 0, 3)
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));

@@ -22,12 +22,14 @@ namespace settings {
 // Places of a caption and its list side by side on row `row` of a frame.
 inline constexpr int kPairTop = 240;
 inline constexpr int kPairPitch = 390;
-inline ui::Place pairLabel(int row) {
-    return {120, kPairTop + 45 + row * kPairPitch, 3000, 225};
+inline ui::Place pairLabel(int row, int split = 3180) {
+    return {120, kPairTop + 45 + row * kPairPitch, split - 180, 225};
 }
-inline ui::Place pairList(int row) {
-    return {3180, kPairTop + row * kPairPitch, 2160, 315};
+inline ui::Place pairList(int row, int split = 3180) {
+    return {split, kPairTop + row * kPairPitch, 5340 - split, 315};
 }
+// Frames whose captions are longer give their lists less room.
+inline constexpr int kWideCaptions = 3600;
 
 // First bytes of the digital outputs' blocks, members 1..4.
 inline constexpr int digitalBlock(int n) {
@@ -149,11 +151,11 @@ public:
                    .at(120, 1320, 5460, 2430)
                    .caption("Base 1st and 2nd fuel compensation maps on:"));
     UI_CONTROL(ui::Label, FUEL_2nd_MAP_label,
-               .in(Frame18).at(pairLabel(0)).caption("1st Fuel compensation load sensor"));
+               .in(Frame18).at(pairLabel(0, kWideCaptions)).caption("1st Fuel compensation load sensor"));
     UI_CONTROL(ui::Label, FUEL_2nd_MAP_Function_label,
-               .in(Frame18).at(pairLabel(1)).caption("Fuel comp. function"));
+               .in(Frame18).at(pairLabel(1, kWideCaptions)).caption("Fuel comp. function"));
     UI_CONTROL(ui::Label, FUEL_3rd_MAP_label,
-               .in(Frame18).at(pairLabel(2)).caption("2nd Fuel compensation load sensor"));
+               .in(Frame18).at(pairLabel(2, kWideCaptions)).caption("2nd Fuel compensation load sensor"));
     UI_ARRAY(ui::Frame, 2, Fuel2nd_scale_frame,
              .in(Frame18).across(120, 1410, 2550, 900, 120).captions({"1st comp. scale", "2nd comp. scale"}));
     // Options 0 and 1 set byte 5 bit 6, options 2 and 3 bit 7; each bit is its option's value.
@@ -188,7 +190,7 @@ public:
                      r.in(tabs_.Boost_Settings_frame[1]).at(pairLabel(1));
                      break;
                  case 5:
-                     r.in(Frame7).at(120, 285, 1800, 225);
+                     r.in(Frame7).at(120, 285, 1620, 225);
                      break;
                  case 6:
                      r.in(tabs_.Boost_Settings_frame[0]).at(pairLabel(1));
@@ -215,7 +217,7 @@ public:
     ui::OptionGroup PWM2_Polarity_group;
     UI_ARRAY(BoundOption, 2, PWM2_Polarity_Opt,
              .in(Frame7)
-                 .places({{1980, 270, 1000, 255}, {3060, 270, 2040, 255}})
+                 .places({{1800, 270, 1000, 255}, {2880, 270, 2280, 255}})
                  .captions({"Normal", "Inverted (0%=100%)"})
                  .group(PWM2_Polarity_group)
                  .bits(188, 7)
