@@ -30,58 +30,40 @@ public:
     UI_CONTROL(BoundList, ig_pos_combo,
                .in(Ig_Load_Base_Frame)
                    .at(pairList(0))
-                   .items(listEntries("ig_pos_combo"))
                    .bits(3, 2, 2)
                    .effects(effect::Undo | effect::Edit | effect::Relayout | effect::Refresh));
     UI_CONTROL(BoundList, ig_2nd_combo,
-               .in(Frame6)
-                   .at(pairList(0))
-                   .items(listEntries("ig_2nd_combo"))
-                   .bits(188, 4, 3)
-                   .effects(effect::Edit | effect::Relayout));
+               .in(Frame6).at(pairList(0)).bits(188, 4, 3).effects(effect::Edit | effect::Relayout));
     UI_CONTROL(BoundList, ig_3rd_combo,
-               .in(Frame6)
-                   .at(pairList(1))
-                   .items(listEntries("ig_3rd_combo"))
-                   .bits(181, 3, 3)
-                   .effects(effect::Edit | effect::Relayout));
+               .in(Frame6).at(pairList(1)).bits(181, 3, 3).effects(effect::Edit | effect::Relayout));
     UI_CONTROL(ui::ComboBox, ae_combo, .in(KV_Settings_SSTab, 12).at(120, 2130, 2580, 315));
     UI_CONTROL(BoundList, FUEL_3D_MAP_Combo,
                .in(Fuel3D_frame)
                    .at(pairList(0))
-                   .items(listEntries("FUEL_3D_MAP_Combo"))
                    .bits(174, 0, 3)
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));
     UI_CONTROL(BoundList, FUEL_2nd_MAP_Combo,
                .in(Frame18)
                    .at(pairList(0, kWideCaptions))
-                   .items(listEntries("FUEL_2nd_MAP_Combo"))
                    .bits(174, 3, 3)
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));
     UI_CONTROL(BoundList, FUEL_2nd_MAP_Function_Combo,
                .in(Frame18)
                    .at(pairList(1, kWideCaptions))
-                   .items(listEntries("FUEL_2nd_MAP_Function_Combo"))
                    .bits(175, 3, 3)
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));
     UI_CONTROL(BoundList, FUEL_3rd_MAP_Combo,
                .in(Frame18)
                    .at(pairList(2, kWideCaptions))
-                   .items(listEntries("FUEL_3rd_MAP_Combo"))
                    .bits(181, 0, 3)
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));
     // A new fuel size reaches the box only with a full write; the handler also writes the
     // block's count bytes.
     UI_CONTROL(BoundList, FUEL_3D_MAP_Size_Combo,
-               .in(Fuel3D_frame)
-                   .at(pairList(1))
-                   .items(listEntries("FUEL_3D_MAP_Size_Combo"))
-                   .bits(175, 0, 3)
-                   .effects(effect::Relayout | effect::Refresh));
+               .in(Fuel3D_frame).at(pairList(1)).bits(175, 0, 3).effects(effect::Relayout | effect::Refresh));
     UI_CONTROL(BoundList, Ign_3D_MAP_Size_Combo,
                .in(Ig_Load_Base_Frame)
                    .at(pairList(1))
-                   .items(listEntries("Ign_3D_MAP_Size_Combo"))
                    .bits(175, 6, 2)
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));
     // Member 0 is the load of the PWM 1 compensation, members 1..4 those of the PWM 1..4 maps.
@@ -91,7 +73,6 @@ public:
                      {182, 3, 3}, {186, 0, 4}, {186, 4, 4}, {187, 0, 4}, {187, 4, 4}};
                  r.in(Boost_Settings_frame[i == 0 ? 0 : i - 1])
                      .at(pairList(i == 0 ? 1 : 0))
-                     .items(listEntries("pwm_combo", int(i)))
                      .bits(fields[i][0], fields[i][1], fields[i][2])
                      .effects(effect::Edit | effect::Relayout | effect::Refresh);
              }));
@@ -99,16 +80,11 @@ public:
     UI_ARRAY(BoundList, 4, digital_combo, .firstIndex(1).each([this](ui::Row &r, size_t i) {
         r.in(digitalFrame(i))
             .at(pairList(0))
-            .items(listEntries("digital_combo", int(i) + 1))
             .bits(digitalBlock(int(i) + 1), 4, 4)
             .effects(effect::Edit | effect::Refresh);
     }));
     UI_ARRAY(BoundList, 4, Digital_sensor_combo, .firstIndex(1).each([this](ui::Row &r, size_t i) {
-        r.in(digitalFrame(i))
-            .at(pairList(1))
-            .items(listEntries("Digital_sensor_combo", int(i) + 1))
-            .bits(digitalBlock(int(i) + 1), 0, 4)
-            .effects(effect::Edit);
+        r.in(digitalFrame(i)).at(pairList(1)).bits(digitalBlock(int(i) + 1), 0, 4).effects(effect::Edit);
     }));
     UI_ARRAY(ui::CheckBox, 4, an_sync_check,
              .in(KV_Settings_SSTab, 9)

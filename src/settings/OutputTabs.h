@@ -6,7 +6,6 @@
 // controls around them.
 #include <QStringList>
 
-#include "image/OptionLists.h"
 #include "settings/BoundControls.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
@@ -34,15 +33,6 @@ inline constexpr int kWideCaptions = 3600;
 // First bytes of the digital outputs' blocks, members 1..4.
 inline constexpr int digitalBlock(int n) {
     return 225 + 5 * n;
-}
-
-// The entries the map layout fills a list with (the image keeps their indexes).
-inline QStringList listEntries(const char *name, int index = -1) {
-    QStringList entries;
-    if (const core::OptionList *list = core::optionList(name, index))
-        for (const QString &e : list->entries)
-            entries << e;
-    return entries;
 }
 
 class OutputTabs {

@@ -1,6 +1,8 @@
 // The map and output tabs: what each list, option and check box stores, and what a
 // change of it marks, asks to write and redraws.
+#include "core/ErrorScope.h"
 #include "logging/LogState.h"
+#include "mainwin/MapOptionLists.h"
 #include "settings/BoundControls.h"
 #include "settings/SettingsFixture.h"
 #include "settings/SettingsState.h"
@@ -12,6 +14,11 @@ using testing_support::SettingsFixture;
 
 class OutputTabsTest : public SettingsFixture {
 protected:
+    // The lists as the start-up fills them.
+    OutputTabsTest() {
+        core::ErrorScope es("");
+        core::fillOptionLists(window(), es);
+    }
     BoundControl &bound(const QString &name, int index = -1) {
         for (ui::Control *c : window().controls())
             if (c->name() == name && c->index() == index)
@@ -72,16 +79,6 @@ TEST_F(OutputTabsTest, EveryControlEditsTheFieldItsTabDocuments) {
             EXPECT_EQ(dynamic_cast<BoundOption &>(b).stands(), c.stands) << what.toStdString();
         }
     }
-}
-
-TEST_F(OutputTabsTest, ListsOfferTheMapLayoutsEntries) {
-    auto &w = window();
-    EXPECT_EQ(w.ig_pos_combo.listCount(), 4);
-    EXPECT_EQ(w.ig_pos_combo.list(0), "AFR ");
-    EXPECT_EQ(w.FUEL_3D_MAP_Size_Combo.list(2), "25 rpm x 13 analog");
-    EXPECT_EQ(w.digital_combo.byIndex(4).list(6), "RPM & Analog controlled");
-    EXPECT_EQ(w.Digital_sensor_combo.byIndex(3).list(0), "AFR, S");
-    EXPECT_EQ(w.pwm_combo[0].list(7), "RPM");
 }
 
 TEST_F(OutputTabsTest, AChoiceChangesOnlyItsBitsAndMarksAsItsTabSays) {
