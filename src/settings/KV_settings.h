@@ -1,6 +1,7 @@
 #pragma once
 // The tuning-settings window.
 #include "settings/EngineTabs.h"
+#include "settings/OutputTabs.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -9,7 +10,7 @@
 
 namespace settings {
 
-class KV_settings : public ui::Form, public TuningTabs, public EngineTabs {
+class KV_settings : public ui::Form, public TuningTabs, public EngineTabs, public OutputTabs {
 public:
     KV_settings();
     using ui::Form::declare;
@@ -28,29 +29,65 @@ public:
     // with the settings of their tabs.
     UI_CONTROL(ui::ComboBox, Lambda_Load_Combo, .in(KV_Settings_SSTab, 3).at(5700, 2130, 2580, 315));
     UI_CONTROL(ui::ComboBox, Anti_lag_sensor_combo, .in(KV_Settings_SSTab, 0).at(120, 3660, 2580, 315));
-    UI_CONTROL(ui::ComboBox, ig_pos_combo, .in(Ig_Load_Base_Frame).at(120, 300, 2580, 315));
-    UI_CONTROL(ui::ComboBox, ig_2nd_combo, .in(KV_Settings_SSTab, 1).at(5700, 120, 2580, 315));
-    UI_CONTROL(ui::ComboBox, ig_3rd_combo, .in(KV_Settings_SSTab, 1).at(8400, 120, 2580, 315));
+    UI_CONTROL(BoundList, ig_pos_combo,
+               .in(Ig_Load_Base_Frame)
+                   .at(pairList(0))
+                   .bits(3, 2, 2)
+                   .effects(effect::Undo | effect::Edit | effect::Relayout | effect::Refresh));
+    UI_CONTROL(BoundList, ig_2nd_combo,
+               .in(Frame6).at(pairList(0)).bits(188, 4, 3).effects(effect::Edit | effect::Relayout));
+    UI_CONTROL(BoundList, ig_3rd_combo,
+               .in(Frame6).at(pairList(1)).bits(181, 3, 3).effects(effect::Edit | effect::Relayout));
     UI_CONTROL(ui::ComboBox, ae_combo, .in(KV_Settings_SSTab, 12).at(120, 2130, 2580, 315));
-    UI_CONTROL(ui::ComboBox, FUEL_3D_MAP_Combo, .in(KV_Settings_SSTab, 13).at(5700, 120, 2580, 315));
-    UI_CONTROL(ui::ComboBox, FUEL_2nd_MAP_Combo, .in(KV_Settings_SSTab, 13).at(5700, 555, 2580, 315));
-    UI_CONTROL(ui::ComboBox, FUEL_2nd_MAP_Function_Combo,
-               .in(KV_Settings_SSTab, 13).at(8400, 555, 2580, 315));
-    UI_CONTROL(ui::ComboBox, FUEL_3rd_MAP_Combo, .in(KV_Settings_SSTab, 13).at(5700, 990, 2580, 315));
-    UI_CONTROL(ui::ComboBox, FUEL_3D_MAP_Size_Combo, .in(KV_Settings_SSTab, 13).at(5700, 1425, 2580, 315));
-    UI_CONTROL(ui::ComboBox, Ign_3D_MAP_Size_Combo, .in(KV_Settings_SSTab, 1).at(5700, 555, 2580, 315));
+    UI_CONTROL(BoundList, FUEL_3D_MAP_Combo,
+               .in(Fuel3D_frame)
+                   .at(pairList(0))
+                   .bits(174, 0, 3)
+                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
+    UI_CONTROL(BoundList, FUEL_2nd_MAP_Combo,
+               .in(Frame18)
+                   .at(pairList(0, kWideCaptions))
+                   .bits(174, 3, 3)
+                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
+    UI_CONTROL(BoundList, FUEL_2nd_MAP_Function_Combo,
+               .in(Frame18)
+                   .at(pairList(1, kWideCaptions))
+                   .bits(175, 3, 3)
+                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
+    UI_CONTROL(BoundList, FUEL_3rd_MAP_Combo,
+               .in(Frame18)
+                   .at(pairList(2, kWideCaptions))
+                   .bits(181, 0, 3)
+                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
+    // A new fuel size reaches the box only with a full write; the handler also writes the
+    // block's count bytes.
+    UI_CONTROL(BoundList, FUEL_3D_MAP_Size_Combo,
+               .in(Fuel3D_frame).at(pairList(1)).bits(175, 0, 3).effects(effect::Relayout | effect::Refresh));
+    UI_CONTROL(BoundList, Ign_3D_MAP_Size_Combo,
+               .in(Ig_Load_Base_Frame)
+                   .at(pairList(1))
+                   .bits(175, 6, 2)
+                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
     // Member 0 is the load of the PWM 1 compensation, members 1..4 those of the PWM 1..4 maps.
-    UI_ARRAY(ui::ComboBox, 5, pwm_combo, .each([this](ui::Row &r, size_t i) {
-                                             if (i == 0)
-                                                 r.in(KV_Settings_SSTab, 2).at(120, 3630, 2580, 315);
-                                             else
-                                                 r.in(Boost_Settings_frame[i - 1]).at(120, 300, 2580, 315);
-                                         }));
+    UI_ARRAY(BoundList, 5, pwm_combo,
+             .each([this](ui::Row &r, size_t i) {
+                 static constexpr int fields[5][3] = {
+                     {182, 3, 3}, {186, 0, 4}, {186, 4, 4}, {187, 0, 4}, {187, 4, 4}};
+                 r.in(Boost_Settings_frame[i == 0 ? 0 : i - 1])
+                     .at(pairList(i == 0 ? 1 : 0))
+                     .bits(fields[i][0], fields[i][1], fields[i][2])
+                     .effects(effect::Edit | effect::Relayout | effect::Refresh);
+             }));
     // Members 1, 2, 3, 4 belong to digital outputs 1, 2, 4 and 5.
-    UI_ARRAY(ui::ComboBox, 4, digital_combo,
-             .in(KV_Settings_SSTab, 15).firstIndex(1).across(120, 5160, 2580, 315, 180));
-    UI_ARRAY(ui::ComboBox, 4, Digital_sensor_combo,
-             .in(KV_Settings_SSTab, 15).firstIndex(1).across(120, 5535, 2580, 315, 180));
+    UI_ARRAY(BoundList, 4, digital_combo, .firstIndex(1).each([this](ui::Row &r, size_t i) {
+        r.in(digitalFrame(i))
+            .at(pairList(0))
+            .bits(digitalBlock(int(i) + 1), 4, 4)
+            .effects(effect::Edit | effect::Refresh);
+    }));
+    UI_ARRAY(BoundList, 4, Digital_sensor_combo, .firstIndex(1).each([this](ui::Row &r, size_t i) {
+        r.in(digitalFrame(i)).at(pairList(1)).bits(digitalBlock(int(i) + 1), 0, 4).effects(effect::Edit);
+    }));
     UI_ARRAY(BoundCheck, 4, an_sync_check,
              .in(Frame2)
                  .down(120, 240, 5220, 255, 45)

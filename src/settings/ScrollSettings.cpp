@@ -2,6 +2,10 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "logging/LogState.h"
+#include "logging/SensorConversion.h"
+#include "logging/SensorDefProps.h"
+#include "settings/KV_settings.h"
 #include "settings/MainWindowLink.h"
 #include "settings/SettingsState.h"
 #include "settings/TuningTabs.h"
@@ -52,6 +56,20 @@ void TuningTabs::Update_scroll_change() {
         scroll_Change(i);
     for (int i = 980; i <= 996; ++i)
         scroll_Change(i);
+    // The load-axis steps of both maps follow the sensors in use.
+    auto *window = dynamic_cast<KV_settings *>(&form_);
+    if (!window) return;
+    core::ErrorScope es("");
+    const QString step = core::formatNumber(state().Load_step_value, QStringLiteral("0.00"));
+    es.step([&] { window->d_3D_MAP_text[0].setText(step); });
+    es.step([&] { window->d_3D_MAP_text[1].setText(step); });
+    const auto unitOf = [](int slot) {
+        const int sensor = core::sensorOfSlot(slot);
+        const auto &defs = logging::state().Log_Sens_Def_Tab;
+        return core::at(core::at(defs, sensor), logging::kPropUnit);
+    };
+    es.step([&] { window->d_3D_MAP_unit_label[0].setCaption(unitOf(state().Slot_Fuel_load)); });
+    es.step([&] { window->d_3D_MAP_unit_label[1].setCaption(unitOf(state().Slot_Ign_load)); });
 }
 
 void TuningTabs::scroll_16b_Change(int i) {

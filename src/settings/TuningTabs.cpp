@@ -23,6 +23,15 @@ FrameLayout layoutOf(SettingFrame f) {
         return {1, 5220, 2640}; // below the function options
     case SettingFrame::CrankSignals:
         return {1, 5220, 240, 450};
+    case SettingFrame::PwmPid:
+        return {2, 2430, 600}; // below the closed-loop check box
+    case SettingFrame::PwmExternal:
+        return {1, 5220, 540}; // below the activation's description
+    case SettingFrame::DigitalOut1:
+    case SettingFrame::DigitalOut2:
+    case SettingFrame::DigitalOut4:
+    case SettingFrame::DigitalOut5:
+        return {1, 3000, 960}; // below the two lists, beside the on/off picture
     default:
         return {};
     }
@@ -101,13 +110,13 @@ ui::Control &TuningTabs::frameOf(SettingFrame f) {
     case SettingFrame::Antispin:
         return Antispinn_frame;
     case SettingFrame::DigitalOut1:
-        return Digital_out_frame[0];
+        return Digital_Settings_frame.byIndex(1);
     case SettingFrame::DigitalOut2:
-        return Digital_out_frame[1];
+        return Digital_Settings_frame.byIndex(2);
     case SettingFrame::DigitalOut4:
-        return Digital_out_frame[2];
+        return Digital_Settings_frame.byIndex(4);
     case SettingFrame::DigitalOut5:
-        return Digital_out_frame[3];
+        return Digital_Settings_frame.byIndex(5);
     case SettingFrame::FuelConsumption:
         return Fuel_consumption_frame;
     }

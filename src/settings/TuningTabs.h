@@ -62,19 +62,23 @@ public:
     // Tab 1.
     UI_CONTROL(
         ui::Frame, Ig_Load_Base_Frame,
-        .in(KV_Settings_SSTab, 1).at(120, 120, 5460, 1200).caption("Base ignition load on (main map):"));
+        .in(KV_Settings_SSTab, 1).at(120, 120, 5460, 1080).caption("Base ignition load on (main map):"));
     UI_CONTROL(ui::Frame, Ignition_Setup_frame,
-               .in(KV_Settings_SSTab, 1).at(120, 1440, 5460, 1380).caption("Ignition setup"));
+               .in(KV_Settings_SSTab, 1).at(120, 2520, 5460, 1380).caption("Ignition setup"));
     // Tab 2.
-    UI_CONTROL(ui::Frame, PWM_PID_Frame,
-               .in(KV_Settings_SSTab, 2).at(120, 120, 5460, 2400).caption("PWM 1 closed loop boost control"));
-    UI_CONTROL(ui::Frame, PWM2_External_frame,
-               .in(KV_Settings_SSTab, 2).at(120, 2640, 5460, 870).caption("PWM 2 External activation"));
     UI_ARRAY(ui::Frame, 4, Boost_Settings_frame,
              .in(KV_Settings_SSTab, 2)
                  .firstIndex(1)
-                 .down(5700, 120, 5460, 900, 120)
+                 .places({{120, 120, 5460, 2820},
+                          {5700, 120, 5460, 1740},
+                          {5700, 1980, 5460, 690},
+                          {5700, 2790, 5460, 1080}})
                  .captions({"PWM 1 Settings", "PWM 2 Settings", "PWM 3 Settings", "PWM 4 Settings"}));
+    UI_CONTROL(
+        ui::Frame, PWM_PID_Frame,
+        .in(Boost_Settings_frame[0]).at(120, 1020, 5220, 1680).caption("PWM 1 closed loop boost control"));
+    UI_CONTROL(ui::Frame, PWM2_External_frame,
+               .in(KV_Settings_SSTab, 2).at(120, 3060, 5460, 1110).caption("PWM 2 External activation"));
     // Tab 3.
     UI_CONTROL(ui::Frame, Lambda_setting_frame,
                .in(KV_Settings_SSTab, 3).at(120, 120, 5460, 4380).caption("AFR control settings"));
@@ -206,7 +210,7 @@ public:
                .in(KV_Settings_SSTab, 12).at(5700, 120, 5460, 735).caption("Enrichment"));
     // Tab 13.
     UI_CONTROL(ui::Frame, Injector_offset_frame,
-               .in(KV_Settings_SSTab, 13).at(120, 120, 5460, 870).caption("Fuel injector offset time"));
+               .in(KV_Settings_SSTab, 13).at(120, 3870, 5460, 870).caption("Fuel injector offset time"));
     // Tab 14.
     UI_CONTROL(ui::Frame, Individual_ignition_frame,
                .in(KV_Settings_SSTab, kDevelopmentTab)
@@ -224,14 +228,17 @@ public:
         ui::Frame, Acceleration_IG_frame,
         .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 5760, 10860, 1200).caption("Acceleration ignition"));
     // Tab 15.
-    UI_ARRAY(ui::Frame, 4, Digital_out_frame,
+    UI_ARRAY(ui::Frame, 6, Digital_Settings_frame,
              .in(KV_Settings_SSTab, 15)
-                 .places({{120, 120, 5460, 2400},
-                          {5700, 120, 5460, 2400},
-                          {120, 2640, 5460, 2400},
-                          {5700, 2640, 5460, 2400}})
-                 .captions({"Digital out1 Settings", "Digital out2 Settings", "Digital out4 Settings",
-                            "Digital out5 Settings"}));
+                 .firstIndex(1)
+                 .places({{120, 120, 5460, 3060},
+                          {5700, 120, 5460, 3060},
+                          {120, 6480, 5460, 540},
+                          {120, 3300, 5460, 3060},
+                          {5700, 3300, 5460, 3060},
+                          {5700, 6480, 5460, 540}})
+                 .captions({"Digital out1 Settings", "Digital out2 Settings", "Digital out 3 Settings",
+                            "Digital out4 Settings ", "Digital out5 Settings", "Digital out 6 Settings"}));
 
     // The scroll settings; every array's index is the image byte.
     UI_ARRAY(ui::Label, kScrollSettings + 2, scroll_label,

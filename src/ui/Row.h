@@ -61,6 +61,10 @@ public:
         place_ = Place{left, top, width, height};
         return *this;
     }
+    Row &at(const Place &p) {
+        place_ = p;
+        return *this;
+    }
     Row &in(Control &container, int tab = -1) {
         container_ = &container;
         tab_ = tab;
