@@ -1,5 +1,6 @@
 #pragma once
 // The tuning-settings window.
+#include "settings/FunctionTabs.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -8,7 +9,7 @@
 
 namespace settings {
 
-class KV_settings : public ui::Form, public TuningTabs {
+class KV_settings : public ui::Form, public TuningTabs, public FunctionTabs {
 public:
     KV_settings();
     using ui::Form::declare;
@@ -24,12 +25,24 @@ public:
     // The option lists the map layout fills (the image keeps their indexes) and the
     // analog-synchronisation check boxes whose captions it sets; their handlers come
     // with the settings of their tabs.
-    UI_CONTROL(ui::ComboBox, Lambda_Load_Combo, .in(KV_Settings_SSTab, 3).at(5700, 2130, 2580, 315));
-    UI_CONTROL(ui::ComboBox, Anti_lag_sensor_combo, .in(KV_Settings_SSTab, 0).at(120, 3660, 2580, 315));
+    UI_CONTROL(BoundList, Lambda_Load_Combo,
+               .in(Lambda_setting_frame)
+                   .at(2640, 3360, 2580, 315)
+                   .bits(5, 0, 2)
+                   .effects(effect::Edit | effect::Relayout));
+    UI_CONTROL(BoundList, Anti_lag_sensor_combo,
+               .in(Launch_controls_frame)
+                   .at(5460, 3030, 2580, 315)
+                   .bits(185, 2, 2)
+                   .effects(effect::Edit | effect::Relayout));
     UI_CONTROL(ui::ComboBox, ig_pos_combo, .in(Ig_Load_Base_Frame).at(120, 300, 2580, 315));
     UI_CONTROL(ui::ComboBox, ig_2nd_combo, .in(KV_Settings_SSTab, 1).at(5700, 120, 2580, 315));
     UI_CONTROL(ui::ComboBox, ig_3rd_combo, .in(KV_Settings_SSTab, 1).at(8400, 120, 2580, 315));
-    UI_CONTROL(ui::ComboBox, ae_combo, .in(KV_Settings_SSTab, 12).at(120, 2130, 2580, 315));
+    UI_CONTROL(BoundList, ae_combo,
+               .in(frame_Enrichment)
+                   .at(2640, 270, 2580, 315)
+                   .bits(5, 4, 2)
+                   .effects(effect::Edit | effect::Relayout));
     UI_CONTROL(ui::ComboBox, FUEL_3D_MAP_Combo, .in(KV_Settings_SSTab, 13).at(5700, 120, 2580, 315));
     UI_CONTROL(ui::ComboBox, FUEL_2nd_MAP_Combo, .in(KV_Settings_SSTab, 13).at(5700, 555, 2580, 315));
     UI_CONTROL(ui::ComboBox, FUEL_2nd_MAP_Function_Combo,

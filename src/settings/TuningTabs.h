@@ -3,6 +3,7 @@
 // rows: the tab set, the frames, the scroll settings with their labels, texts and
 // units, the 16-bit settings, the correction charts and the controls that the
 // development mode and the language switch. Their handlers are members here too.
+#include "settings/BoundControls.h"
 #include "settings/ByteScroll.h"
 #include "settings/ScrollTable.h"
 #include "ui/Chart.h"
@@ -57,7 +58,7 @@ public:
     // Tab 0.
     UI_CONTROL(
         ui::Frame, Launch_controls_frame,
-        .in(KV_Settings_SSTab, 0).at(120, 120, 10860, 3420).caption("Launch and antilag (ALS) settings"));
+        .in(KV_Settings_SSTab, 0).at(120, 120, 10860, 4260).caption("Launch and antilag (ALS) settings"));
     // Tab 1.
     UI_CONTROL(
         ui::Frame, Ig_Load_Base_Frame,
@@ -76,21 +77,22 @@ public:
                  .captions({"PWM 1 Settings", "PWM 2 Settings", "PWM 3 Settings", "PWM 4 Settings"}));
     // Tab 3.
     UI_CONTROL(ui::Frame, Lambda_setting_frame,
-               .in(KV_Settings_SSTab, 3).at(120, 120, 5460, 4380).caption("AFR control settings"));
+               .in(KV_Settings_SSTab, 3).at(120, 120, 5460, 6660).caption("AFR control settings"));
     UI_CONTROL(ui::Frame, Idle_AFR_frame,
-               .in(Lambda_setting_frame).at(120, 3360, 5220, 900).caption("Idle AFR").hidden());
+               .in(Lambda_setting_frame).at(120, 5760, 5220, 840).caption("Idle AFR").hidden());
     ui::OptionGroup Idle_AFR_group;
-    UI_ARRAY(ui::OptionButton, 2, Idle_AFR,
+    UI_ARRAY(BoundOption, 2, Idle_AFR,
              .in(Idle_AFR_frame)
                  .down(120, 240, 4980, 255, 60)
                  .captions({"Idle AFR from normal  table", "Separate Idle AFR target"})
                  .group(Idle_AFR_group)
-                 .onIndex([this](int i) { Idle_AFR_Click(i); }));
+                 .bits(216, 3)
+                 .effects(effect::Edit));
     UI_CONTROL(ui::Frame, Lambda_Narrow_Setting_frame,
                .in(KV_Settings_SSTab, 3).at(5700, 120, 5460, 870).caption("Narrow band sensor settings"));
     UI_CONTROL(ui::Frame, Automapp_NoOfCells_frame,
                .in(KV_Settings_SSTab, 3)
-                   .at(5700, 1110, 5460, 900)
+                   .at(5700, 1050, 5460, 900)
                    .caption("Cell precision for Autotune and current cell adjustment "));
     // Tab 4, never shown.
     UI_CONTROL(ui::Frame, Master_slave_frame,
@@ -101,10 +103,12 @@ public:
                .in(Model_presets_frame).at(120, 240, 4560, 255).caption("Model Presets"));
     UI_CONTROL(ui::ComboBox, Mod_combo, .in(Model_presets_frame).at(120, 510, 4560, 315));
     // Tab 5.
-    UI_CONTROL(ui::Frame, Idle_activation_frame,
-               .in(KV_Settings_SSTab, 5).at(120, 120, 5460, 2910).caption("Idle activation"));
-    UI_CONTROL(ui::Frame, Idle_ignition_frame,
-               .in(KV_Settings_SSTab, 5).at(5700, 120, 5460, 1380).caption("Idle ignition"));
+    UI_CONTROL(ui::Frame, Frame9,
+               .in(KV_Settings_SSTab, 5).at(120, 120, 5460, 1380).caption("Idle activation"));
+    UI_CONTROL(ui::Frame, Idle_Ignition_frame,
+               .in(KV_Settings_SSTab, 5).at(5700, 120, 5460, 6030).caption("Idle ignition"));
+    UI_CONTROL(ui::Frame, Idle_control_settings_frame,
+               .in(Idle_Ignition_frame).at(120, 1680, 5220, 4230).caption("Idle control settings"));
     // Tab 6.
     UI_CONTROL(
         ui::Frame, Coolant_correction_frame,
@@ -152,19 +156,20 @@ public:
                .in(KV_Settings_SSTab, 8).at(120, 1800, 5460, 900).caption("Digital3 in function"));
     // Tab 10.
     UI_CONTROL(ui::Frame, Rev_Limit_frame,
-               .in(KV_Settings_SSTab, 10).at(120, 120, 5460, 1380).caption("Rev Limit"));
+               .in(KV_Settings_SSTab, 10).at(120, 120, 5460, 1560).caption("Rev Limit"));
     UI_CONTROL(ui::Frame, Boost_limit_frame,
-               .in(KV_Settings_SSTab, 10).at(5700, 120, 5460, 870).caption("Boost limit"));
+               .in(KV_Settings_SSTab, 10).at(5700, 120, 2670, 870).caption("Boost limit"));
     UI_CONTROL(ui::Frame, RPM_Indicator_frame,
-               .in(KV_Settings_SSTab, 10).at(5700, 1050, 5460, 450).caption("RPM indicator LED"));
-    UI_CONTROL(ui::Frame, Analog_warning_frame,
-               .in(KV_Settings_SSTab, 10)
-                   .at(120, 1560, 10920, 3420)
-                   .caption("Analog warning levels and Error codes"));
+               .in(KV_Settings_SSTab, 10).at(8490, 120, 2670, 870).caption("RPM indicator LED"));
+    UI_ARRAY(ui::Frame, 1, An_Warning_level_frame,
+             .in(KV_Settings_SSTab, 10)
+                 .firstIndex(1009)
+                 .at(120, 1740, 10920, 3870)
+                 .caption("Analog warning levels and Error codes"));
     UI_CONTROL(ui::Frame, Soft_Boost_limit_frame,
-               .in(KV_Settings_SSTab, 10).at(120, 5040, 5460, 600).caption("Soft boost limit").hidden());
+               .in(KV_Settings_SSTab, 10).at(120, 5040, 5460, 870).caption("Soft boost limit").hidden());
     UI_CONTROL(ui::Frame, Force_injectors_open_frame,
-               .in(KV_Settings_SSTab, 10).at(5700, 5040, 5460, 600).caption("Open fuel injectors").hidden());
+               .in(KV_Settings_SSTab, 10).at(5700, 5040, 5460, 1380).caption("Open fuel injectors").hidden());
     // Tab 11.
     UI_CONTROL(ui::Frame, Engine_Config_frame,
                .in(KV_Settings_SSTab, 11).at(120, 120, 5460, 4020).caption("Engine configuration"));
@@ -194,9 +199,11 @@ public:
                .in(KV_Settings_SSTab, 11).at(5700, 1620, 5460, 900).caption("Signal control"));
     // Tab 12.
     UI_CONTROL(ui::Frame, AE_Frame,
-               .in(KV_Settings_SSTab, 12).at(120, 120, 5460, 1890).caption("Acceleration fuel"));
+               .in(KV_Settings_SSTab, 12).at(120, 120, 10920, 1920).caption("Acceleration fuel"));
     UI_CONTROL(ui::Frame, frame_Enrichment,
-               .in(KV_Settings_SSTab, 12).at(5700, 120, 5460, 735).caption("Enrichment"));
+               .in(KV_Settings_SSTab, 12).at(120, 2100, 5460, 735).caption("Enrichment"));
+    UI_CONTROL(ui::Frame, Deacc_frame,
+               .in(KV_Settings_SSTab, 12).at(5700, 2100, 5460, 1860).caption("Deceleration fuel"));
     // Tab 13.
     UI_CONTROL(ui::Frame, Injector_offset_frame,
                .in(KV_Settings_SSTab, 13).at(120, 120, 5460, 870).caption("Fuel injector offset time"));
@@ -210,11 +217,12 @@ public:
                    .at(120, 2580, 10920, 1890)
                    .caption("Antispinn settings")
                    .hidden());
-    UI_CONTROL(ui::Frame, Fuel_consumption_frame,
-               .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 4530, 10860, 870).caption("Fuel consumption"));
+    UI_CONTROL(
+        ui::Frame, Fuel_consumption_frame,
+        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 4530, 10860, 1260).caption("Fuel consumption"));
     UI_CONTROL(
         ui::Frame, Acceleration_IG_frame,
-        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 5460, 10860, 1200).caption("Acceleration ignition"));
+        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 5850, 10860, 900).caption("Acceleration ignition"));
     // Tab 15.
     UI_ARRAY(ui::Frame, 4, Digital_out_frame,
              .in(KV_Settings_SSTab, 15)
@@ -253,7 +261,6 @@ public:
     void Show_Debug();
     void Show_Right_Settings();
     void Settings_Language();
-    void Idle_AFR_Click(int index);
     // Correction charts.
     void Update_Temp_Chart();
     void Update_Battery_Chart();
