@@ -10,7 +10,12 @@ namespace {
 
 // The error-code rows' columns, from a row's left edge.
 constexpr int kColumnWidth = 3600;
-constexpr int kCodeBox = 1950, kLampBox = 2430, kMasterCount = 2850, kSlaveCount = 3195;
+// Beside a warning level's text and unit, or beside a fault's caption.
+struct BoxColumns {
+    int code, lamp, master, slave;
+};
+constexpr BoxColumns kBesideLevel{1950, 2430, 2850, 3195};
+constexpr BoxColumns kBesideCaption{2160, 2580, 2970, 3300};
 
 // The warning level beside each fault of the analog frame (fault = box div 4).
 constexpr std::array<int, 26> kLevelOfFault{980, 981, 982, 983, 984, 985, 986, 987, 988, 989, 990, 991, -1,
@@ -53,17 +58,18 @@ int positionOf(int byte) {
 struct FaultLine {
     ui::Control *container;
     int left, top;
+    BoxColumns boxes;
 };
 
 static FaultLine faultLine(FunctionTabs &f, ui::Control &analog, int fault) {
     if (const int level = kLevelOfFault[size_t(fault)]; level >= 0) {
         const int p = positionOf(level);
-        return {&analog, 120 + (p % 3) * kColumnWidth, 690 + (p / 3) * 510 + 240};
+        return {&analog, 120 + (p % 3) * kColumnWidth, 960 + (p / 3) * 510 + 240, kBesideLevel};
     }
     int slot = 0;
     for (size_t k = 0; k < kErrorRows.size(); ++k)
         if (kErrorRows[k].fault == fault) slot = kErrorRows[k].shown ? int(k) : int(k) - 6;
-    return {&f.Frame13, 120 + (slot % 3) * kColumnWidth, 690 + (slot / 3) * 270};
+    return {&f.Frame13, 120 + (slot % 3) * kColumnWidth, 690 + (slot / 3) * 270, kBesideCaption};
 }
 
 void FunctionTabs::placeRowLabel(ui::Row &r, size_t i) {
@@ -78,7 +84,7 @@ void FunctionTabs::placeRowLabel(ui::Row &r, size_t i) {
     const FaultLine at = faultLine(*this, tabs_.An_Warning_level_frame[0], row.fault);
     r.withIndex(row.label)
         .in(*at.container)
-        .at(at.left, at.top, 1860, 255)
+        .at(at.left, at.top, 2100, 255)
         .caption(QString::fromLatin1(row.caption));
     if (!row.shown) r.hidden();
 }
@@ -88,7 +94,7 @@ void FunctionTabs::placeErrorCheck(ui::Row &r, int i) {
     const FaultLine at = faultLine(*this, tabs_.An_Warning_level_frame[0], fault);
     r.bits(kFirstErrorByte + i / 8, 7 - i % 8)
         .in(*at.container)
-        .at(at.left + (column % 2 == 0 ? kCodeBox : kLampBox), at.top, 255, 240);
+        .at(at.left + (column % 2 == 0 ? at.boxes.code : at.boxes.lamp), at.top, 255, 240);
     // "Boost Cut" and "Ign -5deg" keep the image's bits.
     if (column >= 2 || !faultShown(fault)) r.hidden();
 }
@@ -100,7 +106,7 @@ void FunctionTabs::placeCounter(ui::Row &r, int position, bool lowNibble, bool s
     if (slave && (byte == 1015 || byte == 1016)) fault = 18 + 2 * (byte - 1015);
     if (lowNibble) ++fault;
     const FaultLine at = faultLine(*this, tabs_.An_Warning_level_frame[0], fault);
-    r.in(*at.container).at(at.left + (slave ? kSlaveCount : kMasterCount), at.top, 285, 240);
+    r.in(*at.container).at(at.left + (slave ? at.boxes.slave : at.boxes.master), at.top, 285, 240);
     if (!faultShown(fault)) r.hidden();
 }
 

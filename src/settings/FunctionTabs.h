@@ -52,15 +52,15 @@ public:
 
     // Tab 3.
     UI_CONTROL(ui::Label, AFR_Load_sensor_label,
-               .in(tabs_.Lambda_setting_frame).at(120, 3390, 2400, 255).caption("AFR Load sensor "));
+               .in(tabs_.Lambda_setting_frame).at(120, 3390, 2220, 255).caption("AFR Load sensor "));
     UI_CONTROL(ui::Frame, Frame1,
-               .in(tabs_.Lambda_setting_frame).at(120, 3840, 5220, 1200).caption("Lambda min load sensor"));
+               .in(tabs_.Lambda_setting_frame).at(120, 3840, 4920, 1200).caption("Lambda min load sensor"));
     UI_CONTROL(ui::Label, Lambda_minLoad_label,
-               .in(Frame1).at(120, 270, 4980, 255).caption("AFR control minimum load sensor"));
+               .in(Frame1).at(120, 270, 4680, 255).caption("AFR control minimum load sensor"));
     ui::OptionGroup Lambda_minLoad_group;
     UI_CONTROL(BoundOption, Lambda_minLoad_MAP_option,
                .in(Frame1)
-                   .at(120, 570, 4980, 255)
+                   .at(120, 570, 4680, 255)
                    .caption("MAP")
                    .group(Lambda_minLoad_group)
                    .bits(216, 4)
@@ -68,7 +68,7 @@ public:
                    .effects(effect::Edit));
     UI_CONTROL(BoundOption, Lambda_minLoad_Throttle_option,
                .in(Frame1)
-                   .at(120, 870, 4980, 255)
+                   .at(120, 870, 4680, 255)
                    .caption("Throttle and Idle RPM")
                    .group(Lambda_minLoad_group)
                    .bits(216, 4)
@@ -76,7 +76,7 @@ public:
                    .effects(effect::Edit));
     UI_ARRAY(ui::Frame, 1, Frame15,
              .in(tabs_.Lambda_setting_frame)
-                 .at(120, 5100, 5220, 600)
+                 .at(120, 5100, 4920, 600)
                  .caption("Auto tune (long term adaptive) settings"));
     ui::OptionGroup AutoTune_group;
     // Indexes 0 and 2: there is no option 1.
@@ -89,17 +89,17 @@ public:
                  .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) { r.withIndex(int(2 * i)).stores(int(i)); }));
     UI_ARRAY(ui::Label, 1, Dig2_AutoTune_lable,
-             .in(Frame15[0]).at(2520, 270, 2580, 255).caption("Controlled by Digital 2 input").hidden());
+             .in(Frame15[0]).at(2400, 270, 2400, 255).caption("Controlled by Digital 2 input").hidden());
     ui::OptionGroup AutoTune_cells_group;
     UI_ARRAY(BoundOption, 2, AutoTune_cells_option,
              .in(tabs_.Automapp_NoOfCells_frame)
-                 .down(120, 270, 5220, 255, 60)
+                 .down(120, 270, 5520, 255, 60)
                  .captions({"max 63% from center", "max 25% from center"})
                  .group(AutoTune_cells_group)
                  .bits(185, 6)
                  .effects(effect::Edit));
     UI_CONTROL(ui::Frame, Lambda_Control_frame,
-               .in(tabs_.KV_Settings_SSTab, 3).at(5700, 2010, 5460, 2400).caption("AFR Control On/Off"));
+               .in(tabs_.KV_Settings_SSTab, 3).at(5400, 2010, 5760, 2400).caption("AFR Control On/Off"));
     ui::OptionGroup Lambda_On_Off_group;
     UI_ARRAY(BoundOption, 2, Lambda_On_Off_option,
              .in(Lambda_Control_frame)
@@ -109,7 +109,7 @@ public:
                  .bits(215, 0)
                  .effects(effect::Edit));
     UI_CONTROL(ui::Frame, Frame_LambdaSensor,
-               .in(Lambda_Control_frame).at(120, 660, 2580, 660).caption("AFR sensor type"));
+               .in(Lambda_Control_frame).at(120, 660, 2640, 660).caption("AFR sensor type"));
     ui::OptionGroup Lambda_Sensor_group;
     UI_CONTROL(BoundOption, Lambda_Narrow_option,
                .in(Frame_LambdaSensor)
@@ -128,7 +128,7 @@ public:
                    .stores(1)
                    .effects(effect::Edit));
     UI_CONTROL(ui::Frame, Lambda_LowVoltage_frame,
-               .in(Lambda_Control_frame).at(2760, 660, 2580, 660).caption("AFR sensor low voltage"));
+               .in(Lambda_Control_frame).at(2880, 660, 2760, 660).caption("AFR sensor low voltage"));
     ui::OptionGroup Lambda_LowVoltage_group;
     UI_CONTROL(BoundOption, Lambda_Rich_option,
                .in(Lambda_LowVoltage_frame)
@@ -147,12 +147,12 @@ public:
                    .stores(1)
                    .effects(effect::Edit));
     UI_CONTROL(ui::Frame, Numberof_AFR_frame,
-               .in(Lambda_Control_frame).at(120, 1380, 5220, 900).caption("Number of AFR sensors "));
+               .in(Lambda_Control_frame).at(120, 1380, 5520, 900).caption("Number of AFR sensors "));
     ui::OptionGroup AFR_Number_group;
     // Option 0 (one sensor) stands for the bit set.
     UI_ARRAY(BoundOption, 2, AFR_Number,
              .in(Numberof_AFR_frame)
-                 .down(120, 270, 4980, 255, 60)
+                 .down(60, 270, 5400, 255, 60)
                  .captions({"1, Connected to both AFR M and AFR S when using a RX30",
                             "2, Individually connected to AFR M and AFR S"})
                  .group(AFR_Number_group)
@@ -160,7 +160,7 @@ public:
                  .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) { r.stores(i == 0 ? 1 : 0); }));
     UI_CONTROL(ui::Frame, Lambda_Wide_Setting_frame,
-               .in(tabs_.KV_Settings_SSTab, 3).at(5700, 4470, 5460, 660).caption("Wide band sensor "));
+               .in(tabs_.KV_Settings_SSTab, 3).at(5400, 4470, 5760, 660).caption("Wide band sensor "));
     UI_CONTROL(ui::Label, Wide_band_note_label,
                .in(Lambda_Wide_Setting_frame)
                    .at(120, 300, 5220, 255)
@@ -170,7 +170,7 @@ public:
     UI_ARRAY(
         ui::Label, 3, Help_Label,
         .in(tabs_.KV_Settings_SSTab, 5)
-            .places({{120, 1620, 5460, 900}, {120, 2640, 5460, 1140}, {120, 3900, 5460, 1800}})
+            .places({{120, 1620, 4680, 1080}, {120, 2760, 4680, 1320}, {120, 4140, 4680, 1860}})
             .captions(
                 {"When Throttle and RPM is below limit, the systems enter Idle mode. Idle mode activates  "
                  "Idle control, Idle lambda control. When Idle mode Launch control is deactivated",
@@ -183,7 +183,7 @@ public:
                  "parameter controls how fast the closed loop should work.   Also notice that the idle "
                  "air is controlled from the PWM2 tab."}));
     UI_CONTROL(ui::CommandButton, Command2,
-               .in(tabs_.KV_Settings_SSTab, 5).at(120, 5820, 1215, 375).caption("PWM2"));
+               .in(tabs_.KV_Settings_SSTab, 5).at(120, 6120, 1215, 375).caption("PWM2"));
     ui::OptionGroup Idle_Ignition_group;
     UI_CONTROL(BoundOption, Idle_IgnitionOff_option,
                .in(tabs_.Idle_Ignition_frame)
@@ -219,12 +219,12 @@ public:
                    .stores(1)
                    .effects(effect::Edit));
     UI_CONTROL(ui::Frame, Idle_Control_type_frame,
-               .in(tabs_.Idle_control_settings_frame).at(120, 2220, 4980, 1260).caption("Idle control type"));
+               .in(tabs_.Idle_control_settings_frame).at(120, 2220, 5760, 1260).caption("Idle control type"));
     // The field's value 3 (both bits) has no option.
     ui::OptionGroup Idle_Control_type_group;
     UI_ARRAY(BoundOption, 3, Idle_Control_Ignition_option,
              .in(Idle_Control_type_frame)
-                 .down(120, 270, 4740, 255, 60)
+                 .down(120, 270, 5520, 255, 60)
                  .captions({"Ignition", "Idle valve (PWM2)",
                             "Short term Ignition.                Long term Idle valve (PWM2)"})
                  .group(Idle_Control_type_group)
@@ -264,16 +264,16 @@ public:
                .in(tabs_.RPM_Indicator_frame).at(1890, 480, 660, 225).caption("rpm"));
     UI_ARRAY(ui::Label, 3, Analog_error_header,
              .in(tabs_.An_Warning_level_frame[0])
-                 .places({{1920, 240, 480, 420}, {2400, 240, 480, 420}, {2880, 240, 720, 420}})
+                 .places({{1920, 240, 480, 420}, {2400, 240, 480, 420}, {2820, 480, 1560, 225}})
                  .captions({"Error code", "Error lamp", "Counter  M         S"}));
     UI_CONTROL(
         ui::Label, Analog_warning_note,
         .in(tabs_.An_Warning_level_frame[0])
-            .at(3720, 240, 7080, 420)
+            .at(4440, 240, 6360, 660)
             .caption("Error code will be set if analog input voltage is below low limit or above high level. "
                      "Notice that normally temperature sensors sends low voltage at high temperature"));
     UI_CONTROL(ui::Frame, Frame13,
-               .in(tabs_.KV_Settings_SSTab, 10).at(120, 5670, 10920, 1290).caption("Error codes"));
+               .in(tabs_.KV_Settings_SSTab, 10).at(120, 5940, 10920, 1290).caption("Error codes"));
     // Labels of the scroll_label array without a scroll bar: member 0 labels the
     // anti-lag sensor list (index 1), the others name error-code rows (1000..1008).
     ::ui::ControlArray<ui::Label, 9> scroll_label_rows{
@@ -281,7 +281,7 @@ public:
 
     UI_ARRAY(ui::Label, 3, Error_codes_header,
              .in(Frame13)
-                 .places({{1920, 240, 480, 420}, {2400, 240, 480, 420}, {2880, 240, 720, 420}})
+                 .places({{2100, 240, 480, 420}, {2520, 240, 480, 420}, {2940, 435, 1560, 225}})
                  .captions({"Error code", "Error lamp", "Counter  M         S"}));
     // Box i stands for bit 7 - i mod 8 of byte 997 + i div 8; only the error-code and
     // error-lamp boxes of a fault are shown.
@@ -306,7 +306,7 @@ public:
     // Index 1 reads the counters, index 0 clears them.
     UI_ARRAY(ui::CommandButton, 2, Clear_Err_Counters_cmd,
              .in(Frame13)
-                 .places({{7200, 240, 1740, 375}, {9000, 240, 1740, 375}})
+                 .places({{6960, 240, 1920, 375}, {8940, 240, 1920, 375}})
                  .captions({"Clear all error codes", "Read all error codes"}));
     // Never shown: they follow bytes that visible settings own (23, 19, 18) and store
     // them unmarked.

@@ -15,7 +15,11 @@ FrameLayout layoutOf(SettingFrame f) {
     case SettingFrame::FuelConsumption:
         return {2, 5220, 240};
     case SettingFrame::AnalogWarnings:
-        return {3, 3480, 690}; // below the column headers of the error codes
+        return {3, 3480, 960}; // below the column headers of the error codes and the note
+    case SettingFrame::AfrControl:
+        return {1, 4920, 240};
+    case SettingFrame::IdleActivation:
+        return {1, 4440, 240};
     case SettingFrame::IdleControl:
         return {1, 4980, 600}; // below the on/off options
     case SettingFrame::BoostLimit:
@@ -47,6 +51,9 @@ SettingCell settingCell(SettingFrame frame, int position) {
     const int y = l.firstTop + (position / l.columns) * 510;
     const int w = l.cellWidth;
     // A warning level keeps its bar short: its error-code boxes and counters follow on its line.
+    // Long units get the room of a shorter bar.
+    if (frame == SettingFrame::DecelerationFuel || frame == SettingFrame::FuelConsumption)
+        return {{x, y, w, 225}, {x, y + 240, w - 2220, 240}, {x + w - 2160, y + 225, 840, 270}, {x + w - 1260, y + 240, 1260, 225}};
     if (frame == SettingFrame::AnalogWarnings)
         return {{x, y, w, 225},
                 {x, y + 240, 780, 240},

@@ -77,22 +77,22 @@ public:
                  .captions({"PWM 1 Settings", "PWM 2 Settings", "PWM 3 Settings", "PWM 4 Settings"}));
     // Tab 3.
     UI_CONTROL(ui::Frame, Lambda_setting_frame,
-               .in(KV_Settings_SSTab, 3).at(120, 120, 5460, 6660).caption("AFR control settings"));
+               .in(KV_Settings_SSTab, 3).at(120, 120, 5160, 6660).caption("AFR control settings"));
     UI_CONTROL(ui::Frame, Idle_AFR_frame,
-               .in(Lambda_setting_frame).at(120, 5760, 5220, 840).caption("Idle AFR").hidden());
+               .in(Lambda_setting_frame).at(120, 5760, 4920, 840).caption("Idle AFR").hidden());
     ui::OptionGroup Idle_AFR_group;
     UI_ARRAY(BoundOption, 2, Idle_AFR,
              .in(Idle_AFR_frame)
-                 .down(120, 240, 4980, 255, 60)
+                 .down(120, 240, 4680, 255, 60)
                  .captions({"Idle AFR from normal  table", "Separate Idle AFR target"})
                  .group(Idle_AFR_group)
                  .bits(216, 3)
                  .effects(effect::Edit));
     UI_CONTROL(ui::Frame, Lambda_Narrow_Setting_frame,
-               .in(KV_Settings_SSTab, 3).at(5700, 120, 5460, 870).caption("Narrow band sensor settings"));
+               .in(KV_Settings_SSTab, 3).at(5400, 120, 5760, 870).caption("Narrow band sensor settings"));
     UI_CONTROL(ui::Frame, Automapp_NoOfCells_frame,
                .in(KV_Settings_SSTab, 3)
-                   .at(5700, 1050, 5460, 900)
+                   .at(5400, 1050, 5760, 900)
                    .caption("Cell precision for Autotune and current cell adjustment "));
     // Tab 4, never shown.
     UI_CONTROL(ui::Frame, Master_slave_frame,
@@ -104,11 +104,11 @@ public:
     UI_CONTROL(ui::ComboBox, Mod_combo, .in(Model_presets_frame).at(120, 510, 4560, 315));
     // Tab 5.
     UI_CONTROL(ui::Frame, Frame9,
-               .in(KV_Settings_SSTab, 5).at(120, 120, 5460, 1380).caption("Idle activation"));
+               .in(KV_Settings_SSTab, 5).at(120, 120, 4680, 1380).caption("Idle activation"));
     UI_CONTROL(ui::Frame, Idle_Ignition_frame,
-               .in(KV_Settings_SSTab, 5).at(5700, 120, 5460, 6030).caption("Idle ignition"));
+               .in(KV_Settings_SSTab, 5).at(4920, 120, 6240, 6030).caption("Idle ignition"));
     UI_CONTROL(ui::Frame, Idle_control_settings_frame,
-               .in(Idle_Ignition_frame).at(120, 1680, 5220, 4230).caption("Idle control settings"));
+               .in(Idle_Ignition_frame).at(120, 1680, 6000, 4230).caption("Idle control settings"));
     // Tab 6.
     UI_CONTROL(
         ui::Frame, Coolant_correction_frame,
@@ -164,7 +164,7 @@ public:
     UI_ARRAY(ui::Frame, 1, An_Warning_level_frame,
              .in(KV_Settings_SSTab, 10)
                  .firstIndex(1009)
-                 .at(120, 1740, 10920, 3870)
+                 .at(120, 1740, 10920, 4140)
                  .caption("Analog warning levels and Error codes"));
     UI_CONTROL(ui::Frame, Soft_Boost_limit_frame,
                .in(KV_Settings_SSTab, 10).at(120, 5040, 5460, 870).caption("Soft boost limit").hidden());

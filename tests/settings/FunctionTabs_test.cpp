@@ -123,19 +123,19 @@ TEST_F(FunctionTabsTest, AChoiceStoresItsFieldKeepsTheOtherBitsAndMarks) {
     EXPECT_GE(callsOf("Write_Fast_while_logging"), int(std::size(cases)));
 }
 
-TEST_F(FunctionTabsTest, TheRefreshShowsFieldsWithoutAnOptionAsNoChoice) {
+TEST_F(FunctionTabsTest, TheImageSelectsTheOptionStandingForItsField) {
     auto &w = window();
-    core().CardBytes[215] = 0x60; // idle control type 3: no option stands for it
-    core().CardBytes[185] = 0x20;
-    w.Idle_Control_Ignition_option[1].setValue(true);
-    core().CardBytes[215] = 0x60;
-    for (BoundControl *b : boundControls(w))
+    core().CardBytes[185] = 0x20; // autotune on: option 2, there is no option 1
+    core().CardBytes[15] = 0x00;  // two AFR sensors: option 1 stands for the clear bit
+    for (BoundControl *b : std::initializer_list<BoundControl *>{&w.AutoTune_option[0], &w.AutoTune_option[1],
+                                                                 &w.AFR_Number[0], &w.AFR_Number[1]})
         b->showImage();
     EXPECT_TRUE(w.AutoTune_option.byIndex(2).value());
     EXPECT_FALSE(w.AutoTune_option.byIndex(0).value());
-    for (auto &o : w.Idle_Control_Ignition_option)
-        EXPECT_FALSE(o.value()) << "option " << o.index();
-    EXPECT_EQ(core().CardBytes[215], 0x60) << "nothing was stored over the field";
+    EXPECT_TRUE(w.AFR_Number[1].value());
+    EXPECT_FALSE(w.AFR_Number[0].value());
+    EXPECT_EQ(core().CardBytes[185], 0x20);
+    EXPECT_EQ(core().CardBytes[15], 0x00);
 }
 
 TEST_F(FunctionTabsTest, EveryErrorRowLinesUpItsBoxesAndCounters) {
