@@ -96,6 +96,11 @@ struct CoreState {
     QString Company_text;
     QString Web_link_text;
     QString Version_text;
+
+    // Cell editing shared by every grid: the next digit typed replaces the cell's
+    // text (set on entering a cell), and the text of the last copy in a grid.
+    bool KeyEdit_replace = false;
+    QString Grid_copy_text;
 };
 
 } // namespace core

@@ -204,12 +204,23 @@ double val_chk(double value) {
     return numberValue(plainNumber(value));
 }
 
-uint8_t byte_chk(double value) {
+uint8_t byte_chk(double &value) {
     if (std::isnan(value)) {
+        // Fails the comparison with 255, as a text that is no number does.
+        value = 255;
         logByteChkFailure();
         return 255;
     }
+    if (value > 255)
+        value = 255;
+    else if (value < 0)
+        value = 0;
     return clampToByte(value);
+}
+
+uint8_t byte_chk(const double &value) {
+    double copy = value;
+    return byte_chk(copy);
 }
 
 uint8_t byte_chk(QString &value) {

@@ -31,10 +31,12 @@ double val_chk(const QString &value);
 double val_chk(double value);
 
 // The clamp of a value to an image byte: above 255 gives 255, below 0 gives 0, then
-// the integer part of value + 0.001 (so 12.9995 gives 13). The text forms write the
-// clamped value back; an empty text counts as 0, a text that is not a number as 255
-// (with a "Byte chk" line in the debug log).
-uint8_t byte_chk(double value);
+// the integer part of value + 0.001 (so 12.9995 gives 13). A caller's variable gets
+// the clamped value back (a value inside 0..255 stays as it was); an empty text
+// counts as 0, a text or a number that is not a number as 255 (with a "Byte chk"
+// line in the debug log).
+uint8_t byte_chk(double &value);
+uint8_t byte_chk(const double &value);
 uint8_t byte_chk(QString &value);
 uint8_t byte_chk(const QString &value);
 

@@ -125,6 +125,7 @@ void Grid::setRow(int r) {
     row_ = r;
     rowSel_ = r;
     touched();
+    if (moved && onEnterCell) onEnterCell();
     if (moved && onRowColChange) onRowColChange();
     if ((moved || sel) && onSelChange) onSelChange();
 }
@@ -136,6 +137,7 @@ void Grid::setCol(int c) {
     col_ = c;
     colSel_ = c;
     touched();
+    if (moved && onEnterCell) onEnterCell();
     if (moved && onRowColChange) onRowColChange();
     if ((moved || sel) && onSelChange) onSelChange();
 }

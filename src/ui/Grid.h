@@ -5,6 +5,8 @@
 // system reports (the map grids act on key release).
 #include <QColor>
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ui/Control.h"
@@ -66,10 +68,42 @@ public:
     bool redraw() const { return redraw_; }
     void setRedraw(bool r);
 
+    // Editing from the keys, never in place. Entering a cell arms replace-on-type;
+    // a released typing key edits the current cell's text (core::KeyEdit), shows it
+    // in the selected cells and stores their bytes with change marks; Enter commits;
+    // key character 3 copies the selection into the shared buffer and onto the
+    // clipboard, 22 pastes the buffer and stores the pasted bytes unmarked. Every
+    // other key changes nothing.
+    struct Editing {
+        // The grid's typing keys: some of the keys core::KeyEdit acts on.
+        std::vector<int> typingKeys;
+        // The image byte a cell stands for; none for cells without one.
+        std::function<std::optional<int>(int r, int c)> byteOf;
+        // The byte a cell text stands for (the grid's encoding).
+        std::function<uint8_t(const QString &text)> encode;
+        // The grid's upper cap on a typed text (a text at or above it becomes its text).
+        std::function<QString(const QString &text)> cap;
+        // Enter; and the redraw after a paste.
+        std::function<void()> commit;
+        std::function<void()> pasted;
+        // Debug-log labels of the key-up and key-press handlers.
+        QString keyUpLabel;
+        QString keyPressLabel;
+    };
+    // Installs the editing rules as the grid's EnterCell, KeyUp and KeyPress handlers.
+    void setEditing(Editing editing);
+    // The steps of those handlers, for grids whose handlers do more.
+    void enterCell();
+    void typeKey(int key);
+    void copySelection();
+    void pasteSelection();
+
     std::function<void(int &keyCode, int shift)> onKeyDown;
     std::function<void(int &keyAscii)> onKeyPress;
     std::function<void(int &keyCode, int shift)> onKeyUp;
     Handler onClick;
+    // A cell becomes current (before onRowColChange).
+    Handler onEnterCell;
     Handler onRowColChange;
     Handler onSelChange;
 
@@ -97,6 +131,7 @@ private:
     std::vector<int> rowHeight_;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
     bool redraw_ = true;
+    Editing editing_;
 };
 
 } // namespace ui

@@ -101,6 +101,24 @@ TEST_F(ByteChkText, ATextThatIsNoNumberCountsAsTooLarge) {
     EXPECT_EQ(debugLines(), QStringList{"Error in Byte chkType mismatch"});
 }
 
+TEST_F(ByteChkText, ANumberVariableGetsTheClampedValueBack) {
+    app().debugLog.open(programFile("Debug_file.log"));
+    const std::tuple<double, int, double> cases[] = {
+        {300, 255, 255},           {-3, 0, 0}, {12.9995, 13, 12.9995}, {12.9989, 12, 12.9989},
+        {254.9995, 255, 254.9995},
+    };
+    for (const auto &[value, byte, after] : cases) {
+        double v = value;
+        EXPECT_EQ(byte_chk(v), byte) << value;
+        EXPECT_DOUBLE_EQ(v, after) << value;
+    }
+    EXPECT_TRUE(debugLines().isEmpty());
+    double notANumber = std::nan("");
+    EXPECT_EQ(byte_chk(notANumber), 255);
+    EXPECT_EQ(notANumber, 255);
+    EXPECT_EQ(debugLines(), QStringList{"Error in Byte chkType mismatch"});
+}
+
 TEST(FracPart, IsAlwaysBetweenZeroAndOne) {
     const std::pair<double, double> cases[] = {{3, 0}, {-0.5, 0.5}, {-2.25, 0.75}, {2.75, 0.75}, {0, 0}};
     for (const auto &[x, frac] : cases)

@@ -336,7 +336,7 @@ protected:
     bool eventFilter(QObject *, QEvent *e) override {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         auto *k = static_cast<QKeyEvent *>(e);
-        int code = keyCodeOf(k->key());
+        int code = keyCodeOf(*k);
         const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) |
                           (k->modifiers() & Qt::ControlModifier ? 2 : 0) |
                           (k->modifiers() & Qt::AltModifier ? 4 : 0);
@@ -345,10 +345,8 @@ protected:
             return m_.onKeyUp != nullptr;
         }
         if (m_.onKeyDown) set_.act(m_, [&] { m_.onKeyDown(code, shift); });
-        if (m_.onKeyPress && !k->text().isEmpty()) {
-            int ascii = k->text().at(0).toLatin1();
+        if (int ascii = keyCharOf(*k); m_.onKeyPress && ascii >= 0)
             set_.act(m_, [&] { m_.onKeyPress(ascii); });
-        }
         // Arrow keys still move the current cell.
         return code < 33 || code > 40;
     }
@@ -477,20 +475,41 @@ bool drawnWithoutWidget(const Control &model) {
     return dynamic_cast<const MenuItem *>(&model) || dynamic_cast<const Timer *>(&model);
 }
 
-int keyCodeOf(int qtKey) {
+int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     static const std::map<int, int> table{
         {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
         {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},  {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
         {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},    {Qt::Key_Home, 36},
         {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
-        {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},   {Qt::Key_Plus, 107},  {Qt::Key_Minus, 109},
+        {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},   {Qt::Key_Plus, 107},  {Qt::Key_Minus, 189},
         {Qt::Key_Period, 190},  {Qt::Key_Comma, 188},
     };
+    if (modifiers & Qt::KeypadModifier) {
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
+        if (qtKey == Qt::Key_Minus) return 109;
+        // The keypad's decimal key types "," or "." by the keyboard layout.
+        if (qtKey == Qt::Key_Period || qtKey == Qt::Key_Comma) return 110;
+    }
     if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z))
         return qtKey;
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return 112 + (qtKey - Qt::Key_F1);
     auto it = table.find(qtKey);
     return it == table.end() ? 0 : it->second;
+}
+
+int keyCodeOf(const QKeyEvent &event) {
+    return keyCodeOf(event.key(), event.modifiers());
+}
+
+int keyCharOf(const QKeyEvent &event) {
+    const int key = event.key();
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    // Some platforms report Ctrl+letter with the letter as text, or with none.
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    if (event.text().isEmpty()) return -1;
+    const QChar c = event.text().at(0);
+    return c.unicode() <= 0xFF ? int(c.unicode()) : -1;
 }
 
 } // namespace ui::qt

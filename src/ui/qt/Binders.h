@@ -1,6 +1,7 @@
 #pragma once
 // One binder per control kind: it makes the kind's widget and binds it to the model.
 // A window's widgets are made from its control list through this table alone.
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "ui/qt/BindSet.h"
@@ -16,7 +17,13 @@ bool hasBinder(Control &model);
 bool drawnWithoutWidget(const Control &model);
 
 // Key codes of the window system for Qt keys (letters and digits are their
-// upper-case character codes); 0 for keys without one.
-int keyCodeOf(int qtKey);
+// upper-case character codes; the keypad's digits, minus and decimal key have codes
+// of their own); 0 for keys without one.
+int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+int keyCodeOf(const QKeyEvent &event);
+// The key character of a key press: Ctrl with a letter gives its control character
+// (Ctrl+C 3, Ctrl+V 22) on every platform, other keys their Latin-1 text; -1 when
+// the key types nothing.
+int keyCharOf(const QKeyEvent &event);
 
 } // namespace ui::qt

@@ -1,0 +1,107 @@
+// The editing conventions of the grids: typing on key release, commit on Enter,
+// copy and paste through the buffer that every grid shares.
+#include <algorithm>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/KeyEdit.h"
+#include "ui/Grid.h"
+
+namespace ui {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kCopyChar = 3;
+constexpr int kPasteChar = 22;
+
+void storeByte(int index, uint8_t byte, bool mark) {
+    core::CoreState &s = core::state();
+    core::at(s.CardBytes, index) = byte;
+    if (mark) core::at(s.CardByte_marks, index) = 255;
+}
+
+} // namespace
+
+void Grid::setEditing(Editing editing) {
+    editing_ = std::move(editing);
+    onEnterCell = [this] { enterCell(); };
+    // The shift state is not looked at: Ctrl, Shift or Alt do not change a key.
+    onKeyUp = [this](int &keyCode, int) {
+        if (keyCode == kEnter) {
+            core::ErrorScope es(editing_.keyUpLabel);
+            es.step([&] {
+                if (editing_.commit) editing_.commit();
+            });
+        } else {
+            typeKey(keyCode);
+        }
+    };
+    onKeyPress = [this](int &keyAscii) {
+        if (keyAscii == kCopyChar)
+            copySelection();
+        else if (keyAscii == kPasteChar)
+            pasteSelection();
+    };
+}
+
+void Grid::enterCell() {
+    core::state().KeyEdit_replace = true;
+}
+
+void Grid::typeKey(int key) {
+    const auto &keys = editing_.typingKeys;
+    if (!core::isKeyEditKey(key) || std::find(keys.begin(), keys.end(), key) == keys.end()) return;
+    core::ErrorScope es(editing_.keyUpLabel);
+    QString text = textMatrix(row_, col_);
+    core::KeyEdit(key, text);
+    if (editing_.cap) text = editing_.cap(text);
+    std::optional<uint8_t> byte;
+    es.step([&] {
+        if (editing_.encode) byte = editing_.encode(text);
+    });
+    const int top = selTop(), bottom = selBottom(), left = selLeft(), right = selRight();
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            es.step([&] {
+                const std::optional<int> index = editing_.byteOf ? editing_.byteOf(r, c) : std::nullopt;
+                if (!index) return;
+                setTextMatrix(r, c, text);
+                if (byte) storeByte(*index, *byte, true);
+            });
+}
+
+void Grid::copySelection() {
+    core::ErrorScope es(editing_.keyPressLabel);
+    es.step([&] {
+        const QString text = clip();
+        core::state().Grid_copy_text = text;
+        core::platform().clipboard->setText(text);
+    });
+}
+
+void Grid::pasteSelection() {
+    core::ErrorScope es(editing_.keyPressLabel);
+    // Only what a grid copied is pasted; the system clipboard is never read.
+    setClip(core::state().Grid_copy_text);
+    const int top = selTop(), bottom = selBottom(), left = selLeft(), right = selRight();
+    for (int r = top; r <= bottom; ++r)
+        for (int c = left; c <= right; ++c)
+            es.step([&] {
+                const std::optional<int> index = editing_.byteOf ? editing_.byteOf(r, c) : std::nullopt;
+                if (!index || !editing_.encode) return;
+                QString text = textMatrix(r, c);
+                if (editing_.cap) text = editing_.cap(text);
+                storeByte(*index, editing_.encode(text), false);
+            });
+    es.step([&] {
+        setRow(top);
+        setCol(left);
+        setRowSel(bottom);
+        setColSel(right);
+    });
+    es.step([&] {
+        if (editing_.pasted) editing_.pasted();
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,45 @@
+// The main window's commit of a grid edit: the grid's own step first, then the fast
+// write; a paste starts no write.
+#include <gtest/gtest.h>
+
+#include "core/Context.h"
+#include "mainwin/MainGridEditing.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+using core::BoostProgMain;
+
+class MainGridEditing : public testing_support::AppFixture {
+protected:
+    MainGridEditing() : w(ui::form<BoostProgMain>()) {
+        w.entryHook = [this](const QString &op) { calls << op; };
+    }
+    BoostProgMain &w;
+    QStringList calls;
+    ui::Grid grid{"grid", 3, 3};
+};
+
+TEST_F(MainGridEditing, EnterWritesAfterTheGridsOwnStepAndAPasteDoesNot) {
+    ui::Grid::Editing rules;
+    rules.typingKeys = {49};
+    rules.byteOf = [](int r, int c) { return std::optional<int>(10 * r + c); };
+    rules.encode = [](const QString &text) { return uint8_t(text.toInt()); };
+    rules.commit = [this] { calls << "grid's own step"; };
+    core::editMainGrid(w, grid, std::move(rules));
+
+    int one = 49, enter = 13, copy = 3, paste = 22;
+    grid.onKeyUp(one, 0);
+    EXPECT_TRUE(calls.isEmpty()) << calls.join(", ").toStdString();
+    EXPECT_EQ(core::state().CardByte_marks[11], 255);
+    grid.onKeyUp(enter, 0);
+    ASSERT_GE(calls.size(), 2);
+    EXPECT_EQ(calls.mid(0, 2), (QStringList{"grid's own step", "Write_Fast_while_logging"}));
+
+    calls.clear();
+    grid.onKeyPress(copy);
+    grid.onKeyPress(paste);
+    EXPECT_FALSE(calls.contains("Write_Fast_while_logging")) << calls.join(", ").toStdString();
+}
+
+} // namespace
