@@ -27,7 +27,7 @@ public:
     // with the settings of their tabs.
     UI_CONTROL(BoundList, Lambda_Load_Combo,
                .in(Lambda_setting_frame)
-                   .at(2640, 3360, 2580, 315)
+                   .at(2400, 3360, 2580, 315)
                    .bits(5, 0, 2)
                    .effects(effect::Edit | effect::Relayout));
     UI_CONTROL(BoundList, Anti_lag_sensor_combo,
