@@ -264,7 +264,7 @@ public:
                .in(tabs_.RPM_Indicator_frame).at(1890, 480, 660, 225).caption("rpm"));
     UI_ARRAY(ui::Label, 3, Analog_error_header,
              .in(tabs_.An_Warning_level_frame[0])
-                 .places({{1920, 240, 480, 420}, {2400, 240, 480, 420}, {2820, 480, 1560, 225}})
+                 .places({{1920, 240, 480, 420}, {2400, 240, 480, 420}, {2880, 480, 1560, 225}})
                  .captions({"Error code", "Error lamp", "Counter  M         S"}));
     UI_CONTROL(
         ui::Label, Analog_warning_note,
@@ -281,7 +281,7 @@ public:
 
     UI_ARRAY(ui::Label, 3, Error_codes_header,
              .in(Frame13)
-                 .places({{2100, 240, 480, 420}, {2520, 240, 480, 420}, {2940, 435, 1560, 225}})
+                 .places({{2100, 240, 420, 420}, {2520, 240, 420, 420}, {2940, 435, 1560, 225}})
                  .captions({"Error code", "Error lamp", "Counter  M         S"}));
     // Box i stands for bit 7 - i mod 8 of byte 997 + i div 8; only the error-code and
     // error-lamp boxes of a fault are shown.
