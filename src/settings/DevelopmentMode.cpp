@@ -127,14 +127,4 @@ void TuningTabs::Settings_Language() {
     }
 }
 
-void TuningTabs::Idle_AFR_Click(int index) {
-    core::ErrorScope es("");
-    auto &core = core::state();
-    core.CardBytes[216] = static_cast<uint8_t>((core.CardBytes[216] & ~0x08) | (index == 1 ? 0x08 : 0));
-    core.CardByte_marks[216] = 255;
-    es.step([] {
-        if (core::Installed<FastWrite>::exists()) core::Installed<FastWrite>::get().requestFastWrite(216);
-    });
-}
-
 } // namespace settings

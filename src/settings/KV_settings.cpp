@@ -11,7 +11,8 @@ namespace settings {
 KV_settings::KV_settings()
     : ui::Form("KV_settings"), TuningTabs(static_cast<ui::Form &>(*this)),
       EngineTabs(static_cast<ui::Form &>(*this), static_cast<TuningTabs &>(*this)),
-      OutputTabs(static_cast<ui::Form &>(*this), static_cast<TuningTabs &>(*this)) {
+      OutputTabs(static_cast<ui::Form &>(*this), static_cast<TuningTabs &>(*this)),
+      FunctionTabs(static_cast<ui::Form &>(*this), *this) {
     buildControls();
     setCaption("Tuning settings");
     move(0, 0, 12255, 7875);

@@ -1,6 +1,7 @@
 #pragma once
 // The tuning-settings window.
 #include "settings/EngineTabs.h"
+#include "settings/FunctionTabs.h"
 #include "settings/OutputTabs.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
@@ -10,7 +11,11 @@
 
 namespace settings {
 
-class KV_settings : public ui::Form, public TuningTabs, public EngineTabs, public OutputTabs {
+class KV_settings : public ui::Form,
+                    public TuningTabs,
+                    public EngineTabs,
+                    public OutputTabs,
+                    public FunctionTabs {
 public:
     KV_settings();
     using ui::Form::declare;
@@ -27,8 +32,16 @@ public:
     // The option lists the map layout fills (the image keeps their indexes) and the
     // analog-synchronisation check boxes whose captions it sets; their handlers come
     // with the settings of their tabs.
-    UI_CONTROL(ui::ComboBox, Lambda_Load_Combo, .in(KV_Settings_SSTab, 3).at(5700, 2130, 2580, 315));
-    UI_CONTROL(ui::ComboBox, Anti_lag_sensor_combo, .in(KV_Settings_SSTab, 0).at(120, 3660, 2580, 315));
+    UI_CONTROL(BoundList, Lambda_Load_Combo,
+               .in(Lambda_setting_frame)
+                   .at(2400, 3360, 2580, 315)
+                   .bits(5, 0, 2)
+                   .effects(effect::Edit | effect::Relayout));
+    UI_CONTROL(BoundList, Anti_lag_sensor_combo,
+               .in(Launch_controls_frame)
+                   .at(5460, 3030, 2580, 315)
+                   .bits(185, 2, 2)
+                   .effects(effect::Edit | effect::Relayout));
     UI_CONTROL(BoundList, ig_pos_combo,
                .in(Ig_Load_Base_Frame)
                    .at(pairList(0))
@@ -38,7 +51,11 @@ public:
                .in(Frame6).at(pairList(0)).bits(188, 4, 3).effects(effect::Edit | effect::Relayout));
     UI_CONTROL(BoundList, ig_3rd_combo,
                .in(Frame6).at(pairList(1)).bits(181, 3, 3).effects(effect::Edit | effect::Relayout));
-    UI_CONTROL(ui::ComboBox, ae_combo, .in(KV_Settings_SSTab, 12).at(120, 2130, 2580, 315));
+    UI_CONTROL(BoundList, ae_combo,
+               .in(frame_Enrichment)
+                   .at(2640, 270, 2580, 315)
+                   .bits(5, 4, 2)
+                   .effects(effect::Edit | effect::Relayout));
     UI_CONTROL(BoundList, FUEL_3D_MAP_Combo,
                .in(Fuel3D_frame)
                    .at(pairList(0))

@@ -16,6 +16,15 @@ FrameLayout layoutOf(SettingFrame f) {
     case SettingFrame::FuelConsumption:
         return {2, 5220, 240};
     case SettingFrame::AnalogWarnings:
+        return {3, 3480, 960}; // below the column headers of the error codes and the note
+    case SettingFrame::AfrControl:
+        return {1, 4920, 240};
+    case SettingFrame::IdleActivation:
+        return {1, 4440, 240};
+    case SettingFrame::IdleControl:
+        return {1, 4980, 600}; // below the on/off options
+    case SettingFrame::BoostLimit:
+        return {1, 2430, 240};
     case SettingFrame::IndividualIgnition:
     case SettingFrame::Antispin:
         return {3, 3480, 240};
@@ -54,6 +63,18 @@ SettingCell settingCell(SettingFrame frame, int position) {
     const int lh = l.labelHeight;
     const int y = l.firstTop + (position / l.columns) * (lh + 285);
     const int w = l.cellWidth;
+    // A warning level keeps its bar short: its error-code boxes and counters follow on its line.
+    // Long units get the room of a shorter bar.
+    if (frame == SettingFrame::DecelerationFuel || frame == SettingFrame::FuelConsumption)
+        return {{x, y, w, lh},
+                {x, y + lh + 15, w - 2220, 240},
+                {x + w - 2160, y + lh, 840, 270},
+                {x + w - 1260, y + lh + 15, 1260, 225}};
+    if (frame == SettingFrame::AnalogWarnings)
+        return {{x, y, w, lh},
+                {x, y + lh + 15, 780, 240},
+                {x + 840, y + lh, 600, 270},
+                {x + 1500, y + lh + 15, 420, 225}};
     return {{x, y, w, lh},
             {x, y + lh + 15, w - 1620, 240},
             {x + w - 1560, y + lh, 840, 270},
@@ -82,9 +103,11 @@ ui::Control &TuningTabs::frameOf(SettingFrame f) {
     case SettingFrame::AfrNarrow:
         return Lambda_Narrow_Setting_frame;
     case SettingFrame::IdleActivation:
-        return Idle_activation_frame;
+        return Frame9;
     case SettingFrame::IdleIgnition:
-        return Idle_ignition_frame;
+        return Idle_Ignition_frame;
+    case SettingFrame::IdleControl:
+        return Idle_control_settings_frame;
     case SettingFrame::CoolantFuel:
         return Coolant_correction_frame;
     case SettingFrame::AirTempFuel:
@@ -100,9 +123,11 @@ ui::Control &TuningTabs::frameOf(SettingFrame f) {
     case SettingFrame::BoostLimit:
         return Boost_limit_frame;
     case SettingFrame::AnalogWarnings:
-        return Analog_warning_frame;
+        return An_Warning_level_frame[0];
     case SettingFrame::AccelerationFuel:
         return AE_Frame;
+    case SettingFrame::DecelerationFuel:
+        return Deacc_frame;
     case SettingFrame::InjectorOffset:
         return Injector_offset_frame;
     case SettingFrame::IndividualIgnition:
@@ -156,7 +181,8 @@ void TuningTabs::placeSetting(ui::Row &r, size_t i, Part part) {
         index = 80 + 2 * k;
         switch (part) {
         case Part::Label:
-            index = 1 + k;
+            // scroll_label(1) labels the anti-lag sensor list.
+            index = k == 0 ? 80 : 2;
             r.caption(k == 0 ? QStringLiteral("Distance factor") : QStringLiteral("Total injector size"));
             break;
         case Part::Unit:

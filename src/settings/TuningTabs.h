@@ -58,7 +58,7 @@ public:
     // Tab 0.
     UI_CONTROL(
         ui::Frame, Launch_controls_frame,
-        .in(KV_Settings_SSTab, 0).at(120, 120, 10860, 3420).caption("Launch and antilag (ALS) settings"));
+        .in(KV_Settings_SSTab, 0).at(120, 120, 10860, 4260).caption("Launch and antilag (ALS) settings"));
     // Tab 1.
     UI_CONTROL(
         ui::Frame, Ig_Load_Base_Frame,
@@ -81,21 +81,22 @@ public:
                .in(KV_Settings_SSTab, 2).at(120, 3060, 5460, 1110).caption("PWM 2 External activation"));
     // Tab 3.
     UI_CONTROL(ui::Frame, Lambda_setting_frame,
-               .in(KV_Settings_SSTab, 3).at(120, 120, 5460, 4380).caption("AFR control settings"));
+               .in(KV_Settings_SSTab, 3).at(120, 120, 5160, 6660).caption("AFR control settings"));
     UI_CONTROL(ui::Frame, Idle_AFR_frame,
-               .in(Lambda_setting_frame).at(120, 3360, 5220, 900).caption("Idle AFR").hidden());
+               .in(Lambda_setting_frame).at(120, 5760, 4920, 840).caption("Idle AFR").hidden());
     ui::OptionGroup Idle_AFR_group;
-    UI_ARRAY(ui::OptionButton, 2, Idle_AFR,
+    UI_ARRAY(BoundOption, 2, Idle_AFR,
              .in(Idle_AFR_frame)
-                 .down(120, 240, 4980, 255, 60)
+                 .down(120, 240, 4680, 255, 60)
                  .captions({"Idle AFR from normal  table", "Separate Idle AFR target"})
                  .group(Idle_AFR_group)
-                 .onIndex([this](int i) { Idle_AFR_Click(i); }));
+                 .bits(216, 3)
+                 .effects(effect::Edit));
     UI_CONTROL(ui::Frame, Lambda_Narrow_Setting_frame,
-               .in(KV_Settings_SSTab, 3).at(5700, 120, 5460, 870).caption("Narrow band sensor settings"));
+               .in(KV_Settings_SSTab, 3).at(5400, 120, 5760, 870).caption("Narrow band sensor settings"));
     UI_CONTROL(ui::Frame, Automapp_NoOfCells_frame,
                .in(KV_Settings_SSTab, 3)
-                   .at(5700, 1110, 5460, 900)
+                   .at(5400, 1050, 5760, 900)
                    .caption("Cell precision for Autotune and current cell adjustment "));
     // Tab 4, never shown.
     UI_CONTROL(ui::Frame, Master_slave_frame,
@@ -106,10 +107,12 @@ public:
                .in(Model_presets_frame).at(120, 240, 4560, 255).caption("Model Presets"));
     UI_CONTROL(ui::ComboBox, Mod_combo, .in(Model_presets_frame).at(120, 510, 4560, 315));
     // Tab 5.
-    UI_CONTROL(ui::Frame, Idle_activation_frame,
-               .in(KV_Settings_SSTab, 5).at(120, 120, 5460, 2910).caption("Idle activation"));
-    UI_CONTROL(ui::Frame, Idle_ignition_frame,
-               .in(KV_Settings_SSTab, 5).at(5700, 120, 5460, 1380).caption("Idle ignition"));
+    UI_CONTROL(ui::Frame, Frame9,
+               .in(KV_Settings_SSTab, 5).at(120, 120, 4680, 1380).caption("Idle activation"));
+    UI_CONTROL(ui::Frame, Idle_Ignition_frame,
+               .in(KV_Settings_SSTab, 5).at(4920, 120, 6240, 6030).caption("Idle ignition"));
+    UI_CONTROL(ui::Frame, Idle_control_settings_frame,
+               .in(Idle_Ignition_frame).at(120, 1680, 6000, 4230).caption("Idle control settings"));
     // Tab 6.
     UI_CONTROL(
         ui::Frame, Coolant_correction_frame,
@@ -161,19 +164,20 @@ public:
                .in(KV_Settings_SSTab, 8).at(120, 1800, 5460, 900).caption("Digital3 in function"));
     // Tab 10.
     UI_CONTROL(ui::Frame, Rev_Limit_frame,
-               .in(KV_Settings_SSTab, 10).at(120, 120, 5460, 1380).caption("Rev Limit"));
+               .in(KV_Settings_SSTab, 10).at(120, 120, 5460, 1560).caption("Rev Limit"));
     UI_CONTROL(ui::Frame, Boost_limit_frame,
-               .in(KV_Settings_SSTab, 10).at(5700, 120, 5460, 870).caption("Boost limit"));
+               .in(KV_Settings_SSTab, 10).at(5700, 120, 2670, 870).caption("Boost limit"));
     UI_CONTROL(ui::Frame, RPM_Indicator_frame,
-               .in(KV_Settings_SSTab, 10).at(5700, 1050, 5460, 450).caption("RPM indicator LED"));
-    UI_CONTROL(ui::Frame, Analog_warning_frame,
-               .in(KV_Settings_SSTab, 10)
-                   .at(120, 1560, 10920, 3420)
-                   .caption("Analog warning levels and Error codes"));
+               .in(KV_Settings_SSTab, 10).at(8490, 120, 2670, 870).caption("RPM indicator LED"));
+    UI_ARRAY(ui::Frame, 1, An_Warning_level_frame,
+             .in(KV_Settings_SSTab, 10)
+                 .firstIndex(1009)
+                 .at(120, 1740, 10920, 4140)
+                 .caption("Analog warning levels and Error codes"));
     UI_CONTROL(ui::Frame, Soft_Boost_limit_frame,
-               .in(KV_Settings_SSTab, 10).at(120, 5040, 5460, 600).caption("Soft boost limit").hidden());
+               .in(KV_Settings_SSTab, 10).at(120, 5040, 5460, 870).caption("Soft boost limit").hidden());
     UI_CONTROL(ui::Frame, Force_injectors_open_frame,
-               .in(KV_Settings_SSTab, 10).at(5700, 5040, 5460, 600).caption("Open fuel injectors").hidden());
+               .in(KV_Settings_SSTab, 10).at(5700, 5040, 5460, 1380).caption("Open fuel injectors").hidden());
     // Tab 11.
     UI_CONTROL(ui::Frame, Engine_Config_frame,
                .in(KV_Settings_SSTab, 11).at(120, 120, 5460, 5100).caption("Engine configuration"));
@@ -205,9 +209,11 @@ public:
                .in(KV_Settings_SSTab, 11).at(120, 5340, 5460, 1500).caption("Signal control"));
     // Tab 12.
     UI_CONTROL(ui::Frame, AE_Frame,
-               .in(KV_Settings_SSTab, 12).at(120, 120, 5460, 1890).caption("Acceleration fuel"));
+               .in(KV_Settings_SSTab, 12).at(120, 120, 10920, 1920).caption("Acceleration fuel"));
     UI_CONTROL(ui::Frame, frame_Enrichment,
-               .in(KV_Settings_SSTab, 12).at(5700, 120, 5460, 735).caption("Enrichment"));
+               .in(KV_Settings_SSTab, 12).at(120, 2100, 5460, 735).caption("Enrichment"));
+    UI_CONTROL(ui::Frame, Deacc_frame,
+               .in(KV_Settings_SSTab, 12).at(5700, 2100, 5460, 1860).caption("Deceleration fuel"));
     // Tab 13.
     UI_CONTROL(ui::Frame, Injector_offset_frame,
                .in(KV_Settings_SSTab, 13).at(120, 3870, 5460, 870).caption("Fuel injector offset time"));
@@ -223,10 +229,10 @@ public:
                    .hidden());
     UI_CONTROL(
         ui::Frame, Fuel_consumption_frame,
-        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 4530, 10860, 1170).caption("Fuel consumption"));
+        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 4530, 10860, 1260).caption("Fuel consumption"));
     UI_CONTROL(
         ui::Frame, Acceleration_IG_frame,
-        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 5760, 10860, 1200).caption("Acceleration ignition"));
+        .in(KV_Settings_SSTab, kDevelopmentTab).at(120, 5850, 10860, 900).caption("Acceleration ignition"));
     // Tab 15.
     UI_ARRAY(ui::Frame, 6, Digital_Settings_frame,
              .in(KV_Settings_SSTab, 15)
@@ -271,7 +277,6 @@ public:
     void Show_Debug();
     void Show_Right_Settings();
     void Settings_Language();
-    void Idle_AFR_Click(int index);
     // Correction charts.
     void Update_Temp_Chart();
     void Update_Battery_Chart();
