@@ -259,7 +259,7 @@ public:
              .each([this](ui::Row &r, size_t i) { placeSetting(r, kScrollSettings + i, Part::Bar); }));
     // The box's distance, fuel and engine-on counters, as the full refresh writes them.
     UI_ARRAY(ui::Label, 3, FuelConsump_label,
-             .in(Fuel_consumption_frame).across(120, 840, 3480, 225, 120).captions({"mm", "ml", "min"}));
+             .in(Fuel_consumption_frame).across(2640, 855, 2640, 225, 120).captions({"mm", "ml", "min"}));
 
     // Development mode (0 off, -1 on), for the window's whole life.
     int Development_mode = 0;

@@ -46,6 +46,14 @@ TEST_F(EngineTabsTest, EachSettingIsBoundToItsField) {
     }
 }
 
+// The options and check boxes (the lists stay empty until the start-up fills them).
+std::vector<BoundControl *> choicesOf(KV_settings &w) {
+    std::vector<BoundControl *> out;
+    for (BoundControl *b : boundControls(w))
+        if (!dynamic_cast<BoundList *>(b)) out.push_back(b);
+    return out;
+}
+
 TEST_F(EngineTabsTest, AnEditChangesOnlyItsBitsAndMarksWhereTheBoxExpectsIt) {
     struct Case {
         const char *what;
@@ -75,7 +83,7 @@ TEST_F(EngineTabsTest, AnEditChangesOnlyItsBitsAndMarksWhereTheBoxExpectsIt) {
         auto &w = window();
         core().CardBytes[size_t(c.byte)] = uint8_t(c.before);
         // The controls show the byte first, so the act is a change from what they show.
-        for (BoundControl *b : boundControls(w))
+        for (BoundControl *b : choicesOf(w))
             if (b->field().byte == c.byte) b->showImage();
         core().CardByte_marks[size_t(c.byte)] = 0;
         calls.clear();
@@ -91,7 +99,7 @@ TEST_F(EngineTabsTest, TheRefreshShowsTheImagesChoices) {
     core().CardBytes[216] = 0x22; // crank slope Positive, cam slope Negative
     core().CardBytes[1] = 0x08;
     core().CardBytes[2] = 0x81;
-    for (BoundControl *b : boundControls(w))
+    for (BoundControl *b : choicesOf(w))
         b->showImage();
     EXPECT_TRUE(w.Option1[1].value());
     EXPECT_TRUE(w.Option1[3].value());

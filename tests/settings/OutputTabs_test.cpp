@@ -19,6 +19,8 @@ protected:
         core::ErrorScope es("");
         core::fillOptionLists(window(), es);
     }
+    // A full refresh ran: its first step reports itself.
+    int refreshes() const { return callsOf("Update_ADG_checks"); }
     BoundControl &bound(const QString &name, int index = -1) {
         for (ui::Control *c : window().controls())
             if (c->name() == name && c->index() == index)
@@ -90,7 +92,7 @@ TEST_F(OutputTabsTest, AChoiceChangesOnlyItsBitsAndMarksAsItsTabSays) {
     EXPECT_EQ(core().CardBytes[188], 0xFB);
     EXPECT_EQ(core().CardByte_marks[188], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
-    EXPECT_EQ(callsOf("Update_All"), 0) << "a frequency redraws nothing";
+    EXPECT_EQ(refreshes(), 0) << "a frequency redraws nothing";
 
     // The closed-loop box: 0xFE -> 0xFF -> 0xFE.
     settle(22, 0xFE);
@@ -113,20 +115,20 @@ TEST_F(OutputTabsTest, AChoiceChangesOnlyItsBitsAndMarksAsItsTabSays) {
     EXPECT_EQ(core().CardBytes[175], 0xC2);
     EXPECT_EQ(core().CardByte_marks[175], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
-    EXPECT_EQ(callsOf("Update_All"), 1);
+    EXPECT_EQ(refreshes(), 1);
 
     // "RPM controlled" for output 4: the function nibble only.
     settle(240, 0x03);
     w.digital_combo.byIndex(3).setListIndex(4);
     EXPECT_EQ(core().CardBytes[240], 0x43);
     EXPECT_EQ(core().CardByte_marks[240], 255);
-    EXPECT_EQ(callsOf("Update_All"), 1);
+    EXPECT_EQ(refreshes(), 1);
 
     // "MAP" as the input of output 5: the input nibble only, no refresh.
     settle(245, 0x60);
     w.Digital_sensor_combo.byIndex(4).setListIndex(2);
     EXPECT_EQ(core().CardBytes[245], 0x62);
-    EXPECT_EQ(callsOf("Update_All"), 0);
+    EXPECT_EQ(refreshes(), 0);
 }
 
 TEST_F(OutputTabsTest, TheFullRefreshPutsTheImageOnTheOptions) {
