@@ -2,6 +2,7 @@
 
 #include "ui/qt/Chart2D.h"
 #include "ui/qt/Chart3D.h"
+#include "ui/qt/TabRows.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -298,13 +299,14 @@ QWidget *bindDriveList(Control &c, QWidget *parent, BindSet &set) {
 
 QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TabControl &>(c);
-    auto *w = new QTabWidget(parent);
+    auto *w = new TabRowsWidget(parent);
     auto pages = std::make_shared<std::vector<QWidget *>>();
     QObject::connect(w, &QTabWidget::currentChanged, w, [&set, &m](int i) {
         set.act(m, [&m, i] {
             if (i >= 0) m.setTab(i);
         });
     });
+    w->rowsBar()->onPick = [&set, &m](int i) { set.act(m, [&m, i] { m.setTab(i); }); };
     set.follow(c, w, [&m, w, pages] {
         const QSignalBlocker b(w);
         while (int(pages->size()) < m.tabs()) {
@@ -319,6 +321,8 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
         }
         w->setCurrentIndex(m.tab());
         applyCommon(m, *w);
+        w->rowsBar()->sync();
+        w->relayout();
     });
     set.setPages(&c, [pages, w](int tab) -> QWidget * {
         if (tab < 0 || tab >= int(pages->size())) return w;

@@ -1,0 +1,165 @@
+// A tab set whose tabs do not fit one row shows every caption whole in rows of buttons
+// above its pages; one that fits keeps the plain tab bar.
+#include <gtest/gtest.h>
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <map>
+#include <set>
+
+#include "support/AllWindows.h"
+#include "support/AppFixture.h"
+#include "ui/Env.h"
+#include "ui/Simple.h"
+#include "ui/TabControl.h"
+#include "ui/qt/QtViewHost.h"
+#include "ui/qt/RedrawTick.h"
+
+namespace {
+
+constexpr int kTabs = 12;
+constexpr int kHidden = 4;
+constexpr int kDisabled = 7;
+
+class ManyTabsForm : public ui::Form {
+public:
+    ManyTabsForm() : ui::Form("ManyTabsForm") {
+        move(0, 0, 9000, 9000);
+        many.move(0, 0, 6000, 6000);
+        for (int t = 0; t < kTabs; ++t)
+            many.setTabCaption(t, QString("Settings page %1").arg(t));
+        many.setTabVisible(kHidden, false);
+        many.setTabEnabled(kDisabled, false);
+        onPage.placeIn(&many, 3);
+        onPage.move(120, 120, 1500, 300);
+        few.move(0, 6300, 6000, 2000);
+        few.setTabCaption(0, "One");
+        few.setTabCaption(1, "Two");
+        add({&many, &onPage, &few});
+    }
+    ui::TabControl many{"many", kTabs};
+    ui::Label onPage{"onPage"};
+    ui::TabControl few{"few", 2};
+};
+
+class TabRows : public testing_support::AppFixture {
+protected:
+    TabRows() {
+        auto host = std::make_unique<ui::qt::QtViewHost>();
+        views = host.get();
+        app().setViews(std::move(host));
+        form.show();
+        ui::qt::flushRedraws();
+        window = views->windowOf(form);
+    }
+    QTabWidget *tabsOf(const ui::Control &c) const { return qobject_cast<QTabWidget *>(window->widgetOf(c)); }
+    // The shown row button of each tab, by its caption.
+    std::map<int, QToolButton *> shownButtons(QTabWidget *tabs) const {
+        std::map<int, QToolButton *> shown;
+        for (auto *b : tabs->findChildren<QToolButton *>("tabRowButton"))
+            for (int t = 0; t < kTabs; ++t)
+                if (b->isVisibleTo(tabs) && b->text() == form.many.tabCaption(t)) shown[t] = b;
+        return shown;
+    }
+    ui::qt::QtViewHost *views = nullptr;
+    ManyTabsForm &form = ui::form<ManyTabsForm>();
+    ui::qt::FormWindow *window = nullptr;
+};
+
+TEST_F(TabRows, EveryVisibleCaptionIsWholeInRowsAboveThePages) {
+    QTabWidget *tabs = tabsOf(form.many);
+    ASSERT_NE(tabs, nullptr);
+    const auto shown = shownButtons(tabs);
+    EXPECT_EQ(int(shown.size()), kTabs - 1);
+    EXPECT_FALSE(shown.count(kHidden)) << "a hidden tab has no button";
+    std::set<int> rows;
+    int headerBottom = 0;
+    for (const auto &[t, b] : shown) {
+        const QRect place(b->mapTo(tabs, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(tabs->rect().contains(place)) << t;
+        EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text())) << t;
+        EXPECT_EQ(b->isEnabled(), t != kDisabled) << t;
+        rows.insert(place.y());
+        headerBottom = std::max(headerBottom, place.bottom());
+    }
+    EXPECT_GT(rows.size(), 1u);
+    QWidget *page = tabs->widget(3);
+    EXPECT_EQ(window->widgetOf(form.onPage)->parentWidget(), page);
+    form.many.setTab(3);
+    ui::qt::flushRedraws();
+    EXPECT_GT(page->mapTo(tabs, QPoint(0, 0)).y(), headerBottom) << "the page starts below the rows";
+    EXPECT_GE(page->height() + page->mapTo(tabs, QPoint(0, 0)).y() + 8, tabs->height())
+        << "the page takes the rest of the set";
+}
+
+TEST_F(TabRows, ARowButtonSelectsItsTabAndTheCurrentTabIsMarked) {
+    QTabWidget *tabs = tabsOf(form.many);
+    ASSERT_NE(tabs, nullptr);
+    int clicks = 0;
+    form.many.onClick = [&](int) { ++clicks; };
+    QTest::mouseClick(shownButtons(tabs).at(9), Qt::LeftButton);
+    EXPECT_EQ(form.many.tab(), 9);
+    EXPECT_EQ(clicks, 1);
+    for (int t : {2, 11, 0}) {
+        form.many.setTab(t);
+        ui::qt::flushRedraws();
+        EXPECT_EQ(tabs->currentIndex(), t);
+        for (const auto &[shownTab, b] : shownButtons(tabs))
+            EXPECT_EQ(b->isChecked(), shownTab == t) << t;
+    }
+    // Shown again by the model, a hidden tab gets its button.
+    form.many.setTabVisible(kHidden, true);
+    ui::qt::flushRedraws();
+    EXPECT_TRUE(shownButtons(tabs).count(kHidden));
+}
+
+TEST_F(TabRows, ATabSetThatFitsKeepsItsPlainBar) {
+    QTabWidget *tabs = tabsOf(form.few);
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(tabs->tabBar()->isVisibleTo(tabs));
+    for (auto *b : tabs->findChildren<QToolButton *>("tabRowButton"))
+        EXPECT_FALSE(b->isVisibleTo(tabs));
+    EXPECT_EQ(tabs->tabBar()->tabText(1), "Two");
+}
+
+// The tuning settings' pages were placed for a short header: in rows, the controls of
+// every tab still lie within their page, in normal and in development mode.
+TEST_F(TabRows, TheTuningSettingsControlsStayWithinTheirPages) {
+    for (const auto &window : testing_support::allWindows()) {
+        ui::Form &settings = window();
+        if (settings.name() != "KV_settings") continue;
+        settings.show();
+        ui::qt::FormWindow *w = views->windowOf(settings);
+        ASSERT_NE(w, nullptr);
+        for (ui::Control *c : settings.controls()) {
+            auto *set = dynamic_cast<ui::TabControl *>(c);
+            if (!set) continue;
+            auto *tabs = qobject_cast<QTabWidget *>(w->widgetOf(*c));
+            ASSERT_NE(tabs, nullptr);
+            for (const bool development : {false, true}) {
+                for (int t = 0; t < set->tabs(); ++t) {
+                    const QString caption = set->tabCaption(t);
+                    set->setTabVisible(t, caption != "not used" && (development || caption != "Development"));
+                }
+                for (int t = 0; t < set->tabs(); ++t) {
+                    if (!set->tabVisible(t)) continue;
+                    set->setTab(t);
+                    ui::qt::flushRedraws();
+                    const QRect page = tabs->widget(t)->rect();
+                    for (const ui::Control *k : settings.controls()) {
+                        if (k->container() != c || k->containerTab() != t || !k->visible()) continue;
+                        if (const QWidget *kw = w->widgetOf(*k))
+                            EXPECT_TRUE(page.contains(kw->geometry()))
+                                << k->name().toStdString() << " on tab " << t
+                                << (development ? " (development)" : "");
+                    }
+                }
+            }
+        }
+        settings.hide();
+    }
+}
+
+} // namespace
