@@ -112,14 +112,14 @@ public:
                  case 1:
                      r.in(tabs_.Engine_Config_frame).at(4620, 240, 720, 315);
                      break;
-                 default:
-                     r.in(tabs_.KV_Settings_SSTab, i == 2 ? 1 : 13).at(10260, 6600, 900, 375);
+                 default: // beside the first step of the map conversion
+                     r.in(tabs_.Transform_frame[i == 2 ? 1 : 0]).at(4320, 270, 900, 375);
                      break;
                  }
              }));
-    // Opens the 3-D view of the acceleration fuel; kept clear of that frame's settings.
+    // Opens the 3-D view of the acceleration fuel.
     UI_CONTROL(ui::CommandButton, Command1,
-               .in(tabs_.KV_Settings_SSTab, 12).at(9600, 6600, 1560, 375).caption("View 3D graph"));
+               .in(tabs_.AE_Frame).at(9180, 1440, 1560, 375).caption("View 3D graph"));
 
     // Tab 9.
     UI_CONTROL(ui::Frame, Frame2,

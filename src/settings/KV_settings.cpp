@@ -23,6 +23,10 @@ KV_settings::KV_settings()
 void KV_settings::Form_Load() {
     // Loaded hidden at start-up; the first showing opens on "Engine setup".
     KV_Settings_SSTab.setTab(11);
+    // Hidden from the start, not only from the first activation: "not used" is never
+    // shown and "Development" waits for the development mode.
+    KV_Settings_SSTab.setTabVisible(4, false);
+    KV_Settings_SSTab.setTabVisible(kDevelopmentTab, false);
 }
 
 void KV_settings::Form_Activate() {

@@ -108,27 +108,23 @@ public:
     UI_CONTROL(ui::CommandButton, Table_Ign_Increase, .in(Frame8[1]).at(tool(0)).caption("Increase   value"));
     UI_CONTROL(ui::CommandButton, Table_Ign_Decrease, .in(Frame8[1]).at(tool(1)).caption("Decrease value"));
 
-    // The map conversion, member 0 on tab 13, member 1 on tab 1; it rewrites map cells
-    // without marks.
-    UI_ARRAY(ui::Frame, 2, Transform_frame, .each([this](ui::Row &r, size_t i) {
-                                                r.in(tabs_.KV_Settings_SSTab, i == 0 ? 13 : 1)
-                                                    .at(120, i == 0 ? 4860 : 4020, 5460, 1740)
-                                                    .caption("Convert map to new axis settings");
-                                            }));
-    UI_CONTROL(ui::CommandButton, Save_transform,
-               .in(Transform_frame[0]).at(120, 270, 3900, 375).caption("1) SAVE CURRENT FUEL SETTINGS"));
+    UI_CONTROL(
+        ui::CommandButton, Save_transform,
+        .in(tabs_.Transform_frame[0]).at(120, 270, 3900, 375).caption("1) SAVE CURRENT FUEL SETTINGS"));
     UI_CONTROL(ui::CommandButton, Save_Ign_transform,
-               .in(Transform_frame[1]).at(120, 270, 3900, 375).caption("1) SAVE CURRENT IGN SETTINGS"));
+               .in(tabs_.Transform_frame[1]).at(120, 270, 3900, 375).caption("1) SAVE CURRENT IGN SETTINGS"));
     UI_ARRAY(ui::Label, 2, Transform_label,
              .each([this](ui::Row &r, size_t i) {
-                 r.in(Transform_frame[i]).at(120, 735, 5220, 450);
+                 r.in(tabs_.Transform_frame[i]).at(120, 735, 5220, 450);
                  r.caption(i == 0 ? "2) Adjust the RPM and MAP resolution, sensor definitions etc."
                                   : "2) Adjust the RPM and MAP resolution to match what you prefere");
              }));
-    UI_CONTROL(ui::CommandButton, Convert_Transform,
-               .in(Transform_frame[0]).at(120, 1245, 3900, 375).caption("3) CONVERT OLD SETTINGS TO NEW"));
-    UI_CONTROL(ui::CommandButton, Convert_Ign_Transform,
-               .in(Transform_frame[1]).at(120, 1245, 3900, 375).caption("3) CONVERT OLD SETTINGS TO NEW"));
+    UI_CONTROL(
+        ui::CommandButton, Convert_Transform,
+        .in(tabs_.Transform_frame[0]).at(120, 1245, 3900, 375).caption("3) CONVERT OLD SETTINGS TO NEW"));
+    UI_CONTROL(
+        ui::CommandButton, Convert_Ign_Transform,
+        .in(tabs_.Transform_frame[1]).at(120, 1245, 3900, 375).caption("3) CONVERT OLD SETTINGS TO NEW"));
 
     // Tab 13: the fuel map's loads and compensation.
     UI_CONTROL(

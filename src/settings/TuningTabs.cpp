@@ -30,6 +30,8 @@ FrameLayout layoutOf(SettingFrame f) {
         return {3, 3480, 240};
     case SettingFrame::Digital2In:
         return {1, 5220, 2640}; // below the function options
+    case SettingFrame::LowBattery:
+        return {1, 5220, 240, 450};
     case SettingFrame::CrankSignals:
         return {1, 5220, 240, 450};
     case SettingFrame::PwmPid:
@@ -65,7 +67,12 @@ SettingCell settingCell(SettingFrame frame, int position) {
     const int w = l.cellWidth;
     // A warning level keeps its bar short: its error-code boxes and counters follow on its line.
     // Long units get the room of a shorter bar.
-    if (frame == SettingFrame::DecelerationFuel || frame == SettingFrame::FuelConsumption)
+    if (frame == SettingFrame::FuelConsumption) // "mm per wheel pulse"
+        return {{x, y, w, lh},
+                {x, y + lh + 15, w - 2860, 240},
+                {x + w - 2800, y + lh, 840, 270},
+                {x + w - 1900, y + lh + 15, 1900, 225}};
+    if (frame == SettingFrame::DecelerationFuel)
         return {{x, y, w, lh},
                 {x, y + lh + 15, w - 2220, 240},
                 {x + w - 2160, y + lh, 840, 270},

@@ -126,7 +126,7 @@ public:
                .in(KV_Settings_SSTab, 7).at(120, 120, 5460, 2400).caption("Start up fuel and air"));
     UI_CONTROL(
         ui::Frame, Low_battery_frame,
-        .in(KV_Settings_SSTab, 7).at(120, 2640, 5460, 870).caption("Low battery voltage fuel correction"));
+        .in(KV_Settings_SSTab, 7).at(120, 2640, 5460, 1110).caption("Low battery voltage fuel correction"));
     UI_CONTROL(ui::Chart, Battery_chart, .in(KV_Settings_SSTab, 7).at(5700, 120, 5460, 3300));
     UI_CONTROL(ui::Chart, Start_fuel_chart, .in(KV_Settings_SSTab, 7).at(5700, 3540, 5460, 3300));
     // Tab 8.
@@ -246,6 +246,13 @@ public:
                  .captions({"Digital out1 Settings", "Digital out2 Settings", "Digital out 3 Settings",
                             "Digital out4 Settings ", "Digital out5 Settings", "Digital out 6 Settings"}));
 
+    // The map conversion, member 0 on tab 13, member 1 on tab 1; it rewrites map cells
+    // without marks.
+    UI_ARRAY(ui::Frame, 2, Transform_frame, .each([this](ui::Row &r, size_t i) {
+                                                r.in(KV_Settings_SSTab, i == 0 ? 13 : 1)
+                                                    .at(120, i == 0 ? 4860 : 4020, 5460, 1740)
+                                                    .caption("Convert map to new axis settings");
+                                            }));
     // The scroll settings; every array's index is the image byte.
     UI_ARRAY(ui::Label, kScrollSettings + 2, scroll_label,
              .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Label); }));
