@@ -19,14 +19,10 @@ namespace settings {
 bool inWindowDevelopmentArea(int x, int y);
 bool inTabDevelopmentArea(int currentTab, int x, int y);
 
-class EngineTabs {
-    ui::Form &form_; // first: the rows below declare through it
-    TuningTabs &tabs_;
-
+class EngineTabs : public TabGroup {
 protected:
-    EngineTabs(ui::Form &form, TuningTabs &tabs) : form_(form), tabs_(tabs) {}
+    EngineTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs) {}
     ~EngineTabs() = default;
-    ui::Row &declare(const QString &name, int index = -1) { return form_.declare(name, index); }
     // A row in cell `position` of the crank frame's scroll-setting cells.
     ui::Row &crankCell(const QString &name, int position, ui::Place SettingCell::*part) {
         const ui::Place p = settingCell(SettingFrame::CrankSignals, position).*part;
@@ -34,9 +30,6 @@ protected:
     }
 
 public:
-    EngineTabs(const EngineTabs &) = delete;
-    EngineTabs &operator=(const EngineTabs &) = delete;
-
     // Tab 11, engine configuration: what the chosen entry shows.
     UI_CONTROL(ui::ComboBox, Car_Example, .in(tabs_.Engine_Config_frame).at(120, 3960, 5220, 315));
     UI_CONTROL(ui::TextBox, Cylinder_info_txt,

@@ -22,19 +22,12 @@ inline constexpr int kFirstErrorByte = 997;
 inline constexpr int kFirstCounterByte = 1011;
 inline constexpr int kCounterBytes = 11;
 
-class FunctionTabs {
-    ui::Form &form_;   // first: the rows below declare through it
-    TuningTabs &tabs_; // the frames the rows sit in
-
+class FunctionTabs : public TabGroup {
 protected:
-    FunctionTabs(ui::Form &form, TuningTabs &tabs) : form_(form), tabs_(tabs) {}
+    FunctionTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs) {}
     ~FunctionTabs() = default;
-    ui::Row &declare(const QString &name, int index = -1) { return form_.declare(name, index); }
 
 public:
-    FunctionTabs(const FunctionTabs &) = delete;
-    FunctionTabs &operator=(const FunctionTabs &) = delete;
-
     // Tab 0: the cut-off's direction follows the chosen sensor, not the user.
     ui::OptionGroup AntiLag_ExtraAir_group;
     UI_ARRAY(BoundOption, 2, AntiLag_ExtraAir_selection,

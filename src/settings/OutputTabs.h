@@ -35,19 +35,12 @@ inline constexpr int digitalBlock(int n) {
     return 225 + 5 * n;
 }
 
-class OutputTabs {
-    ui::Form &form_; // first: the rows below declare through it
-    TuningTabs &tabs_;
-
+class OutputTabs : public TabGroup {
 protected:
-    OutputTabs(ui::Form &form, TuningTabs &tabs) : form_(form), tabs_(tabs) {}
+    OutputTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs) {}
     ~OutputTabs() = default;
-    ui::Row &declare(const QString &name, int index = -1) { return form_.declare(name, index); }
 
 public:
-    OutputTabs(const OutputTabs &) = delete;
-    OutputTabs &operator=(const OutputTabs &) = delete;
-
     // Tab 1: the ignition map's loads, axes and conversion.
     UI_CONTROL(ui::Label, ig_pos_label,
                .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(0)).caption("3D Load sensor"));

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "support/AppFixture.h"
+#include "support/QtViews.h"
 #include "ui/Chart.h"
 #include "ui/Grid.h"
 #include "ui/ListBox.h"
@@ -93,11 +94,7 @@ public:
 
 class Views : public testing_support::AppFixture {
 protected:
-    Views() {
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app().setViews(std::move(host));
-    }
+    Views() { views = testing_support::installQtViews(); }
     ui::qt::FormWindow &shown(SampleForm &f) {
         f.show();
         return *views->windowOf(f);

@@ -6,6 +6,7 @@
 
 #include "settings/SettingsFixture.h"
 #include "support/AppFixture.h"
+#include "support/QtViews.h"
 #include "ui/Chart.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/QtViewHost.h"
@@ -63,11 +64,7 @@ QString titleOf(QCustomPlot &plot) {
 
 class ChartXYView : public testing_support::AppFixture {
 protected:
-    ChartXYView() {
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app().setViews(std::move(host));
-    }
+    ChartXYView() { views = testing_support::installQtViews(); }
     QCustomPlot &plotOf(ui::Form &f, const ui::Control &c) {
         f.show();
         ui::qt::flushRedraws();
@@ -191,11 +188,7 @@ TEST_F(ChartXYView, AxesTakeTheModelsRangesDivisionsAndTitles) {
 // The tuning-settings window's correction charts, drawn from its settings.
 class CorrectionChartsDrawn : public testing_support::SettingsFixture {
 protected:
-    CorrectionChartsDrawn() {
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app().setViews(std::move(host));
-    }
+    CorrectionChartsDrawn() { views = testing_support::installQtViews(); }
     ui::qt::QtViewHost *views = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "support/AppFixture.h"
+#include "support/QtViews.h"
 #include "ui/Simple.h"
 #include "ui/Timer.h"
 #include "ui/qt/QtViewHost.h"
@@ -53,9 +54,7 @@ protected:
 };
 
 TEST_F(EventBoundary, AHandlerFailingOnAUsersClickIsLoggedAndTheWindowGoesOn) {
-    auto host = std::make_unique<ui::qt::QtViewHost>();
-    ui::qt::QtViewHost *views = host.get();
-    app().setViews(std::move(host));
+    ui::qt::QtViewHost *views = testing_support::installQtViews();
     HandlerForm &f = ui::form<HandlerForm>();
     f.show();
     ui::qt::FormWindow *w = views->windowOf(f);

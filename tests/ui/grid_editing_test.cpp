@@ -8,6 +8,7 @@
 #include "core/Context.h"
 #include "core/Numbers.h"
 #include "support/AppFixture.h"
+#include "support/QtViews.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/qt/FormWindow.h"
@@ -224,11 +225,7 @@ public:
 
 class GridEditingView : public testing_support::AppFixture {
 protected:
-    GridEditingView() {
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app().setViews(std::move(host));
-    }
+    GridEditingView() { views = testing_support::installQtViews(); }
     ui::qt::QtViewHost *views = nullptr;
 };
 

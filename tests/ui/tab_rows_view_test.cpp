@@ -11,6 +11,7 @@
 
 #include "support/AllWindows.h"
 #include "support/AppFixture.h"
+#include "support/QtViews.h"
 #include "ui/Env.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
@@ -47,9 +48,7 @@ public:
 class TabRows : public testing_support::AppFixture {
 protected:
     TabRows() {
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app().setViews(std::move(host));
+        views = testing_support::installQtViews();
         form.show();
         ui::qt::flushRedraws();
         window = views->windowOf(form);

@@ -3,6 +3,7 @@
 #include "settings/SettingsFixture.h"
 #include "support/AllWindows.h"
 #include "support/AppFixture.h"
+#include "support/QtViews.h"
 #include "ui/Chart.h"
 #include "ui/Grid.h"
 #include "ui/qt/Binders.h"
@@ -12,11 +13,7 @@ namespace {
 
 class ToolTips : public testing_support::AppFixture {
 protected:
-    ToolTips() {
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app().setViews(std::move(host));
-    }
+    ToolTips() { views = testing_support::installQtViews(); }
     ui::qt::QtViewHost *views = nullptr;
 };
 
@@ -70,11 +67,7 @@ TEST_F(ToolTips, ATableOrChartHoldingBackItsDrawingStillTakesItsTip) {
 
 class TuningToolTips : public testing_support::SettingsFixture {
 protected:
-    TuningToolTips() {
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app().setViews(std::move(host));
-    }
+    TuningToolTips() { views = testing_support::installQtViews(); }
     QString shownTip(const ui::Control &c) { return views->windowOf(window())->widgetOf(c)->toolTip(); }
     void activateIn(const char *language) {
         core().Language_code = language;

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "support/AllWindows.h"
 #include "support/AppFixture.h"
+#include "support/QtViews.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
 #include "ui/Env.h"
@@ -51,11 +52,7 @@ QStringList widgetKindsOf(const ui::Control &c) {
 
 class WindowsDrawn : public testing_support::AppFixture {
 protected:
-    WindowsDrawn() {
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app().setViews(std::move(host));
-    }
+    WindowsDrawn() { views = testing_support::installQtViews(); }
     ui::qt::QtViewHost *views = nullptr;
 };
 
