@@ -8,14 +8,21 @@
 namespace settings {
 namespace {
 
-// The error-code rows' columns, from a row's left edge.
-constexpr int kColumnWidth = 3600;
-// Beside a warning level's text and unit, or beside a fault's caption.
+// The error-code boxes and counters of a line, from their first box: apart as the staggered
+// headers above them (FunctionTabs.h) have their captions.
 struct BoxColumns {
     int code, lamp, master, slave;
 };
-constexpr BoxColumns kBesideLevel{1950, 2430, 2850, 3195};
-constexpr BoxColumns kBesideCaption{2160, 2580, 2970, 3300};
+constexpr BoxColumns kBoxes{0, 330, 690, 1365};
+constexpr int kBoxesWidth = 1365 + 285;
+// Beside a warning level, the boxes start this far from its bar.
+constexpr int kBoxesFromBar = 1500;
+// The error-code rows: three columns, each as wide as its longest caption.
+constexpr std::array<int, 3> kErrorCaptionWidth{1560, 2160, 1560};
+
+BoxColumns shifted(int by) {
+    return {kBoxes.code + by, kBoxes.lamp + by, kBoxes.master + by, kBoxes.slave + by};
+}
 
 // The warning level beside each fault of the analog frame (fault = box div 4).
 constexpr std::array<int, 26> kLevelOfFault{980, 981, 982, 983, 984, 985, 986, 987, 988, 989, 990, 991, -1,
@@ -63,13 +70,16 @@ struct FaultLine {
 
 static FaultLine faultLine(FunctionTabs &f, ui::Control &analog, int fault) {
     if (const int level = kLevelOfFault[size_t(fault)]; level >= 0) {
-        const int p = positionOf(level);
-        return {&analog, 120 + (p % 3) * kColumnWidth, 960 + (p / 3) * 510 + 240, kBesideLevel};
+        const SettingCell cell = settingCell(SettingFrame::AnalogWarnings, positionOf(level));
+        return {&analog, cell.bar.left, cell.bar.top, shifted(kBoxesFromBar)};
     }
     int slot = 0;
     for (size_t k = 0; k < kErrorRows.size(); ++k)
         if (kErrorRows[k].fault == fault) slot = kErrorRows[k].shown ? int(k) : int(k) - 6;
-    return {&f.Frame13, 120 + (slot % 3) * kColumnWidth, 690 + (slot / 3) * 270, kBesideCaption};
+    int left = 120;
+    for (int c = 0; c < slot % 3; ++c)
+        left += kErrorCaptionWidth[size_t(c)] + 60 + kBoxesWidth + 120;
+    return {&f.Frame13, left, 930 + (slot / 3) * 255, shifted(kErrorCaptionWidth[size_t(slot % 3)] + 60)};
 }
 
 void FunctionTabs::placeRowLabel(ui::Row &r, size_t i) {
@@ -84,7 +94,7 @@ void FunctionTabs::placeRowLabel(ui::Row &r, size_t i) {
     const FaultLine at = faultLine(*this, tabs_.An_Warning_level_frame[0], row.fault);
     r.withIndex(row.label)
         .in(*at.container)
-        .at(at.left, at.top, 2100, 255)
+        .at(at.left, at.top, at.boxes.code - 60, 255)
         .caption(QString::fromLatin1(row.caption));
     if (!row.shown) r.hidden();
 }

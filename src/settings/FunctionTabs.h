@@ -255,18 +255,19 @@ public:
                }));
     UI_CONTROL(ui::Label, HScroll_RPMInd_unit_label,
                .in(tabs_.RPM_Indicator_frame).at(1890, 480, 660, 225).caption("rpm"));
+    // Staggered: each header starts above its column.
     UI_ARRAY(ui::Label, 3, Analog_error_header,
              .in(tabs_.An_Warning_level_frame[0])
-                 .places({{1920, 240, 480, 420}, {2400, 240, 480, 420}, {2880, 480, 1560, 225}})
+                 .places({{3180, 240, 1140, 225}, {3510, 465, 1140, 225}, {3030, 690, 1680, 225}})
                  .captions({"Error code", "Error lamp", "Counter  M         S"}));
     UI_CONTROL(
         ui::Label, Analog_warning_note,
         .in(tabs_.An_Warning_level_frame[0])
-            .at(4440, 240, 6360, 660)
+            .at(4950, 240, 5850, 900)
             .caption("Error code will be set if analog input voltage is below low limit or above high level. "
                      "Notice that normally temperature sensors sends low voltage at high temperature"));
     UI_CONTROL(ui::Frame, Frame13,
-               .in(tabs_.KV_Settings_SSTab, 10).at(120, 5940, 10920, 1290).caption("Error codes"));
+               .in(tabs_.KV_Settings_SSTab, 10).at(120, 5445, 10920, 1500).caption("Error codes"));
     // Labels of the scroll_label array without a scroll bar: member 0 labels the
     // anti-lag sensor list (index 1), the others name error-code rows (1000..1008).
     ::ui::ControlArray<ui::Label, 9> scroll_label_rows{
@@ -274,7 +275,7 @@ public:
 
     UI_ARRAY(ui::Label, 3, Error_codes_header,
              .in(Frame13)
-                 .places({{2100, 240, 420, 420}, {2520, 240, 420, 420}, {2940, 435, 1560, 225}})
+                 .places({{1740, 240, 1140, 225}, {2070, 465, 1140, 225}, {1590, 690, 1680, 225}})
                  .captions({"Error code", "Error lamp", "Counter  M         S"}));
     // Box i stands for bit 7 - i mod 8 of byte 997 + i div 8; only the error-code and
     // error-lamp boxes of a fault are shown.

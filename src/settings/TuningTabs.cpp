@@ -3,6 +3,12 @@
 namespace settings {
 namespace {
 
+// The warning levels fill two columns of nine lines, each column as wide as its captions;
+// the error-code boxes of a level take 3210 twips from its bar on.
+constexpr int kWarningRows = 9;
+constexpr int kWarningCaption[2] = {1500, 2520};
+constexpr int kWarningBoxes = 3210;
+
 struct FrameLayout {
     int columns = 1;
     int cellWidth = 5220;
@@ -16,7 +22,7 @@ FrameLayout layoutOf(SettingFrame f) {
     case SettingFrame::FuelConsumption:
         return {2, 5220, 240};
     case SettingFrame::AnalogWarnings:
-        return {3, 3480, 960}; // below the column headers of the error codes and the note
+        return {2, 5280, 1155}; // below the column headers of the error codes and the note
     case SettingFrame::AfrControl:
         return {1, 4920, 240};
     case SettingFrame::IdleActivation:
@@ -77,11 +83,19 @@ SettingCell settingCell(SettingFrame frame, int position) {
                 {x, y + lh + 15, w - 2220, 240},
                 {x + w - 2160, y + lh, 840, 270},
                 {x + w - 1260, y + lh + 15, 1260, 225}};
-    if (frame == SettingFrame::AnalogWarnings)
-        return {{x, y, w, lh},
-                {x, y + lh + 15, 780, 240},
-                {x + 840, y + lh, 600, 270},
-                {x + 1500, y + lh + 15, 420, 225}};
+    if (frame == SettingFrame::AnalogWarnings) {
+        // One line per level, down the columns, the caption left of the bar. The first level's
+        // fault shows no boxes: its long caption takes their room and its bar follows.
+        const int column = position / kWarningRows, row = position % kWarningRows;
+        const int left = column == 0 ? 120 : 120 + kWarningCaption[0] + 60 + kWarningBoxes + 120;
+        const int top = l.firstTop + row * 270;
+        const int bar =
+            position == 0 ? kWarningCaption[0] + 60 + kWarningBoxes - 1440 : kWarningCaption[column] + 60;
+        return {{left, top + 15, bar - 60, lh},
+                {left + bar, top + 15, 480, 240},
+                {left + bar + 540, top, 480, 270},
+                {left + bar + 1080, top + 15, 360, 225}};
+    }
     return {{x, y, w, lh},
             {x, y + lh + 15, w - 1620, 240},
             {x + w - 1560, y + lh, 840, 270},

@@ -172,7 +172,7 @@ public:
     UI_ARRAY(ui::Frame, 1, An_Warning_level_frame,
              .in(KV_Settings_SSTab, 10)
                  .firstIndex(1009)
-                 .at(120, 1740, 10920, 4140)
+                 .at(120, 1740, 10920, 3645)
                  .caption("Analog warning levels and Error codes"));
     UI_CONTROL(ui::Frame, Soft_Boost_limit_frame,
                .in(KV_Settings_SSTab, 10).at(120, 5040, 5460, 870).caption("Soft boost limit").hidden());
