@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "support/AppFixture.h"
 #include "ui/qt/QtViewHost.h"
 
 namespace testing_support {
@@ -14,5 +15,12 @@ inline ui::qt::QtViewHost *installQtViews() {
     app::App::get().setViews(std::move(host));
     return views;
 }
+
+// A test whose windows are drawn through the Qt views.
+class QtViewsFixture : public AppFixture {
+protected:
+    QtViewsFixture() : views(installQtViews()) {}
+    ui::qt::QtViewHost *views;
+};
 
 } // namespace testing_support

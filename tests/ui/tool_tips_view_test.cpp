@@ -11,11 +11,7 @@
 
 namespace {
 
-class ToolTips : public testing_support::AppFixture {
-protected:
-    ToolTips() { views = testing_support::installQtViews(); }
-    ui::qt::QtViewHost *views = nullptr;
-};
+using ToolTips = testing_support::QtViewsFixture;
 
 TEST_F(ToolTips, EveryWidgetOfEveryWindowShowsItsControlsTip) {
     for (const auto &window : testing_support::allWindows()) {

@@ -50,11 +50,7 @@ QStringList widgetKindsOf(const ui::Control &c) {
     return {};
 }
 
-class WindowsDrawn : public testing_support::AppFixture {
-protected:
-    WindowsDrawn() { views = testing_support::installQtViews(); }
-    ui::qt::QtViewHost *views = nullptr;
-};
+using WindowsDrawn = testing_support::QtViewsFixture;
 
 TEST_F(WindowsDrawn, EveryControlOfEveryWindowHasItsWidgetAtItsPlace) {
     for (const auto &window : testing_support::allWindows()) {
