@@ -111,7 +111,8 @@ long Reader::handle(uint32_t code, const Bytes &request, const Scenario &s, Byte
         return IFD_SUCCESS;
     case SetType:
         if (request.size() != 1) return IFD_COMMUNICATION_ERROR;
-        reply = {static_cast<uint8_t>(request[0] >= 1 && request[0] <= 4 ? request[0] : 0x00)};
+        // A type the reader does not know comes back as another byte.
+        reply = {static_cast<uint8_t>(request[0] >= 1 && request[0] <= 4 ? request[0] : ~request[0])};
         return IFD_SUCCESS;
     case Disconnect:
     case EndRead:
