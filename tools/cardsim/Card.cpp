@@ -174,7 +174,8 @@ std::optional<bool> Card::write(uint8_t command, std::span<const uint8_t> bytes,
 std::optional<bool> Card::compare(uint8_t command, uint8_t value, uint32_t address) {
     if (data.kind == Kind::Sle4442 && command == 0x33) {
         // The card says nothing about a PIN byte; only the counter restore shows the outcome.
-        if (address >= 1 && address <= data.pin.size() && data.counter != 0 && data.pin[address - 1] == value)
+        // A compare counts only after an attempt was spent (see unlocked()).
+        if (address >= 1 && address <= data.pin.size() && data.pin[address - 1] == value)
             session.matched |= static_cast<uint8_t>(1u << (address - 1));
         else
             session.mismatch = true;
@@ -183,7 +184,7 @@ std::optional<bool> Card::compare(uint8_t command, uint8_t value, uint32_t addre
     if (data.kind == Kind::Sle4428 && command == 0xCD) {
         const uint32_t full = ((command & 0xC0u) << 2) | (address & 0xFF);
         const uint32_t i = full - Sle4428Pin;
-        if (full >= Sle4428Pin && i < data.pin.size() && data.counter != 0 && data.pin[i] == value)
+        if (full >= Sle4428Pin && i < data.pin.size() && data.pin[i] == value)
             session.matched |= static_cast<uint8_t>(1u << i);
         else
             session.mismatch = true;
