@@ -18,6 +18,18 @@ void writeText(const std::filesystem::path &p, const std::string &text) {
     std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
 }
 
+// Over the old bytes without truncating first: replacing a file's data by truncation makes
+// ext4 flush it, a few milliseconds per request.
+void overwrite(const std::filesystem::path &p, const Bytes &bytes) {
+    std::error_code ec;
+    if (std::filesystem::file_size(p, ec) != bytes.size() || ec) {
+        writeText(p, std::string(bytes.begin(), bytes.end()));
+        return;
+    }
+    std::fstream(p, std::ios::binary | std::ios::in | std::ios::out)
+        .write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 Bytes readBytes(const std::filesystem::path &p, size_t size, uint8_t fill) {
     const std::string text = readText(p);
     Bytes out(size, fill);
@@ -60,13 +72,14 @@ CardData Folder::card(const Scenario &s) const {
     return c;
 }
 
-void Folder::saveCard(const CardData &card, Scenario &s) const {
-    writeText(path_ / "memory", std::string(card.memory.begin(), card.memory.end()));
-    if (!card.protect.empty())
-        writeText(path_ / "protect", std::string(card.protect.begin(), card.protect.end()));
-    s.set("pin", hex(card.pin));
-    s.set("counter", std::to_string(card.counter));
-    saveScenario(s);
+void Folder::saveCard(const CardData &card, const CardData &before, Scenario &s) const {
+    if (card.memory != before.memory) overwrite(path_ / "memory", card.memory);
+    if (card.protect != before.protect) overwrite(path_ / "protect", card.protect);
+    if (card.pin != before.pin || card.counter != before.counter) {
+        s.set("pin", hex(card.pin));
+        s.set("counter", std::to_string(card.counter));
+        saveScenario(s);
+    }
 }
 
 uint64_t Folder::nextRequest() {

@@ -19,7 +19,8 @@ public:
     Scenario scenario() const;
     void saveScenario(const Scenario &s) const;
     CardData card(const Scenario &s) const;
-    void saveCard(const CardData &card, Scenario &s) const;
+    // What changed since `before`.
+    void saveCard(const CardData &card, const CardData &before, Scenario &s) const;
 
     // The number the next request gets: its line in the journal, counted from 1.
     uint64_t nextRequest();

@@ -63,7 +63,7 @@ long Reader::control(uint32_t code, const Bytes &request, size_t room, Bytes &re
         card_.data = folder_.card(s);
         const CardData before = card_.data;
         rc = handle(code, request, s, reply);
-        if (!sameCard(before, card_.data)) folder_.saveCard(card_.data, s);
+        if (!sameCard(before, card_.data)) folder_.saveCard(card_.data, before, s);
         if (rc == IFD_SUCCESS && s.number("short_reply", 0) == n && !reply.empty()) reply.pop_back();
         if (rc == IFD_SUCCESS && s.number("long_reply", 0) == n) reply.push_back(0x00);
         if (reply.size() > room) {
