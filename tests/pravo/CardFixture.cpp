@@ -90,7 +90,9 @@ std::vector<std::string> CardFixture::listedReaders() const {
 }
 
 void CardFixture::scenario(const std::string &text) const {
-    writeFile(device_ / "scenario", text);
+    // Replaced whole: the driver reads it from pcscd's polling thread at any time.
+    writeFile(device_ / "scenario.new", text);
+    fs::rename(device_ / "scenario.new", device_ / "scenario");
 }
 std::string CardFixture::scenarioText() const {
     return readFile(device_ / "scenario");

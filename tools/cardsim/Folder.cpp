@@ -56,7 +56,9 @@ Scenario Folder::scenario() const {
 }
 
 void Folder::saveScenario(const Scenario &s) const {
-    writeText(path_ / "scenario", s.text());
+    // Whole or not at all: pcscd polls the card's presence from another thread.
+    writeText(path_ / "scenario.new", s.text());
+    std::filesystem::rename(path_ / "scenario.new", path_ / "scenario");
 }
 
 CardData Folder::card(const Scenario &s) const {

@@ -128,8 +128,8 @@ fs::path modulePath() {
 
 Service::Service(const std::vector<ReaderEntry> &entries, const std::vector<std::string> &expected,
                  Start start) {
-    enterSandbox();
     const fs::path pcscd = pcscdPath();
+    enterSandbox();
     fs::path config = ConfigFolder;
     if (mode() == Mode::Shared) {
         // One test program at a time owns the machine's socket.
