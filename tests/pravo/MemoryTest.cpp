@@ -158,27 +158,35 @@ TEST_F(MemoryTest, ReplyOfAnotherLengthIsRefused) {
     handle = 0;
 }
 
-TEST_F(MemoryTest, ByteWriteLimitsByType) {
+TEST_F(MemoryTest, ByteWriteLimitsByTypeAndZone) {
     struct Case {
         const char *card;
-        uint8_t type;
+        uint8_t type, zone;
         DWORD address;
         uint32_t result;
         const char *block;
     };
     const Case cases[] = {
-        {"i2c1", 3, 2047, 0, "A0550000 FF070000"},    {"i2c1", 3, 2048, 5, nullptr},
-        {"sle4428", 2, 1020, 0, "F3550000 FC030000"}, {"sle4428", 2, 1024, 5, nullptr},
-        {"sle4442", 1, 255, 0, "38550000 FF000000"},  {"sle4442", 1, 256, 5, nullptr},
-        {"i2c2", 4, 8191, 0, "A0550000 FF1F0000"},    {"i2c2", 4, 65536, 5, nullptr},
+        {"i2c1", 3, 0, 2047, 0, "A0550000 FF070000"},
+        {"i2c1", 3, 0, 2048, 5, nullptr},
+        {"i2c1", 3, 1, 0, 5, nullptr},
+        {"sle4428", 2, 0, 1020, 0, "F3550000 FC030000"},
+        {"sle4428", 2, 0, 1024, 5, nullptr},
+        {"sle4428", 2, 2, 0, 5, nullptr},
+        {"sle4442", 1, 0, 255, 0, "38550000 FF000000"},
+        {"sle4442", 1, 0, 256, 5, nullptr},
+        {"sle4442", 1, 3, 0, 5, nullptr},
+        {"i2c2", 4, 0, 8191, 0, "A0550000 FF1F0000"},
+        {"i2c2", 4, 0, 65536, 5, nullptr},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.card) + " at " + std::to_string(c.address));
+        SCOPED_TRACE(std::string(c.card) + " zone " + std::to_string(c.zone) + " at " +
+                     std::to_string(c.address));
         scenario(std::string("card=") + c.card + "\n");
         std::remove((device() / "memory").c_str());
         connect(c.type);
         const BYTE value = 0x55;
-        EXPECT_EQ(PravoCardWriteOneByte(handle, 0, c.address, &value), c.result);
+        EXPECT_EQ(PravoCardWriteOneByte(handle, c.zone, c.address, &value), c.result);
         if (c.block) {
             ASSERT_EQ(journal().size(), 1u);
             EXPECT_EQ(journal()[0].request, hex(c.block));

@@ -1,5 +1,5 @@
 // PIN verification and change with the cards' error counters.
-#include <regex>
+#include <sstream>
 
 #include "CardFixture.h"
 
@@ -19,10 +19,10 @@ class PinTest : public CardFixture {
 protected:
     // The card's value of a scenario key the card writes back.
     std::string cardKey(const std::string &key) const {
-        std::smatch m;
-        const std::string text = scenarioText();
-        if (!std::regex_search(text, m, std::regex("(^|\n)" + key + "=([^\n]*)"))) return {};
-        return m[2];
+        std::istringstream in(scenarioText());
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
+        return {};
     }
     std::vector<std::string> blocks() const {
         std::vector<std::string> out;
