@@ -175,7 +175,9 @@ Service::Service(const std::vector<ReaderEntry> &entries, const std::vector<std:
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_) {
             pid_ = -1;
-            fail("pcscd ended while starting:\n" + this->log());
+            fail(std::string("pcscd ended while starting") +
+                 (mode() == Mode::Shared ? " (no private mount namespace: card tests need root)" : "") +
+                 ":\n" + this->log());
         }
         if (answers(expected, listed)) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
