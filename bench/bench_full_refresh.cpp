@@ -31,13 +31,13 @@ struct RefreshBench {
         core::Init_Cardbyte();
         core::Set_StandAlone_ScrollFactors();
         useLargestMaps(core::state().CardBytes);
-        main = &ui::form<core::BoostProgMain>();
+        main = &ui::form<mainwin::BoostProgMain>();
         main->Init_Tabs();
         ui::form<settings::KV_settings>();
         main->Update_All();
     }
     ~RefreshBench() { app::App::uninstall(); }
-    core::BoostProgMain *main = nullptr;
+    mainwin::BoostProgMain *main = nullptr;
 };
 
 void BM_RefreshShownImage(benchmark::State &state) {

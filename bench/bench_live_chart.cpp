@@ -77,7 +77,7 @@ void BM_LiveRowsIntoTheChart(benchmark::State &state) {
     std::vector<int> channels;
     for (int c = 1; c <= kSignals; ++c)
         channels.push_back(c);
-    logging::LogChartSeries series(table, channels);
+    logwin::LogChartSeries series(table, channels);
     LiveView &view = ui::form<LiveView>();
     for (int r = 0; r < kMapSize; ++r)
         for (int c = 0; c < kMapSize; ++c)

@@ -54,7 +54,7 @@ void setUpLog() {
 
 void BM_WholeLogRecalculation(benchmark::State &state) {
     setUpLog();
-    auto &kv = ui::form<logging::KV_Log>();
+    auto &kv = ui::form<logwin::KV_Log>();
     for (auto _ : state) {
         app::app().log.session.Log_rows = kRows;
         kv.KV_Show_LogArray_Data();
@@ -66,7 +66,7 @@ BENCHMARK(BM_WholeLogRecalculation)->Unit(benchmark::kMillisecond);
 
 void BM_LiveRow(benchmark::State &state) {
     setUpLog();
-    auto &kv = ui::form<logging::KV_Log>();
+    auto &kv = ui::form<logwin::KV_Log>();
     app::app().link.Logging_busy = true;
     kv.Calculate_Data(0);
     for (auto _ : state) {
@@ -79,7 +79,7 @@ BENCHMARK(BM_LiveRow)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadLogDataText(benchmark::State &state) {
     setUpLog();
-    auto &kv = ui::form<logging::KV_Log>();
+    auto &kv = ui::form<logwin::KV_Log>();
     auto &s = app::app().log.session;
     QString text;
     for (int r = 1; r <= kRows; ++r) {

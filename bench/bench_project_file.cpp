@@ -22,7 +22,7 @@ struct Project {
         auto &app = app::app();
         // The readable report asks the box at every save: no box is asked here.
         app.link.Box_Online = true;
-        ui::form<logging::KV_Setting_Summary>().Connect_Info_Click = [] {};
+        ui::form<logwin::KV_Setting_Summary>().Connect_Info_Click = [] {};
         app.link.Box_Online = false;
         app.core.Dataset_ID = 220;
         app.core.CardBytes[255] = 220;
@@ -51,7 +51,7 @@ struct Project {
 
 void BM_SaveProject(benchmark::State &state) {
     Project p;
-    auto &log = ui::form<logging::KV_Log>();
+    auto &log = ui::form<logwin::KV_Log>();
     for (auto _ : state)
         log.Save_File(p.path);
     state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
@@ -60,7 +60,7 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 
 void BM_OpenProject(benchmark::State &state) {
     Project p;
-    auto &log = ui::form<logging::KV_Log>();
+    auto &log = ui::form<logwin::KV_Log>();
     log.Save_File(p.path);
     for (auto _ : state) {
         log.Open_File(p.path);
@@ -73,7 +73,7 @@ BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 // The floors the open is measured against: the file's bytes read whole, and read as text.
 void BM_ReadProjectBytes(benchmark::State &state) {
     Project p;
-    ui::form<logging::KV_Log>().Save_File(p.path);
+    ui::form<logwin::KV_Log>().Save_File(p.path);
     for (auto _ : state) {
         QFile f(p.path);
         f.open(QIODevice::ReadOnly);
@@ -85,7 +85,7 @@ BENCHMARK(BM_ReadProjectBytes)->Unit(benchmark::kMillisecond);
 
 void BM_ReadProjectText(benchmark::State &state) {
     Project p;
-    ui::form<logging::KV_Log>().Save_File(p.path);
+    ui::form<logwin::KV_Log>().Save_File(p.path);
     for (auto _ : state) {
         QFile f(p.path);
         f.open(QIODevice::ReadOnly);

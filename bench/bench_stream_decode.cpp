@@ -69,7 +69,7 @@ BENCHMARK(BM_DecodeTenSecondBurst);
 void BM_FrameReaderTenSecondBurst(benchmark::State &state) {
     app::App::install(std::make_unique<app::App>(platform::makeDesktopPlatform()));
     auto &link = app::app().link;
-    auto &reader = ui::form<logging::KV_Log>();
+    auto &reader = ui::form<logwin::KV_Log>();
     link.Box_Online = true;
     link.Box_Online_Recording = true;
     const QByteArray stream = burst();

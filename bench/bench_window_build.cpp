@@ -8,7 +8,7 @@
 
 #include "BenchPlatform.h"
 #include "app/App.h"
-#include "settings/ByteScroll.h"
+#include "image/ByteScroll.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
 #include "ui/qt/QtViewHost.h"
@@ -22,7 +22,7 @@ constexpr int kTabs = 10;
 #define SETTING_ROW(id, n)                                                                                   \
     UI_CONTROL(ui::Label, Value_##id,                                                                        \
                .in(Tabs, (n) / kBarsPerTab).at(6000, 480 + 300 * ((n) % kBarsPerTab), 900, 255));            \
-    UI_CONTROL(settings::ByteScroll, Scroll_##id,                                                            \
+    UI_CONTROL(image::ByteScroll, Scroll_##id,                                                               \
                .in(Tabs, (n) / kBarsPerTab)                                                                  \
                    .at(120, 480 + 300 * ((n) % kBarsPerTab), 5700, 255)                                      \
                    .range(0, 255)                                                                            \

@@ -4,6 +4,7 @@
 
 #include "core/Installed.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "settings/MainWindowLink.h"
 
 namespace app {
 namespace {
@@ -15,7 +16,7 @@ std::unique_ptr<App> &current() {
 
 App::App(std::unique_ptr<platform::Platform> platform) : platform_(std::move(platform)) {
     log.reverseKindShown = [](bool linear) {
-        ui::form<logging::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
+        ui::form<logwin::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
     };
 }
 
@@ -36,10 +37,11 @@ void App::publish(bool on) {
     Installed<ui::Env>::set(on ? &env_ : nullptr);
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);
-    Installed<core::OtherWindows>::set(on ? &windowLinks_ : nullptr);
-    Installed<settings::SettingsState>::set(on ? &settings : nullptr);
-    Installed<settings::FastWrite>::set(on ? &settingsLinks_ : nullptr);
-    Installed<settings::MainWindowLink>::set(on ? &settingsLinks_ : nullptr);
+    Installed<ui::Commands>::set(on ? &windowLinks_ : nullptr);
+    Installed<ui::MainDisplays>::set(on ? &windowLinks_ : nullptr);
+    Installed<ui::SettingsRefresh>::set(on ? &barRefresh_ : nullptr);
+    Installed<image::SettingsState>::set(on ? &settings : nullptr);
+    Installed<image::FastWrite>::set(on ? &settingsLinks_ : nullptr);
 }
 
 void App::setViews(std::unique_ptr<ui::ViewHost> host) {

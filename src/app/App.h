@@ -6,14 +6,15 @@
 #include <memory>
 
 #include "app/SettingsLinks.h"
+#include "app/TransferLinks.h"
 #include "app/WindowLinks.h"
 #include "core/CoreState.h"
 #include "core/DebugLog.h"
+#include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
-#include "mainwin/MainTransferView.h"
 #include "platform/Platform.h"
-#include "settings/SettingsState.h"
+#include "settings/BarRefresh.h"
 #include "ui/Env.h"
 #include "ui/FormRegistry.h"
 #include "ui/ViewHost.h"
@@ -24,9 +25,10 @@ class App {
     // Declared first: they outlive the windows and the state below.
     std::unique_ptr<platform::Platform> platform_;
     ui::Env env_;
-    core::MainTransferView mainView_;
+    TransferLinks mainView_;
     WindowLinks windowLinks_;
     SettingsLinks settingsLinks_;
+    settings::BarRefresh barRefresh_;
     std::unique_ptr<ui::ViewHost> views_; // null when no window is ever drawn (tests)
 
 public:
@@ -52,7 +54,7 @@ public:
     core::CoreState core;
     boxlink::LinkState link;
     logging::LogState log;
-    settings::SettingsState settings;
+    image::SettingsState settings;
     // Declared last: windows go before the state they use.
     ui::FormRegistry forms;
 

@@ -17,7 +17,7 @@ int runProgram(QApplication &qapp) {
     {
         // The start-up pumps events: a window closed meanwhile goes when it has ended.
         const ui::HandlerScope starting;
-        core::BoostProgMain &main = ui::form<core::BoostProgMain>();
+        mainwin::BoostProgMain &main = ui::form<mainwin::BoostProgMain>();
         main.Form_Load();
         main.show();
     }

@@ -1,45 +1,105 @@
 #include "app/WindowLinks.h"
 
+#include "app/ProgramWindows.h"
+#include "app/UserPresetLoad.h"
+#include "guide/Autoguide_startup_Dialog.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
-#include "logwin/KV_Sensor_Editor.h"
-#include "logwin/KV_Setting_Summary.h"
+#include "mainwin/BoostProgMain.h"
 #include "prefs/KV_prefs.h"
 #include "prefs/StoredChoices.h"
+#include "settings/KV_settings.h"
+#include "settings/MapOptionLists.h"
 #include "ui/Env.h"
 
 namespace app {
 namespace {
-boxlink::KV_prefs &prefs() { return ui::form<boxlink::KV_prefs>(); }
-logging::KV_Log &logWindow() { return ui::form<logging::KV_Log>(); }
+mainwin::BoostProgMain &main() {
+    return ui::form<mainwin::BoostProgMain>();
+}
+prefs::KV_prefs &prefsWindow() {
+    return ui::form<prefs::KV_prefs>();
+}
+logwin::KV_Log &logWindow() {
+    return ui::form<logwin::KV_Log>();
+}
 } // namespace
 
-core::OtherWindowTypes WindowLinks::types() {
-    return {typeid(logging::KV_Log), typeid(logging::KV_Log_Setup), typeid(boxlink::KV_prefs),
-            typeid(logging::KV_Sensor_Editor), typeid(logging::KV_Setting_Summary)};
+void WindowLinks::updateAll() {
+    main().Update_All();
+}
+void WindowLinks::updateTabs() {
+    main().Update_Tabs();
+}
+void WindowLinks::showRightTabs() {
+    main().Show_Right_Tabs();
+}
+void WindowLinks::showMainWindow() {
+    main().show();
+}
+void WindowLinks::updateDigitalChart() {
+    main().Update_Digital_chart();
+}
+void WindowLinks::saveToUndoList() {
+    main().save_to_undolist();
+}
+void WindowLinks::connectInfo() {
+    main().Connect_Info_Click();
 }
 
-void WindowLinks::loadPrefs() { prefs(); }
-void WindowLinks::applyStoredInterfaceLanguageAndGuide() { boxlink::applyStoredInterfaceLanguageAndGuide(prefs()); }
-void WindowLinks::applyStoredComSpeed() { boxlink::applyStoredComSpeed(prefs()); }
-void WindowLinks::applyStoredManualUsbDetect() { boxlink::applyStoredManualUsbDetect(prefs()); }
+void WindowLinks::loadPrefs() {
+    prefsWindow();
+}
+void WindowLinks::applyStoredInterfaceLanguageAndGuide() {
+    prefs::applyStoredInterfaceLanguageAndGuide(prefsWindow());
+}
+void WindowLinks::applyStoredComSpeed() {
+    prefs::applyStoredComSpeed(prefsWindow());
+}
+void WindowLinks::applyStoredManualUsbDetect() {
+    prefs::applyStoredManualUsbDetect(prefsWindow());
+}
+void WindowLinks::loadUserPreset() {
+    Load_User_Preset();
+}
 
 void WindowLinks::showAndHideLogWindow() {
-    logging::KV_Log &log = logWindow();
+    logwin::KV_Log &log = logWindow();
     log.show();
     log.hide();
 }
 
-void WindowLinks::scanPorts() { prefs().Form_Activate(); }
+void WindowLinks::showStartupGuide() {
+    ui::form<guide::Autoguide_startup_Dialog>().show();
+}
+
+void WindowLinks::fillTuningLists(core::ErrorScope &es) {
+    settings::fillOptionLists(ui::form<settings::KV_settings>(), es);
+}
+
+std::vector<std::type_index> WindowLinks::shutDownOrder() {
+    return app::shutDownOrder();
+}
+std::vector<std::type_index> WindowLinks::exitOrder() {
+    return app::exitOrder();
+}
+
+void WindowLinks::scanPorts() {
+    prefsWindow().Form_Activate();
+}
 
 void WindowLinks::setOsCaption(const QString &caption) {
-    auto &label = prefs().Label_OS;
+    auto &label = prefsWindow().Label_OS;
     label.setCaption(QString());
     label.setCaption(caption);
 }
 
+QString WindowLinks::osCaption() {
+    return prefsWindow().Label_OS.caption();
+}
+
 bool WindowLinks::switchCardInterfaceToWriter() {
-    auto &p = prefs();
+    auto &p = prefsWindow();
     if (!p.interface_option_a.value() && !p.interface_option_c.value() && !p.interface_option_d.value())
         return false;
     p.interface_option_d.setValue(true);
@@ -50,7 +110,46 @@ void WindowLinks::startOnline() { logWindow().Start_ONLINE(); }
 void WindowLinks::setErrorCodeMenuVisible(bool shown) { logWindow().mnu_Error_code.setVisible(shown); }
 void WindowLinks::setOnlineButtonEnabled(bool on) { logWindow().cmd_ONLINE.setEnabled(on); }
 void WindowLinks::clearCurrentData() { logWindow().cmd_Show_Current_Data_Clear(); }
-void WindowLinks::showLogRowDef() { ui::form<logging::KV_Log_Setup>().Show_Log_Row_Def(); }
-void WindowLinks::showLogSettingsTab() { ui::form<logging::KV_Log_Setup>().Show_Log_Settings_tab(); }
+void WindowLinks::showLogRowDef() {
+    ui::form<logwin::KV_Log_Setup>().Show_Log_Row_Def();
+}
+void WindowLinks::showLogSettingsTab() {
+    ui::form<logwin::KV_Log_Setup>().Show_Log_Settings_tab();
+}
+
+void WindowLinks::showProgressBar(int margin) {
+    auto &w = main();
+    w.ProgressBar1.setWidth(w.width() - margin);
+    w.ProgressBar1.setVisible(true);
+}
+void WindowLinks::setProgress(int value) {
+    main().ProgressBar1.setValue(value);
+}
+void WindowLinks::hideProgressBar() {
+    main().ProgressBar1.setVisible(false);
+}
+void WindowLinks::setTransferLog(const QString &text) {
+    main().Debug_txt.setText(text);
+}
+void WindowLinks::setCaption(const QString &text) {
+    main().setCaption(text);
+}
+
+void WindowLinks::setConnectionCaption(const QString &caption) {
+    main().Online_mnu.setCaption(caption);
+}
+void WindowLinks::setConnectionEnabled(bool on) {
+    main().Online_mnu.setEnabled(on);
+}
+void WindowLinks::setEngineCaption(const QString &caption) {
+    main().Engine_OnOff_mnu.setCaption(caption);
+}
+void WindowLinks::setEngineEnabled(bool on) {
+    main().Engine_OnOff_mnu.setEnabled(on);
+}
+
+void WindowLinks::showAutotuneButton() {
+    main().Read_Autotune_cmd.setVisible(true);
+}
 
 } // namespace app

@@ -1,19 +1,34 @@
 #pragma once
-// Connects the main window to the PC-settings and log windows.
-#include "mainwin/OtherWindows.h"
+// Carries what one window family asks of another to the window that runs it, and what
+// other windows show on the main window to its controls.
+#include "ui/Commands.h"
+#include "ui/MainDisplays.h"
 
 namespace app {
 
-class WindowLinks : public core::OtherWindows {
+class WindowLinks : public ui::Commands, public ui::MainDisplays {
 public:
-    core::OtherWindowTypes types() override;
+    // Commands.
+    void updateAll() override;
+    void updateTabs() override;
+    void showRightTabs() override;
+    void showMainWindow() override;
+    void updateDigitalChart() override;
+    void saveToUndoList() override;
+    void connectInfo() override;
     void loadPrefs() override;
     void applyStoredInterfaceLanguageAndGuide() override;
     void applyStoredComSpeed() override;
     void applyStoredManualUsbDetect() override;
+    void loadUserPreset() override;
     void showAndHideLogWindow() override;
+    void showStartupGuide() override;
+    void fillTuningLists(core::ErrorScope &es) override;
+    std::vector<std::type_index> shutDownOrder() override;
+    std::vector<std::type_index> exitOrder() override;
     void scanPorts() override;
     void setOsCaption(const QString &caption) override;
+    QString osCaption() override;
     bool switchCardInterfaceToWriter() override;
     void startOnline() override;
     void setErrorCodeMenuVisible(bool shown) override;
@@ -21,6 +36,18 @@ public:
     void clearCurrentData() override;
     void showLogRowDef() override;
     void showLogSettingsTab() override;
+
+    // The main window's displays.
+    void showProgressBar(int margin) override;
+    void setProgress(int value) override;
+    void hideProgressBar() override;
+    void setTransferLog(const QString &text) override;
+    void setCaption(const QString &text) override;
+    void setConnectionCaption(const QString &caption) override;
+    void setConnectionEnabled(bool on) override;
+    void setEngineCaption(const QString &caption) override;
+    void setEngineEnabled(bool on) override;
+    void showAutotuneButton() override;
 };
 
 } // namespace app

@@ -4,7 +4,8 @@
 #include "logwin/KV_Log_Setup.h"
 #include "ui/Env.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 
 KV_Log::KV_Log() : ui::Form("KV_Log") {
     buildControls();
@@ -46,4 +47,4 @@ void KV_Log::Update_Chart() {
     if (entryHook) entryHook(QStringLiteral("Update_Chart"));
 }
 
-} // namespace logging
+} // namespace logwin

@@ -15,7 +15,7 @@
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 
-namespace logging {
+namespace logwin {
 
 class KV_Log : public ui::Form {
     // The window as designed (twips): the file browser and the file information at the
@@ -76,7 +76,7 @@ public:
     UI_CONTROL(ui::CommandButton, cmd_ONLINE, .at(kColumn + 120, 370, 1455, 495).caption("CONNECT"));
     // The signal selector: box c draws channel c. Rows below the selector's area wait
     // hidden for the selector's scrolling.
-    UI_ARRAY(ui::CheckBox, kLogChannels, Check_SignalsToView,
+    UI_ARRAY(ui::CheckBox, logging::kLogChannels, Check_SignalsToView,
              .down(kColumn + 20, kFirstSignalRow, 2400, kSignalPitch, 0).init([](ui::Control &box) {
                  if (box.top() + box.height() > kSelectorBottom) box.setVisible(false);
              }));
@@ -131,7 +131,7 @@ public:
     void RPM2_Filter3(int n, int input, int output);
 
     // Where the car data comes from (the car-settings window); null: its design values.
-    const CarDataSource *carDataSource = nullptr;
+    const logging::CarDataSource *carDataSource = nullptr;
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
     // Moves the progress bar for steps outside the log passes (reading a project's sections).
@@ -177,7 +177,7 @@ public:
 
 private:
     // The log calculator with the conditions of the moment.
-    LogCalculator calculator();
+    logging::LogCalculator calculator();
     void showRowCounts();
     void reportProgress(int value);
     int lastProgress_ = -1;
@@ -197,4 +197,4 @@ private:
     void boxText(const QString &text);
 };
 
-} // namespace logging
+} // namespace logwin

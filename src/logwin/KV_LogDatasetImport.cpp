@@ -6,11 +6,13 @@
 #include "link/LinkState.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
-#include "mainwin/BoostProgMain.h"
 #include "project/DatasetImport.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/MainDisplays.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 
 void KV_Log::cmd_Export_Log_vbc_settings_Click() {
     importDataset();
@@ -38,18 +40,18 @@ bool KV_Log::importDataset() {
     }
     dataset.loadIntoImage();
 
-    auto &main = ui::form<core::BoostProgMain>();
+    ui::MainDisplays &main = ui::mainDisplays();
     const QString &name = core::state().Current_file_name;
     es.step([&] {
-        main.Debug_txt.setText("Settings loaded from " + name + " " +
-                               core::clock().now().time().toString(QStringLiteral("HH:mm:ss")) + "\r\n");
+        main.setTransferLog("Settings loaded from " + name + " " +
+                            core::clock().now().time().toString(QStringLiteral("HH:mm:ss")) + "\r\n");
     });
     core::state().Settings_file_name = QStringLiteral("New1.vpj");
     es.step([&] { main.setCaption(core::state().Title_prefix + "Settings loaded from " + name); });
-    es.step([&] { main.Update_All(); });
+    es.step([&] { ui::commands().updateAll(); });
     // The loaded image counts as not changed against the box.
     es.step([] { core::Clear_Err_Cardbyte(); });
     return true;
 }
 
-} // namespace logging
+} // namespace logwin

@@ -12,7 +12,8 @@
 #include "project/ProjectPreview.h"
 #include "project/ProjectTextFile.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 
 namespace {
 constexpr int kKeyReturn = 13;
@@ -136,4 +137,4 @@ void KV_Log::Drive1_Change() {
     es.step([&] { File1.Refresh(); });
 }
 
-} // namespace logging
+} // namespace logwin

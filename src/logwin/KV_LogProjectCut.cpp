@@ -6,7 +6,8 @@
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectReader.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 
 void KV_Log::KV_Info_Data_File_Test() {
     project::SectionHooks hooks;
@@ -17,4 +18,4 @@ void KV_Log::KV_Info_Data_File_Test() {
     sensDefInFile_ = project::ProjectReader(logging::state()).cutSections(Default_file_mode, hooks);
 }
 
-} // namespace logging
+} // namespace logwin

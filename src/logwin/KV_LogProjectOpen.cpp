@@ -4,24 +4,26 @@
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
-#include "project/ProjectCutter.h"
-#include "project/ProjectTextFile.h"
 #include "logwin/KV_Log.h"
 #include "logwin/ProjectHandOff.h"
-#include "mainwin/BoostProgMain.h"
+#include "project/ProjectCutter.h"
 #include "project/ProjectReader.h"
+#include "project/ProjectTextFile.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/MainDisplays.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 
 void KV_Log::showProgress(int value) {
     ProgressBar1.setValue(value);
-    ui::form<core::BoostProgMain>().ProgressBar1.setValue(ProgressBar1.value());
+    ui::mainDisplays().setProgress(ProgressBar1.value());
 }
 
 void KV_Log::hideProgress() {
     ProgressBar1.setVisible(false);
-    ui::form<core::BoostProgMain>().ProgressBar1.setVisible(false);
+    ui::mainDisplays().hideProgressBar();
 }
 
 void KV_Log::readSensorDefinitions() {
@@ -36,7 +38,6 @@ void KV_Log::Open_File(const QString &path) {
         core::messages().show(QStringLiteral("Can not open log file during Online mode"));
         return;
     }
-    auto &main = ui::form<core::BoostProgMain>();
     const QString &prefix = core::state().Title_prefix;
     // The line is written by hand: an open ended by a failed repair writes none.
     core::ErrorScope es("");
@@ -67,9 +68,8 @@ void KV_Log::Open_File(const QString &path) {
         }
         step([&] {
             ProgressBar1.setWidth(width() - 400);
-            main.ProgressBar1.setWidth(main.width() - 300);
             ProgressBar1.setVisible(true);
-            main.ProgressBar1.setVisible(true);
+            ui::mainDisplays().showProgressBar(300);
             showProgress(0);
         });
         step([&] { showInfoFrame(File_Info_Frame); });
@@ -123,7 +123,8 @@ void KV_Log::Open_File(const QString &path) {
                     step([&] { imported = importDataset(); });
                 else
                     step([&] {
-                        main.setCaption(prefix + "Tuning settings do not come from current log file");
+                        ui::mainDisplays().setCaption(prefix +
+                                                      "Tuning settings do not come from current log file");
                     });
             }
             step([&] { showProgress(65); });
@@ -139,8 +140,8 @@ void KV_Log::Open_File(const QString &path) {
         cmd_Scroll_Left_Comp.setVisible(log.Compare_mode);
         cmd_Scroll_Right_Comp.setVisible(log.Compare_mode);
 
-        step([&] { main.Show_Right_Tabs(); });
-        step([&] { main.Update_All(); });
+        step([&] { ui::commands().showRightTabs(); });
+        step([&] { ui::commands().updateAll(); });
         if (aborted) return;
         // Only settings the user chose and that really went into the image count.
         if (Default_file_mode)
@@ -154,4 +155,4 @@ void KV_Log::Open_File(const QString &path) {
     if (es.failed()) core::debugLog().write("Error in Open File" + es.lastDescription());
 }
 
-} // namespace logging
+} // namespace logwin

@@ -6,11 +6,12 @@
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/ProjectHandOff.h"
-#include "mainwin/BoostProgMain.h"
 #include "project/ProjectWriter.h"
 #include "ui/Env.h"
+#include "ui/MainDisplays.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 
 void KV_Log::Save_File(const QString &givenPath) {
     auto &log = logging::state();
@@ -34,7 +35,7 @@ void KV_Log::Save_File(const QString &givenPath) {
         es.step([&] {
             const QString caption = core::state().Title_prefix + core::state().Current_file_name;
             setCaption(caption);
-            ui::form<core::BoostProgMain>().setCaption(caption);
+            ui::mainDisplays().setCaption(caption);
         });
     }
     es.step([&] { handoff::rebuildSectionTexts(); });
@@ -59,4 +60,4 @@ void KV_Log::Check_If_Unsaved_File() {
         Log_File_Save_Click();
 }
 
-} // namespace logging
+} // namespace logwin

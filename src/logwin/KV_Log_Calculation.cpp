@@ -5,7 +5,8 @@
 #include "link/LinkState.h"
 #include "logwin/KV_Log.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 
 LogCalculator KV_Log::calculator() {
     const CalcConditions conditions{boxlink::state().Logging_busy, core::state().Sequential_fuel == 0,
@@ -69,4 +70,4 @@ void KV_Log::showRowCounts() {
     }
 }
 
-} // namespace logging
+} // namespace logwin

@@ -9,7 +9,8 @@
 #include "logwin/KV_Setting_Summary.h"
 #include "ui/Env.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 namespace {
 
 // Reader warnings: a "WARNING" box, in debug mode only.
@@ -177,4 +178,4 @@ void KV_Log_Setup::Update_KV_Log_Setup_controls() {
     report("Update_KV_Log_Setup_controls");
 }
 
-} // namespace logging
+} // namespace logwin

@@ -10,7 +10,7 @@
 #include "ui/Form.h"
 #include "ui/TextBox.h"
 
-namespace logging {
+namespace logwin {
 
 class KV_Log_Setup : public ui::Form {
     static constexpr int kWidth = 12750, kHeight = 9615;
@@ -20,7 +20,7 @@ public:
 
     // Custom name of each channel, in two columns (channels 0..63 and 64..129). The row
     // definitions show them; until they are laid out they stay hidden.
-    UI_ARRAY(ui::TextBox, kLogChannels, txt_CustomSignalName, .places(customNamePlaces()).hidden());
+    UI_ARRAY(ui::TextBox, logging::kLogChannels, txt_CustomSignalName, .places(customNamePlaces()).hidden());
 
     // Sections from the tables, before a project file is written.
     void Update_All_Log_Setting_Variables();
@@ -55,4 +55,4 @@ private:
     static std::vector<ui::Place> customNamePlaces();
 };
 
-} // namespace logging
+} // namespace logwin

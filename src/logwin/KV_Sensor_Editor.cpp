@@ -1,6 +1,6 @@
 #include "logwin/KV_Sensor_Editor.h"
 
-namespace logging {
+namespace logwin {
 
 KV_Sensor_Editor::KV_Sensor_Editor() : ui::Form("KV_Sensor_Editor") {
     buildControls();
@@ -8,4 +8,4 @@ KV_Sensor_Editor::KV_Sensor_Editor() : ui::Form("KV_Sensor_Editor") {
     setHeight(4000);
 }
 
-} // namespace logging
+} // namespace logwin

@@ -4,7 +4,7 @@
 #include "ui/Form.h"
 #include "ui/Simple.h"
 
-namespace logging {
+namespace logwin {
 
 class KV_Sensor_Editor : public ui::Form {
 public:
@@ -14,4 +14,4 @@ public:
     UI_CONTROL(ui::Frame, frame_Linear, .at(120, 120, 3600, 1455).caption("Linear control"));
 };
 
-} // namespace logging
+} // namespace logwin

@@ -12,12 +12,12 @@
 #include "link/PortControl.h"
 #include "logging/LogState.h"
 #include "logging/RtfText.h"
-#include "mainwin/BoostProgMain.h"
-#include "prefs/KV_prefs.h"
 #include "project/ReadableReport.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 namespace {
 
 const QString kOpenFilter = QStringLiteral("Kestrin setting files (*.rtf);;All (*.*)");
@@ -37,8 +37,8 @@ KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
     buildControls();
     setWidth(kWidth);
     setHeight(kHeight);
-    Connect_Info_Click = [] { ui::form<core::BoostProgMain>().Connect_Info_Click(); };
-    osCaption = [] { return ui::form<boxlink::KV_prefs>().Label_OS.caption(); };
+    Connect_Info_Click = [] { ui::commands().connectInfo(); };
+    osCaption = [] { return ui::commands().osCaption(); };
 }
 
 void KV_Setting_Summary::Form_Load() {
@@ -150,4 +150,4 @@ void KV_Setting_Summary::Print_Click() {
     if (printer.printerState() == QPrinter::Error) showFailure(QStringLiteral("Could not print"));
 }
 
-} // namespace logging
+} // namespace logwin

@@ -8,7 +8,7 @@
 #include "ui/RichTextBox.h"
 #include "ui/Simple.h"
 
-namespace logging {
+namespace logwin {
 
 class KV_Setting_Summary : public ui::Form {
     // The report fills the window, the two view buttons side by side at its bottom right.
@@ -77,4 +77,4 @@ public:
     std::function<QString()> osCaption;
 };
 
-} // namespace logging
+} // namespace logwin

@@ -9,10 +9,11 @@
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
-#include "mainwin/BoostProgMain.h"
 #include "ui/Env.h"
+#include "ui/MainDisplays.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 namespace {
 
 using boxlink::kLineBreak;
@@ -55,7 +56,7 @@ void KV_Log::boxText(const QString &text) {
     if (!link.Fuel_verify_mode)
         core::messages().notify(QStringLiteral("RX20/30 has automatically autotuned your tuning."));
     link.Fuel_verify_mode = true;
-    ui::form<core::BoostProgMain>().Read_Autotune_cmd.setVisible(true);
+    ui::mainDisplays().showAutotuneButton();
 }
 
 bool KV_Log::Start_Logging_bin() {
@@ -87,4 +88,4 @@ void KV_Log::Convert_BinLog_to_NormalLog() {
     if (!note.isNull()) streamNote(note);
 }
 
-} // namespace logging
+} // namespace logwin

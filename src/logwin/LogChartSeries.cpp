@@ -4,7 +4,8 @@
 
 #include "core/Failure.h"
 
-namespace logging {
+namespace logwin {
+using namespace logging;
 
 LogChartSeries::LogChartSeries(const LogTable &table, std::vector<int> channels, int firstRow)
     : table_(table), channels_(std::move(channels)), firstRow_(firstRow) {
@@ -35,4 +36,4 @@ QString LogChartSeries::seriesLabel(int series) const {
     return table_.names[size_t(channels_[size_t(series - 1)])];
 }
 
-} // namespace logging
+} // namespace logwin

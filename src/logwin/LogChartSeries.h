@@ -8,13 +8,13 @@
 #include "ui/Chart.h"
 #include "ui/ChartSource.h"
 
-namespace logging {
+namespace logwin {
 
 class LogChartSeries final : public ui::ChartSource {
 public:
     // Series s is channel channels[s - 1]; chart row r is table row firstRow + r - 1.
     // The table outlives the series (it is the session's).
-    LogChartSeries(const LogTable &table, std::vector<int> channels, int firstRow = 1);
+    LogChartSeries(const logging::LogTable &table, std::vector<int> channels, int firstRow = 1);
 
     // Shows table rows firstRow..lastRow (none when lastRow < firstRow); rows beyond
     // the table are left out.
@@ -30,10 +30,10 @@ public:
     QString seriesLabel(int series) const override;
 
 private:
-    const LogTable &table_;
+    const logging::LogTable &table_;
     std::vector<int> channels_;
     int firstRow_;
     int rows_ = 0;
 };
 
-} // namespace logging
+} // namespace logwin

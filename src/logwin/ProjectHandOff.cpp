@@ -4,7 +4,8 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 
-namespace logging::handoff {
+namespace logwin::handoff {
+using namespace logging;
 
 void rebuildSectionTexts() {
     ui::form<KV_Log_Setup>().Update_All_Log_Setting_Variables();
@@ -26,4 +27,4 @@ void clearDataArrays() {
     ui::form<KV_Log>().Clear_Data_Arrays();
 }
 
-} // namespace logging::handoff
+} // namespace logwin::handoff

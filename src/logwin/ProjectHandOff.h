@@ -1,7 +1,7 @@
 #pragma once
 // Where the project files meet the log setup and the log engine: the builders of the
 // section texts before a save, and the readers of the texts and rows after an open.
-namespace logging::handoff {
+namespace logwin::handoff {
 
 // Rebuilds the section texts a save writes from the current tables and image.
 void rebuildSectionTexts();
@@ -16,4 +16,4 @@ void readLogRows();
 // Empties the calculated log table.
 void clearDataArrays();
 
-} // namespace logging::handoff
+} // namespace logwin::handoff

@@ -1,6 +1,6 @@
 #include "mainwin/BoostProgMain.h"
 
-namespace core {
+namespace mainwin {
 
 BoostProgMain::BoostProgMain() : ui::Form("BoostProgMain") {
     buildControls();
@@ -10,4 +10,4 @@ BoostProgMain::BoostProgMain() : ui::Form("BoostProgMain") {
     move(0, 0, 12195, 10650);
 }
 
-} // namespace core
+} // namespace mainwin

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/ErrorScope.h"
 #include "link/WriteCommands.h"
 #include "mainwin/MainScroll.h"
 #include "ui/Chart.h"
@@ -15,9 +16,7 @@
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
 
-namespace core {
-
-class ErrorScope;
+namespace mainwin {
 
 class BoostProgMain : public ui::Form {
 public:
@@ -153,8 +152,8 @@ public:
     void Update_3D_map_window();
     // The refresh's own step: the setting bars of both windows and the fuel-consumption
     // counters; failures go to the refresh's error line.
-    void Update_Setting_Scrolls(ErrorScope &es);
-    void Show_Fuel_Consumption(ErrorScope &es, bool withTime);
+    void Update_Setting_Scrolls(core::ErrorScope &es);
+    void Show_Fuel_Consumption(core::ErrorScope &es, bool withTime);
 
     // The compensation bars: store a moved bar, show its text, redraw both charts.
     void scroll_Change(int index);
@@ -462,4 +461,4 @@ public:
     UI_CONTROL(ui::TextBox, txt_Debugg, .at(6360, 2760, 4575, 3615).hidden());
 };
 
-} // namespace core
+} // namespace mainwin

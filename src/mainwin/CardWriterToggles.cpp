@@ -1,28 +1,28 @@
 // The operating-system caption and the hidden communication-menu commands of the
 // main window.
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
-#include "mainwin/OtherWindows.h"
+#include "link/LinkState.h"
 #include "link/OsCaption.h"
+#include "mainwin/BoostProgMain.h"
+#include "ui/Commands.h"
+#include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 
 void BoostProgMain::EnumerateList(int, bool, bool) {
-    ErrorScope es("Enumerate list");
+    core::ErrorScope es("Enumerate list");
     es.step([] {
         boxlink::state().OS_version = core::platform().os->detect();
         const auto caption = boxlink::osCaption(boxlink::state().OS_version);
         if (!caption) return;
-        otherWindows().setOsCaption(*caption);
+        ui::commands().setOsCaption(*caption);
     });
 }
 
 void BoostProgMain::toggle_interface_box_chip_Click() {
-    ErrorScope es("Toggle interface box chip click");
+    core::ErrorScope es("Toggle interface box chip click");
     es.step([&] {
         if (SSTab_Communication.tab() == 0)
             SSTab_Communication.setTab(1);
@@ -32,10 +32,10 @@ void BoostProgMain::toggle_interface_box_chip_Click() {
 }
 
 void BoostProgMain::toggle_interface_Click() {
-    ErrorScope es("Toggle interface");
+    core::ErrorScope es("Toggle interface");
     es.step([] {
-        if (otherWindows().switchCardInterfaceToWriter())
-            Write_ini_value(QStringLiteral("Default_Interface"), QStringLiteral("KalderII_Reader"));
+        if (ui::commands().switchCardInterfaceToWriter())
+            core::Write_ini_value(QStringLiteral("Default_Interface"), QStringLiteral("KalderII_Reader"));
     });
     es.step([&] { Update_All(); });
     es.step([&] { Show_Right_Tabs(); });
@@ -43,4 +43,4 @@ void BoostProgMain::toggle_interface_Click() {
 
 void BoostProgMain::txt_Chipdrive_status_Change() {}
 
-} // namespace core
+} // namespace mainwin

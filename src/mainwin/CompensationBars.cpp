@@ -2,11 +2,11 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/SettingsState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationLines.h"
-#include "settings/SettingsState.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 constexpr int kFirstByte = 92;
@@ -27,13 +27,13 @@ bool isLevel(int byte) {
     return byte % 2 == 0;
 }
 int slotOfBar(int byte) {
-    const auto &s = settings::state();
+    const auto &s = image::settingsState();
     return byte < 96 ? s.Slot_PWM_load[0] : s.Slot_Ign_comp2;
 }
 
 LoadRange rangeOf(int slot) {
     const auto r = loadRange(slot);
-    if (!r) fail(kTypeMismatch);
+    if (!r) core::fail(core::kTypeMismatch);
     return *r;
 }
 
@@ -93,7 +93,7 @@ void BoostProgMain::placeCompensation(ui::Row &r, size_t i, int part) {
 }
 
 void BoostProgMain::scroll_Change(int index) {
-    ErrorScope es(""); // runs past failures and logs nothing
+    core::ErrorScope es(""); // runs past failures and logs nothing
     MainScroll *bar = nullptr;
     es.step([&] { bar = &scroll.byIndex(index); });
     if (!bar) return;
@@ -102,13 +102,14 @@ void BoostProgMain::scroll_Change(int index) {
     es.step([&] {
         if (isLevel(index)) {
             const auto shown = levelText(slotOfBar(index), v);
-            if (!shown) fail(kTypeMismatch);
+            if (!shown) core::fail(core::kTypeMismatch);
             scroll_text.byIndex(index).setText(shown->text);
             scroll_unit_label.byIndex(index).setCaption(shown->unit);
         } else {
-            const auto &c = state();
-            const double value = (v - at(c.CardByte_offset, index)) * at(c.CardByte_factor, index);
-            scroll_text.byIndex(index).setText(formatNumber(value, at(c.CardByte_format, index)));
+            const auto &c = core::state();
+            const double value =
+                (v - core::at(c.CardByte_offset, index)) * core::at(c.CardByte_factor, index);
+            scroll_text.byIndex(index).setText(core::formatNumber(value, core::at(c.CardByte_format, index)));
         }
     });
     es.step([&] { Update_3rd_IG_Chart(); });
@@ -116,21 +117,21 @@ void BoostProgMain::scroll_Change(int index) {
 }
 
 void BoostProgMain::Update_2nd_PWM_Chart() {
-    ErrorScope es("");
+    core::ErrorScope es("");
     es.step([&] {
-        const LoadRange x = rangeOf(settings::state().Slot_PWM_load[0]);
-        auto text = [this](int i) { return numberValue(scroll_text.byIndex(i).text()); };
+        const LoadRange x = rangeOf(image::settingsState().Slot_PWM_load[0]);
+        auto text = [this](int i) { return core::numberValue(scroll_text.byIndex(i).text()); };
         drawLine(PwmMapChart[0], compensationLine(x, text(92), text(93), text(94), text(95)), x, 0, 100);
     });
 }
 
 void BoostProgMain::Update_3rd_IG_Chart() {
-    ErrorScope es("");
+    core::ErrorScope es("");
     es.step([&] {
-        const LoadRange x = rangeOf(settings::state().Slot_Ign_comp2);
-        auto text = [this](int i) { return numberValue(scroll_text.byIndex(i).text()); };
+        const LoadRange x = rangeOf(image::settingsState().Slot_Ign_comp2);
+        auto text = [this](int i) { return core::numberValue(scroll_text.byIndex(i).text()); };
         drawLine(IG_3rd_Chart, compensationLine(x, text(96), text(97), text(98), text(99)), x, -25, 25);
     });
 }
 
-} // namespace core
+} // namespace mainwin

@@ -8,32 +8,32 @@
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 // A unit that is itself a number shows with one decimal, as the format made it.
 QString unitText(const QString &unit) {
-    if (const auto n = wholeNumber(unit)) return formatNumber(*n, QStringLiteral("0.0"));
+    if (const auto n = core::wholeNumber(unit)) return core::formatNumber(*n, QStringLiteral("0.0"));
     return unit;
 }
 
 } // namespace
 
 std::optional<LevelText> levelText(int slot, int v) {
-    if (slot == kRpmSlot) return LevelText{plainNumber(62.5 * v), QStringLiteral("rpm")};
-    const int sensor = sensorOfSlot(slot);
-    const auto value = Forward_Log_Sensor_Calc(sensor, 128.0 * v);
+    if (slot == kRpmSlot) return LevelText{core::plainNumber(62.5 * v), QStringLiteral("rpm")};
+    const int sensor = core::sensorOfSlot(slot);
+    const auto value = core::Forward_Log_Sensor_Calc(sensor, 128.0 * v);
     if (!value) return std::nullopt;
     const auto &defs = logging::state().Log_Sens_Def_Tab;
-    return LevelText{formatNumber(*value, QStringLiteral("0.00")),
-                     unitText(at(defs, sensor)[logging::kPropUnit])};
+    return LevelText{core::formatNumber(*value, QStringLiteral("0.00")),
+                     unitText(core::at(defs, sensor)[logging::kPropUnit])};
 }
 
 std::optional<LoadRange> loadRange(int slot) {
     if (slot == kRpmSlot) return LoadRange{0, 10000};
-    const int sensor = sensorOfSlot(slot);
-    const auto low = Forward_Log_Sensor_Calc(sensor, 0.0);
-    const auto high = Forward_Log_Sensor_Calc(sensor, 255.0 * 128.0);
+    const int sensor = core::sensorOfSlot(slot);
+    const auto low = core::Forward_Log_Sensor_Calc(sensor, 0.0);
+    const auto high = core::Forward_Log_Sensor_Calc(sensor, 255.0 * 128.0);
     if (!low || !high) return std::nullopt;
     LoadRange r{*low, *high};
     if (r.high < r.low) std::swap(r.low, r.high);
@@ -45,4 +45,4 @@ std::array<LinePoint, 4> compensationLine(const LoadRange &range, double lowLeve
     return {{{range.low, lowValue}, {lowLevel, lowValue}, {highLevel, highValue}, {range.high, highValue}}};
 }
 
-} // namespace core
+} // namespace mainwin

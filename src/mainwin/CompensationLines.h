@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-namespace core {
+namespace mainwin {
 
 inline constexpr int kRpmSlot = 99;
 
@@ -34,4 +34,4 @@ struct LinePoint {
 std::array<LinePoint, 4> compensationLine(const LoadRange &range, double lowLevel, double lowValue,
                                           double highLevel, double highValue);
 
-} // namespace core
+} // namespace mainwin

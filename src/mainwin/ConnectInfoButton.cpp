@@ -6,15 +6,15 @@
 #include "link/PortControl.h"
 #include "link/TransferGuard.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/OtherWindows.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 
 void BoostProgMain::Connect_Info_Click() {
     auto &link = boxlink::state();
     if (link.Connection_check_busy) return;
-    ErrorScope es("Connect info");
+    core::ErrorScope es("Connect info");
     Port_open_failed = false;
     es.step([&] { rs232_text.setText("< .... >"); });
     es.step([&] { Debug_txt.setText(QString()); });
@@ -49,7 +49,7 @@ void BoostProgMain::Connect_Info_Click() {
     link.Box_model = QStringLiteral("No system");
     // Cleared before the port scan: the scan probes only while no query holds the port.
     querying.releaseFlag();
-    es.step([] { otherWindows().scanPorts(); });
+    es.step([] { ui::commands().scanPorts(); });
 }
 
 void BoostProgMain::Connect_Info_MouseDown() {
@@ -61,7 +61,7 @@ void BoostProgMain::Port_scan() {
     if (portScan)
         portScan();
     else
-        otherWindows().scanPorts();
+        ui::commands().scanPorts();
 }
 
-} // namespace core
+} // namespace mainwin

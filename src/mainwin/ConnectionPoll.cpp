@@ -8,11 +8,11 @@
 #include "link/TransferGuard.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/OtherWindows.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
 #include <optional>
 
-namespace core {
+namespace mainwin {
 namespace {
 
 void showEngine(BoostProgMain &w, bool running) {
@@ -30,7 +30,7 @@ void showNotConnected(BoostProgMain &w) {
 void BoostProgMain::Check_connection_timer_Timer() {
     auto &link = boxlink::state();
     if (link.Box_Online) return;
-    ErrorScope es(QStringLiteral("Check connection timer \r\n"));
+    core::ErrorScope es(QStringLiteral("Check connection timer \r\n"));
 
     // The read flag stays held through the offer to go online below.
     std::optional<boxlink::TransferGuard> reading;
@@ -74,9 +74,9 @@ void BoostProgMain::Check_connection_timer_Timer() {
         es.step([&] {
             if (core::messages().show(QStringLiteral("Do you want to go ONLINE?"),
                                       platform::Buttons::YesNo) == platform::Answer::Yes)
-                otherWindows().startOnline();
+                ui::commands().startOnline();
         });
     }
 }
 
-} // namespace core
+} // namespace mainwin

@@ -11,10 +11,10 @@
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/OtherWindows.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 using boxlink::kLineBreak;
@@ -48,7 +48,7 @@ void store(std::array<uint8_t, boxlink::kErrorCounterArraySize> &counters,
 void showIndicators(BoostProgMain &w, bool shown) {
     w.ErrCode_label[0].setVisible(shown);
     w.mnu_Error_Code.setVisible(shown);
-    otherWindows().setErrorCodeMenuVisible(shown);
+    ui::commands().setErrorCodeMenuVisible(shown);
 }
 
 } // namespace
@@ -58,7 +58,7 @@ void BoostProgMain::EE_Read_Settings_Click() {
     // Started from another window, it could cut into a transfer waiting on the port.
     if (link.transferBusy()) return;
 
-    ErrorScope es("Read Settings");
+    core::ErrorScope es("Read Settings");
     const auto appendLog = boxlink::appendDebugTxt;
     auto reportAborted = [&] {
         appendLog("EE Read aborted " + boxlink::timeOfDay() + kLineBreak);
@@ -140,4 +140,4 @@ void BoostProgMain::EE_Read_Settings_Click() {
     es.step([&] { boxlink::Dummy_Wait_t(1.0); });
 }
 
-} // namespace core
+} // namespace mainwin

@@ -2,7 +2,6 @@
 // digit at a time, each echoed; used to clear the counters.
 #include "core/Context.h"
 #include "core/ErrorScope.h"
-#include "diagnostics/KV_Debug.h"
 #include "link/ErrorCounters.h"
 #include "link/Hex.h"
 #include "link/LinkState.h"
@@ -11,11 +10,12 @@
 #include "link/TimeText.h"
 #include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
+#include "link/TransferView.h"
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
 #include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 constexpr int kMaxFailedAttempts = 4;
@@ -35,7 +35,7 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
     // Started from another window, it could cut into a transfer waiting on the port.
     if (link.transferBusy()) return;
 
-    ErrorScope es("Write settings fast ");
+    core::ErrorScope es("Write settings fast ");
     const auto appendLog = boxlink::appendDebugTxt;
 
     Debug_txt.setText("EE Write started " + boxlink::timeOfDay() + kLineBreak);
@@ -102,7 +102,7 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
         appendLog(aborted);
         rs232_text.setText(aborted);
         Debug_txt.setVisible(true);
-        es.step([&] { ui::form<diagnostics::KV_Debug>().Text1.setText(Debug_txt.text()); });
+        es.step([&] { boxlink::view().setDeveloperTrace(Debug_txt.text()); });
     } else {
         if (link.Slave_present) {
             rs232_text.setText(QStringLiteral("EE Write finished, M&S "));
@@ -121,4 +121,4 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
     es.step([&] { boxlink::Dummy_Wait_t(1.0); });
 }
 
-} // namespace core
+} // namespace mainwin

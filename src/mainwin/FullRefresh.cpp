@@ -5,13 +5,13 @@
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 // Both flags end clear on every way out, whatever they were before.
 class RefreshFlags {
 public:
-    explicit RefreshFlags(CoreState &core) : core_(core) {
+    explicit RefreshFlags(core::CoreState &core) : core_(core) {
         core_.Update_All_running = true;
         core_.Undo_suppress = true;
     }
@@ -23,16 +23,16 @@ public:
     RefreshFlags &operator=(const RefreshFlags &) = delete;
 
 private:
-    CoreState &core_;
+    core::CoreState &core_;
 };
 
 } // namespace
 
 void BoostProgMain::Update_All() {
-    CoreState &core = core::state();
+    core::CoreState &core = core::state();
     // Handlers fired below, repair messages and callers' own nesting land here.
     if (core.Update_All_running) return;
-    ErrorScope es(QStringLiteral("Update All"));
+    core::ErrorScope es(QStringLiteral("Update All"));
     {
         RefreshFlags flags(core);
         es.step([&] { Update_ADG_checks(); });
@@ -61,4 +61,4 @@ void BoostProgMain::Update_All() {
     es.finish();
 }
 
-} // namespace core
+} // namespace mainwin

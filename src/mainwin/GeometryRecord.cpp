@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace core {
+namespace mainwin {
 namespace {
 
 int wholeNumber(const QStringList &fields, int i) {
@@ -53,4 +53,4 @@ WindowGeometry onScreen(WindowGeometry g, int screenWidth, int screenHeight) {
     return g;
 }
 
-} // namespace core
+} // namespace mainwin

@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-namespace core {
+namespace mainwin {
 
 struct WindowGeometry {
     int state = 0; // 0 normal, 1 minimised, 2 maximised; any other digit is ignored on restore
@@ -24,4 +24,4 @@ WindowGeometry maximisedRecord(const WindowGeometry &lastStored);
 // The position a normal-state restore applies: a corner beyond the screen goes to 0.
 WindowGeometry onScreen(WindowGeometry g, int screenWidth, int screenHeight);
 
-} // namespace core
+} // namespace mainwin

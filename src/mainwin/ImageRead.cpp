@@ -15,7 +15,7 @@
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 // Image formats above this carry a second kilobyte.
@@ -67,9 +67,9 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
     auto &image = core::state();
     if (link.Connection_check_busy) return;
 
-    ErrorScope es("Read Settings");
+    core::ErrorScope es("Read Settings");
     auto appendLog = [&](const QString &line) {
-        es.step([&] { Debug_txt.setText(appendedNotes(Debug_txt.text(), line)); });
+        es.step([&] { Debug_txt.setText(core::appendedNotes(Debug_txt.text(), line)); });
     };
     rs232_text.setText("< Read started " + boxlink::timeOfDay() + " >");
     Port_open_failed = false;
@@ -110,7 +110,7 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
             endTransfer();
             return;
         }
-        Clear_Err_Cardbyte();
+        core::Clear_Err_Cardbyte();
         Verify_mismatch = false;
         // Up to ~1,000 lines: the box is set once with all of them.
         QString mismatches;
@@ -149,7 +149,7 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
                 image.CardByte_marks.fill(0);
                 takenOver = true;
                 const QString finished = "Read finished " + boxlink::timeOfDay();
-                Debug_txt.setText(appendedNotes(Debug_txt.text(), finished + kLineBreak));
+                Debug_txt.setText(core::appendedNotes(Debug_txt.text(), finished + kLineBreak));
                 rs232_text.setText(finished);
                 image.Settings_file_name = QStringLiteral("New1.vpj");
                 setCaption(image.Title_prefix + "Settings loaded from " +
@@ -159,7 +159,7 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
                 // The image was not replaced: its marks still tell what the box lacks.
                 link.Box_read_error = true;
                 const QString aborted = "Read aborted " + boxlink::timeOfDay();
-                Debug_txt.setText(appendedNotes(Debug_txt.text(), aborted + kLineBreak));
+                Debug_txt.setText(core::appendedNotes(Debug_txt.text(), aborted + kLineBreak));
                 rs232_text.setText(aborted);
             }
             if (!wasOpen) boxlink::Control_MSComm(false);
@@ -179,9 +179,9 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
         es.step([&] { Update_All(); });
         es.step([&] { Update_Tabs(); });
         es.step([&] { Update_All(); });
-        Clear_Err_Cardbyte();
+        core::Clear_Err_Cardbyte();
     } else if (takenOver) {
-        Clear_Err_Cardbyte();
+        core::Clear_Err_Cardbyte();
     }
     endTransfer();
 }
@@ -189,14 +189,14 @@ void BoostProgMain::Read_bin_command_cmd_Click() {
 void BoostProgMain::Verify_bR_Settings_Click() {
     auto &link = boxlink::state();
     if (link.Connection_check_busy) return;
-    ErrorScope es("Verify settings click ");
+    core::ErrorScope es("Verify settings click ");
     Port_open_failed = false;
     Read_verify_mode = true;
     es.step([&] { Handle_button_enable(false); });
     const QString started = "Verify started " + boxlink::timeOfDay();
     if (link.Box_write_busy) {
         // Started from inside a write: its notes go on, the verify window is left alone.
-        es.step([&] { Debug_txt.setText(appendedNotes(Debug_txt.text(), started + kLineBreak)); });
+        es.step([&] { Debug_txt.setText(core::appendedNotes(Debug_txt.text(), started + kLineBreak)); });
     } else {
         es.step([&] { Debug_txt.setText(started + kLineBreak); });
         es.step([&] { rs232_text.setText(started); });
@@ -211,4 +211,4 @@ void BoostProgMain::Verify_bR_Settings_Click() {
     Read_verify_mode = false;
 }
 
-} // namespace core
+} // namespace mainwin

@@ -2,7 +2,6 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/NoteLines.h"
-#include "diagnostics/KV_Debug.h"
 #include "link/ConnectInfo.h"
 #include "link/LinkState.h"
 #include "link/LogMemory.h"
@@ -11,12 +10,13 @@
 #include "link/TimeText.h"
 #include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
+#include "link/TransferView.h"
 #include "link/Waits.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 #include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 constexpr int kMaxAttempts = 5;
@@ -27,8 +27,8 @@ using boxlink::kLineBreak;
 bool BoostProgMain::Read_binY() {
     auto &link = boxlink::state();
     try {
-        // Fetched at each use: the debug window may be closed while the exchange waits.
-        auto developerText = []() -> ui::TextBox & { return ui::form<diagnostics::KV_Debug>().Text1; };
+        // Reached at each use: the debug window may be closed while the exchange waits.
+        boxlink::TransferView &developer = boxlink::view();
         txt_Debugg.setText(QString());
         int failures = 0;
         QString reply;
@@ -41,7 +41,7 @@ bool BoostProgMain::Read_binY() {
             const QString received =
                 "Error in bY reception, not rsok (timeout or not 10272 bytes).NumberofData: " +
                 QString::number(reply.size()) + kLineBreak + "Received data:" + kLineBreak + reply;
-            developerText().setText(received);
+            developer.setDeveloperTrace(received);
             if (++failures >= kMaxAttempts) {
                 boxlink::debugModeBox(received);
                 return false;
@@ -52,7 +52,7 @@ bool BoostProgMain::Read_binY() {
             boxlink::Send_Wait_Rec(QStringLiteral("v"), 0.5, 129, probe);
             boxlink::Dummy_Wait();
             const bool answered = boxlink::Send_Wait_Rec(QStringLiteral("v"), 0.5, 129, probe);
-            Debug_txt.setText(appendedNotes(
+            Debug_txt.setText(core::appendedNotes(
                 Debug_txt.text(), (answered ? "Read log mem retry no: " : "Read log mem retry error: ") +
                                       QString::number(failures) + kLineBreak));
             if (!answered) return false;
@@ -70,13 +70,13 @@ bool BoostProgMain::Read_binY() {
             return false;
         }
 
-        developerText().setText("READ_BINY" + kLineBreak);
+        developer.setDeveloperTrace("READ_BINY" + kLineBreak);
         QString halves;
-        ErrorScope parsing(QString{});
+        core::ErrorScope parsing(QString{});
         boxlink::applyLogMemory(
             frame.blocks, logging::state(), [this](int row, int sensor) { Select_Log_Sensor(row, sensor); },
             parsing, &halves);
-        developerText().setText(developerText().text() + halves);
+        developer.setDeveloperTrace(developer.developerTrace() + halves);
         return true;
     } catch (const std::exception &) {
         return false;
@@ -87,7 +87,7 @@ void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
     auto &link = boxlink::state();
     if (link.Connection_check_busy) return;
 
-    ErrorScope es("Read Settings");
+    core::ErrorScope es("Read Settings");
     bool wasOpen = true;
     auto restorePort = [&] {
         if (!wasOpen) es.step([&] { boxlink::Control_MSComm(false); });
@@ -153,11 +153,11 @@ void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
         return errorExit(QStringLiteral("< Error in updating >"));
     }
     Debug_txt.setText(
-        appendedNotes(Debug_txt.text(), "Read log mem finished " + boxlink::timeOfDay() + kLineBreak));
+        core::appendedNotes(Debug_txt.text(), "Read log mem finished " + boxlink::timeOfDay() + kLineBreak));
     rs232_text.setText(QStringLiteral("< Read log mem finished >"));
     endTransfer();
     // The tables now hold what the box holds.
     logging::state().Changed_LogMem_Sensors = false;
 }
 
-} // namespace core
+} // namespace mainwin

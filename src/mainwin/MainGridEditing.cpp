@@ -1,6 +1,6 @@
 #include "mainwin/MainGridEditing.h"
 
-namespace core {
+namespace mainwin {
 
 void editMainGrid(BoostProgMain &window, ui::Grid &grid, ui::Grid::Editing rules) {
     rules.commit = [&window, before = std::move(rules.commit)] {
@@ -12,4 +12,4 @@ void editMainGrid(BoostProgMain &window, ui::Grid &grid, ui::Grid::Editing rules
     grid.setEditing(std::move(rules));
 }
 
-} // namespace core
+} // namespace mainwin

@@ -5,11 +5,11 @@
 #include "mainwin/BoostProgMain.h"
 #include "ui/Grid.h"
 
-namespace core {
+namespace mainwin {
 
 // Installs `rules` on `grid` with the main window's commit. A commit of the rules
 // runs first (the grids that do more on Enter); a paste action of the rules replaces
 // the redraw.
 void editMainGrid(BoostProgMain &window, ui::Grid &grid, ui::Grid::Editing rules);
 
-} // namespace core
+} // namespace mainwin

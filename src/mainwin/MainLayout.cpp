@@ -5,7 +5,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/MainWindowLayout.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 // The controls the layout moves, in the order of MainWindowPlaces.
@@ -45,7 +45,7 @@ std::vector<Place *> placesOf(MainWindowPlaces &p) {
 } // namespace
 
 void BoostProgMain::Form_Resize() {
-    CoreState &core = core::state();
+    core::CoreState &core = core::state();
     // A resize caused by the layout itself (or by the re-layout of the maps) only stores.
     if (!core.Resize_running) {
         core.Resize_running = true;
@@ -72,4 +72,4 @@ void BoostProgMain::Form_Resize() {
     Save_Display_Window_Size();
 }
 
-} // namespace core
+} // namespace mainwin

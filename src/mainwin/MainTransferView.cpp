@@ -1,12 +1,10 @@
 #include "mainwin/MainTransferView.h"
 
 #include "core/NoteLines.h"
-#include "diagnostics/KV_Debug.h"
 #include "mainwin/BoostProgMain.h"
-#include "settings/KV_settings.h"
 #include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 BoostProgMain &main() {
     return ui::form<BoostProgMain>();
@@ -43,25 +41,16 @@ void MainTransferView::setChecksumText(const QString &text) {
 void MainTransferView::setProtocolText(const QString &text) {
     main().txt_Debugg.setText(text);
 }
-QString MainTransferView::developerTrace() {
-    return ui::form<diagnostics::KV_Debug>().Text1.text();
-}
-void MainTransferView::setDeveloperTrace(const QString &text) {
-    ui::form<diagnostics::KV_Debug>().Text1.setText(text);
-}
 bool MainTransferView::portOpenFailed() {
     return main().Port_open_failed;
 }
 void MainTransferView::portScan() {
     main().Port_scan();
 }
-int MainTransferView::chosenEngineConfig() {
-    return ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
-}
 
 void MainTransferView::appendNote(const QString &text) {
     auto &box = main().Debug_txt;
-    box.setText(appendedNotes(box.text(), text));
+    box.setText(core::appendedNotes(box.text(), text));
 }
 
-} // namespace core
+} // namespace mainwin

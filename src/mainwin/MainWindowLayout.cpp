@@ -1,6 +1,6 @@
 #include "mainwin/MainWindowLayout.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 // Margins of the pages inside the main tab set at the designed window size.
@@ -49,4 +49,4 @@ MainWindowPlaces layOutMainWindow(int windowWidth, int windowHeight, MainWindowP
     return p;
 }
 
-} // namespace core
+} // namespace mainwin

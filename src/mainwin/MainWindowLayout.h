@@ -4,7 +4,7 @@
 // control a negative width or height leaves that control as it was.
 #include <array>
 
-namespace core {
+namespace mainwin {
 
 struct Place {
     int left = 0, top = 0, width = 0, height = 0;
@@ -27,4 +27,4 @@ struct MainWindowPlaces {
 
 MainWindowPlaces layOutMainWindow(int windowWidth, int windowHeight, MainWindowPlaces places);
 
-} // namespace core
+} // namespace mainwin

@@ -3,11 +3,10 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/MapOptionLists.h"
-#include "settings/KV_settings.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 constexpr int16_t kMapTableRows = 21;
@@ -32,8 +31,8 @@ private:
 } // namespace
 
 void BoostProgMain::Init_Tabs() {
-    CoreState &core = core::state();
-    ErrorScope es("Init tabs");
+    core::CoreState &core = core::state();
+    core::ErrorScope es("Init tabs");
     es.step([&] {
         core.Fuel_MAP_table_rows = kMapTableRows;
         core.Fuel_RPM_table_rows = kMapTableRows;
@@ -41,7 +40,7 @@ void BoostProgMain::Init_Tabs() {
     {
         // Re-layouts asked for by the steps below wait for the one at the end.
         FlagScope running(core.Init_Tabs_running);
-        es.step([&] { fillOptionLists(ui::form<settings::KV_settings>(), es); });
+        es.step([&] { ui::commands().fillTuningLists(es); });
         es.step([&] { Init_2D_Tables(); });
         es.step([&] { Init_3D_Maps(); });
         es.step([&] {
@@ -57,8 +56,8 @@ void BoostProgMain::Init_Tabs() {
 }
 
 void BoostProgMain::Update_Tabs() {
-    const CoreState &core = core::state();
-    ErrorScope es("Update tabs");
+    const core::CoreState &core = core::state();
+    core::ErrorScope es("Update tabs");
     // During the build or a full refresh: the build ends with its own re-layout, and a
     // refresh's callers run one after it.
     if (core.Init_Tabs_running || core.Update_All_running) return;
@@ -77,4 +76,4 @@ void BoostProgMain::InitTabs_cmd_Click() {
     Init_Tabs();
 }
 
-} // namespace core
+} // namespace mainwin

@@ -2,10 +2,10 @@
 // reports its call, so callers can be built and tested against them now. Those whose
 // owner exists also hand the call on to it.
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/OtherWindows.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 void report(BoostProgMain &w, const char *operation) {
     if (w.entryHook) w.entryHook(QString::fromLatin1(operation));
@@ -113,11 +113,11 @@ void BoostProgMain::Update_PWM_Maps() {
 }
 void BoostProgMain::Show_Log_Row_Def() {
     report(*this, "KV_Log_Setup.Show_Log_Row_Def");
-    otherWindows().showLogRowDef();
+    ui::commands().showLogRowDef();
 }
 void BoostProgMain::Show_Log_Settings_tab() {
     report(*this, "KV_Log_Setup.Show_Log_Settings_tab");
-    otherWindows().showLogSettingsTab();
+    ui::commands().showLogSettingsTab();
 }
 void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
     if (entryHook) entryHook(QStringLiteral("KV_Log_Setup.Log_Sensor_combo(%1)=%2").arg(row).arg(sensor));
@@ -135,4 +135,4 @@ void BoostProgMain::Set_Crank_view(int angle) {
     if (entryHook) entryHook(QStringLiteral("KV_CrankView.CrankView_VScroll=%1").arg(angle));
 }
 
-} // namespace core
+} // namespace mainwin

@@ -6,48 +6,21 @@
 #include <typeindex>
 
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "ui/Env.h"
-#include "mainwin/BoostProgMain.h"
-#include "mainwin/OtherWindows.h"
-#include "image/CardImage.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
-#include "mainwin/UserPresetLoad.h"
-#include "mainwin/frmSplash.h"
-#include "diagnostics/KV_Debug.h"
-#include "guide/Autoguide_startup_Dialog.h"
+#include "image/CardImage.h"
+#include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "link/Waits.h"
-#include "settings/KV_settings.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/frmSplash.h"
+#include "ui/Commands.h"
+#include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 const QString kWebHost = QStringLiteral("www.velmora.se");
-
-// The windows shut-down unloads, in its order. A window type that is not part of the
-// program yet has no entry; one never loaded is skipped.
-std::vector<std::type_index> shutDownOrder() {
-    const OtherWindowTypes w = otherWindows().types();
-    return {typeid(guide::Autoguide_startup_Dialog),
-            typeid(diagnostics::KV_Debug),
-            w.log,
-            w.logSetup,
-            w.prefs,
-            w.sensorEditor,
-            w.settingSummary,
-            typeid(settings::KV_settings),
-            typeid(frmSplash)};
-}
-
-// The windows File > Exit closes before the main window, in its order.
-std::vector<std::type_index> exitOrder() {
-    const OtherWindowTypes w = otherWindows().types();
-    return {typeid(diagnostics::KV_Debug), w.log,           w.logSetup,
-            w.prefs,                       w.sensorEditor,  w.settingSummary,
-            typeid(settings::KV_settings)};
-}
 
 void applyPortDefaults(boxlink::SerialPort &port) {
     port.setDTREnable(false);
@@ -63,7 +36,7 @@ void applyPortDefaults(boxlink::SerialPort &port) {
 } // namespace
 
 void BoostProgMain::Init_Debug_File() {
-    ErrorScope es(QStringLiteral("Init Debug file\r\n"));
+    core::ErrorScope es(QStringLiteral("Init Debug file\r\n"));
     es.step([&] {
         if (!core::debugLog().open(QDir(core::folders().programFolder()).filePath("Debug_file.log"))) return;
         const QDateTime now = core::clock().now();
@@ -73,13 +46,13 @@ void BoostProgMain::Init_Debug_File() {
 }
 
 void BoostProgMain::Set_custom_logfilename() {
-    ErrorScope es(QStringLiteral("Set custom logfilename"));
+    core::ErrorScope es(QStringLiteral("Set custom logfilename"));
     es.step([&] { core::state().Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj"); });
 }
 
 void BoostProgMain::Set_Custom(int16_t customer) {
-    CoreState &core = core::state();
-    ErrorScope es(QStringLiteral("Set custom"));
+    core::CoreState &core = core::state();
+    core::ErrorScope es(QStringLiteral("Set custom"));
     es.step([&] { core.Company_text = QStringLiteral("Velmora AB"); });
     es.step([&] { White_background.setVisible(true); });
     es.step([&] {
@@ -105,9 +78,9 @@ void BoostProgMain::Set_Custom(int16_t customer) {
 }
 
 void BoostProgMain::Form_Load() {
-    CoreState &core = core::state();
+    core::CoreState &core = core::state();
     boxlink::LinkState &link = boxlink::state();
-    ErrorScope es(QStringLiteral("BostProgMain Form Load"));
+    core::ErrorScope es(QStringLiteral("BostProgMain Form Load"));
     startedUp_ = true;
 
     es.step([&] { ui::form<frmSplash>().show(); });
@@ -132,7 +105,7 @@ void BoostProgMain::Form_Load() {
     });
     // Its first use loads the PC-settings window, before the branding is set.
     es.step([&] {
-        otherWindows().loadPrefs();
+        ui::commands().loadPrefs();
         EnumerateList(0, false, false);
     });
     es.step([&] { KeyPreview = true; });
@@ -146,13 +119,13 @@ void BoostProgMain::Form_Load() {
     });
     es.step([&] { Set_Custom(core.Custom_customer); });
     es.step([&] { link.Quiet_connect_info = false; });
-    es.step([&] { otherWindows().applyStoredInterfaceLanguageAndGuide(); });
+    es.step([&] { ui::commands().applyStoredInterfaceLanguageAndGuide(); });
     es.step([&] { core.Version_text = programVersion(); });
     es.step([&] { tblctrl.setVisible(false); });
     es.step([&] { core.Undo_suppress = false; });
-    es.step([&] { Init_ini_file(); });
-    es.step([&] { Load_User_Preset(); });
-    es.step([&] { Init_Cardbyte(); });
+    es.step([&] { core::Init_ini_file(); });
+    es.step([&] { ui::commands().loadUserPreset(); });
+    es.step([&] { core::Init_Cardbyte(); });
     es.step([&] { Init_Tabs(); });
     es.step([&] {
         tblctrl.setLeft(4450);
@@ -170,18 +143,16 @@ void BoostProgMain::Form_Load() {
         SSTab_Communication.setTabVisible(1, false);
     });
     es.step([&] { Show_Right_Tabs(); });
-    es.step([&] {
-        otherWindows().showAndHideLogWindow();
-    });
-    es.step([&] { otherWindows().applyStoredComSpeed(); });
-    es.step([&] { otherWindows().applyStoredManualUsbDetect(); });
-    es.step([&] { otherWindows().scanPorts(); });
+    es.step([&] { ui::commands().showAndHideLogWindow(); });
+    es.step([&] { ui::commands().applyStoredComSpeed(); });
+    es.step([&] { ui::commands().applyStoredManualUsbDetect(); });
+    es.step([&] { ui::commands().scanPorts(); });
     es.step([&] { Get_Default_Window_Size(); });
     es.step([&] { Update_All(); });
     es.step([&] {
         mnu_Error_Code.setVisible(false);
         mnu_Error_Code.setChecked(true);
-        otherWindows().setErrorCodeMenuVisible(false);
+        ui::commands().setErrorCodeMenuVisible(false);
     });
     es.step([&] { core.Settings_valid = false; });
     es.step([&] { cmd_ONLINE.setEnabled(true); });
@@ -196,10 +167,9 @@ void BoostProgMain::Form_Load() {
 }
 
 void BoostProgMain::Form_Activate() {
-    CoreState &core = core::state();
+    core::CoreState &core = core::state();
     if (core.Autoguide_at_start != 1) return;
-    guide::Autoguide_startup_Dialog &question = ui::form<guide::Autoguide_startup_Dialog>();
-    question.show();
+    ui::commands().showStartupGuide();
     // In memory only: the stored choice keeps offering it at the next start.
     core.Autoguide_at_start = 0;
 }
@@ -221,7 +191,7 @@ void BoostProgMain::Form_Unload() {
         port.output(QStringLiteral("v"));
         boxlink::Control_MSComm(false);
     });
-    for (const std::type_index &t : shutDownOrder())
+    for (const std::type_index &t : ui::commands().shutDownOrder())
         quietly([&] { ui::forms().close(t); });
     // A window without an entry above must not keep the program alive.
     for (const std::type_index &t : ui::forms().loadedTypes())
@@ -231,7 +201,7 @@ void BoostProgMain::Form_Unload() {
 
 void BoostProgMain::File_exit_Click() {
     core::state().Exiting = true;
-    for (const std::type_index &t : exitOrder()) {
+    for (const std::type_index &t : ui::commands().exitOrder()) {
         try {
             ui::forms().close(t);
         } catch (const std::exception &) {
@@ -240,4 +210,4 @@ void BoostProgMain::File_exit_Click() {
     ui::forms().unload<BoostProgMain>();
 }
 
-} // namespace core
+} // namespace mainwin

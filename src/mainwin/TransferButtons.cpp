@@ -4,24 +4,24 @@
 #include "core/IniStore.h"
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/OtherWindows.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 
 void BoostProgMain::Handle_button_enable(bool state) {
     // The line of this procedure carries no description.
-    ErrorScope es("");
+    core::ErrorScope es("");
     for (ui::Control *c : transferButtons_) {
         es.step([&] { c->setEnabled(state); });
         // The log window's CONNECT follows this window's.
-        if (c == &cmd_ONLINE) es.step([&] { otherWindows().setOnlineButtonEnabled(state); });
+        if (c == &cmd_ONLINE) es.step([&] { ui::commands().setOnlineButtonEnabled(state); });
     }
     if (es.failed()) core::debugLog().write(QStringLiteral("Error in Handle button enable"));
 }
 
 void BoostProgMain::sstab_Main_Click() {
-    ErrorScope es("sstab main click");
+    core::ErrorScope es("sstab main click");
     switch (sstab_Main.tab()) {
     case 0:
         es.step([&] { Start_Logg_cmd_frame.setVisible(true); });
@@ -60,20 +60,20 @@ void BoostProgMain::sstab_Main_Click() {
 
 namespace {
 // The sub-tab handlers write no error line of their own.
-void closeSubTab(BoostProgMain &w, ErrorScope &es) {
+void closeSubTab(BoostProgMain &w, core::ErrorScope &es) {
     es.step([&] { w.Show_Right_Tabs(); });
-    es.step([&] { otherWindows().clearCurrentData(); });
+    es.step([&] { ui::commands().clearCurrentData(); });
 }
 } // namespace
 
 void BoostProgMain::SSTab_Ignition_Click() {
-    ErrorScope es("");
+    core::ErrorScope es("");
     const int tab = SSTab_Ignition.tab();
     if (tab >= 0 && tab <= 2) {
         es.step([&] { Get_igmap_maxmin(); });
         es.step([&] { Ig2ndMapChart.setVisible(tab == 1); });
         es.step([&] { IG_3rd_Chart.setVisible(tab == 2); });
-        es.step([&] { at(Ignition_load_sensor_label, tab).setVisible(true); });
+        es.step([&] { core::at(Ignition_load_sensor_label, tab).setVisible(true); });
     } else {
         es.step([&] { Get_igrpm_maxmin(); });
     }
@@ -81,7 +81,7 @@ void BoostProgMain::SSTab_Ignition_Click() {
 }
 
 void BoostProgMain::SSTab_Fuel_Click() {
-    ErrorScope es("");
+    core::ErrorScope es("");
     const int tab = SSTab_Fuel.tab();
     if (tab == 0 || tab == 1 || tab == 2 || tab == 4) {
         es.step([&] {
@@ -101,25 +101,25 @@ void BoostProgMain::SSTab_Fuel_Click() {
 }
 
 void BoostProgMain::SSTab_PWM_Click() {
-    ErrorScope es("");
+    core::ErrorScope es("");
     const int tab = SSTab_PWM.tab();
     if (tab >= 0 && tab <= 4) {
         // Tab 0 shows map 1 and tab 1 its compensation chart (0).
         const int shown = tab == 0 ? 1 : tab == 1 ? 0 : tab;
         for (int i = 0; i < 5; ++i)
-            es.step([&] { at(PwmMapChart, i).setVisible(i == shown); });
+            es.step([&] { core::at(PwmMapChart, i).setVisible(i == shown); });
     }
     closeSubTab(*this, es);
 }
 
 void BoostProgMain::SSTab_Communication_Click() {
     // Show_Right_Tabs selects the panel's tab from this key, also after a restart.
-    ErrorScope es("");
+    core::ErrorScope es("");
     es.step([&] {
-        Write_ini_value(QStringLiteral("Default_Com_Interface"),
-                        SSTab_Communication.tab() == 0 ? QStringLiteral("Box_Communication")
-                                                       : QStringLiteral("TuneCard_Communication"));
+        core::Write_ini_value(QStringLiteral("Default_Com_Interface"),
+                              SSTab_Communication.tab() == 0 ? QStringLiteral("Box_Communication")
+                                                             : QStringLiteral("TuneCard_Communication"));
     });
 }
 
-} // namespace core
+} // namespace mainwin

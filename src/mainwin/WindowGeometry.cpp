@@ -9,7 +9,7 @@
 #include "mainwin/GeometryRecord.h"
 #include "platform/Platform.h"
 
-namespace core {
+namespace mainwin {
 namespace {
 
 const QString kKey = QStringLiteral("Main_Window_Size");
@@ -24,17 +24,17 @@ QSize screenTwips() {
 } // namespace
 
 void BoostProgMain::Save_Display_Window_Size() {
-    ErrorScope es("Save Boostprogmain Window size");
+    core::ErrorScope es("Save Boostprogmain Window size");
     es.step([&] {
         switch (windowState()) {
         case ui::WindowState::Normal:
-            Write_ini_value(kKey, formatWindowGeometry({0, width(), height(), left(), top()}));
+            core::Write_ini_value(kKey, formatWindowGeometry({0, width(), height(), left(), top()}));
             break;
         case ui::WindowState::Maximized: {
             QString stored;
-            Read_ini_value(kKey, stored);
+            core::Read_ini_value(kKey, stored);
             if (const auto last = parseWindowGeometry(stored))
-                Write_ini_value(kKey, formatWindowGeometry(maximisedRecord(*last)));
+                core::Write_ini_value(kKey, formatWindowGeometry(maximisedRecord(*last)));
             break;
         }
         case ui::WindowState::Minimized:
@@ -44,11 +44,11 @@ void BoostProgMain::Save_Display_Window_Size() {
 }
 
 void BoostProgMain::Get_Default_Window_Size() {
-    ErrorScope es("Get Default window size");
+    core::ErrorScope es("Get Default window size");
     std::optional<WindowGeometry> stored;
     es.step([&] {
         QString value;
-        Read_ini_value(kKey, value);
+        core::Read_ini_value(kKey, value);
         stored = parseWindowGeometry(value);
     });
     if (!stored || stored->state < 0 || stored->state > 2) return;
@@ -83,4 +83,4 @@ void BoostProgMain::Get_Default_Window_Size() {
     }
 }
 
-} // namespace core
+} // namespace mainwin

@@ -2,7 +2,7 @@
 
 #include "ui/Env.h"
 
-namespace core {
+namespace mainwin {
 
 QString programVersion() {
     return QStringLiteral("%1.%2.%3")
@@ -36,4 +36,4 @@ void frmSplash::Form_KeyPress(int) {
     ui::forms().unload<frmSplash>();
 }
 
-} // namespace core
+} // namespace mainwin

@@ -3,7 +3,7 @@
 #include "ui/Form.h"
 #include "ui/Simple.h"
 
-namespace core {
+namespace mainwin {
 
 class frmSplash : public ui::Form {
 public:
@@ -28,4 +28,4 @@ QString programVersion();
 inline const QString kProgramComment =
     QStringLiteral("Velmora Stand Alone configuration software for RX20 and RX30");
 
-} // namespace core
+} // namespace mainwin

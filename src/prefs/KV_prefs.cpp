@@ -8,10 +8,12 @@
 #include "link/PortControl.h"
 #include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
-#include "mainwin/BoostProgMain.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/MainDisplays.h"
 
-namespace boxlink {
+namespace prefs {
+using namespace boxlink;
 namespace {
 
 const QString kUsbDescription = QStringLiteral("USB Serial Port");
@@ -112,20 +114,20 @@ void KV_prefs::probeBox() {
 }
 
 void KV_prefs::showConnection() {
-    auto &main = ui::form<core::BoostProgMain>();
+    ui::MainDisplays &main = ui::mainDisplays();
     core::ErrorScope es("");
     if (boxlink::state().Box_connected && Combo1.listIndex() >= 0) {
         const QString port = QString::number(core::state().COM_port);
-        es.step([&] { main.Online_mnu.setCaption(boxlink::state().Box_model + " connected COM" + port); });
-        es.step([&] { main.Online_mnu.setEnabled(true); });
+        es.step([&] { main.setConnectionCaption(boxlink::state().Box_model + " connected COM" + port); });
+        es.step([&] { main.setConnectionEnabled(true); });
         es.step([&] { core::Write_ini_value(QStringLiteral("comport1"), port); });
-        es.step([&] { main.Engine_OnOff_mnu.setCaption(QStringLiteral("Engine off")); });
+        es.step([&] { main.setEngineCaption(QStringLiteral("Engine off")); });
         return;
     }
-    es.step([&] { main.Online_mnu.setCaption(QStringLiteral("System not connected")); });
-    es.step([&] { main.Engine_OnOff_mnu.setCaption(QString()); });
-    es.step([&] { main.Online_mnu.setEnabled(false); });
-    es.step([&] { main.Engine_OnOff_mnu.setEnabled(false); });
+    es.step([&] { main.setConnectionCaption(QStringLiteral("System not connected")); });
+    es.step([&] { main.setEngineCaption(QString()); });
+    es.step([&] { main.setConnectionEnabled(false); });
+    es.step([&] { main.setEngineEnabled(false); });
 }
 
 void KV_prefs::ApplyButton_Click() {
@@ -136,7 +138,7 @@ void KV_prefs::ApplyButton_Click() {
     es.step(
         [&] { core::Write_ini_value(QStringLiteral("comport1"), QString::number(core::state().COM_port)); });
     es.step([&] { core::Write_ini_value(QStringLiteral("Default_Interface"), Card_interface); });
-    es.step([] { ui::form<core::BoostProgMain>().Update_All(); });
+    es.step([] { ui::commands().updateAll(); });
 }
 
 void KV_prefs::OKButton_Click() {
@@ -214,4 +216,4 @@ void KV_prefs::Select_stored_interface(const QString &value) {
     if (chosen) es.step([&] { chosen->setValue(true); });
 }
 
-} // namespace boxlink
+} // namespace prefs

@@ -12,7 +12,7 @@
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 
-namespace boxlink {
+namespace prefs {
 
 class KV_prefs : public ui::Form {
 public:
@@ -103,7 +103,7 @@ public:
     // The card-writer kind: "SC_Reader", "KV_TuneCard" or "KalderII_Reader".
     QString Card_interface;
     // The ports Combo1 lists: entry k is port k + 1.
-    std::unique_ptr<clsSerialPortList> Serial_port_list;
+    std::unique_ptr<boxlink::clsSerialPortList> Serial_port_list;
 
 private:
     // Fills Combo1 and selects the stored port; true when it is selected.
@@ -112,4 +112,4 @@ private:
     void showConnection();
 };
 
-} // namespace boxlink
+} // namespace prefs

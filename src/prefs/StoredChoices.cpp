@@ -4,7 +4,8 @@
 #include "core/IniStore.h"
 #include "prefs/KV_prefs.h"
 
-namespace boxlink {
+namespace prefs {
+using namespace boxlink;
 
 void applyStoredInterfaceLanguageAndGuide(KV_prefs &prefs) {
     core::CoreState &core = core::state();
@@ -37,4 +38,4 @@ void applyStoredManualUsbDetect(KV_prefs &prefs) {
     prefs.ManualUSBDetect_Check.setValue(core.Manual_USB_detect);
 }
 
-} // namespace boxlink
+} // namespace prefs

@@ -1,6 +1,6 @@
 #pragma once
 // Start-up's preference reads that choose options of the PC-settings window.
-namespace boxlink {
+namespace prefs {
 
 class KV_prefs;
 
@@ -8,4 +8,4 @@ void applyStoredInterfaceLanguageAndGuide(KV_prefs &prefs);
 void applyStoredComSpeed(KV_prefs &prefs);
 void applyStoredManualUsbDetect(KV_prefs &prefs);
 
-} // namespace boxlink
+} // namespace prefs

@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
-#include "settings/ByteScroll.h"
+#include "image/ByteScroll.h"
 #include "settings/MainWindowLink.h"
 #include "ui/Form.h"
 
@@ -42,8 +42,8 @@ void BoundControl::storeField(int v) {
     if (effects_ & effect::Mark) es.step([&] { core::at(core::state().CardByte_marks, field_.byte) = 255; });
     if (effects_ & effect::FastWrite)
         es.step([&] {
-            if (core::Installed<settings::FastWrite>::exists())
-                core::Installed<settings::FastWrite>::get().requestFastWrite(field_.byte);
+            if (core::Installed<image::FastWrite>::exists())
+                core::Installed<image::FastWrite>::get().requestFastWrite(field_.byte);
         });
     if (effects_ & effect::Relayout)
         es.step([&] {

@@ -4,7 +4,7 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
-#include "settings/ByteScroll.h"
+#include "image/ByteScroll.h"
 #include "settings/TuningTabs.h"
 
 namespace settings {

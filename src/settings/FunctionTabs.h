@@ -3,8 +3,8 @@
 // AFR control, idle control, limits and warnings with the error codes, acceleration
 // fuel and the development tab's buttons. Options, lists and check boxes store their
 // bit fields of the image themselves; their further handling lives with the handlers.
+#include "image/ByteScroll.h"
 #include "settings/BoundControls.h"
-#include "settings/ByteScroll.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -242,7 +242,7 @@ public:
                  .caption("2nd RPM limit controlled by Coolant"));
     UI_CONTROL(ui::Label, Label_RPM_Ind,
                .in(tabs_.RPM_Indicator_frame).at(120, 240, 2430, 225).caption("RPM Indicator (Led 2)"));
-    UI_CONTROL(ByteScroll, HScroll_RPMInd,
+    UI_CONTROL(image::ByteScroll, HScroll_RPMInd,
                .in(tabs_.RPM_Indicator_frame)
                    .at(120, 480, 810, 240)
                    .range(0, 255)
@@ -308,7 +308,7 @@ public:
                .in(tabs_.Soft_Boost_limit_frame)
                    .at(120, 240, 5220, 225)
                    .caption("Boost limit to release all analog limits"));
-    UI_CONTROL(ByteScroll, boost_limit_scroll,
+    UI_CONTROL(image::ByteScroll, boost_limit_scroll,
                .in(tabs_.Soft_Boost_limit_frame).at(120, 480, 3600, 240).byte(23));
     UI_CONTROL(ui::TextBox, boost_limit_text, .in(tabs_.Soft_Boost_limit_frame).at(3780, 465, 840, 270));
     UI_CONTROL(ui::Label, boost_limit_unit_label, .in(tabs_.Soft_Boost_limit_frame).at(4680, 480, 660, 225));
@@ -316,7 +316,7 @@ public:
                .in(tabs_.Force_injectors_open_frame)
                    .at(120, 240, 5220, 225)
                    .caption("Boost level to open injectors"));
-    UI_CONTROL(ByteScroll, volt_openinj_scroll,
+    UI_CONTROL(image::ByteScroll, volt_openinj_scroll,
                .in(tabs_.Force_injectors_open_frame).at(120, 480, 3600, 240).byte(19));
     UI_CONTROL(ui::TextBox, volt_openinj_text, .in(tabs_.Force_injectors_open_frame).at(3780, 465, 840, 270));
     UI_CONTROL(ui::Label, volt_openinj_unit_label,
@@ -325,7 +325,7 @@ public:
         ui::Label, rpm_openinj_label,
         .in(tabs_.Force_injectors_open_frame).at(120, 750, 5220, 225).caption("RPM to open injectors"));
     // Its handler takes an undo snapshot first.
-    UI_CONTROL(ByteScroll, rpm_openinj_scroll,
+    UI_CONTROL(image::ByteScroll, rpm_openinj_scroll,
                .in(tabs_.Force_injectors_open_frame).at(120, 990, 3600, 240).byte(18));
     UI_CONTROL(ui::TextBox, rpm_openinj_text, .in(tabs_.Force_injectors_open_frame).at(3780, 975, 840, 270));
     UI_CONTROL(ui::Label, rpm_openinj_unit_label,
@@ -336,7 +336,7 @@ public:
                                                 aeLabel(r, 0, int(i),
                                                         i == 0 ? "Threshold change" : "Fast load change");
                                             }));
-    UI_ARRAY(ByteScroll, 2, afe_thr_scroll,
+    UI_ARRAY(image::ByteScroll, 2, afe_thr_scroll,
              .each([this](ui::Row &r, size_t i) { aeBar(r, 0, int(i), i == 0 ? 31 : 24).range(1, 255); }));
     UI_ARRAY(ui::TextBox, 2, afe_thr_text, .each([this](ui::Row &r, size_t i) { aeText(r, 0, int(i)); }));
     UI_ARRAY(ui::Label, 2, Threshold_value_label,
@@ -346,21 +346,21 @@ public:
                                                    i == 0 ? "Threshold fuel" : "Fast change fuel");
                                        }));
     // Its handler takes an undo snapshot first.
-    UI_ARRAY(ByteScroll, 2, afe_gain_scroll,
+    UI_ARRAY(image::ByteScroll, 2, afe_gain_scroll,
              .each([this](ui::Row &r, size_t i) { aeBar(r, 1, int(i), i == 0 ? 32 : 25); }));
     UI_ARRAY(ui::TextBox, 2, afe_gain_text, .each([this](ui::Row &r, size_t i) { aeText(r, 1, int(i)); }));
     UI_ARRAY(ui::Label, 2, Gain_value_label,
              .each([this](ui::Row &r, size_t i) { aeUnit(r, 1, int(i), "ms"); }));
     UI_ARRAY(ui::Label, 2, afe_rpm_caption,
              .each([this](ui::Row &r, size_t i) { aeLabel(r, 2, int(i), i == 0 ? "Low RPM" : "High RPM"); }));
-    UI_ARRAY(ByteScroll, 2, afe_rpm_scroll,
+    UI_ARRAY(image::ByteScroll, 2, afe_rpm_scroll,
              .each([this](ui::Row &r, size_t i) { aeBar(r, 2, int(i), i == 0 ? 26 : 28); }));
     UI_ARRAY(ui::TextBox, 2, afe_RPM_text, .each([this](ui::Row &r, size_t i) { aeText(r, 2, int(i)); }));
     UI_ARRAY(ui::Label, 2, afe_RPM_label,
              .each([this](ui::Row &r, size_t i) { aeUnit(r, 2, int(i), "RPM"); }));
     UI_ARRAY(ui::Label, 2, afe_RPM_comp_caption,
              .each([this](ui::Row &r, size_t i) { aeLabel(r, 3, int(i), "RPM AE-fuel %"); }));
-    UI_ARRAY(ByteScroll, 2, afe_RPM_comp_scroll,
+    UI_ARRAY(image::ByteScroll, 2, afe_RPM_comp_scroll,
              .each([this](ui::Row &r, size_t i) { aeBar(r, 3, int(i), i == 0 ? 27 : 29); }));
     UI_ARRAY(ui::TextBox, 2, afe_RPM_comp_text,
              .each([this](ui::Row &r, size_t i) { aeText(r, 3, int(i)); }));
@@ -370,7 +370,7 @@ public:
                .in(tabs_.AE_Frame).at(120, 1260, 2580, 225).caption("Number of acc-fuel pulses"));
     // Its handler takes an undo snapshot first.
     UI_CONTROL(
-        ByteScroll, afe_sus_scroll,
+        image::ByteScroll, afe_sus_scroll,
         .in(tabs_.AE_Frame).at(120, 1500, 1020, 240).range(0, 255).changes(1, 10).byte(33).fastWrite());
     UI_CONTROL(ui::TextBox, afe_sus_text, .in(tabs_.AE_Frame).at(1200, 1485, 540, 270));
     UI_CONTROL(ui::Label, Sustain_value_label, .in(tabs_.AE_Frame).at(1800, 1500, 1080, 225));

@@ -2,9 +2,9 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "image/SettingsState.h"
 #include "settings/MainWindowLink.h"
 #include "settings/PresetList.h"
-#include "settings/SettingsState.h"
 
 namespace settings {
 

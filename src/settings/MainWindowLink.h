@@ -1,18 +1,8 @@
 #pragma once
 // What the tuning-settings window asks of the main window (installed by the
 // application; absent, nothing is asked).
+#include "ui/Commands.h"
+
 namespace settings {
-
-class MainWindowLink {
-public:
-    virtual ~MainWindowLink() = default;
-    virtual void updateTabs() = 0;
-    virtual void updateAll() = 0;
-    virtual void showMainWindow() = 0;
-    // The on/off pictures of the digital outputs.
-    virtual void updateDigitalChart() = 0;
-    // An undo snapshot of the image before a change.
-    virtual void saveToUndoList() = 0;
-};
-
-} // namespace settings
+using MainWindowLink = ui::Commands;
+}

@@ -2,12 +2,12 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 #include "settings/KV_settings.h"
 #include "settings/MainWindowLink.h"
-#include "settings/SettingsState.h"
 #include "settings/TuningTabs.h"
 
 namespace settings {
@@ -31,7 +31,8 @@ void TuningTabs::scroll_Change(int i) {
     });
     es.step([&] {
         if (textBuilt)
-            core::at(state().CardByte_shown_value, i) = core::numberValue(scroll_text.byIndex(i).text());
+            core::at(image::settingsState().CardByte_shown_value, i) =
+                core::numberValue(scroll_text.byIndex(i).text());
     });
 
     es.step([] {
@@ -60,7 +61,7 @@ void TuningTabs::Update_scroll_change() {
     auto *window = dynamic_cast<KV_settings *>(&form_);
     if (!window) return;
     core::ErrorScope es("");
-    const QString step = core::formatNumber(state().Load_step_value, QStringLiteral("0.00"));
+    const QString step = core::formatNumber(image::settingsState().Load_step_value, QStringLiteral("0.00"));
     es.step([&] { window->d_3D_MAP_text[0].setText(step); });
     es.step([&] { window->d_3D_MAP_text[1].setText(step); });
     const auto unitOf = [](int slot) {
@@ -68,8 +69,9 @@ void TuningTabs::Update_scroll_change() {
         const auto &defs = logging::state().Log_Sens_Def_Tab;
         return core::at(core::at(defs, sensor), logging::kPropUnit);
     };
-    es.step([&] { window->d_3D_MAP_unit_label[0].setCaption(unitOf(state().Slot_Fuel_load)); });
-    es.step([&] { window->d_3D_MAP_unit_label[1].setCaption(unitOf(state().Slot_Ign_load)); });
+    es.step(
+        [&] { window->d_3D_MAP_unit_label[0].setCaption(unitOf(image::settingsState().Slot_Fuel_load)); });
+    es.step([&] { window->d_3D_MAP_unit_label[1].setCaption(unitOf(image::settingsState().Slot_Ign_load)); });
 }
 
 void TuningTabs::scroll_16b_Change(int i) {

@@ -3,10 +3,10 @@
 #include "core/Context.h"
 #include "core/Numbers.h"
 #include "image/ByteDefinitions.h"
+#include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
-#include "settings/SettingsState.h"
 
 namespace settings {
 namespace {
@@ -169,7 +169,7 @@ const ScrollSetting *scrollSetting(int byte) {
 
 int slotOf(SlotOf s) {
     const auto &core = core::state();
-    const auto &own = state();
+    const auto &own = image::settingsState();
     switch (s) {
     case SlotOf::None:
         return -1;
@@ -220,7 +220,8 @@ std::optional<SettingText> settingText(const ScrollSetting &s, int v) {
             return SettingText{core::formatNumber(value, core.CardByte_format[size_t(s.byte)]), std::nullopt};
         }
     case Shown::CrankAngle:
-        return SettingText{core::formatNumber(v * state().Crank_tooth_angle, format), std::nullopt};
+        return SettingText{core::formatNumber(v * image::settingsState().Crank_tooth_angle, format),
+                           std::nullopt};
     case Shown::BoostOrOff:
         if (v == 255) return SettingText{QStringLiteral("OFF"), std::nullopt};
         return bySensor(slotOf(s.slot), v, format, true);

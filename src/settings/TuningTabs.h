@@ -3,8 +3,8 @@
 // rows: the tab set, the frames, the scroll settings with their labels, texts and
 // units, the 16-bit settings, the correction charts and the controls that the
 // development mode and the language switch. Their handlers are members here too.
+#include "image/ByteScroll.h"
 #include "settings/BoundControls.h"
-#include "settings/ByteScroll.h"
 #include "settings/ScrollTable.h"
 #include "ui/Chart.h"
 #include "ui/Form.h"
@@ -17,9 +17,9 @@
 namespace settings {
 
 // A scroll setting: stores its bar's value where the table's handler asks for it.
-class SettingScroll : public ByteScroll {
+class SettingScroll : public image::ByteScroll {
 public:
-    explicit SettingScroll(ui::Row &row) : ByteScroll(row) { marksDuringRefresh_ = true; }
+    explicit SettingScroll(ui::Row &row) : image::ByteScroll(row) { marksDuringRefresh_ = true; }
 
 protected:
     void attachHandler(const ui::Row &r) override;

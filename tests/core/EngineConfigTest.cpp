@@ -23,8 +23,8 @@ protected:
     void writeIni(const QStringList &lines) {
         writeProgramFile("RX30.ini", (lines.join("\r\n") + "\r\n").toLatin1());
     }
-    QString notes() { return ui::form<BoostProgMain>().Debug_txt.text(); }
-    void clearNotes() { ui::form<BoostProgMain>().Debug_txt.setText(""); }
+    QString notes() { return ui::form<mainwin::BoostProgMain>().Debug_txt.text(); }
+    void clearNotes() { ui::form<mainwin::BoostProgMain>().Debug_txt.setText(""); }
 };
 
 TEST(EngineConfigEntry, OfferedRowsDescribeTheConfiguration) {

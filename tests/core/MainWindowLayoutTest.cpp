@@ -10,9 +10,9 @@
 
 namespace {
 
-using core::BoostProgMain;
-using core::MainWindowPlaces;
-using core::Place;
+using mainwin::BoostProgMain;
+using mainwin::MainWindowPlaces;
+using mainwin::Place;
 
 // The places of the designed 12195 x 10650 window.
 MainWindowPlaces designed() {
@@ -33,7 +33,7 @@ MainWindowPlaces designed() {
 }
 
 TEST(MainWindowLayout, TheDesignedSizeGivesTheDesignedPlaces) {
-    const MainWindowPlaces p = core::layOutMainWindow(12195, 10650, designed());
+    const MainWindowPlaces p = mainwin::layOutMainWindow(12195, 10650, designed());
     const MainWindowPlaces d = designed();
     EXPECT_EQ(p.mainTabs, d.mainTabs);
     EXPECT_EQ(p.background, d.background);
@@ -51,7 +51,7 @@ TEST(MainWindowLayout, EveryPartFollowsTheWindowSize) {
         int w, h;
     };
     for (const Case c : {Case{9000, 7000}, Case{15360, 10800}, Case{20000, 14000}}) {
-        const MainWindowPlaces p = core::layOutMainWindow(c.w, c.h, designed());
+        const MainWindowPlaces p = mainwin::layOutMainWindow(c.w, c.h, designed());
         const int mainW = c.w - 2900, mainH = c.h - 1000;
         EXPECT_EQ(p.mainTabs, (Place{2520, 0, mainW, mainH})) << c.w;
         EXPECT_EQ(p.background, (Place{15, 15, mainW - 105, mainH - 480})) << c.w;
@@ -75,12 +75,12 @@ TEST(MainWindowLayout, EveryPartFollowsTheWindowSize) {
 
 TEST(MainWindowLayout, APlacementGivingANegativeSizeLeavesOnlyThatControl) {
     // Narrower than the main tab set's margin: it keeps its size and the rest follows it.
-    MainWindowPlaces p = core::layOutMainWindow(2800, 10650, designed());
+    MainWindowPlaces p = mainwin::layOutMainWindow(2800, 10650, designed());
     EXPECT_EQ(p.mainTabs, designed().mainTabs);
     EXPECT_EQ(p.fuelTabs, designed().fuelTabs);
 
     // Low enough that only the charts' heights go negative.
-    p = core::layOutMainWindow(12195, 3000, designed());
+    p = mainwin::layOutMainWindow(12195, 3000, designed());
     EXPECT_EQ(p.mainTabs.height, 2000);
     EXPECT_EQ(p.fuelTabs.height, 1520);
     EXPECT_EQ(p.charts[0], designed().charts[0]) << "height 2000 - 1200 - 1000 < 0";

@@ -13,7 +13,7 @@
 
 namespace {
 
-using core::BoostProgMain;
+using mainwin::BoostProgMain;
 using settings::KV_settings;
 using testing_support::buildCalls;
 using testing_support::relayoutCalls;

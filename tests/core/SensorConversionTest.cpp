@@ -23,7 +23,7 @@ protected:
         setTableSensor(kFalling, fallingTable());
         setTableSensor(kTAB, risingTable(), "4", "TAB");
     }
-    bool linearFrameShown() { return ui::form<logging::KV_Sensor_Editor>().frame_Linear.visible(); }
+    bool linearFrameShown() { return ui::form<logwin::KV_Sensor_Editor>().frame_Linear.visible(); }
 };
 
 struct ForwardCase {

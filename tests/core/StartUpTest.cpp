@@ -25,7 +25,7 @@
 
 namespace {
 
-using core::BoostProgMain;
+using mainwin::BoostProgMain;
 
 // What a normal window at 300, 400 sized 9000 x 7000 stores.
 const QString kStoredNormal = "Main_Window_Size=0\t9000\t7000\t300\t400\t;";
@@ -67,7 +67,7 @@ protected:
         w.Form_Load();
         return w;
     }
-    boxlink::KV_prefs &prefs() { return ui::form<boxlink::KV_prefs>(); }
+    prefs::KV_prefs &prefs() { return ui::form<prefs::KV_prefs>(); }
     // A new run of the program on the same program folder.
     void restart() {
         const QString folder = fakes->folders->program;
@@ -118,14 +118,14 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(core.Manual_USB_detect, 0);
     EXPECT_FALSE(core.Starting_up);
     EXPECT_FALSE(core.Settings_valid);
-    EXPECT_FALSE(app().forms.loaded<core::frmSplash>());
+    EXPECT_FALSE(app().forms.loaded<mainwin::frmSplash>());
     EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
     EXPECT_EQ(w.Check_connection_timer.interval(), 1500);
     EXPECT_TRUE(w.cmd_ONLINE.enabled());
     EXPECT_FALSE(w.mnu_Error_Code.visible());
     EXPECT_TRUE(w.mnu_Error_Code.checked());
-    EXPECT_FALSE(ui::form<logging::KV_Log>().mnu_Error_code.visible());
-    EXPECT_FALSE(ui::form<logging::KV_Log>().shown());
+    EXPECT_FALSE(ui::form<logwin::KV_Log>().mnu_Error_code.visible());
+    EXPECT_FALSE(ui::form<logwin::KV_Log>().shown());
     EXPECT_FALSE(w.tblctrl.visible());
     EXPECT_EQ(w.tblctrl.left(), 4450);
     EXPECT_EQ(w.tblctrl.top(), 1080);
@@ -200,7 +200,7 @@ TEST_F(StartUp, StoredChoicesSelectTheirOptions) {
 
         BoostProgMain &w = ui::form<BoostProgMain>();
         w.Form_Load();
-        boxlink::KV_prefs &p = prefs();
+        prefs::KV_prefs &p = prefs();
         EXPECT_EQ(app().link.Baud_rate, c.baud) << c.ini;
         EXPECT_TRUE(p.ComSpeed_option[c.speedOption].value()) << c.ini;
         const std::map<QString, ui::OptionButton *> interfaces{
@@ -249,7 +249,7 @@ TEST_F(StartUp, StoredValuesBeyondTheOptions) {
         BoostProgMain &w = ui::form<BoostProgMain>();
         w.Form_Load();
         const core::CoreState &core = app().core;
-        boxlink::KV_prefs &p = prefs();
+        prefs::KV_prefs &p = prefs();
         EXPECT_EQ(core.Language_code, QString(c.languageCode)) << c.ini;
         EXPECT_TRUE(p.Language[c.languageOption].value()) << c.ini;
         EXPECT_EQ(core.Autoguide_at_start, c.autoguide) << c.ini;
@@ -325,11 +325,11 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
         BoostProgMain &w = startProgram();
         // Touched in another order than the shut-down's.
         ui::form<OtherWindow>();
-        ui::form<core::frmSplash>();
+        ui::form<mainwin::frmSplash>();
         ui::form<settings::KV_settings>();
-        ui::form<logging::KV_Setting_Summary>();
-        ui::form<logging::KV_Sensor_Editor>();
-        ui::form<logging::KV_Log_Setup>();
+        ui::form<logwin::KV_Setting_Summary>();
+        ui::form<logwin::KV_Sensor_Editor>();
+        ui::form<logwin::KV_Log_Setup>();
         ui::form<diagnostics::KV_Debug>();
         ui::form<guide::Autoguide_startup_Dialog>();
         calls.clear();
@@ -385,7 +385,7 @@ TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
 }
 
 TEST_F(StartUp, TheSplashLaysItsLogoAndLabelsOutForItsSize) {
-    core::frmSplash &splash = ui::form<core::frmSplash>();
+    mainwin::frmSplash &splash = ui::form<mainwin::frmSplash>();
     EXPECT_EQ(splash.lblComment.caption(), "Velmora Stand Alone configuration software for RX20 and RX30");
     const int labelWidth = splash.lblProductName.width();
     // width, height -> logo width, logo height, product label left, version top, comment top
@@ -458,14 +458,14 @@ TEST_F(StartUp, AnUnwritableProgramFolderStartsWithoutALog) {
 
 TEST_F(StartUp, ShutDownMarksExitingUnloadsTheWindowsAndClosesTheLog) {
     startProgram();
-    ui::form<logging::KV_Log>();
+    ui::form<logwin::KV_Log>();
     ui::form<OtherWindow>();
-    ASSERT_TRUE(app().forms.loaded<boxlink::KV_prefs>());
+    ASSERT_TRUE(app().forms.loaded<prefs::KV_prefs>());
     calls.clear();
     app().forms.unload<BoostProgMain>();
     EXPECT_TRUE(app().core.Exiting);
-    EXPECT_FALSE(app().forms.loaded<boxlink::KV_prefs>());
-    EXPECT_FALSE(app().forms.loaded<logging::KV_Log>());
+    EXPECT_FALSE(app().forms.loaded<prefs::KV_prefs>());
+    EXPECT_FALSE(app().forms.loaded<logwin::KV_Log>());
     EXPECT_TRUE(app().forms.empty());
     EXPECT_FALSE(app().debugLog.isOpen());
     EXPECT_TRUE(calls.isEmpty());
@@ -480,7 +480,7 @@ TEST_F(StartUp, FileExitClosesTheWindowsBeforeTheMainWindowSavesItsGeometry) {
     bool storedBeforePrefsGone = true;
     auto views = std::make_unique<RecordingViews>(calls);
     views->probe = [&](QStringList &) {
-        if (!app().forms.loaded<boxlink::KV_prefs>()) return;
+        if (!app().forms.loaded<prefs::KV_prefs>()) return;
         storedBeforePrefsGone = QString::fromLatin1(readProgramFile("RX30.ini")).contains(kStoredNormal);
     };
     app().setViews(std::move(views));
@@ -493,19 +493,19 @@ TEST_F(StartUp, FileExitClosesTheWindowsBeforeTheMainWindowSavesItsGeometry) {
 TEST_F(StartUp, WhileRunningThePcSettingsWindowHidesInsteadOfClosing) {
     startProgram();
     prefs().show();
-    EXPECT_FALSE(app().forms.close<boxlink::KV_prefs>());
-    EXPECT_TRUE(app().forms.loaded<boxlink::KV_prefs>());
+    EXPECT_FALSE(app().forms.close<prefs::KV_prefs>());
+    EXPECT_TRUE(app().forms.loaded<prefs::KV_prefs>());
     EXPECT_FALSE(prefs().shown());
 }
 
 TEST_F(StartUp, AKeyOnTheSplashClosesItAndStartUpGoesOn) {
-    core::frmSplash &splash = ui::form<core::frmSplash>();
+    mainwin::frmSplash &splash = ui::form<mainwin::frmSplash>();
     EXPECT_EQ(splash.lblVersion.caption(), "Version 6.0.81");
     EXPECT_EQ(splash.lblProductName.caption(), "Orvex 20/30");
     splash.Form_KeyPress('a');
-    EXPECT_FALSE(app().forms.loaded<core::frmSplash>());
+    EXPECT_FALSE(app().forms.loaded<mainwin::frmSplash>());
     startProgram();
-    EXPECT_FALSE(app().forms.loaded<core::frmSplash>());
+    EXPECT_FALSE(app().forms.loaded<mainwin::frmSplash>());
 }
 
 // With the simulator as the one USB port.
@@ -513,8 +513,8 @@ class StartUpWithBox : public testing_support::LinkFixture {};
 
 TEST_F(StartUpWithBox, TouchingTheWindowsScansNoPortAndWritesNoFile) {
     ui::form<BoostProgMain>();
-    ui::form<boxlink::KV_prefs>();
-    ui::form<logging::KV_Log>();
+    ui::form<prefs::KV_prefs>();
+    ui::form<logwin::KV_Log>();
     EXPECT_EQ(sim->receivedBytes(), "");
     EXPECT_EQ(QDir(fakes->folders->program).entryList(QDir::Files), QStringList{});
     EXPECT_FALSE(app().link.MSComm1.portOpen());

@@ -42,7 +42,7 @@ protected:
         Extract_Data(line, n, out);
         return out;
     }
-    QString debugText() { return ui::form<BoostProgMain>().Debug_txt.text(); }
+    QString debugText() { return ui::form<mainwin::BoostProgMain>().Debug_txt.text(); }
 };
 
 TEST_F(ExtractData, FieldsOfATabSeparatedRow) {
@@ -71,7 +71,7 @@ TEST_F(ExtractData, MissingFieldWarnsOnlyInDebugMode) {
 TEST_F(ExtractData, FieldWithoutEndIsLoggedInTheTransferLog) {
     // Loading the main window may show start-up messages of its own; only what
     // follows is this test's.
-    ui::form<BoostProgMain>().Debug_txt.setText("");
+    ui::form<mainwin::BoostProgMain>().Debug_txt.setText("");
     fakes->messages->shown.clear();
     EXPECT_EQ(field("a\tb", 2), "");
     EXPECT_EQ(field("abc", 1), "");

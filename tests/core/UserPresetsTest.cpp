@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "mainwin/BoostProgMain.h"
+#include "app/UserPresetLoad.h"
 #include "core/IniStore.h"
-#include "mainwin/UserPresetLoad.h"
 #include "diagnostics/KV_Debug.h"
+#include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 
@@ -21,12 +21,12 @@ void PrintTo(const Switches &s, std::ostream *os) {
 
 class UserPresets : public testing_support::AppFixture {
 protected:
-    core::BoostProgMain main;
+    mainwin::BoostProgMain main;
     settings::KV_settings settingsWindow;
     diagnostics::KV_Debug debug;
 
     core::CoreState &state() { return app().core; }
-    void apply() { core::Load_User_Preset({main, settingsWindow, debug}); }
+    void apply() { app::Load_User_Preset({main, settingsWindow, debug}); }
     // INI lines joined with CR LF, Latin-1 ("£" ends a preset row).
     void writeIni(const QStringList &lines) {
         writeProgramFile("RX30.ini", (lines.join("\r\n") + "\r\n").toLatin1());

@@ -8,11 +8,11 @@
 
 namespace {
 
-using core::BoostProgMain;
+using mainwin::BoostProgMain;
 
 class MainTabs : public testing_support::AppFixture {
 protected:
-    MainTabs() : w(ui::form<BoostProgMain>()), log(ui::form<logging::KV_Log>()) {
+    MainTabs() : w(ui::form<BoostProgMain>()), log(ui::form<logwin::KV_Log>()) {
         app().debugLog.open(programFile("Debug_file.log"));
         w.entryHook = [this](const QString &op) {
             calls << op;
@@ -66,7 +66,7 @@ protected:
     }
 
     BoostProgMain &w;
-    logging::KV_Log &log;
+    logwin::KV_Log &log;
     QStringList calls;
     QString failing; // an operation that fails when called
 };

@@ -8,7 +8,7 @@
 
 namespace {
 
-using core::BoostProgMain;
+using mainwin::BoostProgMain;
 
 class MainGridEditing : public testing_support::AppFixture {
 protected:
@@ -26,7 +26,7 @@ TEST_F(MainGridEditing, EnterWritesAfterTheGridsOwnStepAndAPasteDoesNot) {
     rules.byteOf = [](int r, int c) { return std::optional<int>(10 * r + c); };
     rules.encode = [](const QString &text) { return uint8_t(text.toInt()); };
     rules.commit = [this] { calls << "grid's own step"; };
-    core::editMainGrid(w, grid, std::move(rules));
+    mainwin::editMainGrid(w, grid, std::move(rules));
 
     int one = 49, enter = 13, copy = 3, paste = 22;
     grid.onKeyUp(one, 0);

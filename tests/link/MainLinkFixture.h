@@ -13,7 +13,7 @@ namespace testing_support {
 class MainLinkFixture : public LinkFixture {
 protected:
     explicit MainLinkFixture(BoxLine kind = BoxLine::Memory)
-        : LinkFixture(kind), w(ui::form<core::BoostProgMain>()), log(ui::form<logging::KV_Log>()) {
+        : LinkFixture(kind), w(ui::form<mainwin::BoostProgMain>()), log(ui::form<logwin::KV_Log>()) {
         app().core.COM_port = kSimCom;
         // Open, so that a missing error line is really missing.
         app().debugLog.open(programFile("Debug_file.log"));
@@ -37,8 +37,8 @@ protected:
     }
     boxlink::LinkState &link() { return app().link; }
 
-    core::BoostProgMain &w;
-    logging::KV_Log &log;
+    mainwin::BoostProgMain &w;
+    logwin::KV_Log &log;
     QStringList calls;
     std::function<void(const QString &)> onEntry;
 };

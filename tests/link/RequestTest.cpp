@@ -18,7 +18,7 @@ TEST_F(Request, ClosedPortFailsAtOnceAndSendsNothing) {
     QString reply = "kept";
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
     EXPECT_EQ(reply, "kept");
-    EXPECT_EQ(ui::form<core::BoostProgMain>().rs232_text.text(), "Port not open");
+    EXPECT_EQ(ui::form<mainwin::BoostProgMain>().rs232_text.text(), "Port not open");
     EXPECT_EQ(sim->receivedBytes(), "");
 }
 
@@ -95,7 +95,7 @@ TEST_F(Request, PortLostDuringTheFlushPauseFailsWithoutWriting) {
     QString reply = "old reply";
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
     fakes->clock->onProcessEvents = nullptr;
-    EXPECT_EQ(ui::form<core::BoostProgMain>().rs232_text.text(), "Port not open");
+    EXPECT_EQ(ui::form<mainwin::BoostProgMain>().rs232_text.text(), "Port not open");
     EXPECT_TRUE(reply.isEmpty());
     EXPECT_TRUE(debugLines().isEmpty()) << "no write was tried";
     EXPECT_EQ(sim->receivedBytes(), "");

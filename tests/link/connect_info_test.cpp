@@ -11,7 +11,7 @@ namespace {
 using boxsim::Box;
 using boxsim::Fault;
 using boxsim::Mode;
-using core::BoostProgMain;
+using mainwin::BoostProgMain;
 using testing_support::LinkFixture;
 
 class InfoQuery : public LinkFixture {

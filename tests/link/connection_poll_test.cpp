@@ -171,15 +171,16 @@ TEST_F(ConnectionPoll, AnErrorInAWorkingTickEndsIt) {
 TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
     struct Case {
         const char *name;
-        ui::CommandButton core::BoostProgMain::*button;
+        ui::CommandButton mainwin::BoostProgMain::*button;
         QByteArray requests;
     };
     const Case cases[] = {
-        {"READ", &core::BoostProgMain::Read_bin_command_cmd, "bR"},
-        {"VERIFY", &core::BoostProgMain::Verify_bR_Settings, "bR"},
-        {"LOG READ", &core::BoostProgMain::Read_Logmem_bin_command_cmd, "bY"},
-        {"ERR READ", &core::BoostProgMain::EE_Read_Settings, "Qrd"},
-        {"ERR WRITE", &core::BoostProgMain::EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue"},
+        {"READ", &mainwin::BoostProgMain::Read_bin_command_cmd, "bR"},
+        {"VERIFY", &mainwin::BoostProgMain::Verify_bR_Settings, "bR"},
+        {"LOG READ", &mainwin::BoostProgMain::Read_Logmem_bin_command_cmd, "bY"},
+        {"ERR READ", &mainwin::BoostProgMain::EE_Read_Settings, "Qrd"},
+        {"ERR WRITE", &mainwin::BoostProgMain::EE_Write_Settings_Fast,
+         "Qbw03F3" + QByteArray(24, '0') + "$ue"},
     };
     // The transfer knows the box: a tick that went on would offer online logging.
     link().Box_connected = true;

@@ -31,7 +31,7 @@ protected:
             }
         };
     }
-    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     bool anyMark() const {
         for (int i = 0; i < 1024; ++i)
             if (app::app().core.CardByte_marks[size_t(i)]) return true;

@@ -23,9 +23,9 @@ QByteArray word(int v) {
 class ImageWrite : public testing_support::LinkFixture {
 protected:
     explicit ImageWrite(BoxLine kind = BoxLine::Memory) : LinkFixture(kind) { app().core.COM_port = kSimCom; }
-    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     QString lastNote() const {
-        QStringList lines = ui::form<core::BoostProgMain>().Write_trace.split("\r\n", Qt::SkipEmptyParts);
+        QStringList lines = ui::form<mainwin::BoostProgMain>().Write_trace.split("\r\n", Qt::SkipEmptyParts);
         return lines.isEmpty() ? QString() : lines.last();
     }
     void markAll() { app().core.CardByte_marks.fill(255); }
@@ -146,14 +146,14 @@ TEST_F(ImageWrite, NothingOfTheImageIsSentWithoutTheOpeningAnswers) {
     };
     openPort();
     for (const auto &c : cases) {
-        ui::form<core::BoostProgMain>().Write_trace = "earlier notes\r\n";
+        ui::form<mainwin::BoostProgMain>().Write_trace = "earlier notes\r\n";
         sim->with([&](Box &b) {
             b.faults = {c.fault};
             b.setMode(boxsim::Mode::Plain);
         });
         sim->clearReceived();
         EXPECT_FALSE(boxlink::Write_bin(0, 1010)) << c.what;
-        EXPECT_EQ(ui::form<core::BoostProgMain>().Write_trace, c.notes)
+        EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Write_trace, c.notes)
             << c.what << ": the notes are replaced";
         EXPECT_EQ(main().Timer_label.caption(), c.label) << c.what;
         EXPECT_EQ(sim->receivedBytes(), c.sent) << c.what;
@@ -187,7 +187,7 @@ TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
         EXPECT_EQ(main().rs232_text.text(), slave ? "Write finished, M&S " : "Write finished, M");
         EXPECT_TRUE(lastNote().startsWith(slave ? "Write finished M&S " : "Write finished M "))
             << lastNote().toStdString();
-        EXPECT_EQ(main().Debug_txt.text(), ui::form<core::BoostProgMain>().Write_trace);
+        EXPECT_EQ(main().Debug_txt.text(), ui::form<mainwin::BoostProgMain>().Write_trace);
         EXPECT_FALSE(app().link.Box_write_error);
         EXPECT_FALSE(app().link.Box_write_busy);
         EXPECT_FALSE(port().portOpen()) << "WRITE closes the port it opened";
@@ -202,7 +202,7 @@ TEST_F(ImageWrite, RejectedBlockAbortsWithMarksKept) {
     boxlink::Write_bin_command_cmd_Click();
     EXPECT_TRUE(main().rs232_text.text().startsWith("Write aborted "))
         << main().rs232_text.text().toStdString();
-    EXPECT_TRUE(ui::form<core::BoostProgMain>().Write_trace.contains(
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains(
         "E error\r\nWrite bin error \r\nWrite aborted "));
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_TRUE(main().Debug_txt.visible());
@@ -215,7 +215,7 @@ TEST_F(ImageWrite, UnreachableBoxOrBusyPollKeepsTheBoxUncontacted) {
     EXPECT_TRUE(main().rs232_text.text().isEmpty()) << "WRITE during the poll does nothing";
 
     app().link.Connection_check_busy = false;
-    ui::form<core::BoostProgMain>().Port_open_failed = true;
+    ui::form<mainwin::BoostProgMain>().Port_open_failed = true;
     QStringList reported;
     main().entryHook = [&](const QString &op) { reported << op; };
     main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
@@ -234,7 +234,7 @@ TEST_F(ImageWrite, FailureInTheClosingStepsStillEnablesTheButtons) {
     // The settle wait after the block is the first closing step; make it fail.
     fakes->clock->onProcessEvents = [this] {
         if (!app().link.Box_write_busy && app().link.Box_write_error == false &&
-            ui::form<core::BoostProgMain>().Write_trace.contains("& OK"))
+            ui::form<mainwin::BoostProgMain>().Write_trace.contains("& OK"))
             throw core::Failure("Out of memory");
     };
     boxlink::Write_bin_command_cmd_Click();

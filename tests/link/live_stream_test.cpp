@@ -45,7 +45,7 @@ protected:
         log().calculateRow = [this](int row) { calculated.push_back(row); };
         box.frameValues = valuesOf;
     }
-    logging::KV_Log &log() { return ui::form<logging::KV_Log>(); }
+    logwin::KV_Log &log() { return ui::form<logwin::KV_Log>(); }
     void record() {
         app().link.Box_Online = true;
         app().link.Box_Online_Recording = true;
@@ -67,7 +67,7 @@ protected:
     QStringList notes() const {
         QStringList out;
         for (const QString &line :
-             ui::form<logging::KV_Log>().txt_Debugg.text().split("\r\n", Qt::SkipEmptyParts))
+             ui::form<logwin::KV_Log>().txt_Debugg.text().split("\r\n", Qt::SkipEmptyParts))
             out << line.mid(8); // after the time of day
         return out;
     }
@@ -152,7 +152,7 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     EXPECT_EQ(fakes->messages->shown[0].text, "RX20/30 has automatically autotuned your tuning.");
     EXPECT_FALSE(fakes->messages->shown[0].modal) << "the parse must not wait for the user";
     EXPECT_TRUE(app().link.Fuel_verify_mode);
-    EXPECT_TRUE(ui::form<core::BoostProgMain>().Read_Autotune_cmd.visible());
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Read_Autotune_cmd.visible());
 
     // The rest of the frame, then the box's text split over two reads.
     read(f2.mid(40) + "adapt");
@@ -246,10 +246,10 @@ TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
             b.faults = {c.fault};
         });
         sim->clearReceived();
-        ui::form<core::BoostProgMain>().Debug_txt.setText({});
+        ui::form<mainwin::BoostProgMain>().Debug_txt.setText({});
         EXPECT_FALSE(log().Start_Logging_bin()) << c.sent.constData();
         EXPECT_EQ(sim->receivedBytes(), c.sent);
-        EXPECT_EQ(ui::form<core::BoostProgMain>().Debug_txt.text(),
+        EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Debug_txt.text(),
                   "Could not start bin logging, " + c.text + "\r\n");
     }
 }
@@ -262,7 +262,7 @@ TEST_F(LiveStream, TheStreamStartReturnsItsFailureAndShowsNothing) {
     EXPECT_FALSE(start.started);
     EXPECT_EQ(start.failure, "b Received: ");
     EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_TRUE(ui::form<core::BoostProgMain>().Debug_txt.text().isEmpty());
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Debug_txt.text().isEmpty());
 }
 
 // The stream on a user's device as well as in memory.
@@ -400,10 +400,10 @@ TEST_F(LiveStream, HandshakeStepsWaitTheirTimes) {
             b.setMode(boxsim::Mode::Plain);
             b.faults = {c.fault};
         });
-        ui::form<core::BoostProgMain>().Debug_txt.setText({});
+        ui::form<mainwin::BoostProgMain>().Debug_txt.setText({});
         EXPECT_FALSE(log().Start_Logging_bin()) << c.text.toStdString();
         const double waited = app().clock().monotonicSeconds() - lastPause;
-        EXPECT_EQ(ui::form<core::BoostProgMain>().Debug_txt.text(),
+        EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Debug_txt.text(),
                   "Could not start bin logging, " + c.text + "\r\n");
         // On the simulated clock: the time-out and the pause and poll steps around it.
         EXPECT_GE(waited, c.timeout) << c.text.toStdString();

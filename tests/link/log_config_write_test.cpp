@@ -107,7 +107,7 @@ protected:
         log.Log_Settings_Tab[5][2] = "1,5";
         log.Changed_LogMem_Sensors = true;
     }
-    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     void answer(std::initializer_list<const char *> acks) {
         sim->with([&](Box &b) {
             for (const char *a : acks)
@@ -148,7 +148,7 @@ TEST_F(LogWrite, NineteenPiecesFillTheMemory) {
     });
     EXPECT_EQ(main().rs232_text.text(), "Write logmem finished, M");
     EXPECT_TRUE(
-        ui::form<core::BoostProgMain>().Write_trace.contains("18 &@ OK \r\nWrite logmem finished M "));
+        ui::form<mainwin::BoostProgMain>().Write_trace.contains("18 &@ OK \r\nWrite logmem finished M "));
     EXPECT_FALSE(app().log.Changed_LogMem_Sensors);
     EXPECT_FALSE(app().link.Box_write_error);
     EXPECT_FALSE(port().portOpen());
@@ -164,7 +164,7 @@ TEST_F(LogWrite, AmpersandAloneSendsThePieceAgain) {
     expected.insert(expected.begin() + 3, {1536, 1536});
     EXPECT_EQ(addresses(), expected);
     EXPECT_TRUE(
-        ui::form<core::BoostProgMain>().Write_trace.contains("3 & only \r\n3 & only \r\n3 &@ OK \r\n"));
+        ui::form<mainwin::BoostProgMain>().Write_trace.contains("3 & only \r\n3 & only \r\n3 &@ OK \r\n"));
     EXPECT_FALSE(app().link.Box_write_error);
 }
 
@@ -175,15 +175,15 @@ TEST_F(LogWrite, SixthRequestForTheSamePieceStops) {
     EXPECT_FALSE(boxlink::Write_binX());
     EXPECT_EQ(addresses(), (std::vector<int>{0, 512, 512, 512, 512, 512, 512}));
     EXPECT_TRUE(
-        ui::form<core::BoostProgMain>().Write_trace.endsWith("1 & only \r\n0 & only too many retry \r\n"));
+        ui::form<mainwin::BoostProgMain>().Write_trace.endsWith("1 & only \r\n0 & only too many retry \r\n"));
 }
 
 TEST_F(LogWrite, RejectedPieceFailsTheWriteButTheRestIsSent) {
     answer({"&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "E"});
     boxlink::Write_Logmem_bin_command_cmd_Click();
     EXPECT_EQ(addresses(), everyPiece());
-    EXPECT_TRUE(ui::form<core::BoostProgMain>().Write_trace.contains("10 E error\r\n11 &@ OK"));
-    EXPECT_TRUE(ui::form<core::BoostProgMain>().Write_trace.contains(
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains("10 E error\r\n11 &@ OK"));
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains(
         "Write logmem error \r\nWrite logmem aborted "));
     EXPECT_TRUE(main().rs232_text.text().startsWith("Write aborted "));
     EXPECT_TRUE(app().link.Box_write_error);
@@ -195,7 +195,7 @@ TEST_F(LogWrite, OtherOrNoAnswerFailsThePiece) {
     openPort();
     answer({"xy", ""});
     EXPECT_FALSE(boxlink::Write_binX());
-    EXPECT_TRUE(ui::form<core::BoostProgMain>().Write_trace.startsWith(
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.startsWith(
         "0 Write logmem error. Received:xy Len:2\r\n1 No & or E after write logmem error\r\n2 &@ OK "));
 }
 
@@ -203,7 +203,7 @@ TEST_F(LogWrite, ShortAnswerToXSendsNothingOfTheText) {
     openPort();
     sim->with([](Box &b) { b.addFault(Fault::shortReply('X', 3)); });
     EXPECT_FALSE(boxlink::Write_binX());
-    EXPECT_EQ(ui::form<core::BoostProgMain>().Write_trace, "0Write bX error X-O\r\n");
+    EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Write_trace, "0Write bX error X-O\r\n");
     EXPECT_EQ(main().Timer_label.caption(), "Write bX error");
     EXPECT_EQ(sim->receivedBytes(), "bX");
 }
@@ -246,7 +246,7 @@ TEST_F(LogWrite, EveryKindOfAnswerHasItsNoteAndDebugBox) {
         {"3 No & or E after write logmem error", "No & error", ""},
     };
     EXPECT_FALSE(boxlink::Write_binX());
-    const QStringList notes = ui::form<core::BoostProgMain>().Write_trace.split("\r\n");
+    const QStringList notes = ui::form<mainwin::BoostProgMain>().Write_trace.split("\r\n");
     const QStringList boxes = fakes->messages->texts();
     ASSERT_EQ(boxes.size(), 4) << boxes.join("|").toStdString();
     for (int k = 0; k < 4; ++k) {
@@ -284,7 +284,7 @@ TEST_F(LogWrite, TooManyResendsShowTheErrorBoxInDebugMode) {
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     EXPECT_EQ(fakes->messages->shown[0].text, "Write Log mem retry >5 Write error.!\r\nReceived data:\r\n&&");
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
-    EXPECT_TRUE(ui::form<core::BoostProgMain>().Write_trace.endsWith("-1 & only too many retry \r\n"));
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.endsWith("-1 & only too many retry \r\n"));
 }
 
 TEST_F(LogWrite, AnswerThatCameWithTheOpeningCountsAsTheAcknowledgement) {
@@ -293,7 +293,7 @@ TEST_F(LogWrite, AnswerThatCameWithTheOpeningCountsAsTheAcknowledgement) {
     answer({""});
     sim->with([](Box &b) { b.addFault(Fault::extraBytes('X', "&@")); });
     EXPECT_TRUE(boxlink::Write_binX());
-    EXPECT_TRUE(ui::form<core::BoostProgMain>().Write_trace.startsWith("0 &@ OK \r\n1 &@ OK "));
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.startsWith("0 &@ OK \r\n1 &@ OK "));
 }
 
 TEST_F(LogWrite, OutcomesOfLogWrite) {
@@ -334,7 +334,7 @@ TEST_F(LogWrite, OutcomesOfLogWrite) {
         boxlink::Write_Logmem_bin_command_cmd_Click();
 
         EXPECT_EQ(main().rs232_text.text(), c.rs232) << c.what;
-        EXPECT_TRUE(ui::form<core::BoostProgMain>().Write_trace.contains(c.note)) << c.what;
+        EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains(c.note)) << c.what;
         EXPECT_EQ(app().link.Box_write_error, c.error) << c.what;
         EXPECT_EQ(app().log.Changed_LogMem_Sensors, c.changedAfter) << c.what;
         EXPECT_FALSE(app().link.Box_write_busy) << c.what;
@@ -347,7 +347,7 @@ TEST_F(LogWrite, OutcomesOfLogWrite) {
         if (c.error)
             EXPECT_TRUE(main().Debug_txt.text().endsWith(c.rs232 + "\r\n")) << c.what;
         else
-            EXPECT_EQ(main().Debug_txt.text(), ui::form<core::BoostProgMain>().Write_trace) << c.what;
+            EXPECT_EQ(main().Debug_txt.text(), ui::form<mainwin::BoostProgMain>().Write_trace) << c.what;
     }
 }
 
@@ -355,7 +355,7 @@ TEST_F(LogWrite, FailureWhileWritingStillEnablesTheButtons) {
     app().debugLog.open(programFile("Debug_file.log"));
     // The pause before a command of piece 1 fails.
     fakes->clock->onProcessEvents = [] {
-        if (ui::form<core::BoostProgMain>().Write_trace.contains("0 &@ OK"))
+        if (ui::form<mainwin::BoostProgMain>().Write_trace.contains("0 &@ OK"))
             throw core::Failure("Out of memory");
     };
     boxlink::Write_Logmem_bin_command_cmd_Click();

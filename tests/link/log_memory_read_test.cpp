@@ -51,7 +51,7 @@ protected:
         memory[7000] = '@';
         sim->with([&](boxsim::Box &b) { std::copy(memory.begin(), memory.end(), b.logMemory.begin()); });
         tables = snapshot();
-        ui::form<logging::KV_Log_Setup>().entryHook = [this](const QString &op) { setupCalls << op; };
+        ui::form<logwin::KV_Log_Setup>().entryHook = [this](const QString &op) { setupCalls << op; };
     }
     struct Tables {
         logging::SensorDefTable sensors;

@@ -19,7 +19,7 @@ TEST_F(TransferLog, KeepsTheNewestLinesInTheirOrder) {
         {"a note of any layer", core::appendNote},
         {"a box command's note", boxlink::appendDebugTxt},
     };
-    auto &log = ui::form<core::BoostProgMain>().Debug_txt;
+    auto &log = ui::form<mainwin::BoostProgMain>().Debug_txt;
     const int lines = core::kNoteBoxLines + 10;
     for (const Writer &w : writers) {
         log.setText("oldest\r\n");

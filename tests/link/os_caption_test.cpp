@@ -12,7 +12,7 @@
 namespace {
 
 using boxlink::osCaption;
-using core::BoostProgMain;
+using mainwin::BoostProgMain;
 using testing_support::AppFixture;
 
 platform::OsRecord windows(int platformId, int major, int minor) {
@@ -62,14 +62,14 @@ TEST(OsCaption, WindowsNamesByPlatformAndVersion) {
 
 class MainCommands : public AppFixture {
 protected:
-    MainCommands() : main(ui::form<BoostProgMain>()), prefs(ui::form<boxlink::KV_prefs>()) {
+    MainCommands() : main(ui::form<BoostProgMain>()), prefs(ui::form<prefs::KV_prefs>()) {
         main.entryHook = [this](const QString &op) { calls << op; };
     }
     QStringList iniLines() {
         return QString::fromLatin1(readProgramFile("RX30.ini")).split("\r\n", Qt::SkipEmptyParts);
     }
     BoostProgMain &main;
-    boxlink::KV_prefs &prefs;
+    prefs::KV_prefs &prefs;
     QStringList calls;
 };
 

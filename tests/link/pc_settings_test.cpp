@@ -12,10 +12,10 @@
 
 namespace {
 
-using boxlink::KV_prefs;
 using boxsim::Box;
 using boxsim::Fault;
-using core::BoostProgMain;
+using mainwin::BoostProgMain;
+using prefs::KV_prefs;
 using testing_support::LinkFixture;
 
 class PcSettings : public LinkFixture {

@@ -19,9 +19,9 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
     const std::pair<const char *, std::function<void()>> buttons[] = {
         {"WRITE", [] { boxlink::Write_bin_command_cmd_Click(); }},
         {"LOG WRITE", [] { boxlink::Write_Logmem_bin_command_cmd_Click(); }},
-        {"VERIFY", [] { ui::form<core::BoostProgMain>().Verify_bR_Settings_Click(); }},
+        {"VERIFY", [] { ui::form<mainwin::BoostProgMain>().Verify_bR_Settings_Click(); }},
     };
-    auto &w = ui::form<core::BoostProgMain>();
+    auto &w = ui::form<mainwin::BoostProgMain>();
     app().core.COM_port = kSimCom;
     app().link.Connection_check_busy = true;
     app().core.CardByte_marks[7] = 255;
@@ -42,7 +42,7 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
 
 TEST_F(TransferBusyGuard, FlagAndButtonsComeBackWhenTheGuardedCodeThrows) {
     using boxlink::TransferGuard;
-    auto &w = ui::form<core::BoostProgMain>();
+    auto &w = ui::form<mainwin::BoostProgMain>();
     auto &link = app().link;
     link.Fast_write_busy = true;
     const auto transfer = [&] {

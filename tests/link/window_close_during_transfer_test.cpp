@@ -34,12 +34,12 @@ template <class F> Window window(const char *name, bool stays = false) {
 }
 
 const Window kWindows[] = {
-    window<core::BoostProgMain>("main"),
+    window<mainwin::BoostProgMain>("main"),
     window<diagnostics::KV_Debug>("debug"),
-    window<logging::KV_Log>("log"),
-    window<boxlink::KV_prefs>("pcSettings", true),
-    window<logging::KV_Log_Setup>("logSetup"),
-    window<logging::KV_Setting_Summary>("settingSummary"),
+    window<logwin::KV_Log>("log"),
+    window<prefs::KV_prefs>("pcSettings", true),
+    window<logwin::KV_Log_Setup>("logSetup"),
+    window<logwin::KV_Setting_Summary>("settingSummary"),
 };
 
 struct Transfer {
@@ -50,14 +50,14 @@ struct Transfer {
 };
 
 const Transfer kTransfers[] = {
-    {"info", [] { ui::form<core::BoostProgMain>().Connect_Info_Click(); }},
-    {"read", [] { ui::form<core::BoostProgMain>().Read_bin_command_cmd_Click(); }},
-    {"verify", [] { ui::form<core::BoostProgMain>().Verify_bR_Settings_Click(); }},
+    {"info", [] { ui::form<mainwin::BoostProgMain>().Connect_Info_Click(); }},
+    {"read", [] { ui::form<mainwin::BoostProgMain>().Read_bin_command_cmd_Click(); }},
+    {"verify", [] { ui::form<mainwin::BoostProgMain>().Verify_bR_Settings_Click(); }},
     {"write", [] { boxlink::Write_bin_command_cmd_Click(); }},
-    {"logRead", [] { ui::form<core::BoostProgMain>().Read_Logmem_bin_command_cmd_Click(); }},
+    {"logRead", [] { ui::form<mainwin::BoostProgMain>().Read_Logmem_bin_command_cmd_Click(); }},
     {"logWrite", [] { boxlink::Write_Logmem_bin_command_cmd_Click(); }},
-    {"errRead", [] { ui::form<core::BoostProgMain>().EE_Read_Settings_Click(); }},
-    {"errWrite", [] { ui::form<core::BoostProgMain>().EE_Write_Settings_Fast_Click(); }},
+    {"errRead", [] { ui::form<mainwin::BoostProgMain>().EE_Read_Settings_Click(); }},
+    {"errWrite", [] { ui::form<mainwin::BoostProgMain>().EE_Write_Settings_Fast_Click(); }},
     {"streamStart", [] { boxlink::startStream(47); }, true},
 };
 
@@ -101,7 +101,7 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
         EXPECT_FALSE(link().transferBusy());
         EXPECT_FALSE(link().Fast_write_busy);
         // The main window is still there until the handler returns.
-        auto &main = static_cast<core::BoostProgMain &>(*objects.at(typeid(core::BoostProgMain)));
+        auto &main = static_cast<mainwin::BoostProgMain &>(*objects.at(typeid(mainwin::BoostProgMain)));
         EXPECT_TRUE(main.Read_bin_command_cmd.enabled());
         EXPECT_TRUE(main.Write_bin_command_cmd.enabled());
         EXPECT_FALSE(main.Read_verify_mode);

@@ -10,7 +10,7 @@ namespace testing_support {
 
 class LogCalcFixture : public AppFixture {
 protected:
-    logging::KV_Log &kv() { return ui::form<logging::KV_Log>(); }
+    logwin::KV_Log &kv() { return ui::form<logwin::KV_Log>(); }
     logging::LogSession &session() { return app().log.session; }
     logging::LogTable &calc() { return session().LogArray; }
     logging::LogTable &compare() { return session().LogCompareArray; }

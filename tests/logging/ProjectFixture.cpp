@@ -31,12 +31,12 @@ ProjectFixture::ProjectFixture() {
     fakes->clock->fixedNow = QDateTime(QDate(2024, 5, 1), QTime(12, 34, 56));
     // Saving rebuilds the readable report, which asks the box; no box is on the port here.
     app().link.Box_Online = true;
-    ui::form<logging::KV_Setting_Summary>().Connect_Info_Click = [] {};
+    ui::form<logwin::KV_Setting_Summary>().Connect_Info_Click = [] {};
     app().link.Box_Online = false;
 }
 
-logging::KV_Log &ProjectFixture::log() {
-    return ui::form<logging::KV_Log>();
+logwin::KV_Log &ProjectFixture::log() {
+    return ui::form<logwin::KV_Log>();
 }
 
 QString ProjectFixture::path(const QString &name) const {

@@ -8,7 +8,7 @@
 
 #include "support/AppFixture.h"
 
-namespace logging {
+namespace logwin {
 class KV_Log;
 }
 
@@ -27,7 +27,7 @@ class ProjectFixture : public AppFixture {
 protected:
     ProjectFixture();
 
-    logging::KV_Log &log();
+    logwin::KV_Log &log();
     // A file of the test's folder.
     QString path(const QString &name) const;
     void writeFile(const QString &name, const QByteArray &bytes) const;

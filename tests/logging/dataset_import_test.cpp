@@ -23,7 +23,7 @@ protected:
         core.CardByte_marks.fill(255);
         main().setCaption("before");
     }
-    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
 
     // Opens run1.vpj holding `dataset` and answers the tuning question with Yes.
     void openWith(const QString &dataset, std::initializer_list<Answer> more = {}) {

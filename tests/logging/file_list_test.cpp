@@ -154,12 +154,12 @@ TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
 
 TEST_F(FileList, AnyKeyFoundBringsThePreviewToTheFront) {
     // Each file holds one key; the file name's key has no box but still switches the frames.
-    const std::pair<const char *, ui::TextBox logging::KV_Log::*> keys[] = {
-        {"Log_Date", &logging::KV_Log::txt_Log_Date_tmp},
-        {"Log_Time", &logging::KV_Log::txt_Log_Time_tmp},
-        {"Log_Length", &logging::KV_Log::txt_Log_Length_tmp},
+    const std::pair<const char *, ui::TextBox logwin::KV_Log::*> keys[] = {
+        {"Log_Date", &logwin::KV_Log::txt_Log_Date_tmp},
+        {"Log_Time", &logwin::KV_Log::txt_Log_Time_tmp},
+        {"Log_Length", &logwin::KV_Log::txt_Log_Length_tmp},
         {"Log_File_Name", nullptr},
-        {"Log_Description", &logging::KV_Log::txt_Log_Free_Text_tmp},
+        {"Log_Description", &logwin::KV_Log::txt_Log_Free_Text_tmp},
     };
     for (const auto &[key, box] : keys)
         writeFile(QString("logs/%1.vpj").arg(key), QByteArray("Log_Settings=\t1\t") + key + "\tvalue\t\r\n");

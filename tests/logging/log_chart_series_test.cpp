@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(LogChartSeriesTest, AChartReadsTheChosenChannelsFromTheFirstRowOn) {
-    logging::LogChartSeries series(table, {5, 1}, 2);
+    logwin::LogChartSeries series(table, {5, 1}, 2);
     series.showRowsUpTo(3);
     chart.setSource(&series);
     ASSERT_EQ(chart.rowCount(), 2);
@@ -34,7 +34,7 @@ TEST_F(LogChartSeriesTest, AChartReadsTheChosenChannelsFromTheFirstRowOn) {
 }
 
 TEST_F(LogChartSeriesTest, ALiveRowIsAppendedAndFewerRowsAreDrawnAnew) {
-    logging::LogChartSeries series(table, {1});
+    logwin::LogChartSeries series(table, {1});
     series.showRowsUpTo(2);
     chart.setSource(&series);
     int notices = 0;
@@ -61,7 +61,7 @@ TEST_F(LogChartSeriesTest, ALiveRowIsAppendedAndFewerRowsAreDrawnAnew) {
 TEST_F(LogChartSeriesTest, AChannelOrRowOutsideTheTableIsRefusedAtOnce) {
     for (const auto &[channels, firstRow] :
          std::vector<std::pair<std::vector<int>, int>>{{{130}, 1}, {{-1}, 1}, {{1}, 0}, {{1}, 6501}})
-        EXPECT_THROW(logging::LogChartSeries(table, channels, firstRow), core::Failure);
+        EXPECT_THROW(logwin::LogChartSeries(table, channels, firstRow), core::Failure);
 }
 
 } // namespace

@@ -11,8 +11,8 @@
 
 namespace {
 
-using logging::KV_Log;
-using logging::KV_Log_Setup;
+using logwin::KV_Log;
+using logwin::KV_Log_Setup;
 using testing_support::AppFixture;
 
 class LogSetupWindow : public AppFixture {
@@ -166,7 +166,7 @@ TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
     EXPECT_TRUE(
         log().Log_dataset_text.startsWith("[log_dataset]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n5\r\n"));
     EXPECT_TRUE(log().Readable_settings_text.startsWith("[readable_settings]\r\n"));
-    EXPECT_FALSE(ui::form<logging::KV_Setting_Summary>().shown()); // made for the report, hidden
+    EXPECT_FALSE(ui::form<logwin::KV_Setting_Summary>().shown()); // made for the report, hidden
 }
 
 TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {

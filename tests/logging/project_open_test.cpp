@@ -26,7 +26,7 @@ protected:
         app().core.CardBytes.fill(0x5A);
         app().core.CardByte_marks.fill(255);
     }
-    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     QStringList mainCalls;
     void listenToMain() {
         main().entryHook = [this](const QString &op) { mainCalls << op; };
@@ -315,7 +315,7 @@ TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
 
         EXPECT_EQ(fakes->messages->sawText("System could not repair the file"), repaired);
         EXPECT_FALSE(log().ProgressBar1.visible());
-        EXPECT_FALSE(ui::form<core::BoostProgMain>().ProgressBar1.visible());
+        EXPECT_FALSE(ui::form<mainwin::BoostProgMain>().ProgressBar1.visible());
         if (repaired) {
             EXPECT_EQ(fakes->messages->shown.back().title, "Chart failed");
             EXPECT_EQ(fakes->messages->shown.back().icon, platform::Icon::Critical);

@@ -62,7 +62,7 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     EXPECT_FALSE(app().log.New_UnSaved_Logg_File);
     EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
-    EXPECT_EQ(ui::form<core::BoostProgMain>().caption(), kTitlePrefix + "run1.vpj");
+    EXPECT_EQ(ui::form<mainwin::BoostProgMain>().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(log().Log_save_folder, tmp.path());
 
     app().log.session.Log_rows = 0;

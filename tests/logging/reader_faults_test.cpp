@@ -46,7 +46,7 @@ protected:
         const Dataset d = sampleDataset(220);
         std::copy(d.begin(), d.end(), app().core.CardBytes.begin());
     }
-    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     Loaded loaded() {
         const auto &l = app().log;
         Loaded s;

@@ -13,7 +13,7 @@
 
 namespace {
 
-using logging::KV_Setting_Summary;
+using logwin::KV_Setting_Summary;
 using testing_support::AppFixture;
 using testing_support::LinkFixture;
 
@@ -104,7 +104,7 @@ TEST_F(SettingSummary, ABuildDuringTheQueryLeavesTheOuterQueryQuiet) {
 }
 
 TEST_F(SettingSummary, OperatingSystemLineIsThePcSettingsLabel) {
-    ui::form<boxlink::KV_prefs>().Label_OS.setCaption("Test OS 11");
+    ui::form<prefs::KV_prefs>().Label_OS.setCaption("Test OS 11");
     window().Update_Readable_Setting_Window();
     EXPECT_EQ(reportLines(app().log.Readable_settings_text).value(2), "Operating system: \t\tTest OS 11");
 }

@@ -65,7 +65,7 @@ TEST_F(FunctionTabsTest, EachTabsFieldsAreBoundAsTheTabStoresThem) {
 
     struct Bar {
         const char *control;
-        const ByteScroll *bar;
+        const image::ByteScroll *bar;
         int byte;
         bool fastWrite;
     };

@@ -1,11 +1,11 @@
 // The map and output tabs: what each list, option and check box stores, and what a
 // change of it marks, asks to write and redraws.
 #include "core/ErrorScope.h"
+#include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/MapOptionLists.h"
 #include "settings/BoundControls.h"
+#include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
-#include "settings/SettingsState.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ protected:
     // The lists as the start-up fills them.
     OutputTabsTest() {
         core::ErrorScope es("");
-        core::fillOptionLists(window(), es);
+        settings::fillOptionLists(window(), es);
     }
     // A full refresh ran: its first step reports itself.
     int refreshes() const { return callsOf("Update_ADG_checks"); }
@@ -146,9 +146,9 @@ TEST_F(OutputTabsTest, TheFullRefreshPutsTheImageOnTheOptions) {
 TEST_F(OutputTabsTest, SensorRebuildShowsTheLoadStepInTheUnitOfEachMapsSensor) {
     auto &w = window();
     auto &log = logging::state();
-    settings::state().Load_step_value = 0.5;
-    settings::state().Slot_Fuel_load = 3;
-    settings::state().Slot_Ign_load = 2;
+    image::settingsState().Load_step_value = 0.5;
+    image::settingsState().Slot_Fuel_load = 3;
+    image::settingsState().Slot_Ign_load = 2;
     log.an_sel[3] = 6;
     log.an_sel[2] = 7;
     log.Log_Sens_Def_Tab[6][4] = "kPa";
@@ -161,7 +161,7 @@ TEST_F(OutputTabsTest, SensorRebuildShowsTheLoadStepInTheUnitOfEachMapsSensor) {
     EXPECT_EQ(w.d_3D_MAP_unit_label[1].caption(), "%");
 
     // RPM has no sensor definition: that unit stays, the other still follows.
-    settings::state().Slot_Fuel_load = 99;
+    image::settingsState().Slot_Fuel_load = 99;
     log.Log_Sens_Def_Tab[7][4] = "V";
     w.Update_scroll_change();
     EXPECT_EQ(w.d_3D_MAP_unit_label[0].caption(), "kPa");

@@ -18,7 +18,7 @@ protected:
     SettingsFixture() {
         core::Init_Cardbyte();
         core::Set_StandAlone_ScrollFactors();
-        ui::form<core::BoostProgMain>().entryHook = [this](const QString &op) { calls << op; };
+        ui::form<mainwin::BoostProgMain>().entryHook = [this](const QString &op) { calls << op; };
     }
     settings::KV_settings &window() { return ui::form<settings::KV_settings>(); }
     int callsOf(const QString &op) const { return int(calls.count(op)); }

@@ -2,17 +2,17 @@
 // field's bits, then the row's handler and the row's effects run; the image's field is
 // put back onto the control through the control's own semantics.
 #include "core/Context.h"
+#include "image/ByteScroll.h"
 #include "settings/BoundControls.h"
-#include "settings/ByteScroll.h"
-#include "settings/MainWindowLink.h"
 #include "support/AppFixture.h"
+#include "support/QuietCommands.h"
 #include "ui/Form.h"
 
 namespace {
 
 using namespace settings;
 
-struct RecordedMainWindow : MainWindowLink, settings::FastWrite {
+struct RecordedMainWindow : testing_support::QuietCommands, image::FastWrite {
     void updateTabs() override { calls << "Update_Tabs"; }
     void updateAll() override { calls << "Update_All"; }
     void showMainWindow() override { calls << "show"; }
@@ -48,12 +48,12 @@ public:
 class BoundControlsTest : public testing_support::AppFixture {
 protected:
     BoundControlsTest() {
-        core::Installed<MainWindowLink>::set(&main);
-        core::Installed<settings::FastWrite>::set(&main);
+        core::Installed<ui::Commands>::set(&main);
+        core::Installed<image::FastWrite>::set(&main);
     }
     ~BoundControlsTest() override {
-        core::Installed<MainWindowLink>::set(nullptr);
-        core::Installed<settings::FastWrite>::set(nullptr);
+        core::Installed<ui::Commands>::set(nullptr);
+        core::Installed<image::FastWrite>::set(nullptr);
     }
     RecordedMainWindow main;
     Bound form;

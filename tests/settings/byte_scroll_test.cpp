@@ -2,14 +2,14 @@
 // full refresh puts the image on the bar and writes and marks nothing.
 #include "core/Context.h"
 #include "core/Failure.h"
-#include "settings/ByteScroll.h"
+#include "image/ByteScroll.h"
 #include "support/AppFixture.h"
 #include "ui/Form.h"
 #include "ui/Simple.h"
 
 namespace {
 
-struct RecordedFastWrites : settings::FastWrite {
+struct RecordedFastWrites : image::FastWrite {
     void requestFastWrite(int byte) override { bytes.push_back(byte); }
     std::vector<int> bytes;
 };
@@ -22,12 +22,12 @@ public:
     }
     std::vector<int> seenByHandler;
     UI_CONTROL(ui::Label, Value, .at(3300, 120, 1200, 255));
-    UI_CONTROL(settings::ByteScroll, Idle,
+    UI_CONTROL(image::ByteScroll, Idle,
                .at(120, 120, 3000, 255).range(0, 255).byte(10).valueLabel(Value).fastWrite().on([this] {
                    seenByHandler.push_back(core::state().CardBytes[10]);
                }));
-    UI_CONTROL(settings::ByteScroll, Limit, .at(120, 600, 3000, 255).range(0, 20000).word(300, 301));
-    UI_CONTROL(settings::ByteScroll, Reversed, .at(120, 1000, 3000, 255).range(200, 50).byte(11));
+    UI_CONTROL(image::ByteScroll, Limit, .at(120, 600, 3000, 255).range(0, 20000).word(300, 301));
+    UI_CONTROL(image::ByteScroll, Reversed, .at(120, 1000, 3000, 255).range(200, 50).byte(11));
 };
 
 class ByteScrollTest : public testing_support::AppFixture {
@@ -37,9 +37,9 @@ protected:
         s.CardByte_offset[10] = 20;
         s.CardByte_factor[10] = 0.5;
         s.CardByte_format[10] = "0.0";
-        core::Installed<settings::FastWrite>::set(&fastWrites);
+        core::Installed<image::FastWrite>::set(&fastWrites);
     }
-    ~ByteScrollTest() override { core::Installed<settings::FastWrite>::set(nullptr); }
+    ~ByteScrollTest() override { core::Installed<image::FastWrite>::set(nullptr); }
     RecordedFastWrites fastWrites;
 };
 
@@ -73,7 +73,7 @@ TEST_F(ByteScrollTest, TheFullRefreshShowsTheImageAndWritesAndMarksNothing) {
     s.CardBytes[301] = 0x27;
     s.CardBytes[11] = 150;
     s.Update_All_running = true;
-    for (settings::ByteScroll *b : settings::byteScrolls(bars))
+    for (image::ByteScroll *b : image::byteScrolls(bars))
         b->showImage();
     s.Update_All_running = false;
 

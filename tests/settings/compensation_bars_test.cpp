@@ -1,10 +1,10 @@
 // The main window's compensation bars (bytes 92..99): what a move stores, marks and
 // shows, and the two charts' lines over their load.
 #include "core/Numbers.h"
+#include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/CompensationLines.h"
 #include "settings/SettingsFixture.h"
-#include "settings/SettingsState.h"
 #include "support/SensorFixtures.h"
 
 namespace {
@@ -19,8 +19,8 @@ protected:
         logging::state().an_sel[4] = kCoolantSensor;
         testing_support::setLinearSensor(kCoolantSensor, "LIN", "1", "-40");
         logging::state().Log_Sens_Def_Tab[kCoolantSensor][4] = "C";
-        settings::state().Slot_PWM_load[0] = 99;
-        settings::state().Slot_Ign_comp2 = 99;
+        image::settingsState().Slot_PWM_load[0] = 99;
+        image::settingsState().Slot_Ign_comp2 = 99;
         for (int i = 92; i <= 99; ++i) {
             main().scroll.byIndex(i).showImage();
             main().scroll_Change(i);
@@ -28,10 +28,10 @@ protected:
         core().CardByte_marks.fill(0);
         calls.clear();
     }
-    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     QString text(int i) { return main().scroll_text.byIndex(i).text(); }
     QString unit(int i) { return main().scroll_unit_label.byIndex(i).caption(); }
-    static core::LinePoint point(const ui::Chart &c, int row) { return {c.data(row, 1), c.data(row, 2)}; }
+    static mainwin::LinePoint point(const ui::Chart &c, int row) { return {c.data(row, 1), c.data(row, 2)}; }
 };
 
 TEST_F(CompensationBars, AMovedBarIsStoredMarkedWrittenAndDrawn) {
@@ -76,12 +76,12 @@ TEST_F(CompensationBars, LevelsOnRpmAndLimitsInDegrees) {
     EXPECT_EQ(ig.axisY.maximum, 25);
     EXPECT_EQ(ig.axisX.divisions, 10);
     EXPECT_EQ(point(ig, 1).x, 0);
-    EXPECT_EQ(point(ig, 4), (core::LinePoint{10000, 25.4}));
+    EXPECT_EQ(point(ig, 4), (mainwin::LinePoint{10000, 25.4}));
     EXPECT_EQ(point(ig, 3).y, 25.4) << "just above the top";
 }
 
 TEST_F(CompensationBars, ALevelOnASensorShowsItsValueAndUnit) {
-    settings::state().Slot_Ign_comp2 = 4;
+    image::settingsState().Slot_Ign_comp2 = 4;
     main().scroll.byIndex(96).setValue(30);
     EXPECT_EQ(text(96), "-10.00");
     EXPECT_EQ(unit(96), "C");
@@ -91,7 +91,7 @@ TEST_F(CompensationBars, ALevelOnASensorShowsItsValueAndUnit) {
     EXPECT_EQ(point(ig, 2).x, -10);
 
     // A slot without a sensor leaves text and chart as they were.
-    settings::state().Slot_Ign_comp2 = 40;
+    image::settingsState().Slot_Ign_comp2 = 40;
     main().scroll.byIndex(96).setValue(31);
     EXPECT_EQ(core().CardBytes[96], 31) << "the value is still stored";
     EXPECT_EQ(text(96), "-10.00");
@@ -104,33 +104,33 @@ TEST_F(CompensationBars, LoadTextsAndRangesOfTheLoads) {
     logging::state().an_sel[5] = 8;
     const struct {
         int slot, v;
-        std::optional<core::LevelText> text;
-        std::optional<core::LoadRange> range;
+        std::optional<mainwin::LevelText> text;
+        std::optional<mainwin::LoadRange> range;
     } cases[] = {
-        {99, 1, core::LevelText{"62.5", "rpm"}, core::LoadRange{0, 10000}},
-        {4, 0, core::LevelText{"-40.00", "C"}, core::LoadRange{-40, 215}},
+        {99, 1, mainwin::LevelText{"62.5", "rpm"}, mainwin::LoadRange{0, 10000}},
+        {4, 0, mainwin::LevelText{"-40.00", "C"}, mainwin::LoadRange{-40, 215}},
         // A falling sensor still runs upwards; a unit that is a number has one decimal.
-        {5, 10, core::LevelText{"90.00", "5.0"}, core::LoadRange{-155, 100}},
+        {5, 10, mainwin::LevelText{"90.00", "5.0"}, mainwin::LoadRange{-155, 100}},
         {-1, 0, std::nullopt, std::nullopt},
         {17, 0, std::nullopt, std::nullopt},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.slot);
-        const auto text = core::levelText(c.slot, c.v);
+        const auto text = mainwin::levelText(c.slot, c.v);
         ASSERT_EQ(text.has_value(), c.text.has_value());
         if (text) {
             EXPECT_EQ(text->text, c.text->text);
             EXPECT_EQ(text->unit, c.text->unit);
         }
-        const auto range = core::loadRange(c.slot);
+        const auto range = mainwin::loadRange(c.slot);
         ASSERT_EQ(range.has_value(), c.range.has_value());
         if (range) {
             EXPECT_EQ(range->low, c.range->low);
             EXPECT_EQ(range->high, c.range->high);
         }
     }
-    const auto line = core::compensationLine({-40, 215}, 20, 5, 80, 30);
-    EXPECT_EQ(line, (std::array<core::LinePoint, 4>{{{-40, 5}, {20, 5}, {80, 30}, {215, 30}}}));
+    const auto line = mainwin::compensationLine({-40, 215}, 20, 5, 80, 30);
+    EXPECT_EQ(line, (std::array<mainwin::LinePoint, 4>{{{-40, 5}, {20, 5}, {80, 30}, {215, 30}}}));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ protected:
         app().debugLog.open(programFile("Debug_file.log"));
         main().entryHook = [this](const QString &op) { onStep(op); };
     }
-    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     void onStep(const QString &op) {
         calls << op;
         undoSuppressed[op] = core().Undo_suppress;

@@ -2,9 +2,9 @@
 // bars and the main window's ignition-compensation bars, and the fuel-consumption
 // counters.
 #include "core/Failure.h"
-#include "mainwin/FuelConsumptionText.h"
+#include "image/SettingsState.h"
+#include "settings/FuelConsumptionText.h"
 #include "settings/SettingsFixture.h"
-#include "settings/SettingsState.h"
 #include "support/MapLayoutCalls.h"
 
 namespace {
@@ -19,7 +19,7 @@ protected:
         core().CardByte_marks.fill(0);
         calls.clear();
     }
-    core::BoostProgMain &main() { return ui::form<core::BoostProgMain>(); }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     // Counts the runs of every setting bar's handler from now on.
     void countHandlers() {
         for (auto &b : window().scroll)
@@ -104,7 +104,7 @@ TEST_F(ScrollRefresh, TheCountersAreWrittenAsDistanceFuelAndTime) {
         std::array<uint8_t, core::kImageSize> image{};
         for (auto [i, v] : c.bytes)
             image[size_t(i)] = v;
-        const core::FuelConsumptionTexts t = core::fuelConsumptionTexts(image);
+        const settings::FuelConsumptionTexts t = settings::fuelConsumptionTexts(image);
         EXPECT_EQ(t.distance, c.distance);
         EXPECT_EQ(t.fuel, c.fuel);
         EXPECT_EQ(t.time, c.time);
@@ -126,7 +126,7 @@ TEST_F(ScrollRefresh, TheCountersAreWrittenAsDistanceFuelAndTime) {
 
 TEST_F(ScrollRefresh, IgnitionCompensationBarsGetTheirTextsAndChartEvenWhenUnchanged) {
     auto &w = main();
-    settings::state().Slot_Ign_comp2 = 99; // RPM
+    image::settingsState().Slot_Ign_comp2 = 99; // RPM
     main().Update_All();
     w.scroll_text.byIndex(97).setText("stale");
     w.IG_3rd_Chart.setData(1, 2, 99);

@@ -1,10 +1,10 @@
 // The scroll settings: what a change stores, marks, asks to write and shows.
 #include <cmath>
 
+#include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "settings/ScrollTable.h"
 #include "settings/SettingsFixture.h"
-#include "settings/SettingsState.h"
 #include "support/SensorFixtures.h"
 
 namespace {
@@ -16,7 +16,7 @@ protected:
     settings::SettingScroll &bar(int b) { return window().scroll.byIndex(b); }
     QString text(int b) { return window().scroll_text.byIndex(b).text(); }
     QString unit(int b) { return window().scroll_unit_label.byIndex(b).caption(); }
-    double shown(int b) { return settings::state().CardByte_shown_value[size_t(b)]; }
+    double shown(int b) { return image::settingsState().CardByte_shown_value[size_t(b)]; }
     // Puts `v` into the image and onto the bar without running anything.
     void settle(int b, int v) {
         core().CardBytes[size_t(b)] = uint8_t(v);
@@ -144,9 +144,9 @@ TEST_F(ScrollSettingsTest, AntispinBytesAreStoredAndMarkedButTheirTextStays) {
 }
 
 TEST_F(ScrollSettingsTest, NoAntilagSensorLeavesTextUnitAndShownValue) {
-    settings::state().Slot_Antilag_temp = 0;
+    image::settingsState().Slot_Antilag_temp = 0;
     window().scroll_text.byIndex(177).setText("old");
-    settings::state().CardByte_shown_value[177] = 3.5;
+    image::settingsState().CardByte_shown_value[177] = 3.5;
     bar(177).setValue(100);
     EXPECT_EQ(core().CardBytes[177], 100);
     EXPECT_EQ(core().CardByte_marks[177], 255);
@@ -171,7 +171,7 @@ TEST_F(ScrollSettingsTest, AnUnusableSensorDefinitionLeavesTheText) {
 }
 
 TEST_F(ScrollSettingsTest, SensorScaledTextsFollowTheirSlotWhenRebuilt) {
-    settings::state().Slot_Lambda_load = 2;
+    image::settingsState().Slot_Lambda_load = 2;
     logging::state().an_sel[2] = 5;
     testing_support::setLinearSensor(5, "LIN", "0.01", "0");
     logging::state().Log_Sens_Def_Tab[5][4] = "bar";
@@ -181,7 +181,7 @@ TEST_F(ScrollSettingsTest, SensorScaledTextsFollowTheirSlotWhenRebuilt) {
     EXPECT_EQ(text(227), "1.00");
     EXPECT_EQ(text(229), "0.50");
 
-    settings::state().Slot_Lambda_load = 3;
+    image::settingsState().Slot_Lambda_load = 3;
     logging::state().an_sel[3] = 6;
     testing_support::setLinearSensor(6, "LIN", "0.02", "0");
     window().Update_scroll_change();
@@ -191,7 +191,7 @@ TEST_F(ScrollSettingsTest, SensorScaledTextsFollowTheirSlotWhenRebuilt) {
 
 TEST_F(ScrollSettingsTest, TheBoostCutShowsOffAtItsTop) {
     window().scroll_text.byIndex(23).setText("x");
-    settings::state().CardByte_shown_value[23] = 1.5;
+    image::settingsState().CardByte_shown_value[23] = 1.5;
     bar(23).setValue(255);
     EXPECT_EQ(text(23), "OFF");
     EXPECT_EQ(shown(23), 1.5);

@@ -1,6 +1,6 @@
 // The tuning-settings window's shell, its development mode and its tool tips.
+#include "image/SettingsState.h"
 #include "settings/SettingsFixture.h"
-#include "settings/SettingsState.h"
 #include "support/FakePlatform.h"
 #include "support/MapLayoutCalls.h"
 
@@ -12,7 +12,7 @@ class TuningWindowTest : public SettingsFixture {};
 
 TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
     auto &w = window();
-    auto &main = ui::form<core::BoostProgMain>();
+    auto &main = ui::form<mainwin::BoostProgMain>();
     main.hide();
     w.show();
     EXPECT_EQ(w.KV_Settings_SSTab.tab(), 11) << "first showing";

@@ -1,6 +1,6 @@
 #pragma once
-// Every real window of the program, created (hidden) on demand: tests that must cover
-// each window loop over this one list.
+// Every real window of the program (the program's own list, see app/ProgramWindows.h),
+// created hidden on demand: tests that must cover each window loop over it.
 #include <functional>
 #include <vector>
 

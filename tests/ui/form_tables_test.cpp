@@ -1,7 +1,7 @@
 // Every real window's control table is sound, and the check finds each kind of bad row.
 
+#include "image/ByteScroll.h"
 #include "mainwin/BoostProgMain.h"
-#include "settings/ByteScroll.h"
 #include "support/AllWindows.h"
 #include "support/AppFixture.h"
 #include "support/FormTableCheck.h"
@@ -25,7 +25,7 @@ TEST_F(FormTables, EveryWindowsTableIsSound) {
 // The resize moves the tab sets, charts and frames: the table's rules still hold at the
 // designed size and above it (below it the fixed-size controls no longer fit, by design).
 TEST_F(FormTables, TheMainWindowKeepsItsTableAfterAResize) {
-    core::BoostProgMain &w = ui::form<core::BoostProgMain>();
+    mainwin::BoostProgMain &w = ui::form<mainwin::BoostProgMain>();
     w.setWindowState(ui::WindowState::Normal);
     for (const auto &[width, height] : {std::pair{15360, 10800}, std::pair{12195, 10650},
                                         std::pair{20000, 14000}, std::pair{12195, 10650}}) {
@@ -72,7 +72,7 @@ public:
     UI_CONTROL(ui::Label, Caption, .at(1500, 120, 2000, 300));
     UI_CONTROL(ui::Frame, Box, .at(120, 1000, 2000, 1500));
     UI_CONTROL(ui::Label, Inside, .in(Box).at(100, 300, 1500, 300));
-    UI_CONTROL(settings::ByteScroll, Bar, .at(120, 2700, 3000, 255).byte(2047).range(0, 255));
+    UI_CONTROL(image::ByteScroll, Bar, .at(120, 2700, 3000, 255).byte(2047).range(0, 255));
     UI_CONTROL(ui::Picture, Background, .at(0, 0, 6000, 4000).overlaps());
 };
 

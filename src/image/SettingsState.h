@@ -1,12 +1,13 @@
 #pragma once
-// Process-wide state of the tuning-settings window that other windows read: the value
+// Process-wide state of the tuning-settings window that other windows read (the main
+// window's compensation bars among them): the value
 // each image byte last showed, the sensor slots chosen here and the crank geometry.
 #include <array>
 #include <cstdint>
 
 #include "core/CoreState.h"
 
-namespace settings {
+namespace image {
 
 struct SettingsState {
     // The engineering value last shown for each image byte (read back from its text).
@@ -28,12 +29,12 @@ struct SettingsState {
     double Load_step_value = 0;
 };
 
-} // namespace settings
+} // namespace image
 
 #include "core/Installed.h"
 
-namespace settings {
-inline SettingsState &state() {
+namespace image {
+inline SettingsState &settingsState() {
     return core::Installed<SettingsState>::get();
 }
-} // namespace settings
+} // namespace image

@@ -7,7 +7,7 @@
 #include "core/Installed.h"
 #include "ui/ScrollBar.h"
 
-namespace settings {
+namespace image {
 
 // Where a byte-bound control asks for its change to be written while logging
 // (installed by the application; absent, nothing is requested).
@@ -48,4 +48,4 @@ private:
 // Every byte-bound control of a form, in table order.
 std::vector<ByteScroll *> byteScrolls(const ui::Form &form);
 
-} // namespace settings
+} // namespace image

@@ -1,4 +1,4 @@
-#include "mainwin/UserPresetLoad.h"
+#include "app/UserPresetLoad.h"
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
@@ -12,7 +12,9 @@
 #include "settings/PresetList.h"
 #include "ui/Env.h"
 
-namespace core {
+namespace app {
+using namespace core;
+
 namespace {
 
 void applySwitches(const QString &bits, PresetWindows w) {
@@ -37,8 +39,8 @@ void applyInjectorLabels(const QString &key, diagnostics::KV_Debug &debug) {
 } // namespace
 
 void Load_User_Preset() {
-    Load_User_Preset(
-        {ui::form<BoostProgMain>(), ui::form<settings::KV_settings>(), ui::form<diagnostics::KV_Debug>()});
+    Load_User_Preset({ui::form<mainwin::BoostProgMain>(), ui::form<settings::KV_settings>(),
+                      ui::form<diagnostics::KV_Debug>()});
 }
 
 void Load_User_Preset(PresetWindows w) {
@@ -72,4 +74,4 @@ void Load_User_Preset(PresetWindows w) {
     es.step([&] { applyInjectorLabels(preset[kPresetLabelKey], w.debug); });
 }
 
-} // namespace core
+} // namespace app

@@ -1,4 +1,4 @@
-#include "mainwin/MapOptionLists.h"
+#include "settings/MapOptionLists.h"
 
 #include <string_view>
 
@@ -8,14 +8,14 @@
 #include "image/OptionLists.h"
 #include "settings/KV_settings.h"
 
-namespace core {
+namespace settings {
 namespace {
 
-ui::ComboBox &listOf(settings::KV_settings &window, const char *name, int index) {
+ui::ComboBox &listOf(KV_settings &window, const char *name, int index) {
     for (ui::Control *c : window.controls())
         if (c->name() == QLatin1String(name) && c->index() == index)
             if (auto *list = dynamic_cast<ui::ComboBox *>(c)) return *list;
-    fail(QStringLiteral("Object required"));
+    core::fail(QStringLiteral("Object required"));
 }
 
 void fill(ui::ComboBox &list, const std::vector<QString> &entries) {
@@ -25,24 +25,24 @@ void fill(ui::ComboBox &list, const std::vector<QString> &entries) {
 }
 
 // The whole table is replaced, so rows of an earlier build never outlive their entries.
-void fillEngineConfigs(settings::KV_settings &window) {
+void fillEngineConfigs(KV_settings &window) {
     window.Engine_setup_combo.clear();
-    const EngineConfigs configs = readEngineConfigs();
+    const core::EngineConfigs configs = core::readEngineConfigs();
     core::state().Engine_Config_Tab = configs.table;
     for (const QString &entry : configs.entries)
         window.Engine_setup_combo.addItem(entry);
 }
 
-void setAnalogSyncCaptions(settings::KV_settings &window) {
-    const auto &captions = analogSyncCaptions();
+void setAnalogSyncCaptions(KV_settings &window) {
+    const auto &captions = core::analogSyncCaptions();
     for (size_t i = 0; i < captions.size(); ++i)
         window.an_sync_check[i].setCaption(captions[i]);
 }
 
 } // namespace
 
-void fillOptionLists(settings::KV_settings &window, ErrorScope &es) {
-    for (const OptionList &list : optionLists()) {
+void fillOptionLists(KV_settings &window, core::ErrorScope &es) {
+    for (const core::OptionList &list : core::optionLists()) {
         const std::string_view name = list.name;
         // The captions come after the PWM and digital lists, before the fuel lists.
         if (name == "FUEL_3D_MAP_Combo") es.step([&] { setAnalogSyncCaptions(window); });
@@ -52,4 +52,4 @@ void fillOptionLists(settings::KV_settings &window, ErrorScope &es) {
     }
 }
 
-} // namespace core
+} // namespace settings

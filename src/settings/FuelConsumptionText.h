@@ -7,11 +7,11 @@
 
 #include "core/CoreState.h"
 
-namespace core {
+namespace settings {
 
 struct FuelConsumptionTexts {
     QString distance, fuel, time;
 };
-FuelConsumptionTexts fuelConsumptionTexts(const std::array<uint8_t, kImageSize> &image);
+FuelConsumptionTexts fuelConsumptionTexts(const std::array<uint8_t, core::kImageSize> &image);
 
-} // namespace core
+} // namespace settings

@@ -7,14 +7,15 @@ class KV_settings;
 namespace diagnostics {
 class KV_Debug;
 }
-
-namespace core {
-
+namespace mainwin {
 class BoostProgMain;
+}
+
+namespace app {
 
 // The windows a preset changes.
 struct PresetWindows {
-    BoostProgMain &main;
+    mainwin::BoostProgMain &main;
     settings::KV_settings &settings;
     diagnostics::KV_Debug &debug;
 };
@@ -23,4 +24,4 @@ struct PresetWindows {
 void Load_User_Preset();
 void Load_User_Preset(PresetWindows windows);
 
-} // namespace core
+} // namespace app

@@ -1,10 +1,10 @@
-#include "settings/ByteScroll.h"
+#include "image/ByteScroll.h"
 
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
 #include "ui/Form.h"
 
-namespace settings {
+namespace image {
 
 void ByteScroll::applyKind(const ui::Row &r) {
     binding_ = r.imageBinding();
@@ -61,4 +61,4 @@ std::vector<ByteScroll *> byteScrolls(const ui::Form &form) {
     return out;
 }
 
-} // namespace settings
+} // namespace image

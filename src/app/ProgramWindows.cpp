@@ -1,0 +1,58 @@
+#include "app/ProgramWindows.h"
+
+#include "diagnostics/KV_Debug.h"
+#include "guide/Autoguide_startup_Dialog.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/KV_Setting_Summary.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/frmSplash.h"
+#include "prefs/KV_prefs.h"
+#include "settings/KV_settings.h"
+#include "ui/Env.h"
+
+namespace app {
+namespace {
+
+template <class F> ProgramWindow window() {
+    return {typeid(F), []() -> ui::Form & { return ui::form<F>(); }};
+}
+
+} // namespace
+
+const std::vector<ProgramWindow> &programWindows() {
+    // One window a line, in the shut-down's order.
+    // clang-format off
+    static const std::vector<ProgramWindow> windows{
+        window<mainwin::BoostProgMain>(),
+        window<guide::Autoguide_startup_Dialog>(),
+        window<diagnostics::KV_Debug>(),
+        window<logwin::KV_Log>(),
+        window<logwin::KV_Log_Setup>(),
+        window<prefs::KV_prefs>(),
+        window<logwin::KV_Sensor_Editor>(),
+        window<logwin::KV_Setting_Summary>(),
+        window<settings::KV_settings>(),
+        window<mainwin::frmSplash>(),
+    };
+    // clang-format on
+    return windows;
+}
+
+std::vector<std::type_index> shutDownOrder() {
+    std::vector<std::type_index> order;
+    for (const ProgramWindow &w : programWindows())
+        if (w.type != std::type_index(typeid(mainwin::BoostProgMain))) order.push_back(w.type);
+    return order;
+}
+
+std::vector<std::type_index> exitOrder() {
+    // The guide's question and the splash stay; the main window's unload closes them.
+    std::vector<std::type_index> order = shutDownOrder();
+    std::erase(order, std::type_index(typeid(guide::Autoguide_startup_Dialog)));
+    std::erase(order, std::type_index(typeid(mainwin::frmSplash)));
+    return order;
+}
+
+} // namespace app

@@ -1,0 +1,50 @@
+// Every single-byte and 16-bit setting of the window takes the image's value, in the
+// window's order. Only a bar whose value changes runs its handler; a byte its bar cannot
+// hold is refused and reported, never clamped.
+#include "settings/BarRefresh.h"
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "settings/FuelConsumptionText.h"
+#include "settings/KV_settings.h"
+#include "ui/Env.h"
+
+namespace settings {
+namespace {
+
+// The antispin bars (bytes 2000 and up) keep what they show.
+constexpr int kLastRefreshedByte = 1023;
+
+void showBars(KV_settings &kv, core::ErrorScope &es, int first, int last) {
+    for (const ScrollSetting &s : scrollSettings())
+        if (s.byte >= first && s.byte <= last) es.step([&] { kv.scroll.byIndex(s.byte).showImage(); });
+}
+
+} // namespace
+
+void BarRefresh::showSettingBars(core::ErrorScope &es, const std::function<void()> &mainBars) {
+    KV_settings *kv = nullptr;
+    es.step([&] { kv = &ui::form<KV_settings>(); });
+    if (!kv) return;
+    showBars(*kv, es, 0, 78);
+    showFuelConsumption(es, true);
+    showBars(*kv, es, 79, 79);
+    for (int i : {80, 82})
+        es.step([&] { kv->Show_16b_from_image(i); });
+    showBars(*kv, es, 84, 91);
+    // The main window's compensation bars (bytes 92..99) come here.
+    mainBars();
+    showBars(*kv, es, 100, kLastRefreshedByte);
+}
+
+void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
+    es.step([&] {
+        auto &kv = ui::form<KV_settings>();
+        const FuelConsumptionTexts texts = fuelConsumptionTexts(core::state().CardBytes);
+        kv.FuelConsump_label.byIndex(0).setCaption(texts.distance);
+        kv.FuelConsump_label.byIndex(1).setCaption(texts.fuel);
+        if (withTime) kv.FuelConsump_label.byIndex(2).setCaption(texts.time);
+    });
+}
+
+} // namespace settings

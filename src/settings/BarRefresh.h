@@ -1,0 +1,13 @@
+#pragma once
+// The tuning-settings window's steps of the full refresh (see ui/SettingsRefresh.h).
+#include "ui/SettingsRefresh.h"
+
+namespace settings {
+
+class BarRefresh : public ui::SettingsRefresh {
+public:
+    void showSettingBars(core::ErrorScope &es, const std::function<void()> &mainBars) override;
+    void showFuelConsumption(core::ErrorScope &es, bool withTime) override;
+};
+
+} // namespace settings

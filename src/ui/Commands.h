@@ -1,0 +1,77 @@
+#pragma once
+// What one window family asks of another. Families never include each other: each
+// asks here, and the application carries the call to the window that runs it (each
+// call reaches that window anew, created hidden on first use).
+#include <QString>
+#include <typeindex>
+#include <vector>
+
+#include "core/Installed.h"
+
+namespace core {
+class ErrorScope;
+}
+
+namespace ui {
+
+class Commands {
+public:
+    virtual ~Commands() = default;
+
+    // Refreshes and views of the main window.
+    virtual void updateAll() = 0;
+    virtual void updateTabs() = 0;
+    virtual void showRightTabs() = 0;
+    virtual void showMainWindow() = 0;
+    // The on/off pictures of the digital outputs.
+    virtual void updateDigitalChart() = 0;
+    // An undo snapshot of the image before a change.
+    virtual void saveToUndoList() = 0;
+    // "Get system info" of the main window.
+    virtual void connectInfo() = 0;
+
+    // Start-up: the first use of the PC-settings window, its options chosen from the
+    // stored preferences, the chosen model preset, and the log window shown and hidden once.
+    virtual void loadPrefs() = 0;
+    virtual void applyStoredInterfaceLanguageAndGuide() = 0;
+    virtual void applyStoredComSpeed() = 0;
+    virtual void applyStoredManualUsbDetect() = 0;
+    virtual void loadUserPreset() = 0;
+    virtual void showAndHideLogWindow() = 0;
+    // The guide's question at the first activation.
+    virtual void showStartupGuide() = 0;
+    // The tuning window's option lists that the map build fills.
+    virtual void fillTuningLists(core::ErrorScope &es) = 0;
+
+    // The other windows in the order the shut-down unloads them, and those File > Exit
+    // closes before the main window, in its order.
+    virtual std::vector<std::type_index> shutDownOrder() = 0;
+    virtual std::vector<std::type_index> exitOrder() = 0;
+
+    // PC settings: the port scan of its activation, the operating-system caption and
+    // the card-writer interface choice.
+    virtual void scanPorts() = 0;
+    virtual void setOsCaption(const QString &caption) = 0;
+    virtual QString osCaption() = 0;
+    // True when a card interface (reader, tune card or writer) is chosen; it then
+    // becomes the writer.
+    virtual bool switchCardInterfaceToWriter() = 0;
+
+    // Log window.
+    virtual void startOnline() = 0;
+    virtual void setErrorCodeMenuVisible(bool shown) = 0;
+    virtual void setOnlineButtonEnabled(bool on) = 0;
+    virtual void clearCurrentData() = 0;
+    // Log setup.
+    virtual void showLogRowDef() = 0;
+    virtual void showLogSettingsTab() = 0;
+};
+
+inline bool hasCommands() {
+    return core::Installed<Commands>::exists();
+}
+inline Commands &commands() {
+    return core::Installed<Commands>::get();
+}
+
+} // namespace ui

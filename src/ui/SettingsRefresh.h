@@ -1,0 +1,31 @@
+#pragma once
+// The tuning-settings window's place in the main window's full refresh: its setting
+// bars and fuel-consumption counters take the image's values. The window fills this
+// slot (through the application); empty, the refresh leaves that window alone.
+#include <functional>
+
+#include "core/Installed.h"
+
+namespace core {
+class ErrorScope;
+}
+
+namespace ui {
+
+class SettingsRefresh {
+public:
+    virtual ~SettingsRefresh() = default;
+    // Every setting bar in the window's order; `mainBars` shows the main window's own
+    // bars at their place in that order. Each bar is one step of `es`.
+    virtual void showSettingBars(core::ErrorScope &es, const std::function<void()> &mainBars) = 0;
+    virtual void showFuelConsumption(core::ErrorScope &es, bool withTime) = 0;
+};
+
+inline bool hasSettingsRefresh() {
+    return core::Installed<SettingsRefresh>::exists();
+}
+inline SettingsRefresh &settingsRefresh() {
+    return core::Installed<SettingsRefresh>::get();
+}
+
+} // namespace ui

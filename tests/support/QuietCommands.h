@@ -1,0 +1,38 @@
+#pragma once
+// Commands that do nothing, for tests that listen to a few of them.
+#include "ui/Commands.h"
+
+namespace testing_support {
+
+class QuietCommands : public ui::Commands {
+public:
+    void updateAll() override {}
+    void updateTabs() override {}
+    void showRightTabs() override {}
+    void showMainWindow() override {}
+    void updateDigitalChart() override {}
+    void saveToUndoList() override {}
+    void connectInfo() override {}
+    void loadPrefs() override {}
+    void applyStoredInterfaceLanguageAndGuide() override {}
+    void applyStoredComSpeed() override {}
+    void applyStoredManualUsbDetect() override {}
+    void loadUserPreset() override {}
+    void showAndHideLogWindow() override {}
+    void showStartupGuide() override {}
+    void fillTuningLists(core::ErrorScope &) override {}
+    std::vector<std::type_index> shutDownOrder() override { return {}; }
+    std::vector<std::type_index> exitOrder() override { return {}; }
+    void scanPorts() override {}
+    void setOsCaption(const QString &) override {}
+    QString osCaption() override { return {}; }
+    bool switchCardInterfaceToWriter() override { return false; }
+    void startOnline() override {}
+    void setErrorCodeMenuVisible(bool) override {}
+    void setOnlineButtonEnabled(bool) override {}
+    void clearCurrentData() override {}
+    void showLogRowDef() override {}
+    void showLogSettingsTab() override {}
+};
+
+} // namespace testing_support
