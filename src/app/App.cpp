@@ -38,7 +38,7 @@ void App::publish(bool on) {
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);
     Installed<core::OtherWindows>::set(on ? &windowLinks_ : nullptr);
     Installed<settings::SettingsState>::set(on ? &settings : nullptr);
-    Installed<settings::FastWrite>::set(on ? &settingsLinks_ : nullptr);
+    Installed<image::EditSink>::set(on ? &settingsLinks_ : nullptr);
     Installed<settings::MainWindowLink>::set(on ? &settingsLinks_ : nullptr);
 }
 

@@ -20,7 +20,7 @@ void SettingsLinks::showMainWindow() {
 void SettingsLinks::updateDigitalChart() {
     ui::form<core::BoostProgMain>().Update_Digital_chart();
 }
-void SettingsLinks::saveToUndoList() {
+void SettingsLinks::saveUndoSnapshot() {
     ui::form<core::BoostProgMain>().save_to_undolist();
 }
 

@@ -4,6 +4,8 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
+#include "settings/KV_settings.h"
+#include "ui/Env.h"
 
 namespace core {
 namespace {
@@ -50,6 +52,7 @@ void BoostProgMain::Update_All() {
         es.step([&] { Update_PWM2_fuel_corr(); });
         es.step([&] { Update_PWM_controls(); });
         Update_Setting_Scrolls(es);
+        es.step([&] { ui::form<settings::KV_settings>().Show_bound_controls(es); });
         es.step([&] { Update_Option_buttons(); });
         es.step([&] { Update_Digital_and_engine(); });
         core.Undo_suppress = false;

@@ -2,6 +2,7 @@
 // full refresh puts the image on the bar and writes and marks nothing.
 #include "core/Context.h"
 #include "core/Failure.h"
+#include "image/Image.h"
 #include "settings/ByteScroll.h"
 #include "support/AppFixture.h"
 #include "ui/Form.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-struct RecordedFastWrites : settings::FastWrite {
+struct RecordedFastWrites : image::EditSink {
+    void saveUndoSnapshot() override {}
     void requestFastWrite(int byte) override { bytes.push_back(byte); }
     std::vector<int> bytes;
 };
@@ -37,9 +39,9 @@ protected:
         s.CardByte_offset[10] = 20;
         s.CardByte_factor[10] = 0.5;
         s.CardByte_format[10] = "0.0";
-        core::Installed<settings::FastWrite>::set(&fastWrites);
+        core::Installed<image::EditSink>::set(&fastWrites);
     }
-    ~ByteScrollTest() override { core::Installed<settings::FastWrite>::set(nullptr); }
+    ~ByteScrollTest() override { core::Installed<image::EditSink>::set(nullptr); }
     RecordedFastWrites fastWrites;
 };
 
