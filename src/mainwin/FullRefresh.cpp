@@ -52,7 +52,7 @@ void BoostProgMain::Update_All() {
         es.step([&] { Update_PWM2_fuel_corr(); });
         es.step([&] { Update_PWM_controls(); });
         Update_Setting_Scrolls(es);
-        es.step([&] { ui::form<settings::KV_settings>().Show_bound_controls(es); });
+        es.step([&] { ui::form<settings::KV_settings>().Show_bound_controls(); });
         es.step([&] { Update_Option_buttons(); });
         es.step([&] { Update_Digital_and_engine(); });
         core.Undo_suppress = false;

@@ -20,17 +20,17 @@ KV_settings::KV_settings()
     OK.onClick = [this] { OK_Click(); };
 }
 
-void KV_settings::Show_bound_controls(core::ErrorScope &es) {
+void KV_settings::Show_bound_controls() {
+    // A value a control cannot show leaves it as it was; the steps that will own these
+    // controls report their own failures.
+    core::ErrorScope es("");
     for (ui::Control *c : controls()) {
         // The setting bars are the scroll step's, shown in its own order.
         if (dynamic_cast<SettingScroll *>(c)) continue;
         if (auto *bar = dynamic_cast<ByteScroll *>(c); bar && bar->binding().bound())
             es.step([bar] { bar->showImage(); });
-        else if (auto *bound = dynamic_cast<BoundControl *>(c); bound && bound->field().byte >= 0) {
-            // A list the map layout has not filled yet has nothing to show.
-            if (auto *list = dynamic_cast<BoundList *>(c); list && list->listCount() == 0) continue;
+        else if (auto *bound = dynamic_cast<BoundControl *>(c); bound && bound->field().byte >= 0)
             es.step([bound] { bound->showImage(); });
-        }
     }
 }
 

@@ -9,10 +9,6 @@
 #include "ui/ListBox.h"
 #include "ui/Simple.h"
 
-namespace core {
-class ErrorScope;
-}
-
 namespace settings {
 
 class KV_settings : public ui::Form,
@@ -29,9 +25,8 @@ public:
     bool Form_QueryUnload() override;
     void OK_Click();
     // The full refresh's show of the window's lists, options, check boxes and the bars
-    // the setting step leaves, from the image in declaration order; nothing is stored, an
-    // empty list is left and a field a control cannot show is a failure of its own step.
-    void Show_bound_controls(core::ErrorScope &es);
+    // the setting step leaves, from the image in declaration order; nothing is stored.
+    void Show_bound_controls();
 
     // The engine configurations, one entry per row of Engine_Config_Tab. A pick edits byte 6
     // (the entry's number, unmarked: a full write carries it); enabled only while editing.
