@@ -41,7 +41,7 @@ void App::publish(bool on) {
     Installed<ui::MainDisplays>::set(on ? &windowLinks_ : nullptr);
     Installed<ui::SettingsRefresh>::set(on ? &barRefresh_ : nullptr);
     Installed<image::SettingsState>::set(on ? &settings : nullptr);
-    Installed<image::FastWrite>::set(on ? &settingsLinks_ : nullptr);
+    Installed<image::EditSink>::set(on ? &settingsLinks_ : nullptr);
 }
 
 void App::setViews(std::unique_ptr<ui::ViewHost> host) {

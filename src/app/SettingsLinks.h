@@ -1,12 +1,13 @@
 #pragma once
-// The fast write a changed byte of a bound control asks for.
-#include "image/ByteScroll.h"
+// The undo snapshot and fast write of an image edit, carried to the main window.
+#include "image/Image.h"
 
 namespace app {
 
-class SettingsLinks : public image::FastWrite {
+class SettingsLinks : public image::EditSink {
 public:
     void requestFastWrite(int byte) override;
+    void saveUndoSnapshot() override;
 };
 
 } // namespace app

@@ -40,9 +40,6 @@ void WindowLinks::showMainWindow() {
 void WindowLinks::updateDigitalChart() {
     main().Update_Digital_chart();
 }
-void WindowLinks::saveToUndoList() {
-    main().save_to_undolist();
-}
 void WindowLinks::connectInfo() {
     main().Connect_Info_Click();
 }

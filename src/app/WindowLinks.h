@@ -14,7 +14,6 @@ public:
     void showRightTabs() override;
     void showMainWindow() override;
     void updateDigitalChart() override;
-    void saveToUndoList() override;
     void connectInfo() override;
     void loadPrefs() override;
     void applyStoredInterfaceLanguageAndGuide() override;

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "core/Context.h"
-#include "image/CardImage.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/CardImage.h"
 
 namespace core {
 namespace {
@@ -176,14 +176,21 @@ void Set_StandAlone_ScrollFactors() {
 }
 
 double Cardbyte_display_value(int address) {
-    const CoreState &core = core::state();
-    const int offset = at(core.CardByte_offset, address);
-    return (int(at(core.CardBytes, address)) - offset) * core.CardByte_factor[size_t(address)];
+    return displayValue(address, at(core::state().CardBytes, address));
 }
 
 QString Cardbyte_display_text(int address) {
-    const double value = Cardbyte_display_value(address);
-    return formatNumber(value, core::state().CardByte_format[size_t(address)]);
+    return displayText(address, at(core::state().CardBytes, address));
+}
+
+double displayValue(int address, int value) {
+    const CoreState &core = core::state();
+    const int offset = at(core.CardByte_offset, address);
+    return (value - offset) * core.CardByte_factor[size_t(address)];
+}
+
+QString displayText(int address, int value) {
+    return formatNumber(displayValue(address, value), core::state().CardByte_format[size_t(address)]);
 }
 
 } // namespace core

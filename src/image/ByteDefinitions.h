@@ -17,5 +17,8 @@ void Set_StandAlone_ScrollFactors();
 double Cardbyte_display_value(int address);
 // The same value written in the byte's display format.
 QString Cardbyte_display_text(int address);
+// The same for `value` standing in byte `address` (whichever image it comes from).
+double displayValue(int address, int value);
+QString displayText(int address, int value);
 
 } // namespace core

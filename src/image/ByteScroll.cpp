@@ -1,13 +1,18 @@
 #include "image/ByteScroll.h"
 
+#include <QScopedValueRollback>
+
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
+#include "image/ShownImage.h"
 #include "ui/Form.h"
 
 namespace image {
 
 void ByteScroll::applyKind(const ui::Row &r) {
     binding_ = r.imageBinding();
+    effects_ =
+        effect::Mark | (binding_.fastWrite ? effect::FastWrite : 0u) | (binding_.effects & effect::Undo);
     ui::ScrollBar::applyKind(r);
 }
 
@@ -20,38 +25,33 @@ void ByteScroll::attachHandler(const ui::Row &r) {
 }
 
 int ByteScroll::imageValue() const {
-    const auto &image = core::state().CardBytes;
-    int v = core::at(image, binding_.byte);
-    if (binding_.highByte >= 0) v += 256 * core::at(image, binding_.highByte);
-    return v;
+    const image::Image image = imageOf(*this);
+    return binding_.highByte >= 0 ? image.word({binding_.byte, binding_.highByte})
+                                  : image.byte(binding_.byte);
 }
 
 void ByteScroll::showImage() {
+    const QScopedValueRollback<bool> showing(showing_, true);
     setValue(imageValue());
     showValue();
 }
 
 void ByteScroll::store() {
-    if (!binding_.bound()) return;
-    auto &core = core::state();
+    if (!binding_.bound() || showing_) return;
     const int v = value();
-    const bool changed = v != imageValue();
-    core::at(core.CardBytes, binding_.byte) = static_cast<uint8_t>(binding_.highByte >= 0 ? v & 0xFF : v);
-    if (binding_.highByte >= 0)
-        core::at(core.CardBytes, binding_.highByte) = static_cast<uint8_t>((v >> 8) & 0xFF);
-    // The full refresh shows what the image already holds: nothing to write back.
-    if (changed && (marksDuringRefresh_ || !core.Update_All_running)) {
-        core::at(core.CardByte_marks, binding_.byte) = 255;
-        if (binding_.highByte >= 0) core::at(core.CardByte_marks, binding_.highByte) = 255;
-        if (binding_.fastWrite && core::Installed<FastWrite>::exists())
-            core::Installed<FastWrite>::get().requestFastWrite(binding_.byte);
+    if (v != imageValue()) {
+        image::Image image = imageOf(*this);
+        if (binding_.highByte >= 0)
+            image.edit(image::Word{binding_.byte, binding_.highByte}, v, effects_);
+        else
+            image.edit(binding_.byte, uint8_t(v), effects_);
     }
     showValue();
 }
 
 void ByteScroll::showValue() {
     if (binding_.valueLabel && binding_.highByte < 0 && binding_.byte < core::kDefinitionCount)
-        binding_.valueLabel->setCaption(core::Cardbyte_display_text(binding_.byte));
+        binding_.valueLabel->setCaption(core::displayText(binding_.byte, imageValue()));
 }
 
 std::vector<ByteScroll *> byteScrolls(const ui::Form &form) {

@@ -1,48 +1,35 @@
 #pragma once
-// Scroll bars bound to the settings image (declared with Row::byte or Row::word).
-// A change stores the bar's value in its byte (a 16-bit pair: low byte, high byte),
-// marks the byte(s) changed unless the full refresh is setting it, shows the
-// engineering value in its value label and, where the row asks for it, requests the
-// fast write. The row's own handler runs after that.
-#include "core/Installed.h"
+// Scroll bars bound to a settings image (declared with Row::byte or Row::word). A move
+// edits the image its window hands it (a 16-bit pair: low byte, high byte): an undo
+// snapshot first where the row asks for one, the store, the mark and, where the row
+// asks for it, the fast write; the engineering value shows in its value label and the
+// row's own handler runs after that. Showing the image stores nothing.
 #include "ui/ScrollBar.h"
 
 namespace image {
-
-// Where a byte-bound control asks for its change to be written while logging
-// (installed by the application; absent, nothing is requested).
-class FastWrite {
-public:
-    virtual ~FastWrite() = default;
-    virtual void requestFastWrite(int byte) = 0;
-};
 
 class ByteScroll : public ui::ScrollBar {
 public:
     using ui::ScrollBar::ScrollBar;
 
     const ui::ImageBinding &binding() const { return binding_; }
-    // The value the image holds for this bar (the full refresh sets it).
+    // The value the bar's image holds.
     int imageValue() const;
-    // Puts the image's value onto the bar (its Change runs if the value differs) and
-    // redraws the value label.
+    // Puts the image's value onto the bar, storing nothing (the row's handler runs when
+    // the value differs), and redraws the value label.
     void showImage();
-    // Stores the bar's value in its byte(s). Only a value the image did not hold yet is
-    // marked and asked to be written, and not while the full refresh runs unless the
-    // bar marks there too.
-    void store();
 
 protected:
     void applyKind(const ui::Row &r) override;
     void attachHandler(const ui::Row &r) override;
 
-    // Scroll settings mark a changed value even inside the full refresh (a value cut
-    // to a limit there must reach the box).
-    bool marksDuringRefresh_ = false;
-
 private:
+    // A value the image does not hold yet is edited into it.
+    void store();
     void showValue();
     ui::ImageBinding binding_;
+    unsigned effects_ = 0;
+    bool showing_ = false;
 };
 
 // Every byte-bound control of a form, in table order.

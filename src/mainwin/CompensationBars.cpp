@@ -98,7 +98,6 @@ void BoostProgMain::scroll_Change(int index) {
     es.step([&] { bar = &scroll.byIndex(index); });
     if (!bar) return;
     const int v = bar->value();
-    es.step([&] { bar->store(); });
     es.step([&] {
         if (isLevel(index)) {
             const auto shown = levelText(slotOfBar(index), v);

@@ -4,6 +4,8 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
+#include "ui/Env.h"
+#include "ui/SettingsRefresh.h"
 
 namespace mainwin {
 namespace {
@@ -50,6 +52,9 @@ void BoostProgMain::Update_All() {
         es.step([&] { Update_PWM2_fuel_corr(); });
         es.step([&] { Update_PWM_controls(); });
         Update_Setting_Scrolls(es);
+        es.step([&] {
+            if (ui::hasSettingsRefresh()) ui::settingsRefresh().showBoundControls();
+        });
         es.step([&] { Update_Option_buttons(); });
         es.step([&] { Update_Digital_and_engine(); });
         core.Undo_suppress = false;

@@ -1,8 +1,15 @@
 #include "mainwin/MainGridEditing.h"
 
+#include "image/Image.h"
+#include "image/ShownImage.h"
+
 namespace mainwin {
 
 void editMainGrid(BoostProgMain &window, ui::Grid &grid, ui::Grid::Editing rules) {
+    // The grid's cells edit the image its window shows; the commit asks for the write.
+    rules.store = [&grid](int byte, uint8_t value, bool typed) {
+        image::imageOf(grid).edit(byte, value, typed ? image::effect::Mark : 0u);
+    };
     rules.commit = [&window, before = std::move(rules.commit)] {
         if (before) before();
         window.Write_Fast_while_logging();

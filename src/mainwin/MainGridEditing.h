@@ -1,7 +1,7 @@
 #pragma once
-// The main window's grids share one way of committing an edit: Enter sends the marked
-// bytes to an online box (after a second of quiet) and redraws every view; a paste
-// redraws only.
+// The main window's grids share one way of editing their image (typed cells marked,
+// pasted cells not) and of committing an edit: Enter sends the marked bytes to an
+// online box (after a second of quiet) and redraws every view; a paste redraws only.
 #include "mainwin/BoostProgMain.h"
 #include "ui/Grid.h"
 

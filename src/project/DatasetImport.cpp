@@ -1,8 +1,7 @@
 #include "project/DatasetImport.h"
 
-#include <algorithm>
-
 #include "core/Context.h"
+#include "image/Image.h"
 
 namespace project {
 
@@ -14,7 +13,7 @@ DatasetImport::DatasetImport(const logging::LogState &log)
 
 void DatasetImport::loadIntoImage() const {
     if (!parsed_.valid) return;
-    std::copy(parsed_.bytes.begin(), parsed_.bytes.end(), core::state().CardBytes.begin());
+    image::pcImage().replace(parsed_.bytes);
 }
 
 } // namespace project

@@ -37,6 +37,10 @@ void BarRefresh::showSettingBars(core::ErrorScope &es, const std::function<void(
     showBars(*kv, es, 100, kLastRefreshedByte);
 }
 
+void BarRefresh::showBoundControls() {
+    ui::form<KV_settings>().Show_bound_controls();
+}
+
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();

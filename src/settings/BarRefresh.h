@@ -8,6 +8,7 @@ class BarRefresh : public ui::SettingsRefresh {
 public:
     void showSettingBars(core::ErrorScope &es, const std::function<void()> &mainBars) override;
     void showFuelConsumption(core::ErrorScope &es, bool withTime) override;
+    void showBoundControls() override;
 };
 
 } // namespace settings

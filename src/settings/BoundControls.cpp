@@ -1,90 +1,89 @@
 #include "settings/BoundControls.h"
 
+#include <QScopedValueRollback>
+
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
-#include "image/ByteScroll.h"
 #include "settings/MainWindowLink.h"
+#include "image/ShownImage.h"
 #include "ui/Form.h"
 
 namespace settings {
+namespace {
 
-int BitField::read() const {
-    return (core::at(core::state().CardBytes, byte) & mask()) >> shift;
+const ui::Control &controlOf(const BoundControl &b) {
+    return dynamic_cast<const ui::Control &>(b);
 }
 
-void BitField::write(int v) const {
-    if (!fits(v)) throw core::Failure(QStringLiteral("Invalid property value"));
-    auto &b = core::at(core::state().CardBytes, byte);
-    b = static_cast<uint8_t>((b & ~mask()) | (v << shift));
+} // namespace
+
+int BoundControl::imageField() const {
+    return image::imageOf(controlOf(*this)).field(field_);
 }
 
-void BoundControl::bind(const ui::Row &r) {
-    const ui::ImageBinding &ib = r.imageBinding();
-    field_ = BitField{ib.byte, ib.shift, ib.width};
-    effects_ = ib.effects;
+void BoundControl::showImage() {
+    const QScopedValueRollback<bool> showing(showing_, true);
+    show(imageField());
 }
 
-void BoundControl::storeField(int v) {
+void BoundControl::bind(const BitField &field, unsigned effects) {
+    field_ = field;
+    effects_ = effects;
+}
+
+void BoundControl::changedTo(int v) {
     if (field_.byte < 0) {
         if (extra_) extra_();
         return;
     }
     core::ErrorScope es(""); // the window's handlers run to their end and log nothing
-    const bool linked = core::Installed<MainWindowLink>::exists();
-    if (effects_ & effect::Undo)
-        es.step([&] {
-            if (linked) core::Installed<MainWindowLink>::get().saveToUndoList();
-        });
-    // A value the field cannot hold is never stored (the other bits would change).
-    if (!es.step([&] { field_.write(v); })) return;
+    // A value the field cannot hold is refused before anything happens.
+    if (!showing_ && !es.step([&] { image::imageOf(controlOf(*this)).edit(field_, v, effects_ & effect::OfImage); }))
+        return;
     if (extra_) es.step(extra_);
-    if (effects_ & effect::Mark) es.step([&] { core::at(core::state().CardByte_marks, field_.byte) = 255; });
-    if (effects_ & effect::FastWrite)
-        es.step([&] {
-            if (core::Installed<image::FastWrite>::exists())
-                core::Installed<image::FastWrite>::get().requestFastWrite(field_.byte);
-        });
-    if (effects_ & effect::Relayout)
-        es.step([&] {
-            if (linked) core::Installed<MainWindowLink>::get().updateTabs();
-        });
-    if (effects_ & effect::Refresh)
-        es.step([&] {
-            if (linked) core::Installed<MainWindowLink>::get().updateAll();
-        });
+    if (showing_ || !core::Installed<MainWindowLink>::exists()) return;
+    auto &main = core::Installed<MainWindowLink>::get();
+    if (effects_ & effect::Relayout) es.step([&] { main.updateTabs(); });
+    if (effects_ & effect::Refresh) es.step([&] { main.updateAll(); });
 }
 
 void BoundList::applyKind(const ui::Row &r) {
-    bind(r);
+    const ui::ImageBinding &ib = r.imageBinding();
+    bind({ib.byte, ib.shift, ib.width}, ib.effects);
     ui::ComboBox::applyKind(r);
 }
 void BoundList::attachHandler(const ui::Row &r) {
     extra_ = r.handler();
     onClick = [this] {
-        if (listIndex() >= 0) storeField(listIndex());
+        if (listIndex() >= 0) changedTo(listIndex());
     };
 }
 
 void BoundCheck::applyKind(const ui::Row &r) {
-    bind(r);
+    const ui::ImageBinding &ib = r.imageBinding();
+    bind({ib.byte, ib.shift, ib.width}, ib.effects);
     ui::CheckBox::applyKind(r);
 }
 void BoundCheck::attachHandler(const ui::Row &r) {
     extra_ = r.handler();
     onClick = [this] {
-        if (value() != 2) storeField(value());
+        if (value() != 2) changedTo(value());
     };
 }
 
 void BoundOption::applyKind(const ui::Row &r) {
-    bind(r);
-    stands_ = r.imageBinding().stores.value_or(r.index());
+    const ui::ImageBinding &ib = r.imageBinding();
+    if (const auto *group = dynamic_cast<const BoundGroup *>(r.optionGroup()))
+        bind(group->field(), group->effects());
+    else
+        bind({ib.byte, ib.shift, ib.width}, ib.effects);
+    stands_ = ib.stores.value_or(r.index());
     ui::OptionButton::applyKind(r);
 }
 void BoundOption::attachHandler(const ui::Row &r) {
     extra_ = r.handler();
-    onClick = [this] { storeField(stands_); };
+    onClick = [this] { changedTo(stands_); };
 }
 
 std::vector<BoundControl *> boundControls(const ui::Form &form) {

@@ -1,12 +1,14 @@
 #pragma once
-// Lists, option buttons and check boxes bound to a bit field of the settings image
-// (declared with Row::bits, Row::stores and Row::effects). A change by the user or by
-// code stores the control's value into its field, keeping the byte's other bits; then
-// the row's own handler runs and then the effects its row names. The full refresh puts
-// the image's field onto the control through showImage(), so a field that differs from
-// the control runs the control's handler as a user's change would.
+// Lists, option buttons and check boxes bound to a bit field of a settings image
+// (declared with Row::bits and Row::effects; an option with its BoundGroup and
+// Row::stores). A change by the user or by code edits the control's value into the
+// field of the image its window hands it, keeping the byte's other bits (undo
+// snapshot, store, mark, fast write as the row asks); then the row's own handler runs
+// and then the window effects. showImage() puts the image's field onto the control and
+// stores nothing: a field that differs from the control runs only its handler.
 #include <vector>
 
+#include "image/Image.h"
 #include "ui/CheckBox.h"
 #include "ui/ListBox.h"
 #include "ui/OptionButton.h"
@@ -20,25 +22,29 @@ namespace settings {
 // What a bound control's change does beyond storing its field.
 namespace effect {
 enum : unsigned {
-    Mark = 1,      // the byte's change mark becomes 255
-    FastWrite = 2, // the fast write is requested (marked bytes reach an online box)
-    Undo = 4,      // an undo snapshot of the image before the change
-    Relayout = 8,  // the main window's map layout follows (Update_Tabs)
-    Refresh = 16,  // every view follows (Update_All)
+    Mark = image::effect::Mark,           // the byte's change mark becomes 255
+    FastWrite = image::effect::FastWrite, // the fast write is requested (marked bytes reach an online box)
+    Undo = image::effect::Undo,           // an undo snapshot of the image before the change
+    Relayout = 8,                         // the main window's map layout follows (Update_Tabs)
+    Refresh = 16,                         // every view follows (Update_All)
     Edit = Mark | FastWrite,
+    OfImage = Mark | FastWrite | Undo,
 };
 } // namespace effect
 
-// A bit field of one image byte.
-struct BitField {
-    int byte = -1;
-    int shift = 0;
-    int width = 8;
-    int mask() const { return ((1 << width) - 1) << shift; }
-    int read() const;
-    // Stores v (refused when it does not fit the field); the other bits stay.
-    void write(int v) const;
-    bool fits(int v) const { return v >= 0 && v < (1 << width); }
+using BitField = image::Field;
+
+// An option group declared once with the bit field its options edit and what their
+// change does; each option names the value it stands for.
+class BoundGroup : public ui::OptionGroup {
+public:
+    BoundGroup(BitField field, unsigned effects) : field_(field), effects_(effects) {}
+    const BitField &field() const { return field_; }
+    unsigned effects() const { return effects_; }
+
+private:
+    BitField field_;
+    unsigned effects_;
 };
 
 class BoundControl {
@@ -46,27 +52,33 @@ public:
     virtual ~BoundControl() = default;
     const BitField &field() const { return field_; }
     unsigned effects() const { return effects_; }
-    // Puts the image's field onto the control (a value the control cannot take is refused).
-    virtual void showImage() = 0;
+    // The field's value in the image the control's window hands it.
+    int imageField() const;
+    // Puts the image's field onto the control (a value the control cannot take is
+    // refused); nothing is stored.
+    void showImage();
 
 protected:
-    void bind(const ui::Row &r);
-    // Stores v into the field, runs the row's handler, then the effects.
-    void storeField(int v);
+    void bind(const BitField &field, unsigned effects);
+    // A change to v: edits the field (unless showing), runs the row's handler, then the
+    // window effects (unless showing).
+    void changedTo(int v);
+    virtual void show(int field) = 0;
     std::function<void()> extra_;
 
 private:
     BitField field_;
     unsigned effects_ = 0;
+    bool showing_ = false;
 };
 
 // Stores its list index; no selection (-1) stores nothing.
 class BoundList : public ui::ComboBox, public BoundControl {
 public:
     using ui::ComboBox::ComboBox;
-    void showImage() override { setListIndex(field().read()); }
 
 protected:
+    void show(int v) override { setListIndex(v); }
     void applyKind(const ui::Row &r) override;
     void attachHandler(const ui::Row &r) override;
 };
@@ -75,9 +87,9 @@ protected:
 class BoundCheck : public ui::CheckBox, public BoundControl {
 public:
     using ui::CheckBox::CheckBox;
-    void showImage() override { setValue(field().read() ? 1 : 0); }
 
 protected:
+    void show(int v) override { setValue(v ? 1 : 0); }
     void applyKind(const ui::Row &r) override;
     void attachHandler(const ui::Row &r) override;
 };
@@ -87,10 +99,10 @@ class BoundOption : public ui::OptionButton, public BoundControl {
 public:
     using ui::OptionButton::OptionButton;
     int stands() const { return stands_; }
-    // Selects this option when the field holds its value, clears it otherwise.
-    void showImage() override { setValue(field().read() == stands_); }
 
 protected:
+    // Selects this option when the field holds its value, clears it otherwise.
+    void show(int v) override { setValue(v == stands_); }
     void applyKind(const ui::Row &r) override;
     void attachHandler(const ui::Row &r) override;
 

@@ -66,19 +66,16 @@ public:
                .in(tabs_.Frame3[0]).at(2760, 3870, 2580, 870).caption("Cam sensor trigger slope"));
     // The two slopes are coded in opposite senses: bit 5 set is a positive crank slope,
     // bit 1 set a negative cam slope.
-    ui::OptionGroup Crank_slope_group;
-    ui::OptionGroup Cam_slope_group;
+    BoundGroup Crank_slope_group{{216, 5, 1}, effect::Edit};
+    BoundGroup Cam_slope_group{{216, 1, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 4, Option1,
-             .captions({"Negative", "Positive", "Positive", "Negative"})
-                 .effects(effect::Edit)
-                 .each([this](ui::Row &r, size_t i) {
-                     const bool crank = i < 2;
-                     r.in(crank ? Crank_slope_frame : Cam_slope_frame)
-                         .at(120, 240 + int(i % 2) * 300, 2340, 255)
-                         .group(crank ? Crank_slope_group : Cam_slope_group)
-                         .bits(216, crank ? 5 : 1)
-                         .stores(int(i % 2));
-                 }));
+             .captions({"Negative", "Positive", "Positive", "Negative"}).each([this](ui::Row &r, size_t i) {
+                 const bool crank = i < 2;
+                 r.in(crank ? Crank_slope_frame : Cam_slope_frame)
+                     .at(120, 240 + int(i % 2) * 300, 2340, 255)
+                     .group(crank ? Crank_slope_group : Cam_slope_group)
+                     .stores(int(i % 2));
+             }));
     UI_CONTROL(ui::CommandButton, Command4,
                .in(tabs_.Frame3[0]).at(120, 4860, 2580, 375).caption("Go to digital logging"));
 
@@ -121,30 +118,26 @@ public:
                    .caption("Analog input syncronisation/filter"));
     UI_CONTROL(ui::Frame, Frame17,
                .in(tabs_.KV_Settings_SSTab, 9).at(5700, 120, 5460, 900).caption("Internal MAP sensor range"));
-    ui::OptionGroup MAP_sensor_range_group;
+    BoundGroup MAP_sensor_range_group{{182, 7, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, MAP_sensor_range_Option,
              .in(Frame17)
                  .down(120, 240, 5220, 255, 60)
                  .captions({"4bar (0-5V), default", "2bar (0-2.5V), high resolution"})
-                 .group(MAP_sensor_range_group)
-                 .bits(182, 7)
-                 .effects(effect::Edit));
+                 .group(MAP_sensor_range_group));
 
     // Tab 4, never shown: the box role reaches the box only with a full write.
-    ui::OptionGroup Master_slave_group;
+    BoundGroup Master_slave_group{{1, 3, 1}, 0};
     UI_CONTROL(BoundOption, master,
                .in(tabs_.Master_slave_frame)
                    .at(120, 240, 2220, 255)
                    .caption("Master")
                    .group(Master_slave_group)
-                   .bits(1, 3)
                    .stores(0));
     UI_CONTROL(BoundOption, slave,
                .in(tabs_.Master_slave_frame)
                    .at(2460, 240, 2220, 255)
                    .caption("Slave")
                    .group(Master_slave_group)
-                   .bits(1, 3)
                    .stores(1));
 };
 

@@ -29,15 +29,13 @@ protected:
 
 public:
     // Tab 0: the cut-off's direction follows the chosen sensor, not the user.
-    ui::OptionGroup AntiLag_ExtraAir_group;
+    BoundGroup AntiLag_ExtraAir_group{{182, 6, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, AntiLag_ExtraAir_selection,
              .in(tabs_.Launch_controls_frame)
                  .across(120, 3480, 5220, 255, 120)
                  .captions({"High temp=high volt. (PTC)", "High temp=low volt. (NTC)"})
                  .group(AntiLag_ExtraAir_group)
-                 .bits(182, 6)
-                 .disabled()
-                 .effects(effect::Edit)); // byte 177 is marked with it by the handler
+                 .disabled()); // byte 177 is marked with it by the handler
     UI_CONTROL(ui::Label, ALS_note_label,
                .in(tabs_.Launch_controls_frame)
                    .at(120, 3840, 10560, 255)
@@ -50,98 +48,76 @@ public:
                .in(tabs_.Lambda_setting_frame).at(120, 3840, 4920, 1200).caption("Lambda min load sensor"));
     UI_CONTROL(ui::Label, Lambda_minLoad_label,
                .in(Frame1).at(120, 270, 4680, 255).caption("AFR control minimum load sensor"));
-    ui::OptionGroup Lambda_minLoad_group;
+    BoundGroup Lambda_minLoad_group{{216, 4, 1}, effect::Edit};
     UI_CONTROL(BoundOption, Lambda_minLoad_MAP_option,
-               .in(Frame1)
-                   .at(120, 570, 4680, 255)
-                   .caption("MAP")
-                   .group(Lambda_minLoad_group)
-                   .bits(216, 4)
-                   .stores(0)
-                   .effects(effect::Edit));
+               .in(Frame1).at(120, 570, 4680, 255).caption("MAP").group(Lambda_minLoad_group).stores(0));
     UI_CONTROL(BoundOption, Lambda_minLoad_Throttle_option,
                .in(Frame1)
                    .at(120, 870, 4680, 255)
                    .caption("Throttle and Idle RPM")
                    .group(Lambda_minLoad_group)
-                   .bits(216, 4)
-                   .stores(1)
-                   .effects(effect::Edit));
+                   .stores(1));
     UI_ARRAY(ui::Frame, 1, Frame15,
              .in(tabs_.Lambda_setting_frame)
                  .at(120, 5100, 4920, 600)
                  .caption("Auto tune (long term adaptive) settings"));
-    ui::OptionGroup AutoTune_group;
+    BoundGroup AutoTune_group{{185, 5, 1}, effect::Edit};
     // Indexes 0 and 2: there is no option 1.
     UI_ARRAY(BoundOption, 2, AutoTune_option,
              .in(Frame15[0])
                  .across(120, 270, 1080, 255, 120)
                  .captions({"OFF", "ON"})
                  .group(AutoTune_group)
-                 .bits(185, 5)
-                 .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) { r.withIndex(int(2 * i)).stores(int(i)); }));
     UI_ARRAY(ui::Label, 1, Dig2_AutoTune_lable,
              .in(Frame15[0]).at(2400, 270, 2400, 255).caption("Controlled by Digital 2 input").hidden());
-    ui::OptionGroup AutoTune_cells_group;
+    BoundGroup AutoTune_cells_group{{185, 6, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, AutoTune_cells_option,
              .in(tabs_.Automapp_NoOfCells_frame)
                  .down(120, 270, 5520, 255, 60)
                  .captions({"max 63% from center", "max 25% from center"})
-                 .group(AutoTune_cells_group)
-                 .bits(185, 6)
-                 .effects(effect::Edit));
+                 .group(AutoTune_cells_group));
     UI_CONTROL(ui::Frame, Lambda_Control_frame,
                .in(tabs_.KV_Settings_SSTab, 3).at(5400, 2010, 5760, 2400).caption("AFR Control On/Off"));
-    ui::OptionGroup Lambda_On_Off_group;
+    BoundGroup Lambda_On_Off_group{{215, 0, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, Lambda_On_Off_option,
              .in(Lambda_Control_frame)
                  .across(120, 300, 1200, 255, 120)
                  .captions({"Off", "On"})
-                 .group(Lambda_On_Off_group)
-                 .bits(215, 0)
-                 .effects(effect::Edit));
+                 .group(Lambda_On_Off_group));
     UI_CONTROL(ui::Frame, Frame_LambdaSensor,
                .in(Lambda_Control_frame).at(120, 660, 2640, 660).caption("AFR sensor type"));
-    ui::OptionGroup Lambda_Sensor_group;
+    BoundGroup Lambda_Sensor_group{{215, 1, 1}, effect::Edit};
     UI_CONTROL(BoundOption, Lambda_Narrow_option,
                .in(Frame_LambdaSensor)
                    .at(120, 300, 1140, 255)
                    .caption("Narrow")
                    .group(Lambda_Sensor_group)
-                   .bits(215, 1)
-                   .stores(0)
-                   .effects(effect::Edit));
+                   .stores(0));
     UI_CONTROL(BoundOption, Lambda_Wide_option,
                .in(Frame_LambdaSensor)
                    .at(1320, 300, 1140, 255)
                    .caption("Wide")
                    .group(Lambda_Sensor_group)
-                   .bits(215, 1)
-                   .stores(1)
-                   .effects(effect::Edit));
+                   .stores(1));
     UI_CONTROL(ui::Frame, Lambda_LowVoltage_frame,
                .in(Lambda_Control_frame).at(2880, 660, 2760, 660).caption("AFR sensor low voltage"));
-    ui::OptionGroup Lambda_LowVoltage_group;
+    BoundGroup Lambda_LowVoltage_group{{215, 2, 1}, effect::Edit};
     UI_CONTROL(BoundOption, Lambda_Rich_option,
                .in(Lambda_LowVoltage_frame)
                    .at(120, 300, 1140, 255)
                    .caption("Rich")
                    .group(Lambda_LowVoltage_group)
-                   .bits(215, 2)
-                   .stores(0)
-                   .effects(effect::Edit));
+                   .stores(0));
     UI_CONTROL(BoundOption, Lambda_Lean_option,
                .in(Lambda_LowVoltage_frame)
                    .at(1320, 300, 1140, 255)
                    .caption("Lean")
                    .group(Lambda_LowVoltage_group)
-                   .bits(215, 2)
-                   .stores(1)
-                   .effects(effect::Edit));
+                   .stores(1));
     UI_CONTROL(ui::Frame, Numberof_AFR_frame,
                .in(Lambda_Control_frame).at(120, 1380, 5520, 900).caption("Number of AFR sensors "));
-    ui::OptionGroup AFR_Number_group;
+    BoundGroup AFR_Number_group{{15, 6, 1}, effect::Edit};
     // Option 0 (one sensor) stands for the bit set.
     UI_ARRAY(BoundOption, 2, AFR_Number,
              .in(Numberof_AFR_frame)
@@ -149,8 +125,6 @@ public:
                  .captions({"1, Connected to both AFR M and AFR S when using a RX30",
                             "2, Individually connected to AFR M and AFR S"})
                  .group(AFR_Number_group)
-                 .bits(15, 6)
-                 .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) { r.stores(i == 0 ? 1 : 0); }));
     UI_CONTROL(ui::Frame, Lambda_Wide_Setting_frame,
                .in(tabs_.KV_Settings_SSTab, 3).at(5400, 4470, 5760, 660).caption("Wide band sensor "));
@@ -177,52 +151,42 @@ public:
                  "air is controlled from the PWM2 tab."}));
     UI_CONTROL(ui::CommandButton, Command2,
                .in(tabs_.KV_Settings_SSTab, 5).at(120, 6120, 1215, 375).caption("PWM2"));
-    ui::OptionGroup Idle_Ignition_group;
+    BoundGroup Idle_Ignition_group{{215, 7, 1}, effect::Edit};
     UI_CONTROL(BoundOption, Idle_IgnitionOff_option,
                .in(tabs_.Idle_Ignition_frame)
                    .at(120, 1320, 1200, 255)
                    .caption("Off")
                    .group(Idle_Ignition_group)
-                   .bits(215, 7)
-                   .stores(0)
-                   .effects(effect::Edit));
+                   .stores(0));
     UI_CONTROL(BoundOption, Idle_IgnitionOn_option,
                .in(tabs_.Idle_Ignition_frame)
                    .at(1440, 1320, 1200, 255)
                    .caption("On")
                    .group(Idle_Ignition_group)
-                   .bits(215, 7)
-                   .stores(1)
-                   .effects(effect::Edit));
-    ui::OptionGroup Idle_Control_group;
+                   .stores(1));
+    BoundGroup Idle_Control_group{{215, 4, 1}, effect::Edit};
     UI_CONTROL(BoundOption, Idle_ControlOff_option,
                .in(tabs_.Idle_control_settings_frame)
                    .at(120, 270, 1200, 255)
                    .caption("Off")
                    .group(Idle_Control_group)
-                   .bits(215, 4)
-                   .stores(0)
-                   .effects(effect::Edit));
+                   .stores(0));
     UI_CONTROL(BoundOption, Idle_ControlON_option,
                .in(tabs_.Idle_control_settings_frame)
                    .at(1440, 270, 1200, 255)
                    .caption("On")
                    .group(Idle_Control_group)
-                   .bits(215, 4)
-                   .stores(1)
-                   .effects(effect::Edit));
+                   .stores(1));
     UI_CONTROL(ui::Frame, Idle_Control_type_frame,
                .in(tabs_.Idle_control_settings_frame).at(120, 2220, 5760, 1260).caption("Idle control type"));
     // The field's value 3 (both bits) has no option.
-    ui::OptionGroup Idle_Control_type_group;
+    BoundGroup Idle_Control_type_group{{215, 5, 2}, effect::Edit};
     UI_ARRAY(BoundOption, 3, Idle_Control_Ignition_option,
              .in(Idle_Control_type_frame)
                  .down(120, 270, 5520, 255, 60)
                  .captions({"Ignition", "Idle valve (PWM2)",
                             "Short term Ignition.                Long term Idle valve (PWM2)"})
-                 .group(Idle_Control_type_group)
-                 .bits(215, 5, 2)
-                 .effects(effect::Edit));
+                 .group(Idle_Control_type_group));
     // The frequency code is the high nibble of byte 11.
     UI_CONTROL(
         ui::Label, Idle_control_Freq_label,
@@ -324,9 +288,8 @@ public:
     UI_CONTROL(
         ui::Label, rpm_openinj_label,
         .in(tabs_.Force_injectors_open_frame).at(120, 750, 5220, 225).caption("RPM to open injectors"));
-    // Its handler takes an undo snapshot first.
     UI_CONTROL(image::ByteScroll, rpm_openinj_scroll,
-               .in(tabs_.Force_injectors_open_frame).at(120, 990, 3600, 240).byte(18));
+               .in(tabs_.Force_injectors_open_frame).at(120, 990, 3600, 240).byte(18).effects(effect::Undo));
     UI_CONTROL(ui::TextBox, rpm_openinj_text, .in(tabs_.Force_injectors_open_frame).at(3780, 975, 840, 270));
     UI_CONTROL(ui::Label, rpm_openinj_unit_label,
                .in(tabs_.Force_injectors_open_frame).at(4680, 990, 660, 225).caption("rpm"));
@@ -345,9 +308,9 @@ public:
                                            aeLabel(r, 1, int(i),
                                                    i == 0 ? "Threshold fuel" : "Fast change fuel");
                                        }));
-    // Its handler takes an undo snapshot first.
-    UI_ARRAY(image::ByteScroll, 2, afe_gain_scroll,
-             .each([this](ui::Row &r, size_t i) { aeBar(r, 1, int(i), i == 0 ? 32 : 25); }));
+    UI_ARRAY(image::ByteScroll, 2, afe_gain_scroll, .each([this](ui::Row &r, size_t i) {
+                                                 aeBar(r, 1, int(i), i == 0 ? 32 : 25).effects(effect::Undo);
+                                             }));
     UI_ARRAY(ui::TextBox, 2, afe_gain_text, .each([this](ui::Row &r, size_t i) { aeText(r, 1, int(i)); }));
     UI_ARRAY(ui::Label, 2, Gain_value_label,
              .each([this](ui::Row &r, size_t i) { aeUnit(r, 1, int(i), "ms"); }));
@@ -368,10 +331,14 @@ public:
              .each([this](ui::Row &r, size_t i) { aeUnit(r, 3, int(i), "%"); }));
     UI_CONTROL(ui::Label, Sustain_label,
                .in(tabs_.AE_Frame).at(120, 1260, 2580, 225).caption("Number of acc-fuel pulses"));
-    // Its handler takes an undo snapshot first.
-    UI_CONTROL(
-        image::ByteScroll, afe_sus_scroll,
-        .in(tabs_.AE_Frame).at(120, 1500, 1020, 240).range(0, 255).changes(1, 10).byte(33).fastWrite());
+    UI_CONTROL(image::ByteScroll, afe_sus_scroll,
+               .in(tabs_.AE_Frame)
+                   .at(120, 1500, 1020, 240)
+                   .range(0, 255)
+                   .changes(1, 10)
+                   .byte(33)
+                   .fastWrite()
+                   .effects(effect::Undo));
     UI_CONTROL(ui::TextBox, afe_sus_text, .in(tabs_.AE_Frame).at(1200, 1485, 540, 270));
     UI_CONTROL(ui::Label, Sustain_value_label, .in(tabs_.AE_Frame).at(1800, 1500, 1080, 225));
     UI_CONTROL(ui::Label, Enrichment_label,

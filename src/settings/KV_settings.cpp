@@ -20,6 +20,22 @@ KV_settings::KV_settings()
     OK.onClick = [this] { OK_Click(); };
 }
 
+void KV_settings::Show_bound_controls() {
+    // A value a control cannot show leaves it as it was, unreported: the steps that will
+    // own these controls report their own failures.
+    core::ErrorScope es("");
+    for (ui::Control *c : controls()) {
+        // The setting bars are the scroll step's, shown in its own order.
+        if (dynamic_cast<SettingScroll *>(c)) continue;
+        if (auto *bar = dynamic_cast<image::ByteScroll *>(c); bar && bar->binding().bound()) {
+            if (bar->inRange(bar->imageValue())) es.step([bar] { bar->showImage(); });
+        } else if (auto *bound = dynamic_cast<BoundControl *>(c); bound && bound->field().byte >= 0) {
+            auto *list = dynamic_cast<BoundList *>(c);
+            if (!list || bound->imageField() < list->listCount()) es.step([bound] { bound->showImage(); });
+        }
+    }
+}
+
 void KV_settings::Form_Load() {
     // Loaded hidden at start-up; the first showing opens on "Engine setup".
     KV_Settings_SSTab.setTab(11);

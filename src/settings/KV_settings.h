@@ -24,6 +24,9 @@ public:
     void Form_Activate() override;
     bool Form_QueryUnload() override;
     void OK_Click();
+    // The full refresh's show of the window's lists, options, check boxes and the bars
+    // the setting step leaves, from the image in declaration order; nothing is stored.
+    void Show_bound_controls();
 
     // The engine configurations, one entry per row of Engine_Config_Tab. A pick edits byte 6
     // (the entry's number, unmarked: a full write carries it); enabled only while editing.

@@ -138,8 +138,8 @@ public:
     UI_ARRAY(ui::Frame, 2, Fuel2nd_scale_frame,
              .in(Frame18).across(120, 1410, 2550, 900, 120).captions({"1st comp. scale", "2nd comp. scale"}));
     // Options 0 and 1 set byte 5 bit 6, options 2 and 3 bit 7; each bit is its option's value.
-    ui::OptionGroup Fuel_2nd_comp_scale_group1;
-    ui::OptionGroup Fuel_2nd_comp_scale_group2;
+    BoundGroup Fuel_2nd_comp_scale_group1{{5, 6, 1}, effect::Edit | effect::Relayout | effect::Refresh};
+    BoundGroup Fuel_2nd_comp_scale_group2{{5, 7, 1}, effect::Edit | effect::Relayout | effect::Refresh};
     UI_ARRAY(BoundOption, 4, Fuel_2nd_comp_scale_option,
              .each([this](ui::Row &r, size_t i) {
                  static const char *const captions[] = {"-100+150%", "-100+400%", "-100+150%", "-100-400%"};
@@ -148,9 +148,7 @@ public:
                      .at(120, 240 + int(i % 2) * 300, 2310, 255)
                      .caption(captions[i])
                      .group(second == 0 ? Fuel_2nd_comp_scale_group1 : Fuel_2nd_comp_scale_group2)
-                     .bits(5, 6 + second)
-                     .stores(int(i % 2))
-                     .effects(effect::Edit | effect::Relayout | effect::Refresh);
+                     .stores(int(i % 2));
              }));
 
     // Tab 2: the PWM outputs.
@@ -185,30 +183,24 @@ public:
                    .caption("Activate Closed loop Boost control  (PID)")
                    .bits(22, 0)
                    .effects(effect::Edit | effect::Relayout | effect::Refresh));
-    ui::OptionGroup PWM2_Highspeed_group;
+    BoundGroup PWM2_Highspeed_group{{188, 0, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, PWM2_Highspeed_Opt,
              .in(tabs_.Boost_Settings_frame[1])
                  .places({frequency(0), frequency(1)})
                  .captions({"38Hz", "150 Hz"})
-                 .group(PWM2_Highspeed_group)
-                 .bits(188, 0)
-                 .effects(effect::Edit));
-    ui::OptionGroup PWM2_Polarity_group;
+                 .group(PWM2_Highspeed_group));
+    BoundGroup PWM2_Polarity_group{{188, 7, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, PWM2_Polarity_Opt,
              .in(Frame7)
                  .places({{1800, 270, 1000, 255}, {2880, 270, 2280, 255}})
                  .captions({"Normal", "Inverted (0%=100%)"})
-                 .group(PWM2_Polarity_group)
-                 .bits(188, 7)
-                 .effects(effect::Edit));
-    ui::OptionGroup PWM4_Highspeed_group;
+                 .group(PWM2_Polarity_group));
+    BoundGroup PWM4_Highspeed_group{{188, 1, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, PWM4_Highspeed_Opt,
              .in(tabs_.Boost_Settings_frame[3])
                  .places({frequency(0), frequency(1)})
                  .captions({"38Hz", "150 Hz"})
-                 .group(PWM4_Highspeed_group)
-                 .bits(188, 1)
-                 .effects(effect::Edit));
+                 .group(PWM4_Highspeed_group));
     UI_ARRAY(ui::Label, 4, Description_label,
              .each([this](ui::Row &r, size_t i) {
                  r.withIndex(14 + int(i));
@@ -233,14 +225,12 @@ public:
                      break;
                  }
              }));
-    ui::OptionGroup PWM2_FuelCorr_group;
+    BoundGroup PWM2_FuelCorr_group{{188, 3, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, PWM2_FuelCorr_Opt,
              .in(Frame12)
                  .places({{1020, 270, 800, 255}, {120, 270, 800, 255}})
                  .captions({"Off", "On"})
-                 .group(PWM2_FuelCorr_group)
-                 .bits(188, 3)
-                 .effects(effect::Edit));
+                 .group(PWM2_FuelCorr_group));
     // Typed corrections and stepped duty break-points: bytes 49..58, marked per cell.
     UI_CONTROL(ui::Grid, PWM2_FuelCorr_grid,
                .in(Frame12).at(120, 1080, 2400, 1590).cells(6, 2).init([](ui::Control &c) {

@@ -1,4 +1,7 @@
-// The scroll settings: store the bar's value, show it in engineering units, redraw.
+// The scroll settings: show a bar's value in engineering units and redraw what follows
+// it (the bar has stored a move before its handler runs).
+#include <QScopedValueRollback>
+
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
@@ -8,6 +11,7 @@
 #include "logging/SensorDefProps.h"
 #include "settings/KV_settings.h"
 #include "settings/MainWindowLink.h"
+#include "image/ShownImage.h"
 #include "settings/TuningTabs.h"
 
 namespace settings {
@@ -19,20 +23,12 @@ void TuningTabs::scroll_Change(int i) {
     es.step([&] { bar = &scroll.byIndex(i); });
     if (!bar || !setting) return;
     const int v = bar->value();
-    es.step([&] { bar->store(); });
-
-    bool textBuilt = setting->shown == Shown::NotRebuilt; // an unchanged text is read back
     es.step([&] {
         const auto shown = settingText(*setting, v);
         if (!shown) return;
         scroll_text.byIndex(i).setText(shown->text);
         if (shown->unit) scroll_unit_label.byIndex(i).setCaption(*shown->unit);
-        textBuilt = !(setting->shown == Shown::BoostOrOff && v == 255);
-    });
-    es.step([&] {
-        if (textBuilt)
-            core::at(image::settingsState().CardByte_shown_value, i) =
-                core::numberValue(scroll_text.byIndex(i).text());
+        if (shown->value) core::at(image::settingsState().CardByte_shown_value, i) = *shown->value;
     });
 
     es.step([] {
@@ -47,7 +43,7 @@ void TuningTabs::scroll_Change(int i) {
 void TuningTabs::Update_Scroll(int nr) {
     core::ErrorScope es("");
     // A byte outside the bar's range is refused: the bar stays and no Change runs.
-    es.step([&] { scroll.byIndex(nr).setValue(core::at(core::state().CardBytes, nr)); });
+    es.step([&] { scroll.byIndex(nr).showImage(); });
 }
 
 void TuningTabs::Update_scroll_change() {
@@ -76,29 +72,25 @@ void TuningTabs::Update_scroll_change() {
 
 void TuningTabs::scroll_16b_Change(int i) {
     core::ErrorScope es("");
-    auto &bytes = core::state().CardBytes;
-    es.step([&] {
-        const int v = scroll_16b.byIndex(i).value();
-        core::at(bytes, i) = static_cast<uint8_t>(v % 256);
-        core::at(bytes, i + 1) = static_cast<uint8_t>(v / 256);
-    });
-    // Both texts follow the image, whichever bar moved; neither pair is marked.
-    es.step([&] { scroll_text.byIndex(80).setText(QString::number(bytes[81] * 256 + bytes[80])); });
-    es.step([&] { scroll_text.byIndex(82).setText(QString::number(bytes[83] * 256 + bytes[82])); });
+    image::Image image = image::imageOf(scroll_16b.byIndex(i));
+    // Only a move stores (unmarked: a full write carries the pair).
+    if (!showing16b_) es.step([&] { image.edit(image::Word{i, i + 1}, scroll_16b.byIndex(i).value(), 0); });
+    // Both texts follow the image, whichever bar moved.
+    for (int low : {80, 82})
+        es.step([&] { scroll_text.byIndex(low).setText(QString::number(image.word({low, low + 1}))); });
 }
 
 void TuningTabs::Show_16b_from_image(int i) {
     core::ErrorScope es("");
     es.step([&] {
-        const auto &bytes = core::state().CardBytes;
-        const int stored = core::at(bytes, i + 1) * 256 + core::at(bytes, i);
-        const int capped = std::min(stored, 32767);
         ui::ScrollBar &bar = scroll_16b.byIndex(i);
-        const bool moves = bar.value() != capped;
-        bar.setValue(capped);
-        // A bar already at the cap runs no Change, yet the pair above it must become the
-        // value the window shows and the box gets.
-        if (!moves && stored != capped) scroll_16b_Change(i);
+        const int stored = image::imageOf(bar).word({i, i + 1});
+        // A pair above the bar's end is shown at the end and kept as it is.
+        const QScopedValueRollback<bool> showing(showing16b_, true);
+        if (bar.value() == std::min(stored, 32767))
+            scroll_16b_Change(i);
+        else
+            bar.setValue(std::min(stored, 32767));
     });
 }
 

@@ -146,13 +146,25 @@ constexpr std::array<ScrollSetting, kScrollSettings> kTable{{
     kept(2021, 14, F::Antispin, "", "rpm/s"),
 }};
 
+// The number a text in `pattern` shows for `value` (its display rounding).
+double shownNumber(double value, const QString &pattern) {
+    static const QString patterns[] = {"0", "0.0", "0.00", "0.000"};
+    for (int decimals = 0; decimals < 4; ++decimals)
+        if (pattern == patterns[decimals]) return core::roundHalfAway(value, decimals);
+    return value;
+}
+
+SettingText formatted(double value, const QString &pattern, std::optional<QString> unit = std::nullopt) {
+    return SettingText{core::formatNumber(value, pattern), shownNumber(value, pattern), std::move(unit)};
+}
+
 std::optional<SettingText> bySensor(int slot, int v, const QString &format, bool plain) {
     const int sensor = core::sensorOfSlot(slot);
     const auto value = core::Forward_Log_Sensor_Calc(sensor, v * 128.0);
     if (!value) return std::nullopt;
-    const auto &defs = logging::state().Log_Sens_Def_Tab;
-    return SettingText{plain ? core::plainNumber(*value) : core::formatNumber(*value, format),
-                       defs[size_t(sensor)][logging::kPropUnit]};
+    const QString unit = logging::state().Log_Sens_Def_Tab[size_t(sensor)][logging::kPropUnit];
+    if (plain) return SettingText{core::plainNumber(*value), *value, unit};
+    return formatted(*value, format, unit);
 }
 
 } // namespace
@@ -213,17 +225,11 @@ std::optional<SettingText> settingText(const ScrollSetting &s, int v) {
         return std::nullopt;
     case Shown::Rule:
         // The text is the image's definition applied to the bar's value, whatever the byte holds.
-        {
-            const auto &core = core::state();
-            const double value =
-                (v - core.CardByte_offset[size_t(s.byte)]) * core.CardByte_factor[size_t(s.byte)];
-            return SettingText{core::formatNumber(value, core.CardByte_format[size_t(s.byte)]), std::nullopt};
-        }
+        return formatted(core::displayValue(s.byte, v), core::state().CardByte_format[size_t(s.byte)]);
     case Shown::CrankAngle:
-        return SettingText{core::formatNumber(v * image::settingsState().Crank_tooth_angle, format),
-                           std::nullopt};
+        return formatted(v * image::settingsState().Crank_tooth_angle, format);
     case Shown::BoostOrOff:
-        if (v == 255) return SettingText{QStringLiteral("OFF"), std::nullopt};
+        if (v == 255) return SettingText{QStringLiteral("OFF"), std::nullopt, std::nullopt};
         return bySensor(slotOf(s.slot), v, format, true);
     case Shown::AfrTarget:
         if (core::state().CardBytes[215] & 0x02) return bySensor(slotOf(s.slot), v, format, false);

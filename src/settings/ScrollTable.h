@@ -92,11 +92,13 @@ const ScrollSetting *scrollSetting(int byte);
 // The slot (index of an_sel) a sensor-scaled setting reads now.
 int slotOf(SlotOf s);
 
-// What a setting shows for raw byte value `v`: its text, and the unit label where the
-// display sets it. Empty when the text must stay as it was (no definition, no
-// sensor, a sensor definition that cannot convert).
+// What a setting shows for raw byte value `v`: its text, the number that text shows
+// (none for "OFF") and the unit label where the display sets it. Empty when the text
+// must stay as it was (no definition, no sensor, a sensor definition that cannot
+// convert).
 struct SettingText {
     QString text;
+    std::optional<double> value;
     std::optional<QString> unit;
 };
 std::optional<SettingText> settingText(const ScrollSetting &s, int v);

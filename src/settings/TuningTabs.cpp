@@ -102,11 +102,6 @@ SettingCell settingCell(SettingFrame frame, int position) {
             {x + w - 660, y + lh + 15, 660, 225}};
 }
 
-void SettingScroll::attachHandler(const ui::Row &r) {
-    // The table's handler stores the value itself (it is also called directly).
-    onChange = r.handler();
-}
-
 ui::Control &TuningTabs::frameOf(SettingFrame f) {
     switch (f) {
     case SettingFrame::LaunchAls:

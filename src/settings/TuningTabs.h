@@ -16,13 +16,10 @@
 
 namespace settings {
 
-// A scroll setting: stores its bar's value where the table's handler asks for it.
+// A scroll setting: its handler shows the value and redraws what follows it.
 class SettingScroll : public image::ByteScroll {
 public:
-    explicit SettingScroll(ui::Row &row) : image::ByteScroll(row) { marksDuringRefresh_ = true; }
-
-protected:
-    void attachHandler(const ui::Row &r) override;
+    using image::ByteScroll::ByteScroll;
 };
 
 // Places of the controls of a scroll setting inside its frame.
@@ -84,14 +81,12 @@ public:
                .in(KV_Settings_SSTab, 3).at(120, 120, 5160, 6660).caption("AFR control settings"));
     UI_CONTROL(ui::Frame, Idle_AFR_frame,
                .in(Lambda_setting_frame).at(120, 5760, 4920, 840).caption("Idle AFR").hidden());
-    ui::OptionGroup Idle_AFR_group;
+    BoundGroup Idle_AFR_group{{216, 3, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, Idle_AFR,
              .in(Idle_AFR_frame)
                  .down(120, 240, 4680, 255, 60)
                  .captions({"Idle AFR from normal  table", "Separate Idle AFR target"})
-                 .group(Idle_AFR_group)
-                 .bits(216, 3)
-                 .effects(effect::Edit));
+                 .group(Idle_AFR_group));
     UI_CONTROL(ui::Frame, Lambda_Narrow_Setting_frame,
                .in(KV_Settings_SSTab, 3).at(5400, 120, 5760, 870).caption("Narrow band sensor settings"));
     UI_CONTROL(ui::Frame, Automapp_NoOfCells_frame,
@@ -132,21 +127,19 @@ public:
     // Tab 8.
     UI_CONTROL(ui::Frame, Digital1_in_frame,
                .in(KV_Settings_SSTab, 8).at(120, 120, 5460, 1560).caption("Digital1 in function"));
-    ui::OptionGroup Dig1_function_group;
+    BoundGroup Dig1_function_group{{185, 0, 2}, effect::Edit};
     UI_ARRAY(BoundOption, 4, Dig1_function,
              .in(Digital1_in_frame)
                  .down(120, 240, 5220, 255, 45)
                  .captions({"Not activated", "Launch control", "Speed sensor input (0-1kHz)",
                             "2nd RPM limit"})
                  .group(Dig1_function_group)
-                 .bits(185, 0, 2)
-                 .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) {
                      if (i == 2) r.hidden();
                  }));
     UI_CONTROL(ui::Frame, Digital2_in_frame,
                .in(KV_Settings_SSTab, 8).at(5700, 120, 5460, 3780).caption("Digital2 in function"));
-    ui::OptionGroup Dig2_function_group;
+    BoundGroup Dig2_function_group{{182, 0, 3}, effect::Edit};
     UI_ARRAY(BoundOption, 8, Dig2_function,
              .in(Digital2_in_frame)
                  .down(120, 240, 5220, 255, 45)
@@ -155,8 +148,6 @@ public:
                             "External activation of PWM2 idle air", "Anti lag, (ALS)",
                             "Temporarily semi sequential fuel", "2nd RPM limit"})
                  .group(Dig2_function_group)
-                 .bits(182, 0, 3)
-                 .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) {
                      if (i == 1 || i == 6) r.hidden();
                  }));
@@ -278,7 +269,8 @@ public:
     void Update_Scroll(int nr);
     void Update_scroll_change();
     void scroll_16b_Change(int i);
-    // The full refresh's set of a 16-bit setting: the image's value, capped at 32767.
+    // The full refresh's show of a 16-bit setting: the bar at the image's value (at most
+    // 32767), its text at the image's value; nothing is stored.
     void Show_16b_from_image(int i);
     // Development mode and visibility.
     void Show_Debug();
@@ -297,6 +289,7 @@ private:
     enum class Part { Label, Bar, Text, Unit };
     void placeSetting(ui::Row &r, size_t i, Part part);
     ui::Control &frameOf(SettingFrame f);
+    bool showing16b_ = false;
 };
 
 // A group of tabs whose controls a base of the window declares: its rows go to the form

@@ -25,8 +25,6 @@ public:
     virtual void showMainWindow() = 0;
     // The on/off pictures of the digital outputs.
     virtual void updateDigitalChart() = 0;
-    // An undo snapshot of the image before a change.
-    virtual void saveToUndoList() = 0;
     // "Get system info" of the main window.
     virtual void connectInfo() = 0;
 

@@ -81,6 +81,8 @@ public:
         std::function<std::optional<int>(int r, int c)> byteOf;
         // The byte a cell text stands for (the grid's encoding).
         std::function<uint8_t(const QString &text)> encode;
+        // Edits a cell's byte into the grid's image: typed (marked) or pasted (unmarked).
+        std::function<void(int byte, uint8_t value, bool typed)> store;
         // The grid's upper cap on a typed text (a text at or above it becomes its text).
         std::function<QString(const QString &text)> cap;
         // Enter; and the redraw after a paste.

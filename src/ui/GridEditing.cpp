@@ -14,12 +14,6 @@ constexpr int kEnter = 13;
 constexpr int kCopyChar = 3;
 constexpr int kPasteChar = 22;
 
-void storeByte(int index, uint8_t byte, bool mark) {
-    core::CoreState &s = core::state();
-    core::at(s.CardBytes, index) = byte;
-    if (mark) core::at(s.CardByte_marks, index) = 255;
-}
-
 } // namespace
 
 void Grid::setEditing(Editing editing) {
@@ -66,7 +60,7 @@ void Grid::typeKey(int key) {
                 const std::optional<int> index = editing_.byteOf ? editing_.byteOf(r, c) : std::nullopt;
                 if (!index) return;
                 setTextMatrix(r, c, text);
-                if (byte) storeByte(*index, *byte, true);
+                if (byte && editing_.store) editing_.store(*index, *byte, true);
             });
 }
 
@@ -88,10 +82,10 @@ void Grid::pasteSelection() {
         for (int c = left; c <= right; ++c)
             es.step([&] {
                 const std::optional<int> index = editing_.byteOf ? editing_.byteOf(r, c) : std::nullopt;
-                if (!index || !editing_.encode) return;
+                if (!index || !editing_.encode || !editing_.store) return;
                 QString text = textMatrix(r, c);
                 if (editing_.cap) text = editing_.cap(text);
-                storeByte(*index, editing_.encode(text), false);
+                editing_.store(*index, editing_.encode(text), false);
             });
     es.step([&] {
         setRow(top);

@@ -37,6 +37,7 @@ private:
 
 class OptionGroup {
 public:
+    virtual ~OptionGroup() = default;
     void add(OptionButton &b) {
         b.group_ = this;
         members_.push_back(&b);

@@ -1,6 +1,6 @@
 #pragma once
 // The tuning-settings window's place in the main window's full refresh: its setting
-// bars and fuel-consumption counters take the image's values. The window fills this
+// bars, fuel-consumption counters and bound controls take the image's values. The window fills this
 // slot (through the application); empty, the refresh leaves that window alone.
 #include <functional>
 
@@ -19,6 +19,8 @@ public:
     // bars at their place in that order. Each bar is one step of `es`.
     virtual void showSettingBars(core::ErrorScope &es, const std::function<void()> &mainBars) = 0;
     virtual void showFuelConsumption(core::ErrorScope &es, bool withTime) = 0;
+    // Every other bound control of the window, storing nothing.
+    virtual void showBoundControls() = 0;
 };
 
 inline bool hasSettingsRefresh() {

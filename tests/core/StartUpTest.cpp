@@ -152,11 +152,12 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), core.CardBytes[7]);
     // Nothing stored: the window keeps its designed state.
     EXPECT_EQ(w.windowState(), ui::WindowState::Maximized);
-    // The map views were built on the defaults: lists filled, lengths set, nothing chosen.
+    // The map views were built on the defaults: lists filled, lengths set, and the
+    // refresh showed the image's choice on them.
     const settings::KV_settings &tuning = ui::form<settings::KV_settings>();
     EXPECT_FALSE(tuning.shown());
     EXPECT_EQ(tuning.FUEL_3D_MAP_Size_Combo.listCount(), 8);
-    EXPECT_EQ(tuning.FUEL_3D_MAP_Size_Combo.listIndex(), -1);
+    EXPECT_EQ(tuning.FUEL_3D_MAP_Size_Combo.listIndex(), tuning.FUEL_3D_MAP_Size_Combo.imageField());
     EXPECT_EQ(tuning.an_sync_check[0].caption(), "AFR sync");
     EXPECT_EQ(tuning.Engine_setup_combo.listCount(), 0) << "no INI, no configurations";
     EXPECT_EQ(core.Fuel_MAP_table_rows, 21);

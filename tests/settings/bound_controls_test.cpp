@@ -2,7 +2,7 @@
 // field's bits, then the row's handler and the row's effects run; the image's field is
 // put back onto the control through the control's own semantics.
 #include "core/Context.h"
-#include "image/ByteScroll.h"
+#include "image/Image.h"
 #include "settings/BoundControls.h"
 #include "support/AppFixture.h"
 #include "support/QuietCommands.h"
@@ -12,12 +12,12 @@ namespace {
 
 using namespace settings;
 
-struct RecordedMainWindow : testing_support::QuietCommands, image::FastWrite {
+struct RecordedMainWindow : testing_support::QuietCommands, image::EditSink {
     void updateTabs() override { calls << "Update_Tabs"; }
     void updateAll() override { calls << "Update_All"; }
     void showMainWindow() override { calls << "show"; }
     void updateDigitalChart() override { calls << "Update_Digital_chart"; }
-    void saveToUndoList() override { calls << QString("undo %1").arg(core::state().CardBytes[5]); }
+    void saveUndoSnapshot() override { calls << QString("undo %1").arg(core::state().CardBytes[5]); }
     void requestFastWrite(int byte) override { calls << QString("fast %1").arg(byte); }
     QStringList calls;
 };
@@ -34,13 +34,12 @@ public:
                    .bits(5, 0, 2)
                    .effects(effect::Edit | effect::Relayout | effect::Undo)
                    .on([this] { handled << "Load"; }));
-    ui::OptionGroup SensorGroup;
-    UI_ARRAY(BoundOption, 2, Sensor,
-             .down(120, 600, 2000, 255, 60).group(SensorGroup).bits(215, 1).effects(effect::Edit));
+    BoundGroup SensorGroup{{215, 1, 1}, effect::Edit};
+    UI_ARRAY(BoundOption, 2, Sensor, .down(120, 600, 2000, 255, 60).group(SensorGroup));
     // Option 0 stands for the bit set, as a few pairs do.
-    ui::OptionGroup CountGroup;
-    UI_CONTROL(BoundOption, OneSensor, .at(2400, 600, 2000, 255).group(CountGroup).bits(15, 6).stores(1));
-    UI_CONTROL(BoundOption, TwoSensors, .at(2400, 900, 2000, 255).group(CountGroup).bits(15, 6).stores(0));
+    BoundGroup CountGroup{{15, 6, 1}, 0};
+    UI_CONTROL(BoundOption, OneSensor, .at(2400, 600, 2000, 255).group(CountGroup).stores(1));
+    UI_CONTROL(BoundOption, TwoSensors, .at(2400, 900, 2000, 255).group(CountGroup).stores(0));
     UI_CONTROL(BoundCheck, Sync, .at(120, 1300, 2000, 255).bits(40, 3).effects(effect::Refresh));
     QStringList handled;
 };
@@ -49,11 +48,11 @@ class BoundControlsTest : public testing_support::AppFixture {
 protected:
     BoundControlsTest() {
         core::Installed<ui::Commands>::set(&main);
-        core::Installed<image::FastWrite>::set(&main);
+        core::Installed<image::EditSink>::set(&main);
     }
     ~BoundControlsTest() override {
         core::Installed<ui::Commands>::set(nullptr);
-        core::Installed<image::FastWrite>::set(nullptr);
+        core::Installed<image::EditSink>::set(nullptr);
     }
     RecordedMainWindow main;
     Bound form;

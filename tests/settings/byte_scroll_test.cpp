@@ -3,13 +3,15 @@
 #include "core/Context.h"
 #include "core/Failure.h"
 #include "image/ByteScroll.h"
+#include "image/Image.h"
 #include "support/AppFixture.h"
 #include "ui/Form.h"
 #include "ui/Simple.h"
 
 namespace {
 
-struct RecordedFastWrites : image::FastWrite {
+struct RecordedFastWrites : image::EditSink {
+    void saveUndoSnapshot() override {}
     void requestFastWrite(int byte) override { bytes.push_back(byte); }
     std::vector<int> bytes;
 };
@@ -37,9 +39,9 @@ protected:
         s.CardByte_offset[10] = 20;
         s.CardByte_factor[10] = 0.5;
         s.CardByte_format[10] = "0.0";
-        core::Installed<image::FastWrite>::set(&fastWrites);
+        core::Installed<image::EditSink>::set(&fastWrites);
     }
-    ~ByteScrollTest() override { core::Installed<image::FastWrite>::set(nullptr); }
+    ~ByteScrollTest() override { core::Installed<image::EditSink>::set(nullptr); }
     RecordedFastWrites fastWrites;
 };
 

@@ -65,7 +65,7 @@ TEST_F(ScrollRefresh, AByteItsBarCannotHoldIsRefusedAndReportedOnce) {
     }
 }
 
-TEST_F(ScrollRefresh, SixteenBitPairsAreShownAndAPairAboveTheBarIsCut) {
+TEST_F(ScrollRefresh, SixteenBitPairsAreShownAndAPairAboveTheBarIsKept) {
     auto &bytes = core().CardBytes;
     bytes[80] = 0x10;
     bytes[81] = 0x27;
@@ -74,17 +74,17 @@ TEST_F(ScrollRefresh, SixteenBitPairsAreShownAndAPairAboveTheBarIsCut) {
     main().Update_All();
     EXPECT_EQ(window().scroll_16b.byIndex(80).value(), 10000);
     EXPECT_EQ(window().scroll_16b.byIndex(82).value(), 32767);
-    // The image holds what the bar shows and the box will get, unmarked.
+    // The image keeps what it holds: only a user's move stores.
     EXPECT_EQ(bytes[82], 0xFF);
-    EXPECT_EQ(bytes[83], 0x7F);
+    EXPECT_EQ(bytes[83], 0xFF);
     EXPECT_EQ(core().CardByte_marks[82], 0);
     EXPECT_EQ(core().CardByte_marks[83], 0);
-    EXPECT_EQ(window().scroll_text.byIndex(82).text(), "32767");
+    EXPECT_EQ(window().scroll_text.byIndex(82).text(), "65535");
 
-    // Again with the bar already at its end: the pair is still cut.
-    bytes[83] = 0xFF;
+    // Again with the bar already at its end: the pair is still kept.
     main().Update_All();
-    EXPECT_EQ(bytes[83], 0x7F);
+    EXPECT_EQ(bytes[82], 0xFF);
+    EXPECT_EQ(bytes[83], 0xFF);
     EXPECT_TRUE(errorLines().isEmpty());
 }
 

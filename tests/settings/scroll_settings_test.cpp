@@ -114,15 +114,19 @@ TEST_F(ScrollSettingsTest, SixteenBitSettingsStoreBothBytesUnmarked) {
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
 }
 
-TEST_F(ScrollSettingsTest, APairAboveTheCapBecomesTheCapEvenWhenTheBarIsAlreadyThere) {
-    window().scroll_16b.byIndex(82).setValue(32767);
-    core().CardBytes[82] = 0xFF;
-    core().CardBytes[83] = 0xFF;
-    window().Show_16b_from_image(82);
-    EXPECT_EQ(core().CardBytes[82], 0xFF);
-    EXPECT_EQ(core().CardBytes[83], 0x7F);
-    EXPECT_EQ(text(82), "32767");
-    EXPECT_EQ(core().CardByte_marks[83], 0);
+TEST_F(ScrollSettingsTest, APairAboveTheBarIsShownAtItsEndAndKeptEvenWhenTheBarIsAlreadyThere) {
+    for (int barBefore : {0, 32767}) {
+        SCOPED_TRACE(barBefore);
+        window().scroll_16b.byIndex(82).setValue(barBefore);
+        core().CardBytes[82] = 0xFF;
+        core().CardBytes[83] = 0xFF;
+        window().Show_16b_from_image(82);
+        EXPECT_EQ(window().scroll_16b.byIndex(82).value(), 32767);
+        EXPECT_EQ(core().CardBytes[82], 0xFF);
+        EXPECT_EQ(core().CardBytes[83], 0xFF) << "showing never writes the bar's end back";
+        EXPECT_EQ(text(82), "65535");
+        EXPECT_EQ(core().CardByte_marks[83], 0);
+    }
 }
 
 TEST_F(ScrollSettingsTest, AnImageByteOutsideTheBarLeavesBarAndByte) {
@@ -136,6 +140,7 @@ TEST_F(ScrollSettingsTest, AnImageByteOutsideTheBarLeavesBarAndByte) {
 
 TEST_F(ScrollSettingsTest, AntispinBytesAreStoredAndMarkedButTheirTextStays) {
     window().scroll_text.byIndex(2003).setText("7");
+    image::settingsState().CardByte_shown_value[2003] = 7;
     bar(2003).setValue(40);
     EXPECT_EQ(core().CardBytes[2003], 40);
     EXPECT_EQ(core().CardByte_marks[2003], 255);

@@ -7,6 +7,7 @@
 
 #include "core/Context.h"
 #include "core/Numbers.h"
+#include "image/Image.h"
 #include "support/AppFixture.h"
 #include "support/QtViews.h"
 #include "ui/Form.h"
@@ -34,6 +35,9 @@ struct TestGrid {
             return this->base + (r - 1) * (kCols - 1) + (c - 1);
         };
         e.encode = [toByte](const QString &text) { return core::byte_chk(toByte(core::val_chk(text))); };
+        e.store = [](int byte, uint8_t value, bool typed) {
+            image::pcImage().edit(byte, value, typed ? image::effect::Mark : 0u);
+        };
         e.cap = [](const QString &text) { return core::Comma_val(text) >= 25.5 ? QString("25.5") : text; };
         e.commit = [this] { ++commits; };
         e.pasted = [this] { ++pastes; };
