@@ -11,6 +11,9 @@ namespace {
 BoostProgMain &main() {
     return ui::form<BoostProgMain>();
 }
+ui::TextBox &developerText() {
+    return ui::form<diagnostics::KV_Debug>().Text1;
+}
 } // namespace
 
 void MainTransferView::setStatus(const QString &text) {
@@ -22,17 +25,17 @@ void MainTransferView::setStatusColor(const QColor &color) {
 void MainTransferView::setTransferButtonsEnabled(bool on) {
     main().Handle_button_enable(on);
 }
-QString MainTransferView::log() {
-    return main().Debug_txt.text();
-}
 void MainTransferView::setLog(const QString &text) {
     main().Debug_txt.setText(text);
 }
 void MainTransferView::setLogVisible(bool on) {
     main().Debug_txt.setVisible(on);
 }
-QString &MainTransferView::writeTrace() {
-    return main().Write_trace;
+void MainTransferView::setTrace(const QString &trace) {
+    main().Write_trace = trace;
+}
+void MainTransferView::portScan() {
+    main().Port_scan();
 }
 void MainTransferView::setTimerText(const QString &text) {
     main().Timer_label.setCaption(text);
@@ -43,25 +46,26 @@ void MainTransferView::setChecksumText(const QString &text) {
 void MainTransferView::setProtocolText(const QString &text) {
     main().txt_Debugg.setText(text);
 }
-QString MainTransferView::developerTrace() {
-    return ui::form<diagnostics::KV_Debug>().Text1.text();
-}
 void MainTransferView::setDeveloperTrace(const QString &text) {
-    ui::form<diagnostics::KV_Debug>().Text1.setText(text);
+    developerText().setText(text);
 }
-bool MainTransferView::portOpenFailed() {
-    return main().Port_open_failed;
-}
-void MainTransferView::portScan() {
-    main().Port_scan();
-}
-int MainTransferView::chosenEngineConfig() {
-    return ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
+void MainTransferView::appendDeveloperTrace(const QString &text) {
+    developerText().setText(developerText().text() + text);
 }
 
 void MainTransferView::appendNote(const QString &text) {
     auto &box = main().Debug_txt;
     box.setText(appendedNotes(box.text(), text));
+}
+
+int chosenEngineConfig() {
+    // A settings window not loaded yet has no choice; asking would load it.
+    if (!ui::forms().loaded<settings::KV_settings>()) return -1;
+    return ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
+}
+
+boxlink::TransferRunner transferRunner() {
+    return boxlink::TransferRunner(boxlink::view(), chosenEngineConfig());
 }
 
 } // namespace core

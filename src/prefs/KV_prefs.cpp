@@ -107,7 +107,7 @@ void KV_prefs::probeBox() {
     if (!port.portOpen()) es.step([] { Control_MSComm(true); });
     es.step([&] { port.input(); });
     es.step([&] { core::clock().processEvents(); });
-    es.step([] { get_connect_info(); });
+    es.step([] { get_connect_info(core::chosenEngineConfig()); });
     if (port.portOpen()) es.step([] { Control_MSComm(false); });
 }
 

@@ -1,8 +1,8 @@
 // The information query against the box simulator, and "Get system info".
 #include <gtest/gtest.h>
 
-#include "mainwin/BoostProgMain.h"
 #include "link/ConnectInfo.h"
+#include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
 
@@ -29,7 +29,7 @@ protected:
     void query() {
         if (!port().portOpen()) openPort();
         sim->clearReceived();
-        boxlink::get_connect_info();
+        boxlink::get_connect_info(core::chosenEngineConfig());
     }
     void selectEngineConfig(const QString &requirement) {
         app().core.Engine_Config_Tab[0][19] = requirement;
@@ -169,7 +169,7 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
     link().Quiet_connect_info = true;
     for (bool openBefore : {false, true}) {
         if (openBefore) openPort();
-        main.Port_open_failed = true;
+        app().link.Port_open_failed = true;
         main.Debug_txt.setText("last transfer\r\n");
         link().Box_connected = false;
         // What holds while the query waits for the box.
@@ -184,7 +184,7 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
         EXPECT_FALSE(buttonsInside) << openBefore << ": the transfer buttons wait";
         EXPECT_TRUE(link().Box_connected) << openBefore;
         EXPECT_EQ(port().portOpen(), openBefore);
-        EXPECT_FALSE(main.Port_open_failed) << openBefore;
+        EXPECT_FALSE(app().link.Port_open_failed) << openBefore;
         EXPECT_FALSE(main.Debug_txt.text().contains("last transfer")) << openBefore;
         EXPECT_FALSE(link().Box_info_busy) << openBefore;
         EXPECT_TRUE(main.Read_bin_command_cmd.enabled()) << openBefore;

@@ -190,7 +190,7 @@ TEST_F(ErrorCounters, ReadOnAPortThatWillNotOpenScansThePorts) {
     link().Error_counters_master[1011] = 0x05;
     w.EE_Read_Settings.click();
     EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM9 >");
-    EXPECT_TRUE(w.Port_open_failed);
+    EXPECT_TRUE(link().Port_open_failed);
     EXPECT_FALSE(w.Read_verify_mode);
     EXPECT_FALSE(link().Box_read_busy);
     EXPECT_TRUE(w.Read_bin_command_cmd.enabled());

@@ -246,7 +246,7 @@ TEST_F(LogMemoryRead, NoBoxTakesTheNoConnectionExit) {
     w.Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM5 >");
     EXPECT_EQ(w.Write_trace, "Read log mem aborted " + time() + "\r\n");
-    EXPECT_TRUE(w.Port_open_failed);
+    EXPECT_TRUE(link().Port_open_failed);
     EXPECT_FALSE(link().Box_read_error) << "left as it was";
     EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"});
     EXPECT_FALSE(port().portOpen());

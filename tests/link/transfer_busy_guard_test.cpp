@@ -1,5 +1,5 @@
 // The write and verify buttons while the connection poll or the port choice talks to
-// the box: they return at once and leave everything as it was.
+// the box: they return at once, leave everything as it was and wait their turn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,8 +17,8 @@ class TransferBusyGuard : public testing_support::LinkFixture {};
 
 TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
     const std::pair<const char *, std::function<void()>> buttons[] = {
-        {"WRITE", [] { boxlink::Write_bin_command_cmd_Click(); }},
-        {"LOG WRITE", [] { boxlink::Write_Logmem_bin_command_cmd_Click(); }},
+        {"WRITE", [] { boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
+        {"LOG WRITE", [] { boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
         {"VERIFY", [] { ui::form<core::BoostProgMain>().Verify_bR_Settings_Click(); }},
     };
     auto &w = ui::form<core::BoostProgMain>();
@@ -38,6 +38,7 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
         EXPECT_EQ(app().core.CardByte_marks[7], 255) << name;
     }
     EXPECT_EQ(sim->receivedBytes(), "") << "the box is not contacted";
+    EXPECT_EQ(app().link.Deferred_transfers.size(), std::size(buttons)) << "none is dropped";
 }
 
 TEST_F(TransferBusyGuard, FlagAndButtonsComeBackWhenTheGuardedCodeThrows) {

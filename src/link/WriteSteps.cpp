@@ -1,0 +1,34 @@
+#include "link/WriteSteps.h"
+
+#include "link/TransferNotes.h"
+
+namespace boxlink {
+
+TransferPlan writePlan(const QString &name, const QString &label) {
+    return {.name = name,
+            .label = label,
+            .holds = Holds::Write,
+            .clearsDelayedWrite = true,
+            .errorFlag = &LinkState::Box_write_error,
+            .notesFailedOpening = true};
+}
+
+std::optional<TransferResult> startWrite(Transfer &t, const QString &what, const QString &status,
+                                         bool refused) {
+    t.trace = Transfer::stamped(what + " started ") + kLineBreak;
+    t.es.step([&] { t.showTrace(); });
+    t.es.step([&] { t.status(status); });
+    if (refused || !t.openPort()) return t.noPort();
+    if (t.findBox()) return std::nullopt;
+    t.trace += Transfer::stamped(what + " aborted ") + kLineBreak;
+    t.events.setTrace(t.trace);
+    return t.noPort();
+}
+
+void closeWrite(Transfer &t) {
+    t.restorePort();
+    t.showTrace();
+    t.guard.buttonsBack();
+}
+
+} // namespace boxlink
