@@ -80,6 +80,8 @@ struct LinkState {
 
     // Transfers asked while the connection poll held the port, run when its step ends.
     std::vector<std::function<void()>> Deferred_transfers;
+    // The connection poll's step holds the port (the port scan holds it otherwise).
+    bool Poll_holds_port = false;
     // Set while a transfer runs: called as its requests wait for reply characters, to
     // keep window events flowing and report how much of the reply came.
     std::function<void(int received, int expected)> duringReplyWait;

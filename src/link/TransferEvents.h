@@ -9,7 +9,8 @@ namespace boxlink {
 enum class TransferResult {
     Finished,
     Aborted,
-    // The port would not open, or no box answered on it: the port scan ran.
+    // The port would not open, or no box answered on it: the port scan ran, unless the
+    // transfer leaves the port list alone.
     NoPort,
     // An exception ended the transfer.
     Failed,
@@ -35,8 +36,9 @@ public:
     virtual void setLog(const QString &text) = 0;
     virtual void appendNote(const QString &text) = 0;
     virtual void setLogVisible(bool on) = 0;
-    // The write commands' running trace as it stands.
+    // The write commands' running trace as it stands, or lines added at its end.
     virtual void setTrace(const QString &trace) = 0;
+    virtual void appendTrace(const QString &text) = 0;
     virtual void setTransferButtonsEnabled(bool on) = 0;
     // Characters of the awaited reply received so far.
     virtual void progress(int received, int expected) = 0;

@@ -79,7 +79,7 @@ TransferResult Transfer::noPort() {
     auto &link = state();
     const QString text = "< Failed to open COM" + QString::number(core::state().COM_port) + " >";
     if (plan_.errorFlag) link.*plan_.errorFlag = true;
-    if (plan_.recordsOpening) link.Port_open_failed = true;
+    if (plan_.recordsFailedOpening) link.Port_open_failed = true;
     openingFailed_ = true;
     es.step([&] { status(text); });
     if (plan_.notesFailedOpening) es.step([&] { note(text + kLineBreak); });
@@ -98,6 +98,8 @@ TransferRunner::TransferRunner(TransferEvents &events, int engineConfig)
 TransferOutcome TransferRunner::run(const TransferPlan &plan, const TransferStep &step) {
     auto &link = state();
     if (plan.holds != Holds::Poll && link.Connection_check_busy) {
+        // The port scan holds the port: asked again by the user, not queued behind it.
+        if (!link.Poll_holds_port) return {TransferResult::Refused};
         // The poll yields: this transfer starts as soon as its step ends.
         link.Deferred_transfers.push_back([events = &events_, config = engineConfig_, plan, step] {
             TransferRunner(*events, config).run(plan, step);
@@ -115,10 +117,12 @@ TransferOutcome TransferRunner::runNow(const TransferPlan &plan, const TransferS
     core::ErrorScope es(plan.label);
     bool none = false;
     TransferGuard guard(flagOf(plan.holds, none), plan.buttons);
+    bool notPolling = false;
+    const TransferGuard polling(plan.holds == Holds::Poll ? link.Poll_holds_port : notPolling);
     if (plan.clearsDelayedWrite) guard.alsoClears(link.Fast_write_busy);
     const ReplyWaits waits(events_);
     Transfer t(events_, plan, es, guard, engineConfig_);
-    if (plan.recordsOpening) link.Port_open_failed = false;
+    if (plan.forgetsFailedOpening) link.Port_open_failed = false;
 
     TransferResult result = TransferResult::Failed;
     try {
@@ -128,10 +132,11 @@ TransferOutcome TransferRunner::runNow(const TransferPlan &plan, const TransferS
         if (!t.exceptionText_.isEmpty()) es.step([&] { events_.setStatus(t.exceptionText_); });
     }
     guard.releaseFlags();
+    // Closed before the scan, never after it: the port stays as the scan leaves it.
     es.step([&] { t.restorePort(); });
     // Scanned once, by the transfer that met the failure (not by one around it).
-    if (t.openingFailed_) {
-        es.step([&] { guard.buttonsBack(); });
+    if (t.openingFailed_ && plan.scansPorts) {
+        if (!plan.scanBeforeButtons) es.step([&] { guard.buttonsBack(); });
         es.step([&] { events_.portScan(); });
     }
     es.step([&] { guard.buttonsBack(); });

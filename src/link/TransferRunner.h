@@ -31,10 +31,16 @@ struct TransferPlan {
     bool refusedInsideTransfers = false;
     // The outcome flag a failed opening or an exception raises (none: null).
     bool LinkState::*errorFlag = nullptr;
-    // Starts by forgetting an earlier failed opening, and records its own.
-    bool recordsOpening = false;
+    // Starts by forgetting an earlier failed opening.
+    bool forgetsFailedOpening = false;
+    // Records its own failed opening (or a box that did not answer) for WRITE to see.
+    bool recordsFailedOpening = false;
     // The failure text goes to the transfer log as well.
     bool notesFailedOpening = false;
+    // A failed opening runs the port scan.
+    bool scansPorts = true;
+    // The transfer buttons come back only after that scan.
+    bool scanBeforeButtons = false;
 };
 
 class Transfer {
@@ -60,7 +66,8 @@ public:
     // The box is known, or answers the information query now (then a short pause).
     bool findBox();
     // Ends on a port that would not open or a box that did not answer: the failure text,
-    // the outcome flag, and the port scan once the flags are back.
+    // the outcome flag, and (where the plan says so) the port scan once the flags are back
+    // and the port this transfer opened is closed again.
     TransferResult noPort();
     // Closes the port when this transfer opened it.
     void restorePort();

@@ -1,5 +1,6 @@
 #include "link/WriteSteps.h"
 
+#include "link/PortControl.h"
 #include "link/TransferNotes.h"
 
 namespace boxlink {
@@ -18,7 +19,12 @@ std::optional<TransferResult> startWrite(Transfer &t, const QString &what, const
     t.trace = Transfer::stamped(what + " started ") + kLineBreak;
     t.es.step([&] { t.showTrace(); });
     t.es.step([&] { t.status(status); });
-    if (refused || !t.openPort()) return t.noPort();
+    if (refused) {
+        // Closed in any case: the box is not contacted until a transfer finds the port again.
+        t.es.step([] { Control_MSComm(false); });
+        return t.noPort();
+    }
+    if (!t.openPort()) return t.noPort();
     if (t.findBox()) return std::nullopt;
     t.trace += Transfer::stamped(what + " aborted ") + kLineBreak;
     t.events.setTrace(t.trace);

@@ -52,7 +52,9 @@ void BoostProgMain::Connect_Info_Click() {
     transferRunner().run({.name = QStringLiteral("INFO"),
                           .label = QStringLiteral("Connect info"),
                           .holds = boxlink::Holds::Info,
-                          .recordsOpening = true},
+                          // Its own failure is not recorded: WRITE asks the box itself then.
+                          .forgetsFailedOpening = true,
+                          .scanBeforeButtons = true},
                          infoStep);
 }
 

@@ -123,7 +123,8 @@ void BoostProgMain::EE_Read_Settings_Click() {
     transferRunner().run({.name = QStringLiteral("ERR READ"),
                           .label = QStringLiteral("Read Settings"),
                           .refusedInsideTransfers = true,
-                          .recordsOpening = true},
+                          .forgetsFailedOpening = true,
+                          .recordsFailedOpening = true},
                          [this](Transfer &t) { return errReadStep(*this, t); });
 }
 

@@ -114,9 +114,12 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
                           .label = QStringLiteral("Write settings fast "),
                           .holds = boxlink::Holds::Write,
                           .clearsDelayedWrite = true,
-                          .refusedInsideTransfers = true},
+                          .refusedInsideTransfers = true,
+                          // A port that will not open ends it quietly: no scan.
+                          .scansPorts = false},
                          [this](Transfer &t) {
                              t.events.setLog(Transfer::stamped("EE Write started ") + kLineBreak);
+                             t.events.setTrace(QString());
                              return errWriteStep(*this, t);
                          });
 }

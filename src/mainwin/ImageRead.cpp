@@ -136,7 +136,9 @@ TransferResult runRead(BoostProgMain &w) {
         .run({.name = QStringLiteral("READ"),
               .label = QStringLiteral("Read Settings"),
               .errorFlag = &boxlink::LinkState::Box_read_error,
-              .recordsOpening = true},
+              .forgetsFailedOpening = true,
+              .recordsFailedOpening = true,
+              .scanBeforeButtons = true},
              [&w](Transfer &t) { return readStep(w, t); })
         .result;
 }
@@ -179,7 +181,7 @@ void BoostProgMain::Verify_bR_Settings_Click() {
     transferRunner().run({.name = QStringLiteral("VERIFY"),
                           .label = QStringLiteral("Verify settings click "),
                           .holds = boxlink::Holds::Nothing,
-                          .recordsOpening = true},
+                          .forgetsFailedOpening = true},
                          [this](Transfer &t) { return verifyStep(*this, t); });
 }
 

@@ -19,8 +19,8 @@ TransferResult logReadStep(BoostProgMain &w, Transfer &t) {
     if (!t.openPort()) return t.noPort();
     t.es.step([&] { link.MSComm1.setInBufferCount(0); });
     if (!t.findBox()) {
-        t.trace += Transfer::stamped("Read log mem aborted ") + kLineBreak;
-        t.events.setTrace(t.trace);
+        // Added to what the last write left: LOG READ does not start a trace of its own.
+        t.events.appendTrace(Transfer::stamped("Read log mem aborted ") + kLineBreak);
         t.status(Transfer::stamped("Read logmem aborted "));
         return t.noPort();
     }
@@ -68,7 +68,9 @@ bool BoostProgMain::Read_binY() {
 void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
     transferRunner().run({.name = QStringLiteral("LOG READ"),
                           .label = QStringLiteral("Read Settings"),
-                          .recordsOpening = true},
+                          .forgetsFailedOpening = true,
+                          .recordsFailedOpening = true,
+                          .scanBeforeButtons = true},
                          [this](Transfer &t) {
                              const VerifyModeEnds ends{Read_verify_mode};
                              return logReadStep(*this, t);

@@ -34,6 +34,9 @@ void MainTransferView::setLogVisible(bool on) {
 void MainTransferView::setTrace(const QString &trace) {
     main().Write_trace = trace;
 }
+void MainTransferView::appendTrace(const QString &text) {
+    main().Write_trace += text;
+}
 void MainTransferView::portScan() {
     main().Port_scan();
 }

@@ -14,6 +14,7 @@ public:
     void setLog(const QString &text) override;
     void setLogVisible(bool on) override;
     void setTrace(const QString &trace) override;
+    void appendTrace(const QString &text) override;
     void setTransferButtonsEnabled(bool on) override;
     // The main window has no progress bar: the status line carries the outcome.
     void progress(int, int) override {}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "link/ConnectInfo.h"
+#include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
@@ -356,6 +357,26 @@ TEST_F(InfoQuery, GetSystemInfoWithAPortThatWillNotOpen) {
     EXPECT_FALSE(link().Box_info_busy);
     EXPECT_TRUE(main.Connect_Info.enabled());
     EXPECT_TRUE(fakes->messages->shown.empty());
+}
+
+// The flag WRITE reads tells of the last READ, LOG READ or ERR READ only: a failed
+// "Get system info" clears it and leaves it clear, and WRITE asks the box itself.
+TEST_F(InfoQuery, GetSystemInfoThatFailsDoesNotStopTheNextWrite) {
+    app().core.COM_port = 9;
+    link().Port_open_failed = true;
+    main.Connect_Info.click();
+    EXPECT_TRUE(statusTexts.contains("< Failed to open COM9 >"));
+    EXPECT_FALSE(link().Port_open_failed);
+
+    app().core.COM_port = kSimCom;
+    link().Box_connected = false;
+    if (port().portOpen()) boxlink::Control_MSComm(false);
+    sim->clearReceived();
+    main.Write_bin_command_cmd.click();
+    EXPECT_TRUE(sim->receivedBytes().contains('v')) << "the information query ran";
+    EXPECT_TRUE(link().Box_connected);
+    EXPECT_EQ(main.rs232_text.text(), "Write finished, M");
+    EXPECT_FALSE(link().Box_write_error);
 }
 
 } // namespace

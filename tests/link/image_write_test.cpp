@@ -258,20 +258,26 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         bool boxAnswers;
         QString rs232;
         bool aborted; // "Write aborted " in the notes
+        // The last read could not reach the box: WRITE does not try.
+        bool unreachable = false;
+        bool portOpenAfter = portOpenBefore;
     } cases[] = {
         {"no such port", 9, false, true, "< Failed to open COM9 >", false},
         {"no box, port closed", kSimCom, false, false, "< Failed to open COM5 >", true},
         {"no box, port open", kSimCom, true, false, "< Failed to open COM5 >", true},
+        {"after a failed read, port open", kSimCom, true, true, "< Failed to open COM5 >", false, true,
+         false},
     };
     for (const auto &c : cases) {
         app().core.COM_port = kSimCom;
-        if (c.portOpenBefore)
-            openPort();
-        else
+        if (c.portOpenBefore) {
+            if (!port().portOpen()) openPort();
+        } else
             port().setPortOpen(false);
         app().core.COM_port = c.com;
         app().link.Box_connected = false;
         app().link.Box_write_error = false;
+        app().link.Port_open_failed = c.unreachable;
         app().link.Fast_write_busy = true;
         sim->with([&](Box &b) {
             b.faults = c.boxAnswers ? std::vector<Fault>{} : std::vector<Fault>{Fault::silent('v', -1)};
@@ -287,11 +293,13 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         EXPECT_TRUE(app().link.Box_write_error) << c.what;
         EXPECT_FALSE(app().link.Box_write_busy) << c.what;
         EXPECT_FALSE(app().link.Fast_write_busy) << c.what;
-        EXPECT_EQ(port().portOpen(), c.portOpenBefore) << c.what << ": the port is as WRITE found it";
+        EXPECT_EQ(port().portOpen(), c.portOpenAfter) << c.what;
         EXPECT_TRUE(main().Write_bin_command_cmd.enabled()) << c.what;
         EXPECT_EQ(reported, QStringList{"KV_prefs.Form_Activate"}) << c.what;
         EXPECT_FALSE(sim->receivedBytes().contains('W')) << c.what;
+        if (c.unreachable) EXPECT_EQ(sim->receivedBytes(), "") << c.what << ": the box is not contacted";
     }
+    app().link.Port_open_failed = false;
 }
 
 TEST_F(ImageWrite, WriteLeavesAPortItFoundOpenOpen) {

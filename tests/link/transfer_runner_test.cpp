@@ -6,6 +6,7 @@
 
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
+#include "link/PortControl.h"
 #include "link/TransferView.h"
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
@@ -34,6 +35,7 @@ public:
     void appendNote(const QString &text) override { real_.appendNote(text); }
     void setLogVisible(bool on) override { real_.setLogVisible(on); }
     void setTrace(const QString &trace) override { real_.setTrace(trace); }
+    void appendTrace(const QString &text) override { real_.appendTrace(text); }
     void setTransferButtonsEnabled(bool on) override { real_.setTransferButtonsEnabled(on); }
     void progress(int received, int expected) override {
         ++progressReports;
@@ -41,7 +43,10 @@ public:
     }
     void portScan() override {
         ++portScans;
+        portOpenAtScan = boxlink::state().MSComm1.portOpen();
+        buttonsOnAtScan = ui::form<core::BoostProgMain>().Read_bin_command_cmd.enabled();
         real_.portScan();
+        if (afterScan) afterScan();
     }
     void finished(const QString &transfer, const TransferOutcome &outcome) override {
         outcomes.emplace_back(transfer, outcome.result);
@@ -57,6 +62,10 @@ public:
     std::vector<std::pair<QString, TransferResult>> outcomes;
     int portScans = 0;
     int progressReports = 0;
+    bool portOpenAtScan = false;
+    bool buttonsOnAtScan = false;
+    // Where the scan leaves the port.
+    std::function<void()> afterScan;
 
 private:
     boxlink::TransferView &real_;
@@ -77,6 +86,10 @@ struct TransferRow {
     Expected good, noPort, silent;
     // The one transfer that leaves a port it opened open: ERR READ finding no box known.
     bool silentLeavesPortOpen = false;
+    // ERR WRITE leaves the port list alone when its port will not open.
+    bool noPortScans = true;
+    // The transfer buttons are back on while the port scan runs.
+    bool buttonsOnAtScan = true;
 };
 
 const QString T = QStringLiteral("13:14:15");
@@ -89,19 +102,28 @@ const TransferRow kRows[] = {
      "< Read started " + T + " >",
      {"Read finished " + T, TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
-     {kNoCom5, TransferResult::NoPort}},
+     {kNoCom5, TransferResult::NoPort},
+     false,
+     true,
+     false},
     {"VERIFY",
      [](core::BoostProgMain &w) { w.Verify_bR_Settings.click(); },
      "Verify started " + T,
      {"Verify finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
-     {kNoCom5, TransferResult::NoPort}},
+     {kNoCom5, TransferResult::NoPort},
+     false,
+     true,
+     false},
     {"LOG READ",
      [](core::BoostProgMain &w) { w.Read_Logmem_bin_command_cmd.click(); },
      "< Reading log mem >",
      {"< Read log mem finished >", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
-     {kNoCom5, TransferResult::NoPort}},
+     {kNoCom5, TransferResult::NoPort},
+     false,
+     true,
+     false},
     {"ERR READ",
      [](core::BoostProgMain &w) { w.EE_Read_Settings.click(); },
      "",
@@ -114,13 +136,18 @@ const TransferRow kRows[] = {
      "EE Writing... ",
      {"EE Write finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
-     {"EE Write aborted " + T, TransferResult::Aborted}},
+     {"EE Write aborted " + T, TransferResult::Aborted},
+     false,
+     false},
     {"INFO",
      [](core::BoostProgMain &w) { w.Connect_Info.click(); },
      "< .... >",
      {"< Info received OK >", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
-     {"DEAD!", TransferResult::Aborted}},
+     {"DEAD!", TransferResult::Aborted},
+     false,
+     true,
+     false},
     {"POLL",
      [](core::BoostProgMain &w) { w.Check_connection_timer.fire(); },
      "",
@@ -166,6 +193,8 @@ TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     link().Box_connected = which() == Case::Good;
     if (which() == Case::NoPort) app().core.COM_port = 9;
     if (which() == Case::SilentBox) sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
+    // The scan has the last word on the port: here it leaves it open.
+    if (which() == Case::SilentBox) events.afterScan = [] { boxlink::Control_MSComm(true); };
 
     row().press(w);
 
@@ -175,7 +204,10 @@ TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     ASSERT_FALSE(events.outcomes.empty());
     EXPECT_EQ(events.outcomes.back().first, row().name);
     EXPECT_EQ(events.outcomes.back().second, expected().result);
-    EXPECT_EQ(events.portScans, expected().result == TransferResult::NoPort ? 1 : 0);
+    const bool scanned = expected().result == TransferResult::NoPort && row().noPortScans;
+    EXPECT_EQ(events.portScans, scanned ? 1 : 0);
+    EXPECT_FALSE(events.portOpenAtScan) << "a port the transfer opened is closed before the scan";
+    if (scanned) EXPECT_EQ(events.buttonsOnAtScan, row().buttonsOnAtScan);
     EXPECT_FALSE(link().transferBusy());
     EXPECT_FALSE(link().Fast_write_busy);
     EXPECT_TRUE(link().Deferred_transfers.empty());
@@ -183,7 +215,7 @@ TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     for (const ui::CommandButton *button :
          {&w.Read_bin_command_cmd, &w.Write_bin_command_cmd, &w.Connect_Info})
         EXPECT_TRUE(button->enabled()) << button->name().toStdString();
-    EXPECT_EQ(port().portOpen(), which() == Case::SilentBox && row().silentLeavesPortOpen);
+    EXPECT_EQ(port().portOpen(), which() == Case::SilentBox && (row().silentLeavesPortOpen || scanned));
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<int, Case>> &info) {
