@@ -1,16 +1,14 @@
 #pragma once
-// The box commands' reports: the main window's own displays, and what other windows
-// show of a transfer (the debug window's developer trace, the tuning window's chosen
-// engine configuration).
+// The box transfers' reports: the main window's own displays, and the debug window's
+// developer trace.
 #include "mainwin/MainTransferView.h"
 
 namespace app {
 
 class TransferLinks : public mainwin::MainTransferView {
 public:
-    QString developerTrace() override;
     void setDeveloperTrace(const QString &text) override;
-    int chosenEngineConfig() override;
+    void appendDeveloperTrace(const QString &text) override;
 };
 
 } // namespace app

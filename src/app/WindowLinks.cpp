@@ -103,6 +103,12 @@ bool WindowLinks::switchCardInterfaceToWriter() {
     return true;
 }
 
+int WindowLinks::chosenEngineConfig() {
+    // A settings window not loaded yet has no choice; asking would load it.
+    if (!ui::forms().loaded<settings::KV_settings>()) return -1;
+    return ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
+}
+
 void WindowLinks::startOnline() { logWindow().Start_ONLINE(); }
 void WindowLinks::setErrorCodeMenuVisible(bool shown) { logWindow().mnu_Error_code.setVisible(shown); }
 void WindowLinks::setOnlineButtonEnabled(bool on) { logWindow().cmd_ONLINE.setEnabled(on); }

@@ -29,6 +29,7 @@ public:
     void setOsCaption(const QString &caption) override;
     QString osCaption() override;
     bool switchCardInterfaceToWriter() override;
+    int chosenEngineConfig() override;
     void startOnline() override;
     void setErrorCodeMenuVisible(bool shown) override;
     void setOnlineButtonEnabled(bool on) override;

@@ -1,10 +1,10 @@
 #include "link/BlockWrite.h"
 
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "image/CardImage.h"
 #include "core/ErrorScope.h"
+#include "image/CardImage.h"
 #include "link/Checksum.h"
+#include "link/LinkState.h"
 #include "link/Packets.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
@@ -27,7 +27,7 @@ WriteAck judgeWriteAck(const QString &answer) {
     return WriteAck::Other;
 }
 
-bool Write_bin(int first, int last) {
+bool Write_bin(int first, int last, QString &trace) {
     auto &link = boxlink::state();
     TransferView &w = view();
     core::ErrorScope es(QStringLiteral("Write bin"));
@@ -41,13 +41,13 @@ bool Write_bin(int first, int last) {
 
     QString reply;
     if (!Send_Wait_Rec(QStringLiteral("b"), kPrefixTimeout, 1, reply)) {
-        writeTrace() = "Write bW error, no b " + reply + kLineBreak;
+        trace = "Write bW error, no b " + reply + kLineBreak;
         es.step([&] { w.setTimerText(QStringLiteral("Write bin error")); });
         debugModeBox(QStringLiteral("Write bW error. Timeout/not b char"), reply);
         return false;
     }
     if (!Send_Wait_Rec(QStringLiteral("W"), kOpenTimeout, kOpenReplyLength, reply)) {
-        writeTrace() = "Write bW error, no W " + reply + kLineBreak;
+        trace = "Write bW error, no W " + reply + kLineBreak;
         es.step([&] { w.setTimerText(QStringLiteral("Write error")); });
         debugModeBox(QStringLiteral("Write bW error. Timeout/not 6 char"), reply);
         return false;
@@ -60,28 +60,27 @@ bool Write_bin(int first, int last) {
     es.step([&] { link.MSComm1.output(Image_block_packet(first, last)); });
     const double elapsed = core::clock().monotonicSeconds() - start;
     es.step([&] {
-        w.setTimerText(QString::number(elapsed, 'f', 5) + "s   " + QString::number(count) +
-                                 " bytes");
+        w.setTimerText(QString::number(elapsed, 'f', 5) + "s   " + QString::number(count) + " bytes");
     });
 
     Send_Wait_Rec(QString(), kAckTimeout, 1, ack);
     switch (judgeWriteAck(ack)) {
     case WriteAck::Written:
-        writeTrace() += "& OK " + kLineBreak;
+        trace += "& OK " + kLineBreak;
         core::Clear_Err_Cardbyte();
         return true;
     case WriteAck::Rejected:
-        writeTrace() += "E error" + kLineBreak;
+        trace += "E error" + kLineBreak;
         debugModeBox(QStringLiteral("E error"), ack);
         return false;
     case WriteAck::Other:
-        writeTrace() += "Write error. Received:" + ack + kLineBreak;
+        trace += "Write error. Received:" + ack + kLineBreak;
         debugModeBox(QStringLiteral("Write error"), ack);
         return false;
     case WriteAck::None:
         break;
     }
-    writeTrace() += "No & or E after write error" + kLineBreak;
+    trace += "No & or E after write error" + kLineBreak;
     debugModeBox(QStringLiteral("No & error"), ack);
     return false;
 }

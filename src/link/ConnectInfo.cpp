@@ -2,14 +2,14 @@
 
 #include <QColor>
 
-#include "link/LinkState.h"
 #include "core/ErrorScope.h"
 #include "link/FirmwareCheck.h"
 #include "link/InfoReply.h"
+#include "link/LinkState.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
-#include "link/Waits.h"
 #include "link/TransferView.h"
+#include "link/Waits.h"
 
 namespace boxlink {
 namespace {
@@ -25,7 +25,7 @@ void appendDebugText(const QString &line) {
 
 // Fills the box globals from a reply with the maker marker; the firmware check runs
 // between the message's requirement and serial lines, as the message reads.
-void takeReply(const QString &firstReply, const QString &reply, core::ErrorScope &es) {
+void takeReply(const QString &firstReply, const QString &reply, int engineConfig, core::ErrorScope &es) {
     auto &link = boxlink::state();
     const InfoFields f = parseInfoReply(reply);
     link.Box_firmware = f.firmware;
@@ -41,8 +41,9 @@ void takeReply(const QString &firstReply, const QString &reply, core::ErrorScope
 
     QString message = kMakerMarker + " " + link.Box_model + kLineBreak;
     message += "Firmware in system: " + link.Box_firmware + kLineBreak;
-    message += "Required firmware: " + selectedFirmwareRequirement().value_or(QString()) + kLineBreak;
-    es.step([] { Check_Firmware(); });
+    message +=
+        "Required firmware: " + selectedFirmwareRequirement(engineConfig).value_or(QString()) + kLineBreak;
+    es.step([&] { Check_Firmware(engineConfig); });
     message += "Serial: RX" + link.Box_serial + kLineBreak;
     message += "Dataset ID: " + link.Box_dataset_ID + kLineBreak;
     if (link.Smartcard_present) message += "Smartcard Present " + kLineBreak;
@@ -72,7 +73,7 @@ void takeNoReply(const QString &firstReply) {
 
 } // namespace
 
-void get_connect_info() {
+void get_connect_info(int engineConfig) {
     core::ErrorScope es("Get connect info");
     auto &link = boxlink::state();
     const InfoQueryTimes &times = link.infoQueryTimes;
@@ -110,7 +111,7 @@ void get_connect_info() {
 
     if (reply.contains(kMakerMarker)) {
         if (!link.Connection_check_busy) es.step([&] { w.setStatus("< Info received OK >"); });
-        es.step([&] { takeReply(firstReply, reply, es); });
+        es.step([&] { takeReply(firstReply, reply, engineConfig, es); });
     } else {
         es.step([&] { takeNoReply(firstReply); });
     }

@@ -2,7 +2,8 @@
 // The information query: which box, if any, answers on the open port.
 namespace boxlink {
 
-// Sends the query on the already open port and fills the box information of LinkState.
-void get_connect_info();
+// Sends the query on the already open port and fills the box information of LinkState;
+// the box's firmware is checked against engine configuration row `engineConfig`.
+void get_connect_info(int engineConfig);
 
 } // namespace boxlink

@@ -1,10 +1,9 @@
 #include "link/FirmwareCheck.h"
 
 #include "core/Context.h"
-#include "link/LinkState.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "link/TransferView.h"
+#include "link/LinkState.h"
 
 namespace boxlink {
 namespace {
@@ -34,19 +33,18 @@ FirmwareVerdict judgeFirmware(const QString &boxFirmware, const QString &require
     return {};
 }
 
-std::optional<QString> selectedFirmwareRequirement() {
-    const int row = view().chosenEngineConfig();
-    if (row < 0) return std::nullopt;
-    return core::at(core::state().Engine_Config_Tab, row)[kRequirementField];
+std::optional<QString> selectedFirmwareRequirement(int engineConfig) {
+    if (engineConfig < 0) return std::nullopt;
+    return core::at(core::state().Engine_Config_Tab, engineConfig)[kRequirementField];
 }
 
-bool Check_Firmware() {
-    const auto requirement = selectedFirmwareRequirement();
+bool Check_Firmware(int engineConfig) {
+    const auto requirement = selectedFirmwareRequirement(engineConfig);
     if (!requirement) return false;
     const FirmwareVerdict v = judgeFirmware(boxlink::state().Box_firmware, *requirement);
     if (!v.alert.isEmpty())
         core::messages().show(v.alert, platform::Buttons::Ok, platform::Icon::Critical,
-                                    QStringLiteral("Firmware (FW) alert"));
+                              QStringLiteral("Firmware (FW) alert"));
     return v.meets;
 }
 

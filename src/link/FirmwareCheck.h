@@ -16,11 +16,11 @@ struct FirmwareVerdict {
 // not meet it and raises no warning.
 FirmwareVerdict judgeFirmware(const QString &boxFirmware, const QString &requirement);
 
-// Field 19 of the engine configuration chosen in the tuning-settings window; none
-// when no entry is chosen.
-std::optional<QString> selectedFirmwareRequirement();
+// Field 19 of the engine configuration row `engineConfig` (the tuning-settings window's
+// choice); none when no entry is chosen (-1).
+std::optional<QString> selectedFirmwareRequirement(int engineConfig);
 
-// Checks Box_firmware against the selected configuration and shows the warning.
-bool Check_Firmware();
+// Checks Box_firmware against that configuration and shows the warning.
+bool Check_Firmware(int engineConfig);
 
 } // namespace boxlink

@@ -2,6 +2,8 @@
 // One kilobyte of the settings image as the box sends it after "bR" or "b2": a lead
 // character, 1024 data bytes, the checksum (high byte first) and "@".
 #include <QString>
+#include <array>
+#include <cstdint>
 
 namespace boxlink {
 
@@ -10,14 +12,18 @@ constexpr int kImageBlockFrameLength = kImageBlockSize + 4;
 
 enum class ImageBlockFault { None, MisplacedEnd, Checksum };
 
+using ImageBlockBytes = std::array<uint8_t, kImageBlockSize>;
+
 struct ImageBlockCheck {
     ImageBlockFault fault = ImageBlockFault::None;
     long calculated = 0;
     long received = 0;
+    // The data, whatever the checksum says; empty (zero) when the frame is misplaced.
+    ImageBlockBytes bytes{};
 };
 
-// Checks that the reply's last "@" closes the frame, puts the data into Receive_image
-// from `first` and compares the checksum over what it put there.
-ImageBlockCheck takeImageBlock(const QString &reply, int first);
+// Checks that the reply's last "@" closes the frame, takes the data out and compares the
+// checksum over it.
+ImageBlockCheck takeImageBlock(const QString &reply);
 
 } // namespace boxlink

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "core/Installed.h"
 #include "link/InfoQueryTimes.h"
 #include "link/PortSource.h"
 #include "link/SerialPort.h"
-#include "core/Installed.h"
 #include "platform/Platform.h"
 
 namespace boxlink {
@@ -74,9 +75,18 @@ struct LinkState {
     bool Fast_write_busy = false;
     // A transfer holds the port, possibly waiting inside its exchange.
     bool transferBusy() const {
-        return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy ||
-               Fast_write_busy;
+        return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy || Fast_write_busy;
     }
+
+    // Transfers asked while the connection poll held the port, run when its step ends.
+    std::vector<std::function<void()>> Deferred_transfers;
+    // The connection poll's step holds the port (the port scan holds it otherwise).
+    bool Poll_holds_port = false;
+    // Set while a transfer runs: called as its requests wait for reply characters, to
+    // keep window events flowing and report how much of the reply came.
+    std::function<void(int received, int expected)> duringReplyWait;
+    // The last port opening of a transfer failed, or no box answered on the port.
+    bool Port_open_failed = false;
 
     InfoQueryTimes infoQueryTimes;
     // The operating system as detected once at start-up.
@@ -96,7 +106,11 @@ struct LinkState {
     bool Fuel_verify_mode = false;
 };
 
-inline LinkState& state() { return core::Installed<LinkState>::get(); }
-inline bool hasState() { return core::Installed<LinkState>::exists(); }
+inline LinkState &state() {
+    return core::Installed<LinkState>::get();
+}
+inline bool hasState() {
+    return core::Installed<LinkState>::exists();
+}
 
 } // namespace boxlink

@@ -1,15 +1,15 @@
 #include "link/LogConfigWrite.h"
 
 #include "core/Context.h"
-#include "link/LinkState.h"
-#include "logging/LogState.h"
 #include "core/ErrorScope.h"
 #include "link/Checksum.h"
+#include "link/LinkState.h"
 #include "link/LogConfigText.h"
 #include "link/Packets.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
 #include "link/TransferView.h"
+#include "logging/LogState.h"
 
 namespace boxlink {
 namespace {
@@ -31,7 +31,7 @@ LogWriteAck judgeLogWriteAck(const QString &answer) {
     return answer.isEmpty() ? LogWriteAck::None : LogWriteAck::Other;
 }
 
-bool Write_binX() {
+bool Write_binX(QString &trace) {
     auto &link = boxlink::state();
     TransferView &w = view();
     core::ErrorScope es(QStringLiteral("Write binX"));
@@ -46,11 +46,12 @@ bool Write_binX() {
     for (int k = 0; k < kLogConfigPieces; ++k) {
         const LogConfigPiece &piece = pieces[static_cast<size_t>(k)];
         const QString number = QString::number(k);
-        if (piece.cut && core::state().Debug_mode) core::messages().show("Cut sensor definition" + piece.text);
+        if (piece.cut && core::state().Debug_mode)
+            core::messages().show("Cut sensor definition" + piece.text);
         for (;;) {
             es.step([&] {
-                w.setDeveloperTrace(w.developerTrace() + piece.text + "\tLen=" + QString::number(piece.text.size()) +
-                              kLineBreak);
+                w.appendDeveloperTrace(piece.text + "\tLen=" + QString::number(piece.text.size()) +
+                                       kLineBreak);
             });
             const long checksum = Calc_Checksum(0, 0, piece.text);
             es.step([&] { w.setChecksumText(QString::number(checksum)); });
@@ -58,7 +59,7 @@ bool Write_binX() {
             QString reply;
             Send_Wait_Rec(QStringLiteral("b"), kPrefixTimeout, 1, reply);
             if (!Send_Wait_Rec(QStringLiteral("X"), kOpenTimeout, kOpenReplyLength, reply)) {
-                writeTrace() = number + "Write bX error " + reply + kLineBreak;
+                trace = number + "Write bX error " + reply + kLineBreak;
                 es.step([&] { w.setTimerText(QStringLiteral("Write bX error")); });
                 debugModeBox(number + "Write bX error. Timeout / not 6 char", reply);
                 return false;
@@ -69,15 +70,15 @@ bool Write_binX() {
             const double elapsed = core::clock().monotonicSeconds() - start;
             es.step([&] {
                 w.setTimerText(QString::number(elapsed, 'f', 5) + "s   " +
-                                         QString::number(piece.text.size()) + " bytes");
+                               QString::number(piece.text.size()) + " bytes");
             });
 
             Send_Wait_Rec(QString(), kAckTimeout, kAckLength, ack);
             const LogWriteAck judged = judgeLogWriteAck(ack);
             if (judged == LogWriteAck::SendAgain) {
-                writeTrace() += number + " & only " + kLineBreak;
+                trace += number + " & only " + kLineBreak;
                 if (++sendAgain > kMaxSendAgain) {
-                    writeTrace() += QString::number(k - 1) + " & only too many retry " + kLineBreak;
+                    trace += QString::number(k - 1) + " & only too many retry " + kLineBreak;
                     debugModeBox(QStringLiteral("Write Log mem retry >5 Write error.!"), ack,
                                  platform::Icon::Critical);
                     return false;
@@ -86,30 +87,31 @@ bool Write_binX() {
             }
             switch (judged) {
             case LogWriteAck::Written:
-                writeTrace() += number + " &@ OK " + kLineBreak;
+                trace += number + " &@ OK " + kLineBreak;
                 sendAgain = 0;
                 break;
             case LogWriteAck::WrittenK:
-                writeTrace() += number + " &K OK " + ack + kLineBreak;
+                trace += number + " &K OK " + ack + kLineBreak;
                 debugModeBox(QStringLiteral("K error"), ack);
                 break;
             case LogWriteAck::Rejected:
                 result = false;
-                writeTrace() += number + " E error" + kLineBreak;
+                trace += number + " E error" + kLineBreak;
                 debugModeBox(QStringLiteral("E error"), ack);
                 break;
             case LogWriteAck::Other:
                 result = false;
-                writeTrace() += number + " Write logmem error. Received:" + ack +
-                                " Len:" + QString::number(ack.size()) + kLineBreak;
+                trace += number + " Write logmem error. Received:" + ack +
+                         " Len:" + QString::number(ack.size()) + kLineBreak;
                 debugModeBox(number + " Write logmem error", ack);
                 break;
             default:
                 result = false;
-                writeTrace() += number + " No & or E after write logmem error" + kLineBreak;
+                trace += number + " No & or E after write logmem error" + kLineBreak;
                 debugModeBox(QStringLiteral("No & error"), ack);
                 break;
             }
+            es.step([&] { w.setTrace(trace); });
             break;
         }
     }

@@ -17,7 +17,8 @@ LogWriteAck judgeLogWriteAck(const QString &answer);
 
 // Sends all 19 pieces; true when every piece was acknowledged. A piece the box rejects
 // fails the write but the later pieces still go; no answer to "X", or a sixth request
-// for the same piece since the last "@", stops it at once.
-bool Write_binX();
+// for the same piece since the last "@", stops it at once. Each piece's answer is noted
+// in `trace`.
+bool Write_binX(QString &trace);
 
 } // namespace boxlink

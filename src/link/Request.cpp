@@ -1,10 +1,10 @@
 #include "link/Request.h"
 
 #include "core/Context.h"
-#include "link/LinkState.h"
 #include "core/ErrorScope.h"
-#include "link/Waits.h"
+#include "link/LinkState.h"
 #include "link/TransferView.h"
+#include "link/Waits.h"
 
 namespace boxlink {
 namespace {
@@ -12,6 +12,8 @@ namespace {
 constexpr int kMaxResends = 10;
 // How long one poll waits for input before looking at the clock again.
 constexpr int kPollMs = 1;
+// How often a transfer's wait lets window events run.
+constexpr double kEventsEvery = 0.01;
 
 void showPortNotOpen() {
     view().setStatus("Port not open");
@@ -20,7 +22,8 @@ void showPortNotOpen() {
 } // namespace
 
 bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, QString &reply) {
-    auto &port = boxlink::state().MSComm1;
+    auto &link = boxlink::state();
+    auto &port = link.MSComm1;
     auto &clock = core::clock();
     if (!port.portOpen()) {
         showPortNotOpen();
@@ -50,6 +53,7 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
     core::ErrorScope es("Send wait rec");
     es.step([&] { port.output(request); });
     const double start = clock.monotonicSeconds();
+    double eventsRan = start;
     bool failed = true;
     bool keepWaiting = true;
     int resends = 0;
@@ -66,6 +70,12 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
         if (reply.size() >= expectedLength) {
             failed = false;
             keepWaiting = false;
+        }
+        if (keepWaiting && link.duringReplyWait && clock.monotonicSeconds() - eventsRan >= kEventsEvery) {
+            eventsRan = clock.monotonicSeconds();
+            // As in the pauses, what the events raise is the caller's.
+            const auto during = link.duringReplyWait;
+            during(static_cast<int>(reply.size()), expectedLength);
         }
         if (keepWaiting) {
             if (port.portOpen())

@@ -1,7 +1,6 @@
 #include "link/TransferNotes.h"
 
 #include "core/Context.h"
-#include "core/NoteLines.h"
 #include "link/TransferView.h"
 
 namespace boxlink {
@@ -15,20 +14,7 @@ void debugModeBox(const QString &text, const QString &received, platform::Icon i
 }
 
 void appendDebugTxt(const QString &text) {
-    TransferView &v = view();
-    v.setLog(core::appendedNotes(v.log(), text));
-}
-
-QString &writeTrace() {
-    return view().writeTrace();
-}
-
-void showDebugText() {
-    view().setLog(writeTrace());
-}
-
-void refreshPortList() {
-    view().portScan();
+    view().appendNote(text);
 }
 
 } // namespace boxlink

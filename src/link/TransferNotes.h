@@ -1,6 +1,6 @@
 #pragma once
-// Texts shared by the box transfers: the line break of the note texts, the main
-// window's transfer log and the write commands' trace.
+// Texts shared by the box transfers: the line break of the note texts and the main
+// window's transfer log.
 #include <QString>
 
 #include "link/TimeText.h"
@@ -16,11 +16,5 @@ void debugModeBox(const QString &text, platform::Icon icon = platform::Icon::Non
 void debugModeBox(const QString &text, const QString &received, platform::Icon icon = platform::Icon::None);
 // Appends to the main window's transfer log Debug_txt.
 void appendDebugTxt(const QString &text);
-// The write commands' running trace (the main window's Write_trace).
-QString &writeTrace();
-// Debug_txt shows the running trace.
-void showDebugText();
-// Refreshes the PC-settings window's port list after a failed opening.
-void refreshPortList();
 
 } // namespace boxlink

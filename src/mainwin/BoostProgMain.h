@@ -5,6 +5,7 @@
 
 #include "core/ErrorScope.h"
 #include "link/WriteCommands.h"
+#include "mainwin/MainTransferView.h"
 #include "mainwin/MainScroll.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
@@ -77,15 +78,12 @@ public:
     void txt_Chipdrive_status_Change();
     // Transfers of the main window with the box.
     void Read_bin_command_cmd_Click();
-    bool Read_bin();
     void Verify_bR_Settings_Click();
     void Check_connection_timer_Timer();
     void Read_Logmem_bin_command_cmd_Click();
     bool Read_binY();
     void EE_Read_Settings_Click();
     void EE_Write_Settings_Fast_Click();
-    // The last transfer could not reach the box (port or information query).
-    bool Port_open_failed = false;
     // READ compares with the image instead of taking it over (set by VERIFY).
     bool Read_verify_mode = false;
     bool Verify_mismatch = false;
@@ -229,7 +227,7 @@ public:
                    .at(1200, 1395, 1080, 375)
                    .caption("WRITE")
                    .init(switchedByTransfers())
-                   .on([] { boxlink::Write_bin_command_cmd_Click(); }));
+                   .on([] { boxlink::Write_bin_command_cmd_Click(chosenEngineConfig()); }));
     UI_CONTROL(ui::CommandButton, Read_bin_command_cmd,
                .in(SSTab_Communication, 0)
                    .at(60, 1395, 1080, 375)
@@ -247,7 +245,7 @@ public:
                    .at(1200, 2265, 1080, 375)
                    .caption("LOG WRITE")
                    .init(switchedByTransfers())
-                   .on([] { boxlink::Write_Logmem_bin_command_cmd_Click(); }));
+                   .on([] { boxlink::Write_Logmem_bin_command_cmd_Click(chosenEngineConfig()); }));
     UI_CONTROL(ui::CommandButton, Read_Logmem_bin_command_cmd,
                .in(SSTab_Communication, 0)
                    .at(60, 2265, 1080, 375)

@@ -1,19 +1,16 @@
 // The connection poll: looks for a box on the chosen port until one answers, then
 // stops for good and offers online logging.
 #include "core/Context.h"
-#include "core/ErrorScope.h"
 #include "link/ConnectInfo.h"
-#include "link/LinkState.h"
-#include "link/PortControl.h"
-#include "link/TransferGuard.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 #include "ui/Commands.h"
-#include "ui/Env.h"
-#include <optional>
 
 namespace mainwin {
 namespace {
+
+using boxlink::Transfer;
+using boxlink::TransferResult;
 
 void showEngine(BoostProgMain &w, bool running) {
     w.Engine_OnOff_mnu.setCaption(running ? QStringLiteral("Engine running") : QStringLiteral("Engine off"));
@@ -25,58 +22,79 @@ void showNotConnected(BoostProgMain &w) {
     w.Online_mnu.setEnabled(false);
 }
 
+// A box found stops the poll and is offered for online logging once; the read flag keeps
+// the port to the offer meanwhile.
+void offerOnline(BoostProgMain &w) {
+    auto &link = boxlink::state();
+    if (!link.Box_connected) return;
+    core::ErrorScope es(QStringLiteral("Check connection timer \r\n"));
+    const boxlink::TransferGuard reading(link.Box_read_busy);
+    es.step([&] { w.Check_connection_timer.setTimerEnabled(false); });
+    es.step([&] {
+        if (core::messages().show(QStringLiteral("Do you want to go ONLINE?"), platform::Buttons::YesNo) ==
+            platform::Answer::Yes)
+            ui::commands().startOnline();
+    });
+}
+
+void showBox(BoostProgMain &w, Transfer &t) {
+    const auto &link = boxlink::state();
+    t.status("< " + link.Box_model + " RX" + link.Box_serial + " >");
+    w.Online_mnu.setCaption(link.Box_model + " connected COM" + QString::number(core::state().COM_port));
+    w.Online_mnu.setEnabled(true);
+    w.Show_Right_Tabs_Adjust_Current_Frame();
+    showEngine(w, link.Engine_running);
+    if (!link.Engine_running) w.Adjust_current_frame[0].setVisible(false);
+}
+
+TransferResult pollStep(BoostProgMain &w, Transfer &t) {
+    const boxlink::TransferGuard reading(boxlink::state().Box_read_busy);
+    try {
+        if (!t.openPort()) {
+            t.status(QStringLiteral("< No system connected >"));
+            showNotConnected(w);
+            return TransferResult::Aborted;
+        }
+        boxlink::state().MSComm1.setInBufferCount(0);
+        boxlink::get_connect_info(t.engineConfig());
+        t.restorePort();
+        showBox(w, t);
+    } catch (const std::exception &) {
+        showNotConnected(w);
+        return TransferResult::Failed;
+    }
+    return boxlink::state().Box_connected ? TransferResult::Finished : TransferResult::Aborted;
+}
+
+// During a capture the engine menu follows the live speed; the port is the capture's.
+void followCapture(BoostProgMain &w) {
+    auto &link = boxlink::state();
+    {
+        core::ErrorScope es(QStringLiteral("Check connection timer \r\n"));
+        es.step([&] {
+            link.Engine_running = logging::state().Current_signal_value[0] > 0;
+            showEngine(w, link.Engine_running);
+        });
+        es.step([&] { w.Show_Right_Tabs_Adjust_Current_Frame(); });
+    }
+    offerOnline(w);
+}
+
 } // namespace
 
 void BoostProgMain::Check_connection_timer_Timer() {
-    auto &link = boxlink::state();
+    const auto &link = boxlink::state();
     if (link.Box_Online) return;
-    core::ErrorScope es(QStringLiteral("Check connection timer \r\n"));
-
-    // The read flag stays held through the offer to go online below.
-    std::optional<boxlink::TransferGuard> reading;
-    if (link.Logging_busy) {
-        es.step([&] {
-            link.Engine_running = logging::state().Current_signal_value[0] > 0;
-            showEngine(*this, link.Engine_running);
-        });
-        es.step([&] { Show_Right_Tabs_Adjust_Current_Frame(); });
-    } else if (link.transferBusy()) {
-        // A transfer waits inside its exchange: going online now would cut into it.
-        return;
-    } else {
-        boxlink::TransferGuard checking(link.Connection_check_busy);
-        reading.emplace(link.Box_read_busy);
-        try {
-            const bool wasOpen = link.MSComm1.portOpen();
-            if (!wasOpen && !boxlink::Control_MSComm(true)) {
-                rs232_text.setText(QStringLiteral("< No system connected >"));
-                showNotConnected(*this);
-                return;
-            }
-            link.MSComm1.setInBufferCount(0);
-            boxlink::get_connect_info();
-            if (!wasOpen) boxlink::Control_MSComm(false);
-            rs232_text.setText("< " + link.Box_model + " RX" + link.Box_serial + " >");
-            Online_mnu.setCaption(link.Box_model + " connected COM" +
-                                  QString::number(core::state().COM_port));
-            Online_mnu.setEnabled(true);
-            Show_Right_Tabs_Adjust_Current_Frame();
-            showEngine(*this, link.Engine_running);
-            if (!link.Engine_running) Adjust_current_frame[0].setVisible(false);
-        } catch (const std::exception &) {
-            showNotConnected(*this);
-            return;
-        }
-    }
-
-    if (link.Box_connected) {
-        es.step([&] { Check_connection_timer.setTimerEnabled(false); });
-        es.step([&] {
-            if (core::messages().show(QStringLiteral("Do you want to go ONLINE?"),
-                                      platform::Buttons::YesNo) == platform::Answer::Yes)
-                ui::commands().startOnline();
-        });
-    }
+    if (link.Logging_busy) return followCapture(*this);
+    // A transfer waits inside its exchange: going online now would cut into it.
+    if (link.transferBusy()) return;
+    // Transfers asked meanwhile run when the port step ends, before the offer.
+    const auto outcome = transferRunner().run({.name = QStringLiteral("POLL"),
+                                               .label = QStringLiteral("Check connection timer \r\n"),
+                                               .holds = boxlink::Holds::Poll,
+                                               .buttons = boxlink::TransferGuard::Buttons::Leave},
+                                              [this](Transfer &t) { return pollStep(*this, t); });
+    if (outcome.result == TransferResult::Finished) offerOnline(*this);
 }
 
 } // namespace mainwin

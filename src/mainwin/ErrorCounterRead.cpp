@@ -1,23 +1,18 @@
 // ERR READ: the error counters of the master box and of its slave, and the
 // "ERROR CODE" indicators that follow them.
-#include "core/Context.h"
-#include "core/ErrorScope.h"
 #include "link/ErrorCounters.h"
-#include "link/LinkState.h"
-#include "link/PortControl.h"
 #include "link/Request.h"
-#include "link/TimeText.h"
-#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
 #include "ui/Commands.h"
-#include "ui/Env.h"
 
 namespace mainwin {
 namespace {
 
 using boxlink::kLineBreak;
+using boxlink::Transfer;
+using boxlink::TransferResult;
 
 struct Dump {
     enum class Outcome { Read, TimedOut, NoLead } outcome = Outcome::TimedOut;
@@ -51,93 +46,86 @@ void showIndicators(BoostProgMain &w, bool shown) {
     ui::commands().setErrorCodeMenuVisible(shown);
 }
 
+void reportAborted(Transfer &t) {
+    t.note(Transfer::stamped("EE Read aborted ") + kLineBreak);
+    t.status(Transfer::stamped("EERead aborted "));
+}
+
+enum class CountersRead { Read, Unanswered, Failed };
+
+// Master and (when present) slave counters; a slave dump that is missing or misframed
+// is a failure, not counters read from the wrong digits.
+CountersRead readCounters() {
+    auto &link = boxlink::state();
+    const Dump master = readDump(QStringLiteral("d"), QLatin1Char('@'));
+    if (master.outcome == Dump::Outcome::TimedOut) return CountersRead::Unanswered;
+    if (master.outcome == Dump::Outcome::NoLead) return CountersRead::Failed;
+    store(link.Error_counters_master, master.counters);
+    if (!link.Slave_present) {
+        store(link.Error_counters_slave, boxlink::CounterBytes{});
+        return CountersRead::Read;
+    }
+    const Dump slave = readDump(QStringLiteral("s"), QLatin1Char('#'));
+    if (slave.outcome != Dump::Outcome::Read) return CountersRead::Failed;
+    store(link.Error_counters_slave, slave.counters);
+    return CountersRead::Read;
+}
+
+CountersRead takeCounters(BoostProgMain &w, Transfer &t) {
+    const auto &link = boxlink::state();
+    const QString started = Transfer::stamped("EE Read started ");
+    t.events.setLog(started + kLineBreak);
+    t.status(started);
+    t.onException(QStringLiteral("< Card byte error >"));
+    const CountersRead read = readCounters();
+    if (read == CountersRead::Failed) reportAborted(t);
+    if (read == CountersRead::Read) {
+        showIndicators(w, boxlink::hasCounts(link.Error_counters_master) ||
+                              boxlink::hasCounts(link.Error_counters_slave));
+        t.note(Transfer::stamped("EE Read finished ") + kLineBreak);
+        t.status(Transfer::stamped("EERead finished "));
+    }
+    t.restorePort();
+    return read;
+}
+
+// The flag goes back before the box gets a second to settle.
+TransferResult settle(BoostProgMain &w, Transfer &t, TransferResult result) {
+    t.guard.releaseFlag();
+    w.Read_verify_mode = false;
+    t.es.step([] { boxlink::Dummy_Wait_t(1.0); });
+    return result;
+}
+
+TransferResult errReadStep(BoostProgMain &w, Transfer &t) {
+    const VerifyModeEnds ends{w.Read_verify_mode};
+    if (!t.openPort()) return t.noPort();
+    QString reply;
+    t.es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.5, 1, reply); });
+    if (!boxlink::state().Box_connected) {
+        // No box known: nothing asked, nothing redrawn, the port stays open.
+        reportAborted(t);
+        t.leavePortOpen();
+        return settle(w, t, TransferResult::Aborted);
+    }
+    const CountersRead read = w.Read_verify_mode ? CountersRead::Unanswered : takeCounters(w, t);
+    t.es.step([&] { t.restorePort(); });
+    t.onException(QStringLiteral("< Error in updateing >"));
+    w.Update_All();
+    w.Update_Tabs();
+    w.Update_All();
+    return settle(w, t, read == CountersRead::Failed ? TransferResult::Aborted : TransferResult::Finished);
+}
+
 } // namespace
 
 void BoostProgMain::EE_Read_Settings_Click() {
-    auto &link = boxlink::state();
-    // Started from another window, it could cut into a transfer waiting on the port.
-    if (link.transferBusy()) return;
-
-    core::ErrorScope es("Read Settings");
-    const auto appendLog = boxlink::appendDebugTxt;
-    auto reportAborted = [&] {
-        appendLog("EE Read aborted " + boxlink::timeOfDay() + kLineBreak);
-        rs232_text.setText("EERead aborted " + boxlink::timeOfDay());
-    };
-    Port_open_failed = false;
-    boxlink::TransferGuard reading(link.Box_read_busy, boxlink::TransferGuard::Buttons::Off);
-    auto endTransfer = [&] {
-        Read_verify_mode = false;
-        reading.releaseFlag();
-    };
-
-    const bool wasOpen = link.MSComm1.portOpen();
-    if (!boxlink::Control_MSComm(true)) {
-        rs232_text.setText("< Failed to open COM" + QString::number(core::state().COM_port) + " >");
-        Port_open_failed = true;
-        endTransfer();
-        reading.buttonsBack();
-        es.step([&] { Port_scan(); });
-        return;
-    }
-    QString reply;
-    es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.5, 1, reply); });
-
-    if (!link.Box_connected) {
-        // No box known: nothing asked, nothing redrawn, the port stays open.
-        reportAborted();
-    } else {
-        if (!Read_verify_mode) {
-            const QString started = "EE Read started " + boxlink::timeOfDay();
-            Debug_txt.setText(started + kLineBreak);
-            rs232_text.setText(started);
-            try {
-                const Dump master = readDump(QStringLiteral("d"), QLatin1Char('@'));
-                if (master.outcome == Dump::Outcome::NoLead) {
-                    reportAborted();
-                } else if (master.outcome == Dump::Outcome::Read) {
-                    store(link.Error_counters_master, master.counters);
-                    bool slaveRead = true;
-                    if (link.Slave_present) {
-                        // A slave dump that is missing or misframed is a failure, not
-                        // counters read from the wrong digits.
-                        const Dump slave = readDump(QStringLiteral("s"), QLatin1Char('#'));
-                        slaveRead = slave.outcome == Dump::Outcome::Read;
-                        if (slaveRead) store(link.Error_counters_slave, slave.counters);
-                    } else {
-                        store(link.Error_counters_slave, boxlink::CounterBytes{});
-                    }
-                    if (slaveRead) {
-                        showIndicators(*this, boxlink::hasCounts(link.Error_counters_master) ||
-                                                  boxlink::hasCounts(link.Error_counters_slave));
-                        appendLog("EE Read finished " + boxlink::timeOfDay() + kLineBreak);
-                        rs232_text.setText("EERead finished " + boxlink::timeOfDay());
-                    } else {
-                        reportAborted();
-                    }
-                }
-                if (!wasOpen) boxlink::Control_MSComm(false);
-            } catch (const std::exception &) {
-                rs232_text.setText(QStringLiteral("< Card byte error >"));
-                endTransfer();
-                return;
-            }
-        } else if (!wasOpen) {
-            es.step([&] { boxlink::Control_MSComm(false); });
-        }
-        try {
-            Update_All();
-            Update_Tabs();
-            Update_All();
-        } catch (const std::exception &) {
-            rs232_text.setText(QStringLiteral("< Error in updateing >"));
-            endTransfer();
-            return;
-        }
-    }
-
-    endTransfer();
-    es.step([&] { boxlink::Dummy_Wait_t(1.0); });
+    transferRunner().run({.name = QStringLiteral("ERR READ"),
+                          .label = QStringLiteral("Read Settings"),
+                          .refusedInsideTransfers = true,
+                          .forgetsFailedOpening = true,
+                          .recordsFailedOpening = true},
+                         [this](Transfer &t) { return errReadStep(*this, t); });
 }
 
 } // namespace mainwin

@@ -1,16 +1,10 @@
 // ERR WRITE: the master's error counters back into the box's memory, one hexadecimal
 // digit at a time, each echoed; used to clear the counters.
 #include "core/Context.h"
-#include "core/ErrorScope.h"
 #include "link/ErrorCounters.h"
 #include "link/Hex.h"
-#include "link/LinkState.h"
-#include "link/PortControl.h"
 #include "link/Request.h"
-#include "link/TimeText.h"
-#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
-#include "link/TransferView.h"
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
 #include "ui/Env.h"
@@ -20,6 +14,8 @@ namespace {
 
 constexpr int kMaxFailedAttempts = 4;
 using boxlink::kLineBreak;
+using boxlink::Transfer;
+using boxlink::TransferResult;
 
 QString request(const QString &command, double wait, int length, bool *answered = nullptr) {
     QString reply;
@@ -28,97 +24,103 @@ QString request(const QString &command, double wait, int length, bool *answered 
     return reply;
 }
 
+// One pass over the counter bytes; false at the first byte the box does not confirm.
+bool writeCounters(Transfer &t, int &byteCount) {
+    request(QStringLiteral("b"), 0.5, 1);
+    request(QStringLiteral("w"), 0.5, 2);
+    for (QChar digit : boxlink::dec2hex(boxlink::kFirstErrorCounter, 4))
+        request(QString(digit), 0.5, 1);
+    for (int k = boxlink::kFirstErrorCounter; k <= boxlink::kLastErrorCounter; ++k) {
+        ++byteCount;
+        const QString digits = boxlink::dec2hex(boxlink::state().Error_counters_master[size_t(k)], 2);
+        const QString first = request(digits.left(1), 0.3, 1);
+        const QString second = request(digits.mid(1, 1), 1.5, 2);
+        // The box echoes the digit and confirms the byte with "w".
+        if (second.indexOf(QLatin1Char('w')) != 1) {
+            t.trace += "B: " + QString::number(k) + "  W_ERR " + first + " " + second + kLineBreak;
+            return false;
+        }
+        core::clock().processEvents();
+    }
+    return true;
+}
+
+void finishWrite(Transfer &t) {
+    request(QStringLiteral("$"), 0.5, 4);
+    request(QStringLiteral("u"), 1.5, 1);
+    bool finished = false;
+    const QString answer = request(QStringLiteral("e"), 1.5, 2, &finished);
+    t.trace += (finished ? QStringLiteral("UE OK ") : QStringLiteral("UE error ")) + answer + kLineBreak;
+}
+
+// Up to four attempts; the byte count of the last one.
+int writeWithRetries(Transfer &t) {
+    auto &link = boxlink::state();
+    int failedAttempts = 0;
+    for (;;) {
+        link.Box_write_error = false;
+        int byteCount = 0;
+        bool written = true;
+        t.es.step([&] { written = writeCounters(t, byteCount); });
+        if (!written) {
+            link.Box_write_error = true;
+            ++failedAttempts;
+        }
+        t.es.step([&] { finishWrite(t); });
+        t.note(t.trace);
+        if (written || failedAttempts >= kMaxFailedAttempts) return byteCount;
+        t.note("Write_W_Error. Restart write " + QString::number(failedAttempts) + kLineBreak);
+    }
+}
+
+void showOutcome(BoostProgMain &w, Transfer &t, int byteCount) {
+    const auto &link = boxlink::state();
+    if (link.Box_write_error) {
+        const QString aborted = Transfer::stamped("EE Write aborted ");
+        t.note(aborted);
+        t.status(aborted);
+        t.events.setLogVisible(true);
+        t.es.step([&] { boxlink::view().setDeveloperTrace(w.Debug_txt.text()); });
+        return;
+    }
+    const bool both = link.Slave_present;
+    t.status(both ? QStringLiteral("EE Write finished, M&S ") : QStringLiteral("EE Write finished, M"));
+    t.note(QString::number(byteCount) +
+           Transfer::stamped(both ? " EE Write finished M&S " : "byte EE Write finished M "));
+    if (link.Clearing_error_codes)
+        core::messages().show(QStringLiteral("All error codes are cleared"), platform::Buttons::Ok,
+                              platform::Icon::Information);
+}
+
+TransferResult errWriteStep(BoostProgMain &w, Transfer &t) {
+    t.status(QStringLiteral("EE Writing... "));
+    if (!t.openPort()) return t.noPort();
+    t.es.step([&] { request(QStringLiteral("Q"), 0.5, 1); });
+    const int byteCount = writeWithRetries(t);
+    t.events.setTrace(t.trace);
+    t.guard.releaseFlag();
+    showOutcome(w, t, byteCount);
+    t.guard.releaseFlags();
+    t.es.step([&] { t.restorePort(); });
+    t.es.step([] { boxlink::Dummy_Wait_t(1.0); });
+    return boxlink::state().Box_write_error ? TransferResult::Aborted : TransferResult::Finished;
+}
+
 } // namespace
 
 void BoostProgMain::EE_Write_Settings_Fast_Click() {
-    auto &link = boxlink::state();
-    // Started from another window, it could cut into a transfer waiting on the port.
-    if (link.transferBusy()) return;
-
-    core::ErrorScope es("Write settings fast ");
-    const auto appendLog = boxlink::appendDebugTxt;
-
-    Debug_txt.setText("EE Write started " + boxlink::timeOfDay() + kLineBreak);
-    boxlink::TransferGuard writing(link.Box_write_busy, boxlink::TransferGuard::Buttons::Off);
-    writing.alsoClears(link.Fast_write_busy);
-    Write_trace.clear();
-    rs232_text.setText(QStringLiteral("EE Writing... "));
-
-    const bool wasOpen = link.MSComm1.portOpen();
-    if (!boxlink::Control_MSComm(true)) {
-        rs232_text.setText("< Failed to open COM" + QString::number(core::state().COM_port) + " >");
-        writing.releaseFlags();
-        boxlink::Control_MSComm(false);
-        return;
-    }
-
-    es.step([&] { request(QStringLiteral("Q"), 0.5, 1); });
-    Write_trace.clear();
-    int failedAttempts = 0;
-    int byteCount = 0;
-    for (;;) {
-        link.Box_write_error = false;
-        bool attemptFailed = false;
-        byteCount = 0;
-        es.step([&] {
-            request(QStringLiteral("b"), 0.5, 1);
-            request(QStringLiteral("w"), 0.5, 2);
-            for (QChar digit : boxlink::dec2hex(boxlink::kFirstErrorCounter, 4))
-                request(QString(digit), 0.5, 1);
-            for (int k = boxlink::kFirstErrorCounter; k <= boxlink::kLastErrorCounter; ++k) {
-                ++byteCount;
-                const QString digits =
-                    boxlink::dec2hex(link.Error_counters_master[static_cast<size_t>(k)], 2);
-                const QString first = request(digits.left(1), 0.3, 1);
-                const QString second = request(digits.mid(1, 1), 1.5, 2);
-                // The box echoes the digit and confirms the byte with "w".
-                if (second.indexOf(QLatin1Char('w')) != 1) {
-                    Write_trace +=
-                        "B: " + QString::number(k) + "  W_ERR " + first + " " + second + kLineBreak;
-                    link.Box_write_error = true;
-                    attemptFailed = true;
-                    ++failedAttempts;
-                    break;
-                }
-                core::clock().processEvents();
-            }
-        });
-        es.step([&] {
-            request(QStringLiteral("$"), 0.5, 4);
-            request(QStringLiteral("u"), 1.5, 1);
-            bool finished = false;
-            const QString answer = request(QStringLiteral("e"), 1.5, 2, &finished);
-            Write_trace +=
-                (finished ? QStringLiteral("UE OK ") : QStringLiteral("UE error ")) + answer + kLineBreak;
-        });
-        appendLog(Write_trace);
-        if (!attemptFailed || failedAttempts >= kMaxFailedAttempts) break;
-        appendLog("Write_W_Error. Restart write " + QString::number(failedAttempts) + kLineBreak);
-    }
-    writing.releaseFlag();
-
-    if (link.Box_write_error) {
-        const QString aborted = "EE Write aborted " + boxlink::timeOfDay();
-        appendLog(aborted);
-        rs232_text.setText(aborted);
-        Debug_txt.setVisible(true);
-        es.step([&] { boxlink::view().setDeveloperTrace(Debug_txt.text()); });
-    } else {
-        if (link.Slave_present) {
-            rs232_text.setText(QStringLiteral("EE Write finished, M&S "));
-            appendLog(QString::number(byteCount) + " EE Write finished M&S " + boxlink::timeOfDay());
-        } else {
-            rs232_text.setText(QStringLiteral("EE Write finished, M"));
-            appendLog(QString::number(byteCount) + "byte EE Write finished M " + boxlink::timeOfDay());
-        }
-        if (link.Clearing_error_codes)
-            core::messages().show(QStringLiteral("All error codes are cleared"), platform::Buttons::Ok,
-                                  platform::Icon::Information);
-    }
-
-    writing.releaseFlags();
-    if (!wasOpen) es.step([&] { boxlink::Control_MSComm(false); });
-    es.step([&] { boxlink::Dummy_Wait_t(1.0); });
+    transferRunner().run({.name = QStringLiteral("ERR WRITE"),
+                          .label = QStringLiteral("Write settings fast "),
+                          .holds = boxlink::Holds::Write,
+                          .clearsDelayedWrite = true,
+                          .refusedInsideTransfers = true,
+                          // A port that will not open ends it quietly: no scan.
+                          .scansPorts = false},
+                         [this](Transfer &t) {
+                             t.events.setLog(Transfer::stamped("EE Write started ") + kLineBreak);
+                             t.events.setTrace(QString());
+                             return errWriteStep(*this, t);
+                         });
 }
 
 } // namespace mainwin

@@ -2,6 +2,7 @@
 
 #include "core/NoteLines.h"
 #include "mainwin/BoostProgMain.h"
+#include "ui/Commands.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -20,17 +21,20 @@ void MainTransferView::setStatusColor(const QColor &color) {
 void MainTransferView::setTransferButtonsEnabled(bool on) {
     main().Handle_button_enable(on);
 }
-QString MainTransferView::log() {
-    return main().Debug_txt.text();
-}
 void MainTransferView::setLog(const QString &text) {
     main().Debug_txt.setText(text);
 }
 void MainTransferView::setLogVisible(bool on) {
     main().Debug_txt.setVisible(on);
 }
-QString &MainTransferView::writeTrace() {
-    return main().Write_trace;
+void MainTransferView::setTrace(const QString &trace) {
+    main().Write_trace = trace;
+}
+void MainTransferView::appendTrace(const QString &text) {
+    main().Write_trace += text;
+}
+void MainTransferView::portScan() {
+    main().Port_scan();
 }
 void MainTransferView::setTimerText(const QString &text) {
     main().Timer_label.setCaption(text);
@@ -41,16 +45,18 @@ void MainTransferView::setChecksumText(const QString &text) {
 void MainTransferView::setProtocolText(const QString &text) {
     main().txt_Debugg.setText(text);
 }
-bool MainTransferView::portOpenFailed() {
-    return main().Port_open_failed;
-}
-void MainTransferView::portScan() {
-    main().Port_scan();
-}
 
 void MainTransferView::appendNote(const QString &text) {
     auto &box = main().Debug_txt;
     box.setText(core::appendedNotes(box.text(), text));
+}
+
+int chosenEngineConfig() {
+    return ui::hasCommands() ? ui::commands().chosenEngineConfig() : -1;
+}
+
+boxlink::TransferRunner transferRunner() {
+    return boxlink::TransferRunner(boxlink::view(), chosenEngineConfig());
 }
 
 } // namespace mainwin

@@ -109,7 +109,7 @@ void KV_prefs::probeBox() {
     if (!port.portOpen()) es.step([] { Control_MSComm(true); });
     es.step([&] { port.input(); });
     es.step([&] { core::clock().processEvents(); });
-    es.step([] { get_connect_info(); });
+    es.step([] { get_connect_info(ui::commands().chosenEngineConfig()); });
     if (port.portOpen()) es.step([] { Control_MSComm(false); });
 }
 

@@ -55,6 +55,9 @@ public:
     // becomes the writer.
     virtual bool switchCardInterfaceToWriter() = 0;
 
+    // Tuning settings: the chosen engine configuration (-1: none, or the window not loaded).
+    virtual int chosenEngineConfig() = 0;
+
     // Log window.
     virtual void startOnline() = 0;
     virtual void setErrorCodeMenuVisible(bool shown) = 0;

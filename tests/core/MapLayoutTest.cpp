@@ -184,9 +184,9 @@ TEST_F(MapLayout, EngineConfigurationsTakeRowsInListOrder) {
     EXPECT_TRUE(core.Engine_Config_Tab[2][12].isEmpty());
     EXPECT_EQ(list.listIndex(), -1);
     // The firmware check reads the row of the chosen entry.
-    EXPECT_EQ(boxlink::selectedFirmwareRequirement(), std::nullopt);
+    EXPECT_EQ(boxlink::selectedFirmwareRequirement(mainwin::chosenEngineConfig()), std::nullopt);
     list.setListIndex(1);
-    EXPECT_EQ(boxlink::selectedFirmwareRequirement(), "=2.10");
+    EXPECT_EQ(boxlink::selectedFirmwareRequirement(mainwin::chosenEngineConfig()), "=2.10");
 }
 
 TEST_F(MapLayout, EngineListEdgesOfThePreferenceFile) {

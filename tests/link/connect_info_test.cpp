@@ -1,8 +1,9 @@
 // The information query against the box simulator, and "Get system info".
 #include <gtest/gtest.h>
 
-#include "mainwin/BoostProgMain.h"
 #include "link/ConnectInfo.h"
+#include "link/PortControl.h"
+#include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
 
@@ -29,7 +30,7 @@ protected:
     void query() {
         if (!port().portOpen()) openPort();
         sim->clearReceived();
-        boxlink::get_connect_info();
+        boxlink::get_connect_info(mainwin::chosenEngineConfig());
     }
     void selectEngineConfig(const QString &requirement) {
         app().core.Engine_Config_Tab[0][19] = requirement;
@@ -169,7 +170,7 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
     link().Quiet_connect_info = true;
     for (bool openBefore : {false, true}) {
         if (openBefore) openPort();
-        main.Port_open_failed = true;
+        app().link.Port_open_failed = true;
         main.Debug_txt.setText("last transfer\r\n");
         link().Box_connected = false;
         // What holds while the query waits for the box.
@@ -184,7 +185,7 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
         EXPECT_FALSE(buttonsInside) << openBefore << ": the transfer buttons wait";
         EXPECT_TRUE(link().Box_connected) << openBefore;
         EXPECT_EQ(port().portOpen(), openBefore);
-        EXPECT_FALSE(main.Port_open_failed) << openBefore;
+        EXPECT_FALSE(app().link.Port_open_failed) << openBefore;
         EXPECT_FALSE(main.Debug_txt.text().contains("last transfer")) << openBefore;
         EXPECT_FALSE(link().Box_info_busy) << openBefore;
         EXPECT_TRUE(main.Read_bin_command_cmd.enabled()) << openBefore;
@@ -356,6 +357,26 @@ TEST_F(InfoQuery, GetSystemInfoWithAPortThatWillNotOpen) {
     EXPECT_FALSE(link().Box_info_busy);
     EXPECT_TRUE(main.Connect_Info.enabled());
     EXPECT_TRUE(fakes->messages->shown.empty());
+}
+
+// The flag WRITE reads tells of the last READ, LOG READ or ERR READ only: a failed
+// "Get system info" clears it and leaves it clear, and WRITE asks the box itself.
+TEST_F(InfoQuery, GetSystemInfoThatFailsDoesNotStopTheNextWrite) {
+    app().core.COM_port = 9;
+    link().Port_open_failed = true;
+    main.Connect_Info.click();
+    EXPECT_TRUE(statusTexts.contains("< Failed to open COM9 >"));
+    EXPECT_FALSE(link().Port_open_failed);
+
+    app().core.COM_port = kSimCom;
+    link().Box_connected = false;
+    if (port().portOpen()) boxlink::Control_MSComm(false);
+    sim->clearReceived();
+    main.Write_bin_command_cmd.click();
+    EXPECT_TRUE(sim->receivedBytes().contains('v')) << "the information query ran";
+    EXPECT_TRUE(link().Box_connected);
+    EXPECT_EQ(main.rs232_text.text(), "Write finished, M");
+    EXPECT_FALSE(link().Box_write_error);
 }
 
 } // namespace

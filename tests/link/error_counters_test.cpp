@@ -190,7 +190,7 @@ TEST_F(ErrorCounters, ReadOnAPortThatWillNotOpenScansThePorts) {
     link().Error_counters_master[1011] = 0x05;
     w.EE_Read_Settings.click();
     EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM9 >");
-    EXPECT_TRUE(w.Port_open_failed);
+    EXPECT_TRUE(link().Port_open_failed);
     EXPECT_FALSE(w.Read_verify_mode);
     EXPECT_FALSE(link().Box_read_busy);
     EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
@@ -321,14 +321,23 @@ TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
     EXPECT_FALSE(port().portOpen());
 }
 
+// Nothing is sent, noted or scanned: the write only puts its flags and the port back.
 TEST_F(ErrorCounters, WriteOnAPortThatWillNotOpen) {
     app().core.COM_port = 9;
     link().Fast_write_busy = false;
+    w.Write_trace = QStringLiteral("last write");
     w.EE_Write_Settings_Fast.click();
     EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM9 >");
     EXPECT_FALSE(link().Box_write_busy);
+    EXPECT_FALSE(link().Fast_write_busy);
+    EXPECT_FALSE(link().Box_write_error);
+    EXPECT_FALSE(port().portOpen());
     EXPECT_TRUE(w.EE_Write_Settings_Fast.enabled());
+    EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
     EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(calls.isEmpty()) << "no port scan";
+    EXPECT_EQ(w.Write_trace, "");
+    EXPECT_EQ(w.Debug_txt.text(), "EE Write started " + time() + "\r\n");
 }
 
 } // namespace

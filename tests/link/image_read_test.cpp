@@ -212,16 +212,16 @@ TEST_F(ImageBlockFrame, LastAtSignMustCloseTheFrame) {
          boxlink::ImageBlockFault::Checksum},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(boxlink::takeImageBlock(c.reply, 0).fault, c.fault) << c.name;
+        EXPECT_EQ(boxlink::takeImageBlock(c.reply).fault, c.fault) << c.name;
     }
-    boxlink::takeImageBlock(good, 1024);
+    const auto block = boxlink::takeImageBlock(good).bytes;
     for (size_t i = 0; i < 1024; ++i)
-        ASSERT_EQ(app().link.Receive_image[1024 + i], box.image[i]) << i;
+        ASSERT_EQ(block[i], box.image[i]) << i;
 }
 
 TEST_F(ImageBlockFrame, ZeroDataCarriesChecksum65535) {
     QString frame = "R" + QString(1024, QChar(0)) + QChar(255) + QChar(255) + "@";
-    EXPECT_EQ(boxlink::takeImageBlock(frame, 0).fault, boxlink::ImageBlockFault::None);
+    EXPECT_EQ(boxlink::takeImageBlock(frame).fault, boxlink::ImageBlockFault::None);
 }
 
 TEST_F(ImageRead, OpenPortStaysOpen) {
@@ -259,7 +259,7 @@ TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
         calls.clear();
         w.Read_bin_command_cmd.click();
         EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM" + QString::number(c.comPort) + " >");
-        EXPECT_TRUE(w.Port_open_failed);
+        EXPECT_TRUE(link().Port_open_failed);
         EXPECT_TRUE(link().Box_read_error);
         EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"}) << "the port scan, no redraw";
         EXPECT_EQ(w.Debug_txt.text(), c.log.isEmpty() ? QString() : c.log + time() + "\r\n");

@@ -4,10 +4,10 @@
 #include <QRegularExpression>
 
 #include "app/App.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/Failure.h"
 #include "link/BlockWrite.h"
 #include "link/WriteCommands.h"
+#include "mainwin/BoostProgMain.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -24,10 +24,14 @@ class ImageWrite : public testing_support::LinkFixture {
 protected:
     explicit ImageWrite(BoxLine kind = BoxLine::Memory) : LinkFixture(kind) { app().core.COM_port = kSimCom; }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
-    QString lastNote() const {
-        QStringList lines = ui::form<mainwin::BoostProgMain>().Write_trace.split("\r\n", Qt::SkipEmptyParts);
+    static QString lastLine(const QString &notes) {
+        QStringList lines = notes.split("\r\n", Qt::SkipEmptyParts);
         return lines.isEmpty() ? QString() : lines.last();
     }
+    QString lastNote() const { return lastLine(ui::form<mainwin::BoostProgMain>().Write_trace); }
+    // The block write alone, its notes in `trace`.
+    bool writeBin(int first, int last) { return boxlink::Write_bin(first, last, trace); }
+    QString trace;
     void markAll() { app().core.CardByte_marks.fill(255); }
     bool anyMarkIn(int first, int last) const {
         for (int i = first; i <= last; ++i)
@@ -51,12 +55,12 @@ TEST_F(ImageWrite, PacketCarriesAddressCountChecksumAndTheBytes) {
         app().core.CardBytes.fill(c.fill);
         markAll();
         sim->clearReceived();
-        ASSERT_TRUE(boxlink::Write_bin(c.first, c.last)) << c.first;
+        ASSERT_TRUE(writeBin(c.first, c.last)) << c.first;
         const int count = c.last - c.first + 1;
         EXPECT_EQ(sim->receivedBytes(), "bW" + c.header + QByteArray(count, char(c.fill))) << c.first;
         EXPECT_FALSE(anyMarkIn(0, 1023)) << "an acknowledged block clears every mark of the first kilobyte";
         EXPECT_EQ(app().core.CardByte_marks[1024], 255) << "the second kilobyte keeps its marks";
-        EXPECT_EQ(lastNote(), "& OK ");
+        EXPECT_EQ(lastLine(trace), "& OK ");
         EXPECT_EQ(main().Write_bin_checksum_labell.caption(),
                   QString::number((uint8_t(c.header[4]) << 8) | uint8_t(c.header[5])))
             << c.first;
@@ -72,7 +76,7 @@ TEST_F(ImageWrite, RangeOutsideTheImageSendsNothing) {
     openPort();
     markAll();
     for (const auto &[first, last] : ranges) {
-        EXPECT_FALSE(boxlink::Write_bin(first, last)) << first << ".." << last;
+        EXPECT_FALSE(writeBin(first, last)) << first << ".." << last;
         EXPECT_EQ(sim->receivedBytes(), "") << first << ".." << last;
         EXPECT_TRUE(anyMarkIn(0, 1023));
     }
@@ -95,8 +99,8 @@ TEST_F(ImageWrite, AnswerThatCameWithTheOpeningCountsAsTheAcknowledgement) {
             b.packetAcks = {""};
         });
         markAll();
-        EXPECT_EQ(boxlink::Write_bin(0, 3), c.written) << c.afterW.constData();
-        EXPECT_EQ(lastNote(), c.note) << c.afterW.constData();
+        EXPECT_EQ(writeBin(0, 3), c.written) << c.afterW.constData();
+        EXPECT_EQ(lastLine(trace), c.note) << c.afterW.constData();
     }
 }
 
@@ -120,8 +124,8 @@ TEST_F(ImageWrite, OnlyAnAnswerBeginningWithTheAmpersandAcknowledges) {
         sim->with([&](Box &b) { b.packetAcks = {c.answer}; });
         markAll();
         fakes->messages->shown.clear();
-        EXPECT_EQ(boxlink::Write_bin(0, 3), c.written) << c.answer.constData();
-        EXPECT_EQ(lastNote(), c.note) << c.answer.constData();
+        EXPECT_EQ(writeBin(0, 3), c.written) << c.answer.constData();
+        EXPECT_EQ(lastLine(trace), c.note) << c.answer.constData();
         EXPECT_EQ(anyMarkIn(0, 1023), !c.written) << "a failed block keeps the marks";
         const QStringList boxes = fakes->messages->texts();
         if (c.debugBox.isEmpty())
@@ -146,15 +150,14 @@ TEST_F(ImageWrite, NothingOfTheImageIsSentWithoutTheOpeningAnswers) {
     };
     openPort();
     for (const auto &c : cases) {
-        ui::form<mainwin::BoostProgMain>().Write_trace = "earlier notes\r\n";
+        trace = "earlier notes\r\n";
         sim->with([&](Box &b) {
             b.faults = {c.fault};
             b.setMode(boxsim::Mode::Plain);
         });
         sim->clearReceived();
-        EXPECT_FALSE(boxlink::Write_bin(0, 1010)) << c.what;
-        EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Write_trace, c.notes)
-            << c.what << ": the notes are replaced";
+        EXPECT_FALSE(writeBin(0, 1010)) << c.what;
+        EXPECT_EQ(trace, c.notes) << c.what << ": the notes are replaced";
         EXPECT_EQ(main().Timer_label.caption(), c.label) << c.what;
         EXPECT_EQ(sim->receivedBytes(), c.sent) << c.what;
     }
@@ -178,7 +181,7 @@ TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
         app().link.Box_connected = slave;
         app().link.Slave_present = slave;
         sim->with([&](Box &b) { b.image.fill(0xAA); });
-        boxlink::Write_bin_command_cmd_Click();
+        boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
 
         sim->with([&](Box &b) {
             for (int i = 0; i < core::kImageSize; ++i)
@@ -199,7 +202,7 @@ TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
 TEST_F(ImageWrite, RejectedBlockAbortsWithMarksKept) {
     sim->with([](Box &b) { b.packetAcks = {"E"}; });
     markAll();
-    boxlink::Write_bin_command_cmd_Click();
+    boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_TRUE(main().rs232_text.text().startsWith("Write aborted "))
         << main().rs232_text.text().toStdString();
     EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains(
@@ -211,15 +214,15 @@ TEST_F(ImageWrite, RejectedBlockAbortsWithMarksKept) {
 
 TEST_F(ImageWrite, UnreachableBoxOrBusyPollKeepsTheBoxUncontacted) {
     app().link.Connection_check_busy = true;
-    boxlink::Write_bin_command_cmd_Click();
+    boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_TRUE(main().rs232_text.text().isEmpty()) << "WRITE during the poll does nothing";
 
     app().link.Connection_check_busy = false;
-    ui::form<mainwin::BoostProgMain>().Port_open_failed = true;
+    app().link.Port_open_failed = true;
     QStringList reported;
     main().entryHook = [&](const QString &op) { reported << op; };
     main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
-    boxlink::Write_bin_command_cmd_Click();
+    boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(main().rs232_text.text(), "< Failed to open COM5 >");
     EXPECT_TRUE(main().Debug_txt.text().endsWith("< Failed to open COM5 >\r\n"));
     EXPECT_TRUE(app().link.Box_write_error);
@@ -237,7 +240,7 @@ TEST_F(ImageWrite, FailureInTheClosingStepsStillEnablesTheButtons) {
             ui::form<mainwin::BoostProgMain>().Write_trace.contains("& OK"))
             throw core::Failure("Out of memory");
     };
-    boxlink::Write_bin_command_cmd_Click();
+    boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     fakes->clock->onProcessEvents = nullptr;
     EXPECT_TRUE(main().Write_bin_command_cmd.enabled());
     EXPECT_FALSE(app().link.Box_write_busy);
@@ -255,20 +258,26 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         bool boxAnswers;
         QString rs232;
         bool aborted; // "Write aborted " in the notes
+        // The last read could not reach the box: WRITE does not try.
+        bool unreachable = false;
+        bool portOpenAfter = portOpenBefore;
     } cases[] = {
         {"no such port", 9, false, true, "< Failed to open COM9 >", false},
         {"no box, port closed", kSimCom, false, false, "< Failed to open COM5 >", true},
         {"no box, port open", kSimCom, true, false, "< Failed to open COM5 >", true},
+        {"after a failed read, port open", kSimCom, true, true, "< Failed to open COM5 >", false, true,
+         false},
     };
     for (const auto &c : cases) {
         app().core.COM_port = kSimCom;
-        if (c.portOpenBefore)
-            openPort();
-        else
+        if (c.portOpenBefore) {
+            if (!port().portOpen()) openPort();
+        } else
             port().setPortOpen(false);
         app().core.COM_port = c.com;
         app().link.Box_connected = false;
         app().link.Box_write_error = false;
+        app().link.Port_open_failed = c.unreachable;
         app().link.Fast_write_busy = true;
         sim->with([&](Box &b) {
             b.faults = c.boxAnswers ? std::vector<Fault>{} : std::vector<Fault>{Fault::silent('v', -1)};
@@ -276,7 +285,7 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         sim->clearReceived();
         QStringList reported;
         main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
-        boxlink::Write_bin_command_cmd_Click();
+        boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
 
         EXPECT_EQ(main().rs232_text.text(), c.rs232) << c.what;
         EXPECT_TRUE(main().Debug_txt.text().endsWith(c.rs232 + "\r\n")) << c.what;
@@ -284,17 +293,19 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         EXPECT_TRUE(app().link.Box_write_error) << c.what;
         EXPECT_FALSE(app().link.Box_write_busy) << c.what;
         EXPECT_FALSE(app().link.Fast_write_busy) << c.what;
-        EXPECT_EQ(port().portOpen(), c.portOpenBefore) << c.what << ": the port is as WRITE found it";
+        EXPECT_EQ(port().portOpen(), c.portOpenAfter) << c.what;
         EXPECT_TRUE(main().Write_bin_command_cmd.enabled()) << c.what;
         EXPECT_EQ(reported, QStringList{"KV_prefs.Form_Activate"}) << c.what;
         EXPECT_FALSE(sim->receivedBytes().contains('W')) << c.what;
+        if (c.unreachable) EXPECT_EQ(sim->receivedBytes(), "") << c.what << ": the box is not contacted";
     }
+    app().link.Port_open_failed = false;
 }
 
 TEST_F(ImageWrite, WriteLeavesAPortItFoundOpenOpen) {
     openPort();
     app().link.Box_connected = true;
-    boxlink::Write_bin_command_cmd_Click();
+    boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(main().rs232_text.text(), "Write finished, M");
     EXPECT_TRUE(port().portOpen());
 }

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "mainwin/BoostProgMain.h"
 #include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/LogConfigText.h"
 #include "link/LogConfigWrite.h"
 #include "link/WriteCommands.h"
+#include "mainwin/BoostProgMain.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -108,6 +108,8 @@ protected:
         log.Changed_LogMem_Sensors = true;
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    // The notes of the log write alone.
+    QString trace;
     void answer(std::initializer_list<const char *> acks) {
         sim->with([&](Box &b) {
             for (const char *a : acks)
@@ -129,7 +131,7 @@ protected:
 };
 
 TEST_F(LogWrite, NineteenPiecesFillTheMemory) {
-    boxlink::Write_Logmem_bin_command_cmd_Click();
+    boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
 
     const auto packets = packetsIn(sim->receivedBytes());
     ASSERT_EQ(packets.size(), 19u);
@@ -159,7 +161,7 @@ TEST_F(LogWrite, NineteenPiecesFillTheMemory) {
 
 TEST_F(LogWrite, AmpersandAloneSendsThePieceAgain) {
     answer({"&@", "&@", "&@", "&", "&", "&@"});
-    boxlink::Write_Logmem_bin_command_cmd_Click();
+    boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     std::vector<int> expected = everyPiece();
     expected.insert(expected.begin() + 3, {1536, 1536});
     EXPECT_EQ(addresses(), expected);
@@ -172,19 +174,18 @@ TEST_F(LogWrite, SixthRequestForTheSamePieceStops) {
     // Two characters each, so no answer waits out its time.
     answer({"&@", "&&", "&&", "&&", "&&", "&&", "&&"});
     openPort();
-    EXPECT_FALSE(boxlink::Write_binX());
+    EXPECT_FALSE(boxlink::Write_binX(trace));
     EXPECT_EQ(addresses(), (std::vector<int>{0, 512, 512, 512, 512, 512, 512}));
-    EXPECT_TRUE(
-        ui::form<mainwin::BoostProgMain>().Write_trace.endsWith("1 & only \r\n0 & only too many retry \r\n"));
+    EXPECT_TRUE(trace.endsWith("1 & only \r\n0 & only too many retry \r\n"));
 }
 
 TEST_F(LogWrite, RejectedPieceFailsTheWriteButTheRestIsSent) {
     answer({"&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "E"});
-    boxlink::Write_Logmem_bin_command_cmd_Click();
+    boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(addresses(), everyPiece());
     EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains("10 E error\r\n11 &@ OK"));
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains(
-        "Write logmem error \r\nWrite logmem aborted "));
+    EXPECT_TRUE(
+        ui::form<mainwin::BoostProgMain>().Write_trace.contains("Write logmem error \r\nWrite logmem aborted "));
     EXPECT_TRUE(main().rs232_text.text().startsWith("Write aborted "));
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
@@ -194,16 +195,16 @@ TEST_F(LogWrite, RejectedPieceFailsTheWriteButTheRestIsSent) {
 TEST_F(LogWrite, OtherOrNoAnswerFailsThePiece) {
     openPort();
     answer({"xy", ""});
-    EXPECT_FALSE(boxlink::Write_binX());
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.startsWith(
+    EXPECT_FALSE(boxlink::Write_binX(trace));
+    EXPECT_TRUE(trace.startsWith(
         "0 Write logmem error. Received:xy Len:2\r\n1 No & or E after write logmem error\r\n2 &@ OK "));
 }
 
 TEST_F(LogWrite, ShortAnswerToXSendsNothingOfTheText) {
     openPort();
     sim->with([](Box &b) { b.addFault(Fault::shortReply('X', 3)); });
-    EXPECT_FALSE(boxlink::Write_binX());
-    EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Write_trace, "0Write bX error X-O\r\n");
+    EXPECT_FALSE(boxlink::Write_binX(trace));
+    EXPECT_EQ(trace, "0Write bX error X-O\r\n");
     EXPECT_EQ(main().Timer_label.caption(), "Write bX error");
     EXPECT_EQ(sim->receivedBytes(), "bX");
 }
@@ -214,7 +215,7 @@ TEST_F(LogWrite, OverlongDefinitionIsCutAndShownInDebugMode) {
     app().log.an_sel[8] = 9;
     for (auto &prop : app().log.Log_Sens_Def_Tab[9])
         prop = QString(14, QChar('d')); // 41 x 15 characters
-    EXPECT_TRUE(boxlink::Write_binX());
+    EXPECT_TRUE(boxlink::Write_binX(trace));
     const QStringList cut = fakes->messages->texts().filter("Cut sensor definition");
     ASSERT_EQ(cut.size(), 1);
     EXPECT_EQ(cut[0].size(), QString("Cut sensor definition").size() + 512);
@@ -224,7 +225,7 @@ TEST_F(LogWrite, OverlongDefinitionIsCutAndShownInDebugMode) {
 
 TEST_F(LogWrite, NoPortMeansFailedOpening) {
     app().core.COM_port = 9; // nothing listed there
-    boxlink::Write_Logmem_bin_command_cmd_Click();
+    boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(main().rs232_text.text(), "< Failed to open COM9 >");
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_FALSE(app().link.Box_write_busy);
@@ -245,8 +246,8 @@ TEST_F(LogWrite, EveryKindOfAnswerHasItsNoteAndDebugBox) {
         {"2 Write logmem error. Received:xy Len:2", "2 Write logmem error", "xy"},
         {"3 No & or E after write logmem error", "No & error", ""},
     };
-    EXPECT_FALSE(boxlink::Write_binX());
-    const QStringList notes = ui::form<mainwin::BoostProgMain>().Write_trace.split("\r\n");
+    EXPECT_FALSE(boxlink::Write_binX(trace));
+    const QStringList notes = trace.split("\r\n");
     const QStringList boxes = fakes->messages->texts();
     ASSERT_EQ(boxes.size(), 4) << boxes.join("|").toStdString();
     for (int k = 0; k < 4; ++k) {
@@ -271,7 +272,7 @@ TEST_F(LogWrite, ResendCountReturnsToZeroOnlyAfterAnAt) {
     for (const auto &c : cases) {
         sim->with([&](Box &b) { b.packetAcks.assign(c.acks.begin(), c.acks.end()); });
         sim->clearReceived();
-        EXPECT_EQ(boxlink::Write_binX(), c.written) << c.what;
+        EXPECT_EQ(boxlink::Write_binX(trace), c.written) << c.what;
         EXPECT_EQ(packetsIn(sim->receivedBytes()).size(), c.packets) << c.what;
     }
 }
@@ -280,11 +281,11 @@ TEST_F(LogWrite, TooManyResendsShowTheErrorBoxInDebugMode) {
     answer({"&&", "&&", "&&", "&&", "&&", "&&"});
     openPort();
     app().core.Debug_mode = true;
-    EXPECT_FALSE(boxlink::Write_binX());
+    EXPECT_FALSE(boxlink::Write_binX(trace));
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     EXPECT_EQ(fakes->messages->shown[0].text, "Write Log mem retry >5 Write error.!\r\nReceived data:\r\n&&");
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.endsWith("-1 & only too many retry \r\n"));
+    EXPECT_TRUE(trace.endsWith("-1 & only too many retry \r\n"));
 }
 
 TEST_F(LogWrite, AnswerThatCameWithTheOpeningCountsAsTheAcknowledgement) {
@@ -292,8 +293,8 @@ TEST_F(LogWrite, AnswerThatCameWithTheOpeningCountsAsTheAcknowledgement) {
     // Piece 0's "&@" comes right behind the six characters; the box adds nothing later.
     answer({""});
     sim->with([](Box &b) { b.addFault(Fault::extraBytes('X', "&@")); });
-    EXPECT_TRUE(boxlink::Write_binX());
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.startsWith("0 &@ OK \r\n1 &@ OK "));
+    EXPECT_TRUE(boxlink::Write_binX(trace));
+    EXPECT_TRUE(trace.startsWith("0 &@ OK \r\n1 &@ OK "));
 }
 
 TEST_F(LogWrite, OutcomesOfLogWrite) {
@@ -331,7 +332,7 @@ TEST_F(LogWrite, OutcomesOfLogWrite) {
         sim->clearReceived();
         QStringList reported;
         main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
-        boxlink::Write_Logmem_bin_command_cmd_Click();
+        boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
 
         EXPECT_EQ(main().rs232_text.text(), c.rs232) << c.what;
         EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains(c.note)) << c.what;
@@ -358,7 +359,7 @@ TEST_F(LogWrite, FailureWhileWritingStillEnablesTheButtons) {
         if (ui::form<mainwin::BoostProgMain>().Write_trace.contains("0 &@ OK"))
             throw core::Failure("Out of memory");
     };
-    boxlink::Write_Logmem_bin_command_cmd_Click();
+    boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     fakes->clock->onProcessEvents = nullptr;
     EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled());
     EXPECT_FALSE(app().link.Box_write_busy);

@@ -243,10 +243,12 @@ TEST_F(LogMemoryRead, NoBoxTakesTheNoConnectionExit) {
     link().Box_connected = false;
     link().Box_read_error = false;
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
+    w.Write_trace = QStringLiteral("Write finished M 12:00:00");
     w.Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM5 >");
-    EXPECT_EQ(w.Write_trace, "Read log mem aborted " + time() + "\r\n");
-    EXPECT_TRUE(w.Port_open_failed);
+    EXPECT_EQ(w.Write_trace, "Write finished M 12:00:00Read log mem aborted " + time() + "\r\n")
+        << "added to the last write's trace";
+    EXPECT_TRUE(link().Port_open_failed);
     EXPECT_FALSE(link().Box_read_error) << "left as it was";
     EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"});
     EXPECT_FALSE(port().portOpen());

@@ -1,5 +1,6 @@
 // The write and verify buttons while the connection poll or the port choice talks to
-// the box: they return at once and leave everything as it was.
+// the box: they return at once and leave everything as it was; behind the poll they
+// wait their turn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,27 +18,41 @@ class TransferBusyGuard : public testing_support::LinkFixture {};
 
 TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
     const std::pair<const char *, std::function<void()>> buttons[] = {
-        {"WRITE", [] { boxlink::Write_bin_command_cmd_Click(); }},
-        {"LOG WRITE", [] { boxlink::Write_Logmem_bin_command_cmd_Click(); }},
+        {"WRITE", [] { boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
+        {"LOG WRITE", [] { boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
         {"VERIFY", [] { ui::form<mainwin::BoostProgMain>().Verify_bR_Settings_Click(); }},
     };
+    // The poll's step queues them; the port scan's does not (they are asked again).
+    const struct {
+        const char *holder;
+        bool poll;
+        size_t queued;
+    } holders[] = {{"poll", true, std::size(buttons)}, {"port scan", false, 0}};
     auto &w = ui::form<mainwin::BoostProgMain>();
     app().core.COM_port = kSimCom;
-    app().link.Connection_check_busy = true;
     app().core.CardByte_marks[7] = 255;
-    for (const auto &[name, press] : buttons) {
-        w.Debug_txt.setText("before");
-        press();
-        EXPECT_TRUE(w.rs232_text.text().isEmpty()) << name;
-        EXPECT_EQ(w.Debug_txt.text(), "before") << name;
-        EXPECT_FALSE(app().link.Box_write_busy || app().link.Box_read_busy || app().link.Box_write_error)
-            << name;
-        EXPECT_FALSE(w.Read_verify_mode) << name;
-        EXPECT_TRUE(w.Write_bin_command_cmd.enabled()) << name;
-        EXPECT_FALSE(port().portOpen()) << name;
-        EXPECT_EQ(app().core.CardByte_marks[7], 255) << name;
+    for (const auto &h : holders) {
+        app().link.Connection_check_busy = true;
+        app().link.Poll_holds_port = h.poll;
+        app().link.Deferred_transfers.clear();
+        for (const auto &[name, press] : buttons) {
+            w.Debug_txt.setText("before");
+            press();
+            EXPECT_TRUE(w.rs232_text.text().isEmpty()) << h.holder << ": " << name;
+            EXPECT_EQ(w.Debug_txt.text(), "before") << h.holder << ": " << name;
+            EXPECT_FALSE(app().link.Box_write_busy || app().link.Box_read_busy || app().link.Box_write_error)
+                << h.holder << ": " << name;
+            EXPECT_FALSE(w.Read_verify_mode) << h.holder << ": " << name;
+            EXPECT_TRUE(w.Write_bin_command_cmd.enabled()) << h.holder << ": " << name;
+            EXPECT_FALSE(port().portOpen()) << h.holder << ": " << name;
+            EXPECT_EQ(app().core.CardByte_marks[7], 255) << h.holder << ": " << name;
+        }
+        EXPECT_EQ(sim->receivedBytes(), "") << h.holder << ": the box is not contacted";
+        EXPECT_EQ(app().link.Deferred_transfers.size(), h.queued) << h.holder;
     }
-    EXPECT_EQ(sim->receivedBytes(), "") << "the box is not contacted";
+    app().link.Deferred_transfers.clear();
+    app().link.Connection_check_busy = false;
+    app().link.Poll_holds_port = false;
 }
 
 TEST_F(TransferBusyGuard, FlagAndButtonsComeBackWhenTheGuardedCodeThrows) {

@@ -26,6 +26,7 @@ public:
     void setOsCaption(const QString &) override {}
     QString osCaption() override { return {}; }
     bool switchCardInterfaceToWriter() override { return false; }
+    int chosenEngineConfig() override { return -1; }
     void startOnline() override {}
     void setErrorCodeMenuVisible(bool) override {}
     void setOnlineButtonEnabled(bool) override {}

@@ -1,0 +1,108 @@
+#pragma once
+// The one road of every box transfer: the busy check, the guard of its flag and the
+// transfer buttons, the port opening with its failure text and the port scan, the port
+// closed again when the transfer opened it, the exception mapping, and the events
+// (status, notes, progress, outcome) for the window that started it. A transfer asked
+// while the connection poll holds the port waits for the poll step to end.
+#include <QString>
+#include <functional>
+
+#include "core/ErrorScope.h"
+#include "link/LinkState.h"
+#include "link/TransferEvents.h"
+#include "link/TransferGuard.h"
+
+namespace boxlink {
+
+// The busy flag a transfer holds while it runs.
+enum class Holds { Nothing, Read, Write, Info, Poll };
+
+struct TransferPlan {
+    // Names the transfer in its finished event.
+    QString name;
+    // The error scope's label.
+    QString label;
+    Holds holds = Holds::Read;
+    TransferGuard::Buttons buttons = TransferGuard::Buttons::Off;
+    // The delayed write of edits gives way to a write: its flag is cleared at the end.
+    bool clearsDelayedWrite = false;
+    // Started from other windows too, where the transfer buttons are not off: refused
+    // while another transfer holds the port.
+    bool refusedInsideTransfers = false;
+    // The outcome flag a failed opening or an exception raises (none: null).
+    bool LinkState::*errorFlag = nullptr;
+    // Starts by forgetting an earlier failed opening.
+    bool forgetsFailedOpening = false;
+    // Records its own failed opening (or a box that did not answer) for WRITE to see.
+    bool recordsFailedOpening = false;
+    // The failure text goes to the transfer log as well.
+    bool notesFailedOpening = false;
+    // A failed opening runs the port scan.
+    bool scansPorts = true;
+    // The transfer buttons come back only after that scan.
+    bool scanBeforeButtons = false;
+};
+
+class Transfer {
+public:
+    Transfer(TransferEvents &events, const TransferPlan &plan, core::ErrorScope &es, TransferGuard &guard,
+             int engineConfig);
+
+    TransferEvents &events;
+    core::ErrorScope &es;
+    TransferGuard &guard;
+    // The write commands' running trace.
+    QString trace;
+
+    // `text` with the time of day behind it.
+    static QString stamped(const QString &text);
+    void status(const QString &text) { events.setStatus(text); }
+    void note(const QString &text) { events.appendNote(text); }
+    void showTrace();
+
+    // Opens the port, remembering how it was found; false ends the transfer with noPort().
+    bool openPort();
+    bool portWasOpen() const { return wasOpen_; }
+    // The box is known, or answers the information query now (then a short pause).
+    bool findBox();
+    // Ends on a port that would not open or a box that did not answer: the failure text,
+    // the outcome flag, and (where the plan says so) the port scan once the flags are back
+    // and the port this transfer opened is closed again.
+    TransferResult noPort();
+    // Closes the port when this transfer opened it.
+    void restorePort();
+    // The port stays as the transfer leaves it.
+    void leavePortOpen() { opened_ = false; }
+    // The engine configuration row the box's firmware is checked against.
+    int engineConfig() const { return engineConfig_; }
+    // What an exception shows from here on.
+    void onException(const QString &text) { exceptionText_ = text; }
+
+private:
+    friend class TransferRunner;
+    const TransferPlan &plan_;
+    int engineConfig_;
+    bool wasOpen_ = true;
+    bool opened_ = false;
+    bool openingFailed_ = false;
+    QString exceptionText_;
+};
+
+using TransferStep = std::function<TransferResult(Transfer &)>;
+
+class TransferRunner {
+public:
+    // `engineConfig`: the engine configuration row the box's firmware is checked against.
+    explicit TransferRunner(TransferEvents &events, int engineConfig = -1);
+
+    TransferOutcome run(const TransferPlan &plan, const TransferStep &step);
+
+private:
+    TransferOutcome runNow(const TransferPlan &plan, const TransferStep &step);
+    void runDeferred();
+
+    TransferEvents &events_;
+    int engineConfig_;
+};
+
+} // namespace boxlink
