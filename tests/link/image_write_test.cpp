@@ -297,7 +297,9 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         EXPECT_TRUE(main().Write_bin_command_cmd.enabled()) << c.what;
         EXPECT_EQ(reported, QStringList{"KV_prefs.Form_Activate"}) << c.what;
         EXPECT_FALSE(sim->receivedBytes().contains('W')) << c.what;
-        if (c.unreachable) EXPECT_EQ(sim->receivedBytes(), "") << c.what << ": the box is not contacted";
+        if (c.unreachable) {
+            EXPECT_EQ(sim->receivedBytes(), "") << c.what << ": the box is not contacted";
+        }
     }
     app().link.Port_open_failed = false;
 }

@@ -207,7 +207,9 @@ TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     const bool scanned = expected().result == TransferResult::NoPort && row().noPortScans;
     EXPECT_EQ(events.portScans, scanned ? 1 : 0);
     EXPECT_FALSE(events.portOpenAtScan) << "a port the transfer opened is closed before the scan";
-    if (scanned) EXPECT_EQ(events.buttonsOnAtScan, row().buttonsOnAtScan);
+    if (scanned) {
+        EXPECT_EQ(events.buttonsOnAtScan, row().buttonsOnAtScan);
+    }
     EXPECT_FALSE(link().transferBusy());
     EXPECT_FALSE(link().Fast_write_busy);
     EXPECT_TRUE(link().Deferred_transfers.empty());
