@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/NoteLines.h"
 #include "image/CardImage.h"
+#include "image/Image.h"
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
@@ -28,16 +29,16 @@ void redraw(BoostProgMain &w) {
 
 // Marks each byte the box holds otherwise and notes it, unless a write verifies itself.
 void compareWithBox(BoostProgMain &w, Transfer &t) {
-    auto &image = core::state();
+    image::Image pc = image::pcImage();
     const bool writing = boxlink::state().Box_write_busy;
     core::Clear_Err_Cardbyte();
     w.Verify_mismatch = false;
     // Up to ~1,000 lines: the box is set once with all of them.
     QString mismatches;
     for (int i = 0; i <= 1010; ++i) {
-        if (!compared(i) || image.CardBytes[size_t(i)] == boxlink::state().Receive_image[size_t(i)]) continue;
+        if (!compared(i) || pc.byte(i) == boxlink::state().Receive_image[size_t(i)]) continue;
         w.Verify_mismatch = true;
-        image.CardByte_marks[size_t(i)] = 255;
+        pc.mark(i, i);
         if (!writing) mismatches += "Master miss match " + QString::number(i) + kLineBreak;
     }
     const char *verdict = w.Verify_mismatch ? "Some master miss match" : "No master miss match";
@@ -168,9 +169,9 @@ TransferResult verifyStep(BoostProgMain &w, Transfer &t) {
 
 // The image the box sent becomes the PC image, with nothing left marked as changed.
 void commitReadImage() {
-    auto &image = core::state();
-    image.CardBytes = boxlink::state().Receive_image;
-    image.CardByte_marks.fill(0);
+    image::Image image = image::pcImage();
+    image.replace(boxlink::state().Receive_image);
+    image.clearMarks(0, int(image.bytes().size()) - 1);
 }
 
 void BoostProgMain::Read_bin_command_cmd_Click() {
