@@ -207,7 +207,9 @@ void BoostProgMain::File_exit_Click() {
         } catch (const std::exception &) {
         }
     }
-    ui::forms().unload<BoostProgMain>();
+    // Like the close box: a handler still running (the poll, a transfer) keeps the
+    // window until it returns; the shut-down runs then.
+    ui::forms().close<BoostProgMain>();
 }
 
 } // namespace mainwin

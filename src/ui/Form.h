@@ -3,6 +3,7 @@
 // first use (FormRegistry), loaded once, then shown and hidden.
 #include <QString>
 #include <deque>
+#include <type_traits>
 #include <vector>
 
 #include "ui/Control.h"
@@ -41,6 +42,11 @@ public:
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState s) { setField(state_, s); }
 
+    // A window without a layout of its own keeps its design size: its controls sit
+    // where the design put them.
+    bool resizable() const { return resizable_; }
+    void setResizable(bool r) { resizable_ = r; }
+
     // The controls the views draw, in creation order.
     const std::vector<Control *> &controls() const { return controls_; }
 
@@ -70,6 +76,12 @@ private:
     std::vector<Control *> controls_;
     std::deque<Row> rows_;
     WindowState state_ = WindowState::Normal;
+    bool resizable_ = true;
 };
+
+// True when the window lays its controls out again as its size changes.
+template <class F> constexpr bool laysOutOnResize() {
+    return !std::is_same_v<decltype(&F::Form_Resize), void (Form::*)()>;
+}
 
 } // namespace ui

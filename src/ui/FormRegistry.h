@@ -28,6 +28,7 @@ public:
         auto owned = std::make_unique<F>();
         F &f = *owned;
         f.setVisible(false);
+        f.setResizable(laysOutOnResize<F>());
         // Registered before the load runs, so a load that touches its own window
         // (or a window that touches it back) finds it.
         forms_.emplace(typeid(F), std::move(owned));

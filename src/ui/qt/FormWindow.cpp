@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShortcut>
 
@@ -28,6 +29,11 @@ FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
     set_.follow(form_, this, [this] {
         setWindowTitle(form_.caption());
         const QSize size(platform::twipsToPixels(form_.width()), platform::twipsToPixels(form_.height()));
+        if (!form_.resizable()) {
+            setFixedSize(size.expandedTo(QSize(200, 120)));
+            return;
+        }
+        if (QSize(form_.width(), form_.height()) == reported_) return;
         if (!isMaximized() && !isMinimized()) resize(size.expandedTo(QSize(200, 120)));
     });
 }
@@ -118,6 +124,11 @@ QAction *FormWindow::actionOf(const MenuItem &m) const {
 }
 
 void FormWindow::showForm() {
+    // The start-up window opens where its stored geometry put it; the window manager
+    // places the others (the host those of fixed size).
+    if (!placed_ && !form_.loadsOnFirstUse())
+        move(platform::twipsToPixels(form_.left()), platform::twipsToPixels(form_.top()));
+    placed_ = true;
     switch (form_.windowState()) {
     case WindowState::Maximized:
         showMaximized();
@@ -144,6 +155,7 @@ void FormWindow::closeEvent(QCloseEvent *e) {
 
 void FormWindow::changeEvent(QEvent *e) {
     QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) followWindow();
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && !detached_) {
         const HandlerScope running;
         try {
@@ -155,13 +167,33 @@ void FormWindow::changeEvent(QEvent *e) {
 
 void FormWindow::resizeEvent(QResizeEvent *e) {
     QMainWindow::resizeEvent(e);
+    followWindow();
+}
+
+void FormWindow::moveEvent(QMoveEvent *e) {
+    QMainWindow::moveEvent(e);
+    followWindow();
+}
+
+void FormWindow::followWindow() {
     if (detached_) return;
+    const WindowState state = isMinimized()   ? WindowState::Minimized
+                              : isMaximized() ? WindowState::Maximized
+                                              : WindowState::Normal;
+    // The size is the window's in every state (the layout follows it); the place only
+    // in the normal state, which is what a restore brings back.
+    const bool normal = state == WindowState::Normal;
+    const int left = normal ? platform::pixelsToTwips(x()) : form_.left();
+    const int top = normal ? platform::pixelsToTwips(y()) : form_.top();
     const int w = platform::pixelsToTwips(width()), h = platform::pixelsToTwips(height());
-    if (w == form_.width() && h == form_.height()) return;
+    reported_ = QSize(w, h);
+    const bool resized = w != form_.width() || h != form_.height();
+    if (state == form_.windowState() && !resized && left == form_.left() && top == form_.top()) return;
     const HandlerScope running;
     try {
-        form_.move(form_.left(), form_.top(), w, h);
-        form_.Form_Resize();
+        form_.setWindowState(state);
+        form_.move(left, top, w, h);
+        if (resized) form_.Form_Resize();
     } catch (const std::exception &) {
     }
 }

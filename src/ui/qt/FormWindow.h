@@ -38,16 +38,23 @@ protected:
     void changeEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
 
 private:
     void buildMenus();
     void placeInContainers();
+    // Puts what the window manager did (state, place, size) into the form.
+    void followWindow();
 
     Form &form_;
     BindSet set_;
     std::map<const MenuItem *, QAction *> actions_;
     std::map<const MenuItem *, QMenu *> menus_;
     bool detached_ = false;
+    bool placed_ = false;
+    // The size the window last gave the form, in twips: only a size set by code is
+    // applied back to the window.
+    QSize reported_;
 };
 
 } // namespace ui::qt

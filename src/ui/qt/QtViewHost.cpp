@@ -16,8 +16,19 @@ QtViewHost::~QtViewHost() {
 
 void QtViewHost::formShown(Form &form) {
     QPointer<FormWindow> &w = windows_[&form];
-    if (!w) w = new FormWindow(form, tick_);
+    if (!w) {
+        w = new FormWindow(form, tick_);
+        if (!form.resizable()) centreOverStartUpWindow(*w);
+    }
     w->showForm();
+}
+
+void QtViewHost::centreOverStartUpWindow(FormWindow &w) const {
+    for (const auto &[form, window] : windows_)
+        if (!form->loadsOnFirstUse() && window && window->isVisible()) {
+            w.move(window->frameGeometry().center() - QPoint(w.width() / 2, w.height() / 2));
+            return;
+        }
 }
 
 void QtViewHost::formHidden(Form &form) {

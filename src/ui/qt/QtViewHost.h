@@ -22,6 +22,9 @@ public:
     RedrawTick &tick() { return tick_; }
 
 private:
+    // A window of fixed size opens over the middle of the program's start-up window.
+    void centreOverStartUpWindow(FormWindow &w) const;
+
     // Declared first: it outlives the windows that use it.
     RedrawTick tick_;
     std::map<const Form *, QPointer<FormWindow>> windows_;
