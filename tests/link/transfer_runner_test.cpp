@@ -199,7 +199,9 @@ TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     row().press(w);
 
     ASSERT_FALSE(events.statuses.isEmpty());
-    if (!row().first.isEmpty()) EXPECT_EQ(events.statuses.first(), row().first);
+    if (!row().first.isEmpty()) {
+        EXPECT_EQ(events.statuses.first(), row().first);
+    }
     EXPECT_EQ(events.statuses.last(), expected().last) << events.statuses.join(" | ").toStdString();
     ASSERT_FALSE(events.outcomes.empty());
     EXPECT_EQ(events.outcomes.back().first, row().name);
