@@ -2,8 +2,8 @@
 // closed port keeps.
 #include <gtest/gtest.h>
 
-#include "MainLinkFixture.h"
 #include "link/PortControl.h"
+#include "mainwin/MainLinkFixture.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <functional>
 
-#include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "link/PortControl.h"
 #include "link/TransferView.h"
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
+#include "mainwin/MainLinkFixture.h"
 #include "ui/HandlerScope.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // on a pseudo-terminal that goes away.
 #include <gtest/gtest.h>
 
-#include "MainLinkFixture.h"
 #include "link/PortControl.h"
 #include "link/Request.h"
+#include "mainwin/MainLinkFixture.h"
 
 namespace {
 

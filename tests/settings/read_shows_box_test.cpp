@@ -3,8 +3,8 @@
 // also where a 16-bit pair holds more than its bar can show.
 #include <gtest/gtest.h>
 
-#include "MainLinkFixture.h"
 #include "boxsim/Box.h"
+#include "mainwin/MainLinkFixture.h"
 #include "settings/BoundControls.h"
 #include "settings/KV_settings.h"
 
