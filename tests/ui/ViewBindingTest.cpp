@@ -132,13 +132,14 @@ TEST_F(Views, PositionsAndSizesComeFromTwips) {
 
 TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
     SampleForm &f = ui::form<SampleForm>();
-    int changes = 0, clicks0 = 0, clicks1 = 0, listClicks = 0, texts = 0, items = 0;
+    int changes = 0, clicks0 = 0, clicks1 = 0, listClicks = 0, texts = 0, items = 0, gridClicks = 0;
     f.bar.onChange = [&] { ++changes; };
     f.options[0].onClick = [&] { ++clicks0; };
     f.options[1].onClick = [&] { ++clicks1; };
     f.combo.onClick = [&] { ++listClicks; };
     f.text.onChange = [&] { ++texts; };
     f.item.onClick = [&] { ++items; };
+    f.grid.onClick = [&] { ++gridClicks; };
     ui::qt::FormWindow &w = shown(f);
 
     widget<QScrollBar>(w, f.bar)->setValue(40);
@@ -165,6 +166,9 @@ TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
     widget<QLineEdit>(w, f.text)->textEdited("typed");
     EXPECT_EQ(f.text.text(), "typed");
     EXPECT_EQ(texts, 1);
+
+    Q_EMIT widget<QTableWidget>(w, f.grid)->cellClicked(1, 0);
+    EXPECT_EQ(gridClicks, 1);
 
     w.actionOf(f.item)->trigger();
     EXPECT_EQ(items, 1);

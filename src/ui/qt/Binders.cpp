@@ -374,6 +374,9 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
             if (col != m.col()) m.setCol(col);
         });
     });
+    QObject::connect(w, &QTableWidget::cellClicked, w, [&set, &m](int, int) {
+        if (m.onClick) set.act(m, [&m] { m.onClick(); });
+    });
     QObject::connect(w, &QTableWidget::itemSelectionChanged, w, [&set, &m, w] {
         const QList<QTableWidgetSelectionRange> ranges = w->selectedRanges();
         if (ranges.isEmpty()) return;
