@@ -39,6 +39,12 @@ void applySize(const ui::ComboBox &list, int16_t &cols, int16_t &rows, int base,
     image.edit(block.rowCountByte(), uint8_t(rows), marks);
 }
 
+// A load list's slot variable follows its entry.
+void keepSlot(int16_t &slot, const ui::ComboBox &list) {
+    core::ErrorScope es("");
+    es.step([&] { slot = slotOf(list); });
+}
+
 bool refreshing() {
     return core::state().Update_All_running;
 }
@@ -65,20 +71,17 @@ void KV_settings::Ign_3D_MAP_Size_Combo_Click() {
 }
 
 void KV_settings::FUEL_3D_MAP_Combo_Click() {
-    core::ErrorScope es("");
-    es.step([&] { image::settingsState().Slot_Fuel_load = slotOf(FUEL_3D_MAP_Combo); });
+    keepSlot(image::settingsState().Slot_Fuel_load, FUEL_3D_MAP_Combo);
     // The sensor-scaled settings show the new load sensor's units.
-    if (!refreshing()) es.step([&] { Update_scroll_change(); });
+    if (!refreshing()) Update_scroll_change();
 }
 
 void KV_settings::FUEL_2nd_MAP_Combo_Click() {
-    core::ErrorScope es("");
-    es.step([&] { image::settingsState().Slot_Fuel_comp1 = slotOf(FUEL_2nd_MAP_Combo); });
+    keepSlot(image::settingsState().Slot_Fuel_comp1, FUEL_2nd_MAP_Combo);
 }
 
 void KV_settings::FUEL_3rd_MAP_Combo_Click() {
-    core::ErrorScope es("");
-    es.step([&] { image::settingsState().Slot_Fuel_comp2 = slotOf(FUEL_3rd_MAP_Combo); });
+    keepSlot(image::settingsState().Slot_Fuel_comp2, FUEL_3rd_MAP_Combo);
 }
 
 void KV_settings::FUEL_2nd_MAP_Function_Combo_Click() {
@@ -105,18 +108,16 @@ void KV_settings::FUEL_2nd_MAP_Function_Combo_Click() {
 }
 
 void KV_settings::ig_pos_combo_Click() {
-    core::ErrorScope es("");
-    es.step([&] { image::settingsState().Slot_Ign_load = slotOf(ig_pos_combo); });
+    keepSlot(image::settingsState().Slot_Ign_load, ig_pos_combo);
 }
 
 void KV_settings::ig_2nd_combo_Click() {
-    core::ErrorScope es("");
-    es.step([&] { image::settingsState().Slot_Ign_comp1 = slotOf(ig_2nd_combo); });
+    keepSlot(image::settingsState().Slot_Ign_comp1, ig_2nd_combo);
 }
 
 void KV_settings::ig_3rd_combo_Click() {
+    keepSlot(image::settingsState().Slot_Ign_comp2, ig_3rd_combo);
     core::ErrorScope es("");
-    es.step([&] { image::settingsState().Slot_Ign_comp2 = slotOf(ig_3rd_combo); });
     // The main window's bars 96 and 98 are levels of this load sensor.
     for (int bar : {96, 98})
         es.step([&] {
