@@ -47,7 +47,7 @@ public:
                    .effects(effect::Edit | effect::Relayout));
     UI_CONTROL(BoundList, ig_pos_combo,
                .in(Ig_Load_Base_Frame)
-                   .at(pairList(0))
+                   .at(pairList(0, kShortCaptions))
                    .bits(3, 2, 2)
                    .effects(effect::Undo | effect::Edit | effect::Relayout | effect::Refresh)
                    .on([this] { ig_pos_combo_Click(); }));
@@ -66,10 +66,11 @@ public:
                    .at(2640, 270, 2580, 315)
                    .bits(5, 4, 2)
                    .effects(effect::Edit | effect::Relayout));
-    UI_CONTROL(BoundList, FUEL_3D_MAP_Combo,
-               .in(Fuel3D_frame).at(pairList(0)).bits(174, 0, 3).effects(kMapListEffects).on([this] {
-                   FUEL_3D_MAP_Combo_Click();
-               }));
+    UI_CONTROL(
+        BoundList, FUEL_3D_MAP_Combo,
+        .in(Fuel3D_frame).at(pairList(0, kShortCaptions)).bits(174, 0, 3).effects(kMapListEffects).on([this] {
+            FUEL_3D_MAP_Combo_Click();
+        }));
     UI_CONTROL(
         BoundList, FUEL_2nd_MAP_Combo,
         .in(Frame18).at(pairList(0, kWideCaptions)).bits(174, 3, 3).effects(kMapListEffects).on([this] {
@@ -77,7 +78,7 @@ public:
         }));
     UI_CONTROL(
         BoundList, FUEL_2nd_MAP_Function_Combo,
-        .in(Frame18).at(pairList(1, kWideCaptions)).bits(175, 3, 3).effects(kMapListEffects).on([this] {
+        .in(Frame18).at(pairList(1, kShortCaptions)).bits(175, 3, 3).effects(kMapListEffects).on([this] {
             FUEL_2nd_MAP_Function_Combo_Click();
         }));
     UI_CONTROL(
@@ -87,15 +88,18 @@ public:
         }));
     // A new fuel size reaches the box only with a full write; the handler also writes the
     // block's count bytes.
-    UI_CONTROL(
-        BoundList, FUEL_3D_MAP_Size_Combo,
-        .in(Fuel3D_frame).at(pairList(1)).bits(175, 0, 3).effects(kMapListEffects & ~effect::Edit).on([this] {
-            FUEL_3D_MAP_Size_Combo_Click();
-        }));
+    UI_CONTROL(BoundList, FUEL_3D_MAP_Size_Combo,
+               .in(Fuel3D_frame)
+                   .at(pairList(1, kShortCaptions))
+                   .bits(175, 0, 3)
+                   .effects(kMapListEffects & ~effect::Edit)
+                   .on([this] { FUEL_3D_MAP_Size_Combo_Click(); }));
     UI_CONTROL(BoundList, Ign_3D_MAP_Size_Combo,
-               .in(Ig_Load_Base_Frame).at(pairList(1)).bits(175, 6, 2).effects(kMapListEffects).on([this] {
-                   Ign_3D_MAP_Size_Combo_Click();
-               }));
+               .in(Ig_Load_Base_Frame)
+                   .at(pairList(1, kShortCaptions))
+                   .bits(175, 6, 2)
+                   .effects(kMapListEffects)
+                   .on([this] { Ign_3D_MAP_Size_Combo_Click(); }));
     // Member 0 is the load of the PWM 1 compensation, members 1..4 those of the PWM 1..4 maps.
     UI_ARRAY(BoundList, 5, pwm_combo,
              .each([this](ui::Row &r, size_t i) {

@@ -28,8 +28,10 @@ inline ui::Place pairLabel(int row, int split = 3180) {
 inline ui::Place pairList(int row, int split = 3180) {
     return {split, kPairTop + row * kPairPitch, 5340 - split, 315};
 }
-// Frames whose captions are longer give their lists less room.
+// Frames whose captions are longer give their lists less room; short captions leave
+// room for the longest entries (map sizes, "COMPENSATE %").
 inline constexpr int kWideCaptions = 3600;
+inline constexpr int kShortCaptions = 2400;
 // A map's load, size or compensation choice: marked and written, then the main window's
 // layout, right-hand panels and views follow.
 inline constexpr unsigned kMapListEffects =
@@ -48,9 +50,9 @@ protected:
 public:
     // Tab 1: the ignition map's loads, axes and conversion.
     UI_CONTROL(ui::Label, ig_pos_label,
-               .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(0)).caption("3D Load sensor"));
+               .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(0, kShortCaptions)).caption("3D Load sensor"));
     UI_CONTROL(ui::Label, Ign_3D_MAP_Size_label,
-               .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(1)).caption("3D map size"));
+               .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(1, kShortCaptions)).caption("3D map size"));
     UI_CONTROL(ui::Frame, Frame6,
                .in(tabs_.KV_Settings_SSTab, 1)
                    .at(120, 1320, 5460, 1080)
@@ -175,8 +177,10 @@ public:
     UI_CONTROL(
         ui::Frame, Fuel3D_frame,
         .in(tabs_.KV_Settings_SSTab, 13).at(120, 120, 5460, 1080).caption("Base fuel load on (main map):"));
-    UI_CONTROL(ui::Label, FUEL_3D_MAP_label, .in(Fuel3D_frame).at(pairLabel(0)).caption("Main 3D fuel map"));
-    UI_CONTROL(ui::Label, FUEL_3D_MAP_Size_label, .in(Fuel3D_frame).at(pairLabel(1)).caption("3D map size"));
+    UI_CONTROL(ui::Label, FUEL_3D_MAP_label,
+               .in(Fuel3D_frame).at(pairLabel(0, kShortCaptions)).caption("Main 3D fuel map"));
+    UI_CONTROL(ui::Label, FUEL_3D_MAP_Size_label,
+               .in(Fuel3D_frame).at(pairLabel(1, kShortCaptions)).caption("3D map size"));
     UI_CONTROL(ui::Frame, Frame18,
                .in(tabs_.KV_Settings_SSTab, 13)
                    .at(120, 1320, 5460, 2430)
@@ -184,7 +188,7 @@ public:
     UI_CONTROL(ui::Label, FUEL_2nd_MAP_label,
                .in(Frame18).at(pairLabel(0, kWideCaptions)).caption("1st Fuel compensation load sensor"));
     UI_CONTROL(ui::Label, FUEL_2nd_MAP_Function_label,
-               .in(Frame18).at(pairLabel(1, kWideCaptions)).caption("Fuel comp. function"));
+               .in(Frame18).at(pairLabel(1, kShortCaptions)).caption("Fuel comp. function"));
     UI_CONTROL(ui::Label, FUEL_3rd_MAP_label,
                .in(Frame18).at(pairLabel(2, kWideCaptions)).caption("2nd Fuel compensation load sensor"));
     UI_ARRAY(ui::Frame, 2, Fuel2nd_scale_frame,

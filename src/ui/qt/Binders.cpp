@@ -407,7 +407,11 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
                 item->setText(m.textMatrix(r, col));
                 const bool isFixed = r < m.fixedRows() || col < m.fixedCols();
                 const QColor back = m.cellBackColor(r, col);
-                item->setBackground(back.isValid() ? back : isFixed ? fixed : QColor());
+                // No colour of its own: the view's default, never an invalid (black) brush.
+                if (back.isValid() || isFixed)
+                    item->setBackground(back.isValid() ? back : fixed);
+                else
+                    item->setData(Qt::BackgroundRole, QVariant());
             }
         }
         for (int col = 0; col < m.cols(); ++col)
