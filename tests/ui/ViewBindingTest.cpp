@@ -189,6 +189,11 @@ TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
     EXPECT_EQ(widget<QScrollBar>(w, f.bar)->value(), 200);
     EXPECT_EQ(widget<QTabWidget>(w, f.tabs)->currentIndex(), 2);
     EXPECT_EQ(widget<QTableWidget>(w, f.grid)->item(1, 1)->text(), "cell");
+    // A cell without a colour of its own keeps the view's background (not a black brush).
+    EXPECT_FALSE(widget<QTableWidget>(w, f.grid)->item(1, 1)->data(Qt::BackgroundRole).isValid());
+    f.grid.setCellBackColor(1, 2, QColor(255, 0, 0));
+    ui::qt::flushRedraws();
+    EXPECT_EQ(widget<QTableWidget>(w, f.grid)->item(1, 2)->background().color(), QColor(255, 0, 0));
     EXPECT_TRUE(widget<QRadioButton>(w, f.options[0])->isChecked());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(tabClicks, 1);
