@@ -40,6 +40,9 @@ void WindowLinks::showMainWindow() {
 void WindowLinks::updateDigitalChart() {
     main().Update_Digital_chart();
 }
+void WindowLinks::mainScrollChange(int index) {
+    main().scroll_Change(index);
+}
 void WindowLinks::connectInfo() {
     main().Connect_Info_Click();
 }
@@ -153,6 +156,10 @@ void WindowLinks::setEngineEnabled(bool on) {
 
 void WindowLinks::showAutotuneButton() {
     main().Read_Autotune_cmd.setVisible(true);
+}
+
+void WindowLinks::setFuelTabCaption(int tab, const QString &caption) {
+    main().SSTab_Fuel.setTabCaption(tab, caption);
 }
 
 } // namespace app

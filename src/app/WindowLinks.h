@@ -14,6 +14,7 @@ public:
     void showRightTabs() override;
     void showMainWindow() override;
     void updateDigitalChart() override;
+    void mainScrollChange(int index) override;
     void connectInfo() override;
     void loadPrefs() override;
     void applyStoredInterfaceLanguageAndGuide() override;
@@ -48,6 +49,7 @@ public:
     void setEngineCaption(const QString &caption) override;
     void setEngineEnabled(bool on) override;
     void showAutotuneButton() override;
+    void setFuelTabCaption(int tab, const QString &caption) override;
 };
 
 } // namespace app

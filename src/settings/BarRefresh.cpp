@@ -38,7 +38,10 @@ void BarRefresh::showSettingBars(core::ErrorScope &es, const std::function<void(
 }
 
 void BarRefresh::showBoundControls() {
-    ui::form<KV_settings>().Show_bound_controls();
+    KV_settings &kv = ui::form<KV_settings>();
+    kv.Show_bound_controls();
+    // The size and load lists have set the maps' counts and sensors.
+    kv.Show_axis_grids();
 }
 
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {

@@ -5,8 +5,8 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
-#include "settings/MainWindowLink.h"
 #include "image/ShownImage.h"
+#include "settings/MainWindowLink.h"
 #include "ui/Form.h"
 
 namespace settings {
@@ -27,6 +27,11 @@ void BoundControl::showImage() {
     show(imageField());
 }
 
+void BoundControl::select(int v) {
+    const QScopedValueRollback<bool> changing(showing_, false);
+    show(v);
+}
+
 void BoundControl::bind(const BitField &field, unsigned effects) {
     field_ = field;
     effects_ = effects;
@@ -39,12 +44,14 @@ void BoundControl::changedTo(int v) {
     }
     core::ErrorScope es(""); // the window's handlers run to their end and log nothing
     // A value the field cannot hold is refused before anything happens.
-    if (!showing_ && !es.step([&] { image::imageOf(controlOf(*this)).edit(field_, v, effects_ & effect::OfImage); }))
+    if (!showing_ &&
+        !es.step([&] { image::imageOf(controlOf(*this)).edit(field_, v, effects_ & effect::OfImage); }))
         return;
     if (extra_) es.step(extra_);
-    if (showing_ || !core::Installed<MainWindowLink>::exists()) return;
+    if (showing_ || core::state().Update_All_running || !core::Installed<MainWindowLink>::exists()) return;
     auto &main = core::Installed<MainWindowLink>::get();
     if (effects_ & effect::Relayout) es.step([&] { main.updateTabs(); });
+    if (effects_ & effect::RightTabs) es.step([&] { main.showRightTabs(); });
     if (effects_ & effect::Refresh) es.step([&] { main.updateAll(); });
 }
 

@@ -27,6 +27,7 @@ enum : unsigned {
     Undo = image::effect::Undo,           // an undo snapshot of the image before the change
     Relayout = 8,                         // the main window's map layout follows (Update_Tabs)
     Refresh = 16,                         // every view follows (Update_All)
+    RightTabs = 32,                       // the main window's right-hand panels follow (Show_Right_Tabs)
     Edit = Mark | FastWrite,
     OfImage = Mark | FastWrite | Undo,
 };
@@ -57,11 +58,15 @@ public:
     // Puts the image's field onto the control (a value the control cannot take is
     // refused); nothing is stored.
     void showImage();
+    // A value a handler forces: stored like a user's change, also while the image is
+    // being shown.
+    void select(int v);
 
 protected:
     void bind(const BitField &field, unsigned effects);
     // A change to v: edits the field (unless showing), runs the row's handler, then the
-    // window effects (unless showing).
+    // window effects (unless showing or while the full refresh runs), in the order
+    // re-layout, right-hand panels, refresh.
     void changedTo(int v);
     virtual void show(int field) = 0;
     std::function<void()> extra_;

@@ -6,12 +6,10 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
-#include "logging/LogState.h"
-#include "logging/SensorConversion.h"
-#include "logging/SensorDefProps.h"
+#include "image/ShownImage.h"
+#include "logging/MapAxisPoints.h"
 #include "settings/KV_settings.h"
 #include "settings/MainWindowLink.h"
-#include "image/ShownImage.h"
 #include "settings/TuningTabs.h"
 
 namespace settings {
@@ -60,11 +58,7 @@ void TuningTabs::Update_scroll_change() {
     const QString step = core::formatNumber(image::settingsState().Load_step_value, QStringLiteral("0.00"));
     es.step([&] { window->d_3D_MAP_text[0].setText(step); });
     es.step([&] { window->d_3D_MAP_text[1].setText(step); });
-    const auto unitOf = [](int slot) {
-        const int sensor = core::sensorOfSlot(slot);
-        const auto &defs = logging::state().Log_Sens_Def_Tab;
-        return core::at(core::at(defs, sensor), logging::kPropUnit);
-    };
+    const auto unitOf = [](int slot) { return logging::loadUnit(slot).value(); };
     es.step(
         [&] { window->d_3D_MAP_unit_label[0].setCaption(unitOf(image::settingsState().Slot_Fuel_load)); });
     es.step([&] { window->d_3D_MAP_unit_label[1].setCaption(unitOf(image::settingsState().Slot_Ign_load)); });

@@ -263,6 +263,8 @@ public:
     int Development_mode = 0;
     // The axis the fuel map's table tools act on (1: load axis); activation clears it.
     int Fuel_Load_axis_selected = 0;
+    // The same for the ignition map; it keeps its choice for the whole run.
+    int Ign_Load_axis_selected = 0;
 
     // Scroll settings.
     void scroll_Change(int i);

@@ -144,7 +144,11 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     // Loaded before the branding: no title prefix.
     EXPECT_EQ(prefs().caption(), "PC settings");
 
-    // The neighbours' steps in their order.
+    // The neighbours' steps in their order. The default image holds no function the
+    // compensation list accepts: the refresh's list forces "COMPENSATE %" and asks once for
+    // the write.
+    EXPECT_EQ(calls.count("Write_Fast_while_logging"), 1);
+    calls.removeAll("Write_Fast_while_logging");
     EXPECT_EQ(testing_support::withoutBarHandlers(calls), testing_support::buildCalls() +
                                                               QStringList({"Show_Right_Tabs"}) +
                                                               testing_support::refreshCalls());

@@ -11,6 +11,7 @@ public:
     void showRightTabs() override {}
     void showMainWindow() override {}
     void updateDigitalChart() override {}
+    void mainScrollChange(int) override {}
     void connectInfo() override {}
     void loadPrefs() override {}
     void applyStoredInterfaceLanguageAndGuide() override {}

@@ -132,13 +132,14 @@ TEST_F(Views, PositionsAndSizesComeFromTwips) {
 
 TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
     SampleForm &f = ui::form<SampleForm>();
-    int changes = 0, clicks0 = 0, clicks1 = 0, listClicks = 0, texts = 0, items = 0;
+    int changes = 0, clicks0 = 0, clicks1 = 0, listClicks = 0, texts = 0, items = 0, gridClicks = 0;
     f.bar.onChange = [&] { ++changes; };
     f.options[0].onClick = [&] { ++clicks0; };
     f.options[1].onClick = [&] { ++clicks1; };
     f.combo.onClick = [&] { ++listClicks; };
     f.text.onChange = [&] { ++texts; };
     f.item.onClick = [&] { ++items; };
+    f.grid.onClick = [&] { ++gridClicks; };
     ui::qt::FormWindow &w = shown(f);
 
     widget<QScrollBar>(w, f.bar)->setValue(40);
@@ -166,6 +167,9 @@ TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
     EXPECT_EQ(f.text.text(), "typed");
     EXPECT_EQ(texts, 1);
 
+    Q_EMIT widget<QTableWidget>(w, f.grid)->cellClicked(1, 0);
+    EXPECT_EQ(gridClicks, 1);
+
     w.actionOf(f.item)->trigger();
     EXPECT_EQ(items, 1);
     EXPECT_FALSE(w.actionOf(f.hiddenItem)->isVisible());
@@ -185,6 +189,11 @@ TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
     EXPECT_EQ(widget<QScrollBar>(w, f.bar)->value(), 200);
     EXPECT_EQ(widget<QTabWidget>(w, f.tabs)->currentIndex(), 2);
     EXPECT_EQ(widget<QTableWidget>(w, f.grid)->item(1, 1)->text(), "cell");
+    // A cell without a colour of its own keeps the view's background (not a black brush).
+    EXPECT_FALSE(widget<QTableWidget>(w, f.grid)->item(1, 1)->data(Qt::BackgroundRole).isValid());
+    f.grid.setCellBackColor(1, 2, QColor(255, 0, 0));
+    ui::qt::flushRedraws();
+    EXPECT_EQ(widget<QTableWidget>(w, f.grid)->item(1, 2)->background().color(), QColor(255, 0, 0));
     EXPECT_TRUE(widget<QRadioButton>(w, f.options[0])->isChecked());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(tabClicks, 1);

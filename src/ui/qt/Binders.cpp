@@ -374,6 +374,9 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
             if (col != m.col()) m.setCol(col);
         });
     });
+    QObject::connect(w, &QTableWidget::cellClicked, w, [&set, &m](int, int) {
+        if (m.onClick) set.act(m, [&m] { m.onClick(); });
+    });
     QObject::connect(w, &QTableWidget::itemSelectionChanged, w, [&set, &m, w] {
         const QList<QTableWidgetSelectionRange> ranges = w->selectedRanges();
         if (ranges.isEmpty()) return;
@@ -404,7 +407,11 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
                 item->setText(m.textMatrix(r, col));
                 const bool isFixed = r < m.fixedRows() || col < m.fixedCols();
                 const QColor back = m.cellBackColor(r, col);
-                item->setBackground(back.isValid() ? back : isFixed ? fixed : QColor());
+                // No colour of its own: the view's default, never an invalid (black) brush.
+                if (back.isValid() || isFixed)
+                    item->setBackground(back.isValid() ? back : fixed);
+                else
+                    item->setData(Qt::BackgroundRole, QVariant());
             }
         }
         for (int col = 0; col < m.cols(); ++col)
