@@ -41,6 +41,10 @@ void BarRefresh::showBoundControls() {
     ui::form<KV_settings>().Show_bound_controls();
 }
 
+void BarRefresh::selectEngineConfig() {
+    ui::form<KV_settings>().Select_Engine_config_from_image();
+}
+
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();
