@@ -144,6 +144,19 @@ TEST_F(CrankSettings, NoLimitWhileStartingOrWithoutAToothAngle) {
     EXPECT_EQ(window().Fuel_teeth_recomend.caption(), "Recomended:");
 }
 
+// 6.05 degrees a tooth: one revolution is 59.5 teeth, which rounds to 60. A value that the
+// cut would give back is stored, not left on the bar beside an older byte.
+TEST_F(CrankSettings, AValueTheCutWouldKeepIsStored) {
+    inForce(1, "6.05", "Semiseq");
+    bar(18).setValue(10);
+    bar(18).setValue(60);
+    EXPECT_EQ(core().CardBytes[18], 60);
+    EXPECT_TRUE(messages().isEmpty());
+    bar(18).setValue(61);
+    EXPECT_EQ(core().CardBytes[18], 60);
+    EXPECT_EQ(messages().size(), 1);
+}
+
 TEST_F(CrankSettings, ARefreshChecksByte18AgainstTheEntryOfItsOwnByte6) {
     addEngine(1, "10", "Semiseq");
     addEngine(2, "6", "Semiseq");
