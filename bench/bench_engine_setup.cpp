@@ -55,7 +55,7 @@ void BM_CrankOffsetDragStep(benchmark::State &state) {
     QWidget *window = b.views->windowOf(*b.crankView);
     int v = 100;
     for (auto _ : state) {
-        v = v == 100 ? 101 : 100;
+        v = v == 100 ? 105 : 100; // one degree: the crank view turns
         b.settings->Crank_Offset_scroll.setValue(v);
         ui::qt::flushRedraws();
         window->repaint();
