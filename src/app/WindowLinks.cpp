@@ -2,6 +2,7 @@
 
 #include "app/ProgramWindows.h"
 #include "app/UserPresetLoad.h"
+#include "diagnostics/KV_CrankView.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -112,10 +113,29 @@ int WindowLinks::chosenEngineConfig() {
     return ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
 }
 
-void WindowLinks::startOnline() { logWindow().Start_ONLINE(); }
-void WindowLinks::setErrorCodeMenuVisible(bool shown) { logWindow().mnu_Error_code.setVisible(shown); }
-void WindowLinks::setOnlineButtonEnabled(bool on) { logWindow().cmd_ONLINE.setEnabled(on); }
-void WindowLinks::clearCurrentData() { logWindow().cmd_Show_Current_Data_Clear(); }
+void WindowLinks::showFuelMode(const QString &mainText, const QString &guideText) {
+    main().Seq_Semiseq_fuel_label.setCaption(mainText);
+    main().Set_Guide_fuel_label(guideText);
+}
+void WindowLinks::updateFuelHpLabel() {
+    main().Update_Fuel_hp_label();
+}
+void WindowLinks::setCrankView(int angle) {
+    ui::form<diagnostics::KV_CrankView>().CrankView_VScroll.setValue(angle);
+}
+
+void WindowLinks::startOnline() {
+    logWindow().Start_ONLINE();
+}
+void WindowLinks::setErrorCodeMenuVisible(bool shown) {
+    logWindow().mnu_Error_code.setVisible(shown);
+}
+void WindowLinks::setOnlineButtonEnabled(bool on) {
+    logWindow().cmd_ONLINE.setEnabled(on);
+}
+void WindowLinks::clearCurrentData() {
+    logWindow().cmd_Show_Current_Data_Clear();
+}
 void WindowLinks::showLogRowDef() {
     ui::form<logwin::KV_Log_Setup>().Show_Log_Row_Def();
 }

@@ -31,6 +31,9 @@ public:
     QString osCaption() override;
     bool switchCardInterfaceToWriter() override;
     int chosenEngineConfig() override;
+    void showFuelMode(const QString &mainText, const QString &guideText) override;
+    void updateFuelHpLabel() override;
+    void setCrankView(int angle) override;
     void startOnline() override;
     void setErrorCodeMenuVisible(bool shown) override;
     void setOnlineButtonEnabled(bool on) override;

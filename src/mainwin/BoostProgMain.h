@@ -108,6 +108,9 @@ public:
     void Update_Digital_chart();
     void save_to_undolist();
     void Set_Crank_view(int angle);
+    // The auto-setup guide's fuel figures and its fuel-mode label.
+    void Update_Fuel_hp_label();
+    void Set_Guide_fuel_label(const QString &text);
 
     // The map views: hidden developer buttons of the build and the re-layout, and the
     // views' steps built later (until then they only report their call to `entryHook`):
@@ -351,6 +354,9 @@ public:
         ui::Label, 3, Ignition_load_sensor_label,
         .inEach({{&SSTab_Ignition, 0}, {&SSTab_Ignition, 1}, {&SSTab_Ignition, 2}}).at(120, 120, 6000, 300));
     UI_CONTROL(ui::Label, Fuel_3D_load_sensor_label, .in(SSTab_Fuel, 0).at(120, 120, 6000, 300));
+    // The fuel mode of the engine configuration in force.
+    UI_CONTROL(ui::Label, Seq_Semiseq_fuel_label,
+               .in(SSTab_Fuel, 0).at(6240, 60, 2820, 450).caption("Sequential fuel"));
     // Below the fuel 3-D map: the 3-D table tools and the live-cell frames.
     UI_CONTROL(ui::Frame, tblctrl_3D,
                .in(SSTab_Fuel, 0).at(120, 6715, 5055, 1935).caption("3D Table Control"));

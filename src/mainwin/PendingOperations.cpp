@@ -4,6 +4,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/SettingsRefresh.h"
 
 namespace mainwin {
 namespace {
@@ -53,6 +54,7 @@ void BoostProgMain::Update_Option_buttons() {
 }
 void BoostProgMain::Update_Digital_and_engine() {
     report(*this, "Update_Digital_and_engine");
+    if (ui::hasSettingsRefresh()) ui::settingsRefresh().selectEngineConfig();
 }
 void BoostProgMain::Update_Crank_view() {
     report(*this, "Update_Crank_view");
@@ -132,7 +134,13 @@ void BoostProgMain::save_to_undolist() {
     report(*this, "save_to_undolist");
 }
 void BoostProgMain::Set_Crank_view(int angle) {
-    if (entryHook) entryHook(QStringLiteral("KV_CrankView.CrankView_VScroll=%1").arg(angle));
+    if (ui::hasCommands()) ui::commands().setCrankView(angle);
+}
+void BoostProgMain::Update_Fuel_hp_label() {
+    report(*this, "KV_AutoSetup_frm.Update_Fuel_hp_label");
+}
+void BoostProgMain::Set_Guide_fuel_label(const QString &text) {
+    if (entryHook) entryHook("KV_AutoSetup_frm.Seq_Semiseq_fuel_label=" + text);
 }
 
 } // namespace mainwin

@@ -44,6 +44,10 @@ void BarRefresh::showBoundControls() {
     kv.Show_axis_grids();
 }
 
+void BarRefresh::selectEngineConfig() {
+    ui::form<KV_settings>().Select_Engine_config_from_image();
+}
+
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();

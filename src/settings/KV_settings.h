@@ -28,10 +28,6 @@ public:
     // the setting step leaves, from the image in declaration order; nothing is stored.
     void Show_bound_controls();
 
-    // The engine configurations, one entry per row of Engine_Config_Tab. A pick edits byte 6
-    // (the entry's number, unmarked: a full write carries it); enabled only while editing.
-    UI_CONTROL(ui::ComboBox, Engine_setup_combo, .in(Engine_Config_frame).at(120, 240, 4380, 315).disabled());
-
     // The option lists the map layout fills (the image keeps their indexes) and the
     // analog-synchronisation check boxes whose captions it sets; their handlers come
     // with the settings of their tabs.

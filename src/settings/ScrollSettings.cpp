@@ -7,7 +7,10 @@
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
+#include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
+#include "logging/SensorConversion.h"
+#include "logging/SensorDefProps.h"
 #include "settings/KV_settings.h"
 #include "settings/MainWindowLink.h"
 #include "settings/TuningTabs.h"
@@ -28,6 +31,7 @@ void TuningTabs::scroll_Change(int i) {
         if (shown->unit) scroll_unit_label.byIndex(i).setCaption(*shown->unit);
         if (shown->value) core::at(image::settingsState().CardByte_shown_value, i) = *shown->value;
     });
+    es.step([&] { Derived_texts(i); });
 
     es.step([] {
         if (core::Installed<MainWindowLink>::exists())
@@ -36,6 +40,43 @@ void TuningTabs::scroll_Change(int i) {
     es.step([&] { Update_Temp_Chart(); });
     es.step([&] { Update_Battery_Chart(); });
     es.step([&] { Update_Startup_Chart(); });
+}
+
+void TuningTabs::Derived_texts(int i) {
+    core::ErrorScope es("");
+    switch (i) {
+    case 18:
+    case 20:
+        if (auto *window = dynamic_cast<KV_settings *>(&form_)) window->Crank_teeth_texts(i);
+        break;
+    case 21:
+        if (core::Comma_val(scroll_text.byIndex(21).text()) > 5)
+            core::messages().show(
+                QStringLiteral("Warning, Dwell time larger than 5 ms could be dangerous. 3 ms is normal"),
+                platform::Buttons::Ok, platform::Icon::Critical);
+        break;
+    case 23:
+        // Asked of the user's own setting only: a loaded image's level is not questioned.
+        if (!core::state().Update_All_running && scroll.byIndex(23).value() != 255 &&
+            scroll_unit_label.byIndex(23).caption() == QLatin1String("bar") &&
+            core::Comma_val(scroll_text.byIndex(23).text()) < 1) {
+            core::messages().show(
+                QStringLiteral("Warning, boost limit is set to vaccum. Fuel cut at atmospheric "
+                               "pressure, will make it impossible to start"),
+                platform::Buttons::Ok, platform::Icon::Critical);
+        }
+        break;
+    case 37:
+    case 173: {
+        const double warm = core::Comma_val(scroll_text.byIndex(37).text());
+        const double choke = core::Comma_val(scroll_text.byIndex(173).text());
+        scroll_text.byIndex(370).setText(
+            core::formatNumber(warm * (2 * choke / 100 + 1), QStringLiteral("0.0")));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void TuningTabs::Update_Scroll(int nr) {

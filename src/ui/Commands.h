@@ -60,6 +60,13 @@ public:
 
     // Tuning settings: the chosen engine configuration (-1: none, or the window not loaded).
     virtual int chosenEngineConfig() = 0;
+    // The engine configuration in force: its fuel mode on the main window's fuel tab and in
+    // the auto-setup guide, and the guide's fuel figures for it.
+    virtual void showFuelMode(const QString &mainText, const QString &guideText) = 0;
+    virtual void updateFuelHpLabel() = 0;
+    // The crank-wheel view turned by `angle` degrees (created hidden on first use; a value
+    // outside its bar's range is refused).
+    virtual void setCrankView(int angle) = 0;
 
     // Log window.
     virtual void startOnline() = 0;

@@ -21,6 +21,8 @@ public:
 class Shape : public Control {
 public:
     using Control::Control;
+    // Drawn as the circle (or ellipse) its place holds, not as a rectangle.
+    bool circle = false;
 };
 
 class Picture : public Control {

@@ -34,6 +34,8 @@ protected:
     }
     void selectEngineConfig(const QString &requirement) {
         app().core.Engine_Config_Tab[0][19] = requirement;
+        // The entry of the image's configuration: the refresh finds it.
+        app().core.Engine_Config_Tab[0][12] = QString::number(app().core.CardBytes[6]);
         auto &list = ui::form<settings::KV_settings>().Engine_setup_combo;
         if (list.listCount() == 0) list.addItem("1. Example");
         list.setListIndex(0);
@@ -223,7 +225,8 @@ TEST_F(InfoQuery, FirmwareBelowOrBesideTheRequirementIsWarned) {
     }
 
     // Without a chosen configuration there is nothing to check against.
-    ui::form<settings::KV_settings>().Engine_setup_combo.setListIndex(-1);
+    // (The full refresh would choose the entry of byte 6 again: the list goes.)
+    ui::form<settings::KV_settings>().Engine_setup_combo.clear();
     fakes->messages->shown.clear();
     query();
     EXPECT_TRUE(fakes->messages->shown.empty());

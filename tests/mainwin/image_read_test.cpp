@@ -46,6 +46,8 @@ protected:
         });
         for (size_t i = 0; i < 2048; ++i)
             app().core.CardBytes[i] = uint8_t(i & 0x0F);
+        // The fuel cut off: its refresh warns of no vacuum level.
+        app().core.CardBytes[23] = 255;
         before = app().core.CardBytes;
         // Unsent edits in both kilobytes.
         app().core.CardByte_marks[17] = 255;

@@ -18,6 +18,7 @@
 #include "support/AppFixture.h"
 #include "support/QtViews.h"
 #include "ui/Chart.h"
+#include "ui/DrawingBox.h"
 #include "ui/Grid.h"
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
@@ -469,6 +470,59 @@ TEST_F(Views, AChartReadingASourceRefusesEditsOfItsOwnData) {
     EXPECT_THROW(chart.setRowCount(3), core::Failure);
     EXPECT_THROW(chart.data(2, 1), core::Failure) << "beyond the source's rows";
     EXPECT_EQ(series.rows[0][0], 1);
+}
+
+} // namespace
+
+namespace {
+
+// A colour set back to the default leaves the widget's own palette: the frame of an edit
+// that ended looks like every other frame again.
+TEST_F(Views, AColourSetBackToTheDefaultLeavesTheWidget) {
+    SampleForm &f = ui::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    QWidget *label = w.widgetOf(f.label);
+    ASSERT_NE(label, nullptr);
+    const QColor inherited = label->palette().color(QPalette::Window);
+    f.label.setBackColor(QColor(0xFF, 0x80, 0x80));
+    ui::qt::flushRedraws();
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x80));
+    EXPECT_TRUE(label->autoFillBackground());
+    f.label.setBackColor(QColor());
+    ui::qt::flushRedraws();
+    EXPECT_EQ(label->palette().color(QPalette::Window), inherited);
+    EXPECT_FALSE(label->autoFillBackground());
+}
+
+class DrawingForm : public ui::Form {
+public:
+    DrawingForm() : ui::Form("DrawingForm") {
+        move(0, 0, 3000, 3000);
+        box.move(150, 150, 1500, 1500);
+        box.setBackColor(Qt::white);
+        box.setScale(10, 10);
+        add({&box});
+    }
+    ui::DrawingBox box{"box"};
+};
+
+// A drawing box paints its strokes over its user scale.
+TEST_F(Views, ADrawingBoxPaintsItsStrokes) {
+    DrawingForm &f = ui::form<DrawingForm>();
+    ui::DrawingBox &box = f.box;
+    f.show();
+    QWidget *view = views->windowOf(f)->widgetOf(box);
+    ASSERT_NE(view, nullptr);
+    box.line(0, 5, 10, 5);
+    box.arc(5, 5, 4, 0, 3.14159);
+    ui::qt::flushRedraws();
+    const QImage picture = view->grab().toImage();
+    const int mid = picture.height() / 2;
+    EXPECT_LT(picture.pixelColor(picture.width() / 2, mid).lightness(), 200) << "the line across the middle";
+    EXPECT_LT(picture.pixelColor(picture.width() / 2, picture.height() / 10).lightness(), 200)
+        << "the arc's top";
+    EXPECT_GT(picture.pixelColor(picture.width() / 2, picture.height() * 9 / 10).lightness(), 200)
+        << "nothing below";
 }
 
 } // namespace

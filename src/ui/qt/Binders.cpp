@@ -2,6 +2,7 @@
 
 #include "ui/qt/Chart2D.h"
 #include "ui/qt/Chart3D.h"
+#include "ui/qt/DrawingView.h"
 #include "ui/qt/TabRows.h"
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,7 @@
 #include "platform/Platform.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
+#include "ui/DrawingBox.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Grid.h"
 #include "ui/ListBox.h"
@@ -68,7 +70,13 @@ QWidget *bindFrame(Control &c, QWidget *parent, BindSet &set) {
 QWidget *bindShape(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new QFrame(parent);
     w->setFrameShape(QFrame::NoFrame);
-    set.follow(c, w, [&c, w] { applyCommon(c, *w); });
+    set.follow(c, w, [&c, w] {
+        applyCommon(c, *w);
+        if (static_cast<Shape &>(c).circle) {
+            const QRect r = w->rect();
+            w->setMask(QRegion(r, QRegion::Ellipse));
+        }
+    });
     // Shapes are backgrounds: below the controls that share their page.
     w->lower();
     return w;
@@ -467,6 +475,7 @@ const std::vector<Binder> &binders() {
         {is<DirListBox>, bindDirList},   {is<DriveListBox>, bindDriveList},
         {is<TabControl>, bindTabs},      {is<Grid>, bindGrid},
         {is<Chart>, bindChart},          {is<ProgressBar>, bindProgressBar},
+        {is<DrawingBox>, bindDrawingBox},
     };
     return table;
 }
