@@ -6,6 +6,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
 #include "prefs/StoredChoices.h"
 #include "settings/KV_settings.h"
@@ -41,7 +42,7 @@ void WindowLinks::updateDigitalChart() {
     main().Update_Digital_chart();
 }
 void WindowLinks::connectInfo() {
-    main().Connect_Info_Click();
+    main().comm().Connect_Info_Click();
 }
 
 void WindowLinks::loadPrefs() {
@@ -152,7 +153,7 @@ void WindowLinks::setEngineEnabled(bool on) {
 }
 
 void WindowLinks::showAutotuneButton() {
-    main().Read_Autotune_cmd.setVisible(true);
+    main().comm().Read_Autotune_cmd.setVisible(true);
 }
 
 } // namespace app
