@@ -7,6 +7,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
 #include "prefs/StoredChoices.h"
 #include "settings/KV_settings.h"
@@ -45,7 +46,7 @@ void WindowLinks::mainScrollChange(int index) {
     main().scroll_Change(index);
 }
 void WindowLinks::connectInfo() {
-    main().Connect_Info_Click();
+    main().comm().Connect_Info_Click();
 }
 
 void WindowLinks::loadPrefs() {
@@ -114,7 +115,7 @@ int WindowLinks::chosenEngineConfig() {
 }
 
 void WindowLinks::showFuelMode(const QString &mainText, const QString &guideText) {
-    main().Seq_Semiseq_fuel_label.setCaption(mainText);
+    main().fuel().Seq_Semiseq_fuel_label.setCaption(mainText);
     main().Set_Guide_fuel_label(guideText);
 }
 void WindowLinks::updateFuelHpLabel() {
@@ -175,7 +176,7 @@ void WindowLinks::setEngineEnabled(bool on) {
 }
 
 void WindowLinks::showAutotuneButton() {
-    main().Read_Autotune_cmd.setVisible(true);
+    main().comm().Read_Autotune_cmd.setVisible(true);
 }
 
 void WindowLinks::setFuelTabCaption(int tab, const QString &caption) {

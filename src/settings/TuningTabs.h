@@ -8,6 +8,7 @@
 #include "settings/ScrollTable.h"
 #include "ui/Chart.h"
 #include "ui/Form.h"
+#include "ui/FormPart.h"
 #include "ui/ListBox.h"
 #include "ui/OptionButton.h"
 #include "ui/Simple.h"
@@ -303,17 +304,10 @@ private:
 
 // A group of tabs whose controls a base of the window declares: its rows go to the form
 // and its controls sit in the frames of the shell.
-class TabGroup {
-    ui::Form &form_; // first: the rows of the derived class declare through it
-
+class TabGroup : public ui::FormPart {
 protected:
-    TabGroup(ui::Form &form, TuningTabs &tabs) : form_(form), tabs_(tabs) {}
+    TabGroup(ui::Form &form, TuningTabs &tabs) : ui::FormPart(form), tabs_(tabs) {}
     ~TabGroup() = default;
-    ui::Row &declare(const QString &name, int index = -1) { return form_.declare(name, index); }
     TuningTabs &tabs_;
-
-public:
-    TabGroup(const TabGroup &) = delete;
-    TabGroup &operator=(const TabGroup &) = delete;
 };
 } // namespace settings

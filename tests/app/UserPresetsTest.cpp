@@ -5,6 +5,10 @@
 #include "core/IniStore.h"
 #include "diagnostics/KV_Debug.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 
@@ -46,9 +50,9 @@ protected:
         EXPECT_EQ(main.Sensor_Settings.visible(), main.Sensor_Settings.enabled());
         return {settingsWindow.Ig_Load_Base_Frame.visible(),
                 settingsWindow.AE_Frame.visible(),
-                main.SSTab_PWM.visible(),
+                main.pwm().SSTab_PWM.visible(),
                 settingsWindow.PWM_PID_Frame.visible(),
-                main.SSTab_Fuel.visible(),
+                main.fuel().SSTab_Fuel.visible(),
                 main.Sensor_Settings.visible()};
     }
 };
@@ -61,7 +65,7 @@ TEST_F(UserPresets, IniPresetSetsFormatSwitchesPatchesAndLabel) {
     loadFromIni({"preset_list=C9002640<Model A>@40,100,s8,r247$!\xA3"});
     EXPECT_EQ(state().Dataset_ID, 201);
     EXPECT_EQ(switches(), (Switches{true, true, true, true, true, true}));
-    EXPECT_EQ(main.Label5.caption(), "Model A");
+    EXPECT_EQ(main.general().Label5.caption(), "Model A");
     EXPECT_EQ(settingsWindow.Mod_combo.items(), QStringList{"Model A"});
     EXPECT_EQ(settingsWindow.Mod_combo.listIndex(), 0);
     EXPECT_EQ(state().CardBytes[40], 100);
@@ -71,13 +75,13 @@ TEST_F(UserPresets, IniPresetSetsFormatSwitchesPatchesAndLabel) {
 }
 
 TEST_F(UserPresets, BuiltInRowWithoutPresetLines) {
-    main.SSTab_Fuel.setVisible(false);
+    main.fuel().SSTab_Fuel.setVisible(false);
     main.Sensor_Settings.setVisible(false);
     main.Sensor_Settings.setEnabled(false);
     loadFromIni({"comport1=2"});
     EXPECT_EQ(state().Dataset_ID, 104);
     EXPECT_EQ(switches(), (Switches{false, false, false, false, true, true}));
-    EXPECT_EQ(main.Label5.caption(), "<No preset in ini file>");
+    EXPECT_EQ(main.general().Label5.caption(), "<No preset in ini file>");
 }
 
 TEST_F(UserPresets, EmptyTableCountsAsTheBuiltInRow) {
@@ -92,7 +96,7 @@ TEST_F(UserPresets, ChoiceBeyondTheTableTakesTheLastRow) {
                  "User_Preset=5"});
     EXPECT_EQ(state().User_Preset_index, 2);
     EXPECT_EQ(settingsWindow.Mod_combo.listIndex(), 2);
-    EXPECT_EQ(main.Label5.caption(), "Three");
+    EXPECT_EQ(main.general().Label5.caption(), "Three");
     EXPECT_EQ(state().Dataset_ID, 3);
 }
 
@@ -101,7 +105,7 @@ TEST_F(UserPresets, NegativeChoiceTakesTheEmptyRow) {
     state().CardBytes[0] = 9;
     loadFromIni({"preset_list=C9002640<Model A>5$!\xA3", "User_Preset=-3"});
     EXPECT_EQ(settingsWindow.Mod_combo.listIndex(), -1);
-    EXPECT_EQ(main.Label5.caption(), "General");
+    EXPECT_EQ(main.general().Label5.caption(), "General");
     EXPECT_EQ(state().Dataset_ID, 0);
     EXPECT_EQ(switches(), (Switches{false, false, false, false, true, true}));
     EXPECT_EQ(state().CardBytes[0], 9);
@@ -163,17 +167,17 @@ TEST_F(UserPresets, PatchLists) {
 
 TEST_F(UserPresets, TabsShownAgainOthersKept) {
     main.sstab_Main.setTabVisible(3, false);
-    main.SSTab_Fuel.setTabVisible(3, false);
-    main.SSTab_Ignition.setTabVisible(2, false);
-    main.SSTab_PWM.setTabVisible(1, false);
-    main.SSTab_PWM.setTabVisible(2, false);
+    main.fuel().SSTab_Fuel.setTabVisible(3, false);
+    main.ignition().SSTab_Ignition.setTabVisible(2, false);
+    main.pwm().SSTab_PWM.setTabVisible(1, false);
+    main.pwm().SSTab_PWM.setTabVisible(2, false);
     choose("68000000");
     apply();
     EXPECT_TRUE(main.sstab_Main.tabVisible(3));
-    EXPECT_TRUE(main.SSTab_Fuel.tabVisible(3));
-    EXPECT_TRUE(main.SSTab_PWM.tabVisible(1));
-    EXPECT_FALSE(main.SSTab_Ignition.tabVisible(2));
-    EXPECT_FALSE(main.SSTab_PWM.tabVisible(2));
+    EXPECT_TRUE(main.fuel().SSTab_Fuel.tabVisible(3));
+    EXPECT_TRUE(main.pwm().SSTab_PWM.tabVisible(1));
+    EXPECT_FALSE(main.ignition().SSTab_Ignition.tabVisible(2));
+    EXPECT_FALSE(main.pwm().SSTab_PWM.tabVisible(2));
 }
 
 TEST_F(UserPresets, InjectorLabelsFromTheNamedKey) {

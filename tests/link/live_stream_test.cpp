@@ -9,6 +9,7 @@
 #include "link/StreamStart.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     EXPECT_EQ(fakes->messages->shown[0].text, "RX20/30 has automatically autotuned your tuning.");
     EXPECT_FALSE(fakes->messages->shown[0].modal) << "the parse must not wait for the user";
     EXPECT_TRUE(app().link.Fuel_verify_mode);
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Read_Autotune_cmd.visible());
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Read_Autotune_cmd.visible());
 
     // The rest of the frame, then the box's text split over two reads.
     read(f2.mid(40) + "adapt");

@@ -5,6 +5,7 @@
 #include "link/PortControl.h"
 #include "link/Request.h"
 #include "mainwin/MainLinkFixture.h"
+#include "mainwin/CommPanel.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(VanishingPort, TheLineErrorIsAnEventARequestFailsAndThePortWillNotReopen)
 
     EXPECT_TRUE(boxlink::Control_MSComm(false));
     EXPECT_FALSE(boxlink::Control_MSComm(true)) << "the device is gone";
-    EXPECT_EQ(w.rs232_text.text(), "Open/Close port error");
+    EXPECT_EQ(w.comm().rs232_text.text(), "Open/Close port error");
     EXPECT_FALSE(port().portOpen());
 }
 

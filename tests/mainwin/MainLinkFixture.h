@@ -5,6 +5,7 @@
 #include "link/TimeText.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
 
@@ -25,7 +26,7 @@ protected:
             if (onEntry) onEntry(op);
         };
         log.entryHook = [this](const QString &op) { calls << op; };
-        w.portScan = [this] { calls << "KV_prefs.Form_Activate"; };
+        w.comm().portScan = [this] { calls << "KV_prefs.Form_Activate"; };
     }
 
     QString time() const { return boxlink::timeOfDay(); }

@@ -4,6 +4,7 @@
 
 #include "core/IniStore.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/MainWindowLayout.h"
 #include "support/AppFixture.h"
 #include "support/MapLayoutCalls.h"
@@ -107,7 +108,7 @@ TEST_F(MainWindowResize, AResizeLaysOutRelaysTheMapsOnceAndStores) {
     w.Form_Resize();
     EXPECT_EQ(w.sstab_Main.width(), 15000 - 2900);
     EXPECT_EQ(w.sstab_Main.height(), 10000 - 1000);
-    EXPECT_EQ(w.FuelMapChart.width(), 15000 - 2900 - 3480 - 240);
+    EXPECT_EQ(w.fuel().FuelMapChart.width(), 15000 - 2900 - 3480 - 240);
     EXPECT_EQ(calls, testing_support::relayoutCalls());
     EXPECT_FALSE(app().core.Resize_running);
     QString stored;

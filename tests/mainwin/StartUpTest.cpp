@@ -15,6 +15,11 @@
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
@@ -121,15 +126,15 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_FALSE(app().forms.loaded<mainwin::frmSplash>());
     EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
     EXPECT_EQ(w.Check_connection_timer.interval(), 1500);
-    EXPECT_TRUE(w.cmd_ONLINE.enabled());
+    EXPECT_TRUE(w.comm().cmd_ONLINE.enabled());
     EXPECT_FALSE(w.mnu_Error_Code.visible());
     EXPECT_TRUE(w.mnu_Error_Code.checked());
     EXPECT_FALSE(ui::form<logwin::KV_Log>().mnu_Error_code.visible());
     EXPECT_FALSE(ui::form<logwin::KV_Log>().shown());
-    EXPECT_FALSE(w.tblctrl.visible());
-    EXPECT_EQ(w.tblctrl.left(), 4450);
-    EXPECT_EQ(w.tblctrl.top(), 1080);
-    EXPECT_FALSE(w.SSTab_Fuel.tabVisible(3));
+    EXPECT_FALSE(w.fuel().tblctrl.visible());
+    EXPECT_EQ(w.fuel().tblctrl.left(), 4450);
+    EXPECT_EQ(w.fuel().tblctrl.top(), 1080);
+    EXPECT_FALSE(w.fuel().SSTab_Fuel.tabVisible(3));
     EXPECT_FALSE(w.SSTab_Communication.tabVisible(1));
     EXPECT_EQ(w.SSTab_Communication.tabCaption(0), "RX-box");
 
@@ -139,7 +144,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(core.Company_text, "Velmora AB");
     EXPECT_EQ(core.Default_settings_file, "RX30_Default_Project_Settings.vpj");
     EXPECT_EQ(core.Version_text, "6.0.81");
-    EXPECT_EQ(w.Version_label.caption(), "Ver. 6.0.81 RX20/30");
+    EXPECT_EQ(w.general().Version_label.caption(), "Ver. 6.0.81 RX20/30");
     EXPECT_EQ(w.Help_wwwlink.caption(), "Goto " + core.Web_link_text);
     // Loaded before the branding: no title prefix.
     EXPECT_EQ(prefs().caption(), "PC settings");
@@ -364,20 +369,21 @@ TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
     core.Ini_file_name = "Other.ini";
     core.Default_settings_file = "other.vpj";
     core.User_Preset_index = 4;
-    w.White_background.setVisible(false);
-    w.CompLogo.setVisible(false);
-    w.CompLogo2.setVisible(true);
+    w.general().White_background.setVisible(false);
+    w.general().CompLogo.setVisible(false);
+    w.general().CompLogo2.setVisible(true);
     w.Set_Custom(7);
     EXPECT_EQ(core.Ini_file_name, "RX30.ini");
     EXPECT_EQ(core.Default_settings_file, "RX30_Default_Project_Settings.vpj");
     EXPECT_EQ(core.User_Preset_index, 0);
     EXPECT_EQ(core.Custom_customer, 7);
-    EXPECT_TRUE(w.White_background.visible());
-    EXPECT_TRUE(w.CompLogo.visible());
-    EXPECT_FALSE(w.CompLogo2.visible());
+    EXPECT_TRUE(w.general().White_background.visible());
+    EXPECT_TRUE(w.general().CompLogo.visible());
+    EXPECT_FALSE(w.general().CompLogo2.visible());
     EXPECT_EQ(w.SSTab_Communication.tabCaption(1), "TuneCard");
 
-    const std::vector<ui::TabControl *> tabSets{&w.sstab_Main, &w.SSTab_Fuel, &w.SSTab_Ignition, &w.SSTab_PWM,
+    const std::vector<ui::TabControl *> tabSets{&w.sstab_Main, &w.fuel().SSTab_Fuel,
+                                                &w.ignition().SSTab_Ignition, &w.pwm().SSTab_PWM,
                                                 &w.SSTab_Communication};
     for (ui::TabControl *t : tabSets)
         t->setTab(1);
@@ -387,7 +393,8 @@ TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
         EXPECT_EQ(t->tab(), 0) << t->name().toStdString();
     EXPECT_EQ(core.Custom_customer, 0);
     EXPECT_EQ(core.Custom_variant, 2);
-    EXPECT_EQ(w.Label_Comments.caption(), "Velmora Stand Alone configuration software for RX20 and RX30");
+    EXPECT_EQ(w.general().Label_Comments.caption(),
+              "Velmora Stand Alone configuration software for RX20 and RX30");
     EXPECT_TRUE(w.KeyPreview);
 }
 

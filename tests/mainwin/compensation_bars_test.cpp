@@ -3,7 +3,10 @@
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
+#include "mainwin/CompensationBars.h"
 #include "mainwin/CompensationLines.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
 
@@ -22,25 +25,25 @@ protected:
         image::settingsState().Slot_PWM_load[0] = 99;
         image::settingsState().Slot_Ign_comp2 = 99;
         for (int i = 92; i <= 99; ++i) {
-            main().scroll.byIndex(i).showImage();
-            main().scroll_Change(i);
+            main().compensation().scroll.byIndex(i).showImage();
+            main().compensation().scroll_Change(i);
         }
         core().CardByte_marks.fill(0);
         calls.clear();
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
-    QString text(int i) { return main().scroll_text.byIndex(i).text(); }
-    QString unit(int i) { return main().scroll_unit_label.byIndex(i).caption(); }
+    QString text(int i) { return main().compensation().scroll_text.byIndex(i).text(); }
+    QString unit(int i) { return main().compensation().scroll_unit_label.byIndex(i).caption(); }
     static mainwin::LinePoint point(const ui::Chart &c, int row) { return {c.data(row, 1), c.data(row, 2)}; }
 };
 
 TEST_F(CompensationBars, AMovedBarIsStoredMarkedWrittenAndDrawn) {
-    main().scroll.byIndex(93).setValue(150);
+    main().compensation().scroll.byIndex(93).setValue(150);
     EXPECT_EQ(core().CardBytes[93], 150);
     EXPECT_EQ(core().CardByte_marks[93], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_EQ(text(93), "75.0");
-    const ui::Chart &chart = main().PwmMapChart[0];
+    const ui::Chart &chart = main().pwm().PwmMapChart[0];
     EXPECT_EQ(chart.data(1, 2), 75);
     EXPECT_EQ(chart.data(2, 2), 75);
     EXPECT_EQ(chart.axisY.minimum, 0);
@@ -49,29 +52,29 @@ TEST_F(CompensationBars, AMovedBarIsStoredMarkedWrittenAndDrawn) {
 
 TEST_F(CompensationBars, TheImagesOwnValueStoresNothingYetADirectCallRedraws) {
     const uint8_t held = core().CardBytes[95];
-    main().scroll.byIndex(95).setValue(held);
-    main().scroll_text.byIndex(95).setText("stale");
-    main().PwmMapChart[0].setData(4, 2, -1);
-    main().scroll_Change(95);
+    main().compensation().scroll.byIndex(95).setValue(held);
+    main().compensation().scroll_text.byIndex(95).setText("stale");
+    main().pwm().PwmMapChart[0].setData(4, 2, -1);
+    main().compensation().scroll_Change(95);
     EXPECT_EQ(core().CardByte_marks[95], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(text(95), core::formatNumber(held * 0.5, "0.0"));
-    EXPECT_EQ(main().PwmMapChart[0].data(4, 2), held * 0.5);
+    EXPECT_EQ(main().pwm().PwmMapChart[0].data(4, 2), held * 0.5);
 }
 
 TEST_F(CompensationBars, LevelsOnRpmAndLimitsInDegrees) {
     auto &w = main();
-    w.scroll.byIndex(92).setValue(40);
+    w.compensation().scroll.byIndex(92).setValue(40);
     EXPECT_EQ(text(92), "2500");
     EXPECT_EQ(unit(92), "rpm");
-    EXPECT_EQ(w.PwmMapChart[0].axisX.minimum, 0);
-    EXPECT_EQ(w.PwmMapChart[0].axisX.maximum, 10000);
+    EXPECT_EQ(w.pwm().PwmMapChart[0].axisX.minimum, 0);
+    EXPECT_EQ(w.pwm().PwmMapChart[0].axisX.maximum, 10000);
 
-    w.scroll.byIndex(97).setValue(128);
-    w.scroll.byIndex(99).setValue(255);
+    w.compensation().scroll.byIndex(97).setValue(128);
+    w.compensation().scroll.byIndex(99).setValue(255);
     EXPECT_EQ(text(97), "0.0");
     EXPECT_EQ(text(99), "25.4");
-    const ui::Chart &ig = w.IG_3rd_Chart;
+    const ui::Chart &ig = w.ignition().IG_3rd_Chart;
     EXPECT_EQ(ig.axisY.minimum, -25);
     EXPECT_EQ(ig.axisY.maximum, 25);
     EXPECT_EQ(ig.axisX.divisions, 10);
@@ -82,17 +85,17 @@ TEST_F(CompensationBars, LevelsOnRpmAndLimitsInDegrees) {
 
 TEST_F(CompensationBars, ALevelOnASensorShowsItsValueAndUnit) {
     image::settingsState().Slot_Ign_comp2 = 4;
-    main().scroll.byIndex(96).setValue(30);
+    main().compensation().scroll.byIndex(96).setValue(30);
     EXPECT_EQ(text(96), "-10.00");
     EXPECT_EQ(unit(96), "C");
-    const ui::Chart &ig = main().IG_3rd_Chart;
+    const ui::Chart &ig = main().ignition().IG_3rd_Chart;
     EXPECT_EQ(ig.axisX.minimum, -40);
     EXPECT_EQ(ig.axisX.maximum, 215);
     EXPECT_EQ(point(ig, 2).x, -10);
 
     // A slot without a sensor leaves text and chart as they were.
     image::settingsState().Slot_Ign_comp2 = 40;
-    main().scroll.byIndex(96).setValue(31);
+    main().compensation().scroll.byIndex(96).setValue(31);
     EXPECT_EQ(core().CardBytes[96], 31) << "the value is still stored";
     EXPECT_EQ(text(96), "-10.00");
     EXPECT_EQ(ig.axisX.maximum, 215);

@@ -4,6 +4,8 @@
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "core/Failure.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
 
 namespace {
 
@@ -25,11 +27,11 @@ TEST_F(ConnectionPoll, NoBoxKeepsPolling) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
     for (int n = 0; n < 2; ++n) {
         tick();
-        EXPECT_EQ(w.rs232_text.text(), "< No system RX0 >");
+        EXPECT_EQ(w.comm().rs232_text.text(), "< No system RX0 >");
         EXPECT_EQ(w.Online_mnu.caption(), "No system connected COM5");
         EXPECT_TRUE(w.Online_mnu.enabled());
         EXPECT_EQ(w.Engine_OnOff_mnu.caption(), "Engine off");
-        EXPECT_FALSE(w.Adjust_current_frame[0].visible());
+        EXPECT_FALSE(w.fuel().Adjust_current_frame[0].visible());
         EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
         EXPECT_TRUE(fakes->messages->shown.empty());
         EXPECT_FALSE(port().portOpen());
@@ -50,7 +52,7 @@ TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
         tick();
         EXPECT_TRUE(link().Box_connected);
         EXPECT_EQ(link().Box_model, "RX30");
-        EXPECT_EQ(w.rs232_text.text(), "< " + link().Box_model + " RX" + link().Box_serial + " >");
+        EXPECT_EQ(w.comm().rs232_text.text(), "< " + link().Box_model + " RX" + link().Box_serial + " >");
         EXPECT_EQ(w.Online_mnu.caption(), "RX30 connected COM5");
         EXPECT_TRUE(w.Online_mnu.enabled());
         EXPECT_FALSE(w.Check_connection_timer.timerEnabled());
@@ -75,7 +77,7 @@ TEST_F(ConnectionPoll, PortThatWillNotOpen) {
     w.Online_mnu.setCaption("RX30 connected COM5");
     w.Online_mnu.setEnabled(true);
     tick();
-    EXPECT_EQ(w.rs232_text.text(), "< No system connected >");
+    EXPECT_EQ(w.comm().rs232_text.text(), "< No system connected >");
     EXPECT_EQ(w.Online_mnu.caption(), "System not connected");
     EXPECT_FALSE(w.Online_mnu.enabled());
     EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
@@ -100,11 +102,11 @@ TEST_F(ConnectionPoll, TicksThatStayOffThePort) {
         // The transfer that waits has already found the box.
         link().Box_connected = true;
         link().*c.flag = true;
-        w.rs232_text.setText("kept");
+        w.comm().rs232_text.setText("kept");
         tick();
         EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
         EXPECT_TRUE(fakes->messages->shown.empty()) << "no online question inside a transfer";
-        EXPECT_EQ(w.rs232_text.text(), "kept");
+        EXPECT_EQ(w.comm().rs232_text.text(), "kept");
         EXPECT_TRUE(link().*c.flag) << "the transfer's flag is its own";
         EXPECT_FALSE(link().Connection_check_busy);
         link().*c.flag = false;
@@ -142,13 +144,13 @@ TEST_F(ConnectionPoll, TheEngineMenuFollowsTheBoxStatus) {
         SCOPED_TRACE(c.caption);
         sim->with([&](boxsim::Box &b) { b.info.status2 = c.status2; });
         link().Box_connected = false;
-        w.Adjust_current_frame[0].setVisible(true);
+        w.fuel().Adjust_current_frame[0].setVisible(true);
         fakes->messages->answers = {Answer::No};
         tick();
         EXPECT_EQ(link().Engine_running, c.running);
         EXPECT_EQ(w.Engine_OnOff_mnu.caption(), c.caption);
         EXPECT_EQ(w.Engine_OnOff_mnu.enabled(), c.running);
-        EXPECT_EQ(w.Adjust_current_frame[0].visible(), c.running) << "hidden only with the engine off";
+        EXPECT_EQ(w.fuel().Adjust_current_frame[0].visible(), c.running) << "hidden only with the engine off";
     }
 }
 
@@ -171,16 +173,15 @@ TEST_F(ConnectionPoll, AnErrorInAWorkingTickEndsIt) {
 TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
     struct Case {
         const char *name;
-        ui::CommandButton mainwin::BoostProgMain::*button;
+        ui::CommandButton mainwin::CommPanel::*button;
         QByteArray requests;
     };
     const Case cases[] = {
-        {"READ", &mainwin::BoostProgMain::Read_bin_command_cmd, "bR"},
-        {"VERIFY", &mainwin::BoostProgMain::Verify_bR_Settings, "bR"},
-        {"LOG READ", &mainwin::BoostProgMain::Read_Logmem_bin_command_cmd, "bY"},
-        {"ERR READ", &mainwin::BoostProgMain::EE_Read_Settings, "Qrd"},
-        {"ERR WRITE", &mainwin::BoostProgMain::EE_Write_Settings_Fast,
-         "Qbw03F3" + QByteArray(24, '0') + "$ue"},
+        {"READ", &mainwin::CommPanel::Read_bin_command_cmd, "bR"},
+        {"VERIFY", &mainwin::CommPanel::Verify_bR_Settings, "bR"},
+        {"LOG READ", &mainwin::CommPanel::Read_Logmem_bin_command_cmd, "bY"},
+        {"ERR READ", &mainwin::CommPanel::EE_Read_Settings, "Qrd"},
+        {"ERR WRITE", &mainwin::CommPanel::EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue"},
     };
     // The transfer knows the box: a tick that went on would offer online logging.
     link().Box_connected = true;
@@ -196,7 +197,7 @@ TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
             }
         };
         sim->clearReceived();
-        (w.*c.button).click();
+        (w.comm().*c.button).click();
         fakes->clock->onProcessEvents = nullptr;
         EXPECT_EQ(ticks, 3);
         EXPECT_EQ(sent(), c.requests);

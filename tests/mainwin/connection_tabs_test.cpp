@@ -1,14 +1,33 @@
 // Button enabling around transfers and the main window's tab changes.
 #include <gtest/gtest.h>
 
-#include "mainwin/BoostProgMain.h"
 #include "core/Failure.h"
 #include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
 #include "support/AppFixture.h"
 
 namespace {
 
 using mainwin::BoostProgMain;
+
+// The tab sets of the window's pages, by the part that holds each.
+ui::TabControl &mainTabs(BoostProgMain &w) {
+    return w.sstab_Main;
+}
+ui::TabControl &ignitionTabs(BoostProgMain &w) {
+    return w.ignition().SSTab_Ignition;
+}
+ui::TabControl &fuelTabs(BoostProgMain &w) {
+    return w.fuel().SSTab_Fuel;
+}
+ui::TabControl &pwmTabs(BoostProgMain &w) {
+    return w.pwm().SSTab_PWM;
+}
 
 class MainTabs : public testing_support::AppFixture {
 protected:
@@ -22,30 +41,32 @@ protected:
     }
     // The controls the enabling switches, in its order.
     std::vector<ui::Control *> switched() {
-        std::vector<ui::Control *> all = {&w.Connect_Info,
-                                          &w.cmd_ONLINE,
+        std::vector<ui::Control *> all = {&w.comm().Connect_Info,
+                                          &w.comm().cmd_ONLINE,
                                           &log.cmd_ONLINE,
-                                          &w.Write_bin_command_cmd,
-                                          &w.Read_bin_command_cmd,
-                                          &w.Verify_bR_Settings,
-                                          &w.Write_Logmem_bin_command_cmd,
-                                          &w.Read_Logmem_bin_command_cmd,
-                                          &w.EE_Read_Settings,
-                                          &w.EE_Write_Settings_Fast,
-                                          &w.Com_write,
-                                          &w.Com_Read,
-                                          &w.Com_Verify,
-                                          &w.Read_Card_Inbox_cmd,
-                                          &w.Check_Card_Present_cmd};
+                                          &w.comm().Write_bin_command_cmd,
+                                          &w.comm().Read_bin_command_cmd,
+                                          &w.comm().Verify_bR_Settings,
+                                          &w.comm().Write_Logmem_bin_command_cmd,
+                                          &w.comm().Read_Logmem_bin_command_cmd,
+                                          &w.comm().EE_Read_Settings,
+                                          &w.comm().EE_Write_Settings_Fast,
+                                          &w.comm().Com_write,
+                                          &w.comm().Com_Read,
+                                          &w.comm().Com_Verify,
+                                          &w.comm().Read_Card_Inbox_cmd,
+                                          &w.comm().Check_Card_Present_cmd};
         for (int i = 0; i < 5; ++i) {
-            all.push_back(&w.plus_3D[i]);
-            all.push_back(&w.minus_3D[i]);
+            all.push_back(&w.fuel().plus_3D[i]);
+            all.push_back(&w.fuel().minus_3D[i]);
         }
-        for (ui::Control *c : {&w.steep_RPM_3D,   &w.flat_RPM_3D,   &w.steep_Load_3D_B, &w.flat_Load_3D_B,
-                               &w.steep_RPM_3D_L, &w.flat_RPM_3D_L, &w.flat_Load_3D,    &w.steep_Load_3D,
-                               &w.Even_Rows_cmd,  &w.Even_Cols_cmd, &w.scale_table_3D,  &w.set_table_3D,
-                               &w.plus,           &w.minus,         &w.steep,           &w.steep_L,
-                               &w.flat,           &w.flat_L,        &w.scale_table,     &w.set_table})
+        for (ui::Control *c : {&w.fuel().steep_RPM_3D,   &w.fuel().flat_RPM_3D,    &w.fuel().steep_Load_3D_B,
+                               &w.fuel().flat_Load_3D_B, &w.fuel().steep_RPM_3D_L, &w.fuel().flat_RPM_3D_L,
+                               &w.fuel().flat_Load_3D,   &w.fuel().steep_Load_3D,  &w.fuel().Even_Rows_cmd,
+                               &w.fuel().Even_Cols_cmd,  &w.fuel().scale_table_3D, &w.fuel().set_table_3D,
+                               &w.fuel().plus,           &w.fuel().minus,          &w.fuel().steep,
+                               &w.fuel().steep_L,        &w.fuel().flat,           &w.fuel().flat_L,
+                               &w.fuel().scale_table,    &w.fuel().set_table})
             all.push_back(c);
         return all;
     }
@@ -72,10 +93,10 @@ protected:
 };
 
 TEST_F(MainTabs, EnablingSwitchesEveryListedControlAndNothingElse) {
-    EXPECT_FALSE(w.cmd_ONLINE.enabled()) << "CONNECT starts disabled";
+    EXPECT_FALSE(w.comm().cmd_ONLINE.enabled()) << "CONNECT starts disabled";
     w.Handle_button_enable(false);
     expectAll(false);
-    EXPECT_TRUE(w.rs232_text.enabled());
+    EXPECT_TRUE(w.comm().rs232_text.enabled());
     EXPECT_FALSE(w.Online_mnu.enabled()) << "status menus are not buttons of the set";
     // No count of the disabling calls: one enabling call enables everything.
     w.Handle_button_enable(false);
@@ -88,27 +109,27 @@ TEST_F(MainTabs, EnablingSwitchesEveryListedControlAndNothingElse) {
 TEST_F(MainTabs, MainTabSetsTheLimitsOfTheTableInView) {
     struct Case {
         int mainTab;
-        ui::TabControl BoostProgMain::*sub;
+        ui::TabControl &(*sub)(BoostProgMain &);
         int subTab;
         QStringList expected;
     };
     const QStringList right = {"Show_Right_Tabs"};
     const Case cases[] = {
-        {1, &BoostProgMain::SSTab_Ignition, 0, QStringList{"Get_igmap_maxmin"} + right},
+        {1, &ignitionTabs, 0, QStringList{"Get_igmap_maxmin"} + right},
         // The main tab asks for the rpm table on sub-tabs 1 and 2, unlike their own clicks.
-        {1, &BoostProgMain::SSTab_Ignition, 1, QStringList{"Get_igrpm_maxmin"} + right},
-        {1, &BoostProgMain::SSTab_Ignition, 2, QStringList{"Get_igrpm_maxmin"} + right},
-        {2, &BoostProgMain::SSTab_Fuel, 0, right},
-        {2, &BoostProgMain::SSTab_Fuel, 1, QStringList{"Get_fuelmap_maxmin"} + right},
-        {2, &BoostProgMain::SSTab_Fuel, 2, QStringList{"Get_fuelrpm_maxmin"} + right},
-        {2, &BoostProgMain::SSTab_Fuel, 4, right},
-        {3, &BoostProgMain::SSTab_PWM, 2, QStringList{"Get_pwm_map_maxmin", "Get_pwm_rpm_maxmin"} + right},
+        {1, &ignitionTabs, 1, QStringList{"Get_igrpm_maxmin"} + right},
+        {1, &ignitionTabs, 2, QStringList{"Get_igrpm_maxmin"} + right},
+        {2, &fuelTabs, 0, right},
+        {2, &fuelTabs, 1, QStringList{"Get_fuelmap_maxmin"} + right},
+        {2, &fuelTabs, 2, QStringList{"Get_fuelrpm_maxmin"} + right},
+        {2, &fuelTabs, 4, right},
+        {3, &pwmTabs, 2, QStringList{"Get_pwm_map_maxmin", "Get_pwm_rpm_maxmin"} + right},
     };
     for (const Case &c : cases) {
-        chooseSub(w.*c.sub, c.subTab);
+        chooseSub(c.sub(w), c.subTab);
         chooseMain(c.mainTab);
         EXPECT_EQ(calls, c.expected) << "main tab " << c.mainTab << ", sub-tab " << c.subTab;
-        EXPECT_FALSE(w.Start_Logg_cmd_frame.visible());
+        EXPECT_FALSE(w.general().Start_Logg_cmd_frame.visible());
     }
 }
 
@@ -133,10 +154,10 @@ TEST_F(MainTabs, GeneralTabEnablesButtonsUnlessATransferWaits) {
         if (c.flag) link.*c.flag = true;
         w.Handle_button_enable(false);
         chooseMain(0);
-        EXPECT_TRUE(w.Start_Logg_cmd_frame.visible()) << c.name;
-        EXPECT_EQ(w.Read_bin_command_cmd.enabled(), c.enables) << c.name;
+        EXPECT_TRUE(w.general().Start_Logg_cmd_frame.visible()) << c.name;
+        EXPECT_EQ(w.comm().Read_bin_command_cmd.enabled(), c.enables) << c.name;
         EXPECT_EQ(log.cmd_ONLINE.enabled(), c.enables) << c.name;
-        EXPECT_EQ(w.set_table.enabled(), c.enables) << c.name;
+        EXPECT_EQ(w.fuel().set_table.enabled(), c.enables) << c.name;
         EXPECT_EQ(calls, QStringList{"Show_Right_Tabs"}) << c.name;
     }
 }
@@ -153,15 +174,15 @@ TEST_F(MainTabs, IgnitionSubTabsSwitchChartsAndLabels) {
         {2, "Get_igmap_maxmin", false, true},
     };
     for (const Case &c : cases) {
-        w.SSTab_Ignition.setTab(c.tab == 0 ? 1 : 0);
-        for (auto &l : w.Ignition_load_sensor_label)
+        w.ignition().SSTab_Ignition.setTab(c.tab == 0 ? 1 : 0);
+        for (auto &l : w.ignition().Ignition_load_sensor_label)
             l.setVisible(false);
-        chooseSub(w.SSTab_Ignition, c.tab);
+        chooseSub(w.ignition().SSTab_Ignition, c.tab);
         EXPECT_EQ(calls, (QStringList{c.limits, "Show_Right_Tabs", "cmd_Show_Current_Data_Clear"})) << c.tab;
-        EXPECT_EQ(w.Ig2ndMapChart.visible(), c.second) << c.tab;
-        EXPECT_EQ(w.IG_3rd_Chart.visible(), c.third) << c.tab;
+        EXPECT_EQ(w.ignition().Ig2ndMapChart.visible(), c.second) << c.tab;
+        EXPECT_EQ(w.ignition().IG_3rd_Chart.visible(), c.third) << c.tab;
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(w.Ignition_load_sensor_label[i].visible(), i == c.tab) << c.tab;
+            EXPECT_EQ(w.ignition().Ignition_load_sensor_label[i].visible(), i == c.tab) << c.tab;
     }
 }
 
@@ -178,26 +199,26 @@ TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
         {4, {"Get_fuellambda_maxmin"}, false, false, true, false},
     };
     for (const Case &c : cases) {
-        chooseSub(w.SSTab_Fuel, c.tab);
+        chooseSub(w.fuel().SSTab_Fuel, c.tab);
         EXPECT_EQ(calls, (c.limits + QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"})) << c.tab;
-        EXPECT_EQ(w.FuelMapChart.visible(), c.map) << c.tab;
-        EXPECT_EQ(w.FuelRpmChart.visible(), c.rpm) << c.tab;
-        EXPECT_EQ(w.FuelLambdaChart.visible(), c.lambda) << c.tab;
-        EXPECT_EQ(w.Fuel_3D_load_sensor_label.visible(), c.label) << c.tab;
+        EXPECT_EQ(w.fuel().FuelMapChart.visible(), c.map) << c.tab;
+        EXPECT_EQ(w.fuel().FuelRpmChart.visible(), c.rpm) << c.tab;
+        EXPECT_EQ(w.fuel().FuelLambdaChart.visible(), c.lambda) << c.tab;
+        EXPECT_EQ(w.fuel().Fuel_3D_load_sensor_label.visible(), c.label) << c.tab;
     }
     // The old tab leaves every chart as it was.
-    chooseSub(w.SSTab_Fuel, 2);
-    chooseSub(w.SSTab_Fuel, 3);
-    EXPECT_TRUE(w.FuelRpmChart.visible());
+    chooseSub(w.fuel().SSTab_Fuel, 2);
+    chooseSub(w.fuel().SSTab_Fuel, 3);
+    EXPECT_TRUE(w.fuel().FuelRpmChart.visible());
     EXPECT_EQ(calls, (QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"}));
 }
 
 TEST_F(MainTabs, PwmSubTabShowsExactlyItsChart) {
     const int shown[5] = {1, 0, 2, 3, 4};
     for (int tab = 0; tab < 5; ++tab) {
-        chooseSub(w.SSTab_PWM, tab);
+        chooseSub(w.pwm().SSTab_PWM, tab);
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(w.PwmMapChart[i].visible(), i == shown[tab]) << tab << "/" << i;
+            EXPECT_EQ(w.pwm().PwmMapChart[i].visible(), i == shown[tab]) << tab << "/" << i;
         EXPECT_EQ(calls, (QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"}));
     }
 }
@@ -216,24 +237,24 @@ TEST_F(MainTabs, CommunicationTabStoresTheChosenInterface) {
 TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
     struct Case {
         const char *name;
-        ui::TabControl BoostProgMain::*tabs;
+        ui::TabControl &(*tabs)(BoostProgMain &);
         int tab;
         QStringList expected;
         QStringList logged;
     };
     const Case cases[] = {
         {"main tab",
-         &BoostProgMain::sstab_Main,
+         &mainTabs,
          3,
          {"Get_pwm_map_maxmin", "Get_pwm_rpm_maxmin", "Show_Right_Tabs"},
          {"Error in sstab main clickInvalid property value"}},
         {"ignition sub-tab",
-         &BoostProgMain::SSTab_Ignition,
+         &ignitionTabs,
          0,
          {"Get_igmap_maxmin", "Show_Right_Tabs", "cmd_Show_Current_Data_Clear"},
          {}},
         {"fuel sub-tab",
-         &BoostProgMain::SSTab_Fuel,
+         &fuelTabs,
          1,
          {"Get_fuelmap_maxmin", "Show_Right_Tabs", "cmd_Show_Current_Data_Clear"},
          {}},
@@ -242,7 +263,7 @@ TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
         SCOPED_TRACE(c.name);
         failing = c.expected.front();
         const int linesBefore = int(debugLines().size());
-        chooseSub(w.*c.tabs, c.tab);
+        chooseSub(c.tabs(w), c.tab);
         EXPECT_EQ(calls, c.expected) << "the steps after the failing one still run";
         EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"), c.logged);
     }

@@ -6,6 +6,7 @@
 #include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/PortControl.h"
+#include "mainwin/CommPanel.h"
 #include "support/MapLayoutCalls.h"
 
 namespace {
@@ -24,12 +25,12 @@ protected:
         });
     }
     void showIndicators(bool shown) {
-        w.ErrCode_label[0].setVisible(shown);
+        w.comm().ErrCode_label[0].setVisible(shown);
         w.mnu_Error_Code.setVisible(shown);
         log.mnu_Error_code.setVisible(shown);
     }
     void expectIndicators(bool shown) {
-        EXPECT_EQ(w.ErrCode_label[0].visible(), shown);
+        EXPECT_EQ(w.comm().ErrCode_label[0].visible(), shown);
         EXPECT_EQ(w.mnu_Error_Code.visible(), shown);
         EXPECT_EQ(log.mnu_Error_code.visible(), shown);
     }
@@ -62,20 +63,20 @@ TEST_F(ErrorCounters, ReadsMasterAndSlave) {
         sim->clearReceived();
         calls.clear();
         showIndicators(false);
-        w.EE_Read_Settings.click();
+        w.comm().EE_Read_Settings.click();
         EXPECT_EQ(sent(), c.requests);
         EXPECT_EQ(master(1010), 0) << "only the counters are taken";
         EXPECT_EQ(master(1011), 0x12);
         EXPECT_EQ(master(1022), 0x0F);
         EXPECT_EQ(slave(1015), c.slave1015);
         expectIndicators(true);
-        EXPECT_EQ(w.rs232_text.text(), "EERead finished " + time());
+        EXPECT_EQ(w.comm().rs232_text.text(), "EERead finished " + time());
         EXPECT_EQ(w.Debug_txt.text(),
                   "EE Read started " + time() + "\r\nEE Read finished " + time() + "\r\n");
         EXPECT_EQ(calls, redraw);
         EXPECT_FALSE(port().portOpen());
         EXPECT_FALSE(link().Box_read_busy);
-        EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+        EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
     }
 }
 
@@ -101,7 +102,7 @@ TEST_F(ErrorCounters, IndicatorsFollowAnyNibbleOfEitherBox) {
             b.slaveEeprom[1012] = uint8_t(c.slaveByte);
         });
         showIndicators(!c.shown);
-        w.EE_Read_Settings.click();
+        w.comm().EE_Read_Settings.click();
         expectIndicators(c.shown);
     }
 }
@@ -131,8 +132,8 @@ TEST_F(ErrorCounters, AFailedDumpLeavesCountersAndIndicators) {
         if (!c.slavePresent) link().Error_counters_master[1011] = 0x05;
         showIndicators(false);
         calls.clear();
-        w.EE_Read_Settings.click();
-        EXPECT_EQ(w.rs232_text.text(), c.status + time());
+        w.comm().EE_Read_Settings.click();
+        EXPECT_EQ(w.comm().rs232_text.text(), c.status + time());
         EXPECT_EQ(slave(1011), 0x05) << "the slave's counters stay as they were";
         if (!c.slavePresent) {
             EXPECT_EQ(master(1011), 0x05);
@@ -145,9 +146,9 @@ TEST_F(ErrorCounters, AFailedDumpLeavesCountersAndIndicators) {
 
 TEST_F(ErrorCounters, NoBoxKnownAsksNothingAndKeepsThePortOpen) {
     link().Box_connected = false;
-    w.EE_Read_Settings.click();
+    w.comm().EE_Read_Settings.click();
     EXPECT_EQ(sent(), "Q");
-    EXPECT_EQ(w.rs232_text.text(), "EERead aborted " + time());
+    EXPECT_EQ(w.comm().rs232_text.text(), "EERead aborted " + time());
     EXPECT_EQ(w.Debug_txt.text(), "EE Read aborted " + time() + "\r\n");
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(port().portOpen());
@@ -169,16 +170,16 @@ TEST_F(ErrorCounters, ReadKeepsOrRestoresThePort) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.openBefore) openPort();
-        w.Read_verify_mode = c.verifyMode;
+        w.comm().Read_verify_mode = c.verifyMode;
         link().Error_counters_master[1011] = 0;
         sim->clearReceived();
         calls.clear();
-        w.EE_Read_Settings.click();
+        w.comm().EE_Read_Settings.click();
         EXPECT_EQ(sent(), c.requests);
         EXPECT_EQ(master(1011), c.master1011);
         EXPECT_EQ(calls, redraw);
         EXPECT_EQ(port().portOpen(), c.openBefore);
-        EXPECT_FALSE(w.Read_verify_mode);
+        EXPECT_FALSE(w.comm().Read_verify_mode);
         EXPECT_FALSE(link().Box_read_busy);
         if (c.openBefore) boxlink::Control_MSComm(false);
     }
@@ -186,14 +187,14 @@ TEST_F(ErrorCounters, ReadKeepsOrRestoresThePort) {
 
 TEST_F(ErrorCounters, ReadOnAPortThatWillNotOpenScansThePorts) {
     app().core.COM_port = 9;
-    w.Read_verify_mode = true;
+    w.comm().Read_verify_mode = true;
     link().Error_counters_master[1011] = 0x05;
-    w.EE_Read_Settings.click();
-    EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM9 >");
+    w.comm().EE_Read_Settings.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Failed to open COM9 >");
     EXPECT_TRUE(link().Port_open_failed);
-    EXPECT_FALSE(w.Read_verify_mode);
+    EXPECT_FALSE(w.comm().Read_verify_mode);
     EXPECT_FALSE(link().Box_read_busy);
-    EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+    EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
     EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"}) << "the port scan, no redraw";
     EXPECT_EQ(master(1011), 0x05);
     EXPECT_TRUE(sent().isEmpty());
@@ -222,13 +223,13 @@ TEST_F(ErrorCounters, AFailingRedrawIsReportedAndTheReadFinishes) {
             if (op == c.failing) core::fail("Invalid property value");
         };
         calls.clear();
-        w.EE_Read_Settings.click();
-        EXPECT_EQ(w.rs232_text.text(), c.status);
+        w.comm().EE_Read_Settings.click();
+        EXPECT_EQ(w.comm().rs232_text.text(), c.status);
         EXPECT_EQ(master(1011), 0x12) << "the counters were read before";
         EXPECT_EQ(calls, redraw);
         EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"), c.errorLines);
         EXPECT_FALSE(link().Box_read_busy);
-        EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+        EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
         EXPECT_FALSE(port().portOpen());
     }
 }
@@ -240,10 +241,10 @@ TEST_F(ErrorCounters, NothingStartsWhileATransferWaits) {
         &boxlink::LinkState::Fast_write_busy};
     for (auto flag : flags) {
         link().*const_cast<bool boxlink::LinkState::*>(flag) = true;
-        w.rs232_text.setText("kept");
-        w.EE_Read_Settings.click();
-        w.EE_Write_Settings_Fast.click();
-        EXPECT_EQ(w.rs232_text.text(), "kept");
+        w.comm().rs232_text.setText("kept");
+        w.comm().EE_Read_Settings.click();
+        w.comm().EE_Write_Settings_Fast.click();
+        EXPECT_EQ(w.comm().rs232_text.text(), "kept");
         link().*const_cast<bool boxlink::LinkState::*>(flag) = false;
     }
     EXPECT_TRUE(sent().isEmpty());
@@ -254,7 +255,7 @@ TEST_F(ErrorCounters, CleanWriteIsThirtyFourRequests) {
     for (int k = 1011; k <= 1022; ++k)
         link().Error_counters_master[size_t(k)] = uint8_t(k == 1011 ? 0xA5 : k - 1000);
     link().Clearing_error_codes = true;
-    w.EE_Write_Settings_Fast.click();
+    w.comm().EE_Write_Settings_Fast.click();
 
     QByteArray digits;
     for (int k = 1011; k <= 1022; ++k)
@@ -263,7 +264,7 @@ TEST_F(ErrorCounters, CleanWriteIsThirtyFourRequests) {
     EXPECT_EQ(sent().size(), 34);
     for (int k = 1011; k <= 1022; ++k)
         EXPECT_EQ(sim->with([k](boxsim::Box &b) { return b.masterEeprom[size_t(k)]; }), master(k)) << k;
-    EXPECT_EQ(w.rs232_text.text(), "EE Write finished, M");
+    EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M");
     EXPECT_EQ(w.Debug_txt.text(),
               "EE Write started " + time() + "\r\nUE OK OK\r\n12byte EE Write finished M " + time());
     EXPECT_EQ(fakes->messages->texts(), QStringList{"All error codes are cleared"});
@@ -271,7 +272,7 @@ TEST_F(ErrorCounters, CleanWriteIsThirtyFourRequests) {
     EXPECT_FALSE(link().Box_write_error);
     EXPECT_FALSE(link().Box_write_busy);
     EXPECT_FALSE(port().portOpen());
-    EXPECT_TRUE(w.EE_Write_Settings_Fast.enabled());
+    EXPECT_TRUE(w.comm().EE_Write_Settings_Fast.enabled());
 }
 
 TEST_F(ErrorCounters, AFailedByteRestartsTheWrite) {
@@ -279,36 +280,36 @@ TEST_F(ErrorCounters, AFailedByteRestartsTheWrite) {
     link().Fast_write_busy = false;
     openPort();
     sim->with([](boxsim::Box &b) { b.addFault(Fault::byteError(3)); });
-    w.EE_Write_Settings_Fast.click();
+    w.comm().EE_Write_Settings_Fast.click();
     const QByteArray zeros(24, '0');
     EXPECT_EQ(sent(), "Qbw03F3000000$uebw03F3" + zeros + "$ue");
     const QString text = w.Debug_txt.text();
     EXPECT_TRUE(text.contains("B: 1013  W_ERR 0 0\r\nUE OK OK\r\nWrite_W_Error. Restart write 1\r\n"));
     EXPECT_TRUE(text.endsWith("UE OK OK\r\n12 EE Write finished M&S " + time()));
-    EXPECT_EQ(w.rs232_text.text(), "EE Write finished, M&S ");
+    EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M&S ");
     EXPECT_TRUE(fakes->messages->shown.empty()) << "no clear command asked";
     EXPECT_TRUE(port().portOpen()) << "an open port stays open";
 }
 
 TEST_F(ErrorCounters, AMissingFinishAnswerIsOnlyTraced) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('e')); });
-    w.EE_Write_Settings_Fast.click();
+    w.comm().EE_Write_Settings_Fast.click();
     EXPECT_EQ(sent(), "Qbw03F3" + QByteArray(24, '0') + "$ue");
     EXPECT_EQ(w.Debug_txt.text(),
               "EE Write started " + time() + "\r\nUE error \r\n12byte EE Write finished M " + time());
-    EXPECT_EQ(w.rs232_text.text(), "EE Write finished, M");
+    EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M");
     EXPECT_FALSE(link().Box_write_error);
 }
 
 TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
     link().Clearing_error_codes = true;
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
-    w.EE_Write_Settings_Fast.click();
+    w.comm().EE_Write_Settings_Fast.click();
     QByteArray attempts;
     for (int i = 0; i < 4; ++i)
         attempts += "bw03F300$ue";
     EXPECT_EQ(sent(), "Q" + attempts);
-    EXPECT_EQ(w.rs232_text.text(), "EE Write aborted " + time());
+    EXPECT_EQ(w.comm().rs232_text.text(), "EE Write aborted " + time());
     EXPECT_TRUE(
         w.Debug_txt.text().endsWith("Write_W_Error. Restart write 3\r\nB: 1011  W_ERR  \r\nUE error \r\n"
                                     "B: 1011  W_ERR  \r\nUE error \r\nB: 1011  W_ERR  \r\nUE error \r\n"
@@ -325,18 +326,18 @@ TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
 TEST_F(ErrorCounters, WriteOnAPortThatWillNotOpen) {
     app().core.COM_port = 9;
     link().Fast_write_busy = false;
-    w.Write_trace = QStringLiteral("last write");
-    w.EE_Write_Settings_Fast.click();
-    EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM9 >");
+    w.comm().Write_trace = QStringLiteral("last write");
+    w.comm().EE_Write_Settings_Fast.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Failed to open COM9 >");
     EXPECT_FALSE(link().Box_write_busy);
     EXPECT_FALSE(link().Fast_write_busy);
     EXPECT_FALSE(link().Box_write_error);
     EXPECT_FALSE(port().portOpen());
-    EXPECT_TRUE(w.EE_Write_Settings_Fast.enabled());
-    EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+    EXPECT_TRUE(w.comm().EE_Write_Settings_Fast.enabled());
+    EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(calls.isEmpty()) << "no port scan";
-    EXPECT_EQ(w.Write_trace, "");
+    EXPECT_EQ(w.comm().Write_trace, "");
     EXPECT_EQ(w.Debug_txt.text(), "EE Write started " + time() + "\r\n");
 }
 

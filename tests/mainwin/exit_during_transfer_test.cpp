@@ -12,6 +12,7 @@
 #include "boxsim/Box.h"
 #include "core/Context.h"
 #include "link/LinkState.h"
+#include "mainwin/CommPanel.h"
 #include "support/QtViews.h"
 #include "ui/EventBoundary.h"
 
@@ -83,9 +84,9 @@ const Running kRunning[] = {
      },
      [](BoostProgMain &w) { w.Check_connection_timer.fire(); }},
     {"read", [](boxsim::Simulator &) { connected(boxlink::state(), core::state()); },
-     [](BoostProgMain &w) { w.Read_bin_command_cmd_Click(); }},
+     [](BoostProgMain &w) { w.comm().Read_bin_command_cmd_Click(); }},
     {"logRead", [](boxsim::Simulator &) { connected(boxlink::state(), core::state()); },
-     [](BoostProgMain &w) { w.Read_Logmem_bin_command_cmd_Click(); }},
+     [](BoostProgMain &w) { w.comm().Read_Logmem_bin_command_cmd_Click(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Running, ExitDuringTransfer, testing::ValuesIn(kRunning),

@@ -7,6 +7,7 @@
 #include "boxsim/Box.h"
 #include "core/Failure.h"
 #include "link/ImageBlock.h"
+#include "mainwin/CommPanel.h"
 #include "settings/KV_settings.h"
 #include "support/MapLayoutCalls.h"
 
@@ -63,8 +64,8 @@ protected:
     }
     void expectIdle() {
         EXPECT_FALSE(link().Box_read_busy);
-        EXPECT_FALSE(w.Read_verify_mode);
-        EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+        EXPECT_FALSE(w.comm().Read_verify_mode);
+        EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
         EXPECT_TRUE(log.cmd_ONLINE.enabled());
     }
     const QStringList redraw =
@@ -92,7 +93,7 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
         app().link.Receive_image.fill(0);
         sim->clearReceived();
         calls.clear();
-        w.Read_bin_command_cmd.click();
+        w.comm().Read_bin_command_cmd.click();
 
         EXPECT_EQ(sent(), c.requests);
         const auto box = boxImage();
@@ -103,7 +104,7 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
         }
         for (uint8_t m : app().core.CardByte_marks)
             ASSERT_EQ(m, 0);
-        EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+        EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
         EXPECT_EQ(w.Debug_txt.text(), "Read started " + time() + "\r\nRead finished " + time() + "\r\n");
         EXPECT_EQ(app().core.Settings_file_name, "New1.vpj");
         EXPECT_TRUE(app().core.Settings_valid);
@@ -140,11 +141,11 @@ TEST_F(ImageRead, ABadBlockLeavesImageAndMarks) {
         });
         sim->clearReceived();
         calls.clear();
-        w.Read_bin_command_cmd.click();
+        w.comm().Read_bin_command_cmd.click();
         EXPECT_EQ(sent(), c.requests);
         expectImageUntouched();
         EXPECT_TRUE(link().Box_read_error);
-        EXPECT_EQ(w.rs232_text.text(), "Read aborted " + time());
+        EXPECT_EQ(w.comm().rs232_text.text(), "Read aborted " + time());
         EXPECT_TRUE(w.Debug_txt.text().endsWith("Read aborted " + time() + "\r\n"));
         EXPECT_EQ(calls, redraw);
         EXPECT_TRUE(fakes->messages->shown.empty()) << "protocol boxes only in the debug mode";
@@ -181,7 +182,7 @@ TEST_F(ImageRead, ProtocolFailuresAreShownInTheDebugMode) {
             c.fault(b);
         });
         fakes->messages->shown.clear();
-        w.Read_bin_command_cmd.click();
+        w.comm().Read_bin_command_cmd.click();
         ASSERT_EQ(fakes->messages->shown.size(), 1u);
         const QString &shown = fakes->messages->shown[0].text;
         EXPECT_TRUE(shown.startsWith(c.text)) << shown.left(90).toStdString();
@@ -189,7 +190,7 @@ TEST_F(ImageRead, ProtocolFailuresAreShownInTheDebugMode) {
             EXPECT_TRUE(checksums.match(shown).hasMatch()) << "both values in decimal";
         else
             EXPECT_GE(shown.size(), c.text.size() + 1000) << "followed by the reply";
-        EXPECT_EQ(w.rs232_text.text(), "Read aborted " + time());
+        EXPECT_EQ(w.comm().rs232_text.text(), "Read aborted " + time());
     }
 }
 
@@ -228,17 +229,17 @@ TEST_F(ImageBlockFrame, ZeroDataCarriesChecksum65535) {
 
 TEST_F(ImageRead, OpenPortStaysOpen) {
     openPort();
-    w.Read_bin_command_cmd.click();
+    w.comm().Read_bin_command_cmd.click();
     EXPECT_TRUE(port().portOpen());
-    EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+    EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
 }
 
 TEST_F(ImageRead, UnknownBoxIsQueriedFirst) {
     link().Box_connected = false;
-    w.Read_bin_command_cmd.click();
+    w.comm().Read_bin_command_cmd.click();
     EXPECT_TRUE(sent().endsWith("bR"));
     EXPECT_TRUE(sent().contains('v'));
-    EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+    EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
 }
 
 TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
@@ -259,8 +260,8 @@ TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
         if (c.silentBox) sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
         w.Debug_txt.setText("");
         calls.clear();
-        w.Read_bin_command_cmd.click();
-        EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM" + QString::number(c.comPort) + " >");
+        w.comm().Read_bin_command_cmd.click();
+        EXPECT_EQ(w.comm().rs232_text.text(), "< Failed to open COM" + QString::number(c.comPort) + " >");
         EXPECT_TRUE(link().Port_open_failed);
         EXPECT_TRUE(link().Box_read_error);
         EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"}) << "the port scan, no redraw";
@@ -272,11 +273,11 @@ TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
 
 TEST_F(ImageRead, NothingWhileTheConnectionCheckTalks) {
     link().Connection_check_busy = true;
-    w.rs232_text.setText("busy");
-    w.Read_bin_command_cmd.click();
-    w.Verify_bR_Settings.click();
+    w.comm().rs232_text.setText("busy");
+    w.comm().Read_bin_command_cmd.click();
+    w.comm().Verify_bR_Settings.click();
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(w.rs232_text.text(), "busy");
+    EXPECT_EQ(w.comm().rs232_text.text(), "busy");
     EXPECT_TRUE(calls.isEmpty());
 }
 
@@ -286,8 +287,8 @@ TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
     onEntry = [](const QString &op) {
         if (op == "Update_Ign_3D_map") core::fail("Invalid property value");
     };
-    w.Read_bin_command_cmd.click();
-    EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+    w.comm().Read_bin_command_cmd.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
     EXPECT_FALSE(link().Box_read_error);
     EXPECT_EQ(calls, redraw) << "the later steps still ran";
     EXPECT_EQ(debugLines().filter("Error in"), QStringList(2, "Error in Update AllInvalid property value"));
@@ -300,8 +301,8 @@ TEST_F(ImageRead, AFailingRelayoutStepLeavesTheReadFinished) {
     onEntry = [](const QString &op) {
         if (op == "Update_2D_Tables") core::fail("Invalid property value");
     };
-    w.Read_bin_command_cmd.click();
-    EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+    w.comm().Read_bin_command_cmd.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
     EXPECT_FALSE(link().Box_read_error);
     EXPECT_EQ(calls, redraw);
     EXPECT_EQ(debugLines().filter("Error in"), QStringList{"Error in Update tabsInvalid property value"});
@@ -325,11 +326,11 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
     std::vector<int> markedAtRedraw;
     onEntry = [&](const QString &op) {
         if (op != "Update_ADG_checks" || !markedAtRedraw.empty()) return;
-        EXPECT_TRUE(w.Read_verify_mode);
+        EXPECT_TRUE(w.comm().Read_verify_mode);
         for (int i = 0; i < 2048; ++i)
             if (app().core.CardByte_marks[size_t(i)] == 255) markedAtRedraw.push_back(i);
     };
-    w.Verify_bR_Settings.click();
+    w.comm().Verify_bR_Settings.click();
 
     EXPECT_EQ(sent(), "bR");
     EXPECT_EQ(markedAtRedraw, (std::vector<int>{300, 1000, 1500})) << "1500: an edit of the second kilobyte";
@@ -337,11 +338,11 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
                                       "\r\nMaster miss match 300\r\nMaster miss match 1000\r\n"
                                       "Some master miss match\r\nVerify finished and failed " +
                                       time() + "\r\n");
-    EXPECT_EQ(w.rs232_text.text(), "Verify failed " + time());
+    EXPECT_EQ(w.comm().rs232_text.text(), "Verify failed " + time());
     EXPECT_TRUE(app().core.CardBytes == before);
     for (int i = 0; i < 1024; ++i)
         ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 0) << i;
-    EXPECT_TRUE(w.Verify_mismatch);
+    EXPECT_TRUE(w.comm().Verify_mismatch);
     EXPECT_EQ(calls, QStringList{"KV_Verify_frm.Hide"} + redraw) << "the verify window is off";
     EXPECT_FALSE(app().core.Settings_valid) << "nothing was taken over";
     expectIdle();
@@ -350,18 +351,18 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
 TEST_F(ImageVerify, NoDifferenceFinishesForMasterOrMasterAndSlave) {
     for (bool slave : {false, true}) {
         link().Slave_present = slave;
-        w.Verify_bR_Settings.click();
-        EXPECT_EQ(w.rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
+        w.comm().Verify_bR_Settings.click();
+        EXPECT_EQ(w.comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
         EXPECT_TRUE(
             w.Debug_txt.text().endsWith("No master miss match\r\nVerify finished " + time() + "\r\n"));
-        EXPECT_FALSE(w.Verify_mismatch);
+        EXPECT_FALSE(w.comm().Verify_mismatch);
     }
 }
 
 TEST_F(ImageVerify, AFailedBlockEndsWithoutRedrawAndLeavesThePortOpen) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::badChecksum('R')); });
-    w.Verify_bR_Settings.click();
-    EXPECT_EQ(w.rs232_text.text(), "< Error in updating >");
+    w.comm().Verify_bR_Settings.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Error in updating >");
     EXPECT_TRUE(link().Box_read_error);
     EXPECT_EQ(calls, QStringList{"KV_Verify_frm.Hide"}) << "no redraw";
     EXPECT_TRUE(port().portOpen());
@@ -385,10 +386,11 @@ TEST_F(ImageVerify, AWriteThatVerifiesKeepsTheStatusAndListsNoBytes) {
         sim->with(
             [&](boxsim::Box &b) { b.image[300] = uint8_t(app().core.CardBytes[300] ^ (c.differ ? 1 : 0)); });
         w.Debug_txt.setText("");
-        w.Verify_bR_Settings.click();
+        w.comm().Verify_bR_Settings.click();
         EXPECT_EQ(w.Debug_txt.text(), "Verify started " + time() + "\r\n" + c.log);
-        EXPECT_EQ(w.rs232_text.text(), "< Read started " + time() + " >") << "the write reports for itself";
-        EXPECT_EQ(w.Verify_mismatch, c.differ);
+        EXPECT_EQ(w.comm().rs232_text.text(), "< Read started " + time() + " >")
+            << "the write reports for itself";
+        EXPECT_EQ(w.comm().Verify_mismatch, c.differ);
         EXPECT_TRUE(link().Box_write_busy) << "the write's flag is its own";
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
 
@@ -27,7 +28,7 @@ protected:
             calls << op;
             if (op == "Update_ADG_checks") {
                 marksDuringRefresh.push_back(app().core.CardByte_marks);
-                verifyModeDuringRefresh = main().Read_verify_mode;
+                verifyModeDuringRefresh = main().comm().Read_verify_mode;
             }
         };
     }
@@ -50,14 +51,14 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
         b.image[1015] ^= 0xFF; // an error counter: not compared
     });
     const auto before = app().core.CardBytes;
-    main().Verify_bR_Settings_Click();
+    main().comm().Verify_bR_Settings_Click();
 
     const QString notes = main().Debug_txt.text();
     EXPECT_TRUE(notes.startsWith("Verify started ")) << notes.toStdString();
     EXPECT_TRUE(
         notes.contains("Master miss match 300\r\nSome master miss match\r\nVerify finished and failed "));
     EXPECT_EQ(notes.count("Master miss match "), 1);
-    EXPECT_TRUE(main().rs232_text.text().startsWith("Verify failed "));
+    EXPECT_TRUE(main().comm().rs232_text.text().startsWith("Verify failed "));
     EXPECT_EQ(app().core.CardBytes, before) << "VERIFY never takes the box's bytes";
 
     ASSERT_EQ(marksDuringRefresh.size(), 2u);
@@ -69,9 +70,9 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
               QStringList("KV_Verify_frm.Hide") + testing_support::refreshCalls() +
                   testing_support::relayoutCalls() + testing_support::refreshCalls());
     EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";
-    EXPECT_FALSE(main().Read_verify_mode);
+    EXPECT_FALSE(main().comm().Read_verify_mode);
     EXPECT_FALSE(app().link.Box_read_busy);
-    EXPECT_TRUE(main().Verify_bR_Settings.enabled());
+    EXPECT_TRUE(main().comm().Verify_bR_Settings.enabled());
     EXPECT_FALSE(port().portOpen());
 }
 
@@ -79,15 +80,15 @@ TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
     for (bool slave : {false, true}) {
         app().link.Box_connected = true;
         app().link.Slave_present = slave;
-        main().Verify_Check.setValue(slave ? 1 : 0);
+        main().comm().Verify_Check.setValue(slave ? 1 : 0);
         // A dataset above 210 has a second kilobyte, read as well.
         app().core.Dataset_ID = slave ? 211 : 210;
         calls.clear();
         sim->clearReceived();
-        main().Verify_bR_Settings_Click();
+        main().comm().Verify_bR_Settings_Click();
         EXPECT_EQ(sim->receivedBytes().endsWith("bRb2"), slave) << sim->receivedBytes().constData();
         EXPECT_TRUE(main().Debug_txt.text().contains("No master miss match\r\nVerify finished "));
-        EXPECT_EQ(main().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
+        EXPECT_EQ(main().comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
         EXPECT_EQ(calls.first(), slave ? "Show_VerifyData" : "KV_Verify_frm.Hide");
         EXPECT_FALSE(anyMark());
     }
@@ -96,21 +97,21 @@ TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
 TEST_F(VerifyCommand, FailedReadEndsWithoutRefresh) {
     sim->with([](Box &b) { b.addFault(Fault::badChecksum('R')); });
     app().core.CardByte_marks[10] = 255;
-    main().Verify_bR_Settings_Click();
-    EXPECT_EQ(main().rs232_text.text(), "< Error in updating >");
+    main().comm().Verify_bR_Settings_Click();
+    EXPECT_EQ(main().comm().rs232_text.text(), "< Error in updating >");
     EXPECT_TRUE(app().link.Box_read_error);
     EXPECT_FALSE(calls.contains("Update_All"));
     EXPECT_EQ(app().core.CardByte_marks[10], 255) << "a failed read leaves the marks";
-    EXPECT_FALSE(main().Read_verify_mode);
-    EXPECT_TRUE(main().Verify_bR_Settings.enabled());
+    EXPECT_FALSE(main().comm().Read_verify_mode);
+    EXPECT_TRUE(main().comm().Verify_bR_Settings.enabled());
 }
 
 TEST_F(VerifyCommand, VerifyInsideAWriteOnlyNotesItsStart) {
     app().link.Box_write_busy = true;
     main().Debug_txt.setText("Write started\r\n");
-    main().rs232_text.setText("Writing... ");
+    main().comm().rs232_text.setText("Writing... ");
     sim->with([](Box &b) { b.image[17] ^= 1; });
-    main().Verify_bR_Settings_Click();
+    main().comm().Verify_bR_Settings_Click();
     const QString notes = main().Debug_txt.text();
     EXPECT_TRUE(notes.startsWith("Write started\r\nVerify started "));
     EXPECT_FALSE(notes.contains("Master miss match 17"));
@@ -127,7 +128,7 @@ TEST_F(VerifyCommand, AnImageMatchingNowhereIsNotedWholeAndTheLogSetOnce) {
     app().link.Box_connected = true;
     int logSets = 0;
     main().Debug_txt.subscribe([&] { ++logSets; });
-    main().Verify_bR_Settings_Click();
+    main().comm().Verify_bR_Settings_Click();
 
     const QString notes = main().Debug_txt.text();
     EXPECT_TRUE(notes.startsWith("Verify started ")) << "the bound leaves a whole report alone";

@@ -7,6 +7,7 @@
 #include "diagnostics/KV_Debug.h"
 #include "link/LogMemory.h"
 #include "logwin/KV_Log_Setup.h"
+#include "mainwin/CommPanel.h"
 #include "support/MapLayoutCalls.h"
 
 namespace {
@@ -65,7 +66,7 @@ protected:
     const QString &developerText() { return ui::form<diagnostics::KV_Debug>().Text1.text(); }
     void expectIdle() {
         EXPECT_FALSE(link().Box_read_busy);
-        EXPECT_TRUE(w.Read_Logmem_bin_command_cmd.enabled());
+        EXPECT_TRUE(w.comm().Read_Logmem_bin_command_cmd.enabled());
     }
     Tables tables;
     // Operations the log-setup window itself ran.
@@ -74,7 +75,7 @@ protected:
 
 TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::extraBytes('Y', "x")); });
-    w.Read_Logmem_bin_command_cmd.click();
+    w.comm().Read_Logmem_bin_command_cmd.click();
 
     EXPECT_EQ(sent(), "bY");
     const auto &t = app().log;
@@ -91,7 +92,7 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     EXPECT_EQ(t.Log_Settings_Tab[19][2], "205");
     EXPECT_FALSE(t.Changed_LogMem_Sensors);
     EXPECT_TRUE(t.Log_controls_ready);
-    EXPECT_EQ(w.rs232_text.text(), "< Read log mem finished >");
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
     EXPECT_EQ(w.Debug_txt.text(),
               "Read log mem started " + time() + "\r\nRead log mem finished " + time() + "\r\n");
     EXPECT_TRUE(developerText().startsWith("READ_BINY\r\nAFR_Std\t"));
@@ -125,9 +126,9 @@ TEST_F(LogMemoryRead, ABadFrameChangesNoTable) {
             c.fault(b);
         });
         calls.clear();
-        w.Read_Logmem_bin_command_cmd.click();
+        w.comm().Read_Logmem_bin_command_cmd.click();
         EXPECT_TRUE(snapshot() == tables);
-        EXPECT_EQ(w.rs232_text.text(), "<Err in logmem read>");
+        EXPECT_EQ(w.comm().rs232_text.text(), "<Err in logmem read>");
         EXPECT_TRUE(link().Box_read_error);
         EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
         EXPECT_TRUE(calls.isEmpty()) << "no selection, no redraw";
@@ -157,12 +158,12 @@ TEST_F(LogMemoryRead, TheDebugModeShowsWhyAReplyWasRefused) {
             c.fault(b);
         });
         fakes->messages->shown.clear();
-        w.Read_Logmem_bin_command_cmd.click();
+        w.comm().Read_Logmem_bin_command_cmd.click();
         ASSERT_EQ(fakes->messages->shown.size(), 1u);
         const QString &shown = fakes->messages->shown[0].text;
         EXPECT_TRUE(shown.startsWith(c.text)) << shown.left(80).toStdString();
         EXPECT_EQ(shown.size(), c.text.size() + boxlink::kLogMemoryReplyLength) << "followed by the reply";
-        EXPECT_EQ(w.rs232_text.text(), "<Err in logmem read>");
+        EXPECT_EQ(w.comm().rs232_text.text(), "<Err in logmem read>");
     }
 }
 
@@ -171,8 +172,8 @@ TEST_F(LogMemoryRead, AFailingViewTakesTheErrorExit) {
         onEntry = [](const QString &op) {
             if (op == "KV_Log_Setup.Show_Log_Row_Def") core::fail("Invalid property value");
         };
-        w.Read_Logmem_bin_command_cmd.click();
-        EXPECT_EQ(w.rs232_text.text(), "< Error in updating >");
+        w.comm().Read_Logmem_bin_command_cmd.click();
+        EXPECT_EQ(w.comm().rs232_text.text(), "< Error in updating >");
         EXPECT_FALSE(w.Debug_txt.text().contains("finished"));
         EXPECT_EQ(app().log.Log_Settings_Tab[20][2], "Saab 900") << "the tables were filled before";
         EXPECT_TRUE(app().log.Changed_LogMem_Sensors) << "the memory was not shown as read";
@@ -198,8 +199,8 @@ TEST_F(LogMemoryRead, AFailingRelayoutOrRefreshStepLeavesTheReadFinished) {
         onEntry = [&c](const QString &op) {
             if (op == c.failing) core::fail("Invalid property value");
         };
-        w.Read_Logmem_bin_command_cmd.click();
-        EXPECT_EQ(w.rs232_text.text(), "< Read log mem finished >");
+        w.comm().Read_Logmem_bin_command_cmd.click();
+        EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
         EXPECT_FALSE(app().log.Changed_LogMem_Sensors);
         EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"), c.errorLines);
         expectIdle();
@@ -208,45 +209,45 @@ TEST_F(LogMemoryRead, AFailingRelayoutOrRefreshStepLeavesTheReadFinished) {
 
 TEST_F(LogMemoryRead, AnOpenPortStaysOpen) {
     openPort();
-    w.Read_Logmem_bin_command_cmd.click();
-    EXPECT_EQ(w.rs232_text.text(), "< Read log mem finished >");
+    w.comm().Read_Logmem_bin_command_cmd.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
     EXPECT_TRUE(port().portOpen());
 }
 
 TEST_F(LogMemoryRead, ASilentYIsAskedFiveTimesWithProbesBetween) {
-    w.Log_memory_wait = 0.3;
+    w.comm().Log_memory_wait = 0.3;
     app().core.Debug_mode = true;
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('Y', -1)); });
-    w.Read_Logmem_bin_command_cmd.click();
+    w.comm().Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(sent(), "bYvvbYvvbYvvbYvvbY");
     EXPECT_TRUE(w.Debug_txt.text().endsWith("Read log mem retry no: 3\r\nRead log mem retry no: 4\r\n"));
     EXPECT_TRUE(developerText().startsWith("Error in bY reception, not rsok (timeout or not 10272 "
                                            "bytes).NumberofData: 0\r\nReceived data:\r\n"));
     EXPECT_EQ(fakes->messages->texts(), QStringList{developerText()}) << "after the fifth attempt";
-    EXPECT_EQ(w.rs232_text.text(), "<Err in logmem read>");
+    EXPECT_EQ(w.comm().rs232_text.text(), "<Err in logmem read>");
     EXPECT_TRUE(snapshot() == tables);
 }
 
 TEST_F(LogMemoryRead, AnUnansweredProbeEndsTheRead) {
-    w.Log_memory_wait = 0.3;
+    w.comm().Log_memory_wait = 0.3;
     sim->with([](boxsim::Box &b) {
         b.addFault(Fault::silent('Y'));
         b.addFault(Fault::silent('v', 2));
     });
-    w.Read_Logmem_bin_command_cmd.click();
+    w.comm().Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(sent(), "bYvv");
     EXPECT_TRUE(w.Debug_txt.text().endsWith("Read log mem retry error: 1\r\n"));
-    EXPECT_EQ(w.rs232_text.text(), "<Err in logmem read>");
+    EXPECT_EQ(w.comm().rs232_text.text(), "<Err in logmem read>");
 }
 
 TEST_F(LogMemoryRead, NoBoxTakesTheNoConnectionExit) {
     link().Box_connected = false;
     link().Box_read_error = false;
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
-    w.Write_trace = QStringLiteral("Write finished M 12:00:00");
-    w.Read_Logmem_bin_command_cmd.click();
-    EXPECT_EQ(w.rs232_text.text(), "< Failed to open COM5 >");
-    EXPECT_EQ(w.Write_trace, "Write finished M 12:00:00Read log mem aborted " + time() + "\r\n")
+    w.comm().Write_trace = QStringLiteral("Write finished M 12:00:00");
+    w.comm().Read_Logmem_bin_command_cmd.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Failed to open COM5 >");
+    EXPECT_EQ(w.comm().Write_trace, "Write finished M 12:00:00Read log mem aborted " + time() + "\r\n")
         << "added to the last write's trace";
     EXPECT_TRUE(link().Port_open_failed);
     EXPECT_FALSE(link().Box_read_error) << "left as it was";
@@ -258,7 +259,7 @@ TEST_F(LogMemoryRead, NoBoxTakesTheNoConnectionExit) {
 
 TEST_F(LogMemoryRead, NothingWhileTheConnectionCheckTalks) {
     link().Connection_check_busy = true;
-    w.Read_Logmem_bin_command_cmd.click();
+    w.comm().Read_Logmem_bin_command_cmd.click();
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(calls.isEmpty());
 }

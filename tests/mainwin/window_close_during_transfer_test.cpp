@@ -14,6 +14,7 @@
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
 #include "ui/HandlerScope.h"
 
@@ -50,14 +51,14 @@ struct Transfer {
 };
 
 const Transfer kTransfers[] = {
-    {"info", [] { ui::form<mainwin::BoostProgMain>().Connect_Info_Click(); }},
-    {"read", [] { ui::form<mainwin::BoostProgMain>().Read_bin_command_cmd_Click(); }},
-    {"verify", [] { ui::form<mainwin::BoostProgMain>().Verify_bR_Settings_Click(); }},
+    {"info", [] { ui::form<mainwin::BoostProgMain>().comm().Connect_Info_Click(); }},
+    {"read", [] { ui::form<mainwin::BoostProgMain>().comm().Read_bin_command_cmd_Click(); }},
+    {"verify", [] { ui::form<mainwin::BoostProgMain>().comm().Verify_bR_Settings_Click(); }},
     {"write", [] { boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
-    {"logRead", [] { ui::form<mainwin::BoostProgMain>().Read_Logmem_bin_command_cmd_Click(); }},
+    {"logRead", [] { ui::form<mainwin::BoostProgMain>().comm().Read_Logmem_bin_command_cmd_Click(); }},
     {"logWrite", [] { boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
-    {"errRead", [] { ui::form<mainwin::BoostProgMain>().EE_Read_Settings_Click(); }},
-    {"errWrite", [] { ui::form<mainwin::BoostProgMain>().EE_Write_Settings_Fast_Click(); }},
+    {"errRead", [] { ui::form<mainwin::BoostProgMain>().comm().EE_Read_Settings_Click(); }},
+    {"errWrite", [] { ui::form<mainwin::BoostProgMain>().comm().EE_Write_Settings_Fast_Click(); }},
     {"streamStart", [] { boxlink::startStream(47); }, true},
 };
 
@@ -102,9 +103,9 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
         EXPECT_FALSE(link().Fast_write_busy);
         // The main window is still there until the handler returns.
         auto &main = static_cast<mainwin::BoostProgMain &>(*objects.at(typeid(mainwin::BoostProgMain)));
-        EXPECT_TRUE(main.Read_bin_command_cmd.enabled());
-        EXPECT_TRUE(main.Write_bin_command_cmd.enabled());
-        EXPECT_FALSE(main.Read_verify_mode);
+        EXPECT_TRUE(main.comm().Read_bin_command_cmd.enabled());
+        EXPECT_TRUE(main.comm().Write_bin_command_cmd.enabled());
+        EXPECT_FALSE(main.comm().Read_verify_mode);
         if (!closed().stays) {
             target->show();
             EXPECT_FALSE(target->shown()) << "a closing window is not shown again";

@@ -5,6 +5,7 @@
 
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
@@ -259,7 +260,7 @@ TEST_F(PcSettings, ThePollInsideAQueryLeavesTheBoxAlone) {
         std::function<void()> query;
     } cases[] = {
         {"port scan", [this] { prefs.Form_Activate(); }},
-        {"Get system info", [this] { main.Connect_Info.click(); }},
+        {"Get system info", [this] { main.comm().Connect_Info.click(); }},
     };
     for (const auto &c : cases) {
         int ticks = 0;

@@ -46,7 +46,7 @@ TEST_F(EngineConfig, AnEntrySetsByteSixGeometryFuelModeAndTexts) {
         EXPECT_EQ(core().CardByte_marks[6], 0) << "a full write carries byte 6";
         EXPECT_EQ(settingsState().Crank_tooth_angle, c.angle);
         EXPECT_EQ(core().Sequential_fuel, c.sequential);
-        EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Seq_Semiseq_fuel_label.caption(), c.mainLabel);
+        EXPECT_EQ(ui::form<mainwin::BoostProgMain>().fuel().Seq_Semiseq_fuel_label.caption(), c.mainLabel);
         EXPECT_EQ(callsOf(QStringLiteral("KV_AutoSetup_frm.Seq_Semiseq_fuel_label=") + c.guideLabel), 1);
         EXPECT_EQ(callsOf("KV_AutoSetup_frm.Update_Fuel_hp_label"), 1);
         EXPECT_EQ(callsOf("save_to_undolist"), 0);

@@ -5,6 +5,7 @@
 
 #include "boxsim/Box.h"
 #include "mainwin/MainLinkFixture.h"
+#include "mainwin/CommPanel.h"
 #include "settings/BoundControls.h"
 #include "settings/KV_settings.h"
 
@@ -42,8 +43,9 @@ protected:
 
 TEST_F(ReadThenVerify, EveryBoundControlShowsTheReadImageAndVerifyFindsItEqual) {
     auto &kv = ui::form<settings::KV_settings>(); // built, showing the old image
-    w.Read_bin_command_cmd.click();
-    ASSERT_TRUE(w.rs232_text.text().startsWith("Read finished")) << w.rs232_text.text().toStdString();
+    w.comm().Read_bin_command_cmd.click();
+    ASSERT_TRUE(w.comm().rs232_text.text().startsWith("Read finished"))
+        << w.comm().rs232_text.text().toStdString();
 
     const auto box = boxImage();
     for (size_t i = 0; i < 1024; ++i)
@@ -67,11 +69,12 @@ TEST_F(ReadThenVerify, EveryBoundControlShowsTheReadImageAndVerifyFindsItEqual) 
     EXPECT_EQ(kv.scroll_16b.byIndex(80).value(), 32767);
     EXPECT_EQ(kv.scroll_16b.byIndex(82).value(), 32767);
 
-    w.Verify_bR_Settings_Click();
+    w.comm().Verify_bR_Settings_Click();
     const QString notes = w.Debug_txt.text();
     EXPECT_TRUE(notes.contains("No master miss match")) << notes.toStdString();
     EXPECT_FALSE(notes.contains("Master miss match ")) << notes.toStdString();
-    EXPECT_TRUE(w.rs232_text.text().startsWith("Verify finished")) << w.rs232_text.text().toStdString();
+    EXPECT_TRUE(w.comm().rs232_text.text().startsWith("Verify finished"))
+        << w.comm().rs232_text.text().toStdString();
 }
 
 } // namespace
