@@ -37,6 +37,11 @@ void WindowLinks::showRightTabs() {
 void WindowLinks::showMainWindow() {
     main().show();
 }
+void WindowLinks::showTuningSettings() {
+    auto &w = ui::form<settings::KV_settings>();
+    w.show();
+    w.setWindowState(ui::WindowState::Normal);
+}
 void WindowLinks::updateDigitalChart() {
     main().Update_Digital_chart();
 }
