@@ -127,4 +127,6 @@ BENCHMARK(BM_ReadProjectText)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) { return bench::runWindowBenchmarks(argc, argv); }
+int main(int argc, char **argv) {
+    return bench::runWindowBenchmarks(argc, argv);
+}

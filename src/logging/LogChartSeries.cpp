@@ -26,8 +26,8 @@ LogChartSeries::LogChartSeries(const LogTable &table, std::vector<int> columns, 
     timeLabels_ = false;
 }
 
-LogChartSeries::LogChartSeries(const LogTable &table, const LogTable &compareTable, std::vector<Series> series,
-                               int firstRow, int compareOffset)
+LogChartSeries::LogChartSeries(const LogTable &table, const LogTable &compareTable,
+                               std::vector<Series> series, int firstRow, int compareOffset)
     : table_(table), compare_(&compareTable), series_(std::move(series)), firstRow_(firstRow),
       compareOffset_(compareOffset), timeLabels_(true) {
     // Checked once here, so the reads need no check of their own.

@@ -166,9 +166,9 @@ bool KV_Log::Form_QueryUnload() {
         return false;
     }
     const bool toSave = log.Unsaved_Log_File && log.First_Important_Log_File_Change && !log.Compare_mode;
-    if (toSave && core::messages().show("Do you want to save current project file: " +
-                                            core::state().Current_file_name + "?",
-                                        platform::Buttons::YesNo) == platform::Answer::Yes)
+    if (toSave && core::messages().show(
+                      "Do you want to save current project file: " + core::state().Current_file_name + "?",
+                      platform::Buttons::YesNo) == platform::Answer::Yes)
         es.step([&] { Log_File_Save_Click(); });
     log.Log_window_open = false;
     es.step([] {

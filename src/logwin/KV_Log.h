@@ -7,8 +7,8 @@
 #include "core/ErrorScope.h"
 #include "link/LiveStreamReader.h"
 #include "logging/CarData.h"
-#include "logging/LogChartSeries.h"
 #include "logging/LogCalculator.h"
+#include "logging/LogChartSeries.h"
 #include "logging/LogState.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
@@ -73,14 +73,19 @@ public:
     UI_CONTROL(ui::MenuItem, Log_File_Save_As,
                .menu(mnu_Log_File).caption("Save As").on([this] { Log_File_Save_As_Click(); }));
     UI_CONTROL(ui::MenuItem, Log_Picture_File_Save_As,
-               .menu(mnu_Log_File).caption("Export log data").on([this] { report("Log_Picture_File_Save_As"); }));
-    UI_CONTROL(ui::MenuItem, print,
-               .menu(mnu_Log_File).caption("Print Chart").shortcut("Ctrl+P").on([this] { report("print_Click"); }));
+               .menu(mnu_Log_File).caption("Export log data").on([this] {
+                   report("Log_Picture_File_Save_As");
+               }));
+    UI_CONTROL(ui::MenuItem, print, .menu(mnu_Log_File).caption("Print Chart").shortcut("Ctrl+P").on([this] {
+        report("print_Click");
+    }));
     UI_CONTROL(ui::MenuItem, Compare_mnu,
                .menu(mnu_Log_File).caption("Open and compare").on([this] { report("Compare_mnu_Click"); }));
     UI_CONTROL(ui::MenuItem, mnu_Log_View, .caption("&View"));
     UI_CONTROL(ui::MenuItem, Log_View_Main,
-               .menu(mnu_Log_View).caption("Main Window").shortcut("F7").on([this] { Log_View_Main_Click(); }));
+               .menu(mnu_Log_View).caption("Main Window").shortcut("F7").on([this] {
+                   Log_View_Main_Click();
+               }));
     UI_CONTROL(ui::MenuItem, mnu_Live_Data,
                .menu(mnu_Log_View).caption("Log gauges").shortcut("Shift+F8").on([this] {
                    report("Display.Show");
@@ -98,16 +103,20 @@ public:
     UI_CONTROL(ui::MenuItem, mnu_Log, .caption("&Log"));
     UI_CONTROL(ui::MenuItem, Start_Logg,
                .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] { report("Start_Logg_Click"); }));
-    UI_CONTROL(ui::MenuItem, Clear_Log,
-               .menu(mnu_Log).caption("Clear log").shortcut("Shift+F9").on([this] { report("cmd_Clear_Logg_Click"); }));
-    UI_CONTROL(ui::MenuItem, Redraw, .menu(mnu_Log).caption("Redraw").shortcut("F11").on([this] { Redraw_Click(); }));
+    UI_CONTROL(ui::MenuItem, Clear_Log, .menu(mnu_Log).caption("Clear log").shortcut("Shift+F9").on([this] {
+        report("cmd_Clear_Logg_Click");
+    }));
+    UI_CONTROL(ui::MenuItem, Redraw,
+               .menu(mnu_Log).caption("Redraw").shortcut("F11").on([this] { Redraw_Click(); }));
     UI_CONTROL(ui::MenuItem, mnu_Log_Settings, .caption("&Settings"));
     UI_CONTROL(ui::MenuItem, Box_Settings_mnu,
                .menu(mnu_Log_Settings).caption("Tuning Settings").shortcut("F2").on([] {
                    ui::commands().showTuningSettings();
                }));
     UI_CONTROL(ui::MenuItem, setup_log,
-               .menu(mnu_Log_Settings).caption("Sensor Settings").shortcut("F4").on([this] { setup_log_Click(); }));
+               .menu(mnu_Log_Settings).caption("Sensor Settings").shortcut("F4").on([this] {
+                   setup_log_Click();
+               }));
     UI_CONTROL(ui::MenuItem, Car_Settings_mnu,
                .menu(mnu_Log_Settings).caption("Car Settings").shortcut("Shift+F4").on([this] {
                    report("KV_CarSettings.Show");
@@ -173,11 +182,11 @@ public:
     // Right column, where the logging control goes.
     UI_CONTROL(ui::CommandButton, cmd_ONLINE, .at(kColumn + 120, 370, 1455, 495).caption("CONNECT"));
     // Which row the main window's live display shows: the newest, or a clicked one.
-    UI_CONTROL(ui::Frame, Frame_Log_function, .at(kColumn + 1680, 300, 1380, 855).caption("Log function"));
+    UI_CONTROL(ui::Frame, Frame_Log_function, .at(kColumn + 1650, 300, 1500, 855).caption("Log function"));
     ui::OptionGroup logDataGroup_;
     UI_ARRAY(ui::OptionButton, 2, Log_data_option,
              .in(Frame_Log_function)
-                 .down(120, 240, 1140, 255, 30)
+                 .down(120, 240, 1290, 255, 30)
                  .captions({"Live data", "Click data"})
                  .values({1, 0})
                  .group(logDataGroup_)
@@ -333,8 +342,8 @@ private:
     // Saves to Log_save_folder under the current name, then lists the folder again.
     void saveUnderCurrentName(core::ErrorScope &es);
     // A recording tick that only added rows at the end: the view adds them.
-    bool appendChartRows(const std::vector<logging::LogChartSeries::Series> &series, const logging::ChartRows &rows,
-                         int compareOffset);
+    bool appendChartRows(const std::vector<logging::LogChartSeries::Series> &series,
+                         const logging::ChartRows &rows, int compareOffset);
     void applyChartScales();
     std::unique_ptr<logging::LogChartSeries> chartSeries_;
     bool chartRunning_ = false;

@@ -18,12 +18,14 @@ const QString kPlaceholder = QStringLiteral("Select a signal to view");
 
 bool sameSeries(const std::vector<LogChartSeries::Series> &a, const std::vector<LogChartSeries::Series> &b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
-        return x.column == y.column && x.name == y.name && x.secondAxis == y.secondAxis && x.compare == y.compare;
+        return x.column == y.column && x.name == y.name && x.secondAxis == y.secondAxis &&
+               x.compare == y.compare;
     });
 }
 
 bool sameLimits(const ui::ChartAxis &axis, const AxisLimits &limits) {
-    return axis.autoScale == limits.autoScale && axis.minimum == limits.minimum && axis.maximum == limits.maximum;
+    return axis.autoScale == limits.autoScale && axis.minimum == limits.minimum &&
+           axis.maximum == limits.maximum;
 }
 
 } // namespace
@@ -73,8 +75,8 @@ void KV_Log::Update_Chart() {
         });
     } else {
         es.step([&] {
-            auto next = std::make_unique<LogChartSeries>(session.LogArray, session.LogCompareArray, std::move(series),
-                                                         rows.first, compareOffset);
+            auto next = std::make_unique<LogChartSeries>(session.LogArray, session.LogCompareArray,
+                                                         std::move(series), rows.first, compareOffset);
             next->showRowsUpTo(rows.last());
             MSChart1.setSource(next.get());
             chartSeries_ = std::move(next);
@@ -104,19 +106,21 @@ bool KV_Log::appendChartRows(const std::vector<LogChartSeries::Series> &series, 
     const bool relabelled = d != MSChart1.axisX.rowsPerLabel;
     MSChart1.axisX.rowsPerLabel = MSChart1.axisX.divisions = d;
     // A limit that follows the data, or new label spacing, needs the whole chart drawn.
-    if (relabelled || !sameLimits(y, {MSChart1.axisY.autoScale, MSChart1.axisY.minimum, MSChart1.axisY.maximum}) ||
+    if (relabelled ||
+        !sameLimits(y, {MSChart1.axisY.autoScale, MSChart1.axisY.minimum, MSChart1.axisY.maximum}) ||
         !sameLimits(y2, {MSChart1.axisY2.autoScale, MSChart1.axisY2.minimum, MSChart1.axisY2.maximum}))
         MSChart1.refresh();
     return true;
 }
 
 void KV_Log::applyChartScales() {
-    auto apply = [this](ui::ChartAxis &axis, const ui::TextBox &maxBox, const ui::TextBox &minBox, bool second) {
+    auto apply = [this](ui::ChartAxis &axis, const ui::TextBox &maxBox, const ui::TextBox &minBox,
+                        bool second) {
         const AxisLimits before{axis.autoScale, axis.minimum, axis.maximum};
         // The data's range is needed only where one end follows it.
         const bool scan = chartSeries_ && followsData(maxBox.text(), minBox.text());
-        const AxisLimits limits =
-            axisLimits(maxBox.text(), minBox.text(), before, scan ? chartSeries_->range(second) : std::nullopt);
+        const AxisLimits limits = axisLimits(maxBox.text(), minBox.text(), before,
+                                             scan ? chartSeries_->range(second) : std::nullopt);
         axis.autoScale = limits.autoScale;
         axis.minimum = limits.minimum;
         axis.maximum = limits.maximum;

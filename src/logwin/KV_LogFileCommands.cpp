@@ -28,8 +28,8 @@ void KV_Log::Log_File_Open_Click() {
     es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
     es.step([&] { txt_Log_Free_Text.setHeight(1455); });
     es.step([&] { Check_If_Unsaved_File(); });
-    const std::optional<QString> chosen = core::platform().fileDialogs->openFile(
-        QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
+    const std::optional<QString> chosen =
+        core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
     es.step([&] { Clear_Data_Arrays(); });
     es.step([&] { Open_File(*chosen); });
@@ -63,8 +63,8 @@ void KV_Log::Log_File_Save_As_Click() {
     }
     auto &core = core::state();
     const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
-        QStringLiteral("Save As"), core.Log_folder, core.Current_file_name.chopped(std::min<qsizetype>(4, core.Current_file_name.size())),
-        kSaveFilter);
+        QStringLiteral("Save As"), core.Log_folder,
+        core.Current_file_name.chopped(std::min<qsizetype>(4, core.Current_file_name.size())), kSaveFilter);
     if (chosen && !chosen->isEmpty()) {
         const QString path = core::withDefaultExtension(*chosen, QStringLiteral("vpj"));
         core.Current_file_name = path;
@@ -78,7 +78,8 @@ void KV_Log::Log_File_Auto_Save() {
     if (Log_part_counter == 0) {
         Log_part_counter = 1;
         es.step([&] {
-            const QString unit = core::at(core::at(logging::state().Log_Settings_Tab, kUnitNameRow), kUnitNameCell);
+            const QString unit =
+                core::at(core::at(logging::state().Log_Settings_Tab, kUnitNameRow), kUnitNameCell);
             core::state().Current_file_name =
                 autoSaveFileName(unit, txt_Log_Date.text(), txt_Log_time.text(), Log_part_counter);
         });

@@ -16,11 +16,17 @@ TEST(ChartRows, TheViewWindowIsReadOnlyWithinRows1To6500) {
         int start, stop, first, count;
     };
     const Case cases[] = {
-        {1, 2, 1, 2},          {100, 199, 100, 100}, {7, 7, 7, 1},       // one row
-        {7, 6, 7, 0},                                                   // StopRow = StartRow - 1: none
-        {7, 3, 7, 1},                                                   // lower: one row
-        {6400, 7000, 6400, 101}, {6500, 6500, 6500, 1}, {6501, 6600, 6500, 0}, // past the table
-        {-5, 10, 1, 10},       {0, 0, 1, 0},         {-20, -30, 1, 0},  // before row 1
+        {1, 2, 1, 2},
+        {100, 199, 100, 100},
+        {7, 7, 7, 1}, // one row
+        {7, 6, 7, 0}, // StopRow = StartRow - 1: none
+        {7, 3, 7, 1}, // lower: one row
+        {6400, 7000, 6400, 101},
+        {6500, 6500, 6500, 1},
+        {6501, 6600, 6500, 0}, // past the table
+        {-5, 10, 1, 10},
+        {0, 0, 1, 0},
+        {-20, -30, 1, 0}, // before row 1
         {1, 2147483647, 1, 6500},
     };
     for (const Case &c : cases) {
@@ -33,7 +39,8 @@ TEST(ChartRows, TheViewWindowIsReadOnlyWithinRows1To6500) {
 }
 
 TEST(ChartDivisions, AnEighthOfTheRowsHalvesToEven) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {4, 0}, {5, 1}, {12, 2}, {20, 2}, {28, 4}, {6500, 812}};
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 0},  {4, 0},  {5, 1},
+                                         {12, 2}, {20, 2}, {28, 4}, {6500, 812}};
     for (const auto &[rows, d] : cases)
         EXPECT_EQ(logging::chartDivisions(rows), d) << rows;
 }
@@ -47,14 +54,12 @@ TEST(AxisLimits, EachBoxIsAutomaticOrALimit) {
         double minimum, maximum;
     };
     const Case cases[] = {
-        {"Auto", "Auto", true, -7, 77},  // the axis scales itself
-        {"", "", true, -7, 77},
-        {"100", "Auto", false, 12.5, 100}, // the other end where the data reaches
-        {"Auto", "-5", false, -5, 480},
-        {"100", "0", false, 0, 100},
-        {"100", "", false, 12.5, 100},
-        {"abc", "0", false, 0, 77},      // not a number: that end stays
-        {"auto", "0", false, 0, 77},     // only "Auto" itself is automatic
+        {"Auto", "Auto", true, -7, 77},                                      // the axis scales itself
+        {"", "", true, -7, 77},           {"100", "Auto", false, 12.5, 100}, // the other end where the data
+                                                                             // reaches
+        {"Auto", "-5", false, -5, 480},   {"100", "0", false, 0, 100},       {"100", "", false, 12.5, 100},
+        {"abc", "0", false, 0, 77},  // not a number: that end stays
+        {"auto", "0", false, 0, 77}, // only "Auto" itself is automatic
         {"12.5", "7 V", false, -7, 12.5},
     };
     for (const Case &c : cases) {

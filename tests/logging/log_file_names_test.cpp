@@ -27,7 +27,8 @@ TEST(AutoSaveFileName, UnitDateTimeAndPartNeverLeaveTheFolder) {
 }
 
 TEST(NewProjectFileName, PrefixDateAndTimeMadeValid) {
-    EXPECT_EQ(logging::newProjectFileName("KVLog-", "2024/05/01", "12:34:56"), "KVLog-_2024-05-01_12.34.56.vpj");
+    EXPECT_EQ(logging::newProjectFileName("KVLog-", "2024/05/01", "12:34:56"),
+              "KVLog-_2024-05-01_12.34.56.vpj");
     EXPECT_EQ(logging::newProjectFileName("a*b", "1.5.24", "1:2"), "a-b_1.5.24_1.2.vpj");
 }
 

@@ -45,7 +45,8 @@ TEST_F(LogChart, CompareModeInterleavesEachChannelWithItsCompareSeries) {
     w.Update_Chart();
 
     ASSERT_EQ(chart.columnCount(), 6);
-    const QStringList names{"Signal 0", "Signal 0(2)", "Signal 5", "Signal 5(2)", "Signal 40", "Signal 40(2)"};
+    const QStringList names{"Signal 0",    "Signal 0(2)", "Signal 5",
+                            "Signal 5(2)", "Signal 40",   "Signal 40(2)"};
     const std::vector<bool> second{false, false, true, true, false, false};
     for (int s = 1; s <= 6; ++s) {
         EXPECT_EQ(chart.columnLabel(s), names[s - 1]);
@@ -96,9 +97,9 @@ TEST_F(LogChart, TheViewWindowGivesTheRowsAndTheTimeLabelSpacing) {
         int start, stop, rows, firstRow, divisions;
     };
     const Case cases[] = {
-        {1, 4, 4, 1, 0},       {1, 12, 12, 1, 2},     {101, 120, 20, 101, 2}, {1, 6500, 6500, 1, 812},
-        {50, 50, 1, 50, 0},    {50, 49, 0, 50, 0},    {50, 10, 1, 50, 0},     {6400, 7000, 101, 6400, 13},
-        {7000, 7100, 0, 6500, 0},
+        {1, 4, 4, 1, 0},         {1, 12, 12, 1, 2},           {101, 120, 20, 101, 2},
+        {1, 6500, 6500, 1, 812}, {50, 50, 1, 50, 0},          {50, 49, 0, 50, 0},
+        {50, 10, 1, 50, 0},      {6400, 7000, 101, 6400, 13}, {7000, 7100, 0, 6500, 0},
     };
     for (const Case &c : cases) {
         view(c.start, c.stop);

@@ -240,14 +240,15 @@ TEST_F(LogWindowShell, OpenEngineTuningOnlyAsksForTheLogSetupAndEndsTheMode) {
     fakes->fileDialogs->openAnswers = {path("run1.vpj")};
     fakes->messages->answers = {Answer::No};
     w.Log_File_Open_OnlySettings_mnu.click();
-    EXPECT_TRUE(
-        fakes->messages->sawText("Do you want to use log settings and sensor definitons from this project file?"));
+    EXPECT_TRUE(fakes->messages->sawText(
+        "Do you want to use log settings and sensor definitons from this project file?"));
     EXPECT_FALSE(app().core.Engine_tuning_only);
 }
 
 TEST_F(LogWindowShell, ThePanelsAndTheDebugBoxToggle) {
     logwin::KV_Log &w = log();
-    const bool before[] = {w.frame_File.visible(), w.File_Info_Frame.visible(), w.File_Info_Frame_tmp.visible()};
+    const bool before[] = {w.frame_File.visible(), w.File_Info_Frame.visible(),
+                           w.File_Info_Frame_tmp.visible()};
     w.View_open_file_window.click();
     EXPECT_EQ(w.frame_File.visible(), !before[0]);
     EXPECT_EQ(w.File_Info_Frame.visible(), !before[1]);

@@ -54,8 +54,9 @@ TEST_F(ProjectCommands, AnUntrustedUnitNameNeverLeavesTheSaveFolder) {
     w.txt_Log_time.setText("12:34:56");
     w.Log_File_Auto_Save();
     EXPECT_EQ(newMessages(), QStringList{});
-    EXPECT_EQ(QDir(path("save")).entryList(QDir::Files | QDir::Hidden), QStringList{"..-x_2024-05-01_12.34.56_001.vpj"});
-    EXPECT_EQ(QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files), QStringList{});
+    EXPECT_EQ(QDir(path("save")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"..-x_2024-05-01_12.34.56_001.vpj"});
+    EXPECT_EQ(QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files | QDir::Hidden), QStringList{});
 }
 
 TEST_F(ProjectCommands, SaveAsProposesTheNameWithoutItsExtensionAndCancelWritesNothing) {
@@ -82,7 +83,8 @@ TEST_F(ProjectCommands, SaveWritesUnderTheCurrentNameOrAsksForANewRecording) {
     app().log.New_UnSaved_Logg_File = true;
     fakes->fileDialogs->saveAnswers = {std::nullopt};
     w.Log_File_Save.click();
-    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1"}) << "a recording never saved asks for a name";
+    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1"})
+        << "a recording never saved asks for a name";
 }
 
 TEST_F(ProjectCommands, CompareModeRefusesBothSavesWithTheirOwnTexts) {
