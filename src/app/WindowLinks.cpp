@@ -67,6 +67,7 @@ void WindowLinks::loadUserPreset() {
 
 void WindowLinks::showAndHideLogWindow() {
     logwin::KV_Log &log = logWindow();
+    log.Start_Up_Load();
     log.show();
     log.hide();
 }

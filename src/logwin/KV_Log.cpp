@@ -81,6 +81,11 @@ void KV_Log::setProgress(int value) {
 }
 
 void KV_Log::Form_Load() {
+    core::ErrorScope es(QString{});
+    es.step([] { ui::form<KV_Log_Setup>().Load_All_Default_Log_Settings(); });
+}
+
+void KV_Log::Start_Up_Load() {
     auto &core = core::state();
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("KVLog form load"));
@@ -98,7 +103,7 @@ void KV_Log::Form_Load() {
     const QString defaultFile = QDir(core::folders().programFolder()).filePath(core.Default_settings_file);
     es.step([&] {
         // A missing file would go through the repair and its failure message at every start.
-        if (!QFile::exists(defaultFile)) core::fail("Default settings file not found: " + defaultFile);
+        if (!QFile::exists(defaultFile)) return;
         Default_file_mode = true;
         core.Current_file_name = core.Default_settings_file;
         Open_File(defaultFile);

@@ -45,9 +45,12 @@ class KV_Log : public ui::Form {
 
 public:
     KV_Log();
-    // The window's start (at the program's start-up): log folder, default channel
-    // layout, default settings file and a new project's name.
+    // On first use: the default channel layout only, so that touching the window writes
+    // no file.
     void Form_Load() override;
+    // The window's load at the program's start-up (WindowLinks::showAndHideLogWindow):
+    // log folder, default channel layout, default settings file and a new project's name.
+    void Start_Up_Load();
     void Form_Activate() override;
     // While the program runs the window only hides; at exit it may ask to save.
     bool Form_QueryUnload() override;

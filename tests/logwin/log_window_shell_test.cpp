@@ -29,6 +29,11 @@ protected:
         fakes = restarted_.get();
         app::App::install(std::make_unique<app::App>(restarted_->release()));
     }
+    // The window as the program's start-up leaves it.
+    logwin::KV_Log &started() {
+        ui::commands().showAndHideLogWindow();
+        return log();
+    }
     QStringList calls;
     void listen() {
         log().entryHook = [this](const QString &op) { calls << op; };
@@ -41,7 +46,7 @@ private:
 TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
     QDir().mkpath(userFolder());
     app().log.Unsaved_Log_File = app().log.First_Important_Log_File_Change = true;
-    logwin::KV_Log &w = log();
+    logwin::KV_Log &w = started();
 
     QFile marker(userFolder() + "/Velmora_log_folder_creator.vpj");
     ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
@@ -87,7 +92,7 @@ TEST_F(LogWindowShell, AFolderThatCannotBeUsedFallsBackToTheProgramFolder) {
         restart();
         app().core.Debug_mode = c.debug;
         if (!c.stored.isEmpty()) core::Write_ini_value("Default_Logdir", c.stored);
-        logwin::KV_Log &w = log();
+        logwin::KV_Log &w = started();
         EXPECT_EQ(app().core.Log_folder, c.expected);
         EXPECT_EQ(w.Dir1.path(), c.expected);
         EXPECT_EQ(storedLogDir(), c.expected) << "the folder is stored";
@@ -100,7 +105,7 @@ TEST_F(LogWindowShell, TheDefaultSettingsFileIsOpenedWithoutQuestionsUnderTheNew
     write(programFile("RX30_Default_Project_Settings.vpj"), projectBytes(3, 220));
     app().core.Dataset_ID = 220;
     app().core.Settings_valid = true;
-    logwin::KV_Log &w = log();
+    logwin::KV_Log &w = started();
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_EQ(app().log.session.Log_rows, 3);
     EXPECT_EQ(app().log.Readable_settings_read.contains("Box: RX30"), true);
@@ -112,10 +117,10 @@ TEST_F(LogWindowShell, TheDefaultSettingsFileIsOpenedWithoutQuestionsUnderTheNew
 }
 
 TEST_F(LogWindowShell, WithoutTheDefaultSettingsFileTheStartStillFinishes) {
-    logwin::KV_Log &w = log();
+    logwin::KV_Log &w = started();
     EXPECT_TRUE(fakes->messages->shown.empty()) << "no repair of a file that is not there";
     EXPECT_EQ(w.caption(), kPrefix + newProjectName());
-    EXPECT_TRUE(debugLines().filter("Error in KVLog form load").size() == 1);
+    EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
 }
 
 TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
