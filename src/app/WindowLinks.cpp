@@ -39,6 +39,11 @@ void WindowLinks::showRightTabs() {
 void WindowLinks::showMainWindow() {
     main().show();
 }
+void WindowLinks::showTuningSettings() {
+    auto &w = ui::form<settings::KV_settings>();
+    w.show();
+    w.setWindowState(ui::WindowState::Normal);
+}
 void WindowLinks::updateDigitalChart() {
     main().Update_Digital_chart();
 }
@@ -67,6 +72,7 @@ void WindowLinks::loadUserPreset() {
 
 void WindowLinks::showAndHideLogWindow() {
     logwin::KV_Log &log = logWindow();
+    log.Start_Up_Load();
     log.show();
     log.hide();
 }

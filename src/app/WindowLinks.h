@@ -13,6 +13,7 @@ public:
     void updateTabs() override;
     void showRightTabs() override;
     void showMainWindow() override;
+    void showTuningSettings() override;
     void updateDigitalChart() override;
     void mainScrollChange(int index) override;
     void connectInfo() override;

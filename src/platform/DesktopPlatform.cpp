@@ -114,7 +114,10 @@ public:
     QString userDataFolder() override {
         return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     }
-    QString userProfile() override { return QDir::homePath(); }
+    QString userProfile() override {
+        const QString profile = qEnvironmentVariable("USERPROFILE");
+        return profile.isEmpty() ? QDir::homePath() : profile;
+    }
 };
 
 class DesktopOs final : public OsInfo {

@@ -23,6 +23,8 @@ public:
     virtual void updateTabs() = 0;
     virtual void showRightTabs() = 0;
     virtual void showMainWindow() = 0;
+    // The tuning-settings window, shown in the normal state.
+    virtual void showTuningSettings() = 0;
     // The on/off pictures of the digital outputs.
     virtual void updateDigitalChart() = 0;
     // The main window's compensation bar of image byte `index` (92..99) shows its value

@@ -7,6 +7,7 @@
 #include "core/ProjectFileFormat.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "support/ProjectSetup.h"
 
 namespace testing_support {
 
@@ -26,13 +27,7 @@ QString datasetBlock(const Dataset &bytes, int lines) {
 }
 
 ProjectFixture::ProjectFixture() {
-    app().debugLog.open(programFile("Debug_file.log"));
-    app().core.Title_prefix = kTitlePrefix;
-    fakes->clock->fixedNow = QDateTime(QDate(2024, 5, 1), QTime(12, 34, 56));
-    // Saving rebuilds the readable report, which asks the box; no box is on the port here.
-    app().link.Box_Online = true;
-    ui::form<logwin::KV_Setting_Summary>().Connect_Info_Click = [] {};
-    app().link.Box_Online = false;
+    prepareProjectTest(app(), *fakes, programFile("Debug_file.log"));
 }
 
 logwin::KV_Log &ProjectFixture::log() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "support/AppFixture.h"
+#include "support/ProjectSetup.h"
 
 namespace logwin {
 class KV_Log;
@@ -14,7 +15,6 @@ class KV_Log;
 
 namespace testing_support {
 
-inline const QString kTitlePrefix = QStringLiteral("VELMORA RX20 and RX30 Interface Software - ");
 
 using Dataset = std::array<uint8_t, 1024>;
 

@@ -1,7 +1,7 @@
 // The log window's chart series read the log tables where they are kept.
 #include <gtest/gtest.h>
 
-#include "logwin/LogChartSeries.h"
+#include "logging/LogChartSeries.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(LogChartSeriesTest, AChartReadsTheChosenChannelsFromTheFirstRowOn) {
-    logwin::LogChartSeries series(table, {5, 1}, 2);
+    logging::LogChartSeries series(table, {5, 1}, 2);
     series.showRowsUpTo(3);
     chart.setSource(&series);
     ASSERT_EQ(chart.rowCount(), 2);
@@ -34,7 +34,7 @@ TEST_F(LogChartSeriesTest, AChartReadsTheChosenChannelsFromTheFirstRowOn) {
 }
 
 TEST_F(LogChartSeriesTest, ALiveRowIsAppendedAndFewerRowsAreDrawnAnew) {
-    logwin::LogChartSeries series(table, {1});
+    logging::LogChartSeries series(table, {1});
     series.showRowsUpTo(2);
     chart.setSource(&series);
     int notices = 0;
@@ -61,7 +61,7 @@ TEST_F(LogChartSeriesTest, ALiveRowIsAppendedAndFewerRowsAreDrawnAnew) {
 TEST_F(LogChartSeriesTest, AChannelOrRowOutsideTheTableIsRefusedAtOnce) {
     for (const auto &[channels, firstRow] :
          std::vector<std::pair<std::vector<int>, int>>{{{130}, 1}, {{-1}, 1}, {{1}, 0}, {{1}, 6501}})
-        EXPECT_THROW(logwin::LogChartSeries(table, channels, firstRow), core::Failure);
+        EXPECT_THROW(logging::LogChartSeries(table, channels, firstRow), core::Failure);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
 #include "support/MapLayoutCalls.h"
+#include "ui/MainDisplays.h"
 
 using namespace testing_support;
 using logging::LogState;
@@ -293,7 +294,22 @@ TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
     EXPECT_FALSE(log().cmd_Scroll_Right_Comp.visible());
 }
 
+// The main window's progress bar failing at every step of an open.
+struct FailingProgress : ui::MainDisplays {
+    void showProgressBar(int) override {}
+    void setProgress(int) override { core::fail("Progress failed"); }
+    void hideProgressBar() override {}
+    void setTransferLog(const QString &) override {}
+    void setCaption(const QString &) override {}
+    void setConnectionCaption(const QString &) override {}
+    void setConnectionEnabled(bool) override {}
+    void setEngineCaption(const QString &) override {}
+    void setEngineEnabled(bool) override {}
+    void showAutotuneButton() override {}
+};
+
 TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
+    FailingProgress failing;
     const std::tuple<const char *, QByteArray, bool> cases[] = {
         {"readable file", QByteArray(), false},
         {"repaired file", fixture("run1_eof.vpj"), true},
@@ -308,16 +324,15 @@ TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
         fakes->messages->answers = {Answer::No};
         app().log.Unsaved_Log_File = true;
         app().log.First_Important_Log_File_Change = false;
-        log().entryHook = [](const QString &op) {
-            if (op == "Update_Chart") core::fail("Chart failed");
-        };
+        log();
+        core::Installed<ui::MainDisplays>::set(&failing);
         log().Open_File(path("run1.vpj"));
 
         EXPECT_EQ(fakes->messages->sawText("System could not repair the file"), repaired);
         EXPECT_FALSE(log().ProgressBar1.visible());
         EXPECT_FALSE(ui::form<mainwin::BoostProgMain>().ProgressBar1.visible());
         if (repaired) {
-            EXPECT_EQ(fakes->messages->shown.back().title, "Chart failed");
+            EXPECT_EQ(fakes->messages->shown.back().title, "Progress failed");
             EXPECT_EQ(fakes->messages->shown.back().icon, platform::Icon::Critical);
             EXPECT_TRUE(app().core.Current_file_name.isEmpty());
             EXPECT_EQ(log().caption(), kTitlePrefix);
@@ -327,7 +342,7 @@ TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
             EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
             EXPECT_FALSE(app().log.Unsaved_Log_File);
             EXPECT_TRUE(app().log.First_Important_Log_File_Change);
-            EXPECT_TRUE(debugLines().contains("Error in Open FileChart failed"));
+            EXPECT_TRUE(debugLines().contains("Error in Open FileProgress failed"));
         }
     }
 }

@@ -10,6 +10,7 @@ public:
     void updateTabs() override {}
     void showRightTabs() override {}
     void showMainWindow() override {}
+    void showTuningSettings() override {}
     void updateDigitalChart() override {}
     void mainScrollChange(int) override {}
     void connectInfo() override {}
