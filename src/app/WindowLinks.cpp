@@ -8,6 +8,8 @@
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/CompensationBars.h"
+#include "mainwin/FuelPages.h"
 #include "prefs/KV_prefs.h"
 #include "prefs/StoredChoices.h"
 #include "settings/KV_settings.h"
@@ -48,7 +50,7 @@ void WindowLinks::updateDigitalChart() {
     main().Update_Digital_chart();
 }
 void WindowLinks::mainScrollChange(int index) {
-    main().scroll_Change(index);
+    main().compensation().scroll_Change(index);
 }
 void WindowLinks::connectInfo() {
     main().comm().Connect_Info_Click();
@@ -186,7 +188,7 @@ void WindowLinks::showAutotuneButton() {
 }
 
 void WindowLinks::setFuelTabCaption(int tab, const QString &caption) {
-    main().SSTab_Fuel.setTabCaption(tab, caption);
+    main().fuel().SSTab_Fuel.setTabCaption(tab, caption);
 }
 
 } // namespace app
