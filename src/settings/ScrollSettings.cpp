@@ -56,8 +56,7 @@ void TuningTabs::Derived_texts(int i) {
                 platform::Buttons::Ok, platform::Icon::Critical);
         break;
     case 23:
-        // Asked of the user's own setting only: a loaded image's level is not questioned.
-        if (!core::state().Update_All_running && scroll.byIndex(23).value() != 255 &&
+        if (scroll.byIndex(23).value() != 255 &&
             scroll_unit_label.byIndex(23).caption() == QLatin1String("bar") &&
             core::Comma_val(scroll_text.byIndex(23).text()) < 1) {
             core::messages().show(

@@ -15,6 +15,7 @@ Dataset sampleDataset(int datasetId) {
     Dataset d{};
     for (int i = 0; i < 1024; ++i)
         d[size_t(i)] = uint8_t(i % 251);
+    d[23] = 255; // no fuel cut: a level below atmospheric warns at every load
     d[255] = uint8_t(datasetId);
     return d;
 }

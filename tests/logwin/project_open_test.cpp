@@ -306,6 +306,7 @@ struct FailingProgress : ui::MainDisplays {
     void setEngineCaption(const QString &) override {}
     void setEngineEnabled(bool) override {}
     void showAutotuneButton() override {}
+    void setFuelTabCaption(int, const QString &) override {}
 };
 
 TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
