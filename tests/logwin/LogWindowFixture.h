@@ -38,8 +38,9 @@ protected:
         QString dataset;
         if (datasetId) {
             dataset = "[log_dataset]\r\n";
+            // Byte 23 255: no fuel cut, so the refresh warns of nothing.
             for (int i = 0; i < 1024; ++i)
-                dataset += QString::number(i == 255 ? datasetId : i % 251) + "\r\n";
+                dataset += QString::number(i == 255 ? datasetId : i == 23 ? 255 : i % 251) + "\r\n";
             dataset += "[end log_dataset]\r\n";
         }
         const core::ProjectBlocks blocks{

@@ -20,6 +20,7 @@ protected:
         auto &core = app().core;
         core.Dataset_ID = kSelectedId;
         core.CardBytes.fill(0x5A);
+        core.CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
         core.CardByte_marks.fill(255);
         main().setCaption("before");
     }
@@ -35,7 +36,7 @@ protected:
     }
     void expectImageUntouched() {
         for (int i = 0; i < 2048; ++i) {
-            ASSERT_EQ(app().core.CardBytes[size_t(i)], 0x5A) << i;
+            ASSERT_EQ(app().core.CardBytes[size_t(i)], i == 23 ? 255 : 0x5A) << i;
             ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 255) << i;
         }
         EXPECT_EQ(main().caption(), "before");

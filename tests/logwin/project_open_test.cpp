@@ -25,6 +25,7 @@ protected:
     ProjectOpen() {
         app().core.Dataset_ID = 220;
         app().core.CardBytes.fill(0x5A);
+        app().core.CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
         app().core.CardByte_marks.fill(255);
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }

@@ -2,7 +2,10 @@
 // tooth limits and forbidden teeth of bytes 18 and 20, the angle texts and crank view
 // that follow them, and the warnings and derived text of the dwell, boost-cut and
 // start-up settings.
+#include "core/Numbers.h"
+#include "logging/LogState.h"
 #include "settings/EngineConfigFixture.h"
+#include "support/SensorFixtures.h"
 
 namespace {
 
@@ -226,6 +229,31 @@ TEST_F(CrankSettings, DwellBoostCutAndStartUpTexts) {
     EXPECT_EQ(window().scroll_label.byIndex(3).caption(),
               "Start up fuel comp. at cold engine (depends on choke)");
     EXPECT_EQ(window().scroll_unit_label.byIndex(370).caption(), "%");
+}
+
+TEST_F(CrankSettings, ABoostCutBelowAtmosphereWarnsAlsoWhenTheRefreshShowsIt) {
+    const QStringList warning{"Warning, boost limit is set to vaccum. Fuel cut at atmospheric pressure, will "
+                              "make it impossible to start"};
+    // The boost sensor: input 3, a linear sensor in bar.
+    core().Slot_Boost = 3;
+    logging::state().an_sel[3] = 9;
+    testing_support::setLinearSensor(9, "LIN", "0.01", "0");
+    logging::state().Log_Sens_Def_Tab[9][4] = "bar";
+    bar(23).setValue(255);
+    clearMessages();
+    bar(23).setValue(0);
+    ASSERT_EQ(window().scroll_unit_label.byIndex(23).caption(), "bar");
+    ASSERT_LT(core::Comma_val(window().scroll_text.byIndex(23).text()), 1);
+    EXPECT_EQ(messages(), warning);
+    EXPECT_EQ(core().CardBytes[23], 0) << "the warning refuses nothing";
+
+    // A loaded image's level is questioned too: the refresh runs the same handler.
+    bar(23).setValue(255);
+    clearMessages();
+    core().CardBytes[23] = 0;
+    ui::form<mainwin::BoostProgMain>().Update_All();
+    EXPECT_EQ(messages(), warning);
+    EXPECT_EQ(core().CardBytes[23], 0);
 }
 
 TEST_F(CrankSettings, TdcAngleBarChangesNothing) {

@@ -2,6 +2,7 @@
 // follow the entry, the full refresh chooses the entry of byte 6, and the selection
 // guide narrows the entries level by level.
 #include "link/LinkState.h"
+#include "mainwin/FuelPages.h"
 #include "settings/EngineConfigFixture.h"
 
 namespace {

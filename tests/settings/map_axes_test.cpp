@@ -4,6 +4,8 @@
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
+#include "mainwin/CompensationBars.h"
+#include "mainwin/FuelPages.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
@@ -176,7 +178,7 @@ TEST_F(MapAxes, DuringARefreshTheListsStoreButNeitherLayOutNorRefresh) {
 TEST_F(MapAxes, OnlyTheCompensateFunctionStays) {
     auto &w = window();
     auto &main = ui::form<mainwin::BoostProgMain>();
-    EXPECT_EQ(main.SSTab_Fuel.tabCaption(1), "1st Fuel comp");
+    EXPECT_EQ(main.fuel().SSTab_Fuel.tabCaption(1), "1st Fuel comp");
     w.FUEL_2nd_MAP_Function_Combo.setListIndex(0); // "---"
     EXPECT_EQ(fakes->messages->texts(), QStringList{"This 2nd fuel mode is not active in ID210"});
     EXPECT_EQ(w.FUEL_2nd_MAP_Function_Combo.listIndex(), 1);
@@ -184,8 +186,8 @@ TEST_F(MapAxes, OnlyTheCompensateFunctionStays) {
     EXPECT_EQ(core().CardBytes[175] & 0xC7, before[175] & 0xC7);
     EXPECT_TRUE(w.Fuel2nd_scale_frame[0].visible());
     EXPECT_TRUE(w.Fuel2nd_scale_frame[1].visible());
-    EXPECT_EQ(main.SSTab_Fuel.tabCaption(1), "1st Fuel comp");
-    EXPECT_EQ(main.SSTab_Fuel.tabCaption(2), "2nd Fuel comp");
+    EXPECT_EQ(main.fuel().SSTab_Fuel.tabCaption(1), "1st Fuel comp");
+    EXPECT_EQ(main.fuel().SSTab_Fuel.tabCaption(2), "2nd Fuel comp");
 
     // Loaded: 2 is forced to 1 once; 5 has no entry and the list keeps its choice.
     fakes->messages->shown.clear();
@@ -216,11 +218,11 @@ TEST_F(MapAxes, ScaleOptionsSetTheirOwnBitAndRedraw) {
 
 TEST_F(MapAxes, ThirdIgnitionLoadRedrawsTheMainWindowsLevelBars) {
     auto &main = ui::form<mainwin::BoostProgMain>();
-    main.scroll_unit_label.byIndex(96).setCaption("stale");
-    main.scroll_unit_label.byIndex(98).setCaption("stale");
+    main.compensation().scroll_unit_label.byIndex(96).setCaption("stale");
+    main.compensation().scroll_unit_label.byIndex(98).setCaption("stale");
     window().ig_3rd_combo.setListIndex(2); // MAP
-    EXPECT_EQ(main.scroll_unit_label.byIndex(96).caption(), "bar");
-    EXPECT_EQ(main.scroll_unit_label.byIndex(98).caption(), "bar");
+    EXPECT_EQ(main.compensation().scroll_unit_label.byIndex(96).caption(), "bar");
+    EXPECT_EQ(main.compensation().scroll_unit_label.byIndex(98).caption(), "bar");
 }
 
 TEST_F(MapAxes, ResolutionBarsSetEveryStepOfTheirAxis) {
