@@ -75,6 +75,8 @@ struct LogState : SignalChannels {
     bool First_Important_Log_File_Change = false;
 };
 
-inline LogState& state() { return core::Installed<LogState>::get(); }
+inline LogState &state() {
+    return core::Installed<LogState>::get();
+}
 
 } // namespace logging

@@ -63,7 +63,7 @@ void KV_Log::Open_File(const QString &path) {
         setCaption(prefix);
         hideProgress();
         core::messages().show(QStringLiteral("System could not repair the file"), platform::Buttons::Ok,
-                            platform::Icon::Critical, es.lastDescription());
+                              platform::Icon::Critical, es.lastDescription());
         return false;
     };
 

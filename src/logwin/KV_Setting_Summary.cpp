@@ -6,8 +6,8 @@
 #include <QTextDocument>
 
 #include "core/Context.h"
-#include "core/FileNames.h"
 #include "core/ErrorScope.h"
+#include "core/FileNames.h"
 #include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "logging/LogState.h"
@@ -26,7 +26,6 @@ const QString kExportFilter = QStringLiteral("Rich text format (*.rtf);;All (*.*
 void showFailure(const QString &text) {
     core::messages().show(text, platform::Buttons::Ok, platform::Icon::Critical);
 }
-
 
 } // namespace
 

@@ -43,14 +43,16 @@ void Init_Debug_File() {
     es.step([&] {
         if (!core::debugLog().open(QDir(core::folders().programFolder()).filePath("Debug_file.log"))) return;
         const QDateTime now = core::clock().now();
-        core::debugLog().write("Kestrin started: " + QLocale::system().toString(now.date(), QLocale::ShortFormat) +
-                         " " + now.time().toString("HH:mm:ss"));
+        core::debugLog().write(
+            "Kestrin started: " + QLocale::system().toString(now.date(), QLocale::ShortFormat) + " " +
+            now.time().toString("HH:mm:ss"));
     });
 }
 
 void Set_custom_logfilename() {
     core::ErrorScope es(QStringLiteral("Set custom logfilename"));
-    es.step([&] { core::state().Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj"); });
+    es.step(
+        [&] { core::state().Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj"); });
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ImageFixture.h"
+#include "core/Failure.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
-#include "core/Failure.h"
 
 using namespace core;
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "link/PortControl.h"
-#include "mainwin/MainLinkFixture.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainLinkFixture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "link/TransferView.h"
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
-#include "mainwin/MainLinkFixture.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainLinkFixture.h"
 #include "ui/HandlerScope.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "link/PortControl.h"
 #include "link/Request.h"
-#include "mainwin/MainLinkFixture.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainLinkFixture.h"
 
 namespace {
 

@@ -54,10 +54,13 @@ TEST(AxisLimits, EachBoxIsAutomaticOrALimit) {
         double minimum, maximum;
     };
     const Case cases[] = {
-        {"Auto", "Auto", true, -7, 77},                                      // the axis scales itself
-        {"", "", true, -7, 77},           {"100", "Auto", false, 12.5, 100}, // the other end where the data
-                                                                             // reaches
-        {"Auto", "-5", false, -5, 480},   {"100", "0", false, 0, 100},       {"100", "", false, 12.5, 100},
+        {"Auto", "Auto", true, -7, 77}, // the axis scales itself
+        {"", "", true, -7, 77},
+        {"100", "Auto", false, 12.5, 100}, // the other end where the data
+                                           // reaches
+        {"Auto", "-5", false, -5, 480},
+        {"100", "0", false, 0, 100},
+        {"100", "", false, 12.5, 100},
         {"abc", "0", false, 0, 77},  // not a number: that end stays
         {"auto", "0", false, 0, 77}, // only "Auto" itself is automatic
         {"12.5", "7 V", false, -7, 12.5},

@@ -35,7 +35,8 @@ TEST_F(MapAxisPoints, AxesReadTheirStepsFromTheBlock) {
     EXPECT_EQ(logging::rpmAxisTexts(image, block), (std::vector<QString>{"500", "8500", "15938"}));
     // 0.5 per unit from -1, one decimal: 3 -> 0.5, 7 -> 2.5.
     EXPECT_EQ(logging::loadAxisTexts(image, block, 3), (std::vector<QString>{"0.5", "2.5"}));
-    EXPECT_EQ(logging::loadAxisTexts(image, block, 99), (std::vector<QString>{"", ""})) << "RPM has no sensor";
+    EXPECT_EQ(logging::loadAxisTexts(image, block, 99), (std::vector<QString>{"", ""}))
+        << "RPM has no sensor";
 }
 
 TEST_F(MapAxisPoints, LoadStepAndUnitComeFromTheSlotsSensor) {

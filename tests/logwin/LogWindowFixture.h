@@ -5,9 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <array>
 
-#include "core/ProjectFileFormat.h"
+#include "ProjectFixture.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "support/AppFixture.h"
@@ -33,26 +32,9 @@ protected:
     }
 
     // A readable project of `rows` rows (every value of row r is r), with a readable-settings
-    // block and, for a dataset ID, the stored settings (byte i is i % 251).
+    // block and, for a dataset ID, the stored settings of `sampleDataset`.
     static QByteArray projectBytes(int rows = 2, int datasetId = 0) {
-        QString dataset;
-        if (datasetId) {
-            dataset = "[log_dataset]\r\n";
-            // Byte 23 255: no fuel cut, so the refresh warns of nothing.
-            for (int i = 0; i < 1024; ++i)
-                dataset += QString::number(i == 255 ? datasetId : i == 23 ? 255 : i % 251) + "\r\n";
-            dataset += "[end log_dataset]\r\n";
-        }
-        const core::ProjectBlocks blocks{
-            "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\r\n[end log_row_def]\r\n",
-            "[log_sens_def]\r\nLog_Sens_Def=\t0\tRPM\t\r\n[end log_sens_def]\r\n",
-            "[readable_settings]\r\nBox: RX30\r\n[end readable_settings]\r\n",
-            "[log_settings]\r\nLog_Settings=\t1\tLog_Date\t2024-05-01\t\r\n[end log_settings]\r\n", dataset};
-        std::array<int32_t, core::kFileRowChannels> row{};
-        return core::buildProjectFile(blocks, false, rows, [&](int r) {
-            row.fill(r);
-            return row.data();
-        });
+        return projectFileBytes(datasetId ? datasetBlock(sampleDataset(datasetId)) : QString(), rows);
     }
     static void write(const QString &file, const QByteArray &bytes) {
         QFile f(file);

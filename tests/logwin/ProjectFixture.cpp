@@ -27,6 +27,19 @@ QString datasetBlock(const Dataset &bytes, int lines) {
     return text + "[end log_dataset]\r\n";
 }
 
+QByteArray projectFileBytes(const QString &dataset, int rows) {
+    const core::ProjectBlocks blocks{
+        "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\r\n[end log_row_def]\r\n",
+        "[log_sens_def]\r\nLog_Sens_Def=\t0\tRPM\t\r\n[end log_sens_def]\r\n",
+        "[readable_settings]\r\nBox: RX30\r\n[end readable_settings]\r\n",
+        "[log_settings]\r\nLog_Settings=\t1\tLog_Date\t2024-05-01\t\r\n[end log_settings]\r\n", dataset};
+    std::array<int32_t, core::kFileRowChannels> row{};
+    return core::buildProjectFile(blocks, false, rows, [&](int r) {
+        row.fill(r);
+        return row.data();
+    });
+}
+
 ProjectFixture::ProjectFixture() {
     prepareProjectTest(app(), *fakes, programFile("Debug_file.log"));
 }
@@ -51,17 +64,7 @@ QByteArray ProjectFixture::readFile(const QString &name) const {
 }
 
 void ProjectFixture::writeProject(const QString &name, const QString &dataset, int rows) const {
-    const core::ProjectBlocks blocks{
-        "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\r\n[end log_row_def]\r\n",
-        "[log_sens_def]\r\nLog_Sens_Def=\t0\tRPM\t\r\n[end log_sens_def]\r\n",
-        "[readable_settings]\r\nBox: RX30\r\n[end readable_settings]\r\n",
-        "[log_settings]\r\nLog_Settings=\t1\tLog_Date\t2024-05-01\t\r\n[end log_settings]\r\n", dataset};
-    std::array<int32_t, core::kFileRowChannels> row{};
-    const QByteArray bytes = core::buildProjectFile(blocks, false, rows, [&](int r) {
-        row.fill(r);
-        return row.data();
-    });
-    writeFile(name, bytes);
+    writeFile(name, projectFileBytes(dataset, rows));
 }
 
 QByteArray ProjectFixture::fixture(const QString &name) {

@@ -15,13 +15,16 @@ class KV_Log;
 
 namespace testing_support {
 
-
 using Dataset = std::array<uint8_t, 1024>;
 
-// Byte i is i % 251 except byte 255, which holds the dataset ID.
+// Byte i is i % 251 except byte 23 (255: no fuel cut) and byte 255, which holds the
+// dataset ID.
 Dataset sampleDataset(int datasetId);
 // "[log_dataset]", one line per value (or `lines` lines of the dataset), "[end log_dataset]".
 QString datasetBlock(const Dataset &bytes, int lines = 1024);
+// A readable project with the given dataset block (may be empty), a readable-settings
+// block and `rows` rows of data (every value of row r is r).
+QByteArray projectFileBytes(const QString &dataset, int rows = 2);
 
 class ProjectFixture : public AppFixture {
 protected:

@@ -5,8 +5,8 @@
 
 #include "ProjectFixture.h"
 #include "app/App.h"
-#include "mainwin/BoostProgMain.h"
 #include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
 
 using namespace testing_support;
 using platform::Answer;

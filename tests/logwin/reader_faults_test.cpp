@@ -8,12 +8,12 @@
 
 #include "ProjectFixture.h"
 #include "app/App.h"
-#include "mainwin/BoostProgMain.h"
-#include "project/ProjectCutter.h"
-#include "logwin/KV_Log.h"
 #include "logging/LogDataReader.h"
 #include "logging/LogSetupText.h"
 #include "logging/RtfText.h"
+#include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
+#include "project/ProjectCutter.h"
 #include "support/SensorFixtures.h"
 
 using namespace testing_support;

@@ -4,9 +4,9 @@
 #include <QLocale>
 
 #include "app/App.h"
-#include "prefs/KV_prefs.h"
 #include "link/PortSource.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "prefs/KV_prefs.h"
 #include "project/ReadableReport.h"
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"

@@ -328,8 +328,8 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
                      "unload BoostProgMain"}},
         {"File > Exit", [](BoostProgMain &w) { w.File_exit_Click(); },
          QStringList{"unload KV_CrankView", "unload KV_Debug", "unload KV_Log_Setup", "unload KV_Log",
-                     "unload KV_prefs",
-                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings", "stored"} +
+                     "unload KV_prefs", "unload KV_Sensor_Editor", "unload KV_Setting_Summary",
+                     "unload KV_settings", "stored"} +
              mainUnload},
     };
     for (const Case &c : cases) {

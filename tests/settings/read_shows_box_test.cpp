@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "boxsim/Box.h"
-#include "mainwin/MainLinkFixture.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainLinkFixture.h"
 #include "settings/BoundControls.h"
 #include "settings/KV_settings.h"
 

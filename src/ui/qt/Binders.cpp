@@ -466,15 +466,15 @@ template <class T> bool is(Control &c) {
 
 const std::vector<Binder> &binders() {
     static const std::vector<Binder> table{
-        {is<Label>, bindLabel},          {is<Frame>, bindFrame},
-        {is<Shape>, bindShape},          {is<Picture>, bindPicture},
-        {is<CommandButton>, bindButton}, {is<TextBox>, bindTextBox},
-        {is<RichTextBox>, bindRichText}, {is<CheckBox>, bindCheckBox},
-        {is<OptionButton>, bindOption},  {is<ScrollBar>, bindScrollBar},
-        {is<ListBox>, bindList},         {is<FileListBox>, bindFileList},
-        {is<DirListBox>, bindDirList},   {is<DriveListBox>, bindDriveList},
-        {is<TabControl>, bindTabs},      {is<Grid>, bindGrid},
-        {is<Chart>, bindChart},          {is<ProgressBar>, bindProgressBar},
+        {is<Label>, bindLabel},           {is<Frame>, bindFrame},
+        {is<Shape>, bindShape},           {is<Picture>, bindPicture},
+        {is<CommandButton>, bindButton},  {is<TextBox>, bindTextBox},
+        {is<RichTextBox>, bindRichText},  {is<CheckBox>, bindCheckBox},
+        {is<OptionButton>, bindOption},   {is<ScrollBar>, bindScrollBar},
+        {is<ListBox>, bindList},          {is<FileListBox>, bindFileList},
+        {is<DirListBox>, bindDirList},    {is<DriveListBox>, bindDriveList},
+        {is<TabControl>, bindTabs},       {is<Grid>, bindGrid},
+        {is<Chart>, bindChart},           {is<ProgressBar>, bindProgressBar},
         {is<DrawingBox>, bindDrawingBox},
     };
     return table;
