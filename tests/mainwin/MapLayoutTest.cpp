@@ -286,24 +286,24 @@ TEST_F(MapLayout, TheRelayoutWaitsForTheBuildAndTheFullRefresh) {
 // A failing step never stops the rest; each operation leaves one line, for its last failure.
 TEST_F(MapLayout, FailingStepsAreSkippedAndReportedOnce) {
     const struct {
-        void (BoostProgMain::*operation)();
+        std::function<void()> operation;
         QStringList failing;
         QStringList expectedCalls;
         QStringList lines;
     } cases[] = {
-        {&BoostProgMain::Init_Tabs,
+        {[this] { w.Init_Tabs(); },
          {"Init_2D_Tables", "Init_PWM_Maps"},
          buildCalls(),
          {"Error in Init tabsInit_PWM_Maps failed"}},
-        {&BoostProgMain::Init_Tabs,
+        {[this] { w.Init_Tabs(); },
          {"Init_Axis_Grids", "Update_3D_Maps"},
          buildCalls(),
          {"Error in Update tabsUpdate_3D_Maps failed", "Error in Init tabsInit_Axis_Grids failed"}},
-        {&BoostProgMain::Update_Tabs,
+        {[this] { w.Update_Tabs(); },
          {"Update_Temp_Polarity", "Update_2D_Tables"},
          relayoutCalls(),
          {"Error in Update tabsUpdate_2D_Tables failed"}},
-        {&BoostProgMain::Update_Tabs,
+        {[this] { w.Update_Tabs(); },
          {"Show_Right_Tabs"},
          relayoutCalls(),
          {"Error in Update tabsShow_Right_Tabs failed"}},
@@ -315,7 +315,7 @@ TEST_F(MapLayout, FailingStepsAreSkippedAndReportedOnce) {
         onEntry = [&](const QString &op) {
             if (c.failing.contains(op)) core::fail(op + " failed");
         };
-        (w.*c.operation)();
+        c.operation();
         EXPECT_EQ(calls, c.expectedCalls);
         EXPECT_EQ(debugLines().mid(before), c.lines);
         EXPECT_FALSE(app().core.Init_Tabs_running);
