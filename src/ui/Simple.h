@@ -11,6 +11,8 @@ namespace ui {
 class Label : public Control {
 public:
     using Control::Control;
+    // The caption centred in the label's width instead of from its left edge.
+    bool centred = false;
 };
 
 class Frame : public Control {

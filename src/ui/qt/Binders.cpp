@@ -4,6 +4,7 @@
 #include "ui/qt/Chart3D.h"
 #include "ui/qt/DrawingView.h"
 #include "ui/qt/TabRows.h"
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -53,13 +56,36 @@ QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
     set.follow(c, w, [&c, w] {
         const QSignalBlocker b(w);
         w->setText(c.caption());
+        w->setAlignment(static_cast<Label &>(c).centred ? Qt::AlignHCenter | Qt::AlignVCenter
+                                                        : Qt::AlignLeft | Qt::AlignVCenter);
         applyCommon(c, *w);
     });
     return w;
 }
 
+// A frame whose caption is wider than the frame draws it in a smaller font, so the
+// whole caption stays readable (the children keep the window's font).
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter p(this);
+        QStyleOptionGroupBox opt;
+        initStyleOption(&opt);
+        QFont f = font();
+        const int need = fontMetrics().horizontalAdvance(title());
+        const int room = width() - 2 * fontMetrics().averageCharWidth();
+        if (need > room && room > 0)
+            f.setPointSizeF(std::max(f.pointSizeF() * room / need, f.pointSizeF() * 0.6));
+        p.setFont(f);
+        p.drawComplexControl(QStyle::CC_GroupBox, opt);
+    }
+};
+
 QWidget *bindFrame(Control &c, QWidget *parent, BindSet &set) {
-    auto *w = new QGroupBox(parent);
+    auto *w = new FrameBox(parent);
     set.follow(c, w, [&c, w] {
         w->setTitle(c.caption());
         applyCommon(c, *w);
@@ -133,7 +159,11 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
     set.follow(c, w, [&m, w] {
         const QSignalBlocker b(w);
-        if (w->text() != m.text()) w->setText(m.text());
+        if (w->text() != m.text()) {
+            w->setText(m.text());
+            // A text set from code shows its beginning, not where a typist would stop.
+            if (!w->hasFocus()) w->setCursorPosition(0);
+        }
         w->setReadOnly(m.locked);
         applyCommon(m, *w);
     });
@@ -264,6 +294,8 @@ QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
                 }()) {
                 w->clear();
                 w->addItems(m.items());
+                // The open list shows its longest entry whole.
+                w->view()->setMinimumWidth(w->view()->sizeHintForColumn(0) + 2 * w->view()->frameWidth());
             }
             w->setCurrentIndex(m.listIndex());
             applyCommon(m, *w);
