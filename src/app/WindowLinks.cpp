@@ -37,9 +37,6 @@ void WindowLinks::showRightTabs() {
 void WindowLinks::showMainWindow() {
     main().show();
 }
-void WindowLinks::updateDigitalChart() {
-    main().Update_Digital_chart();
-}
 void WindowLinks::connectInfo() {
     main().Connect_Info_Click();
 }

@@ -105,7 +105,6 @@ public:
     // Asked for by the tuning-settings window; until their owners are built they only
     // report their call to `entryHook` (offline the fast write keeps the marks).
     void Write_Fast_while_logging();
-    void Update_Digital_chart();
     void save_to_undolist();
     void Set_Crank_view(int angle);
 

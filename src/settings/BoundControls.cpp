@@ -5,8 +5,8 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
-#include "settings/MainWindowLink.h"
 #include "image/ShownImage.h"
+#include "settings/MainWindowLink.h"
 #include "ui/Form.h"
 
 namespace settings {
@@ -39,8 +39,12 @@ void BoundControl::changedTo(int v) {
     }
     core::ErrorScope es(""); // the window's handlers run to their end and log nothing
     // A value the field cannot hold is refused before anything happens.
-    if (!showing_ && !es.step([&] { image::imageOf(controlOf(*this)).edit(field_, v, effects_ & effect::OfImage); }))
+    if (!showing_ &&
+        !es.step([&] { image::imageOf(controlOf(*this)).edit(field_, v, effects_ & effect::OfImage); }))
         return;
+    // The next write of marked bytes carries it to the box.
+    if (showing_ && (effects_ & effect::MarkShown))
+        es.step([&] { image::imageOf(controlOf(*this)).mark(field_.byte, field_.byte); });
     if (extra_) es.step(extra_);
     if (showing_ || !core::Installed<MainWindowLink>::exists()) return;
     auto &main = core::Installed<MainWindowLink>::get();

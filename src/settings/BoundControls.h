@@ -27,6 +27,9 @@ enum : unsigned {
     Undo = image::effect::Undo,           // an undo snapshot of the image before the change
     Relayout = 8,                         // the main window's map layout follows (Update_Tabs)
     Refresh = 16,                         // every view follows (Update_All)
+    // The mark also when the full refresh shows a new value (the row's handler mirrors
+    // the field): a loaded image may so leave the byte marked.
+    MarkShown = 32,
     Edit = Mark | FastWrite,
     OfImage = Mark | FastWrite | Undo,
 };
@@ -60,8 +63,8 @@ public:
 
 protected:
     void bind(const BitField &field, unsigned effects);
-    // A change to v: edits the field (unless showing), runs the row's handler, then the
-    // window effects (unless showing).
+    // A change to v: edits the field (unless showing: then only marks it where the row
+    // says so), runs the row's handler, then the window effects (unless showing).
     void changedTo(int v);
     virtual void show(int field) = 0;
     std::function<void()> extra_;

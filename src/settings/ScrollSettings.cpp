@@ -6,12 +6,11 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
+#include "image/ShownImage.h"
 #include "logging/LogState.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 #include "settings/KV_settings.h"
-#include "settings/MainWindowLink.h"
-#include "image/ShownImage.h"
 #include "settings/TuningTabs.h"
 
 namespace settings {
@@ -31,10 +30,7 @@ void TuningTabs::scroll_Change(int i) {
         if (shown->value) core::at(image::settingsState().CardByte_shown_value, i) = *shown->value;
     });
 
-    es.step([] {
-        if (core::Installed<MainWindowLink>::exists())
-            core::Installed<MainWindowLink>::get().updateDigitalChart();
-    });
+    if (auto *window = dynamic_cast<KV_settings *>(&form_)) es.step([&] { window->Update_Digital_chart(); });
     es.step([&] { Update_Temp_Chart(); });
     es.step([&] { Update_Battery_Chart(); });
     es.step([&] { Update_Startup_Chart(); });

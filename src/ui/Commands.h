@@ -23,8 +23,6 @@ public:
     virtual void updateTabs() = 0;
     virtual void showRightTabs() = 0;
     virtual void showMainWindow() = 0;
-    // The on/off pictures of the digital outputs.
-    virtual void updateDigitalChart() = 0;
     // "Get system info" of the main window.
     virtual void connectInfo() = 0;
 

@@ -21,6 +21,13 @@ public:
 class Shape : public Control {
 public:
     using Control::Control;
+    // A filled shape is opaque: its back colour, or without one the palette's base
+    // colour (the system's window background).
+    bool filled() const { return filled_; }
+    void setFilled(bool f) { setField(filled_, f); }
+
+private:
+    bool filled_ = false;
 };
 
 class Picture : public Control {

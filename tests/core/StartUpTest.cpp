@@ -145,9 +145,8 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(prefs().caption(), "PC settings");
 
     // The neighbours' steps in their order.
-    EXPECT_EQ(testing_support::withoutBarHandlers(calls), testing_support::buildCalls() +
-                                                              QStringList({"Show_Right_Tabs"}) +
-                                                              testing_support::refreshCalls());
+    EXPECT_EQ(calls, testing_support::buildCalls() + QStringList({"Show_Right_Tabs"}) +
+                         testing_support::refreshCalls());
     // The refresh showed the image's defaults on the setting bars.
     EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), core.CardBytes[7]);
     // Nothing stored: the window keeps its designed state.

@@ -46,6 +46,10 @@ protected:
         });
         for (size_t i = 0; i < 2048; ++i)
             app().core.CardBytes[i] = uint8_t(i & 0x0F);
+        // The views show the image once: the digital inputs' handlers mark what they mirror.
+        w.Update_All();
+        app().core.CardByte_marks.fill(0);
+        calls.clear();
         before = app().core.CardBytes;
         // Unsent edits in both kilobytes.
         app().core.CardByte_marks[17] = 255;

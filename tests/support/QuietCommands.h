@@ -10,7 +10,6 @@ public:
     void updateTabs() override {}
     void showRightTabs() override {}
     void showMainWindow() override {}
-    void updateDigitalChart() override {}
     void connectInfo() override {}
     void loadPrefs() override {}
     void applyStoredInterfaceLanguageAndGuide() override {}
