@@ -66,6 +66,31 @@ void BM_RefreshImageMovingEveryBar(benchmark::State &state) {
 }
 BENCHMARK(BM_RefreshImageMovingEveryBar)->Unit(benchmark::kMillisecond);
 
+// An axis change on the largest fuel map with the refresh it runs: the rpm resolution
+// bar moved between two steps, and the axis tools lowering and raising the rpm axis.
+void BM_AxisResolutionBar(benchmark::State &state) {
+    QTemporaryDir dir;
+    RefreshBench b(dir.path());
+    auto &bar = ui::form<settings::KV_settings>().d_3D_RPM_scroll[0];
+    bool flip = false;
+    for (auto _ : state)
+        bar.setValue((flip = !flip) ? 4 : 5);
+}
+BENCHMARK(BM_AxisResolutionBar)->Unit(benchmark::kMillisecond);
+
+void BM_AxisTool(benchmark::State &state) {
+    QTemporaryDir dir;
+    RefreshBench b(dir.path());
+    auto &kv = ui::form<settings::KV_settings>();
+    kv.d_3D_RPM_scroll[0].setValue(4);
+    kv.RPM_3D_Grid.setRow(1);
+    kv.RPM_3D_Grid.setRowSel(19);
+    bool flip = false;
+    for (auto _ : state)
+        ((flip = !flip) ? kv.Table_Decrease : kv.Table_Increase).onClick();
+}
+BENCHMARK(BM_AxisTool)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv) {

@@ -10,10 +10,12 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <functional>
 
 #include "BenchPlatform.h"
 #include "app/App.h"
-#include "logwin/LogChartSeries.h"
+#include "logging/LogChartSeries.h"
+#include "logwin/KV_Log.h"
 #include "ui/Chart.h"
 #include "ui/Grid.h"
 #include "ui/TextBox.h"
@@ -65,33 +67,14 @@ void fillLog(logging::LogTable &table) {
             table.at(r, c) = 100.0 * c + 50.0 * std::sin(r * 0.01 * c);
 }
 
-void BM_LiveRowsIntoTheChart(benchmark::State &state) {
-    QTemporaryDir dir;
-    app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
-    auto host = std::make_unique<ui::qt::QtViewHost>();
-    ui::qt::QtViewHost &views = *host;
-    app::app().setViews(std::move(host));
-    logging::LogTable &table = app::app().log.session.LogArray;
-    fillLog(table);
-
-    std::vector<int> channels;
-    for (int c = 1; c <= kSignals; ++c)
-        channels.push_back(c);
-    logwin::LogChartSeries series(table, channels);
-    LiveView &view = ui::form<LiveView>();
-    for (int r = 0; r < kMapSize; ++r)
-        for (int c = 0; c < kMapSize; ++c)
-            view.Map.setTextMatrix(r, c, QString::number(r * c));
-    series.showRowsUpTo(kFirstLiveRow - 1);
-    view.LogChart.setSource(&series);
-    view.show();
-    PaintCounter painted;
-    views.windowOf(view)->widgetOf(view.LogChart)->installEventFilter(&painted);
-
+// Runs the stream for kSeconds of simulated time per iteration: `restart` goes back to
+// the rows before the stream (not timed), `at(ms, row)` runs every 10 ms with the newest
+// row; the refresh tick is driven every 40 ms. Records the GUI thread's share.
+void runStream(benchmark::State &state, PaintCounter &painted, const std::function<void()> &restart,
+               const std::function<void(int ms, int row)> &at) {
     double cpuTotal = 0, wallTotal = 0;
     for (auto _ : state) {
-        // Back to the rows before the stream, drawn whole (not timed).
-        series.appendRowsUpTo(kFirstLiveRow - 1, view.LogChart);
+        restart();
         ui::qt::flushRedraws();
         QCoreApplication::processEvents();
         painted.paints = 0;
@@ -100,15 +83,8 @@ void BM_LiveRowsIntoTheChart(benchmark::State &state) {
         const auto wall0 = std::chrono::steady_clock::now();
         int row = kFirstLiveRow - 1;
         for (int ms = 10; ms <= kSeconds * 1000; ms += 10) {
-            if (ms % (1000 / kRowsPerSecond) == 0) {
-                ++row;
-                series.appendRowsUpTo(row, view.LogChart);
-                const double *cells = table.row(row);
-                for (int i = 0; i < kSignals; ++i)
-                    view.Current_value[size_t(i)].setText(QString::number(cells[i + 1], 'f', 1));
-                view.Map.setRow(1 + row % (kMapSize - 1));
-                view.Map.setCol(1 + (row / 7) % (kMapSize - 1));
-            }
+            if (ms % (1000 / kRowsPerSecond) == 0) ++row;
+            at(ms, row);
             if (ms % kTickMs == 0) {
                 ui::qt::flushRedraws();
                 QCoreApplication::processEvents();
@@ -125,10 +101,83 @@ void BM_LiveRowsIntoTheChart(benchmark::State &state) {
     state.counters["gui_cpu_pct"] = 100.0 * cpuTotal / runs / kSeconds;
     state.counters["gui_wall_pct"] = 100.0 * wallTotal / runs / kSeconds;
     state.counters["chart_paints"] = painted.paints;
+}
+
+ui::qt::QtViewHost &installViews(const QTemporaryDir &dir) {
+    app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
+    auto host = std::make_unique<ui::qt::QtViewHost>();
+    ui::qt::QtViewHost &views = *host;
+    app::app().setViews(std::move(host));
+    return views;
+}
+
+void BM_LiveRowsIntoTheChart(benchmark::State &state) {
+    QTemporaryDir dir;
+    ui::qt::QtViewHost &views = installViews(dir);
+    logging::LogTable &table = app::app().log.session.LogArray;
+    fillLog(table);
+
+    std::vector<int> channels;
+    for (int c = 1; c <= kSignals; ++c)
+        channels.push_back(c);
+    logging::LogChartSeries series(table, channels);
+    LiveView &view = ui::form<LiveView>();
+    for (int r = 0; r < kMapSize; ++r)
+        for (int c = 0; c < kMapSize; ++c)
+            view.Map.setTextMatrix(r, c, QString::number(r * c));
+    series.showRowsUpTo(kFirstLiveRow - 1);
+    view.LogChart.setSource(&series);
+    view.show();
+    PaintCounter painted;
+    views.windowOf(view)->widgetOf(view.LogChart)->installEventFilter(&painted);
+
+    runStream(
+        state, painted, [&] { series.appendRowsUpTo(kFirstLiveRow - 1, view.LogChart); },
+        [&](int ms, int row) {
+            if (ms % (1000 / kRowsPerSecond) != 0) return;
+            series.appendRowsUpTo(row, view.LogChart);
+            const double *cells = table.row(row);
+            for (int i = 0; i < kSignals; ++i)
+                view.Current_value[size_t(i)].setText(QString::number(cells[i + 1], 'f', 1));
+            view.Map.setRow(1 + row % (kMapSize - 1));
+            view.Map.setCol(1 + (row / 7) % (kMapSize - 1));
+        });
     view.LogChart.setSource(nullptr);
     app::App::uninstall();
 }
 BENCHMARK(BM_LiveRowsIntoTheChart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The same stream into the real log window: each 100 ms recording tick moves the view
+// window's end to the newest row and calls Update_Chart, which adds the new rows.
+void BM_LiveRowsIntoTheLogWindow(benchmark::State &state) {
+    QTemporaryDir dir;
+    ui::qt::QtViewHost &views = installViews(dir);
+    auto &session = app::app().log.session;
+    fillLog(session.LogArray);
+    for (int r = 1; r <= kLastRow; ++r)
+        session.LogArray.at(r, 0) = (r - 1) * 0.05;
+    auto &log = ui::form<logwin::KV_Log>();
+    for (int c = 0; c < kSignals; ++c)
+        log.Check_SignalsToView[size_t(c)].setValue(1);
+    session.StartRow = 1;
+    log.show();
+    PaintCounter painted;
+    views.windowOf(log)->widgetOf(log.MSChart1)->installEventFilter(&painted);
+
+    runStream(
+        state, painted,
+        [&] {
+            session.StopRow = kFirstLiveRow - 1;
+            log.Update_Chart();
+        },
+        [&](int ms, int row) {
+            if (ms % 100 != 0) return;
+            session.StopRow = row;
+            log.Update_Chart();
+        });
+    app::App::uninstall();
+}
+BENCHMARK(BM_LiveRowsIntoTheLogWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

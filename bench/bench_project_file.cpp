@@ -11,6 +11,9 @@
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "ui/qt/CustomPlot.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 namespace {
 
@@ -70,6 +73,33 @@ void BM_OpenProject(benchmark::State &state) {
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 
+// The same open into the shown window with 10 signals ticked, up to the chart drawn.
+void BM_OpenProjectIntoTheShownWindow(benchmark::State &state) {
+    Project p;
+    auto host = std::make_unique<ui::qt::QtViewHost>();
+    ui::qt::QtViewHost &views = *host;
+    app::app().setViews(std::move(host));
+    auto &log = ui::form<logwin::KV_Log>();
+    log.Save_File(p.path);
+    for (int c = 0; c < 10; ++c)
+        log.Check_SignalsToView[size_t(c)].setValue(1);
+    log.show();
+    auto *plot = qobject_cast<QCustomPlot *>(views.windowOf(log)->widgetOf(log.MSChart1));
+    for (auto _ : state) {
+        // The file's view window is its whole log.
+        log.Open_File(p.path);
+        app::app().log.session.StartRow = 1;
+        app::app().log.session.StopRow = app::app().log.session.Log_rows;
+        log.Update_Chart();
+        ui::qt::flushRedraws();
+        plot->replot(QCustomPlot::rpImmediateRefresh);
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = app::app().log.session.Log_rows;
+    state.counters["points"] = plot->graphCount() ? plot->graph(0)->data()->size() : 0;
+}
+BENCHMARK(BM_OpenProjectIntoTheShownWindow)->Unit(benchmark::kMillisecond);
+
 // The floors the open is measured against: the file's bytes read whole, and read as text.
 void BM_ReadProjectBytes(benchmark::State &state) {
     Project p;
@@ -97,4 +127,6 @@ BENCHMARK(BM_ReadProjectText)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) { return bench::runBenchmarks(argc, argv); }
+int main(int argc, char **argv) {
+    return bench::runWindowBenchmarks(argc, argv);
+}

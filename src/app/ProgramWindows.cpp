@@ -1,5 +1,6 @@
 #include "app/ProgramWindows.h"
 
+#include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "logwin/KV_Log.h"
@@ -27,6 +28,7 @@ const std::vector<ProgramWindow> &programWindows() {
     static const std::vector<ProgramWindow> windows{
         window<mainwin::BoostProgMain>(),
         window<guide::Autoguide_startup_Dialog>(),
+        window<diagnostics::KV_CrankView>(),
         window<diagnostics::KV_Debug>(),
         window<logwin::KV_Log>(),
         window<logwin::KV_Log_Setup>(),

@@ -8,6 +8,10 @@
 #include "diagnostics/KV_Debug.h"
 #include "image/UserPresets.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
 #include "settings/KV_settings.h"
 #include "settings/PresetList.h"
 #include "ui/Env.h"
@@ -23,9 +27,9 @@ void applySwitches(const QString &bits, PresetWindows w) {
     w.main.Sensor_Settings.setEnabled(sensorEditor);
     w.settings.Ig_Load_Base_Frame.setVisible(presetBit(bits, 19) == "1");
     w.settings.AE_Frame.setVisible(presetBit(bits, 22) == "1");
-    w.main.SSTab_PWM.setVisible(presetBit(bits, 23) == "1");
+    w.main.pwm().SSTab_PWM.setVisible(presetBit(bits, 23) == "1");
     w.settings.PWM_PID_Frame.setVisible(presetBit(bits, 26) == "1");
-    w.main.SSTab_Fuel.setVisible(presetBit(bits, 36) != "0");
+    w.main.fuel().SSTab_Fuel.setVisible(presetBit(bits, 36) != "0");
 }
 
 void applyInjectorLabels(const QString &key, diagnostics::KV_Debug &debug) {
@@ -51,18 +55,18 @@ void Load_User_Preset(PresetWindows w) {
         for (int t = 0; t <= 3; ++t)
             w.main.sstab_Main.setTabVisible(t, true);
         for (int t = 0; t <= 1; ++t)
-            w.main.SSTab_Ignition.setTabVisible(t, true);
+            w.main.ignition().SSTab_Ignition.setTabVisible(t, true);
         for (int t = 0; t <= 4; ++t)
-            w.main.SSTab_Fuel.setTabVisible(t, true);
+            w.main.fuel().SSTab_Fuel.setTabVisible(t, true);
         for (int t = 0; t <= 1; ++t)
-            w.main.SSTab_PWM.setTabVisible(t, true);
+            w.main.pwm().SSTab_PWM.setTabVisible(t, true);
     });
     es.step([&] { settings::fillPresetList(w.settings.Mod_combo); });
     es.step([&] {
         if (s.User_Preset_index > s.User_Preset_count - 1) s.User_Preset_index = s.User_Preset_count - 1;
         if (s.User_Preset_index >= 0) w.settings.Mod_combo.setListIndex(s.User_Preset_index);
     });
-    es.step([&] { w.main.Label5.setCaption(w.settings.Mod_combo.list(s.User_Preset_index)); });
+    es.step([&] { w.main.general().Label5.setCaption(w.settings.Mod_combo.list(s.User_Preset_index)); });
     // A negative choice takes the empty row 0.
     const int row = std::max(s.User_Preset_index + 1, 0);
     std::array<QString, 5> preset{};

@@ -2,10 +2,14 @@
 
 #include "app/ProgramWindows.h"
 #include "app/UserPresetLoad.h"
+#include "diagnostics/KV_CrankView.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/CompensationBars.h"
+#include "mainwin/FuelPages.h"
 #include "prefs/KV_prefs.h"
 #include "prefs/StoredChoices.h"
 #include "settings/KV_settings.h"
@@ -37,8 +41,16 @@ void WindowLinks::showRightTabs() {
 void WindowLinks::showMainWindow() {
     main().show();
 }
+void WindowLinks::showTuningSettings() {
+    auto &w = ui::form<settings::KV_settings>();
+    w.show();
+    w.setWindowState(ui::WindowState::Normal);
+}
+void WindowLinks::mainScrollChange(int index) {
+    main().compensation().scroll_Change(index);
+}
 void WindowLinks::connectInfo() {
-    main().Connect_Info_Click();
+    main().comm().Connect_Info_Click();
 }
 
 void WindowLinks::loadPrefs() {
@@ -59,6 +71,7 @@ void WindowLinks::loadUserPreset() {
 
 void WindowLinks::showAndHideLogWindow() {
     logwin::KV_Log &log = logWindow();
+    log.Start_Up_Load();
     log.show();
     log.hide();
 }
@@ -106,10 +119,29 @@ int WindowLinks::chosenEngineConfig() {
     return ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
 }
 
-void WindowLinks::startOnline() { logWindow().Start_ONLINE(); }
-void WindowLinks::setErrorCodeMenuVisible(bool shown) { logWindow().mnu_Error_code.setVisible(shown); }
-void WindowLinks::setOnlineButtonEnabled(bool on) { logWindow().cmd_ONLINE.setEnabled(on); }
-void WindowLinks::clearCurrentData() { logWindow().cmd_Show_Current_Data_Clear(); }
+void WindowLinks::showFuelMode(const QString &mainText, const QString &guideText) {
+    main().fuel().Seq_Semiseq_fuel_label.setCaption(mainText);
+    main().Set_Guide_fuel_label(guideText);
+}
+void WindowLinks::updateFuelHpLabel() {
+    main().Update_Fuel_hp_label();
+}
+void WindowLinks::setCrankView(int angle) {
+    ui::form<diagnostics::KV_CrankView>().CrankView_VScroll.setValue(angle);
+}
+
+void WindowLinks::startOnline() {
+    logWindow().Start_ONLINE();
+}
+void WindowLinks::setErrorCodeMenuVisible(bool shown) {
+    logWindow().mnu_Error_code.setVisible(shown);
+}
+void WindowLinks::setOnlineButtonEnabled(bool on) {
+    logWindow().cmd_ONLINE.setEnabled(on);
+}
+void WindowLinks::clearCurrentData() {
+    logWindow().cmd_Show_Current_Data_Clear();
+}
 void WindowLinks::showLogRowDef() {
     ui::form<logwin::KV_Log_Setup>().Show_Log_Row_Def();
 }
@@ -149,7 +181,11 @@ void WindowLinks::setEngineEnabled(bool on) {
 }
 
 void WindowLinks::showAutotuneButton() {
-    main().Read_Autotune_cmd.setVisible(true);
+    main().comm().Read_Autotune_cmd.setVisible(true);
+}
+
+void WindowLinks::setFuelTabCaption(int tab, const QString &caption) {
+    main().fuel().SSTab_Fuel.setTabCaption(tab, caption);
 }
 
 } // namespace app

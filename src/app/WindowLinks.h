@@ -13,6 +13,8 @@ public:
     void updateTabs() override;
     void showRightTabs() override;
     void showMainWindow() override;
+    void showTuningSettings() override;
+    void mainScrollChange(int index) override;
     void connectInfo() override;
     void loadPrefs() override;
     void applyStoredInterfaceLanguageAndGuide() override;
@@ -29,6 +31,9 @@ public:
     QString osCaption() override;
     bool switchCardInterfaceToWriter() override;
     int chosenEngineConfig() override;
+    void showFuelMode(const QString &mainText, const QString &guideText) override;
+    void updateFuelHpLabel() override;
+    void setCrankView(int angle) override;
     void startOnline() override;
     void setErrorCodeMenuVisible(bool shown) override;
     void setOnlineButtonEnabled(bool on) override;
@@ -47,6 +52,7 @@ public:
     void setEngineCaption(const QString &caption) override;
     void setEngineEnabled(bool on) override;
     void showAutotuneButton() override;
+    void setFuelTabCaption(int tab, const QString &caption) override;
 };
 
 } // namespace app

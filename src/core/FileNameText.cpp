@@ -10,4 +10,12 @@ QString fileNameSafe(const QString &text) {
     return out;
 }
 
+QString checkFileName(const QString &name) {
+    static const QString kReplaced = QStringLiteral(":/*?<>|\"");
+    QString out = name;
+    for (QChar &c : out)
+        if (kReplaced.contains(c)) c = QLatin1Char('-');
+    return out;
+}
+
 } // namespace core

@@ -9,4 +9,8 @@ namespace core {
 // characters and \ / : * ? " < > |) becomes "-"; everything else stays.
 QString fileNameSafe(const QString &text);
 
+// A generated name made valid as a file name: each of : / * ? < > | and the double
+// quote becomes "-"; "\" and everything else stay (a name may carry its folder).
+QString checkFileName(const QString &name);
+
 } // namespace core

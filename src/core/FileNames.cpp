@@ -1,5 +1,7 @@
 #include "core/FileNames.h"
 
+#include <QFileInfo>
+
 namespace core {
 
 QString fileNamePart(const QString &path) {
@@ -25,6 +27,10 @@ QString validFileName(const QString &name) {
     for (QChar &c : out)
         if (c == u'/' || c == QChar(u'\0')) c = u'-';
     return out;
+}
+
+QString withDefaultExtension(const QString &path, const QString &extension) {
+    return QFileInfo(path).suffix().isEmpty() ? path + "." + extension : path;
 }
 
 } // namespace core

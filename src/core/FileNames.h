@@ -15,5 +15,7 @@ QString joinPath(const QString &folder, const QString &name);
 // A generated name made valid as one file name: every character a file name cannot
 // hold ("/" and NUL) becomes "-".
 QString validFileName(const QString &name);
+// A name chosen in a file dialog without an extension gets the dialog's default one.
+QString withDefaultExtension(const QString &path, const QString &extension);
 
 } // namespace core

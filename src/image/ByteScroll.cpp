@@ -19,6 +19,7 @@ void ByteScroll::applyKind(const ui::Row &r) {
 void ByteScroll::attachHandler(const ui::Row &r) {
     auto extra = r.handler();
     onChange = [this, extra] {
+        if (accept && !accept()) return;
         store();
         if (extra) extra();
     };
@@ -34,6 +35,11 @@ void ByteScroll::showImage() {
     const QScopedValueRollback<bool> showing(showing_, true);
     setValue(imageValue());
     showValue();
+}
+
+void ByteScroll::moveTo(int v) {
+    const QScopedValueRollback<bool> moving(showing_, false);
+    setValue(v);
 }
 
 void ByteScroll::store() {

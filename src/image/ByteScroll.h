@@ -18,6 +18,12 @@ public:
     // Puts the image's value onto the bar, storing nothing (the row's handler runs when
     // the value differs), and redraws the value label.
     void showImage();
+    // Asked before a move is stored (also while the image is shown); false refuses it:
+    // nothing is stored and the row's handler does not run.
+    std::function<bool()> accept;
+    // Moves the bar as the user would, storing the new value even while the image is
+    // shown (a value cut to a limit).
+    void moveTo(int v);
 
 protected:
     void applyKind(const ui::Row &r) override;

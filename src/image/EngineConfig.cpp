@@ -1,7 +1,10 @@
 #include "image/EngineConfig.h"
 
 #include "core/IniStore.h"
+#include "core/Numbers.h"
 #include "core/TextFunctions.h"
+
+#include <algorithm>
 
 namespace core {
 namespace {
@@ -34,6 +37,62 @@ EngineConfigs readEngineConfigs() {
         ++row;
     }
     return configs;
+}
+
+} // namespace core
+
+namespace core {
+
+bool sequentialFuel(const EngineConfigRow &row) {
+    return !row[7].contains(QStringLiteral("Semiseq"), Qt::CaseSensitive);
+}
+
+QString exampleCaption(const EngineConfigRow &row) {
+    return QString(row[8]).remove(QStringLiteral("EX:"), Qt::CaseSensitive);
+}
+
+std::optional<int> configNumber(const EngineConfigRow &row) {
+    const std::optional<double> n = wholeNumber(row[12]);
+    if (!n) return std::nullopt;
+    const double rounded = roundHalfEven(*n);
+    if (rounded < 0 || rounded > 255) return std::nullopt;
+    return int(rounded);
+}
+
+double toothAngle(const EngineConfigRow &row) {
+    return numberValue(row[18]);
+}
+
+bool forbiddenTooth(const EngineConfigRow &row, int tooth) {
+    return row[14].contains(QStringLiteral(",%1,").arg(tooth), Qt::CaseSensitive);
+}
+
+bool carriesNumber(const EngineConfigRow &row, int byte6) {
+    const std::optional<double> n = wholeNumber(row[12]);
+    return n && *n == byte6;
+}
+
+std::optional<int> entryOfNumber(const EngineConfigTable &table, int count, int byte6) {
+    std::optional<int> found;
+    for (int r = 0; r < std::min(count, kEngineConfigRows); ++r)
+        if (carriesNumber(table[size_t(r)], byte6)) found = r;
+    return found;
+}
+
+std::optional<CrankOffsetLimit> crankOffsetLimit(const QString &cylinderText) {
+    static const std::array<std::pair<const char *, int>, 4> known{
+        {{"4 cyl", 4}, {"5 cyl", 5}, {"6 cyl", 6}, {"8 cyl", 8}}};
+    for (const auto &[text, n] : known)
+        if (cylinderText == QLatin1String(text)) {
+            const int degrees = 720 / n - 52;
+            return CrankOffsetLimit{n, degrees, degrees * 5};
+        }
+    return std::nullopt;
+}
+
+std::optional<double> toothLimit(double toothAngle, bool sequential) {
+    if (!(toothAngle > 0)) return std::nullopt;
+    return 360.0 / toothAngle * (sequential ? 2 : 1);
 }
 
 } // namespace core

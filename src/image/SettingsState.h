@@ -12,9 +12,13 @@ namespace image {
 struct SettingsState {
     // The engineering value last shown for each image byte (read back from its text).
     std::array<double, core::kImageSize> CardByte_shown_value{};
-    // Slots (indexes of an_sel) chosen by this window's lists; 0 until chosen.
+    // Slots (indexes of an_sel) chosen by this window's lists; 0 until chosen. The
+    // compensation slots are 99 for RPM.
     int16_t Slot_Fuel_load = 0;
     int16_t Slot_Ign_load = 0;
+    int16_t Slot_Fuel_comp1 = 0;
+    int16_t Slot_Fuel_comp2 = 0;
+    int16_t Slot_Ign_comp1 = 0;
     int16_t Slot_Lambda_load = 0;
     int16_t Slot_Lambda_minload = 0;
     int16_t Slot_Antilag_temp = 0;             // 0: no sensor
@@ -23,6 +27,11 @@ struct SettingsState {
     // ignition compensation: slots, 99 for RPM.
     std::array<int16_t, 5> Slot_PWM_load{};
     int16_t Slot_Ign_comp2 = 0;
+    // Point counts of the fuel and ignition maps, set with their size lists.
+    int16_t Fuel_3D_cols = 0;
+    int16_t Fuel_3D_rows = 0;
+    int16_t Ign_3D_cols = 0;
+    int16_t Ign_3D_rows = 0;
     // Degrees of crankshaft per crank-wheel tooth of the configuration in force.
     double Crank_tooth_angle = 0;
     // Load covered by one load step after the last load-resolution change.

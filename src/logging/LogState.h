@@ -42,6 +42,12 @@ struct LogState : SignalChannels {
     std::array<int, kAnalogMappings> an_sel{};
 
     bool Log_controls_ready = false;
+    // "Click data" chosen: a clicked chart point, not the newest row, drives the live display.
+    bool Click_data_mode = false;
+    // The log-setup window is open with the log window (its close then only hides it).
+    bool Log_window_open = false;
+    // Set by the log window's start: the default settings file may be replaced.
+    bool Default_file_allowed = false;
     bool Changed_LogMem_Sensors = false;
     bool Compare_mode = false;
 
@@ -69,6 +75,8 @@ struct LogState : SignalChannels {
     bool First_Important_Log_File_Change = false;
 };
 
-inline LogState& state() { return core::Installed<LogState>::get(); }
+inline LogState &state() {
+    return core::Installed<LogState>::get();
+}
 
 } // namespace logging

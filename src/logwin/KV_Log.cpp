@@ -1,11 +1,53 @@
 #include "logwin/KV_Log.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+
+#include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "core/FileNameText.h"
+#include "core/IniStore.h"
+#include "link/LinkState.h"
+#include "logging/LogFileNames.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/KV_Setting_Summary.h"
 #include "ui/Env.h"
 
 namespace logwin {
 using namespace logging;
+
+namespace {
+
+const QString kMarkerFile = QStringLiteral("Velmora_log_folder_creator.vpj");
+constexpr int kCtrlD = 4;
+
+QString dateText(const QDateTime &t) {
+    return QLocale::system().toString(t.date(), QLocale::ShortFormat);
+}
+QString timeText(const QDateTime &t) {
+    return t.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+// The per-user log folder, with a trailing "/".
+QString userLogFolder() {
+    return QDir(core::folders().documentsFolder()).filePath(QStringLiteral("Velmora/Logfiles")) + "/";
+}
+
+// One line in the marker file of the per-user folder; fails when the folder is
+// missing or cannot be written.
+void appendMarkerLine(const QString &folder) {
+    QFile marker(folder + kMarkerFile);
+    if (!QDir(folder).exists()) core::fail(QStringLiteral("Path not found"));
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Append)) core::fail(marker.errorString());
+    const QDateTime now = core::clock().now();
+    const QByteArray line = ("RX30 File created: " + dateText(now) + " " + timeText(now) + "\r\n").toLatin1();
+    if (marker.write(line) != line.size()) core::fail(marker.errorString());
+}
+
+} // namespace
 
 KV_Log::KV_Log() : ui::Form("KV_Log") {
     buildControls();
@@ -14,20 +56,24 @@ KV_Log::KV_Log() : ui::Form("KV_Log") {
     progressHook = [this](int value) { showProgress(value); };
 }
 
+void KV_Log::report(const char *operation) {
+    if (entryHook) entryHook(QString::fromLatin1(operation));
+}
+
 void KV_Log::Start_ONLINE() {
-    if (entryHook) entryHook(QStringLiteral("Start_ONLINE"));
+    report("Start_ONLINE");
 }
 
 void KV_Log::Calc_Select_Signal_Control_Positions() {
-    if (entryHook) entryHook(QStringLiteral("Calc_Select_Signal_Control_Positions"));
+    report("Calc_Select_Signal_Control_Positions");
 }
 
 void KV_Log::Fast_Save_Long_Log_File() {
-    if (entryHook) entryHook(QStringLiteral("Fast_Save_Long_Log_File"));
+    report("Fast_Save_Long_Log_File");
 }
 
 void KV_Log::cmd_Show_Current_Data_Clear() {
-    if (entryHook) entryHook(QStringLiteral("cmd_Show_Current_Data_Clear"));
+    report("cmd_Show_Current_Data_Clear");
 }
 
 void KV_Log::setProgress(int value) {
@@ -35,16 +81,176 @@ void KV_Log::setProgress(int value) {
 }
 
 void KV_Log::Form_Load() {
-    core::ErrorScope es("");
+    core::ErrorScope es(QString{});
     es.step([] { ui::form<KV_Log_Setup>().Load_All_Default_Log_Settings(); });
 }
 
-void KV_Log::Log_File_Save_Click() {
-    if (entryHook) entryHook(QStringLiteral("Log_File_Save_Click"));
+void KV_Log::Start_Up_Load() {
+    auto &core = core::state();
+    auto &log = logging::state();
+    core::ErrorScope es(QStringLiteral("KVLog form load"));
+    es.step([&] { report("Get_Default_Window_Size"); });
+    es.step([&] { setCaption(core.Title_prefix + "Log window"); });
+    log.session.StartRow = 1;
+    log.session.StopRow = 2;
+    log.Log_controls_ready = true;
+    log.Default_file_allowed = true;
+    es.step([&] { Clear_Data_Arrays(); });
+    es.step([&] { chooseLogFolder(); });
+    es.step([] { ui::form<KV_Log_Setup>().Load_All_Default_Log_Settings(); });
+    log.New_UnSaved_Logg_File = log.Unsaved_Log_File = log.First_Important_Log_File_Change = false;
+
+    const QString defaultFile = QDir(core::folders().programFolder()).filePath(core.Default_settings_file);
+    es.step([&] {
+        // A missing file would go through the repair and its failure message at every start.
+        if (!QFile::exists(defaultFile)) return;
+        Default_file_mode = true;
+        core.Current_file_name = core.Default_settings_file;
+        Open_File(defaultFile);
+    });
+    Default_file_mode = false;
+
+    log.Changed_LogMem_Sensors = false;
+    log.New_UnSaved_Logg_File = log.Unsaved_Log_File = log.First_Important_Log_File_Change = false;
+    es.step([&] {
+        const QDateTime now = core::clock().now();
+        core.Current_file_name = newProjectFileName(ui::form<KV_Log_Setup>().txt_Default_Save_Name.text(),
+                                                    dateText(now), timeText(now));
+    });
+    es.step([&] { setCaption(core.Title_prefix + core.Current_file_name); });
+    es.step([&] { Update_Chart(); });
+    es.step([&] { report("Form_Resize"); });
 }
 
-void KV_Log::Update_Chart() {
-    if (entryHook) entryHook(QStringLiteral("Update_Chart"));
+void KV_Log::chooseLogFolder() {
+    QString stored;
+    // No preference file yet (a first run before it is made): no stored folder.
+    if (QFile::exists(core::iniFilePath())) core::Read_ini_value(QStringLiteral("Default_Logdir"), stored);
+    core::ErrorScope es(QString{});
+    const bool chosen = es.step([&] {
+        if (!stored.isEmpty()) {
+            showLogFolder(stored.endsWith('/') || stored.endsWith('\\') ? stored : stored + "/");
+            return;
+        }
+        const QString folder = userLogFolder();
+        appendMarkerLine(folder);
+        showLogFolder(folder);
+    });
+    if (chosen) return;
+    if (core::state().Debug_mode) core::messages().show(es.lastDescription());
+    es.forget();
+    const QString program = core::folders().programFolder();
+    const QString before = Dir1.path();
+    es.step([&] { showLogFolder(program + "/"); });
+    // The folder list's change stores the folder; a list already there changed nothing.
+    if (Dir1.path() == before) es.step([&] { Dir1_Change(); });
+    es.forget();
+}
+
+void KV_Log::showLogFolder(const QString &folder) {
+    // Setting the folder list runs its change, which stores the folder as a user's choice would.
+    Dir1.setPath(folder);
+    core::state().Log_folder = Dir1.path();
+    // Saving before any open or recording writes here too, not to the drive's root.
+    Log_save_folder = Dir1.path();
+    File1.setPath(Dir1.path());
+    Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path()));
+}
+
+void KV_Log::Form_Activate() {
+    report("Form_Resize");
+}
+
+bool KV_Log::Form_QueryUnload() {
+    auto &log = logging::state();
+    core::ErrorScope es(QStringLiteral("KV_Log Query Unload"));
+    if (boxlink::state().Box_Online) es.step([&] { report("Stop_ONLINE"); });
+    if (!core::state().Exiting) {
+        // Hidden, not closed: the log, the chart and the folder stay for the whole run.
+        hide();
+        return false;
+    }
+    const bool toSave = log.Unsaved_Log_File && log.First_Important_Log_File_Change && !log.Compare_mode;
+    if (toSave && core::messages().show(
+                      "Do you want to save current project file: " + core::state().Current_file_name + "?",
+                      platform::Buttons::YesNo) == platform::Answer::Yes)
+        es.step([&] { Log_File_Save_Click(); });
+    log.Log_window_open = false;
+    es.step([] {
+        if (ui::forms().loaded<KV_Log_Setup>()) ui::forms().close<KV_Log_Setup>();
+    });
+    if (!toSave) es.step([&] { report("KV_CarSettings.Unload"); });
+    es.step([&] { report("Save_Log_Window_Size"); });
+    return true;
+}
+
+void KV_Log::Form_KeyPress(int keyAscii) {
+    if (keyAscii == kCtrlD) Text4.setVisible(!Text4.visible());
+}
+
+void KV_Log::Form_OLEDragDrop(const QStringList &files) {
+    // A drop that carries no file (text, say) opens nothing.
+    if (files.isEmpty()) return;
+    Open_File(files.first());
+}
+
+QString KV_Log::Check_File_Name(const QString &name) {
+    return core::checkFileName(name);
+}
+
+void KV_Log::Log_data_option_Click(int index) {
+    logging::state().Click_data_mode = index == 1;
+}
+
+void KV_Log::ShowCurser_Timer_Timer() {
+    if (logging::state().Click_data_mode) return;
+    core::ErrorScope es(QString{});
+    es.step([&] { report("cmd_Show_Current_DataPoint"); });
+}
+
+void KV_Log::Log_File_Open_OnlySettings_mnu_Click() {
+    auto &core = core::state();
+    core.Engine_tuning_only = true;
+    core::ErrorScope es(QString{});
+    es.step([&] { Log_File_Open_Click(); });
+    core.Engine_tuning_only = false;
+}
+
+void KV_Log::Log_View_Main_Click() {
+    core::ErrorScope es(QString{});
+    es.step([] { ui::commands().showMainWindow(); });
+}
+
+void KV_Log::View_open_file_window_Click() {
+    for (ui::Frame *f : {&frame_File, &File_Info_Frame, &File_Info_Frame_tmp})
+        f->setVisible(!f->visible());
+}
+
+void KV_Log::System_settings_Click() {
+    auto &log = logging::state();
+    if (log.Readable_settings_read.isEmpty()) {
+        core::messages().show(QStringLiteral("No system settings detected in file"), platform::Buttons::Ok,
+                              platform::Icon::Information);
+        return;
+    }
+    ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
+    core::messages().show(log.Readable_settings_text, platform::Buttons::Ok, platform::Icon::Information);
+}
+
+void KV_Log::Redraw_Click() {
+    core::ErrorScope es(QStringLiteral("Redraw click"));
+    es.step([&] { KV_Show_LogArray_Data(); });
+    es.step([&] { Update_Chart(); });
+}
+
+void KV_Log::setup_log_Click() {
+    core::ErrorScope es(QString{});
+    es.step([] { ui::form<KV_Log_Setup>().show(); });
+}
+
+void KV_Log::Sensor_settings_mnu_Click() {
+    core::ErrorScope es(QString{});
+    es.step([] { ui::form<KV_Sensor_Editor>().show(); });
 }
 
 } // namespace logwin

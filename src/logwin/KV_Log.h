@@ -2,18 +2,25 @@
 // The log window. Its online start and live display are built with the online
 // connection; until then those operations only report their call to `entryHook`.
 #include <functional>
+#include <memory>
 
+#include "core/ErrorScope.h"
 #include "link/LiveStreamReader.h"
 #include "logging/CarData.h"
 #include "logging/LogCalculator.h"
+#include "logging/LogChartSeries.h"
 #include "logging/LogState.h"
+#include "ui/Chart.h"
 #include "ui/CheckBox.h"
+#include "ui/Commands.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
+#include "ui/OptionButton.h"
 #include "ui/ProgressBar.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
+#include "ui/Timer.h"
 
 namespace logwin {
 
@@ -32,11 +39,111 @@ class KV_Log : public ui::Form {
     static constexpr int kFirstSignalRow = kSelectorTop + 645;
     static constexpr int kSignalPitch = 240;
     static constexpr int kStripTop = kHeight - 1095 - 850;
+    static constexpr int kScaleTop = kStripTop + 600;
+    // The chart fills what the file panels, the selector column and the strip leave.
+    static constexpr int kChartTop = 250 + 2415 + 50;
 
 public:
     KV_Log();
-    // Sets the default channel layout; the rest of the window's start comes with its shell.
+    // On first use: the default channel layout only, so that touching the window writes
+    // no file.
     void Form_Load() override;
+    // The window's load at the program's start-up (WindowLinks::showAndHideLogWindow):
+    // log folder, default channel layout, default settings file and a new project's name.
+    void Start_Up_Load();
+    void Form_Activate() override;
+    // While the program runs the window only hides; at exit it may ask to save.
+    bool Form_QueryUnload() override;
+    // Ctrl+D shows or hides the debug box.
+    void Form_KeyPress(int keyAscii) override;
+    // Files dropped on the window or its chart: the first one is opened.
+    bool acceptsDroppedFiles() const override { return true; }
+    void Form_OLEDragDrop(const QStringList &files) override;
+
+    // Menus, in the menu bar's order; each window a command shows is loaded on first use.
+    UI_CONTROL(ui::MenuItem, mnu_Log_File, .caption("&File"));
+    UI_CONTROL(ui::MenuItem, Log_File_Open,
+               .menu(mnu_Log_File).caption("Open Velmora project").shortcut("Ctrl+O").on([this] {
+                   Log_File_Open_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Log_File_Open_OnlySettings_mnu,
+               .menu(mnu_Log_File).caption("Open engine tuning only").on([this] {
+                   Log_File_Open_OnlySettings_mnu_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, mnu_File_sep1, .menu(mnu_Log_File).caption("-"));
+    UI_CONTROL(ui::MenuItem, Log_File_Save,
+               .menu(mnu_Log_File).caption("&Save").shortcut("Ctrl+S").on([this] { Log_File_Save_Click(); }));
+    UI_CONTROL(ui::MenuItem, Log_File_Save_As,
+               .menu(mnu_Log_File).caption("Save As").on([this] { Log_File_Save_As_Click(); }));
+    UI_CONTROL(ui::MenuItem, Log_Picture_File_Save_As,
+               .menu(mnu_Log_File).caption("Export log data").on([this] {
+                   report("Log_Picture_File_Save_As");
+               }));
+    UI_CONTROL(ui::MenuItem, print, .menu(mnu_Log_File).caption("Print Chart").shortcut("Ctrl+P").on([this] {
+        report("print_Click");
+    }));
+    UI_CONTROL(ui::MenuItem, Compare_mnu,
+               .menu(mnu_Log_File).caption("Open and compare").on([this] { report("Compare_mnu_Click"); }));
+    UI_CONTROL(ui::MenuItem, mnu_Log_View, .caption("&View"));
+    UI_CONTROL(ui::MenuItem, Log_View_Main,
+               .menu(mnu_Log_View).caption("Main Window").shortcut("F7").on([this] {
+                   Log_View_Main_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, mnu_Live_Data,
+               .menu(mnu_Log_View).caption("Log gauges").shortcut("Shift+F8").on([this] {
+                   report("Display.Show");
+               }));
+    UI_CONTROL(ui::MenuItem, Oscilloscope,
+               .menu(mnu_Log_View).caption("Digital high speed logging").shortcut("Ctrl+F8").on([this] {
+                   report("KV_Log_HS.Show");
+               }));
+    UI_CONTROL(ui::MenuItem, View_open_file_window,
+               .menu(mnu_Log_View).caption("Open file window").on([this] { View_open_file_window_Click(); }));
+    UI_CONTROL(ui::MenuItem, System_settings,
+               .menu(mnu_Log_View).caption("System settings").shortcut("F12").on([this] {
+                   System_settings_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, mnu_Log, .caption("&Log"));
+    UI_CONTROL(ui::MenuItem, Start_Logg,
+               .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] { report("Start_Logg_Click"); }));
+    UI_CONTROL(ui::MenuItem, Clear_Log, .menu(mnu_Log).caption("Clear log").shortcut("Shift+F9").on([this] {
+        report("cmd_Clear_Logg_Click");
+    }));
+    UI_CONTROL(ui::MenuItem, Redraw,
+               .menu(mnu_Log).caption("Redraw").shortcut("F11").on([this] { Redraw_Click(); }));
+    UI_CONTROL(ui::MenuItem, mnu_Log_Settings, .caption("&Settings"));
+    UI_CONTROL(ui::MenuItem, Box_Settings_mnu,
+               .menu(mnu_Log_Settings).caption("Tuning Settings").shortcut("F2").on([] {
+                   ui::commands().showTuningSettings();
+               }));
+    UI_CONTROL(ui::MenuItem, setup_log,
+               .menu(mnu_Log_Settings).caption("Sensor Settings").shortcut("F4").on([this] {
+                   setup_log_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Car_Settings_mnu,
+               .menu(mnu_Log_Settings).caption("Car Settings").shortcut("Shift+F4").on([this] {
+                   report("KV_CarSettings.Show");
+               }));
+    UI_CONTROL(ui::MenuItem, Sensor_settings_mnu,
+               .menu(mnu_Log_Settings).caption("Sensor Editor").shortcut("F5").on([this] {
+                   Sensor_settings_mnu_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, mnu_Settings_sep1, .menu(mnu_Log_Settings).caption("-"));
+    UI_CONTROL(ui::MenuItem, Open_Default_File,
+               .menu(mnu_Log_Settings).caption("Open Default settings").on([this] {
+                   report("Open_Default_File_Click");
+               }));
+    UI_CONTROL(ui::MenuItem, Save_as_Default_File,
+               .menu(mnu_Log_Settings).caption("Save as Default settings").on([this] {
+                   report("Save_as_Default_File_Click");
+               }));
+    UI_CONTROL(ui::MenuItem, mnu_Log_Help, .caption("&Help"));
+    UI_CONTROL(ui::MenuItem, Help_File,
+               .menu(mnu_Log_Help).caption("Help").shortcut("F1").on([this] { Help_File_Click(); }));
+    // Status entries of the menu bar: the online state (set by the online logging) and
+    // the error-code indicator (a menu entry without a command).
+    UI_CONTROL(ui::MenuItem, mnu_ONLINE_Status, .caption("OFFLINE").disabled());
+    UI_CONTROL(ui::MenuItem, mnu_Error_code, .caption("ERROR CODE").hidden());
 
     // The "Views" strip: "File info" is the last of its six boxes.
     ui::CheckBox Views_chk5{declare("Views_chk", 5).at(50 + 5 * 1200, 0, 1150, 240).caption("File info")};
@@ -72,12 +179,32 @@ public:
                .in(File_Info_Frame_tmp).at(2760, 300, 1455, 285).text("0.0"));
     UI_CONTROL(ui::TextBox, txt_Log_Free_Text_tmp, .in(File_Info_Frame_tmp).at(120, 720, 4095, 1455));
 
+    // The chart of the view window (Update_Chart draws it).
+    UI_CONTROL(ui::Chart, MSChart1, .at(120, kChartTop, kColumn - 100 - 120, kStripTop - 50 - kChartTop));
+
     // Right column, where the logging control goes.
     UI_CONTROL(ui::CommandButton, cmd_ONLINE, .at(kColumn + 120, 370, 1455, 495).caption("CONNECT"));
+    // Which row the main window's live display shows: the newest, or a clicked one.
+    UI_CONTROL(ui::Frame, Frame_Log_function, .at(kColumn + 1650, 300, 1500, 855).caption("Log function"));
+    ui::OptionGroup logDataGroup_;
+    UI_ARRAY(ui::OptionButton, 2, Log_data_option,
+             .in(Frame_Log_function)
+                 .down(120, 240, 1290, 255, 30)
+                 .captions({"Live data", "Click data"})
+                 .values({1, 0})
+                 .group(logDataGroup_)
+                 .onIndex([this](int i) { Log_data_option_Click(i); }));
+    // Shows the newest received row on the main window while online.
+    UI_CONTROL(ui::Timer, ShowCurser_Timer, .interval(200).on([this] { ShowCurser_Timer_Timer(); }));
     // The signal selector: box c draws channel c. Rows below the selector's area wait
     // hidden for the selector's scrolling.
     UI_ARRAY(ui::CheckBox, logging::kLogChannels, Check_SignalsToView,
              .down(kColumn + 20, kFirstSignalRow, 2400, kSignalPitch, 0).init([](ui::Control &box) {
+                 if (box.top() + box.height() > kSelectorBottom) box.setVisible(false);
+             }));
+    // Beside each signal box: its curves go against the second Y axis.
+    UI_ARRAY(ui::CheckBox, logging::kLogChannels, Secondary_Check,
+             .down(kColumn + 2500, kFirstSignalRow, 300, kSignalPitch, 0).init([](ui::Control &box) {
                  if (box.top() + box.height() > kSelectorBottom) box.setVisible(false);
              }));
 
@@ -90,6 +217,15 @@ public:
                .at(kColumn - 100 - 4800, kStripTop + 120, 4800, 375)
                    .caption("Export these box settings to main program")
                    .on([this] { cmd_Export_Log_vbc_settings_Click(); }));
+    // The limits of the two Y axes: "Auto" (or empty) or a number.
+    UI_CONTROL(ui::Label, Label_1stYScale_Max, .at(120, kScaleTop, 1035, 255).caption("1st Y max"));
+    UI_CONTROL(ui::TextBox, txt_1stYScale_Max, .at(1170, kScaleTop - 15, 735, 285).text("Auto"));
+    UI_CONTROL(ui::Label, Label_1stYScale_Min, .at(2025, kScaleTop, 435, 255).caption("min"));
+    UI_CONTROL(ui::TextBox, txt_1stYScale_Min, .at(2475, kScaleTop - 15, 735, 285).text("Auto"));
+    UI_CONTROL(ui::Label, Label_2ndYScale_Max, .at(3450, kScaleTop, 1035, 255).caption("2nd Y max"));
+    UI_CONTROL(ui::TextBox, txt_2ndYScale_Max, .at(4500, kScaleTop - 15, 735, 285).text("Auto"));
+    UI_CONTROL(ui::Label, Label_2ndYScale_Min, .at(5355, kScaleTop, 435, 255).caption("min"));
+    UI_CONTROL(ui::TextBox, txt_2ndYScale_Min, .at(5805, kScaleTop - 15, 735, 285).text("Auto"));
     // Below the selector and the strip: an open stretches it over the window's width.
     UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, kSelectorBottom + 50, kWidth - 400, 255).hidden());
 
@@ -97,8 +233,6 @@ public:
     // that did not become rows, and the stream notes, newest on top.
     UI_CONTROL(ui::TextBox, Text4, .at(4815, 2760, 3000, 1215).multiLine().hidden());
     UI_CONTROL(ui::TextBox, txt_Debugg, .at(120, 2760, 4575, 3615).multiLine().hidden());
-    // Error-code indicator (a menu entry without a command).
-    UI_CONTROL(ui::MenuItem, mnu_Error_code, .caption("ERROR CODE").hidden());
 
     // Starts online logging.
     void Start_ONLINE();
@@ -170,12 +304,53 @@ public:
     void Dir1_Change();
     void Drive1_Change();
 
-    // Built with the project file commands and the log chart; until then they
-    // report their call to `entryHook`.
+    // The project file commands. Save refuses in compare mode; it asks for a name when
+    // the log was never saved.
+    void Log_File_Open_Click();
+    void Log_File_Open_OnlySettings_mnu_Click();
     void Log_File_Save_Click();
+    void Log_File_Save_As_Click();
+    // Saves the recording under a generated name (unit_date_time_NNN.vpj) the first
+    // time, then under the current name.
+    void Log_File_Auto_Save();
+    void Help_File_Click();
+    // The number of the current part of an automatically saved recording; 0: none yet.
+    int Log_part_counter = 0;
+
+    // The one drawing of the chart: the ticked signals over the view window, with the
+    // compare log's "(2)" series, two Y scales and time labels on the division ticks.
     void Update_Chart();
+    // What the chart reads while a signal is ticked (null otherwise).
+    const logging::LogChartSeries *chartSeries() const { return chartSeries_.get(); }
+
+    // The name made valid as a file name.
+    static QString Check_File_Name(const QString &name);
+    void Log_data_option_Click(int index);
+    void ShowCurser_Timer_Timer();
+    void Log_View_Main_Click();
+    void View_open_file_window_Click();
+    void System_settings_Click();
+    void Redraw_Click();
+    void setup_log_Click();
+    void Sensor_settings_mnu_Click();
 
 private:
+    void report(const char *operation);
+    // The log folder at the start: the stored one, else the per-user one (with its
+    // marker line), else the program folder.
+    void chooseLogFolder();
+    void showLogFolder(const QString &folder);
+    // Shows "This file contains no project data!" for a file that has none.
+    static bool refusedAsNoProject(const QString &path);
+    // Saves to Log_save_folder under the current name, then lists the folder again.
+    void saveUnderCurrentName(core::ErrorScope &es);
+    // A recording tick that only added rows at the end: the view adds them.
+    bool appendChartRows(const std::vector<logging::LogChartSeries::Series> &series,
+                         const logging::ChartRows &rows, int compareOffset);
+    void applyChartScales();
+    std::unique_ptr<logging::LogChartSeries> chartSeries_;
+    bool chartRunning_ = false;
+
     // The log calculator with the conditions of the moment.
     logging::LogCalculator calculator();
     void showRowCounts();

@@ -82,6 +82,9 @@ void KV_Log::File1_DblClick() {
     auto &log = logging::state();
     // Enter on a list without a selection names no file.
     if (File1.fileName().isEmpty()) return;
+    // Checked before the log is emptied and compare mode ends: a refused file changes nothing.
+    const QString path = core::joinPath(core::state().Log_folder, File1.fileName());
+    if (refusedAsNoProject(path)) return;
     if (Views_chk5.checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
     es.step([&] { File1.setHeight(2040); });
     es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
@@ -91,7 +94,7 @@ void KV_Log::File1_DblClick() {
         log.Compare_mode = false;
         log.Unsaved_Log_File = false;
     }
-    es.step([&] { Open_File(core::joinPath(core::state().Log_folder, File1.fileName())); });
+    es.step([&] { Open_File(path); });
 }
 
 void KV_Log::File1_KeyDown(int keyCode) {

@@ -32,6 +32,17 @@ void KV_Log::readSensorDefinitions() {
     if (sensDefInFile_) handoff::readSensorDefinitions();
 }
 
+bool KV_Log::refusedAsNoProject(const QString &path) {
+    std::optional<QByteArray> bytes = core::readFileBytes(path);
+    if (!bytes) return false;
+    const bool readable = core::readableAsText(*bytes);
+    // Opening a file with nothing of a project in it would only empty the loaded log.
+    if (core::holdsProjectSection(readable ? *bytes : core::repairedText(*bytes))) return false;
+    core::messages().show(QStringLiteral("This file contains no project data!"), platform::Buttons::Ok,
+                          platform::Icon::Critical);
+    return true;
+}
+
 void KV_Log::Open_File(const QString &path) {
     auto &log = logging::state();
     if (boxlink::state().Box_Online) {
@@ -52,20 +63,13 @@ void KV_Log::Open_File(const QString &path) {
         setCaption(prefix);
         hideProgress();
         core::messages().show(QStringLiteral("System could not repair the file"), platform::Buttons::Ok,
-                            platform::Icon::Critical, es.lastDescription());
+                              platform::Icon::Critical, es.lastDescription());
         return false;
     };
 
     step([&] { Check_If_Unsaved_File(); });
     if (!path.isEmpty()) {
-        std::optional<QByteArray> bytes = core::readFileBytes(path);
-        const bool readable = bytes && core::readableAsText(*bytes);
-        // Opening a file with nothing of a project in it would only empty the loaded log.
-        if (bytes && !core::holdsProjectSection(readable ? *bytes : core::repairedText(*bytes))) {
-            core::messages().show(QStringLiteral("This file contains no project data!"), platform::Buttons::Ok,
-                                platform::Icon::Critical);
-            return;
-        }
+        if (refusedAsNoProject(path)) return;
         step([&] {
             ProgressBar1.setWidth(width() - 400);
             ProgressBar1.setVisible(true);

@@ -21,6 +21,8 @@ public:
     // Custom name of each channel, in two columns (channels 0..63 and 64..129). The row
     // definitions show them; until they are laid out they stay hidden.
     UI_ARRAY(ui::TextBox, logging::kLogChannels, txt_CustomSignalName, .places(customNamePlaces()).hidden());
+    // The first part of a new project's name; it waits hidden for the window's layout.
+    UI_CONTROL(ui::TextBox, txt_Default_Save_Name, .at(120, 120, 1815, 285).text("KVLog-").hidden());
 
     // Sections from the tables, before a project file is written.
     void Update_All_Log_Setting_Variables();

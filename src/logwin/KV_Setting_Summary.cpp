@@ -1,13 +1,13 @@
 #include "logwin/KV_Setting_Summary.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QTextDocument>
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "core/FileNames.h"
 #include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "logging/LogState.h"
@@ -25,10 +25,6 @@ const QString kExportFilter = QStringLiteral("Rich text format (*.rtf);;All (*.*
 
 void showFailure(const QString &text) {
     core::messages().show(text, platform::Buttons::Ok, platform::Icon::Critical);
-}
-
-QString withDefaultSuffix(const QString &path) {
-    return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".rtf") : path;
 }
 
 } // namespace
@@ -126,7 +122,7 @@ void KV_Setting_Summary::SaveAs_Click() {
     const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
         QStringLiteral("Export to textfile"), core::state().Log_folder, proposedExportName(), kExportFilter);
     if (!chosen || chosen->isEmpty()) return;
-    const QString path = withDefaultSuffix(*chosen);
+    const QString path = core::withDefaultExtension(*chosen, QStringLiteral("rtf"));
     QFile file(path);
     const QByteArray bytes =
         writeRtf(txt_SettingSummary.text(), {txt_SettingSummary.fontName, txt_SettingSummary.fontSize});

@@ -1,13 +1,32 @@
 #include "mainwin/BoostProgMain.h"
 
+#include "mainwin/CommPanel.h"
+#include "mainwin/CompensationBars.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
+
 namespace mainwin {
 
-BoostProgMain::BoostProgMain() : ui::Form("BoostProgMain") {
+// The parts are built between the shell's controls, in the order they are declared: their
+// rows join the table there, and the compensation bars find the frames of both pages.
+BoostProgMain::BoostProgMain()
+    : ui::Form("BoostProgMain"), comm_(std::make_unique<CommPanel>(*this)),
+      general_(std::make_unique<GeneralPage>(*this)), ignition_(std::make_unique<IgnitionPages>(*this)),
+      fuel_(std::make_unique<FuelPages>(*this)), pwm_(std::make_unique<PwmPages>(*this)),
+      compensation_(std::make_unique<CompensationBars>(*this)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
     // Opens maximised; this is the normal-state size the controls are laid out for.
     setWindowState(ui::WindowState::Maximized);
     move(0, 0, 12195, 10650);
+}
+
+BoostProgMain::~BoostProgMain() = default;
+
+void BoostProgMain::reportCall(const QString &operation) const {
+    if (entryHook) entryHook(operation);
 }
 
 } // namespace mainwin

@@ -6,6 +6,7 @@
 #include "link/LinkState.h"
 #include "link/OsCaption.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 
@@ -41,6 +42,6 @@ void BoostProgMain::toggle_interface_Click() {
     es.step([&] { Show_Right_Tabs(); });
 }
 
-void BoostProgMain::txt_Chipdrive_status_Change() {}
+void CommPanel::txt_Chipdrive_status_Change() {}
 
 } // namespace mainwin

@@ -1,10 +1,13 @@
 // The main window's compensation bars (bytes 92..99) and their two charts.
+#include "mainwin/CompensationBars.h"
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationLines.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
 
 namespace mainwin {
 namespace {
@@ -60,7 +63,11 @@ void drawLine(ui::Chart &chart, const std::array<LinePoint, 4> &points, const Lo
 
 } // namespace
 
-void BoostProgMain::placeCompensation(ui::Row &r, size_t i, int part) {
+CompensationBars::CompensationBars(BoostProgMain &main)
+    : ui::FormPart(main), main_(main), pwmFrame_(main.pwm().PWM1_2nd_frame),
+      ignitionFrame_(main.ignition().IG_3rd_MAP_frame) {}
+
+void CompensationBars::placeCompensation(ui::Row &r, size_t i, int part) {
     const int byte = kFirstByte + int(i);
     const BarRow &row = kBars[i];
     // PWM1: one column beside its chart; ignition: two columns (level, limit) above it.
@@ -69,7 +76,7 @@ void BoostProgMain::placeCompensation(ui::Row &r, size_t i, int part) {
     const int width = pwm ? 3000 : 4000;
     const int x = pwm ? 120 : 120 + (k % 2) * (width + 240);
     const int y = 240 + (pwm ? k : k / 2) * 510;
-    r.withIndex(byte).in(pwm ? static_cast<ui::Control &>(PWM1_2nd_frame) : IG_3rd_MAP_frame);
+    r.withIndex(byte).in(pwm ? pwmFrame_ : ignitionFrame_);
     switch (part) {
     case 0:
         r.at(x, y, width, 225).caption(QString::fromLatin1(row.caption));
@@ -92,7 +99,7 @@ void BoostProgMain::placeCompensation(ui::Row &r, size_t i, int part) {
     }
 }
 
-void BoostProgMain::scroll_Change(int index) {
+void CompensationBars::scroll_Change(int index) {
     core::ErrorScope es(""); // runs past failures and logs nothing
     MainScroll *bar = nullptr;
     es.step([&] { bar = &scroll.byIndex(index); });
@@ -115,21 +122,23 @@ void BoostProgMain::scroll_Change(int index) {
     es.step([&] { Update_2nd_PWM_Chart(); });
 }
 
-void BoostProgMain::Update_2nd_PWM_Chart() {
+void CompensationBars::Update_2nd_PWM_Chart() {
     core::ErrorScope es("");
     es.step([&] {
         const LoadRange x = rangeOf(image::settingsState().Slot_PWM_load[0]);
         auto text = [this](int i) { return core::numberValue(scroll_text.byIndex(i).text()); };
-        drawLine(PwmMapChart[0], compensationLine(x, text(92), text(93), text(94), text(95)), x, 0, 100);
+        drawLine(main_.pwm().PwmMapChart[0], compensationLine(x, text(92), text(93), text(94), text(95)), x,
+                 0, 100);
     });
 }
 
-void BoostProgMain::Update_3rd_IG_Chart() {
+void CompensationBars::Update_3rd_IG_Chart() {
     core::ErrorScope es("");
     es.step([&] {
         const LoadRange x = rangeOf(image::settingsState().Slot_Ign_comp2);
         auto text = [this](int i) { return core::numberValue(scroll_text.byIndex(i).text()); };
-        drawLine(IG_3rd_Chart, compensationLine(x, text(96), text(97), text(98), text(99)), x, -25, 25);
+        drawLine(main_.ignition().IG_3rd_Chart, compensationLine(x, text(96), text(97), text(98), text(99)),
+                 x, -25, 25);
     });
 }
 

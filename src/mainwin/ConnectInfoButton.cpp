@@ -1,7 +1,7 @@
 // "Get system info": the information query on demand, with its message.
 #include "core/Context.h"
 #include "link/ConnectInfo.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "ui/Commands.h"
 
 namespace mainwin {
@@ -48,7 +48,7 @@ TransferResult infoStep(Transfer &t) {
 
 } // namespace
 
-void BoostProgMain::Connect_Info_Click() {
+void CommPanel::Connect_Info_Click() {
     transferRunner().run({.name = QStringLiteral("INFO"),
                           .label = QStringLiteral("Connect info"),
                           .holds = boxlink::Holds::Info,
@@ -58,12 +58,12 @@ void BoostProgMain::Connect_Info_Click() {
                          infoStep);
 }
 
-void BoostProgMain::Connect_Info_MouseDown() {
+void CommPanel::Connect_Info_MouseDown() {
     rs232_text.setText("<------>");
 }
 
 // A transfer that could not reach the box scans the ports again.
-void BoostProgMain::Port_scan() {
+void CommPanel::Port_scan() {
     if (portScan)
         portScan();
     else

@@ -4,6 +4,8 @@
 #include "link/ConnectInfo.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/MainTransferView.h"
 #include "ui/Commands.h"
 
 namespace mainwin {
@@ -42,9 +44,9 @@ void showBox(BoostProgMain &w, Transfer &t) {
     t.status("< " + link.Box_model + " RX" + link.Box_serial + " >");
     w.Online_mnu.setCaption(link.Box_model + " connected COM" + QString::number(core::state().COM_port));
     w.Online_mnu.setEnabled(true);
-    w.Show_Right_Tabs_Adjust_Current_Frame();
+    w.fuel().Show_Right_Tabs_Adjust_Current_Frame();
     showEngine(w, link.Engine_running);
-    if (!link.Engine_running) w.Adjust_current_frame[0].setVisible(false);
+    if (!link.Engine_running) w.fuel().Adjust_current_frame[0].setVisible(false);
 }
 
 TransferResult pollStep(BoostProgMain &w, Transfer &t) {
@@ -75,7 +77,7 @@ void followCapture(BoostProgMain &w) {
             link.Engine_running = logging::state().Current_signal_value[0] > 0;
             showEngine(w, link.Engine_running);
         });
-        es.step([&] { w.Show_Right_Tabs_Adjust_Current_Frame(); });
+        es.step([&] { w.fuel().Show_Right_Tabs_Adjust_Current_Frame(); });
     }
     offerOnline(w);
 }

@@ -5,6 +5,7 @@
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "ui/Commands.h"
 
 namespace mainwin {
@@ -41,7 +42,7 @@ void store(std::array<uint8_t, boxlink::kErrorCounterArraySize> &counters,
 }
 
 void showIndicators(BoostProgMain &w, bool shown) {
-    w.ErrCode_label[0].setVisible(shown);
+    w.comm().ErrCode_label[0].setVisible(shown);
     w.mnu_Error_Code.setVisible(shown);
     ui::commands().setErrorCodeMenuVisible(shown);
 }
@@ -92,13 +93,13 @@ CountersRead takeCounters(BoostProgMain &w, Transfer &t) {
 // The flag goes back before the box gets a second to settle.
 TransferResult settle(BoostProgMain &w, Transfer &t, TransferResult result) {
     t.guard.releaseFlag();
-    w.Read_verify_mode = false;
+    w.comm().Read_verify_mode = false;
     t.es.step([] { boxlink::Dummy_Wait_t(1.0); });
     return result;
 }
 
 TransferResult errReadStep(BoostProgMain &w, Transfer &t) {
-    const VerifyModeEnds ends{w.Read_verify_mode};
+    const VerifyModeEnds ends{w.comm().Read_verify_mode};
     if (!t.openPort()) return t.noPort();
     QString reply;
     t.es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.5, 1, reply); });
@@ -108,7 +109,7 @@ TransferResult errReadStep(BoostProgMain &w, Transfer &t) {
         t.leavePortOpen();
         return settle(w, t, TransferResult::Aborted);
     }
-    const CountersRead read = w.Read_verify_mode ? CountersRead::Unanswered : takeCounters(w, t);
+    const CountersRead read = w.comm().Read_verify_mode ? CountersRead::Unanswered : takeCounters(w, t);
     t.es.step([&] { t.restorePort(); });
     t.onException(QStringLiteral("< Error in updateing >"));
     w.Update_All();
@@ -119,13 +120,13 @@ TransferResult errReadStep(BoostProgMain &w, Transfer &t) {
 
 } // namespace
 
-void BoostProgMain::EE_Read_Settings_Click() {
+void CommPanel::EE_Read_Settings_Click() {
     transferRunner().run({.name = QStringLiteral("ERR READ"),
                           .label = QStringLiteral("Read Settings"),
                           .refusedInsideTransfers = true,
                           .forgetsFailedOpening = true,
                           .recordsFailedOpening = true},
-                         [this](Transfer &t) { return errReadStep(*this, t); });
+                         [this](Transfer &t) { return errReadStep(main_, t); });
 }
 
 } // namespace mainwin

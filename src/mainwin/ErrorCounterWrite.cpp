@@ -7,6 +7,7 @@
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -108,7 +109,7 @@ TransferResult errWriteStep(BoostProgMain &w, Transfer &t) {
 
 } // namespace
 
-void BoostProgMain::EE_Write_Settings_Fast_Click() {
+void CommPanel::EE_Write_Settings_Fast_Click() {
     transferRunner().run({.name = QStringLiteral("ERR WRITE"),
                           .label = QStringLiteral("Write settings fast "),
                           .holds = boxlink::Holds::Write,
@@ -119,7 +120,7 @@ void BoostProgMain::EE_Write_Settings_Fast_Click() {
                          [this](Transfer &t) {
                              t.events.setLog(Transfer::stamped("EE Write started ") + kLineBreak);
                              t.events.setTrace(QString());
-                             return errWriteStep(*this, t);
+                             return errWriteStep(main_, t);
                          });
 }
 

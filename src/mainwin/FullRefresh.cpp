@@ -4,6 +4,11 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CompensationBars.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/MainScroll.h"
+#include "mainwin/PwmPages.h"
 #include "ui/Env.h"
 #include "ui/SettingsRefresh.h"
 
@@ -28,6 +33,28 @@ private:
     core::CoreState &core_;
 };
 
+// The setting bars: the tuning-settings window's bars in its order (its own slot), the
+// main window's ignition-compensation bars at their place there.
+void Update_Setting_Scrolls(BoostProgMain &w, core::ErrorScope &es) {
+    CompensationBars &bars = w.compensation();
+    auto ownBars = [&] {
+        for (int i = 96; i <= 99; ++i) {
+            es.step([&] { bars.scroll.byIndex(i).showImage(); });
+            // Text and chart follow even when the value was already there.
+            es.step([&] { bars.scroll_Change(i); });
+        }
+    };
+    if (ui::hasSettingsRefresh())
+        ui::settingsRefresh().showSettingBars(es, ownBars);
+    else
+        ownBars();
+}
+
+// The fuel-consumption counters.
+void Show_Fuel_Consumption(core::ErrorScope &es, bool withTime) {
+    if (ui::hasSettingsRefresh()) ui::settingsRefresh().showFuelConsumption(es, withTime);
+}
+
 } // namespace
 
 void BoostProgMain::Update_All() {
@@ -38,20 +65,20 @@ void BoostProgMain::Update_All() {
     {
         RefreshFlags flags(core);
         es.step([&] { Update_ADG_checks(); });
-        es.step([&] { Update_Ig2nd_table(); });
+        es.step([&] { ignition().Update_Ig2nd_table(); });
         // Each size list before its map's count bytes and grids, each load list
         // before its map's load axis.
-        es.step([&] { Update_Fuel_size_and_load(); });
-        es.step([&] { Update_Fuel_comp_lists(); });
-        es.step([&] { Update_Fuel_comp_tables(); });
-        es.step([&] { Update_Lambda_table(); });
-        es.step([&] { Update_Fuel_3D_map(); });
-        es.step([&] { Update_Ign_size_and_load(); });
-        es.step([&] { Update_Ign_comp_lists(); });
-        es.step([&] { Update_Ign_3D_map(); });
-        es.step([&] { Update_PWM2_fuel_corr(); });
-        es.step([&] { Update_PWM_controls(); });
-        Update_Setting_Scrolls(es);
+        es.step([&] { fuel().Update_Fuel_size_and_load(); });
+        es.step([&] { fuel().Update_Fuel_comp_lists(); });
+        es.step([&] { fuel().Update_Fuel_comp_tables(); });
+        es.step([&] { fuel().Update_Lambda_table(); });
+        es.step([&] { fuel().Update_Fuel_3D_map(); });
+        es.step([&] { ignition().Update_Ign_size_and_load(); });
+        es.step([&] { ignition().Update_Ign_comp_lists(); });
+        es.step([&] { ignition().Update_Ign_3D_map(); });
+        es.step([&] { pwm().Update_PWM2_fuel_corr(); });
+        es.step([&] { pwm().Update_PWM_controls(); });
+        Update_Setting_Scrolls(*this, es);
         es.step([&] {
             if (ui::hasSettingsRefresh()) ui::settingsRefresh().showBoundControls();
         });

@@ -7,6 +7,7 @@
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/ImageRead.h"
 
 namespace mainwin {
@@ -32,16 +33,16 @@ void compareWithBox(BoostProgMain &w, Transfer &t) {
     image::Image pc = image::pcImage();
     const bool writing = boxlink::state().Box_write_busy;
     core::Clear_Err_Cardbyte();
-    w.Verify_mismatch = false;
+    w.comm().Verify_mismatch = false;
     // Up to ~1,000 lines: the box is set once with all of them.
     QString mismatches;
     for (int i = 0; i <= 1010; ++i) {
         if (!compared(i) || pc.byte(i) == boxlink::state().Receive_image[size_t(i)]) continue;
-        w.Verify_mismatch = true;
+        w.comm().Verify_mismatch = true;
         pc.mark(i, i);
         if (!writing) mismatches += "Master miss match " + QString::number(i) + kLineBreak;
     }
-    const char *verdict = w.Verify_mismatch ? "Some master miss match" : "No master miss match";
+    const char *verdict = w.comm().Verify_mismatch ? "Some master miss match" : "No master miss match";
     t.es.step([&] { t.note(mismatches + QString::fromLatin1(verdict) + kLineBreak); });
     core::clock().processEvents();
 }
@@ -51,7 +52,7 @@ void showVerdict(BoostProgMain &w, Transfer &t) {
     const auto note = [&](const char *text) {
         t.es.step([&] { t.note(Transfer::stamped(text) + kLineBreak); });
     };
-    if (w.Verify_mismatch) {
+    if (w.comm().Verify_mismatch) {
         if (link.Box_write_busy) return;
         t.status(Transfer::stamped("Verify failed "));
         note("Verify finished and failed ");
@@ -118,7 +119,7 @@ TransferResult takeImage(BoostProgMain &w, Transfer &t) {
 }
 
 TransferResult readStep(BoostProgMain &w, Transfer &t) {
-    const VerifyModeEnds ends{w.Read_verify_mode};
+    const VerifyModeEnds ends{w.comm().Read_verify_mode};
     t.status("< Read started " + boxlink::timeOfDay() + " >");
     if (!t.openPort()) return t.noPort();
     t.es.step([&] { boxlink::state().MSComm1.setInBufferCount(0); });
@@ -129,7 +130,7 @@ TransferResult readStep(BoostProgMain &w, Transfer &t) {
         t.status(aborted);
         return t.noPort();
     }
-    return w.Read_verify_mode ? verifyImage(w, t) : takeImage(w, t);
+    return w.comm().Read_verify_mode ? verifyImage(w, t) : takeImage(w, t);
 }
 
 TransferResult runRead(BoostProgMain &w) {
@@ -145,7 +146,7 @@ TransferResult runRead(BoostProgMain &w) {
 }
 
 TransferResult verifyStep(BoostProgMain &w, Transfer &t) {
-    w.Read_verify_mode = true;
+    w.comm().Read_verify_mode = true;
     const QString started = Transfer::stamped("Verify started ");
     if (boxlink::state().Box_write_busy) {
         // Started from inside a write: its notes go on, the verify window is left alone.
@@ -155,13 +156,13 @@ TransferResult verifyStep(BoostProgMain &w, Transfer &t) {
         t.es.step([&] { t.status(started); });
         t.es.step([&] {
             if (w.entryHook)
-                w.entryHook(w.Verify_Check.checked() ? QStringLiteral("Show_VerifyData")
-                                                     : QStringLiteral("KV_Verify_frm.Hide"));
+                w.entryHook(w.comm().Verify_Check.checked() ? QStringLiteral("Show_VerifyData")
+                                                            : QStringLiteral("KV_Verify_frm.Hide"));
         });
     }
     TransferResult read = TransferResult::Failed;
     t.es.step([&] { read = runRead(w); });
-    w.Read_verify_mode = false;
+    w.comm().Read_verify_mode = false;
     return read;
 }
 
@@ -174,16 +175,16 @@ void commitReadImage() {
     image.clearMarks(0, int(image.bytes().size()) - 1);
 }
 
-void BoostProgMain::Read_bin_command_cmd_Click() {
-    runRead(*this);
+void CommPanel::Read_bin_command_cmd_Click() {
+    runRead(main_);
 }
 
-void BoostProgMain::Verify_bR_Settings_Click() {
+void CommPanel::Verify_bR_Settings_Click() {
     transferRunner().run({.name = QStringLiteral("VERIFY"),
                           .label = QStringLiteral("Verify settings click "),
                           .holds = boxlink::Holds::Nothing,
                           .forgetsFailedOpening = true},
-                         [this](Transfer &t) { return verifyStep(*this, t); });
+                         [this](Transfer &t) { return verifyStep(main_, t); });
 }
 
 } // namespace mainwin

@@ -4,6 +4,7 @@
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 
 namespace mainwin {
 namespace {
@@ -26,7 +27,7 @@ TransferResult logReadStep(BoostProgMain &w, Transfer &t) {
     }
     link.Box_read_error = false;
     t.onException(QStringLiteral("< Card byte error >"));
-    if (!w.Read_binY()) {
+    if (!w.comm().Read_binY()) {
         link.Box_read_error = true;
         t.status(QStringLiteral("<Err in logmem read>"));
         return TransferResult::Aborted;
@@ -47,7 +48,7 @@ TransferResult logReadStep(BoostProgMain &w, Transfer &t) {
 
 } // namespace
 
-bool BoostProgMain::Read_binY() {
+bool CommPanel::Read_binY() {
     const auto blocks = boxlink::readLogMemoryBlocks(Log_memory_wait);
     if (!blocks) return false;
     try {
@@ -56,7 +57,7 @@ bool BoostProgMain::Read_binY() {
         QString halves;
         core::ErrorScope parsing(QString{});
         boxlink::applyLogMemory(
-            *blocks, logging::state(), [this](int row, int sensor) { Select_Log_Sensor(row, sensor); },
+            *blocks, logging::state(), [this](int row, int sensor) { main_.Select_Log_Sensor(row, sensor); },
             parsing, &halves);
         trace.appendDeveloperTrace(halves);
         return true;
@@ -65,7 +66,7 @@ bool BoostProgMain::Read_binY() {
     }
 }
 
-void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
+void CommPanel::Read_Logmem_bin_command_cmd_Click() {
     transferRunner().run({.name = QStringLiteral("LOG READ"),
                           .label = QStringLiteral("Read Settings"),
                           .forgetsFailedOpening = true,
@@ -73,7 +74,7 @@ void BoostProgMain::Read_Logmem_bin_command_cmd_Click() {
                           .scanBeforeButtons = true},
                          [this](Transfer &t) {
                              const VerifyModeEnds ends{Read_verify_mode};
-                             return logReadStep(*this, t);
+                             return logReadStep(main_, t);
                          });
 }
 

@@ -3,34 +3,42 @@
 
 #include "core/Context.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowLayout.h"
+#include "mainwin/PwmPages.h"
 
 namespace mainwin {
 namespace {
 
 // The controls the layout moves, in the order of MainWindowPlaces.
 std::vector<ui::Control *> laidOut(BoostProgMain &w) {
+    GeneralPage &general = w.general();
+    IgnitionPages &ignition = w.ignition();
+    FuelPages &fuel = w.fuel();
+    PwmPages &pwm = w.pwm();
     return {&w.sstab_Main,
-            &w.White_background,
-            &w.Version_label,
-            &w.Start_Logg_cmd_frame,
-            &w.SSTab_Ignition,
-            &w.SSTab_Fuel,
-            &w.SSTab_PWM,
-            &w.tblctrl_3D,
-            &w.Adjust_current_frame[0],
-            &w.Adjust_current_frame[1],
+            &general.White_background,
+            &general.Version_label,
+            &general.Start_Logg_cmd_frame,
+            &ignition.SSTab_Ignition,
+            &fuel.SSTab_Fuel,
+            &pwm.SSTab_PWM,
+            &fuel.tblctrl_3D,
+            &fuel.Adjust_current_frame[0],
+            &fuel.Adjust_current_frame[1],
             &w.Debug_txt,
-            &w.Ig2ndMapChart,
-            &w.IG_3rd_Chart,
-            &w.FuelLambdaChart,
-            &w.FuelRpmChart,
-            &w.FuelMapChart,
-            &w.PwmMapChart[0],
-            &w.PwmMapChart[1],
-            &w.PwmMapChart[2],
-            &w.PwmMapChart[3],
-            &w.PwmMapChart[4]};
+            &ignition.Ig2ndMapChart,
+            &ignition.IG_3rd_Chart,
+            &fuel.FuelLambdaChart,
+            &fuel.FuelRpmChart,
+            &fuel.FuelMapChart,
+            &pwm.PwmMapChart[0],
+            &pwm.PwmMapChart[1],
+            &pwm.PwmMapChart[2],
+            &pwm.PwmMapChart[3],
+            &pwm.PwmMapChart[4]};
 }
 
 std::vector<Place *> placesOf(MainWindowPlaces &p) {

@@ -2,6 +2,7 @@
 
 #include "core/NoteLines.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 
@@ -13,10 +14,10 @@ BoostProgMain &main() {
 } // namespace
 
 void MainTransferView::setStatus(const QString &text) {
-    main().rs232_text.setText(text);
+    main().comm().rs232_text.setText(text);
 }
 void MainTransferView::setStatusColor(const QColor &color) {
-    main().rs232_text.setBackColor(color);
+    main().comm().rs232_text.setBackColor(color);
 }
 void MainTransferView::setTransferButtonsEnabled(bool on) {
     main().Handle_button_enable(on);
@@ -28,19 +29,19 @@ void MainTransferView::setLogVisible(bool on) {
     main().Debug_txt.setVisible(on);
 }
 void MainTransferView::setTrace(const QString &trace) {
-    main().Write_trace = trace;
+    main().comm().Write_trace = trace;
 }
 void MainTransferView::appendTrace(const QString &text) {
-    main().Write_trace += text;
+    main().comm().Write_trace += text;
 }
 void MainTransferView::portScan() {
-    main().Port_scan();
+    main().comm().Port_scan();
 }
 void MainTransferView::setTimerText(const QString &text) {
-    main().Timer_label.setCaption(text);
+    main().comm().Timer_label.setCaption(text);
 }
 void MainTransferView::setChecksumText(const QString &text) {
-    main().Write_bin_checksum_labell.setCaption(text);
+    main().comm().Write_bin_checksum_labell.setCaption(text);
 }
 void MainTransferView::setProtocolText(const QString &text) {
     main().txt_Debugg.setText(text);

@@ -3,6 +3,8 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/PwmPages.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 
@@ -41,11 +43,11 @@ void BoostProgMain::Init_Tabs() {
         // Re-layouts asked for by the steps below wait for the one at the end.
         FlagScope running(core.Init_Tabs_running);
         es.step([&] { ui::commands().fillTuningLists(es); });
-        es.step([&] { Init_2D_Tables(); });
-        es.step([&] { Init_3D_Maps(); });
+        es.step([&] { fuel().Init_2D_Tables(); });
+        es.step([&] { fuel().Init_3D_Maps(); });
         es.step([&] {
             core.PWM_table_rows = kMapTableRows;
-            Init_PWM_Maps();
+            pwm().Init_PWM_Maps();
         });
         es.step([&] {
             core.PWM2_fuel_corr_rows = kPwm2FuelCorrRows;
@@ -62,9 +64,9 @@ void BoostProgMain::Update_Tabs() {
     // refresh's callers run one after it.
     if (core.Init_Tabs_running || core.Update_All_running) return;
     es.step([&] { Update_Temp_Polarity(); });
-    es.step([&] { Update_2D_Tables(); });
-    es.step([&] { Update_3D_Maps(); });
-    es.step([&] { Update_PWM_Maps(); });
+    es.step([&] { fuel().Update_2D_Tables(); });
+    es.step([&] { fuel().Update_3D_Maps(); });
+    es.step([&] { pwm().Update_PWM_Maps(); });
     es.step([&] { Show_Right_Tabs(); });
 }
 

@@ -13,6 +13,11 @@
 #include "link/PortControl.h"
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/frmSplash.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
@@ -33,28 +38,30 @@ void applyPortDefaults(boxlink::SerialPort &port) {
     port.setRTSEnable(false);
 }
 
-} // namespace
-
-void BoostProgMain::Init_Debug_File() {
+void Init_Debug_File() {
     core::ErrorScope es(QStringLiteral("Init Debug file\r\n"));
     es.step([&] {
         if (!core::debugLog().open(QDir(core::folders().programFolder()).filePath("Debug_file.log"))) return;
         const QDateTime now = core::clock().now();
-        core::debugLog().write("Kestrin started: " + QLocale::system().toString(now.date(), QLocale::ShortFormat) +
-                         " " + now.time().toString("HH:mm:ss"));
+        core::debugLog().write(
+            "Kestrin started: " + QLocale::system().toString(now.date(), QLocale::ShortFormat) + " " +
+            now.time().toString("HH:mm:ss"));
     });
 }
 
-void BoostProgMain::Set_custom_logfilename() {
+void Set_custom_logfilename() {
     core::ErrorScope es(QStringLiteral("Set custom logfilename"));
-    es.step([&] { core::state().Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj"); });
+    es.step(
+        [&] { core::state().Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj"); });
 }
+
+} // namespace
 
 void BoostProgMain::Set_Custom(int16_t customer) {
     core::CoreState &core = core::state();
     core::ErrorScope es(QStringLiteral("Set custom"));
     es.step([&] { core.Company_text = QStringLiteral("Velmora AB"); });
-    es.step([&] { White_background.setVisible(true); });
+    es.step([&] { general().White_background.setVisible(true); });
     es.step([&] {
         SSTab_Communication.setTabCaption(1, QStringLiteral("TuneCard"));
         SSTab_Communication.setTabCaption(0, QStringLiteral("RX-box"));
@@ -70,8 +77,8 @@ void BoostProgMain::Set_Custom(int16_t customer) {
     });
     es.step([&] { core.User_Preset_index = 0; });
     es.step([&] {
-        CompLogo.setVisible(true);
-        CompLogo2.setVisible(false);
+        general().CompLogo.setVisible(true);
+        general().CompLogo2.setVisible(false);
     });
     es.step([&] { core.Custom_customer = customer; });
     es.step([&] { Set_custom_logfilename(); });
@@ -110,8 +117,8 @@ void BoostProgMain::Form_Load() {
     });
     es.step([&] { KeyPreview = true; });
     es.step([&] {
-        Label_Comments.setCaption(kProgramComment);
-        Version_label.setCaption("Ver. " + programVersion() + " RX20/30");
+        general().Label_Comments.setCaption(kProgramComment);
+        general().Version_label.setCaption("Ver. " + programVersion() + " RX20/30");
     });
     es.step([&] {
         core.Custom_customer = 0;
@@ -121,25 +128,25 @@ void BoostProgMain::Form_Load() {
     es.step([&] { link.Quiet_connect_info = false; });
     es.step([&] { ui::commands().applyStoredInterfaceLanguageAndGuide(); });
     es.step([&] { core.Version_text = programVersion(); });
-    es.step([&] { tblctrl.setVisible(false); });
+    es.step([&] { fuel().tblctrl.setVisible(false); });
     es.step([&] { core.Undo_suppress = false; });
     es.step([&] { core::Init_ini_file(); });
     es.step([&] { ui::commands().loadUserPreset(); });
     es.step([&] { core::Init_Cardbyte(); });
     es.step([&] { Init_Tabs(); });
     es.step([&] {
-        tblctrl.setLeft(4450);
-        tblctrl.setTop(1080);
+        fuel().tblctrl.setLeft(4450);
+        fuel().tblctrl.setTop(1080);
     });
     es.step([&] {
         sstab_Main.setTab(0);
-        SSTab_Fuel.setTab(0);
-        SSTab_Ignition.setTab(0);
-        SSTab_PWM.setTab(0);
+        fuel().SSTab_Fuel.setTab(0);
+        ignition().SSTab_Ignition.setTab(0);
+        pwm().SSTab_PWM.setTab(0);
         SSTab_Communication.setTab(0);
     });
     es.step([&] {
-        SSTab_Fuel.setTabVisible(3, false);
+        fuel().SSTab_Fuel.setTabVisible(3, false);
         SSTab_Communication.setTabVisible(1, false);
     });
     es.step([&] { Show_Right_Tabs(); });
@@ -155,7 +162,7 @@ void BoostProgMain::Form_Load() {
         ui::commands().setErrorCodeMenuVisible(false);
     });
     es.step([&] { core.Settings_valid = false; });
-    es.step([&] { cmd_ONLINE.setEnabled(true); });
+    es.step([&] { comm().cmd_ONLINE.setEnabled(true); });
     es.step([&] { Check_connection_timer.fire(); });
     es.step([&] {
         if (link.Box_connected) return;

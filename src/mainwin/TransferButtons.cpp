@@ -4,6 +4,11 @@
 #include "core/IniStore.h"
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 
@@ -12,10 +17,10 @@ namespace mainwin {
 void BoostProgMain::Handle_button_enable(bool state) {
     // The line of this procedure carries no description.
     core::ErrorScope es("");
-    for (ui::Control *c : transferButtons_) {
+    for (ui::Control *c : switched_.controls()) {
         es.step([&] { c->setEnabled(state); });
         // The log window's CONNECT follows this window's.
-        if (c == &cmd_ONLINE) es.step([&] { ui::commands().setOnlineButtonEnabled(state); });
+        if (c == &comm().cmd_ONLINE) es.step([&] { ui::commands().setOnlineButtonEnabled(state); });
     }
     if (es.failed()) core::debugLog().write(QStringLiteral("Error in Handle button enable"));
 }
@@ -24,33 +29,33 @@ void BoostProgMain::sstab_Main_Click() {
     core::ErrorScope es("sstab main click");
     switch (sstab_Main.tab()) {
     case 0:
-        es.step([&] { Start_Logg_cmd_frame.setVisible(true); });
+        es.step([&] { general().Start_Logg_cmd_frame.setVisible(true); });
         // A transfer waiting inside its exchange keeps its buttons off: a second
         // transfer must not start on the port meanwhile.
         if (!boxlink::state().transferBusy()) es.step([&] { Handle_button_enable(true); });
         break;
     case 1:
-        es.step([&] { Start_Logg_cmd_frame.setVisible(false); });
+        es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });
         es.step([&] {
-            if (SSTab_Ignition.tab() == 0)
-                Get_igmap_maxmin();
+            if (ignition().SSTab_Ignition.tab() == 0)
+                ignition().Get_igmap_maxmin();
             else
-                Get_igrpm_maxmin();
+                ignition().Get_igrpm_maxmin();
         });
         break;
     case 2:
-        es.step([&] { Start_Logg_cmd_frame.setVisible(false); });
+        es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });
         es.step([&] {
-            if (SSTab_Fuel.tab() == 1)
-                Get_fuelmap_maxmin();
-            else if (SSTab_Fuel.tab() == 2)
-                Get_fuelrpm_maxmin();
+            if (fuel().SSTab_Fuel.tab() == 1)
+                fuel().Get_fuelmap_maxmin();
+            else if (fuel().SSTab_Fuel.tab() == 2)
+                fuel().Get_fuelrpm_maxmin();
         });
         break;
     case 3:
-        es.step([&] { Start_Logg_cmd_frame.setVisible(false); });
-        es.step([&] { Get_pwm_map_maxmin(); });
-        es.step([&] { Get_pwm_rpm_maxmin(); });
+        es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });
+        es.step([&] { pwm().Get_pwm_map_maxmin(); });
+        es.step([&] { pwm().Get_pwm_rpm_maxmin(); });
         break;
     default:
         break;
@@ -66,7 +71,7 @@ void closeSubTab(BoostProgMain &w, core::ErrorScope &es) {
 }
 } // namespace
 
-void BoostProgMain::SSTab_Ignition_Click() {
+void IgnitionPages::SSTab_Ignition_Click() {
     core::ErrorScope es("");
     const int tab = SSTab_Ignition.tab();
     if (tab >= 0 && tab <= 2) {
@@ -77,10 +82,10 @@ void BoostProgMain::SSTab_Ignition_Click() {
     } else {
         es.step([&] { Get_igrpm_maxmin(); });
     }
-    closeSubTab(*this, es);
+    closeSubTab(main_, es);
 }
 
-void BoostProgMain::SSTab_Fuel_Click() {
+void FuelPages::SSTab_Fuel_Click() {
     core::ErrorScope es("");
     const int tab = SSTab_Fuel.tab();
     if (tab == 0 || tab == 1 || tab == 2 || tab == 4) {
@@ -97,10 +102,10 @@ void BoostProgMain::SSTab_Fuel_Click() {
         es.step([&] { FuelLambdaChart.setVisible(tab == 4); });
         es.step([&] { Fuel_3D_load_sensor_label.setVisible(tab == 0); });
     }
-    closeSubTab(*this, es);
+    closeSubTab(main_, es);
 }
 
-void BoostProgMain::SSTab_PWM_Click() {
+void PwmPages::SSTab_PWM_Click() {
     core::ErrorScope es("");
     const int tab = SSTab_PWM.tab();
     if (tab >= 0 && tab <= 4) {
@@ -109,7 +114,7 @@ void BoostProgMain::SSTab_PWM_Click() {
         for (int i = 0; i < 5; ++i)
             es.step([&] { core::at(PwmMapChart, i).setVisible(i == shown); });
     }
-    closeSubTab(*this, es);
+    closeSubTab(main_, es);
 }
 
 void BoostProgMain::SSTab_Communication_Click() {

@@ -22,39 +22,67 @@ namespace {
 
 class DesktopMessages final : public MessageBoxes {
 public:
-    Answer show(const QString& text, Buttons buttons, Icon icon, const QString& title) override {
+    Answer show(const QString &text, Buttons buttons, Icon icon, const QString &title) override {
         QMessageBox box;
         box.setText(text);
         box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
         switch (icon) {
-        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
-        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::None: break;
+        case Icon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case Icon::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::None:
+            break;
         }
         QMessageBox::StandardButtons sb;
         switch (buttons) {
-        case Buttons::Ok: sb = QMessageBox::Ok; break;
-        case Buttons::OkCancel: sb = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case Buttons::YesNo: sb = QMessageBox::Yes | QMessageBox::No; break;
-        case Buttons::YesNoCancel: sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-        case Buttons::RetryCancel: sb = QMessageBox::Retry | QMessageBox::Cancel; break;
-        case Buttons::AbortRetryIgnore: sb = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
+        case Buttons::Ok:
+            sb = QMessageBox::Ok;
+            break;
+        case Buttons::OkCancel:
+            sb = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case Buttons::YesNo:
+            sb = QMessageBox::Yes | QMessageBox::No;
+            break;
+        case Buttons::YesNoCancel:
+            sb = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+            break;
+        case Buttons::RetryCancel:
+            sb = QMessageBox::Retry | QMessageBox::Cancel;
+            break;
+        case Buttons::AbortRetryIgnore:
+            sb = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+            break;
         }
         box.setStandardButtons(sb);
         switch (box.exec()) {
-        case QMessageBox::Yes: return Answer::Yes;
-        case QMessageBox::No: return Answer::No;
-        case QMessageBox::Cancel: return Answer::Cancel;
-        case QMessageBox::Retry: return Answer::Retry;
-        case QMessageBox::Abort: return Answer::Abort;
-        case QMessageBox::Ignore: return Answer::Ignore;
-        default: return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        case QMessageBox::Cancel:
+            return Answer::Cancel;
+        case QMessageBox::Retry:
+            return Answer::Retry;
+        case QMessageBox::Abort:
+            return Answer::Abort;
+        case QMessageBox::Ignore:
+            return Answer::Ignore;
+        default:
+            return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
         }
     }
-    void notify(const QString& text, const QString& title) override {
-        auto* box = new QMessageBox(QMessageBox::Information,
+    void notify(const QString &text, const QString &title) override {
+        auto *box = new QMessageBox(QMessageBox::Information,
                                     title.isEmpty() ? QCoreApplication::applicationName() : title, text);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
@@ -64,13 +92,14 @@ public:
 
 class DesktopFileDialogs final : public FileDialogs {
 public:
-    std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override {
+    std::optional<QString> openFile(const QString &title, const QString &folder,
+                                    const QString &filter) override {
         QString f = QFileDialog::getOpenFileName(nullptr, title, folder, filter);
         if (f.isEmpty()) return std::nullopt;
         return f;
     }
-    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& proposedName,
-                                    const QString& filter) override {
+    std::optional<QString> saveFile(const QString &title, const QString &folder, const QString &proposedName,
+                                    const QString &filter) override {
         QString f = QFileDialog::getSaveFileName(nullptr, title, QDir(folder).filePath(proposedName), filter);
         if (f.isEmpty()) return std::nullopt;
         return f;
@@ -79,7 +108,7 @@ public:
 
 class DesktopShell final : public Shell {
 public:
-    bool open(const QString& target) override {
+    bool open(const QString &target) override {
         QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
         return QDesktopServices::openUrl(url);
     }
@@ -88,8 +117,8 @@ public:
 class DesktopClipboard final : public Clipboard {
 public:
     QString text() override { return QGuiApplication::clipboard()->text(); }
-    void setText(const QString& t) override { QGuiApplication::clipboard()->setText(t); }
-    void setImage(const QImage& i) override { QGuiApplication::clipboard()->setImage(i); }
+    void setText(const QString &t) override { QGuiApplication::clipboard()->setText(t); }
+    void setImage(const QImage &i) override { QGuiApplication::clipboard()->setImage(i); }
     void clear() override { QGuiApplication::clipboard()->clear(); }
 };
 
@@ -114,7 +143,10 @@ public:
     QString userDataFolder() override {
         return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     }
-    QString userProfile() override { return QDir::homePath(); }
+    QString userProfile() override {
+        const QString profile = qEnvironmentVariable("USERPROFILE");
+        return profile.isEmpty() ? QDir::homePath() : profile;
+    }
 };
 
 class DesktopOs final : public OsInfo {
@@ -131,7 +163,7 @@ public:
 
 class DesktopPrinting final : public Printing {
 public:
-    bool choosePrinter(QPrinter& printer, bool selection) override {
+    bool choosePrinter(QPrinter &printer, bool selection) override {
         QPrintDialog dialog(&printer);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

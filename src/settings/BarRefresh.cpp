@@ -38,7 +38,14 @@ void BarRefresh::showSettingBars(core::ErrorScope &es, const std::function<void(
 }
 
 void BarRefresh::showBoundControls() {
-    ui::form<KV_settings>().Show_bound_controls();
+    KV_settings &kv = ui::form<KV_settings>();
+    kv.Show_bound_controls();
+    // The size and load lists have set the maps' counts and sensors.
+    kv.Show_axis_grids();
+}
+
+void BarRefresh::selectEngineConfig() {
+    ui::form<KV_settings>().Select_Engine_config_from_image();
 }
 
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {

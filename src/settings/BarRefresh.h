@@ -9,6 +9,7 @@ public:
     void showSettingBars(core::ErrorScope &es, const std::function<void()> &mainBars) override;
     void showFuelConsumption(core::ErrorScope &es, bool withTime) override;
     void showBoundControls() override;
+    void selectEngineConfig() override;
 };
 
 } // namespace settings

@@ -27,6 +27,11 @@ void BoundControl::showImage() {
     show(imageField());
 }
 
+void BoundControl::select(int v) {
+    const QScopedValueRollback<bool> changing(showing_, false);
+    show(v);
+}
+
 void BoundControl::bind(const BitField &field, unsigned effects) {
     field_ = field;
     effects_ = effects;
@@ -46,9 +51,10 @@ void BoundControl::changedTo(int v) {
     if (showing_ && (effects_ & effect::MarkShown))
         es.step([&] { image::imageOf(controlOf(*this)).mark(field_.byte, field_.byte); });
     if (extra_) es.step(extra_);
-    if (showing_ || !core::Installed<MainWindowLink>::exists()) return;
+    if (showing_ || core::state().Update_All_running || !core::Installed<MainWindowLink>::exists()) return;
     auto &main = core::Installed<MainWindowLink>::get();
     if (effects_ & effect::Relayout) es.step([&] { main.updateTabs(); });
+    if (effects_ & effect::RightTabs) es.step([&] { main.showRightTabs(); });
     if (effects_ & effect::Refresh) es.step([&] { main.updateAll(); });
 }
 

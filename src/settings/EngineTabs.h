@@ -3,6 +3,9 @@
 // configuration texts, trigger slopes, crank offset, signal conditioning, analog
 // synchronisation frame, internal MAP range, box role) and the window's help and
 // shortcut buttons, declared by their rows with their image bindings.
+#include <optional>
+
+#include "image/EngineConfig.h"
 #include "settings/BoundControls.h"
 #include "settings/TuningTabs.h"
 #include "ui/Form.h"
@@ -21,7 +24,7 @@ bool inTabDevelopmentArea(int currentTab, int x, int y);
 
 class EngineTabs : public TabGroup {
 protected:
-    EngineTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs) {}
+    EngineTabs(ui::Form &form, TuningTabs &tabs);
     ~EngineTabs() = default;
     // A row in cell `position` of the crank frame's scroll-setting cells.
     ui::Row &crankCell(const QString &name, int position, ui::Place SettingCell::*part) {
@@ -30,11 +33,34 @@ protected:
     }
 
 public:
-    // Tab 11, engine configuration: what the chosen entry shows.
-    UI_CONTROL(ui::ComboBox, Car_Example, .in(tabs_.Engine_Config_frame).at(120, 3960, 5220, 315));
+    // Tab 11, engine configuration. The entries, one per row of Engine_Config_Tab; a pick
+    // applies its entry at once. Enabled only while editing.
+    UI_CONTROL(ui::ComboBox, Engine_setup_combo,
+               .in(tabs_.Engine_Config_frame).at(120, 240, 4380, 315).disabled().on([this] {
+                   Engine_setup_combo_Click();
+               }));
+    // The selection guide's commands.
+    UI_CONTROL(ui::CommandButton, Init_Selection_guide,
+               .in(tabs_.Engine_Config_frame).at(120, 660, 1200, 375).caption("EDIT").on([this] {
+                   Init_Selection_guide_click();
+               }));
+    UI_CONTROL(ui::CommandButton, Engine_Config_OK,
+               .in(tabs_.Engine_Config_frame).at(1440, 660, 1200, 375).caption("APPLY").disabled().on([this] {
+                   Engine_Config_OK_Click();
+               }));
+    UI_CONTROL(ui::CommandButton, Engine_Config_Cancle,
+               .in(tabs_.Engine_Config_frame).at(2760, 660, 1200, 375).caption("CANCEL").on([this] {
+                   Engine_Config_Cancle_Click();
+               }));
+    // What the chosen entry shows, and the guide's result.
+    UI_CONTROL(ui::ComboBox, Car_Example, .in(tabs_.Engine_Config_frame).at(120, 4440, 3720, 315));
+    UI_CONTROL(ui::Label, Selected_row_label,
+               .in(tabs_.Engine_Config_frame).at(3960, 4485, 480, 255).caption("New:"));
+    UI_CONTROL(ui::TextBox, Selected_Engine_config_row_txt,
+               .in(tabs_.Engine_Config_frame).at(4500, 4440, 840, 315).text("Resulting alternative"));
     UI_CONTROL(ui::TextBox, Cylinder_info_txt,
-               .in(tabs_.Engine_Config_frame).at(120, 4350, 5220, 285).locked());
-    UI_CONTROL(ui::TextBox, Extra_info_txt, .in(tabs_.Engine_Config_frame).at(120, 4695, 5220, 285).locked());
+               .in(tabs_.Engine_Config_frame).at(120, 4830, 5220, 285).locked());
+    UI_CONTROL(ui::TextBox, Extra_info_txt, .in(tabs_.Engine_Config_frame).at(120, 5175, 5220, 285).locked());
 
     // Tab 11, crank and cam signals: the offset and the trigger angle continue the cells of
     // the frame's two scroll settings.
@@ -42,7 +68,9 @@ public:
                                             .caption("Crank sensor Ignition offset (fine tuning)")};
     // A 10-bit value: byte 19 and bits 6-7 of byte 216.
     ui::ScrollBar Crank_Offset_scroll{
-        crankCell("Crank_Offset_scroll", 2, &SettingCell::bar).range(0, 1023).changes(1, 10)};
+        crankCell("Crank_Offset_scroll", 2, &SettingCell::bar).range(0, 1023).changes(1, 10).on([this] {
+            Crank_Offset_scroll_Change();
+        })};
     ui::TextBox Crank_Offset_scroll_text{
         crankCell("Crank_Offset_scroll_text", 2, &SettingCell::text).locked()};
     ui::Label Crank_Offset_scroll_unit_label{
@@ -59,7 +87,12 @@ public:
                .in(tabs_.Frame3[0]).at(120, 3240, 2580, 255).caption("Recomended:"));
     UI_CONTROL(ui::Label, Fuel_teeth_recomend,
                .in(tabs_.Frame3[0]).at(2760, 3240, 2580, 255).caption("Recomended:"));
-    UI_CONTROL(ui::Label, Forbidden_tooth_label, .in(tabs_.Frame3[0]).at(120, 3540, 5220, 255));
+    UI_CONTROL(ui::Label, Forbidden_tooth_label,
+               .in(tabs_.Frame3[0])
+                   .at(120, 3540, 5220, 255)
+                   .caption("FORBIDDEN TOOTH, select a lower and fine tune it up instead")
+                   .fore(Qt::red)
+                   .hidden());
     UI_CONTROL(ui::Frame, Crank_slope_frame,
                .in(tabs_.Frame3[0]).at(120, 3870, 2580, 870).caption("Crank sensor trigger slope"));
     UI_CONTROL(ui::Frame, Cam_slope_frame,
@@ -87,7 +120,7 @@ public:
                             "Inductive Crank signal"})
                  .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) {
-                     r.at(120 + int(i / 4) * 2640, 240 + int(i % 4) * 300, 2580, 255).bits(2, int(i));
+                     r.at(120 + int(i / 4) * 2640, 240 + int(i % 4) * 270, 2580, 255).bits(2, int(i));
                  }));
 
     // The four HELP buttons: the two of tab 11 show the trigger pictures, those of tabs 1
@@ -139,6 +172,47 @@ public:
                    .caption("Slave")
                    .group(Master_slave_group)
                    .stores(1));
+
+    // The engine configuration (applying an entry, and the full refresh's choice of the
+    // entry of byte 6).
+    void Engine_setup_combo_Click();
+    void Select_Engine_config_from_image();
+    // The selection guide: EDIT, the step of each level (1 cylinders .. 8 firing order),
+    // APPLY and CANCEL.
+    void Init_Selection_guide_click();
+    void Guide_step(int level);
+    void Engine_Config_OK_Click();
+    void Engine_Config_Cancle_Click();
+    // True while a guide step fills a list.
+    bool Guide_busy = false;
+    // The row of the guide's last result, kept for the whole run.
+    std::optional<int> Guide_result_row;
+
+    // Crank geometry: the offset, the tooth checks of bytes 18 and 20 before they are
+    // stored, and the texts that follow them.
+    void Crank_Offset_scroll_Change();
+    bool Crank_teeth_accepted(int byte);
+    void Crank_teeth_texts(int byte);
+
+private:
+    // The entry at the list index, or null.
+    const core::EngineConfigRow *chosenEntry() const;
+    // The lists, caption and texts show `row` (none: emptied); nothing is applied.
+    void showEntry(const core::EngineConfigRow *row);
+    void showTexts(const core::EngineConfigRow &row);
+    // The list of a guide level (kGuideResult: the examples).
+    ui::ComboBox &guideList(int level);
+    // The scroll step of byte 18 or 20: its check, then its store and texts.
+    void checkAndShowTeeth(int byte);
+
+public:
+    // The crank angle from byte 18's bar and the offset: the TDC text and the crank view.
+    void showCrankAngle();
+
+private:
+    void endEdit();
+    // A result found since the last EDIT.
+    std::optional<int> editResult_;
 };
 
 } // namespace settings

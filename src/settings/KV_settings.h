@@ -41,10 +41,6 @@ public:
     // the setting step leaves, from the image in declaration order; nothing is stored.
     void Show_bound_controls();
 
-    // The engine configurations, one entry per row of Engine_Config_Tab. A pick edits byte 6
-    // (the entry's number, unmarked: a full write carries it); enabled only while editing.
-    UI_CONTROL(ui::ComboBox, Engine_setup_combo, .in(Engine_Config_frame).at(120, 240, 4380, 315).disabled());
-
     // The option lists the map layout fills (the image keeps their indexes) and the
     // analog-synchronisation check boxes whose captions it sets; their handlers come
     // with the settings of their tabs.
@@ -60,47 +56,59 @@ public:
                    .effects(effect::Edit | effect::Relayout));
     UI_CONTROL(BoundList, ig_pos_combo,
                .in(Ig_Load_Base_Frame)
-                   .at(pairList(0))
+                   .at(pairList(0, kShortCaptions))
                    .bits(3, 2, 2)
-                   .effects(effect::Undo | effect::Edit | effect::Relayout | effect::Refresh));
-    UI_CONTROL(BoundList, ig_2nd_combo,
-               .in(Frame6).at(pairList(0)).bits(188, 4, 3).effects(effect::Edit | effect::Relayout));
-    UI_CONTROL(BoundList, ig_3rd_combo,
-               .in(Frame6).at(pairList(1)).bits(181, 3, 3).effects(effect::Edit | effect::Relayout));
+                   .effects(effect::Undo | effect::Edit | effect::Relayout | effect::Refresh)
+                   .on([this] { ig_pos_combo_Click(); }));
+    UI_CONTROL(
+        BoundList, ig_2nd_combo,
+        .in(Frame6).at(pairList(0)).bits(188, 4, 3).effects(effect::Edit | effect::Relayout).on([this] {
+            ig_2nd_combo_Click();
+        }));
+    UI_CONTROL(
+        BoundList, ig_3rd_combo,
+        .in(Frame6).at(pairList(1)).bits(181, 3, 3).effects(effect::Edit | effect::Relayout).on([this] {
+            ig_3rd_combo_Click();
+        }));
     UI_CONTROL(BoundList, ae_combo,
                .in(frame_Enrichment)
                    .at(2640, 270, 2580, 315)
                    .bits(5, 4, 2)
                    .effects(effect::Edit | effect::Relayout));
-    UI_CONTROL(BoundList, FUEL_3D_MAP_Combo,
-               .in(Fuel3D_frame)
-                   .at(pairList(0))
-                   .bits(174, 0, 3)
-                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
-    UI_CONTROL(BoundList, FUEL_2nd_MAP_Combo,
-               .in(Frame18)
-                   .at(pairList(0, kWideCaptions))
-                   .bits(174, 3, 3)
-                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
-    UI_CONTROL(BoundList, FUEL_2nd_MAP_Function_Combo,
-               .in(Frame18)
-                   .at(pairList(1, kWideCaptions))
-                   .bits(175, 3, 3)
-                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
-    UI_CONTROL(BoundList, FUEL_3rd_MAP_Combo,
-               .in(Frame18)
-                   .at(pairList(2, kWideCaptions))
-                   .bits(181, 0, 3)
-                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
+    UI_CONTROL(
+        BoundList, FUEL_3D_MAP_Combo,
+        .in(Fuel3D_frame).at(pairList(0, kShortCaptions)).bits(174, 0, 3).effects(kMapListEffects).on([this] {
+            FUEL_3D_MAP_Combo_Click();
+        }));
+    UI_CONTROL(
+        BoundList, FUEL_2nd_MAP_Combo,
+        .in(Frame18).at(pairList(0, kWideCaptions)).bits(174, 3, 3).effects(kMapListEffects).on([this] {
+            FUEL_2nd_MAP_Combo_Click();
+        }));
+    UI_CONTROL(
+        BoundList, FUEL_2nd_MAP_Function_Combo,
+        .in(Frame18).at(pairList(1, kShortCaptions)).bits(175, 3, 3).effects(kMapListEffects).on([this] {
+            FUEL_2nd_MAP_Function_Combo_Click();
+        }));
+    UI_CONTROL(
+        BoundList, FUEL_3rd_MAP_Combo,
+        .in(Frame18).at(pairList(2, kWideCaptions)).bits(181, 0, 3).effects(kMapListEffects).on([this] {
+            FUEL_3rd_MAP_Combo_Click();
+        }));
     // A new fuel size reaches the box only with a full write; the handler also writes the
     // block's count bytes.
     UI_CONTROL(BoundList, FUEL_3D_MAP_Size_Combo,
-               .in(Fuel3D_frame).at(pairList(1)).bits(175, 0, 3).effects(effect::Relayout | effect::Refresh));
+               .in(Fuel3D_frame)
+                   .at(pairList(1, kShortCaptions))
+                   .bits(175, 0, 3)
+                   .effects(kMapListEffects & ~effect::Edit)
+                   .on([this] { FUEL_3D_MAP_Size_Combo_Click(); }));
     UI_CONTROL(BoundList, Ign_3D_MAP_Size_Combo,
                .in(Ig_Load_Base_Frame)
-                   .at(pairList(1))
+                   .at(pairList(1, kShortCaptions))
                    .bits(175, 6, 2)
-                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
+                   .effects(kMapListEffects)
+                   .on([this] { Ign_3D_MAP_Size_Combo_Click(); }));
     // Member 0 is the load of the PWM 1 compensation, members 1..4 those of the PWM 1..4 maps.
     UI_ARRAY(BoundList, 5, pwm_combo,
              .each([this](ui::Row &r, size_t i) {
@@ -136,6 +144,18 @@ public:
                  .captions({"An1 sync", "An2 sync", "An3 sync", "An4 sync"})
                  .effects(effect::Edit)
                  .each([](ui::Row &r, size_t i) { r.bits(15, int(i)); }));
+
+    // Map sizes and load sensors: each keeps its count or slot variable in step with the
+    // image (the full refresh relies on them as soon as it has set the list).
+    void FUEL_3D_MAP_Size_Combo_Click();
+    void Ign_3D_MAP_Size_Combo_Click();
+    void FUEL_3D_MAP_Combo_Click();
+    void FUEL_2nd_MAP_Combo_Click();
+    void FUEL_3rd_MAP_Combo_Click();
+    void FUEL_2nd_MAP_Function_Combo_Click();
+    void ig_pos_combo_Click();
+    void ig_2nd_combo_Click();
+    void ig_3rd_combo_Click();
 };
 
 } // namespace settings

@@ -5,4 +5,9 @@
 
 namespace settings {
 using MainWindowLink = ui::Commands;
+
+// The installed link, or null.
+inline MainWindowLink *mainWindowLink() {
+    return core::Installed<MainWindowLink>::exists() ? &core::Installed<MainWindowLink>::get() : nullptr;
 }
+} // namespace settings

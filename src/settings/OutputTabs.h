@@ -6,6 +6,7 @@
 // controls around them.
 #include <QStringList>
 
+#include "image/MapBlock.h"
 #include "settings/BoundControls.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
@@ -27,10 +28,16 @@ inline ui::Place pairLabel(int row, int split = 3180) {
 inline ui::Place pairList(int row, int split = 3180) {
     return {split, kPairTop + row * kPairPitch, 5340 - split, 315};
 }
-// Frames whose captions are longer give their lists less room.
+// Frames whose captions are longer give their lists less room; short captions leave
+// room for the longest entries (map sizes, "COMPENSATE %").
 inline constexpr int kWideCaptions = 3600;
 // The digital outputs' function names are longer than their captions.
 inline constexpr int kLongEntries = 2580;
+inline constexpr int kShortCaptions = 2400;
+// A map's load, size or compensation choice: marked and written, then the main window's
+// layout, right-hand panels and views follow.
+inline constexpr unsigned kMapListEffects =
+    effect::Edit | effect::Relayout | effect::RightTabs | effect::Refresh;
 
 // First bytes of the digital outputs' blocks, members 1..4.
 inline constexpr int digitalBlock(int n) {
@@ -45,9 +52,9 @@ protected:
 public:
     // Tab 1: the ignition map's loads, axes and conversion.
     UI_CONTROL(ui::Label, ig_pos_label,
-               .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(0)).caption("3D Load sensor"));
+               .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(0, kShortCaptions)).caption("3D Load sensor"));
     UI_CONTROL(ui::Label, Ign_3D_MAP_Size_label,
-               .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(1)).caption("3D map size"));
+               .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(1, kShortCaptions)).caption("3D map size"));
     UI_CONTROL(ui::Frame, Frame6,
                .in(tabs_.KV_Settings_SSTab, 1)
                    .at(120, 1320, 5460, 1080)
@@ -64,11 +71,28 @@ public:
                      .at(5700, 120, 5460, 5220)
                      .caption(i == 0 ? "3D RPM and MAP axis set" : "3D RPM and MAP Table set");
              }));
-    UI_CONTROL(ui::Grid, RPM_3D_Grid, .in(Frame8[0]).at(axisGrid(0)).cells(2, 1).init(axisHeader("RPM")));
-    UI_CONTROL(ui::Grid, MAP_3D_Grid, .in(Frame8[0]).at(axisGrid(1)).cells(2, 1).init(axisHeader("Load")));
-    UI_CONTROL(ui::Grid, RPM_3D_Ign_Grid, .in(Frame8[1]).at(axisGrid(0)).cells(2, 1).init(axisHeader("RPM")));
+    // A click chooses the axis the map's table tools act on; the fuel rpm axis takes keys.
+    UI_CONTROL(ui::Grid, RPM_3D_Grid,
+               .in(Frame8[0])
+                   .at(axisGrid(0))
+                   .cells(2, 1)
+                   .init([this](ui::Control &c) {
+                       axisHeader("RPM")(c);
+                       RPM_3D_Grid.onKeyUp = [this](int &key, int shift) { RPM_3D_Grid_KeyUp(key, shift); };
+                   })
+                   .on([this] { tabs_.Fuel_Load_axis_selected = 0; }));
+    UI_CONTROL(ui::Grid, MAP_3D_Grid,
+               .in(Frame8[0]).at(axisGrid(1)).cells(2, 1).init(axisHeader("Load")).on([this] {
+                   tabs_.Fuel_Load_axis_selected = 1;
+               }));
+    UI_CONTROL(ui::Grid, RPM_3D_Ign_Grid,
+               .in(Frame8[1]).at(axisGrid(0)).cells(2, 1).init(axisHeader("RPM")).on([this] {
+                   tabs_.Ign_Load_axis_selected = 0;
+               }));
     UI_CONTROL(ui::Grid, MAP_3D_Ign_Grid,
-               .in(Frame8[1]).at(axisGrid(1)).cells(2, 1).init(axisHeader("Load")));
+               .in(Frame8[1]).at(axisGrid(1)).cells(2, 1).init(axisHeader("Load")).on([this] {
+                   tabs_.Ign_Load_axis_selected = 1;
+               }));
     // The resolution bars are commands: a new value sets every step of the axis.
     UI_ARRAY(ui::Label, 2, d_3D_RPM_lable,
              .each([this](ui::Row &r, size_t i) {
@@ -77,7 +101,9 @@ public:
              }));
     UI_ARRAY(ui::ScrollBar, 2, d_3D_RPM_scroll,
              .each([this](ui::Row &r, size_t i) {
-                 r.in(Frame8[i]).at(resolution(0).bar).range(0, 8).changes(1, 3).value(0);
+                 r.in(Frame8[i]).at(resolution(0).bar).range(0, 8).changes(1, 3).value(0).on([this, i] {
+                     d_3D_RPM_scroll_Change(int(i));
+                 });
              }));
     UI_ARRAY(ui::TextBox, 2, d_3D_RPM_text,
              .each([this](ui::Row &r, size_t i) { r.in(Frame8[i]).at(resolution(0).text).text("0"); }));
@@ -90,18 +116,46 @@ public:
              }));
     UI_ARRAY(ui::ScrollBar, 2, d_3D_MAP_scroll,
              .each([this](ui::Row &r, size_t i) {
-                 r.in(Frame8[i]).at(resolution(1).bar).range(0, 8).changes(1, 3).value(0);
+                 r.in(Frame8[i]).at(resolution(1).bar).range(0, 8).changes(1, 3).value(0).on([this, i] {
+                     d_3D_MAP_scroll_change(int(i));
+                 });
              }));
     UI_ARRAY(ui::TextBox, 2, d_3D_MAP_text,
              .each([this](ui::Row &r, size_t i) { r.in(Frame8[i]).at(resolution(1).text).text("0"); }));
     UI_ARRAY(ui::Label, 2, d_3D_MAP_unit_label,
              .each([this](ui::Row &r, size_t i) { r.in(Frame8[i]).at(resolution(1).unit).caption("bar"); }));
     // The axis tools; their steps reach the box only with a full write.
-    UI_CONTROL(ui::CommandButton, Table_Decrease, .in(Frame8[0]).at(tool(0)).caption("Decrease value"));
-    UI_CONTROL(ui::CommandButton, Table_Increase, .in(Frame8[0]).at(tool(1)).caption("Increase   value"));
-    UI_CONTROL(ui::CommandButton, Table_Insert, .in(Frame8[0]).at(tool(2)).caption("Insert row"));
-    UI_CONTROL(ui::CommandButton, Table_Ign_Increase, .in(Frame8[1]).at(tool(0)).caption("Increase   value"));
-    UI_CONTROL(ui::CommandButton, Table_Ign_Decrease, .in(Frame8[1]).at(tool(1)).caption("Decrease value"));
+    UI_CONTROL(ui::CommandButton, Table_Decrease,
+               .in(Frame8[0]).at(tool(0)).caption("Decrease value").init(toolTip()).on([this] {
+                   axisTool(Map::Fuel, image::AxisTool::Decrease);
+               }));
+    UI_CONTROL(ui::CommandButton, Table_Increase,
+               .in(Frame8[0]).at(tool(1)).caption("Increase   value").init(toolTip()).on([this] {
+                   axisTool(Map::Fuel, image::AxisTool::Increase);
+               }));
+    UI_CONTROL(ui::CommandButton, Table_Insert, .in(Frame8[0]).at(tool(2)).caption("Insert row").on([this] {
+        axisTool(Map::Fuel, image::AxisTool::Insert);
+    }));
+    UI_CONTROL(ui::CommandButton, Table_Ign_Increase,
+               .in(Frame8[1]).at(tool(0)).caption("Increase   value").init(toolTip()).on([this] {
+                   axisTool(Map::Ignition, image::AxisTool::Increase);
+               }));
+    UI_CONTROL(ui::CommandButton, Table_Ign_Decrease,
+               .in(Frame8[1]).at(tool(1)).caption("Decrease value").init(toolTip()).on([this] {
+                   axisTool(Map::Ignition, image::AxisTool::Decrease);
+               }));
+
+    // Map axes.
+    enum class Map { Fuel, Ignition };
+    // Keys A, S, Q and W halve and double steps of the fuel rpm axis (unmarked).
+    void RPM_3D_Grid_KeyUp(int keyCode, int shift);
+    // Every rpm or load step of the map (0 fuel, 1 ignition) to the bar's step, marked.
+    void d_3D_RPM_scroll_Change(int i);
+    void d_3D_MAP_scroll_change(int i);
+    // Decrease, Increase or Insert on the selected points of the map's chosen axis (unmarked).
+    void axisTool(Map map, image::AxisTool tool);
+    // The full refresh's axis grids: every break-point of both maps.
+    void Show_axis_grids();
 
     UI_CONTROL(
         ui::CommandButton, Save_transform,
@@ -125,8 +179,10 @@ public:
     UI_CONTROL(
         ui::Frame, Fuel3D_frame,
         .in(tabs_.KV_Settings_SSTab, 13).at(120, 120, 5460, 1080).caption("Base fuel load on (main map):"));
-    UI_CONTROL(ui::Label, FUEL_3D_MAP_label, .in(Fuel3D_frame).at(pairLabel(0)).caption("Main 3D fuel map"));
-    UI_CONTROL(ui::Label, FUEL_3D_MAP_Size_label, .in(Fuel3D_frame).at(pairLabel(1)).caption("3D map size"));
+    UI_CONTROL(ui::Label, FUEL_3D_MAP_label,
+               .in(Fuel3D_frame).at(pairLabel(0, kShortCaptions)).caption("Main 3D fuel map"));
+    UI_CONTROL(ui::Label, FUEL_3D_MAP_Size_label,
+               .in(Fuel3D_frame).at(pairLabel(1, kShortCaptions)).caption("3D map size"));
     UI_CONTROL(ui::Frame, Frame18,
                .in(tabs_.KV_Settings_SSTab, 13)
                    .at(120, 1320, 5460, 2430)
@@ -134,14 +190,14 @@ public:
     UI_CONTROL(ui::Label, FUEL_2nd_MAP_label,
                .in(Frame18).at(pairLabel(0, kWideCaptions)).caption("1st Fuel compensation load sensor"));
     UI_CONTROL(ui::Label, FUEL_2nd_MAP_Function_label,
-               .in(Frame18).at(pairLabel(1, kWideCaptions)).caption("Fuel comp. function"));
+               .in(Frame18).at(pairLabel(1, kShortCaptions)).caption("Fuel comp. function"));
     UI_CONTROL(ui::Label, FUEL_3rd_MAP_label,
                .in(Frame18).at(pairLabel(2, kWideCaptions)).caption("2nd Fuel compensation load sensor"));
     UI_ARRAY(ui::Frame, 2, Fuel2nd_scale_frame,
              .in(Frame18).across(120, 1410, 2550, 900, 120).captions({"1st comp. scale", "2nd comp. scale"}));
     // Options 0 and 1 set byte 5 bit 6, options 2 and 3 bit 7; each bit is its option's value.
-    BoundGroup Fuel_2nd_comp_scale_group1{{5, 6, 1}, effect::Edit | effect::Relayout | effect::Refresh};
-    BoundGroup Fuel_2nd_comp_scale_group2{{5, 7, 1}, effect::Edit | effect::Relayout | effect::Refresh};
+    BoundGroup Fuel_2nd_comp_scale_group1{{5, 6, 1}, kMapListEffects};
+    BoundGroup Fuel_2nd_comp_scale_group2{{5, 7, 1}, kMapListEffects};
     UI_ARRAY(BoundOption, 4, Fuel_2nd_comp_scale_option,
              .each([this](ui::Row &r, size_t i) {
                  static const char *const captions[] = {"-100+150%", "-100+400%", "-100+150%", "-100-400%"};
@@ -318,6 +374,11 @@ private:
     static ui::Place tool(int i) { return {2760, 240 + i * 495, 2580, 375}; }
     static ui::Place fuelTool(int i) { return {2640, 1080 + i * 405, 2580, 345}; }
     static ui::Place frequency(int i) { return {3180 + i * 1080, 630, 1020, 255}; }
+    static std::function<void(ui::Control &)> toolTip() {
+        return [](ui::Control &c) {
+            c.setToolTip(QStringLiteral("Mark RPM or Load value, and click to adjust the resolution"));
+        };
+    }
     static std::function<void(ui::Control &)> axisHeader(const char *header) {
         return [header](ui::Control &c) {
             auto &g = static_cast<ui::Grid &>(c);

@@ -8,9 +8,11 @@
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "logging/LogState.h"
+#include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 #include "settings/KV_settings.h"
+#include "settings/MainWindowLink.h"
 #include "settings/TuningTabs.h"
 
 namespace settings {
@@ -29,11 +31,48 @@ void TuningTabs::scroll_Change(int i) {
         if (shown->unit) scroll_unit_label.byIndex(i).setCaption(*shown->unit);
         if (shown->value) core::at(image::settingsState().CardByte_shown_value, i) = *shown->value;
     });
+    es.step([&] { Derived_texts(i); });
 
     if (auto *window = dynamic_cast<KV_settings *>(&form_)) es.step([&] { window->Update_Digital_chart(); });
     es.step([&] { Update_Temp_Chart(); });
     es.step([&] { Update_Battery_Chart(); });
     es.step([&] { Update_Startup_Chart(); });
+}
+
+void TuningTabs::Derived_texts(int i) {
+    core::ErrorScope es("");
+    switch (i) {
+    case 18:
+    case 20:
+        if (auto *window = dynamic_cast<KV_settings *>(&form_)) window->Crank_teeth_texts(i);
+        break;
+    case 21:
+        if (core::Comma_val(scroll_text.byIndex(21).text()) > 5)
+            core::messages().show(
+                QStringLiteral("Warning, Dwell time larger than 5 ms could be dangerous. 3 ms is normal"),
+                platform::Buttons::Ok, platform::Icon::Critical);
+        break;
+    case 23:
+        if (scroll.byIndex(23).value() != 255 &&
+            scroll_unit_label.byIndex(23).caption() == QLatin1String("bar") &&
+            core::Comma_val(scroll_text.byIndex(23).text()) < 1) {
+            core::messages().show(
+                QStringLiteral("Warning, boost limit is set to vaccum. Fuel cut at atmospheric "
+                               "pressure, will make it impossible to start"),
+                platform::Buttons::Ok, platform::Icon::Critical);
+        }
+        break;
+    case 37:
+    case 173: {
+        const double warm = core::Comma_val(scroll_text.byIndex(37).text());
+        const double choke = core::Comma_val(scroll_text.byIndex(173).text());
+        scroll_text.byIndex(370).setText(
+            core::formatNumber(warm * (2 * choke / 100 + 1), QStringLiteral("0.0")));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 void TuningTabs::Update_Scroll(int nr) {
@@ -56,11 +95,7 @@ void TuningTabs::Update_scroll_change() {
     const QString step = core::formatNumber(image::settingsState().Load_step_value, QStringLiteral("0.00"));
     es.step([&] { window->d_3D_MAP_text[0].setText(step); });
     es.step([&] { window->d_3D_MAP_text[1].setText(step); });
-    const auto unitOf = [](int slot) {
-        const int sensor = core::sensorOfSlot(slot);
-        const auto &defs = logging::state().Log_Sens_Def_Tab;
-        return core::at(core::at(defs, sensor), logging::kPropUnit);
-    };
+    const auto unitOf = [](int slot) { return logging::loadUnit(slot).value(); };
     es.step(
         [&] { window->d_3D_MAP_unit_label[0].setCaption(unitOf(image::settingsState().Slot_Fuel_load)); });
     es.step([&] { window->d_3D_MAP_unit_label[1].setCaption(unitOf(image::settingsState().Slot_Ign_load)); });

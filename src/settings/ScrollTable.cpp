@@ -229,7 +229,7 @@ std::optional<SettingText> settingText(const ScrollSetting &s, int v) {
     case Shown::CrankAngle:
         return formatted(v * image::settingsState().Crank_tooth_angle, format);
     case Shown::BoostOrOff:
-        if (v == 255) return SettingText{QStringLiteral("OFF"), std::nullopt, std::nullopt};
+        if (v == 255) return SettingText{QStringLiteral("OFF"), std::nullopt, QString()};
         return bySensor(slotOf(s.slot), v, format, true);
     case Shown::AfrTarget:
         if (core::state().CardBytes[215] & 0x02) return bySensor(slotOf(s.slot), v, format, false);

@@ -47,7 +47,7 @@ enum class Shown {
     Rule,       // the byte's display definition
     Sensor,     // the sensor of a slot, resolved when shown
     CrankAngle, // value x Crank_tooth_angle, "0.0"
-    BoostOrOff, // "OFF" at 255, else the boost sensor as a plain number
+    BoostOrOff, // "OFF" without a unit at 255, else the boost sensor as a plain number
     AfrTarget,  // sensor of Slot_AFR with a wide-band sensor, else the rule in volts
     NotRebuilt, // no definition (bytes above 1024): the text stays
 };

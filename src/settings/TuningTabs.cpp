@@ -191,6 +191,15 @@ void TuningTabs::placeSetting(ui::Row &r, size_t i, Part part) {
             r.locked();
             break;
         }
+    } else if (i == kScrollSettings + 2) {
+        // Shown from bytes 37 and 173.
+        frame = SettingFrame::StartUp;
+        position = 4;
+        index = part == Part::Label ? 3 : 370;
+        if (part == Part::Label)
+            r.caption(QStringLiteral("Start up fuel comp. at cold engine (depends on choke)"));
+        if (part == Part::Unit) r.caption(QStringLiteral("%"));
+        if (part == Part::Text) r.locked();
     } else {
         // The two 16-bit settings of the fuel consumption.
         const int k = int(i - kScrollSettings);

@@ -8,6 +8,7 @@
 #include "settings/ScrollTable.h"
 #include "ui/Chart.h"
 #include "ui/Form.h"
+#include "ui/FormPart.h"
 #include "ui/ListBox.h"
 #include "ui/OptionButton.h"
 #include "ui/Simple.h"
@@ -118,10 +119,10 @@ public:
     UI_CONTROL(ui::Chart, Coolant_Chart, .in(KV_Settings_SSTab, 6).at(5700, 120, 5460, 5430));
     // Tab 7.
     UI_CONTROL(ui::Frame, Start_up_frame,
-               .in(KV_Settings_SSTab, 7).at(120, 120, 5460, 2400).caption("Start up fuel and air"));
+               .in(KV_Settings_SSTab, 7).at(120, 120, 5460, 2910).caption("Start up fuel and air"));
     UI_CONTROL(
         ui::Frame, Low_battery_frame,
-        .in(KV_Settings_SSTab, 7).at(120, 2640, 5460, 1110).caption("Low battery voltage fuel correction"));
+        .in(KV_Settings_SSTab, 7).at(120, 3150, 5460, 1110).caption("Low battery voltage fuel correction"));
     UI_CONTROL(ui::Chart, Battery_chart, .in(KV_Settings_SSTab, 7).at(5700, 120, 5460, 3300));
     UI_CONTROL(ui::Chart, Start_fuel_chart, .in(KV_Settings_SSTab, 7).at(5700, 3540, 5460, 3300));
     // Tab 8.
@@ -173,33 +174,34 @@ public:
                .in(KV_Settings_SSTab, 10).at(5700, 5040, 5460, 1380).caption("Open fuel injectors").hidden());
     // Tab 11.
     UI_CONTROL(ui::Frame, Engine_Config_frame,
-               .in(KV_Settings_SSTab, 11).at(120, 120, 5460, 5100).caption("Engine configuration"));
-    // The engine configuration's lists; their contents and handlers come with the configuration.
-    UI_CONTROL(ui::ComboBox, Cylinder_info, .in(Engine_Config_frame).at(120, 660, 2580, 315));
-    UI_CONTROL(ui::ComboBox, Ignition_type, .in(Engine_Config_frame).at(120, 1050, 2580, 315));
-    UI_CONTROL(ui::ComboBox, Fuel_system, .in(Engine_Config_frame).at(120, 1440, 2580, 315));
-    UI_CONTROL(ui::ComboBox, Firing_order, .in(Engine_Config_frame).at(120, 1830, 2580, 315));
-    UI_CONTROL(ui::ComboBox, Crank_sensor, .in(Engine_Config_frame).at(2760, 660, 2580, 315));
-    UI_CONTROL(ui::ComboBox, Cam_sensor, .in(Engine_Config_frame).at(2760, 1050, 2580, 315));
-    UI_CONTROL(ui::ComboBox, Cam2_sensor, .in(Engine_Config_frame).at(2760, 1440, 2580, 315));
-    UI_CONTROL(ui::ComboBox, TDC_sensor, .in(Engine_Config_frame).at(2760, 1830, 2580, 315));
+               .in(KV_Settings_SSTab, 11).at(120, 120, 5460, 5580).caption("Engine configuration"));
+    // The selection guide's lists (their steps are the engine setup's); outside an edit each
+    // holds the configuration in force.
+    UI_CONTROL(ui::ComboBox, Cylinder_info, .in(Engine_Config_frame).at(120, 1140, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Ignition_type, .in(Engine_Config_frame).at(120, 1530, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Fuel_system, .in(Engine_Config_frame).at(120, 1920, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Firing_order, .in(Engine_Config_frame).at(120, 2310, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Crank_sensor, .in(Engine_Config_frame).at(2760, 1140, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Cam_sensor, .in(Engine_Config_frame).at(2760, 1530, 2580, 315));
+    UI_CONTROL(ui::ComboBox, Cam2_sensor, .in(Engine_Config_frame).at(2760, 1920, 2580, 315));
+    UI_CONTROL(ui::ComboBox, TDC_sensor, .in(Engine_Config_frame).at(2760, 2310, 2580, 315));
     UI_ARRAY(ui::Label, 5, Label19,
              .in(Engine_Config_frame)
                  .firstIndex(1)
-                 .down(120, 2280, 2400, 255, 75)
+                 .down(120, 2760, 2400, 255, 75)
                  .captions({"Ign channel to cyl:", "Fuel channel to cyl:", "Needed firmware (FW):",
                             "Ign firing order:", "Fuel firing order:"}));
     UI_ARRAY(ui::TextBox, 2, Ign_Channel_order_info_txt,
-             .in(Engine_Config_frame).places({{2580, 2265, 2760, 285}, {2580, 3255, 2760, 285}}));
+             .in(Engine_Config_frame).places({{2580, 2745, 2760, 285}, {2580, 3735, 2760, 285}}));
     UI_ARRAY(ui::TextBox, 2, Fuel_Channel_order_info_txt,
-             .in(Engine_Config_frame).places({{2580, 2595, 2760, 285}, {2580, 3585, 2760, 285}}));
-    UI_CONTROL(ui::TextBox, FW_info_txt, .in(Engine_Config_frame).at(2580, 2925, 2760, 285));
+             .in(Engine_Config_frame).places({{2580, 3075, 2760, 285}, {2580, 4065, 2760, 285}}));
+    UI_CONTROL(ui::TextBox, FW_info_txt, .in(Engine_Config_frame).at(2580, 3405, 2760, 285));
     UI_ARRAY(ui::Frame, 1, Frame3,
              .in(KV_Settings_SSTab, 11)
                  .places({{5700, 120, 5460, 5355}})
                  .captions({"Crank and cam signal settings"}));
     UI_CONTROL(ui::Frame, Frame16,
-               .in(KV_Settings_SSTab, 11).at(120, 5340, 5460, 1500).caption("Signal control"));
+               .in(KV_Settings_SSTab, 11).at(5700, 5520, 5460, 1380).caption("Signal control"));
     // Tab 12.
     UI_CONTROL(ui::Frame, AE_Frame,
                .in(KV_Settings_SSTab, 12).at(120, 120, 10920, 1920).caption("Acceleration fuel"));
@@ -247,13 +249,15 @@ public:
                                                     .caption("Convert map to new axis settings");
                                             }));
     // The scroll settings; every array's index is the image byte.
-    UI_ARRAY(ui::Label, kScrollSettings + 2, scroll_label,
+    // Past the single-byte settings: the two 16-bit settings, then the cold-engine start-up
+    // fuel (label 3, text and unit 370), which has no bar and no byte.
+    UI_ARRAY(ui::Label, kScrollSettings + 3, scroll_label,
              .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Label); }));
     UI_ARRAY(SettingScroll, kScrollSettings, scroll,
              .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Bar); }));
-    UI_ARRAY(ui::TextBox, kScrollSettings + 2, scroll_text,
+    UI_ARRAY(ui::TextBox, kScrollSettings + 3, scroll_text,
              .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Text); }));
-    UI_ARRAY(ui::Label, kScrollSettings + 2, scroll_unit_label,
+    UI_ARRAY(ui::Label, kScrollSettings + 3, scroll_unit_label,
              .each([this](ui::Row &r, size_t i) { placeSetting(r, i, Part::Unit); }));
     UI_ARRAY(ui::ScrollBar, 2, scroll_16b,
              .each([this](ui::Row &r, size_t i) { placeSetting(r, kScrollSettings + i, Part::Bar); }));
@@ -265,9 +269,15 @@ public:
     int Development_mode = 0;
     // The axis the fuel map's table tools act on (1: load axis); activation clears it.
     int Fuel_Load_axis_selected = 0;
+    // The same for the ignition map; it keeps its choice for the whole run.
+    int Ign_Load_axis_selected = 0;
 
     // Scroll settings.
     void scroll_Change(int i);
+    // What a setting's text carries beyond itself: the crank angles and recommendations
+    // (18, 20), the dwell and boost-level warnings (21, 23), the cold-engine start-up fuel
+    // (37, 173).
+    void Derived_texts(int i);
     void Update_Scroll(int nr);
     void Update_scroll_change();
     void scroll_16b_Change(int i);
@@ -299,17 +309,10 @@ private:
 
 // A group of tabs whose controls a base of the window declares: its rows go to the form
 // and its controls sit in the frames of the shell.
-class TabGroup {
-    ui::Form &form_; // first: the rows of the derived class declare through it
-
+class TabGroup : public ui::FormPart {
 protected:
-    TabGroup(ui::Form &form, TuningTabs &tabs) : form_(form), tabs_(tabs) {}
+    TabGroup(ui::Form &form, TuningTabs &tabs) : ui::FormPart(form), tabs_(tabs) {}
     ~TabGroup() = default;
-    ui::Row &declare(const QString &name, int index = -1) { return form_.declare(name, index); }
     TuningTabs &tabs_;
-
-public:
-    TabGroup(const TabGroup &) = delete;
-    TabGroup &operator=(const TabGroup &) = delete;
 };
 } // namespace settings

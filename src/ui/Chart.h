@@ -17,6 +17,9 @@ struct ChartAxis {
     double minimum = 0;
     double maximum = 100;
     int divisions = 10;
+    // The row axis of a chart with row labels: a tick and its row's label every n rows
+    // from row 1; 0 labels every row.
+    int rowsPerLabel = 0;
 };
 
 class Chart : public Control {
@@ -83,7 +86,9 @@ public:
     unsigned revision() const { return revision_; }
 
     QString title;
-    ChartAxis axisX, axisY, axisZ;
+    // axisY2: the second value axis, on the right, for the series a source puts there.
+    ChartAxis axisX, axisY, axisY2, axisZ;
+    bool onSecondAxis(int col) const { return source_ && source_->onSecondAxis(col); }
 
     // Current point (Row, Column) as the chart control keeps it.
     int row() const { return row_; }

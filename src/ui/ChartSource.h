@@ -15,6 +15,8 @@ public:
     virtual QString seriesLabel(int series) const = 0;
     // An empty label for every row draws the rows' numbers instead.
     virtual QString rowLabel(int /*row*/) const { return {}; }
+    // Drawn against the chart's second value axis.
+    virtual bool onSecondAxis(int /*series*/) const { return false; }
 };
 
 } // namespace ui

@@ -23,6 +23,11 @@ public:
     virtual void updateTabs() = 0;
     virtual void showRightTabs() = 0;
     virtual void showMainWindow() = 0;
+    // The tuning-settings window, shown in the normal state.
+    virtual void showTuningSettings() = 0;
+    // The main window's compensation bar of image byte `index` (92..99) shows its value
+    // again (its text, unit and chart follow the load sensors).
+    virtual void mainScrollChange(int index) = 0;
     // "Get system info" of the main window.
     virtual void connectInfo() = 0;
 
@@ -55,6 +60,13 @@ public:
 
     // Tuning settings: the chosen engine configuration (-1: none, or the window not loaded).
     virtual int chosenEngineConfig() = 0;
+    // The engine configuration in force: its fuel mode on the main window's fuel tab and in
+    // the auto-setup guide, and the guide's fuel figures for it.
+    virtual void showFuelMode(const QString &mainText, const QString &guideText) = 0;
+    virtual void updateFuelHpLabel() = 0;
+    // The crank-wheel view turned by `angle` degrees (created hidden on first use; a value
+    // outside its bar's range is refused).
+    virtual void setCrankView(int angle) = 0;
 
     // Log window.
     virtual void startOnline() = 0;

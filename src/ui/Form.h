@@ -2,6 +2,7 @@
 // A window: it owns its control models and its handlers. It is created hidden on
 // first use (FormRegistry), loaded once, then shown and hidden.
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <type_traits>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     virtual void Form_Resize() {}
     // A key pressed while the window itself has the focus (key preview or no control).
     virtual void Form_KeyPress(int /*keyAscii*/) {}
+    // Files dropped anywhere on a window that accepts them (paths; none for a drop
+    // that carries no file).
+    virtual bool acceptsDroppedFiles() const { return false; }
+    virtual void Form_OLEDragDrop(const QStringList & /*files*/) {}
 
     void show();
     void hide();

@@ -23,6 +23,8 @@ public:
     virtual void setEngineCaption(const QString &caption) = 0;
     virtual void setEngineEnabled(bool on) = 0;
     virtual void showAutotuneButton() = 0;
+    // The caption of a tab of the main window's fuel tab set.
+    virtual void setFuelTabCaption(int tab, const QString &caption) = 0;
 };
 
 inline MainDisplays &mainDisplays() {

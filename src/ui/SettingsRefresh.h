@@ -21,6 +21,8 @@ public:
     virtual void showFuelConsumption(core::ErrorScope &es, bool withTime) = 0;
     // Every other bound control of the window, storing nothing.
     virtual void showBoundControls() = 0;
+    // The engine configuration whose number image byte 6 holds is chosen (and applied).
+    virtual void selectEngineConfig() = 0;
 };
 
 inline bool hasSettingsRefresh() {

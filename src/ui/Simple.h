@@ -25,6 +25,8 @@ public:
     // colour (the system's window background).
     bool filled() const { return filled_; }
     void setFilled(bool f) { setField(filled_, f); }
+    // Drawn as the circle (or ellipse) its place holds, not as a rectangle.
+    bool circle = false;
 
 private:
     bool filled_ = false;

@@ -17,4 +17,15 @@ TEST(FileNameSafe, ReplacesWhatAFileNameCannotHold) {
         EXPECT_EQ(core::fileNameSafe(text), safe) << text.toStdString();
 }
 
+TEST(CheckFileName, ReplacesTheEightCharactersAndKeepsFoldersAndDots) {
+    const std::pair<QString, QString> cases[] = {
+        {"a:b/c*d?e<f>g|h\"i\\j.vpj", "a-b-c-d-e-f-g-h-i\\j.vpj"},
+        {"KVLog-_2024/05/01_12:34:56.vpj", "KVLog-_2024-05-01_12-34-56.vpj"},
+        {"..\\run 1.vpj", "..\\run 1.vpj"},
+        {"", ""},
+    };
+    for (const auto &[name, valid] : cases)
+        EXPECT_EQ(core::checkFileName(name), valid) << name.toStdString();
+}
+
 } // namespace

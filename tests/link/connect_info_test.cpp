@@ -4,6 +4,7 @@
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
 
@@ -21,9 +22,9 @@ protected:
         app().core.COM_port = kSimCom;
         // Long enough for any answer to arrive; only the settling wait goes.
         app().link.infoQueryTimes = {1.0, 2.0, 0.5, 1.0, 0.0};
-        main.rs232_text.subscribe([this] {
-            if (main.rs232_text.text() == lastStatus) return; // a colour change
-            lastStatus = main.rs232_text.text();
+        main.comm().rs232_text.subscribe([this] {
+            if (main.comm().rs232_text.text() == lastStatus) return; // a colour change
+            lastStatus = main.comm().rs232_text.text();
             statusTexts << lastStatus;
         });
     }
@@ -34,6 +35,8 @@ protected:
     }
     void selectEngineConfig(const QString &requirement) {
         app().core.Engine_Config_Tab[0][19] = requirement;
+        // The entry of the image's configuration: the refresh finds it.
+        app().core.Engine_Config_Tab[0][12] = QString::number(app().core.CardBytes[6]);
         auto &list = ui::form<settings::KV_settings>().Engine_setup_combo;
         if (list.listCount() == 0) list.addItem("1. Example");
         list.setListIndex(0);
@@ -74,7 +77,8 @@ TEST_F(InfoQuery, SerialAndEngineStateFromTheReply) {
     EXPECT_EQ(link().Box_status1, "001");
     EXPECT_EQ(link().Box_mode_text, "Master mode");
     EXPECT_TRUE(statusTexts.contains("< Info received OK >"));
-    EXPECT_FALSE(main.rs232_text.backColor().isValid()) << "the status box gets its normal background back";
+    EXPECT_FALSE(main.comm().rs232_text.backColor().isValid())
+        << "the status box gets its normal background back";
 }
 
 TEST_F(InfoQuery, MessageListsTheBoxAndEndsWithTheFirstReply) {
@@ -105,11 +109,11 @@ TEST_F(InfoQuery, GetSystemInfoShowsTheMessageUnlessQuiet) {
     for (bool quiet : {false, true}) {
         fakes->messages->shown.clear();
         link().Quiet_connect_info = quiet;
-        main.Connect_Info.click();
+        main.comm().Connect_Info.click();
         EXPECT_TRUE(link().Box_connected);
         EXPECT_FALSE(port().portOpen()) << "a port that was closed is closed again";
         EXPECT_FALSE(link().Box_info_busy);
-        EXPECT_TRUE(main.Read_bin_command_cmd.enabled());
+        EXPECT_TRUE(main.comm().Read_bin_command_cmd.enabled());
         if (quiet) {
             EXPECT_TRUE(fakes->messages->shown.empty());
             continue;
@@ -126,12 +130,12 @@ TEST_F(InfoQuery, GetSystemInfoShowsTheMessageUnlessQuiet) {
     // The poll or the port scan holds the port: nothing happens.
     sim->clearReceived();
     link().Connection_check_busy = true;
-    main.Connect_Info.click();
+    main.comm().Connect_Info.click();
     EXPECT_EQ(sim->receivedBytes(), "");
     EXPECT_FALSE(link().Box_info_busy);
 
-    main.Connect_Info.mouseDown();
-    EXPECT_EQ(main.rs232_text.text(), "<------>");
+    main.comm().Connect_Info.mouseDown();
+    EXPECT_EQ(main.comm().rs232_text.text(), "<------>");
 }
 
 TEST_F(InfoQuery, StatusBoxFollowsTheAnswer) {
@@ -151,15 +155,15 @@ TEST_F(InfoQuery, StatusBoxFollowsTheAnswer) {
     for (const auto &c : cases) {
         if (!c.answers) sim->with([](Box &b) { b.addFault(Fault::silent('v')); });
         link().Connection_check_busy = c.checkRunning;
-        main.rs232_text.setText("");
+        main.comm().rs232_text.setText("");
         statusTexts.clear();
         QList<QColor> colours;
-        const int id = main.rs232_text.subscribe([&] {
-            if (colours.isEmpty() || colours.last() != main.rs232_text.backColor())
-                colours << main.rs232_text.backColor();
+        const int id = main.comm().rs232_text.subscribe([&] {
+            if (colours.isEmpty() || colours.last() != main.comm().rs232_text.backColor())
+                colours << main.comm().rs232_text.backColor();
         });
         query();
-        main.rs232_text.unsubscribe(id);
+        main.comm().rs232_text.unsubscribe(id);
         EXPECT_EQ(link().Box_connected, c.answers) << c.answers << c.checkRunning;
         EXPECT_EQ(statusTexts, c.texts) << c.answers << c.checkRunning;
         EXPECT_EQ(colours, c.colours) << c.answers << c.checkRunning;
@@ -177,9 +181,9 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
         bool busyInside = false, buttonsInside = true;
         fakes->clock->onProcessEvents = [&] {
             busyInside = busyInside || link().Box_info_busy;
-            buttonsInside = buttonsInside && main.Read_bin_command_cmd.enabled();
+            buttonsInside = buttonsInside && main.comm().Read_bin_command_cmd.enabled();
         };
-        main.Connect_Info.click();
+        main.comm().Connect_Info.click();
         fakes->clock->onProcessEvents = nullptr;
         EXPECT_TRUE(busyInside) << openBefore;
         EXPECT_FALSE(buttonsInside) << openBefore << ": the transfer buttons wait";
@@ -188,7 +192,7 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
         EXPECT_FALSE(app().link.Port_open_failed) << openBefore;
         EXPECT_FALSE(main.Debug_txt.text().contains("last transfer")) << openBefore;
         EXPECT_FALSE(link().Box_info_busy) << openBefore;
-        EXPECT_TRUE(main.Read_bin_command_cmd.enabled()) << openBefore;
+        EXPECT_TRUE(main.comm().Read_bin_command_cmd.enabled()) << openBefore;
     }
 }
 
@@ -223,7 +227,8 @@ TEST_F(InfoQuery, FirmwareBelowOrBesideTheRequirementIsWarned) {
     }
 
     // Without a chosen configuration there is nothing to check against.
-    ui::form<settings::KV_settings>().Engine_setup_combo.setListIndex(-1);
+    // (The full refresh would choose the entry of byte 6 again: the list goes.)
+    ui::form<settings::KV_settings>().Engine_setup_combo.clear();
     fakes->messages->shown.clear();
     query();
     EXPECT_TRUE(fakes->messages->shown.empty());
@@ -306,7 +311,7 @@ TEST_F(InfoQuery, NoMakerMarkerIsNoBox) {
     EXPECT_EQ(link().Box_mode_text, "Master mode");
 
     // Under the poll or the port scan the caller writes its own status texts.
-    main.rs232_text.setText("");
+    main.comm().rs232_text.setText("");
     statusTexts.clear();
     app().core.Debug_mode = true;
     link().Connection_check_busy = true;
@@ -347,7 +352,7 @@ TEST_F(InfoQuery, GetSystemInfoWithAPortThatWillNotOpen) {
     app().link.infoQueryTimes.info = 0.3;
     link().Box_firmware = "2.05";
     link().Box_dataset_ID = "211";
-    main.Connect_Info.click();
+    main.comm().Connect_Info.click();
     EXPECT_TRUE(statusTexts.contains("< Failed to open COM9 >"));
     EXPECT_EQ(link().Box_info_message, "No responce from system");
     EXPECT_EQ(link().Box_model, "No system");
@@ -355,7 +360,7 @@ TEST_F(InfoQuery, GetSystemInfoWithAPortThatWillNotOpen) {
     EXPECT_EQ(link().Box_dataset_ID, "");
     EXPECT_TRUE(sim->receivedBytes().contains('v')) << "the port scan probed the box";
     EXPECT_FALSE(link().Box_info_busy);
-    EXPECT_TRUE(main.Connect_Info.enabled());
+    EXPECT_TRUE(main.comm().Connect_Info.enabled());
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
 
@@ -364,7 +369,7 @@ TEST_F(InfoQuery, GetSystemInfoWithAPortThatWillNotOpen) {
 TEST_F(InfoQuery, GetSystemInfoThatFailsDoesNotStopTheNextWrite) {
     app().core.COM_port = 9;
     link().Port_open_failed = true;
-    main.Connect_Info.click();
+    main.comm().Connect_Info.click();
     EXPECT_TRUE(statusTexts.contains("< Failed to open COM9 >"));
     EXPECT_FALSE(link().Port_open_failed);
 
@@ -372,10 +377,10 @@ TEST_F(InfoQuery, GetSystemInfoThatFailsDoesNotStopTheNextWrite) {
     link().Box_connected = false;
     if (port().portOpen()) boxlink::Control_MSComm(false);
     sim->clearReceived();
-    main.Write_bin_command_cmd.click();
+    main.comm().Write_bin_command_cmd.click();
     EXPECT_TRUE(sim->receivedBytes().contains('v')) << "the information query ran";
     EXPECT_TRUE(link().Box_connected);
-    EXPECT_EQ(main.rs232_text.text(), "Write finished, M");
+    EXPECT_EQ(main.comm().rs232_text.text(), "Write finished, M");
     EXPECT_FALSE(link().Box_write_error);
 }
 

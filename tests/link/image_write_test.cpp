@@ -8,6 +8,7 @@
 #include "link/BlockWrite.h"
 #include "link/WriteCommands.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ protected:
         QStringList lines = notes.split("\r\n", Qt::SkipEmptyParts);
         return lines.isEmpty() ? QString() : lines.last();
     }
-    QString lastNote() const { return lastLine(ui::form<mainwin::BoostProgMain>().Write_trace); }
+    QString lastNote() const { return lastLine(ui::form<mainwin::BoostProgMain>().comm().Write_trace); }
     // The block write alone, its notes in `trace`.
     bool writeBin(int first, int last) { return boxlink::Write_bin(first, last, trace); }
     QString trace;
@@ -61,13 +62,13 @@ TEST_F(ImageWrite, PacketCarriesAddressCountChecksumAndTheBytes) {
         EXPECT_FALSE(anyMarkIn(0, 1023)) << "an acknowledged block clears every mark of the first kilobyte";
         EXPECT_EQ(app().core.CardByte_marks[1024], 255) << "the second kilobyte keeps its marks";
         EXPECT_EQ(lastLine(trace), "& OK ");
-        EXPECT_EQ(main().Write_bin_checksum_labell.caption(),
+        EXPECT_EQ(main().comm().Write_bin_checksum_labell.caption(),
                   QString::number((uint8_t(c.header[4]) << 8) | uint8_t(c.header[5])))
             << c.first;
         EXPECT_TRUE(QRegularExpression(QString("^\\d+\\.\\d{5}s   %1 bytes$").arg(count))
-                        .match(main().Timer_label.caption())
+                        .match(main().comm().Timer_label.caption())
                         .hasMatch())
-            << main().Timer_label.caption().toStdString();
+            << main().comm().Timer_label.caption().toStdString();
     }
 }
 
@@ -158,7 +159,7 @@ TEST_F(ImageWrite, NothingOfTheImageIsSentWithoutTheOpeningAnswers) {
         sim->clearReceived();
         EXPECT_FALSE(writeBin(0, 1010)) << c.what;
         EXPECT_EQ(trace, c.notes) << c.what << ": the notes are replaced";
-        EXPECT_EQ(main().Timer_label.caption(), c.label) << c.what;
+        EXPECT_EQ(main().comm().Timer_label.caption(), c.label) << c.what;
         EXPECT_EQ(sim->receivedBytes(), c.sent) << c.what;
     }
 }
@@ -187,14 +188,14 @@ TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
             for (int i = 0; i < core::kImageSize; ++i)
                 ASSERT_EQ(b.image[size_t(i)], i <= 1010 ? app().core.CardBytes[size_t(i)] : 0xAA) << i;
         });
-        EXPECT_EQ(main().rs232_text.text(), slave ? "Write finished, M&S " : "Write finished, M");
+        EXPECT_EQ(main().comm().rs232_text.text(), slave ? "Write finished, M&S " : "Write finished, M");
         EXPECT_TRUE(lastNote().startsWith(slave ? "Write finished M&S " : "Write finished M "))
             << lastNote().toStdString();
-        EXPECT_EQ(main().Debug_txt.text(), ui::form<mainwin::BoostProgMain>().Write_trace);
+        EXPECT_EQ(main().Debug_txt.text(), ui::form<mainwin::BoostProgMain>().comm().Write_trace);
         EXPECT_FALSE(app().link.Box_write_error);
         EXPECT_FALSE(app().link.Box_write_busy);
         EXPECT_FALSE(port().portOpen()) << "WRITE closes the port it opened";
-        EXPECT_TRUE(main().Write_bin_command_cmd.enabled());
+        EXPECT_TRUE(main().comm().Write_bin_command_cmd.enabled());
         EXPECT_FALSE(anyMarkIn(0, 1023));
     }
 }
@@ -203,9 +204,9 @@ TEST_F(ImageWrite, RejectedBlockAbortsWithMarksKept) {
     sim->with([](Box &b) { b.packetAcks = {"E"}; });
     markAll();
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
-    EXPECT_TRUE(main().rs232_text.text().startsWith("Write aborted "))
-        << main().rs232_text.text().toStdString();
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains(
+    EXPECT_TRUE(main().comm().rs232_text.text().startsWith("Write aborted "))
+        << main().comm().rs232_text.text().toStdString();
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(
         "E error\r\nWrite bin error \r\nWrite aborted "));
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_TRUE(main().Debug_txt.visible());
@@ -215,19 +216,19 @@ TEST_F(ImageWrite, RejectedBlockAbortsWithMarksKept) {
 TEST_F(ImageWrite, UnreachableBoxOrBusyPollKeepsTheBoxUncontacted) {
     app().link.Connection_check_busy = true;
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
-    EXPECT_TRUE(main().rs232_text.text().isEmpty()) << "WRITE during the poll does nothing";
+    EXPECT_TRUE(main().comm().rs232_text.text().isEmpty()) << "WRITE during the poll does nothing";
 
     app().link.Connection_check_busy = false;
     app().link.Port_open_failed = true;
     QStringList reported;
     main().entryHook = [&](const QString &op) { reported << op; };
-    main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
+    main().comm().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
-    EXPECT_EQ(main().rs232_text.text(), "< Failed to open COM5 >");
+    EXPECT_EQ(main().comm().rs232_text.text(), "< Failed to open COM5 >");
     EXPECT_TRUE(main().Debug_txt.text().endsWith("< Failed to open COM5 >\r\n"));
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_FALSE(app().link.Box_write_busy);
-    EXPECT_TRUE(main().Write_bin_command_cmd.enabled());
+    EXPECT_TRUE(main().comm().Write_bin_command_cmd.enabled());
     EXPECT_TRUE(reported.contains("KV_prefs.Form_Activate"));
     EXPECT_EQ(sim->receivedBytes(), "");
 }
@@ -237,12 +238,12 @@ TEST_F(ImageWrite, FailureInTheClosingStepsStillEnablesTheButtons) {
     // The settle wait after the block is the first closing step; make it fail.
     fakes->clock->onProcessEvents = [this] {
         if (!app().link.Box_write_busy && app().link.Box_write_error == false &&
-            ui::form<mainwin::BoostProgMain>().Write_trace.contains("& OK"))
+            ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains("& OK"))
             throw core::Failure("Out of memory");
     };
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     fakes->clock->onProcessEvents = nullptr;
-    EXPECT_TRUE(main().Write_bin_command_cmd.enabled());
+    EXPECT_TRUE(main().comm().Write_bin_command_cmd.enabled());
     EXPECT_FALSE(app().link.Box_write_busy);
     EXPECT_FALSE(app().link.Fast_write_busy);
     EXPECT_FALSE(port().portOpen());
@@ -284,17 +285,17 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         });
         sim->clearReceived();
         QStringList reported;
-        main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
+        main().comm().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
         boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
 
-        EXPECT_EQ(main().rs232_text.text(), c.rs232) << c.what;
+        EXPECT_EQ(main().comm().rs232_text.text(), c.rs232) << c.what;
         EXPECT_TRUE(main().Debug_txt.text().endsWith(c.rs232 + "\r\n")) << c.what;
-        EXPECT_EQ(main().Write_trace.contains("Write aborted "), c.aborted) << c.what;
+        EXPECT_EQ(main().comm().Write_trace.contains("Write aborted "), c.aborted) << c.what;
         EXPECT_TRUE(app().link.Box_write_error) << c.what;
         EXPECT_FALSE(app().link.Box_write_busy) << c.what;
         EXPECT_FALSE(app().link.Fast_write_busy) << c.what;
         EXPECT_EQ(port().portOpen(), c.portOpenAfter) << c.what;
-        EXPECT_TRUE(main().Write_bin_command_cmd.enabled()) << c.what;
+        EXPECT_TRUE(main().comm().Write_bin_command_cmd.enabled()) << c.what;
         EXPECT_EQ(reported, QStringList{"KV_prefs.Form_Activate"}) << c.what;
         EXPECT_FALSE(sim->receivedBytes().contains('W')) << c.what;
         if (c.unreachable) {
@@ -308,7 +309,7 @@ TEST_F(ImageWrite, WriteLeavesAPortItFoundOpenOpen) {
     openPort();
     app().link.Box_connected = true;
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
-    EXPECT_EQ(main().rs232_text.text(), "Write finished, M");
+    EXPECT_EQ(main().comm().rs232_text.text(), "Write finished, M");
     EXPECT_TRUE(port().portOpen());
 }
 

@@ -9,6 +9,7 @@
 #include "link/StreamStart.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     EXPECT_EQ(fakes->messages->shown[0].text, "RX20/30 has automatically autotuned your tuning.");
     EXPECT_FALSE(fakes->messages->shown[0].modal) << "the parse must not wait for the user";
     EXPECT_TRUE(app().link.Fuel_verify_mode);
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Read_Autotune_cmd.visible());
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Read_Autotune_cmd.visible());
 
     // The rest of the frame, then the box's text split over two reads.
     read(f2.mid(40) + "adapt");
@@ -278,23 +279,20 @@ TEST_P(LiveStreamOnEitherLine, StreamThroughThePortWithEveryFrameSwitch) {
         b.frameValues = valuesOf;
         b.addFault(Fault::splitFrame(40, 0.03, -1));
     });
-    // Each switch on a frame of its own, a few frames apart.
-    std::vector<std::pair<long, Fault>> switches = {{3, Fault::badChecksum('P')},
-                                                    {8, Fault::extraBytes('P', "adapt write\r\n")},
-                                                    {13, Fault::frameLength(-2)}};
+    // Each switch on a frame of its own, a few frames apart, wherever the reader is.
+    sim->with([](Box &b) {
+        b.addFault(Fault::badChecksum('P').from(3));
+        b.addFault(Fault::extraBytes('P', "adapt write\r\n").from(8));
+        b.addFault(Fault::frameLength(-2).from(13));
+    });
     ASSERT_TRUE(log().Start_Logging_bin());
     app().link.Using_Comm1_for_Logging = true;
 
+    // The bound only ends a broken run; a slow machine reads the same frames.
     auto &clock = app().clock();
     const double start = clock.monotonicSeconds();
-    while (app().link.Online_row_counter < 30 && clock.monotonicSeconds() - start < 15) {
+    while (app().link.Online_row_counter < 30 && clock.monotonicSeconds() - start < 120) {
         port().waitForInput(20);
-        sim->with([&](Box &b) {
-            if (!switches.empty() && b.framesSent >= switches.front().first) {
-                b.addFault(switches.front().second);
-                switches.erase(switches.begin());
-            }
-        });
         app().clock().processEvents(); // the receive handler collects the input
         app().link.Using_Comm1_for_Logging = false;
         log().KV_Bin_Log_Row_Data_Read();

@@ -9,6 +9,7 @@
 #include "link/LogConfigWrite.h"
 #include "link/WriteCommands.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -148,13 +149,13 @@ TEST_F(LogWrite, NineteenPiecesFillTheMemory) {
         EXPECT_TRUE(memory.mid(9216).contains("Gear_\t1.5\t"));
         EXPECT_TRUE(memory.startsWith("\tAFR_Std\t"));
     });
-    EXPECT_EQ(main().rs232_text.text(), "Write logmem finished, M");
-    EXPECT_TRUE(
-        ui::form<mainwin::BoostProgMain>().Write_trace.contains("18 &@ OK \r\nWrite logmem finished M "));
+    EXPECT_EQ(main().comm().rs232_text.text(), "Write logmem finished, M");
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(
+        "18 &@ OK \r\nWrite logmem finished M "));
     EXPECT_FALSE(app().log.Changed_LogMem_Sensors);
     EXPECT_FALSE(app().link.Box_write_error);
     EXPECT_FALSE(port().portOpen());
-    EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled());
+    EXPECT_TRUE(main().comm().Write_Logmem_bin_command_cmd.enabled());
     EXPECT_TRUE(ui::form<diagnostics::KV_Debug>().Text1.text().startsWith("WRITE_BINX\r\n"));
     EXPECT_EQ(ui::form<diagnostics::KV_Debug>().Text1.text().count("\tLen="), 19);
 }
@@ -165,8 +166,8 @@ TEST_F(LogWrite, AmpersandAloneSendsThePieceAgain) {
     std::vector<int> expected = everyPiece();
     expected.insert(expected.begin() + 3, {1536, 1536});
     EXPECT_EQ(addresses(), expected);
-    EXPECT_TRUE(
-        ui::form<mainwin::BoostProgMain>().Write_trace.contains("3 & only \r\n3 & only \r\n3 &@ OK \r\n"));
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(
+        "3 & only \r\n3 & only \r\n3 &@ OK \r\n"));
     EXPECT_FALSE(app().link.Box_write_error);
 }
 
@@ -183,10 +184,10 @@ TEST_F(LogWrite, RejectedPieceFailsTheWriteButTheRestIsSent) {
     answer({"&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "E"});
     boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(addresses(), everyPiece());
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains("10 E error\r\n11 &@ OK"));
-    EXPECT_TRUE(
-        ui::form<mainwin::BoostProgMain>().Write_trace.contains("Write logmem error \r\nWrite logmem aborted "));
-    EXPECT_TRUE(main().rs232_text.text().startsWith("Write aborted "));
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains("10 E error\r\n11 &@ OK"));
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(
+        "Write logmem error \r\nWrite logmem aborted "));
+    EXPECT_TRUE(main().comm().rs232_text.text().startsWith("Write aborted "));
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
     EXPECT_TRUE(main().Debug_txt.visible());
@@ -205,7 +206,7 @@ TEST_F(LogWrite, ShortAnswerToXSendsNothingOfTheText) {
     sim->with([](Box &b) { b.addFault(Fault::shortReply('X', 3)); });
     EXPECT_FALSE(boxlink::Write_binX(trace));
     EXPECT_EQ(trace, "0Write bX error X-O\r\n");
-    EXPECT_EQ(main().Timer_label.caption(), "Write bX error");
+    EXPECT_EQ(main().comm().Timer_label.caption(), "Write bX error");
     EXPECT_EQ(sim->receivedBytes(), "bX");
 }
 
@@ -226,10 +227,10 @@ TEST_F(LogWrite, OverlongDefinitionIsCutAndShownInDebugMode) {
 TEST_F(LogWrite, NoPortMeansFailedOpening) {
     app().core.COM_port = 9; // nothing listed there
     boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
-    EXPECT_EQ(main().rs232_text.text(), "< Failed to open COM9 >");
+    EXPECT_EQ(main().comm().rs232_text.text(), "< Failed to open COM9 >");
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_FALSE(app().link.Box_write_busy);
-    EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled());
+    EXPECT_TRUE(main().comm().Write_Logmem_bin_command_cmd.enabled());
 }
 
 TEST_F(LogWrite, EveryKindOfAnswerHasItsNoteAndDebugBox) {
@@ -331,24 +332,25 @@ TEST_F(LogWrite, OutcomesOfLogWrite) {
         });
         sim->clearReceived();
         QStringList reported;
-        main().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
+        main().comm().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
         boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
 
-        EXPECT_EQ(main().rs232_text.text(), c.rs232) << c.what;
-        EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Write_trace.contains(c.note)) << c.what;
+        EXPECT_EQ(main().comm().rs232_text.text(), c.rs232) << c.what;
+        EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(c.note)) << c.what;
         EXPECT_EQ(app().link.Box_write_error, c.error) << c.what;
         EXPECT_EQ(app().log.Changed_LogMem_Sensors, c.changedAfter) << c.what;
         EXPECT_FALSE(app().link.Box_write_busy) << c.what;
         EXPECT_FALSE(app().link.Fast_write_busy) << c.what;
         EXPECT_EQ(port().portOpen(), c.portOpenBefore) << c.what << ": the port is as LOG WRITE found it";
-        EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled()) << c.what;
+        EXPECT_TRUE(main().comm().Write_Logmem_bin_command_cmd.enabled()) << c.what;
         EXPECT_EQ(reported.size(), c.error ? 1 : 0)
             << c.what << ": the port list is refreshed after a failure";
         EXPECT_EQ(sim->receivedBytes().contains("bX"), c.boxAnswers) << c.what;
         if (c.error)
             EXPECT_TRUE(main().Debug_txt.text().endsWith(c.rs232 + "\r\n")) << c.what;
         else
-            EXPECT_EQ(main().Debug_txt.text(), ui::form<mainwin::BoostProgMain>().Write_trace) << c.what;
+            EXPECT_EQ(main().Debug_txt.text(), ui::form<mainwin::BoostProgMain>().comm().Write_trace)
+                << c.what;
     }
 }
 
@@ -356,12 +358,12 @@ TEST_F(LogWrite, FailureWhileWritingStillEnablesTheButtons) {
     app().debugLog.open(programFile("Debug_file.log"));
     // The pause before a command of piece 1 fails.
     fakes->clock->onProcessEvents = [] {
-        if (ui::form<mainwin::BoostProgMain>().Write_trace.contains("0 &@ OK"))
+        if (ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains("0 &@ OK"))
             throw core::Failure("Out of memory");
     };
     boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     fakes->clock->onProcessEvents = nullptr;
-    EXPECT_TRUE(main().Write_Logmem_bin_command_cmd.enabled());
+    EXPECT_TRUE(main().comm().Write_Logmem_bin_command_cmd.enabled());
     EXPECT_FALSE(app().link.Box_write_busy);
     EXPECT_FALSE(app().link.Fast_write_busy);
     EXPECT_FALSE(port().portOpen());

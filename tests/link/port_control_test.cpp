@@ -2,8 +2,9 @@
 // closed port keeps.
 #include <gtest/gtest.h>
 
-#include "MainLinkFixture.h"
 #include "link/PortControl.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/MainLinkFixture.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(PortControl, RetriesAtOnceUpToAHundredTimes) {
         SCOPED_TRACE(c.name);
         port().setPortOpen(false);
         fakes->messages->shown.clear();
-        w.rs232_text.setText("< COM-Port info >");
+        w.comm().rs232_text.setText("< COM-Port info >");
         app().core.Debug_mode = c.debug;
         FlakyPorts &ports = refuse(c.refusals);
         const double start = app().clock().monotonicSeconds();
@@ -66,14 +67,14 @@ TEST_F(PortControl, RetriesAtOnceUpToAHundredTimes) {
         EXPECT_EQ(port().portOpen(), c.opens);
         EXPECT_EQ(ports.attempts, c.attempts);
         EXPECT_EQ(fakes->messages->texts(), c.messages);
-        EXPECT_EQ(w.rs232_text.text(), c.opens ? "< COM-Port info >" : "Open/Close port error");
+        EXPECT_EQ(w.comm().rs232_text.text(), c.opens ? "< COM-Port info >" : "Open/Close port error");
         EXPECT_EQ(app().clock().monotonicSeconds(), start) << "no pause between the retries";
         EXPECT_EQ(fakes->clock->processEventsCalls, 0) << "no events run between the retries";
     }
 }
 
 TEST_F(PortControl, PortInTheWantedStateIsLeftAlone) {
-    w.rs232_text.setText("< COM-Port info >");
+    w.comm().rs232_text.setText("< COM-Port info >");
     EXPECT_TRUE(boxlink::Control_MSComm(false)) << "closing a closed port";
     EXPECT_FALSE(port().portOpen());
 
@@ -90,20 +91,20 @@ TEST_F(PortControl, PortInTheWantedStateIsLeftAlone) {
     EXPECT_EQ(ports.attempts, 0);
     EXPECT_EQ(port().commPort(), kSimCom);
     EXPECT_EQ(port().settings(), "625000,n,8,1");
-    EXPECT_EQ(w.rs232_text.text(), "< COM-Port info >");
+    EXPECT_EQ(w.comm().rs232_text.text(), "< COM-Port info >");
 
     EXPECT_TRUE(boxlink::Control_MSComm(false));
     EXPECT_FALSE(port().portOpen());
     app().core.COM_port = kSimCom;
     EXPECT_TRUE(boxlink::Control_MSComm(true));
     EXPECT_EQ(port().settings(), "115200,n,8,1");
-    EXPECT_EQ(w.rs232_text.text(), "< COM-Port info >");
+    EXPECT_EQ(w.comm().rs232_text.text(), "< COM-Port info >");
 }
 
 TEST_F(PortControl, AnUnknownPortNumberFailsWithTheStatusText) {
     app().core.COM_port = 0;
     EXPECT_FALSE(boxlink::Control_MSComm(true));
-    EXPECT_EQ(w.rs232_text.text(), "Open/Close port error");
+    EXPECT_EQ(w.comm().rs232_text.text(), "Open/Close port error");
     EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "link/TransferGuard.h"
 #include "link/WriteCommands.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
     const std::pair<const char *, std::function<void()>> buttons[] = {
         {"WRITE", [] { boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
         {"LOG WRITE", [] { boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
-        {"VERIFY", [] { ui::form<mainwin::BoostProgMain>().Verify_bR_Settings_Click(); }},
+        {"VERIFY", [] { ui::form<mainwin::BoostProgMain>().comm().Verify_bR_Settings_Click(); }},
     };
     // The poll's step queues them; the port scan's does not (they are asked again).
     const struct {
@@ -38,12 +39,12 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
         for (const auto &[name, press] : buttons) {
             w.Debug_txt.setText("before");
             press();
-            EXPECT_TRUE(w.rs232_text.text().isEmpty()) << h.holder << ": " << name;
+            EXPECT_TRUE(w.comm().rs232_text.text().isEmpty()) << h.holder << ": " << name;
             EXPECT_EQ(w.Debug_txt.text(), "before") << h.holder << ": " << name;
             EXPECT_FALSE(app().link.Box_write_busy || app().link.Box_read_busy || app().link.Box_write_error)
                 << h.holder << ": " << name;
-            EXPECT_FALSE(w.Read_verify_mode) << h.holder << ": " << name;
-            EXPECT_TRUE(w.Write_bin_command_cmd.enabled()) << h.holder << ": " << name;
+            EXPECT_FALSE(w.comm().Read_verify_mode) << h.holder << ": " << name;
+            EXPECT_TRUE(w.comm().Write_bin_command_cmd.enabled()) << h.holder << ": " << name;
             EXPECT_FALSE(port().portOpen()) << h.holder << ": " << name;
             EXPECT_EQ(app().core.CardByte_marks[7], 255) << h.holder << ": " << name;
         }
@@ -64,15 +65,15 @@ TEST_F(TransferBusyGuard, FlagAndButtonsComeBackWhenTheGuardedCodeThrows) {
         TransferGuard writing(link.Box_write_busy, TransferGuard::Buttons::Off);
         writing.alsoClears(link.Fast_write_busy);
         EXPECT_TRUE(link.Box_write_busy);
-        EXPECT_FALSE(w.Write_bin_command_cmd.enabled());
-        EXPECT_FALSE(w.Read_bin_command_cmd.enabled());
+        EXPECT_FALSE(w.comm().Write_bin_command_cmd.enabled());
+        EXPECT_FALSE(w.comm().Read_bin_command_cmd.enabled());
         throw core::Failure("Port lost");
     };
     EXPECT_THROW(transfer(), core::Failure);
     EXPECT_FALSE(link.Box_write_busy);
     EXPECT_FALSE(link.Fast_write_busy);
-    EXPECT_TRUE(w.Write_bin_command_cmd.enabled());
-    EXPECT_TRUE(w.Read_bin_command_cmd.enabled());
+    EXPECT_TRUE(w.comm().Write_bin_command_cmd.enabled());
+    EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
 
     // A guard that leaves the buttons alone does not turn them on at its end.
     w.Handle_button_enable(false);
@@ -82,7 +83,7 @@ TEST_F(TransferBusyGuard, FlagAndButtonsComeBackWhenTheGuardedCodeThrows) {
                  }()),
                  core::Failure);
     EXPECT_FALSE(link.Connection_check_busy);
-    EXPECT_FALSE(w.Write_bin_command_cmd.enabled());
+    EXPECT_FALSE(w.comm().Write_bin_command_cmd.enabled());
 }
 
 } // namespace

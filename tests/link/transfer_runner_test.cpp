@@ -4,12 +4,13 @@
 
 #include <functional>
 
-#include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "link/PortControl.h"
 #include "link/TransferView.h"
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/MainLinkFixture.h"
 #include "ui/HandlerScope.h"
 
 namespace {
@@ -44,7 +45,7 @@ public:
     void portScan() override {
         ++portScans;
         portOpenAtScan = boxlink::state().MSComm1.portOpen();
-        buttonsOnAtScan = ui::form<mainwin::BoostProgMain>().Read_bin_command_cmd.enabled();
+        buttonsOnAtScan = ui::form<mainwin::BoostProgMain>().comm().Read_bin_command_cmd.enabled();
         real_.portScan();
         if (afterScan) afterScan();
     }
@@ -98,7 +99,7 @@ const QString kNoCom5 = QStringLiteral("< Failed to open COM5 >");
 
 const TransferRow kRows[] = {
     {"READ",
-     [](mainwin::BoostProgMain &w) { w.Read_bin_command_cmd.click(); },
+     [](mainwin::BoostProgMain &w) { w.comm().Read_bin_command_cmd.click(); },
      "< Read started " + T + " >",
      {"Read finished " + T, TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -107,7 +108,7 @@ const TransferRow kRows[] = {
      true,
      false},
     {"VERIFY",
-     [](mainwin::BoostProgMain &w) { w.Verify_bR_Settings.click(); },
+     [](mainwin::BoostProgMain &w) { w.comm().Verify_bR_Settings.click(); },
      "Verify started " + T,
      {"Verify finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -116,7 +117,7 @@ const TransferRow kRows[] = {
      true,
      false},
     {"LOG READ",
-     [](mainwin::BoostProgMain &w) { w.Read_Logmem_bin_command_cmd.click(); },
+     [](mainwin::BoostProgMain &w) { w.comm().Read_Logmem_bin_command_cmd.click(); },
      "< Reading log mem >",
      {"< Read log mem finished >", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -125,14 +126,14 @@ const TransferRow kRows[] = {
      true,
      false},
     {"ERR READ",
-     [](mainwin::BoostProgMain &w) { w.EE_Read_Settings.click(); },
+     [](mainwin::BoostProgMain &w) { w.comm().EE_Read_Settings.click(); },
      "",
      {"EERead finished " + T, TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
      {"EERead aborted " + T, TransferResult::Aborted},
      true},
     {"ERR WRITE",
-     [](mainwin::BoostProgMain &w) { w.EE_Write_Settings_Fast.click(); },
+     [](mainwin::BoostProgMain &w) { w.comm().EE_Write_Settings_Fast.click(); },
      "EE Writing... ",
      {"EE Write finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -140,7 +141,7 @@ const TransferRow kRows[] = {
      false,
      false},
     {"INFO",
-     [](mainwin::BoostProgMain &w) { w.Connect_Info.click(); },
+     [](mainwin::BoostProgMain &w) { w.comm().Connect_Info.click(); },
      "< .... >",
      {"< Info received OK >", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -155,13 +156,13 @@ const TransferRow kRows[] = {
      {"< No system connected >", TransferResult::Aborted},
      {"< No system RX0 >", TransferResult::Aborted}},
     {"WRITE",
-     [](mainwin::BoostProgMain &w) { w.Write_bin_command_cmd.click(); },
+     [](mainwin::BoostProgMain &w) { w.comm().Write_bin_command_cmd.click(); },
      "< Write started " + T + " >",
      {"Write finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
      {kNoCom5, TransferResult::NoPort}},
     {"LOG WRITE",
-     [](mainwin::BoostProgMain &w) { w.Write_Logmem_bin_command_cmd.click(); },
+     [](mainwin::BoostProgMain &w) { w.comm().Write_Logmem_bin_command_cmd.click(); },
      "< Writing log mem >",
      {"Write logmem finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -199,7 +200,9 @@ TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     row().press(w);
 
     ASSERT_FALSE(events.statuses.isEmpty());
-    if (!row().first.isEmpty()) EXPECT_EQ(events.statuses.first(), row().first);
+    if (!row().first.isEmpty()) {
+        EXPECT_EQ(events.statuses.first(), row().first);
+    }
     EXPECT_EQ(events.statuses.last(), expected().last) << events.statuses.join(" | ").toStdString();
     ASSERT_FALSE(events.outcomes.empty());
     EXPECT_EQ(events.outcomes.back().first, row().name);
@@ -213,9 +216,9 @@ TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     EXPECT_FALSE(link().transferBusy());
     EXPECT_FALSE(link().Fast_write_busy);
     EXPECT_TRUE(link().Deferred_transfers.empty());
-    EXPECT_FALSE(w.Read_verify_mode);
+    EXPECT_FALSE(w.comm().Read_verify_mode);
     for (const ui::CommandButton *button :
-         {&w.Read_bin_command_cmd, &w.Write_bin_command_cmd, &w.Connect_Info})
+         {&w.comm().Read_bin_command_cmd, &w.comm().Write_bin_command_cmd, &w.comm().Connect_Info})
         EXPECT_TRUE(button->enabled()) << button->name().toStdString();
     EXPECT_EQ(port().portOpen(), which() == Case::SilentBox && (row().silentLeavesPortOpen || scanned));
 }
@@ -249,7 +252,7 @@ TEST_F(TransferWaits, ReadClicksDuringThePollAllRun) {
     fakes->clock->onProcessEvents = [&] {
         if (link().Connection_check_busy && clicks < 3) {
             ++clicks;
-            w.Read_bin_command_cmd.click();
+            w.comm().Read_bin_command_cmd.click();
         }
     };
     w.Check_connection_timer.fire();
@@ -261,7 +264,7 @@ TEST_F(TransferWaits, ReadClicksDuringThePollAllRun) {
     for (int i = 0; i < 3; ++i)
         expected.emplace_back("READ", TransferResult::Finished);
     EXPECT_EQ(events.outcomes, expected);
-    EXPECT_EQ(w.rs232_text.text(), "Read finished " + time());
+    EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
     EXPECT_TRUE(link().Deferred_transfers.empty());
     EXPECT_FALSE(link().transferBusy());
 }
@@ -283,14 +286,14 @@ TEST_F(TransferWaits, EventsRunWhileAReplyIsAwaited) {
     };
     {
         const ui::HandlerScope running;
-        w.Read_Logmem_bin_command_cmd.click();
+        w.comm().Read_Logmem_bin_command_cmd.click();
         fakes->clock->onProcessEvents = nullptr;
         EXPECT_FALSE(setup.shown());
     }
     ASSERT_GE(closedAt, 0) << "no events while the reply was awaited";
     EXPECT_LT(closedAt, askedAt + 0.5) << "taken before the reply was in";
     EXPECT_GT(events.progressReports, 0);
-    EXPECT_EQ(w.rs232_text.text(), "< Read log mem finished >");
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
     EXPECT_FALSE(ui::forms().loaded<logwin::KV_Log_Setup>());
 }
 

@@ -2,9 +2,10 @@
 // on a pseudo-terminal that goes away.
 #include <gtest/gtest.h>
 
-#include "MainLinkFixture.h"
 #include "link/PortControl.h"
 #include "link/Request.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/MainLinkFixture.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(VanishingPort, TheLineErrorIsAnEventARequestFailsAndThePortWillNotReopen)
 
     EXPECT_TRUE(boxlink::Control_MSComm(false));
     EXPECT_FALSE(boxlink::Control_MSComm(true)) << "the device is gone";
-    EXPECT_EQ(w.rs232_text.text(), "Open/Close port error");
+    EXPECT_EQ(w.comm().rs232_text.text(), "Open/Close port error");
     EXPECT_FALSE(port().portOpen());
 }
 

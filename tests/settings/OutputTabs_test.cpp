@@ -50,14 +50,14 @@ TEST_F(OutputTabsTest, EveryControlEditsTheFieldItsTabDocuments) {
         {"ig_pos_combo", -1, 3, 2, 2, -1, Undo | Edit | Relayout | Refresh},
         {"ig_2nd_combo", -1, 188, 4, 3, -1, Edit | Relayout},
         {"ig_3rd_combo", -1, 181, 3, 3, -1, Edit | Relayout},
-        {"FUEL_3D_MAP_Combo", -1, 174, 0, 3, -1, Edit | Relayout | Refresh},
-        {"FUEL_2nd_MAP_Combo", -1, 174, 3, 3, -1, Edit | Relayout | Refresh},
-        {"FUEL_3rd_MAP_Combo", -1, 181, 0, 3, -1, Edit | Relayout | Refresh},
-        {"FUEL_2nd_MAP_Function_Combo", -1, 175, 3, 3, -1, Edit | Relayout | Refresh},
-        {"FUEL_3D_MAP_Size_Combo", -1, 175, 0, 3, -1, Relayout | Refresh},
-        {"Ign_3D_MAP_Size_Combo", -1, 175, 6, 2, -1, Edit | Relayout | Refresh},
-        {"Fuel_2nd_comp_scale_option", 0, 5, 6, 1, 0, Edit | Relayout | Refresh},
-        {"Fuel_2nd_comp_scale_option", 3, 5, 7, 1, 1, Edit | Relayout | Refresh},
+        {"FUEL_3D_MAP_Combo", -1, 174, 0, 3, -1, Edit | Relayout | RightTabs | Refresh},
+        {"FUEL_2nd_MAP_Combo", -1, 174, 3, 3, -1, Edit | Relayout | RightTabs | Refresh},
+        {"FUEL_3rd_MAP_Combo", -1, 181, 0, 3, -1, Edit | Relayout | RightTabs | Refresh},
+        {"FUEL_2nd_MAP_Function_Combo", -1, 175, 3, 3, -1, Edit | Relayout | RightTabs | Refresh},
+        {"FUEL_3D_MAP_Size_Combo", -1, 175, 0, 3, -1, Relayout | RightTabs | Refresh},
+        {"Ign_3D_MAP_Size_Combo", -1, 175, 6, 2, -1, Edit | Relayout | RightTabs | Refresh},
+        {"Fuel_2nd_comp_scale_option", 0, 5, 6, 1, 0, Edit | Relayout | RightTabs | Refresh},
+        {"Fuel_2nd_comp_scale_option", 3, 5, 7, 1, 1, Edit | Relayout | RightTabs | Refresh},
         // PWM outputs.
         {"BoostControlPICheck", -1, 22, 0, 1, -1, Edit | Relayout | Refresh},
         {"PWM2_Highspeed_Opt", 1, 188, 0, 1, 1, Edit},
@@ -111,9 +111,9 @@ TEST_F(OutputTabsTest, AChoiceChangesOnlyItsBitsAndMarksAsItsTabSays) {
     EXPECT_TRUE(w.Fuel_2nd_comp_scale_option[1].value()) << "the other pair is its own group";
 
     // A new fuel size is stored unmarked and reaches the box only with a full write.
-    settle(175, 0xC0);
+    settle(175, 0xC8); // with the one function the box accepts
     w.FUEL_3D_MAP_Size_Combo.setListIndex(2);
-    EXPECT_EQ(core().CardBytes[175], 0xC2);
+    EXPECT_EQ(core().CardBytes[175], 0xCA);
     EXPECT_EQ(core().CardByte_marks[175], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(refreshes(), 1);

@@ -3,6 +3,8 @@
 // counters.
 #include "core/Failure.h"
 #include "image/SettingsState.h"
+#include "mainwin/CompensationBars.h"
+#include "mainwin/IgnitionPages.h"
 #include "settings/FuelConsumptionText.h"
 #include "settings/SettingsFixture.h"
 #include "support/MapLayoutCalls.h"
@@ -128,12 +130,12 @@ TEST_F(ScrollRefresh, IgnitionCompensationBarsGetTheirTextsAndChartEvenWhenUncha
     auto &w = main();
     image::settingsState().Slot_Ign_comp2 = 99; // RPM
     main().Update_All();
-    w.scroll_text.byIndex(97).setText("stale");
-    w.IG_3rd_Chart.setData(1, 2, 99);
+    w.compensation().scroll_text.byIndex(97).setText("stale");
+    w.ignition().IG_3rd_Chart.setData(1, 2, 99);
     main().Update_All();
-    EXPECT_EQ(w.scroll.byIndex(97).value(), core().CardBytes[97]);
-    EXPECT_EQ(w.scroll_text.byIndex(97).text(), "0.0") << "the image default 128";
-    EXPECT_EQ(w.IG_3rd_Chart.data(1, 2), 0);
+    EXPECT_EQ(w.compensation().scroll.byIndex(97).value(), core().CardBytes[97]);
+    EXPECT_EQ(w.compensation().scroll_text.byIndex(97).text(), "0.0") << "the image default 128";
+    EXPECT_EQ(w.ignition().IG_3rd_Chart.data(1, 2), 0);
     EXPECT_EQ(core().CardByte_marks[97], 0);
 }
 

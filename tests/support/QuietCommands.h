@@ -10,6 +10,8 @@ public:
     void updateTabs() override {}
     void showRightTabs() override {}
     void showMainWindow() override {}
+    void showTuningSettings() override {}
+    void mainScrollChange(int) override {}
     void connectInfo() override {}
     void loadPrefs() override {}
     void applyStoredInterfaceLanguageAndGuide() override {}
@@ -26,6 +28,9 @@ public:
     QString osCaption() override { return {}; }
     bool switchCardInterfaceToWriter() override { return false; }
     int chosenEngineConfig() override { return -1; }
+    void showFuelMode(const QString &, const QString &) override {}
+    void updateFuelHpLabel() override {}
+    void setCrankView(int) override {}
     void startOnline() override {}
     void setErrorCodeMenuVisible(bool) override {}
     void setOnlineButtonEnabled(bool) override {}

@@ -18,6 +18,7 @@
 #include "support/AppFixture.h"
 #include "support/QtViews.h"
 #include "ui/Chart.h"
+#include "ui/DrawingBox.h"
 #include "ui/Grid.h"
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
@@ -132,13 +133,14 @@ TEST_F(Views, PositionsAndSizesComeFromTwips) {
 
 TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
     SampleForm &f = ui::form<SampleForm>();
-    int changes = 0, clicks0 = 0, clicks1 = 0, listClicks = 0, texts = 0, items = 0;
+    int changes = 0, clicks0 = 0, clicks1 = 0, listClicks = 0, texts = 0, items = 0, gridClicks = 0;
     f.bar.onChange = [&] { ++changes; };
     f.options[0].onClick = [&] { ++clicks0; };
     f.options[1].onClick = [&] { ++clicks1; };
     f.combo.onClick = [&] { ++listClicks; };
     f.text.onChange = [&] { ++texts; };
     f.item.onClick = [&] { ++items; };
+    f.grid.onClick = [&] { ++gridClicks; };
     ui::qt::FormWindow &w = shown(f);
 
     widget<QScrollBar>(w, f.bar)->setValue(40);
@@ -166,6 +168,9 @@ TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
     EXPECT_EQ(f.text.text(), "typed");
     EXPECT_EQ(texts, 1);
 
+    Q_EMIT widget<QTableWidget>(w, f.grid)->cellClicked(1, 0);
+    EXPECT_EQ(gridClicks, 1);
+
     w.actionOf(f.item)->trigger();
     EXPECT_EQ(items, 1);
     EXPECT_FALSE(w.actionOf(f.hiddenItem)->isVisible());
@@ -185,6 +190,11 @@ TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
     EXPECT_EQ(widget<QScrollBar>(w, f.bar)->value(), 200);
     EXPECT_EQ(widget<QTabWidget>(w, f.tabs)->currentIndex(), 2);
     EXPECT_EQ(widget<QTableWidget>(w, f.grid)->item(1, 1)->text(), "cell");
+    // A cell without a colour of its own keeps the view's background (not a black brush).
+    EXPECT_FALSE(widget<QTableWidget>(w, f.grid)->item(1, 1)->data(Qt::BackgroundRole).isValid());
+    f.grid.setCellBackColor(1, 2, QColor(255, 0, 0));
+    ui::qt::flushRedraws();
+    EXPECT_EQ(widget<QTableWidget>(w, f.grid)->item(1, 2)->background().color(), QColor(255, 0, 0));
     EXPECT_TRUE(widget<QRadioButton>(w, f.options[0])->isChecked());
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(tabClicks, 1);
@@ -460,6 +470,59 @@ TEST_F(Views, AChartReadingASourceRefusesEditsOfItsOwnData) {
     EXPECT_THROW(chart.setRowCount(3), core::Failure);
     EXPECT_THROW(chart.data(2, 1), core::Failure) << "beyond the source's rows";
     EXPECT_EQ(series.rows[0][0], 1);
+}
+
+} // namespace
+
+namespace {
+
+// A colour set back to the default leaves the widget's own palette: the frame of an edit
+// that ended looks like every other frame again.
+TEST_F(Views, AColourSetBackToTheDefaultLeavesTheWidget) {
+    SampleForm &f = ui::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    QWidget *label = w.widgetOf(f.label);
+    ASSERT_NE(label, nullptr);
+    const QColor inherited = label->palette().color(QPalette::Window);
+    f.label.setBackColor(QColor(0xFF, 0x80, 0x80));
+    ui::qt::flushRedraws();
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(0xFF, 0x80, 0x80));
+    EXPECT_TRUE(label->autoFillBackground());
+    f.label.setBackColor(QColor());
+    ui::qt::flushRedraws();
+    EXPECT_EQ(label->palette().color(QPalette::Window), inherited);
+    EXPECT_FALSE(label->autoFillBackground());
+}
+
+class DrawingForm : public ui::Form {
+public:
+    DrawingForm() : ui::Form("DrawingForm") {
+        move(0, 0, 3000, 3000);
+        box.move(150, 150, 1500, 1500);
+        box.setBackColor(Qt::white);
+        box.setScale(10, 10);
+        add({&box});
+    }
+    ui::DrawingBox box{"box"};
+};
+
+// A drawing box paints its strokes over its user scale.
+TEST_F(Views, ADrawingBoxPaintsItsStrokes) {
+    DrawingForm &f = ui::form<DrawingForm>();
+    ui::DrawingBox &box = f.box;
+    f.show();
+    QWidget *view = views->windowOf(f)->widgetOf(box);
+    ASSERT_NE(view, nullptr);
+    box.line(0, 5, 10, 5);
+    box.arc(5, 5, 4, 0, 3.14159);
+    ui::qt::flushRedraws();
+    const QImage picture = view->grab().toImage();
+    const int mid = picture.height() / 2;
+    EXPECT_LT(picture.pixelColor(picture.width() / 2, mid).lightness(), 200) << "the line across the middle";
+    EXPECT_LT(picture.pixelColor(picture.width() / 2, picture.height() / 10).lightness(), 200)
+        << "the arc's top";
+    EXPECT_GT(picture.pixelColor(picture.width() / 2, picture.height() * 9 / 10).lightness(), 200)
+        << "nothing below";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/QtViews.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
+#include "ui/DrawingBox.h"
 #include "ui/Env.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Grid.h"
@@ -46,6 +47,7 @@ QStringList widgetKindsOf(const ui::Control &c) {
     if (is((ui::TabControl *)nullptr)) return {"QTabWidget"};
     if (is((ui::Grid *)nullptr)) return {"QTableWidget"};
     if (is((ui::Chart *)nullptr)) return {"QCustomPlot", "QWidget"};
+    if (is((ui::DrawingBox *)nullptr)) return {"QWidget"};
     if (is((ui::ProgressBar *)nullptr)) return {"QProgressBar"};
     return {};
 }

@@ -73,6 +73,7 @@ bool Box::takeFault(FaultKind kind, char command, Fault *out, int index) {
     for (auto it = faults.begin(); it != faults.end(); ++it) {
         if (it->kind != kind || (it->command != 0 && it->command != command) || it->count == 0) continue;
         if (index >= 0 && it->index >= 0 && it->index != index) continue;
+        if (it->fromFrame > framesSent) continue;
         if (out) *out = *it;
         if (it->count > 0 && --it->count == 0) faults.erase(it);
         return true;

@@ -74,6 +74,15 @@ struct Fault {
     int keep = 0;
     QByteArray extra;
     int index = -1; // the block or byte a fault is meant for; -1: any
+    // Waits until this many stream frames went out, so a test can aim at a frame
+    // however fast it reads.
+    long fromFrame = 0;
+
+    Fault from(long frame) const {
+        Fault f = *this;
+        f.fromFrame = frame;
+        return f;
+    }
 
     static Fault busy(char command, int count = 1) { return {FaultKind::Busy, command, count, 0, 0, {}}; }
     static Fault silent(char command, int count = 1) { return {FaultKind::Silent, command, count, 0, 0, {}}; }

@@ -77,6 +77,10 @@ void applyCommon(const Control &model, QWidget &widget) {
             p.setColor(QPalette::ButtonText, model.foreColor());
         }
         widget.setPalette(p);
+    } else if (widget.testAttribute(Qt::WA_SetPalette)) {
+        // Colours set back to the default: the widget's own palette goes.
+        widget.setPalette(QPalette());
+        widget.setAutoFillBackground(false);
     }
     // The child's own flag: a child of a hidden page still stays hidden with its page.
     widget.setVisible(model.visible());

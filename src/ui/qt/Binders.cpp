@@ -2,6 +2,7 @@
 
 #include "ui/qt/Chart2D.h"
 #include "ui/qt/Chart3D.h"
+#include "ui/qt/DrawingView.h"
 #include "ui/qt/TabRows.h"
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +26,7 @@
 #include "platform/Platform.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
+#include "ui/DrawingBox.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Grid.h"
 #include "ui/ListBox.h"
@@ -79,6 +81,7 @@ QWidget *bindShape(Control &c, QWidget *parent, BindSet &set) {
             w->setPalette(p);
             w->setAutoFillBackground(true);
         }
+        if (m.circle) w->setMask(QRegion(w->rect(), QRegion::Ellipse));
     });
     // Shapes are backgrounds: below the controls that share their page.
     w->lower();
@@ -385,6 +388,9 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
             if (col != m.col()) m.setCol(col);
         });
     });
+    QObject::connect(w, &QTableWidget::cellClicked, w, [&set, &m](int, int) {
+        if (m.onClick) set.act(m, [&m] { m.onClick(); });
+    });
     QObject::connect(w, &QTableWidget::itemSelectionChanged, w, [&set, &m, w] {
         const QList<QTableWidgetSelectionRange> ranges = w->selectedRanges();
         if (ranges.isEmpty()) return;
@@ -415,7 +421,11 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
                 item->setText(m.textMatrix(r, col));
                 const bool isFixed = r < m.fixedRows() || col < m.fixedCols();
                 const QColor back = m.cellBackColor(r, col);
-                item->setBackground(back.isValid() ? back : isFixed ? fixed : QColor());
+                // No colour of its own: the view's default, never an invalid (black) brush.
+                if (back.isValid() || isFixed)
+                    item->setBackground(back.isValid() ? back : fixed);
+                else
+                    item->setData(Qt::BackgroundRole, QVariant());
             }
         }
         for (int col = 0; col < m.cols(); ++col)
@@ -462,15 +472,16 @@ template <class T> bool is(Control &c) {
 
 const std::vector<Binder> &binders() {
     static const std::vector<Binder> table{
-        {is<Label>, bindLabel},          {is<Frame>, bindFrame},
-        {is<Shape>, bindShape},          {is<Picture>, bindPicture},
-        {is<CommandButton>, bindButton}, {is<TextBox>, bindTextBox},
-        {is<RichTextBox>, bindRichText}, {is<CheckBox>, bindCheckBox},
-        {is<OptionButton>, bindOption},  {is<ScrollBar>, bindScrollBar},
-        {is<ListBox>, bindList},         {is<FileListBox>, bindFileList},
-        {is<DirListBox>, bindDirList},   {is<DriveListBox>, bindDriveList},
-        {is<TabControl>, bindTabs},      {is<Grid>, bindGrid},
-        {is<Chart>, bindChart},          {is<ProgressBar>, bindProgressBar},
+        {is<Label>, bindLabel},           {is<Frame>, bindFrame},
+        {is<Shape>, bindShape},           {is<Picture>, bindPicture},
+        {is<CommandButton>, bindButton},  {is<TextBox>, bindTextBox},
+        {is<RichTextBox>, bindRichText},  {is<CheckBox>, bindCheckBox},
+        {is<OptionButton>, bindOption},   {is<ScrollBar>, bindScrollBar},
+        {is<ListBox>, bindList},          {is<FileListBox>, bindFileList},
+        {is<DirListBox>, bindDirList},    {is<DriveListBox>, bindDriveList},
+        {is<TabControl>, bindTabs},       {is<Grid>, bindGrid},
+        {is<Chart>, bindChart},           {is<ProgressBar>, bindProgressBar},
+        {is<DrawingBox>, bindDrawingBox},
     };
     return table;
 }

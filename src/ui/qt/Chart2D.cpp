@@ -1,5 +1,6 @@
 #include "ui/qt/Chart2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -32,9 +33,11 @@ protected:
         applyAntialiasingHint(painter, mAntialiased, QCP::aePlottables);
     }
     void draw(QCPPainter *painter) override {
-        QCPAxis &x = *mParentPlot->xAxis, &y = *mParentPlot->yAxis;
+        QCPAxis &x = *mParentPlot->xAxis;
         for (size_t col = 0; col < points_.size() && int(col) < mParentPlot->graphCount(); ++col) {
-            painter->setPen(mParentPlot->graph(int(col))->pen());
+            QCPGraph &graph = *mParentPlot->graph(int(col));
+            QCPAxis &y = *graph.valueAxis();
+            painter->setPen(graph.pen());
             // An empty cell breaks the line, as it does in the curve.
             QVector<QPointF> run;
             auto flush = [&] {
@@ -62,8 +65,9 @@ struct Drawn {
     unsigned revision = 0;
     int rows = 0;
     int cols = 0;
-    // Row labels as ticks; null: the rows' numbers.
+    // Row labels as ticks, one every `labelStep` rows from row 1; null: the rows' numbers.
     QSharedPointer<QCPAxisTickerText> labels;
+    int labelStep = 1;
     QCPLayer *liveLayer = nullptr;
     LiveTail *tail = nullptr;
     // Drawn as X-Y series last: ticks and legend of its own.
@@ -85,6 +89,58 @@ QPen penOf(int col, int rows, const QCustomPlot &w) {
     return QPen(QColor::fromHsv((col * 67) % 360, 200, 200), rows > w.width() ? 1 : 2);
 }
 
+// The points of one series: every row while the rows fit the plot's pixel columns;
+// beyond that, per pixel column its lowest and highest row in row order, so a whole
+// redraw costs the plot's width and still shows every peak. Keys stay row numbers.
+QVector<QCPGraphData> seriesPoints(const Chart &m, int col, int rows, int columns) {
+    QVector<QCPGraphData> points;
+    if (rows <= 2 * columns) {
+        points.resize(rows);
+        for (int r = 1; r <= rows; ++r)
+            points[r - 1] = QCPGraphData(r, m.data(r, col));
+        return points;
+    }
+    points.reserve(2 * columns);
+    for (int k = 0; k < columns; ++k) {
+        const int first = 1 + int(qint64(rows) * k / columns), last = int(qint64(rows) * (k + 1) / columns);
+        int low = 0, high = 0;
+        double lowValue = 0, highValue = 0;
+        for (int r = first; r <= last; ++r) {
+            const double v = m.data(r, col);
+            if (std::isnan(v)) continue;
+            if (!low || v < lowValue) low = r, lowValue = v;
+            if (!high || v > highValue) high = r, highValue = v;
+        }
+        if (!low) {
+            // Only empty cells: a gap, as the rows themselves would draw.
+            points << QCPGraphData(first, qQNaN());
+            continue;
+        }
+        if (low > high) std::swap(low, high), std::swap(lowValue, highValue);
+        points << QCPGraphData(low, lowValue);
+        if (high != low) points << QCPGraphData(high, highValue);
+    }
+    return points;
+}
+
+int plotColumns(const QCustomPlot &w) {
+    const int inner = w.axisRect()->width();
+    return std::max(1, inner > 1 ? inner : w.width());
+}
+
+void labelRows(Chart &m, QCustomPlot &w, Drawn &d, int rows) {
+    d.labels.reset();
+    if (!hasRowLabels(m, rows)) {
+        w.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        return;
+    }
+    d.labelStep = std::max(1, m.axisX.rowsPerLabel);
+    d.labels.reset(new QCPAxisTickerText);
+    for (int r = 1; r <= rows; r += d.labelStep)
+        d.labels->addTick(r, m.rowLabel(r));
+    w.xAxis->setTicker(d.labels);
+}
+
 void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     const int rows = m.rowCount(), cols = m.columnCount();
     if (d.xy) {
@@ -97,24 +153,17 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         d.xy = false;
     }
     w.clearGraphs();
+    const int columns = plotColumns(w);
+    bool second = false;
     for (int col = 1; col <= cols; ++col) {
-        QCPGraph *g = w.addGraph();
+        const bool right = m.onSecondAxis(col);
+        second = second || right;
+        QCPGraph *g = w.addGraph(w.xAxis, right ? w.yAxis2 : w.yAxis);
         g->setName(m.columnLabel(col));
         g->setPen(penOf(col, rows, w));
-        QVector<QCPGraphData> points(rows);
-        for (int r = 1; r <= rows; ++r)
-            points[r - 1] = QCPGraphData(r, m.data(r, col));
-        g->data()->set(points, true);
+        g->data()->set(seriesPoints(m, col, rows, columns), true);
     }
-    d.labels.reset();
-    if (hasRowLabels(m, rows)) {
-        d.labels.reset(new QCPAxisTickerText);
-        for (int r = 1; r <= rows; ++r)
-            d.labels->addTick(r, m.rowLabel(r));
-        w.xAxis->setTicker(d.labels);
-    } else {
-        w.xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
-    }
+    labelRows(m, w, d, rows);
     w.xAxis->setLabel(m.axisX.title);
     w.yAxis->setLabel(m.axisY.title);
     w.xAxis->setRange(0.5, std::max(1, rows) + 0.5);
@@ -122,6 +171,14 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         w.yAxis->rescale();
     else
         w.yAxis->setRange(m.axisY.minimum, m.axisY.maximum);
+    w.yAxis2->setVisible(second);
+    if (second) {
+        w.yAxis2->setLabel(m.axisY2.title);
+        if (m.axisY2.autoScale)
+            w.yAxis2->rescale();
+        else
+            w.yAxis2->setRange(m.axisY2.minimum, m.axisY2.maximum);
+    }
     d.rows = rows;
 }
 
@@ -130,7 +187,6 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
 // the new segments are on the live tail.
 bool drawAppended(Chart &m, QCustomPlot &w, Drawn &d) {
     const int rows = m.rowCount(), cols = m.columnCount();
-    const QCPRange shown = w.yAxis->range();
     bool whole = false;
     for (int r = d.rows + 1; r <= rows; ++r) {
         for (int col = 1; col <= cols; ++col) {
@@ -139,9 +195,9 @@ bool drawAppended(Chart &m, QCustomPlot &w, Drawn &d) {
             const double before = g.data()->isEmpty() ? v : (g.data()->constEnd() - 1)->value;
             g.addData(r, v);
             d.tail->add(col - 1, QPointF(r - 1, before), QPointF(r, v));
-            if (!std::isnan(v) && !shown.contains(v)) whole = true;
+            if (!std::isnan(v) && !g.valueAxis()->range().contains(v)) whole = true;
         }
-        if (d.labels) d.labels->addTick(r, m.rowLabel(r));
+        if (d.labels && (r - 1) % d.labelStep == 0) d.labels->addTick(r, m.rowLabel(r));
     }
     if (penOf(1, rows, w) != penOf(1, d.rows, w)) {
         whole = true;
@@ -154,6 +210,7 @@ bool drawAppended(Chart &m, QCustomPlot &w, Drawn &d) {
         w.xAxis->setRange(0.5, rows + std::max(10, rows / 20) + 0.5);
     }
     if (whole && m.axisY.autoScale) w.yAxis->rescale();
+    if (whole && m.axisY2.autoScale && w.yAxis2->visible()) w.yAxis2->rescale();
     d.rows = rows;
     return whole;
 }

@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -26,6 +29,8 @@ FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
         bindControl(*c, central, set_);
     placeInContainers();
     buildMenus();
+    // Drops on any control reach the window (the controls take none themselves).
+    setAcceptDrops(form_.acceptsDroppedFiles());
     set_.follow(form_, this, [this] {
         setWindowTitle(form_.caption());
         const QSize size(platform::twipsToPixels(form_.width()), platform::twipsToPixels(form_.height()));
@@ -87,7 +92,9 @@ void FormWindow::buildMenus() {
         if (!m->parentMenu) continue;
         auto parent = menus_.find(m->parentMenu);
         if (parent == menus_.end()) continue;
-        QAction *a = parent->second->addAction(m->caption());
+        // A "-" entry is the menu's separator line.
+        QAction *a = m->caption() == QLatin1String("-") ? parent->second->addSeparator()
+                                                        : parent->second->addAction(m->caption());
         actions_[m] = a;
     }
     // Shortcuts belong to the window: they fire while their entry or its menu is hidden.
@@ -194,6 +201,23 @@ void FormWindow::followWindow() {
         form_.setWindowState(state);
         form_.move(left, top, w, h);
         if (resized) form_.Form_Resize();
+    } catch (const std::exception &) {
+    }
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent *e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void FormWindow::dropEvent(QDropEvent *e) {
+    QStringList files;
+    for (const QUrl &url : e->mimeData()->urls())
+        if (url.isLocalFile()) files << url.toLocalFile();
+    e->acceptProposedAction();
+    if (detached_) return;
+    const HandlerScope running;
+    try {
+        form_.Form_OLEDragDrop(files);
     } catch (const std::exception &) {
     }
 }

@@ -1,0 +1,45 @@
+#pragma once
+// The arithmetic of the log chart: which log rows a view window draws, the spacing of
+// its time labels and the limits of a value axis from its two scale boxes.
+#include <QString>
+#include <optional>
+
+namespace logging {
+
+// The log rows a view window StartRow..StopRow draws. Its length is
+// StopRow - StartRow + 1, one row when that is negative; only rows 1..6500 are read,
+// so a window reaching past them draws fewer rows (none when it lies wholly outside).
+struct ChartRows {
+    int first = 1;
+    int count = 0;
+    int last() const { return first + count - 1; }
+};
+ChartRows chartRows(int startRow, int stopRow);
+
+// Rows between two time labels (and ticks): a view of R rows gets R / 8, halves to
+// the even neighbour; 0 leaves the spacing to the chart.
+int chartDivisions(int rows);
+
+struct AxisLimits {
+    bool autoScale = true;
+    double minimum = 0;
+    double maximum = 100;
+};
+
+// The lowest and highest value drawn against an axis.
+struct DataRange {
+    double low = 0;
+    double high = 0;
+};
+
+// A value axis from its scale boxes. A box that is empty or exactly "Auto" is
+// automatic; any other text is a limit. Both automatic: the axis scales itself. One
+// limit: it is fixed, and the other end is where the data drawn against the axis
+// reaches (as it was when nothing is drawn there). A limit text that is not a number
+// leaves that end as it was.
+// True when exactly one box is automatic: that end follows the data.
+bool followsData(const QString &maxText, const QString &minText);
+AxisLimits axisLimits(const QString &maxText, const QString &minText, const AxisLimits &before,
+                      const std::optional<DataRange> &data);
+
+} // namespace logging

@@ -1,0 +1,68 @@
+#pragma once
+// The log chart's series: columns of a log table (LogArray, ...) read where the rows
+// are kept, never copied, and in compare mode the same columns of the compare table
+// shifted to the compare log's window. A live row grows the series by one row, and
+// the chart's views add just that row.
+#include <optional>
+#include <vector>
+
+#include "logging/LogChartScale.h"
+#include "logging/LogTable.h"
+#include "ui/Chart.h"
+#include "ui/ChartSource.h"
+
+namespace logging {
+
+class LogChartSeries final : public ui::ChartSource {
+public:
+    struct Series {
+        int column = 0;
+        // Empty: the table's name of the column.
+        QString name;
+        bool secondAxis = false;
+        // Read from the compare table, at the log row plus the compare offset.
+        bool compare = false;
+    };
+
+    // Series s is column columns[s - 1]; chart row r is table row firstRow + r - 1.
+    // The table outlives the series (it is the session's).
+    LogChartSeries(const LogTable &table, std::vector<int> columns, int firstRow = 1);
+    // The log chart: rows labelled with their time (column 0, "0.00"); a compare
+    // series reads compare row (log row + compareOffset), 0 outside rows 1..6500.
+    LogChartSeries(const LogTable &table, const LogTable &compareTable, std::vector<Series> series,
+                   int firstRow, int compareOffset);
+
+    // Shows table rows firstRow..lastRow (none when lastRow < firstRow); rows beyond
+    // the table are left out.
+    void showRowsUpTo(int lastRow);
+    // A live row: shows the table up to `lastRow` and lets the chart's views add the
+    // new rows to what they drew (they draw everything again if rows went away).
+    void appendRowsUpTo(int lastRow, ui::Chart &chart);
+
+    int firstRow() const { return firstRow_; }
+    int compareOffset() const { return compareOffset_; }
+    // The log row a chart row shows (a selected point maps back through this).
+    int logRow(int chartRow) const { return firstRow_ + chartRow - 1; }
+    const std::vector<Series> &series() const { return series_; }
+    // The lowest and highest value drawn against one axis; nothing when no series is there.
+    std::optional<DataRange> range(bool secondAxis) const;
+
+    int rowCount() const override { return rows_; }
+    int seriesCount() const override { return int(series_.size()); }
+    // An empty cell is drawn as 0.
+    double value(int row, int series) const override;
+    QString seriesLabel(int series) const override;
+    QString rowLabel(int row) const override;
+    bool onSecondAxis(int series) const override { return series_[size_t(series - 1)].secondAxis; }
+
+private:
+    const LogTable &table_;
+    const LogTable *compare_ = nullptr;
+    std::vector<Series> series_;
+    int firstRow_;
+    int compareOffset_ = 0;
+    bool timeLabels_ = false;
+    int rows_ = 0;
+};
+
+} // namespace logging

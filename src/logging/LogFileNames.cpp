@@ -1,0 +1,21 @@
+#include "logging/LogFileNames.h"
+
+#include "core/FileNameText.h"
+
+namespace logging {
+
+QString newProjectFileName(const QString &prefix, const QString &dateText, const QString &timeText) {
+    QString date = dateText, time = timeText;
+    return core::checkFileName(prefix + "_" + date.replace('/', '-') + "_" + time.replace(':', '.') + ".vpj");
+}
+
+QString autoSaveFileName(const QString &unit, const QString &dateText, const QString &timeText, int part) {
+    QString u = unit, date = dateText, time = timeText;
+    u.replace(':', '-');
+    date.replace(':', '-').replace('/', '-');
+    time.replace(':', '.');
+    return core::fileNameSafe(u) + "_" + core::fileNameSafe(date) + "_" + core::fileNameSafe(time) + "_" +
+           QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')) + ".vpj";
+}
+
+} // namespace logging

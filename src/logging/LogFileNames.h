@@ -1,0 +1,17 @@
+#pragma once
+// Names the log window generates for project files.
+#include <QString>
+
+namespace logging {
+
+// A new project: prefix_date_time.vpj, date "/" as "-", time ":" as ".", made valid
+// (core::checkFileName).
+QString newProjectFileName(const QString &prefix, const QString &dateText, const QString &timeText);
+
+// The automatic save of a recording: unit_date_time_NNN.vpj (NNN the part, at least
+// three digits). The unit name comes from the box: ":" becomes "-" and so does every
+// other character a file name cannot hold, so the name never leaves its folder;
+// the date's ":" and "/" become "-", the time's ":" ".".
+QString autoSaveFileName(const QString &unit, const QString &dateText, const QString &timeText, int part);
+
+} // namespace logging

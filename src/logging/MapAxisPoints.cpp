@@ -1,0 +1,53 @@
+#include "logging/MapAxisPoints.h"
+
+#include "core/Numbers.h"
+#include "logging/LogState.h"
+#include "logging/SensorConversion.h"
+#include "logging/SensorDefProps.h"
+
+namespace logging {
+namespace {
+constexpr double kRpmPerUnit = 62.5;
+constexpr double kRawPerUnit = 128;
+} // namespace
+
+QString rpmText(int point) {
+    return core::formatNumber(kRpmPerUnit * point, QStringLiteral("0"));
+}
+
+std::optional<double> loadOfPoint(int slot, int point) {
+    return core::Forward_Log_Sensor_Calc(core::sensorOfSlot(slot), kRawPerUnit * point);
+}
+
+std::vector<QString> rpmAxisTexts(const image::Image &image, const image::MapBlock &block) {
+    std::vector<QString> texts;
+    for (int p : image::axisPoints(image::axisSteps(image, block, image::Axis::Rpm)))
+        texts.push_back(rpmText(p));
+    return texts;
+}
+
+std::vector<QString> loadAxisTexts(const image::Image &image, const image::MapBlock &block, int slot) {
+    std::vector<QString> texts;
+    for (int p : image::axisPoints(image::axisSteps(image, block, image::Axis::Load))) {
+        const auto v = loadOfPoint(slot, p);
+        texts.push_back(v ? core::plainNumber(*v) : QString());
+    }
+    return texts;
+}
+
+std::optional<double> loadStepValue(int slot, int step) {
+    const int sensor = core::sensorOfSlot(slot);
+    const auto high = core::Forward_Log_Sensor_Calc(sensor, kRawPerUnit * step);
+    const auto low = core::Forward_Log_Sensor_Calc(sensor, 0.0);
+    if (!high || !low) return std::nullopt;
+    return *high - *low;
+}
+
+std::optional<QString> loadUnit(int slot) {
+    const int sensor = core::sensorOfSlot(slot);
+    const auto &defs = state().Log_Sens_Def_Tab;
+    if (sensor < 0 || sensor >= int(defs.size())) return std::nullopt;
+    return defs[size_t(sensor)][kPropUnit];
+}
+
+} // namespace logging

@@ -1,0 +1,132 @@
+// The log chart: the ticked signals over the view window, read in place from the log
+// tables; the view draws the chart at its next refresh tick.
+#include <algorithm>
+
+#include "core/ErrorScope.h"
+#include "logging/LogChartScale.h"
+#include "logging/LogState.h"
+#include "logwin/KV_Log.h"
+
+namespace logwin {
+using namespace logging;
+
+namespace {
+
+// Channels 0..128 can be drawn; box 129 never is.
+constexpr int kDrawnChannels = kLogChannels - 1;
+const QString kPlaceholder = QStringLiteral("Select a signal to view");
+
+bool sameSeries(const std::vector<LogChartSeries::Series> &a, const std::vector<LogChartSeries::Series> &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto &x, const auto &y) {
+        return x.column == y.column && x.name == y.name && x.secondAxis == y.secondAxis &&
+               x.compare == y.compare;
+    });
+}
+
+bool sameLimits(const ui::ChartAxis &axis, const AxisLimits &limits) {
+    return axis.autoScale == limits.autoScale && axis.minimum == limits.minimum &&
+           axis.maximum == limits.maximum;
+}
+
+} // namespace
+
+void KV_Log::Update_Chart() {
+    // The recording tick may come while a rebuild waits: it never enters a half-built chart.
+    if (chartRunning_) return;
+    chartRunning_ = true;
+    struct Done {
+        bool &running;
+        ~Done() { running = false; }
+    } done{chartRunning_};
+
+    const auto &log = logging::state();
+    const LogSession &session = log.session;
+    // A failing step is skipped; the chart writes no debug line.
+    core::ErrorScope es(QString{});
+
+    std::vector<LogChartSeries::Series> series;
+    es.step([&] {
+        for (int c = 0; c < kDrawnChannels; ++c) {
+            if (!Check_SignalsToView[size_t(c)].checked()) continue;
+            const QString name = Check_SignalsToView[size_t(c)].caption();
+            const bool second = Secondary_Check[size_t(c)].checked();
+            series.push_back({c + 1, name, second, false});
+            if (log.Compare_mode) series.push_back({c + 1, name + "(2)", second, true});
+        }
+    });
+    const ChartRows rows = chartRows(session.StartRow, session.StopRow);
+    const int compareOffset = session.Compare_start_row - session.StartRow;
+    if (!series.empty() && appendChartRows(series, rows, compareOffset)) return;
+
+    es.step([&] { MSChart1.setVisible(true); });
+    MSChart1.setRepaint(false);
+    if (series.empty()) {
+        // A placeholder keeps the plot; the scales stay as they were.
+        es.step([&] {
+            MSChart1.setSource(nullptr);
+            chartSeries_.reset();
+            MSChart1.setColumnCount(1);
+            MSChart1.setRowCount(2);
+            MSChart1.setColumnLabel(1, kPlaceholder);
+            for (int r = 1; r <= 2; ++r) {
+                MSChart1.setData(r, 1, 0);
+                MSChart1.setRowLabel(r, QString::number(r));
+            }
+        });
+    } else {
+        es.step([&] {
+            auto next = std::make_unique<LogChartSeries>(session.LogArray, session.LogCompareArray,
+                                                         std::move(series), rows.first, compareOffset);
+            next->showRowsUpTo(rows.last());
+            MSChart1.setSource(next.get());
+            chartSeries_ = std::move(next);
+        });
+        es.step([&] { applyChartScales(); });
+        const int d = chartDivisions(MSChart1.rowCount());
+        MSChart1.axisX.rowsPerLabel = d;
+        MSChart1.axisX.divisions = d;
+        MSChart1.axisY.divisions = MSChart1.axisY2.divisions = 10;
+    }
+    MSChart1.setRepaint(true);
+}
+
+// Only rows added at the end (a recording tick): anything else, the same rows after a
+// recalculation included, draws the chart anew.
+bool KV_Log::appendChartRows(const std::vector<LogChartSeries::Series> &series, const ChartRows &rows,
+                             int compareOffset) {
+    LogChartSeries *shown = chartSeries_.get();
+    if (!shown || MSChart1.source() != shown || shown->firstRow() != rows.first ||
+        rows.last() <= shown->logRow(shown->rowCount()) || !sameSeries(shown->series(), series))
+        return false;
+    if (shown->compareOffset() != compareOffset) return false;
+    const ui::ChartAxis y = MSChart1.axisY, y2 = MSChart1.axisY2;
+    shown->appendRowsUpTo(rows.last(), MSChart1);
+    applyChartScales();
+    const int d = chartDivisions(MSChart1.rowCount());
+    const bool relabelled = d != MSChart1.axisX.rowsPerLabel;
+    MSChart1.axisX.rowsPerLabel = MSChart1.axisX.divisions = d;
+    // A limit that follows the data, or new label spacing, needs the whole chart drawn.
+    if (relabelled ||
+        !sameLimits(y, {MSChart1.axisY.autoScale, MSChart1.axisY.minimum, MSChart1.axisY.maximum}) ||
+        !sameLimits(y2, {MSChart1.axisY2.autoScale, MSChart1.axisY2.minimum, MSChart1.axisY2.maximum}))
+        MSChart1.refresh();
+    return true;
+}
+
+void KV_Log::applyChartScales() {
+    auto apply = [this](ui::ChartAxis &axis, const ui::TextBox &maxBox, const ui::TextBox &minBox,
+                        bool second) {
+        const AxisLimits before{axis.autoScale, axis.minimum, axis.maximum};
+        // The data's range is needed only where one end follows it.
+        const bool scan = chartSeries_ && followsData(maxBox.text(), minBox.text());
+        const AxisLimits limits = axisLimits(maxBox.text(), minBox.text(), before,
+                                             scan ? chartSeries_->range(second) : std::nullopt);
+        axis.autoScale = limits.autoScale;
+        axis.minimum = limits.minimum;
+        axis.maximum = limits.maximum;
+    };
+    apply(MSChart1.axisY, txt_1stYScale_Max, txt_1stYScale_Min, false);
+    apply(MSChart1.axisY2, txt_2ndYScale_Max, txt_2ndYScale_Min, true);
+}
+
+} // namespace logwin

@@ -1,0 +1,94 @@
+// The user's commands on whole project files: open through the open dialog, save under
+// the current name or a chosen one, and the automatic save of a recording.
+#include <algorithm>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/FileNames.h"
+#include "logging/LogFileNames.h"
+#include "logging/LogState.h"
+#include "logwin/KV_Log.h"
+#include "ui/Env.h"
+
+namespace logwin {
+using namespace logging;
+
+namespace {
+
+const QString kOpenFilter = QStringLiteral("Kestrin project files (*.vpj);;All (*.*)");
+const QString kSaveFilter = QStringLiteral("Logg files (*.vpj);;All (*.*)");
+
+} // namespace
+
+void KV_Log::Log_File_Open_Click() {
+    auto &log = logging::state();
+    core::ErrorScope es(QStringLiteral("Log File open click"));
+    // Opening ends a comparison, also when no file is then chosen.
+    log.Compare_mode = false;
+    es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
+    es.step([&] { txt_Log_Free_Text.setHeight(1455); });
+    es.step([&] { Check_If_Unsaved_File(); });
+    const std::optional<QString> chosen =
+        core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
+    if (!chosen || chosen->isEmpty()) return;
+    es.step([&] { Clear_Data_Arrays(); });
+    es.step([&] { Open_File(*chosen); });
+}
+
+void KV_Log::saveUnderCurrentName(core::ErrorScope &es) {
+    es.step([&] { Save_File(Log_save_folder + "/" + core::state().Current_file_name); });
+    es.step([&] { File1.Refresh(); });
+}
+
+void KV_Log::Log_File_Save_Click() {
+    const auto &log = logging::state();
+    core::ErrorScope es(QStringLiteral("Log file save click"));
+    if (log.Compare_mode) {
+        core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
+        return;
+    }
+    if (log.New_UnSaved_Logg_File) {
+        es.step([&] { Log_File_Save_As_Click(); });
+        es.step([&] { File1.Refresh(); });
+        return;
+    }
+    saveUnderCurrentName(es);
+}
+
+void KV_Log::Log_File_Save_As_Click() {
+    core::ErrorScope es(QStringLiteral("Log file save as"));
+    if (logging::state().Compare_mode) {
+        core::messages().show(QStringLiteral("Can not save, because two files are open in compare mode."));
+        return;
+    }
+    auto &core = core::state();
+    const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
+        QStringLiteral("Save As"), core.Log_folder,
+        core.Current_file_name.chopped(std::min<qsizetype>(4, core.Current_file_name.size())), kSaveFilter);
+    if (chosen && !chosen->isEmpty()) {
+        const QString path = core::withDefaultExtension(*chosen, QStringLiteral("vpj"));
+        core.Current_file_name = path;
+        es.step([&] { Save_File(path); });
+    }
+    es.step([&] { File1.Refresh(); });
+}
+
+void KV_Log::Log_File_Auto_Save() {
+    core::ErrorScope es(QStringLiteral("Log file auto save"));
+    if (Log_part_counter == 0) {
+        Log_part_counter = 1;
+        es.step([&] {
+            const QString unit =
+                core::at(core::at(logging::state().Log_Settings_Tab, kUnitNameRow), kUnitNameCell);
+            core::state().Current_file_name =
+                autoSaveFileName(unit, txt_Log_Date.text(), txt_Log_time.text(), Log_part_counter);
+        });
+    }
+    saveUnderCurrentName(es);
+}
+
+void KV_Log::Help_File_Click() {
+    report("BoostProgMain.Help_Kestrin_Click");
+}
+
+} // namespace logwin

@@ -1,0 +1,52 @@
+// Until the page's views are built, each of their steps only reports its call to the
+// shell's `entryHook`, so callers can be built and tested against them now.
+#include "mainwin/FuelPages.h"
+
+#include "mainwin/BoostProgMain.h"
+
+namespace mainwin {
+
+FuelPages::FuelPages(BoostProgMain &main)
+    : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main), switched_(main.switched()) {}
+
+void FuelPages::Init_2D_Tables() {
+    main_.reportCall(QStringLiteral("Init_2D_Tables"));
+}
+void FuelPages::Init_3D_Maps() {
+    main_.reportCall(QStringLiteral("Init_3D_Maps"));
+}
+void FuelPages::Update_2D_Tables() {
+    main_.reportCall(QStringLiteral("Update_2D_Tables"));
+}
+void FuelPages::Update_3D_Maps() {
+    main_.reportCall(QStringLiteral("Update_3D_Maps"));
+}
+void FuelPages::Update_Fuel_size_and_load() {
+    main_.reportCall(QStringLiteral("Update_Fuel_size_and_load"));
+}
+void FuelPages::Update_Fuel_comp_lists() {
+    main_.reportCall(QStringLiteral("Update_Fuel_comp_lists"));
+}
+void FuelPages::Update_Fuel_comp_tables() {
+    main_.reportCall(QStringLiteral("Update_Fuel_comp_tables"));
+}
+void FuelPages::Update_Lambda_table() {
+    main_.reportCall(QStringLiteral("Update_Lambda_table"));
+}
+void FuelPages::Update_Fuel_3D_map() {
+    main_.reportCall(QStringLiteral("Update_Fuel_3D_map"));
+}
+void FuelPages::Get_fuelmap_maxmin() {
+    main_.reportCall(QStringLiteral("Get_fuelmap_maxmin"));
+}
+void FuelPages::Get_fuelrpm_maxmin() {
+    main_.reportCall(QStringLiteral("Get_fuelrpm_maxmin"));
+}
+void FuelPages::Get_fuellambda_maxmin() {
+    main_.reportCall(QStringLiteral("Get_fuellambda_maxmin"));
+}
+void FuelPages::Show_Right_Tabs_Adjust_Current_Frame() {
+    main_.reportCall(QStringLiteral("Show_Right_Tabs_Adjust_Current_Frame"));
+}
+
+} // namespace mainwin

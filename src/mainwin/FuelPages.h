@@ -1,0 +1,135 @@
+#pragma once
+// The fuel pages of the main window, on its tab set `SSTab_Fuel`: the 3-D main
+// map (0) with the 3-D table tools and the live-cell frames, the two fuel compensation
+// tables (1, 2) with the 2-D table tools, the old table (3) and the AFR control (4).
+#include "mainwin/SwitchedSet.h"
+#include "ui/Chart.h"
+#include "ui/FormPart.h"
+#include "ui/Simple.h"
+#include "ui/TabControl.h"
+
+namespace mainwin {
+
+class BoostProgMain;
+
+class FuelPages : public ui::FormPart {
+    BoostProgMain &main_;
+    ui::TabControl &mainTabs_;
+    SwitchedSet &switched_;
+
+public:
+    explicit FuelPages(BoostProgMain &main);
+    // Shows the chart and label of the chosen tab.
+    void SSTab_Fuel_Click();
+
+    // Steps of the build, the re-layout and the full refresh that this page's views
+    // will take; until they are built they only report their call to the shell's
+    // `entryHook`.
+    // The 2-D and 3-D steps cover the ignition maps too: the table tools of both sit here.
+    void Init_2D_Tables();
+    void Init_3D_Maps();
+    void Update_2D_Tables();
+    void Update_3D_Maps();
+    void Update_Fuel_size_and_load();
+    void Update_Fuel_comp_lists();
+    void Update_Fuel_comp_tables();
+    void Update_Lambda_table();
+    void Update_Fuel_3D_map();
+    void Get_fuelmap_maxmin();
+    void Get_fuelrpm_maxmin();
+    void Get_fuellambda_maxmin();
+    void Show_Right_Tabs_Adjust_Current_Frame();
+
+    // The page's tab set, on its page of `sstab_Main`.
+    UI_CONTROL(ui::TabControl, SSTab_Fuel,
+               .in(mainTabs_, 2)
+                   .at(0, 0, 9205, 9170)
+                   .tabs(5, {"3D Main", "1st Fuel comp", "2nd Fuel comp", "OLD Fuel TP RPM", "AFR Control"})
+                   .on([this] { SSTab_Fuel_Click(); }));
+    // Load-sensor label above the map.
+    UI_CONTROL(ui::Label, Fuel_3D_load_sensor_label, .in(SSTab_Fuel, 0).at(120, 120, 6000, 300));
+    // The fuel mode of the engine configuration in force.
+    UI_CONTROL(ui::Label, Seq_Semiseq_fuel_label,
+               .in(SSTab_Fuel, 0).at(6240, 60, 2820, 450).caption("Sequential fuel"));
+    // Below the fuel 3-D map: the 3-D table tools and the live-cell frames.
+    UI_CONTROL(ui::Frame, tblctrl_3D,
+               .in(SSTab_Fuel, 0).at(120, 6715, 5055, 1935).caption("3D Table Control"));
+    UI_ARRAY(ui::Frame, 2, Adjust_current_frame,
+             .in(SSTab_Fuel, 0)
+                 .places({{5235, 6715, 3780, 735}, {5235, 7510, 3780, 915}})
+                 .captions({"Adjust current load/rpm cell", "Adjust current load/rpm cells"}));
+    // Table tools of the 2-D tables, above the fuel MAP chart.
+    UI_CONTROL(ui::Frame, tblctrl, .in(SSTab_Fuel, 1).at(4450, 1080, 3420, 1200).caption("Table tools"));
+    // The charts of the 2-D tables.
+    UI_CONTROL(ui::Chart, FuelMapChart, .in(SSTab_Fuel, 1).at(3480, 2340, 5575, 6310));
+    UI_CONTROL(ui::Chart, FuelRpmChart, .in(SSTab_Fuel, 2).at(3480, 1140, 5575, 7510));
+    UI_CONTROL(ui::Chart, FuelLambdaChart, .in(SSTab_Fuel, 4).at(3480, 1080, 5575, 7570));
+
+    // Table tools of the 3-D maps: "+" and "-" (0), and the live-adjust buttons (1..4).
+    UI_ARRAY(ui::CommandButton, 5, plus_3D,
+             .inEach({{&tblctrl_3D},
+                      {&Adjust_current_frame[0]},
+                      {&Adjust_current_frame[0]},
+                      {&Adjust_current_frame[1]},
+                      {&Adjust_current_frame[1]}})
+                 .places({{120, 300, 420, 375},
+                          {60, 285, 870, 375},
+                          {1920, 285, 870, 375},
+                          {60, 285, 870, 375},
+                          {1920, 285, 870, 375}})
+                 .captions({"+", "+1 deg", "+ 5%", "+0.2deg", "+0.1ms"})
+                 .init(switched_.joins()));
+    UI_ARRAY(ui::CommandButton, 5, minus_3D,
+             .inEach({{&tblctrl_3D},
+                      {&Adjust_current_frame[0]},
+                      {&Adjust_current_frame[0]},
+                      {&Adjust_current_frame[1]},
+                      {&Adjust_current_frame[1]}})
+                 .places({{600, 300, 420, 375},
+                          {990, 285, 870, 375},
+                          {2850, 285, 870, 375},
+                          {990, 285, 870, 375},
+                          {2850, 285, 870, 375}})
+                 .captions({"-", "-1 deg", "- 5%", "-0.2deg", "-0.1ms"})
+                 .init(switched_.joins()));
+    // Steeper and flatter along rpm and load.
+    UI_CONTROL(ui::CommandButton, steep_RPM_3D,
+               .in(tblctrl_3D).at(1080, 300, 420, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, flat_RPM_3D,
+               .in(tblctrl_3D).at(1560, 300, 420, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, steep_Load_3D_B,
+               .in(tblctrl_3D).at(2040, 300, 420, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, flat_Load_3D_B,
+               .in(tblctrl_3D).at(2520, 300, 420, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, steep_RPM_3D_L,
+               .in(tblctrl_3D).at(3000, 300, 420, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, flat_RPM_3D_L,
+               .in(tblctrl_3D).at(3480, 300, 420, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, flat_Load_3D,
+               .in(tblctrl_3D).at(3960, 300, 420, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, steep_Load_3D,
+               .in(tblctrl_3D).at(4440, 300, 420, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, Even_Rows_cmd,
+               .in(tblctrl_3D).at(120, 795, 2100, 375).caption("Smoothern rows").init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, Even_Cols_cmd,
+               .in(tblctrl_3D).at(2280, 795, 2100, 375).caption("Smoothern columns").init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, scale_table_3D,
+               .in(tblctrl_3D).at(120, 1290, 2100, 375).caption("Scale %").init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, set_table_3D,
+               .in(tblctrl_3D).at(2280, 1290, 2100, 375).caption("Set value").init(switched_.joins()));
+    // Table tools of the 2-D tables.
+    UI_CONTROL(ui::CommandButton, plus,
+               .in(tblctrl).at(90, 300, 480, 375).caption("+").init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, minus,
+               .in(tblctrl).at(630, 300, 480, 375).caption("-").init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, steep, .in(tblctrl).at(1170, 300, 480, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, steep_L, .in(tblctrl).at(1710, 300, 480, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, flat, .in(tblctrl).at(2250, 300, 480, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, flat_L, .in(tblctrl).at(2790, 300, 480, 375).init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, scale_table,
+               .in(tblctrl).at(90, 735, 1530, 375).caption("Scale %").init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, set_table,
+               .in(tblctrl).at(1680, 735, 1530, 375).caption("Set value").init(switched_.joins()));
+};
+
+} // namespace mainwin

@@ -1,0 +1,31 @@
+// Until the page's views are built, each of their steps only reports its call to the
+// shell's `entryHook`, so callers can be built and tested against them now.
+#include "mainwin/IgnitionPages.h"
+
+#include "mainwin/BoostProgMain.h"
+
+namespace mainwin {
+
+IgnitionPages::IgnitionPages(BoostProgMain &main)
+    : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main) {}
+
+void IgnitionPages::Update_Ig2nd_table() {
+    main_.reportCall(QStringLiteral("Update_Ig2nd_table"));
+}
+void IgnitionPages::Update_Ign_size_and_load() {
+    main_.reportCall(QStringLiteral("Update_Ign_size_and_load"));
+}
+void IgnitionPages::Update_Ign_comp_lists() {
+    main_.reportCall(QStringLiteral("Update_Ign_comp_lists"));
+}
+void IgnitionPages::Update_Ign_3D_map() {
+    main_.reportCall(QStringLiteral("Update_Ign_3D_map"));
+}
+void IgnitionPages::Get_igmap_maxmin() {
+    main_.reportCall(QStringLiteral("Get_igmap_maxmin"));
+}
+void IgnitionPages::Get_igrpm_maxmin() {
+    main_.reportCall(QStringLiteral("Get_igrpm_maxmin"));
+}
+
+} // namespace mainwin

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "ProjectFixture.h"
+#include "app/App.h"
+#include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
+
+using namespace testing_support;
+using platform::Answer;
+
+namespace {
+
+constexpr int kSelectedId = 220;
+const QString kNoSettings = QStringLiteral("This project file does not include any valid tuning settings");
+const QString kTuningQuestion = QStringLiteral("Do you want to use tuning settings from this project file?");
+
+class DatasetImport : public ProjectFixture {
+protected:
+    DatasetImport() {
+        auto &core = app().core;
+        core.Dataset_ID = kSelectedId;
+        core.CardBytes.fill(0x5A);
+        core.CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
+        core.CardByte_marks.fill(255);
+        main().setCaption("before");
+    }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+
+    // Opens run1.vpj holding `dataset` and answers the tuning question with Yes.
+    void openWith(const QString &dataset, std::initializer_list<Answer> more = {}) {
+        writeProject("run1.vpj", dataset);
+        fakes->messages->answers = {Answer::Yes};
+        for (Answer a : more)
+            fakes->messages->answers.push_back(a);
+        log().Open_File(path("run1.vpj"));
+    }
+    void expectImageUntouched() {
+        for (int i = 0; i < 2048; ++i) {
+            ASSERT_EQ(app().core.CardBytes[size_t(i)], i == 23 ? 255 : 0x5A) << i;
+            ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 255) << i;
+        }
+        EXPECT_EQ(main().caption(), "before");
+        EXPECT_FALSE(app().core.Settings_valid);
+    }
+};
+
+TEST_F(DatasetImport, SameDatasetIdLoadsTheFirstKilobyteWithoutAQuestion) {
+    const Dataset d = sampleDataset(kSelectedId);
+    openWith(datasetBlock(d));
+
+    EXPECT_EQ(fakes->messages->texts(), QStringList{kTuningQuestion});
+    const auto &core = app().core;
+    for (int i = 0; i < 1024; ++i) {
+        ASSERT_EQ(core.CardBytes[size_t(i)], d[size_t(i)]) << i;
+        ASSERT_EQ(core.CardByte_marks[size_t(i)], 0) << i;
+    }
+    for (int i = 1024; i < 2048; ++i) {
+        ASSERT_EQ(core.CardBytes[size_t(i)], 0x5A) << i;
+        ASSERT_EQ(core.CardByte_marks[size_t(i)], 255) << i;
+    }
+    EXPECT_EQ(main().Debug_txt.text(), "Settings loaded from run1.vpj 12:34:56\r\n");
+    EXPECT_EQ(main().caption(), kTitlePrefix + "Settings loaded from run1.vpj");
+    EXPECT_EQ(core.Settings_file_name, "New1.vpj");
+    EXPECT_EQ(core.Dataset_ID, kSelectedId);
+    EXPECT_TRUE(core.Settings_valid);
+}
+
+TEST_F(DatasetImport, IncompleteOrInvalidBlocksAreRefusedWhole) {
+    const Dataset d = sampleDataset(kSelectedId);
+    QString badValue = datasetBlock(d);
+    badValue.replace("\r\n17\r\n", "\r\n17x\r\n");
+    const std::tuple<const char *, QString, int> cases[] = {
+        {"1023 lines", datasetBlock(d, 1023), 0},
+        {"1026 lines", datasetBlock(d, 1026), 2},
+        {"markers only", "[log_dataset]\r\n[end log_dataset]\r\n", 0},
+        {"a line that is no byte", badValue, 0},
+        {"a value above 255", datasetBlock(d).replace("\r\n17\r\n", "\r\n256\r\n"), 0},
+    };
+    for (const auto &[what, block, extraLines] : cases) {
+        SCOPED_TRACE(what);
+        app().link.Receive_image.fill(0x11);
+        const QString extraLine = "Error. Can not read out the settings from the project file";
+        const auto before = debugLines().count(extraLine);
+        openWith(block);
+        EXPECT_TRUE(fakes->messages->sawText(kNoSettings));
+        expectImageUntouched();
+        EXPECT_EQ(app().link.Receive_image[0], 0x11) << "nothing is staged either";
+        EXPECT_EQ(debugLines().count(extraLine) - before, extraLines);
+        fakes->messages->shown.clear();
+    }
+}
+
+TEST_F(DatasetImport, DifferentDatasetIdAsksAndCancelChangesNothing) {
+    const Dataset d = sampleDataset(99);
+    openWith(datasetBlock(d), {Answer::Cancel});
+    const QString question =
+        "File has different dataset ID (99) than currently selected in preferences (220), "
+        "load anyway?\r\n(Dataset ID is not changed.)";
+    ASSERT_EQ(fakes->messages->texts(), (QStringList{kTuningQuestion, question}));
+    EXPECT_EQ(fakes->messages->shown[1].buttons, platform::Buttons::OkCancel);
+    expectImageUntouched();
+    EXPECT_EQ(app().link.Receive_image[255], 99) << "the staging buffer keeps the parsed bytes";
+}
+
+TEST_F(DatasetImport, DifferentDatasetIdAnsweredOkLoadsTheStoredId) {
+    openWith(datasetBlock(sampleDataset(99)), {Answer::Ok});
+    EXPECT_EQ(app().core.CardBytes[255], 99);
+    EXPECT_EQ(app().core.Dataset_ID, kSelectedId);
+    EXPECT_TRUE(app().core.Settings_valid);
+}
+
+TEST_F(DatasetImport, TheButtonLoadsTheOpenFilesSettings) {
+    const Dataset d = sampleDataset(kSelectedId);
+    app().log.Log_dataset_text = datasetBlock(d);
+    app().core.Current_file_name = "run2.vpj";
+    log().cmd_Export_Log_vbc_settings.click();
+    EXPECT_EQ(app().core.CardBytes[17], d[17]);
+    EXPECT_EQ(main().caption(), kTitlePrefix + "Settings loaded from run2.vpj");
+    EXPECT_TRUE(fakes->messages->shown.empty());
+}
+
+} // namespace

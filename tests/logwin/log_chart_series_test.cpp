@@ -1,0 +1,67 @@
+// The log window's chart series read the log tables where they are kept.
+#include <gtest/gtest.h>
+
+#include "logging/LogChartSeries.h"
+#include "support/AppFixture.h"
+
+namespace {
+
+class LogChartSeriesTest : public testing_support::AppFixture {
+protected:
+    LogChartSeriesTest() {
+        table.names[1] = "RPM";
+        table.names[5] = "Boost";
+        for (int r = 1; r <= 4; ++r) {
+            table.at(r, 1) = 1000.0 * r;
+            table.at(r, 5) = 0.25 * r;
+        }
+    }
+    logging::LogTable &table = app().log.session.LogArray;
+    ui::Chart chart{"chart"};
+};
+
+TEST_F(LogChartSeriesTest, AChartReadsTheChosenChannelsFromTheFirstRowOn) {
+    logging::LogChartSeries series(table, {5, 1}, 2);
+    series.showRowsUpTo(3);
+    chart.setSource(&series);
+    ASSERT_EQ(chart.rowCount(), 2);
+    ASSERT_EQ(chart.columnCount(), 2);
+    EXPECT_EQ(chart.columnLabel(1), "Boost");
+    EXPECT_EQ(chart.data(1, 1), 0.5) << "row 2, channel 5";
+    EXPECT_EQ(chart.data(2, 2), 3000.0);
+    table.at(3, 1) = 3333;
+    EXPECT_EQ(chart.data(2, 2), 3333.0) << "read from the table, not a copy";
+}
+
+TEST_F(LogChartSeriesTest, ALiveRowIsAppendedAndFewerRowsAreDrawnAnew) {
+    logging::LogChartSeries series(table, {1});
+    series.showRowsUpTo(2);
+    chart.setSource(&series);
+    int notices = 0;
+    chart.subscribe([&] { ++notices; });
+    const unsigned revision = chart.revision();
+
+    series.appendRowsUpTo(3, chart);
+    EXPECT_EQ(chart.rowCount(), 3);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(chart.revision(), revision) << "views add the row to what they drew";
+    series.appendRowsUpTo(3, chart);
+    EXPECT_EQ(notices, 1) << "nothing new";
+
+    series.appendRowsUpTo(1, chart);
+    EXPECT_EQ(chart.rowCount(), 1);
+    EXPECT_NE(chart.revision(), revision) << "rows gone: drawn anew";
+
+    series.showRowsUpTo(99999);
+    EXPECT_EQ(chart.rowCount(), logging::kLogTableRows - 1) << "not beyond the table";
+    series.showRowsUpTo(-5);
+    EXPECT_EQ(chart.rowCount(), 0);
+}
+
+TEST_F(LogChartSeriesTest, AChannelOrRowOutsideTheTableIsRefusedAtOnce) {
+    for (const auto &[channels, firstRow] :
+         std::vector<std::pair<std::vector<int>, int>>{{{130}, 1}, {{-1}, 1}, {{1}, 0}, {{1}, 6501}})
+        EXPECT_THROW(logging::LogChartSeries(table, channels, firstRow), core::Failure);
+}
+
+} // namespace

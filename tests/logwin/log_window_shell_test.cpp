@@ -1,0 +1,277 @@
+// The log window's frame: its start, the log folder it chooses, closing and the save
+// question at exit, the live/click choice with its timer, drops and the menus.
+#include <gtest/gtest.h>
+
+#include "LogWindowFixture.h"
+#include "core/IniStore.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "mainwin/BoostProgMain.h"
+#include "settings/KV_settings.h"
+
+using namespace testing_support;
+using platform::Answer;
+
+namespace {
+
+class LogWindowShell : public LogWindowFixture {
+protected:
+    QString userFolder() const { return fakes->folders->documents + "/Velmora/Logfiles"; }
+    QString storedLogDir() const {
+        QString v;
+        core::Read_ini_value("Default_Logdir", v);
+        return v;
+    }
+    // A fresh program run over the same folders, without a stored preference.
+    void restart() {
+        QFile::remove(programFile("RX30.ini"));
+        restarted_ = std::make_unique<FakePlatform>(tmp.path());
+        fakes = restarted_.get();
+        app::App::install(std::make_unique<app::App>(restarted_->release()));
+    }
+    // The window as the program's start-up leaves it.
+    logwin::KV_Log &started() {
+        ui::commands().showAndHideLogWindow();
+        return log();
+    }
+    QStringList calls;
+    void listen() {
+        log().entryHook = [this](const QString &op) { calls << op; };
+    }
+
+private:
+    std::unique_ptr<FakePlatform> restarted_;
+};
+
+TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
+    QDir().mkpath(userFolder());
+    app().log.Unsaved_Log_File = app().log.First_Important_Log_File_Change = true;
+    logwin::KV_Log &w = started();
+
+    QFile marker(userFolder() + "/Velmora_log_folder_creator.vpj");
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+    const QByteArray line = marker.readAll();
+    EXPECT_TRUE(line.startsWith("RX30 File created: ")) << line.constData();
+    EXPECT_TRUE(line.endsWith("12:34:56\r\n")) << line.constData();
+    EXPECT_EQ(storedLogDir(), userFolder());
+    EXPECT_EQ(app().core.Log_folder, userFolder());
+    EXPECT_EQ(w.File1.path(), userFolder());
+    EXPECT_EQ(w.Log_save_folder, userFolder()) << "a save before any open stays in the log folder";
+
+    EXPECT_EQ(app().core.Current_file_name, newProjectName());
+    EXPECT_EQ(w.caption(), kPrefix + newProjectName());
+    EXPECT_EQ(app().log.session.StartRow, 1);
+    EXPECT_EQ(app().log.session.StopRow, 2);
+    EXPECT_TRUE(app().log.Log_controls_ready);
+    EXPECT_TRUE(app().log.Default_file_allowed);
+    EXPECT_FALSE(app().log.Unsaved_Log_File || app().log.First_Important_Log_File_Change ||
+                 app().log.New_UnSaved_Logg_File || app().log.Changed_LogMem_Sensors);
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_EQ(w.MSChart1.columnLabel(1), "Select a signal to view") << "the chart was drawn";
+}
+
+TEST_F(LogWindowShell, AFolderThatCannotBeUsedFallsBackToTheProgramFolder) {
+    struct Case {
+        const char *what;
+        QString stored;
+        bool makeUserFolder, debug;
+        QString expected;
+    };
+    const QString program = fakes->folders->program;
+    const QString kept = tmp.filePath("logs");
+    QDir().mkpath(kept);
+    const Case cases[] = {
+        {"stored folder", kept, false, false, kept},
+        {"stored with a trailing slash", kept + "/", false, false, kept},
+        {"stored folder deleted", tmp.filePath("gone"), false, false, program},
+        {"no per-user folder", "", false, false, program},
+        {"no per-user folder, debug mode", "", false, true, program},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        app().core.Debug_mode = c.debug;
+        if (!c.stored.isEmpty()) core::Write_ini_value("Default_Logdir", c.stored);
+        logwin::KV_Log &w = started();
+        EXPECT_EQ(app().core.Log_folder, c.expected);
+        EXPECT_EQ(w.Dir1.path(), c.expected);
+        EXPECT_EQ(storedLogDir(), c.expected) << "the folder is stored";
+        EXPECT_EQ(fakes->messages->shown.size(), c.debug ? 1u : 0u) << "a message only in debug mode";
+        EXPECT_FALSE(QFile::exists(userFolder())) << "the per-user folder is not made";
+    }
+}
+
+TEST_F(LogWindowShell, TheDefaultSettingsFileIsOpenedWithoutQuestionsUnderTheNewName) {
+    write(programFile("RX30_Default_Project_Settings.vpj"), projectBytes(3, 220));
+    app().core.Dataset_ID = 220;
+    app().core.Settings_valid = true;
+    logwin::KV_Log &w = started();
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_EQ(app().log.session.Log_rows, 3);
+    EXPECT_EQ(app().log.Readable_settings_read.contains("Box: RX30"), true);
+    EXPECT_EQ(app().core.CardBytes[10], 10) << "its settings went into the image";
+    EXPECT_FALSE(app().core.Settings_valid) << "the default file's settings were not chosen";
+    EXPECT_EQ(app().core.Current_file_name, newProjectName());
+    EXPECT_EQ(w.caption(), kPrefix + newProjectName());
+    EXPECT_FALSE(app().log.Unsaved_Log_File || app().log.First_Important_Log_File_Change);
+}
+
+TEST_F(LogWindowShell, WithoutTheDefaultSettingsFileTheStartStillFinishes) {
+    logwin::KV_Log &w = started();
+    EXPECT_TRUE(fakes->messages->shown.empty()) << "no repair of a file that is not there";
+    EXPECT_EQ(w.caption(), kPrefix + newProjectName());
+    EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
+}
+
+TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
+    struct Case {
+        const char *what;
+        bool exiting, online, unsaved, important, compare;
+        Answer answer;
+        bool asked, closes;
+    };
+    const Case cases[] = {
+        {"running", false, false, true, true, false, Answer::No, false, false},
+        {"running, online", false, true, true, true, false, Answer::No, false, false},
+        {"exit, edited, answered No", true, false, true, true, false, Answer::No, true, true},
+        {"exit, edited, answered Yes", true, false, true, true, false, Answer::Yes, true, true},
+        {"exit, only edited", true, false, true, false, false, Answer::Yes, false, true},
+        {"exit, compare mode", true, false, true, true, true, Answer::Yes, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        logwin::KV_Log &w = log();
+        listen();
+        calls.clear();
+        fakes->messages->shown.clear();
+        w.show();
+        app().core.Exiting = c.exiting;
+        app().link.Box_Online = c.online;
+        app().log.Unsaved_Log_File = c.unsaved;
+        app().log.First_Important_Log_File_Change = c.important;
+        app().log.Compare_mode = c.compare;
+        app().core.Current_file_name = "run1.vpj";
+        w.Log_save_folder = tmp.path();
+        fakes->messages->answers = {c.answer};
+        ui::form<logwin::KV_Log_Setup>();
+        app().log.Log_window_open = true;
+
+        const bool closed = app().forms.close<logwin::KV_Log>();
+        EXPECT_EQ(closed, c.closes);
+        EXPECT_EQ(calls.contains("Stop_ONLINE"), c.online) << "online logging stops first";
+        EXPECT_EQ(fakes->messages->sawText("Do you want to save current project file: run1.vpj?"), c.asked);
+        EXPECT_EQ(exists("run1.vpj"), c.asked && c.answer == Answer::Yes);
+        if (!c.closes) {
+            EXPECT_FALSE(w.shown());
+            EXPECT_TRUE(app().forms.loaded<logwin::KV_Log>());
+        } else {
+            EXPECT_FALSE(app().forms.loaded<logwin::KV_Log>());
+            EXPECT_FALSE(app().forms.loaded<logwin::KV_Log_Setup>()) << "the log setup goes with it";
+            EXPECT_FALSE(app().log.Log_window_open);
+        }
+        QFile::remove(path("run1.vpj"));
+        app().core.Exiting = false;
+        app().link.Box_Online = false;
+    }
+}
+
+TEST_F(LogWindowShell, LiveDataFollowsTheNewestRowClickDataLeavesTheDisplay) {
+    logwin::KV_Log &w = log();
+    listen();
+    EXPECT_TRUE(w.Log_data_option[0].value()) << "Live data by design";
+    EXPECT_FALSE(w.ShowCurser_Timer.timerEnabled()) << "only online";
+    EXPECT_EQ(w.ShowCurser_Timer.interval(), 200);
+
+    w.Log_data_option[1].setValue(true);
+    EXPECT_TRUE(app().log.Click_data_mode);
+    EXPECT_FALSE(w.Log_data_option[0].value());
+    w.ShowCurser_Timer.fire();
+    EXPECT_TRUE(calls.isEmpty()) << "the clicked row stays on the main window";
+
+    w.Log_data_option[0].setValue(true);
+    EXPECT_FALSE(app().log.Click_data_mode);
+    w.ShowCurser_Timer.fire();
+    EXPECT_EQ(calls, QStringList{"cmd_Show_Current_DataPoint"});
+}
+
+TEST_F(LogWindowShell, ADropOpensOnlyTheFirstFile) {
+    logwin::KV_Log &w = log();
+    write(path("a.vpj"), projectBytes());
+    write(path("b.vpj"), projectBytes());
+    fakes->messages->answers = {Answer::No};
+    w.Form_OLEDragDrop({path("a.vpj"), path("b.vpj"), path("c.vpj")});
+    EXPECT_EQ(app().core.Current_file_name, "a.vpj");
+
+    const QString before = app().core.Current_file_name;
+    fakes->messages->shown.clear();
+    w.Form_OLEDragDrop({});
+    EXPECT_EQ(app().core.Current_file_name, before) << "a drop without a file is ignored";
+    EXPECT_TRUE(fakes->messages->shown.empty());
+
+    app().link.Box_Online = true;
+    w.Form_OLEDragDrop({path("b.vpj")});
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
+    app().link.Box_Online = false;
+}
+
+TEST_F(LogWindowShell, TheMenusShowTheirWindows) {
+    logwin::KV_Log &w = log();
+    auto &settings = ui::form<settings::KV_settings>();
+    settings.setWindowState(ui::WindowState::Minimized);
+    w.Box_Settings_mnu.click();
+    EXPECT_TRUE(settings.shown());
+    EXPECT_EQ(settings.windowState(), ui::WindowState::Normal);
+
+    w.Log_View_Main.click();
+    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().shown());
+    w.setup_log.click();
+    EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().shown());
+    w.Sensor_settings_mnu.click();
+    EXPECT_TRUE(ui::form<logwin::KV_Sensor_Editor>().shown());
+
+    // Not built yet: reported.
+    listen();
+    for (ui::MenuItem *m : {&w.mnu_Live_Data, &w.Oscilloscope, &w.Car_Settings_mnu, &w.Help_File})
+        m->click();
+    EXPECT_EQ(calls, (QStringList{"Display.Show", "KV_Log_HS.Show", "KV_CarSettings.Show",
+                                  "BoostProgMain.Help_Kestrin_Click"}));
+    EXPECT_FALSE(w.mnu_ONLINE_Status.enabled());
+    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
+}
+
+TEST_F(LogWindowShell, OpenEngineTuningOnlyAsksForTheLogSetupAndEndsTheMode) {
+    logwin::KV_Log &w = log();
+    write(path("run1.vpj"), projectBytes());
+    fakes->fileDialogs->openAnswers = {path("run1.vpj")};
+    fakes->messages->answers = {Answer::No};
+    w.Log_File_Open_OnlySettings_mnu.click();
+    EXPECT_TRUE(fakes->messages->sawText(
+        "Do you want to use log settings and sensor definitons from this project file?"));
+    EXPECT_FALSE(app().core.Engine_tuning_only);
+}
+
+TEST_F(LogWindowShell, ThePanelsAndTheDebugBoxToggle) {
+    logwin::KV_Log &w = log();
+    const bool before[] = {w.frame_File.visible(), w.File_Info_Frame.visible(),
+                           w.File_Info_Frame_tmp.visible()};
+    w.View_open_file_window.click();
+    EXPECT_EQ(w.frame_File.visible(), !before[0]);
+    EXPECT_EQ(w.File_Info_Frame.visible(), !before[1]);
+    EXPECT_EQ(w.File_Info_Frame_tmp.visible(), !before[2]);
+
+    EXPECT_FALSE(w.Text4.visible());
+    w.Form_KeyPress(4);
+    EXPECT_TRUE(w.Text4.visible());
+    w.Form_KeyPress('d');
+    EXPECT_TRUE(w.Text4.visible());
+    w.Form_KeyPress(4);
+    EXPECT_FALSE(w.Text4.visible());
+}
+
+TEST_F(LogWindowShell, SystemSettingsNeedsTheFilesReport) {
+    logwin::KV_Log &w = log();
+    w.System_settings.click();
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"No system settings detected in file"});
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "ProjectFixture.h"
+#include "app/App.h"
+#include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
+
+using namespace testing_support;
+using platform::Answer;
+
+namespace {
+
+class ProjectSave : public ProjectFixture {
+protected:
+    ProjectSave() {
+        auto &log_ = app().log;
+        QString rowDef = "[log_row_def]\r\n";
+        for (int c = 0; c < 129; ++c)
+            rowDef += "Log_Row_Def=\t" + QString::number(c) + "\t\r\n";
+        log_.Log_row_def_text = rowDef + "[end log_row_def]\r\n";
+        log_.Log_sens_def_text = "[log_sens_def]\r\nLog_Sens_Def=\t0\tRPM\t\r\n[end log_sens_def]\r\n";
+        log_.Readable_settings_text = "[readable_settings]\r\nBox\r\n[end readable_settings]\r\n";
+        log_.Log_settings_text = "[log_settings]\r\nLog_Settings=\t0\t\r\n[end log_settings]\r\n";
+        log_.Unsaved_Log_File = true;
+        log_.New_UnSaved_Logg_File = true;
+        app().core.Dataset_ID = 220;
+        app().core.CardBytes = {};
+        app().core.CardBytes[255] = 220;
+    }
+    // Rows 1..n; channel c of row r holds 7 for channel 0 of row 1, else r * 100 + c.
+    void recordRows(int n) {
+        auto &s = app().log.session;
+        for (int r = 1; r <= n; ++r)
+            for (int c = 0; c < 51; ++c)
+                s.LogRawArray.at(r, c) = (r == 1 && c == 0) ? 7 : r * 100 + c;
+        s.Log_rows = n;
+    }
+    QList<QByteArray> lines(const QString &name) const { return readFile(name).split('\n'); }
+};
+
+TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
+    recordRows(3);
+    log().Save_File(path("run1.vpj"));
+
+    const QByteArray file = readFile("run1.vpj");
+    const QList<QByteArray> l = file.split('\n');
+    ASSERT_GT(l.size(), 133);
+    EXPECT_EQ(l[0], "[log_row_def]\r");
+    EXPECT_EQ(l[130], "[end log_row_def]\r");
+    EXPECT_EQ(l[131], "\r");
+    const qsizetype data = l.indexOf("[log_data]\r");
+    ASSERT_GT(data, 0);
+    EXPECT_TRUE(l[data + 1].startsWith("$00007 "));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(l[data + r].size(), 307 + 1) << r;
+    EXPECT_EQ(l[data + 4], "[end log_data]\r");
+    EXPECT_TRUE(file.endsWith("[end log_dataset]\r\n\r\n"));
+    EXPECT_FALSE(app().log.Unsaved_Log_File);
+    EXPECT_FALSE(app().log.New_UnSaved_Logg_File);
+    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
+    EXPECT_EQ(ui::form<mainwin::BoostProgMain>().caption(), kTitlePrefix + "run1.vpj");
+    EXPECT_EQ(log().Log_save_folder, tmp.path());
+
+    app().log.session.Log_rows = 0;
+    fakes->messages->answers = {Answer::Yes};
+    log().Open_File(path("run1.vpj"));
+    const auto &s = app().log.session;
+    EXPECT_EQ(s.Log_rows, 3);
+    EXPECT_EQ(s.Log_channel_count, 51);
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 50; ++c)
+            ASSERT_EQ(s.LogRawArray.at(r, c), (r == 1 && c == 0) ? 7 : r * 100 + c) << r << " " << c;
+    EXPECT_EQ(app().log.Log_row_def_text + "\r\n\r\n",
+              QString::fromLatin1(file.left(file.indexOf("[log_sens_def]"))));
+    EXPECT_EQ(app().core.CardBytes[255], 220);
+}
+
+TEST_F(ProjectSave, ZeroRowsKeepTheDataMarkersTogether) {
+    recordRows(0);
+    log().Save_File(path("empty.vpj"));
+    EXPECT_TRUE(readFile("empty.vpj").contains("\r\n[log_data]\r\n[end log_data]\r\n[log_dataset]\r\n"));
+    fakes->messages->answers = {Answer::No};
+    log().Open_File(path("empty.vpj"));
+    EXPECT_EQ(app().log.session.Log_rows, 0);
+    EXPECT_TRUE(app().log.session.Log_data_text.isEmpty());
+    EXPECT_EQ(app().log.Log_Settings_Tab[3][2], "0.00 s");
+
+    recordRows(248);
+    log().Save_File(path("run248.vpj"));
+    fakes->messages->answers = {Answer::No};
+    log().Open_File(path("run248.vpj"));
+    EXPECT_EQ(app().log.session.Log_rows, 248);
+    EXPECT_EQ(app().log.Log_Settings_Tab[3][2], "12.35 s");
+}
+
+TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
+    recordRows(2);
+    app().core.Engine_tuning_only = true;
+    log().Save_File(path("tune.vpj"));
+    const QByteArray file = readFile("tune.vpj");
+    EXPECT_FALSE(file.contains("[log_settings]"));
+    EXPECT_FALSE(file.contains("[log_data]"));
+    const QByteArray order[] = {"[log_row_def]", "[log_sens_def]", "[readable_settings]", "[log_dataset]"};
+    for (int i = 1; i < 4; ++i)
+        EXPECT_LT(file.indexOf(order[i - 1]), file.indexOf(order[i]));
+
+    app().log.Log_settings_text = "stale";
+    app().log.Signal_channel_RPM = 0;
+    fakes->messages->answers = {Answer::Yes};
+    log().Open_File(path("tune.vpj"));
+    EXPECT_EQ(app().log.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
+    EXPECT_EQ(app().log.Signal_channel_RPM, 1) << "the default layout is loaded";
+    EXPECT_EQ(app().log.session.Log_rows, 0);
+    EXPECT_EQ(app().log.Readable_settings_read + "\r\n", app().log.Readable_settings_text);
+}
+
+TEST_F(ProjectSave, CompareModeRefusesAndWritesNothing) {
+    app().log.Compare_mode = true;
+    log().Save_File(path("run1.vpj"));
+    EXPECT_EQ(fakes->messages->texts(),
+              QStringList{"Can not save because two files are open in compare mode."});
+    EXPECT_FALSE(QFile::exists(path("run1.vpj")));
+    EXPECT_TRUE(app().log.Unsaved_Log_File);
+}
+
+TEST_F(ProjectSave, AFailedSaveShowsWhyAndKeepsTheFlags) {
+    recordRows(2);
+    log().Save_File(path("no such folder/run1.vpj"));
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_EQ(fakes->messages->shown[0].text, "Could not save file. Check if file is write protected");
+    EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
+    EXPECT_TRUE(app().log.Unsaved_Log_File);
+    EXPECT_TRUE(app().log.New_UnSaved_Logg_File);
+    EXPECT_TRUE(debugLines().filter("Save File").isEmpty());
+}
+
+TEST_F(ProjectSave, AFailedSaveKeepsTheOldFile) {
+    // A name at the system's length limit leaves no room for a temporary name beside it.
+    const QString name = QString(251, 'r') + ".vpj";
+    writeFile(name, "old project\r\n");
+    ASSERT_EQ(readFile(name), "old project\r\n");
+    recordRows(2);
+    log().Save_File(path(name));
+    EXPECT_TRUE(fakes->messages->sawText("Could not save file. Check if file is write protected"));
+    EXPECT_EQ(readFile(name), "old project\r\n");
+    EXPECT_TRUE(app().log.Unsaved_Log_File);
+}
+
+TEST_F(ProjectSave, TheDefaultSettingsFileLeavesNameAndCaptionsAlone) {
+    app().core.Current_file_name = "New_2024.vpj";
+    log().setCaption("log caption");
+    log().Default_file_mode = true;
+    log().Save_File(programFile("RX30_Default_Project_Settings.vpj"));
+    EXPECT_TRUE(QFile::exists(programFile("RX30_Default_Project_Settings.vpj")));
+    EXPECT_EQ(app().core.Current_file_name, "New_2024.vpj");
+    EXPECT_EQ(log().caption(), "log caption");
+}
+
+TEST_F(ProjectSave, AnEmptyPathSavesNothing) {
+    log().Save_File(QString());
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_TRUE(app().log.Unsaved_Log_File);
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+// Project files that are cut short, saved with other line ends, carry unreadable
+// bytes or hold no project at all, and RTF with broken escapes: the readers take
+// what the file holds and never bring back anything of an earlier file.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <vector>
+
+#include "ProjectFixture.h"
+#include "app/App.h"
+#include "logging/LogDataReader.h"
+#include "logging/LogSetupText.h"
+#include "logging/RtfText.h"
+#include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
+#include "project/ProjectCutter.h"
+#include "support/SensorFixtures.h"
+
+using namespace testing_support;
+using platform::Answer;
+
+namespace {
+
+const QString kNoProject = QStringLiteral("This file contains no project data!");
+const QString kNoSettings = QStringLiteral("This project file does not include any valid tuning settings");
+
+// What an open can change of the loaded project.
+struct Loaded {
+    int rows = 0;
+    int channels = 0;
+    int sensors = 0;
+    logging::SensorDefTable sensorDefs;
+    logging::SettingsTable settings;
+    logging::RowDefTable rowDefs;
+    std::vector<double> raw; // the channels a row line gives back, an empty cell as -1
+    std::array<uint8_t, core::kImageSize> image{};
+    QString fileName, logCaption, mainCaption;
+    QByteArray projectText;
+    bool operator==(const Loaded &) const = default;
+};
+
+class ReaderFaults : public ProjectFixture {
+protected:
+    ReaderFaults() {
+        app().core.Dataset_ID = 220;
+        const Dataset d = sampleDataset(220);
+        std::copy(d.begin(), d.end(), app().core.CardBytes.begin());
+    }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    Loaded loaded() {
+        const auto &l = app().log;
+        Loaded s;
+        s.rows = l.session.Log_rows;
+        s.channels = l.session.Log_channel_count;
+        s.sensors = l.Sensor_count;
+        s.sensorDefs = l.Log_Sens_Def_Tab;
+        s.settings = l.Log_Settings_Tab;
+        s.rowDefs = l.Log_Row_Def;
+        for (int r = 1; r <= l.session.Log_rows; ++r)
+            for (int c = 0; c < logging::kFileReadChannels; ++c) {
+                const double v = l.session.LogRawArray.at(r, c);
+                s.raw.push_back(logging::isEmptyCell(v) ? -1 : v);
+            }
+        s.image = app().core.CardBytes;
+        s.fileName = app().core.Current_file_name;
+        s.logCaption = log().caption();
+        s.mainCaption = main().caption();
+        s.projectText = l.Project_file_text;
+        return s;
+    }
+    // Opens the file answering Yes to every question.
+    void open(const QString &name) {
+        fakes->messages->shown.clear();
+        fakes->messages->answers = {Answer::Yes, Answer::Yes};
+        log().Open_File(path(name));
+    }
+};
+
+TEST_F(ReaderFaults, AFileWithNoWholeSectionIsRefusedAndTheLoadedProjectStays) {
+    writeProject("run1.vpj", datasetBlock(sampleDataset(220)), 3);
+    open("run1.vpj");
+    ASSERT_EQ(app().log.session.Log_rows, 3);
+    app().core.CardBytes[17] = 0xEE; // the user's edit since that open
+    const QByteArray project = readFile("run1.vpj");
+
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"a copy cut behind its dataset marker", "[log_dataset]\r\n"},
+        {"a copy cut inside its first block", project.left(project.indexOf("[end log_row_def]"))},
+        {"plain text", "hello\r\n"},
+        {"an empty file", ""},
+        {"a closing marker alone", "[end log_dataset]\r\n"},
+        {"unreadable bytes alone", QByteArray("\0\x1a\r\n", 4)},
+    };
+    for (const auto &[what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        writeFile("other.vpj", bytes);
+        const Loaded before = loaded();
+        open("other.vpj");
+        ASSERT_EQ(fakes->messages->shown.size(), 1u);
+        EXPECT_EQ(fakes->messages->shown[0].text, kNoProject);
+        EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
+        EXPECT_TRUE(loaded() == before);
+        EXPECT_EQ(app().core.CardBytes[17], 0xEE);
+        EXPECT_EQ(readFile("other.vpj"), bytes) << "the file is not repaired either";
+        EXPECT_FALSE(QFile::exists(path("other.vpj_repairing_copy.vpj")));
+        EXPECT_FALSE(log().ProgressBar1.visible());
+    }
+}
+
+TEST_F(ReaderFaults, ADatasetCutShortLoadsNothingAndTheEarlierFilesSettingsStayOut) {
+    const Dataset first = sampleDataset(220);
+    writeProject("run1.vpj", datasetBlock(first), 3);
+    open("run1.vpj");
+    app().core.CardBytes[17] = 0xEE;
+    const auto image = app().core.CardBytes;
+
+    // Another project whose copy ends inside its dataset block.
+    Dataset second = sampleDataset(220);
+    second[17] = 0x11;
+    writeProject("run2.vpj", datasetBlock(second), 5);
+    const QByteArray whole = readFile("run2.vpj");
+    const QByteArray cut = whole.left(whole.indexOf("[end log_dataset]") - 20);
+    writeFile("run2.vpj", cut);
+    open("run2.vpj");
+
+    EXPECT_TRUE(fakes->messages->sawText(kNoSettings));
+    EXPECT_EQ(app().core.CardBytes, image) << "neither file's dataset went into the image";
+    EXPECT_FALSE(main().caption().contains("Settings loaded from run2.vpj"));
+    EXPECT_EQ(app().log.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
+    EXPECT_EQ(app().log.session.Log_rows, 5) << "the rows the copy holds are read";
+    EXPECT_EQ(readFile("run2.vpj"), cut);
+}
+
+TEST_F(ReaderFaults, AProjectSavedWithLfLineEndsOpensWithTheSameRowsAndSensors) {
+    auto &l = app().log;
+    for (int s = 0; s < 5; ++s)
+        setLinearSensor(s, "LIN", QString::number(0.5 + s), QString::number(-s), "1");
+    l.Sensor_count = 5;
+    for (int r = 1; r <= 300; ++r)
+        for (int c = 0; c < core::kFileRowChannels; ++c)
+            l.session.LogRawArray.at(r, c) = (r * 37 + c * 101) % 65536;
+    l.session.Log_rows = 300;
+    log().Save_File(path("crlf.vpj"));
+    QByteArray lf = readFile("crlf.vpj");
+    ASSERT_TRUE(lf.contains("\r\n"));
+    lf.replace("\r\n", "\n");
+    writeFile("lf.vpj", lf);
+
+    open("crlf.vpj");
+    const Loaded fromCrLf = loaded();
+    ASSERT_EQ(fromCrLf.rows, 300);
+    ASSERT_EQ(fromCrLf.sensors, 5);
+    ASSERT_EQ(fromCrLf.channels, core::kFileRowChannels);
+
+    // Nothing of the first open may stand in for what the second one reads.
+    l.Sensor_count = 0;
+    l.Log_Sens_Def_Tab = {};
+    l.Log_Settings_Tab = {};
+    l.Log_Row_Def = {};
+    l.session.LogRawArray.clear();
+    app().core.CardBytes = {};
+    app().core.CardBytes[255] = 220;
+    open("lf.vpj");
+    Loaded fromLf = loaded();
+    EXPECT_EQ(fromLf.rows, 300);
+    EXPECT_EQ(fromLf.channels, core::kFileRowChannels);
+    EXPECT_EQ(fromLf.sensors, 5);
+    EXPECT_EQ(fromLf.sensorDefs, fromCrLf.sensorDefs);
+    EXPECT_EQ(fromLf.settings, fromCrLf.settings);
+    EXPECT_EQ(fromLf.rowDefs, fromCrLf.rowDefs);
+    EXPECT_EQ(fromLf.raw, fromCrLf.raw);
+    EXPECT_EQ(fromLf.image, fromCrLf.image);
+    EXPECT_FALSE(fakes->messages->sawText(kNoSettings));
+}
+
+TEST_F(ReaderFaults, KeyedLinesAndRowLinesEndAtALoneLfAsAtCrLf) {
+    const QString ends[] = {"\r\n", "\n"};
+    for (const QString &end : ends) {
+        SCOPED_TRACE(end == "\n" ? "LF" : "CR LF");
+        const QString section = "[log_settings]" + end + "Log_Settings=\ta\tb" + end +
+                                "Log_Settings=\tc\td\t" + end + "[end log_settings]" + end;
+        QString setting, data;
+        logging::get_log_file_setting(section, logging::kSettingsKey, setting, data, 1, 1);
+        EXPECT_EQ(data, "b") << "the line end closes the last field";
+        logging::get_log_file_setting(section, logging::kSettingsKey, setting, data, 2, 1);
+        EXPECT_EQ(data, "d");
+
+        logging::LogTable raw;
+        const QString rows = "$00001 00002 " + end + "$00003 00004 " + end;
+        const logging::LogDataRead read = logging::readLogDataRows(rows, 2, raw);
+        EXPECT_EQ(read.rows, 2);
+        EXPECT_EQ(raw.at(2, 1), 4);
+        EXPECT_EQ(core::countChannels(rows), 2);
+    }
+}
+
+TEST_F(ReaderFaults, ARepairDropsOnlyTheUnreadableByteAndKeepsTheLinesBehindIt) {
+    for (const char bad : {'\0', '\x1a'}) {
+        SCOPED_TRACE(int(bad));
+        const Dataset d = sampleDataset(220);
+        writeProject("run1.vpj", datasetBlock(d), 4);
+        const QByteArray sound = readFile("run1.vpj");
+        QByteArray damaged = sound;
+        damaged.insert(damaged.indexOf("[log_sens_def]"), bad);
+        writeFile("run1.vpj", damaged);
+        app().core.CardBytes = {};
+        app().core.CardBytes[255] = 220;
+        app().log.session.Log_rows = 0;
+        open("run1.vpj");
+
+        EXPECT_EQ(readFile("run1.vpj"), sound + "\r\n");
+        EXPECT_EQ(readFile("run1.vpj_repairing_copy.vpj"), damaged + "\r\n");
+        EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj  *repaired w. -1 err");
+        EXPECT_EQ(app().log.session.Log_rows, 4) << "the rows behind the byte are read";
+        EXPECT_EQ(app().core.CardBytes[17], d[17]) << "and the dataset at the file's end";
+        EXPECT_TRUE(app().log.Log_sens_def_text.startsWith("[log_sens_def]"));
+        QFile::remove(path("run1.vpj_repairing_copy.vpj"));
+    }
+}
+
+TEST(RtfEscapes, AnEscapeThatIsNotTwoHexDigitsIsKeptAsText) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {"{\\rtf1 a\\'-1b}", "a\\'-1b"},
+        {"{\\rtf1 \\'+f}", "\\'+f"},
+        {"{\\rtf1 \\' f}", "\\' f"},
+        {"{\\rtf1 \\'zz}", "\\'zz"},
+        {"{\\rtf1 x\\'4}", "x\\'4"},
+        {"{\\rtf1 x\\'}", "x\\'"},
+        {"{\\rtf1 \\'e9\\'C9}", QString::fromLatin1("\xe9\xc9")},
+    };
+    for (const auto &[rtf, text] : cases)
+        EXPECT_EQ(logging::readRtf(rtf), text) << rtf.constData();
+}
+
+} // namespace

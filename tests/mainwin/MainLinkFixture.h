@@ -1,0 +1,45 @@
+#pragma once
+// The main window's transfers against the box simulator: the chosen port is the
+// simulator's, the clock's time of day is fixed, and the calls of operations built
+// elsewhere (redraws, port scan, log-setup views, online start) are recorded in order.
+#include "link/TimeText.h"
+#include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "support/LinkFixture.h"
+#include "support/MapLayoutCalls.h"
+
+namespace testing_support {
+
+class MainLinkFixture : public LinkFixture {
+protected:
+    explicit MainLinkFixture(BoxLine kind = BoxLine::Memory)
+        : LinkFixture(kind), w(ui::form<mainwin::BoostProgMain>()), log(ui::form<logwin::KV_Log>()) {
+        app().core.COM_port = kSimCom;
+        // Open, so that a missing error line is really missing.
+        app().debugLog.open(programFile("Debug_file.log"));
+        fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
+        w.entryHook = [this](const QString &op) {
+            calls << op;
+            if (onEntry) onEntry(op);
+        };
+        log.entryHook = [this](const QString &op) { calls << op; };
+        w.comm().portScan = [this] { calls << "KV_prefs.Form_Activate"; };
+    }
+
+    QString time() const { return boxlink::timeOfDay(); }
+    // What the box received; on a pseudo-terminal with slack for a byte the line holds back.
+    QByteArray sent() {
+        if (!sim->inMemory())
+            sim->waitForReceived(static_cast<size_t>(sim->receivedBytes().size()) + 1, 0.15);
+        return sim->receivedBytes();
+    }
+    boxlink::LinkState &link() { return app().link; }
+
+    mainwin::BoostProgMain &w;
+    logwin::KV_Log &log;
+    QStringList calls;
+    std::function<void(const QString &)> onEntry;
+};
+
+} // namespace testing_support

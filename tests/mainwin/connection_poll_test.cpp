@@ -1,0 +1,210 @@
+// The connection poll against the box simulator.
+#include <gtest/gtest.h>
+
+#include "MainLinkFixture.h"
+#include "boxsim/Box.h"
+#include "core/Failure.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
+
+namespace {
+
+using boxsim::Fault;
+using platform::Answer;
+
+class ConnectionPoll : public testing_support::MainLinkFixture {
+protected:
+    ConnectionPoll() { w.Check_connection_timer.setTimerEnabled(true); }
+    void tick() { w.Check_connection_timer.fire(); }
+    void expectFlagsClear() {
+        EXPECT_FALSE(link().Connection_check_busy);
+        EXPECT_FALSE(link().Box_read_busy);
+    }
+};
+
+TEST_F(ConnectionPoll, NoBoxKeepsPolling) {
+    EXPECT_EQ(w.Check_connection_timer.interval(), 1500);
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
+    for (int n = 0; n < 2; ++n) {
+        tick();
+        EXPECT_EQ(w.comm().rs232_text.text(), "< No system RX0 >");
+        EXPECT_EQ(w.Online_mnu.caption(), "No system connected COM5");
+        EXPECT_TRUE(w.Online_mnu.enabled());
+        EXPECT_EQ(w.Engine_OnOff_mnu.caption(), "Engine off");
+        EXPECT_FALSE(w.fuel().Adjust_current_frame[0].visible());
+        EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
+        EXPECT_TRUE(fakes->messages->shown.empty());
+        EXPECT_FALSE(port().portOpen());
+        expectFlagsClear();
+    }
+    EXPECT_EQ(calls,
+              (QStringList{"Show_Right_Tabs_Adjust_Current_Frame", "Show_Right_Tabs_Adjust_Current_Frame"}));
+}
+
+TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
+    for (Answer answer : {Answer::No, Answer::Yes}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
+        link().Box_connected = false;
+        w.Check_connection_timer.setTimerEnabled(true);
+        fakes->messages->shown.clear();
+        fakes->messages->answers = {answer};
+        calls.clear();
+        tick();
+        EXPECT_TRUE(link().Box_connected);
+        EXPECT_EQ(link().Box_model, "RX30");
+        EXPECT_EQ(w.comm().rs232_text.text(), "< " + link().Box_model + " RX" + link().Box_serial + " >");
+        EXPECT_EQ(w.Online_mnu.caption(), "RX30 connected COM5");
+        EXPECT_TRUE(w.Online_mnu.enabled());
+        EXPECT_FALSE(w.Check_connection_timer.timerEnabled());
+        ASSERT_EQ(fakes->messages->shown.size(), 1u);
+        EXPECT_EQ(fakes->messages->shown[0].text, "Do you want to go ONLINE?");
+        EXPECT_EQ(fakes->messages->shown[0].buttons, platform::Buttons::YesNo);
+        EXPECT_EQ(calls.contains("Start_ONLINE"), answer == Answer::Yes);
+        expectFlagsClear();
+    }
+}
+
+TEST_F(ConnectionPoll, OpenPortStaysOpen) {
+    openPort();
+    fakes->messages->answers = {Answer::No};
+    tick();
+    EXPECT_TRUE(port().portOpen());
+    EXPECT_TRUE(link().Box_connected);
+}
+
+TEST_F(ConnectionPoll, PortThatWillNotOpen) {
+    app().core.COM_port = 9;
+    w.Online_mnu.setCaption("RX30 connected COM5");
+    w.Online_mnu.setEnabled(true);
+    tick();
+    EXPECT_EQ(w.comm().rs232_text.text(), "< No system connected >");
+    EXPECT_EQ(w.Online_mnu.caption(), "System not connected");
+    EXPECT_FALSE(w.Online_mnu.enabled());
+    EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    expectFlagsClear();
+}
+
+TEST_F(ConnectionPoll, TicksThatStayOffThePort) {
+    struct Case {
+        const char *name;
+        bool boxlink::LinkState::*flag;
+    };
+    const Case cases[] = {
+        {"online", &boxlink::LinkState::Box_Online},
+        {"read busy", &boxlink::LinkState::Box_read_busy},
+        {"write busy", &boxlink::LinkState::Box_write_busy},
+        {"info busy", &boxlink::LinkState::Box_info_busy},
+        {"delayed write", &boxlink::LinkState::Fast_write_busy},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The transfer that waits has already found the box.
+        link().Box_connected = true;
+        link().*c.flag = true;
+        w.comm().rs232_text.setText("kept");
+        tick();
+        EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
+        EXPECT_TRUE(fakes->messages->shown.empty()) << "no online question inside a transfer";
+        EXPECT_EQ(w.comm().rs232_text.text(), "kept");
+        EXPECT_TRUE(link().*c.flag) << "the transfer's flag is its own";
+        EXPECT_FALSE(link().Connection_check_busy);
+        link().*c.flag = false;
+    }
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(ConnectionPoll, DuringACaptureTheEngineMenuFollowsTheLiveSpeed) {
+    link().Logging_busy = true;
+    for (double rpm : {850.0, 0.0}) {
+        app().log.Current_signal_value[0] = rpm;
+        tick();
+        EXPECT_EQ(link().Engine_running, rpm > 0);
+        EXPECT_EQ(w.Engine_OnOff_mnu.caption(), rpm > 0 ? "Engine running" : "Engine off");
+        EXPECT_EQ(w.Engine_OnOff_mnu.enabled(), rpm > 0);
+    }
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    // A box found before is still offered.
+    link().Box_connected = true;
+    tick();
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you want to go ONLINE?"});
+    EXPECT_FALSE(w.Check_connection_timer.timerEnabled());
+    EXPECT_FALSE(link().Box_read_busy);
+}
+
+TEST_F(ConnectionPoll, TheEngineMenuFollowsTheBoxStatus) {
+    struct Case {
+        QByteArray status2;
+        const char *caption;
+        bool running;
+    };
+    for (const Case &c : {Case{"02", "Engine off", false}, Case{"03", "Engine running", true}}) {
+        SCOPED_TRACE(c.caption);
+        sim->with([&](boxsim::Box &b) { b.info.status2 = c.status2; });
+        link().Box_connected = false;
+        w.fuel().Adjust_current_frame[0].setVisible(true);
+        fakes->messages->answers = {Answer::No};
+        tick();
+        EXPECT_EQ(link().Engine_running, c.running);
+        EXPECT_EQ(w.Engine_OnOff_mnu.caption(), c.caption);
+        EXPECT_EQ(w.Engine_OnOff_mnu.enabled(), c.running);
+        EXPECT_EQ(w.fuel().Adjust_current_frame[0].visible(), c.running) << "hidden only with the engine off";
+    }
+}
+
+TEST_F(ConnectionPoll, AnErrorInAWorkingTickEndsIt) {
+    onEntry = [](const QString &op) {
+        if (op == "Show_Right_Tabs_Adjust_Current_Frame") core::fail("Invalid property value");
+    };
+    w.Online_mnu.setEnabled(true);
+    tick();
+    EXPECT_TRUE(link().Box_connected);
+    EXPECT_EQ(w.Online_mnu.caption(), "System not connected");
+    EXPECT_FALSE(w.Online_mnu.enabled());
+    EXPECT_TRUE(fakes->messages->shown.empty()) << "the tick ends before the online question";
+    EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
+    expectFlagsClear();
+}
+
+TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
+    struct Case {
+        const char *name;
+        ui::CommandButton mainwin::CommPanel::*button;
+        QByteArray requests;
+    };
+    const Case cases[] = {
+        {"READ", &mainwin::CommPanel::Read_bin_command_cmd, "bR"},
+        {"VERIFY", &mainwin::CommPanel::Verify_bR_Settings, "bR"},
+        {"LOG READ", &mainwin::CommPanel::Read_Logmem_bin_command_cmd, "bY"},
+        {"ERR READ", &mainwin::CommPanel::EE_Read_Settings, "Qrd"},
+        {"ERR WRITE", &mainwin::CommPanel::EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue"},
+    };
+    // The transfer knows the box: a tick that went on would offer online logging.
+    link().Box_connected = true;
+    app().core.Dataset_ID = 210;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Ticks during the transfer's first wait, when it waits inside its exchange.
+        int ticks = 0;
+        fakes->clock->onProcessEvents = [&] {
+            if (ticks < 3) {
+                ++ticks;
+                tick();
+            }
+        };
+        sim->clearReceived();
+        (w.comm().*c.button).click();
+        fakes->clock->onProcessEvents = nullptr;
+        EXPECT_EQ(ticks, 3);
+        EXPECT_EQ(sent(), c.requests);
+        EXPECT_TRUE(fakes->messages->shown.empty());
+        EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
+        expectFlagsClear();
+    }
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// File > Exit chosen from inside the waits of the connection poll or a transfer: the
+// windows go once the running handler has returned, and the program's event loop ends
+// with 0, as it does for the close box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTimer>
+#include <functional>
+
+#include "MainLinkFixture.h"
+#include "boxsim/Box.h"
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "mainwin/CommPanel.h"
+#include "support/QtViews.h"
+#include "ui/EventBoundary.h"
+
+namespace {
+
+using mainwin::BoostProgMain;
+
+struct Running {
+    const char *name;
+    // Sets the box and the window up for the run.
+    std::function<void(boxsim::Simulator &)> prepare;
+    // What the event loop runs: the handler that waits while Exit is chosen.
+    std::function<void(BoostProgMain &)> run;
+};
+
+void connected(boxlink::LinkState &link, core::CoreState &core) {
+    link.Box_connected = true;
+    link.Quiet_connect_info = true;
+    core.Dataset_ID = 210;
+}
+
+class ExitDuringTransfer : public testing_support::MainLinkFixture,
+                           public ::testing::WithParamInterface<Running> {
+protected:
+    ExitDuringTransfer() : views(testing_support::installQtViews()) {}
+    ui::qt::QtViewHost *views;
+};
+
+TEST_P(ExitDuringTransfer, TheProgramEndsOnceTheHandlerReturned) {
+    // Started, so that its unload is the program's shut-down.
+    w.Form_Load();
+    GetParam().prepare(*sim);
+    w.show();
+    ui::form<logwin::KV_Log>().show();
+    QAction *exit = views->windowOf(w)->actionOf(w.File_exit);
+    ASSERT_NE(exit, nullptr);
+
+    int waits = 0;
+    bool goneDuringTheRun = true;
+    fakes->clock->onProcessEvents = [&] {
+        // Ctrl+Q, twice: the second finds the windows already going.
+        if (waits++ < 2) exit->trigger();
+    };
+    QTimer::singleShot(0, [&] {
+        ui::runFromEventLoop(GetParam().name, [&] {
+            GetParam().run(w);
+            fakes->clock->onProcessEvents = nullptr;
+            goneDuringTheRun = !ui::forms().loaded<BoostProgMain>();
+            EXPECT_FALSE(app().link.transferBusy());
+            EXPECT_FALSE(app().link.Connection_check_busy);
+        });
+        // Nothing may keep the program alive; a test that fails must not hang.
+        if (!ui::forms().empty()) QCoreApplication::exit(1);
+    });
+    const int rc = QCoreApplication::exec();
+
+    EXPECT_GT(waits, 1) << "the handler waited";
+    EXPECT_FALSE(goneDuringTheRun) << "the main window stays until its handler has returned";
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(app().forms.empty());
+    EXPECT_TRUE(app().core.Exiting);
+    EXPECT_FALSE(port().portOpen());
+}
+
+const Running kRunning[] = {
+    {"poll",
+     [](boxsim::Simulator &sim) {
+         sim.with([](boxsim::Box &b) { b.addFault(boxsim::Fault::silent(0, -1)); });
+     },
+     [](BoostProgMain &w) { w.Check_connection_timer.fire(); }},
+    {"read", [](boxsim::Simulator &) { connected(boxlink::state(), core::state()); },
+     [](BoostProgMain &w) { w.comm().Read_bin_command_cmd_Click(); }},
+    {"logRead", [](boxsim::Simulator &) { connected(boxlink::state(), core::state()); },
+     [](BoostProgMain &w) { w.comm().Read_Logmem_bin_command_cmd_Click(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Running, ExitDuringTransfer, testing::ValuesIn(kRunning),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,146 @@
+// VERIFY against the simulator: what is compared, what is marked while the views
+// refresh, and what is left afterwards.
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "support/LinkFixture.h"
+#include "support/MapLayoutCalls.h"
+
+namespace {
+
+using boxsim::Box;
+using boxsim::Fault;
+
+class VerifyCommand : public testing_support::LinkFixture {
+protected:
+    VerifyCommand() {
+        app().core.COM_port = kSimCom;
+        for (int i = 0; i < core::kImageSize; ++i)
+            app().core.CardBytes[size_t(i)] = uint8_t(i * 5 + 3);
+        // Values the setting bars hold as they are: the refresh would cut a 16-bit pair
+        // above 32767 in the image.
+        for (auto [i, v] : {std::pair{21, 40}, {36, 9}, {81, 0x12}, {83, 0x34}})
+            app().core.CardBytes[size_t(i)] = uint8_t(v);
+        sim->with([&](Box &b) { b.image = app().core.CardBytes; });
+        // The views show the image once: the digital inputs' handlers mark what they mirror.
+        main().Update_All();
+        app().core.CardByte_marks.fill(0);
+        main().entryHook = [this](const QString &op) {
+            calls << op;
+            if (op == "Update_ADG_checks") {
+                marksDuringRefresh.push_back(app().core.CardByte_marks);
+                verifyModeDuringRefresh = main().comm().Read_verify_mode;
+            }
+        };
+    }
+    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    bool anyMark() const {
+        for (int i = 0; i < 1024; ++i)
+            if (app::app().core.CardByte_marks[size_t(i)]) return true;
+        return false;
+    }
+
+    QStringList calls;
+    std::vector<std::array<uint8_t, core::kImageSize>> marksDuringRefresh;
+    bool verifyModeDuringRefresh = false;
+};
+
+TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
+    sim->with([](Box &b) {
+        b.image[252] ^= 0xFF; // a card and dataset byte: not compared
+        b.image[300] ^= 0xFF;
+        b.image[1015] ^= 0xFF; // an error counter: not compared
+    });
+    const auto before = app().core.CardBytes;
+    main().comm().Verify_bR_Settings_Click();
+
+    const QString notes = main().Debug_txt.text();
+    EXPECT_TRUE(notes.startsWith("Verify started ")) << notes.toStdString();
+    EXPECT_TRUE(
+        notes.contains("Master miss match 300\r\nSome master miss match\r\nVerify finished and failed "));
+    EXPECT_EQ(notes.count("Master miss match "), 1);
+    EXPECT_TRUE(main().comm().rs232_text.text().startsWith("Verify failed "));
+    EXPECT_EQ(app().core.CardBytes, before) << "VERIFY never takes the box's bytes";
+
+    ASSERT_EQ(marksDuringRefresh.size(), 2u);
+    for (const auto &marks : marksDuringRefresh)
+        for (int i = 0; i < 1024; ++i)
+            ASSERT_EQ(marks[size_t(i)], i == 300 ? 255 : 0) << i;
+    EXPECT_TRUE(verifyModeDuringRefresh) << "the views know they show a verify";
+    EXPECT_EQ(calls,
+              QStringList("KV_Verify_frm.Hide") + testing_support::refreshCalls() +
+                  testing_support::relayoutCalls() + testing_support::refreshCalls());
+    EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";
+    EXPECT_FALSE(main().comm().Read_verify_mode);
+    EXPECT_FALSE(app().link.Box_read_busy);
+    EXPECT_TRUE(main().comm().Verify_bR_Settings.enabled());
+    EXPECT_FALSE(port().portOpen());
+}
+
+TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
+    for (bool slave : {false, true}) {
+        app().link.Box_connected = true;
+        app().link.Slave_present = slave;
+        main().comm().Verify_Check.setValue(slave ? 1 : 0);
+        // A dataset above 210 has a second kilobyte, read as well.
+        app().core.Dataset_ID = slave ? 211 : 210;
+        calls.clear();
+        sim->clearReceived();
+        main().comm().Verify_bR_Settings_Click();
+        EXPECT_EQ(sim->receivedBytes().endsWith("bRb2"), slave) << sim->receivedBytes().constData();
+        EXPECT_TRUE(main().Debug_txt.text().contains("No master miss match\r\nVerify finished "));
+        EXPECT_EQ(main().comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
+        EXPECT_EQ(calls.first(), slave ? "Show_VerifyData" : "KV_Verify_frm.Hide");
+        EXPECT_FALSE(anyMark());
+    }
+}
+
+TEST_F(VerifyCommand, FailedReadEndsWithoutRefresh) {
+    sim->with([](Box &b) { b.addFault(Fault::badChecksum('R')); });
+    app().core.CardByte_marks[10] = 255;
+    main().comm().Verify_bR_Settings_Click();
+    EXPECT_EQ(main().comm().rs232_text.text(), "< Error in updating >");
+    EXPECT_TRUE(app().link.Box_read_error);
+    EXPECT_FALSE(calls.contains("Update_All"));
+    EXPECT_EQ(app().core.CardByte_marks[10], 255) << "a failed read leaves the marks";
+    EXPECT_FALSE(main().comm().Read_verify_mode);
+    EXPECT_TRUE(main().comm().Verify_bR_Settings.enabled());
+}
+
+TEST_F(VerifyCommand, VerifyInsideAWriteOnlyNotesItsStart) {
+    app().link.Box_write_busy = true;
+    main().Debug_txt.setText("Write started\r\n");
+    main().comm().rs232_text.setText("Writing... ");
+    sim->with([](Box &b) { b.image[17] ^= 1; });
+    main().comm().Verify_bR_Settings_Click();
+    const QString notes = main().Debug_txt.text();
+    EXPECT_TRUE(notes.startsWith("Write started\r\nVerify started "));
+    EXPECT_FALSE(notes.contains("Master miss match 17"));
+    EXPECT_TRUE(notes.contains("Some master miss match"));
+    EXPECT_FALSE(notes.contains("Verify finished and failed"));
+    EXPECT_FALSE(calls.contains("KV_Verify_frm.Hide"));
+}
+
+TEST_F(VerifyCommand, AnImageMatchingNowhereIsNotedWholeAndTheLogSetOnce) {
+    sim->with([](Box &b) {
+        for (uint8_t &byte : b.image)
+            byte ^= 0xFF;
+    });
+    app().link.Box_connected = true;
+    int logSets = 0;
+    main().Debug_txt.subscribe([&] { ++logSets; });
+    main().comm().Verify_bR_Settings_Click();
+
+    const QString notes = main().Debug_txt.text();
+    EXPECT_TRUE(notes.startsWith("Verify started ")) << "the bound leaves a whole report alone";
+    EXPECT_EQ(notes.count("Master miss match "), 1011 - 6);
+    EXPECT_TRUE(notes.contains("Master miss match 249\r\nMaster miss match 256\r\n"));
+    EXPECT_TRUE(
+        notes.contains("Master miss match 1010\r\nSome master miss match\r\nVerify finished and failed "));
+    // Started, the mismatches with their summary, finished: not one set per line.
+    EXPECT_EQ(logSets, 3);
+}
+
+} // namespace

@@ -1,0 +1,125 @@
+// Line charts drawn through the Qt view: series on the second value axis, long series
+// drawn per pixel column with their peaks, and row labels on the division ticks only.
+#include <QCoreApplication>
+#include <cmath>
+
+#include "support/QtViews.h"
+#include "ui/Chart.h"
+#include "ui/qt/CustomPlot.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+class ChartForm : public ui::Form {
+public:
+    ChartForm() : ui::Form("ChartForm") {
+        move(0, 0, 9000, 7000);
+        chart.move(150, 150, 7500, 6000);
+        add({&chart});
+    }
+    ui::Chart chart{"chart"};
+};
+
+// Two series over `rows` rows: a flat line with one spike, and a ramp; the second
+// may go on the second axis, and rows may carry labels.
+class Series : public ui::ChartSource {
+public:
+    int rowCount() const override { return rows; }
+    int seriesCount() const override { return 2; }
+    double value(int row, int series) const override {
+        if (series == 2) return row;
+        return row == spikeRow ? 1000.0 : row == dipRow ? -1000.0 : 5.0;
+    }
+    QString seriesLabel(int series) const override { return series == 1 ? "flat" : "ramp"; }
+    QString rowLabel(int row) const override { return labelled ? "t" + QString::number(row) : QString(); }
+    bool onSecondAxis(int series) const override { return series == 2 && rampOnRight; }
+    int rows = 0, spikeRow = 0, dipRow = 0;
+    bool labelled = false, rampOnRight = false;
+};
+
+class Chart2DView : public testing_support::QtViewsFixture {
+protected:
+    QCustomPlot &plot() {
+        f.show();
+        ui::qt::flushRedraws();
+        auto *p = qobject_cast<QCustomPlot *>(views->windowOf(f)->widgetOf(f.chart));
+        EXPECT_NE(p, nullptr);
+        return *p;
+    }
+    ~Chart2DView() override { f.chart.setSource(nullptr); }
+    ChartForm &f = ui::form<ChartForm>();
+    Series series;
+};
+
+TEST_F(Chart2DView, ASeriesOnTheSecondAxisTakesThatAxisScale) {
+    series.rows = 10;
+    series.rampOnRight = true;
+    f.chart.axisY2.autoScale = false;
+    f.chart.axisY2.minimum = -20;
+    f.chart.axisY2.maximum = 40;
+    f.chart.setSource(&series);
+    QCustomPlot &p = plot();
+    ASSERT_EQ(p.graphCount(), 2);
+    EXPECT_EQ(p.graph(0)->valueAxis(), p.yAxis);
+    EXPECT_EQ(p.graph(1)->valueAxis(), p.yAxis2);
+    EXPECT_TRUE(p.yAxis2->visible());
+    EXPECT_EQ(p.yAxis2->range().lower, -20);
+    EXPECT_EQ(p.yAxis2->range().upper, 40);
+
+    series.rampOnRight = false;
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    EXPECT_EQ(p.graph(1)->valueAxis(), p.yAxis);
+    EXPECT_FALSE(p.yAxis2->visible()) << "no series there: no second axis";
+}
+
+TEST_F(Chart2DView, ALongSeriesIsDrawnPerPixelColumnWithItsPeaks) {
+    series.rows = 6500;
+    series.spikeRow = 3001;
+    series.dipRow = 17;
+    f.chart.setSource(&series);
+    QCustomPlot &p = plot();
+    const QSharedPointer<QCPGraphDataContainer> flat = p.graph(0)->data();
+    EXPECT_LE(flat->size(), 2 * p.width()) << "at most two points per pixel column";
+    EXPECT_LT(flat->size(), 6500);
+    double high = 0, low = 0, highKey = 0;
+    for (const QCPGraphData &d : *flat) {
+        if (d.value > high) high = d.value, highKey = d.key;
+        low = std::min(low, d.value);
+    }
+    EXPECT_EQ(high, 1000) << "the spike survives";
+    EXPECT_EQ(highKey, 3001) << "at its own row";
+    EXPECT_EQ(low, -1000);
+    EXPECT_EQ((p.graph(1)->data()->end() - 1)->key, 6500) << "the last row is drawn";
+
+    series.rows = 40;
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    EXPECT_EQ(p.graph(0)->data()->size(), 40) << "a short series keeps every row";
+}
+
+TEST_F(Chart2DView, RowLabelsSitOnTheDivisionTicksOnly) {
+    series.rows = 20;
+    series.labelled = true;
+    f.chart.axisX.rowsPerLabel = 4;
+    f.chart.setSource(&series);
+    QCustomPlot &p = plot();
+    auto ticker = p.xAxis->ticker().dynamicCast<QCPAxisTickerText>();
+    ASSERT_FALSE(ticker.isNull());
+    EXPECT_EQ(ticker->ticks().keys(), (QList<double>{1, 5, 9, 13, 17}));
+    EXPECT_EQ(ticker->ticks().value(9), "t9");
+
+    // Rows added live get their labels on the same ticks.
+    series.rows = 22;
+    f.chart.rowsAppended();
+    ui::qt::flushRedraws();
+    EXPECT_EQ(ticker->ticks().keys(), (QList<double>{1, 5, 9, 13, 17, 21}));
+
+    f.chart.axisX.rowsPerLabel = 0;
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    ticker = p.xAxis->ticker().dynamicCast<QCPAxisTickerText>();
+    EXPECT_EQ(ticker->ticks().size(), 22) << "0: every row";
+}
+
+} // namespace
