@@ -46,9 +46,6 @@ void WindowLinks::showTuningSettings() {
     w.show();
     w.setWindowState(ui::WindowState::Normal);
 }
-void WindowLinks::updateDigitalChart() {
-    main().Update_Digital_chart();
-}
 void WindowLinks::mainScrollChange(int index) {
     main().compensation().scroll_Change(index);
 }

@@ -14,7 +14,6 @@ public:
     void showRightTabs() override;
     void showMainWindow() override;
     void showTuningSettings() override;
-    void updateDigitalChart() override;
     void mainScrollChange(int index) override;
     void connectInfo() override;
     void loadPrefs() override;

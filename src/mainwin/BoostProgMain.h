@@ -76,7 +76,6 @@ public:
     void Show_Log_Settings_tab();
     void Select_Log_Sensor(int row, int sensor);
     void Write_Fast_while_logging();
-    void Update_Digital_chart();
     void save_to_undolist();
     void Set_Crank_view(int angle);
     void Update_Fuel_hp_label();

@@ -52,9 +52,6 @@ void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
 void BoostProgMain::Write_Fast_while_logging() {
     report(*this, "Write_Fast_while_logging");
 }
-void BoostProgMain::Update_Digital_chart() {
-    report(*this, "Update_Digital_chart");
-}
 void BoostProgMain::save_to_undolist() {
     report(*this, "save_to_undolist");
 }

@@ -65,12 +65,12 @@ public:
     // Indexes 0 and 2: there is no option 1.
     UI_ARRAY(BoundOption, 2, AutoTune_option,
              .in(Frame15[0])
-                 .across(120, 270, 1080, 255, 120)
+                 .across(120, 270, 900, 255, 60)
                  .captions({"OFF", "ON"})
                  .group(AutoTune_group)
                  .each([](ui::Row &r, size_t i) { r.withIndex(int(2 * i)).stores(int(i)); }));
     UI_ARRAY(ui::Label, 1, Dig2_AutoTune_lable,
-             .in(Frame15[0]).at(2400, 270, 2400, 255).caption("Controlled by Digital 2 input").hidden());
+             .in(Frame15[0]).at(2040, 270, 2760, 255).caption("Controlled by Digital 2 input").hidden());
     BoundGroup AutoTune_cells_group{{185, 6, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, AutoTune_cells_option,
              .in(tabs_.Automapp_NoOfCells_frame)

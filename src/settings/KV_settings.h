@@ -1,5 +1,7 @@
 #pragma once
 // The tuning-settings window.
+#include <optional>
+
 #include "settings/EngineTabs.h"
 #include "settings/FunctionTabs.h"
 #include "settings/OutputTabs.h"
@@ -24,6 +26,17 @@ public:
     void Form_Activate() override;
     bool Form_QueryUnload() override;
     void OK_Click();
+
+    // Digital outputs, n = 1..4 for outputs 1, 2, 4 and 5.
+    void digital_combo_Click(int n);
+    void Digital_sensor_combo_Click(int n);
+    // Enables or greys setting `index`; greyed, it is first set to `value` where one is
+    // given, through its bar (stored, marked and written as an edit).
+    void show_scroll(int index, bool enabled, std::optional<int> value = std::nullopt);
+    void show_sens(int n, bool enabled);
+    // The fan temperature (setting 30) is used only while an output is "Fan control";
+    // otherwise it is set to 0.
+    void show_fan_scroll();
     // The full refresh's show of the window's lists, options, check boxes and the bars
     // the setting step leaves, from the image in declaration order; nothing is stored.
     void Show_bound_controls();
@@ -107,15 +120,24 @@ public:
                      .effects(effect::Edit | effect::Relayout | effect::Refresh);
              }));
     // Members 1, 2, 3, 4 belong to digital outputs 1, 2, 4 and 5.
-    UI_ARRAY(BoundList, 4, digital_combo, .firstIndex(1).each([this](ui::Row &r, size_t i) {
-        r.in(digitalFrame(i))
-            .at(pairList(0))
-            .bits(digitalBlock(int(i) + 1), 4, 4)
-            .effects(effect::Edit | effect::Refresh);
-    }));
-    UI_ARRAY(BoundList, 4, Digital_sensor_combo, .firstIndex(1).each([this](ui::Row &r, size_t i) {
-        r.in(digitalFrame(i)).at(pairList(1)).bits(digitalBlock(int(i) + 1), 0, 4).effects(effect::Edit);
-    }));
+    UI_ARRAY(BoundList, 4, digital_combo,
+             .firstIndex(1)
+                 .each([this](ui::Row &r, size_t i) {
+                     r.in(digitalFrame(i))
+                         .at(pairList(0, kLongEntries))
+                         .bits(digitalBlock(int(i) + 1), 4, 4)
+                         .effects(effect::Edit | effect::MarkShown | effect::Refresh);
+                 })
+                 .onIndex([this](int n) { digital_combo_Click(n); }));
+    UI_ARRAY(BoundList, 4, Digital_sensor_combo,
+             .firstIndex(1)
+                 .each([this](ui::Row &r, size_t i) {
+                     r.in(digitalFrame(i))
+                         .at(pairList(1, kLongEntries))
+                         .bits(digitalBlock(int(i) + 1), 0, 4)
+                         .effects(effect::Edit | effect::MarkShown);
+                 })
+                 .onIndex([this](int n) { Digital_sensor_combo_Click(n); }));
     UI_ARRAY(BoundCheck, 4, an_sync_check,
              .in(Frame2)
                  .down(120, 240, 5220, 255, 45)

@@ -25,8 +25,6 @@ public:
     virtual void showMainWindow() = 0;
     // The tuning-settings window, shown in the normal state.
     virtual void showTuningSettings() = 0;
-    // The on/off pictures of the digital outputs.
-    virtual void updateDigitalChart() = 0;
     // The main window's compensation bar of image byte `index` (92..99) shows its value
     // again (its text, unit and chart follow the load sensors).
     virtual void mainScrollChange(int index) = 0;

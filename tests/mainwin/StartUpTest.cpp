@@ -154,9 +154,8 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     // the write.
     EXPECT_EQ(calls.count("Write_Fast_while_logging"), 1);
     calls.removeAll("Write_Fast_while_logging");
-    EXPECT_EQ(testing_support::withoutBarHandlers(calls), testing_support::buildCalls() +
-                                                              QStringList({"Show_Right_Tabs"}) +
-                                                              testing_support::refreshCalls());
+    EXPECT_EQ(calls, testing_support::buildCalls() + QStringList({"Show_Right_Tabs"}) +
+                         testing_support::refreshCalls());
     // The refresh showed the image's defaults on the setting bars.
     EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), core.CardBytes[7]);
     // Nothing stored: the window keeps its designed state.

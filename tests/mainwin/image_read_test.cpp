@@ -49,6 +49,10 @@ protected:
             app().core.CardBytes[i] = uint8_t(i & 0x0F);
         // The fuel cut off: its refresh warns of no vacuum level.
         app().core.CardBytes[23] = 255;
+        // The views show the image once: the digital inputs' handlers mark what they mirror.
+        w.Update_All();
+        app().core.CardByte_marks.fill(0);
+        calls.clear();
         before = app().core.CardBytes;
         // Unsent edits in both kilobytes.
         app().core.CardByte_marks[17] = 255;

@@ -24,6 +24,9 @@ protected:
         for (auto [i, v] : {std::pair{21, 40}, {36, 9}, {81, 0x12}, {83, 0x34}})
             app().core.CardBytes[size_t(i)] = uint8_t(v);
         sim->with([&](Box &b) { b.image = app().core.CardBytes; });
+        // The views show the image once: the digital inputs' handlers mark what they mirror.
+        main().Update_All();
+        app().core.CardByte_marks.fill(0);
         main().entryHook = [this](const QString &op) {
             calls << op;
             if (op == "Update_ADG_checks") {
@@ -66,7 +69,7 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
         for (int i = 0; i < 1024; ++i)
             ASSERT_EQ(marks[size_t(i)], i == 300 ? 255 : 0) << i;
     EXPECT_TRUE(verifyModeDuringRefresh) << "the views know they show a verify";
-    EXPECT_EQ(testing_support::withoutBarHandlers(calls),
+    EXPECT_EQ(calls,
               QStringList("KV_Verify_frm.Hide") + testing_support::refreshCalls() +
                   testing_support::relayoutCalls() + testing_support::refreshCalls());
     EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";

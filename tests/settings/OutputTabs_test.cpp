@@ -67,8 +67,9 @@ TEST_F(OutputTabsTest, EveryControlEditsTheFieldItsTabDocuments) {
         {"pwm_combo", 0, 182, 3, 3, -1, Edit | Relayout | Refresh},
         {"pwm_combo", 4, 187, 4, 4, -1, Edit | Relayout | Refresh},
         // Digital outputs: members 1..4 are outputs 1, 2, 4 and 5.
-        {"digital_combo", 3, 240, 4, 4, -1, Edit | Refresh},
-        {"Digital_sensor_combo", 4, 245, 0, 4, -1, Edit},
+        // Marked also when the refresh chooses: their handlers mirror the block.
+        {"digital_combo", 3, 240, 4, 4, -1, Edit | MarkShown | Refresh},
+        {"Digital_sensor_combo", 4, 245, 0, 4, -1, Edit | MarkShown},
     };
     for (const Case &c : cases) {
         const QString what = QString("%1(%2)").arg(c.name).arg(c.index);

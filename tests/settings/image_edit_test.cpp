@@ -1,7 +1,8 @@
 // Every bound control of the tuning-settings window edits its image one way: a change
 // is one store of its field, one mark and one fast write where its row asks, with an
-// undo snapshot of the image before it; showing the image stores, marks and asks
-// nothing. A window that hands another image drives the same controls over it.
+// undo snapshot of the image before it; showing the image stores and asks nothing,
+// and marks only the fields whose handlers mirror them. A window that hands another image drives the same
+// controls over it.
 #include "image/ByteScroll.h"
 #include "image/Image.h"
 #include "image/ShownImage.h"
@@ -109,7 +110,13 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         b->showImage();
         EXPECT_EQ(b->imageField(), move->shown);
         EXPECT_TRUE(changedBytes().empty()) << "showing stored";
-        EXPECT_TRUE(markedBytes().empty()) << "showing marked";
+        // A control whose handler mirrors its field marks it when a show changes its choice.
+        const std::vector<int> marked = markedBytes();
+        if (b->effects() & effect::MarkShown)
+            EXPECT_TRUE(marked.empty() || marked == std::vector<int>{f.byte})
+                << "showing marked beside its field";
+        else
+            EXPECT_TRUE(marked.empty()) << "showing marked";
         EXPECT_TRUE(edits.fastWrites.empty() && edits.snapshots.empty()) << "showing asked the sink";
 
         settle();

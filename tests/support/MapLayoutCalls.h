@@ -25,11 +25,4 @@ inline QStringList refreshCalls() {
             "Update_3D_map_window"};
 }
 
-// The calls without those of the setting bars' handlers that a refresh sets off (how
-// many run depends on what the bars showed before).
-inline QStringList withoutBarHandlers(QStringList calls) {
-    calls.removeAll(QStringLiteral("Update_Digital_chart"));
-    return calls;
-}
-
 } // namespace testing_support

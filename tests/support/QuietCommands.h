@@ -11,7 +11,6 @@ public:
     void showRightTabs() override {}
     void showMainWindow() override {}
     void showTuningSettings() override {}
-    void updateDigitalChart() override {}
     void mainScrollChange(int) override {}
     void connectInfo() override {}
     void loadPrefs() override {}

@@ -5,6 +5,7 @@
 #include "ui/qt/DrawingView.h"
 #include "ui/qt/TabRows.h"
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -96,12 +97,17 @@ QWidget *bindFrame(Control &c, QWidget *parent, BindSet &set) {
 QWidget *bindShape(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new QFrame(parent);
     w->setFrameShape(QFrame::NoFrame);
-    set.follow(c, w, [&c, w] {
-        applyCommon(c, *w);
-        if (static_cast<Shape &>(c).circle) {
-            const QRect r = w->rect();
-            w->setMask(QRegion(r, QRegion::Ellipse));
+    auto &m = static_cast<Shape &>(c);
+    set.follow(c, w, [&m, w] {
+        applyCommon(m, *w);
+        if (m.filled() && !m.backColor().isValid()) {
+            // Not the widget's own palette: it may still hold a back colour given before.
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, QApplication::palette(w).color(QPalette::Base));
+            w->setPalette(p);
+            w->setAutoFillBackground(true);
         }
+        if (m.circle) w->setMask(QRegion(w->rect(), QRegion::Ellipse));
     });
     // Shapes are backgrounds: below the controls that share their page.
     w->lower();
