@@ -23,7 +23,7 @@ void settingsOnly(void (ui::Commands::*command)()) {
     core.Engine_tuning_only = false;
 }
 
-void show(ui::OtherWindow which) {
+void showWindow(ui::OtherWindow which) {
     core::ErrorScope es(QString{});
     es.step([&] { ui::commands().otherWindow(which).show(); });
 }
@@ -80,15 +80,15 @@ void BoostProgMain::log_window_Click() {
 }
 
 void BoostProgMain::Setting_Summary_Click() {
-    show(ui::OtherWindow::SettingSummary);
+    showWindow(ui::OtherWindow::SettingSummary);
 }
 
 void BoostProgMain::Crank_view_Click() {
-    show(ui::OtherWindow::CrankView);
+    showWindow(ui::OtherWindow::CrankView);
 }
 
 void BoostProgMain::Debug_View_Click() {
-    show(ui::OtherWindow::Debug);
+    showWindow(ui::OtherWindow::Debug);
 }
 
 void BoostProgMain::Settings_Config_Click() {
@@ -97,15 +97,15 @@ void BoostProgMain::Settings_Config_Click() {
 }
 
 void BoostProgMain::Settings_prefs_Click() {
-    show(ui::OtherWindow::PcSettings);
+    showWindow(ui::OtherWindow::PcSettings);
 }
 
 void BoostProgMain::Log_Preferenses_Click() {
-    show(ui::OtherWindow::LogSetup);
+    showWindow(ui::OtherWindow::LogSetup);
 }
 
 void BoostProgMain::Sensor_Settings_Click() {
-    show(ui::OtherWindow::SensorEditor);
+    showWindow(ui::OtherWindow::SensorEditor);
 }
 
 void BoostProgMain::Help_wwwlink_Click() {

@@ -3,10 +3,12 @@
 // the auto-start boxes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
 
+#include "core/Context.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
 #include "logwin/KV_Log.h"
@@ -298,6 +300,8 @@ TEST_F(MenuCommandsRecorded, ADropOpensTheFirstFileOnly) {
 }
 
 TEST_F(MenuCommands, HelpOpensTheManualAndTheWebItemTheMakersPage) {
+    w.Set_Custom(0);
+    EXPECT_EQ(w.Help_wwwlink.caption(), "Goto www.velmora.se");
     EXPECT_TRUE(press("F1"));
     w.Help_wwwlink.click();
     EXPECT_EQ(fakes->shell->opened, (QStringList{fakes->folders->programFolder() + "/Manual/RX30_Manual.pdf",
@@ -347,7 +351,10 @@ TEST_F(MenuCommands, AutostartBoxesAreExclusive) {
 // Drops through the window: a map tab set passes them on, the communication tab set takes none.
 class MenuDropViews : public MenuCommandsRecorded {
 protected:
-    MenuDropViews() : views(testing_support::installQtViews()) {}
+    MenuDropViews() : views(testing_support::installQtViews()) {
+        // The views' host puts the program's links back.
+        core::Installed<ui::Commands>::set(&log);
+    }
     void dropOn(ui::Control &target, const QStringList &files) {
         ui::qt::FormWindow &win = *views->windowOf(w);
         QWidget *widget = win.widgetOf(target);

@@ -3,6 +3,7 @@
 // events in twips on forms and tab sets, the order of Tab, and the keys of a scroll bar.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -93,6 +94,8 @@ TEST_F(WindowInput, CtrlDIsCharacterFourWhateverTextTheEventCarries) {
 
 TEST_F(WindowInput, AWindowThatPreviewsKeysSeesItsControlsKeysOnceAndPassesThemOn) {
     QWidget *text = win->widgetOf(f.text);
+    text->setFocus();
+    ASSERT_EQ(win->focusWidget(), text);
     send(text, QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, false, "x");
     EXPECT_TRUE(f.events.isEmpty()) << "without preview the control keeps its keys";
     f.preview = true;
@@ -106,7 +109,7 @@ TEST_F(WindowInput, AWindowThatPreviewsKeysSeesItsControlsKeysOnceAndPassesThemO
 
 TEST_F(WindowInput, MouseEventsOnTheFormAndOnATabSetComeInTwips) {
     QWidget *central = win->centralWidget();
-    const QPoint at(20, 30);
+    const QPoint at(150, 350);
     QMouseEvent press(QEvent::MouseButtonPress, at, central->mapToGlobal(at), Qt::RightButton,
                       Qt::RightButton, Qt::ShiftModifier);
     QCoreApplication::sendEvent(central, &press);
@@ -119,7 +122,7 @@ TEST_F(WindowInput, MouseEventsOnTheFormAndOnATabSetComeInTwips) {
                        Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(tabs, &onTabs);
     EXPECT_EQ(f.events,
-              (QStringList{"form down 2 1 300 450", "form up 2 0 300 450", "tabs down 1 150 1500"}));
+              (QStringList{"form down 2 1 2250 5250", "form up 2 0 2250 5250", "tabs down 1 150 1500"}));
 }
 
 TEST_F(WindowInput, TabGoesThroughTheControlsInReadingOrder) {

@@ -212,11 +212,37 @@ QWidget *bindOption(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A scroll bar on the keyboard as on the desktop it imitates: Down, Right and Page Down
+// move the thumb down or right, towards Max, whichever way the bar runs.
+class ScrollKeys : public QObject {
+public:
+    ScrollKeys(ScrollBar &m, QScrollBar *w) : QObject(w), m_(m), w_(w) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        const bool page = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
+        const bool forward = key == Qt::Key_PageDown || key == Qt::Key_Down || key == Qt::Key_Right;
+        if (!page && !forward && key != Qt::Key_Up && key != Qt::Key_Left) return false;
+        const bool add = forward != m_.reversed();
+        w_->triggerAction(
+            page ? (add ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub)
+                 : (add ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub));
+        return true;
+    }
+
+private:
+    ScrollBar &m_;
+    QScrollBar *w_;
+};
+
 QWidget *bindScrollBar(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<ScrollBar &>(c);
     auto *w = new QScrollBar(m.width() >= m.height() ? Qt::Horizontal : Qt::Vertical, parent);
     // Focused by Tab or a click, it moves by its changes on the arrow and page keys.
     w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(new ScrollKeys(m, w));
     QObject::connect(w, &QScrollBar::valueChanged, w, [&set, &m](int v) {
         set.act(m, [&m, v] {
             if (m.onScroll && v != m.value()) m.onScroll();

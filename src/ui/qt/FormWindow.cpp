@@ -15,7 +15,6 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShortcut>
-#include <QTimer>
 
 #include "platform/Platform.h"
 #include "ui/Env.h"
@@ -141,6 +140,8 @@ void FormWindow::buildMenus() {
         QObject::connect(shortcut, &QShortcut::activated, this, [this, m] {
             if (!detached_) set_.act(*m, [m] { m->click(); });
         });
+        // A disabled entry leaves its keys to the controls (Ctrl+C to a grid).
+        set_.follow(*m, this, [m, shortcut] { shortcut->setEnabled(m->enabled()); });
     }
     for (auto &[model, action] : actions_) {
         MenuItem *m = const_cast<MenuItem *>(model);
@@ -291,31 +292,33 @@ void FormWindow::deliverKey(QKeyEvent &e) {
 }
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *e) {
+    // Keys go to the focused control first: there the window previews them, and the
+    // control still gets them.
     const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
-    if (key && watched != this && e != previewed_ && form_.previewsKeys()) {
-        // The window sees the key first; the control still gets it.
+    if (key && watched != this && watched == focusWidget() && form_.previewsKeys())
         deliverKey(*static_cast<QKeyEvent *>(e));
-        previewed_ = e;
-        QTimer::singleShot(0, this, [this] { previewed_ = nullptr; });
-    }
     return QMainWindow::eventFilter(watched, e);
 }
 
+bool FormWindow::previewedAlready() const {
+    // A key its focused control left to the window was seen by the preview.
+    return form_.previewsKeys() && focusWidget() && focusWidget() != this;
+}
+
 void FormWindow::keyPressEvent(QKeyEvent *e) {
-    // A key its control left to the window was seen by the preview already.
-    if (e != previewed_) deliverKey(*e);
-    previewed_ = nullptr;
+    if (!previewedAlready()) deliverKey(*e);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent *e) {
-    if (e != previewed_) deliverKey(*e);
-    previewed_ = nullptr;
+    if (!previewedAlready()) deliverKey(*e);
 }
 
 void FormWindow::mouseEvent(QMouseEvent *e, const MouseEvents::Handler MouseEvents::*which) {
     const MouseEvents::Handler &handler = form_.mouse.*which;
     if (detached_ || !handler) return;
     const QPoint at = centralWidget()->mapFrom(this, e->position().toPoint());
+    // Only the window's own surface: what its controls leave to it is theirs.
+    if (centralWidget()->childAt(at)) return;
     const int button =
         mouseButtonOf(e->type() == QEvent::MouseMove ? e->buttons() : Qt::MouseButtons(e->button()));
     const HandlerScope running;

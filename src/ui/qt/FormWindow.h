@@ -53,6 +53,7 @@ private:
     void setTabOrder();
     // Key down, character and up to the form.
     void deliverKey(QKeyEvent &e);
+    bool previewedAlready() const;
     void mouseEvent(QMouseEvent *e, const MouseEvents::Handler MouseEvents::*which);
     // A drop on a tab set that takes none opens nothing.
     bool refusesDropAt(const QPoint &windowPos) const;
@@ -65,8 +66,6 @@ private:
     std::map<const MenuItem *, QMenu *> menus_;
     bool detached_ = false;
     bool placed_ = false;
-    // The key the preview handed to the form, until it is dispatched.
-    const QEvent *previewed_ = nullptr;
     // The size the window last gave the form, in twips: only a size set by code is
     // applied back to the window.
     QSize reported_;
