@@ -364,7 +364,10 @@ protected:
         for (const QString &f : files)
             urls << QUrl::fromLocalFile(f);
         mime->setUrls(urls);
-        const QPointF at = widget->mapTo(&win, widget->rect().center());
+        // As a real drag: it enters the window, then drops where it entered.
+        const QPoint at = widget->mapTo(&win, widget->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&win, &enter);
         QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&win, &drop);
         delete mime;
