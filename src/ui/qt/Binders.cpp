@@ -6,6 +6,7 @@
 #include "ui/qt/TabRows.h"
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -95,14 +96,35 @@ QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A caption wider than its button goes on as many lines as the button's height holds,
+// broken between words, as the desktop's buttons do.
+QString wrappedCaption(const QString &caption, const QPushButton &w) {
+    const QFontMetrics fm(w.font());
+    const int room = w.width() - 8;
+    if (fm.horizontalAdvance(caption) <= room || w.height() < 2 * fm.height() + 4) return caption;
+    QStringList lines;
+    QString line;
+    for (const QString &word : caption.split(' ')) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join('\n');
+}
+
 QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CommandButton &>(c);
     auto *w = new QPushButton(parent);
     QObject::connect(w, &QPushButton::pressed, w, [&set, &m] { set.act(m, [&m] { m.mouseDown(); }); });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
     set.follow(c, w, [&c, w] {
-        w->setText(c.caption());
         applyCommon(c, *w);
+        w->setText(wrappedCaption(c.caption(), *w));
     });
     return w;
 }
