@@ -40,6 +40,12 @@ public:
     void clearCurrentData() override;
     void showLogRowDef() override;
     void showLogSettingsTab() override;
+    ui::Form &otherWindow(ui::OtherWindow which) override;
+    void applyLogWindowStoredSize() override;
+    void openProject() override;
+    void saveProject() override;
+    void saveProjectAs() override;
+    void openProjectFile(const QString &path) override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

@@ -14,6 +14,20 @@ class ErrorScope;
 
 namespace ui {
 
+class Form;
+
+// The windows the main window's menus and buttons show.
+enum class OtherWindow {
+    Log,
+    TuningSettings,
+    PcSettings,
+    LogSetup,
+    SensorEditor,
+    SettingSummary,
+    CrankView,
+    Debug
+};
+
 class Commands {
 public:
     virtual ~Commands() = default;
@@ -76,6 +90,15 @@ public:
     // Log setup.
     virtual void showLogRowDef() = 0;
     virtual void showLogSettingsTab() = 0;
+
+    // The main window's menus and window buttons: a window (loaded on first use, not
+    // shown), the log window's stored geometry, and its project-file commands.
+    virtual Form &otherWindow(OtherWindow which) = 0;
+    virtual void applyLogWindowStoredSize() = 0;
+    virtual void openProject() = 0;
+    virtual void saveProject() = 0;
+    virtual void saveProjectAs() = 0;
+    virtual void openProjectFile(const QString &path) = 0;
 };
 
 inline bool hasCommands() {

@@ -1,6 +1,7 @@
 #pragma once
 // Commands that do nothing, for tests that listen to a few of them.
 #include "ui/Commands.h"
+#include "ui/Form.h"
 
 namespace testing_support {
 
@@ -37,6 +38,15 @@ public:
     void clearCurrentData() override {}
     void showLogRowDef() override {}
     void showLogSettingsTab() override {}
+    ui::Form &otherWindow(ui::OtherWindow) override { return quietWindow_; }
+    void applyLogWindowStoredSize() override {}
+    void openProject() override {}
+    void saveProject() override {}
+    void saveProjectAs() override {}
+    void openProjectFile(const QString &) override {}
+
+private:
+    ui::Form quietWindow_{QStringLiteral("QuietWindow")};
 };
 
 } // namespace testing_support

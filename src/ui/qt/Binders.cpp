@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -126,14 +128,35 @@ QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A caption wider than its button goes on as many lines as the button's height holds,
+// broken between words, as the desktop's buttons do.
+QString wrappedCaption(const QString &caption, const QPushButton &w) {
+    const QFontMetrics fm(w.font());
+    const int room = w.width() - 8;
+    if (fm.horizontalAdvance(caption) <= room || w.height() < 2 * fm.height() + 4) return caption;
+    QStringList lines;
+    QString line;
+    for (const QString &word : caption.split(' ')) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join('\n');
+}
+
 QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CommandButton &>(c);
     auto *w = new QPushButton(parent);
     QObject::connect(w, &QPushButton::pressed, w, [&set, &m] { set.act(m, [&m] { m.mouseDown(); }); });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
     set.follow(c, w, [&c, w] {
-        w->setText(c.caption());
         applyCommon(c, *w);
+        w->setText(wrappedCaption(c.caption(), *w));
     });
     return w;
 }
@@ -247,9 +270,37 @@ QWidget *bindOption(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A scroll bar on the keyboard as on the desktop it imitates: Down, Right and Page Down
+// move the thumb down or right, towards Max, whichever way the bar runs.
+class ScrollKeys : public QObject {
+public:
+    ScrollKeys(ScrollBar &m, QScrollBar *w) : QObject(w), m_(m), w_(w) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        const bool page = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
+        const bool forward = key == Qt::Key_PageDown || key == Qt::Key_Down || key == Qt::Key_Right;
+        if (!page && !forward && key != Qt::Key_Up && key != Qt::Key_Left) return false;
+        const bool add = forward != m_.reversed();
+        w_->triggerAction(
+            page ? (add ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub)
+                 : (add ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub));
+        return true;
+    }
+
+private:
+    ScrollBar &m_;
+    QScrollBar *w_;
+};
+
 QWidget *bindScrollBar(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<ScrollBar &>(c);
     auto *w = new QScrollBar(m.width() >= m.height() ? Qt::Horizontal : Qt::Vertical, parent);
+    // Focused by Tab or a click, it moves by its changes on the arrow and page keys.
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(new ScrollKeys(m, w));
     QObject::connect(w, &QScrollBar::valueChanged, w, [&set, &m](int v) {
         set.act(m, [&m, v] {
             if (m.onScroll && v != m.value()) m.onScroll();
@@ -343,9 +394,43 @@ QWidget *bindDriveList(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// Mouse events on a widget to a control's mouse handlers (the widget still gets them).
+class MouseForward : public QObject {
+public:
+    MouseForward(Control &m, MouseEvents &handlers, BindSet &set, QWidget *w)
+        : QObject(w), m_(m), handlers_(handlers), set_(set), w_(w) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        const MouseEvents::Handler *h = e->type() == QEvent::MouseButtonPress     ? &handlers_.onMouseDown
+                                        : e->type() == QEvent::MouseMove          ? &handlers_.onMouseMove
+                                        : e->type() == QEvent::MouseButtonRelease ? &handlers_.onMouseUp
+                                                                                  : nullptr;
+        if (!h || !*h) return false;
+        auto *me = static_cast<QMouseEvent *>(e);
+        const QPoint at = w_->mapFrom(static_cast<QWidget *>(watched), me->position().toPoint());
+        const int button =
+            mouseButtonOf(e->type() == QEvent::MouseMove ? me->buttons() : Qt::MouseButtons(me->button()));
+        set_.act(m_, [&] {
+            (*h)(button, shiftOf(me->modifiers()), platform::pixelsToTwips(at.x()),
+                 platform::pixelsToTwips(at.y()));
+        });
+        return false;
+    }
+
+private:
+    Control &m_;
+    MouseEvents &handlers_;
+    BindSet &set_;
+    QWidget *w_;
+};
+
 QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TabControl &>(c);
     auto *w = new TabRowsWidget(parent);
+    auto *mouse = new MouseForward(m, m.mouse, set, w);
+    w->installEventFilter(mouse);
+    w->tabBar()->installEventFilter(mouse);
     auto pages = std::make_shared<std::vector<QWidget *>>();
     QObject::connect(w, &QTabWidget::currentChanged, w, [&set, &m](int i) {
         set.act(m, [&m, i] {
@@ -387,9 +472,7 @@ protected:
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         auto *k = static_cast<QKeyEvent *>(e);
         int code = keyCodeOf(*k);
-        const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) |
-                          (k->modifiers() & Qt::ControlModifier ? 2 : 0) |
-                          (k->modifiers() & Qt::AltModifier ? 4 : 0);
+        const int shift = shiftOf(k->modifiers());
         if (e->type() == QEvent::KeyRelease) {
             if (m_.onKeyUp && !k->isAutoRepeat()) set_.act(m_, [&] { m_.onKeyUp(code, shift); });
             return m_.onKeyUp != nullptr;
@@ -572,6 +655,16 @@ int keyCharOf(const QKeyEvent &event) {
     if (event.text().isEmpty()) return -1;
     const QChar c = event.text().at(0);
     return c.unicode() <= 0xFF ? int(c.unicode()) : -1;
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int mouseButtonOf(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 } // namespace ui::qt
