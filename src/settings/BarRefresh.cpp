@@ -48,6 +48,22 @@ void BarRefresh::selectEngineConfig() {
     ui::form<KV_settings>().Select_Engine_config_from_image();
 }
 
+void BarRefresh::showMapLists(core::ErrorScope &es, MapLists lists) {
+    KV_settings &kv = ui::form<KV_settings>();
+    switch (lists) {
+    case MapLists::Fuel:
+        es.step([&] { kv.FUEL_3D_MAP_Combo.showImage(); });
+        es.step([&] { kv.FUEL_3D_MAP_Size_Combo.showImage(); });
+        break;
+    case MapLists::IgnitionSize:
+        es.step([&] { kv.Ign_3D_MAP_Size_Combo.showImage(); });
+        break;
+    case MapLists::IgnitionLoad:
+        es.step([&] { kv.ig_pos_combo.showImage(); });
+        break;
+    }
+}
+
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();

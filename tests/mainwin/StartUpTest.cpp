@@ -438,7 +438,7 @@ TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
     int rightTabs = 0;
     w.entryHook = [&](const QString &op) {
         calls << op;
-        if (op == "Init_3D_Maps") core::fail("first");
+        if (op == "Init_PWM_Maps") core::fail("first");
         if (op == "Update_Crank_view") core::fail("second");
         // The first comes from the build's re-layout, the second is the start-up's own.
         if (op == "Show_Right_Tabs" && ++rightTabs == 2) core::fail("third");
