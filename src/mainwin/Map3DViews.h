@@ -56,12 +56,15 @@ public:
     ui::OptionGroup schemeGroup_;
     UI_ARRAY(ui::OptionButton, 4, Color_3D_Check,
              .in(Color_3D_control_frame)
-                 .places({{120, 1560, 1800, 255},
+                 .places({{120, 1080, 1800, 255},
                           {120, 240, 2000, 255},
                           {120, 510, 2000, 255},
                           {120, 780, 2000, 255}})
                  .captions({"No color", "Colored as ms", "Gray scale", "Colored as duty cycle"})
                  .values({0, 1, 0, 0})
+                 .each([](ui::Row &r, size_t i) {
+                     if (i == 0) r.hidden();
+                 })
                  .group(schemeGroup_)
                  .onIndex([this](int i) { Color_3D_Check_Click(i); }));
     UI_ARRAY(ui::TextBox, 2, Mid_3D_limit_txt,

@@ -50,16 +50,21 @@ void BarRefresh::selectEngineConfig() {
 
 void BarRefresh::showMapLists(core::ErrorScope &es, MapLists lists) {
     KV_settings &kv = ui::form<KV_settings>();
+    // Lists the map build has not filled yet keep what they show, as the other bound
+    // controls do.
+    auto show = [&](BoundList &list) {
+        if (list.imageField() < list.listCount()) es.step([&] { list.showImage(); });
+    };
     switch (lists) {
     case MapLists::Fuel:
-        es.step([&] { kv.FUEL_3D_MAP_Combo.showImage(); });
-        es.step([&] { kv.FUEL_3D_MAP_Size_Combo.showImage(); });
+        show(kv.FUEL_3D_MAP_Combo);
+        show(kv.FUEL_3D_MAP_Size_Combo);
         break;
     case MapLists::IgnitionSize:
-        es.step([&] { kv.Ign_3D_MAP_Size_Combo.showImage(); });
+        show(kv.Ign_3D_MAP_Size_Combo);
         break;
     case MapLists::IgnitionLoad:
-        es.step([&] { kv.ig_pos_combo.showImage(); });
+        show(kv.ig_pos_combo);
         break;
     }
 }

@@ -37,8 +37,9 @@ const QString kFuelLoadMessage =
 class Map3DViews : public SettingsFixture {
 protected:
     Map3DViews() {
-        // 19 x 18 fuel, 18 x 11 ignition.
+        // 19 x 18 fuel, 18 x 11 ignition, on filled lists.
         core().CardBytes[175] = 0;
+        main().Init_Tabs();
         main().Update_All();
         fakes->messages->shown.clear();
     }
