@@ -56,10 +56,10 @@ public:
     ui::OptionGroup schemeGroup_;
     UI_ARRAY(ui::OptionButton, 4, Color_3D_Check,
              .in(Color_3D_control_frame)
-                 .places({{120, 1080, 1800, 255},
-                          {120, 240, 2000, 255},
-                          {120, 510, 2000, 255},
-                          {120, 780, 2000, 255}})
+                 .places({{2520, 1080, 1200, 255},
+                          {120, 240, 2300, 255},
+                          {120, 510, 2300, 255},
+                          {120, 780, 2300, 255}})
                  .captions({"No color", "Colored as ms", "Gray scale", "Colored as duty cycle"})
                  .values({0, 1, 0, 0})
                  .each([](ui::Row &r, size_t i) {
@@ -69,32 +69,32 @@ public:
                  .onIndex([this](int i) { Color_3D_Check_Click(i); }));
     UI_ARRAY(ui::TextBox, 2, Mid_3D_limit_txt,
              .in(Color_3D_control_frame)
-                 .places({{2940, 1080, 735, 285}, {2940, 1500, 735, 285}})
+                 .places({{2940, 1300, 735, 285}, {2940, 1590, 735, 285}})
                  .onIndex([this](int k) { Mid_3D_limit_txt_Change(k); })
                  .each([](ui::Row &r, size_t i) {
                      r.text(i == 0 ? "12.5" : "6");
-                     if (i == 0) r.hidden().overlaps();
+                     if (i == 0) r.hidden();
                      if (i == 1) r.locked();
                  }));
     UI_CONTROL(
         ui::ScrollBar, Verify_limit_scroll,
-        .in(Color_3D_control_frame).at(120, 1500, 2760, 285).range(1, 100).changes(1, 5).value(5).on([this] {
+        .in(Color_3D_control_frame).at(120, 1605, 2760, 255).range(1, 100).changes(1, 5).value(5).on([this] {
             Verify_limit_scroll_Change();
         }));
-    // Legend: the scheme's ends and the four deviation colours beside their labels.
+    // Legend: the scheme's ends, then the deviation colours beside their labels.
     UI_ARRAY(ui::Frame, 3, Color_Low_frame,
              .in(Color_3D_control_frame)
-                 .places({{2160, 240, 255, 255}, {2160, 780, 255, 255}, {2460, 780, 255, 255}})
+                 .places({{2520, 240, 255, 255}, {120, 1065, 255, 255}, {420, 1065, 255, 255}})
                  .each([](ui::Row &r, size_t i) {
                      static const QColor colors[] = {QColor(125, 125, 255), QColor(160, 255, 255),
                                                      QColor(5, 208, 255)};
                      r.back(colors[i]);
                  }));
     UI_CONTROL(ui::Frame, Color_Mid_frame,
-               .in(Color_3D_control_frame).at(2460, 240, 255, 255).back(Qt::white));
+               .in(Color_3D_control_frame).at(2820, 240, 255, 255).back(Qt::white));
     UI_ARRAY(ui::Frame, 3, Color_High_frame,
              .in(Color_3D_control_frame)
-                 .places({{2760, 240, 255, 255}, {2160, 1080, 255, 255}, {2460, 1080, 255, 255}})
+                 .places({{3120, 240, 255, 255}, {120, 1335, 255, 255}, {420, 1335, 255, 255}})
                  .each([](ui::Row &r, size_t i) {
                      static const QColor colors[] = {QColor(255, 115, 115), QColor(255, 255, 128),
                                                      QColor(255, 224, 0)};
@@ -103,7 +103,7 @@ public:
     UI_ARRAY(ui::Label, 2, Label7,
              .in(Color_3D_control_frame)
                  .firstIndex(5)
-                 .places({{2760, 780, 1035, 255}, {2760, 1080, 1035, 255}})
+                 .places({{720, 1065, 1800, 255}, {720, 1335, 1800, 255}})
                  .captions({"Leaner in box", "Richer in box"}));
 
 private:

@@ -317,8 +317,8 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
         std::function<void(BoostProgMain &)> close;
         QStringList events;
     };
-    const QStringList mainUnload{"unload Autoguide_startup_Dialog", "unload KV_Verify_frm", "unload frmSplash",
-                                 "unload ", "unload BoostProgMain"};
+    const QStringList mainUnload{"unload Autoguide_startup_Dialog", "unload KV_Verify_frm",
+                                 "unload frmSplash", "unload ", "unload BoostProgMain"};
     // The log window's close takes the log-setup window with it.
     const Case cases[] = {
         {"close box", [](BoostProgMain &) { app::app().forms.unload<BoostProgMain>(); },
@@ -327,9 +327,9 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
                      "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
                      "unload KV_Verify_frm", "unload frmSplash", "unload ", "unload BoostProgMain"}},
         {"File > Exit", [](BoostProgMain &w) { w.File_exit_Click(); },
-         QStringList{"unload KV_3D_MAP", "unload KV_CrankView", "unload KV_Debug", "unload KV_Log_Setup", "unload KV_Log",
-                     "unload KV_prefs", "unload KV_Sensor_Editor", "unload KV_Setting_Summary",
-                     "unload KV_settings", "stored"} +
+         QStringList{"unload KV_3D_MAP", "unload KV_CrankView", "unload KV_Debug", "unload KV_Log_Setup",
+                     "unload KV_Log", "unload KV_prefs", "unload KV_Sensor_Editor",
+                     "unload KV_Setting_Summary", "unload KV_settings", "stored"} +
              mainUnload},
     };
     for (const Case &c : cases) {

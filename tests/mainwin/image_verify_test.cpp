@@ -67,9 +67,9 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
         for (int i = 0; i < 1024; ++i)
             ASSERT_EQ(marks[size_t(i)], i == 300 ? 255 : 0) << i;
     EXPECT_TRUE(verifyModeDuringRefresh) << "the views know they show a verify";
-    EXPECT_EQ(testing_support::withoutBarHandlers(calls),
-              testing_support::refreshCalls() +
-                  testing_support::relayoutCalls() + testing_support::refreshCalls());
+    EXPECT_EQ(testing_support::withoutBarHandlers(calls), testing_support::refreshCalls() +
+                                                              testing_support::relayoutCalls() +
+                                                              testing_support::refreshCalls());
     EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";
     EXPECT_FALSE(main().comm().Read_verify_mode);
     EXPECT_FALSE(app().link.Box_read_busy);
@@ -90,7 +90,8 @@ TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
         EXPECT_EQ(sim->receivedBytes().endsWith("bRb2"), slave) << sim->receivedBytes().constData();
         EXPECT_TRUE(main().Debug_txt.text().contains("No master miss match\r\nVerify finished "));
         EXPECT_EQ(main().comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
-        EXPECT_EQ(ui::form<mainwin::KV_Verify_frm>().shown(), slave) << "shown while \"View fuel verify\" is ticked";
+        EXPECT_EQ(ui::form<mainwin::KV_Verify_frm>().shown(), slave)
+            << "shown while \"View fuel verify\" is ticked";
         EXPECT_FALSE(anyMark());
     }
 }

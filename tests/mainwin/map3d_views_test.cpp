@@ -106,7 +106,8 @@ TEST_F(Map3DViews, CountBytesFollowTheSizeSilently) {
 
 TEST_F(Map3DViews, CellTextsFollowTheirCode) {
     const image::MapBlock b = fuelBlock();
-    const std::pair<int, const char *> cases[] = {{0, "0.0"}, {1, "1.06"}, {24, "2.44"}, {25, "2.5"}, {255, "25.5"}};
+    const std::pair<int, const char *> cases[] = {
+        {0, "0.0"}, {1, "1.06"}, {24, "2.44"}, {25, "2.5"}, {255, "25.5"}};
     int c = 1;
     for (auto [value, text] : cases)
         byte(b.cellByte(2, c++)) = uint8_t(value);
@@ -274,8 +275,8 @@ TEST_F(Map3DViews, CountsOfZeroLeaveOneHeaderCellAndShortAxisGrids) {
     EXPECT_EQ(fuelGrid().rows(), 1);
     EXPECT_EQ(fuelGrid().cols(), 1);
     EXPECT_EQ(fuelGrid().width(), width);
-    for (ui::Grid *g : {&window().RPM_3D_Grid, &window().MAP_3D_Grid, &window().RPM_3D_Ign_Grid,
-                        &window().MAP_3D_Ign_Grid})
+    for (ui::Grid *g :
+         {&window().RPM_3D_Grid, &window().MAP_3D_Grid, &window().RPM_3D_Ign_Grid, &window().MAP_3D_Ign_Grid})
         EXPECT_EQ(g->height(), 350) << g->name().toStdString();
 }
 
