@@ -36,6 +36,14 @@ struct SettingsState {
     double Crank_tooth_angle = 0;
     // Load covered by one load step after the last load-resolution change.
     double Load_step_value = 0;
+    // The last rpm and load points of each 3-D map as the full refresh showed them: the
+    // rpm and load axis maxima of the map charts.
+    int32_t Fuel_rpm_axis_max = 0;
+    int32_t Ign_rpm_axis_max = 0;
+    double Fuel_load_axis_max = 0;
+    double Ign_load_axis_max = 0;
+    // The top rpm header of the fuel map (also set by the live display).
+    int16_t Fuel_grid_top_rpm = 0;
 };
 
 } // namespace image

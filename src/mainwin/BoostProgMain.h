@@ -21,6 +21,7 @@ class IgnitionPages;
 class PwmPages;
 class CompensationBars;
 class FuelPages;
+class Map3DViews;
 
 class BoostProgMain : public ui::Form {
 public:
@@ -32,6 +33,7 @@ public:
     PwmPages &pwm() const { return *pwm_; }
     CompensationBars &compensation() const { return *compensation_; }
     FuelPages &fuel() const { return *fuel_; }
+    Map3DViews &maps3d() const { return *maps3d_; }
     SwitchedSet &switched() { return switched_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
@@ -113,6 +115,8 @@ public:
                }));
     UI_CONTROL(ui::CommandButton, InitTabs_cmd,
                .at(1440, 10200, 1200, 375).caption("InitTab").hidden().on([this] { InitTabs_cmd_Click(); }));
+    UI_CONTROL(ui::CommandButton, UpdateAll_cmd,
+               .at(2760, 10200, 1200, 375).caption("Update All").hidden().on([this] { Update_All(); }));
     // The menu tree (menus first, then the status entries of the bar). Entries of windows
     // not built yet stay disabled; those of hidden menus keep their shortcuts.
     UI_CONTROL(ui::MenuItem, File_menu, .caption("&File"));
@@ -277,6 +281,7 @@ private:
     std::unique_ptr<FuelPages> fuel_;
     std::unique_ptr<PwmPages> pwm_;
     std::unique_ptr<CompensationBars> compensation_;
+    std::unique_ptr<Map3DViews> maps3d_;
 
 public:
     // Follows the log window's bar while a project file is read.

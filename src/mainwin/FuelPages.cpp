@@ -12,17 +12,8 @@ FuelPages::FuelPages(BoostProgMain &main)
 void FuelPages::Init_2D_Tables() {
     main_.reportCall(QStringLiteral("Init_2D_Tables"));
 }
-void FuelPages::Init_3D_Maps() {
-    main_.reportCall(QStringLiteral("Init_3D_Maps"));
-}
 void FuelPages::Update_2D_Tables() {
     main_.reportCall(QStringLiteral("Update_2D_Tables"));
-}
-void FuelPages::Update_3D_Maps() {
-    main_.reportCall(QStringLiteral("Update_3D_Maps"));
-}
-void FuelPages::Update_Fuel_size_and_load() {
-    main_.reportCall(QStringLiteral("Update_Fuel_size_and_load"));
 }
 void FuelPages::Update_Fuel_comp_lists() {
     main_.reportCall(QStringLiteral("Update_Fuel_comp_lists"));
@@ -32,9 +23,6 @@ void FuelPages::Update_Fuel_comp_tables() {
 }
 void FuelPages::Update_Lambda_table() {
     main_.reportCall(QStringLiteral("Update_Lambda_table"));
-}
-void FuelPages::Update_Fuel_3D_map() {
-    main_.reportCall(QStringLiteral("Update_Fuel_3D_map"));
 }
 void FuelPages::Get_fuelmap_maxmin() {
     main_.reportCall(QStringLiteral("Get_fuelmap_maxmin"));

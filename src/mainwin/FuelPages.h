@@ -27,14 +27,10 @@ public:
     // `entryHook`.
     // The 2-D and 3-D steps cover the ignition maps too: the table tools of both sit here.
     void Init_2D_Tables();
-    void Init_3D_Maps();
     void Update_2D_Tables();
-    void Update_3D_Maps();
-    void Update_Fuel_size_and_load();
     void Update_Fuel_comp_lists();
     void Update_Fuel_comp_tables();
     void Update_Lambda_table();
-    void Update_Fuel_3D_map();
     void Get_fuelmap_maxmin();
     void Get_fuelrpm_maxmin();
     void Get_fuellambda_maxmin();

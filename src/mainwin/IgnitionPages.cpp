@@ -12,14 +12,8 @@ IgnitionPages::IgnitionPages(BoostProgMain &main)
 void IgnitionPages::Update_Ig2nd_table() {
     main_.reportCall(QStringLiteral("Update_Ig2nd_table"));
 }
-void IgnitionPages::Update_Ign_size_and_load() {
-    main_.reportCall(QStringLiteral("Update_Ign_size_and_load"));
-}
 void IgnitionPages::Update_Ign_comp_lists() {
     main_.reportCall(QStringLiteral("Update_Ign_comp_lists"));
-}
-void IgnitionPages::Update_Ign_3D_map() {
-    main_.reportCall(QStringLiteral("Update_Ign_3D_map"));
 }
 void IgnitionPages::Get_igmap_maxmin() {
     main_.reportCall(QStringLiteral("Get_igmap_maxmin"));

@@ -35,9 +35,6 @@ void BoostProgMain::Show_Right_Tabs() {
 void BoostProgMain::Update_Temp_Polarity() {
     report(*this, "Update_Temp_Polarity");
 }
-void BoostProgMain::Init_Axis_Grids() {
-    report(*this, "Init_Axis_Grids");
-}
 void BoostProgMain::Show_Log_Row_Def() {
     report(*this, "KV_Log_Setup.Show_Log_Row_Def");
     ui::commands().showLogRowDef();

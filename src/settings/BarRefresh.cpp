@@ -48,6 +48,27 @@ void BarRefresh::selectEngineConfig() {
     ui::form<KV_settings>().Select_Engine_config_from_image();
 }
 
+void BarRefresh::showMapLists(core::ErrorScope &es, MapLists lists) {
+    KV_settings &kv = ui::form<KV_settings>();
+    // Lists the map build has not filled yet keep what they show, as the other bound
+    // controls do.
+    auto show = [&](BoundList &list) {
+        if (list.imageField() < list.listCount()) es.step([&] { list.showImage(); });
+    };
+    switch (lists) {
+    case MapLists::Fuel:
+        show(kv.FUEL_3D_MAP_Combo);
+        show(kv.FUEL_3D_MAP_Size_Combo);
+        break;
+    case MapLists::IgnitionSize:
+        show(kv.Ign_3D_MAP_Size_Combo);
+        break;
+    case MapLists::IgnitionLoad:
+        show(kv.ig_pos_combo);
+        break;
+    }
+}
+
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();

@@ -10,6 +10,9 @@ public:
     void showFuelConsumption(core::ErrorScope &es, bool withTime) override;
     void showBoundControls() override;
     void selectEngineConfig() override;
+    void showMapLists(core::ErrorScope &es, MapLists lists) override;
+    void initAxisGrids(core::ErrorScope &es) override;
+    void layOutAxisGrids(core::ErrorScope &es, MapLists map) override;
 };
 
 } // namespace settings

@@ -23,6 +23,15 @@ public:
     virtual void showBoundControls() = 0;
     // The engine configuration whose number image byte 6 holds is chosen (and applied).
     virtual void selectEngineConfig() = 0;
+    // A 3-D map's size and load-sensor lists take the image's entries, their handlers
+    // setting the map's counts and load slot: the fuel map's load and size lists, the
+    // ignition map's size list, its load list.
+    enum class MapLists { Fuel, IgnitionSize, IgnitionLoad };
+    virtual void showMapLists(core::ErrorScope &es, MapLists lists) = 0;
+    // The map build's and re-layout's steps on the window: the PWM2 fuel-correction
+    // grid and the axis grids' first column; the axis grids' headers and heights.
+    virtual void initAxisGrids(core::ErrorScope &es) = 0;
+    virtual void layOutAxisGrids(core::ErrorScope &es, MapLists map) = 0;
 };
 
 inline bool hasSettingsRefresh() {

@@ -255,7 +255,7 @@ TEST_F(MapLayout, TheBuildRunsItsStepsInOrderAndEndsWithOneRelayout) {
     };
     w.Init_Tabs();
     EXPECT_EQ(calls, buildCalls());
-    const std::vector<bool> expected{true, true, true, true, false, false, false, false, false};
+    const std::vector<bool> expected{true, true, false, false, false, false};
     EXPECT_EQ(runningAt, expected);
     EXPECT_FALSE(app().core.Init_Tabs_running);
 }
@@ -296,9 +296,9 @@ TEST_F(MapLayout, FailingStepsAreSkippedAndReportedOnce) {
          buildCalls(),
          {"Error in Init tabsInit_PWM_Maps failed"}},
         {[this] { w.Init_Tabs(); },
-         {"Init_Axis_Grids", "Update_3D_Maps"},
+         {"Init_PWM_Maps", "Update_PWM_Maps"},
          buildCalls(),
-         {"Error in Update tabsUpdate_3D_Maps failed", "Error in Init tabsInit_Axis_Grids failed"}},
+         {"Error in Update tabsUpdate_PWM_Maps failed", "Error in Init tabsInit_PWM_Maps failed"}},
         {[this] { w.Update_Tabs(); },
          {"Update_Temp_Polarity", "Update_2D_Tables"},
          relayoutCalls(),

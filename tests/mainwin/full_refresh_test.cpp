@@ -44,7 +44,7 @@ TEST_F(FullRefresh, ACallFromInsideReturnsAtOnceAndTheOuterRefreshGoesOn) {
         calls.clear();
         int nested = 0;
         hook = [&](const QString &op) {
-            if (op != "Update_Fuel_3D_map") return;
+            if (op != "Update_Option_buttons") return;
             ++nested;
             EXPECT_TRUE(core().Update_All_running);
             main().Update_All();

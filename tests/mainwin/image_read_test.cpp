@@ -8,6 +8,7 @@
 #include "core/Failure.h"
 #include "link/ImageBlock.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/KV_Verify_frm.h"
 #include "settings/KV_settings.h"
 #include "support/MapLayoutCalls.h"
 
@@ -289,7 +290,7 @@ TEST_F(ImageRead, NothingWhileTheConnectionCheckTalks) {
 TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
     openPort();
     onEntry = [](const QString &op) {
-        if (op == "Update_Ign_3D_map") core::fail("Invalid property value");
+        if (op == "Update_Option_buttons") core::fail("Invalid property value");
     };
     w.comm().Read_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
@@ -347,7 +348,8 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
     for (int i = 0; i < 1024; ++i)
         ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 0) << i;
     EXPECT_TRUE(w.comm().Verify_mismatch);
-    EXPECT_EQ(calls, QStringList{"KV_Verify_frm.Hide"} + redraw) << "the verify window is off";
+    EXPECT_EQ(calls, redraw);
+    EXPECT_FALSE(ui::form<mainwin::KV_Verify_frm>().shown()) << "the verify window is off";
     EXPECT_FALSE(app().core.Settings_valid) << "nothing was taken over";
     expectIdle();
 }
@@ -368,7 +370,8 @@ TEST_F(ImageVerify, AFailedBlockEndsWithoutRedrawAndLeavesThePortOpen) {
     w.comm().Verify_bR_Settings.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "< Error in updating >");
     EXPECT_TRUE(link().Box_read_error);
-    EXPECT_EQ(calls, QStringList{"KV_Verify_frm.Hide"}) << "no redraw";
+    EXPECT_TRUE(calls.isEmpty()) << "no redraw";
+    EXPECT_FALSE(ui::form<mainwin::KV_Verify_frm>().shown());
     EXPECT_TRUE(port().portOpen());
     expectImageUntouched();
     expectIdle();

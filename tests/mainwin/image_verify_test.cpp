@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/KV_Verify_frm.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
 
@@ -69,9 +70,8 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
         for (int i = 0; i < 1024; ++i)
             ASSERT_EQ(marks[size_t(i)], i == 300 ? 255 : 0) << i;
     EXPECT_TRUE(verifyModeDuringRefresh) << "the views know they show a verify";
-    EXPECT_EQ(calls,
-              QStringList("KV_Verify_frm.Hide") + testing_support::refreshCalls() +
-                  testing_support::relayoutCalls() + testing_support::refreshCalls());
+    EXPECT_EQ(calls, testing_support::refreshCalls() + testing_support::relayoutCalls() +
+                         testing_support::refreshCalls());
     EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";
     EXPECT_FALSE(main().comm().Read_verify_mode);
     EXPECT_FALSE(app().link.Box_read_busy);
@@ -92,7 +92,8 @@ TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
         EXPECT_EQ(sim->receivedBytes().endsWith("bRb2"), slave) << sim->receivedBytes().constData();
         EXPECT_TRUE(main().Debug_txt.text().contains("No master miss match\r\nVerify finished "));
         EXPECT_EQ(main().comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
-        EXPECT_EQ(calls.first(), slave ? "Show_VerifyData" : "KV_Verify_frm.Hide");
+        EXPECT_EQ(ui::form<mainwin::KV_Verify_frm>().shown(), slave)
+            << "shown while \"View fuel verify\" is ticked";
         EXPECT_FALSE(anyMark());
     }
 }
@@ -114,13 +115,14 @@ TEST_F(VerifyCommand, VerifyInsideAWriteOnlyNotesItsStart) {
     main().Debug_txt.setText("Write started\r\n");
     main().comm().rs232_text.setText("Writing... ");
     sim->with([](Box &b) { b.image[17] ^= 1; });
+    ui::form<mainwin::KV_Verify_frm>().show();
     main().comm().Verify_bR_Settings_Click();
     const QString notes = main().Debug_txt.text();
     EXPECT_TRUE(notes.startsWith("Write started\r\nVerify started "));
     EXPECT_FALSE(notes.contains("Master miss match 17"));
     EXPECT_TRUE(notes.contains("Some master miss match"));
     EXPECT_FALSE(notes.contains("Verify finished and failed"));
-    EXPECT_FALSE(calls.contains("KV_Verify_frm.Hide"));
+    EXPECT_TRUE(ui::form<mainwin::KV_Verify_frm>().shown()) << "the verify window is left alone";
 }
 
 TEST_F(VerifyCommand, AnImageMatchingNowhereIsNotedWholeAndTheLogSetOnce) {

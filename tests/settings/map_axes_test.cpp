@@ -92,7 +92,9 @@ TEST_F(MapAxes, SizeListsSetTheCountsAndTheBlocksCountBytes) {
     EXPECT_EQ(core().CardBytes[282], 13);
     EXPECT_EQ(s.Fuel_3D_cols, 25);
     EXPECT_EQ(s.Fuel_3D_rows, 13);
-    EXPECT_EQ(changed(), (std::vector<int>{175, 256, 282})) << "no other byte of the block moves";
+    // The old row count (18) is now rpm step 20: the refresh rounds it down, unmarked.
+    EXPECT_EQ(changed(), (std::vector<int>{175, 256, 276, 282})) << "no other byte of the block moves";
+    EXPECT_EQ(core().CardBytes[276], 16);
     EXPECT_TRUE(marked().empty());
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(refreshes(), 1);
