@@ -41,6 +41,7 @@ public:
     void clearCurrentData() override;
     void showLogRowDef() override;
     void showLogSettingsTab() override;
+    void updateTempPolarity() override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

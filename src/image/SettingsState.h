@@ -9,6 +9,13 @@
 
 namespace image {
 
+// Whether the sensor of each input falls as its voltage rises (an NTC temperature sensor).
+struct SensorFalling {
+    bool coolant = false;
+    bool aux1 = false;
+    bool aux2 = false;
+};
+
 struct SettingsState {
     // The engineering value last shown for each image byte (read back from its text).
     std::array<double, core::kImageSize> CardByte_shown_value{};
@@ -36,6 +43,8 @@ struct SettingsState {
     double Crank_tooth_angle = 0;
     // Load covered by one load step after the last load-resolution change.
     double Load_step_value = 0;
+    // Set by the main window's turn of the warning sliders; the anti-lag input reads it.
+    SensorFalling Sensor_falling;
 };
 
 } // namespace image

@@ -48,6 +48,10 @@ void BarRefresh::selectEngineConfig() {
     ui::form<KV_settings>().Select_Engine_config_from_image();
 }
 
+void BarRefresh::turnWarningSliders(ui::WarningSliders which, bool falling) {
+    ui::form<KV_settings>().Turn_warning_sliders(which, falling);
+}
+
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();

@@ -10,6 +10,7 @@ public:
     void showFuelConsumption(core::ErrorScope &es, bool withTime) override;
     void showBoundControls() override;
     void selectEngineConfig() override;
+    void turnWarningSliders(ui::WarningSliders which, bool falling) override;
 };
 
 } // namespace settings

@@ -78,6 +78,9 @@ public:
     // Log setup.
     virtual void showLogRowDef() = 0;
     virtual void showLogSettingsTab() = 0;
+
+    // The main window decides again which sensors fall and turns the warning sliders.
+    virtual void updateTempPolarity() = 0;
 };
 
 inline bool hasCommands() {

@@ -38,6 +38,7 @@ public:
     void clearCurrentData() override {}
     void showLogRowDef() override {}
     void showLogSettingsTab() override {}
+    void updateTempPolarity() override {}
 };
 
 } // namespace testing_support
