@@ -38,10 +38,10 @@ constexpr WarningSlider kBattery[] = {
 
 // No error handling: a failing step ends the main window's operation that asked.
 void FunctionTabs::Turn_warning_sliders(ui::WarningSliders which, bool falling) {
-    const std::span<const WarningSlider> sliders = which == ui::WarningSliders::Coolant ? std::span(kCoolant)
-                                                   : which == ui::WarningSliders::AirTemp
-                                                       ? std::span(kAirTemp)
-                                                       : std::span(kBattery);
+    using Sliders = std::span<const WarningSlider>;
+    const Sliders sliders = which == ui::WarningSliders::Coolant   ? Sliders(kCoolant)
+                            : which == ui::WarningSliders::AirTemp ? Sliders(kAirTemp)
+                                                                   : Sliders(kBattery);
     for (const WarningSlider &s : sliders) {
         tabs_.scroll_label.byIndex(s.byte).setCaption(QString::fromLatin1(falling ? s.falling : s.rising));
         if (which == ui::WarningSliders::Battery) continue;

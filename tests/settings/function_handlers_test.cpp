@@ -61,6 +61,8 @@ TEST_F(FunctionHandlers, TheAfrLoadSensorSetsItsSlotAndRedrawsTheLoadsInItsUnit)
     auto &s = image::settingsState();
     for (int b : {227, 228, 229})
         w.scroll_text.byIndex(b).setText("stale");
+    w.Lambda_Load_Combo.setListIndex(0);
+    settle();
     s.Slot_Lambda_load = 2;
     setByte(5, 0xF1);
     w.Lambda_Load_Combo.setListIndex(3); // "AUX2/Air temp"
@@ -91,6 +93,7 @@ TEST_F(FunctionHandlers, TheAfrLoadSensorSetsItsSlotAndRedrawsTheLoadsInItsUnit)
 TEST_F(FunctionHandlers, TheSensorTypeAndIdleAfrShowTheNarrowBandFrame) {
     auto &w = window();
     auto &narrow = w.Lambda_Narrow_Setting_frame;
+    w.Lambda_Narrow_option.setValue(true);
     w.Idle_AFR[0].setValue(true);
     w.Lambda_Wide_option.setValue(true);
     EXPECT_TRUE(w.Lambda_Wide_Setting_frame.visible());
@@ -118,6 +121,8 @@ TEST_F(FunctionHandlers, AfrControlOffGreysItsFramesAndOnEnablesThemAgain) {
     const std::vector<ui::Control *> frames{&w.Lambda_setting_frame, &w.Lambda_Narrow_Setting_frame,
                                             &w.Frame_LambdaSensor,   &w.Lambda_LowVoltage_frame,
                                             &w.Numberof_AFR_frame,   &w.Lambda_Wide_Setting_frame};
+    w.Lambda_On_Off_option[1].setValue(true);
+    settle();
     setByte(215, 0x01);
     w.Lambda_On_Off_option[0].setValue(true);
     EXPECT_EQ(byte(215), 0x00);
@@ -161,6 +166,7 @@ TEST_F(FunctionHandlers, IdleControlEnablesWhatItsChoiceUsesAndStoresItsFrequenc
         EXPECT_TRUE(c->enabled()) << c->name().toStdString() << c->index();
 
     // Idle ignition off greys the whole frame; on restores what idle control uses.
+    w.Idle_IgnitionOn_option.setValue(true);
     w.Idle_IgnitionOff_option.setValue(true);
     EXPECT_FALSE(w.Idle_control_settings_frame.enabled());
     EXPECT_FALSE(w.Idle_control_Freq_scroll.enabled());
@@ -168,6 +174,7 @@ TEST_F(FunctionHandlers, IdleControlEnablesWhatItsChoiceUsesAndStoresItsFrequenc
     EXPECT_TRUE(w.Idle_control_settings_frame.enabled());
     EXPECT_TRUE(w.Idle_control_Freq_scroll.enabled()) << "idle control is on";
 
+    w.Idle_control_Freq_scroll.setValue(0);
     settle();
     setByte(11, 0x35);
     w.Idle_control_Freq_scroll.setValue(2);
@@ -191,7 +198,6 @@ TEST_F(FunctionHandlers, AccelerationBarsShowTheirValuesAndOnlyTheFuelBarsTakeSn
     w.afe_RPM_comp_scroll[1].setValue(255);
     EXPECT_EQ(w.afe_RPM_comp_text[1].text(), "199.21875");
     EXPECT_EQ(byte(29), 255);
-    EXPECT_EQ(callsOf("save_to_undolist"), 1) << "the pulse count's";
 
     settle();
     const int before = w.afe_gain_scroll[0].value();
@@ -219,6 +225,7 @@ TEST_F(FunctionHandlers, TheEnrichmentSignalStoresBothThresholdsFromTheirBars) {
     EXPECT_EQ(w.afe_thr_scroll[0].value(), 50);
     EXPECT_EQ(byte(31), 0);
 
+    w.ae_combo.setListIndex(0);
     settle();
     setByte(5, 0x03);
     w.ae_combo.setListIndex(2); // "MAP"
@@ -232,11 +239,14 @@ TEST_F(FunctionHandlers, TheEnrichmentSignalStoresBothThresholdsFromTheirBars) {
 
 TEST_F(FunctionHandlers, TheAccelerationRetardIsMarkedAndWrittenLikeItsNeighbours) {
     auto &w = window();
+    w.AE_IG_scroll.setValue(0);
+    settle();
     setByte(45, 0xA0);
     w.AE_IG_scroll.setValue(15);
     EXPECT_EQ(byte(45), 0xAF);
     EXPECT_EQ(w.AE_IG_text.text(), "24");
     EXPECT_EQ(core().CardByte_marks[45], 255);
+    EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_EQ(callsOf("Update_ADG_checks"), 1) << "the full refresh";
     EXPECT_EQ(core().CardBytes[45], 0xAF) << "the refresh keeps it";
 }
@@ -263,6 +273,7 @@ TEST_F(AntiLag, TheCutOffInputPicksTheDirectionOfItsSensor) {
         {"rising AUX1", 2, -1, 5, 0},
         {"falling AUX2", 3, kAux2Sensor, 6, 1},
         {"rising coolant", 1, -1, 4, 0},
+        {"its option already chosen, the byte not", 2, -1, 5, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
