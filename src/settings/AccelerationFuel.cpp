@@ -47,7 +47,7 @@ void FunctionTabs::AE_IG_scroll_Change() {
     core::ErrorScope es("");
     const int v = AE_IG_scroll.value();
     // Marked and written like its neighbours, so that an online box gets it too.
-    es.step([&] { image::imageOf(AE_IG_scroll).edit(image::Field{45, 0, 4}, v, image::effect::Edit); });
+    es.step([&] { image::imageOf(AE_IG_scroll).edit(image::Field{45, 0, 4}, v, editEffects()); });
     es.step([&] { AE_IG_text.setText(aeIgnitionText(v)); });
     es.step([] {
         if (MainWindowLink *link = mainWindowLink()) link->updateAll();
@@ -61,7 +61,7 @@ void KV_settings::ae_combo_Click() {
     for (int i : {0, 1}) {
         es.step([&] {
             image::ByteScroll &bar = afe_thr_scroll[size_t(i)];
-            image::imageOf(bar).edit(bar.binding().byte, uint8_t(bar.value()), image::effect::Edit);
+            image::imageOf(bar).edit(bar.binding().byte, uint8_t(bar.value()), editEffects());
         });
         es.step([&] { afe_thr_scroll_Change(i); });
     }

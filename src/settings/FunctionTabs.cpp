@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/Context.h"
 #include "image/ShownImage.h"
 #include "settings/ScrollTable.h"
 
@@ -151,7 +152,12 @@ void FunctionTabs::aeUnit(ui::Row &r, int column, int row, const char *unit) {
         .caption(QString::fromLatin1(unit));
 }
 
+unsigned FunctionTabs::editEffects() {
+    return core::state().Update_All_running ? 0u : unsigned(image::effect::Edit);
+}
+
 void FunctionTabs::markAndWrite(std::initializer_list<int> bytes) {
+    if (editEffects() == 0) return;
     image::Image image = image::imageOf(tabs_.OK);
     for (int b : bytes)
         image.edit(b, uint8_t(image.byte(b)), image::effect::Mark);

@@ -414,8 +414,12 @@ public:
     void Turn_warning_sliders(ui::WarningSliders which, bool falling);
 
 protected:
-    // Marks `bytes` changed and asks once for the fast write.
+    // Marks `bytes` changed and asks once for the fast write; nothing while the full
+    // refresh shows the image.
     void markAndWrite(std::initializer_list<int> bytes);
+    // What a handler's own store does beyond storing: mark and fast write, none while the
+    // full refresh shows the image.
+    static unsigned editEffects();
 
 private:
     void placeRowLabel(ui::Row &r, size_t i);

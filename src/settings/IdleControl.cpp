@@ -49,9 +49,7 @@ void FunctionTabs::Idle_control_Freq_scroll_Change() {
     core::ErrorScope es("");
     const int f = Idle_control_Freq_scroll.value();
     // The low nibble of byte 11 is another setting's.
-    es.step([&] {
-        image::imageOf(Idle_control_Freq_scroll).edit(image::Field{11, 4, 4}, f, image::effect::Edit);
-    });
+    es.step([&] { image::imageOf(Idle_control_Freq_scroll).edit(image::Field{11, 4, 4}, f, editEffects()); });
     es.step([&] { Idle_control_Freq_text.setText(idleFrequencyText(f)); });
 }
 

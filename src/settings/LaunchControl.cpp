@@ -52,12 +52,12 @@ void KV_settings::Anti_lag_sensor_combo_Click() {
         const image::SensorFalling &falling = s.Sensor_falling;
         const int ntc = (k == 1 ? falling.coolant : k == 2 ? falling.aux1 : falling.aux2) ? 1 : 0;
         BoundOption &option = AntiLag_ExtraAir_selection[size_t(ntc)];
-        if (!option.value()) {
-            option.select(ntc); // its click applies it
-            return;
-        }
-        image::imageOf(option).edit(AntiLag_ExtraAir_group.field(), ntc, image::effect::Edit);
-        AntiLag_ExtraAir_selection_Click(ntc);
+        image::imageOf(option).edit(AntiLag_ExtraAir_group.field(), ntc, editEffects());
+        // Selecting it runs its click, which applies it; a selected one is applied here.
+        if (option.value())
+            AntiLag_ExtraAir_selection_Click(ntc);
+        else
+            option.showImage();
     });
     es.step([&] { scroll_Change(177); });
     es.step([&] { markAndWrite({177, 185}); });

@@ -255,7 +255,7 @@ TEST_F(MapLayout, TheBuildRunsItsStepsInOrderAndEndsWithOneRelayout) {
     };
     w.Init_Tabs();
     EXPECT_EQ(calls, buildCalls());
-    const std::vector<bool> expected{true, true, true, true, false, false, false, false, false};
+    const std::vector<bool> expected{true, true, true, true, false, false, false, false};
     EXPECT_EQ(runningAt, expected);
     EXPECT_FALSE(app().core.Init_Tabs_running);
 }

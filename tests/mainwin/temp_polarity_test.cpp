@@ -1,5 +1,8 @@
 // The direction of the warning sliders: a falling sensor turns its sliders from 255 to
 // 0 and swaps their low and high captions; the bytes keep their values.
+#include <algorithm>
+
+#include "image/Image.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/CompensationBars.h"

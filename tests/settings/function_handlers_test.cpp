@@ -64,6 +64,7 @@ TEST_F(FunctionHandlers, TheAfrLoadSensorSetsItsSlotAndRedrawsTheLoadsInItsUnit)
     w.Lambda_Load_Combo.setListIndex(0);
     settle();
     s.Slot_Lambda_load = 2;
+    s.Slot_Lambda_minload = 6;
     setByte(5, 0xF1);
     w.Lambda_Load_Combo.setListIndex(3); // "AUX2/Air temp"
     EXPECT_EQ(byte(5), 0xF3);
@@ -72,7 +73,8 @@ TEST_F(FunctionHandlers, TheAfrLoadSensorSetsItsSlotAndRedrawsTheLoadsInItsUnit)
         EXPECT_EQ(unit(b), "C") << b;
         EXPECT_EQ(text(b), QString::number(byte(b) * 128 * 0.5 / 128 - 40, 'f', 2)) << b;
     }
-    EXPECT_NE(text(228), "stale") << "the minimum load is redrawn too";
+    EXPECT_EQ(unit(228), "C") << "the minimum load (on AUX2 here) is redrawn too";
+    EXPECT_NE(text(228), "stale");
     EXPECT_EQ(marked(), std::vector<int>{5});
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_EQ(callsOf("Update_PWM_Maps"), 1) << "Update_Tabs follows the new AFR load";
