@@ -151,6 +151,9 @@ void WindowLinks::showLogRowDef() {
 void WindowLinks::showLogSettingsTab() {
     ui::form<logwin::KV_Log_Setup>().Show_Log_Settings_tab();
 }
+void WindowLinks::updateTempPolarity() {
+    main().Update_Temp_Polarity();
+}
 
 void WindowLinks::showProgressBar(int margin) {
     auto &w = main();

@@ -46,6 +46,7 @@ public:
     void saveProject() override;
     void saveProjectAs() override;
     void openProjectFile(const QString &path) override;
+    void updateTempPolarity() override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

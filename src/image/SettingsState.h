@@ -9,6 +9,13 @@
 
 namespace image {
 
+// Whether the sensor of each input falls as its voltage rises (an NTC temperature sensor).
+struct SensorFalling {
+    bool coolant = false;
+    bool aux1 = false;
+    bool aux2 = false;
+};
+
 struct SettingsState {
     // The engineering value last shown for each image byte (read back from its text).
     std::array<double, core::kImageSize> CardByte_shown_value{};
@@ -44,6 +51,8 @@ struct SettingsState {
     double Ign_load_axis_max = 0;
     // The top rpm header of the fuel map (also set by the live display).
     int16_t Fuel_grid_top_rpm = 0;
+    // Set by the main window's turn of the warning sliders; the anti-lag input reads it.
+    SensorFalling Sensor_falling;
 };
 
 } // namespace image

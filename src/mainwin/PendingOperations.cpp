@@ -32,9 +32,6 @@ void BoostProgMain::Update_3D_map_window() {
 void BoostProgMain::Show_Right_Tabs() {
     report(*this, "Show_Right_Tabs");
 }
-void BoostProgMain::Update_Temp_Polarity() {
-    report(*this, "Update_Temp_Polarity");
-}
 void BoostProgMain::Show_Log_Row_Def() {
     report(*this, "KV_Log_Setup.Show_Log_Row_Def");
     ui::commands().showLogRowDef();

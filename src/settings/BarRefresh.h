@@ -13,6 +13,7 @@ public:
     void showMapLists(core::ErrorScope &es, MapLists lists) override;
     void initAxisGrids(core::ErrorScope &es) override;
     void layOutAxisGrids(core::ErrorScope &es, MapLists map) override;
+    void turnWarningSliders(ui::WarningSliders which, bool falling) override;
 };
 
 } // namespace settings

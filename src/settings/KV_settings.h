@@ -48,12 +48,14 @@ public:
                .in(Lambda_setting_frame)
                    .at(2400, 3360, 2580, 315)
                    .bits(5, 0, 2)
-                   .effects(effect::Edit | effect::Relayout));
+                   .effects(effect::Edit | effect::Relayout)
+                   .on([this] { Lambda_Load_Combo_Click(); }));
     UI_CONTROL(BoundList, Anti_lag_sensor_combo,
                .in(Launch_controls_frame)
                    .at(5460, 3030, 2580, 315)
                    .bits(185, 2, 2)
-                   .effects(effect::Edit | effect::Relayout));
+                   .effects(effect::Edit | effect::Relayout)
+                   .on([this] { Anti_lag_sensor_combo_Click(); }));
     UI_CONTROL(BoundList, ig_pos_combo,
                .in(Ig_Load_Base_Frame)
                    .at(pairList(0, kShortCaptions))
@@ -74,7 +76,8 @@ public:
                .in(frame_Enrichment)
                    .at(2640, 270, 2580, 315)
                    .bits(5, 4, 2)
-                   .effects(effect::Edit | effect::Relayout));
+                   .effects(effect::Edit | effect::Relayout)
+                   .on([this] { ae_combo_Click(); }));
     UI_CONTROL(
         BoundList, FUEL_3D_MAP_Combo,
         .in(Fuel3D_frame).at(pairList(0, kShortCaptions)).bits(174, 0, 3).effects(kMapListEffects).on([this] {
@@ -156,6 +159,10 @@ public:
     void ig_pos_combo_Click();
     void ig_2nd_combo_Click();
     void ig_3rd_combo_Click();
+    // The AFR control's load sensor, the anti-lag cut-off input and the enrichment signal.
+    void Lambda_Load_Combo_Click();
+    void Anti_lag_sensor_combo_Click();
+    void ae_combo_Click();
 };
 
 } // namespace settings

@@ -87,7 +87,8 @@ public:
              .in(Idle_AFR_frame)
                  .down(120, 240, 4680, 255, 60)
                  .captions({"Idle AFR from normal  table", "Separate Idle AFR target"})
-                 .group(Idle_AFR_group));
+                 .group(Idle_AFR_group)
+                 .onIndex([this](int i) { Idle_AFR_Click(i); }));
     UI_CONTROL(ui::Frame, Lambda_Narrow_Setting_frame,
                .in(KV_Settings_SSTab, 3).at(5400, 120, 5760, 870).caption("Narrow band sensor settings"));
     UI_CONTROL(ui::Frame, Automapp_NoOfCells_frame,
@@ -287,6 +288,7 @@ public:
     // Digital inputs: the texts and settings on other tabs that the chosen function takes over.
     void Dig1_function_Click(int Index);
     void Dig2_function_Click(int Index);
+    void Idle_AFR_Click(int Index);
     // Development mode and visibility.
     void Show_Debug();
     void Show_Right_Settings();

@@ -99,6 +99,8 @@ public:
     virtual void saveProject() = 0;
     virtual void saveProjectAs() = 0;
     virtual void openProjectFile(const QString &path) = 0;
+    // The main window decides again which sensors fall and turns the warning sliders.
+    virtual void updateTempPolarity() = 0;
 };
 
 inline bool hasCommands() {

@@ -12,6 +12,9 @@ class ErrorScope;
 
 namespace ui {
 
+// The warning sliders of the tuning window that follow a sensor's direction.
+enum class WarningSliders { Coolant, Battery, AirTemp };
+
 class SettingsRefresh {
 public:
     virtual ~SettingsRefresh() = default;
@@ -32,6 +35,10 @@ public:
     // grid and the axis grids' first column; the axis grids' headers and heights.
     virtual void initAxisGrids(core::ErrorScope &es) = 0;
     virtual void layOutAxisGrids(core::ErrorScope &es, MapLists map) = 0;
+    // The sliders of `which` run from 255 to 0 for a falling sensor (0 to 255 otherwise)
+    // at their bytes' values, their low and high captions swapped; battery sliders only
+    // take their fixed captions.
+    virtual void turnWarningSliders(WarningSliders which, bool falling) = 0;
 };
 
 inline bool hasSettingsRefresh() {

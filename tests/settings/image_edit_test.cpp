@@ -1,8 +1,10 @@
 // Every bound control of the tuning-settings window edits its image one way: a change
 // is one store of its field, one mark and one fast write where its row asks, with an
 // undo snapshot of the image before it; showing the image stores and asks nothing,
-// and marks only the fields whose handlers mirror them. A window that hands another image drives the same
-// controls over it.
+// and marks only the fields whose handlers mirror them. A window that hands another
+// image drives the same controls over it.
+#include <algorithm>
+
 #include "image/ByteScroll.h"
 #include "image/Image.h"
 #include "image/ShownImage.h"
@@ -125,10 +127,17 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         EXPECT_EQ(core().CardBytes[size_t(f.byte)] & ~f.mask(), before[size_t(f.byte)] & ~f.mask())
             << "bits beside the field";
         EXPECT_EQ(changedBytes(), std::vector<int>{f.byte});
+        // The cut-off's direction marks and writes the cut-off level with it.
+        const std::vector<int> also =
+            nameOf(c).startsWith("AntiLag_ExtraAir_selection") ? std::vector<int>{177} : std::vector<int>{};
+        std::vector<int> written{f.byte};
+        written.insert(written.end(), also.begin(), also.end());
+        std::vector<int> marked = written;
+        std::sort(marked.begin(), marked.end());
         const bool marks = b->effects() & effect::Mark;
-        EXPECT_EQ(markedBytes(), marks ? std::vector<int>{f.byte} : std::vector<int>{});
+        EXPECT_EQ(markedBytes(), marks ? marked : std::vector<int>{});
         const bool writes = b->effects() & effect::FastWrite;
-        EXPECT_EQ(edits.fastWrites, writes ? std::vector<int>{f.byte} : std::vector<int>{});
+        EXPECT_EQ(edits.fastWrites, writes ? written : std::vector<int>{});
         ASSERT_EQ(edits.snapshots.size(), b->effects() & effect::Undo ? 1u : 0u);
         if (!edits.snapshots.empty()) EXPECT_EQ(edits.snapshots[0], before) << "the image before the change";
         ++moved;

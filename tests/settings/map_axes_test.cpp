@@ -71,7 +71,7 @@ protected:
         return out;
     }
     int refreshes() const { return callsOf("Update_ADG_checks"); }
-    int relayouts() const { return callsOf("Update_Temp_Polarity"); }
+    int relayouts() const { return callsOf("Update_PWM_Maps"); }
     void select(ui::Grid &g, int row, int rowSel) {
         g.setRow(row);
         g.setRowSel(rowSel);

@@ -6,7 +6,7 @@
 namespace testing_support {
 
 inline QStringList relayoutCalls() {
-    return {"Update_Temp_Polarity", "Update_2D_Tables", "Update_PWM_Maps", "Show_Right_Tabs"};
+    return {"Update_2D_Tables", "Update_PWM_Maps", "Show_Right_Tabs"};
 }
 
 inline QStringList buildCalls() {

@@ -47,6 +47,7 @@ public:
 
 private:
     ui::Form quietWindow_{QStringLiteral("QuietWindow")};
+    void updateTempPolarity() override {}
 };
 
 } // namespace testing_support
