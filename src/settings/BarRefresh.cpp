@@ -67,6 +67,8 @@ void BarRefresh::showMapLists(core::ErrorScope &es, MapLists lists) {
         show(kv.ig_pos_combo);
         break;
     }
+}
+
 void BarRefresh::turnWarningSliders(ui::WarningSliders which, bool falling) {
     ui::form<KV_settings>().Turn_warning_sliders(which, falling);
 }
