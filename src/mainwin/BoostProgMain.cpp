@@ -6,6 +6,7 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 
 namespace mainwin {
 
@@ -15,7 +16,7 @@ BoostProgMain::BoostProgMain()
     : ui::Form("BoostProgMain"), comm_(std::make_unique<CommPanel>(*this)),
       general_(std::make_unique<GeneralPage>(*this)), ignition_(std::make_unique<IgnitionPages>(*this)),
       fuel_(std::make_unique<FuelPages>(*this)), pwm_(std::make_unique<PwmPages>(*this)),
-      compensation_(std::make_unique<CompensationBars>(*this)) {
+      compensation_(std::make_unique<CompensationBars>(*this)), tables2d_(std::make_unique<Tables2D>(*this)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
     // Opens maximised; this is the normal-state size the controls are laid out for.

@@ -21,6 +21,7 @@ class IgnitionPages;
 class PwmPages;
 class CompensationBars;
 class FuelPages;
+class Tables2D;
 
 class BoostProgMain : public ui::Form {
 public:
@@ -32,6 +33,7 @@ public:
     PwmPages &pwm() const { return *pwm_; }
     CompensationBars &compensation() const { return *compensation_; }
     FuelPages &fuel() const { return *fuel_; }
+    Tables2D &tables2d() const { return *tables2d_; }
     SwitchedSet &switched() { return switched_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<FuelPages> fuel_;
     std::unique_ptr<PwmPages> pwm_;
     std::unique_ptr<CompensationBars> compensation_;
+    std::unique_ptr<Tables2D> tables2d_;
 
 public:
     // Follows the log window's bar while a project file is read.

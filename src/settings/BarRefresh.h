@@ -10,6 +10,11 @@ public:
     void showFuelConsumption(core::ErrorScope &es, bool withTime) override;
     void showBoundControls() override;
     void selectEngineConfig() override;
+    void showConditioningChecks(core::ErrorScope &es) override;
+    void showFuelCompLists(core::ErrorScope &es) override;
+    void showIgnCompLists(core::ErrorScope &es) override;
+    int fuelCompFunction() override;
+    bool closedLoopBoost() override;
 };
 
 } // namespace settings

@@ -7,6 +7,7 @@
 #include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -24,12 +25,10 @@ protected:
         for (auto [i, v] : {std::pair{21, 40}, {36, 9}, {81, 0x12}, {83, 0x34}})
             app().core.CardBytes[size_t(i)] = uint8_t(v);
         sim->with([&](Box &b) { b.image = app().core.CardBytes; });
-        main().entryHook = [this](const QString &op) {
-            calls << op;
-            if (op == "Update_ADG_checks") {
-                marksDuringRefresh.push_back(app().core.CardByte_marks);
-                verifyModeDuringRefresh = main().comm().Read_verify_mode;
-            }
+        main().entryHook = [this](const QString &op) { calls << op; };
+        probe.onStart = [this] {
+            marksDuringRefresh.push_back(app().core.CardByte_marks);
+            verifyModeDuringRefresh = main().comm().Read_verify_mode;
         };
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
@@ -39,6 +38,7 @@ protected:
         return false;
     }
 
+    testing_support::RefreshProbe probe;
     QStringList calls;
     std::vector<std::array<uint8_t, core::kImageSize>> marksDuringRefresh;
     bool verifyModeDuringRefresh = false;

@@ -8,6 +8,7 @@
 #include "mainwin/FuelPages.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
+#include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
 
 namespace {
@@ -70,7 +71,9 @@ protected:
             out << g.textMatrix(r, 0);
         return out;
     }
-    int refreshes() const { return callsOf("Update_ADG_checks"); }
+    // A full refresh ran: its first step counts it.
+    int refreshes() const { return probe.refreshes; }
+    testing_support::RefreshProbe probe;
     int relayouts() const { return callsOf("Update_Temp_Polarity"); }
     void select(ui::Grid &g, int row, int rowSel) {
         g.setRow(row);
