@@ -111,11 +111,16 @@ void shapeChart(ui::Chart &chart, int rows) {
     chart.setRow(1);
 }
 
+// The data rows of a table the build has made (none before the first build).
+int builtRows(const ui::Grid &grid, const ui::Chart &chart, int rows) {
+    return std::min({rows, grid.rows() - 1, chart.rowCount()});
+}
+
 // Axis columns of a 21-row table for the load of `slot`; the chart labels follow
 // column 1, or column 0 where `rpmLabels` and the load is RPM.
 void layOutLoadAxis(ui::Grid &grid, ui::Chart &chart, int rows, int slot, bool rpmLabels) {
     const int sensor = core::sensorOfSlot(slot);
-    for (int i = 1; i <= rows; ++i) {
+    for (int i = 1; i <= builtRows(grid, chart, rows); ++i) {
         if (slot == kRpmSlot) {
             grid.setTextMatrix(i, 0, rpmText(i));
             grid.setTextMatrix(i, 1, QString());
@@ -125,11 +130,6 @@ void layOutLoadAxis(ui::Grid &grid, ui::Chart &chart, int rows, int slot, bool r
         }
         chart.setRowLabel(i, grid.textMatrix(i, slot == kRpmSlot && rpmLabels ? 0 : 1));
     }
-}
-
-// The data rows of a table the build has made (none before the first build).
-int builtRows(const ui::Grid &grid, const ui::Chart &chart, int rows) {
-    return std::min({rows, grid.rows() - 1, chart.rowCount()});
 }
 
 // Value column and chart points from a byte rule.
@@ -466,7 +466,7 @@ void Tables2D::Update_2D_Tables() {
         g.setTextMatrix(0, 1, unitOf(slots.Slot_Lambda_load));
         g.setTextMatrix(0, 2, unitOf(core::state().Slot_AFR));
         const int sensor = core::sensorOfSlot(slots.Slot_Lambda_load);
-        for (int i = 1; i <= kLambdaRows; ++i) {
+        for (int i = 1; i <= builtRows(g, chart, kLambdaRows); ++i) {
             g.setTextMatrix(i, 1, plainSensorText(sensor, lambdaRawOfRow(i)));
             chart.setRowLabel(i, g.textMatrix(i, 1));
         }

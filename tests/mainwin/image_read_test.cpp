@@ -292,7 +292,8 @@ TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
     EXPECT_FALSE(link().Box_read_error);
     EXPECT_EQ(calls, redraw) << "the later steps still ran";
-    EXPECT_EQ(debugLines().filter("Error in"), QStringList(2, "Error in Update AllInvalid property value"));
+    EXPECT_EQ(debugLines().filter("Error in"), QStringList(2, "Error in Update AllInvalid property value"))
+        << debugLines().filter("Error in").join(" | ").toStdString();
     EXPECT_TRUE(port().portOpen());
     expectIdle();
 }
