@@ -8,6 +8,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
@@ -367,6 +368,33 @@ TEST_F(Tables2D, LimitsAndTheSetValueText) {
     t.Get_fuellambda_maxmin();
     EXPECT_EQ(t.minText.text(), "7.35");
     EXPECT_EQ(t.maxText.text(), "20.15");
+    EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join('\n').toStdString();
+}
+
+TEST_F(Tables2D, PwmLimitsTakeTheBoostRangeOnPwm1WithClosedLoopBoost) {
+    // Boost = raw x 0.01 / 128 - 1: -1 at raw 0, 1.56 at raw 32767 (three decimals).
+    testing_support::setLinearSensor(8, "LIN", "0.01", "-1", "3");
+    logging::state().an_sel[3] = 8;
+    app().core.Slot_Boost = 3;
+    kv.BoostControlPICheck.setValue(1);
+    w.sstab_Main.setTab(3);
+    w.pwm().SSTab_PWM.setTab(0);
+    t.Get_pwm_map_maxmin();
+    EXPECT_EQ(t.minText.text(), "-1.00");
+    EXPECT_EQ(t.maxText.text(), "1.56");
+    EXPECT_EQ(t.limits.Table_factor, 0);
+    w.pwm().SSTab_PWM.setTab(2);
+    t.Get_pwm_map_maxmin();
+    EXPECT_EQ(t.maxText.text(), "100");
+    EXPECT_EQ(t.limits.Table_factor, 2);
+    // The compensation's getter acts on its own tab only.
+    t.minText.setText("min");
+    t.Get_pwm_rpm_maxmin();
+    EXPECT_EQ(t.minText.text(), "min");
+    w.pwm().SSTab_PWM.setTab(1);
+    t.Get_pwm_rpm_maxmin();
+    EXPECT_EQ(t.minText.text(), "-1.00");
+    EXPECT_EQ(t.maxText.text(), "1.56");
     EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join('\n').toStdString();
 }
 
