@@ -97,10 +97,7 @@ void Grid::pasteSelection() {
                 const std::optional<int> index = editing_.byteOf ? editing_.byteOf(r, c) : std::nullopt;
                 if (!index || !editing_.encode || !editing_.store) return;
                 QString text = textMatrix(r, c);
-                if (editing_.cap) {
-                    text = editing_.cap(text);
-                    setTextMatrix(r, c, text);
-                }
+                if (editing_.cap) text = editing_.cap(text);
                 if (const std::optional<uint8_t> byte = editing_.encode(text))
                     editing_.store(*index, *byte, editing_.markPasted);
             });

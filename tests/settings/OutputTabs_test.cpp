@@ -35,6 +35,7 @@ protected:
         core().CardBytes[size_t(byte)] = uint8_t(v);
         core().CardByte_marks[size_t(byte)] = 0;
         calls.clear();
+        probe.refreshes = 0;
     }
 };
 

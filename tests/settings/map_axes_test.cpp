@@ -40,6 +40,7 @@ protected:
     void settle() {
         core().CardByte_marks.fill(0);
         calls.clear();
+        probe.refreshes = 0;
         fakes->messages->shown.clear();
         before = core().CardBytes;
     }
@@ -129,6 +130,7 @@ TEST_F(MapAxes, LoadListsSetTheSlotsTheirEntriesStandFor) {
     w.ig_pos_combo.setListIndex(1); // "Throttle"
     EXPECT_EQ(s.Slot_Ign_load, 2);
     calls.clear();
+    probe.refreshes = 0;
     w.ig_pos_combo.setListIndex(0); // "AFR "
     EXPECT_EQ(s.Slot_Ign_load, 1);
     EXPECT_EQ(callsOf("save_to_undolist"), 1);
