@@ -22,6 +22,7 @@ class PwmPages;
 class CompensationBars;
 class FuelPages;
 class Map3DViews;
+class Tables2D;
 
 class BoostProgMain : public ui::Form {
 public:
@@ -34,6 +35,7 @@ public:
     CompensationBars &compensation() const { return *compensation_; }
     FuelPages &fuel() const { return *fuel_; }
     Map3DViews &maps3d() const { return *maps3d_; }
+    Tables2D &tables2d() const { return *tables2d_; }
     SwitchedSet &switched() { return switched_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
@@ -282,6 +284,7 @@ private:
     std::unique_ptr<PwmPages> pwm_;
     std::unique_ptr<CompensationBars> compensation_;
     std::unique_ptr<Map3DViews> maps3d_;
+    std::unique_ptr<Tables2D> tables2d_;
 
 public:
     // Follows the log window's bar while a project file is read.

@@ -2,6 +2,7 @@
 // own are in their parts): each only reports its call, so callers can be built and
 // tested against them now. Those whose owner exists also hand the call on to it.
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/Tables2D.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 #include "ui/SettingsRefresh.h"
@@ -14,7 +15,7 @@ void report(BoostProgMain &w, const char *operation) {
 } // namespace
 
 void BoostProgMain::Update_ADG_checks() {
-    report(*this, "Update_ADG_checks");
+    tables2d().Update_ADG_checks();
 }
 void BoostProgMain::Update_Option_buttons() {
     report(*this, "Update_Option_buttons");

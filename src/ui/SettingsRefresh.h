@@ -39,6 +39,16 @@ public:
     // at their bytes' values, their low and high captions swapped; battery sliders only
     // take their fixed captions.
     virtual void turnWarningSliders(WarningSliders which, bool falling) = 0;
+    // The controls the main window's 2-D tables depend on take the image's values (a
+    // handler runs on a change only), each a step of `es`: the eight signal-conditioning
+    // checks (byte 2), the fuel and the ignition compensation lists.
+    virtual void showConditioningChecks(core::ErrorScope &es) = 0;
+    virtual void showFuelCompLists(core::ErrorScope &es) = 0;
+    virtual void showIgnCompLists(core::ErrorScope &es) = 0;
+    // What the 2-D tables follow: the list index of the fuel compensation function (-1:
+    // none chosen) and whether closed-loop boost control is ticked.
+    virtual int fuelCompFunction() = 0;
+    virtual bool closedLoopBoost() = 0;
 };
 
 inline bool hasSettingsRefresh() {

@@ -35,7 +35,7 @@ TEST_F(FullRefresh, RunsItsStepsInOrderWithTheUndoListStillUntilTheCrankView) {
             << step.toStdString();
     EXPECT_FALSE(core().Update_All_running);
     EXPECT_FALSE(core().Undo_suppress);
-    EXPECT_TRUE(errorLines().isEmpty());
+    EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join(" | ").toStdString();
 }
 
 TEST_F(FullRefresh, ACallFromInsideReturnsAtOnceAndTheOuterRefreshGoesOn) {
@@ -81,9 +81,9 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
         QStringList failing;
         QStringList lines;
     } cases[] = {
-        {{"Update_ADG_checks"}, {"Error in Update Allfirst"}},
+        {{"Update_Fuel_size_and_load"}, {"Error in Update Allfirst"}},
         // Two failures before the first report point: the latest is the one reported.
-        {{"Update_Lambda_table", "Update_Crank_view"}, {"Error in Update Allsecond"}},
+        {{"Update_PWM2_fuel_corr", "Update_Crank_view"}, {"Error in Update Allsecond"}},
         {{"Update_3D_map_window"}, {"Error in Update Allfirst"}},
         // One at each report point.
         {{"Update_PWM_controls", "Update_3D_map_window"},

@@ -11,6 +11,7 @@
 #include "mainwin/KV_Verify_frm.h"
 #include "settings/KV_settings.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -296,7 +297,8 @@ TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
     EXPECT_FALSE(link().Box_read_error);
     EXPECT_EQ(calls, redraw) << "the later steps still ran";
-    EXPECT_EQ(debugLines().filter("Error in"), QStringList(2, "Error in Update AllInvalid property value"));
+    EXPECT_EQ(debugLines().filter("Error in"), QStringList(2, "Error in Update AllInvalid property value"))
+        << debugLines().filter("Error in").join(" | ").toStdString();
     EXPECT_TRUE(port().portOpen());
     expectIdle();
 }
@@ -304,7 +306,7 @@ TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
 // The re-layout reports its own failures and goes on: the read still finishes.
 TEST_F(ImageRead, AFailingRelayoutStepLeavesTheReadFinished) {
     onEntry = [](const QString &op) {
-        if (op == "Update_2D_Tables") core::fail("Invalid property value");
+        if (op == "Update_PWM_Maps") core::fail("Invalid property value");
     };
     w.comm().Read_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
@@ -329,8 +331,9 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
             b.image[size_t(i)] ^= 0x5A;
     });
     std::vector<int> markedAtRedraw;
-    onEntry = [&](const QString &op) {
-        if (op != "Update_ADG_checks" || !markedAtRedraw.empty()) return;
+    testing_support::RefreshProbe probe;
+    probe.onStart = [&] {
+        if (!markedAtRedraw.empty()) return;
         EXPECT_TRUE(w.comm().Read_verify_mode);
         for (int i = 0; i < 2048; ++i)
             if (app().core.CardByte_marks[size_t(i)] == 255) markedAtRedraw.push_back(i);

@@ -8,6 +8,7 @@
 #include "mainwin/KV_Verify_frm.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -28,12 +29,10 @@ protected:
         // The views show the image once: the digital inputs' handlers mark what they mirror.
         main().Update_All();
         app().core.CardByte_marks.fill(0);
-        main().entryHook = [this](const QString &op) {
-            calls << op;
-            if (op == "Update_ADG_checks") {
-                marksDuringRefresh.push_back(app().core.CardByte_marks);
-                verifyModeDuringRefresh = main().comm().Read_verify_mode;
-            }
+        main().entryHook = [this](const QString &op) { calls << op; };
+        probe.onStart = [this] {
+            marksDuringRefresh.push_back(app().core.CardByte_marks);
+            verifyModeDuringRefresh = main().comm().Read_verify_mode;
         };
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
@@ -43,6 +42,7 @@ protected:
         return false;
     }
 
+    testing_support::RefreshProbe probe;
     QStringList calls;
     std::vector<std::array<uint8_t, core::kImageSize>> marksDuringRefresh;
     bool verifyModeDuringRefresh = false;

@@ -6,18 +6,16 @@
 namespace testing_support {
 
 inline QStringList relayoutCalls() {
-    return {"Update_2D_Tables", "Update_PWM_Maps", "Show_Right_Tabs"};
+    return {"Update_PWM_Maps", "Show_Right_Tabs"};
 }
 
 inline QStringList buildCalls() {
-    return QStringList{"Init_2D_Tables", "Init_PWM_Maps"} + relayoutCalls();
+    return QStringList{"Init_PWM_Maps"} + relayoutCalls();
 }
 
 // The full refresh's steps owned by other views, in the refresh's order.
 inline QStringList refreshCalls() {
-    return {"Update_ADG_checks",         "Update_Ig2nd_table",  "Update_Fuel_comp_lists",
-            "Update_Fuel_comp_tables",   "Update_Lambda_table", "Update_Ign_comp_lists",
-            "Update_PWM2_fuel_corr",     "Update_PWM_controls", "Update_Option_buttons",
+    return {"Update_PWM2_fuel_corr",     "Update_PWM_controls", "Update_Option_buttons",
             "Update_Digital_and_engine", "Update_Crank_view",   "Update_3D_map_window"};
 }
 
