@@ -112,6 +112,8 @@ uint8_t repairedStep(uint8_t step) {
 
 bool repairAxis(Image &image, const MapBlock &b, Axis a) {
     bool corrected = false;
+    // A block without its place (layout not defined yet) would repair settings bytes.
+    if (b.base <= 0) return corrected;
     for (int r = 1; r <= pointCount(b, a); ++r) {
         if (a == Axis::Load && r == 1) continue;
         const int i = stepByte(b, a, r);

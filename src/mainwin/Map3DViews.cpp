@@ -200,7 +200,8 @@ namespace {
 
 // The two count bytes follow the size the lists chose, unmarked.
 void repairCounts(const image::MapBlock &block) {
-    if (block.cols <= 0 || block.rows <= 0) return;
+    // Before the image's layout is defined a block has no place: bytes from 0 are settings.
+    if (block.base <= 0 || block.cols <= 0 || block.rows <= 0) return;
     image::Image img = image::pcImage();
     img.edit(block.base, uint8_t(block.cols), 0);
     img.edit(block.rowCountByte(), uint8_t(block.rows), 0);

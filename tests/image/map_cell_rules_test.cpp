@@ -54,6 +54,15 @@ TEST(MapCellRules, AxisRepairIsUnmarkedAndSparesTheFirstLoadStep) {
     EXPECT_EQ(marks, image::Bytes{});
 }
 
+TEST(MapCellRules, ABlockWithoutItsPlaceRepairsNothing) {
+    // Before the layout is defined the block would lie over the first settings bytes.
+    image::Bytes bytes{}, marks{};
+    image::Image img(bytes, &marks);
+    bytes[2] = 0x81;
+    EXPECT_FALSE(image::repairAxis(img, image::MapBlock{0, 5, 3}, Axis::Rpm));
+    EXPECT_EQ(bytes[2], 0x81);
+}
+
 TEST(MapCellRules, ValueTexts) {
     const std::pair<int, const char *> fuel[] = {
         {0, "0.0"}, {1, "1.06"}, {24, "2.44"}, {25, "2.5"}, {255, "25.5"}};

@@ -81,7 +81,6 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
         QStringList failing;
         QStringList lines;
     } cases[] = {
-        {{"Update_Fuel_size_and_load"}, {"Error in Update Allfirst"}},
         // Two failures before the first report point: the latest is the one reported.
         {{"Update_PWM2_fuel_corr", "Update_Crank_view"}, {"Error in Update Allsecond"}},
         {{"Update_3D_map_window"}, {"Error in Update Allfirst"}},

@@ -308,8 +308,8 @@ TEST_F(Map3DViews, TheHiddenUpdateAllButtonRunsOneRefresh) {
     EXPECT_EQ(button.caption(), "Update All");
     calls.clear();
     button.click();
-    EXPECT_EQ(callsOf("Update_ADG_checks"), 1);
-    EXPECT_EQ(callsOf("Update_Temp_Polarity"), 0) << "no re-layout";
+    EXPECT_EQ(callsOf("Update_PWM2_fuel_corr"), 1);
+    EXPECT_EQ(callsOf("Update_PWM_Maps"), 0) << "no re-layout";
 }
 
 TEST_F(Map3DViews, TheChartsReadTheMapsFromTheImage) {

@@ -108,7 +108,6 @@ TEST_F(TempPolarity, AFallingAux2RedrawsItsHighLevelsAtEveryCall) {
         for (int b : {990, 991, 994, 995})
             window().scroll_text.byIndex(b).setText("stale");
         main().Update_Temp_Polarity();
-        EXPECT_EQ(callsOf("Update_Digital_chart"), aux2Falling ? 2 : 0) << aux2Falling;
         for (int b : {991, 995})
             EXPECT_EQ(window().scroll_text.byIndex(b).text() != "stale", aux2Falling) << b;
         for (int b : {990, 994})

@@ -102,7 +102,7 @@ TEST_F(DigitalOutputs, AFunctionSetsItsLevelsInputListAndPicture) {
         EXPECT_EQ(window().Digital_sensor_combo.byIndex(c.n).enabled(), c.input);
         EXPECT_EQ(window().Digital_Sensor_label.byIndex(c.n).enabled(), c.input);
         EXPECT_EQ(window().Dig_chart_frame.byIndex(c.n).visible(), c.picture);
-        EXPECT_GE(callsOf("Update_ADG_checks"), 1) << "a function ends in a full refresh";
+        EXPECT_GE(callsOf("Update_PWM2_fuel_corr"), 1) << "a function ends in a full refresh";
     }
 }
 
@@ -156,7 +156,7 @@ TEST_F(DigitalOutputs, AnInputShowsTheAnalogLevelsInItsSensorsUnit) {
     EXPECT_EQ(byte(249), 200);
     EXPECT_EQ(mark(248), 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
-    EXPECT_EQ(callsOf("Update_ADG_checks"), 0) << "an input does not refresh";
+    EXPECT_EQ(callsOf("Update_PWM2_fuel_corr"), 0) << "an input does not refresh";
 
     w.Digital_sensor_combo.byIndex(4).setListIndex(6); // the blank entry
     EXPECT_EQ(byte(245), 0x66);

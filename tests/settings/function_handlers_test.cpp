@@ -249,7 +249,7 @@ TEST_F(FunctionHandlers, TheAccelerationRetardIsMarkedAndWrittenLikeItsNeighbour
     EXPECT_EQ(w.AE_IG_text.text(), "24");
     EXPECT_EQ(core().CardByte_marks[45], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
-    EXPECT_EQ(callsOf("Update_ADG_checks"), 1) << "the full refresh";
+    EXPECT_EQ(callsOf("Update_PWM2_fuel_corr"), 1) << "the full refresh";
     EXPECT_EQ(core().CardBytes[45], 0xAF) << "the refresh keeps it";
 }
 

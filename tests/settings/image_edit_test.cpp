@@ -132,10 +132,10 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
             nameOf(c).startsWith("AntiLag_ExtraAir_selection") ? std::vector<int>{177} : std::vector<int>{};
         std::vector<int> written{f.byte};
         written.insert(written.end(), also.begin(), also.end());
-        std::vector<int> marked = written;
-        std::sort(marked.begin(), marked.end());
+        std::vector<int> markedByChange = written;
+        std::sort(markedByChange.begin(), markedByChange.end());
         const bool marks = b->effects() & effect::Mark;
-        EXPECT_EQ(markedBytes(), marks ? marked : std::vector<int>{});
+        EXPECT_EQ(markedBytes(), marks ? markedByChange : std::vector<int>{});
         const bool writes = b->effects() & effect::FastWrite;
         EXPECT_EQ(edits.fastWrites, writes ? written : std::vector<int>{});
         ASSERT_EQ(edits.snapshots.size(), b->effects() & effect::Undo ? 1u : 0u);

@@ -36,6 +36,12 @@ public:
     void showIgnCompLists(core::ErrorScope &es) override { real_->showIgnCompLists(es); }
     int fuelCompFunction() override { return real_->fuelCompFunction(); }
     bool closedLoopBoost() override { return real_->closedLoopBoost(); }
+    void showMapLists(core::ErrorScope &es, MapLists lists) override { real_->showMapLists(es, lists); }
+    void initAxisGrids(core::ErrorScope &es) override { real_->initAxisGrids(es); }
+    void layOutAxisGrids(core::ErrorScope &es, MapLists map) override { real_->layOutAxisGrids(es, map); }
+    void turnWarningSliders(ui::WarningSliders which, bool falling) override {
+        real_->turnWarningSliders(which, falling);
+    }
 
 private:
     ui::SettingsRefresh *real_;
