@@ -136,6 +136,19 @@ void WindowLinks::setCrankView(int angle) {
 void WindowLinks::startOnline() {
     logWindow().Start_ONLINE();
 }
+void WindowLinks::readErrorCounters() {
+    main().comm().EE_Read_Settings_Click();
+}
+bool WindowLinks::writeErrorCounters() {
+    return main().comm().EE_Write_Settings_Fast_Click();
+}
+bool WindowLinks::errorIndicatorShown() {
+    return main().comm().ErrCode_label[0].visible();
+}
+void WindowLinks::showErrorIndicator(bool shown) {
+    main().comm().ErrCode_label[0].setVisible(shown);
+    main().comm().Error_Codes_txt.setVisible(shown);
+}
 void WindowLinks::setErrorCodeMenuVisible(bool shown) {
     logWindow().mnu_Error_code.setVisible(shown);
 }

@@ -47,6 +47,10 @@ public:
     void saveProjectAs() override;
     void openProjectFile(const QString &path) override;
     void updateTempPolarity() override;
+    void readErrorCounters() override;
+    bool writeErrorCounters() override;
+    bool errorIndicatorShown() override;
+    void showErrorIndicator(bool shown) override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

@@ -94,9 +94,6 @@ public:
     // sensor choice, the tuning window's asks (offline the fast write keeps the marks),
     // the auto-setup guide's fuel figures and fuel-mode label.
     void Update_ADG_checks();
-    void Update_Option_buttons();
-    void Update_Digital_and_engine();
-    void Update_Crank_view();
     void Update_3D_map_window();
     void Update_Temp_Polarity();
     void Init_Axis_Grids();

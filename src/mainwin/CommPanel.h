@@ -37,7 +37,8 @@ public:
     void Read_Logmem_bin_command_cmd_Click();
     bool Read_binY();
     void EE_Read_Settings_Click();
-    void EE_Write_Settings_Fast_Click();
+    // True only when the box confirmed every counter byte.
+    bool EE_Write_Settings_Fast_Click();
     // READ compares with the image instead of taking it over (set by VERIFY).
     bool Read_verify_mode = false;
     bool Verify_mismatch = false;
@@ -129,6 +130,9 @@ public:
     UI_CONTROL(ui::Label, Write_bin_checksum_labell, .in(panel_, 0).at(60, 3930, 780, 255));
     UI_ARRAY(ui::Label, 1, ErrCode_label,
              .in(panel_, 0).at(900, 3930, 1380, 255).caption("ERROR CODE").fore(Qt::red).hidden());
+    // The indicator's text: hidden with it, never shown by this program.
+    UI_CONTROL(ui::TextBox, Error_Codes_txt,
+               .in(panel_, 0).at(900, 3930, 1380, 255).locked().hidden().overlaps());
     UI_CONTROL(ui::Label, Timer_label, .in(panel_, 0).at(60, 4245, 2220, 255));
 };
 

@@ -109,19 +109,21 @@ TransferResult errWriteStep(BoostProgMain &w, Transfer &t) {
 
 } // namespace
 
-void CommPanel::EE_Write_Settings_Fast_Click() {
-    transferRunner().run({.name = QStringLiteral("ERR WRITE"),
-                          .label = QStringLiteral("Write settings fast "),
-                          .holds = boxlink::Holds::Write,
-                          .clearsDelayedWrite = true,
-                          .refusedInsideTransfers = true,
-                          // A port that will not open ends it quietly: no scan.
-                          .scansPorts = false},
-                         [this](Transfer &t) {
-                             t.events.setLog(Transfer::stamped("EE Write started ") + kLineBreak);
-                             t.events.setTrace(QString());
-                             return errWriteStep(main_, t);
-                         });
+bool CommPanel::EE_Write_Settings_Fast_Click() {
+    return transferRunner()
+               .run({.name = QStringLiteral("ERR WRITE"),
+                     .label = QStringLiteral("Write settings fast "),
+                     .holds = boxlink::Holds::Write,
+                     .clearsDelayedWrite = true,
+                     .refusedInsideTransfers = true,
+                     // A port that will not open ends it quietly: no scan.
+                     .scansPorts = false},
+                    [this](Transfer &t) {
+                        t.events.setLog(Transfer::stamped("EE Write started ") + kLineBreak);
+                        t.events.setTrace(QString());
+                        return errWriteStep(main_, t);
+                    })
+               .result == TransferResult::Finished;
 }
 
 } // namespace mainwin

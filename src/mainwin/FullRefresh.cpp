@@ -83,10 +83,18 @@ void BoostProgMain::Update_All() {
         es.step([&] {
             if (ui::hasSettingsRefresh()) ui::settingsRefresh().showBoundControls();
         });
-        es.step([&] { Update_Option_buttons(); });
-        es.step([&] { Update_Digital_and_engine(); });
+        // The tuning window's steps: each of its controls is a step of its own.
+        const bool settings = ui::hasSettingsRefresh();
+        es.step([&] {
+            if (settings) ui::settingsRefresh().showOptionButtons(es);
+        });
+        es.step([&] {
+            if (settings) ui::settingsRefresh().showDigitalAndEngine(es);
+        });
         core.Undo_suppress = false;
-        es.step([&] { Update_Crank_view(); });
+        es.step([&] {
+            if (settings) ui::settingsRefresh().showCrankView(es);
+        });
         es.finish();
         Show_Fuel_Consumption(es, false);
         es.step([&] { Update_3D_map_window(); });

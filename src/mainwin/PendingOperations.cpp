@@ -17,16 +17,6 @@ void report(BoostProgMain &w, const char *operation) {
 void BoostProgMain::Update_ADG_checks() {
     tables2d().Update_ADG_checks();
 }
-void BoostProgMain::Update_Option_buttons() {
-    report(*this, "Update_Option_buttons");
-}
-void BoostProgMain::Update_Digital_and_engine() {
-    report(*this, "Update_Digital_and_engine");
-    if (ui::hasSettingsRefresh()) ui::settingsRefresh().selectEngineConfig();
-}
-void BoostProgMain::Update_Crank_view() {
-    report(*this, "Update_Crank_view");
-}
 void BoostProgMain::Update_3D_map_window() {
     report(*this, "Update_3D_map_window");
 }

@@ -49,8 +49,16 @@ void BarRefresh::showBoundControls() {
     kv.Show_axis_grids();
 }
 
-void BarRefresh::selectEngineConfig() {
-    ui::form<KV_settings>().Select_Engine_config_from_image();
+void BarRefresh::showOptionButtons(core::ErrorScope &es) {
+    ui::form<KV_settings>().Show_option_buttons(es);
+}
+
+void BarRefresh::showDigitalAndEngine(core::ErrorScope &es) {
+    ui::form<KV_settings>().Show_digital_and_engine(es);
+}
+
+void BarRefresh::showCrankView(core::ErrorScope &es) {
+    es.step([] { ui::form<KV_settings>().showCrankAngle(); });
 }
 
 void BarRefresh::showMapLists(core::ErrorScope &es, MapLists lists) {

@@ -9,7 +9,9 @@ public:
     void showSettingBars(core::ErrorScope &es, const std::function<void()> &mainBars) override;
     void showFuelConsumption(core::ErrorScope &es, bool withTime) override;
     void showBoundControls() override;
-    void selectEngineConfig() override;
+    void showOptionButtons(core::ErrorScope &es) override;
+    void showDigitalAndEngine(core::ErrorScope &es) override;
+    void showCrankView(core::ErrorScope &es) override;
     void showMapLists(core::ErrorScope &es, MapLists lists) override;
     void initAxisGrids(core::ErrorScope &es) override;
     void layOutAxisGrids(core::ErrorScope &es, MapLists map) override;

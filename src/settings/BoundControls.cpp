@@ -1,5 +1,7 @@
 #include "settings/BoundControls.h"
 
+#include <algorithm>
+
 #include <QScopedValueRollback>
 
 #include "core/Context.h"
@@ -91,6 +93,18 @@ void BoundOption::applyKind(const ui::Row &r) {
     stands_ = ib.stores.value_or(r.index());
     ui::OptionButton::applyKind(r);
 }
+void BoundOption::show(int v) {
+    if (const ui::OptionGroup *g = group()) {
+        const auto &members = g->members();
+        const bool someoneStands = std::any_of(members.begin(), members.end(), [v](ui::OptionButton *m) {
+            const auto *b = dynamic_cast<BoundOption *>(m);
+            return b && b->stands_ == v;
+        });
+        if (!someoneStands) return;
+    }
+    setValue(v == stands_);
+}
+
 void BoundOption::attachHandler(const ui::Row &r) {
     extra_ = r.handler();
     onClick = [this] { changedTo(stands_); };

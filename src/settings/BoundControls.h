@@ -109,8 +109,9 @@ public:
     int stands() const { return stands_; }
 
 protected:
-    // Selects this option when the field holds its value, clears it otherwise.
-    void show(int v) override { setValue(v == stands_); }
+    // Selects this option when the field holds its value, clears it otherwise; a value
+    // no option of the group stands for leaves the group as it was.
+    void show(int v) override;
     void applyKind(const ui::Row &r) override;
     void attachHandler(const ui::Row &r) override;
 

@@ -8,6 +8,7 @@
 #include "image/ShownImage.h"
 #include "settings/EngineTabs.h"
 #include "settings/MainWindowLink.h"
+#include "settings/RefreshRules.h"
 
 namespace settings {
 namespace {
@@ -75,11 +76,11 @@ bool EngineTabs::Crank_teeth_accepted(int byte) {
 
 void EngineTabs::showCrankAngle() {
     core::ErrorScope es("");
-    const double angle = tabs_.scroll.byIndex(18).value() * image::settingsState().Crank_tooth_angle +
-                         Crank_Offset_scroll.value() * 0.2;
+    const double angle = crankAngle(tabs_.scroll.byIndex(18).value(),
+                                    image::settingsState().Crank_tooth_angle, Crank_Offset_scroll.value());
     es.step([&] { MP_TDC_scroll_text.setText(core::formatNumber(angle + 51, QStringLiteral("0.0"))); });
     es.step([&] {
-        if (MainWindowLink *link = mainWindowLink()) link->setCrankView(int(core::roundHalfEven(angle)));
+        if (MainWindowLink *link = mainWindowLink()) link->setCrankView(crankViewAngle(angle));
     });
 }
 

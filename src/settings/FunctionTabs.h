@@ -228,10 +228,12 @@ public:
                    .range(0, 255)
                    .changes(1, 10)
                    .byte(34)
-                   .fastWrite());
+                   .fastWrite()
+                   .on([this] { HScroll_RPMInd_Change(); }));
     UI_CONTROL(ui::TextBox, gear_shift,
-               .in(tabs_.RPM_Indicator_frame).at(990, 465, 840, 270).init([](ui::Control &c) {
+               .in(tabs_.RPM_Indicator_frame).at(990, 465, 840, 270).init([this](ui::Control &c) {
                    c.setToolTip(QStringLiteral("Will turn on the RPM LED at system at decired RPM"));
+                   static_cast<ui::TextBox &>(c).onKeyPress = [this](int &k) { gear_shift_KeyPress(k); };
                }));
     UI_CONTROL(ui::Label, HScroll_RPMInd_unit_label,
                .in(tabs_.RPM_Indicator_frame).at(1890, 480, 660, 225).caption("rpm"));
@@ -281,7 +283,8 @@ public:
     UI_ARRAY(ui::CommandButton, 2, Clear_Err_Counters_cmd,
              .in(Frame13)
                  .places({{6960, 240, 1920, 375}, {8940, 240, 1920, 375}})
-                 .captions({"Clear all error codes", "Read all error codes"}));
+                 .captions({"Clear all error codes", "Read all error codes"})
+                 .onIndex([this](int i) { Clear_Err_Counters_cmd_Click(i); }));
     // Never shown: they follow bytes that visible settings own (23, 19, 18) and store
     // them unmarked.
     UI_CONTROL(ui::Label, boost_limit_label,
@@ -289,24 +292,35 @@ public:
                    .at(120, 240, 5220, 225)
                    .caption("Boost limit to release all analog limits"));
     UI_CONTROL(image::ByteScroll, boost_limit_scroll,
-               .in(tabs_.Soft_Boost_limit_frame).at(120, 480, 3600, 240).byte(23));
-    UI_CONTROL(ui::TextBox, boost_limit_text, .in(tabs_.Soft_Boost_limit_frame).at(3780, 465, 840, 270));
+               .in(tabs_.Soft_Boost_limit_frame).at(120, 480, 3600, 240).byte(23).on([this] {
+                   boost_limit_scroll_Change();
+               }));
+    UI_CONTROL(ui::TextBox, boost_limit_text,
+               .in(tabs_.Soft_Boost_limit_frame).at(3780, 465, 840, 270).locked());
     UI_CONTROL(ui::Label, boost_limit_unit_label, .in(tabs_.Soft_Boost_limit_frame).at(4680, 480, 660, 225));
     UI_CONTROL(ui::Label, volt_openinj_label,
                .in(tabs_.Force_injectors_open_frame)
                    .at(120, 240, 5220, 225)
                    .caption("Boost level to open injectors"));
     UI_CONTROL(image::ByteScroll, volt_openinj_scroll,
-               .in(tabs_.Force_injectors_open_frame).at(120, 480, 3600, 240).byte(19));
-    UI_CONTROL(ui::TextBox, volt_openinj_text, .in(tabs_.Force_injectors_open_frame).at(3780, 465, 840, 270));
+               .in(tabs_.Force_injectors_open_frame).at(120, 480, 3600, 240).byte(19).on([this] {
+                   volt_openinj_scroll_Change();
+               }));
+    UI_CONTROL(ui::TextBox, volt_openinj_text,
+               .in(tabs_.Force_injectors_open_frame).at(3780, 465, 840, 270).locked());
     UI_CONTROL(ui::Label, volt_openinj_unit_label,
                .in(tabs_.Force_injectors_open_frame).at(4680, 480, 660, 225));
     UI_CONTROL(
         ui::Label, rpm_openinj_label,
         .in(tabs_.Force_injectors_open_frame).at(120, 750, 5220, 225).caption("RPM to open injectors"));
     UI_CONTROL(image::ByteScroll, rpm_openinj_scroll,
-               .in(tabs_.Force_injectors_open_frame).at(120, 990, 3600, 240).byte(18).effects(effect::Undo));
-    UI_CONTROL(ui::TextBox, rpm_openinj_text, .in(tabs_.Force_injectors_open_frame).at(3780, 975, 840, 270));
+               .in(tabs_.Force_injectors_open_frame)
+                   .at(120, 990, 3600, 240)
+                   .byte(18)
+                   .effects(effect::Undo)
+                   .on([this] { rpm_openinj_scroll_Change(); }));
+    UI_CONTROL(ui::TextBox, rpm_openinj_text,
+               .in(tabs_.Force_injectors_open_frame).at(3780, 975, 840, 270).locked());
     UI_CONTROL(ui::Label, rpm_openinj_unit_label,
                .in(tabs_.Force_injectors_open_frame).at(4680, 990, 660, 225).caption("rpm"));
 
@@ -370,8 +384,11 @@ public:
                .in(tabs_.frame_Enrichment).at(120, 300, 2400, 255).caption("Base Acc Enrichment on"));
 
     // Tab 14.
-    UI_CONTROL(ui::CommandButton, Command5,
-               .in(tabs_.Fuel_consumption_frame).at(120, 780, 2400, 375).caption("CLEAR DIST/FUEL"));
+    UI_CONTROL(
+        ui::CommandButton, Command5,
+        .in(tabs_.Fuel_consumption_frame).at(120, 780, 2400, 375).caption("CLEAR DIST/FUEL").on([this] {
+            Command5_Click();
+        }));
     UI_CONTROL(ui::Label, AE_IG_label,
                .in(tabs_.Acceleration_IG_frame)
                    .at(120, 240, 5220, 225)
@@ -410,6 +427,21 @@ public:
     void afe_RPM_comp_scroll_Change(int Index);
     void afe_sus_scroll_Change();
     void AE_IG_scroll_Change();
+    // Limits and warnings: the RPM indicator and the hidden mirrors of bytes 23, 19 and 18.
+    void HScroll_RPMInd_Change();
+    void gear_shift_KeyPress(int &KeyAscii);
+    void boost_limit_scroll_Change();
+    void volt_openinj_scroll_Change();
+    void rpm_openinj_scroll_Change();
+    // Error codes: index 1 reads the box's counters, index 0 clears them; "CLEAR
+    // DIST/FUEL" sends the box "rc".
+    void Clear_Err_Counters_cmd_Click(int Index);
+    void Command5_Click();
+    // The counter labels of the error-code rows from the last counters read or cleared.
+    void Show_error_counters();
+    // A label of the scroll_label array, with or without a scroll bar.
+    ui::Label &scrollLabel(int index);
+
     // The warning sliders follow their sensor's direction (the main window decides it).
     void Turn_warning_sliders(ui::WarningSliders which, bool falling);
 

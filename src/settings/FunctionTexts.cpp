@@ -32,4 +32,17 @@ QString idleFrequencyText(int f) {
     return core::formatNumber(20.0 / (f + 1), QStringLiteral("0.0"));
 }
 
+QString rpmIndicatorText(int v) {
+    // A 16-bit whole number, as the rev limits compute theirs.
+    return QString::number(int16_t(3250 + 50 * v));
+}
+
+std::optional<QString> limitedRpmText(const QString &text) {
+    if (text.isEmpty()) return std::nullopt;
+    const std::optional<double> v = core::wholeNumber(text);
+    const double rpm = v ? core::roundHalfEven(*v) : 0;
+    if (!v || rpm < -32768 || rpm > 10000) return QStringLiteral("10000");
+    return std::nullopt;
+}
+
 } // namespace settings

@@ -1,5 +1,7 @@
 #pragma once
 // The texts the acceleration-fuel and idle-control bars show for their raw values.
+#include <optional>
+
 #include <QString>
 
 namespace settings {
@@ -18,5 +20,11 @@ QString aePulsesTimeText(int v);
 QString aeIgnitionText(int v);
 // Idle-control frequency in Hz of code f: 20 / (f + 1), "0.0".
 QString idleFrequencyText(int f);
+
+// The RPM indicator's rpm for bar value v: (v + 65) x 50, 3250 to 16000.
+QString rpmIndicatorText(int v);
+// What Enter makes of an rpm typed for the RPM indicator: "10000" for a text above
+// 10000 or not a 16-bit whole number; nothing for an empty or acceptable text.
+std::optional<QString> limitedRpmText(const QString &text);
 
 } // namespace settings

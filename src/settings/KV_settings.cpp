@@ -1,5 +1,7 @@
 #include "settings/KV_settings.h"
 
+#include <unordered_set>
+
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
@@ -24,9 +26,14 @@ void KV_settings::Show_bound_controls() {
     // A value a control cannot show leaves it as it was, unreported: the steps that will
     // own these controls report their own failures.
     core::ErrorScope es("");
+    // The later steps show theirs in their own order.
+    std::unordered_set<const ui::Control *> later;
+    for (const RefreshSteps &steps : {optionSteps(), digitalEngineSteps()})
+        for (const RefreshStep &s : steps)
+            later.insert(s.shows);
     for (ui::Control *c : controls()) {
         // The setting bars are the scroll step's, shown in its own order.
-        if (dynamic_cast<SettingScroll *>(c)) continue;
+        if (dynamic_cast<SettingScroll *>(c) || later.contains(c)) continue;
         if (auto *bar = dynamic_cast<image::ByteScroll *>(c); bar && bar->binding().bound()) {
             if (bar->inRange(bar->imageValue())) es.step([bar] { bar->showImage(); });
         } else if (auto *bound = dynamic_cast<BoundControl *>(c); bound && bound->field().byte >= 0) {

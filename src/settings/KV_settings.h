@@ -5,11 +5,16 @@
 #include "settings/EngineTabs.h"
 #include "settings/FunctionTabs.h"
 #include "settings/OutputTabs.h"
+#include "settings/RefreshSteps.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
 #include "ui/Simple.h"
+
+namespace core {
+class ErrorScope;
+}
 
 namespace settings {
 
@@ -40,6 +45,10 @@ public:
     // The full refresh's show of the window's lists, options, check boxes and the bars
     // the setting step leaves, from the image in declaration order; nothing is stored.
     void Show_bound_controls();
+    // The refresh's option buttons and check boxes, then its digital, engine-setup and
+    // warning controls, each in its fixed order; each step one step of `es`.
+    void Show_option_buttons(core::ErrorScope &es);
+    void Show_digital_and_engine(core::ErrorScope &es);
 
     // The option lists the map layout fills (the image keeps their indexes) and the
     // analog-synchronisation check boxes whose captions it sets; their handlers come
@@ -163,6 +172,10 @@ public:
     void Lambda_Load_Combo_Click();
     void Anti_lag_sensor_combo_Click();
     void ae_combo_Click();
+
+private:
+    RefreshSteps optionSteps();
+    RefreshSteps digitalEngineSteps();
 };
 
 } // namespace settings

@@ -217,6 +217,10 @@ int slotOf(SlotOf s) {
     return -1;
 }
 
+std::optional<SettingText> boostInputText(int v) {
+    return bySensor(core::state().Slot_Boost, v, QString(), true);
+}
+
 std::optional<SettingText> settingText(const ScrollSetting &s, int v) {
     if (s.byte >= core::kDefinitionCount) return std::nullopt;
     const QString format = QString::fromLatin1(s.format);

@@ -102,5 +102,7 @@ struct SettingText {
     std::optional<QString> unit;
 };
 std::optional<SettingText> settingText(const ScrollSetting &s, int v);
+// The boost input's value of v x 128 as a plain number, with its sensor's unit.
+std::optional<SettingText> boostInputText(int v);
 
 } // namespace settings

@@ -101,6 +101,12 @@ public:
     virtual void openProjectFile(const QString &path) = 0;
     // The main window decides again which sensors fall and turns the warning sliders.
     virtual void updateTempPolarity() = 0;
+    // The box's error counters: ERR READ, and ERR WRITE, true only when the box confirmed
+    // every counter byte; the main window's error-code indicator and text.
+    virtual void readErrorCounters() = 0;
+    virtual bool writeErrorCounters() = 0;
+    virtual bool errorIndicatorShown() = 0;
+    virtual void showErrorIndicator(bool shown) = 0;
 };
 
 inline bool hasCommands() {

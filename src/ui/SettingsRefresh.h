@@ -24,8 +24,13 @@ public:
     virtual void showFuelConsumption(core::ErrorScope &es, bool withTime) = 0;
     // Every other bound control of the window, storing nothing.
     virtual void showBoundControls() = 0;
-    // The engine configuration whose number image byte 6 holds is chosen (and applied).
-    virtual void selectEngineConfig() = 0;
+    // The option buttons and check boxes, then the digital, engine-setup and warning
+    // controls, each in its fixed order (the engine configuration of byte 6 chosen and
+    // applied there), then the crank view turned to the crank angle; each control a step
+    // of `es`.
+    virtual void showOptionButtons(core::ErrorScope &es) = 0;
+    virtual void showDigitalAndEngine(core::ErrorScope &es) = 0;
+    virtual void showCrankView(core::ErrorScope &es) = 0;
     // A 3-D map's size and load-sensor lists take the image's entries, their handlers
     // setting the map's counts and load slot: the fuel map's load and size lists, the
     // ignition map's size list, its load list.

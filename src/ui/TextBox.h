@@ -18,7 +18,8 @@ public:
     bool multiLine = false;
     bool locked = false;
     Handler onChange;
-    std::function<void(int key)> onKeyPress;
+    // Each typed character; setting it to 0 discards it.
+    std::function<void(int &keyAscii)> onKeyPress;
 
 protected:
     void applyKind(const Row &r) override {

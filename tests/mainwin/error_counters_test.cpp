@@ -217,11 +217,13 @@ TEST_F(ErrorCounters, AFailingRedrawIsReportedAndTheReadFinishes) {
         SCOPED_TRACE(c.failing);
         const qsizetype linesBefore = debugLines().size();
         testing_support::RefreshProbe probe;
-        onEntry = [&](const QString &op) {
+        const auto failAt = [&](const QString &op) {
             // Only in the second refresh, after the re-layout.
             if (op == "Update_Crank_view" && probe.refreshes < 2) return;
             if (op == c.failing) core::fail("Invalid property value");
         };
+        onEntry = failAt;
+        probe.onStep = failAt;
         calls.clear();
         w.comm().EE_Read_Settings.click();
         EXPECT_EQ(w.comm().rs232_text.text(), c.status);

@@ -3,17 +3,27 @@
 #include "core/Failure.h"
 #include "settings/SettingsFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
-using testing_support::refreshCalls;
 using testing_support::SettingsFixture;
+
+// The steps still recorded and the tuning window's, in the refresh's order.
+QStringList refreshCalls() {
+    QStringList steps = testing_support::refreshCalls();
+    steps.insert(2, "Update_Option_buttons");
+    steps.insert(3, "Update_Digital_and_engine");
+    steps.insert(4, "Update_Crank_view");
+    return steps;
+}
 
 class FullRefresh : public SettingsFixture {
 protected:
     FullRefresh() {
         app().debugLog.open(programFile("Debug_file.log"));
         main().entryHook = [this](const QString &op) { onStep(op); };
+        probe.onStep = [this](const QString &op) { onStep(op); };
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     void onStep(const QString &op) {
@@ -25,6 +35,7 @@ protected:
 
     std::function<void(const QString &)> hook;
     std::map<QString, bool> undoSuppressed;
+    testing_support::RefreshProbe probe;
 };
 
 TEST_F(FullRefresh, RunsItsStepsInOrderWithTheUndoListStillUntilTheCrankView) {

@@ -290,7 +290,8 @@ TEST_F(ImageRead, NothingWhileTheConnectionCheckTalks) {
 // The refresh reports its own failures and never fails its caller: the read finishes.
 TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
     openPort();
-    onEntry = [](const QString &op) {
+    testing_support::RefreshProbe probe;
+    probe.onStep = [](const QString &op) {
         if (op == "Update_Option_buttons") core::fail("Invalid property value");
     };
     w.comm().Read_bin_command_cmd.click();

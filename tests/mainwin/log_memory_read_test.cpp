@@ -9,6 +9,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/CommPanel.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -196,9 +197,12 @@ TEST_F(LogMemoryRead, AFailingRelayoutOrRefreshStepLeavesTheReadFinished) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.failing);
         const qsizetype linesBefore = debugLines().size();
-        onEntry = [&c](const QString &op) {
+        const auto failAt = [&c](const QString &op) {
             if (op == c.failing) core::fail("Invalid property value");
         };
+        onEntry = failAt;
+        testing_support::RefreshProbe probe;
+        probe.onStep = failAt;
         w.comm().Read_Logmem_bin_command_cmd.click();
         EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
         EXPECT_FALSE(app().log.Changed_LogMem_Sensors);

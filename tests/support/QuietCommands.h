@@ -48,6 +48,10 @@ public:
 private:
     ui::Form quietWindow_{QStringLiteral("QuietWindow")};
     void updateTempPolarity() override {}
+    void readErrorCounters() override {}
+    bool writeErrorCounters() override { return false; }
+    bool errorIndicatorShown() override { return false; }
+    void showErrorIndicator(bool) override {}
 };
 
 } // namespace testing_support

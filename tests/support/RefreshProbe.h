@@ -4,6 +4,8 @@
 // began. Every step still reaches the tuning window.
 #include <functional>
 
+#include <QString>
+
 #include "core/Installed.h"
 #include "ui/SettingsRefresh.h"
 
@@ -18,6 +20,9 @@ public:
 
     int refreshes = 0;
     std::function<void()> onStart;
+    // Told as the refresh reaches each of its later steps, by the step's name (a
+    // failure thrown here fails that step).
+    std::function<void(const QString &step)> onStep;
 
     void showConditioningChecks(core::ErrorScope &es) override {
         ++refreshes;
@@ -31,7 +36,18 @@ public:
         real_->showFuelConsumption(es, withTime);
     }
     void showBoundControls() override { real_->showBoundControls(); }
-    void selectEngineConfig() override { real_->selectEngineConfig(); }
+    void showOptionButtons(core::ErrorScope &es) override {
+        step("Update_Option_buttons");
+        real_->showOptionButtons(es);
+    }
+    void showDigitalAndEngine(core::ErrorScope &es) override {
+        step("Update_Digital_and_engine");
+        real_->showDigitalAndEngine(es);
+    }
+    void showCrankView(core::ErrorScope &es) override {
+        step("Update_Crank_view");
+        real_->showCrankView(es);
+    }
     void showFuelCompLists(core::ErrorScope &es) override { real_->showFuelCompLists(es); }
     void showIgnCompLists(core::ErrorScope &es) override { real_->showIgnCompLists(es); }
     int fuelCompFunction() override { return real_->fuelCompFunction(); }
@@ -44,6 +60,9 @@ public:
     }
 
 private:
+    void step(const char *name) {
+        if (onStep) onStep(QString::fromLatin1(name));
+    }
     ui::SettingsRefresh *real_;
 };
 

@@ -161,6 +161,25 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A text box's typed characters reach its KeyPress first; one it sets to 0 is dropped.
+class TextKeys : public QObject {
+public:
+    TextKeys(TextBox &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress || !m_.onKeyPress) return false;
+        int ascii = keyCharOf(*static_cast<QKeyEvent *>(e));
+        if (ascii < 0) return false;
+        set_.act(m_, [&] { m_.onKeyPress(ascii); });
+        return ascii == 0;
+    }
+
+private:
+    TextBox &m_;
+    BindSet &set_;
+};
+
 QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TextBox &>(c);
     if (m.multiLine) {
@@ -184,6 +203,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         return w;
     }
     auto *w = new QLineEdit(parent);
+    w->installEventFilter(new TextKeys(m, set, w));
     QObject::connect(w, &QLineEdit::textEdited, w,
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
     set.follow(c, w, [&m, w] {

@@ -1,0 +1,102 @@
+// The full refresh's last stretch on the tuning window: the RPM indicator, the engine
+// configuration, the acceleration and mirror bars, the small lists, the digital outputs
+// with their repairs, the error-code enables and counters, the idle frequency and the
+// crank offset, in their fixed order. The repairs store unmarked: only a later write
+// that covers the byte carries them to the box.
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "image/ShownImage.h"
+#include "link/LinkState.h"
+#include "settings/KV_settings.h"
+#include "settings/RefreshRules.h"
+#include "settings/RefreshSteps.h"
+
+namespace settings {
+namespace {
+
+// Bytes whose setting bars are shown again here, once the lists they depend on are set.
+constexpr int kAfterEngineBars[] = {17, 36, 37, 38, 40, 41, 42, 43};
+
+using Repair = std::optional<uint8_t> (*)(uint8_t);
+
+// One repair of each block's function byte, with its debug line.
+RefreshStep repairBlocks(const ui::Control &on, Repair repair, const char *what) {
+    return callStep([&on, repair, what] {
+        image::Image image = image::imageOf(on);
+        for (int n = 1; n <= 4; ++n) {
+            const int b = digitalBlock(n);
+            if (const std::optional<uint8_t> fixed = repair(uint8_t(image.byte(b)))) {
+                image.edit(b, *fixed, 0);
+                core::debugLog().write(QStringLiteral("Error in Digital %1 %2 setting").arg(n).arg(what));
+            }
+        }
+    });
+}
+
+} // namespace
+
+RefreshSteps KV_settings::digitalEngineSteps() {
+    RefreshSteps steps;
+    auto imageNow = [this] { return image::imageOf(OK); };
+    auto bars = [&](std::initializer_list<int> bytes) {
+        for (int b : bytes)
+            steps.push_back(showStep(scroll.byIndex(b)));
+    };
+    steps.push_back(showStep(HScroll_RPMInd));
+    steps.push_back(callStep([this] { Select_Engine_config_from_image(); }));
+    for (image::ByteScroll *bar :
+         {&afe_thr_scroll[0], &afe_gain_scroll[0], &afe_thr_scroll[1], &afe_gain_scroll[1],
+          &afe_rpm_scroll[0], &afe_rpm_scroll[1], &afe_RPM_comp_scroll[0], &afe_RPM_comp_scroll[1],
+          &afe_sus_scroll, &boost_limit_scroll, &rpm_openinj_scroll, &volt_openinj_scroll})
+        steps.push_back(showStep(*bar));
+    steps.push_back(showStep(PWM2_Polarity_Opt[1]));
+    steps.push_back(showStep(PWM2_Polarity_Opt[0]));
+    steps.push_back({&AE_IG_scroll, [this, imageNow] { AE_IG_scroll.setValue(imageNow().byte(45) & 0x0F); }});
+    steps.push_back(showStep(Anti_lag_sensor_combo));
+    steps.push_back(showStep(Lambda_Load_Combo));
+    for (int b : kAfterEngineBars)
+        bars({b});
+    steps.push_back(repairBlocks(OK, repairedDigitalFunction, "function"));
+    for (BoundList &list : digital_combo)
+        steps.push_back(showStep(list));
+    steps.push_back(callStep([this] { show_fan_scroll(); }));
+    steps.push_back(repairBlocks(OK, repairedDigitalSensor, "sensor"));
+    for (BoundList &list : Digital_sensor_combo)
+        steps.push_back(showStep(list));
+    steps.push_back(showStep(ae_combo));
+    for (int n = 1; n <= 4; ++n)
+        for (int k = 1; k <= 4; ++k)
+            bars({digitalBlock(n) + k});
+    for (int b = 980; b <= 996; ++b)
+        bars({b});
+    for (BoundCheck &box : Err_Code_chk)
+        steps.push_back(showStep(box));
+    steps.push_back(callStep([this] { Show_error_counters(); }));
+    steps.push_back({&Idle_control_Freq_scroll, [this, imageNow] {
+                         Idle_control_Freq_scroll.setValue(idleFrequencyCode(uint8_t(imageNow().byte(11))));
+                     }});
+    steps.push_back({&Crank_Offset_scroll, [this, imageNow] {
+                         Crank_Offset_scroll.setValue(
+                             crankOffset(uint8_t(imageNow().byte(19)), uint8_t(imageNow().byte(216))));
+                     }});
+    return steps;
+}
+
+void KV_settings::Show_digital_and_engine(core::ErrorScope &es) {
+    for (const RefreshStep &s : digitalEngineSteps())
+        es.step(s.run);
+}
+
+void FunctionTabs::Show_error_counters() {
+    const auto &link = boxlink::state();
+    for (int b = kFirstCounterByte; b < kFirstCounterByte + kCounterBytes; ++b) {
+        const uint8_t master = link.Error_counters_master[size_t(b)],
+                      slave = link.Error_counters_slave[size_t(b)];
+        Warning_label.byIndex(b).setCaption(QString::number(highCounter(master)));
+        Warning_label_high.byIndex(b).setCaption(QString::number(lowCounter(master)));
+        Warning_label_slave.byIndex(b).setCaption(QString::number(highCounter(slave)));
+        Warning_label_high_slave.byIndex(b).setCaption(QString::number(lowCounter(slave)));
+    }
+}
+
+} // namespace settings

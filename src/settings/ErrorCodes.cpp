@@ -1,0 +1,58 @@
+// The error-code rows' buttons: reading the box's counters, clearing them, and the
+// development tab's clearing of the distance and fuel totals.
+#include <QScopedValueRollback>
+
+#include "core/ErrorScope.h"
+#include "link/ErrorCounters.h"
+#include "link/LinkState.h"
+#include "link/PortControl.h"
+#include "settings/FunctionTabs.h"
+#include "settings/MainWindowLink.h"
+
+namespace settings {
+
+void FunctionTabs::Clear_Err_Counters_cmd_Click(int Index) {
+    MainWindowLink *link = mainWindowLink();
+    if (!link) return;
+    core::ErrorScope es("");
+    if (Index == 1) {
+        es.step([&] { link->readErrorCounters(); });
+        return;
+    }
+    auto &box = boxlink::state();
+    const QScopedValueRollback<bool> clearing(box.Clearing_error_codes, true);
+    // What the box still holds stays shown when the write does not get through.
+    const auto master = box.Error_counters_master;
+    const auto slave = box.Error_counters_slave;
+    bool indicator = false;
+    es.step([&] { indicator = link->errorIndicatorShown(); });
+    for (int k = boxlink::kFirstErrorCounter; k <= boxlink::kLastErrorCounter; ++k) {
+        box.Error_counters_master[size_t(k)] = 0;
+        box.Error_counters_slave[size_t(k)] = 0;
+    }
+    bool written = false;
+    es.step([&] { written = link->writeErrorCounters(); });
+    if (!written) {
+        box.Error_counters_master = master;
+        box.Error_counters_slave = slave;
+    }
+    es.step([&] { link->showErrorIndicator(written ? false : indicator); });
+    es.step([&] { link->updateAll(); });
+}
+
+void FunctionTabs::Command5_Click() {
+    auto &box = boxlink::state();
+    // The port belongs to the poll, a transfer or the live stream: "rc" would break into
+    // their exchange and the discard would lose their input.
+    if (box.transferBusy() || box.Using_Comm1_for_Logging || box.Box_Online) return;
+    core::ErrorScope es(""); // nothing is reported
+    const bool wasOpen = box.MSComm1.portOpen();
+    bool open = wasOpen;
+    if (!wasOpen) es.step([&] { open = boxlink::Control_MSComm(true); });
+    if (!open) return;
+    es.step([&] { box.MSComm1.input(); });
+    es.step([&] { box.MSComm1.output(QStringLiteral("rc")); });
+    if (!wasOpen) es.step([] { boxlink::Control_MSComm(false); });
+}
+
+} // namespace settings

@@ -1,0 +1,34 @@
+#pragma once
+// A step of the tuning window's part of the full refresh: the control it puts the
+// image's value on (none for a call), and what it does.
+#include <functional>
+#include <vector>
+
+#include "image/ByteScroll.h"
+#include "settings/BoundControls.h"
+
+namespace settings {
+
+struct RefreshStep {
+    const ui::Control *shows = nullptr;
+    std::function<void()> run;
+};
+using RefreshSteps = std::vector<RefreshStep>;
+
+inline RefreshStep showStep(BoundControl &c) {
+    return {dynamic_cast<const ui::Control *>(&c), [&c] { c.showImage(); }};
+}
+// A list the map build has not filled yet keeps what it shows.
+inline RefreshStep showStep(BoundList &list) {
+    return {&list, [&list] {
+                if (list.listCount() > 0) list.showImage();
+            }};
+}
+inline RefreshStep showStep(image::ByteScroll &bar) {
+    return {&bar, [&bar] { bar.showImage(); }};
+}
+inline RefreshStep callStep(std::function<void()> run) {
+    return {nullptr, std::move(run)};
+}
+
+} // namespace settings

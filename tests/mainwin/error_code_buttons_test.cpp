@@ -1,0 +1,127 @@
+// The tuning window's error-code buttons against the box simulator: "Clear all error
+// codes" through ERR WRITE, and "CLEAR DIST/FUEL".
+#include <gtest/gtest.h>
+
+#include "MainLinkFixture.h"
+#include "boxsim/Box.h"
+#include "settings/KV_settings.h"
+#include "support/RefreshProbe.h"
+
+namespace {
+
+using boxsim::Fault;
+
+class ErrorCodeButtons : public testing_support::MainLinkFixture {
+protected:
+    ErrorCodeButtons() {
+        link().Box_connected = true;
+        for (int k = 1011; k <= 1022; ++k) {
+            link().Error_counters_master[size_t(k)] = uint8_t(k - 1000);
+            link().Error_counters_slave[size_t(k)] = 0x21;
+        }
+        w.comm().ErrCode_label[0].setVisible(true);
+        w.comm().Error_Codes_txt.setVisible(true);
+    }
+    settings::KV_settings &kv() { return ui::form<settings::KV_settings>(); }
+    void clearAll() {
+        probe.onStart = [this] { clearingDuringRefresh = link().Clearing_error_codes; };
+        kv().Clear_Err_Counters_cmd[0].click();
+    }
+    bool countersCleared() {
+        for (int k = 1011; k <= 1022; ++k)
+            if (link().Error_counters_master[size_t(k)] || link().Error_counters_slave[size_t(k)])
+                return false;
+        return true;
+    }
+    testing_support::RefreshProbe probe;
+    bool clearingDuringRefresh = false;
+};
+
+TEST_F(ErrorCodeButtons, ClearingWritesZeroesHidesTheIndicatorAndRefreshes) {
+    clearAll();
+    EXPECT_EQ(sent(), "Qbw03F3" + QByteArray(24, '0') + "$ue");
+    EXPECT_TRUE(countersCleared());
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"All error codes are cleared"});
+    EXPECT_FALSE(w.comm().ErrCode_label[0].visible());
+    EXPECT_FALSE(w.comm().Error_Codes_txt.visible());
+    EXPECT_EQ(probe.refreshes, 1);
+    EXPECT_TRUE(clearingDuringRefresh) << "set for the whole clear";
+    EXPECT_FALSE(link().Clearing_error_codes);
+    EXPECT_EQ(kv().Warning_label.byIndex(1017).caption(), "0");
+    EXPECT_EQ(kv().Warning_label_high_slave.byIndex(1017).caption(), "0");
+}
+
+// What the box still holds stays shown: no success, counters and indicator as before.
+TEST_F(ErrorCodeButtons, AClearThatDoesNotReachTheBoxKeepsTheCounters) {
+    const struct {
+        const char *name;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"no box", [this] { app().core.COM_port = 9; }},
+        {"a refused digit", [this] { sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); }); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const auto master = link().Error_counters_master;
+        const auto slave = link().Error_counters_slave;
+        clearAll();
+        EXPECT_TRUE(link().Error_counters_master == master);
+        EXPECT_TRUE(link().Error_counters_slave == slave);
+        EXPECT_TRUE(w.comm().ErrCode_label[0].visible());
+        EXPECT_TRUE(fakes->messages->texts().filter("cleared").isEmpty());
+        EXPECT_FALSE(link().Clearing_error_codes);
+        EXPECT_EQ(kv().Warning_label.byIndex(1017).caption(), "1");
+        EXPECT_EQ(kv().Warning_label_high.byIndex(1017).caption(), "1");
+        EXPECT_EQ(kv().Warning_label_slave.byIndex(1017).caption(), "2");
+    }
+}
+
+TEST_F(ErrorCodeButtons, ReadingShowsTheBoxCounters) {
+    sim->with([](boxsim::Box &b) { b.masterEeprom[1017] = 0x52; });
+    kv().Clear_Err_Counters_cmd[1].click();
+    EXPECT_EQ(link().Error_counters_master[1017], 0x52);
+    EXPECT_EQ(kv().Warning_label.byIndex(1017).caption(), "5");
+    EXPECT_EQ(kv().Warning_label_high.byIndex(1017).caption(), "2");
+}
+
+TEST_F(ErrorCodeButtons, ClearDistanceAndFuelSendsRcOnThePort) {
+    for (bool wasOpen : {false, true}) {
+        SCOPED_TRACE(wasOpen);
+        if (wasOpen) openPort();
+        const int before = sim->with([](boxsim::Box &b) { return b.countersCleared; });
+        sim->clearReceived();
+        kv().Command5.click();
+        EXPECT_EQ(sent(), "rc");
+        EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.countersCleared; }), before + 1);
+        EXPECT_EQ(port().portOpen(), wasOpen);
+        if (!wasOpen) EXPECT_EQ(port().commPort(), kSimCom);
+        EXPECT_TRUE(fakes->messages->shown.empty());
+    }
+}
+
+// The port belongs to someone else: nothing is sent and their input stays.
+TEST_F(ErrorCodeButtons, ClearDistanceAndFuelLeavesABusyPortAlone) {
+    const struct {
+        const char *name;
+        bool boxlink::LinkState::*flag;
+    } cases[] = {
+        {"online", &boxlink::LinkState::Box_Online},
+        {"logging", &boxlink::LinkState::Using_Comm1_for_Logging},
+        {"connection check", &boxlink::LinkState::Connection_check_busy},
+        {"reading", &boxlink::LinkState::Box_read_busy},
+    };
+    openPort();
+    sim->with([](boxsim::Box &b) { b.send("row"); });
+    ASSERT_TRUE(waitForBuffered(3));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        link().*c.flag = true;
+        kv().Command5.click();
+        link().*c.flag = false;
+        EXPECT_TRUE(sent().isEmpty());
+        EXPECT_EQ(port().inBufferCount(), 3);
+    }
+}
+
+} // namespace
