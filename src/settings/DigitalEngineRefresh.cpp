@@ -59,7 +59,11 @@ RefreshSteps KV_settings::digitalEngineSteps() {
     steps.push_back(repairBlocks(OK, repairedDigitalFunction, "function"));
     for (BoundList &list : digital_combo)
         steps.push_back(showStep(list));
-    steps.push_back(callStep([this] { show_fan_scroll(); }));
+    // Before the map build has filled the function lists no output is known: the fan
+    // temperature is kept, not zeroed.
+    steps.push_back(callStep([this] {
+        if (digital_combo[0].listCount() > 0) show_fan_scroll();
+    }));
     steps.push_back(repairBlocks(OK, repairedDigitalSensor, "sensor"));
     for (BoundList &list : Digital_sensor_combo)
         steps.push_back(showStep(list));

@@ -18,14 +18,17 @@ using RefreshSteps = std::vector<RefreshStep>;
 inline RefreshStep showStep(BoundControl &c) {
     return {dynamic_cast<const ui::Control *>(&c), [&c] { c.showImage(); }};
 }
-// A list the map build has not filled yet keeps what it shows.
+// A list index or bar value the control cannot take leaves it as it was (a list the map
+// build has not filled yet among them).
 inline RefreshStep showStep(BoundList &list) {
     return {&list, [&list] {
-                if (list.listCount() > 0) list.showImage();
+                if (list.imageField() < list.listCount()) list.showImage();
             }};
 }
 inline RefreshStep showStep(image::ByteScroll &bar) {
-    return {&bar, [&bar] { bar.showImage(); }};
+    return {&bar, [&bar] {
+                if (bar.inRange(bar.imageValue())) bar.showImage();
+            }};
 }
 inline RefreshStep callStep(std::function<void()> run) {
     return {nullptr, std::move(run)};

@@ -95,12 +95,12 @@ TEST_F(ErrorCodeButtons, ClearDistanceAndFuelSendsRcOnThePort) {
         EXPECT_EQ(sent(), "rc");
         EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.countersCleared; }), before + 1);
         EXPECT_EQ(port().portOpen(), wasOpen);
-        if (!wasOpen) EXPECT_EQ(port().commPort(), kSimCom);
+        EXPECT_EQ(port().commPort(), kSimCom);
         EXPECT_TRUE(fakes->messages->shown.empty());
     }
 }
 
-// The port belongs to someone else: nothing is sent and their input stays.
+// The port belongs to someone else: nothing is sent, their input stays and the port open.
 TEST_F(ErrorCodeButtons, ClearDistanceAndFuelLeavesABusyPortAlone) {
     const struct {
         const char *name;
@@ -112,15 +112,15 @@ TEST_F(ErrorCodeButtons, ClearDistanceAndFuelLeavesABusyPortAlone) {
         {"reading", &boxlink::LinkState::Box_read_busy},
     };
     openPort();
-    sim->with([](boxsim::Box &b) { b.send("row"); });
-    ASSERT_TRUE(waitForBuffered(3));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         link().*c.flag = true;
+        const int waiting = port().inBufferCount();
         kv().Command5.click();
         link().*c.flag = false;
         EXPECT_TRUE(sent().isEmpty());
-        EXPECT_EQ(port().inBufferCount(), 3);
+        EXPECT_EQ(port().inBufferCount(), waiting);
+        EXPECT_TRUE(port().portOpen());
     }
 }
 

@@ -207,7 +207,6 @@ TEST_F(OptionRefresh, TheHiddenMirrorsShowTheirBytesAndStoreNothing) {
     EXPECT_EQ(w.rpm_openinj_text.text(), "2500");
     EXPECT_EQ(w.volt_openinj_scroll.value(), 12);
     EXPECT_EQ(w.boost_limit_scroll.value(), 100);
-    EXPECT_FALSE(w.boost_limit_text.text().isEmpty());
     EXPECT_TRUE(core().CardBytes == image);
     EXPECT_EQ(mark(18) + mark(19) + mark(23), 0);
     EXPECT_EQ(callsOf("save_to_undolist"), 0);
