@@ -7,11 +7,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -94,10 +96,40 @@ QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+int shiftOf(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
+// A button presses only for the left mouse button: the others reach its model here.
+class OtherButtonPress : public QObject {
+public:
+    OtherButtonPress(CommandButton &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::MouseButtonPress) return false;
+        auto *press = static_cast<QMouseEvent *>(e);
+        const int button = press->button() == Qt::RightButton    ? 2
+                           : press->button() == Qt::MiddleButton ? 4
+                                                                 : 0;
+        if (button) set_.act(m_, [&] { m_.mouseDown(button, shiftOf(press->modifiers())); });
+        return false;
+    }
+
+private:
+    CommandButton &m_;
+    BindSet &set_;
+};
+
 QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CommandButton &>(c);
     auto *w = new QPushButton(parent);
-    QObject::connect(w, &QPushButton::pressed, w, [&set, &m] { set.act(m, [&m] { m.mouseDown(); }); });
+    w->installEventFilter(new OtherButtonPress(m, set, w));
+    QObject::connect(w, &QPushButton::pressed, w, [&set, &m] {
+        const int shift = shiftOf(QGuiApplication::keyboardModifiers());
+        set.act(m, [&m, shift] { m.mouseDown(1, shift); });
+    });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
     set.follow(c, w, [&c, w] {
         w->setText(c.caption());
@@ -105,6 +137,26 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     });
     return w;
 }
+
+// Forwards a text box's key releases to its KeyUp handler (Enter confirms a box).
+class TextKeys : public QObject {
+public:
+    TextKeys(TextBox &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyRelease || !m_.onKeyUp) return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->isAutoRepeat()) return false;
+        const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
+        set_.act(m_, [&] { m_.keyUp(code, shift); });
+        return false;
+    }
+
+private:
+    TextBox &m_;
+    BindSet &set_;
+};
 
 QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TextBox &>(c);
@@ -129,6 +181,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         return w;
     }
     auto *w = new QLineEdit(parent);
+    w->installEventFilter(new TextKeys(m, set, w));
     QObject::connect(w, &QLineEdit::textEdited, w,
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
     set.follow(c, w, [&m, w] {
@@ -349,9 +402,7 @@ protected:
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         auto *k = static_cast<QKeyEvent *>(e);
         int code = keyCodeOf(*k);
-        const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) |
-                          (k->modifiers() & Qt::ControlModifier ? 2 : 0) |
-                          (k->modifiers() & Qt::AltModifier ? 4 : 0);
+        const int shift = shiftOf(k->modifiers());
         if (e->type() == QEvent::KeyRelease) {
             if (m_.onKeyUp && !k->isAutoRepeat()) set_.act(m_, [&] { m_.onKeyUp(code, shift); });
             return m_.onKeyUp != nullptr;
