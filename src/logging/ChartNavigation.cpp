@@ -38,6 +38,16 @@ ViewWindow withCompareShift(const ViewWindow &before, ViewWindow after) {
     return after;
 }
 
+// The main window, or the compare window, moved by `rows`; the other stays.
+ViewWindow movedBy(const ViewWindow &w, double rows, bool compare) {
+    ViewWindow next = w;
+    int &start = compare ? next.compareStart : next.start;
+    int &stop = compare ? next.compareStop : next.stop;
+    start = toRow(start + rows);
+    stop = toRow(stop + rows);
+    return next;
+}
+
 } // namespace
 
 ViewWindow zoomAll(const ViewWindow &w, int logRows) {
@@ -65,35 +75,21 @@ ViewWindow scrollLeft(const ViewWindow &w, int logRows, bool leftButton) {
     (void)logRows;
     double step = R(shown(w) / (leftButton ? 8 : 64));
     if (step >= w.start) step = double(w.start) - 1;
-    ViewWindow next = w;
-    next.start = toRow(w.start - step);
-    next.stop = toRow(w.stop - step);
-    return next;
+    return movedBy(w, -step, false);
 }
 
 ViewWindow scrollRight(const ViewWindow &w, int logRows, bool leftButton) {
     double step = R(shown(w) / (leftButton ? 8 : 64));
     if (double(w.stop) + step >= logRows) step = double(logRows) - w.stop;
-    ViewWindow next = w;
-    next.start = toRow(w.start + step);
-    next.stop = toRow(w.stop + step);
-    return next;
+    return movedBy(w, step, false);
 }
 
 ViewWindow moveCompareLeft(const ViewWindow &w, bool leftButton) {
-    const double step = R(shown(w) / (leftButton ? 32 : 128));
-    ViewWindow next = w;
-    next.compareStart = toRow(w.compareStart + step);
-    next.compareStop = toRow(w.compareStop + step);
-    return next;
+    return movedBy(w, R(shown(w) / (leftButton ? 32 : 128)), true);
 }
 
 ViewWindow moveCompareRight(const ViewWindow &w, bool leftButton) {
-    const double step = R(shown(w) / (leftButton ? 32 : 128));
-    ViewWindow next = w;
-    next.compareStart = toRow(w.compareStart - step);
-    next.compareStop = toRow(w.compareStop - step);
-    return next;
+    return movedBy(w, -R(shown(w) / (leftButton ? 32 : 128)), true);
 }
 
 std::optional<ViewWindow> dragZoom(const ViewWindow &w, int logRows, double fromX, double toX, double span) {

@@ -1,5 +1,6 @@
 #include "logging/SignalSelector.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace logging {
@@ -33,8 +34,10 @@ SelectorLayout selectorLayout(const std::array<bool, kSelectableChannels> &logge
         layout.shown.push_back({c, top});
         top += kSelectorPitch;
     }
-    for (; c < kSelectableChannels; ++c)
-        layout.hidden.push_back(c);
+    // Everything after the last row placed (every channel when none was).
+    const int last = layout.shown.empty() ? c - 1 : layout.shown.back().channel;
+    for (int after = std::max(last + 1, 0); after < kSelectableChannels; ++after)
+        layout.hidden.push_back(after);
     layout.gearFrameTop = top + kSelectorPitch;
     return layout;
 }

@@ -200,7 +200,11 @@ public:
                    .init([this](ui::Control &) { followChartMouse(); }));
     // The rubber band of a drag zoom, over the chart while the right button is held.
     UI_CONTROL(ui::Frame, Frame_Logzoom,
-               .at(120, kChartTop, 10, 240).caption("Select area to zoom").hidden().overlaps());
+               .at(120, kChartTop, 10, 240)
+                   .caption("Select area to zoom")
+                   .back(QColor(240, 240, 240))
+                   .hidden()
+                   .overlaps());
 
     // Right column, where the logging control goes.
     UI_CONTROL(ui::CommandButton, cmd_ONLINE, .at(kColumn + 120, 370, 1455, 495).caption("CONNECT"));
@@ -493,6 +497,7 @@ private:
     void followChartMouse();
     static void onPress(ui::Control &button, std::function<void(int button)> handler);
     void scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const char *label);
+    void storeSignalFlag(const ui::CheckBox &box, int channel, int attribute, const char *label);
     void fileInfoChanged();
     void fileInfoChanged(const ui::TextBox &box, int row, int cell);
     void navigate(const char *label,

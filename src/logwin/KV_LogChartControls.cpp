@@ -68,28 +68,22 @@ void KV_Log::fileInfoChanged(const ui::TextBox &box, int row, int cell) {
     log.Log_Settings_Tab[size_t(row)][size_t(cell)] = box.text();
 }
 
-void KV_Log::Check_SignalsToView_Click(int channel) {
+void KV_Log::storeSignalFlag(const ui::CheckBox &box, int channel, int attribute, const char *label) {
     auto &log = logging::state();
-    core::ErrorScope es(QStringLiteral("Check signals to View"));
-    es.step([&] {
-        core::at(core::at(log.Log_Row_Def, channel), 4) =
-            QString::number(core::at(Check_SignalsToView, channel).value());
-    });
+    core::ErrorScope es(QString::fromLatin1(label));
+    // Stored also while the log setup fills the boxes: the table is what they show.
+    es.step([&] { core::at(core::at(log.Log_Row_Def, channel), attribute) = QString::number(box.value()); });
     if (!log.Log_controls_ready) return;
     es.step([&] { Update_Chart(); });
     log.Unsaved_Log_File = true;
 }
 
+void KV_Log::Check_SignalsToView_Click(int channel) {
+    storeSignalFlag(core::at(Check_SignalsToView, channel), channel, 4, "Check signals to View");
+}
+
 void KV_Log::Secondary_Check_Click(int channel) {
-    auto &log = logging::state();
-    core::ErrorScope es(QStringLiteral("Secondary check click"));
-    es.step([&] {
-        core::at(core::at(log.Log_Row_Def, channel), 5) =
-            QString::number(core::at(Secondary_Check, channel).value());
-    });
-    if (!log.Log_controls_ready) return;
-    es.step([&] { Update_Chart(); });
-    log.Unsaved_Log_File = true;
+    storeSignalFlag(core::at(Secondary_Check, channel), channel, 5, "Secondary check click");
 }
 
 void KV_Log::Signal_Select_scroll_Change() {

@@ -35,7 +35,7 @@ protected:
         app().log.session.StartRow = start;
         app().log.session.StopRow = stop;
     }
-    std::pair<int, int> shown() const { return {app().log.session.StartRow, app().log.session.StopRow}; }
+    std::pair<int, int> shown() { return {app().log.session.StartRow, app().log.session.StopRow}; }
     // True when the chart was drawn again since the last call.
     bool redrawn() {
         const unsigned now = chart.revision();

@@ -42,6 +42,12 @@
 #include "ui/Timer.h"
 
 namespace ui::qt {
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
+}
+
 namespace {
 
 using platform::twipsToPixels;
@@ -94,11 +100,6 @@ QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
     });
     w->lower();
     return w;
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
 }
 
 // A button presses only for the left mouse button: the others reach its model here.

@@ -25,5 +25,7 @@ int keyCodeOf(const QKeyEvent &event);
 // (Ctrl+C 3, Ctrl+V 22) on every platform, other keys their Latin-1 text; -1 when
 // the key types nothing.
 int keyCharOf(const QKeyEvent &event);
+// The shift state of an event as the window system reports it: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftOf(Qt::KeyboardModifiers modifiers);
 
 } // namespace ui::qt

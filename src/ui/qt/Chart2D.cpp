@@ -9,6 +9,7 @@
 
 #include "platform/Platform.h"
 
+#include "ui/qt/Binders.h"
 #include "ui/qt/ChartXY.h"
 #include "ui/qt/CustomPlot.h"
 
@@ -280,11 +281,6 @@ void drawSeriesXY(const Chart &m, QCustomPlot &w, Drawn &d) {
 int buttonOf(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? Chart::kLeftButton : 0) | (b & Qt::RightButton ? Chart::kRightButton : 0) |
            (b & Qt::MiddleButton ? Chart::kMiddleButton : 0);
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
 }
 
 // The pointer in the units of the model's mouse events (see Chart::onMouseDown).
