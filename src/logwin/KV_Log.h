@@ -221,13 +221,13 @@ public:
     // The recording display: how many seconds of the newest rows the chart shows, and
     // how often it is drawn.
     UI_CONTROL(ui::Label, Label_Show_Log_Sek,
-               .at(kColumn + 120, 1180, 2340, 255).caption("Seconds to show while logging"));
-    UI_CONTROL(ui::TextBox, txt_Show_Log_Sek, .at(kColumn + 2520, 1160, 600, 270).text("5").on([this] {
+               .at(kColumn + 20, 1180, 2780, 255).caption("Seconds to show while logging"));
+    UI_CONTROL(ui::TextBox, txt_Show_Log_Sek, .at(kColumn + 2820, 1160, 450, 270).text("5").on([this] {
         fileInfoChanged(txt_Show_Log_Sek, 16, 2);
     }));
     UI_CONTROL(ui::Label, Label_Show_Log_Interval,
-               .at(kColumn + 120, 1450, 2340, 255).caption("Update interval (seconds)"));
-    UI_CONTROL(ui::TextBox, txt_Show_Log_Interval, .at(kColumn + 2520, 1430, 600, 270).text("0.2").on([this] {
+               .at(kColumn + 20, 1450, 2780, 255).caption("Update interval (seconds)"));
+    UI_CONTROL(ui::TextBox, txt_Show_Log_Interval, .at(kColumn + 2820, 1430, 450, 270).text("0.2").on([this] {
         fileInfoChanged(txt_Show_Log_Interval, 16, 3);
     }));
     // The smoothing factors of the log calculation; the last three are kept hidden.

@@ -41,7 +41,9 @@ public:
                .in(Frame1).at(1020, 360, 795, 285).caption("MAP").group(referenceGroup_).on([this] {
                    Command1_Click();
                }));
-    UI_CONTROL(ui::TextBox, txt_LineData, .at(250, 1000, 2415, 255).multiLine().locked().overlaps());
+    UI_CONTROL(
+        ui::TextBox, txt_LineData,
+        .at(250, 1000, 2415, 255).text("Show value by clicking at a line.").multiLine().locked().overlaps());
     UI_CONTROL(ui::Frame, frame_Vertical_line,
                .at(0, 600, 10, 3105).back(QColor(240, 240, 240)).hidden().overlaps());
     UI_CONTROL(ui::CommandButton, Command1,
