@@ -200,7 +200,7 @@ public:
                    .init([this](ui::Control &) { followChartMouse(); }));
     // The rubber band of a drag zoom, over the chart while the right button is held.
     UI_CONTROL(ui::Frame, Frame_Logzoom,
-               .at(120, kChartTop, 10, 240)
+               .at(120, kChartTop, 15, 240)
                    .caption("Select area to zoom")
                    .back(QColor(240, 240, 240))
                    .hidden()
@@ -240,10 +240,10 @@ public:
     UI_ARRAY(ui::TextBox, 5, txt_FIR,
              .in(frame_Signal_Smoothing)
                  .places({{2400, 240, 615, 285},
-                          {2400, 510, 615, 285},
-                          {2400, 510, 615, 285},
-                          {2400, 510, 615, 285},
-                          {2400, 510, 615, 285}})
+                          {2400, 540, 615, 285},
+                          {2400, 540, 615, 285},
+                          {2400, 540, 615, 285},
+                          {2400, 540, 615, 285}})
                  .each([](ui::Row &row, size_t i) {
                      row.text(i < 2 ? "6" : "0");
                      if (i >= 2) row.hidden();

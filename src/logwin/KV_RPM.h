@@ -45,7 +45,7 @@ public:
         ui::TextBox, txt_LineData,
         .at(250, 1000, 2415, 255).text("Show value by clicking at a line.").multiLine().locked().overlaps());
     UI_CONTROL(ui::Frame, frame_Vertical_line,
-               .at(0, 600, 10, 3105).back(QColor(240, 240, 240)).hidden().overlaps());
+               .at(0, 600, 15, 3105).back(QColor(240, 240, 240)).hidden().overlaps());
     UI_CONTROL(ui::CommandButton, Command1,
                .at(5760, 120, 1095, 375).caption("Recalc").hidden().on([this] { Command1_Click(); }));
 
