@@ -10,9 +10,12 @@
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
+#include "image/MapBlock.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/KV_3D_MAP.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
+#include "ui/qt/QtViewHost.h"
 
 namespace {
 
@@ -90,6 +93,26 @@ void BM_AxisTool(benchmark::State &state) {
         ((flip = !flip) ? kv.Table_Decrease : kv.Table_Increase).onClick();
 }
 BENCHMARK(BM_AxisTool)->Unit(benchmark::kMillisecond);
+
+// One fuel cell changed, then the refresh with its grid, colours and 3-D chart, and the
+// Qt views of the main window and the 3-D graph window drawn.
+void BM_FuelCellEditDrawn(benchmark::State &state) {
+    QTemporaryDir dir;
+    RefreshBench b(dir.path());
+    app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
+    b.main->show();
+    ui::form<mainwin::KV_3D_MAP>().show();
+    b.main->Update_All();
+    ui::qt::flushRedraws();
+    const int cell = image::fuelMapBlock().cellByte(9, 10);
+    bool flip = false;
+    for (auto _ : state) {
+        core::state().CardBytes[size_t(cell)] = (flip = !flip) ? 140 : 60;
+        b.main->Update_All();
+        ui::qt::flushRedraws();
+    }
+}
+BENCHMARK(BM_FuelCellEditDrawn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

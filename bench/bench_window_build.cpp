@@ -1,6 +1,7 @@
 // Building and first drawing the largest window: 300 byte-bound scroll bars with
 // their value labels over ten tabs, declared as table rows, made into widgets and
-// painted offscreen through the Qt views.
+// painted offscreen through the Qt views. Then each window the main window's menus and
+// buttons open, built and first drawn in a fresh program.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -8,7 +9,15 @@
 
 #include "BenchPlatform.h"
 #include "app/App.h"
+#include "diagnostics/KV_CrankView.h"
+#include "diagnostics/KV_Debug.h"
 #include "image/ByteScroll.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/KV_Setting_Summary.h"
+#include "prefs/KV_prefs.h"
+#include "settings/KV_settings.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
 #include "ui/qt/QtViewHost.h"
@@ -83,6 +92,57 @@ void BM_BuildAndDrawTheLargestWindow(benchmark::State &state) {
     app::App::uninstall();
 }
 BENCHMARK(BM_BuildAndDrawTheLargestWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+template <class W> void BM_BuildAndDrawWindow(benchmark::State &state) {
+    size_t controls = 0;
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
+        app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
+        const auto start = std::chrono::steady_clock::now();
+        W &w = ui::form<W>();
+        w.show();
+        QCoreApplication::processEvents();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        controls = w.controls().size();
+        app::App::uninstall();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["controls"] = double(controls);
+}
+BENCHMARK(BM_BuildAndDrawWindow<settings::KV_settings>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<prefs::KV_prefs>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<logwin::KV_Log>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<logwin::KV_Log_Setup>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<logwin::KV_Sensor_Editor>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<logwin::KV_Setting_Summary>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<diagnostics::KV_CrankView>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<diagnostics::KV_Debug>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,8 @@
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/KV_3D_MAP.h"
+#include "mainwin/KV_Verify_frm.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
@@ -29,6 +31,7 @@ const std::vector<ProgramWindow> &programWindows() {
     static const std::vector<ProgramWindow> windows{
         window<mainwin::BoostProgMain>(),
         window<guide::Autoguide_startup_Dialog>(),
+        window<mainwin::KV_3D_MAP>(),
         window<diagnostics::KV_CrankView>(),
         window<diagnostics::KV_Debug>(),
         window<logwin::KV_Log>(),
@@ -38,6 +41,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<logwin::KV_Sensor_Editor>(),
         window<logwin::KV_Setting_Summary>(),
         window<settings::KV_settings>(),
+        window<mainwin::KV_Verify_frm>(),
         window<mainwin::frmSplash>(),
     };
     // clang-format on
@@ -56,6 +60,8 @@ std::vector<std::type_index> exitOrder() {
     std::vector<std::type_index> order = shutDownOrder();
     std::erase(order, std::type_index(typeid(guide::Autoguide_startup_Dialog)));
     std::erase(order, std::type_index(typeid(mainwin::frmSplash)));
+    // The fuel-verify window goes with the main window.
+    std::erase(order, std::type_index(typeid(mainwin::KV_Verify_frm)));
     return order;
 }
 

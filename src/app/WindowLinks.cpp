@@ -3,9 +3,12 @@
 #include "app/ProgramWindows.h"
 #include "app/UserPresetLoad.h"
 #include "diagnostics/KV_CrankView.h"
+#include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/KV_Setting_Summary.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
@@ -45,9 +48,6 @@ void WindowLinks::showTuningSettings() {
     auto &w = ui::form<settings::KV_settings>();
     w.show();
     w.setWindowState(ui::WindowState::Normal);
-}
-void WindowLinks::updateDigitalChart() {
-    main().Update_Digital_chart();
 }
 void WindowLinks::mainScrollChange(int index) {
     main().compensation().scroll_Change(index);
@@ -151,6 +151,9 @@ void WindowLinks::showLogRowDef() {
 void WindowLinks::showLogSettingsTab() {
     ui::form<logwin::KV_Log_Setup>().Show_Log_Settings_tab();
 }
+void WindowLinks::updateTempPolarity() {
+    main().Update_Temp_Polarity();
+}
 
 void WindowLinks::showProgressBar(int margin) {
     auto &w = main();
@@ -189,6 +192,43 @@ void WindowLinks::showAutotuneButton() {
 
 void WindowLinks::setFuelTabCaption(int tab, const QString &caption) {
     main().fuel().SSTab_Fuel.setTabCaption(tab, caption);
+}
+
+ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
+    switch (which) {
+    case ui::OtherWindow::Log:
+        return logWindow();
+    case ui::OtherWindow::TuningSettings:
+        return ui::form<settings::KV_settings>();
+    case ui::OtherWindow::PcSettings:
+        return prefsWindow();
+    case ui::OtherWindow::LogSetup:
+        return ui::form<logwin::KV_Log_Setup>();
+    case ui::OtherWindow::SensorEditor:
+        return ui::form<logwin::KV_Sensor_Editor>();
+    case ui::OtherWindow::SettingSummary:
+        return ui::form<logwin::KV_Setting_Summary>();
+    case ui::OtherWindow::CrankView:
+        return ui::form<diagnostics::KV_CrankView>();
+    case ui::OtherWindow::Debug:
+        return ui::form<diagnostics::KV_Debug>();
+    }
+    return main();
+}
+void WindowLinks::applyLogWindowStoredSize() {
+    logWindow().Get_Default_Window_Size();
+}
+void WindowLinks::openProject() {
+    logWindow().Log_File_Open_Click();
+}
+void WindowLinks::saveProject() {
+    logWindow().Log_File_Save_Click();
+}
+void WindowLinks::saveProjectAs() {
+    logWindow().Log_File_Save_As_Click();
+}
+void WindowLinks::openProjectFile(const QString &path) {
+    logWindow().Open_File(path);
 }
 
 } // namespace app

@@ -14,7 +14,6 @@ public:
     void showRightTabs() override;
     void showMainWindow() override;
     void showTuningSettings() override;
-    void updateDigitalChart() override;
     void mainScrollChange(int index) override;
     void connectInfo() override;
     void loadPrefs() override;
@@ -41,6 +40,13 @@ public:
     void clearCurrentData() override;
     void showLogRowDef() override;
     void showLogSettingsTab() override;
+    ui::Form &otherWindow(ui::OtherWindow which) override;
+    void applyLogWindowStoredSize() override;
+    void openProject() override;
+    void saveProject() override;
+    void saveProjectAs() override;
+    void openProjectFile(const QString &path) override;
+    void updateTempPolarity() override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

@@ -17,6 +17,8 @@ KV_CrankView::KV_CrankView() : ui::Form("KV_CrankView") {
     setCaption("Crank and cam viewer");
     move(0, 0, 6135, 6495);
     Crank_picture.setScale(kPictureScale, kPictureScale);
+    Label1.centred = true;
+    Cam_Sens_lable.centred = true;
 }
 
 void KV_CrankView::Form_Load() {

@@ -35,7 +35,7 @@ public:
     UI_CONTROL(ui::Label, Label_51deg, .in(Crank_picture).at(1230, 1510, 1200, 240).caption("51 deg BTDC"));
     UI_CONTROL(ui::Shape, sensor_shape, .in(Crank_picture).at(3000, 600, 240, 240).back(Qt::blue).overlaps());
     UI_CONTROL(ui::Label, Cam_Sens_lable,
-               .in(Crank_picture).at(3300, 600, 840, 240).caption("Cam sens").overlaps());
+               .in(Crank_picture).at(3300, 600, 1080, 240).caption("Cam sens").overlaps());
 
     void CrankView_VScroll_Change();
     void Command1_Click();

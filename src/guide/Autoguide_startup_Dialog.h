@@ -12,7 +12,8 @@ public:
 
     UI_CONTROL(ui::Label, Question,
                .at(240, 240, 5400, 600).caption("Do you want to run the auto setup guide?"));
-    UI_CONTROL(ui::CommandButton, Yes_cmd, .at(1200, 1200, 1400, 420).caption("Yes"));
+    // The guide it opens is not built yet.
+    UI_CONTROL(ui::CommandButton, Yes_cmd, .at(1200, 1200, 1400, 420).caption("Yes").disabled());
     UI_CONTROL(ui::CommandButton, No_cmd, .at(3200, 1200, 1400, 420).caption("No").on([this] { hide(); }));
 };
 

@@ -102,6 +102,30 @@ bool applyAxisKey(std::vector<uint8_t> &steps, int keyCode, int lo, int hi) {
     }
 }
 
+uint8_t repairedStep(uint8_t step) {
+    if (step == 0) return 0;
+    uint8_t power = kLargestStep;
+    while (power > step)
+        power = uint8_t(power / 2);
+    return power;
+}
+
+bool repairAxis(Image &image, const MapBlock &b, Axis a) {
+    bool corrected = false;
+    // A block without its place (layout not defined yet) would repair settings bytes.
+    if (b.base <= 0) return corrected;
+    for (int r = 1; r <= pointCount(b, a); ++r) {
+        if (a == Axis::Load && r == 1) continue;
+        const int i = stepByte(b, a, r);
+        const uint8_t step = uint8_t(image.byte(i));
+        const uint8_t repaired = repairedStep(step);
+        if (repaired == step) continue;
+        image.edit(i, repaired, 0);
+        corrected = true;
+    }
+    return corrected;
+}
+
 MapBlock fuelMapBlock() {
     const SettingsState &s = settingsState();
     return {core::state().Fuel_3D_base, s.Fuel_3D_cols, s.Fuel_3D_rows};

@@ -18,6 +18,8 @@ struct MapBlock {
     // Step r (1-based) of each axis.
     int rpmStep(int r) const { return base + r; }
     int loadStep(int r) const { return base + cols + 1 + r; }
+    // Cell of load row r and rpm column c (both 1-based).
+    int cellByte(int r, int c) const { return base + cols + rows + 2 + (r - 1) * cols + (c - 1); }
 };
 
 enum class Axis { Rpm, Load };
@@ -52,6 +54,12 @@ void applyAxisTool(std::vector<uint8_t> &steps, Axis axis, AxisTool tool, int lo
 // The rpm axis keys: A halves the selected steps, S doubles them, Q halves them and
 // doubles every later step, W the reverse. False for any other key (nothing changes).
 bool applyAxisKey(std::vector<uint8_t> &steps, int keyCode, int lo, int hi);
+
+// A step that is not a power of two becomes the largest one below it (0 stays 0).
+uint8_t repairedStep(uint8_t step);
+// Repairs the axis's steps in `image`, unmarked; the first load step may be any value.
+// True when a step was repaired.
+bool repairAxis(Image &image, const MapBlock &b, Axis a);
 
 // The fuel and ignition map blocks as the size lists last set them.
 MapBlock fuelMapBlock();

@@ -9,6 +9,13 @@
 
 namespace image {
 
+// Whether the sensor of each input falls as its voltage rises (an NTC temperature sensor).
+struct SensorFalling {
+    bool coolant = false;
+    bool aux1 = false;
+    bool aux2 = false;
+};
+
 struct SettingsState {
     // The engineering value last shown for each image byte (read back from its text).
     std::array<double, core::kImageSize> CardByte_shown_value{};
@@ -36,6 +43,16 @@ struct SettingsState {
     double Crank_tooth_angle = 0;
     // Load covered by one load step after the last load-resolution change.
     double Load_step_value = 0;
+    // The last rpm and load points of each 3-D map as the full refresh showed them: the
+    // rpm and load axis maxima of the map charts.
+    int32_t Fuel_rpm_axis_max = 0;
+    int32_t Ign_rpm_axis_max = 0;
+    double Fuel_load_axis_max = 0;
+    double Ign_load_axis_max = 0;
+    // The top rpm header of the fuel map (also set by the live display).
+    int16_t Fuel_grid_top_rpm = 0;
+    // Set by the main window's turn of the warning sliders; the anti-lag input reads it.
+    SensorFalling Sensor_falling;
 };
 
 } // namespace image

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/Context.h"
-#include "logging/LogState.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"
+#include "logging/LogState.h"
 #include "logging/SensorDefProps.h"
 
 namespace core {
@@ -91,13 +91,13 @@ double statusForward(Kind kind, const QString &raw) {
     return 0;
 }
 
-std::optional<double> forward(int sensor, double rawNumber, const QString *rawText) {
+std::optional<double> forward(int sensor, double rawNumber, const QString *rawText, bool rounded = true) {
     try {
         if (sensor == -1) return std::nullopt;
         const auto &def = definition(sensor);
         const Kind kind = kindOf(def[kPropKind]);
         const std::optional<int> decimals = decimalsOf(def);
-        if (!decimals) return std::nullopt;
+        if (!decimals && rounded) return std::nullopt;
         if (kind == Kind::Status1 || kind == Kind::Status2)
             return statusForward(kind, rawText ? *rawText : plainNumber(rawNumber));
         if (rawText) {
@@ -120,7 +120,7 @@ std::optional<double> forward(int sensor, double rawNumber, const QString *rawTe
         default:
             return std::nullopt;
         }
-        return roundToDecimals(value, *decimals);
+        return rounded ? roundToDecimals(value, *decimals) : value;
     } catch (const Failure &) {
         return std::nullopt;
     }
@@ -168,6 +168,15 @@ std::optional<double> Forward_Log_Sensor_Calc(int sensor, double raw) {
 
 std::optional<double> Forward_Log_Sensor_Calc(int sensor, const QString &raw) {
     return forward(sensor, 0, &raw);
+}
+
+std::optional<double> unroundedSensorValue(int sensor, double raw) {
+    return forward(sensor, raw, nullptr, false);
+}
+
+std::optional<int> sensorDecimals(int sensor) {
+    if (sensor < 0 || sensor >= logging::kSensorDefs) return std::nullopt;
+    return decimalsOf(definition(sensor));
 }
 
 namespace {

@@ -15,6 +15,12 @@ std::optional<double> Forward_Log_Sensor_Calc(int sensor, double raw);
 // byte ("3F" or "3Fh").
 std::optional<double> Forward_Log_Sensor_Calc(int sensor, const QString &raw);
 
+// The value before the rounding to decimals, for views that round it their own way
+// (also where the decimals are no whole number of 0 or more); the status kinds as above.
+std::optional<double> unroundedSensorValue(int sensor, double raw);
+// The decimals of definition `sensor`; empty when they are no whole number of 0 or more.
+std::optional<int> sensorDecimals(int sensor);
+
 // Byte units (raw / 128) of a physical value, a whole number: linear kinds limited to
 // the definition's min and max, table kinds 0..256. Empty for no sensor or a kind
 // without a reverse (status kinds). Shows the sensor editor's linear frame for the

@@ -85,7 +85,7 @@ void KV_Log::Start_Up_Load() {
     auto &core = core::state();
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("KVLog form load"));
-    es.step([&] { report("Get_Default_Window_Size"); });
+    es.step([&] { Get_Default_Window_Size(); });
     es.step([&] { setCaption(core.Title_prefix + "Log window"); });
     log.session.StartRow = 1;
     log.session.StopRow = 2;
@@ -151,6 +151,17 @@ void KV_Log::showLogFolder(const QString &folder) {
     Log_save_folder = Dir1.path();
     File1.setPath(Dir1.path());
     Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path()));
+}
+
+void KV_Log::cmd_ONLINE_Click() {
+    if (boxlink::state().Box_Online)
+        report("Stop_ONLINE");
+    else
+        Start_ONLINE();
+}
+
+void KV_Log::Get_Default_Window_Size() {
+    report("Get_Default_Window_Size");
 }
 
 void KV_Log::Form_Activate() {

@@ -207,7 +207,8 @@ public:
                    .overlaps());
 
     // Right column, where the logging control goes.
-    UI_CONTROL(ui::CommandButton, cmd_ONLINE, .at(kColumn + 120, 370, 1455, 495).caption("CONNECT"));
+    UI_CONTROL(ui::CommandButton, cmd_ONLINE,
+               .at(kColumn + 120, 370, 1455, 495).caption("CONNECT").on([this] { cmd_ONLINE_Click(); }));
     // Which row the main window's live display shows: the newest, or a clicked one.
     UI_CONTROL(ui::Frame, Frame_Log_function, .at(kColumn + 1650, 300, 1500, 855).caption("Log function"));
     ui::OptionGroup logDataGroup_;
@@ -347,6 +348,10 @@ public:
 
     // Starts online logging.
     void Start_ONLINE();
+    // Goes online, or offline when online.
+    void cmd_ONLINE_Click();
+    // Applies the stored window state, size and place ("Log_Window_Size").
+    void Get_Default_Window_Size();
     // Hides the main window's live-data display and operating-point cursors.
     void cmd_Show_Current_Data_Clear();
 

@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
+#include "core/HelpLinks.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
@@ -88,7 +89,7 @@ void KV_Log::Log_File_Auto_Save() {
 }
 
 void KV_Log::Help_File_Click() {
-    report("BoostProgMain.Help_Kestrin_Click");
+    core::openManual();
 }
 
 } // namespace logwin

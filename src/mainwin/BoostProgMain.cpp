@@ -5,7 +5,9 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 
 namespace mainwin {
 
@@ -15,12 +17,13 @@ BoostProgMain::BoostProgMain()
     : ui::Form("BoostProgMain"), comm_(std::make_unique<CommPanel>(*this)),
       general_(std::make_unique<GeneralPage>(*this)), ignition_(std::make_unique<IgnitionPages>(*this)),
       fuel_(std::make_unique<FuelPages>(*this)), pwm_(std::make_unique<PwmPages>(*this)),
-      compensation_(std::make_unique<CompensationBars>(*this)) {
+      compensation_(std::make_unique<CompensationBars>(*this)), maps3d_(std::make_unique<Map3DViews>(*this)),
+      tables2d_(std::make_unique<Tables2D>(*this)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
     // Opens maximised; this is the normal-state size the controls are laid out for.
     setWindowState(ui::WindowState::Maximized);
-    move(0, 0, 12195, 10650);
+    move(285, 540, 12195, 10650);
 }
 
 BoostProgMain::~BoostProgMain() = default;

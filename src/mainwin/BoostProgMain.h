@@ -21,6 +21,8 @@ class IgnitionPages;
 class PwmPages;
 class CompensationBars;
 class FuelPages;
+class Map3DViews;
+class Tables2D;
 
 class BoostProgMain : public ui::Form {
 public:
@@ -32,6 +34,8 @@ public:
     PwmPages &pwm() const { return *pwm_; }
     CompensationBars &compensation() const { return *compensation_; }
     FuelPages &fuel() const { return *fuel_; }
+    Map3DViews &maps3d() const { return *maps3d_; }
+    Tables2D &tables2d() const { return *tables2d_; }
     SwitchedSet &switched() { return switched_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
@@ -42,6 +46,7 @@ public:
     void Set_Custom(int16_t customer);
     void EnumerateList(int n, bool CheckIfExist, bool CheckIfBusy); // arguments unused
     bool KeyPreview = false; // the window takes keys before its controls (hotkeys)
+    bool previewsKeys() const override { return KeyPreview; }
     void Get_Default_Window_Size();
     void Save_Display_Window_Size();
     void Form_Resize() override;
@@ -52,6 +57,29 @@ public:
     void toggle_interface_box_chip_Click();
     void toggle_interface_Click();
     void Check_connection_timer_Timer();
+    // Menu commands; the settings-only file commands run the log window's with
+    // `Engine_tuning_only` set, and always clear it.
+    void mnu_OpenProject_Click();
+    void mnu_Save_As_Project_Click();
+    void File_open_Click();
+    void File_save_Click();
+    void File_save_as_Click();
+    void Direct_startlog_Click();
+    void mnu_Start_Recording_Click();
+    void log_window_Click();
+    void Setting_Summary_Click();
+    void Crank_view_Click();
+    void Debug_View_Click();
+    void Settings_Config_Click();
+    void Settings_prefs_Click();
+    void Log_Preferenses_Click();
+    void Sensor_Settings_Click();
+    void Help_wwwlink_Click();
+    void Help_Kestrin_Click();
+    void Associate_file_mnu_Click();
+    // A project file dropped on the window or a map tab set: the first one opens.
+    bool acceptsDroppedFiles() const override { return true; }
+    void Form_OLEDragDrop(const QStringList &files) override;
     // The build, the re-layout and the full refresh call the parts in fixed orders.
     void Init_Tabs();
     void Update_Tabs();
@@ -76,7 +104,6 @@ public:
     void Show_Log_Settings_tab();
     void Select_Log_Sensor(int row, int sensor);
     void Write_Fast_while_logging();
-    void Update_Digital_chart();
     void save_to_undolist();
     void Set_Crank_view(int angle);
     void Update_Fuel_hp_label();
@@ -90,33 +117,151 @@ public:
                }));
     UI_CONTROL(ui::CommandButton, InitTabs_cmd,
                .at(1440, 10200, 1200, 375).caption("InitTab").hidden().on([this] { InitTabs_cmd_Click(); }));
-    // Menus: File > Exit, Settings > Sensor Editor, Help > web link.
+    UI_CONTROL(ui::CommandButton, UpdateAll_cmd,
+               .at(2760, 10200, 1200, 375).caption("Update All").hidden().on([this] { Update_All(); }));
+    // The menu tree (menus first, then the status entries of the bar). Entries of windows
+    // not built yet stay disabled; those of hidden menus keep their shortcuts.
     UI_CONTROL(ui::MenuItem, File_menu, .caption("&File"));
+    UI_CONTROL(ui::MenuItem, mnu_OpenProject,
+               .menu(File_menu).caption("Open Velmora project").on([this] { mnu_OpenProject_Click(); }));
+    UI_CONTROL(ui::MenuItem, File_open,
+               .menu(File_menu).caption("&Open Engine tuning only").shortcut("Ctrl+O").on([this] {
+                   File_open_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Space, .menu(File_menu).caption(""));
+    UI_CONTROL(ui::MenuItem, mnu_Save_As_Project,
+               .menu(File_menu).caption("Save As, Velmora Project").on([this] {
+                   mnu_Save_As_Project_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, File_save,
+               .menu(File_menu).caption("&Save Engine tuning only").shortcut("Ctrl+S").on([this] {
+                   File_save_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, File_save_As,
+               .menu(File_menu).caption("&Save As,  Engine tuning only").on([this] {
+                   File_save_as_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, separator, .menu(File_menu).caption("-"));
     UI_CONTROL(ui::MenuItem, File_exit,
                .menu(File_menu).caption("E&xit").shortcut("Ctrl+Q").on([this] { File_exit_Click(); }));
+    UI_CONTROL(ui::MenuItem, Edit_menu, .caption("&Edit").hidden());
+    UI_CONTROL(ui::MenuItem, edit_undo, .menu(Edit_menu).caption("Undo").shortcut("Ctrl+Z").on([this] {
+        reportCall("edit_undo_Click");
+    }));
+    UI_CONTROL(ui::MenuItem, edit_redo, .menu(Edit_menu).caption("Redo").shortcut("Ctrl+Y").on([this] {
+        reportCall("edit_redo_Click");
+    }));
+    UI_CONTROL(ui::MenuItem, Edit_Cut, .menu(Edit_menu).caption("Cut").shortcut("Ctrl+X").disabled());
+    UI_CONTROL(ui::MenuItem, Edit_Copy, .menu(Edit_menu).caption("Copy").shortcut("Ctrl+C").disabled());
+    UI_CONTROL(ui::MenuItem, Edit_Paste, .menu(Edit_menu).caption("Paste").shortcut("Ctrl+V").disabled());
+    UI_CONTROL(ui::MenuItem, KV_Communication, .caption("&Communication"));
+    UI_CONTROL(ui::MenuItem, toggle_interface_box_chip,
+               .menu(KV_Communication)
+                   .caption("Tune Card or Direct communication")
+                   .shortcut("Ctrl+R")
+                   .hidden()
+                   .on([this] { toggle_interface_box_chip_Click(); }));
+    UI_CONTROL(ui::MenuItem, toggle_interface,
+               .menu(KV_Communication)
+                   .caption("Toggle between Card writers ")
+                   .shortcut("Ctrl+T")
+                   .hidden()
+                   .on([this] { toggle_interface_Click(); }));
+    UI_CONTROL(ui::MenuItem, Direct_startlog,
+               .menu(KV_Communication).caption("Go Online / Offline").shortcut("F9").on([this] {
+                   Direct_startlog_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, mnu_Start_Recording,
+               .menu(KV_Communication).caption("Start/Stop Recording").shortcut("Ctrl+F9").on([this] {
+                   mnu_Start_Recording_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, View_menu, .caption("&View"));
+    UI_CONTROL(ui::MenuItem, View_3D_map,
+               .menu(View_menu).caption("3D-view").shortcut("F6").disabled().on([this] {
+                   reportCall("View_3D_map_Click");
+               }));
+    UI_CONTROL(ui::MenuItem, log_window,
+               .menu(View_menu).caption("Log window").shortcut("F8").on([this] { log_window_Click(); }));
+    UI_CONTROL(ui::MenuItem, mnu_Live_Data,
+               .menu(View_menu).caption("Log gauges").shortcut("Shift+F8").disabled().on([this] {
+                   reportCall("Display.Show");
+               }));
+    UI_CONTROL(
+        ui::MenuItem, Ocilloscope,
+        .menu(View_menu).caption("Digital high speed logging").shortcut("Ctrl+F8").disabled().on([this] {
+            reportCall("KV_Log_HS.Show");
+        }));
+    UI_CONTROL(ui::MenuItem, Setting_Summary,
+               .menu(View_menu).caption("Setting Summary").shortcut("F12").hidden().on([this] {
+                   Setting_Summary_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, AutoSetup, .menu(View_menu).caption("Auto Setup").hidden().disabled().on([this] {
+        reportCall("KV_AutoSetup_frm.Show");
+    }));
+    UI_CONTROL(ui::MenuItem, Crank_view,
+               .menu(View_menu).caption("Crank viewer").shortcut("Ctrl+F1").hidden().on([this] {
+                   Crank_view_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Debug_View,
+               .menu(View_menu).caption("View cardbytes").shortcut("Ctrl+D").hidden().on([this] {
+                   Debug_View_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, View_write_debug,
+               .menu(View_menu).caption("View write status").shortcut("Ctrl+E").disabled().on([this] {
+                   reportCall("View_write_debug_Click");
+               }));
     UI_CONTROL(ui::MenuItem, Settings_menu, .caption("&Settings"));
-    UI_CONTROL(ui::MenuItem, Sensor_Settings, .menu(Settings_menu).caption("Sensor Editor").shortcut("F5"));
+    UI_CONTROL(ui::MenuItem, Settings_Config,
+               .menu(Settings_menu).caption("Tuning Settings").shortcut("F2").on([this] {
+                   Settings_Config_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Settings_prefs,
+               .menu(Settings_menu).caption("PC Settings").shortcut("F3").on([this] {
+                   Settings_prefs_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Log_Preferenses,
+               .menu(Settings_menu).caption("Sensor Settings").shortcut("F4").on([this] {
+                   Log_Preferenses_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Sensor_Settings,
+               .menu(Settings_menu).caption("Sensor Editor").shortcut("F5").on([this] {
+                   Sensor_Settings_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Car_settings_mnu,
+               .menu(Settings_menu).caption("Car Settings").shortcut("Shift+F4").disabled().on([this] {
+                   reportCall("KV_CarSettings.Show");
+               }));
+    UI_CONTROL(ui::MenuItem, Auto_Setup,
+               .menu(Settings_menu).caption("Auto setup guide").disabled().on([this] {
+                   reportCall("KV_AutoSetup_frm.Show");
+               }));
     UI_CONTROL(ui::MenuItem, Help_menu, .caption("&Help"));
-    UI_CONTROL(ui::MenuItem, Help_wwwlink, .menu(Help_menu).caption("to www.velmora.se"));
+    UI_CONTROL(ui::MenuItem, Help_wwwlink,
+               .menu(Help_menu).caption("to www.velmora.se").on([this] { Help_wwwlink_Click(); }));
+    UI_CONTROL(ui::MenuItem, Help_Kestrin,
+               .menu(Help_menu).caption("Help").shortcut("F1").on([this] { Help_Kestrin_Click(); }));
+    UI_CONTROL(ui::MenuItem, Help_About,
+               .menu(Help_menu).caption("About").disabled().on([this] { reportCall("Help_About_Click"); }));
+    UI_CONTROL(ui::MenuItem, Associate_file_mnu,
+               .menu(Help_menu).caption("Associate file").hidden().on([this] {
+                   Associate_file_mnu_Click();
+               }));
+    UI_CONTROL(ui::MenuItem, Space_mnu, .caption("--"));
     // Connection poll and its displays (top-level entries used as status lines).
     UI_CONTROL(ui::MenuItem, Online_mnu, .caption("System not connected").disabled());
     UI_CONTROL(ui::MenuItem, Engine_OnOff_mnu, .caption("Engine off").disabled());
+    UI_CONTROL(ui::MenuItem, mnu_ONLINE_Status, .caption("OFFLINE").disabled());
     UI_CONTROL(ui::Timer, Check_connection_timer,
                .interval(1500).on([this] { Check_connection_timer_Timer(); }));
-    // Hidden items of the "&Communication" menu, reached by their shortcuts.
-    UI_CONTROL(ui::MenuItem, toggle_interface_box_chip,
-               .caption("Tune Card or Direct communication").shortcut("Ctrl+R").hidden().on([this] {
-                   toggle_interface_box_chip_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, toggle_interface,
-               .caption("Toggle between Card writers ").shortcut("Ctrl+T").hidden().on([this] {
-                   toggle_interface_Click();
-               }));
     // An indicator entry without a command.
     UI_CONTROL(ui::MenuItem, mnu_Error_Code, .caption("ERROR CODE").hidden());
     // The communication panel: tab 0 "Box" (direct link), tab 1 "Card".
+    // Files dropped on it open nothing.
     UI_CONTROL(ui::TabControl, SSTab_Communication,
-               .at(60, 60, 2400, 5040).tabs(2, {"Box", "Card"}).on([this] { SSTab_Communication_Click(); }));
+               .at(60, 60, 2400, 5040)
+                   .tabs(2, {"Box", "Card"})
+                   .on([this] { SSTab_Communication_Click(); })
+                   .init([](ui::Control &c) { static_cast<ui::TabControl &>(c).acceptsDrops = false; }));
 
 private:
     SwitchedSet switched_;
@@ -125,7 +270,7 @@ private:
 
 public:
     // The transfer log.
-    UI_CONTROL(ui::TextBox, Debug_txt, .at(60, 5160, 2400, 4490).multiLine());
+    UI_CONTROL(ui::TextBox, Debug_txt, .at(60, 5160, 2400, 4490).multiLine().locked());
     // The map pages; tabs keep their index whatever is hidden.
     UI_CONTROL(ui::TabControl, sstab_Main,
                .at(2520, 0, 9295, 9650).tabs(4, {"General", "Ignition", "Fuel", "PWM/Boost/Idle"}).on([this] {
@@ -138,6 +283,8 @@ private:
     std::unique_ptr<FuelPages> fuel_;
     std::unique_ptr<PwmPages> pwm_;
     std::unique_ptr<CompensationBars> compensation_;
+    std::unique_ptr<Map3DViews> maps3d_;
+    std::unique_ptr<Tables2D> tables2d_;
 
 public:
     // Follows the log window's bar while a project file is read.

@@ -25,6 +25,7 @@ class CommPanel : public ui::FormPart {
 public:
     explicit CommPanel(BoostProgMain &main);
     BoostProgMain &main() { return main_; }
+    void cmd_ONLINE_Click();
 
     // "Get system info" and the information query around it.
     void Connect_Info_Click();
@@ -50,7 +51,7 @@ public:
     std::function<void()> portScan;
 
     // The transfers' status box.
-    UI_CONTROL(ui::TextBox, rs232_text, .in(panel_, 0).at(60, 120, 2220, 345));
+    UI_CONTROL(ui::TextBox, rs232_text, .in(panel_, 0).at(60, 120, 2220, 345).locked());
     // Buttons that start a transfer with the box or a card.
     UI_CONTROL(ui::CommandButton, Connect_Info,
                .in(panel_, 0)
@@ -61,9 +62,14 @@ public:
                        static_cast<ui::CommandButton &>(c).onMouseDown = [this] { Connect_Info_MouseDown(); };
                    })
                    .on([this] { Connect_Info_Click(); }));
-    // Usable only after the first enabling call.
+    // Usable only after the first enabling call; goes online or offline as F9 does.
     UI_CONTROL(ui::CommandButton, cmd_ONLINE,
-               .in(panel_, 0).at(60, 960, 2220, 375).caption("CONNECT").disabled().init(switched_.joins()));
+               .in(panel_, 0)
+                   .at(60, 960, 2220, 375)
+                   .caption("CONNECT")
+                   .disabled()
+                   .init(switched_.joins())
+                   .on([this] { cmd_ONLINE_Click(); }));
     UI_CONTROL(ui::CommandButton, Write_bin_command_cmd,
                .in(panel_, 0).at(1200, 1395, 1080, 375).caption("WRITE").init(switched_.joins()).on([] {
                    boxlink::Write_bin_command_cmd_Click(chosenEngineConfig());
@@ -111,7 +117,7 @@ public:
         .in(panel_, 1).at(60, 990, 2220, 375).caption("Check if card present").init(switched_.joins()));
     // The card writer's status.
     UI_CONTROL(ui::TextBox, txt_Chipdrive_status,
-               .in(panel_, 1).at(60, 1425, 2220, 345).text("< Chipdrive status >").on([this] {
+               .in(panel_, 1).at(60, 1425, 2220, 345).text("< Chipdrive status >").locked().on([this] {
                    txt_Chipdrive_status_Change();
                }));
     // "View fuel verify", and "Read autotune" shown once the box reports an autotune.

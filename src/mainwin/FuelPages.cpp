@@ -3,6 +3,7 @@
 #include "mainwin/FuelPages.h"
 
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/Tables2D.h"
 
 namespace mainwin {
 
@@ -10,40 +11,28 @@ FuelPages::FuelPages(BoostProgMain &main)
     : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main), switched_(main.switched()) {}
 
 void FuelPages::Init_2D_Tables() {
-    main_.reportCall(QStringLiteral("Init_2D_Tables"));
-}
-void FuelPages::Init_3D_Maps() {
-    main_.reportCall(QStringLiteral("Init_3D_Maps"));
+    main_.tables2d().Init_2D_Tables();
 }
 void FuelPages::Update_2D_Tables() {
-    main_.reportCall(QStringLiteral("Update_2D_Tables"));
-}
-void FuelPages::Update_3D_Maps() {
-    main_.reportCall(QStringLiteral("Update_3D_Maps"));
-}
-void FuelPages::Update_Fuel_size_and_load() {
-    main_.reportCall(QStringLiteral("Update_Fuel_size_and_load"));
+    main_.tables2d().Update_2D_Tables();
 }
 void FuelPages::Update_Fuel_comp_lists() {
-    main_.reportCall(QStringLiteral("Update_Fuel_comp_lists"));
+    main_.tables2d().Update_Fuel_comp_lists();
 }
 void FuelPages::Update_Fuel_comp_tables() {
-    main_.reportCall(QStringLiteral("Update_Fuel_comp_tables"));
+    main_.tables2d().Update_Fuel_comp_tables();
 }
 void FuelPages::Update_Lambda_table() {
-    main_.reportCall(QStringLiteral("Update_Lambda_table"));
-}
-void FuelPages::Update_Fuel_3D_map() {
-    main_.reportCall(QStringLiteral("Update_Fuel_3D_map"));
+    main_.tables2d().Update_Lambda_table();
 }
 void FuelPages::Get_fuelmap_maxmin() {
-    main_.reportCall(QStringLiteral("Get_fuelmap_maxmin"));
+    main_.tables2d().Get_fuelmap_maxmin();
 }
 void FuelPages::Get_fuelrpm_maxmin() {
-    main_.reportCall(QStringLiteral("Get_fuelrpm_maxmin"));
+    main_.tables2d().Get_fuelrpm_maxmin();
 }
 void FuelPages::Get_fuellambda_maxmin() {
-    main_.reportCall(QStringLiteral("Get_fuellambda_maxmin"));
+    main_.tables2d().Get_fuellambda_maxmin();
 }
 void FuelPages::Show_Right_Tabs_Adjust_Current_Frame() {
     main_.reportCall(QStringLiteral("Show_Right_Tabs_Adjust_Current_Frame"));

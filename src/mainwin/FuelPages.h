@@ -27,14 +27,10 @@ public:
     // `entryHook`.
     // The 2-D and 3-D steps cover the ignition maps too: the table tools of both sit here.
     void Init_2D_Tables();
-    void Init_3D_Maps();
     void Update_2D_Tables();
-    void Update_3D_Maps();
-    void Update_Fuel_size_and_load();
     void Update_Fuel_comp_lists();
     void Update_Fuel_comp_tables();
     void Update_Lambda_table();
-    void Update_Fuel_3D_map();
     void Get_fuelmap_maxmin();
     void Get_fuelrpm_maxmin();
     void Get_fuellambda_maxmin();
@@ -59,7 +55,7 @@ public:
                  .places({{5235, 6715, 3780, 735}, {5235, 7510, 3780, 915}})
                  .captions({"Adjust current load/rpm cell", "Adjust current load/rpm cells"}));
     // Table tools of the 2-D tables, above the fuel MAP chart.
-    UI_CONTROL(ui::Frame, tblctrl, .in(SSTab_Fuel, 1).at(4450, 1080, 3420, 1200).caption("Table tools"));
+    UI_CONTROL(ui::Frame, tblctrl, .in(SSTab_Fuel, 1).at(4450, 1080, 4605, 1200).caption("Table Control"));
     // The charts of the 2-D tables.
     UI_CONTROL(ui::Chart, FuelMapChart, .in(SSTab_Fuel, 1).at(3480, 2340, 5575, 6310));
     UI_CONTROL(ui::Chart, FuelRpmChart, .in(SSTab_Fuel, 2).at(3480, 1140, 5575, 7510));

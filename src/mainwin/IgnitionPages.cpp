@@ -3,6 +3,7 @@
 #include "mainwin/IgnitionPages.h"
 
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/Tables2D.h"
 
 namespace mainwin {
 
@@ -10,22 +11,16 @@ IgnitionPages::IgnitionPages(BoostProgMain &main)
     : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main) {}
 
 void IgnitionPages::Update_Ig2nd_table() {
-    main_.reportCall(QStringLiteral("Update_Ig2nd_table"));
-}
-void IgnitionPages::Update_Ign_size_and_load() {
-    main_.reportCall(QStringLiteral("Update_Ign_size_and_load"));
+    main_.tables2d().Update_Ig2nd_table();
 }
 void IgnitionPages::Update_Ign_comp_lists() {
-    main_.reportCall(QStringLiteral("Update_Ign_comp_lists"));
-}
-void IgnitionPages::Update_Ign_3D_map() {
-    main_.reportCall(QStringLiteral("Update_Ign_3D_map"));
+    main_.tables2d().Update_Ign_comp_lists();
 }
 void IgnitionPages::Get_igmap_maxmin() {
-    main_.reportCall(QStringLiteral("Get_igmap_maxmin"));
+    main_.tables2d().Get_igmap_maxmin();
 }
 void IgnitionPages::Get_igrpm_maxmin() {
-    main_.reportCall(QStringLiteral("Get_igrpm_maxmin"));
+    main_.tables2d().Get_igrpm_maxmin();
 }
 
 } // namespace mainwin

@@ -23,9 +23,7 @@ public:
     // will take; until they are built they only report their call to the shell's
     // `entryHook`.
     void Update_Ig2nd_table();
-    void Update_Ign_size_and_load();
     void Update_Ign_comp_lists();
-    void Update_Ign_3D_map();
     void Get_igmap_maxmin();
     void Get_igrpm_maxmin();
 

@@ -9,6 +9,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/ImageRead.h"
+#include "mainwin/Map3DViews.h"
 
 namespace mainwin {
 namespace {
@@ -155,9 +156,10 @@ TransferResult verifyStep(BoostProgMain &w, Transfer &t) {
         t.es.step([&] { t.events.setLog(started + kLineBreak); });
         t.es.step([&] { t.status(started); });
         t.es.step([&] {
-            if (w.entryHook)
-                w.entryHook(w.comm().Verify_Check.checked() ? QStringLiteral("Show_VerifyData")
-                                                            : QStringLiteral("KV_Verify_frm.Hide"));
+            if (w.comm().Verify_Check.checked())
+                w.maps3d().Show_VerifyData();
+            else
+                w.maps3d().Hide_VerifyData();
         });
     }
     TransferResult read = TransferResult::Failed;

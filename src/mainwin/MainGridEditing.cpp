@@ -10,6 +10,7 @@ void editMainGrid(BoostProgMain &window, ui::Grid &grid, ui::Grid::Editing rules
     rules.store = [&grid](int byte, uint8_t value, bool typed) {
         image::imageOf(grid).edit(byte, value, typed ? image::effect::Mark : 0u);
     };
+    rules.keep = [&grid](int byte) { image::imageOf(grid).mark(byte, byte); };
     rules.commit = [&window, before = std::move(rules.commit)] {
         if (before) before();
         window.Write_Fast_while_logging();

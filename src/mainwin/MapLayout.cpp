@@ -4,6 +4,7 @@
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
@@ -44,7 +45,7 @@ void BoostProgMain::Init_Tabs() {
         FlagScope running(core.Init_Tabs_running);
         es.step([&] { ui::commands().fillTuningLists(es); });
         es.step([&] { fuel().Init_2D_Tables(); });
-        es.step([&] { fuel().Init_3D_Maps(); });
+        es.step([&] { maps3d().Init_3D_Maps(); });
         es.step([&] {
             core.PWM_table_rows = kMapTableRows;
             pwm().Init_PWM_Maps();
@@ -65,7 +66,7 @@ void BoostProgMain::Update_Tabs() {
     if (core.Init_Tabs_running || core.Update_All_running) return;
     es.step([&] { Update_Temp_Polarity(); });
     es.step([&] { fuel().Update_2D_Tables(); });
-    es.step([&] { fuel().Update_3D_Maps(); });
+    es.step([&] { maps3d().Update_3D_Maps(); });
     es.step([&] { pwm().Update_PWM_Maps(); });
     es.step([&] { Show_Right_Tabs(); });
 }

@@ -2,6 +2,7 @@
 // own are in their parts): each only reports its call, so callers can be built and
 // tested against them now. Those whose owner exists also hand the call on to it.
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/Tables2D.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 #include "ui/SettingsRefresh.h"
@@ -14,7 +15,7 @@ void report(BoostProgMain &w, const char *operation) {
 } // namespace
 
 void BoostProgMain::Update_ADG_checks() {
-    report(*this, "Update_ADG_checks");
+    tables2d().Update_ADG_checks();
 }
 void BoostProgMain::Update_Option_buttons() {
     report(*this, "Update_Option_buttons");
@@ -32,12 +33,6 @@ void BoostProgMain::Update_3D_map_window() {
 void BoostProgMain::Show_Right_Tabs() {
     report(*this, "Show_Right_Tabs");
 }
-void BoostProgMain::Update_Temp_Polarity() {
-    report(*this, "Update_Temp_Polarity");
-}
-void BoostProgMain::Init_Axis_Grids() {
-    report(*this, "Init_Axis_Grids");
-}
 void BoostProgMain::Show_Log_Row_Def() {
     report(*this, "KV_Log_Setup.Show_Log_Row_Def");
     ui::commands().showLogRowDef();
@@ -51,9 +46,6 @@ void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
 }
 void BoostProgMain::Write_Fast_while_logging() {
     report(*this, "Write_Fast_while_logging");
-}
-void BoostProgMain::Update_Digital_chart() {
-    report(*this, "Update_Digital_chart");
 }
 void BoostProgMain::save_to_undolist() {
     report(*this, "save_to_undolist");

@@ -3,6 +3,7 @@
 #include "mainwin/PwmPages.h"
 
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/Tables2D.h"
 
 namespace mainwin {
 
@@ -21,10 +22,10 @@ void PwmPages::Update_PWM_controls() {
     main_.reportCall(QStringLiteral("Update_PWM_controls"));
 }
 void PwmPages::Get_pwm_map_maxmin() {
-    main_.reportCall(QStringLiteral("Get_pwm_map_maxmin"));
+    main_.tables2d().Get_pwm_map_maxmin();
 }
 void PwmPages::Get_pwm_rpm_maxmin() {
-    main_.reportCall(QStringLiteral("Get_pwm_rpm_maxmin"));
+    main_.tables2d().Get_pwm_rpm_maxmin();
 }
 
 } // namespace mainwin

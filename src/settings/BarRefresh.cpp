@@ -20,6 +20,11 @@ void showBars(KV_settings &kv, core::ErrorScope &es, int first, int last) {
         if (s.byte >= first && s.byte <= last) es.step([&] { kv.scroll.byIndex(s.byte).showImage(); });
 }
 
+// A stored index the list does not have is passed over: the list keeps its choice.
+void showStoredIndex(BoundList &list) {
+    if (list.imageField() < list.listCount()) list.showImage();
+}
+
 } // namespace
 
 void BarRefresh::showSettingBars(core::ErrorScope &es, const std::function<void()> &mainBars) {
@@ -46,6 +51,57 @@ void BarRefresh::showBoundControls() {
 
 void BarRefresh::selectEngineConfig() {
     ui::form<KV_settings>().Select_Engine_config_from_image();
+}
+
+void BarRefresh::showMapLists(core::ErrorScope &es, MapLists lists) {
+    KV_settings &kv = ui::form<KV_settings>();
+    // Lists the map build has not filled yet keep what they show, as the other bound
+    // controls do.
+    auto show = [&](BoundList &list) {
+        if (list.imageField() < list.listCount()) es.step([&] { list.showImage(); });
+    };
+    switch (lists) {
+    case MapLists::Fuel:
+        show(kv.FUEL_3D_MAP_Combo);
+        show(kv.FUEL_3D_MAP_Size_Combo);
+        break;
+    case MapLists::IgnitionSize:
+        show(kv.Ign_3D_MAP_Size_Combo);
+        break;
+    case MapLists::IgnitionLoad:
+        show(kv.ig_pos_combo);
+        break;
+    }
+}
+
+void BarRefresh::turnWarningSliders(ui::WarningSliders which, bool falling) {
+    ui::form<KV_settings>().Turn_warning_sliders(which, falling);
+}
+
+void BarRefresh::showConditioningChecks(core::ErrorScope &es) {
+    KV_settings &kv = ui::form<KV_settings>();
+    for (BoundCheck &check : kv.ADG_check)
+        es.step([&] { check.showImage(); });
+}
+
+void BarRefresh::showFuelCompLists(core::ErrorScope &es) {
+    KV_settings &kv = ui::form<KV_settings>();
+    for (BoundList *list : {&kv.FUEL_2nd_MAP_Combo, &kv.FUEL_2nd_MAP_Function_Combo, &kv.FUEL_3rd_MAP_Combo})
+        es.step([&] { showStoredIndex(*list); });
+}
+
+void BarRefresh::showIgnCompLists(core::ErrorScope &es) {
+    KV_settings &kv = ui::form<KV_settings>();
+    for (BoundList *list : {&kv.ig_2nd_combo, &kv.ig_3rd_combo})
+        es.step([&] { showStoredIndex(*list); });
+}
+
+int BarRefresh::fuelCompFunction() {
+    return ui::form<KV_settings>().FUEL_2nd_MAP_Function_Combo.listIndex();
+}
+
+bool BarRefresh::closedLoopBoost() {
+    return ui::form<KV_settings>().BoostControlPICheck.value() == 1;
 }
 
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {

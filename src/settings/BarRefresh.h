@@ -10,6 +10,15 @@ public:
     void showFuelConsumption(core::ErrorScope &es, bool withTime) override;
     void showBoundControls() override;
     void selectEngineConfig() override;
+    void showMapLists(core::ErrorScope &es, MapLists lists) override;
+    void initAxisGrids(core::ErrorScope &es) override;
+    void layOutAxisGrids(core::ErrorScope &es, MapLists map) override;
+    void turnWarningSliders(ui::WarningSliders which, bool falling) override;
+    void showConditioningChecks(core::ErrorScope &es) override;
+    void showFuelCompLists(core::ErrorScope &es) override;
+    void showIgnCompLists(core::ErrorScope &es) override;
+    int fuelCompFunction() override;
+    bool closedLoopBoost() override;
 };
 
 } // namespace settings

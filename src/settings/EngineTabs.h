@@ -89,14 +89,14 @@ public:
                .in(tabs_.Frame3[0]).at(2760, 3240, 2580, 255).caption("Recomended:"));
     UI_CONTROL(ui::Label, Forbidden_tooth_label,
                .in(tabs_.Frame3[0])
-                   .at(120, 3540, 5220, 255)
+                   .at(120, 3495, 5220, 405)
                    .caption("FORBIDDEN TOOTH, select a lower and fine tune it up instead")
                    .fore(Qt::red)
                    .hidden());
     UI_CONTROL(ui::Frame, Crank_slope_frame,
-               .in(tabs_.Frame3[0]).at(120, 3870, 2580, 870).caption("Crank sensor trigger slope"));
+               .in(tabs_.Frame3[0]).at(120, 3915, 2580, 825).caption("Crank sensor trigger slope"));
     UI_CONTROL(ui::Frame, Cam_slope_frame,
-               .in(tabs_.Frame3[0]).at(2760, 3870, 2580, 870).caption("Cam sensor trigger slope"));
+               .in(tabs_.Frame3[0]).at(2760, 3915, 2580, 825).caption("Cam sensor trigger slope"));
     // The two slopes are coded in opposite senses: bit 5 set is a positive crank slope,
     // bit 1 set a negative cam slope.
     BoundGroup Crank_slope_group{{216, 5, 1}, effect::Edit};

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "core/Context.h"
+#include "image/ShownImage.h"
 #include "settings/ScrollTable.h"
 
 namespace settings {
@@ -140,14 +142,27 @@ ui::Row &FunctionTabs::aeBar(ui::Row &r, int column, int row, int byte) {
         .fastWrite();
 }
 
-void FunctionTabs::aeText(ui::Row &r, int column, int row) {
-    r.in(tabs_.AE_Frame).at(kAeLeft[column] + 1320, aeTop(row) + 225, 660, 270);
+ui::Row &FunctionTabs::aeText(ui::Row &r, int column, int row) {
+    return r.in(tabs_.AE_Frame).at(kAeLeft[column] + 1320, aeTop(row) + 225, 660, 270);
 }
 
 void FunctionTabs::aeUnit(ui::Row &r, int column, int row, const char *unit) {
     r.in(tabs_.AE_Frame)
         .at(kAeLeft[column] + 2040, aeTop(row) + 240, 540, 225)
         .caption(QString::fromLatin1(unit));
+}
+
+unsigned FunctionTabs::editEffects() {
+    return core::state().Update_All_running ? 0u : unsigned(image::effect::Edit);
+}
+
+void FunctionTabs::markAndWrite(std::initializer_list<int> bytes) {
+    if (editEffects() == 0) return;
+    image::Image image = image::imageOf(tabs_.OK);
+    for (int b : bytes)
+        image.edit(b, uint8_t(image.byte(b)), image::effect::Mark);
+    if (bytes.size() > 0)
+        image.edit(*bytes.begin(), uint8_t(image.byte(*bytes.begin())), image::effect::FastWrite);
 }
 
 } // namespace settings

@@ -10,6 +10,7 @@
 #include "ui/Form.h"
 #include "ui/OptionButton.h"
 #include "ui/ScrollBar.h"
+#include "ui/SettingsRefresh.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 
@@ -35,7 +36,8 @@ public:
                  .across(120, 3480, 5220, 255, 120)
                  .captions({"High temp=high volt. (PTC)", "High temp=low volt. (NTC)"})
                  .group(AntiLag_ExtraAir_group)
-                 .disabled()); // byte 177 is marked with it by the handler
+                 .disabled()
+                 .onIndex([this](int i) { AntiLag_ExtraAir_selection_Click(i); }));
     UI_CONTROL(ui::Label, ALS_note_label,
                .in(tabs_.Launch_controls_frame)
                    .at(120, 3840, 10560, 255)
@@ -49,14 +51,18 @@ public:
     UI_CONTROL(ui::Label, Lambda_minLoad_label,
                .in(Frame1).at(120, 270, 4680, 255).caption("AFR control minimum load sensor"));
     BoundGroup Lambda_minLoad_group{{216, 4, 1}, effect::Edit};
-    UI_CONTROL(BoundOption, Lambda_minLoad_MAP_option,
-               .in(Frame1).at(120, 570, 4680, 255).caption("MAP").group(Lambda_minLoad_group).stores(0));
+    UI_CONTROL(
+        BoundOption, Lambda_minLoad_MAP_option,
+        .in(Frame1).at(120, 570, 4680, 255).caption("MAP").group(Lambda_minLoad_group).stores(0).on([this] {
+            Lambda_minLoad_MAP_option_Click();
+        }));
     UI_CONTROL(BoundOption, Lambda_minLoad_Throttle_option,
                .in(Frame1)
                    .at(120, 870, 4680, 255)
                    .caption("Throttle and Idle RPM")
                    .group(Lambda_minLoad_group)
-                   .stores(1));
+                   .stores(1)
+                   .on([this] { Lambda_minLoad_Throttle_option_Click(); }));
     UI_ARRAY(ui::Frame, 1, Frame15,
              .in(tabs_.Lambda_setting_frame)
                  .at(120, 5100, 4920, 600)
@@ -65,12 +71,12 @@ public:
     // Indexes 0 and 2: there is no option 1.
     UI_ARRAY(BoundOption, 2, AutoTune_option,
              .in(Frame15[0])
-                 .across(120, 270, 1080, 255, 120)
+                 .across(120, 270, 900, 255, 60)
                  .captions({"OFF", "ON"})
                  .group(AutoTune_group)
                  .each([](ui::Row &r, size_t i) { r.withIndex(int(2 * i)).stores(int(i)); }));
     UI_ARRAY(ui::Label, 1, Dig2_AutoTune_lable,
-             .in(Frame15[0]).at(2400, 270, 2400, 255).caption("Controlled by Digital 2 input").hidden());
+             .in(Frame15[0]).at(2040, 270, 2760, 255).caption("Controlled by Digital 2 input").hidden());
     BoundGroup AutoTune_cells_group{{185, 6, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, AutoTune_cells_option,
              .in(tabs_.Automapp_NoOfCells_frame)
@@ -84,7 +90,8 @@ public:
              .in(Lambda_Control_frame)
                  .across(120, 300, 1200, 255, 120)
                  .captions({"Off", "On"})
-                 .group(Lambda_On_Off_group));
+                 .group(Lambda_On_Off_group)
+                 .onIndex([this](int i) { Lambda_On_Off_option_Click(i); }));
     UI_CONTROL(ui::Frame, Frame_LambdaSensor,
                .in(Lambda_Control_frame).at(120, 660, 2640, 660).caption("AFR sensor type"));
     BoundGroup Lambda_Sensor_group{{215, 1, 1}, effect::Edit};
@@ -93,13 +100,15 @@ public:
                    .at(120, 300, 1140, 255)
                    .caption("Narrow")
                    .group(Lambda_Sensor_group)
-                   .stores(0));
+                   .stores(0)
+                   .on([this] { Lambda_Narrow_option_Click(); }));
     UI_CONTROL(BoundOption, Lambda_Wide_option,
                .in(Frame_LambdaSensor)
                    .at(1320, 300, 1140, 255)
                    .caption("Wide")
                    .group(Lambda_Sensor_group)
-                   .stores(1));
+                   .stores(1)
+                   .on([this] { Lambda_Wide_option_Click(); }));
     UI_CONTROL(ui::Frame, Lambda_LowVoltage_frame,
                .in(Lambda_Control_frame).at(2880, 660, 2760, 660).caption("AFR sensor low voltage"));
     BoundGroup Lambda_LowVoltage_group{{215, 2, 1}, effect::Edit};
@@ -157,26 +166,30 @@ public:
                    .at(120, 1320, 1200, 255)
                    .caption("Off")
                    .group(Idle_Ignition_group)
-                   .stores(0));
+                   .stores(0)
+                   .on([this] { Idle_IgnitionOff_option_Click(); }));
     UI_CONTROL(BoundOption, Idle_IgnitionOn_option,
                .in(tabs_.Idle_Ignition_frame)
                    .at(1440, 1320, 1200, 255)
                    .caption("On")
                    .group(Idle_Ignition_group)
-                   .stores(1));
+                   .stores(1)
+                   .on([this] { Idle_IgnitionOn_option_Click(); }));
     BoundGroup Idle_Control_group{{215, 4, 1}, effect::Edit};
     UI_CONTROL(BoundOption, Idle_ControlOff_option,
                .in(tabs_.Idle_control_settings_frame)
                    .at(120, 270, 1200, 255)
                    .caption("Off")
                    .group(Idle_Control_group)
-                   .stores(0));
+                   .stores(0)
+                   .on([this] { Idle_ControlOff_option_Click(); }));
     UI_CONTROL(BoundOption, Idle_ControlON_option,
                .in(tabs_.Idle_control_settings_frame)
                    .at(1440, 270, 1200, 255)
                    .caption("On")
                    .group(Idle_Control_group)
-                   .stores(1));
+                   .stores(1)
+                   .on([this] { Idle_ControlON_option_Click(); }));
     UI_CONTROL(ui::Frame, Idle_Control_type_frame,
                .in(tabs_.Idle_control_settings_frame).at(120, 2220, 5760, 1260).caption("Idle control type"));
     // The field's value 3 (both bits) has no option.
@@ -191,8 +204,11 @@ public:
     UI_CONTROL(
         ui::Label, Idle_control_Freq_label,
         .in(tabs_.Idle_control_settings_frame).at(120, 3600, 4980, 225).caption("Idle control frequency"));
-    UI_CONTROL(ui::ScrollBar, Idle_control_Freq_scroll,
-               .in(tabs_.Idle_control_settings_frame).at(120, 3840, 3360, 240).range(0, 15).changes(1, 3));
+    UI_CONTROL(
+        ui::ScrollBar, Idle_control_Freq_scroll,
+        .in(tabs_.Idle_control_settings_frame).at(120, 3840, 3360, 240).range(0, 15).changes(1, 3).on([this] {
+            Idle_control_Freq_scroll_Change();
+        }));
     UI_CONTROL(ui::TextBox, Idle_control_Freq_text,
                .in(tabs_.Idle_control_settings_frame).at(3540, 3825, 840, 270).locked());
     UI_CONTROL(ui::Label, Idle_control_Freq_unit_label,
@@ -299,32 +315,39 @@ public:
                                                 aeLabel(r, 0, int(i),
                                                         i == 0 ? "Threshold change" : "Fast load change");
                                             }));
-    UI_ARRAY(image::ByteScroll, 2, afe_thr_scroll,
-             .each([this](ui::Row &r, size_t i) { aeBar(r, 0, int(i), i == 0 ? 31 : 24).range(1, 255); }));
-    UI_ARRAY(ui::TextBox, 2, afe_thr_text, .each([this](ui::Row &r, size_t i) { aeText(r, 0, int(i)); }));
+    UI_ARRAY(image::ByteScroll, 2, afe_thr_scroll, .each([this](ui::Row &r, size_t i) {
+                                                       aeBar(r, 0, int(i), i == 0 ? 31 : 24).range(1, 255);
+                                                   }).onIndex([this](int i) { afe_thr_scroll_Change(i); }));
+    UI_ARRAY(ui::TextBox, 2, afe_thr_text,
+             .each([this](ui::Row &r, size_t i) { aeText(r, 0, int(i)).locked(); }));
     UI_ARRAY(ui::Label, 2, Threshold_value_label,
              .each([this](ui::Row &r, size_t i) { aeUnit(r, 0, int(i), "V/s"); }));
     UI_ARRAY(ui::Label, 2, Gain_label, .each([this](ui::Row &r, size_t i) {
                                            aeLabel(r, 1, int(i),
                                                    i == 0 ? "Threshold fuel" : "Fast change fuel");
                                        }));
-    UI_ARRAY(image::ByteScroll, 2, afe_gain_scroll, .each([this](ui::Row &r, size_t i) {
-                                                 aeBar(r, 1, int(i), i == 0 ? 32 : 25).effects(effect::Undo);
-                                             }));
-    UI_ARRAY(ui::TextBox, 2, afe_gain_text, .each([this](ui::Row &r, size_t i) { aeText(r, 1, int(i)); }));
+    UI_ARRAY(image::ByteScroll, 2, afe_gain_scroll,
+             .each([this](ui::Row &r, size_t i) {
+                 aeBar(r, 1, int(i), i == 0 ? 32 : 25).effects(effect::Undo);
+             }).onIndex([this](int i) { afe_gain_scroll_Change(i); }));
+    UI_ARRAY(ui::TextBox, 2, afe_gain_text,
+             .each([this](ui::Row &r, size_t i) { aeText(r, 1, int(i)).locked(); }));
     UI_ARRAY(ui::Label, 2, Gain_value_label,
              .each([this](ui::Row &r, size_t i) { aeUnit(r, 1, int(i), "ms"); }));
     UI_ARRAY(ui::Label, 2, afe_rpm_caption,
              .each([this](ui::Row &r, size_t i) { aeLabel(r, 2, int(i), i == 0 ? "Low RPM" : "High RPM"); }));
-    UI_ARRAY(image::ByteScroll, 2, afe_rpm_scroll,
-             .each([this](ui::Row &r, size_t i) { aeBar(r, 2, int(i), i == 0 ? 26 : 28); }));
+    UI_ARRAY(image::ByteScroll, 2, afe_rpm_scroll, .each([this](ui::Row &r, size_t i) {
+                                                       aeBar(r, 2, int(i), i == 0 ? 26 : 28);
+                                                   }).onIndex([this](int i) { afe_rpm_scroll_Change(i); }));
     UI_ARRAY(ui::TextBox, 2, afe_RPM_text, .each([this](ui::Row &r, size_t i) { aeText(r, 2, int(i)); }));
     UI_ARRAY(ui::Label, 2, afe_RPM_label,
              .each([this](ui::Row &r, size_t i) { aeUnit(r, 2, int(i), "RPM"); }));
     UI_ARRAY(ui::Label, 2, afe_RPM_comp_caption,
              .each([this](ui::Row &r, size_t i) { aeLabel(r, 3, int(i), "RPM AE-fuel %"); }));
     UI_ARRAY(image::ByteScroll, 2, afe_RPM_comp_scroll,
-             .each([this](ui::Row &r, size_t i) { aeBar(r, 3, int(i), i == 0 ? 27 : 29); }));
+             .each([this](ui::Row &r, size_t i) {
+                 aeBar(r, 3, int(i), i == 0 ? 27 : 29);
+             }).onIndex([this](int i) { afe_RPM_comp_scroll_Change(i); }));
     UI_ARRAY(ui::TextBox, 2, afe_RPM_comp_text,
              .each([this](ui::Row &r, size_t i) { aeText(r, 3, int(i)); }));
     UI_ARRAY(ui::Label, 2, afe_RPM_comp_label,
@@ -338,8 +361,10 @@ public:
                    .changes(1, 10)
                    .byte(33)
                    .fastWrite()
-                   .effects(effect::Undo));
-    UI_CONTROL(ui::TextBox, afe_sus_text, .in(tabs_.AE_Frame).at(1200, 1485, 540, 270));
+                   .effects(effect::Undo)
+                   .on([this] { afe_sus_scroll_Change(); }));
+    // Display only: typed characters are discarded.
+    UI_CONTROL(ui::TextBox, afe_sus_text, .in(tabs_.AE_Frame).at(1200, 1485, 540, 270).locked());
     UI_CONTROL(ui::Label, Sustain_value_label, .in(tabs_.AE_Frame).at(1800, 1500, 1080, 225));
     UI_CONTROL(ui::Label, Enrichment_label,
                .in(tabs_.frame_Enrichment).at(120, 300, 2400, 255).caption("Base Acc Enrichment on"));
@@ -351,12 +376,50 @@ public:
                .in(tabs_.Acceleration_IG_frame)
                    .at(120, 240, 5220, 225)
                    .caption("Ignition retardation during acceleration"));
-    // Edits bits 0-3 of byte 45 unmarked (a full write takes it to the box), then the full refresh.
-    UI_CONTROL(ui::ScrollBar, AE_IG_scroll,
-               .in(tabs_.Acceleration_IG_frame).at(120, 480, 3600, 240).range(0, 15).changes(1, 10));
+    // Edits bits 0-3 of byte 45, then the full refresh.
+    UI_CONTROL(
+        ui::ScrollBar, AE_IG_scroll,
+        .in(tabs_.Acceleration_IG_frame).at(120, 480, 3600, 240).range(0, 15).changes(1, 10).on([this] {
+            AE_IG_scroll_Change();
+        }));
     UI_CONTROL(ui::TextBox, AE_IG_text, .in(tabs_.Acceleration_IG_frame).at(3780, 465, 840, 270));
     UI_CONTROL(ui::Label, AE_IG_unit_label,
                .in(tabs_.Acceleration_IG_frame).at(4680, 480, 660, 225).caption("deg"));
+
+    // Launch and anti-lag.
+    void AntiLag_ExtraAir_selection_Click(int Index);
+    // AFR control.
+    void Lambda_On_Off_option_Click(int Index);
+    void Lambda_Narrow_option_Click();
+    void Lambda_Wide_option_Click();
+    void Lambda_minLoad_MAP_option_Click();
+    void Lambda_minLoad_Throttle_option_Click();
+    // The narrow-band frame also holds the wide-band sensor's separate idle target.
+    void Show_Narrow_Setting_frame();
+    // Idle control.
+    void Set_Idle_Control_visibility(bool enabled);
+    void Idle_IgnitionOff_option_Click();
+    void Idle_IgnitionOn_option_Click();
+    void Idle_ControlOff_option_Click();
+    void Idle_ControlON_option_Click();
+    void Idle_control_Freq_scroll_Change();
+    // Acceleration fuel; the bars have stored a move before their handlers run.
+    void afe_thr_scroll_Change(int Index);
+    void afe_gain_scroll_Change(int Index);
+    void afe_rpm_scroll_Change(int Index);
+    void afe_RPM_comp_scroll_Change(int Index);
+    void afe_sus_scroll_Change();
+    void AE_IG_scroll_Change();
+    // The warning sliders follow their sensor's direction (the main window decides it).
+    void Turn_warning_sliders(ui::WarningSliders which, bool falling);
+
+protected:
+    // Marks `bytes` changed and asks once for the fast write; nothing while the full
+    // refresh shows the image.
+    void markAndWrite(std::initializer_list<int> bytes);
+    // What a handler's own store does beyond storing: mark and fast write, none while the
+    // full refresh shows the image.
+    static unsigned editEffects();
 
 private:
     void placeRowLabel(ui::Row &r, size_t i);
@@ -365,7 +428,7 @@ private:
     // The acceleration-fuel grid: column 0..3, row 0..1.
     void aeLabel(ui::Row &r, int column, int row, const char *caption);
     ui::Row &aeBar(ui::Row &r, int column, int row, int byte);
-    void aeText(ui::Row &r, int column, int row);
+    ui::Row &aeText(ui::Row &r, int column, int row);
     void aeUnit(ui::Row &r, int column, int row, const char *unit);
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 // The tuning-settings window.
+#include <optional>
+
 #include "settings/EngineTabs.h"
 #include "settings/FunctionTabs.h"
 #include "settings/OutputTabs.h"
@@ -24,6 +26,17 @@ public:
     void Form_Activate() override;
     bool Form_QueryUnload() override;
     void OK_Click();
+
+    // Digital outputs, n = 1..4 for outputs 1, 2, 4 and 5.
+    void digital_combo_Click(int n);
+    void Digital_sensor_combo_Click(int n);
+    // Enables or greys setting `index`; greyed, it is first set to `value` where one is
+    // given, through its bar (stored, marked and written as an edit).
+    void show_scroll(int index, bool enabled, std::optional<int> value = std::nullopt);
+    void show_sens(int n, bool enabled);
+    // The fan temperature (setting 30) is used only while an output is "Fan control";
+    // otherwise it is set to 0.
+    void show_fan_scroll();
     // The full refresh's show of the window's lists, options, check boxes and the bars
     // the setting step leaves, from the image in declaration order; nothing is stored.
     void Show_bound_controls();
@@ -35,12 +48,14 @@ public:
                .in(Lambda_setting_frame)
                    .at(2400, 3360, 2580, 315)
                    .bits(5, 0, 2)
-                   .effects(effect::Edit | effect::Relayout));
+                   .effects(effect::Edit | effect::Relayout)
+                   .on([this] { Lambda_Load_Combo_Click(); }));
     UI_CONTROL(BoundList, Anti_lag_sensor_combo,
                .in(Launch_controls_frame)
                    .at(5460, 3030, 2580, 315)
                    .bits(185, 2, 2)
-                   .effects(effect::Edit | effect::Relayout));
+                   .effects(effect::Edit | effect::Relayout)
+                   .on([this] { Anti_lag_sensor_combo_Click(); }));
     UI_CONTROL(BoundList, ig_pos_combo,
                .in(Ig_Load_Base_Frame)
                    .at(pairList(0, kShortCaptions))
@@ -61,7 +76,8 @@ public:
                .in(frame_Enrichment)
                    .at(2640, 270, 2580, 315)
                    .bits(5, 4, 2)
-                   .effects(effect::Edit | effect::Relayout));
+                   .effects(effect::Edit | effect::Relayout)
+                   .on([this] { ae_combo_Click(); }));
     UI_CONTROL(
         BoundList, FUEL_3D_MAP_Combo,
         .in(Fuel3D_frame).at(pairList(0, kShortCaptions)).bits(174, 0, 3).effects(kMapListEffects).on([this] {
@@ -107,15 +123,24 @@ public:
                      .effects(effect::Edit | effect::Relayout | effect::Refresh);
              }));
     // Members 1, 2, 3, 4 belong to digital outputs 1, 2, 4 and 5.
-    UI_ARRAY(BoundList, 4, digital_combo, .firstIndex(1).each([this](ui::Row &r, size_t i) {
-        r.in(digitalFrame(i))
-            .at(pairList(0))
-            .bits(digitalBlock(int(i) + 1), 4, 4)
-            .effects(effect::Edit | effect::Refresh);
-    }));
-    UI_ARRAY(BoundList, 4, Digital_sensor_combo, .firstIndex(1).each([this](ui::Row &r, size_t i) {
-        r.in(digitalFrame(i)).at(pairList(1)).bits(digitalBlock(int(i) + 1), 0, 4).effects(effect::Edit);
-    }));
+    UI_ARRAY(BoundList, 4, digital_combo,
+             .firstIndex(1)
+                 .each([this](ui::Row &r, size_t i) {
+                     r.in(digitalFrame(i))
+                         .at(pairList(0, kLongEntries))
+                         .bits(digitalBlock(int(i) + 1), 4, 4)
+                         .effects(effect::Edit | effect::MarkShown | effect::Refresh);
+                 })
+                 .onIndex([this](int n) { digital_combo_Click(n); }));
+    UI_ARRAY(BoundList, 4, Digital_sensor_combo,
+             .firstIndex(1)
+                 .each([this](ui::Row &r, size_t i) {
+                     r.in(digitalFrame(i))
+                         .at(pairList(1, kLongEntries))
+                         .bits(digitalBlock(int(i) + 1), 0, 4)
+                         .effects(effect::Edit | effect::MarkShown);
+                 })
+                 .onIndex([this](int n) { Digital_sensor_combo_Click(n); }));
     UI_ARRAY(BoundCheck, 4, an_sync_check,
              .in(Frame2)
                  .down(120, 240, 5220, 255, 45)
@@ -134,6 +159,10 @@ public:
     void ig_pos_combo_Click();
     void ig_2nd_combo_Click();
     void ig_3rd_combo_Click();
+    // The AFR control's load sensor, the anti-lag cut-off input and the enrichment signal.
+    void Lambda_Load_Combo_Click();
+    void Anti_lag_sensor_combo_Click();
+    void ae_combo_Click();
 };
 
 } // namespace settings

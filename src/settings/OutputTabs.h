@@ -31,6 +31,8 @@ inline ui::Place pairList(int row, int split = 3180) {
 // Frames whose captions are longer give their lists less room; short captions leave
 // room for the longest entries (map sizes, "COMPENSATE %").
 inline constexpr int kWideCaptions = 3600;
+// The digital outputs' function names are longer than their captions.
+inline constexpr int kLongEntries = 2580;
 inline constexpr int kShortCaptions = 2400;
 // A map's load, size or compensation choice: marked and written, then the main window's
 // layout, right-hand panels and views follow.
@@ -320,27 +322,28 @@ public:
 
     // Tab 15: outputs 1, 2, 4 and 5 are members 1..4 of the lists, labels and pictures.
     UI_ARRAY(ui::Label, 4, Digital_label, .firstIndex(1).each([this](ui::Row &r, size_t i) {
-        r.in(digitalFrame(i)).at(pairLabel(0));
+        r.in(digitalFrame(i)).at(pairLabel(0, kLongEntries));
         r.caption(QStringLiteral("Digital out %1 function").arg(digitalOutput(i)));
     }));
     UI_ARRAY(ui::Label, 4, Digital_Sensor_label, .firstIndex(1).each([this](ui::Row &r, size_t i) {
-        r.in(digitalFrame(i)).at(pairLabel(1));
+        r.in(digitalFrame(i)).at(pairLabel(1, kLongEntries));
         r.caption(QStringLiteral("Digital out %1, sensor input").arg(digitalOutput(i)));
     }));
     UI_ARRAY(ui::Frame, 4, Dig_chart_frame, .firstIndex(1).each([this](ui::Row &r, size_t i) {
         r.in(digitalFrame(i)).at(3240, 1020, 2100, 1980);
     }));
-    // The on/off picture's lines, drawn by the digital chart.
-    UI_ARRAY(ui::Shape, 9, Dig1_shape, .in(Dig_chart_frame[0]).across(120, 1080, 150, 150, 45));
-    UI_ARRAY(ui::Shape, 9, Dig2_shape, .in(Dig_chart_frame[1]).across(120, 1080, 150, 150, 45));
-    UI_ARRAY(ui::Shape, 9, Dig3_shape, .in(Dig_chart_frame[2]).across(120, 1080, 150, 150, 45));
-    UI_ARRAY(ui::Shape, 9, Dig4_shape, .in(Dig_chart_frame[3]).across(120, 1080, 150, 150, 45));
+    // The on/off pictures' cells, at their design places until the first drawing.
+    UI_ARRAY(ui::Shape, 9, Dig1_shape, .in(Dig_chart_frame[0]).each(digitalCell));
+    UI_ARRAY(ui::Shape, 9, Dig2_shape, .in(Dig_chart_frame[1]).each(digitalCell));
+    UI_ARRAY(ui::Shape, 9, Dig3_shape, .in(Dig_chart_frame[2]).each(digitalCell));
+    UI_ARRAY(ui::Shape, 9, Dig4_shape, .in(Dig_chart_frame[3]).each(digitalCell));
+    // "RPM" under the cells, "Sensor" to their right.
     UI_ARRAY(ui::Label, 8, Dig_label, .each([this](ui::Row &r, size_t i) {
                                           r.in(Dig_chart_frame[i / 2]);
                                           if (i % 2 == 0)
-                                              r.at(120, 240, 900, 225).caption("RPM");
+                                              r.at(480, 1395, 735, 225).caption("RPM");
                                           else
-                                              r.at(120, 600, 900, 225).caption("Sensor");
+                                              r.at(1275, 675, 735, 225).caption("Sensor");
                                       }));
     UI_ARRAY(ui::Label, 2, Label1, .each([this](ui::Row &r, size_t i) {
                                        r.in(tabs_.Digital_Settings_frame.byIndex(i == 0 ? 3 : 6))
@@ -348,7 +351,15 @@ public:
                                            .caption("Not activated");
                                    }));
 
+    // Redraws the four on/off pictures from their levels in the image.
+    void Update_Digital_chart();
+
 private:
+    static void digitalCell(ui::Row &r, size_t k) {
+        r.at(120 + int(k % 3) * 360, 960 - int(k / 3) * 360, 375, 375).overlaps().init([](ui::Control &c) {
+            static_cast<ui::Shape &>(c).setFilled(true);
+        });
+    }
     static ui::Place axisGrid(int i) { return {120 + i * 1320, 240, 1200, 3480}; }
     struct ResolutionPlaces {
         ui::Place label, bar, text, unit;

@@ -33,10 +33,7 @@ void TuningTabs::scroll_Change(int i) {
     });
     es.step([&] { Derived_texts(i); });
 
-    es.step([] {
-        if (core::Installed<MainWindowLink>::exists())
-            core::Installed<MainWindowLink>::get().updateDigitalChart();
-    });
+    if (auto *window = dynamic_cast<KV_settings *>(&form_)) es.step([&] { window->Update_Digital_chart(); });
     es.step([&] { Update_Temp_Chart(); });
     es.step([&] { Update_Battery_Chart(); });
     es.step([&] { Update_Startup_Chart(); });

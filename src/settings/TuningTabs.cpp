@@ -184,6 +184,8 @@ void TuningTabs::placeSetting(ui::Row &r, size_t i, Part part) {
             r.range(s.min, s.max).changes(1, s.largeChange).byte(s.byte).fastWrite().on([this, b = s.byte] {
                 scroll_Change(b);
             });
+            // The ignition cut's settings wait for their digital input.
+            if (s.byte == 183 || s.byte == 189) r.disabled();
             break;
         case Part::Text:
             r.locked();

@@ -87,7 +87,8 @@ public:
              .in(Idle_AFR_frame)
                  .down(120, 240, 4680, 255, 60)
                  .captions({"Idle AFR from normal  table", "Separate Idle AFR target"})
-                 .group(Idle_AFR_group));
+                 .group(Idle_AFR_group)
+                 .onIndex([this](int i) { Idle_AFR_Click(i); }));
     UI_CONTROL(ui::Frame, Lambda_Narrow_Setting_frame,
                .in(KV_Settings_SSTab, 3).at(5400, 120, 5760, 870).caption("Narrow band sensor settings"));
     UI_CONTROL(ui::Frame, Automapp_NoOfCells_frame,
@@ -128,7 +129,7 @@ public:
     // Tab 8.
     UI_CONTROL(ui::Frame, Digital1_in_frame,
                .in(KV_Settings_SSTab, 8).at(120, 120, 5460, 1560).caption("Digital1 in function"));
-    BoundGroup Dig1_function_group{{185, 0, 2}, effect::Edit};
+    BoundGroup Dig1_function_group{{185, 0, 2}, effect::Edit | effect::MarkShown};
     UI_ARRAY(BoundOption, 4, Dig1_function,
              .in(Digital1_in_frame)
                  .down(120, 240, 5220, 255, 45)
@@ -137,10 +138,11 @@ public:
                  .group(Dig1_function_group)
                  .each([](ui::Row &r, size_t i) {
                      if (i == 2) r.hidden();
-                 }));
+                 })
+                 .onIndex([this](int i) { Dig1_function_Click(i); }));
     UI_CONTROL(ui::Frame, Digital2_in_frame,
                .in(KV_Settings_SSTab, 8).at(5700, 120, 5460, 3780).caption("Digital2 in function"));
-    BoundGroup Dig2_function_group{{182, 0, 3}, effect::Edit};
+    BoundGroup Dig2_function_group{{182, 0, 3}, effect::Edit | effect::MarkShown};
     UI_ARRAY(BoundOption, 8, Dig2_function,
              .in(Digital2_in_frame)
                  .down(120, 240, 5220, 255, 45)
@@ -151,7 +153,8 @@ public:
                  .group(Dig2_function_group)
                  .each([](ui::Row &r, size_t i) {
                      if (i == 1 || i == 6) r.hidden();
-                 }));
+                 })
+                 .onIndex([this](int i) { Dig2_function_Click(i); }));
     UI_CONTROL(ui::Frame, Digital3_in_frame,
                .in(KV_Settings_SSTab, 8).at(120, 1800, 5460, 900).caption("Digital3 in function"));
     // Tab 10.
@@ -282,6 +285,10 @@ public:
     // The full refresh's show of a 16-bit setting: the bar at the image's value (at most
     // 32767), its text at the image's value; nothing is stored.
     void Show_16b_from_image(int i);
+    // Digital inputs: the texts and settings on other tabs that the chosen function takes over.
+    void Dig1_function_Click(int Index);
+    void Dig2_function_Click(int Index);
+    void Idle_AFR_Click(int Index);
     // Development mode and visibility.
     void Show_Debug();
     void Show_Right_Settings();

@@ -14,6 +14,20 @@ class ErrorScope;
 
 namespace ui {
 
+class Form;
+
+// The windows the main window's menus and buttons show.
+enum class OtherWindow {
+    Log,
+    TuningSettings,
+    PcSettings,
+    LogSetup,
+    SensorEditor,
+    SettingSummary,
+    CrankView,
+    Debug
+};
+
 class Commands {
 public:
     virtual ~Commands() = default;
@@ -25,8 +39,6 @@ public:
     virtual void showMainWindow() = 0;
     // The tuning-settings window, shown in the normal state.
     virtual void showTuningSettings() = 0;
-    // The on/off pictures of the digital outputs.
-    virtual void updateDigitalChart() = 0;
     // The main window's compensation bar of image byte `index` (92..99) shows its value
     // again (its text, unit and chart follow the load sensors).
     virtual void mainScrollChange(int index) = 0;
@@ -78,6 +90,17 @@ public:
     // Log setup.
     virtual void showLogRowDef() = 0;
     virtual void showLogSettingsTab() = 0;
+
+    // The main window's menus and window buttons: a window (loaded on first use, not
+    // shown), the log window's stored geometry, and its project-file commands.
+    virtual Form &otherWindow(OtherWindow which) = 0;
+    virtual void applyLogWindowStoredSize() = 0;
+    virtual void openProject() = 0;
+    virtual void saveProject() = 0;
+    virtual void saveProjectAs() = 0;
+    virtual void openProjectFile(const QString &path) = 0;
+    // The main window decides again which sensors fall and turns the warning sliders.
+    virtual void updateTempPolarity() = 0;
 };
 
 inline bool hasCommands() {

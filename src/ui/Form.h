@@ -9,6 +9,7 @@
 
 #include "ui/Control.h"
 #include "ui/ControlArray.h"
+#include "ui/MouseEvents.h"
 #include "ui/Row.h"
 
 namespace ui {
@@ -33,8 +34,16 @@ public:
     virtual void Form_Unload() {}
     // The window's size changed (its width and height are already the new ones).
     virtual void Form_Resize() {}
-    // A key pressed while the window itself has the focus (key preview or no control).
+    // Keys of the window itself, or of any of its controls while it previews keys
+    // (which then still get them): down and up with the key code and shift state (1
+    // Shift, 2 Ctrl, 4 Alt), and the character typed. A held key repeats its down and
+    // character; it is released once.
+    virtual bool previewsKeys() const { return false; }
+    virtual void Form_KeyDown(int /*keyCode*/, int /*shift*/, bool /*autoRepeat*/) {}
     virtual void Form_KeyPress(int /*keyAscii*/) {}
+    virtual void Form_KeyUp(int /*keyCode*/, int /*shift*/) {}
+    // Mouse events on the window's own surface.
+    MouseEvents mouse;
     // Files dropped anywhere on a window that accepts them (paths; none for a drop
     // that carries no file).
     virtual bool acceptsDroppedFiles() const { return false; }

@@ -70,24 +70,37 @@ public:
 
     // Editing from the keys, never in place. Entering a cell arms replace-on-type;
     // a released typing key edits the current cell's text (core::KeyEdit), shows it
-    // in the selected cells and stores their bytes with change marks; Enter commits;
-    // key character 3 copies the selection into the shared buffer and onto the
-    // clipboard, 22 pastes the buffer and stores the pasted bytes unmarked. Every
-    // other key changes nothing.
+    // in the selected cells (or the current one) and stores their bytes with change
+    // marks; Enter commits; key character 3 copies the selection into the shared
+    // buffer and onto the clipboard, 22 pastes the buffer and stores the pasted bytes
+    // (marked where the grid asks). Every other key changes nothing.
     struct Editing {
         // The grid's typing keys: some of the keys core::KeyEdit acts on.
         std::vector<int> typingKeys;
         // The image byte a cell stands for; none for cells without one.
         std::function<std::optional<int>(int r, int c)> byteOf;
-        // The byte a cell text stands for (the grid's encoding).
-        std::function<uint8_t(const QString &text)> encode;
+        // The byte a cell text stands for (the grid's encoding); none where the text
+        // has no byte: a typed cell then keeps its byte and is marked all the same.
+        std::function<std::optional<uint8_t>(const QString &text)> encode;
         // Edits a cell's byte into the grid's image: typed (marked) or pasted (unmarked).
         std::function<void(int byte, uint8_t value, bool typed)> store;
-        // The grid's upper cap on a typed text (a text at or above it becomes its text).
+        // Marks a typed cell's byte whose text has no byte.
+        std::function<void(int byte)> keep;
+        // The grid's limits on a typed or pasted text (a text beyond them becomes the limit).
         std::function<QString(const QString &text)> cap;
+        // A typed cell stored: its row and column and the typed text (charts follow).
+        std::function<void(int r, int c, const QString &text)> typed;
+        // Runs first on every key release, and on a paste before the store.
+        std::function<void()> keyReleased;
+        std::function<void()> pasting;
         // Enter; and the redraw after a paste.
         std::function<void()> commit;
         std::function<void()> pasted;
+        // The typed text shows in every selected cell, or in the current cell only.
+        bool showInSelection = true;
+        // A paste selects the pasted block again, and marks its bytes.
+        bool reselectPasted = true;
+        bool markPasted = false;
         // Debug-log labels of the key-up and key-press handlers.
         QString keyUpLabel;
         QString keyPressLabel;

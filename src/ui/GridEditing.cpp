@@ -21,6 +21,10 @@ void Grid::setEditing(Editing editing) {
     onEnterCell = [this] { enterCell(); };
     // The shift state is not looked at: Ctrl, Shift or Alt do not change a key.
     onKeyUp = [this](int &keyCode, int) {
+        if (editing_.keyReleased) {
+            core::ErrorScope es(editing_.keyUpLabel);
+            es.step([&] { editing_.keyReleased(); });
+        }
         if (keyCode == kEnter) {
             core::ErrorScope es(editing_.keyUpLabel);
             es.step([&] {
@@ -50,17 +54,25 @@ void Grid::typeKey(int key) {
     core::KeyEdit(key, text);
     if (editing_.cap) text = editing_.cap(text);
     std::optional<uint8_t> byte;
+    bool encoded = false;
     es.step([&] {
-        if (editing_.encode) byte = editing_.encode(text);
+        if (!editing_.encode) return;
+        byte = editing_.encode(text);
+        encoded = true;
     });
+    if (!editing_.showInSelection) setTextMatrix(row_, col_, text);
     const int top = selTop(), bottom = selBottom(), left = selLeft(), right = selRight();
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)
             es.step([&] {
                 const std::optional<int> index = editing_.byteOf ? editing_.byteOf(r, c) : std::nullopt;
                 if (!index) return;
-                setTextMatrix(r, c, text);
-                if (byte && editing_.store) editing_.store(*index, *byte, true);
+                if (editing_.showInSelection) setTextMatrix(r, c, text);
+                if (byte && editing_.store)
+                    editing_.store(*index, *byte, true);
+                else if (encoded && editing_.keep)
+                    editing_.keep(*index);
+                if (editing_.typed) editing_.typed(r, c, text);
             });
 }
 
@@ -77,6 +89,7 @@ void Grid::pasteSelection() {
     core::ErrorScope es(editing_.keyPressLabel);
     // Only what a grid copied is pasted; the system clipboard is never read.
     setClip(core::state().Grid_copy_text);
+    if (editing_.pasting) es.step([&] { editing_.pasting(); });
     const int top = selTop(), bottom = selBottom(), left = selLeft(), right = selRight();
     for (int r = top; r <= bottom; ++r)
         for (int c = left; c <= right; ++c)
@@ -85,14 +98,16 @@ void Grid::pasteSelection() {
                 if (!index || !editing_.encode || !editing_.store) return;
                 QString text = textMatrix(r, c);
                 if (editing_.cap) text = editing_.cap(text);
-                editing_.store(*index, editing_.encode(text), false);
+                if (const std::optional<uint8_t> byte = editing_.encode(text))
+                    editing_.store(*index, *byte, editing_.markPasted);
             });
-    es.step([&] {
-        setRow(top);
-        setCol(left);
-        setRowSel(bottom);
-        setColSel(right);
-    });
+    if (editing_.reselectPasted)
+        es.step([&] {
+            setRow(top);
+            setCol(left);
+            setRowSel(bottom);
+            setColSel(right);
+        });
     es.step([&] {
         if (editing_.pasted) editing_.pasted();
     });

@@ -12,6 +12,9 @@ class ErrorScope;
 
 namespace ui {
 
+// The warning sliders of the tuning window that follow a sensor's direction.
+enum class WarningSliders { Coolant, Battery, AirTemp };
+
 class SettingsRefresh {
 public:
     virtual ~SettingsRefresh() = default;
@@ -23,6 +26,29 @@ public:
     virtual void showBoundControls() = 0;
     // The engine configuration whose number image byte 6 holds is chosen (and applied).
     virtual void selectEngineConfig() = 0;
+    // A 3-D map's size and load-sensor lists take the image's entries, their handlers
+    // setting the map's counts and load slot: the fuel map's load and size lists, the
+    // ignition map's size list, its load list.
+    enum class MapLists { Fuel, IgnitionSize, IgnitionLoad };
+    virtual void showMapLists(core::ErrorScope &es, MapLists lists) = 0;
+    // The map build's and re-layout's steps on the window: the PWM2 fuel-correction
+    // grid and the axis grids' first column; the axis grids' headers and heights.
+    virtual void initAxisGrids(core::ErrorScope &es) = 0;
+    virtual void layOutAxisGrids(core::ErrorScope &es, MapLists map) = 0;
+    // The sliders of `which` run from 255 to 0 for a falling sensor (0 to 255 otherwise)
+    // at their bytes' values, their low and high captions swapped; battery sliders only
+    // take their fixed captions.
+    virtual void turnWarningSliders(WarningSliders which, bool falling) = 0;
+    // The controls the main window's 2-D tables depend on take the image's values (a
+    // handler runs on a change only), each a step of `es`: the eight signal-conditioning
+    // checks (byte 2), the fuel and the ignition compensation lists.
+    virtual void showConditioningChecks(core::ErrorScope &es) = 0;
+    virtual void showFuelCompLists(core::ErrorScope &es) = 0;
+    virtual void showIgnCompLists(core::ErrorScope &es) = 0;
+    // What the 2-D tables follow: the list index of the fuel compensation function (-1:
+    // none chosen) and whether closed-loop boost control is ticked.
+    virtual int fuelCompFunction() = 0;
+    virtual bool closedLoopBoost() = 0;
 };
 
 inline bool hasSettingsRefresh() {

@@ -11,6 +11,8 @@ namespace ui {
 class Label : public Control {
 public:
     using Control::Control;
+    // The caption centred in the label's width instead of from its left edge.
+    bool centred = false;
 };
 
 class Frame : public Control {
@@ -21,8 +23,15 @@ public:
 class Shape : public Control {
 public:
     using Control::Control;
+    // A filled shape is opaque: its back colour, or without one the palette's base
+    // colour (the system's window background).
+    bool filled() const { return filled_; }
+    void setFilled(bool f) { setField(filled_, f); }
     // Drawn as the circle (or ellipse) its place holds, not as a rectangle.
     bool circle = false;
+
+private:
+    bool filled_ = false;
 };
 
 class Picture : public Control {

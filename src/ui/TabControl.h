@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/MouseEvents.h"
 #include "ui/Row.h"
 
 namespace ui {
@@ -61,6 +62,10 @@ public:
     }
 
     std::function<void(int previousTab)> onClick;
+    // Files dropped on the set or its pages reach the window; false: they open nothing.
+    bool acceptsDrops = true;
+    // Mouse events on the tab strip and on the pages' free space.
+    MouseEvents mouse;
 
 protected:
     void applyKind(const Row &r) override {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
+#include "core/HelpLinks.h"
 #include "core/IniStore.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -231,10 +232,12 @@ TEST_F(LogWindowShell, TheMenusShowTheirWindows) {
 
     // Not built yet: reported.
     listen();
-    for (ui::MenuItem *m : {&w.mnu_Live_Data, &w.Oscilloscope, &w.Car_Settings_mnu, &w.Help_File})
+    for (ui::MenuItem *m : {&w.mnu_Live_Data, &w.Oscilloscope, &w.Car_Settings_mnu})
         m->click();
-    EXPECT_EQ(calls, (QStringList{"Display.Show", "KV_Log_HS.Show", "KV_CarSettings.Show",
-                                  "BoostProgMain.Help_Kestrin_Click"}));
+    EXPECT_EQ(calls, (QStringList{"Display.Show", "KV_Log_HS.Show", "KV_CarSettings.Show"}));
+    // Help opens the main window's manual.
+    w.Help_File.click();
+    EXPECT_EQ(fakes->shell->opened, QStringList{core::manualPath()});
     EXPECT_FALSE(w.mnu_ONLINE_Status.enabled());
     EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
 }

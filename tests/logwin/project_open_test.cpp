@@ -64,7 +64,7 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     EXPECT_EQ(app().log.session.Log_rows, 3);
     EXPECT_FALSE(app().log.Unsaved_Log_File);
     EXPECT_TRUE(app().log.First_Important_Log_File_Change);
-    EXPECT_EQ(testing_support::withoutBarHandlers(mainCalls),
+    EXPECT_EQ(mainCalls,
               QStringList{"Show_Right_Tabs"} + testing_support::refreshCalls());
     EXPECT_FALSE(log().ProgressBar1.visible());
     EXPECT_FALSE(main().ProgressBar1.visible());

@@ -20,9 +20,7 @@ protected:
         app().debugLog.open(programFile("Debug_file.log"));
         fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
         w.entryHook = [this](const QString &op) {
-            // The setting bars' handlers that a refresh sets off report too, as many as
-            // bars moved: left out here.
-            if (op != "Update_Digital_chart") calls << op;
+            calls << op;
             if (onEntry) onEntry(op);
         };
         log.entryHook = [this](const QString &op) { calls << op; };

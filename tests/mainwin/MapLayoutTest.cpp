@@ -251,11 +251,11 @@ TEST_F(MapLayout, TheBuildRunsItsStepsInOrderAndEndsWithOneRelayout) {
     onEntry = [&](const QString &op) {
         runningAt.push_back(app().core.Init_Tabs_running);
         // A list handler asking for a re-layout meanwhile is turned away.
-        if (op == "Init_2D_Tables") w.Update_Tabs();
+        if (op == "Init_PWM_Maps") w.Update_Tabs();
     };
     w.Init_Tabs();
     EXPECT_EQ(calls, buildCalls());
-    const std::vector<bool> expected{true, true, true, true, false, false, false, false, false};
+    const std::vector<bool> expected{true, false, false};
     EXPECT_EQ(runningAt, expected);
     EXPECT_FALSE(app().core.Init_Tabs_running);
 }
@@ -292,17 +292,17 @@ TEST_F(MapLayout, FailingStepsAreSkippedAndReportedOnce) {
         QStringList lines;
     } cases[] = {
         {[this] { w.Init_Tabs(); },
-         {"Init_2D_Tables", "Init_PWM_Maps"},
+         {"Init_3D_Maps", "Init_PWM_Maps"},
          buildCalls(),
          {"Error in Init tabsInit_PWM_Maps failed"}},
         {[this] { w.Init_Tabs(); },
-         {"Init_Axis_Grids", "Update_3D_Maps"},
+         {"Init_PWM_Maps", "Update_PWM_Maps"},
          buildCalls(),
-         {"Error in Update tabsUpdate_3D_Maps failed", "Error in Init tabsInit_Axis_Grids failed"}},
+         {"Error in Update tabsUpdate_PWM_Maps failed", "Error in Init tabsInit_PWM_Maps failed"}},
         {[this] { w.Update_Tabs(); },
-         {"Update_Temp_Polarity", "Update_2D_Tables"},
+         {"Update_PWM_Maps"},
          relayoutCalls(),
-         {"Error in Update tabsUpdate_2D_Tables failed"}},
+         {"Error in Update tabsUpdate_PWM_Maps failed"}},
         {[this] { w.Update_Tabs(); },
          {"Show_Right_Tabs"},
          relayoutCalls(),

@@ -154,9 +154,8 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     // the write.
     EXPECT_EQ(calls.count("Write_Fast_while_logging"), 1);
     calls.removeAll("Write_Fast_while_logging");
-    EXPECT_EQ(testing_support::withoutBarHandlers(calls), testing_support::buildCalls() +
-                                                              QStringList({"Show_Right_Tabs"}) +
-                                                              testing_support::refreshCalls());
+    EXPECT_EQ(calls, testing_support::buildCalls() + QStringList({"Show_Right_Tabs"}) +
+                         testing_support::refreshCalls());
     // The refresh showed the image's defaults on the setting bars.
     EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), core.CardBytes[7]);
     // Nothing stored: the window keeps its designed state.
@@ -317,19 +316,19 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
         std::function<void(BoostProgMain &)> close;
         QStringList events;
     };
-    const QStringList mainUnload{"unload Autoguide_startup_Dialog", "unload frmSplash", "unload ",
-                                 "unload BoostProgMain"};
+    const QStringList mainUnload{"unload Autoguide_startup_Dialog", "unload KV_Verify_frm",
+                                 "unload frmSplash", "unload ", "unload BoostProgMain"};
     // The log window's close takes the log-setup window with it.
     const Case cases[] = {
         {"close box", [](BoostProgMain &) { app::app().forms.unload<BoostProgMain>(); },
-         QStringList{"stored", "unload Autoguide_startup_Dialog", "unload KV_CrankView", "unload KV_Debug",
-                     "unload KV_Log_Setup", "unload KV_Log", "unload KV_prefs", "unload KV_Sensor_Editor",
-                     "unload KV_Setting_Summary", "unload KV_settings", "unload frmSplash", "unload ",
-                     "unload BoostProgMain"}},
+         QStringList{"stored", "unload Autoguide_startup_Dialog", "unload KV_3D_MAP", "unload KV_CrankView",
+                     "unload KV_Debug", "unload KV_Log_Setup", "unload KV_Log", "unload KV_prefs",
+                     "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
+                     "unload KV_Verify_frm", "unload frmSplash", "unload ", "unload BoostProgMain"}},
         {"File > Exit", [](BoostProgMain &w) { w.File_exit_Click(); },
-         QStringList{"unload KV_CrankView", "unload KV_Debug", "unload KV_Log_Setup", "unload KV_Log",
-                     "unload KV_prefs", "unload KV_Sensor_Editor", "unload KV_Setting_Summary",
-                     "unload KV_settings", "stored"} +
+         QStringList{"unload KV_3D_MAP", "unload KV_CrankView", "unload KV_Debug", "unload KV_Log_Setup",
+                     "unload KV_Log", "unload KV_prefs", "unload KV_Sensor_Editor",
+                     "unload KV_Setting_Summary", "unload KV_settings", "stored"} +
              mainUnload},
     };
     for (const Case &c : cases) {
@@ -438,7 +437,7 @@ TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
     int rightTabs = 0;
     w.entryHook = [&](const QString &op) {
         calls << op;
-        if (op == "Init_3D_Maps") core::fail("first");
+        if (op == "Init_PWM_Maps") core::fail("first");
         if (op == "Update_Crank_view") core::fail("second");
         // The first comes from the build's re-layout, the second is the start-up's own.
         if (op == "Show_Right_Tabs" && ++rightTabs == 2) core::fail("third");

@@ -91,6 +91,13 @@ TEST_F(WindowGeometryStore, FirstStartOpensMaximisedAndANormalResizeStoresTheGeo
     EXPECT_EQ(stored(), "0\t12195\t10650\t285\t540\t;");
 }
 
+TEST_F(WindowGeometryStore, UnMaximisedAfterAFirstStartTheWindowTakesItsDesignedPlace) {
+    w.Get_Default_Window_Size();
+    w.setWindowState(WindowState::Normal);
+    w.Form_Resize();
+    EXPECT_EQ(stored(), "0\t12195\t10650\t285\t540\t;");
+}
+
 TEST_F(WindowGeometryStore, MaximisedKeepsTheLastNormalGeometryAndMinimisedStoresNothing) {
     store("0\t9000\t7000\t-100\t-50\t;");
     w.setWindowState(WindowState::Maximized);

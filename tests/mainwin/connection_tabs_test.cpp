@@ -9,7 +9,10 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
+#include "settings/KV_settings.h"
 #include "support/AppFixture.h"
+#include "support/SensorFixtures.h"
 
 namespace {
 
@@ -78,12 +81,29 @@ protected:
     void chooseMain(int tab) {
         w.sstab_Main.setTab(tab == 0 ? 1 : 0);
         calls.clear();
+        forgetLimits();
         w.sstab_Main.setTab(tab);
     }
     void chooseSub(ui::TabControl &tabs, int tab) {
         if (tabs.tab() == tab) tabs.setTab(tab == 0 ? 1 : 0);
         calls.clear();
+        forgetLimits();
         tabs.setTab(tab);
+    }
+    // The limit boxes as the window opens them, so a getter's texts show.
+    void forgetLimits() {
+        w.tables2d().minText.setText("min");
+        w.tables2d().maxText.setText("max");
+    }
+    QStringList limitTexts() const { return {w.tables2d().minText.text(), w.tables2d().maxText.text()}; }
+    // The percent function chosen on the tuning window, the narrow scales, and byte 44
+    // telling the rpm table from the ignition compensation.
+    void chooseCompensation() {
+        app().core.CardBytes[44] = 0x30;
+        auto &kv = ui::form<settings::KV_settings>();
+        kv.FUEL_2nd_MAP_Function_Combo.addItem("---");
+        kv.FUEL_2nd_MAP_Function_Combo.addItem("COMPENSATE %");
+        kv.FUEL_2nd_MAP_Function_Combo.setListIndex(1);
     }
 
     BoostProgMain &w;
@@ -107,29 +127,36 @@ TEST_F(MainTabs, EnablingSwitchesEveryListedControlAndNothingElse) {
 }
 
 TEST_F(MainTabs, MainTabSetsTheLimitsOfTheTableInView) {
+    chooseCompensation();
     struct Case {
         int mainTab;
         ui::TabControl &(*sub)(BoostProgMain &);
         int subTab;
-        QStringList expected;
+        QStringList limits; // min, max
+        double factor;
     };
-    const QStringList right = {"Show_Right_Tabs"};
+    const QStringList none = {"min", "max"};
     const Case cases[] = {
-        {1, &ignitionTabs, 0, QStringList{"Get_igmap_maxmin"} + right},
+        {1, &ignitionTabs, 0, {"-25.6", "25.4"}, 5},
         // The main tab asks for the rpm table on sub-tabs 1 and 2, unlike their own clicks.
-        {1, &ignitionTabs, 1, QStringList{"Get_igrpm_maxmin"} + right},
-        {1, &ignitionTabs, 2, QStringList{"Get_igrpm_maxmin"} + right},
-        {2, &fuelTabs, 0, right},
-        {2, &fuelTabs, 1, QStringList{"Get_fuelmap_maxmin"} + right},
-        {2, &fuelTabs, 2, QStringList{"Get_fuelrpm_maxmin"} + right},
-        {2, &fuelTabs, 4, right},
-        {3, &pwmTabs, 2, QStringList{"Get_pwm_map_maxmin", "Get_pwm_rpm_maxmin"} + right},
+        {1, &ignitionTabs, 1, {"-12.8", "12.7"}, 10},
+        {1, &ignitionTabs, 2, {"-12.8", "12.7"}, 10},
+        {2, &fuelTabs, 0, none, 5},
+        // The fuel range leaves the encoding of the table before.
+        {2, &fuelTabs, 1, {"-100", "155"}, -1},
+        {2, &fuelTabs, 2, {"0", "199"}, 1.28},
+        {2, &fuelTabs, 4, none, 5},
+        {3, &pwmTabs, 2, {"0", "100"}, 2},
     };
     for (const Case &c : cases) {
         chooseSub(c.sub(w), c.subTab);
         chooseMain(c.mainTab);
-        EXPECT_EQ(calls, c.expected) << "main tab " << c.mainTab << ", sub-tab " << c.subTab;
+        EXPECT_EQ(calls, QStringList{"Show_Right_Tabs"})
+            << "main tab " << c.mainTab << ", sub-tab " << c.subTab;
+        EXPECT_EQ(limitTexts(), c.limits) << "main tab " << c.mainTab << ", sub-tab " << c.subTab;
         EXPECT_FALSE(w.general().Start_Logg_cmd_frame.visible());
+        if (c.factor < 0 || c.limits == none) continue;
+        EXPECT_EQ(w.tables2d().limits.Table_factor, c.factor) << c.mainTab << "/" << c.subTab;
     }
 }
 
@@ -165,20 +192,20 @@ TEST_F(MainTabs, GeneralTabEnablesButtonsUnlessATransferWaits) {
 TEST_F(MainTabs, IgnitionSubTabsSwitchChartsAndLabels) {
     struct Case {
         int tab;
-        const char *limits;
         bool second, third;
     };
     const Case cases[] = {
-        {0, "Get_igmap_maxmin", false, false},
-        {1, "Get_igmap_maxmin", true, false},
-        {2, "Get_igmap_maxmin", false, true},
+        {0, false, false},
+        {1, true, false},
+        {2, false, true},
     };
     for (const Case &c : cases) {
         w.ignition().SSTab_Ignition.setTab(c.tab == 0 ? 1 : 0);
         for (auto &l : w.ignition().Ignition_load_sensor_label)
             l.setVisible(false);
         chooseSub(w.ignition().SSTab_Ignition, c.tab);
-        EXPECT_EQ(calls, (QStringList{c.limits, "Show_Right_Tabs", "cmd_Show_Current_Data_Clear"})) << c.tab;
+        EXPECT_EQ(calls, (QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"})) << c.tab;
+        EXPECT_EQ(limitTexts(), (QStringList{"-25.6", "25.4"})) << "each sub-tab shows the compensation's";
         EXPECT_EQ(w.ignition().Ig2ndMapChart.visible(), c.second) << c.tab;
         EXPECT_EQ(w.ignition().IG_3rd_Chart.visible(), c.third) << c.tab;
         for (int i = 0; i < 3; ++i)
@@ -187,20 +214,25 @@ TEST_F(MainTabs, IgnitionSubTabsSwitchChartsAndLabels) {
 }
 
 TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
+    chooseCompensation();
+    // The AFR input reads 7.35 to 7.35 + 255 x 0.05 (and 0.05 more at raw 32767).
+    testing_support::setLinearSensor(3, "LIN", "0.05", "7.35", "3");
+    logging::state().an_sel[0] = 3;
     struct Case {
         int tab;
         QStringList limits;
         bool map, rpm, lambda, label;
     };
     const Case cases[] = {
-        {0, {}, false, false, false, true},
-        {1, {"Get_fuelmap_maxmin"}, true, false, false, false},
-        {2, {"Get_fuelrpm_maxmin"}, false, true, false, false},
-        {4, {"Get_fuellambda_maxmin"}, false, false, true, false},
+        {0, {"min", "max"}, false, false, false, true},
+        {1, {"-100", "155"}, true, false, false, false},
+        {2, {"0", "199"}, false, true, false, false},
+        {4, {"7.35", "20.15"}, false, false, true, false},
     };
     for (const Case &c : cases) {
         chooseSub(w.fuel().SSTab_Fuel, c.tab);
-        EXPECT_EQ(calls, (c.limits + QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"})) << c.tab;
+        EXPECT_EQ(calls, (QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"})) << c.tab;
+        EXPECT_EQ(limitTexts(), c.limits) << c.tab;
         EXPECT_EQ(w.fuel().FuelMapChart.visible(), c.map) << c.tab;
         EXPECT_EQ(w.fuel().FuelRpmChart.visible(), c.rpm) << c.tab;
         EXPECT_EQ(w.fuel().FuelLambdaChart.visible(), c.lambda) << c.tab;
@@ -243,21 +275,9 @@ TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
         QStringList logged;
     };
     const Case cases[] = {
-        {"main tab",
-         &mainTabs,
-         3,
-         {"Get_pwm_map_maxmin", "Get_pwm_rpm_maxmin", "Show_Right_Tabs"},
-         {"Error in sstab main clickInvalid property value"}},
-        {"ignition sub-tab",
-         &ignitionTabs,
-         0,
-         {"Get_igmap_maxmin", "Show_Right_Tabs", "cmd_Show_Current_Data_Clear"},
-         {}},
-        {"fuel sub-tab",
-         &fuelTabs,
-         1,
-         {"Get_fuelmap_maxmin", "Show_Right_Tabs", "cmd_Show_Current_Data_Clear"},
-         {}},
+        {"main tab", &mainTabs, 3, {"Show_Right_Tabs"}, {"Error in sstab main clickInvalid property value"}},
+        {"ignition sub-tab", &ignitionTabs, 0, {"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"}, {}},
+        {"fuel sub-tab", &fuelTabs, 1, {"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 #include "link/PortControl.h"
 #include "mainwin/CommPanel.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -210,16 +211,15 @@ TEST_F(ErrorCounters, AFailingRedrawIsReportedAndTheReadFinishes) {
         QStringList errorLines;
     } cases[] = {
         {"Update_Crank_view", "EERead finished " + time(), {"Error in Update AllInvalid property value"}},
-        {"Update_3D_Maps", "EERead finished " + time(), {"Error in Update tabsInvalid property value"}},
+        {"Update_PWM_Maps", "EERead finished " + time(), {"Error in Update tabsInvalid property value"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.failing);
         const qsizetype linesBefore = debugLines().size();
-        int refreshes = 0;
+        testing_support::RefreshProbe probe;
         onEntry = [&](const QString &op) {
             // Only in the second refresh, after the re-layout.
-            if (op == "Update_ADG_checks") ++refreshes;
-            if (op == "Update_Crank_view" && refreshes < 2) return;
+            if (op == "Update_Crank_view" && probe.refreshes < 2) return;
             if (op == c.failing) core::fail("Invalid property value");
         };
         calls.clear();

@@ -8,7 +8,6 @@ namespace {
 
 using testing_support::refreshCalls;
 using testing_support::SettingsFixture;
-using testing_support::withoutBarHandlers;
 
 class FullRefresh : public SettingsFixture {
 protected:
@@ -30,13 +29,13 @@ protected:
 
 TEST_F(FullRefresh, RunsItsStepsInOrderWithTheUndoListStillUntilTheCrankView) {
     main().Update_All();
-    EXPECT_EQ(withoutBarHandlers(calls), refreshCalls());
+    EXPECT_EQ(calls, refreshCalls());
     for (const QString &step : refreshCalls())
         EXPECT_EQ(undoSuppressed[step], step != "Update_Crank_view" && step != "Update_3D_map_window")
             << step.toStdString();
     EXPECT_FALSE(core().Update_All_running);
     EXPECT_FALSE(core().Undo_suppress);
-    EXPECT_TRUE(errorLines().isEmpty());
+    EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join(" | ").toStdString();
 }
 
 TEST_F(FullRefresh, ACallFromInsideReturnsAtOnceAndTheOuterRefreshGoesOn) {
@@ -45,7 +44,7 @@ TEST_F(FullRefresh, ACallFromInsideReturnsAtOnceAndTheOuterRefreshGoesOn) {
         calls.clear();
         int nested = 0;
         hook = [&](const QString &op) {
-            if (op != "Update_Fuel_3D_map") return;
+            if (op != "Update_Option_buttons") return;
             ++nested;
             EXPECT_TRUE(core().Update_All_running);
             main().Update_All();
@@ -54,7 +53,7 @@ TEST_F(FullRefresh, ACallFromInsideReturnsAtOnceAndTheOuterRefreshGoesOn) {
         core().Undo_suppress = callerSuppressed; // as undo and redo leave it
         main().Update_All();
         EXPECT_EQ(nested, 1);
-        EXPECT_EQ(withoutBarHandlers(calls), refreshCalls());
+        EXPECT_EQ(calls, refreshCalls());
         EXPECT_FALSE(core().Update_All_running);
         EXPECT_FALSE(core().Undo_suppress);
     }
@@ -73,7 +72,7 @@ TEST_F(FullRefresh, ABarHandlerItFiresMayAskForARefreshThatDoesNotRun) {
     calls.clear();
     main().Update_All();
     EXPECT_EQ(fired, 1);
-    EXPECT_EQ(withoutBarHandlers(calls), refreshCalls()) << "one refresh, to its end";
+    EXPECT_EQ(calls, refreshCalls()) << "one refresh, to its end";
     EXPECT_FALSE(core().Update_All_running);
 }
 
@@ -82,9 +81,8 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
         QStringList failing;
         QStringList lines;
     } cases[] = {
-        {{"Update_ADG_checks"}, {"Error in Update Allfirst"}},
         // Two failures before the first report point: the latest is the one reported.
-        {{"Update_Lambda_table", "Update_Crank_view"}, {"Error in Update Allsecond"}},
+        {{"Update_PWM2_fuel_corr", "Update_Crank_view"}, {"Error in Update Allsecond"}},
         {{"Update_3D_map_window"}, {"Error in Update Allfirst"}},
         // One at each report point.
         {{"Update_PWM_controls", "Update_3D_map_window"},
@@ -99,7 +97,7 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
             if (k >= 0) core::fail(k == 0 ? "first" : "second");
         };
         main().Update_All();
-        EXPECT_EQ(withoutBarHandlers(calls), refreshCalls());
+        EXPECT_EQ(calls, refreshCalls());
         EXPECT_EQ(errorLines().mid(before), c.lines);
         EXPECT_FALSE(core().Update_All_running);
         EXPECT_FALSE(core().Undo_suppress);
@@ -108,6 +106,11 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
 
 TEST_F(FullRefresh, ShowsTheImageWithoutMarkingOrWritingIt) {
     auto &bytes = core().CardBytes;
+    // The first refresh chooses the window's options, and the handlers of the digital
+    // inputs mark what they mirror: from then on only values are shown.
+    main().Update_All();
+    core().CardByte_marks.fill(0);
+    calls.clear();
     bytes[7] = 120;
     bytes[643] = 33;
     const auto image = bytes;

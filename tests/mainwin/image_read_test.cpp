@@ -8,8 +8,10 @@
 #include "core/Failure.h"
 #include "link/ImageBlock.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/KV_Verify_frm.h"
 #include "settings/KV_settings.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -49,6 +51,10 @@ protected:
             app().core.CardBytes[i] = uint8_t(i & 0x0F);
         // The fuel cut off: its refresh warns of no vacuum level.
         app().core.CardBytes[23] = 255;
+        // The views show the image once: the digital inputs' handlers mark what they mirror.
+        w.Update_All();
+        app().core.CardByte_marks.fill(0);
+        calls.clear();
         before = app().core.CardBytes;
         // Unsent edits in both kilobytes.
         app().core.CardByte_marks[17] = 255;
@@ -285,13 +291,14 @@ TEST_F(ImageRead, NothingWhileTheConnectionCheckTalks) {
 TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
     openPort();
     onEntry = [](const QString &op) {
-        if (op == "Update_Ign_3D_map") core::fail("Invalid property value");
+        if (op == "Update_Option_buttons") core::fail("Invalid property value");
     };
     w.comm().Read_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
     EXPECT_FALSE(link().Box_read_error);
     EXPECT_EQ(calls, redraw) << "the later steps still ran";
-    EXPECT_EQ(debugLines().filter("Error in"), QStringList(2, "Error in Update AllInvalid property value"));
+    EXPECT_EQ(debugLines().filter("Error in"), QStringList(2, "Error in Update AllInvalid property value"))
+        << debugLines().filter("Error in").join(" | ").toStdString();
     EXPECT_TRUE(port().portOpen());
     expectIdle();
 }
@@ -299,7 +306,7 @@ TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
 // The re-layout reports its own failures and goes on: the read still finishes.
 TEST_F(ImageRead, AFailingRelayoutStepLeavesTheReadFinished) {
     onEntry = [](const QString &op) {
-        if (op == "Update_2D_Tables") core::fail("Invalid property value");
+        if (op == "Update_PWM_Maps") core::fail("Invalid property value");
     };
     w.comm().Read_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
@@ -324,8 +331,9 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
             b.image[size_t(i)] ^= 0x5A;
     });
     std::vector<int> markedAtRedraw;
-    onEntry = [&](const QString &op) {
-        if (op != "Update_ADG_checks" || !markedAtRedraw.empty()) return;
+    testing_support::RefreshProbe probe;
+    probe.onStart = [&] {
+        if (!markedAtRedraw.empty()) return;
         EXPECT_TRUE(w.comm().Read_verify_mode);
         for (int i = 0; i < 2048; ++i)
             if (app().core.CardByte_marks[size_t(i)] == 255) markedAtRedraw.push_back(i);
@@ -343,7 +351,8 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
     for (int i = 0; i < 1024; ++i)
         ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 0) << i;
     EXPECT_TRUE(w.comm().Verify_mismatch);
-    EXPECT_EQ(calls, QStringList{"KV_Verify_frm.Hide"} + redraw) << "the verify window is off";
+    EXPECT_EQ(calls, redraw);
+    EXPECT_FALSE(ui::form<mainwin::KV_Verify_frm>().shown()) << "the verify window is off";
     EXPECT_FALSE(app().core.Settings_valid) << "nothing was taken over";
     expectIdle();
 }
@@ -364,7 +373,8 @@ TEST_F(ImageVerify, AFailedBlockEndsWithoutRedrawAndLeavesThePortOpen) {
     w.comm().Verify_bR_Settings.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "< Error in updating >");
     EXPECT_TRUE(link().Box_read_error);
-    EXPECT_EQ(calls, QStringList{"KV_Verify_frm.Hide"}) << "no redraw";
+    EXPECT_TRUE(calls.isEmpty()) << "no redraw";
+    EXPECT_FALSE(ui::form<mainwin::KV_Verify_frm>().shown());
     EXPECT_TRUE(port().portOpen());
     expectImageUntouched();
     expectIdle();

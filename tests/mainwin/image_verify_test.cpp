@@ -5,8 +5,10 @@
 #include "app/App.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/KV_Verify_frm.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -24,12 +26,13 @@ protected:
         for (auto [i, v] : {std::pair{21, 40}, {36, 9}, {81, 0x12}, {83, 0x34}})
             app().core.CardBytes[size_t(i)] = uint8_t(v);
         sim->with([&](Box &b) { b.image = app().core.CardBytes; });
-        main().entryHook = [this](const QString &op) {
-            calls << op;
-            if (op == "Update_ADG_checks") {
-                marksDuringRefresh.push_back(app().core.CardByte_marks);
-                verifyModeDuringRefresh = main().comm().Read_verify_mode;
-            }
+        // The views show the image once: the digital inputs' handlers mark what they mirror.
+        main().Update_All();
+        app().core.CardByte_marks.fill(0);
+        main().entryHook = [this](const QString &op) { calls << op; };
+        probe.onStart = [this] {
+            marksDuringRefresh.push_back(app().core.CardByte_marks);
+            verifyModeDuringRefresh = main().comm().Read_verify_mode;
         };
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
@@ -39,6 +42,7 @@ protected:
         return false;
     }
 
+    testing_support::RefreshProbe probe;
     QStringList calls;
     std::vector<std::array<uint8_t, core::kImageSize>> marksDuringRefresh;
     bool verifyModeDuringRefresh = false;
@@ -66,9 +70,8 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
         for (int i = 0; i < 1024; ++i)
             ASSERT_EQ(marks[size_t(i)], i == 300 ? 255 : 0) << i;
     EXPECT_TRUE(verifyModeDuringRefresh) << "the views know they show a verify";
-    EXPECT_EQ(testing_support::withoutBarHandlers(calls),
-              QStringList("KV_Verify_frm.Hide") + testing_support::refreshCalls() +
-                  testing_support::relayoutCalls() + testing_support::refreshCalls());
+    EXPECT_EQ(calls, testing_support::refreshCalls() + testing_support::relayoutCalls() +
+                         testing_support::refreshCalls());
     EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";
     EXPECT_FALSE(main().comm().Read_verify_mode);
     EXPECT_FALSE(app().link.Box_read_busy);
@@ -89,7 +92,8 @@ TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
         EXPECT_EQ(sim->receivedBytes().endsWith("bRb2"), slave) << sim->receivedBytes().constData();
         EXPECT_TRUE(main().Debug_txt.text().contains("No master miss match\r\nVerify finished "));
         EXPECT_EQ(main().comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
-        EXPECT_EQ(calls.first(), slave ? "Show_VerifyData" : "KV_Verify_frm.Hide");
+        EXPECT_EQ(ui::form<mainwin::KV_Verify_frm>().shown(), slave)
+            << "shown while \"View fuel verify\" is ticked";
         EXPECT_FALSE(anyMark());
     }
 }
@@ -111,13 +115,14 @@ TEST_F(VerifyCommand, VerifyInsideAWriteOnlyNotesItsStart) {
     main().Debug_txt.setText("Write started\r\n");
     main().comm().rs232_text.setText("Writing... ");
     sim->with([](Box &b) { b.image[17] ^= 1; });
+    ui::form<mainwin::KV_Verify_frm>().show();
     main().comm().Verify_bR_Settings_Click();
     const QString notes = main().Debug_txt.text();
     EXPECT_TRUE(notes.startsWith("Write started\r\nVerify started "));
     EXPECT_FALSE(notes.contains("Master miss match 17"));
     EXPECT_TRUE(notes.contains("Some master miss match"));
     EXPECT_FALSE(notes.contains("Verify finished and failed"));
-    EXPECT_FALSE(calls.contains("KV_Verify_frm.Hide"));
+    EXPECT_TRUE(ui::form<mainwin::KV_Verify_frm>().shown()) << "the verify window is left alone";
 }
 
 TEST_F(VerifyCommand, AnImageMatchingNowhereIsNotedWholeAndTheLogSetOnce) {

@@ -98,7 +98,7 @@ TEST_F(MainCommands, CtrlTChoosesTheKalderReaderAndStoresItAtOnce) {
     EXPECT_FALSE(prefs.interface_option_a.value());
     EXPECT_EQ(prefs.Card_interface, "KalderII_Reader");
     EXPECT_EQ(iniLines(), QStringList({"Default_Interface=KalderII_Reader"}));
-    EXPECT_EQ(testing_support::withoutBarHandlers(calls),
+    EXPECT_EQ(calls,
               testing_support::refreshCalls() + QStringList{"Show_Right_Tabs"});
     EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), app().core.CardBytes[7])
         << "the refresh shows the image";

@@ -336,7 +336,7 @@ TEST_F(PcSettings, OkStoresTheChosenPortAndCardWriter) {
     EXPECT_EQ(iniLines(), QStringList({"comport1=7", "Default_Interface="}))
         << "no entry chosen: the old port";
     EXPECT_FALSE(prefs.shown());
-    EXPECT_EQ(testing_support::withoutBarHandlers(calls), testing_support::refreshCalls());
+    EXPECT_EQ(calls, testing_support::refreshCalls());
     EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), app().core.CardBytes[7])
         << "the refresh shows the image";
 

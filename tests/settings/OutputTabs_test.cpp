@@ -6,6 +6,7 @@
 #include "settings/BoundControls.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -19,8 +20,9 @@ protected:
         core::ErrorScope es("");
         settings::fillOptionLists(window(), es);
     }
-    // A full refresh ran: its first step reports itself.
-    int refreshes() const { return callsOf("Update_ADG_checks"); }
+    // A full refresh ran: its first step counts it.
+    int refreshes() const { return probe.refreshes; }
+    testing_support::RefreshProbe probe;
     BoundControl &bound(const QString &name, int index = -1) {
         for (ui::Control *c : window().controls())
             if (c->name() == name && c->index() == index)
@@ -33,6 +35,7 @@ protected:
         core().CardBytes[size_t(byte)] = uint8_t(v);
         core().CardByte_marks[size_t(byte)] = 0;
         calls.clear();
+        probe.refreshes = 0;
     }
 };
 
@@ -67,8 +70,9 @@ TEST_F(OutputTabsTest, EveryControlEditsTheFieldItsTabDocuments) {
         {"pwm_combo", 0, 182, 3, 3, -1, Edit | Relayout | Refresh},
         {"pwm_combo", 4, 187, 4, 4, -1, Edit | Relayout | Refresh},
         // Digital outputs: members 1..4 are outputs 1, 2, 4 and 5.
-        {"digital_combo", 3, 240, 4, 4, -1, Edit | Refresh},
-        {"Digital_sensor_combo", 4, 245, 0, 4, -1, Edit},
+        // Marked also when the refresh chooses: their handlers mirror the block.
+        {"digital_combo", 3, 240, 4, 4, -1, Edit | MarkShown | Refresh},
+        {"Digital_sensor_combo", 4, 245, 0, 4, -1, Edit | MarkShown},
     };
     for (const Case &c : cases) {
         const QString what = QString("%1(%2)").arg(c.name).arg(c.index);

@@ -16,7 +16,6 @@ struct RecordedMainWindow : testing_support::QuietCommands, image::EditSink {
     void updateTabs() override { calls << "Update_Tabs"; }
     void updateAll() override { calls << "Update_All"; }
     void showMainWindow() override { calls << "show"; }
-    void updateDigitalChart() override { calls << "Update_Digital_chart"; }
     void saveUndoSnapshot() override { calls << QString("undo %1").arg(core::state().CardBytes[5]); }
     void requestFastWrite(int byte) override { calls << QString("fast %1").arg(byte); }
     QStringList calls;

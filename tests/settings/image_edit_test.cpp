@@ -1,7 +1,10 @@
 // Every bound control of the tuning-settings window edits its image one way: a change
 // is one store of its field, one mark and one fast write where its row asks, with an
-// undo snapshot of the image before it; showing the image stores, marks and asks
-// nothing. A window that hands another image drives the same controls over it.
+// undo snapshot of the image before it; showing the image stores and asks nothing,
+// and marks only the fields whose handlers mirror them. A window that hands another
+// image drives the same controls over it.
+#include <algorithm>
+
 #include "image/ByteScroll.h"
 #include "image/Image.h"
 #include "image/ShownImage.h"
@@ -109,7 +112,13 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         b->showImage();
         EXPECT_EQ(b->imageField(), move->shown);
         EXPECT_TRUE(changedBytes().empty()) << "showing stored";
-        EXPECT_TRUE(markedBytes().empty()) << "showing marked";
+        // A control whose handler mirrors its field marks it when a show changes its choice.
+        const std::vector<int> marked = markedBytes();
+        if (b->effects() & effect::MarkShown)
+            EXPECT_TRUE(marked.empty() || marked == std::vector<int>{f.byte})
+                << "showing marked beside its field";
+        else
+            EXPECT_TRUE(marked.empty()) << "showing marked";
         EXPECT_TRUE(edits.fastWrites.empty() && edits.snapshots.empty()) << "showing asked the sink";
 
         settle();
@@ -118,10 +127,17 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         EXPECT_EQ(core().CardBytes[size_t(f.byte)] & ~f.mask(), before[size_t(f.byte)] & ~f.mask())
             << "bits beside the field";
         EXPECT_EQ(changedBytes(), std::vector<int>{f.byte});
+        // The cut-off's direction marks and writes the cut-off level with it.
+        const std::vector<int> also =
+            nameOf(c).startsWith("AntiLag_ExtraAir_selection") ? std::vector<int>{177} : std::vector<int>{};
+        std::vector<int> written{f.byte};
+        written.insert(written.end(), also.begin(), also.end());
+        std::vector<int> markedByChange = written;
+        std::sort(markedByChange.begin(), markedByChange.end());
         const bool marks = b->effects() & effect::Mark;
-        EXPECT_EQ(markedBytes(), marks ? std::vector<int>{f.byte} : std::vector<int>{});
+        EXPECT_EQ(markedBytes(), marks ? markedByChange : std::vector<int>{});
         const bool writes = b->effects() & effect::FastWrite;
-        EXPECT_EQ(edits.fastWrites, writes ? std::vector<int>{f.byte} : std::vector<int>{});
+        EXPECT_EQ(edits.fastWrites, writes ? written : std::vector<int>{});
         ASSERT_EQ(edits.snapshots.size(), b->effects() & effect::Undo ? 1u : 0u);
         if (!edits.snapshots.empty()) EXPECT_EQ(edits.snapshots[0], before) << "the image before the change";
         ++moved;

@@ -8,6 +8,7 @@
 #include "mainwin/FuelPages.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
+#include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
 
 namespace {
@@ -39,6 +40,7 @@ protected:
     void settle() {
         core().CardByte_marks.fill(0);
         calls.clear();
+        probe.refreshes = 0;
         fakes->messages->shown.clear();
         before = core().CardBytes;
     }
@@ -70,8 +72,10 @@ protected:
             out << g.textMatrix(r, 0);
         return out;
     }
-    int refreshes() const { return callsOf("Update_ADG_checks"); }
-    int relayouts() const { return callsOf("Update_Temp_Polarity"); }
+    // A full refresh ran: its first step counts it.
+    int refreshes() const { return probe.refreshes; }
+    testing_support::RefreshProbe probe;
+    int relayouts() const { return callsOf("Update_PWM_Maps"); }
     void select(ui::Grid &g, int row, int rowSel) {
         g.setRow(row);
         g.setRowSel(rowSel);
@@ -92,7 +96,9 @@ TEST_F(MapAxes, SizeListsSetTheCountsAndTheBlocksCountBytes) {
     EXPECT_EQ(core().CardBytes[282], 13);
     EXPECT_EQ(s.Fuel_3D_cols, 25);
     EXPECT_EQ(s.Fuel_3D_rows, 13);
-    EXPECT_EQ(changed(), (std::vector<int>{175, 256, 282})) << "no other byte of the block moves";
+    // The old row count (18) is now rpm step 20: the refresh rounds it down, unmarked.
+    EXPECT_EQ(changed(), (std::vector<int>{175, 256, 276, 282})) << "no other byte of the block moves";
+    EXPECT_EQ(core().CardBytes[276], 16);
     EXPECT_TRUE(marked().empty());
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(refreshes(), 1);
@@ -126,6 +132,7 @@ TEST_F(MapAxes, LoadListsSetTheSlotsTheirEntriesStandFor) {
     w.ig_pos_combo.setListIndex(1); // "Throttle"
     EXPECT_EQ(s.Slot_Ign_load, 2);
     calls.clear();
+    probe.refreshes = 0;
     w.ig_pos_combo.setListIndex(0); // "AFR "
     EXPECT_EQ(s.Slot_Ign_load, 1);
     EXPECT_EQ(callsOf("save_to_undolist"), 1);

@@ -3,6 +3,7 @@
 
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
+#include "settings/DigitalChart.h"
 #include "settings/ScrollTable.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
@@ -50,6 +51,7 @@ TEST_F(ScrollSettingsTest, ACallWithTheImagesValueRedrawsWithoutMarkOrWrite) {
     logging::state().Log_Sens_Def_Tab[7][4] = "%";
     settle(12, 100);
     window().Coolant_Chart.setData(1, 1, 99); // a redraw puts -50 back
+    window().Dig1_shape[4].setLeft(1);        // the digital pictures are redrawn too
 
     window().scroll_Change(12);
     EXPECT_EQ(core().CardByte_marks[12], 0);
@@ -57,7 +59,9 @@ TEST_F(ScrollSettingsTest, ACallWithTheImagesValueRedrawsWithoutMarkOrWrite) {
     EXPECT_EQ(text(12), "20.00");
     EXPECT_EQ(unit(12), "%");
     EXPECT_EQ(shown(12), 20);
-    EXPECT_EQ(callsOf("Update_Digital_chart"), 1);
+    const auto &b = core().CardBytes;
+    EXPECT_EQ(window().Dig1_shape[4].left(),
+              std::lround(settings::digitalChart(b[231], b[232], b[233], b[234]).cells[4].left));
     EXPECT_EQ(window().Coolant_Chart.data(1, 1), -50);
     EXPECT_EQ(window().Battery_chart.data(4, 1), 20);
     EXPECT_EQ(window().Start_fuel_chart.data(4, 1), 15);

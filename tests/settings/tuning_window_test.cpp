@@ -22,7 +22,7 @@ TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
     // The re-layout's own steps first, then the full refresh.
     const QStringList refresh = testing_support::refreshCalls();
     ASSERT_GT(calls.size(), refresh.size());
-    EXPECT_EQ(testing_support::withoutBarHandlers(calls).mid(calls.indexOf(refresh.first())), refresh);
+    EXPECT_EQ(calls.mid(calls.indexOf(refresh.first())), refresh);
     EXPECT_EQ(callsOf(refresh.first()), 1);
     EXPECT_LT(calls.indexOf("Show_Right_Tabs"), calls.indexOf(refresh.first()));
     EXPECT_FALSE(w.shown());

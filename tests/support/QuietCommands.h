@@ -1,6 +1,7 @@
 #pragma once
 // Commands that do nothing, for tests that listen to a few of them.
 #include "ui/Commands.h"
+#include "ui/Form.h"
 
 namespace testing_support {
 
@@ -11,7 +12,6 @@ public:
     void showRightTabs() override {}
     void showMainWindow() override {}
     void showTuningSettings() override {}
-    void updateDigitalChart() override {}
     void mainScrollChange(int) override {}
     void connectInfo() override {}
     void loadPrefs() override {}
@@ -38,6 +38,16 @@ public:
     void clearCurrentData() override {}
     void showLogRowDef() override {}
     void showLogSettingsTab() override {}
+    ui::Form &otherWindow(ui::OtherWindow) override { return quietWindow_; }
+    void applyLogWindowStoredSize() override {}
+    void openProject() override {}
+    void saveProject() override {}
+    void saveProjectAs() override {}
+    void openProjectFile(const QString &) override {}
+
+private:
+    ui::Form quietWindow_{QStringLiteral("QuietWindow")};
+    void updateTempPolarity() override {}
 };
 
 } // namespace testing_support

@@ -4,8 +4,11 @@
 #include "ui/qt/Chart3D.h"
 #include "ui/qt/DrawingView.h"
 #include "ui/qt/TabRows.h"
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -20,6 +23,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -43,11 +48,6 @@
 
 namespace ui::qt {
 
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-           (m & Qt::AltModifier ? 4 : 0);
-}
-
 namespace {
 
 using platform::twipsToPixels;
@@ -61,13 +61,36 @@ QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
     set.follow(c, w, [&c, w] {
         const QSignalBlocker b(w);
         w->setText(c.caption());
+        w->setAlignment(static_cast<Label &>(c).centred ? Qt::AlignHCenter | Qt::AlignVCenter
+                                                        : Qt::AlignLeft | Qt::AlignVCenter);
         applyCommon(c, *w);
     });
     return w;
 }
 
+// A frame whose caption is wider than the frame draws it in a smaller font, so the
+// whole caption stays readable (the children keep the window's font).
+class FrameBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter p(this);
+        QStyleOptionGroupBox opt;
+        initStyleOption(&opt);
+        QFont f = font();
+        const int need = fontMetrics().horizontalAdvance(title());
+        const int room = width() - 2 * fontMetrics().averageCharWidth();
+        if (need > room && room > 0)
+            f.setPointSizeF(std::max(f.pointSizeF() * room / need, f.pointSizeF() * 0.6));
+        p.setFont(f);
+        p.drawComplexControl(QStyle::CC_GroupBox, opt);
+    }
+};
+
 QWidget *bindFrame(Control &c, QWidget *parent, BindSet &set) {
-    auto *w = new QGroupBox(parent);
+    auto *w = new FrameBox(parent);
     set.follow(c, w, [&c, w] {
         w->setTitle(c.caption());
         applyCommon(c, *w);
@@ -78,12 +101,17 @@ QWidget *bindFrame(Control &c, QWidget *parent, BindSet &set) {
 QWidget *bindShape(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new QFrame(parent);
     w->setFrameShape(QFrame::NoFrame);
-    set.follow(c, w, [&c, w] {
-        applyCommon(c, *w);
-        if (static_cast<Shape &>(c).circle) {
-            const QRect r = w->rect();
-            w->setMask(QRegion(r, QRegion::Ellipse));
+    auto &m = static_cast<Shape &>(c);
+    set.follow(c, w, [&m, w] {
+        applyCommon(m, *w);
+        if (m.filled() && !m.backColor().isValid()) {
+            // Not the widget's own palette: it may still hold a back colour given before.
+            QPalette p = w->palette();
+            p.setColor(QPalette::Window, QApplication::palette(w).color(QPalette::Base));
+            w->setPalette(p);
+            w->setAutoFillBackground(true);
         }
+        if (m.circle) w->setMask(QRegion(w->rect(), QRegion::Ellipse));
     });
     // Shapes are backgrounds: below the controls that share their page.
     w->lower();
@@ -123,6 +151,27 @@ private:
     BindSet &set_;
 };
 
+// A caption wider than its button goes on as many lines as the button's height holds,
+// broken between words, as the desktop's buttons do.
+QString wrappedCaption(const QString &caption, const QPushButton &w) {
+    const QFontMetrics fm(w.font());
+    const int room = w.width() - 8;
+    if (fm.horizontalAdvance(caption) <= room || w.height() < 2 * fm.height() + 4) return caption;
+    QStringList lines;
+    QString line;
+    for (const QString &word : caption.split(' ')) {
+        const QString longer = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && fm.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join('\n');
+}
+
 QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CommandButton &>(c);
     auto *w = new QPushButton(parent);
@@ -133,8 +182,8 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
     set.follow(c, w, [&c, w] {
-        w->setText(c.caption());
         applyCommon(c, *w);
+        w->setText(wrappedCaption(c.caption(), *w));
     });
     return w;
 }
@@ -187,7 +236,11 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
     set.follow(c, w, [&m, w] {
         const QSignalBlocker b(w);
-        if (w->text() != m.text()) w->setText(m.text());
+        if (w->text() != m.text()) {
+            w->setText(m.text());
+            // A text set from code shows its beginning, not where a typist would stop.
+            if (!w->hasFocus()) w->setCursorPosition(0);
+        }
         w->setReadOnly(m.locked);
         applyCommon(m, *w);
     });
@@ -265,9 +318,37 @@ QWidget *bindOption(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A scroll bar on the keyboard as on the desktop it imitates: Down, Right and Page Down
+// move the thumb down or right, towards Max, whichever way the bar runs.
+class ScrollKeys : public QObject {
+public:
+    ScrollKeys(ScrollBar &m, QScrollBar *w) : QObject(w), m_(m), w_(w) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent *>(e)->key();
+        const bool page = key == Qt::Key_PageDown || key == Qt::Key_PageUp;
+        const bool forward = key == Qt::Key_PageDown || key == Qt::Key_Down || key == Qt::Key_Right;
+        if (!page && !forward && key != Qt::Key_Up && key != Qt::Key_Left) return false;
+        const bool add = forward != m_.reversed();
+        w_->triggerAction(
+            page ? (add ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub)
+                 : (add ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub));
+        return true;
+    }
+
+private:
+    ScrollBar &m_;
+    QScrollBar *w_;
+};
+
 QWidget *bindScrollBar(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<ScrollBar &>(c);
     auto *w = new QScrollBar(m.width() >= m.height() ? Qt::Horizontal : Qt::Vertical, parent);
+    // Focused by Tab or a click, it moves by its changes on the arrow and page keys.
+    w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(new ScrollKeys(m, w));
     QObject::connect(w, &QScrollBar::valueChanged, w, [&set, &m](int v) {
         set.act(m, [&m, v] {
             if (m.onScroll && v != m.value()) m.onScroll();
@@ -318,6 +399,8 @@ QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
                 }()) {
                 w->clear();
                 w->addItems(m.items());
+                // The open list shows its longest entry whole.
+                w->view()->setMinimumWidth(w->view()->sizeHintForColumn(0) + 2 * w->view()->frameWidth());
             }
             w->setCurrentIndex(m.listIndex());
             applyCommon(m, *w);
@@ -359,9 +442,43 @@ QWidget *bindDriveList(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// Mouse events on a widget to a control's mouse handlers (the widget still gets them).
+class MouseForward : public QObject {
+public:
+    MouseForward(Control &m, MouseEvents &handlers, BindSet &set, QWidget *w)
+        : QObject(w), m_(m), handlers_(handlers), set_(set), w_(w) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        const MouseEvents::Handler *h = e->type() == QEvent::MouseButtonPress     ? &handlers_.onMouseDown
+                                        : e->type() == QEvent::MouseMove          ? &handlers_.onMouseMove
+                                        : e->type() == QEvent::MouseButtonRelease ? &handlers_.onMouseUp
+                                                                                  : nullptr;
+        if (!h || !*h) return false;
+        auto *me = static_cast<QMouseEvent *>(e);
+        const QPoint at = w_->mapFrom(static_cast<QWidget *>(watched), me->position().toPoint());
+        const int button =
+            mouseButtonOf(e->type() == QEvent::MouseMove ? me->buttons() : Qt::MouseButtons(me->button()));
+        set_.act(m_, [&] {
+            (*h)(button, shiftOf(me->modifiers()), platform::pixelsToTwips(at.x()),
+                 platform::pixelsToTwips(at.y()));
+        });
+        return false;
+    }
+
+private:
+    Control &m_;
+    MouseEvents &handlers_;
+    BindSet &set_;
+    QWidget *w_;
+};
+
 QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TabControl &>(c);
     auto *w = new TabRowsWidget(parent);
+    auto *mouse = new MouseForward(m, m.mouse, set, w);
+    w->installEventFilter(mouse);
+    w->tabBar()->installEventFilter(mouse);
     auto pages = std::make_shared<std::vector<QWidget *>>();
     QObject::connect(w, &QTabWidget::currentChanged, w, [&set, &m](int i) {
         set.act(m, [&m, i] {
@@ -586,6 +703,16 @@ int keyCharOf(const QKeyEvent &event) {
     if (event.text().isEmpty()) return -1;
     const QChar c = event.text().at(0);
     return c.unicode() <= 0xFF ? int(c.unicode()) : -1;
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers) {
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int mouseButtonOf(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
 }
 
 } // namespace ui::qt

@@ -25,7 +25,9 @@ int keyCodeOf(const QKeyEvent &event);
 // (Ctrl+C 3, Ctrl+V 22) on every platform, other keys their Latin-1 text; -1 when
 // the key types nothing.
 int keyCharOf(const QKeyEvent &event);
-// The shift state of an event as the window system reports it: 1 Shift, 2 Ctrl, 4 Alt.
+// The shift state of key and mouse events: 1 Shift, 2 Ctrl, 4 Alt.
 int shiftOf(Qt::KeyboardModifiers modifiers);
+// The mouse button (1 left, 2 right, 4 middle), or the buttons held.
+int mouseButtonOf(Qt::MouseButtons buttons);
 
 } // namespace ui::qt

@@ -1,5 +1,9 @@
 #include "ui/qt/FormWindow.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -17,6 +21,7 @@
 #include "ui/HandlerScope.h"
 #include "ui/MenuItem.h"
 #include "ui/Simple.h"
+#include "ui/TabControl.h"
 #include "ui/qt/Binders.h"
 
 namespace ui::qt {
@@ -28,6 +33,11 @@ FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
     for (Control *c : form_.controls())
         bindControl(*c, central, set_);
     placeInContainers();
+    setTabOrder();
+    // The preview sees the keys of every control; moves arrive without a button held too.
+    for (QWidget *child : central->findChildren<QWidget *>())
+        child->installEventFilter(this);
+    central->setMouseTracking(true);
     buildMenus();
     // Drops on any control reach the window (the controls take none themselves).
     setAcceptDrops(form_.acceptsDroppedFiles());
@@ -64,6 +74,31 @@ void FormWindow::placeInContainers() {
         applyCommon(*c, *w);
         if (dynamic_cast<Shape *>(c) || dynamic_cast<Picture *>(c)) w->lower();
     }
+}
+
+void FormWindow::setTabOrder() {
+    // Tab goes through each container's controls as they are read (top to bottom, left
+    // to right), containers in the table's order; Qt skips hidden and disabled ones.
+    struct Stop {
+        size_t group;
+        int top, left;
+        QWidget *widget;
+    };
+    std::vector<std::pair<const Control *, int>> groups;
+    std::vector<Stop> stops;
+    for (Control *c : form_.controls()) {
+        QWidget *w = set_.widgetOf(c);
+        if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        const std::pair<const Control *, int> holder{c->container(), c->containerTab()};
+        auto g = std::find(groups.begin(), groups.end(), holder);
+        if (g == groups.end()) g = groups.insert(groups.end(), holder);
+        stops.push_back({static_cast<size_t>(g - groups.begin()), c->top(), c->left(), w});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) {
+        return std::tie(a.group, a.top, a.left) < std::tie(b.group, b.top, b.left);
+    });
+    for (size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
 }
 
 void FormWindow::buildMenus() {
@@ -105,6 +140,8 @@ void FormWindow::buildMenus() {
         QObject::connect(shortcut, &QShortcut::activated, this, [this, m] {
             if (!detached_) set_.act(*m, [m] { m->click(); });
         });
+        // A disabled entry leaves its keys to the controls (Ctrl+C to a grid).
+        set_.follow(*m, this, [m, shortcut] { shortcut->setEnabled(m->enabled()); });
     }
     for (auto &[model, action] : actions_) {
         MenuItem *m = const_cast<MenuItem *>(model);
@@ -209,7 +246,22 @@ void FormWindow::dragEnterEvent(QDragEnterEvent *e) {
     if (e->mimeData()->hasUrls()) e->acceptProposedAction();
 }
 
+bool FormWindow::refusesDropAt(const QPoint &windowPos) const {
+    const QWidget *hit = childAt(windowPos);
+    for (Control *c : form_.controls()) {
+        const auto *tabs = dynamic_cast<const TabControl *>(c);
+        if (!tabs || tabs->acceptsDrops) continue;
+        const QWidget *w = set_.widgetOf(c);
+        if (w && hit && (hit == w || w->isAncestorOf(hit))) return true;
+    }
+    return false;
+}
+
 void FormWindow::dropEvent(QDropEvent *e) {
+    if (refusesDropAt(e->position().toPoint())) {
+        e->ignore();
+        return;
+    }
     QStringList files;
     for (const QUrl &url : e->mimeData()->urls())
         if (url.isLocalFile()) files << url.toLocalFile();
@@ -222,16 +274,71 @@ void FormWindow::dropEvent(QDropEvent *e) {
     }
 }
 
-void FormWindow::keyPressEvent(QKeyEvent *e) {
-    if (!detached_ && !e->text().isEmpty()) {
-        const HandlerScope running;
-        try {
-            form_.Form_KeyPress(e->text().at(0).toLatin1());
-        } catch (const std::exception &) {
+void FormWindow::deliverKey(QKeyEvent &e) {
+    // Auto-repeat comes as release-press pairs: the press repeats the key, the release
+    // is not one (a held key is released once).
+    if (detached_ || (e.type() == QEvent::KeyRelease && e.isAutoRepeat())) return;
+    const HandlerScope running;
+    try {
+        const int code = keyCodeOf(e), shift = shiftOf(e.modifiers());
+        if (e.type() == QEvent::KeyRelease) {
+            form_.Form_KeyUp(code, shift);
+            return;
         }
-        return;
+        form_.Form_KeyDown(code, shift, e.isAutoRepeat());
+        if (const int ascii = keyCharOf(e); ascii >= 0) form_.Form_KeyPress(ascii);
+    } catch (const std::exception &) {
     }
-    QMainWindow::keyPressEvent(e);
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *e) {
+    // Keys go to the focused control first: there the window previews them, and the
+    // control still gets them.
+    const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+    if (key && watched != this && watched == focusWidget() && form_.previewsKeys())
+        deliverKey(*static_cast<QKeyEvent *>(e));
+    return QMainWindow::eventFilter(watched, e);
+}
+
+bool FormWindow::previewedAlready() const {
+    // A key its focused control left to the window was seen by the preview.
+    return form_.previewsKeys() && focusWidget() && focusWidget() != this;
+}
+
+void FormWindow::keyPressEvent(QKeyEvent *e) {
+    if (!previewedAlready()) deliverKey(*e);
+}
+
+void FormWindow::keyReleaseEvent(QKeyEvent *e) {
+    if (!previewedAlready()) deliverKey(*e);
+}
+
+void FormWindow::mouseEvent(QMouseEvent *e, const MouseEvents::Handler MouseEvents::*which) {
+    const MouseEvents::Handler &handler = form_.mouse.*which;
+    if (detached_ || !handler) return;
+    const QPoint at = centralWidget()->mapFrom(this, e->position().toPoint());
+    // Only the window's own surface: what its controls leave to it is theirs.
+    if (centralWidget()->childAt(at)) return;
+    const int button =
+        mouseButtonOf(e->type() == QEvent::MouseMove ? e->buttons() : Qt::MouseButtons(e->button()));
+    const HandlerScope running;
+    try {
+        handler(button, shiftOf(e->modifiers()), platform::pixelsToTwips(at.x()),
+                platform::pixelsToTwips(at.y()));
+    } catch (const std::exception &) {
+    }
+}
+
+void FormWindow::mousePressEvent(QMouseEvent *e) {
+    mouseEvent(e, &MouseEvents::onMouseDown);
+}
+
+void FormWindow::mouseMoveEvent(QMouseEvent *e) {
+    mouseEvent(e, &MouseEvents::onMouseMove);
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent *e) {
+    mouseEvent(e, &MouseEvents::onMouseUp);
 }
 
 } // namespace ui::qt

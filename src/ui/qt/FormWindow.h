@@ -37,6 +37,11 @@ protected:
     void closeEvent(QCloseEvent *e) override;
     void changeEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void moveEvent(QMoveEvent *e) override;
     void dragEnterEvent(QDragEnterEvent *e) override;
@@ -45,6 +50,13 @@ protected:
 private:
     void buildMenus();
     void placeInContainers();
+    void setTabOrder();
+    // Key down, character and up to the form.
+    void deliverKey(QKeyEvent &e);
+    bool previewedAlready() const;
+    void mouseEvent(QMouseEvent *e, const MouseEvents::Handler MouseEvents::*which);
+    // A drop on a tab set that takes none opens nothing.
+    bool refusesDropAt(const QPoint &windowPos) const;
     // Puts what the window manager did (state, place, size) into the form.
     void followWindow();
 

@@ -1,0 +1,486 @@
+#include "mainwin/Map3DViews.h"
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/Numbers.h"
+#include "image/SettingsState.h"
+#include "link/LinkState.h"
+#include "logging/MapAxisPoints.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/KV_3D_MAP.h"
+#include "mainwin/KV_Verify_frm.h"
+#include "mainwin/MapGridSizes.h"
+#include "mainwin/StepFailure.h"
+#include "ui/Env.h"
+#include "ui/SettingsRefresh.h"
+
+namespace mainwin {
+namespace {
+
+enum Scheme { kNoColor = 0, kMs = 1, kGrey = 2, kDuty = 3 };
+
+constexpr int kFuelColumn0 = 500, kFuelColumns = 510, kFuelHeader = 210, kFuelRows = 200;
+constexpr int kIgnColumn0 = 510, kIgnColumns = 530, kIgnHeader = 220, kIgnRows = 210;
+
+QColor colorOf(image::PackedColor c) {
+    // The button face as the system draws it.
+    if (c == image::kButtonFace) return QColor(240, 240, 240);
+    return QColor(image::redOf(c), image::greenOf(c), image::blueOf(c));
+}
+
+// The grid's selection survives the cells' rewrite, which moves the current cell.
+struct Selection {
+    int row, col, rowSel, colSel;
+    explicit Selection(const ui::Grid &g)
+        : row(g.row()), col(g.col()), rowSel(g.rowSel()), colSel(g.colSel()) {}
+    void restore(ui::Grid &g) const {
+        if (row >= g.rows() || col >= g.cols()) return;
+        g.setRow(row);
+        g.setCol(col);
+        if (rowSel < g.rows()) g.setRowSel(rowSel);
+        if (colSel < g.cols()) g.setColSel(colSel);
+    }
+};
+
+void shapeGrid(ui::Grid &g, int cols, int rows, int column0, int columns, int header, int rowHeight) {
+    g.setCols(cols + 1);
+    g.setRows(rows + 1);
+    g.setColWidth(0, column0);
+    for (int c = 1; c <= cols; ++c)
+        g.setColWidth(c, columns);
+    g.setRowHeight(0, header);
+    for (int r = 1; r <= rows; ++r)
+        g.setRowHeight(r, rowHeight);
+}
+
+void applySize(ui::Grid &g, const GridSize &s) {
+    if (s.height) g.setHeight(*s.height);
+    if (s.width) g.setWidth(*s.width);
+}
+
+QString loadTitle(int slot) {
+    return "Load [" + logging::loadUnit(slot).value_or(QString()) + "]";
+}
+
+void showRepairMessage(const QString &what) {
+    core::messages().show("Some errors in " + what +
+                              " table was automatically corrected. Double check and save the file",
+                          platform::Buttons::Ok);
+}
+
+void layOutAxisGrids(core::ErrorScope &es, ui::SettingsRefresh::MapLists map) {
+    if (ui::hasSettingsRefresh()) ui::settingsRefresh().layOutAxisGrids(es, map);
+}
+
+bool verifyRunning(BoostProgMain &main) {
+    return main.comm().Read_verify_mode;
+}
+
+} // namespace
+
+struct Map3DViews::CellRules {
+    bool fuel;
+    // The fuel-verify grid, written by the fuel map only.
+    ui::Grid *verify = nullptr;
+    bool resetVerify = false;
+};
+
+Map3DViews::Map3DViews(BoostProgMain &main) : ui::FormPart(main), main_(main) {
+    main.comm().Verify_Check.onClick = [this] { Verify_Check_Click(); };
+}
+
+ui::Control &Map3DViews::fuelTabs() {
+    return main_.fuel().SSTab_Fuel;
+}
+ui::Control &Map3DViews::ignitionTabs() {
+    return main_.ignition().SSTab_Ignition;
+}
+KV_3D_MAP &Map3DViews::graphWindow() {
+    return ui::form<KV_3D_MAP>();
+}
+KV_Verify_frm &Map3DViews::verifyWindow() {
+    return ui::form<KV_Verify_frm>();
+}
+
+int Map3DViews::scheme() const {
+    for (int i = 0; i < 4; ++i)
+        if (Color_3D_Check[size_t(i)].value()) return i;
+    return kNoColor;
+}
+
+int Map3DViews::verifyLimit() const {
+    return int(core::numberValue(Mid_3D_limit_txt[1].text()));
+}
+
+// ---- Build and re-layout --------------------------------------------------------
+
+void Map3DViews::Init_3D_Maps() {
+    core::ErrorScope es("");
+    const auto &s = image::settingsState();
+    KV_3D_MAP &graph = graphWindow();
+    struct Setup {
+        ui::Chart &chart;
+        int32_t rpmMax;
+        double loadMax;
+        int slot;
+        const char *value;
+        double valueMax;
+    };
+    const Setup setups[] = {
+        {graph.Ign_3D_Chart, s.Ign_rpm_axis_max, s.Ign_load_axis_max, s.Slot_Ign_load, "Ignition [deg]", 50},
+        {graph.Fuel_3D_Chart, s.Fuel_rpm_axis_max, s.Fuel_load_axis_max, s.Slot_Fuel_load, "Fuel [ms]", 30},
+    };
+    for (const Setup &u : setups) {
+        es.step([&] {
+            u.chart.axisZ = {.title = "RPM", .autoScale = false, .minimum = 0, .maximum = double(u.rpmMax)};
+        });
+        es.step([&] {
+            u.chart.axisX = {
+                .title = loadTitle(u.slot), .autoScale = false, .minimum = 0, .maximum = u.loadMax};
+        });
+        es.step([&] {
+            u.chart.axisY = {.title = u.value, .autoScale = false, .minimum = 0, .maximum = u.valueMax};
+        });
+        es.step([&] { u.chart.refresh(); });
+    }
+    passOn(es);
+}
+
+void Map3DViews::Update_3D_Maps() {
+    core::ErrorScope es("");
+    const auto &s = image::settingsState();
+    const int W = main_.sstab_Main.width(), H = main_.sstab_Main.height();
+    const int T = main_.fuel().tblctrl_3D.top();
+    es.step([&] {
+        shapeGrid(Ignition_3D_Grid, s.Ign_3D_cols, s.Ign_3D_rows, kIgnColumn0, kIgnColumns, kIgnHeader,
+                  kIgnRows);
+    });
+    layOutAxisGrids(es, ui::SettingsRefresh::MapLists::IgnitionSize);
+    es.step([&] { applySize(Ignition_3D_Grid, ignitionGridSize(s.Ign_3D_cols, s.Ign_3D_rows, W)); });
+    es.step([&] {
+        shapeGrid(Fuel_3D_Grid, s.Fuel_3D_cols, s.Fuel_3D_rows, kFuelColumn0, kFuelColumns, kFuelHeader,
+                  kFuelRows);
+    });
+    es.step([&] { applySize(Fuel_3D_Grid, fuelGridSize(s.Fuel_3D_cols, s.Fuel_3D_rows, W, H, T)); });
+    KV_3D_MAP *graph = nullptr;
+    es.step([&] { graph = &graphWindow(); });
+    if (graph) {
+        es.step([&] {
+            graph->fuelSource.setBlock(image::fuelMapBlock());
+            graph->ignitionSource.setBlock(image::ignitionMapBlock());
+        });
+        layOutAxisGrids(es, ui::SettingsRefresh::MapLists::Fuel);
+        // A hidden chart keeps the maxima it last received.
+        if (graph->Fuel_3D_Chart.visible())
+            es.step([&] {
+                graph->Fuel_3D_Chart.axisZ.maximum = s.Fuel_rpm_axis_max;
+                graph->Fuel_3D_Chart.axisX.maximum = s.Fuel_load_axis_max;
+                graph->Fuel_3D_Chart.axisX.title = loadTitle(s.Slot_Fuel_load);
+            });
+        if (graph->Ign_3D_Chart.visible())
+            es.step([&] {
+                graph->Ign_3D_Chart.axisZ.maximum = s.Ign_rpm_axis_max;
+                graph->Ign_3D_Chart.axisX.maximum = s.Ign_load_axis_max;
+                graph->Ign_3D_Chart.axisX.title = loadTitle(s.Slot_Ign_load);
+            });
+        es.step([&] {
+            graph->Fuel_3D_Chart.refresh();
+            graph->Ign_3D_Chart.refresh();
+        });
+    }
+    passOn(es);
+}
+
+// ---- Refresh steps --------------------------------------------------------------
+
+namespace {
+
+// The two count bytes follow the size the lists chose, unmarked.
+void repairCounts(const image::MapBlock &block) {
+    // Before the image's layout is defined a block has no place: bytes from 0 are settings.
+    if (block.base <= 0 || block.cols <= 0 || block.rows <= 0) return;
+    image::Image img = image::pcImage();
+    img.edit(block.base, uint8_t(block.cols), 0);
+    img.edit(block.rowCountByte(), uint8_t(block.rows), 0);
+}
+
+void showLists(core::ErrorScope &es, ui::SettingsRefresh::MapLists lists) {
+    if (ui::hasSettingsRefresh()) ui::settingsRefresh().showMapLists(es, lists);
+}
+
+} // namespace
+
+void Map3DViews::Update_Fuel_size_and_load() {
+    core::ErrorScope es("");
+    showLists(es, ui::SettingsRefresh::MapLists::Fuel);
+    es.step([] { repairCounts(image::fuelMapBlock()); });
+    passOn(es);
+}
+
+void Map3DViews::Update_Ign_size_and_load() {
+    core::ErrorScope es("");
+    showLists(es, ui::SettingsRefresh::MapLists::IgnitionSize);
+    es.step([] { repairCounts(image::ignitionMapBlock()); });
+    showLists(es, ui::SettingsRefresh::MapLists::IgnitionLoad);
+    passOn(es);
+}
+
+void Map3DViews::drawAxes(ui::Grid &grid, const image::MapBlock &block, bool fuel) {
+    core::ErrorScope es("");
+    auto &s = image::settingsState();
+    image::Image img = image::pcImage();
+    const int slot = fuel ? s.Slot_Fuel_load : s.Slot_Ign_load;
+    const QString name = fuel ? QStringLiteral("Fuel") : QStringLiteral("Ignition");
+
+    bool corrected = false;
+    es.step([&] { corrected = image::repairAxis(img, block, image::Axis::Rpm); });
+    std::vector<QString> rpm;
+    es.step([&] { rpm = logging::rpmAxisTexts(img, block); });
+    for (int c = 1; c <= int(rpm.size()); ++c)
+        es.step([&] {
+            grid.setTextMatrix(0, c, rpm[size_t(c - 1)]);
+            s.CardByte_shown_value[size_t(block.rpmStep(c))] = core::numberValue(rpm[size_t(c - 1)]);
+        });
+    const int32_t rpmMax = rpm.empty() ? 0 : int32_t(core::numberValue(rpm.back()));
+    (fuel ? s.Fuel_rpm_axis_max : s.Ign_rpm_axis_max) = rpmMax;
+    // Read after the axis is drawn: it is the top of the map as it now stands.
+    if (fuel) s.Fuel_grid_top_rpm = int16_t(rpmMax);
+    if (corrected) es.step([&] { showRepairMessage(name + " RPM"); });
+
+    corrected = false;
+    es.step([&] { corrected = image::repairAxis(img, block, image::Axis::Load); });
+    std::vector<QString> load;
+    es.step([&] { load = logging::loadAxisTexts(img, block, slot); });
+    for (int r = 1; r <= int(load.size()); ++r)
+        es.step([&] {
+            grid.setTextMatrix(r, 0, load[size_t(r - 1)]);
+            s.CardByte_shown_value[size_t(block.loadStep(r))] = core::numberValue(load[size_t(r - 1)]);
+        });
+    (fuel ? s.Fuel_load_axis_max : s.Ign_load_axis_max) = load.empty() ? 0 : core::numberValue(load.back());
+    es.step([&] {
+        KV_3D_MAP &graph = graphWindow();
+        MapChartSource &source = fuel ? graph.fuelSource : graph.ignitionSource;
+        source.setBlock(block);
+        source.setLabels(rpm, load);
+        (fuel ? graph.Fuel_3D_Chart : graph.Ign_3D_Chart).axisX.title = loadTitle(slot);
+    });
+    grid.setRedraw(true);
+    if (corrected) es.step([&] { showRepairMessage(name + " Load"); });
+    passOn(es);
+}
+
+void Map3DViews::Update_Fuel_3D_map() {
+    core::ErrorScope es("");
+    const image::MapBlock block = image::fuelMapBlock();
+    es.step([&] {
+        Fuel_3D_Grid.setRedraw(false);
+        Fuel_3D_Grid.setCols(block.cols + 1);
+        Fuel_3D_Grid.setRows(block.rows + 1);
+    });
+    const Selection kept(Fuel_3D_Grid);
+    es.step([&] { Update_3D_Colors(); });
+    es.step([&] {
+        Fuel_3D_Grid.setRedraw(false);
+        kept.restore(Fuel_3D_Grid);
+        // The cell editor starts afresh on the restored cell.
+        core::state().KeyEdit_replace = true;
+    });
+    es.step([&] { drawAxes(Fuel_3D_Grid, block, true); });
+    passOn(es);
+}
+
+void Map3DViews::Update_Ign_3D_map() {
+    core::ErrorScope es("");
+    const image::MapBlock block = image::ignitionMapBlock();
+    es.step([&] {
+        Ignition_3D_Grid.setCols(block.cols + 1);
+        Ignition_3D_Grid.setRows(block.rows + 1);
+    });
+    const Selection kept(Ignition_3D_Grid);
+    es.step([&] { Update_3D_Ign_Colors(); });
+    es.step([&] {
+        Ignition_3D_Grid.setRedraw(false);
+        Ignition_3D_Grid.setVisible(true);
+        kept.restore(Ignition_3D_Grid);
+        core::state().KeyEdit_replace = true;
+    });
+    es.step([&] { drawAxes(Ignition_3D_Grid, block, false); });
+    passOn(es);
+}
+
+// ---- Cells and colours ----------------------------------------------------------
+
+void Map3DViews::colourCells(ui::Grid &grid, const image::MapBlock &block, const CellRules &rules) {
+    core::ErrorScope es(rules.fuel ? "Update 3D Colors" : "Update 3D Ign Colors");
+    const auto &core = core::state();
+    const image::Bytes &box = boxlink::state().Receive_image;
+    const bool verifying = verifyRunning(main_);
+    const int chosen = scheme();
+    const int mid = int(core::Comma_val(Mid_3D_limit_txt[0].text()) / 0.1);
+    const int limit = verifyLimit();
+    auto textOf = [&](uint8_t b) { return rules.fuel ? image::fuelCellText(b) : image::ignitionCellText(b); };
+    int rpm = 0;
+    for (int r = 1; r <= block.rows; ++r)
+        for (int c = 1; c <= block.cols; ++c) {
+            const int i = block.cellByte(r, c);
+            const uint8_t b = core::at(core.CardBytes, i);
+            const QString text = textOf(b);
+            es.step([&] { grid.setTextMatrix(r, c, text); });
+            es.step([&] {
+                switch (chosen) {
+                case kMs: {
+                    grid.setCellBackColor(r, c, colorOf(image::msColor(b, mid)));
+                    const image::Swatches sw = image::msSwatches(mid);
+                    Color_Low_frame[0].setBackColor(colorOf(sw.low));
+                    Color_High_frame[0].setBackColor(colorOf(sw.high));
+                    break;
+                }
+                case kGrey:
+                    grid.setCellBackColor(r, c, colorOf(image::greyColor(b)));
+                    break;
+                case kDuty: {
+                    if (!rules.fuel) break;
+                    // A header that is no number keeps the rpm of the cell before.
+                    if (const auto v = core::wholeNumber(grid.textMatrix(0, c))) rpm = int(*v);
+                    const int duty = image::dutyPercent(b, rpm, core.Sequential_fuel != 0);
+                    grid.setCellBackColor(r, c, colorOf(image::dutyColor(duty)));
+                    const image::Swatches sw = image::dutySwatches();
+                    Color_Low_frame[0].setBackColor(colorOf(sw.low));
+                    Color_High_frame[0].setBackColor(colorOf(sw.high));
+                    break;
+                }
+                default:
+                    break;
+                }
+            });
+            if (rules.resetVerify)
+                es.step([&] {
+                    rules.verify->setTextMatrix(r, c, QStringLiteral("0.0"));
+                    rules.verify->setCellBackColor(r, c, colorOf(image::kButtonFace));
+                });
+            if (verifying && core.CardByte_marks[size_t(i)] == 255)
+                es.step([&] {
+                    const QString boxText = textOf(box[size_t(i)]);
+                    const double pc = core::numberValue(text), bx = core::numberValue(boxText);
+                    if (rules.verify)
+                        rules.verify->setTextMatrix(r, c, core::formatNumber(bx - pc, QStringLiteral("0.0")));
+                    const double p = image::deviationPercent(pc, bx);
+                    const auto color = image::deviationColor(p, limit);
+                    if (color) grid.setCellBackColor(r, c, colorOf(*color));
+                    if (rules.verify)
+                        rules.verify->setCellBackColor(r, c, colorOf(color.value_or(image::kButtonFace)));
+                });
+        }
+}
+
+void Map3DViews::Update_3D_Colors() {
+    core::ErrorScope es("Update 3D Colors");
+    es.step([&] { Set_KV_Verify_Size(); });
+    ui::Grid *verify = nullptr;
+    es.step([&] { verify = &verifyWindow().Fuel_3D_Grid_Transform; });
+    Fuel_3D_Grid.setRedraw(false);
+    if (verify) verify->setRedraw(false);
+    const CellRules rules{true, verify, verify && main_.comm().Verify_Check.checked()};
+    colourCells(Fuel_3D_Grid, image::fuelMapBlock(), rules);
+    es.step([&] {
+        KV_3D_MAP &graph = graphWindow();
+        graph.fuelSource.setBlock(image::fuelMapBlock());
+        if (graph.Fuel_3D_Chart.visible()) graph.Fuel_3D_Chart.refresh();
+    });
+    Fuel_3D_Grid.setRedraw(true);
+    if (verify) verify->setRedraw(true);
+}
+
+void Map3DViews::Update_3D_Ign_Colors() {
+    core::ErrorScope es("Update 3D Ign Colors");
+    Ignition_3D_Grid.setRedraw(false);
+    colourCells(Ignition_3D_Grid, image::ignitionMapBlock(), CellRules{false});
+    es.step([&] {
+        KV_3D_MAP &graph = graphWindow();
+        graph.ignitionSource.setBlock(image::ignitionMapBlock());
+        if (graph.Ign_3D_Chart.visible()) graph.Ign_3D_Chart.refresh();
+    });
+    Ignition_3D_Grid.setRedraw(true);
+}
+
+// ---- The fuel-verify window ------------------------------------------------------
+
+void Map3DViews::Set_KV_Verify_Size() {
+    core::ErrorScope es("Set KV Verify Size");
+    const image::MapBlock block = image::fuelMapBlock();
+    KV_Verify_frm &w = verifyWindow();
+    ui::Grid &g = w.Fuel_3D_Grid_Transform;
+    const VerifyGeometry geo = verifyGeometry(block.cols, block.rows);
+    es.step(
+        [&] { shapeGrid(g, block.cols, block.rows, kFuelColumn0, kFuelColumns, kFuelHeader, kFuelRows); });
+    es.step([&] {
+        g.setHeight(geo.gridHeight);
+        g.setWidth(geo.gridWidth);
+    });
+    es.step([&] {
+        w.setWidth(geo.windowWidth);
+        w.setHeight(geo.windowHeight);
+    });
+    es.step([&] {
+        w.Confirm_cmd.setTop(geo.buttonTop);
+        w.Discard_cmd.setTop(geo.buttonTop);
+    });
+}
+
+void Map3DViews::Show_VerifyData() {
+    core::ErrorScope es("Show VerifyData");
+    KV_Verify_frm &w = verifyWindow();
+    es.step([&] { w.show(); });
+    es.step([&] { Set_KV_Verify_Size(); });
+    ui::Grid &g = w.Fuel_3D_Grid_Transform;
+    const image::MapBlock block = image::fuelMapBlock();
+    const image::Image img = image::pcImage();
+    const std::vector<int> rpm = image::axisPoints(image::axisSteps(img, block, image::Axis::Rpm));
+    for (int c = 1; c <= int(rpm.size()); ++c)
+        es.step([&] { g.setTextMatrix(0, c, logging::rpmText(rpm[size_t(c - 1)])); });
+    const std::vector<int> load = image::axisPoints(image::axisSteps(img, block, image::Axis::Load));
+    const int slot = image::settingsState().Slot_Fuel_load;
+    for (int r = 1; r <= int(load.size()); ++r)
+        es.step([&] {
+            // A conversion that fails leaves the header as it was.
+            const auto v = logging::loadOfPoint(slot, load[size_t(r - 1)]);
+            if (!v) core::fail(core::kSubscriptOutOfRange);
+            g.setTextMatrix(r, 0, core::formatNumber(*v, QStringLiteral("0.00")));
+        });
+    for (int r = 1; r <= block.rows; ++r)
+        for (int c = 1; c <= block.cols; ++c)
+            es.step([&] {
+                g.setTextMatrix(r, c, QStringLiteral("0"));
+                g.setCellBackColor(r, c, Qt::white);
+            });
+}
+
+void Map3DViews::Hide_VerifyData() {
+    verifyWindow().hide();
+}
+
+// ---- The colour panel -------------------------------------------------------------
+
+void Map3DViews::Verify_Check_Click() {
+    if (main_.comm().Verify_Check.checked())
+        Show_VerifyData();
+    else
+        Hide_VerifyData();
+}
+
+void Map3DViews::Verify_limit_scroll_Change() {
+    Mid_3D_limit_txt[1].setText(QString::number(Verify_limit_scroll.value()));
+}
+
+void Map3DViews::Color_3D_Check_Click(int) {
+    main_.Update_All();
+}
+
+void Map3DViews::Mid_3D_limit_txt_Change(int) {
+    main_.Update_All();
+}
+
+} // namespace mainwin

@@ -1,0 +1,131 @@
+// The main window's menu commands: the project-file commands of the log window, the
+// online and recording toggles, the windows the menus show, the manual, the web page,
+// the file-type association and dropped project files.
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/FileAssociation.h"
+#include "core/HelpLinks.h"
+#include "link/LinkState.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "ui/Commands.h"
+
+namespace mainwin {
+namespace {
+
+// A settings-only file command: the flag holds only while the command runs, whatever
+// it does (a failure or a cancelled dialog included).
+void settingsOnly(void (ui::Commands::*command)()) {
+    auto &core = core::state();
+    core.Engine_tuning_only = true;
+    core::ErrorScope es(QString{});
+    es.step([&] { (ui::commands().*command)(); });
+    core.Engine_tuning_only = false;
+}
+
+void showWindow(ui::OtherWindow which) {
+    core::ErrorScope es(QString{});
+    es.step([&] { ui::commands().otherWindow(which).show(); });
+}
+
+} // namespace
+
+void BoostProgMain::mnu_OpenProject_Click() {
+    ui::commands().openProject();
+}
+
+void BoostProgMain::mnu_Save_As_Project_Click() {
+    ui::commands().saveProjectAs();
+}
+
+void BoostProgMain::File_open_Click() {
+    settingsOnly(&ui::Commands::openProject);
+}
+
+void BoostProgMain::File_save_Click() {
+    settingsOnly(&ui::Commands::saveProject);
+}
+
+void BoostProgMain::File_save_as_Click() {
+    settingsOnly(&ui::Commands::saveProjectAs);
+}
+
+void BoostProgMain::Direct_startlog_Click() {
+    if (boxlink::state().Box_Online)
+        reportCall("KV_Log.Stop_ONLINE");
+    else
+        ui::commands().startOnline();
+}
+
+void CommPanel::cmd_ONLINE_Click() {
+    main_.Direct_startlog_Click();
+}
+
+void BoostProgMain::mnu_Start_Recording_Click() {
+    const auto &link = boxlink::state();
+    if (!link.Box_Online) {
+        core::messages().show(QStringLiteral("You are not ONLINE, so recording can not start"));
+        return;
+    }
+    reportCall(link.Box_Online_Recording ? "KV_Log.cmd_Stop_Recording_Click"
+                                         : "KV_Log.cmd_Start_Recording_Click");
+}
+
+void BoostProgMain::log_window_Click() {
+    core::ErrorScope es(QString{});
+    es.step([] { ui::commands().otherWindow(ui::OtherWindow::Log).show(); });
+    es.step([] { ui::commands().applyLogWindowStoredSize(); });
+    // Showing an open window brings it to the front.
+    es.step([] { ui::commands().otherWindow(ui::OtherWindow::Log).show(); });
+}
+
+void BoostProgMain::Setting_Summary_Click() {
+    showWindow(ui::OtherWindow::SettingSummary);
+}
+
+void BoostProgMain::Crank_view_Click() {
+    showWindow(ui::OtherWindow::CrankView);
+}
+
+void BoostProgMain::Debug_View_Click() {
+    showWindow(ui::OtherWindow::Debug);
+}
+
+void BoostProgMain::Settings_Config_Click() {
+    core::ErrorScope es(QString{});
+    es.step([] { ui::commands().showTuningSettings(); });
+}
+
+void BoostProgMain::Settings_prefs_Click() {
+    showWindow(ui::OtherWindow::PcSettings);
+}
+
+void BoostProgMain::Log_Preferenses_Click() {
+    showWindow(ui::OtherWindow::LogSetup);
+}
+
+void BoostProgMain::Sensor_Settings_Click() {
+    showWindow(ui::OtherWindow::SensorEditor);
+}
+
+void BoostProgMain::Help_wwwlink_Click() {
+    core::openWebPage(core::state().Web_link_text);
+}
+
+void BoostProgMain::Help_Kestrin_Click() {
+    core::openManual();
+}
+
+void BoostProgMain::Associate_file_mnu_Click() {
+    const QString program = core::folders().programFolder();
+    core::Associate_file_type(QStringLiteral("Velmora File"), program + QStringLiteral("\\RX_30.exe %1"),
+                              QStringLiteral("vpj"), QString{}, program + QStringLiteral("\\RX_30.exe,-1"));
+}
+
+void BoostProgMain::Form_OLEDragDrop(const QStringList &files) {
+    // A drop that carries no file (text, say) opens nothing; the reader checks the file.
+    if (files.isEmpty()) return;
+    ui::commands().openProjectFile(files.first());
+}
+
+} // namespace mainwin

@@ -1,0 +1,80 @@
+#pragma once
+// The main window's 2-D tables: the ignition 2nd map (bytes 191..211) on the first
+// ignition compensation page, the fuel MAP and fuel RPM compensation tables (100..120,
+// 133..153) and the lambda table (154..170) on the fuel pages. Each is a grid of axis
+// columns and one value column beside its chart. Here are their build, re-layout,
+// refresh and key editing, and the table limits the "Table Control" panel shows.
+#include "mainwin/TableLimits.h"
+#include "ui/FormPart.h"
+#include "ui/Grid.h"
+#include "ui/Simple.h"
+#include "ui/TabControl.h"
+#include "ui/TextBox.h"
+
+namespace ui {
+class Chart;
+} // namespace ui
+
+namespace mainwin {
+
+class BoostProgMain;
+
+class Tables2D : public ui::FormPart {
+    BoostProgMain &main_;
+    ui::TabControl &ignitionTabs_;
+    ui::TabControl &fuelTabs_;
+    ui::Frame &tools_;
+
+public:
+    explicit Tables2D(BoostProgMain &main);
+
+    // The limits of the table in view; every getter writes its own fields and shows
+    // the range in `minText` and `maxText`.
+    TableLimits limits;
+    void Get_igrpm_maxmin();
+    void Get_igmap_maxmin();
+    void Get_fuelmap_maxmin();
+    void Get_fuelmap2_maxmin();
+    void Get_fuelrpm_maxmin();
+    void Get_fuellambda_maxmin();
+    void Get_pwm_map_maxmin();
+    void Get_pwm_rpm_maxmin();
+    void Get_an_maxmin();
+    void Set_MaxMin_Table_Text();
+
+    // The build and the re-layout of the four tables.
+    void Init_2D_Tables();
+    void Update_2D_Tables();
+    // Steps of the full refresh: the value columns and the charts' points; the lambda
+    // step also shows or hides the "AFR Control" page.
+    void Update_Ig2nd_table();
+    void Update_Fuel_comp_tables();
+    void Update_Lambda_table();
+    // The tuning window's controls these tables depend on take the image's values.
+    void Update_ADG_checks();
+    void Update_Fuel_comp_lists();
+    void Update_Ign_comp_lists();
+
+    // Grids as designed: one header row, two fixed axis columns and the value column.
+    UI_CONTROL(ui::Grid, Ig_2ndMAP_Grid,
+               .in(ignitionTabs_, 1).at(120, 480, 1810, 5400).cells(1, 3).init(designed));
+    UI_CONTROL(ui::Grid, Fuel_MAP_Grid,
+               .in(fuelTabs_, 1).at(120, 480, 2000, 6615).cells(1, 3).init(designed));
+    UI_CONTROL(ui::Grid, Fuel_RPM_Grid,
+               .in(fuelTabs_, 2).at(120, 480, 1750, 5375).cells(1, 3).init(designed));
+    UI_CONTROL(ui::Grid, Fuel_Lambda_Grid,
+               .in(fuelTabs_, 4).at(120, 480, 1750, 4440).cells(1, 3).init(designed));
+    // The limit boxes take no key; the "Set value" box is held inside the limits.
+    UI_CONTROL(ui::Label, Label38, .in(tools_).at(3330, 240, 1215, 225).caption("min          max"));
+    UI_CONTROL(ui::TextBox, minText, .in(tools_).at(3330, 480, 585, 285).text("min").locked());
+    UI_CONTROL(ui::TextBox, maxText, .in(tools_).at(3960, 480, 585, 285).text("max").locked());
+    UI_CONTROL(ui::TextBox, set_table_text, .in(tools_).at(3330, 810, 1215, 285).text("0"));
+
+private:
+    static void designed(ui::Control &c);
+    void showLimits(bool twoDecimals = false);
+    void editGrids();
+    ui::Chart &chartOf(const ui::Grid &grid);
+};
+
+} // namespace mainwin

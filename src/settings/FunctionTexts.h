@@ -1,0 +1,22 @@
+#pragma once
+// The texts the acceleration-fuel and idle-control bars show for their raw values.
+#include <QString>
+
+namespace settings {
+
+// Load change, volts per second: v x 5 / 255 x 15.26, "0.00".
+QString aeThresholdText(int v);
+// Pulse length in ms: v x 0.025, "0.00".
+QString aeFuelText(int v);
+// Engine speed: v x 62.5, plain.
+QString aeRpmText(int v);
+// Speed compensation in percent: v x 100 / 128, plain.
+QString aeRpmFuelText(int v);
+// The pulse count's duration at the box's 38 Hz: v / 38, "0.00" and " s@38Hz".
+QString aePulsesTimeText(int v);
+// Ignition retard in 1.6-degree steps, plain.
+QString aeIgnitionText(int v);
+// Idle-control frequency in Hz of code f: 20 / (f + 1), "0.0".
+QString idleFrequencyText(int f);
+
+} // namespace settings

@@ -1,0 +1,436 @@
+// The main window's menu tree, its window buttons and the commands with logic of their
+// own: settings-only files, recording, drops, manual and web page, association,
+// the auto-start boxes.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include "core/Context.h"
+#include "core/HelpLinks.h"
+#include "core/IniStore.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/KV_Setting_Summary.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
+#include "prefs/KV_prefs.h"
+#include "settings/KV_settings.h"
+#include "support/AppFixture.h"
+#include "support/FakePlatform.h"
+#include "support/QtViews.h"
+#include "support/QuietCommands.h"
+#include "ui/Shortcuts.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+using mainwin::BoostProgMain;
+
+class MenuCommands : public testing_support::AppFixture {
+protected:
+    MenuCommands() : w(ui::form<BoostProgMain>()) {
+        app().debugLog.open(programFile("Debug_file.log"));
+        w.entryHook = [this](const QString &op) { calls << op; };
+    }
+    bool press(const char *keys) { return ui::fireShortcut(w, QKeySequence(QString::fromLatin1(keys))); }
+    BoostProgMain &w;
+    QStringList calls;
+};
+
+// Records what the menus ask of the log window, and the flag at that moment.
+struct RecordedLog : testing_support::QuietCommands {
+    void openProject() override { record("open"); }
+    void saveProject() override { record("save"); }
+    void saveProjectAs() override { record("save as"); }
+    void openProjectFile(const QString &path) override { opened << path; }
+    void record(const QString &what) {
+        asked << what + (core::state().Engine_tuning_only ? " (settings only)" : "");
+        if (failing) throw std::runtime_error("dialog failed");
+    }
+    QStringList asked, opened;
+    bool failing = false;
+};
+
+class MenuCommandsRecorded : public MenuCommands {
+protected:
+    MenuCommandsRecorded() : installed_(&core::Installed<ui::Commands>::get()) {
+        core::Installed<ui::Commands>::set(&log);
+    }
+    ~MenuCommandsRecorded() override { core::Installed<ui::Commands>::set(installed_); }
+    RecordedLog log;
+
+private:
+    ui::Commands *installed_;
+};
+
+TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
+    struct Entry {
+        ui::MenuItem *item;
+        ui::MenuItem *menu;
+        QString caption, keys;
+        bool visible, enabled;
+    };
+    const std::vector<Entry> tree{
+        {&w.File_menu, nullptr, "&File", "", true, true},
+        {&w.mnu_OpenProject, &w.File_menu, "Open Velmora project", "", true, true},
+        {&w.File_open, &w.File_menu, "&Open Engine tuning only", "Ctrl+O", true, true},
+        {&w.Space, &w.File_menu, "", "", true, true},
+        {&w.mnu_Save_As_Project, &w.File_menu, "Save As, Velmora Project", "", true, true},
+        {&w.File_save, &w.File_menu, "&Save Engine tuning only", "Ctrl+S", true, true},
+        {&w.File_save_As, &w.File_menu, "&Save As,  Engine tuning only", "", true, true},
+        {&w.separator, &w.File_menu, "-", "", true, true},
+        {&w.File_exit, &w.File_menu, "E&xit", "Ctrl+Q", true, true},
+        {&w.Edit_menu, nullptr, "&Edit", "", false, true},
+        {&w.edit_undo, &w.Edit_menu, "Undo", "Ctrl+Z", true, true},
+        {&w.edit_redo, &w.Edit_menu, "Redo", "Ctrl+Y", true, true},
+        {&w.Edit_Cut, &w.Edit_menu, "Cut", "Ctrl+X", true, false},
+        {&w.Edit_Copy, &w.Edit_menu, "Copy", "Ctrl+C", true, false},
+        {&w.Edit_Paste, &w.Edit_menu, "Paste", "Ctrl+V", true, false},
+        {&w.KV_Communication, nullptr, "&Communication", "", true, true},
+        {&w.toggle_interface_box_chip, &w.KV_Communication, "Tune Card or Direct communication", "Ctrl+R",
+         false, true},
+        {&w.toggle_interface, &w.KV_Communication, "Toggle between Card writers ", "Ctrl+T", false, true},
+        {&w.Direct_startlog, &w.KV_Communication, "Go Online / Offline", "F9", true, true},
+        {&w.mnu_Start_Recording, &w.KV_Communication, "Start/Stop Recording", "Ctrl+F9", true, true},
+        {&w.View_menu, nullptr, "&View", "", true, true},
+        {&w.View_3D_map, &w.View_menu, "3D-view", "F6", true, false},
+        {&w.log_window, &w.View_menu, "Log window", "F8", true, true},
+        {&w.mnu_Live_Data, &w.View_menu, "Log gauges", "Shift+F8", true, false},
+        {&w.Ocilloscope, &w.View_menu, "Digital high speed logging", "Ctrl+F8", true, false},
+        {&w.Setting_Summary, &w.View_menu, "Setting Summary", "F12", false, true},
+        {&w.AutoSetup, &w.View_menu, "Auto Setup", "", false, false},
+        {&w.Crank_view, &w.View_menu, "Crank viewer", "Ctrl+F1", false, true},
+        {&w.Debug_View, &w.View_menu, "View cardbytes", "Ctrl+D", false, true},
+        {&w.View_write_debug, &w.View_menu, "View write status", "Ctrl+E", true, false},
+        {&w.Settings_menu, nullptr, "&Settings", "", true, true},
+        {&w.Settings_Config, &w.Settings_menu, "Tuning Settings", "F2", true, true},
+        {&w.Settings_prefs, &w.Settings_menu, "PC Settings", "F3", true, true},
+        {&w.Log_Preferenses, &w.Settings_menu, "Sensor Settings", "F4", true, true},
+        {&w.Sensor_Settings, &w.Settings_menu, "Sensor Editor", "F5", true, true},
+        {&w.Car_settings_mnu, &w.Settings_menu, "Car Settings", "Shift+F4", true, false},
+        {&w.Auto_Setup, &w.Settings_menu, "Auto setup guide", "", true, false},
+        {&w.Help_menu, nullptr, "&Help", "", true, true},
+        {&w.Help_wwwlink, &w.Help_menu, "to www.velmora.se", "", true, true},
+        {&w.Help_Kestrin, &w.Help_menu, "Help", "F1", true, true},
+        {&w.Help_About, &w.Help_menu, "About", "", true, false},
+        {&w.Associate_file_mnu, &w.Help_menu, "Associate file", "", false, true},
+        {&w.Space_mnu, nullptr, "--", "", true, true},
+        {&w.Online_mnu, nullptr, "System not connected", "", true, false},
+        {&w.Engine_OnOff_mnu, nullptr, "Engine off", "", true, false},
+        {&w.mnu_ONLINE_Status, nullptr, "OFFLINE", "", true, false},
+        {&w.mnu_Error_Code, nullptr, "ERROR CODE", "", false, true},
+    };
+    std::vector<const ui::MenuItem *> declared;
+    for (const ui::Control *c : w.controls())
+        if (auto *m = dynamic_cast<const ui::MenuItem *>(c)) declared.push_back(m);
+    ASSERT_EQ(declared.size(), tree.size());
+    for (size_t i = 0; i < tree.size(); ++i) {
+        const Entry &e = tree[i];
+        SCOPED_TRACE(e.item->name().toStdString());
+        EXPECT_EQ(declared[i], e.item) << "in the tree's order";
+        EXPECT_EQ(e.item->parentMenu, e.menu);
+        EXPECT_EQ(e.item->caption(), e.caption);
+        EXPECT_EQ(e.item->shortcut, QKeySequence(e.keys));
+        EXPECT_EQ(e.item->visible(), e.visible);
+        EXPECT_EQ(e.item->enabled(), e.enabled);
+    }
+}
+
+TEST_F(MenuCommands, MenusAndFKeysShowTheirWindows) {
+    struct Case {
+        ui::MenuItem *item;
+        const char *keys;
+        std::function<ui::Form &()> window;
+    };
+    const std::vector<Case> cases{
+        {&w.Settings_Config, "F2", [] -> ui::Form & { return ui::form<settings::KV_settings>(); }},
+        {&w.Settings_prefs, "F3", [] -> ui::Form & { return ui::form<prefs::KV_prefs>(); }},
+        {&w.Log_Preferenses, "F4", [] -> ui::Form & { return ui::form<logwin::KV_Log_Setup>(); }},
+        {&w.Sensor_Settings, "F5", [] -> ui::Form & { return ui::form<logwin::KV_Sensor_Editor>(); }},
+        {&w.log_window, "F8", [] -> ui::Form & { return ui::form<logwin::KV_Log>(); }},
+        {&w.Setting_Summary, "F12", [] -> ui::Form & { return ui::form<logwin::KV_Setting_Summary>(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        c.window().hide();
+        c.item->click();
+        EXPECT_TRUE(c.window().shown()) << "by the menu";
+        c.window().hide();
+        EXPECT_TRUE(press(c.keys));
+        EXPECT_TRUE(c.window().shown()) << "by the key";
+    }
+}
+
+TEST_F(MenuCommands, TuningSettingsAndF8LeaveTheirWindowsAsThePartSays) {
+    auto &settings = ui::form<settings::KV_settings>();
+    settings.setWindowState(ui::WindowState::Maximized);
+    press("F2");
+    EXPECT_EQ(settings.windowState(), ui::WindowState::Normal);
+
+    auto &log = ui::form<logwin::KV_Log>();
+    log.entryHook = [this](const QString &op) { calls << "KV_Log." + op; };
+    calls.clear();
+    press("F8");
+    EXPECT_TRUE(log.shown());
+    EXPECT_EQ(calls, QStringList{"KV_Log.Get_Default_Window_Size"}) << "the stored geometry is applied";
+}
+
+TEST_F(MenuCommands, TheGeneralButtonsShowTheirWindowsInTheStatedState) {
+    auto &general = w.general();
+    auto &log = ui::form<logwin::KV_Log>();
+    log.entryHook = [this](const QString &op) { calls << "KV_Log." + op; };
+    log.setWindowState(ui::WindowState::Minimized);
+    general.Start_Logg_cmd[0].click();
+    EXPECT_TRUE(log.shown());
+    EXPECT_EQ(log.windowState(), ui::WindowState::Normal);
+    EXPECT_TRUE(calls.isEmpty()) << "the button leaves the stored geometry alone";
+    log.setWindowState(ui::WindowState::Maximized);
+    general.Start_Logg_cmd[0].click();
+    EXPECT_EQ(log.windowState(), ui::WindowState::Maximized) << "only a minimised window is restored";
+
+    auto &settings = ui::form<settings::KV_settings>();
+    settings.setWindowState(ui::WindowState::Minimized);
+    general.Start_Logg_cmd[3].click();
+    EXPECT_TRUE(settings.shown());
+    EXPECT_EQ(settings.windowState(), ui::WindowState::Normal);
+    general.Start_Logg_cmd[4].click();
+    EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().shown());
+
+    // The gauge, high-speed and car windows are not built: their buttons are off.
+    for (size_t i : {1u, 2u, 5u})
+        EXPECT_FALSE(general.Start_Logg_cmd[i].enabled()) << i;
+    const QStringList captions{"LOGGING VIEW (F8)",          "LOGGING GAUGE VIEW (Sh+F8)",
+                               "HIGH SPEED LOGGING (Ct+F8)", "TUNING SETTINGS (F2)",
+                               "SENSOR SETTINGS (F4)",       "CAR SETTINGS (Sh+F4)",
+                               "SENSOR EDITOR (F5)"};
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(general.Start_Logg_cmd[i].caption(), captions[static_cast<qsizetype>(i)]);
+}
+
+TEST_F(MenuCommands, APresetThatHidesTheSensorEditorLeavesF5DeadButNotItsButton) {
+    w.Sensor_Settings.setVisible(false);
+    w.Sensor_Settings.setEnabled(false);
+    auto &editor = ui::form<logwin::KV_Sensor_Editor>();
+    editor.hide();
+    press("F5");
+    EXPECT_FALSE(editor.shown());
+    w.general().Start_Logg_cmd[6].click();
+    EXPECT_TRUE(editor.shown());
+}
+
+TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
+    auto &link = app().link;
+    press("Ctrl+F9");
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"You are not ONLINE, so recording can not start"});
+    EXPECT_FALSE(link.Box_Online_Recording);
+    EXPECT_TRUE(calls.isEmpty());
+
+    link.Box_Online = true;
+    press("Ctrl+F9");
+    link.Box_Online_Recording = true;
+    press("Ctrl+F9");
+    EXPECT_EQ(calls, (QStringList{"KV_Log.cmd_Start_Recording_Click", "KV_Log.cmd_Stop_Recording_Click"}));
+}
+
+TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {
+    auto &log = ui::form<logwin::KV_Log>();
+    log.entryHook = [this](const QString &op) { calls << "KV_Log." + op; };
+    auto &link = app().link;
+    for (bool online : {false, true}) {
+        link.Box_Online = online;
+        press("F9");
+        w.comm().cmd_ONLINE.click();
+        log.cmd_ONLINE.click();
+    }
+    EXPECT_EQ(calls, (QStringList{"KV_Log.Start_ONLINE", "KV_Log.Start_ONLINE", "KV_Log.Start_ONLINE",
+                                  "KV_Log.Stop_ONLINE", "KV_Log.Stop_ONLINE", "KV_Log.Stop_ONLINE"}));
+}
+
+TEST_F(MenuCommandsRecorded, SettingsOnlyFileCommandsHoldTheFlagOnlyWhileTheyRun) {
+    struct Case {
+        ui::MenuItem *item;
+        QString asked;
+    };
+    const std::vector<Case> cases{
+        {&w.File_open, "open (settings only)"},       {&w.File_save, "save (settings only)"},
+        {&w.File_save_As, "save as (settings only)"}, {&w.mnu_OpenProject, "open"},
+        {&w.mnu_Save_As_Project, "save as"},
+    };
+    for (bool failing : {false, true}) {
+        log.failing = failing;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.item->name().toStdString());
+            log.asked.clear();
+            try {
+                c.item->click();
+            } catch (const std::exception &) {
+                // the whole-project commands pass a failure on as the log window's do
+            }
+            EXPECT_EQ(log.asked, QStringList{c.asked});
+            EXPECT_FALSE(core::state().Engine_tuning_only)
+                << (failing ? "after a failure" : "after the command");
+        }
+    }
+}
+
+TEST_F(MenuCommands, CancelledSettingsOnlyDialogsClearTheFlagAndKeepTheName) {
+    const QString name = core::state().Current_file_name;
+    for (const char *keys : {"Ctrl+O", "Ctrl+S"}) {
+        EXPECT_TRUE(press(keys));
+        EXPECT_FALSE(core::state().Engine_tuning_only) << keys;
+    }
+    w.File_save_As.click();
+    EXPECT_FALSE(core::state().Engine_tuning_only);
+    EXPECT_EQ(core::state().Current_file_name, name);
+}
+
+TEST_F(MenuCommandsRecorded, ADropOpensTheFirstFileOnly) {
+    w.Form_OLEDragDrop({"/a/one.vpj", "/a/two.vpj", "/a/three.vpj"});
+    w.Form_OLEDragDrop({});
+    EXPECT_EQ(log.opened, QStringList{"/a/one.vpj"}) << "a drop without files opens nothing";
+    EXPECT_TRUE(w.fuel().SSTab_Fuel.acceptsDrops);
+    EXPECT_FALSE(w.SSTab_Communication.acceptsDrops);
+}
+
+TEST_F(MenuCommands, HelpOpensTheManualAndTheWebItemTheMakersPage) {
+    w.Set_Custom(0);
+    EXPECT_EQ(w.Help_wwwlink.caption(), "Goto www.velmora.se");
+    EXPECT_TRUE(press("F1"));
+    w.Help_wwwlink.click();
+    EXPECT_EQ(fakes->shell->opened, (QStringList{fakes->folders->programFolder() + "/Manual/RX30_Manual.pdf",
+                                                 "http://www.velmora.se"}));
+    fakes->shell->result = false;
+    press("F1");
+    EXPECT_TRUE(fakes->messages->texts().isEmpty()) << "a missing manual shows nothing";
+}
+
+TEST_F(MenuCommands, TheHiddenAssociationItemRegistersProjectFiles) {
+    w.Associate_file_mnu.click();
+    const QString program = fakes->folders->programFolder();
+    QStringList values;
+    for (const auto &e : fakes->association->entries)
+        values << e.value;
+    EXPECT_TRUE(values.contains("Velmora File"));
+    EXPECT_TRUE(values.contains(program + "\\RX_30.exe %1"));
+    EXPECT_TRUE(values.contains(program + "\\RX_30.exe,-1"));
+}
+
+TEST_F(MenuCommands, AutostartBoxesAreExclusive) {
+    auto &box = w.general().Auto_Start_option;
+    auto stored = [](const char *key) {
+        QString v;
+        core::Read_ini_value(QString::fromLatin1(key), v);
+        return v;
+    };
+    struct Step {
+        size_t box;
+        int value;
+        QString log, live;
+        int other;
+    };
+    const std::vector<Step> steps{
+        {0, 1, "1", "0", 0}, {1, 1, "0", "1", 0}, {1, 0, "0", "0", 0},
+        {0, 1, "1", "0", 0}, {0, 0, "0", "0", 0},
+    };
+    for (const Step &s : steps) {
+        SCOPED_TRACE(testing::Message() << "box " << s.box << " = " << s.value);
+        box[s.box].setValue(s.value);
+        EXPECT_EQ(stored("Autostart_Log"), s.log);
+        EXPECT_EQ(stored("Autostart_Live"), s.live);
+        EXPECT_EQ(box[1 - s.box].value(), s.other);
+    }
+}
+
+// Drops through the window: a map tab set passes them on, the communication tab set takes none.
+class MenuDropViews : public MenuCommandsRecorded {
+protected:
+    MenuDropViews() : views(testing_support::installQtViews()) {
+        // The views' host puts the program's links back.
+        core::Installed<ui::Commands>::set(&log);
+    }
+    void dropOn(ui::Control &target, const QStringList &files) {
+        ui::qt::FormWindow &win = *views->windowOf(w);
+        QWidget *widget = win.widgetOf(target);
+        ASSERT_NE(widget, nullptr);
+        auto *mime = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString &f : files)
+            urls << QUrl::fromLocalFile(f);
+        mime->setUrls(urls);
+        // As a real drag: it enters the window, then drops where it entered.
+        const QPoint at = widget->mapTo(&win, widget->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&win, &enter);
+        QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&win, &drop);
+        delete mime;
+    }
+    ui::qt::QtViewHost *views;
+};
+
+TEST_F(MenuDropViews, FilesDroppedOnTheFuelTabsOpenTheFirstAndOnTheCommunicationTabsNothing) {
+    w.show();
+    w.sstab_Main.setTab(2);
+    ui::qt::flushRedraws();
+    dropOn(w.fuel().SSTab_Fuel, {"/p/one.vpj", "/p/two.vpj", "/p/three.vpj"});
+    dropOn(w.SSTab_Communication, {"/p/four.vpj"});
+    EXPECT_EQ(log.opened, QStringList{"/p/one.vpj"});
+}
+
+} // namespace
+
+namespace {
+
+// The user's road through the views: the General buttons' tab order and a tuning bar on
+// the keyboard.
+class MenuViews : public MenuCommands {
+protected:
+    MenuViews() : views(testing_support::installQtViews()) {}
+    ui::qt::QtViewHost *views;
+};
+
+TEST_F(MenuViews, TabReachesReadBeforeWriteAndLogReadBeforeLogWrite) {
+    w.show();
+    ui::qt::FormWindow &win = *views->windowOf(w);
+    QStringList order;
+    QWidget *first = win.widgetOf(w.comm().Connect_Info);
+    for (QWidget *at = first->nextInFocusChain(); at && at != first; at = at->nextInFocusChain())
+        for (ui::Control *c : {static_cast<ui::Control *>(&w.comm().Read_bin_command_cmd),
+                               static_cast<ui::Control *>(&w.comm().Write_bin_command_cmd),
+                               static_cast<ui::Control *>(&w.comm().Read_Logmem_bin_command_cmd),
+                               static_cast<ui::Control *>(&w.comm().Write_Logmem_bin_command_cmd)})
+            if (win.widgetOf(*c) == at) order << c->name();
+    EXPECT_EQ(order, (QStringList{"Read_bin_command_cmd", "Write_bin_command_cmd",
+                                  "Read_Logmem_bin_command_cmd", "Write_Logmem_bin_command_cmd"}));
+}
+
+TEST_F(MenuViews, PageDownOnATuningBarStoresAndMarksItsByte) {
+    auto &settings = ui::form<settings::KV_settings>();
+    w.Settings_Config.click();
+    ui::qt::FormWindow &win = *views->windowOf(settings);
+    settings::SettingScroll *bar = nullptr;
+    for (size_t i = 0; i < settings.scroll.size() && !bar; ++i)
+        if (settings.scroll[i].binding().byte >= 0 && settings.scroll[i].visible() &&
+            settings.scroll[i].enabled() && settings.scroll[i].largeChange() > 1 &&
+            !settings.scroll[i].reversed() &&
+            settings.scroll[i].value() + settings.scroll[i].largeChange() <= settings.scroll[i].max())
+            bar = &settings.scroll[i];
+    ASSERT_NE(bar, nullptr);
+    const int byte = bar->binding().byte, before = bar->value();
+    auto &core = app().core;
+    core.CardByte_marks[size_t(byte)] = 0;
+    QWidget *widget = win.widgetOf(*bar);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &key);
+    EXPECT_EQ(bar->value(), before + bar->largeChange()) << bar->name().toStdString() << bar->index();
+    EXPECT_EQ(core.CardByte_marks[size_t(byte)], 255);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// Watches the full refresh at its first step (the tuning window's signal-conditioning
+// checks) while it lives: how many refreshes ran, and a look at the state as each
+// began. Every step still reaches the tuning window.
+#include <functional>
+
+#include "core/Installed.h"
+#include "ui/SettingsRefresh.h"
+
+namespace testing_support {
+
+class RefreshProbe : public ui::SettingsRefresh {
+public:
+    RefreshProbe() : real_(&ui::settingsRefresh()) { core::Installed<ui::SettingsRefresh>::set(this); }
+    ~RefreshProbe() override { core::Installed<ui::SettingsRefresh>::set(real_); }
+    RefreshProbe(const RefreshProbe &) = delete;
+    RefreshProbe &operator=(const RefreshProbe &) = delete;
+
+    int refreshes = 0;
+    std::function<void()> onStart;
+
+    void showConditioningChecks(core::ErrorScope &es) override {
+        ++refreshes;
+        if (onStart) onStart();
+        real_->showConditioningChecks(es);
+    }
+    void showSettingBars(core::ErrorScope &es, const std::function<void()> &mainBars) override {
+        real_->showSettingBars(es, mainBars);
+    }
+    void showFuelConsumption(core::ErrorScope &es, bool withTime) override {
+        real_->showFuelConsumption(es, withTime);
+    }
+    void showBoundControls() override { real_->showBoundControls(); }
+    void selectEngineConfig() override { real_->selectEngineConfig(); }
+    void showFuelCompLists(core::ErrorScope &es) override { real_->showFuelCompLists(es); }
+    void showIgnCompLists(core::ErrorScope &es) override { real_->showIgnCompLists(es); }
+    int fuelCompFunction() override { return real_->fuelCompFunction(); }
+    bool closedLoopBoost() override { return real_->closedLoopBoost(); }
+    void showMapLists(core::ErrorScope &es, MapLists lists) override { real_->showMapLists(es, lists); }
+    void initAxisGrids(core::ErrorScope &es) override { real_->initAxisGrids(es); }
+    void layOutAxisGrids(core::ErrorScope &es, MapLists map) override { real_->layOutAxisGrids(es, map); }
+    void turnWarningSliders(ui::WarningSliders which, bool falling) override {
+        real_->turnWarningSliders(which, falling);
+    }
+
+private:
+    ui::SettingsRefresh *real_;
+};
+
+} // namespace testing_support

@@ -1,0 +1,44 @@
+// A button's caption wider than the button goes on more lines where the button is tall
+// enough, and stays whole on one line where it fits.
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "support/AppFixture.h"
+#include "support/QtViews.h"
+#include "ui/Simple.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+class ButtonForm : public ui::Form {
+public:
+    ButtonForm() : ui::Form("ButtonForm") {
+        move(0, 0, 6000, 3000);
+        tall.move(150, 150, 2415, 1095);
+        tall.setCaption("LOGGING GAUGE VIEW (Sh+F8)");
+        flat.move(150, 1500, 2415, 375);
+        flat.setCaption("LOGGING GAUGE VIEW (Sh+F8)");
+        wide.move(3000, 150, 2415, 1095);
+        wide.setCaption("READ");
+        add({&tall, &flat, &wide});
+    }
+    ui::CommandButton tall{"tall"}, flat{"flat"}, wide{"wide"};
+};
+
+class ButtonCaptions : public testing_support::QtViewsFixture {};
+
+TEST_F(ButtonCaptions, ALongCaptionWrapsOnATallButtonOnly) {
+    auto &f = ui::form<ButtonForm>();
+    f.show();
+    ui::qt::FormWindow &w = *views->windowOf(f);
+    auto text = [&](const ui::Control &c) { return qobject_cast<QPushButton *>(w.widgetOf(c))->text(); };
+    EXPECT_TRUE(text(f.tall).contains('\n'));
+    EXPECT_EQ(text(f.tall).replace('\n', ' '), "LOGGING GAUGE VIEW (Sh+F8)");
+    EXPECT_EQ(text(f.flat), "LOGGING GAUGE VIEW (Sh+F8)") << "one line is all it has";
+    EXPECT_EQ(text(f.wide), "READ");
+    EXPECT_EQ(f.tall.caption(), "LOGGING GAUGE VIEW (Sh+F8)") << "the model keeps its caption";
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// No visible, enabled button or menu entry of any window does nothing: a command whose
+// window or operation is not built yet is shown disabled.
+
+#include <QSet>
+
+#include "support/AllWindows.h"
+#include "support/AppFixture.h"
+#include "ui/MenuItem.h"
+#include "ui/Simple.h"
+
+namespace {
+
+bool shownAndOn(const ui::Control &c) {
+    for (const ui::Control *p = &c; p; p = p->container())
+        if (!p->visible() || !p->enabled()) return false;
+    if (const auto *m = dynamic_cast<const ui::MenuItem *>(&c))
+        for (const ui::MenuItem *p = m->parentMenu; p; p = p->parentMenu)
+            if (!p->visible() || !p->enabled()) return false;
+    return true;
+}
+
+// A menu's own entry opens it; spacers and separators are lines.
+bool isMenuOrLine(const ui::MenuItem &m, const ui::Form &f) {
+    if (m.caption().isEmpty() || m.caption().count('-') == m.caption().size()) return true;
+    for (const ui::Control *c : f.controls())
+        if (const auto *item = dynamic_cast<const ui::MenuItem *>(c); item && item->parentMenu == &m)
+            return true;
+    return false;
+}
+
+// "Name" or "Name(index)" of each idle command of `f`.
+QStringList idleCommands(const ui::Form &f) {
+    QStringList idle;
+    for (const ui::Control *c : f.controls()) {
+        if (!shownAndOn(*c)) continue;
+        bool handled = true;
+        if (const auto *b = dynamic_cast<const ui::CommandButton *>(c))
+            handled = static_cast<bool>(b->onClick);
+        else if (const auto *m = dynamic_cast<const ui::MenuItem *>(c))
+            handled = isMenuOrLine(*m, f) || static_cast<bool>(m->onClick);
+        if (handled) continue;
+        idle << (c->index() >= 0 ? QString("%1(%2)").arg(c->name()).arg(c->index()) : c->name());
+    }
+    return idle;
+}
+
+// Commands whose handlers are being built at the same time in their owners' files; each
+// owner takes its names out as it wires them.
+const QSet<QString> kOwnedElsewhere{
+    // The table tools of the main window's fuel pages.
+    "BoostProgMain.plus_3D(0)", "BoostProgMain.plus_3D(1)", "BoostProgMain.plus_3D(2)",
+    "BoostProgMain.plus_3D(3)", "BoostProgMain.plus_3D(4)", "BoostProgMain.minus_3D(0)",
+    "BoostProgMain.minus_3D(1)", "BoostProgMain.minus_3D(2)", "BoostProgMain.minus_3D(3)",
+    "BoostProgMain.minus_3D(4)", "BoostProgMain.steep_RPM_3D", "BoostProgMain.flat_RPM_3D",
+    "BoostProgMain.steep_Load_3D_B", "BoostProgMain.flat_Load_3D_B", "BoostProgMain.steep_RPM_3D_L",
+    "BoostProgMain.flat_RPM_3D_L", "BoostProgMain.flat_Load_3D", "BoostProgMain.steep_Load_3D",
+    "BoostProgMain.Even_Rows_cmd", "BoostProgMain.Even_Cols_cmd", "BoostProgMain.scale_table_3D",
+    "BoostProgMain.set_table_3D", "BoostProgMain.plus", "BoostProgMain.minus", "BoostProgMain.steep",
+    "BoostProgMain.steep_L", "BoostProgMain.flat", "BoostProgMain.flat_L", "BoostProgMain.scale_table",
+    "BoostProgMain.set_table",
+    // The card tab's check, switched on with the transfer buttons.
+    "BoostProgMain.Check_Card_Present_cmd",
+    // The tuning window's engine, output and function tabs.
+    "KV_settings.Command4", "KV_settings.Help_cmd(0)", "KV_settings.Help_cmd(1)", "KV_settings.Help_cmd(2)",
+    "KV_settings.Help_cmd(3)", "KV_settings.Command1", "KV_settings.Save_transform",
+    "KV_settings.Save_Ign_transform", "KV_settings.Convert_Transform", "KV_settings.Convert_Ign_Transform",
+    "KV_settings.PWM_Inc_cmd", "KV_settings.PWM_Dec_cmd", "KV_settings.Fuel_Inc_cmd",
+    "KV_settings.Fuel_Dec_cmd", "KV_settings.Command2", "KV_settings.Clear_Err_Counters_cmd(0)",
+    "KV_settings.Clear_Err_Counters_cmd(1)", "KV_settings.Command5",
+    // The fuel-verify window's answers.
+    "KV_Verify_frm.Confirm_cmd", "KV_Verify_frm.Discard_cmd"};
+
+class IdleControls : public testing_support::AppFixture {};
+
+TEST_F(IdleControls, NoWindowHasAShownEnabledCommandWithoutAHandler) {
+    for (const auto &window : testing_support::allWindows()) {
+        ui::Form &f = window();
+        QStringList idle;
+        for (const QString &name : idleCommands(f))
+            if (!kOwnedElsewhere.contains(f.name() + "." + name)) idle << name;
+        EXPECT_EQ(idle.join(", ").toStdString(), "") << f.name().toStdString();
+    }
+}
+
+} // namespace
