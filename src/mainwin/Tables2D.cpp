@@ -313,6 +313,15 @@ void Tables2D::Get_fuellambda_maxmin() {
     es.step([&] { showLimits(); });
 }
 
+void Tables2D::showBoostLimits() {
+    const int sensor = core::sensorOfSlot(core::state().Slot_Boost);
+    const limits::BoostRange range{core::Forward_Log_Sensor_Calc(sensor, 0.0),
+                                   core::Forward_Log_Sensor_Calc(sensor, double(kRawTop))};
+    limits::pwmBoost(limits, range);
+    showLimits(true);
+    if (!range.low || !range.high) core::fail(core::kTypeMismatch);
+}
+
 void Tables2D::Get_pwm_map_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmmap maxmin"));
     es.step([&] {
@@ -322,12 +331,7 @@ void Tables2D::Get_pwm_map_maxmin() {
             showLimits();
             return;
         }
-        const int sensor = core::sensorOfSlot(core::state().Slot_Boost);
-        const limits::BoostRange range{core::Forward_Log_Sensor_Calc(sensor, 0.0),
-                                       core::Forward_Log_Sensor_Calc(sensor, double(kRawTop))};
-        limits::pwmBoost(limits, range);
-        showLimits(true);
-        if (!range.low || !range.high) core::fail(core::kTypeMismatch);
+        showBoostLimits();
     });
 }
 
@@ -340,12 +344,7 @@ void Tables2D::Get_pwm_rpm_maxmin() {
             showLimits();
             return;
         }
-        const int sensor = core::sensorOfSlot(core::state().Slot_Boost);
-        const limits::BoostRange range{core::Forward_Log_Sensor_Calc(sensor, 0.0),
-                                       core::Forward_Log_Sensor_Calc(sensor, double(kRawTop))};
-        limits::pwmBoost(limits, range);
-        showLimits(true);
-        if (!range.low || !range.high) core::fail(core::kTypeMismatch);
+        showBoostLimits();
     });
 }
 

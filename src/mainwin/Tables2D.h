@@ -73,6 +73,8 @@ public:
 private:
     static void designed(ui::Control &c);
     void showLimits(bool twoDecimals = false);
+    // The boost sensor's range as the limits of a closed-loop PWM 1 table.
+    void showBoostLimits();
     void editGrids();
     ui::Chart &chartOf(const ui::Grid &grid);
 };

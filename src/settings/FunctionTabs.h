@@ -365,7 +365,7 @@ public:
                    .on([this] { afe_sus_scroll_Change(); }));
     // Display only: typed characters are discarded.
     UI_CONTROL(ui::TextBox, afe_sus_text, .in(tabs_.AE_Frame).at(1200, 1485, 540, 270).locked());
-    UI_CONTROL(ui::Label, Sustain_value_label, .in(tabs_.AE_Frame).at(1800, 1500, 1080, 225));
+    UI_CONTROL(ui::Label, Sustain_value_label, .in(tabs_.AE_Frame).at(1800, 1500, 1560, 225));
     UI_CONTROL(ui::Label, Enrichment_label,
                .in(tabs_.frame_Enrichment).at(120, 300, 2400, 255).caption("Base Acc Enrichment on"));
 

@@ -2,6 +2,7 @@
 // The tuning-settings window over the stand-alone image definitions, with the main
 // window's calls and the fast writes recorded.
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
@@ -23,6 +24,15 @@ protected:
     settings::KV_settings &window() { return ui::form<settings::KV_settings>(); }
     int callsOf(const QString &op) const { return int(calls.count(op)); }
     core::CoreState &core() { return core::state(); }
+    // A setting's four controls share one enabled state.
+    bool settingEnabled(int b) {
+        auto &w = window();
+        const bool on = w.scroll.byIndex(b).enabled();
+        EXPECT_EQ(w.scroll_label.byIndex(b).enabled(), on) << b;
+        EXPECT_EQ(w.scroll_text.byIndex(b).enabled(), on) << b;
+        EXPECT_EQ(w.scroll_unit_label.byIndex(b).enabled(), on) << b;
+        return on;
+    }
 
     QStringList calls;
 };

@@ -46,14 +46,6 @@ protected:
         core().CardByte_marks.fill(0);
         calls.clear();
     }
-    bool settingEnabled(int b) {
-        auto &w = window();
-        const bool on = w.scroll.byIndex(b).enabled();
-        EXPECT_EQ(w.scroll_label.byIndex(b).enabled(), on) << b;
-        EXPECT_EQ(w.scroll_text.byIndex(b).enabled(), on) << b;
-        EXPECT_EQ(w.scroll_unit_label.byIndex(b).enabled(), on) << b;
-        return on;
-    }
     QString revLimit() { return window().FunctionTabs::Description_label.byIndex(21).caption(); }
     QString pwmActivation() { return window().OutputTabs::Description_label.byIndex(16).caption(); }
 };

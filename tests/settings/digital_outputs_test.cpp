@@ -56,15 +56,6 @@ protected:
     }
     int byte(int b) { return core().CardBytes[size_t(b)]; }
     int mark(int b) { return core().CardByte_marks[size_t(b)]; }
-    // A setting's four controls share one enabled state.
-    bool settingEnabled(int b) {
-        auto &w = window();
-        const bool on = w.scroll.byIndex(b).enabled();
-        EXPECT_EQ(w.scroll_label.byIndex(b).enabled(), on) << b;
-        EXPECT_EQ(w.scroll_text.byIndex(b).enabled(), on) << b;
-        EXPECT_EQ(w.scroll_unit_label.byIndex(b).enabled(), on) << b;
-        return on;
-    }
 };
 
 TEST_F(DigitalOutputs, AFunctionSetsItsLevelsInputListAndPicture) {
