@@ -49,10 +49,12 @@ struct ShownLog {
         app::app().log.session.StartRow = start;
         app::app().log.session.StopRow = stop;
     }
-    // What the next refresh tick draws, now.
-    static void redraw(QCustomPlot *p) {
+    // What the next refresh tick draws, now: the tick hands the chart its data, the
+    // queued replot draws it and the paint puts it on the window. Replotting here as
+    // well would count each redraw twice.
+    static void redraw(QCustomPlot *) {
         ui::qt::flushRedraws();
-        p->replot(QCustomPlot::rpImmediateRefresh);
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
     QTemporaryDir dir;

@@ -91,6 +91,9 @@ bool hasRowLabels(const Chart &m, int rows) {
 
 // Dense curves (more rows than pixel columns) are drawn as hairlines: a wider pen
 // costs many times as much to stroke, and its rows merge on the screen anyway.
+// Points of all curves up to which a chart's curves are drawn smoothed.
+constexpr qint64 kSmoothPoints = 20000;
+
 QPen penOf(int col, int rows, const QCustomPlot &w) {
     return QPen(QColor::fromHsv((col * 67) % 360, 200, 200), rows > w.width() ? 1 : 2);
 }
@@ -158,13 +161,23 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         w.legend->setVisible(true);
         d.xy = false;
     }
-    w.clearGraphs();
+    // The curves drawn before are kept and given their new points: taking a curve out
+    // re-lays the legend, so replacing a hundred curves would cost more than drawing them.
+    while (w.graphCount() > cols)
+        w.removeGraph(w.graphCount() - 1);
     const int columns = plotColumns(w);
+    // Smoothing many long curves costs more than a redraw tick has; their lines are one
+    // pixel wide there, where smoothing shows least.
+    const qint64 points = qint64(cols) * std::min(rows, 2 * columns);
+    w.setNotAntialiasedElements(points > kSmoothPoints ? QCP::aePlottables : QCP::aeNone);
     bool second = false;
     for (int col = 1; col <= cols; ++col) {
         const bool right = m.onSecondAxis(col);
         second = second || right;
-        QCPGraph *g = w.addGraph(w.xAxis, right ? w.yAxis2 : w.yAxis);
+        QCPAxis *valueAxis = right ? w.yAxis2 : w.yAxis;
+        QCPGraph *g = col <= w.graphCount() ? w.graph(col - 1) : w.addGraph(w.xAxis, valueAxis);
+        g->setValueAxis(valueAxis);
+        g->setSelection(QCPDataSelection());
         g->setName(m.columnLabel(col));
         g->setPen(penOf(col, rows, w));
         g->data()->set(seriesPoints(m, col, rows, columns), true);
