@@ -5,6 +5,7 @@
 #include "guide/Autoguide_startup_Dialog.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_RPM.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "mainwin/BoostProgMain.h"
@@ -36,6 +37,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<logwin::KV_Log>(),
         window<logwin::KV_Log_Setup>(),
         window<prefs::KV_prefs>(),
+        window<logwin::KV_RPM>(),
         window<logwin::KV_Sensor_Editor>(),
         window<logwin::KV_Setting_Summary>(),
         window<settings::KV_settings>(),

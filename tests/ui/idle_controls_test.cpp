@@ -28,14 +28,14 @@ bool isMenuOrLine(const ui::MenuItem &m, const ui::Form &f) {
     return false;
 }
 
-// "Name" or "Name(index)" of each idle command of `f`.
+// "Name" or "Name(index)" of each idle command of `f`; a button may act on its press.
 QStringList idleCommands(const ui::Form &f) {
     QStringList idle;
     for (const ui::Control *c : f.controls()) {
         if (!shownAndOn(*c)) continue;
         bool handled = true;
         if (const auto *b = dynamic_cast<const ui::CommandButton *>(c))
-            handled = static_cast<bool>(b->onClick);
+            handled = static_cast<bool>(b->onClick) || static_cast<bool>(b->onMouseButton);
         else if (const auto *m = dynamic_cast<const ui::MenuItem *>(c))
             handled = isMenuOrLine(*m, f) || static_cast<bool>(m->onClick);
         if (handled) continue;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +47,7 @@
 #include "ui/Timer.h"
 
 namespace ui::qt {
+
 namespace {
 
 using platform::twipsToPixels;
@@ -128,6 +130,27 @@ QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A button presses only for the left mouse button: the others reach its model here.
+class OtherButtonPress : public QObject {
+public:
+    OtherButtonPress(CommandButton &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::MouseButtonPress) return false;
+        auto *press = static_cast<QMouseEvent *>(e);
+        const int button = press->button() == Qt::RightButton    ? 2
+                           : press->button() == Qt::MiddleButton ? 4
+                                                                 : 0;
+        if (button) set_.act(m_, [&] { m_.mouseDown(button, shiftOf(press->modifiers())); });
+        return false;
+    }
+
+private:
+    CommandButton &m_;
+    BindSet &set_;
+};
+
 // A caption wider than its button goes on as many lines as the button's height holds,
 // broken between words, as the desktop's buttons do.
 QString wrappedCaption(const QString &caption, const QPushButton &w) {
@@ -152,7 +175,11 @@ QString wrappedCaption(const QString &caption, const QPushButton &w) {
 QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CommandButton &>(c);
     auto *w = new QPushButton(parent);
-    QObject::connect(w, &QPushButton::pressed, w, [&set, &m] { set.act(m, [&m] { m.mouseDown(); }); });
+    w->installEventFilter(new OtherButtonPress(m, set, w));
+    QObject::connect(w, &QPushButton::pressed, w, [&set, &m] {
+        const int shift = shiftOf(QGuiApplication::keyboardModifiers());
+        set.act(m, [&m, shift] { m.mouseDown(1, shift); });
+    });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
     set.follow(c, w, [&c, w] {
         applyCommon(c, *w);
@@ -160,6 +187,26 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     });
     return w;
 }
+
+// Forwards a text box's key releases to its KeyUp handler (Enter confirms a box).
+class TextKeys : public QObject {
+public:
+    TextKeys(TextBox &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyRelease || !m_.onKeyUp) return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->isAutoRepeat()) return false;
+        const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
+        set_.act(m_, [&] { m_.keyUp(code, shift); });
+        return false;
+    }
+
+private:
+    TextBox &m_;
+    BindSet &set_;
+};
 
 QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TextBox &>(c);
@@ -184,6 +231,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         return w;
     }
     auto *w = new QLineEdit(parent);
+    w->installEventFilter(new TextKeys(m, set, w));
     QObject::connect(w, &QLineEdit::textEdited, w,
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
     set.follow(c, w, [&m, w] {
