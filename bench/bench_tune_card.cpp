@@ -30,8 +30,7 @@ struct CardBench {
 
     CardBench() {
         fs::create_directory(device);
-        std::ofstream(device / "scenario")
-            << "card=i2c1\nrequest_time_us=" << kRequestMicroseconds << "\n";
+        std::ofstream(device / "scenario") << "card=i2c1\nrequest_time_us=" << kRequestMicroseconds << "\n";
         service = std::make_unique<cardsim::Service>(
             std::vector<cardsim::ReaderEntry>{{"Kalder Sorel Mini II", device, cardsim::modulePath()}},
             std::vector<std::string>{"Kalder Sorel Mini II 00 00"});

@@ -53,7 +53,8 @@ void frm_KalderII::Form_Load() {
     session_.Type_ready = false;
     session_.Reader_present = false;
     boxlink::CardContext context = 0;
-    if (library.establishContext(context) != kCardOk) report(QStringLiteral("< Cannot establish connection >"));
+    if (library.establishContext(context) != kCardOk)
+        report(QStringLiteral("< Cannot establish connection >"));
     Init_driverlist_Click();
     LoadListToControl(ReaderlistCombo, listing_);
     if (ReaderlistCombo.listCount() > 0) ReaderlistCombo.setListIndex(0);
@@ -159,7 +160,8 @@ void frm_KalderII::ComRead_Click() {
         report(QStringLiteral("< Read Data Fail >"));
         return;
     }
-    const size_t taken = std::min<size_t>({static_cast<size_t>(length), buffer.size(), static_cast<size_t>(core::kImageSize)});
+    const size_t taken =
+        std::min<size_t>({static_cast<size_t>(length), buffer.size(), static_cast<size_t>(core::kImageSize)});
     image::pcImage().replace(std::span<const uint8_t>(buffer).first(taken));
     report(QStringLiteral("< Read success! >"));
 }

@@ -51,7 +51,7 @@ public:
 
     uint32_t initial(const std::string &reader, CardContext context) override {
         return call<uint32_t(const char *, SCARDCONTEXT)>("PravoInitial", reader.c_str(),
-                                                         static_cast<SCARDCONTEXT>(context));
+                                                          static_cast<SCARDCONTEXT>(context));
     }
     uint32_t connect(const std::string &reader, CardContext context, CardHandle &handle) override {
         SCARDHANDLE h = static_cast<SCARDHANDLE>(handle);
@@ -71,8 +71,8 @@ public:
         atrLength = static_cast<uint32_t>(length);
         return rc;
     }
-    uint32_t read(CardHandle handle, uint8_t zone, uint32_t address, uint32_t count, std::vector<uint8_t> &buffer,
-                  uint32_t &countRead) override {
+    uint32_t read(CardHandle handle, uint8_t zone, uint32_t address, uint32_t count,
+                  std::vector<uint8_t> &buffer, uint32_t &countRead) override {
         DWORD got = countRead;
         const uint32_t rc = call<uint32_t(SCARDHANDLE, BYTE, DWORD, DWORD, BYTE *, DWORD, DWORD *)>(
             "PravoCardRead", static_cast<SCARDHANDLE>(handle), zone, address, count, buffer.data(),

@@ -132,7 +132,8 @@ public:
     UI_CONTROL(ui::CommandButton, Read_Card_Inbox_cmd,
                .in(panel_, 1).at(60, 555, 2220, 375).caption("Read Card").hidden().init(switched_.joins()));
     // The card writers, one frame shown at a time (the PC settings' choice).
-    UI_CONTROL(ui::Frame, frame_Kalder, .in(panel_, 1).at(60, 120, 2220, 2505).caption("Kalder reader/writer"));
+    UI_CONTROL(ui::Frame, frame_Kalder,
+               .in(panel_, 1).at(60, 120, 2220, 2505).caption("Kalder reader/writer"));
     UI_CONTROL(ui::TextBox, txt_KalderStatus,
                .in(frame_Kalder).at(120, 300, 1980, 345).text("< Kalder status >").locked());
     UI_CONTROL(ui::CommandButton, cmd_FindKalder,
@@ -170,7 +171,9 @@ public:
                    .caption("Check if card present")
                    .init([this](ui::Control &c) {
                        switched_.join(c);
-                       static_cast<ui::CommandButton &>(c).onMouseDown = [this] { kv_crw_text.setText("<------>"); };
+                       static_cast<ui::CommandButton &>(c).onMouseDown = [this] {
+                           kv_crw_text.setText("<------>");
+                       };
                    })
                    .on([this] { Check_Card_Present_cmd_Click(); }));
     // Pressing it only clears the status.
@@ -185,11 +188,9 @@ public:
     UI_CONTROL(ui::Frame, Chipdrive_frame,
                .in(panel_, 1).at(60, 120, 2220, 2505).caption("Chipdrive reader/writer").hidden());
     UI_CONTROL(ui::TextBox, txt_Chipdrive_status,
-               .in(Chipdrive_frame)
-                   .at(120, 300, 1980, 345)
-                   .text("< Chipdrive status >")
-                   .locked()
-                   .on([this] { txt_Chipdrive_status_Change(); }));
+               .in(Chipdrive_frame).at(120, 300, 1980, 345).text("< Chipdrive status >").locked().on([this] {
+                   txt_Chipdrive_status_Change();
+               }));
     UI_CONTROL(ui::CommandButton, Chipdrive_Connect,
                .in(Chipdrive_frame)
                    .at(120, 765, 1980, 375)

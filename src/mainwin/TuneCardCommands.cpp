@@ -63,7 +63,8 @@ void CommPanel::cmd_WriteKalder_Click() {
         t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("<------>")); });
         auto image = image::pcImage();
         t.es.step([&] {
-            if (image::slaveMode(image)) core::messages().show(QStringLiteral("This setting will set Tarvel to slave"));
+            if (image::slaveMode(image))
+                core::messages().show(QStringLiteral("This setting will set Tarvel to slave"));
         });
         t.es.step([&] { image::prepareCardWrite(image, core::state().Dataset_ID); });
         QString outcome;
@@ -111,59 +112,59 @@ void CommPanel::cmd_DisConnectKalder_Click() {
 }
 
 void CommPanel::Check_Card_Present_cmd_Click() {
-    transferRunner().run(
-        {.name = QStringLiteral("CARD CHECK"),
-         .label = QStringLiteral("Check card present cmd"),
-         .holds = boxlink::Holds::Info,
-         .scansPorts = false},
-        [this](Transfer &t) {
-            auto &link = boxlink::state();
-            auto &port = link.MSComm1;
-            auto &clock = core::clock();
-            // The stream owns the port: a "v" sent into it would break the running log.
-            if (link.Logging_busy) {
-                kv_crw_text.setText(QStringLiteral("< Port busy with logging >"));
-                return TransferResult::Refused;
-            }
-            if (!port.portOpen()) {
-                try {
-                    port.setCommPort(core::state().COM_port);
-                    port.setSettings(QString::number(link.Baud_rate) + ",n,8,1");
-                    port.setPortOpen(true);
-                } catch (const std::exception &) {
-                }
-                if (!port.portOpen()) {
-                    kv_crw_text.setText("< Failed to open COM" + QString::number(core::state().COM_port) + " >");
-                    return TransferResult::NoPort;
-                }
-            }
-            t.es.step([&] { port.input(); });
-            kv_crw_text.setText(QStringLiteral("< ... >"));
-            QString reply;
-            auto collect = [&] {
-                t.es.step([&] { reply += port.input(); });
-                clock.processEvents();
-                if (port.portOpen()) t.es.step([&] { port.waitForInput(1); });
-            };
-            const double first = clock.monotonicSeconds() + kFirstWait;
-            t.es.step([&] { port.output(QStringLiteral("v")); });
-            while (clock.monotonicSeconds() < first && reply.isEmpty())
-                collect();
-            if (clock.monotonicSeconds() >= first) kv_crw_text.setText(kNoResponse);
-            const double second = clock.monotonicSeconds() + kSecondWait;
-            bool found = false;
-            while (clock.monotonicSeconds() < second && !found) {
-                t.es.step([&] { reply += port.input(); });
-                found = reply.contains(kCardMarker, Qt::CaseInsensitive);
-                if (found) break;
-                clock.processEvents();
-                if (port.portOpen()) t.es.step([&] { port.waitForInput(1); });
-            }
-            if (kv_crw_text.text() == kNoResponse) return TransferResult::Aborted;
-            kv_crw_text.setText(found ? QStringLiteral("< TuneCard inserted... >")
-                                      : QStringLiteral("< TuneCard not inserted...>"));
-            return TransferResult::Finished;
-        });
+    transferRunner().run({.name = QStringLiteral("CARD CHECK"),
+                          .label = QStringLiteral("Check card present cmd"),
+                          .holds = boxlink::Holds::Info,
+                          .scansPorts = false},
+                         [this](Transfer &t) {
+                             auto &link = boxlink::state();
+                             auto &port = link.MSComm1;
+                             auto &clock = core::clock();
+                             // The stream owns the port: a "v" sent into it would break the running log.
+                             if (link.Logging_busy) {
+                                 kv_crw_text.setText(QStringLiteral("< Port busy with logging >"));
+                                 return TransferResult::Refused;
+                             }
+                             if (!port.portOpen()) {
+                                 try {
+                                     port.setCommPort(core::state().COM_port);
+                                     port.setSettings(QString::number(link.Baud_rate) + ",n,8,1");
+                                     port.setPortOpen(true);
+                                 } catch (const std::exception &) {
+                                 }
+                                 if (!port.portOpen()) {
+                                     kv_crw_text.setText("< Failed to open COM" +
+                                                         QString::number(core::state().COM_port) + " >");
+                                     return TransferResult::NoPort;
+                                 }
+                             }
+                             t.es.step([&] { port.input(); });
+                             kv_crw_text.setText(QStringLiteral("< ... >"));
+                             QString reply;
+                             auto collect = [&] {
+                                 t.es.step([&] { reply += port.input(); });
+                                 clock.processEvents();
+                                 if (port.portOpen()) t.es.step([&] { port.waitForInput(1); });
+                             };
+                             const double first = clock.monotonicSeconds() + kFirstWait;
+                             t.es.step([&] { port.output(QStringLiteral("v")); });
+                             while (clock.monotonicSeconds() < first && reply.isEmpty())
+                                 collect();
+                             if (clock.monotonicSeconds() >= first) kv_crw_text.setText(kNoResponse);
+                             const double second = clock.monotonicSeconds() + kSecondWait;
+                             bool found = false;
+                             while (clock.monotonicSeconds() < second && !found) {
+                                 t.es.step([&] { reply += port.input(); });
+                                 found = reply.contains(kCardMarker, Qt::CaseInsensitive);
+                                 if (found) break;
+                                 clock.processEvents();
+                                 if (port.portOpen()) t.es.step([&] { port.waitForInput(1); });
+                             }
+                             if (kv_crw_text.text() == kNoResponse) return TransferResult::Aborted;
+                             kv_crw_text.setText(found ? QStringLiteral("< TuneCard inserted... >")
+                                                       : QStringLiteral("< TuneCard not inserted...>"));
+                             return TransferResult::Finished;
+                         });
 }
 
 } // namespace mainwin

@@ -29,8 +29,7 @@ void writeFile(const fs::path &p, const std::string &text) {
 
 } // namespace
 
-CardReaderFixture::CardReaderFixture(Reader reader)
-    : w(ui::form<mainwin::BoostProgMain>()), comm(w.comm()) {
+CardReaderFixture::CardReaderFixture(Reader reader) : w(ui::form<mainwin::BoostProgMain>()), comm(w.comm()) {
     (void)sandboxed;
     dir_ = std::make_unique<cardsim::TempDir>();
     device_ = dir_->path() / "kalder";

@@ -61,9 +61,10 @@ TEST(TuneCardLayout, SlaveModeIsBit3OfByte1) {
 }
 
 TEST(TuneCardLayout, TheDatasetQuestionNamesBothIds) {
-    EXPECT_EQ(image::datasetQuestion(200, 211),
-              "File has different dataset ID (200) than currently selected in preferences (211), load anyway?\r\n"
-              "(Dataset ID is not changed.)");
+    EXPECT_EQ(
+        image::datasetQuestion(200, 211),
+        "File has different dataset ID (200) than currently selected in preferences (211), load anyway?\r\n"
+        "(Dataset ID is not changed.)");
 }
 
 } // namespace

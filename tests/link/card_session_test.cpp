@@ -16,10 +16,16 @@ TEST(ReaderListing, NamesEndAtTheDoubleNulAndTheKalderReaderIsFoundAnywhere) {
         QString chosen;
     } cases[] = {
         {"empty", ""s, {}, false, ""},
-        {"one reader", "Kalder Sorel Mini II 00 00\0\0"s, {"Kalder Sorel Mini II 00 00"}, true,
+        {"one reader",
+         "Kalder Sorel Mini II 00 00\0\0"s,
+         {"Kalder Sorel Mini II 00 00"},
+         true,
          "Kalder Sorel Mini II 00 00"},
-        {"another first", "Other Reader 00 00\0Kalder Sorel Mini II 00 01\0\0"s,
-         {"Other Reader 00 00", "Kalder Sorel Mini II 00 01"}, true, "Kalder Sorel Mini II 00 01"},
+        {"another first",
+         "Other Reader 00 00\0Kalder Sorel Mini II 00 01\0\0"s,
+         {"Other Reader 00 00", "Kalder Sorel Mini II 00 01"},
+         true,
+         "Kalder Sorel Mini II 00 01"},
         {"no Kalder", "Other Reader 00 00\0\0"s, {"Other Reader 00 00"}, false, ""},
         {"case matters", "kalder sorel mini ii\0\0"s, {"kalder sorel mini ii"}, false, ""},
         {"no final NUL", "A\0B"s, {"A", "B"}, false, ""},
@@ -50,10 +56,12 @@ public:
     uint32_t initial(const std::string &, boxlink::CardContext) override { return 0; }
     uint32_t connect(const std::string &, boxlink::CardContext, boxlink::CardHandle &) override { return 0; }
     uint32_t setCardType(boxlink::CardHandle, uint8_t) override { return 0; }
-    uint32_t reset(boxlink::CardHandle, uint8_t &, std::array<uint8_t, 33> &, uint32_t &, uint8_t &) override {
+    uint32_t reset(boxlink::CardHandle, uint8_t &, std::array<uint8_t, 33> &, uint32_t &,
+                   uint8_t &) override {
         return 0;
     }
-    uint32_t read(boxlink::CardHandle, uint8_t, uint32_t, uint32_t, std::vector<uint8_t> &, uint32_t &) override {
+    uint32_t read(boxlink::CardHandle, uint8_t, uint32_t, uint32_t, std::vector<uint8_t> &,
+                  uint32_t &) override {
         return 0;
     }
     uint32_t writeOneByte(boxlink::CardHandle, uint8_t, uint32_t, uint8_t) override { return 0; }

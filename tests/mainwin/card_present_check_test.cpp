@@ -29,7 +29,8 @@ TEST_F(CardPresentCheck, TheReplyDecidesWhetherACardIsInTheBox) {
     } cases[] = {
         {"card present", true, std::nullopt, "< TuneCard inserted... >"},
         {"no card", false, std::nullopt, "< TuneCard not inserted...>"},
-        {"marker in capitals", false, Fault::extraBytes('v', "SMARTCARD PRESENT\r\n"), "< TuneCard inserted... >"},
+        {"marker in capitals", false, Fault::extraBytes('v', "SMARTCARD PRESENT\r\n"),
+         "< TuneCard inserted... >"},
         {"reply at 0.2 s", true, Fault::late('v', 0.2), "< TuneCard inserted... >"},
         // The first wait has run out: that stays, whatever the second wait brings.
         {"reply at 0.6 s", true, Fault::late('v', 0.6), "< No response... >"},

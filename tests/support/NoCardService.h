@@ -19,10 +19,12 @@ public:
         return kNoService;
     }
     uint32_t setCardType(boxlink::CardHandle, uint8_t) override { return kNoService; }
-    uint32_t reset(boxlink::CardHandle, uint8_t &, std::array<uint8_t, 33> &, uint32_t &, uint8_t &) override {
+    uint32_t reset(boxlink::CardHandle, uint8_t &, std::array<uint8_t, 33> &, uint32_t &,
+                   uint8_t &) override {
         return kNoService;
     }
-    uint32_t read(boxlink::CardHandle, uint8_t, uint32_t, uint32_t, std::vector<uint8_t> &, uint32_t &) override {
+    uint32_t read(boxlink::CardHandle, uint8_t, uint32_t, uint32_t, std::vector<uint8_t> &,
+                  uint32_t &) override {
         return kNoService;
     }
     uint32_t writeOneByte(boxlink::CardHandle, uint8_t, uint32_t, uint8_t) override { return kNoService; }
