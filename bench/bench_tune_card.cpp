@@ -4,11 +4,10 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "BenchPlatform.h"
+#include "DeviceFiles.h"
 #include "Service.h"
 #include "app/App.h"
 #include "link/CardLibrary.h"
@@ -30,7 +29,8 @@ struct CardBench {
 
     CardBench() {
         fs::create_directory(device);
-        std::ofstream(device / "scenario") << "card=i2c1\nrequest_time_us=" << kRequestMicroseconds << "\n";
+        cardsim::DeviceFiles(device).scenario(
+            "card=i2c1\nrequest_time_us=" + std::to_string(kRequestMicroseconds) + "\n");
         service = std::make_unique<cardsim::Service>(
             std::vector<cardsim::ReaderEntry>{{"Kalder Sorel Mini II", device, cardsim::modulePath()}},
             std::vector<std::string>{"Kalder Sorel Mini II 00 00"});
@@ -41,11 +41,8 @@ struct CardBench {
     }
     ~CardBench() { app::App::uninstall(); }
 
-    size_t requests() const {
-        std::ifstream in(device / "journal");
-        return static_cast<size_t>(std::count(std::istreambuf_iterator<char>(in), {}, '\n'));
-    }
-    void clearJournal() const { std::ofstream(device / "journal", std::ios::trunc); }
+    size_t requests() const { return cardsim::DeviceFiles(device).journal().size(); }
+    void clearJournal() const { cardsim::DeviceFiles(device).clearJournal(); }
 };
 
 template <class Command> void runCardCommand(benchmark::State &state, Command command) {

@@ -1,9 +1,5 @@
 #include "cards/CardReaderFixture.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 #include "Protocol.h"
 #include "link/CardLibrary.h"
 
@@ -18,15 +14,6 @@ const bool sandboxed = (cardsim::enterSandbox(), true);
 
 const std::string kKalder = "Kalder Sorel Mini II";
 
-std::string readFile(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path &p, const std::string &text) {
-    std::ofstream(p, std::ios::binary) << text;
-}
-
 } // namespace
 
 CardReaderFixture::CardReaderFixture(Reader reader) : w(ui::form<mainwin::BoostProgMain>()), comm(w.comm()) {
@@ -40,7 +27,7 @@ CardReaderFixture::CardReaderFixture(Reader reader) : w(ui::form<mainwin::BoostP
     if (reader == Reader::T) {
         other_ = dir_->path() / "other";
         fs::create_directory(other_);
-        writeFile(other_ / "scenario", "card=i2c1\n");
+        cardsim::DeviceFiles(other_).scenario("card=i2c1\n");
         const fs::path copy = dir_->path() / "other-driver.so";
         fs::copy_file(cardsim::modulePath(), copy);
         entries.push_back({"Other Reader", other_, copy});
@@ -63,51 +50,6 @@ CardReaderFixture::~CardReaderFixture() {
     app().link.cardLibrary.reset();
     service_.reset();
     dir_.reset();
-}
-
-void CardReaderFixture::scenario(const std::string &text) const {
-    // Replaced whole: the driver reads it from the daemon's thread at any time.
-    writeFile(device_ / "scenario.new", text);
-    fs::rename(device_ / "scenario.new", device_ / "scenario");
-}
-
-void CardReaderFixture::memory(const std::vector<uint8_t> &bytes) const {
-    writeFile(device_ / "memory", std::string(bytes.begin(), bytes.end()));
-}
-
-std::vector<uint8_t> CardReaderFixture::memory() const {
-    const std::string text = readFile(device_ / "memory");
-    return {text.begin(), text.end()};
-}
-
-std::vector<uint8_t> CardReaderFixture::otherMemory() const {
-    const std::string text = readFile(other_ / "memory");
-    return {text.begin(), text.end()};
-}
-
-std::vector<JournalLine> CardReaderFixture::journal() const {
-    std::vector<JournalLine> out;
-    std::istringstream in(readFile(device_ / "journal"));
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string code;
-        JournalLine e{};
-        fields >> code >> e.request >> e.reply >> e.result;
-        e.code = static_cast<uint32_t>(std::stoul(code, nullptr, 16));
-        out.push_back(e);
-    }
-    return out;
-}
-
-std::vector<uint32_t> CardReaderFixture::journalCodes() const {
-    std::vector<uint32_t> codes;
-    for (const auto &e : journal())
-        codes.push_back(e.code);
-    return codes;
-}
-
-void CardReaderFixture::clearJournal() const {
-    writeFile(device_ / "journal", "");
 }
 
 std::vector<uint32_t> CardReaderFixture::connectCodes(bool firstUse) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DeviceFiles.h"
 #include "Service.h"
 #include "cards/frm_KalderII.h"
 #include "mainwin/BoostProgMain.h"
@@ -20,25 +21,18 @@ namespace testing_support {
 
 enum class Reader { K, E, T, N };
 
-struct JournalLine {
-    uint32_t code;
-    std::string request;
-    std::string reply;
-    long result;
-};
-
 class CardReaderFixture : public AppFixture {
 protected:
     explicit CardReaderFixture(Reader reader = Reader::K);
     ~CardReaderFixture() override;
 
-    void scenario(const std::string &text) const;
-    void memory(const std::vector<uint8_t> &bytes) const;
-    std::vector<uint8_t> memory() const;
-    std::vector<uint8_t> otherMemory() const;
-    std::vector<JournalLine> journal() const;
-    std::vector<uint32_t> journalCodes() const;
-    void clearJournal() const;
+    void scenario(const std::string &text) const { kalder().scenario(text); }
+    void memory(const std::vector<uint8_t> &bytes) const { kalder().memory(bytes); }
+    std::vector<uint8_t> memory() const { return kalder().memory(); }
+    std::vector<uint8_t> otherMemory() const { return cardsim::DeviceFiles(other_).memory(); }
+    std::vector<cardsim::JournalEntry> journal() const { return kalder().journal(); }
+    std::vector<uint32_t> journalCodes() const { return kalder().journalCodes(); }
+    void clearJournal() const { kalder().clearJournal(); }
     // The library's requests for a connection: reset and type after the card connect.
     static std::vector<uint32_t> connectCodes(bool firstUse);
 
@@ -48,6 +42,7 @@ protected:
     QString status() const { return comm.txt_KalderStatus.text(); }
 
 private:
+    cardsim::DeviceFiles kalder() const { return cardsim::DeviceFiles(device_); }
     std::unique_ptr<cardsim::TempDir> dir_;
     std::unique_ptr<cardsim::Service> service_;
     std::filesystem::path device_;
