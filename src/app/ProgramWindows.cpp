@@ -1,5 +1,6 @@
 #include "app/ProgramWindows.h"
 
+#include "cards/frm_KalderII.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
@@ -42,6 +43,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<logwin::KV_Setting_Summary>(),
         window<settings::KV_settings>(),
         window<mainwin::KV_Verify_frm>(),
+        window<cards::frm_KalderII>(),
         window<mainwin::frmSplash>(),
     };
     // clang-format on

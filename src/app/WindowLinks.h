@@ -47,6 +47,8 @@ public:
     void saveProjectAs() override;
     void openProjectFile(const QString &path) override;
     void updateTempPolarity() override;
+    QString cardConsole(ui::CardConsoleOp op) override;
+    ui::CardWriter chosenCardWriter() override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;
@@ -60,6 +62,7 @@ public:
     void setEngineEnabled(bool on) override;
     void showAutotuneButton() override;
     void setFuelTabCaption(int tab, const QString &caption) override;
+    void setKalderStatus(const QString &text) override;
 };
 
 } // namespace app

@@ -28,6 +28,11 @@ enum class OtherWindow {
     Debug
 };
 
+// What the main window's card commands ask of the Kalder reader console.
+enum class CardConsoleOp { Connect, Read, Write, Disconnect };
+// The card writer chosen in PC settings.
+enum class CardWriter { None, Chipdrive, Box, Kalder };
+
 class Commands {
 public:
     virtual ~Commands() = default;
@@ -101,6 +106,9 @@ public:
     virtual void openProjectFile(const QString &path) = 0;
     // The main window decides again which sensors fall and turns the warning sliders.
     virtual void updateTempPolarity() = 0;
+    // The Kalder reader console (loaded hidden on first use) runs `op`; its result text.
+    virtual QString cardConsole(CardConsoleOp op) = 0;
+    virtual CardWriter chosenCardWriter() = 0;
 };
 
 inline bool hasCommands() {

@@ -57,6 +57,7 @@ const Transfer kTransfers[] = {
     {"errRead", [] { ui::form<mainwin::BoostProgMain>().comm().EE_Read_Settings_Click(); }},
     {"errWrite", [] { ui::form<mainwin::BoostProgMain>().comm().EE_Write_Settings_Fast_Click(); }},
     {"streamStart", [] { boxlink::startStream(47); }, true},
+    {"cardCheck", [] { ui::form<mainwin::BoostProgMain>().comm().Check_Card_Present_cmd_Click(); }, true},
 };
 
 class WindowCloseDuringTransfer : public testing_support::MainLinkFixture,

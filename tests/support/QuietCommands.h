@@ -48,6 +48,8 @@ public:
 private:
     ui::Form quietWindow_{QStringLiteral("QuietWindow")};
     void updateTempPolarity() override {}
+    QString cardConsole(ui::CardConsoleOp) override { return {}; }
+    ui::CardWriter chosenCardWriter() override { return ui::CardWriter::None; }
 };
 
 } // namespace testing_support
