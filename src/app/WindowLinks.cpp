@@ -13,6 +13,8 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "prefs/KV_prefs.h"
 #include "prefs/StoredChoices.h"
 #include "settings/KV_settings.h"
@@ -153,6 +155,17 @@ void WindowLinks::showLogSettingsTab() {
 }
 void WindowLinks::updateTempPolarity() {
     main().Update_Temp_Polarity();
+}
+
+void WindowLinks::updatePwmLimits() {
+    main().pwm().Get_pwm_map_maxmin();
+    main().pwm().Get_pwm_rpm_maxmin();
+}
+
+void WindowLinks::setTableRange(double max, double min) {
+    mainwin::TableLimits &limits = main().tables2d().limits;
+    limits.Table_max = max;
+    limits.Table_min = min;
 }
 
 void WindowLinks::showProgressBar(int margin) {

@@ -47,6 +47,8 @@ public:
     void saveProjectAs() override;
     void openProjectFile(const QString &path) override;
     void updateTempPolarity() override;
+    void updatePwmLimits() override;
+    void setTableRange(double max, double min) override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

@@ -101,6 +101,10 @@ public:
     virtual void openProjectFile(const QString &path) = 0;
     // The main window decides again which sensors fall and turns the warning sliders.
     virtual void updateTempPolarity() = 0;
+    // The main window's table limits: those of its PWM tables again (closed-loop boost
+    // control changed), or `max` and `min` of a tuning-window table being typed into.
+    virtual void updatePwmLimits() = 0;
+    virtual void setTableRange(double max, double min) = 0;
 };
 
 inline bool hasCommands() {

@@ -306,7 +306,7 @@ TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
 // The re-layout reports its own failures and goes on: the read still finishes.
 TEST_F(ImageRead, AFailingRelayoutStepLeavesTheReadFinished) {
     onEntry = [](const QString &op) {
-        if (op == "Update_PWM_Maps") core::fail("Invalid property value");
+        if (op == "Show_Right_Tabs") core::fail("Invalid property value");
     };
     w.comm().Read_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());

@@ -48,6 +48,8 @@ public:
 private:
     ui::Form quietWindow_{QStringLiteral("QuietWindow")};
     void updateTempPolarity() override {}
+    void updatePwmLimits() override {}
+    void setTableRange(double, double) override {}
 };
 
 } // namespace testing_support
