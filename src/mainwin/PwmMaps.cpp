@@ -66,6 +66,16 @@ void settingsStep(core::ErrorScope &outer, void (ui::SettingsRefresh::*show)(cor
     });
 }
 
+// A grid of no rows in the shape of its layout.
+void emptied(ui::Grid &g, const pwm::GridShape &shape) {
+    g.setRows(0);
+    g.setCols(shape.cols);
+    g.setWidth(shape.width);
+    g.setHeight(shape.height);
+    for (int c = 0; c < shape.cols; ++c)
+        g.setColWidth(c, shape.colWidths[size_t(c)]);
+}
+
 } // namespace
 
 bool PwmPages::overRpm(int k) const {
@@ -81,12 +91,7 @@ void PwmPages::Init_PWM_Maps() {
         es.step([&] {
             ui::Grid &g = PWM_MAP_Grid.byIndex(k);
             ui::Chart &chart = PwmMapChart.byIndex(k);
-            g.setRows(0);
-            g.setCols(shape.cols);
-            g.setWidth(shape.width);
-            g.setHeight(shape.height);
-            for (int c = 0; c < shape.cols; ++c)
-                g.setColWidth(c, shape.colWidths[size_t(c)]);
+            emptied(g, shape);
             g.addItem("Volt\t" + unitOf(loadSlot(k)) + "\t%");
             // The row numbers stand in column 1 until the re-layout that ends the build.
             for (int i = 1; i <= pwm::kPoints; ++i)
@@ -126,12 +131,7 @@ void PwmPages::layOut(int k) {
     // RPM (99) has no sensor: its unit and values stay empty.
     const int slot = loadSlot(k);
     const int sensor = core::sensorOfSlot(slot);
-    g.setRows(0);
-    g.setCols(shape.cols);
-    g.setWidth(shape.width);
-    g.setHeight(shape.height);
-    for (int c = 0; c < shape.cols; ++c)
-        g.setColWidth(c, shape.colWidths[size_t(c)]);
+    emptied(g, shape);
     g.addItem(rpm ? "RPM\t" + valueUnit(k) : "Volt\t" + unitOf(slot) + '\t' + valueUnit(k));
     for (int i = 1; i <= pwm::kPoints; ++i) {
         const QString axis =
@@ -163,8 +163,9 @@ void PwmPages::showValues(int k, bool refresh) {
     const int col = pwm::gridShape(overRpm(k)).valueCol;
     if (col >= g.cols()) core::fail(core::kSubscriptOutOfRange);
     auto &shown = image::settingsState().CardByte_shown_value;
-    chart.setRow(1);
+    // Before the build the grid and chart have no data rows.
     const int rows = std::min({pwm::kPoints, g.rows() - 1, chart.rowCount()});
+    if (rows > 0) chart.setRow(1);
     for (int i = 1; i <= rows; ++i) {
         const int byte = pwm::mapBase(k) + i - 1;
         const auto b = uint8_t(img.byte(byte));

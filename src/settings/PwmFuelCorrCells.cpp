@@ -16,6 +16,10 @@ image::MapBlock block() {
     return {core::state().PWM2_fuel_corr_base, 1, kRows};
 }
 
+bool placed() {
+    return block().base > 0;
+}
+
 DutyAxis dutyAxis(const std::array<uint8_t, kRows> &steps) {
     DutyAxis axis;
     int sum = 0;

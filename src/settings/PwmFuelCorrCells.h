@@ -16,6 +16,9 @@ constexpr double kLimit = 25.4;
 
 // The block at its fixed place and size, whatever its count bytes hold.
 image::MapBlock block();
+// Whether the image's layout has the table (a block without its place would edit
+// settings bytes).
+bool placed();
 
 // The steps with every one that is not 0 or a power of two rounded down to one, and
 // the duty text of each row.

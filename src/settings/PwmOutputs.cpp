@@ -64,6 +64,7 @@ void OutputTabs::PWM2_FuelCorr_grid_KeyUp(int keyCode) {
     es.step([&] {
         if (MainWindowLink *link = mainWindowLink()) link->setTableRange(pwm2::kLimit, -pwm2::kLimit);
     });
+    if (!pwm2::placed()) return;
     const int cell = g.row() >= 1 ? pwm2::block().cellByte(g.row(), 1) : -1;
     if (keyCode == kEnter) {
         es.step([&] { requestFastWrite(cell >= 0 ? cell : pwm2::block().cellByte(1, 1)); });
@@ -87,6 +88,7 @@ void OutputTabs::PWM2_FuelCorr_grid_KeyUp(int keyCode) {
 }
 
 void OutputTabs::stepPwm2Rows(Pwm2Button button) {
+    if (!pwm2::placed()) return;
     core::ErrorScope es("");
     ui::Grid &g = PWM2_FuelCorr_grid;
     image::Image img = image::imageOf(g);

@@ -29,6 +29,7 @@ constexpr LoadField kLoadFields[] = {{{186, 0, 4}, 1}, {{186, 4, 4}, 2}, {{187, 
 } // namespace
 
 void BarRefresh::showPwm2FuelCorr(core::ErrorScope &es) {
+    if (!pwm2::placed()) return;
     KV_settings &kv = ui::form<KV_settings>();
     ui::Grid &g = kv.PWM2_FuelCorr_grid;
     image::Image img = image::imageOf(g);
@@ -73,11 +74,12 @@ void BarRefresh::showPwmOptions(core::ErrorScope &es) {
         for (BoundOption &o : *options)
             es.step([&] { o.showImage(); });
     // The table's size is fixed: its count bytes are set, unmarked.
-    es.step([&] {
-        const image::MapBlock block = pwm2::block();
-        img.edit(block.base, uint8_t(block.cols), 0);
-        img.edit(block.rowCountByte(), uint8_t(block.rows), 0);
-    });
+    if (pwm2::placed())
+        es.step([&] {
+            const image::MapBlock block = pwm2::block();
+            img.edit(block.base, uint8_t(block.cols), 0);
+            img.edit(block.rowCountByte(), uint8_t(block.rows), 0);
+        });
 }
 
 void BarRefresh::showPwmLists(core::ErrorScope &es) {

@@ -16,6 +16,10 @@
 
 namespace {
 
+void release(ui::Grid &g, int code) {
+    g.onKeyUp(code, 0);
+}
+
 using namespace mainwin;
 
 constexpr int kDigit0 = 48, kComma = 188, kBackspace = 8, kEnter = 13, kMinus = 189;
@@ -89,7 +93,7 @@ protected:
     static void type(ui::Grid &g, const QString &text) {
         for (QChar ch : text) {
             int key = ch == ',' ? kComma : ch == '-' ? kMinus : kDigit0 + ch.digitValue();
-            g.onKeyUp(key, 0);
+            release(g, key);
         }
     }
     static void enter(ui::Grid &g, int row) {
@@ -237,14 +241,14 @@ TEST_F(PwmMaps, TypingAndPastingDuties) {
     marks() = {};
     std::vector<int> stored;
     for (int key : {kDigit0 + 1, kDigit0 + 2, kComma, kDigit0 + 3}) {
-        g.onKeyUp(key, 0);
+        release(g, key);
         stored.push_back(bytes()[920]);
     }
     EXPECT_EQ(stored, (std::vector<int>{2, 24, 24, 24}));
     EXPECT_EQ(marks()[920], 255);
     EXPECT_EQ(chart(2).data(4, 1), 12.3);
     calls.clear();
-    g.onKeyUp(kEnter, 0);
+    release(g, kEnter);
     EXPECT_EQ(grid(2).textMatrix(4, 2), "12.0");
     EXPECT_EQ(g.row(), 5);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
@@ -256,7 +260,7 @@ TEST_F(PwmMaps, TypingAndPastingDuties) {
 
     g.setTextMatrix(7, 2, "45.5");
     enter(g, 7);
-    g.onKeyUp(kBackspace, 0);
+    release(g, kBackspace);
     EXPECT_EQ(bytes()[923], 90);
 
     // A paste is capped and stored unmarked; the selection stays.
@@ -285,7 +289,7 @@ TEST_F(PwmMaps, BoostTargetsAreTypedThroughTheBoostSensor) {
     // A text without a digit leaves the byte and marks it.
     bytes()[898] = 7;
     enter(g, 3);
-    g.onKeyUp(kMinus, 0);
+    release(g, kMinus);
     EXPECT_EQ(bytes()[898], 7);
     EXPECT_EQ(marks()[898], 255);
     // Beyond the sensor's range the text becomes its end.

@@ -17,6 +17,10 @@
 
 namespace {
 
+void release(ui::Grid &g, int code) {
+    g.onKeyUp(code, 0);
+}
+
 using namespace settings;
 
 constexpr int kDigit0 = 48, kComma = 188, kMinus = 189, kDelete = 46, kEnter = 13, kArrowDown = 40;
@@ -98,7 +102,7 @@ protected:
         corr.setRow(row);
         for (QChar ch : text) {
             int key = ch == ',' ? kComma : ch == '-' ? kMinus : kDigit0 + ch.digitValue();
-            corr.onKeyUp(key, 0);
+            release(corr, key);
         }
     }
     void select(int row, int rowSel) {
@@ -244,18 +248,18 @@ TEST_F(PwmOutputs, TypingEditsTheCorrectionOfTheCurrentRow) {
     }
     EXPECT_EQ(main.tables2d().limits.Table_max, 25.4);
     EXPECT_EQ(main.tables2d().limits.Table_min, -25.4);
-    corr.onKeyUp(kEnter, 0);
+    release(corr, kEnter);
     EXPECT_EQ(corr.textMatrix(2, 1), "0.2") << "the redraw";
     EXPECT_EQ(corr.row(), 3);
     typeInto(4, "5");
     int del = kDelete;
-    corr.onKeyUp(del, 0);
+    release(corr, del);
     EXPECT_EQ(bytes()[57], 128);
 
     // Enter on the last row writes and redraws there.
     corr.setRow(5);
     calls.clear();
-    corr.onKeyUp(kEnter, 0);
+    release(corr, kEnter);
     EXPECT_EQ(corr.row(), 5);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
 }
@@ -265,10 +269,10 @@ TEST_F(PwmOutputs, KeysWithoutARowOrOutsideTheEditorWriteNothing) {
     // The duty column shows break-points; typing still edits the correction.
     corr.setRow(3);
     corr.setCol(0);
-    corr.onKeyUp(kArrowDown, 0);
+    release(corr, kArrowDown);
     EXPECT_EQ(bytes(), before) << "an arrow stores nothing";
     corr.setRow(0);
-    corr.onKeyUp(kDigit0 + 9, 0);
+    release(corr, kDigit0 + 9);
     EXPECT_EQ(bytes(), before) << "the header row has no correction";
     EXPECT_TRUE(marked().empty());
 }
