@@ -14,6 +14,8 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "prefs/KV_prefs.h"
 #include "prefs/StoredChoices.h"
 #include "settings/KV_settings.h"
@@ -183,6 +185,17 @@ ui::CardWriter WindowLinks::chosenCardWriter() {
     if (p.interface_option_c.value()) return ui::CardWriter::Box;
     if (p.interface_option_d.value()) return ui::CardWriter::Kalder;
     return ui::CardWriter::None;
+}
+
+void WindowLinks::updatePwmLimits() {
+    main().pwm().Get_pwm_map_maxmin();
+    main().pwm().Get_pwm_rpm_maxmin();
+}
+
+void WindowLinks::setTableRange(double max, double min) {
+    mainwin::TableLimits &limits = main().tables2d().limits;
+    limits.Table_max = max;
+    limits.Table_min = min;
 }
 
 void WindowLinks::showProgressBar(int margin) {

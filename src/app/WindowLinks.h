@@ -49,6 +49,8 @@ public:
     void updateTempPolarity() override;
     QString cardConsole(ui::CardConsoleOp op) override;
     ui::CardWriter chosenCardWriter() override;
+    void updatePwmLimits() override;
+    void setTableRange(double max, double min) override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

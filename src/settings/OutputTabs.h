@@ -38,6 +38,8 @@ inline constexpr int kShortCaptions = 2400;
 // layout, right-hand panels and views follow.
 inline constexpr unsigned kMapListEffects =
     effect::Edit | effect::Relayout | effect::RightTabs | effect::Refresh;
+// The PWM outputs' choices: marked also when the full refresh shows a new value.
+inline constexpr unsigned kPwmEffects = effect::Edit | effect::MarkShown;
 
 // First bytes of the digital outputs' blocks, members 1..4.
 inline constexpr int digitalBlock(int n) {
@@ -240,20 +242,21 @@ public:
                    .at(120, 240, 4980, 255)
                    .caption("Activate Closed loop Boost control  (PID)")
                    .bits(22, 0)
-                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
-    BoundGroup PWM2_Highspeed_group{{188, 0, 1}, effect::Edit};
+                   .effects(kPwmEffects | effect::Relayout | effect::Refresh)
+                   .on([this] { BoostControlPICheck_Click(); }));
+    BoundGroup PWM2_Highspeed_group{{188, 0, 1}, kPwmEffects};
     UI_ARRAY(BoundOption, 2, PWM2_Highspeed_Opt,
              .in(tabs_.Boost_Settings_frame[1])
                  .places({frequency(0), frequency(1)})
                  .captions({"38Hz", "150 Hz"})
                  .group(PWM2_Highspeed_group));
-    BoundGroup PWM2_Polarity_group{{188, 7, 1}, effect::Edit};
+    BoundGroup PWM2_Polarity_group{{188, 7, 1}, kPwmEffects};
     UI_ARRAY(BoundOption, 2, PWM2_Polarity_Opt,
              .in(Frame7)
                  .places({{1800, 270, 1000, 255}, {2880, 270, 2280, 255}})
                  .captions({"Normal", "Inverted (0%=100%)"})
                  .group(PWM2_Polarity_group));
-    BoundGroup PWM4_Highspeed_group{{188, 1, 1}, effect::Edit};
+    BoundGroup PWM4_Highspeed_group{{188, 1, 1}, kPwmEffects};
     UI_ARRAY(BoundOption, 2, PWM4_Highspeed_Opt,
              .in(tabs_.Boost_Settings_frame[3])
                  .places({frequency(0), frequency(1)})
@@ -283,24 +286,50 @@ public:
                      break;
                  }
              }));
-    BoundGroup PWM2_FuelCorr_group{{188, 3, 1}, effect::Edit};
+    BoundGroup PWM2_FuelCorr_group{{188, 3, 1}, kPwmEffects};
     UI_ARRAY(BoundOption, 2, PWM2_FuelCorr_Opt,
              .in(Frame12)
                  .places({{1020, 270, 800, 255}, {120, 270, 800, 255}})
                  .captions({"Off", "On"})
-                 .group(PWM2_FuelCorr_group));
+                 .group(PWM2_FuelCorr_group)
+                 .onIndex([this](int i) { PWM2_FuelCorr_Opt_Click(i); }));
     // Typed corrections and stepped duty break-points: bytes 49..58, marked per cell.
     UI_CONTROL(ui::Grid, PWM2_FuelCorr_grid,
-               .in(Frame12).at(120, 1080, 2400, 1590).cells(6, 2).init([](ui::Control &c) {
+               .in(Frame12).at(120, 1080, 2400, 1590).cells(6, 2).init([this](ui::Control &c) {
                    auto &g = static_cast<ui::Grid &>(c);
                    g.setFixedCols(0);
                    g.setTextMatrix(0, 0, QStringLiteral("PWM %"));
                    g.setTextMatrix(0, 1, QStringLiteral("Fuel ms"));
+                   g.onEnterCell = [&g] { g.enterCell(); };
+                   g.onKeyUp = [this](int &key, int) { PWM2_FuelCorr_grid_KeyUp(key); };
                }));
-    UI_CONTROL(ui::CommandButton, PWM_Inc_cmd, .in(Frame12).at(fuelTool(0)).caption("Increase PWM"));
-    UI_CONTROL(ui::CommandButton, PWM_Dec_cmd, .in(Frame12).at(fuelTool(1)).caption("Decrease PWM"));
-    UI_CONTROL(ui::CommandButton, Fuel_Inc_cmd, .in(Frame12).at(fuelTool(2)).caption("Increase Fuel"));
-    UI_CONTROL(ui::CommandButton, Fuel_Dec_cmd, .in(Frame12).at(fuelTool(3)).caption("Decrease Fuel"));
+    UI_CONTROL(ui::CommandButton, PWM_Inc_cmd,
+               .in(Frame12).at(fuelTool(0)).caption("Increase PWM").on([this] {
+                   stepPwm2Rows(Pwm2Button::IncreasePwm);
+               }));
+    UI_CONTROL(ui::CommandButton, PWM_Dec_cmd,
+               .in(Frame12).at(fuelTool(1)).caption("Decrease PWM").on([this] {
+                   stepPwm2Rows(Pwm2Button::DecreasePwm);
+               }));
+    UI_CONTROL(ui::CommandButton, Fuel_Inc_cmd,
+               .in(Frame12).at(fuelTool(2)).caption("Increase Fuel").on([this] {
+                   stepPwm2Rows(Pwm2Button::IncreaseFuel);
+               }));
+    UI_CONTROL(ui::CommandButton, Fuel_Dec_cmd,
+               .in(Frame12).at(fuelTool(3)).caption("Decrease Fuel").on([this] {
+                   stepPwm2Rows(Pwm2Button::DecreaseFuel);
+               }));
+    // The PWM outputs' handlers: the table limits of the main window's PWM tables
+    // follow closed-loop boost control; the correction table takes keys only while on.
+    void BoostControlPICheck_Click();
+    void PWM2_FuelCorr_Opt_Click(int index);
+    // Typing edits the fuel correction of the current row (marked); Enter writes and
+    // redraws, then moves one row down where there is one.
+    void PWM2_FuelCorr_grid_KeyUp(int keyCode);
+    // The buttons act on the selected rows: steps halve or double, corrections move by
+    // one within the byte; each byte marked, then written and redrawn.
+    enum class Pwm2Button { IncreasePwm, DecreasePwm, IncreaseFuel, DecreaseFuel };
+    void stepPwm2Rows(Pwm2Button button);
     UI_ARRAY(ui::Label, 2, Help_Label,
              .each([this](ui::Row &r, size_t i) {
                  r.withIndex(3 + int(i)).in(tabs_.KV_Settings_SSTab, 2);

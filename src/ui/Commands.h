@@ -109,6 +109,10 @@ public:
     // The Kalder reader console (loaded hidden on first use) runs `op`; its result text.
     virtual QString cardConsole(CardConsoleOp op) = 0;
     virtual CardWriter chosenCardWriter() = 0;
+    // The main window's table limits: those of its PWM tables again (closed-loop boost
+    // control changed), or `max` and `min` of a tuning-window table being typed into.
+    virtual void updatePwmLimits() = 0;
+    virtual void setTableRange(double max, double min) = 0;
 };
 
 inline bool hasCommands() {

@@ -26,6 +26,7 @@
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 #include "ui/ViewHost.h"
 
 namespace {
@@ -435,9 +436,12 @@ TEST_F(StartUp, TheStartUpQuestionIsOfferedAtTheFirstActivationOnly) {
 TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
     BoostProgMain &w = ui::form<BoostProgMain>();
     int rightTabs = 0;
+    testing_support::RefreshProbe probe;
+    probe.onStep = [](const QString &step) {
+        if (step == "initAxisGrids") core::fail("first");
+    };
     w.entryHook = [&](const QString &op) {
         calls << op;
-        if (op == "Init_PWM_Maps") core::fail("first");
         if (op == "Update_Crank_view") core::fail("second");
         // The first comes from the build's re-layout, the second is the start-up's own.
         if (op == "Show_Right_Tabs" && ++rightTabs == 2) core::fail("third");

@@ -50,6 +50,8 @@ private:
     void updateTempPolarity() override {}
     QString cardConsole(ui::CardConsoleOp) override { return {}; }
     ui::CardWriter chosenCardWriter() override { return ui::CardWriter::None; }
+    void updatePwmLimits() override {}
+    void setTableRange(double, double) override {}
 };
 
 } // namespace testing_support

@@ -1,7 +1,10 @@
 #pragma once
 // Watches the full refresh at its first step (the tuning window's signal-conditioning
 // checks) while it lives: how many refreshes ran, and a look at the state as each
-// began. Every step still reaches the tuning window.
+// began. Every step still reaches the tuning window; `onStep` hears the tuning window's
+// steps of the map build, the PWM re-layout and the PWM refresh by name first (and may
+// fail them).
+#include <QString>
 #include <functional>
 
 #include "core/Installed.h"
@@ -18,6 +21,7 @@ public:
 
     int refreshes = 0;
     std::function<void()> onStart;
+    std::function<void(const QString &step)> onStep;
 
     void showConditioningChecks(core::ErrorScope &es) override {
         ++refreshes;
@@ -37,13 +41,32 @@ public:
     int fuelCompFunction() override { return real_->fuelCompFunction(); }
     bool closedLoopBoost() override { return real_->closedLoopBoost(); }
     void showMapLists(core::ErrorScope &es, MapLists lists) override { real_->showMapLists(es, lists); }
-    void initAxisGrids(core::ErrorScope &es) override { real_->initAxisGrids(es); }
+    void initAxisGrids(core::ErrorScope &es) override {
+        step("initAxisGrids");
+        real_->initAxisGrids(es);
+    }
     void layOutAxisGrids(core::ErrorScope &es, MapLists map) override { real_->layOutAxisGrids(es, map); }
     void turnWarningSliders(ui::WarningSliders which, bool falling) override {
         real_->turnWarningSliders(which, falling);
     }
+    void showPwm2FuelCorr(core::ErrorScope &es) override {
+        step("showPwm2FuelCorr");
+        real_->showPwm2FuelCorr(es);
+    }
+    void showPwmOptions(core::ErrorScope &es) override {
+        step("showPwmOptions");
+        real_->showPwmOptions(es);
+    }
+    void showPwmLists(core::ErrorScope &es) override { real_->showPwmLists(es); }
+    int pwmFunction(int k) override {
+        step("pwmFunction");
+        return real_->pwmFunction(k);
+    }
 
 private:
+    void step(const char *name) {
+        if (onStep) onStep(QString::fromLatin1(name));
+    }
     ui::SettingsRefresh *real_;
 };
 
