@@ -12,6 +12,7 @@
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
+#include "settings/KV_Transform_3D.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 
@@ -40,6 +41,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<logwin::KV_Setting_Summary>(),
         window<settings::KV_settings>(),
         window<mainwin::KV_Verify_frm>(),
+        window<settings::KV_Transform_3D>(),
         window<mainwin::frmSplash>(),
     };
     // clang-format on
