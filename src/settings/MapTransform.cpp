@@ -14,6 +14,8 @@
 #include "ui/Env.h"
 
 namespace settings {
+using Side = MapTransformSide;
+
 namespace {
 
 constexpr int kGridWidth = 7000, kGridHeight = 3000;
@@ -123,7 +125,54 @@ void updateAll() {
     if (MainWindowLink *link = mainWindowLink()) link->updateAll();
 }
 
+void save(const Side &s) {
+    image::SavedMap m = mapOf(s.img, s.block, s.slot, s.codec);
+    showMap(s.savedGrid, m);
+    showMap(s.step1Grid, m);
+    s.saved = std::move(m);
+}
+
+void pass1(const Side &s) {
+    s.pass.reset();
+    s.pass = convertOf(s.img, s.block, s.slot, s.saved, s.codec);
+}
+
+void pass2(const Side &s) {
+    if (!s.pass || s.saved.cols() == 0) return;
+    showStep1(s.step1Grid, *s.pass, logging::rpmAxisTexts(s.img, s.block), s.saved.rows(), s.codec);
+}
+
+void pass3(const Side &s) {
+    core::ErrorScope es("");
+    if (s.pass) es.step([&] { writeCells(s.img, s.block, *s.pass); });
+    es.step(updateAll);
+}
+
 } // namespace
+
+Side OutputTabs::fuelSide() {
+    KV_Transform_3D &w = window();
+    return {image::imageOf(Save_transform),
+            image::fuelMapBlock(),
+            image::settingsState().Slot_Fuel_load,
+            image::kFuelCodec,
+            transform_.fuel,
+            transform_.fuelPass,
+            w.Fuel_3D_Grid_Transform,
+            w.Fuel_3D_Grid2_Transform};
+}
+
+Side OutputTabs::ignitionSide() {
+    KV_Transform_3D &w = window();
+    return {image::imageOf(Save_Ign_transform),
+            image::ignitionMapBlock(),
+            image::settingsState().Slot_Ign_load,
+            image::kIgnitionCodec,
+            transform_.ignition,
+            transform_.ignitionPass,
+            w.Ignition_3D_Grid_Transform,
+            w.Ignition_3D_Grid2_Transform};
+}
 
 // ---- Sizing -------------------------------------------------------------------------
 
@@ -162,25 +211,14 @@ void OutputTabs::Set_KV_Transform_Ig_Size() {
 // ---- Save ---------------------------------------------------------------------------
 
 void OutputTabs::Save_Fuel() {
-    KV_Transform_3D &w = window();
-    const image::MapBlock block = image::fuelMapBlock();
-    image::SavedMap m = mapOf(image::imageOf(Save_transform), block, image::settingsState().Slot_Fuel_load,
-                              image::kFuelCodec);
-    showMap(w.Fuel_3D_Grid_Transform, m);
-    showMap(w.Fuel_3D_Grid2_Transform, m);
-    transform_.fuel = std::move(m);
-    w.Fuel_3D_Grid_Transform.setRedraw(true);
-    w.Fuel_3D_Grid2_Transform.setRedraw(true);
+    const Side fuel = fuelSide();
+    save(fuel);
+    fuel.savedGrid.setRedraw(true);
+    fuel.step1Grid.setRedraw(true);
 }
 
 void OutputTabs::Save_Ignition() {
-    KV_Transform_3D &w = window();
-    const image::MapBlock block = image::ignitionMapBlock();
-    image::SavedMap m = mapOf(image::imageOf(Save_Ign_transform), block, image::settingsState().Slot_Ign_load,
-                              image::kIgnitionCodec);
-    showMap(w.Ignition_3D_Grid_Transform, m);
-    showMap(w.Ignition_3D_Grid2_Transform, m);
-    transform_.ignition = std::move(m);
+    save(ignitionSide());
 }
 
 void OutputTabs::Save_Ign_transform_Click() {
@@ -218,53 +256,30 @@ void OutputTabs::Convert_Transform_Click() {
 }
 
 void OutputTabs::Convert_Fuel_Pass1() {
-    transform_.fuelPass.reset();
-    transform_.fuelPass =
-        convertOf(image::imageOf(Convert_Transform), image::fuelMapBlock(),
-                  image::settingsState().Slot_Fuel_load, transform_.fuel, image::kFuelCodec);
+    pass1(fuelSide());
 }
 
 void OutputTabs::Convert_Fuel_Pass2() {
-    if (!transform_.fuelPass || transform_.fuel.cols() == 0) return;
-    ui::Grid &g = window().Fuel_3D_Grid2_Transform;
-    g.setRedraw(false);
-    showStep1(g, *transform_.fuelPass,
-              logging::rpmAxisTexts(image::imageOf(Convert_Transform), image::fuelMapBlock()),
-              transform_.fuel.rows(), image::kFuelCodec);
-    g.setRedraw(true);
+    const Side fuel = fuelSide();
+    fuel.step1Grid.setRedraw(false);
+    pass2(fuel);
+    fuel.step1Grid.setRedraw(true);
 }
 
 void OutputTabs::Convert_Fuel_Pass3() {
-    core::ErrorScope es("");
-    if (transform_.fuelPass)
-        es.step([&] {
-            writeCells(image::imageOf(Convert_Transform), image::fuelMapBlock(), *transform_.fuelPass);
-        });
-    es.step(updateAll);
+    pass3(fuelSide());
 }
 
 void OutputTabs::Convert_Ign_Pass1() {
-    transform_.ignitionPass.reset();
-    transform_.ignitionPass =
-        convertOf(image::imageOf(Convert_Ign_Transform), image::ignitionMapBlock(),
-                  image::settingsState().Slot_Ign_load, transform_.ignition, image::kIgnitionCodec);
+    pass1(ignitionSide());
 }
 
 void OutputTabs::Convert_Ign_Pass2() {
-    if (!transform_.ignitionPass || transform_.ignition.cols() == 0) return;
-    showStep1(window().Ignition_3D_Grid2_Transform, *transform_.ignitionPass,
-              logging::rpmAxisTexts(image::imageOf(Convert_Ign_Transform), image::ignitionMapBlock()),
-              transform_.ignition.rows(), image::kIgnitionCodec);
+    pass2(ignitionSide());
 }
 
 void OutputTabs::Convert_Ign_Pass3() {
-    core::ErrorScope es("");
-    if (transform_.ignitionPass)
-        es.step([&] {
-            writeCells(image::imageOf(Convert_Ign_Transform), image::ignitionMapBlock(),
-                       *transform_.ignitionPass);
-        });
-    es.step(updateAll);
+    pass3(ignitionSide());
 }
 
 } // namespace settings

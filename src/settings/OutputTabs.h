@@ -381,6 +381,8 @@ public:
 
 private:
     MapTransform transform_;
+    MapTransformSide fuelSide();
+    MapTransformSide ignitionSide();
     void Convert_Fuel_Pass1();
     void Convert_Fuel_Pass2();
     void Convert_Fuel_Pass3();
