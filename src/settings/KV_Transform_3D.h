@@ -13,16 +13,16 @@ class KV_Transform_3D : public ui::Form {
 public:
     KV_Transform_3D();
 
-    // Placed as the conversion's sizing places them; the design had the step-1 grids lower.
+    // Near where the conversion's sizing places them, inside the window's design width.
     UI_ARRAY(
         ui::Label, 4, Label1,
-        .places({{0, 40, 3000, 200}, {0, 3340, 3000, 200}, {7250, 40, 3000, 200}, {7250, 3340, 3000, 200}})
+        .places({{0, 40, 3000, 200}, {0, 3340, 3000, 200}, {7150, 40, 3000, 200}, {7150, 3340, 3000, 200}})
             .captions({"Saved fuel map", "Recalulated fuel step 1", "Saved ignition map",
                        "Recalulated ignition step 1"}));
     UI_CONTROL(ui::Grid, Fuel_3D_Grid_Transform, .at(0, 240, 7000, 3000).cells(2, 2));
     UI_CONTROL(ui::Grid, Fuel_3D_Grid2_Transform, .at(0, 3540, 7000, 3000).cells(2, 2));
-    UI_CONTROL(ui::Grid, Ignition_3D_Grid_Transform, .at(7250, 240, 7000, 3000).cells(2, 2));
-    UI_CONTROL(ui::Grid, Ignition_3D_Grid2_Transform, .at(7250, 3540, 7000, 3000).cells(2, 2));
+    UI_CONTROL(ui::Grid, Ignition_3D_Grid_Transform, .at(7150, 240, 7000, 3000).cells(2, 2));
+    UI_CONTROL(ui::Grid, Ignition_3D_Grid2_Transform, .at(7150, 3540, 7000, 3000).cells(2, 2));
 };
 
 } // namespace settings
