@@ -14,6 +14,7 @@
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
+#include "settings/KV_Transform_3D.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 
@@ -44,6 +45,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<settings::KV_settings>(),
         window<mainwin::KV_Verify_frm>(),
         window<cards::frm_KalderII>(),
+        window<settings::KV_Transform_3D>(),
         window<mainwin::frmSplash>(),
     };
     // clang-format on

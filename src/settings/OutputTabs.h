@@ -8,6 +8,7 @@
 
 #include "image/MapBlock.h"
 #include "settings/BoundControls.h"
+#include "settings/MapTransform.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -159,23 +160,47 @@ public:
     // The full refresh's axis grids: every break-point of both maps.
     void Show_axis_grids();
 
-    UI_CONTROL(
-        ui::CommandButton, Save_transform,
-        .in(tabs_.Transform_frame[0]).at(120, 270, 3900, 375).caption("1) SAVE CURRENT FUEL SETTINGS"));
+    UI_CONTROL(ui::CommandButton, Save_transform,
+               .in(tabs_.Transform_frame[0])
+                   .at(120, 270, 3900, 375)
+                   .caption("1) SAVE CURRENT FUEL SETTINGS")
+                   .on([this] { Save_transform_Click(); }));
     UI_CONTROL(ui::CommandButton, Save_Ign_transform,
-               .in(tabs_.Transform_frame[1]).at(120, 270, 3900, 375).caption("1) SAVE CURRENT IGN SETTINGS"));
+               .in(tabs_.Transform_frame[1])
+                   .at(120, 270, 3900, 375)
+                   .caption("1) SAVE CURRENT IGN SETTINGS")
+                   .on([this] { Save_Ign_transform_Click(); }));
     UI_ARRAY(ui::Label, 2, Transform_label,
              .each([this](ui::Row &r, size_t i) {
                  r.in(tabs_.Transform_frame[i]).at(120, 735, 5220, 450);
                  r.caption(i == 0 ? "2) Adjust the RPM and MAP resolution, sensor definitions etc."
                                   : "2) Adjust the RPM and MAP resolution to match what you prefere");
              }));
-    UI_CONTROL(
-        ui::CommandButton, Convert_Transform,
-        .in(tabs_.Transform_frame[0]).at(120, 1245, 3900, 375).caption("3) CONVERT OLD SETTINGS TO NEW"));
-    UI_CONTROL(
-        ui::CommandButton, Convert_Ign_Transform,
-        .in(tabs_.Transform_frame[1]).at(120, 1245, 3900, 375).caption("3) CONVERT OLD SETTINGS TO NEW"));
+    UI_CONTROL(ui::CommandButton, Convert_Transform,
+               .in(tabs_.Transform_frame[0])
+                   .at(120, 1245, 3900, 375)
+                   .caption("3) CONVERT OLD SETTINGS TO NEW")
+                   .on([this] { Convert_Transform_Click(); }));
+    UI_CONTROL(ui::CommandButton, Convert_Ign_Transform,
+               .in(tabs_.Transform_frame[1])
+                   .at(120, 1245, 3900, 375)
+                   .caption("3) CONVERT OLD SETTINGS TO NEW")
+                   .on([this] { Convert_Transform_Click(); }));
+
+    // The map conversion: either save button saves both maps with their axes into the
+    // conversion window, either convert button carries both onto the current axes.
+    void Save_transform_Click();
+    void Save_Ign_transform_Click();
+    void Convert_Transform_Click();
+    void Set_KV_Transform_Size();
+    void Set_KV_Transform_Ig_Size();
+    void Save_Fuel();
+    void Save_Ignition();
+    // The counts at the last complete save (0 before it).
+    int Saved_fuel_cols() const { return transform_.fuel.cols(); }
+    int Saved_fuel_rows() const { return transform_.fuel.rows(); }
+    int Saved_ign_cols() const { return transform_.ignition.cols(); }
+    int Saved_ign_rows() const { return transform_.ignition.rows(); }
 
     // Tab 13: the fuel map's loads and compensation.
     UI_CONTROL(
@@ -384,6 +409,16 @@ public:
     void Update_Digital_chart();
 
 private:
+    MapTransform transform_;
+    MapTransformSide fuelSide();
+    MapTransformSide ignitionSide();
+    void Convert_Fuel_Pass1();
+    void Convert_Fuel_Pass2();
+    void Convert_Fuel_Pass3();
+    void Convert_Ign_Pass1();
+    void Convert_Ign_Pass2();
+    void Convert_Ign_Pass3();
+
     static void digitalCell(ui::Row &r, size_t k) {
         r.at(120 + int(k % 3) * 360, 960 - int(k / 3) * 360, 375, 375).overlaps().init([](ui::Control &c) {
             static_cast<ui::Shape &>(c).setFilled(true);

@@ -62,8 +62,7 @@ const QSet<QString> kOwnedElsewhere{
     "BoostProgMain.Check_Card_Present_cmd",
     // The tuning window's engine, output and function tabs.
     "KV_settings.Command4", "KV_settings.Help_cmd(0)", "KV_settings.Help_cmd(1)", "KV_settings.Help_cmd(2)",
-    "KV_settings.Help_cmd(3)", "KV_settings.Command1", "KV_settings.Save_transform",
-    "KV_settings.Save_Ign_transform", "KV_settings.Convert_Transform", "KV_settings.Convert_Ign_Transform",
+    "KV_settings.Help_cmd(3)", "KV_settings.Command1",
     "KV_settings.PWM_Inc_cmd", "KV_settings.PWM_Dec_cmd", "KV_settings.Fuel_Inc_cmd",
     "KV_settings.Fuel_Dec_cmd", "KV_settings.Command2", "KV_settings.Clear_Err_Counters_cmd(0)",
     "KV_settings.Clear_Err_Counters_cmd(1)", "KV_settings.Command5",

@@ -544,11 +544,11 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     w->verticalHeader()->hide();
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->installEventFilter(new GridKeys(m, set, w));
+    w->viewport()->installEventFilter(new MouseForward(m, m.mouse, set, w));
     QObject::connect(w, &QTableWidget::currentCellChanged, w, [&set, &m](int r, int col, int, int) {
         if (r < 0 || col < 0) return;
         set.act(m, [&m, r, col] {
-            if (r != m.row()) m.setRow(r);
-            if (col != m.col()) m.setCol(col);
+            if (r != m.row() || col != m.col()) m.setCell(r, col);
         });
     });
     QObject::connect(w, &QTableWidget::cellClicked, w, [&set, &m](int, int) {
