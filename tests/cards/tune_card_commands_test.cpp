@@ -22,6 +22,12 @@ std::vector<uint8_t> pattern(size_t size, int seed) {
     return out;
 }
 
+// PWM load selections the full refresh after a read keeps (it repairs a nibble above 8).
+template <class Bytes> void keepPwmSelections(Bytes &card) {
+    card[186] = 0x35;
+    card[187] = 0x21;
+}
+
 class TuneCards : public CardReaderFixture {
 protected:
     explicit TuneCards(Reader reader = Reader::K) : CardReaderFixture(reader) {
@@ -129,6 +135,7 @@ TEST_F(TuneCards, TheSlaveFlagIsToldAndTheCardStillWritten) {
 TEST_F(TuneCards, ReadCardTakesTheCardIntoTheImageNamesItAndRedraws) {
     auto card = pattern(2048, 1);
     card[255] = kDataset;
+    keepPwmSelections(card);
     memory(card);
     bytes().fill(0xEE);
     app().core.CardByte_marks.fill(0);
@@ -156,6 +163,7 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
         SCOPED_TRACE(c.what);
         auto card = pattern(2048, 9);
         card[255] = 200;
+        keepPwmSelections(card);
         memory(card);
         bytes().fill(0x11);
         const auto before = firstKilobyte();
