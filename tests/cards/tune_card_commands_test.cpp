@@ -5,6 +5,7 @@
 #include "Protocol.h"
 #include "cards/CardReaderFixture.h"
 #include "support/FakePlatform.h"
+#include "support/PwmImageFields.h"
 
 namespace testing_support {
 namespace {
@@ -20,12 +21,6 @@ std::vector<uint8_t> pattern(size_t size, int seed) {
     for (size_t i = 0; i < size; ++i)
         out[i] = static_cast<uint8_t>((i * 7 + static_cast<size_t>(seed)) & 0xFF);
     return out;
-}
-
-// PWM load selections the full refresh after a read keeps (it repairs a nibble above 8).
-template <class Bytes> void keepPwmSelections(Bytes &card) {
-    card[186] = 0x35;
-    card[187] = 0x21;
 }
 
 class TuneCards : public CardReaderFixture {
@@ -135,7 +130,7 @@ TEST_F(TuneCards, TheSlaveFlagIsToldAndTheCardStillWritten) {
 TEST_F(TuneCards, ReadCardTakesTheCardIntoTheImageNamesItAndRedraws) {
     auto card = pattern(2048, 1);
     card[255] = kDataset;
-    keepPwmSelections(card);
+    testing_support::keepablePwmFields(card);
     memory(card);
     bytes().fill(0xEE);
     app().core.CardByte_marks.fill(0);
@@ -163,7 +158,7 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
         SCOPED_TRACE(c.what);
         auto card = pattern(2048, 9);
         card[255] = 200;
-        keepPwmSelections(card);
+        testing_support::keepablePwmFields(card);
         memory(card);
         bytes().fill(0x11);
         const auto before = firstKilobyte();

@@ -8,6 +8,7 @@
 #include "mainwin/KV_Verify_frm.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/PwmImageFields.h"
 #include "support/RefreshProbe.h"
 
 namespace {
@@ -25,18 +26,7 @@ protected:
         // above 32767 in the image.
         for (auto [i, v] : {std::pair{21, 40}, {36, 9}, {81, 0x12}, {83, 0x34}})
             app().core.CardBytes[size_t(i)] = uint8_t(v);
-        // And the PWM fields as the refresh keeps them: the correction table's size and
-        // steps, the PWM loads within their lists.
-        for (auto [i, v] : {std::pair{46, 1},
-                            {48, 5},
-                            {49, 16},
-                            {50, 16},
-                            {51, 16},
-                            {52, 16},
-                            {53, 16},
-                            {186, 0x21},
-                            {187, 0x43}})
-            app().core.CardBytes[size_t(i)] = uint8_t(v);
+        testing_support::keepablePwmFields(app().core.CardBytes);
         sim->with([&](Box &b) { b.image = app().core.CardBytes; });
         // The views show the image once: the digital inputs' handlers mark what they mirror.
         main().Update_All();

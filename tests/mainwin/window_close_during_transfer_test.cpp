@@ -16,6 +16,7 @@
 #include "logwin/KV_Setting_Summary.h"
 #include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
+#include "support/PwmImageFields.h"
 #include "ui/HandlerScope.h"
 
 namespace {
@@ -73,18 +74,7 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
     link().Quiet_connect_info = true;
     for (size_t i = 0; i < 2048; ++i)
         app().core.CardBytes[i] = uint8_t(i * 7 & 0xFF);
-    // The PWM fields as the refresh keeps them: the correction table's size and steps,
-    // the PWM loads within their lists.
-    for (auto [i, v] : {std::pair{46, 1},
-                        {48, 5},
-                        {49, 16},
-                        {50, 16},
-                        {51, 16},
-                        {52, 16},
-                        {53, 16},
-                        {186, 0x21},
-                        {187, 0x43}})
-        app().core.CardBytes[size_t(i)] = uint8_t(v);
+    testing_support::keepablePwmFields(app().core.CardBytes);
     const auto imageBefore = app().core.CardBytes;
     const auto boxBefore = sim->with([](boxsim::Box &b) { return b.image; });
     if (transfer().onOpenPort) openPort();

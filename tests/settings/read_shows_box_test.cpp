@@ -8,6 +8,7 @@
 #include "mainwin/MainLinkFixture.h"
 #include "settings/BoundControls.h"
 #include "settings/KV_settings.h"
+#include "support/PwmImageFields.h"
 
 namespace {
 
@@ -21,14 +22,7 @@ protected:
                 b.image[i] = uint8_t((i * 7 + 1) & 0xFF);
             b.image[21] = 40; // within the dwell bar's 0..50
             b.image[36] = 9;  // within the crank-fuel bar's 0..15
-            // The PWM2 correction table's size and steps as the refresh keeps them, and
-            // PWM loads within their lists.
-            b.image[46] = 1;
-            b.image[48] = 5;
-            for (size_t i = 49; i <= 53; ++i)
-                b.image[i] = 16;
-            b.image[186] = 0x21;
-            b.image[187] = 0x43;
+            testing_support::keepablePwmFields(b.image);
             for (size_t i = 80; i <= 83; ++i)
                 b.image[i] = 0xFF; // both 16-bit pairs above 32767
         });
