@@ -456,7 +456,8 @@ protected:
                                                                                   : nullptr;
         if (!h || !*h) return false;
         auto *me = static_cast<QMouseEvent *>(e);
-        const QPoint at = w_->mapFrom(static_cast<QWidget *>(watched), me->position().toPoint());
+        // The watched widget is the control's own or one inside it (a grid's viewport).
+        const QPoint at = static_cast<QWidget *>(watched)->mapTo(w_, me->position().toPoint());
         const int button =
             mouseButtonOf(e->type() == QEvent::MouseMove ? me->buttons() : Qt::MouseButtons(me->button()));
         set_.act(m_, [&] {
