@@ -59,6 +59,8 @@ TEST_F(CardPage, TheCardCommandsHoldTheirFlagWithTheTransferButtonsOff) {
     EXPECT_TRUE(sawButtonsOff);
     EXPECT_FALSE(app().link.Card_busy);
     EXPECT_TRUE(comm.Read_bin_command_cmd.enabled());
+    // The console reports once more when the program closes, after this test's flags are gone.
+    comm.txt_KalderStatus.onChange = nullptr;
 }
 
 } // namespace
