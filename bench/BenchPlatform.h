@@ -2,9 +2,19 @@
 // The seams a benchmark runs on: a real monotonic clock, a folder of its own and
 // message boxes that show nothing (Yes to a question, Ok otherwise).
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -59,10 +69,30 @@ inline int runBenchmarks(int argc, char **argv) {
     return 0;
 }
 
+// Draws a few common controls once: the running program has drawn its main window
+// before any other opens, so its fonts and style are loaded by then.
+inline void drawFirstWindow() {
+    QWidget w;
+    w.resize(400, 300);
+    auto *layout = new QVBoxLayout(&w);
+    layout->addWidget(new QLabel(QStringLiteral("Label"), &w));
+    layout->addWidget(new QPushButton(QStringLiteral("Button"), &w));
+    layout->addWidget(new QScrollBar(Qt::Horizontal, &w));
+    layout->addWidget(new QComboBox(&w));
+    layout->addWidget(new QLineEdit(QStringLiteral("Text"), &w));
+    layout->addWidget(new QCheckBox(QStringLiteral("Check"), &w));
+    layout->addWidget(new QGroupBox(QStringLiteral("Frame"), &w));
+    layout->addWidget(new QTabWidget(&w));
+    w.show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(w.grab());
+}
+
 // The same for benchmarks that draw windows: offscreen unless told otherwise.
 inline int runWindowBenchmarks(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
+    drawFirstWindow();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
-// The log window's chart: Update_Chart over a full log of 6500 rows and the whole
-// offscreen redraw of the real window's chart that follows, for 10 and 130 signals.
+// The log window's chart: Update_Chart over a full log of 6500 rows, zoom, scroll and
+// drag zoom, each with the offscreen redraw of the real window's chart that follows,
+// for 10 and 130 signals; and the RPM graph over the whole log.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include "BenchPlatform.h"
 #include "app/App.h"
 #include "logwin/KV_Log.h"
+#include "logwin/KV_RPM.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
@@ -17,41 +19,106 @@ namespace {
 
 constexpr int kRows = 6500;
 
-void BM_UpdateChartAndRedraw(benchmark::State &state) {
-    const int signals = int(state.range(0));
-    QTemporaryDir dir;
-    app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
-    auto host = std::make_unique<ui::qt::QtViewHost>();
-    ui::qt::QtViewHost &views = *host;
-    app::app().setViews(std::move(host));
-    auto &s = app::app().log.session;
-    for (int r = 1; r <= kRows; ++r) {
-        double *row = s.LogArray.row(r);
-        row[0] = (r - 1) * 0.05;
-        for (int c = 1; c <= signals; ++c)
-            row[c] = 100.0 * c + 50.0 * std::sin(r * 0.01 * c);
+// A full log of `signals` ticked signals in the real window, drawn offscreen.
+struct ShownLog {
+    explicit ShownLog(int signals) {
+        app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
+        auto host = std::make_unique<ui::qt::QtViewHost>();
+        views = host.get();
+        app::app().setViews(std::move(host));
+        auto &s = app::app().log.session;
+        for (int r = 1; r <= kRows; ++r) {
+            double *row = s.LogArray.row(r);
+            row[0] = (r - 1) * 0.05;
+            for (int c = 1; c <= signals; ++c)
+                row[c] = 100.0 * c + 50.0 * std::sin(r * 0.01 * c);
+        }
+        s.Log_rows = kRows;
+        s.StartRow = 1;
+        s.StopRow = kRows;
+        logwin::KV_Log &log = window();
+        for (int c = 0; c < signals && c < logging::kLogChannels - 1; ++c) {
+            log.Check_SignalsToView[size_t(c)].setCaption("Signal " + QString::number(c));
+            log.Check_SignalsToView[size_t(c)].setValue(1);
+        }
+        log.show();
+        plot = qobject_cast<QCustomPlot *>(views->windowOf(log)->widgetOf(log.MSChart1));
     }
-    s.Log_rows = kRows;
-    s.StartRow = 1;
-    s.StopRow = kRows;
-
-    auto &log = ui::form<logwin::KV_Log>();
-    for (int c = 0; c < signals && c < logging::kLogChannels - 1; ++c) {
-        log.Check_SignalsToView[size_t(c)].setCaption("Signal " + QString::number(c));
-        log.Check_SignalsToView[size_t(c)].setValue(1);
+    ~ShownLog() { app::App::uninstall(); }
+    void view(int start, int stop) {
+        app::app().log.session.StartRow = start;
+        app::app().log.session.StopRow = stop;
     }
-    log.show();
-    auto *plot = qobject_cast<QCustomPlot *>(views.windowOf(log)->widgetOf(log.MSChart1));
-    for (auto _ : state) {
-        log.Update_Chart();
+    // What the next refresh tick draws, now: the tick hands the chart its data, the
+    // queued replot draws it and the paint puts it on the window. Replotting here as
+    // well would count each redraw twice.
+    static void redraw(QCustomPlot *) {
         ui::qt::flushRedraws();
-        plot->replot(QCustomPlot::rpImmediateRefresh);
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
-    state.counters["points"] = plot->graphCount() ? plot->graph(0)->data()->size() : 0;
-    app::App::uninstall();
+    QTemporaryDir dir;
+    ui::qt::QtViewHost *views = nullptr;
+    static logwin::KV_Log &window() { return ui::form<logwin::KV_Log>(); }
+    QCustomPlot *plot = nullptr;
+};
+
+void BM_UpdateChartAndRedraw(benchmark::State &state) {
+    ShownLog shown(int(state.range(0)));
+    for (auto _ : state) {
+        shown.window().Update_Chart();
+        ShownLog::redraw(shown.plot);
+    }
+    state.counters["points"] = shown.plot->graphCount() ? shown.plot->graph(0)->data()->size() : 0;
 }
 BENCHMARK(BM_UpdateChartAndRedraw)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+
+// One navigation step from the whole log (or its first half for the scroll), the
+// chart's model and its redraw.
+template <class Step> void navigation(benchmark::State &state, int start, int stop, Step step) {
+    ShownLog shown(int(state.range(0)));
+    for (auto _ : state) {
+        shown.view(start, stop);
+        step(shown.window());
+        ShownLog::redraw(shown.plot);
+    }
+}
+
+void BM_ZoomIn(benchmark::State &state) {
+    navigation(state, 1, kRows, [](logwin::KV_Log &log) { log.cmd_ZoomIn_Click(); });
+}
+void BM_ZoomOut(benchmark::State &state) {
+    navigation(state, 1626, 4875, [](logwin::KV_Log &log) { log.cmd_ZoomOut_Click(); });
+}
+void BM_ScrollStep(benchmark::State &state) {
+    navigation(state, 1, kRows / 2, [](logwin::KV_Log &log) { log.cmd_Scroll_Right_MouseDown(1); });
+}
+void BM_DragZoom(benchmark::State &state) {
+    navigation(state, 1, kRows, [](logwin::KV_Log &log) {
+        const double span = log.MSChart1.virtualSpan();
+        log.MSChart1.mouseDown(2, 0, float(1500 + span / 4), 500);
+        log.MSChart1.mouseMove(2, 0, float(1500 + span / 2), 500);
+        log.MSChart1.mouseUp(2, 0, float(1500 + span / 2), 500);
+    });
+}
+BENCHMARK(BM_ZoomIn)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomOut)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStep)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragZoom)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+
+// The RPM graph over the whole log: its model and its redraw.
+void BM_RpmGraph(benchmark::State &state) {
+    ShownLog shown(int(state.range(0)));
+    auto &graph = ui::form<logwin::KV_RPM>();
+    graph.show();
+    auto *plot = qobject_cast<QCustomPlot *>(shown.views->windowOf(graph)->widgetOf(graph.MSChart2));
+    for (auto _ : state) {
+        graph.Show_RPM();
+        ShownLog::redraw(plot);
+    }
+    state.counters["series"] = plot->plottableCount();
+}
+BENCHMARK(BM_RpmGraph)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,5 @@
-// A digit typed into a 21-row selection of the fuel MAP table: the bytes stored and
-// marked, the chart's points moved and the main window's views drawn.
+// A digit typed into a 21-row selection of the fuel MAP table, and into a PWM map:
+// the bytes stored and marked, the chart's points moved and the main window's views drawn.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -11,6 +11,7 @@
 #include "image/CardImage.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
@@ -18,8 +19,17 @@
 
 namespace {
 
+// Which grid is typed into, on which page of the main window.
+struct Target {
+    int mainTab;
+    ui::Grid &(*grid)(mainwin::BoostProgMain &);
+    ui::TabControl &(*pages)(mainwin::BoostProgMain &);
+    int page;
+    int col;
+};
+
 struct TypingBench {
-    explicit TypingBench(const QString &folder) {
+    TypingBench(const QString &folder, const Target &t) {
         app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
         app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
         core::Init_Cardbyte();
@@ -30,11 +40,11 @@ struct TypingBench {
         ui::form<settings::KV_settings>();
         main->Update_All();
         main->show();
-        main->sstab_Main.setTab(2);
-        main->fuel().SSTab_Fuel.setTab(1);
+        main->sstab_Main.setTab(t.mainTab);
+        t.pages(*main).setTab(t.page);
         ui::qt::flushRedraws();
-        grid = &main->tables2d().Fuel_MAP_Grid;
-        grid->setCol(2);
+        grid = &t.grid(*main);
+        grid->setCol(t.col);
         grid->setRow(1);
         grid->setRowSel(21);
     }
@@ -43,9 +53,9 @@ struct TypingBench {
     ui::Grid *grid = nullptr;
 };
 
-void BM_DigitIntoFuelMapSelection(benchmark::State &state) {
+void typeDigits(benchmark::State &state, const Target &target) {
     QTemporaryDir dir;
-    TypingBench b(dir.path());
+    TypingBench b(dir.path(), target);
     int digit = 48;
     for (auto _ : state) {
         digit = digit == 48 ? 53 : 48;
@@ -54,7 +64,20 @@ void BM_DigitIntoFuelMapSelection(benchmark::State &state) {
         ui::qt::flushRedraws();
     }
 }
+
+void BM_DigitIntoFuelMapSelection(benchmark::State &state) {
+    typeDigits(state,
+               {2, [](mainwin::BoostProgMain &m) -> ui::Grid & { return m.tables2d().Fuel_MAP_Grid; },
+                [](mainwin::BoostProgMain &m) -> ui::TabControl & { return m.fuel().SSTab_Fuel; }, 1, 2});
+}
 BENCHMARK(BM_DigitIntoFuelMapSelection)->Unit(benchmark::kMillisecond);
+
+void BM_DigitIntoPwmMapSelection(benchmark::State &state) {
+    typeDigits(state,
+               {3, [](mainwin::BoostProgMain &m) -> ui::Grid & { return m.pwm().PWM_MAP_Grid.byIndex(2); },
+                [](mainwin::BoostProgMain &m) -> ui::TabControl & { return m.pwm().SSTab_PWM; }, 2, 2});
+}
+BENCHMARK(BM_DigitIntoPwmMapSelection)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,10 @@
 // Building and first drawing the largest window: 300 byte-bound scroll bars with
 // their value labels over ten tabs, declared as table rows, made into widgets and
 // painted offscreen through the Qt views. Then each window the main window's menus and
-// buttons open, built and first drawn in a fresh program.
+// buttons open, built and first drawn in a fresh application state. The program has
+// drawn a window before, as the running program has its main window; the computer has
+// no serial port, so the windows that ask the box on opening time their building, not
+// a box's silence on a port.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -12,6 +15,8 @@
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "image/ByteScroll.h"
+#include "link/LinkState.h"
+#include "link/PortSource.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -99,6 +104,7 @@ template <class W> void BM_BuildAndDrawWindow(benchmark::State &state) {
         QTemporaryDir dir;
         app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
         app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
+        boxlink::state().portSource = std::make_unique<boxlink::ListedPortSource>();
         const auto start = std::chrono::steady_clock::now();
         W &w = ui::form<W>();
         w.show();

@@ -1,10 +1,12 @@
 #include "app/ProgramWindows.h"
 
+#include "cards/frm_KalderII.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_RPM.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "mainwin/BoostProgMain.h"
@@ -12,6 +14,7 @@
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
+#include "settings/KV_Transform_3D.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 
@@ -36,10 +39,13 @@ const std::vector<ProgramWindow> &programWindows() {
         window<logwin::KV_Log>(),
         window<logwin::KV_Log_Setup>(),
         window<prefs::KV_prefs>(),
+        window<logwin::KV_RPM>(),
         window<logwin::KV_Sensor_Editor>(),
         window<logwin::KV_Setting_Summary>(),
         window<settings::KV_settings>(),
         window<mainwin::KV_Verify_frm>(),
+        window<cards::frm_KalderII>(),
+        window<settings::KV_Transform_3D>(),
         window<mainwin::frmSplash>(),
     };
     // clang-format on

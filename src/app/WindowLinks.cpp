@@ -2,6 +2,7 @@
 
 #include "app/ProgramWindows.h"
 #include "app/UserPresetLoad.h"
+#include "cards/frm_KalderII.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
@@ -13,6 +14,8 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "prefs/KV_prefs.h"
 #include "prefs/StoredChoices.h"
 #include "settings/KV_settings.h"
@@ -168,6 +171,46 @@ void WindowLinks::updateTempPolarity() {
     main().Update_Temp_Polarity();
 }
 
+QString WindowLinks::cardConsole(ui::CardConsoleOp op) {
+    auto &console = ui::form<cards::frm_KalderII>();
+    switch (op) {
+    case ui::CardConsoleOp::Connect:
+        console.ConnectCard_Click();
+        break;
+    case ui::CardConsoleOp::Read:
+        console.ComRead_Click();
+        break;
+    case ui::CardConsoleOp::Write:
+        console.ComWrite_Click();
+        break;
+    case ui::CardConsoleOp::Disconnect:
+        console.Disconnect_Click();
+        break;
+    }
+    return console.result.text();
+}
+
+ui::CardWriter WindowLinks::chosenCardWriter() {
+    // A PC-settings window not loaded yet has no choice; asking would load it.
+    if (!ui::forms().loaded<prefs::KV_prefs>()) return ui::CardWriter::None;
+    auto &p = prefsWindow();
+    if (p.interface_option_a.value()) return ui::CardWriter::Chipdrive;
+    if (p.interface_option_c.value()) return ui::CardWriter::Box;
+    if (p.interface_option_d.value()) return ui::CardWriter::Kalder;
+    return ui::CardWriter::None;
+}
+
+void WindowLinks::updatePwmLimits() {
+    main().pwm().Get_pwm_map_maxmin();
+    main().pwm().Get_pwm_rpm_maxmin();
+}
+
+void WindowLinks::setTableRange(double max, double min) {
+    mainwin::TableLimits &limits = main().tables2d().limits;
+    limits.Table_max = max;
+    limits.Table_min = min;
+}
+
 void WindowLinks::showProgressBar(int margin) {
     auto &w = main();
     w.ProgressBar1.setWidth(w.width() - margin);
@@ -205,6 +248,10 @@ void WindowLinks::showAutotuneButton() {
 
 void WindowLinks::setFuelTabCaption(int tab, const QString &caption) {
     main().fuel().SSTab_Fuel.setTabCaption(tab, caption);
+}
+
+void WindowLinks::setKalderStatus(const QString &text) {
+    main().comm().txt_KalderStatus.setText(text);
 }
 
 ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {

@@ -51,6 +51,10 @@ public:
     bool writeErrorCounters() override;
     bool errorIndicatorShown() override;
     void showErrorIndicator(bool shown) override;
+    QString cardConsole(ui::CardConsoleOp op) override;
+    ui::CardWriter chosenCardWriter() override;
+    void updatePwmLimits() override;
+    void setTableRange(double max, double min) override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;
@@ -64,6 +68,7 @@ public:
     void setEngineEnabled(bool on) override;
     void showAutotuneButton() override;
     void setFuelTabCaption(int tab, const QString &caption) override;
+    void setKalderStatus(const QString &text) override;
 };
 
 } // namespace app

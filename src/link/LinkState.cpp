@@ -1,5 +1,6 @@
 #include "link/LinkState.h"
 
+#include "link/CardLibrary.h"
 #include "link/ReceiveHandler.h"
 
 namespace boxlink {

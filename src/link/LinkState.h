@@ -16,6 +16,8 @@
 
 namespace boxlink {
 
+class CardLibrary;
+
 constexpr int kReceiveImageSize = 2048;
 
 struct LinkState {
@@ -73,9 +75,12 @@ struct LinkState {
     bool Box_info_busy = false;
     // The delayed write of edits runs its block write.
     bool Fast_write_busy = false;
+    // Find writer, Write Card or Read Card talks to the card reader.
+    bool Card_busy = false;
     // A transfer holds the port, possibly waiting inside its exchange.
     bool transferBusy() const {
-        return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy || Fast_write_busy;
+        return Connection_check_busy || Box_read_busy || Box_write_busy || Box_info_busy || Fast_write_busy ||
+               Card_busy;
     }
 
     // Transfers asked while the connection poll held the port, run when its step ends.
@@ -104,6 +109,8 @@ struct LinkState {
     // Live rows: the newest decoded row.
     int Online_row_counter = 0;
     bool Fuel_verify_mode = false;
+    // The card-access library (boxlink::cardLibrary() makes the program's on first use).
+    std::unique_ptr<CardLibrary> cardLibrary;
 };
 
 inline LinkState &state() {

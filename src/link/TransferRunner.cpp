@@ -21,6 +21,8 @@ bool &flagOf(Holds holds, bool &none) {
         return link.Box_info_busy;
     case Holds::Poll:
         return link.Connection_check_busy;
+    case Holds::Card:
+        return link.Card_busy;
     case Holds::Nothing:
         break;
     }

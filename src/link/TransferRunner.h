@@ -15,7 +15,7 @@
 namespace boxlink {
 
 // The busy flag a transfer holds while it runs.
-enum class Holds { Nothing, Read, Write, Info, Poll };
+enum class Holds { Nothing, Read, Write, Info, Poll, Card };
 
 struct TransferPlan {
     // Names the transfer in its finished event.

@@ -55,4 +55,9 @@ AxisLimits axisLimits(const QString &maxText, const QString &minText, const Axis
     return a;
 }
 
+QString scaleBoxText(const QString &typed) {
+    if (typed.contains(QLatin1Char('a'), Qt::CaseInsensitive)) return QStringLiteral("Auto");
+    return core::plainNumber(core::Comma_val(typed));
+}
+
 } // namespace logging

@@ -42,4 +42,9 @@ bool followsData(const QString &maxText, const QString &minText);
 AxisLimits axisLimits(const QString &maxText, const QString &minText, const AxisLimits &before,
                       const std::optional<DataRange> &data);
 
+// What Enter leaves in a scale box: "Auto" for any text with an "a" or "A" in it,
+// else the number the text starts with (a decimal comma read as a point; 0 without
+// one) in its plain form: "12,5" gives "12.5", "7 V" gives "7", "" gives "0".
+QString scaleBoxText(const QString &typed);
+
 } // namespace logging

@@ -1,5 +1,7 @@
 #include "logging/LogFileNames.h"
 
+#include <algorithm>
+
 #include "core/FileNameText.h"
 
 namespace logging {
@@ -16,6 +18,13 @@ QString autoSaveFileName(const QString &unit, const QString &dateText, const QSt
     time.replace(':', '.');
     return core::fileNameSafe(u) + "_" + core::fileNameSafe(date) + "_" + core::fileNameSafe(time) + "_" +
            QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')) + ".vpj";
+}
+
+QString chartExportName(const QString &projectName) {
+    QString name = projectName.chopped(std::min<qsizetype>(4, projectName.size())) + "_vbl";
+    for (QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
+        name.replace(c, QLatin1Char('-'));
+    return name;
 }
 
 } // namespace logging

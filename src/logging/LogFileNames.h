@@ -14,4 +14,9 @@ QString newProjectFileName(const QString &prefix, const QString &dateText, const
 // the date's ":" and "/" become "-", the time's ":" ".".
 QString autoSaveFileName(const QString &unit, const QString &dateText, const QString &timeText, int part);
 
+// The name a chart export proposes: the project's name less its last four characters
+// (its ".vpj") and "_vbl"; "/", "\" and ":" become "-", so the name stays in the
+// dialog's folder.
+QString chartExportName(const QString &projectName);
+
 } // namespace logging

@@ -73,6 +73,10 @@ struct LogState : SignalChannels {
     bool Unsaved_Log_File = false;
     bool New_UnSaved_Logg_File = false;
     bool First_Important_Log_File_Change = false;
+
+    // The charts' drag zoom (the log chart's and the capture chart's): where a drag
+    // began and ended, in the chart's mouse units; a start of 0, 0 is no drag.
+    float Zoom_start_x = 0, Zoom_start_y = 0, Zoom_end_x = 0, Zoom_end_y = 0;
 };
 
 inline LogState &state() {

@@ -64,10 +64,6 @@ void KV_Log::Start_ONLINE() {
     report("Start_ONLINE");
 }
 
-void KV_Log::Calc_Select_Signal_Control_Positions() {
-    report("Calc_Select_Signal_Control_Positions");
-}
-
 void KV_Log::Fast_Save_Long_Log_File() {
     report("Fast_Save_Long_Log_File");
 }

@@ -7,6 +7,7 @@
 #include "core/ErrorScope.h"
 #include "link/LiveStreamReader.h"
 #include "logging/CarData.h"
+#include "logging/ChartNavigation.h"
 #include "logging/LogCalculator.h"
 #include "logging/LogChartSeries.h"
 #include "logging/LogState.h"
@@ -18,6 +19,7 @@
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
 #include "ui/ProgressBar.h"
+#include "ui/ScrollBar.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
@@ -36,8 +38,12 @@ class KV_Log : public ui::Form {
     // Logging control (top 250, 1455 high) and signal filter (855 high) stand above the selector.
     static constexpr int kSelectorTop = 250 + 1455 + 50 + 855 + 50;
     static constexpr int kSelectorBottom = kHeight - 850;
-    static constexpr int kFirstSignalRow = kSelectorTop + 645;
+    static constexpr int kSelectorHeight = kSelectorBottom - kSelectorTop;
+    // Inside the selector's frame: the signal rows, and the gear choice below them.
+    static constexpr int kFirstSignalRow = 645;
     static constexpr int kSignalPitch = 240;
+    static constexpr int kGearHeight = 495;
+    static constexpr int kGearTop = kSelectorHeight - kGearHeight;
     static constexpr int kStripTop = kHeight - 1095 - 850;
     static constexpr int kScaleTop = kStripTop + 600;
     // The chart fills what the file panels, the selector column and the strip leave.
@@ -77,7 +83,7 @@ public:
                .menu(mnu_Log_File).caption("Save As").on([this] { Log_File_Save_As_Click(); }));
     UI_CONTROL(ui::MenuItem, Log_Picture_File_Save_As,
                .menu(mnu_Log_File).caption("Export log data").on([this] {
-                   report("Log_Picture_File_Save_As");
+                   Log_Picture_File_Save_As_Click();
                }));
     UI_CONTROL(ui::MenuItem, print, .menu(mnu_Log_File).caption("Print Chart").shortcut("Ctrl+P").on([this] {
         report("print_Click");
@@ -163,9 +169,18 @@ public:
         }));
     UI_CONTROL(ui::Frame, File_Info_Frame, .at(kInfoLeft, 250, 4335, 2415).caption("File information"));
     // The current log's date and time, stored with the log settings at every save.
-    UI_CONTROL(ui::TextBox, txt_Log_Date, .in(File_Info_Frame).at(120, 300, 1380, 285).text("00000-00-00"));
-    UI_CONTROL(ui::TextBox, txt_Log_time, .in(File_Info_Frame).at(1560, 300, 1140, 285).text("00:00:00"));
-    UI_CONTROL(ui::TextBox, txt_Log_Free_Text, .in(File_Info_Frame).at(120, 720, 4095, 1455).multiLine());
+    UI_CONTROL(ui::TextBox, txt_Log_Date,
+               .in(File_Info_Frame).at(120, 300, 1380, 285).text("00000-00-00").on([this] {
+                   fileInfoChanged();
+               }));
+    UI_CONTROL(ui::TextBox, txt_Log_time,
+               .in(File_Info_Frame).at(1560, 300, 1140, 285).text("00:00:00").on([this] {
+                   fileInfoChanged();
+               }));
+    UI_CONTROL(ui::TextBox, txt_Log_Free_Text,
+               .in(File_Info_Frame).at(120, 720, 4095, 1455).multiLine().on([this] {
+                   fileInfoChanged(txt_Log_Free_Text, 4, 2);
+               }));
     UI_CONTROL(ui::TextBox, txt_Log_Free_Text_compare,
                .in(File_Info_Frame).at(120, 1500, 4095, 675).multiLine().hidden());
     UI_CONTROL(
@@ -180,7 +195,16 @@ public:
     UI_CONTROL(ui::TextBox, txt_Log_Free_Text_tmp, .in(File_Info_Frame_tmp).at(120, 720, 4095, 1455));
 
     // The chart of the view window (Update_Chart draws it).
-    UI_CONTROL(ui::Chart, MSChart1, .at(120, kChartTop, kColumn - 100 - 120, kStripTop - 50 - kChartTop));
+    UI_CONTROL(ui::Chart, MSChart1,
+               .at(120, kChartTop, kColumn - 100 - 120, kStripTop - 50 - kChartTop)
+                   .init([this](ui::Control &) { followChartMouse(); }));
+    // The rubber band of a drag zoom, over the chart while the right button is held.
+    UI_CONTROL(ui::Frame, Frame_Logzoom,
+               .at(120, kChartTop, 15, 240)
+                   .caption("Select area to zoom")
+                   .back(QColor(240, 240, 240))
+                   .hidden()
+                   .overlaps());
 
     // Right column, where the logging control goes.
     UI_CONTROL(ui::CommandButton, cmd_ONLINE,
@@ -195,38 +219,125 @@ public:
                  .values({1, 0})
                  .group(logDataGroup_)
                  .onIndex([this](int i) { Log_data_option_Click(i); }));
+    // The recording display: how many seconds of the newest rows the chart shows, and
+    // how often it is drawn.
+    UI_CONTROL(ui::Label, Label_Show_Log_Sek,
+               .at(kColumn + 20, 1180, 2780, 255).caption("Seconds to show while logging"));
+    UI_CONTROL(ui::TextBox, txt_Show_Log_Sek, .at(kColumn + 2820, 1160, 450, 270).text("5").on([this] {
+        fileInfoChanged(txt_Show_Log_Sek, 16, 2);
+    }));
+    UI_CONTROL(ui::Label, Label_Show_Log_Interval,
+               .at(kColumn + 20, 1450, 2780, 255).caption("Update interval (seconds)"));
+    UI_CONTROL(ui::TextBox, txt_Show_Log_Interval, .at(kColumn + 2820, 1430, 450, 270).text("0.2").on([this] {
+        fileInfoChanged(txt_Show_Log_Interval, 16, 3);
+    }));
+    // The smoothing factors of the log calculation; the last three are kept hidden.
+    UI_CONTROL(ui::Frame, frame_Signal_Smoothing,
+               .at(kColumn, 250 + 1455 + 50, 3180, 855).caption("Signal filter"));
+    UI_ARRAY(ui::Label, 2, Label_FIR,
+             .in(frame_Signal_Smoothing)
+                 .down(120, 270, 2220, 255, 15)
+                 .captions({"RPM smoothing factor", "Power smoothing factor"}));
+    UI_ARRAY(ui::TextBox, 5, txt_FIR,
+             .in(frame_Signal_Smoothing)
+                 .places({{2400, 240, 615, 285},
+                          {2400, 540, 615, 285},
+                          {2400, 540, 615, 285},
+                          {2400, 540, 615, 285},
+                          {2400, 540, 615, 285}})
+                 .each([](ui::Row &row, size_t i) {
+                     row.text(i < 2 ? "6" : "0");
+                     if (i >= 2) row.hidden();
+                 })
+                 .init([this](ui::Control &box) {
+                     static_cast<ui::TextBox &>(box).onKeyUp = [this, i = box.index()](int key, int) {
+                         txt_FIR_KeyUp(i, key);
+                     };
+                 }));
     // Shows the newest received row on the main window while online.
     UI_CONTROL(ui::Timer, ShowCurser_Timer, .interval(200).on([this] { ShowCurser_Timer_Timer(); }));
     // The signal selector: box c draws channel c. Rows below the selector's area wait
     // hidden for the selector's scrolling.
+    UI_CONTROL(ui::Frame, frame_Select_Signals,
+               .at(kColumn, kSelectorTop, kSelectorWidth, kSelectorHeight).caption("Select signals to view"));
     UI_ARRAY(ui::CheckBox, logging::kLogChannels, Check_SignalsToView,
-             .down(kColumn + 20, kFirstSignalRow, 2400, kSignalPitch, 0).init([](ui::Control &box) {
-                 if (box.top() + box.height() > kSelectorBottom) box.setVisible(false);
-             }));
+             .in(frame_Select_Signals)
+                 .down(20, kFirstSignalRow, 2400, kSignalPitch, 0)
+                 .onIndex([this](int c) { Check_SignalsToView_Click(c); })
+                 .init([](ui::Control &box) {
+                     if (box.top() + box.height() > kGearTop) box.setVisible(false);
+                 }));
     // Beside each signal box: its curves go against the second Y axis.
     UI_ARRAY(ui::CheckBox, logging::kLogChannels, Secondary_Check,
-             .down(kColumn + 2500, kFirstSignalRow, 300, kSignalPitch, 0).init([](ui::Control &box) {
-                 if (box.top() + box.height() > kSelectorBottom) box.setVisible(false);
-             }));
+             .in(frame_Select_Signals)
+                 .down(2500, kFirstSignalRow, 300, kSignalPitch, 0)
+                 .onIndex([this](int c) { Secondary_Check_Click(c); })
+                 .init([](ui::Control &box) {
+                     if (box.top() + box.height() > kGearTop) box.setVisible(false);
+                 }));
+    // Scrolls the logged channels through the rows when not all fit.
+    UI_CONTROL(ui::ScrollBar, Signal_Select_scroll,
+               .in(frame_Select_Signals)
+                   .at(2880, kFirstSignalRow, 255, kSelectorHeight - kFirstSignalRow - 900)
+                   .disabled()
+                   .on([this] { Signal_Select_scroll_Change(); }));
+    // The gear choice of the power calculation, one row below the last signal row.
+    UI_CONTROL(ui::Frame, Frame_Select_Gear,
+               .in(frame_Select_Signals).at(20, kGearTop, 2800, kGearHeight).caption("Current gear"));
 
     // Bottom strip, below the chart.
+    // The view window's buttons: the scroll buttons act on the press, a step of n/8 rows
+    // for the left mouse button and n/64 for another (the compare log's n/32 and n/128).
     UI_CONTROL(ui::CommandButton, cmd_Scroll_Left_Comp,
-               .at(120, kStripTop + 120, 1095, 375).caption("< Move 2").hidden());
-    UI_CONTROL(ui::CommandButton, cmd_Scroll_Right_Comp,
-               .at(1275, kStripTop + 120, 1095, 375).caption("Move 2 >").hidden());
+               .at(120, kStripTop + 120, 1095, 375).caption("< Move 2").hidden().init([this](ui::Control &b) {
+                   onPress(b, [this](int button) { cmd_Scroll_Left_Comp_MouseDown(button); });
+               }));
+    UI_CONTROL(
+        ui::CommandButton, cmd_Scroll_Right_Comp,
+        .at(1275, kStripTop + 120, 1095, 375).caption("Move 2 >").hidden().init([this](ui::Control &b) {
+            onPress(b, [this](int button) { cmd_Scroll_Right_Comp_MouseDown(button); });
+        }));
+    UI_CONTROL(ui::CommandButton, cmd_Scroll_Left,
+               .at(2490, kStripTop + 120, 1095, 375).caption("Scroll left").init([this](ui::Control &b) {
+                   onPress(b, [this](int button) { cmd_Scroll_Left_MouseDown(button); });
+               }));
+    UI_CONTROL(ui::CommandButton, cmd_Scroll_Right,
+               .at(3645, kStripTop + 120, 1095, 375).caption("Scroll right").init([this](ui::Control &b) {
+                   onPress(b, [this](int button) { cmd_Scroll_Right_MouseDown(button); });
+               }));
+    UI_CONTROL(ui::CommandButton, Command9,
+               .at(4800, kStripTop + 120, 1095, 375).caption("RPM graph").on([this] { Command9_Click(); }));
     UI_CONTROL(ui::CommandButton, cmd_Export_Log_vbc_settings,
                .at(kColumn - 100 - 4800, kStripTop + 120, 4800, 375)
                    .caption("Export these box settings to main program")
                    .on([this] { cmd_Export_Log_vbc_settings_Click(); }));
     // The limits of the two Y axes: "Auto" (or empty) or a number.
     UI_CONTROL(ui::Label, Label_1stYScale_Max, .at(120, kScaleTop, 1035, 255).caption("1st Y max"));
-    UI_CONTROL(ui::TextBox, txt_1stYScale_Max, .at(1170, kScaleTop - 15, 735, 285).text("Auto"));
+    UI_CONTROL(ui::TextBox, txt_1stYScale_Max,
+               .at(1170, kScaleTop - 15, 735, 285).text("Auto").init([this](ui::Control &) {
+                   txt_1stYScale_Max.onKeyUp = [this](int key, int) { txt_1stYScale_Max_KeyUp(key); };
+               }));
     UI_CONTROL(ui::Label, Label_1stYScale_Min, .at(2025, kScaleTop, 435, 255).caption("min"));
-    UI_CONTROL(ui::TextBox, txt_1stYScale_Min, .at(2475, kScaleTop - 15, 735, 285).text("Auto"));
+    UI_CONTROL(ui::TextBox, txt_1stYScale_Min,
+               .at(2475, kScaleTop - 15, 735, 285).text("Auto").init([this](ui::Control &) {
+                   txt_1stYScale_Min.onKeyUp = [this](int key, int) { txt_1stYScale_Min_KeyUp(key); };
+               }));
     UI_CONTROL(ui::Label, Label_2ndYScale_Max, .at(3450, kScaleTop, 1035, 255).caption("2nd Y max"));
-    UI_CONTROL(ui::TextBox, txt_2ndYScale_Max, .at(4500, kScaleTop - 15, 735, 285).text("Auto"));
+    UI_CONTROL(ui::TextBox, txt_2ndYScale_Max,
+               .at(4500, kScaleTop - 15, 735, 285).text("Auto").init([this](ui::Control &) {
+                   txt_2ndYScale_Max.onKeyUp = [this](int key, int) { txt_2ndYScale_Max_KeyUp(key); };
+               }));
     UI_CONTROL(ui::Label, Label_2ndYScale_Min, .at(5355, kScaleTop, 435, 255).caption("min"));
-    UI_CONTROL(ui::TextBox, txt_2ndYScale_Min, .at(5805, kScaleTop - 15, 735, 285).text("Auto"));
+    UI_CONTROL(ui::TextBox, txt_2ndYScale_Min,
+               .at(5805, kScaleTop - 15, 735, 285).text("Auto").init([this](ui::Control &) {
+                   txt_2ndYScale_Min.onKeyUp = [this](int key, int) { txt_2ndYScale_Min_KeyUp(key); };
+               }));
+    UI_CONTROL(ui::CommandButton, cmd_ZoomAll,
+               .at(6700, kScaleTop - 60, 975, 375).caption("Zoom all").on([this] { cmd_ZoomAll_Click(); }));
+    UI_CONTROL(ui::CommandButton, cmd_ZoomIn,
+               .at(7735, kScaleTop - 60, 975, 375).caption("Zoom In").on([this] { cmd_ZoomIn_Click(); }));
+    UI_CONTROL(ui::CommandButton, cmd_ZoomOut,
+               .at(8770, kScaleTop - 60, 975, 375).caption("Zoom Out").on([this] { cmd_ZoomOut_Click(); }));
     // Below the selector and the strip: an open stretches it over the window's width.
     UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, kSelectorBottom + 50, kWidth - 400, 255).hidden());
 
@@ -244,8 +355,42 @@ public:
     // Hides the main window's live-data display and operating-point cursors.
     void cmd_Show_Current_Data_Clear();
 
-    // Lays the signal selector out again after the channel definitions change.
+    // Lays the signal selector out again after the channel definitions change: the
+    // logged channels from the scroll bar's value on, the gear choice below them.
     void Calc_Select_Signal_Control_Positions();
+    // Counts the logged channels and sets the scroll bar for those that do not fit.
+    void Calc_Signal_Select_Scroll_Value();
+    int Logged_signal_count = 0;
+    int Hidden_signal_rows = 0;
+
+    // The chart's controls: Enter in a scale box stores its limit ("Auto" or a number)
+    // and redraws; Enter in a smoothing box recalculates the log; the signal boxes
+    // store their channel's flags (also while the log setup fills them) and redraw.
+    void txt_1stYScale_Max_KeyUp(int keyCode);
+    void txt_1stYScale_Min_KeyUp(int keyCode);
+    void txt_2ndYScale_Max_KeyUp(int keyCode);
+    void txt_2ndYScale_Min_KeyUp(int keyCode);
+    void txt_FIR_KeyUp(int index, int keyCode);
+    void Check_SignalsToView_Click(int channel);
+    void Secondary_Check_Click(int channel);
+    void Signal_Select_scroll_Change();
+    void Command9_Click();
+
+    // Navigation of the view window (StartRow..StopRow) and of the compare window.
+    void cmd_ZoomAll_Click();
+    void cmd_ZoomIn_Click();
+    void cmd_ZoomOut_Click();
+    void cmd_Scroll_Left_MouseDown(int button);
+    void cmd_Scroll_Right_MouseDown(int button);
+    void cmd_Scroll_Left_Comp_MouseDown(int button);
+    void cmd_Scroll_Right_Comp_MouseDown(int button);
+    // The drag zoom: the right button drags a band over the rows to show.
+    void MSChart1_MouseDown(int button, int shift, float x, float y);
+    void MSChart1_MouseMove(int button, int shift, float x, float y);
+    void MSChart1_MouseUp(int button, int shift, float x, float y);
+
+    // Writes what the chart shows to a "csv" or "bmp" file.
+    void Log_Picture_File_Save_As_Click();
 
     std::function<void(const QString &operation)> entryHook;
 
@@ -353,6 +498,18 @@ private:
     bool appendChartRows(const std::vector<logging::LogChartSeries::Series> &series,
                          const logging::ChartRows &rows, int compareOffset);
     void applyChartScales();
+    // The chart controls' common steps (KV_LogChartControls.cpp, KV_LogNavigation.cpp).
+    void followChartMouse();
+    static void onPress(ui::Control &button, std::function<void(int button)> handler);
+    void scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const char *label);
+    void storeSignalFlag(const ui::CheckBox &box, int channel, int attribute, const char *label);
+    void fileInfoChanged();
+    void fileInfoChanged(const ui::TextBox &box, int row, int cell);
+    void navigate(const char *label,
+                  const std::function<logging::ViewWindow(const logging::ViewWindow &)> &step);
+    void markViewChanged();
+    // The RPM graph follows the chart while it is shown.
+    void refreshRpmGraph();
     std::unique_ptr<logging::LogChartSeries> chartSeries_;
     bool chartRunning_ = false;
 

@@ -56,7 +56,10 @@ void KV_Log::Update_Chart() {
     });
     const ChartRows rows = chartRows(session.StartRow, session.StopRow);
     const int compareOffset = session.Compare_start_row - session.StartRow;
-    if (!series.empty() && appendChartRows(series, rows, compareOffset)) return;
+    if (!series.empty() && appendChartRows(series, rows, compareOffset)) {
+        es.step([&] { refreshRpmGraph(); });
+        return;
+    }
 
     es.step([&] { MSChart1.setVisible(true); });
     MSChart1.setRepaint(false);
@@ -88,6 +91,7 @@ void KV_Log::Update_Chart() {
         MSChart1.axisY.divisions = MSChart1.axisY2.divisions = 10;
     }
     MSChart1.setRepaint(true);
+    es.step([&] { refreshRpmGraph(); });
 }
 
 // Only rows added at the end (a recording tick): anything else, the same rows after a

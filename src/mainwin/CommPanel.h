@@ -22,6 +22,17 @@ class CommPanel : public ui::FormPart {
     ui::TabControl &panel_;
     SwitchedSet &switched_;
 
+    // A row's tool tip and what pressing the button shows at once.
+    static std::function<void(ui::Control &)> tipAndPress(const char *tip, std::function<void()> pressed) {
+        return [tip, pressed = std::move(pressed)](ui::Control &c) {
+            c.setToolTip(QString::fromLatin1(tip));
+            if (pressed) static_cast<ui::CommandButton &>(c).onMouseDown = pressed;
+        };
+    }
+    std::function<void()> kalderPressed() {
+        return [this] { txt_KalderStatus.setText("<------>"); };
+    }
+
 public:
     explicit CommPanel(BoostProgMain &main);
     BoostProgMain &main() { return main_; }
@@ -31,6 +42,14 @@ public:
     void Connect_Info_Click();
     void Connect_Info_MouseDown();
     void txt_Chipdrive_status_Change();
+    // The tune-card commands.
+    void cmd_FindKalder_Click();
+    void cmd_WriteKalder_Click();
+    void cmdReadKalder_Click();
+    void cmd_DisConnectKalder_Click();
+    void Check_Card_Present_cmd_Click();
+    // The card page shows the frame of the card writer chosen in PC settings.
+    void showCardWriterFrame();
     // Transfers with the box.
     void Read_bin_command_cmd_Click();
     void Verify_bR_Settings_Click();
@@ -113,14 +132,84 @@ public:
                .in(panel_, 1).at(1580, 120, 700, 375).caption("V old").hidden().init(switched_.joins()));
     UI_CONTROL(ui::CommandButton, Read_Card_Inbox_cmd,
                .in(panel_, 1).at(60, 555, 2220, 375).caption("Read Card").hidden().init(switched_.joins()));
-    UI_CONTROL(
-        ui::CommandButton, Check_Card_Present_cmd,
-        .in(panel_, 1).at(60, 990, 2220, 375).caption("Check if card present").init(switched_.joins()));
-    // The card writer's status.
+    // The card writers, one frame shown at a time (the PC settings' choice).
+    UI_CONTROL(ui::Frame, frame_Kalder,
+               .in(panel_, 1).at(60, 120, 2220, 2505).caption("Kalder reader/writer"));
+    UI_CONTROL(ui::TextBox, txt_KalderStatus,
+               .in(frame_Kalder).at(120, 300, 1980, 345).text("< Kalder status >").locked());
+    UI_CONTROL(ui::CommandButton, cmd_FindKalder,
+               .in(frame_Kalder)
+                   .at(120, 765, 1980, 375)
+                   .caption("Find writer")
+                   .init(tipAndPress("Connect smartcard reader before reading card", kalderPressed()))
+                   .on([this] { cmd_FindKalder_Click(); }));
+    UI_CONTROL(ui::CommandButton, cmdReadKalder,
+               .in(frame_Kalder)
+                   .at(120, 1200, 1980, 375)
+                   .caption("Read Card")
+                   .init(tipAndPress("Read data from smartcard in reader", kalderPressed()))
+                   .on([this] { cmdReadKalder_Click(); }));
+    UI_CONTROL(ui::CommandButton, cmd_WriteKalder,
+               .in(frame_Kalder)
+                   .at(120, 1635, 1980, 375)
+                   .caption("Write Card")
+                   .init(tipAndPress("Write current data to smartcard in reader", kalderPressed()))
+                   .on([this] { cmd_WriteKalder_Click(); }));
+    UI_CONTROL(ui::CommandButton, cmd_DisConnectKalder,
+               .in(frame_Kalder)
+                   .at(120, 2070, 1980, 375)
+                   .caption("Disc")
+                   .hidden()
+                   .init(tipAndPress("Disconnect smartcard reader, and then remove card from drive", {}))
+                   .on([this] { cmd_DisConnectKalder_Click(); }));
+    UI_CONTROL(ui::Frame, kv_crw_frame,
+               .in(panel_, 1).at(60, 120, 2220, 2505).caption("Box as card writer").hidden());
+    UI_CONTROL(ui::TextBox, kv_crw_text,
+               .in(kv_crw_frame).at(120, 300, 1980, 345).text("< KV writer info >").locked());
+    UI_CONTROL(ui::CommandButton, Check_Card_Present_cmd,
+               .in(kv_crw_frame)
+                   .at(120, 765, 1980, 375)
+                   .caption("Check if card present")
+                   .init([this](ui::Control &c) {
+                       switched_.join(c);
+                       static_cast<ui::CommandButton &>(c).onMouseDown = [this] {
+                           kv_crw_text.setText("<------>");
+                       };
+                   })
+                   .on([this] { Check_Card_Present_cmd_Click(); }));
+    // Pressing it only clears the status.
+    UI_CONTROL(ui::CommandButton, Write_Card_Inbox_cmd,
+               .in(kv_crw_frame)
+                   .at(120, 1200, 1980, 375)
+                   .caption("Write to card in box")
+                   .init(tipAndPress("Write data direct to smartcard in socket",
+                                     [this] { kv_crw_text.setText("<------>"); }))
+                   .on([] {}));
+    // The Chipdrive reader has no driver here: its buttons stay off.
+    UI_CONTROL(ui::Frame, Chipdrive_frame,
+               .in(panel_, 1).at(60, 120, 2220, 2505).caption("Chipdrive reader/writer").hidden());
     UI_CONTROL(ui::TextBox, txt_Chipdrive_status,
-               .in(panel_, 1).at(60, 1425, 2220, 345).text("< Chipdrive status >").locked().on([this] {
+               .in(Chipdrive_frame).at(120, 300, 1980, 345).text("< Chipdrive status >").locked().on([this] {
                    txt_Chipdrive_status_Change();
                }));
+    UI_CONTROL(ui::CommandButton, Chipdrive_Connect,
+               .in(Chipdrive_frame)
+                   .at(120, 765, 1980, 375)
+                   .caption("Find writer")
+                   .disabled()
+                   .init(tipAndPress("Check Comports for connected smartcard reader", {})));
+    UI_CONTROL(ui::CommandButton, Read_Chipdrive_cmd,
+               .in(Chipdrive_frame)
+                   .at(120, 1200, 1980, 375)
+                   .caption("Read Card")
+                   .disabled()
+                   .init(tipAndPress("Read data from smartcard in reader", {})));
+    UI_CONTROL(ui::CommandButton, Write_Chipdrive_cmd,
+               .in(Chipdrive_frame)
+                   .at(120, 1635, 1980, 375)
+                   .caption("Write Card")
+                   .disabled()
+                   .init(tipAndPress("Write current data to smartcard in reader", {})));
     // "View fuel verify", and "Read autotune" shown once the box reports an autotune.
     UI_CONTROL(ui::CheckBox, Verify_Check,
                .in(panel_, 0).at(60, 3135, 2220, 300).caption("View fuel verify"));

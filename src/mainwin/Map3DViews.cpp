@@ -12,6 +12,7 @@
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
+#include "mainwin/Map3DEditing.h"
 #include "mainwin/MapGridSizes.h"
 #include "mainwin/StepFailure.h"
 #include "ui/Env.h"
@@ -90,7 +91,10 @@ struct Map3DViews::CellRules {
 
 Map3DViews::Map3DViews(BoostProgMain &main) : ui::FormPart(main), main_(main) {
     main.comm().Verify_Check.onClick = [this] { Verify_Check_Click(); };
+    editing_ = std::make_unique<Map3DEditing>(main, *this);
 }
+
+Map3DViews::~Map3DViews() = default;
 
 ui::Control &Map3DViews::fuelTabs() {
     return main_.fuel().SSTab_Fuel;

@@ -2,6 +2,8 @@
 // The fuel and ignition 3-D maps of the main window: their grids on the pages' first
 // tabs, the colour panel beside the 3-D table tools, and the views that follow the map
 // blocks (the tuning window's lists, the 3-D graph window and the fuel-verify window).
+#include <memory>
+
 #include "image/MapBlock.h"
 #include "image/MapCellRules.h"
 #include "ui/ControlArray.h"
@@ -17,12 +19,16 @@ namespace mainwin {
 class BoostProgMain;
 class KV_3D_MAP;
 class KV_Verify_frm;
+class Map3DEditing;
 
 class Map3DViews : public ui::FormPart {
     BoostProgMain &main_;
 
 public:
     explicit Map3DViews(BoostProgMain &main);
+    ~Map3DViews();
+    // The grids' keyboard and mouse editing.
+    Map3DEditing &editing() { return *editing_; }
 
     // Static set-up of the charts; re-layout of the grids and charts.
     void Init_3D_Maps();
@@ -107,6 +113,7 @@ public:
                  .captions({"Leaner in box", "Richer in box"}));
 
 private:
+    std::unique_ptr<Map3DEditing> editing_;
     ui::Control &fuelTabs();
     ui::Control &ignitionTabs();
     KV_3D_MAP &graphWindow();

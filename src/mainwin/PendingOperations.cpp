@@ -2,6 +2,7 @@
 // own are in their parts): each only reports its call, so callers can be built and
 // tested against them now. Those whose owner exists also hand the call on to it.
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/Tables2D.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
@@ -22,6 +23,7 @@ void BoostProgMain::Update_3D_map_window() {
 }
 void BoostProgMain::Show_Right_Tabs() {
     report(*this, "Show_Right_Tabs");
+    comm().showCardWriterFrame();
 }
 void BoostProgMain::Show_Log_Row_Def() {
     report(*this, "KV_Log_Setup.Show_Log_Row_Def");

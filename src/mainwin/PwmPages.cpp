@@ -1,5 +1,3 @@
-// Until the page's views are built, each of their steps only reports its call to the
-// shell's `entryHook`, so callers can be built and tested against them now.
 #include "mainwin/PwmPages.h"
 
 #include "mainwin/BoostProgMain.h"
@@ -7,20 +5,10 @@
 
 namespace mainwin {
 
-PwmPages::PwmPages(BoostProgMain &main) : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main) {}
+PwmPages::PwmPages(BoostProgMain &main) : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main) {
+    editGrids();
+}
 
-void PwmPages::Init_PWM_Maps() {
-    main_.reportCall(QStringLiteral("Init_PWM_Maps"));
-}
-void PwmPages::Update_PWM_Maps() {
-    main_.reportCall(QStringLiteral("Update_PWM_Maps"));
-}
-void PwmPages::Update_PWM2_fuel_corr() {
-    main_.reportCall(QStringLiteral("Update_PWM2_fuel_corr"));
-}
-void PwmPages::Update_PWM_controls() {
-    main_.reportCall(QStringLiteral("Update_PWM_controls"));
-}
 void PwmPages::Get_pwm_map_maxmin() {
     main_.tables2d().Get_pwm_map_maxmin();
 }

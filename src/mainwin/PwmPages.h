@@ -3,6 +3,7 @@
 // compensation (1) and maps 2 to 4.
 #include "ui/Chart.h"
 #include "ui/FormPart.h"
+#include "ui/Grid.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
 
@@ -19,9 +20,10 @@ public:
     // Shows the chart and label of the chosen tab.
     void SSTab_PWM_Click();
 
-    // Steps of the build, the re-layout and the full refresh that this page's views
-    // will take; until they are built they only report their call to the shell's
-    // `entryHook`.
+    // The maps' build (every map over the sensor's voltage) and re-layout (each map over
+    // its load: RPM or a sensor), and the full refresh's PWM steps: the tuning window's
+    // PWM2 fuel-correction table, then its PWM controls, the compensation bars 92..95
+    // and the maps' values with the first tab's caption.
     void Init_PWM_Maps();
     void Update_PWM_Maps();
     void Update_PWM2_fuel_corr();
@@ -42,6 +44,22 @@ public:
     // Holds the bars of the PWM1 compensation (CompensationBars).
     UI_CONTROL(ui::Frame, PWM1_2nd_frame,
                .in(SSTab_PWM, 1).at(120, 1080, 3240, 2400).caption("PWM1 compensation"));
+    // Maps 1..4, typed as duties (or boost targets for map 1 under closed-loop control).
+    UI_ARRAY(ui::Grid, 4, PWM_MAP_Grid,
+             .firstIndex(1)
+                 .inEach({{&SSTab_PWM, 0}, {&SSTab_PWM, 2}, {&SSTab_PWM, 3}, {&SSTab_PWM, 4}})
+                 .at(120, 120, 1750, 5400)
+                 .cells(1, 3)
+                 .init([](ui::Control &c) { static_cast<ui::Grid &>(c).setFixedCols(2); }));
+
+private:
+    void editGrids();
+    // Map k laid out over RPM (true) or over its sensor.
+    bool overRpm(int k) const;
+    void layOut(int k);
+    // The value column and chart points of map k from the image; the refresh also
+    // keeps the shown values of maps 2..4.
+    void showValues(int k, bool refresh);
 };
 
 } // namespace mainwin

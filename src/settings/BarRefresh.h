@@ -21,6 +21,10 @@ public:
     void showIgnCompLists(core::ErrorScope &es) override;
     int fuelCompFunction() override;
     bool closedLoopBoost() override;
+    void showPwm2FuelCorr(core::ErrorScope &es) override;
+    void showPwmOptions(core::ErrorScope &es) override;
+    void showPwmLists(core::ErrorScope &es) override;
+    int pwmFunction(int k) override;
 };
 
 } // namespace settings

@@ -129,8 +129,8 @@ public:
                  r.in(Boost_Settings_frame[i == 0 ? 0 : i - 1])
                      .at(pairList(i == 0 ? 1 : 0))
                      .bits(fields[i][0], fields[i][1], fields[i][2])
-                     .effects(effect::Edit | effect::Relayout | effect::Refresh);
-             }));
+                     .effects(kPwmEffects | effect::Relayout | effect::Refresh);
+             }).onIndex([this](int i) { pwm_combo_click(i); }));
     // Members 1, 2, 3, 4 belong to digital outputs 1, 2, 4 and 5.
     UI_ARRAY(BoundList, 4, digital_combo,
              .firstIndex(1)
@@ -169,6 +169,9 @@ public:
     void ig_2nd_combo_Click();
     void ig_3rd_combo_Click();
     // The AFR control's load sensor, the anti-lag cut-off input and the enrichment signal.
+    // A PWM load list keeps its `Slot_PWM_load` entry in step; the main window's PWM1
+    // compensation bars show their levels in the new load's unit.
+    void pwm_combo_click(int index);
     void Lambda_Load_Combo_Click();
     void Anti_lag_sensor_combo_Click();
     void ae_combo_Click();

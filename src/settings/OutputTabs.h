@@ -8,6 +8,7 @@
 
 #include "image/MapBlock.h"
 #include "settings/BoundControls.h"
+#include "settings/MapTransform.h"
 #include "settings/TuningTabs.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -38,6 +39,8 @@ inline constexpr int kShortCaptions = 2400;
 // layout, right-hand panels and views follow.
 inline constexpr unsigned kMapListEffects =
     effect::Edit | effect::Relayout | effect::RightTabs | effect::Refresh;
+// The PWM outputs' choices: marked also when the full refresh shows a new value.
+inline constexpr unsigned kPwmEffects = effect::Edit | effect::MarkShown;
 
 // First bytes of the digital outputs' blocks, members 1..4.
 inline constexpr int digitalBlock(int n) {
@@ -157,23 +160,47 @@ public:
     // The full refresh's axis grids: every break-point of both maps.
     void Show_axis_grids();
 
-    UI_CONTROL(
-        ui::CommandButton, Save_transform,
-        .in(tabs_.Transform_frame[0]).at(120, 270, 3900, 375).caption("1) SAVE CURRENT FUEL SETTINGS"));
+    UI_CONTROL(ui::CommandButton, Save_transform,
+               .in(tabs_.Transform_frame[0])
+                   .at(120, 270, 3900, 375)
+                   .caption("1) SAVE CURRENT FUEL SETTINGS")
+                   .on([this] { Save_transform_Click(); }));
     UI_CONTROL(ui::CommandButton, Save_Ign_transform,
-               .in(tabs_.Transform_frame[1]).at(120, 270, 3900, 375).caption("1) SAVE CURRENT IGN SETTINGS"));
+               .in(tabs_.Transform_frame[1])
+                   .at(120, 270, 3900, 375)
+                   .caption("1) SAVE CURRENT IGN SETTINGS")
+                   .on([this] { Save_Ign_transform_Click(); }));
     UI_ARRAY(ui::Label, 2, Transform_label,
              .each([this](ui::Row &r, size_t i) {
                  r.in(tabs_.Transform_frame[i]).at(120, 735, 5220, 450);
                  r.caption(i == 0 ? "2) Adjust the RPM and MAP resolution, sensor definitions etc."
                                   : "2) Adjust the RPM and MAP resolution to match what you prefere");
              }));
-    UI_CONTROL(
-        ui::CommandButton, Convert_Transform,
-        .in(tabs_.Transform_frame[0]).at(120, 1245, 3900, 375).caption("3) CONVERT OLD SETTINGS TO NEW"));
-    UI_CONTROL(
-        ui::CommandButton, Convert_Ign_Transform,
-        .in(tabs_.Transform_frame[1]).at(120, 1245, 3900, 375).caption("3) CONVERT OLD SETTINGS TO NEW"));
+    UI_CONTROL(ui::CommandButton, Convert_Transform,
+               .in(tabs_.Transform_frame[0])
+                   .at(120, 1245, 3900, 375)
+                   .caption("3) CONVERT OLD SETTINGS TO NEW")
+                   .on([this] { Convert_Transform_Click(); }));
+    UI_CONTROL(ui::CommandButton, Convert_Ign_Transform,
+               .in(tabs_.Transform_frame[1])
+                   .at(120, 1245, 3900, 375)
+                   .caption("3) CONVERT OLD SETTINGS TO NEW")
+                   .on([this] { Convert_Transform_Click(); }));
+
+    // The map conversion: either save button saves both maps with their axes into the
+    // conversion window, either convert button carries both onto the current axes.
+    void Save_transform_Click();
+    void Save_Ign_transform_Click();
+    void Convert_Transform_Click();
+    void Set_KV_Transform_Size();
+    void Set_KV_Transform_Ig_Size();
+    void Save_Fuel();
+    void Save_Ignition();
+    // The counts at the last complete save (0 before it).
+    int Saved_fuel_cols() const { return transform_.fuel.cols(); }
+    int Saved_fuel_rows() const { return transform_.fuel.rows(); }
+    int Saved_ign_cols() const { return transform_.ignition.cols(); }
+    int Saved_ign_rows() const { return transform_.ignition.rows(); }
 
     // Tab 13: the fuel map's loads and compensation.
     UI_CONTROL(
@@ -240,20 +267,21 @@ public:
                    .at(120, 240, 4980, 255)
                    .caption("Activate Closed loop Boost control  (PID)")
                    .bits(22, 0)
-                   .effects(effect::Edit | effect::Relayout | effect::Refresh));
-    BoundGroup PWM2_Highspeed_group{{188, 0, 1}, effect::Edit};
+                   .effects(kPwmEffects | effect::Relayout | effect::Refresh)
+                   .on([this] { BoostControlPICheck_Click(); }));
+    BoundGroup PWM2_Highspeed_group{{188, 0, 1}, kPwmEffects};
     UI_ARRAY(BoundOption, 2, PWM2_Highspeed_Opt,
              .in(tabs_.Boost_Settings_frame[1])
                  .places({frequency(0), frequency(1)})
                  .captions({"38Hz", "150 Hz"})
                  .group(PWM2_Highspeed_group));
-    BoundGroup PWM2_Polarity_group{{188, 7, 1}, effect::Edit};
+    BoundGroup PWM2_Polarity_group{{188, 7, 1}, kPwmEffects};
     UI_ARRAY(BoundOption, 2, PWM2_Polarity_Opt,
              .in(Frame7)
                  .places({{1800, 270, 1000, 255}, {2880, 270, 2280, 255}})
                  .captions({"Normal", "Inverted (0%=100%)"})
                  .group(PWM2_Polarity_group));
-    BoundGroup PWM4_Highspeed_group{{188, 1, 1}, effect::Edit};
+    BoundGroup PWM4_Highspeed_group{{188, 1, 1}, kPwmEffects};
     UI_ARRAY(BoundOption, 2, PWM4_Highspeed_Opt,
              .in(tabs_.Boost_Settings_frame[3])
                  .places({frequency(0), frequency(1)})
@@ -283,24 +311,50 @@ public:
                      break;
                  }
              }));
-    BoundGroup PWM2_FuelCorr_group{{188, 3, 1}, effect::Edit};
+    BoundGroup PWM2_FuelCorr_group{{188, 3, 1}, kPwmEffects};
     UI_ARRAY(BoundOption, 2, PWM2_FuelCorr_Opt,
              .in(Frame12)
                  .places({{1020, 270, 800, 255}, {120, 270, 800, 255}})
                  .captions({"Off", "On"})
-                 .group(PWM2_FuelCorr_group));
+                 .group(PWM2_FuelCorr_group)
+                 .onIndex([this](int i) { PWM2_FuelCorr_Opt_Click(i); }));
     // Typed corrections and stepped duty break-points: bytes 49..58, marked per cell.
     UI_CONTROL(ui::Grid, PWM2_FuelCorr_grid,
-               .in(Frame12).at(120, 1080, 2400, 1590).cells(6, 2).init([](ui::Control &c) {
+               .in(Frame12).at(120, 1080, 2400, 1590).cells(6, 2).init([this](ui::Control &c) {
                    auto &g = static_cast<ui::Grid &>(c);
                    g.setFixedCols(0);
                    g.setTextMatrix(0, 0, QStringLiteral("PWM %"));
                    g.setTextMatrix(0, 1, QStringLiteral("Fuel ms"));
+                   g.onEnterCell = [&g] { g.enterCell(); };
+                   g.onKeyUp = [this](int &key, int) { PWM2_FuelCorr_grid_KeyUp(key); };
                }));
-    UI_CONTROL(ui::CommandButton, PWM_Inc_cmd, .in(Frame12).at(fuelTool(0)).caption("Increase PWM"));
-    UI_CONTROL(ui::CommandButton, PWM_Dec_cmd, .in(Frame12).at(fuelTool(1)).caption("Decrease PWM"));
-    UI_CONTROL(ui::CommandButton, Fuel_Inc_cmd, .in(Frame12).at(fuelTool(2)).caption("Increase Fuel"));
-    UI_CONTROL(ui::CommandButton, Fuel_Dec_cmd, .in(Frame12).at(fuelTool(3)).caption("Decrease Fuel"));
+    UI_CONTROL(ui::CommandButton, PWM_Inc_cmd,
+               .in(Frame12).at(fuelTool(0)).caption("Increase PWM").on([this] {
+                   stepPwm2Rows(Pwm2Button::IncreasePwm);
+               }));
+    UI_CONTROL(ui::CommandButton, PWM_Dec_cmd,
+               .in(Frame12).at(fuelTool(1)).caption("Decrease PWM").on([this] {
+                   stepPwm2Rows(Pwm2Button::DecreasePwm);
+               }));
+    UI_CONTROL(ui::CommandButton, Fuel_Inc_cmd,
+               .in(Frame12).at(fuelTool(2)).caption("Increase Fuel").on([this] {
+                   stepPwm2Rows(Pwm2Button::IncreaseFuel);
+               }));
+    UI_CONTROL(ui::CommandButton, Fuel_Dec_cmd,
+               .in(Frame12).at(fuelTool(3)).caption("Decrease Fuel").on([this] {
+                   stepPwm2Rows(Pwm2Button::DecreaseFuel);
+               }));
+    // The PWM outputs' handlers: the table limits of the main window's PWM tables
+    // follow closed-loop boost control; the correction table takes keys only while on.
+    void BoostControlPICheck_Click();
+    void PWM2_FuelCorr_Opt_Click(int index);
+    // Typing edits the fuel correction of the current row (marked); Enter writes and
+    // redraws, then moves one row down where there is one.
+    void PWM2_FuelCorr_grid_KeyUp(int keyCode);
+    // The buttons act on the selected rows: steps halve or double, corrections move by
+    // one within the byte; each byte marked, then written and redrawn.
+    enum class Pwm2Button { IncreasePwm, DecreasePwm, IncreaseFuel, DecreaseFuel };
+    void stepPwm2Rows(Pwm2Button button);
     UI_ARRAY(ui::Label, 2, Help_Label,
              .each([this](ui::Row &r, size_t i) {
                  r.withIndex(3 + int(i)).in(tabs_.KV_Settings_SSTab, 2);
@@ -355,6 +409,16 @@ public:
     void Update_Digital_chart();
 
 private:
+    MapTransform transform_;
+    MapTransformSide fuelSide();
+    MapTransformSide ignitionSide();
+    void Convert_Fuel_Pass1();
+    void Convert_Fuel_Pass2();
+    void Convert_Fuel_Pass3();
+    void Convert_Ign_Pass1();
+    void Convert_Ign_Pass2();
+    void Convert_Ign_Pass3();
+
     static void digitalCell(ui::Row &r, size_t k) {
         r.at(120 + int(k % 3) * 360, 960 - int(k / 3) * 360, 375, 375).overlaps().init([](ui::Control &c) {
             static_cast<ui::Shape &>(c).setFilled(true);

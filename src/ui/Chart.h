@@ -86,6 +86,8 @@ public:
     unsigned revision() const { return revision_; }
 
     QString title;
+    // The text under the plot (an X-Y chart's file names).
+    QString footnote;
     // axisY2: the second value axis, on the right, for the series a source puts there.
     ChartAxis axisX, axisY, axisY2, axisZ;
     bool onSecondAxis(int col) const { return source_ && source_->onSecondAxis(col); }
@@ -110,6 +112,55 @@ public:
     void refresh() { touched(); }
 
     std::function<void(int series, int dataPoint)> onPointSelected;
+    // A click on the chart away from its lines (in the plot or beside it).
+    Handler onChartClicked;
+
+    // Mouse buttons and shift bits as the events report them.
+    static constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
+    // Press, move (with the buttons held) and release over the chart; x and y in twips
+    // from its left and top edge. On a chart whose rows fill the plot, x is the place
+    // along the rows instead: virtualX() of the pointer.
+    using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+    MouseHandler onMouseDown, onMouseMove, onMouseUp;
+    void mouseDown(int button, int shift, float x, float y) {
+        if (onMouseDown) onMouseDown(button, shift, x, y);
+    }
+    void mouseMove(int button, int shift, float x, float y) {
+        if (onMouseMove) onMouseMove(button, shift, x, y);
+    }
+    void mouseUp(int button, int shift, float x, float y) {
+        if (onMouseUp) onMouseUp(button, shift, x, y);
+    }
+
+    // The first row at the plot's left edge and the last at its right, so a place along
+    // the plot maps to a row without the half-row margins.
+    bool rowsFillPlot = false;
+    // The plot area in twips from the chart's left edge, as the view last drew it; the
+    // chart's whole width until then.
+    struct PlotArea {
+        double left = 0;
+        double right = 0;
+    };
+    PlotArea plotArea() const { return plot_.right > plot_.left ? plot_ : PlotArea{0, double(width())}; }
+    // The view's layout only: no redraw follows.
+    void setPlotArea(PlotArea a) { plot_ = a; }
+    // The place along the rows of a point `twips` from the chart's left edge: 1500 at the
+    // plot's left edge, and the plot's width less 2000 further at its right edge (the
+    // mapping the log chart's drag zoom reads back into rows).
+    double virtualX(double twips) const {
+        const PlotArea a = plotArea();
+        if (a.right <= a.left) return kVirtualLeft;
+        return kVirtualLeft + (twips - a.left) * virtualSpan() / (a.right - a.left);
+    }
+    // The inverse: where a place along the rows lies, in twips from the chart's left edge.
+    double twipsAt(double virtualX) const {
+        const PlotArea a = plotArea();
+        const double span = virtualSpan();
+        if (span == 0) return a.left;
+        return a.left + (virtualX - kVirtualLeft) * (a.right - a.left) / span;
+    }
+    double virtualSpan() const { return plotArea().right - plotArea().left - 2000; }
+    static constexpr double kVirtualLeft = 1500;
 
 private:
     size_t idx(int row, int col) const { return static_cast<size_t>(row - 1) * cols_ + (col - 1); }
@@ -143,6 +194,7 @@ private:
     bool repaint_ = true;
     unsigned revision_ = 0;
     const ChartSource *source_ = nullptr;
+    PlotArea plot_;
     std::vector<double> data_;
     std::vector<QString> rowLabels_, colLabels_;
 };

@@ -28,6 +28,11 @@ enum class OtherWindow {
     Debug
 };
 
+// What the main window's card commands ask of the Kalder reader console.
+enum class CardConsoleOp { Connect, Read, Write, Disconnect };
+// The card writer chosen in PC settings.
+enum class CardWriter { None, Chipdrive, Box, Kalder };
+
 class Commands {
 public:
     virtual ~Commands() = default;
@@ -107,6 +112,13 @@ public:
     virtual bool writeErrorCounters() = 0;
     virtual bool errorIndicatorShown() = 0;
     virtual void showErrorIndicator(bool shown) = 0;
+    // The Kalder reader console (loaded hidden on first use) runs `op`; its result text.
+    virtual QString cardConsole(CardConsoleOp op) = 0;
+    virtual CardWriter chosenCardWriter() = 0;
+    // The main window's table limits: those of its PWM tables again (closed-loop boost
+    // control changed), or `max` and `min` of a tuning-window table being typed into.
+    virtual void updatePwmLimits() = 0;
+    virtual void setTableRange(double max, double min) = 0;
 };
 
 inline bool hasCommands() {

@@ -142,6 +142,18 @@ void Grid::setCol(int c) {
     if ((moved || sel) && onSelChange) onSelChange();
 }
 
+void Grid::setCell(int r, int c) {
+    if (r < 0 || r >= rows_ || c < 0 || c >= cols_) refuse();
+    const bool moved = r != row_ || c != col_;
+    const bool sel = rowSel_ != r || colSel_ != c;
+    row_ = rowSel_ = r;
+    col_ = colSel_ = c;
+    touched();
+    if (moved && onEnterCell) onEnterCell();
+    if (moved && onRowColChange) onRowColChange();
+    if ((moved || sel) && onSelChange) onSelChange();
+}
+
 void Grid::setRowSel(int r) {
     if (r < 0 || r >= rows_) refuse();
     if (r == rowSel_) return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ui/Control.h"
+#include "ui/MouseEvents.h"
 #include "ui/Row.h"
 
 namespace ui {
@@ -46,6 +47,9 @@ public:
     int colSel() const { return colSel_; }
     void setRowSel(int r);
     void setColSel(int c);
+    // A click on a cell: row and column at once, so the cell-change handlers run
+    // once and see both.
+    void setCell(int r, int c);
     // Selected block, corners ordered.
     int selTop() const { return std::min(row_, rowSel_); }
     int selBottom() const { return std::max(row_, rowSel_); }
@@ -121,6 +125,7 @@ public:
     Handler onEnterCell;
     Handler onRowColChange;
     Handler onSelChange;
+    MouseEvents mouse;
 
 protected:
     void applyKind(const Row &r) override {

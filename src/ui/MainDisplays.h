@@ -25,6 +25,8 @@ public:
     virtual void showAutotuneButton() = 0;
     // The caption of a tab of the main window's fuel tab set.
     virtual void setFuelTabCaption(int tab, const QString &caption) = 0;
+    // The status box of the card page's Kalder frame.
+    virtual void setKalderStatus(const QString &text) = 0;
 };
 
 inline MainDisplays &mainDisplays() {

@@ -54,6 +54,15 @@ public:
     // none chosen) and whether closed-loop boost control is ticked.
     virtual int fuelCompFunction() = 0;
     virtual bool closedLoopBoost() = 0;
+    // The PWM steps, each control a step of `es`: the PWM2 fuel-correction table (its
+    // steps repaired with one message); the closed-loop check box, the repair of the PWM
+    // maps' load fields, the frequency and fuel-correction options and the table's size
+    // bytes; the five load lists (an index a list lacks fails its step).
+    virtual void showPwm2FuelCorr(core::ErrorScope &es) = 0;
+    virtual void showPwmOptions(core::ErrorScope &es) = 0;
+    virtual void showPwmLists(core::ErrorScope &es) = 0;
+    // The list index of the load of PWM map k (1..4); -1: none chosen.
+    virtual int pwmFunction(int k) = 0;
 };
 
 inline bool hasSettingsRefresh() {

@@ -53,11 +53,14 @@ public:
         if (onClick) onClick();
     }
     Handler onClick;
-    // A mouse button pressed on it (before the click).
-    void mouseDown() {
+    // A mouse button pressed on it (before the click): 1 left, 2 right, 4 middle;
+    // shift bits 1 Shift, 2 Ctrl, 4 Alt.
+    void mouseDown(int button = 1, int shift = 0) {
         if (onMouseDown) onMouseDown();
+        if (onMouseButton) onMouseButton(button, shift);
     }
     Handler onMouseDown;
+    std::function<void(int button, int shift)> onMouseButton;
 
 protected:
     void attachHandler(const Row &r) override {

@@ -20,6 +20,11 @@ public:
     Handler onChange;
     // Each typed character; setting it to 0 discards it.
     std::function<void(int &keyAscii)> onKeyPress;
+    // A key released in the box: its key code and shift bits (1 Shift, 2 Ctrl, 4 Alt).
+    std::function<void(int keyCode, int shift)> onKeyUp;
+    void keyUp(int keyCode, int shift = 0) {
+        if (onKeyUp) onKeyUp(keyCode, shift);
+    }
 
 protected:
     void applyKind(const Row &r) override {

@@ -79,3 +79,12 @@ TEST(AxisLimits, EachBoxIsAutomaticOrALimit) {
 }
 
 } // namespace
+
+TEST(ScaleBoxText, EnterLeavesAutoOrTheLeadingNumber) {
+    const std::pair<QString, QString> cases[] = {
+        {"12,5", "12.5"}, {"7 V", "7"},       {"", "0"},  {"auto", "Auto"}, {"Max", "Auto"},
+        {"A", "Auto"},    {"-3.25", "-3.25"}, {"x", "0"}, {" 40", "40"},    {"1e2", "100"},
+    };
+    for (const auto &[typed, left] : cases)
+        EXPECT_EQ(logging::scaleBoxText(typed), left) << typed.toStdString();
+}

@@ -33,3 +33,15 @@ TEST(NewProjectFileName, PrefixDateAndTimeMadeValid) {
 }
 
 } // namespace
+
+TEST(ChartExportName, ProjectNameLessItsExtensionWithVblAndNoFolderCharacters) {
+    const std::pair<QString, QString> cases[] = {
+        {"run1.vpj", "run1_vbl"},
+        {"New1.vpj", "New1_vbl"},
+        {"a/b\\c:d.vpj", "a-b-c-d_vbl"},
+        {"ab", "_vbl"},
+        {"", "_vbl"},
+    };
+    for (const auto &[project, proposed] : cases)
+        EXPECT_EQ(logging::chartExportName(project), proposed) << project.toStdString();
+}

@@ -20,7 +20,8 @@ protected:
         auto &core = app().core;
         core.Dataset_ID = kSelectedId;
         core.CardBytes.fill(0x5A);
-        core.CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
+        core.CardBytes[23] = 255;                         // no fuel cut, so the refresh warns of nothing
+        core.CardBytes[186] = core.CardBytes[187] = 0x55; // PWM load selections the refresh keeps
         core.CardByte_marks.fill(255);
         main().setCaption("before");
     }
@@ -36,7 +37,10 @@ protected:
     }
     void expectImageUntouched() {
         for (int i = 0; i < 2048; ++i) {
-            ASSERT_EQ(app().core.CardBytes[size_t(i)], i == 23 ? 255 : 0x5A) << i;
+            ASSERT_EQ(app().core.CardBytes[size_t(i)], i == 23                ? 255
+                                                       : i == 186 || i == 187 ? 0x55
+                                                                              : 0x5A)
+                << i;
             ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 255) << i;
         }
         EXPECT_EQ(main().caption(), "before");

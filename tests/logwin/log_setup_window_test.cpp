@@ -180,7 +180,9 @@ TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
         "[log_sens_def]\r\nLog_Sens_Def=\t0\tLambda\tLIN\tWb\tAFR\t2\t0,5\t10\t0\t255\t\r\n"
         "[end log_sens_def]\r\n";
     log().Log_settings_text = "[log_settings]\r\nLog_Settings=\ttag\tkey\tvalue\t\r\n[end log_settings]\r\n";
-    log().Log_row_def_text = "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t12\t1\t\r\n[end log_row_def]\r\n";
+    // Channel 0 logged: the selector shows it alone.
+    log().Log_row_def_text =
+        "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t12\t1\t0\t1\t\r\n[end log_row_def]\r\n";
     setup().Read_Log_Sens_Def();
     setup().Read_Log_Settings();
 
@@ -189,9 +191,13 @@ TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
     EXPECT_EQ(log().Log_Settings_Tab[0][2], "value");
     EXPECT_EQ(log().Log_Row_Def[0][3], "12");
     EXPECT_TRUE(log().Log_controls_ready);
-    EXPECT_EQ(calls,
-              QStringList({"Update_KV_Log_Setup_controls", "Show_Log_Settings_tab", "Show_Log_Row_Def",
-                           "Calc_Select_Signal_Control_Positions", "Calc_Log_Setup_Control_Positions"}));
+    EXPECT_EQ(calls, QStringList({"Update_KV_Log_Setup_controls", "Show_Log_Settings_tab", "Show_Log_Row_Def",
+                                  "Calc_Log_Setup_Control_Positions"}));
+    const KV_Log &logWindow = ui::form<KV_Log>();
+    EXPECT_TRUE(logWindow.Check_SignalsToView[0].visible());
+    EXPECT_EQ(logWindow.Check_SignalsToView[0].top(), 645);
+    EXPECT_FALSE(logWindow.Check_SignalsToView[1].visible());
+    EXPECT_EQ(logWindow.Frame_Select_Gear.top(), 645 + 240 + 240);
 }
 
 TEST_F(LogSetupWindow, SettingsOnlyProjectKeepsTheCarData) {

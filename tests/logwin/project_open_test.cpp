@@ -308,6 +308,7 @@ struct FailingProgress : ui::MainDisplays {
     void setEngineEnabled(bool) override {}
     void showAutotuneButton() override {}
     void setFuelTabCaption(int, const QString &) override {}
+    void setKalderStatus(const QString &) override {}
 };
 
 TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {

@@ -120,7 +120,7 @@ TEST_F(MainWindowResize, AResizeDuringTheLayoutOnlyStores) {
     // The re-layout of the maps resizes the window again.
     int nested = 0;
     onEntry = [&](const QString &op) {
-        if (op != "Update_PWM_Maps") return;
+        if (op != "Show_Right_Tabs") return;
         ++nested;
         w.move(0, 0, 13000, 10000);
         w.Form_Resize();

@@ -10,6 +10,7 @@
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -248,14 +249,17 @@ TEST_F(MapLayout, TheBuildSetsTheTableLengthsAndLeavesTheImageDefaults) {
 
 TEST_F(MapLayout, TheBuildRunsItsStepsInOrderAndEndsWithOneRelayout) {
     std::vector<bool> runningAt;
-    onEntry = [&](const QString &op) {
+    testing_support::RefreshProbe probe;
+    probe.onStep = [&](const QString &step) {
+        if (step != "initAxisGrids") return;
         runningAt.push_back(app().core.Init_Tabs_running);
         // A list handler asking for a re-layout meanwhile is turned away.
-        if (op == "Init_PWM_Maps") w.Update_Tabs();
+        w.Update_Tabs();
     };
+    onEntry = [&](const QString &) { runningAt.push_back(app().core.Init_Tabs_running); };
     w.Init_Tabs();
     EXPECT_EQ(calls, buildCalls());
-    const std::vector<bool> expected{true, false, false};
+    const std::vector<bool> expected{true, false};
     EXPECT_EQ(runningAt, expected);
     EXPECT_FALSE(app().core.Init_Tabs_running);
 }
@@ -292,17 +296,17 @@ TEST_F(MapLayout, FailingStepsAreSkippedAndReportedOnce) {
         QStringList lines;
     } cases[] = {
         {[this] { w.Init_Tabs(); },
-         {"Init_3D_Maps", "Init_PWM_Maps"},
+         {"initAxisGrids"},
          buildCalls(),
-         {"Error in Init tabsInit_PWM_Maps failed"}},
+         {"Error in Init tabsinitAxisGrids failed"}},
         {[this] { w.Init_Tabs(); },
-         {"Init_PWM_Maps", "Update_PWM_Maps"},
+         {"initAxisGrids", "pwmFunction"},
          buildCalls(),
-         {"Error in Update tabsUpdate_PWM_Maps failed", "Error in Init tabsInit_PWM_Maps failed"}},
+         {"Error in Update tabspwmFunction failed", "Error in Init tabsinitAxisGrids failed"}},
         {[this] { w.Update_Tabs(); },
-         {"Update_PWM_Maps"},
+         {"pwmFunction"},
          relayoutCalls(),
-         {"Error in Update tabsUpdate_PWM_Maps failed"}},
+         {"Error in Update tabspwmFunction failed"}},
         {[this] { w.Update_Tabs(); },
          {"Show_Right_Tabs"},
          relayoutCalls(),
@@ -312,9 +316,12 @@ TEST_F(MapLayout, FailingStepsAreSkippedAndReportedOnce) {
         SCOPED_TRACE(c.failing.join(", ").toStdString());
         const qsizetype before = debugLines().size();
         calls.clear();
-        onEntry = [&](const QString &op) {
+        const auto failing = [&](const QString &op) {
             if (c.failing.contains(op)) core::fail(op + " failed");
         };
+        onEntry = failing;
+        testing_support::RefreshProbe probe;
+        probe.onStep = failing;
         c.operation();
         EXPECT_EQ(calls, c.expectedCalls);
         EXPECT_EQ(debugLines().mid(before), c.lines);

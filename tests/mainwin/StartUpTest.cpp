@@ -437,12 +437,12 @@ TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
     BoostProgMain &w = ui::form<BoostProgMain>();
     int rightTabs = 0;
     testing_support::RefreshProbe probe;
-    probe.onStep = [](const QString &op) {
-        if (op == "Update_Crank_view") core::fail("second");
+    probe.onStep = [](const QString &step) {
+        if (step == "initAxisGrids") core::fail("first");
+        if (step == "Update_Crank_view") core::fail("second");
     };
     w.entryHook = [&](const QString &op) {
         calls << op;
-        if (op == "Init_PWM_Maps") core::fail("first");
         // The first comes from the build's re-layout, the second is the start-up's own.
         if (op == "Show_Right_Tabs" && ++rightTabs == 2) core::fail("third");
     };

@@ -211,7 +211,7 @@ TEST_F(ErrorCounters, AFailingRedrawIsReportedAndTheReadFinishes) {
         QStringList errorLines;
     } cases[] = {
         {"Update_Crank_view", "EERead finished " + time(), {"Error in Update AllInvalid property value"}},
-        {"Update_PWM_Maps", "EERead finished " + time(), {"Error in Update tabsInvalid property value"}},
+        {"Show_Right_Tabs", "EERead finished " + time(), {"Error in Update tabsInvalid property value"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.failing);

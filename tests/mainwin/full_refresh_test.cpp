@@ -93,10 +93,10 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
         QStringList lines;
     } cases[] = {
         // Two failures before the first report point: the latest is the one reported.
-        {{"Update_PWM2_fuel_corr", "Update_Crank_view"}, {"Error in Update Allsecond"}},
+        {{"showPwm2FuelCorr", "Update_Crank_view"}, {"Error in Update Allsecond"}},
         {{"Update_3D_map_window"}, {"Error in Update Allfirst"}},
         // One at each report point.
-        {{"Update_PWM_controls", "Update_3D_map_window"},
+        {{"showPwmOptions", "Update_3D_map_window"},
          {"Error in Update Allfirst", "Error in Update Allsecond"}},
     };
     for (const auto &c : cases) {
@@ -107,6 +107,9 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
             const qsizetype k = c.failing.indexOf(op);
             if (k >= 0) core::fail(k == 0 ? "first" : "second");
         };
+        // The tuning window's PWM steps fail there.
+        testing_support::RefreshProbe probe;
+        probe.onStep = hook;
         main().Update_All();
         EXPECT_EQ(calls, refreshCalls());
         EXPECT_EQ(errorLines().mid(before), c.lines);

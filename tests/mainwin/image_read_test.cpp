@@ -46,9 +46,11 @@ protected:
             for (size_t i = 0; i < b.image.size(); ++i)
                 b.image[i] = uint8_t(i % 64 == 3 ? '@' : (i * 13 + 5) & 0xFF);
             b.image[36] = 9; // within the crank-fuel bar's 0..15
+            validPwmFields(b.image);
         });
         for (size_t i = 0; i < 2048; ++i)
             app().core.CardBytes[i] = uint8_t(i & 0x0F);
+        validPwmFields(app().core.CardBytes);
         // The fuel cut off: its refresh warns of no vacuum level.
         app().core.CardBytes[23] = 255;
         // The views show the image once: the digital inputs' handlers mark what they mirror.
@@ -60,6 +62,14 @@ protected:
         app().core.CardByte_marks[17] = 255;
         app().core.CardByte_marks[1500] = 255;
         marksBefore = app().core.CardByte_marks;
+    }
+    // PWM load fields within their lists and PWM2 correction steps of powers of two:
+    // the refresh repairs nothing there.
+    static void validPwmFields(std::array<uint8_t, 2048> &image) {
+        image[186] = 0x21;
+        image[187] = 0x43;
+        for (size_t i = 49; i <= 53; ++i)
+            image[i] = 8;
     }
     std::array<uint8_t, 2048> boxImage() {
         return sim->with([](boxsim::Box &b) { return b.image; });
@@ -307,7 +317,7 @@ TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
 // The re-layout reports its own failures and goes on: the read still finishes.
 TEST_F(ImageRead, AFailingRelayoutStepLeavesTheReadFinished) {
     onEntry = [](const QString &op) {
-        if (op == "Update_PWM_Maps") core::fail("Invalid property value");
+        if (op == "Show_Right_Tabs") core::fail("Invalid property value");
     };
     w.comm().Read_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());

@@ -191,7 +191,7 @@ TEST_F(LogMemoryRead, AFailingRelayoutOrRefreshStepLeavesTheReadFinished) {
         const char *failing;
         QStringList errorLines;
     } cases[] = {
-        {"Update_PWM_Maps", {"Error in Update tabsInvalid property value"}},
+        {"Show_Right_Tabs", {"Error in Update tabsInvalid property value"}},
         {"Update_Option_buttons", QStringList(2, "Error in Update AllInvalid property value")},
     };
     for (const auto &c : cases) {

@@ -11,6 +11,7 @@
 #include "mainwin/MapGridSizes.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -307,9 +308,10 @@ TEST_F(Map3DViews, TheHiddenUpdateAllButtonRunsOneRefresh) {
     EXPECT_FALSE(button.visible());
     EXPECT_EQ(button.caption(), "Update All");
     calls.clear();
+    testing_support::RefreshProbe probe;
     button.click();
-    EXPECT_EQ(callsOf("Update_PWM2_fuel_corr"), 1);
-    EXPECT_EQ(callsOf("Update_PWM_Maps"), 0) << "no re-layout";
+    EXPECT_EQ(probe.refreshes, 1);
+    EXPECT_EQ(callsOf("Show_Right_Tabs"), 0) << "no re-layout";
 }
 
 TEST_F(Map3DViews, TheChartsReadTheMapsFromTheImage) {

@@ -16,6 +16,7 @@
 #include "logwin/KV_Setting_Summary.h"
 #include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
+#include "support/PwmImageFields.h"
 #include "ui/HandlerScope.h"
 
 namespace {
@@ -57,6 +58,7 @@ const Transfer kTransfers[] = {
     {"errRead", [] { ui::form<mainwin::BoostProgMain>().comm().EE_Read_Settings_Click(); }},
     {"errWrite", [] { ui::form<mainwin::BoostProgMain>().comm().EE_Write_Settings_Fast_Click(); }},
     {"streamStart", [] { boxlink::startStream(47); }, true},
+    {"cardCheck", [] { ui::form<mainwin::BoostProgMain>().comm().Check_Card_Present_cmd_Click(); }, true},
 };
 
 class WindowCloseDuringTransfer : public testing_support::MainLinkFixture,
@@ -72,6 +74,7 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
     link().Quiet_connect_info = true;
     for (size_t i = 0; i < 2048; ++i)
         app().core.CardBytes[i] = uint8_t(i * 7 & 0xFF);
+    testing_support::keepablePwmFields(app().core.CardBytes);
     const auto imageBefore = app().core.CardBytes;
     const auto boxBefore = sim->with([](boxsim::Box &b) { return b.image; });
     if (transfer().onOpenPort) openPort();

@@ -1,19 +1,12 @@
 #include "CardFixture.h"
 
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace pravo_test {
 namespace {
-
-std::string readFile(const fs::path &p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void writeFile(const fs::path &p, const std::string &text) {
     std::ofstream(p, std::ios::binary) << text;
@@ -87,53 +80,6 @@ std::vector<std::string> CardFixture::listedReaders() const {
         names.emplace_back(at);
     SCardFreeMemory(context_, list);
     return names;
-}
-
-void CardFixture::scenario(const std::string &text) const {
-    // Replaced whole: the driver reads it from pcscd's polling thread at any time.
-    writeFile(device_ / "scenario.new", text);
-    fs::rename(device_ / "scenario.new", device_ / "scenario");
-}
-std::string CardFixture::scenarioText() const {
-    return readFile(device_ / "scenario");
-}
-
-void CardFixture::memory(const std::vector<uint8_t> &bytes) const {
-    writeFile(device_ / "memory", std::string(bytes.begin(), bytes.end()));
-}
-
-std::vector<uint8_t> CardFixture::memory() const {
-    const std::string text = readFile(device_ / "memory");
-    return {text.begin(), text.end()};
-}
-
-void CardFixture::protect(const std::vector<uint8_t> &flags) const {
-    writeFile(device_ / "protect", std::string(flags.begin(), flags.end()));
-}
-
-std::vector<JournalEntry> CardFixture::journal() const {
-    std::vector<JournalEntry> out;
-    std::istringstream in(readFile(device_ / "journal"));
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string code;
-        JournalEntry e{};
-        fields >> code >> e.request >> e.reply >> e.result;
-        e.code = static_cast<uint32_t>(std::stoul(code, nullptr, 16));
-        out.push_back(e);
-    }
-    return out;
-}
-
-std::vector<uint32_t> CardFixture::journalCodes() const {
-    std::vector<uint32_t> codes;
-    for (const auto &e : journal())
-        codes.push_back(e.code);
-    return codes;
-}
-
-void CardFixture::clearJournal() const {
-    writeFile(device_ / "journal", "");
 }
 
 SCARDHANDLE CardFixture::connect(uint8_t type, const std::string &reader) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "DeviceFiles.h"
 #include "Pravo.h"
 #include "Service.h"
 
@@ -23,12 +24,7 @@ enum class Variant { K, E, T, N };
 inline const std::string KalderName = "Kalder Sorel Mini II";
 inline const std::string KalderReader = "Kalder Sorel Mini II 00 00";
 
-struct JournalEntry {
-    uint32_t code;
-    std::string request; // hex, upper case, "-" when none
-    std::string reply;
-    long result;
-};
+using JournalEntry = cardsim::JournalEntry;
 
 // Hex without blanks: "0E000000 38000000" -> "0E00000038000000".
 std::string hex(const std::string &spaced);
@@ -44,14 +40,14 @@ protected:
     SCARDCONTEXT context() const { return context_; }
     std::vector<std::string> listedReaders() const;
 
-    void scenario(const std::string &text) const;
-    std::string scenarioText() const;
-    void memory(const std::vector<uint8_t> &bytes) const;
-    std::vector<uint8_t> memory() const;
-    void protect(const std::vector<uint8_t> &flags) const;
-    std::vector<JournalEntry> journal() const;
-    std::vector<uint32_t> journalCodes() const;
-    void clearJournal() const;
+    void scenario(const std::string &text) const { files().scenario(text); }
+    std::string scenarioText() const { return files().scenarioText(); }
+    void memory(const std::vector<uint8_t> &bytes) const { files().memory(bytes); }
+    std::vector<uint8_t> memory() const { return files().memory(); }
+    void protect(const std::vector<uint8_t> &flags) const { files().protect(flags); }
+    std::vector<JournalEntry> journal() const { return files().journal(); }
+    std::vector<uint32_t> journalCodes() const { return files().journalCodes(); }
+    void clearJournal() const { files().clearJournal(); }
 
     // Connects to `reader` and stores `type` (asserting both).
     SCARDHANDLE connect(uint8_t type, const std::string &reader = KalderReader);
@@ -59,6 +55,7 @@ protected:
     SCARDHANDLE handle = 0;
 
 private:
+    cardsim::DeviceFiles files() const { return cardsim::DeviceFiles(device_); }
     Variant variant_;
     std::unique_ptr<cardsim::TempDir> dir_;
     std::unique_ptr<cardsim::Service> service_;

@@ -7,6 +7,7 @@
 #include "settings/DigitalRules.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
+#include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
 
 namespace {
@@ -80,6 +81,7 @@ TEST_F(DigitalOutputs, AFunctionSetsItsLevelsInputListAndPicture) {
         const int start = c.function == 6 ? 0 : 6;
         setBlock(c.n, {start << 4 | 3, 50, 60, 70, 80});
         settle();
+        testing_support::RefreshProbe probe;
         window().digital_combo.byIndex(c.n).setListIndex(c.function);
 
         EXPECT_EQ(byte(b), c.function << 4 | 3) << "the input nibble stays";
@@ -93,7 +95,7 @@ TEST_F(DigitalOutputs, AFunctionSetsItsLevelsInputListAndPicture) {
         EXPECT_EQ(window().Digital_sensor_combo.byIndex(c.n).enabled(), c.input);
         EXPECT_EQ(window().Digital_Sensor_label.byIndex(c.n).enabled(), c.input);
         EXPECT_EQ(window().Dig_chart_frame.byIndex(c.n).visible(), c.picture);
-        EXPECT_GE(callsOf("Update_PWM2_fuel_corr"), 1) << "a function ends in a full refresh";
+        EXPECT_GE(probe.refreshes, 1) << "a function ends in a full refresh";
     }
 }
 
@@ -136,6 +138,7 @@ TEST_F(DigitalOutputs, AnInputShowsTheAnalogLevelsInItsSensorsUnit) {
     setBlock(4, {0x60, 0, 0, 100, 200});
     settle();
 
+    testing_support::RefreshProbe probe;
     w.Digital_sensor_combo.byIndex(4).setListIndex(2); // "MAP"
     EXPECT_EQ(byte(245), 0x62);
     EXPECT_EQ(mark(245), 255);
@@ -147,7 +150,7 @@ TEST_F(DigitalOutputs, AnInputShowsTheAnalogLevelsInItsSensorsUnit) {
     EXPECT_EQ(byte(249), 200);
     EXPECT_EQ(mark(248), 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
-    EXPECT_EQ(callsOf("Update_PWM2_fuel_corr"), 0) << "an input does not refresh";
+    EXPECT_EQ(probe.refreshes, 0) << "an input does not refresh";
 
     w.Digital_sensor_combo.byIndex(4).setListIndex(6); // the blank entry
     EXPECT_EQ(byte(245), 0x66);

@@ -6,6 +6,7 @@
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
 #include "support/QuietCommands.h"
+#include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(FunctionHandlers, TheAfrLoadSensorSetsItsSlotAndRedrawsTheLoadsInItsUnit)
     EXPECT_NE(text(228), "stale");
     EXPECT_EQ(marked(), std::vector<int>{5});
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
-    EXPECT_EQ(callsOf("Update_PWM_Maps"), 1) << "Update_Tabs follows the new AFR load";
+    EXPECT_EQ(callsOf("Show_Right_Tabs"), 1) << "Update_Tabs follows the new AFR load";
 
     // An older dataset stores the choice and keeps its slot.
     core().Dataset_ID = 150;
@@ -236,7 +237,7 @@ TEST_F(FunctionHandlers, TheEnrichmentSignalStoresBothThresholdsFromTheirBars) {
     EXPECT_EQ(byte(24), 60);
     EXPECT_EQ(marked(), (std::vector<int>{5, 24, 31}));
     EXPECT_EQ(callsOf("save_to_undolist"), 0);
-    EXPECT_EQ(callsOf("Update_PWM_Maps"), 1) << "Update_Tabs";
+    EXPECT_EQ(callsOf("Show_Right_Tabs"), 1) << "Update_Tabs";
 }
 
 TEST_F(FunctionHandlers, TheAccelerationRetardIsMarkedAndWrittenLikeItsNeighbours) {
@@ -244,12 +245,13 @@ TEST_F(FunctionHandlers, TheAccelerationRetardIsMarkedAndWrittenLikeItsNeighbour
     w.AE_IG_scroll.setValue(0);
     settle();
     setByte(45, 0xA0);
+    testing_support::RefreshProbe probe;
     w.AE_IG_scroll.setValue(15);
     EXPECT_EQ(byte(45), 0xAF);
     EXPECT_EQ(w.AE_IG_text.text(), "24");
     EXPECT_EQ(core().CardByte_marks[45], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
-    EXPECT_EQ(callsOf("Update_PWM2_fuel_corr"), 1) << "the full refresh";
+    EXPECT_EQ(probe.refreshes, 1) << "the full refresh";
     EXPECT_EQ(core().CardBytes[45], 0xAF) << "the refresh keeps it";
 }
 

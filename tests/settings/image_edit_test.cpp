@@ -100,6 +100,8 @@ std::optional<Move> moveOf(BoundControl &b) {
 
 TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
     auto &w = window();
+    // The views show the image once: its repairs are done before the first change.
+    ui::form<mainwin::BoostProgMain>().Update_All();
     int moved = 0;
     for (BoundControl *b : boundControls(w)) {
         const auto &c = dynamic_cast<const ui::Control &>(*b);

@@ -75,7 +75,7 @@ protected:
     // A full refresh ran: its first step counts it.
     int refreshes() const { return probe.refreshes; }
     testing_support::RefreshProbe probe;
-    int relayouts() const { return callsOf("Update_PWM_Maps"); }
+    int relayouts() const { return callsOf("Show_Right_Tabs"); }
     void select(ui::Grid &g, int row, int rowSel) {
         g.setRow(row);
         g.setRowSel(rowSel);

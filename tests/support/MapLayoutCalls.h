@@ -6,16 +6,16 @@
 namespace testing_support {
 
 inline QStringList relayoutCalls() {
-    return {"Update_PWM_Maps", "Show_Right_Tabs"};
+    return {"Show_Right_Tabs"};
 }
 
 inline QStringList buildCalls() {
-    return QStringList{"Init_PWM_Maps"} + relayoutCalls();
+    return relayoutCalls();
 }
 
 // The full refresh's steps owned by other views, in the refresh's order.
 inline QStringList refreshCalls() {
-    return {"Update_PWM2_fuel_corr", "Update_PWM_controls", "Update_3D_map_window"};
+    return {"Update_3D_map_window"};
 }
 
 } // namespace testing_support

@@ -52,6 +52,10 @@ private:
     bool writeErrorCounters() override { return false; }
     bool errorIndicatorShown() override { return false; }
     void showErrorIndicator(bool) override {}
+    QString cardConsole(ui::CardConsoleOp) override { return {}; }
+    ui::CardWriter chosenCardWriter() override { return ui::CardWriter::None; }
+    void updatePwmLimits() override {}
+    void setTableRange(double, double) override {}
 };
 
 } // namespace testing_support

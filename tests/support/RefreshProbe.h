@@ -1,10 +1,11 @@
 #pragma once
 // Watches the full refresh at its first step (the tuning window's signal-conditioning
 // checks) while it lives: how many refreshes ran, and a look at the state as each
-// began. Every step still reaches the tuning window.
-#include <functional>
-
+// began. Every step still reaches the tuning window; `onStep` hears the tuning window's
+// steps of the map build, the PWM re-layout, the PWM refresh and the option, digital and
+// crank-view steps by name first (and may fail them).
 #include <QString>
+#include <functional>
 
 #include "core/Installed.h"
 #include "ui/SettingsRefresh.h"
@@ -20,8 +21,6 @@ public:
 
     int refreshes = 0;
     std::function<void()> onStart;
-    // Told as the refresh reaches each of its later steps, by the step's name (a
-    // failure thrown here fails that step).
     std::function<void(const QString &step)> onStep;
 
     void showConditioningChecks(core::ErrorScope &es) override {
@@ -53,10 +52,26 @@ public:
     int fuelCompFunction() override { return real_->fuelCompFunction(); }
     bool closedLoopBoost() override { return real_->closedLoopBoost(); }
     void showMapLists(core::ErrorScope &es, MapLists lists) override { real_->showMapLists(es, lists); }
-    void initAxisGrids(core::ErrorScope &es) override { real_->initAxisGrids(es); }
+    void initAxisGrids(core::ErrorScope &es) override {
+        step("initAxisGrids");
+        real_->initAxisGrids(es);
+    }
     void layOutAxisGrids(core::ErrorScope &es, MapLists map) override { real_->layOutAxisGrids(es, map); }
     void turnWarningSliders(ui::WarningSliders which, bool falling) override {
         real_->turnWarningSliders(which, falling);
+    }
+    void showPwm2FuelCorr(core::ErrorScope &es) override {
+        step("showPwm2FuelCorr");
+        real_->showPwm2FuelCorr(es);
+    }
+    void showPwmOptions(core::ErrorScope &es) override {
+        step("showPwmOptions");
+        real_->showPwmOptions(es);
+    }
+    void showPwmLists(core::ErrorScope &es) override { real_->showPwmLists(es); }
+    int pwmFunction(int k) override {
+        step("pwmFunction");
+        return real_->pwmFunction(k);
     }
 
 private:

@@ -25,7 +25,7 @@ public:
 class Series : public ui::ChartSource {
 public:
     int rowCount() const override { return rows; }
-    int seriesCount() const override { return 2; }
+    int seriesCount() const override { return count; }
     double value(int row, int series) const override {
         if (series == 2) return row;
         return row == spikeRow ? 1000.0 : row == dipRow ? -1000.0 : 5.0;
@@ -33,7 +33,7 @@ public:
     QString seriesLabel(int series) const override { return series == 1 ? "flat" : "ramp"; }
     QString rowLabel(int row) const override { return labelled ? "t" + QString::number(row) : QString(); }
     bool onSecondAxis(int series) const override { return series == 2 && rampOnRight; }
-    int rows = 0, spikeRow = 0, dipRow = 0;
+    int count = 2, rows = 0, spikeRow = 0, dipRow = 0;
     bool labelled = false, rampOnRight = false;
 };
 
@@ -71,6 +71,29 @@ TEST_F(Chart2DView, ASeriesOnTheSecondAxisTakesThatAxisScale) {
     ui::qt::flushRedraws();
     EXPECT_EQ(p.graph(1)->valueAxis(), p.yAxis);
     EXPECT_FALSE(p.yAxis2->visible()) << "no series there: no second axis";
+}
+
+TEST_F(Chart2DView, ARedrawWithFewerOrMoreSeriesLeavesNoCurveOrLegendEntryBehind) {
+    series.rows = 10;
+    f.chart.setSource(&series);
+    QCustomPlot &p = plot();
+    ASSERT_EQ(p.graphCount(), 2);
+
+    series.count = 1;
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    ASSERT_EQ(p.graphCount(), 1);
+    EXPECT_EQ(p.legend->itemCount(), 1);
+    EXPECT_EQ(p.graph(0)->name(), "flat");
+
+    series.count = 2;
+    series.rows = 5;
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    ASSERT_EQ(p.graphCount(), 2);
+    EXPECT_EQ(p.legend->itemCount(), 2);
+    EXPECT_EQ(p.graph(1)->name(), "ramp");
+    EXPECT_EQ(p.graph(0)->data()->size(), 5) << "a kept curve holds only the new rows";
 }
 
 TEST_F(Chart2DView, ALongSeriesIsDrawnPerPixelColumnWithItsPeaks) {

@@ -28,14 +28,14 @@ bool isMenuOrLine(const ui::MenuItem &m, const ui::Form &f) {
     return false;
 }
 
-// "Name" or "Name(index)" of each idle command of `f`.
+// "Name" or "Name(index)" of each idle command of `f`; a button may act on its press.
 QStringList idleCommands(const ui::Form &f) {
     QStringList idle;
     for (const ui::Control *c : f.controls()) {
         if (!shownAndOn(*c)) continue;
         bool handled = true;
         if (const auto *b = dynamic_cast<const ui::CommandButton *>(c))
-            handled = static_cast<bool>(b->onClick);
+            handled = static_cast<bool>(b->onClick) || static_cast<bool>(b->onMouseButton);
         else if (const auto *m = dynamic_cast<const ui::MenuItem *>(c))
             handled = isMenuOrLine(*m, f) || static_cast<bool>(m->onClick);
         if (handled) continue;
@@ -62,8 +62,7 @@ const QSet<QString> kOwnedElsewhere{
     "BoostProgMain.Check_Card_Present_cmd",
     // The tuning window's engine, output and function tabs.
     "KV_settings.Command4", "KV_settings.Help_cmd(0)", "KV_settings.Help_cmd(1)", "KV_settings.Help_cmd(2)",
-    "KV_settings.Help_cmd(3)", "KV_settings.Command1", "KV_settings.Save_transform",
-    "KV_settings.Save_Ign_transform", "KV_settings.Convert_Transform", "KV_settings.Convert_Ign_Transform",
+    "KV_settings.Help_cmd(3)", "KV_settings.Command1",
     "KV_settings.PWM_Inc_cmd", "KV_settings.PWM_Dec_cmd", "KV_settings.Fuel_Inc_cmd",
     "KV_settings.Fuel_Dec_cmd", "KV_settings.Command2", "KV_settings.Clear_Err_Counters_cmd(0)",
     "KV_settings.Clear_Err_Counters_cmd(1)", "KV_settings.Command5",

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,6 +47,7 @@
 #include "ui/Timer.h"
 
 namespace ui::qt {
+
 namespace {
 
 using platform::twipsToPixels;
@@ -128,6 +130,27 @@ QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A button presses only for the left mouse button: the others reach its model here.
+class OtherButtonPress : public QObject {
+public:
+    OtherButtonPress(CommandButton &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::MouseButtonPress) return false;
+        auto *press = static_cast<QMouseEvent *>(e);
+        const int button = press->button() == Qt::RightButton    ? 2
+                           : press->button() == Qt::MiddleButton ? 4
+                                                                 : 0;
+        if (button) set_.act(m_, [&] { m_.mouseDown(button, shiftOf(press->modifiers())); });
+        return false;
+    }
+
+private:
+    CommandButton &m_;
+    BindSet &set_;
+};
+
 // A caption wider than its button goes on as many lines as the button's height holds,
 // broken between words, as the desktop's buttons do.
 QString wrappedCaption(const QString &caption, const QPushButton &w) {
@@ -152,7 +175,11 @@ QString wrappedCaption(const QString &caption, const QPushButton &w) {
 QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CommandButton &>(c);
     auto *w = new QPushButton(parent);
-    QObject::connect(w, &QPushButton::pressed, w, [&set, &m] { set.act(m, [&m] { m.mouseDown(); }); });
+    w->installEventFilter(new OtherButtonPress(m, set, w));
+    QObject::connect(w, &QPushButton::pressed, w, [&set, &m] {
+        const int shift = shiftOf(QGuiApplication::keyboardModifiers());
+        set.act(m, [&m, shift] { m.mouseDown(1, shift); });
+    });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
     set.follow(c, w, [&c, w] {
         applyCommon(c, *w);
@@ -161,18 +188,26 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
-// A text box's typed characters reach its KeyPress first; one it sets to 0 is dropped.
+// A text box's typed characters reach its KeyPress first (one it sets to 0 is dropped);
+// its key releases reach KeyUp (Enter confirms a box).
 class TextKeys : public QObject {
 public:
     TextKeys(TextBox &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() != QEvent::KeyPress || !m_.onKeyPress) return false;
-        int ascii = keyCharOf(*static_cast<QKeyEvent *>(e));
-        if (ascii < 0) return false;
-        set_.act(m_, [&] { m_.onKeyPress(ascii); });
-        return ascii == 0;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (e->type() == QEvent::KeyPress && m_.onKeyPress) {
+            int ascii = keyCharOf(*k);
+            if (ascii < 0) return false;
+            set_.act(m_, [&] { m_.onKeyPress(ascii); });
+            return ascii == 0;
+        }
+        if (e->type() != QEvent::KeyRelease || !m_.onKeyUp) return false;
+        if (k->isAutoRepeat()) return false;
+        const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
+        set_.act(m_, [&] { m_.keyUp(code, shift); });
+        return false;
     }
 
 private:
@@ -428,7 +463,8 @@ protected:
                                                                                   : nullptr;
         if (!h || !*h) return false;
         auto *me = static_cast<QMouseEvent *>(e);
-        const QPoint at = w_->mapFrom(static_cast<QWidget *>(watched), me->position().toPoint());
+        // The watched widget is the control's own or one inside it (a grid's viewport).
+        const QPoint at = static_cast<QWidget *>(watched)->mapTo(w_, me->position().toPoint());
         const int button =
             mouseButtonOf(e->type() == QEvent::MouseMove ? me->buttons() : Qt::MouseButtons(me->button()));
         set_.act(m_, [&] {
@@ -516,11 +552,11 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     w->verticalHeader()->hide();
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->installEventFilter(new GridKeys(m, set, w));
+    w->viewport()->installEventFilter(new MouseForward(m, m.mouse, set, w));
     QObject::connect(w, &QTableWidget::currentCellChanged, w, [&set, &m](int r, int col, int, int) {
         if (r < 0 || col < 0) return;
         set.act(m, [&m, r, col] {
-            if (r != m.row()) m.setRow(r);
-            if (col != m.col()) m.setCol(col);
+            if (r != m.row() || col != m.col()) m.setCell(r, col);
         });
     });
     QObject::connect(w, &QTableWidget::cellClicked, w, [&set, &m](int, int) {

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "platform/Platform.h"
+
+#include "ui/qt/Binders.h"
 #include "ui/qt/ChartXY.h"
 #include "ui/qt/CustomPlot.h"
 
@@ -73,6 +78,7 @@ struct Drawn {
     // Drawn as X-Y series last: ticks and legend of its own.
     bool xy = false;
     QCPTextElement *title = nullptr;
+    QCPTextElement *footnote = nullptr;
 };
 
 bool hasRowLabels(const Chart &m, int rows) {
@@ -85,6 +91,9 @@ bool hasRowLabels(const Chart &m, int rows) {
 
 // Dense curves (more rows than pixel columns) are drawn as hairlines: a wider pen
 // costs many times as much to stroke, and its rows merge on the screen anyway.
+// Points of all curves up to which a chart's curves are drawn smoothed.
+constexpr qint64 kSmoothPoints = 20000;
+
 QPen penOf(int col, int rows, const QCustomPlot &w) {
     return QPen(QColor::fromHsv((col * 67) % 360, 200, 200), rows > w.width() ? 1 : 2);
 }
@@ -152,13 +161,23 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         w.legend->setVisible(true);
         d.xy = false;
     }
-    w.clearGraphs();
+    // The curves drawn before are kept and given their new points: taking a curve out
+    // re-lays the legend, so replacing a hundred curves would cost more than drawing them.
+    while (w.graphCount() > cols)
+        w.removeGraph(w.graphCount() - 1);
     const int columns = plotColumns(w);
+    // Smoothing many long curves costs more than a redraw tick has; their lines are one
+    // pixel wide there, where smoothing shows least.
+    const qint64 points = qint64(cols) * std::min(rows, 2 * columns);
+    w.setNotAntialiasedElements(points > kSmoothPoints ? QCP::aePlottables : QCP::aeNone);
     bool second = false;
     for (int col = 1; col <= cols; ++col) {
         const bool right = m.onSecondAxis(col);
         second = second || right;
-        QCPGraph *g = w.addGraph(w.xAxis, right ? w.yAxis2 : w.yAxis);
+        QCPAxis *valueAxis = right ? w.yAxis2 : w.yAxis;
+        QCPGraph *g = col <= w.graphCount() ? w.graph(col - 1) : w.addGraph(w.xAxis, valueAxis);
+        g->setValueAxis(valueAxis);
+        g->setSelection(QCPDataSelection());
         g->setName(m.columnLabel(col));
         g->setPen(penOf(col, rows, w));
         g->data()->set(seriesPoints(m, col, rows, columns), true);
@@ -166,7 +185,10 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     labelRows(m, w, d, rows);
     w.xAxis->setLabel(m.axisX.title);
     w.yAxis->setLabel(m.axisY.title);
-    w.xAxis->setRange(0.5, std::max(1, rows) + 0.5);
+    if (m.rowsFillPlot && rows > 1)
+        w.xAxis->setRange(1, rows);
+    else
+        w.xAxis->setRange(0.5, std::max(1, rows) + 0.5);
     if (m.axisY.autoScale)
         w.yAxis->rescale();
     else
@@ -227,6 +249,19 @@ void showTitle(const QString &text, QCustomPlot &w, Drawn &d) {
     d.title->setText(text);
 }
 
+void showFootnote(const QString &text, QCustomPlot &w, Drawn &d) {
+    if (!d.footnote) {
+        if (text.isEmpty()) return;
+        QCPLayoutGrid &layout = *w.plotLayout();
+        const int row = layout.rowCount();
+        layout.insertRow(row);
+        d.footnote = new QCPTextElement(&w, text, w.font());
+        layout.addElement(row, 0, d.footnote);
+        layout.setRowStretchFactor(row, 0.001);
+    }
+    d.footnote->setText(text);
+}
+
 // Under the curves, where several names hide none of them; out of the layout when no
 // series has a name (an empty legend would narrow the axes to its own width).
 void placeLegendXY(QCustomPlot &w, bool named) {
@@ -256,6 +291,71 @@ void drawSeriesXY(const Chart &m, QCustomPlot &w, Drawn &d) {
     w.replot(QCustomPlot::rpQueuedReplot);
 }
 
+int buttonOf(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? Chart::kLeftButton : 0) | (b & Qt::RightButton ? Chart::kRightButton : 0) |
+           (b & Qt::MiddleButton ? Chart::kMiddleButton : 0);
+}
+
+// The pointer in the units of the model's mouse events (see Chart::onMouseDown).
+QPointF eventPlace(Chart &m, QCustomPlot &w, const QMouseEvent &e) {
+    const double perPixel = platform::kTwipsPerPixel;
+    const QRect plot = w.axisRect()->rect();
+    m.setPlotArea({plot.left() * perPixel, (plot.right() + 1) * perPixel});
+    const QPointF p = e.position() * perPixel;
+    return {m.rowsFillPlot ? m.virtualX(p.x()) : p.x(), p.y()};
+}
+
+// The series (1-based) and data point of the line under `pos`, as the model numbers
+// them: a row chart's point is its row, an X-Y series' point its row too.
+std::optional<std::pair<int, int>> pointAt(QCustomPlot &w, QPointF pos) {
+    std::optional<std::pair<int, int>> best;
+    double nearest = w.selectionTolerance();
+    for (int i = 0; i < w.plottableCount(); ++i) {
+        QCPAbstractPlottable *p = w.plottable(i);
+        QVariant details;
+        const double d = p->selectTest(pos, false, &details);
+        if (d < 0 || d > nearest) continue;
+        const QCPDataSelection hit = details.value<QCPDataSelection>();
+        if (hit.isEmpty()) continue;
+        const int index = hit.dataRange().begin();
+        double key = 0;
+        if (auto *g = qobject_cast<QCPGraph *>(p))
+            key = g->data()->at(index)->key;
+        else if (auto *c = qobject_cast<QCPCurve *>(p))
+            key = c->data()->at(index)->t;
+        else
+            continue;
+        nearest = d;
+        best = std::pair{i + 1, int(std::lround(key))};
+    }
+    return best;
+}
+
+void followMouse(Chart &m, QCustomPlot &w, BindSet &set) {
+    QObject::connect(&w, &QCustomPlot::mousePress, &w, [&m, &w, &set](QMouseEvent *e) {
+        const QPointF at = eventPlace(m, w, *e);
+        const int button = buttonOf(e->button()), shift = shiftOf(e->modifiers());
+        set.act(m, [&] { m.mouseDown(button, shift, float(at.x()), float(at.y())); });
+        if (e->button() != Qt::LeftButton || (!m.onPointSelected && !m.onChartClicked)) return;
+        if (const auto point = pointAt(w, e->position())) {
+            if (m.onPointSelected) set.act(m, [&] { m.onPointSelected(point->first, point->second); });
+        } else if (m.onChartClicked) {
+            set.act(m, [&] { m.onChartClicked(); });
+        }
+    });
+    QObject::connect(&w, &QCustomPlot::mouseMove, &w, [&m, &w, &set](QMouseEvent *e) {
+        if (!m.onMouseMove) return;
+        const QPointF at = eventPlace(m, w, *e);
+        const int button = buttonOf(e->buttons()), shift = shiftOf(e->modifiers());
+        set.act(m, [&] { m.mouseMove(button, shift, float(at.x()), float(at.y())); });
+    });
+    QObject::connect(&w, &QCustomPlot::mouseRelease, &w, [&m, &w, &set](QMouseEvent *e) {
+        const QPointF at = eventPlace(m, w, *e);
+        const int button = buttonOf(e->button()), shift = shiftOf(e->modifiers());
+        set.act(m, [&] { m.mouseUp(button, shift, float(at.x()), float(at.y())); });
+    });
+}
+
 } // namespace
 
 QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
@@ -267,6 +367,7 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     drawn->liveLayer->setMode(QCPLayer::lmBuffered);
     drawn->tail = new LiveTail(*w, *drawn->liveLayer);
     QObject::connect(w, &QCustomPlot::beforeReplot, w, [tail = drawn->tail] { tail->clear(); });
+    followMouse(m, *w, set);
     set.follow(m, w, [&m, w, drawn] {
         if (!m.repaint()) {
             applyCommon(m, *w);
@@ -274,6 +375,7 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
         }
         Drawn &d = *drawn;
         showTitle(m.title, *w, d);
+        showFootnote(m.footnote, *w, d);
         if (m.kind == Chart::Kind::LineXY) {
             drawSeriesXY(m, *w, d);
             applyCommon(m, *w);

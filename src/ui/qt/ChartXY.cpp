@@ -41,9 +41,11 @@ bool drawXY(const Chart &m, QCustomPlot &w) {
     const QString above = QStringLiteral("curves");
     if (!w.layer(above)) w.addLayer(above, w.layer(QStringLiteral("axes")), QCustomPlot::limAbove);
     const int rows = m.rowCount();
-    bool named = false;
+    bool named = false, second = false;
     for (int s = 1; 2 * s <= m.columnCount(); ++s) {
-        auto *curve = new QCPCurve(w.xAxis, w.yAxis);
+        const bool right = m.onSecondAxis(2 * s - 1);
+        second = second || right;
+        auto *curve = new QCPCurve(w.xAxis, right ? w.yAxis2 : w.yAxis);
         curve->setLayer(above);
         curve->setName(m.columnLabel(2 * s - 1));
         curve->setPen(penOfSeries(s));
@@ -63,6 +65,9 @@ bool drawXY(const Chart &m, QCustomPlot &w) {
     w.yAxis->setLabel(m.axisY.title);
     applyScale(m.axisX, *w.xAxis);
     applyScale(m.axisY, *w.yAxis);
+    // The second value axis scales to its own curves.
+    w.yAxis2->setVisible(second);
+    if (second) applyScale(m.axisY2, *w.yAxis2);
     return named;
 }
 

@@ -1,0 +1,83 @@
+// Write Card and Read Card of the main window against the real pcscd over the emulated
+// Kalder reader, which spends a fixed time on every request. The card's own transfer
+// time is that time summed over the journal; "ratio" is the command's time over it.
+#include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "BenchPlatform.h"
+#include "DeviceFiles.h"
+#include "Service.h"
+#include "app/App.h"
+#include "link/CardLibrary.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "ui/Env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRequestMicroseconds = 200;
+
+struct CardBench {
+    QTemporaryDir program;
+    cardsim::TempDir dir;
+    fs::path device = dir.path() / "kalder";
+    std::unique_ptr<cardsim::Service> service;
+
+    CardBench() {
+        fs::create_directory(device);
+        cardsim::DeviceFiles(device).scenario(
+            "card=i2c1\nrequest_time_us=" + std::to_string(kRequestMicroseconds) + "\n");
+        service = std::make_unique<cardsim::Service>(
+            std::vector<cardsim::ReaderEntry>{{"Kalder Sorel Mini II", device, cardsim::modulePath()}},
+            std::vector<std::string>{"Kalder Sorel Mini II 00 00"});
+        fs::copy_file(PRAVO_LIBRARY, fs::path(program.path().toStdString()) / "libpravo.so");
+        app::App::install(std::make_unique<app::App>(bench::benchPlatform(program.path())));
+        app::app().core.Dataset_ID = 211;
+        app::app().core.CardBytes[255] = 211;
+    }
+    ~CardBench() { app::App::uninstall(); }
+
+    size_t requests() const { return cardsim::DeviceFiles(device).journal().size(); }
+    void clearJournal() const { cardsim::DeviceFiles(device).clearJournal(); }
+};
+
+template <class Command> void runCardCommand(benchmark::State &state, Command command) {
+    CardBench bench;
+    auto &comm = ui::form<mainwin::BoostProgMain>().comm();
+    comm.cmd_FindKalder_Click();
+    double commandSeconds = 0;
+    double cardSeconds = 0;
+    for (auto _ : state) {
+        bench.clearJournal();
+        const auto start = std::chrono::steady_clock::now();
+        command(comm);
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(took);
+        commandSeconds += took;
+        cardSeconds += static_cast<double>(bench.requests()) * kRequestMicroseconds / 1e6;
+    }
+    state.counters["card_ms"] = cardSeconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = commandSeconds / cardSeconds;
+}
+
+void BM_WriteCard(benchmark::State &state) {
+    runCardCommand(state, [](mainwin::CommPanel &c) { c.cmd_WriteKalder_Click(); });
+}
+BENCHMARK(BM_WriteCard)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCard(benchmark::State &state) {
+    runCardCommand(state, [](mainwin::CommPanel &c) { c.cmdReadKalder_Click(); });
+}
+BENCHMARK(BM_ReadCard)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // The private mount namespace must be entered before any thread starts.
+    cardsim::enterSandbox();
+    return bench::runBenchmarks(argc, argv);
+}

@@ -1,0 +1,84 @@
+#include "logwin/ChartExport.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/Failure.h"
+#include "logging/LogFileNames.h"
+#include "ui/ChartText.h"
+#include "ui/qt/Pictures.h"
+
+namespace logwin {
+namespace {
+
+const QString kFilter = QStringLiteral("Logg file image (*.bmp);;As text file (*.csv)");
+
+void save(const QString &path, const QByteArray &bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        core::fail(file.errorString());
+}
+
+void nothingWritten(const QString &why) {
+    core::messages().show("Nothing was written: " + why, platform::Buttons::Ok, platform::Icon::Exclamation);
+}
+
+} // namespace
+
+bool writeChartFile(ui::Chart &chart, const QString &path, const QString &header) {
+    if (path.endsWith(QLatin1String("csv"))) {
+        save(path, (header + ui::chartDataText(chart) + "\r\n").toLatin1());
+        return true;
+    }
+    if (path.endsWith(QLatin1String("bmp"))) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!ui::qt::chartPicture(chart).save(&buffer, "BMP"))
+            core::fail(QStringLiteral("No picture of the chart"));
+        save(path, bytes);
+        return true;
+    }
+    return false;
+}
+
+void exportChart(ui::Chart &chart, const QString &header, const QString &errorLabel) {
+    auto &core = core::state();
+    const std::optional<QString> chosen =
+        core::platform().fileDialogs->saveFile(QStringLiteral("Export Chart"), core.Log_folder,
+                                               logging::chartExportName(core.Current_file_name), kFilter);
+    if (!chosen || chosen->isEmpty()) return;
+    core::ErrorScope es(errorLabel);
+    bool known = true;
+    if (!es.step([&] { known = writeChartFile(chart, *chosen, header); })) {
+        nothingWritten(*chosen + " could not be written (" + es.lastDescription() + ").");
+        if (errorLabel.isEmpty()) es.forget();
+        return;
+    }
+    if (!known) nothingWritten(QStringLiteral("the file name must end in csv or bmp."));
+}
+
+void printLandscapeCopies(QPrinter &printer, const QImage &picture) {
+    const int copies = std::max(1, printer.copyCount());
+    const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
+    // The copies are pages of their own here: the printer must not repeat them.
+    printer.setCopyCount(1);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    {
+        QPainter painter;
+        if (!painter.begin(&printer)) core::fail(QStringLiteral("Could not print"));
+        for (int copy = 0; copy < copies; ++copy) {
+            if (copy > 0 && !printer.newPage()) core::fail(QStringLiteral("Could not print"));
+            const QRect page = painter.viewport();
+            const QSize size = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRect(page.topLeft(), size), picture);
+        }
+    }
+    printer.setPageOrientation(chosen);
+}
+
+} // namespace logwin

@@ -1,0 +1,143 @@
+// Zoom, scroll and the drag zoom of the log chart: they move the view window (and
+// the compare window) and draw the chart again; the arithmetic is logging's.
+#include <utility>
+
+#include "core/ErrorScope.h"
+#include "logging/ChartNavigation.h"
+#include "logwin/KV_Log.h"
+
+namespace logwin {
+using namespace logging;
+
+namespace {
+
+ViewWindow viewWindow(const LogSession &s) {
+    return {s.StartRow, s.StopRow, s.Compare_start_row, s.Compare_stop_row};
+}
+
+void setViewWindow(LogSession &s, const ViewWindow &w) {
+    s.StartRow = w.start;
+    s.StopRow = w.stop;
+    s.Compare_start_row = w.compareStart;
+    s.Compare_stop_row = w.compareStop;
+}
+
+bool leftButton(int button) {
+    return button == ui::Chart::kLeftButton;
+}
+
+} // namespace
+
+void KV_Log::followChartMouse() {
+    MSChart1.rowsFillPlot = true;
+    MSChart1.onMouseDown = [this](int b, int s, float x, float y) { MSChart1_MouseDown(b, s, x, y); };
+    MSChart1.onMouseMove = [this](int b, int s, float x, float y) { MSChart1_MouseMove(b, s, x, y); };
+    MSChart1.onMouseUp = [this](int b, int s, float x, float y) { MSChart1_MouseUp(b, s, x, y); };
+}
+
+void KV_Log::onPress(ui::Control &button, std::function<void(int button)> handler) {
+    static_cast<ui::CommandButton &>(button).onMouseButton = [handler = std::move(handler)](int b, int) {
+        handler(b);
+    };
+}
+
+void KV_Log::markViewChanged() {
+    auto &log = logging::state();
+    if (log.Log_controls_ready) log.Unsaved_Log_File = true;
+}
+
+void KV_Log::navigate(const char *label, const std::function<ViewWindow(const ViewWindow &)> &step) {
+    LogSession &session = logging::state().session;
+    core::ErrorScope es(QString::fromLatin1(label));
+    es.step([&] { setViewWindow(session, step(viewWindow(session))); });
+    markViewChanged();
+    es.step([&] { Update_Chart(); });
+}
+
+void KV_Log::cmd_ZoomAll_Click() {
+    const int rows = logging::state().session.Log_rows;
+    navigate("Zoom all", [rows](const ViewWindow &w) { return zoomAll(w, rows); });
+}
+
+void KV_Log::cmd_ZoomIn_Click() {
+    const int rows = logging::state().session.Log_rows;
+    navigate("Zoom in", [rows](const ViewWindow &w) { return zoomIn(w, rows); });
+}
+
+void KV_Log::cmd_ZoomOut_Click() {
+    const int rows = logging::state().session.Log_rows;
+    navigate("Zoom out", [rows](const ViewWindow &w) { return zoomOut(w, rows); });
+}
+
+void KV_Log::cmd_Scroll_Left_MouseDown(int button) {
+    const int rows = logging::state().session.Log_rows;
+    navigate("scroll left",
+             [rows, button](const ViewWindow &w) { return scrollLeft(w, rows, leftButton(button)); });
+}
+
+void KV_Log::cmd_Scroll_Right_MouseDown(int button) {
+    const int rows = logging::state().session.Log_rows;
+    navigate("Scroll right",
+             [rows, button](const ViewWindow &w) { return scrollRight(w, rows, leftButton(button)); });
+}
+
+void KV_Log::cmd_Scroll_Left_Comp_MouseDown(int button) {
+    navigate("Scroll Left comp click",
+             [button](const ViewWindow &w) { return moveCompareLeft(w, leftButton(button)); });
+}
+
+void KV_Log::cmd_Scroll_Right_Comp_MouseDown(int button) {
+    navigate("Scroll Right comp click",
+             [button](const ViewWindow &w) { return moveCompareRight(w, leftButton(button)); });
+}
+
+void KV_Log::MSChart1_MouseDown(int button, int, float x, float y) {
+    auto &log = logging::state();
+    core::ErrorScope es(QStringLiteral("MSChart1 mouse down"));
+    log.Zoom_start_x = x;
+    log.Zoom_start_y = y;
+    if (button != ui::Chart::kRightButton) return;
+    es.step([&] {
+        Frame_Logzoom.move(MSChart1.left() + int(MSChart1.twipsAt(x)), MSChart1.top() + int(y) - 5, 10, 240);
+    });
+    es.step([&] { Frame_Logzoom.setVisible(true); });
+}
+
+void KV_Log::MSChart1_MouseMove(int button, int, float x, float) {
+    const auto &log = logging::state();
+    if (!(button & ui::Chart::kRightButton) || log.Zoom_start_x == 0 || log.Zoom_start_y == 0) return;
+    core::ErrorScope es(QStringLiteral("MSChart1 mouse move"));
+    const int from = int(MSChart1.twipsAt(log.Zoom_start_x)), to = int(MSChart1.twipsAt(x));
+    es.step([&] {
+        if (to >= from)
+            Frame_Logzoom.move(MSChart1.left() + from, Frame_Logzoom.top(), to - from,
+                               Frame_Logzoom.height());
+        else
+            Frame_Logzoom.move(to + 100, Frame_Logzoom.top(), from - to, Frame_Logzoom.height());
+    });
+}
+
+void KV_Log::MSChart1_MouseUp(int button, int, float x, float y) {
+    auto &log = logging::state();
+    LogSession &session = log.session;
+    core::ErrorScope es(QStringLiteral("MSChart1 mouse up"));
+    log.Zoom_end_x = x;
+    log.Zoom_end_y = y;
+    if (log.Zoom_start_x > log.Zoom_end_x) std::swap(log.Zoom_start_x, log.Zoom_end_x);
+    if (button == ui::Chart::kRightButton) {
+        if (log.Zoom_start_x == log.Zoom_end_x) return;
+        // A plot too narrow to map onto rows zooms nothing; the drag still ends.
+        const std::optional<ViewWindow> next = dragZoom(
+            viewWindow(session), session.Log_rows, log.Zoom_start_x, log.Zoom_end_x, MSChart1.virtualSpan());
+        if (next) {
+            setViewWindow(session, *next);
+            es.step([&] { Update_Chart(); });
+        }
+    }
+    markViewChanged();
+    log.Zoom_start_y = 0;
+    log.Zoom_start_x = 0;
+    es.step([&] { Frame_Logzoom.setVisible(false); });
+}
+
+} // namespace logwin

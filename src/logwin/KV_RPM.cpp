@@ -1,0 +1,160 @@
+#include "logwin/KV_RPM.h"
+
+#include <QPrinter>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/Numbers.h"
+#include "logging/LogState.h"
+#include "logwin/ChartExport.h"
+#include "logwin/KV_Log.h"
+#include "ui/Env.h"
+#include "ui/qt/Pictures.h"
+
+namespace logwin {
+using namespace logging;
+
+namespace {
+
+const QString kHint = QStringLiteral("Show value by clicking at a line.");
+
+} // namespace
+
+KV_RPM::KV_RPM() : ui::Form("KV_RPM") {
+    buildControls();
+    setCaption(QStringLiteral("RPM Graph"));
+    setLeft(120);
+    setTop(720);
+    setWidth(kWidth);
+    setHeight(kHeight);
+}
+
+void KV_RPM::setUpChart() {
+    MSChart2.kind = ui::Chart::Kind::LineXY;
+    MSChart2.onMouseDown = [this](int button, int shift, float x, float y) {
+        MSChart2_MouseDown(button, shift, x, y);
+    };
+    MSChart2.onPointSelected = [this](int series, int point) { MSChart2_PointSelected(series, point); };
+    MSChart2.onChartClicked = [this] { Clear_LineTextWindow(); };
+}
+
+void KV_RPM::Form_Load() {
+    core::ErrorScope es(QString{});
+    es.step([&] { Command1_Click(); });
+}
+
+void KV_RPM::Form_Activate() {
+    Command1_Click();
+}
+
+void KV_RPM::Form_Resize() {
+    if (windowState() == ui::WindowState::Minimized) return;
+    core::ErrorScope es(QString{});
+    es.step([&] { MSChart2.setWidth(width() - 500); });
+    es.step([&] { MSChart2.setHeight(height() - 500); });
+    es.step([&] { Clear_LineTextWindow(); });
+}
+
+void KV_RPM::Command1_Click() {
+    if (RPM_Option.value())
+        Show_RPM();
+    else
+        Show_MAP();
+}
+
+void KV_RPM::Show_RPM() {
+    const auto &log = logging::state();
+    auto &core = core::state();
+    MSChart2.footnote = log.Compare_mode
+                            ? core.Current_file_name + "  compared with  " + log.Compare_file_name
+                            : core.Current_file_name;
+    plot(log.Signal_channel_RPM2, log.Signal_channel_RPM, QStringLiteral("RPM"), log.Compare_mode);
+}
+
+void KV_RPM::Show_MAP() {
+    const int map = logging::state().Signal_channel_MAP;
+    plot(map, map, QStringLiteral("MAP"), false);
+}
+
+void KV_RPM::plot(int reference, int leftOut, const QString &label, bool withCompare) {
+    const auto &log = logging::state();
+    const LogSession &session = log.session;
+    core::ErrorScope es(QString{});
+    // The log window's boxes: touching it loads its default layout only.
+    KV_Log &logWindow = ui::form<KV_Log>();
+    std::vector<RpmGraphSeries::Signal> signals;
+    for (int i = 0; i < kLogChannels - 1; ++i) {
+        if (i == leftOut - 1 || !logWindow.Check_SignalsToView[size_t(i)].checked()) continue;
+        signals.push_back({i + 1, logWindow.Check_SignalsToView[size_t(i)].caption(),
+                           logWindow.Secondary_Check[size_t(i)].checked()});
+    }
+    MSChart2.setRepaint(false);
+    MSChart2.axisX.title = label;
+    es.step([&] {
+        auto next = std::make_unique<RpmGraphSeries>(
+            session.LogArray, session.LogCompareArray, std::move(signals), reference, label,
+            RpmGraphSeries::View{session.StartRow, session.StopRow, session.Compare_start_row, withCompare});
+        MSChart2.setSource(next.get());
+        series_ = std::move(next);
+    });
+    MSChart2.setRepaint(true);
+}
+
+void KV_RPM::MSChart2_MouseDown(int, int, float x, float y) {
+    Graph_click_x = x;
+    Graph_click_y = y;
+}
+
+void KV_RPM::MSChart2_PointSelected(int series, int dataPoint) {
+    core::ErrorScope es(QString{});
+    es.step([&] { txt_LineData.setTop(MSChart2.top() + int(Graph_click_y) + 100); });
+    es.step([&] { txt_LineData.setLeft(MSChart2.left() + int(Graph_click_x)); });
+    es.step([&] { MSChart2.setColumn(series); });
+    es.step([&] { MSChart2.setRow(dataPoint); });
+    es.step([&] { Show_All_Point_Values(); });
+}
+
+void KV_RPM::Show_All_Point_Values() {
+    core::ErrorScope es(QString{});
+    auto shown = [](double v) { return core::plainNumber(core::roundHalfEven(v, 2)); };
+    QString text;
+    int longest = 0, pairs = 0;
+    for (int c = 1; c + 1 <= MSChart2.columnCount(); c += 2) {
+        es.step([&] {
+            const int r = MSChart2.row();
+            const QString line = MSChart2.columnLabel(c) + " - " + shown(MSChart2.data(r, c)) + " ; " +
+                                 shown(MSChart2.data(r, c + 1)) + "\r\n";
+            text += line;
+            longest = std::max(longest, int(line.size()));
+            ++pairs;
+        });
+    }
+    txt_LineData.setText(text);
+    txt_LineData.setWidth(80 * longest + 150);
+    txt_LineData.setHeight(100 + 200 * pairs);
+    frame_Vertical_line.move(MSChart2.left() + int(Graph_click_x), MSChart2.top() + 600, 10,
+                             std::max(0, MSChart2.height() - 1950));
+    frame_Vertical_line.setVisible(true);
+}
+
+void KV_RPM::Clear_LineTextWindow() {
+    txt_LineData.setText(kHint);
+    txt_LineData.move(MSChart2.left() + 250, MSChart2.top() + 1000, 2415, 255);
+    txt_LineData.setVisible(true);
+    frame_Vertical_line.setVisible(false);
+}
+
+void KV_RPM::mnu_Print_Click() {
+    if (!core::platform().printing) return;
+    QPrinter printer;
+    if (!core::platform().printing->choosePrinter(printer, false)) return;
+    core::ErrorScope es(QString{});
+    es.step([&] { printLandscapeCopies(printer, ui::qt::formPicture(*this)); });
+}
+
+void KV_RPM::mnu_export_Click() {
+    exportChart(MSChart2, RPM_Option.value() ? QStringLiteral("Row\tRPM") : QStringLiteral("Row\tMAP"),
+                QString{});
+}
+
+} // namespace logwin

@@ -1,0 +1,174 @@
+#include "mainwin/Map3DEditing.h"
+
+#include <algorithm>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "image/MapConversion.h"
+#include "image/ShownImage.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/KV_3D_MAP.h"
+#include "mainwin/MainGridEditing.h"
+#include "mainwin/Map3DViews.h"
+#include "ui/Env.h"
+
+namespace mainwin {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kKeyA = 65, kKeyZ = 90, kKeyO = 79, kKeyP = 80;
+// Digits, keypad digits and the decimal keys; Backspace, Delete and minus are not
+// typing keys of the 3-D grids.
+const std::vector<int> kTypingKeys = [] {
+    std::vector<int> keys;
+    for (int k = 48; k <= 57; ++k)
+        keys.push_back(k);
+    for (int k = 96; k <= 105; ++k)
+        keys.push_back(k);
+    keys.insert(keys.end(), {110, 188, 190});
+    return keys;
+}();
+
+bool isTypingKey(int key) {
+    return std::find(kTypingKeys.begin(), kTypingKeys.end(), key) != kTypingKeys.end();
+}
+bool isCommandKey(int key) {
+    return key == kEnter || key == kKeyA || key == kKeyZ || key == kKeyO || key == kKeyP;
+}
+
+// The 3-D graph's chart of the map reads the image: a shown chart draws typed cells too.
+void followChart(ui::Chart &(*chartOf)(KV_3D_MAP &)) {
+    if (!ui::forms().loaded<KV_3D_MAP>()) return;
+    KV_3D_MAP &graph = ui::form<KV_3D_MAP>();
+    ui::Chart &chart = chartOf(graph);
+    if (graph.visible() && chart.visible()) chart.refresh();
+}
+ui::Chart &fuelChart(KV_3D_MAP &w) {
+    return w.Fuel_3D_Chart;
+}
+ui::Chart &ignitionChart(KV_3D_MAP &w) {
+    return w.Ign_3D_Chart;
+}
+
+ui::Grid::Editing mapEditing(image::MapBlock (*block)(), const image::MapCodec &codec,
+                             ui::Chart &(*chartOf)(KV_3D_MAP &), const char *keyUp, const char *keyPress) {
+    ui::Grid::Editing e;
+    e.typed = [chartOf](int, int, const QString &) { followChart(chartOf); };
+    e.typingKeys = kTypingKeys;
+    e.byteOf = [block](int r, int c) -> std::optional<int> {
+        const image::MapBlock b = block();
+        if (r < 1 || r > b.rows || c < 1 || c > b.cols) return std::nullopt;
+        const int i = b.cellByte(r, c);
+        if (i < 0 || i >= core::kImageSize) return std::nullopt;
+        return i;
+    };
+    e.encode = [typed = codec.typed](const QString &t) -> std::optional<uint8_t> { return typed(t); };
+    e.cap = codec.cap;
+    e.keyUpLabel = QString::fromLatin1(keyUp);
+    e.keyPressLabel = QString::fromLatin1(keyPress);
+    return e;
+}
+
+// The block from its first to its last row and column, the current cell top-left. The
+// move is no entry into a cell: digits typed next still extend the number.
+void orderSelection(ui::Grid &g) {
+    const int top = g.selTop(), bottom = g.selBottom(), left = g.selLeft(), right = g.selRight();
+    bool &replace = core::state().KeyEdit_replace;
+    const bool typing = replace;
+    g.setRow(top);
+    g.setCol(left);
+    g.setRowSel(bottom);
+    g.setColSel(right);
+    replace = typing;
+}
+
+} // namespace
+
+Map3DEditing::Map3DEditing(BoostProgMain &main, Map3DViews &maps) : main_(main), maps_(maps) {
+    ui::Grid &fuel = maps_.Fuel_3D_Grid;
+    editMainGrid(main_, fuel,
+                 mapEditing(image::fuelMapBlock, image::kFuelCodec, fuelChart, "Fuel 3D Grid KeyUp",
+                            "Fuel 3D Grid KeyPress"));
+    fuelTyping_ = fuel.onKeyUp;
+    fuel.onKeyUp = [this](int &keyCode, int shift) { Fuel_3D_Grid_KeyUp(keyCode, shift); };
+    fuel.mouse.onMouseDown = [this](int, int, int, int) { Fuel_3D_Grid_MouseDown(); };
+    fuel.onRowColChange = [this] { Fuel_3D_Grid_RowColChange(); };
+
+    ui::Grid &ign = maps_.Ignition_3D_Grid;
+    editMainGrid(main_, ign,
+                 mapEditing(image::ignitionMapBlock, image::kIgnitionCodec, ignitionChart,
+                            "Ignition 3D Grid Key down", "Ignition 3D Grid Key press"));
+    ignitionTyping_ = ign.onKeyUp;
+    ign.onKeyUp = [this](int &keyCode, int shift) { Ignition_3D_Grid_KeyUp(keyCode, shift); };
+}
+
+void Map3DEditing::Fuel_3D_Grid_KeyUp(int keyCode, int shift) {
+    if (!isTypingKey(keyCode) && !isCommandKey(keyCode)) return;
+    core::ErrorScope es("Fuel 3D Grid KeyUp");
+    switch (keyCode) {
+    case kKeyO:
+    case kKeyP:
+        es.step([&] { rpmSteps(keyCode); });
+        break;
+    case kKeyA:
+    case kKeyZ:
+        es.step([&] { liveAdjust(keyCode); });
+        break;
+    default:
+        // Enter's commit and typing: the shared steps.
+        fuelTyping_(keyCode, shift);
+        break;
+    }
+}
+
+void Map3DEditing::Ignition_3D_Grid_KeyUp(int keyCode, int shift) {
+    if (!isTypingKey(keyCode) && !isCommandKey(keyCode)) return;
+    core::ErrorScope es("Ignition 3D Grid Key down");
+    if (keyCode == kKeyA || keyCode == kKeyZ)
+        es.step([&] { liveAdjust(keyCode); });
+    else if (keyCode != kKeyO && keyCode != kKeyP)
+        ignitionTyping_(keyCode, shift);
+    // A block selected from any corner ends with its current cell top-left.
+    es.step([&] { orderSelection(maps_.Ignition_3D_Grid); });
+}
+
+void Map3DEditing::rpmSteps(int keyCode) {
+    ui::Grid &g = maps_.Fuel_3D_Grid;
+    image::Image img = image::imageOf(g);
+    const image::MapBlock block = image::fuelMapBlock();
+    core::ErrorScope es("Fuel 3D Grid KeyUp");
+    for (int c = std::max(1, g.selLeft()); c <= std::min(block.cols, g.selRight()); ++c)
+        es.step([&] {
+            const int s = block.rpmStep(c);
+            const auto step = uint8_t(img.byte(s));
+            // Unmarked: the steps reach an online box with a full write.
+            img.edit(s, keyCode == kKeyO ? image::doubledStep(step) : image::halvedStep(step, c), 0);
+        });
+    es.step([&] { main_.Update_All(); });
+}
+
+void Map3DEditing::liveAdjust(int keyCode) {
+    FuelPages &pages = main_.fuel();
+    (keyCode == kKeyA ? pages.plus_3D[1] : pages.minus_3D[1]).click();
+}
+
+void Map3DEditing::Fuel_3D_Grid_MouseDown() {
+    Fuel_3D_mouse_down = true;
+}
+
+void Map3DEditing::Fuel_3D_Grid_RowColChange() {
+    if (!Fuel_3D_mouse_down) return;
+    core::ErrorScope es("Fuel 3D Grid RowColChange");
+    const ui::Grid &g = maps_.Fuel_3D_Grid;
+    // A closed or hidden graph window is neither opened nor changed.
+    if (ui::forms().loaded<KV_3D_MAP>())
+        es.step([&] {
+            KV_3D_MAP &graph = ui::form<KV_3D_MAP>();
+            if (!graph.visible() || !graph.Fuel_3D_Chart.visible()) return;
+            graph.Fuel_3D_Chart.setColumn(g.selLeft());
+            graph.Fuel_3D_Chart.setRow(g.selTop());
+        });
+    Fuel_3D_mouse_down = false;
+}
+
+} // namespace mainwin

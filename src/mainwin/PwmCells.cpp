@@ -1,0 +1,49 @@
+#include "mainwin/PwmCells.h"
+
+#include "core/Numbers.h"
+#include "logging/SensorConversion.h"
+
+namespace mainwin::pwm {
+namespace {
+
+constexpr double kPercentPerUnit = 0.5;
+constexpr double kRawPerUnit = 128;
+
+} // namespace
+
+GridShape gridShape(bool rpm) {
+    if (rpm) return {2, 1320, 5375, {600, 600, 0}, 1, 1};
+    return {3, 1750, 5400, {500, 650, 500}, 2, 2};
+}
+
+QString dutyText(uint8_t byte) {
+    return core::formatNumber(byte * kPercentPerUnit, QStringLiteral("0.0"));
+}
+
+uint8_t dutyByte(const QString &text) {
+    return core::byte_chk(core::val_chk(text) / kPercentPerUnit);
+}
+
+QString boostText(int sensor, uint8_t byte) {
+    const std::optional<double> v = core::Forward_Log_Sensor_Calc(sensor, kRawPerUnit * byte);
+    return v ? core::plainNumber(*v) : QString();
+}
+
+std::optional<uint8_t> boostByte(int sensor, const QString &text) {
+    bool digit = false;
+    for (QChar c : text)
+        digit = digit || c.isDigit();
+    if (!digit) return std::nullopt;
+    const std::optional<int> raw = core::Reversed_Log_Sensor_Calc(sensor, core::Comma_val(text));
+    if (!raw) return std::nullopt;
+    return core::byte_chk(double(*raw));
+}
+
+QString capText(const QString &text, double max, double min) {
+    QString capped = text;
+    if (core::Comma_val(capped) >= max) capped = core::plainNumber(max);
+    if (core::Comma_val(capped) < min) capped = core::plainNumber(min);
+    return capped;
+}
+
+} // namespace mainwin::pwm

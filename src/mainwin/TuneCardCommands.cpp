@@ -1,0 +1,170 @@
+// The card page's commands: the Kalder reader through its console, and the box asked
+// whether a tune card sits in its slot.
+#include "core/Context.h"
+#include "core/CoreState.h"
+#include "image/Image.h"
+#include "image/TuneCard.h"
+#include "link/LinkState.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "ui/Commands.h"
+
+namespace mainwin {
+namespace {
+
+using boxlink::Transfer;
+using boxlink::TransferResult;
+
+const QString kWriteSuccess = QStringLiteral("< Write Data Success! >");
+const QString kReadSuccess = QStringLiteral("< Read success! >");
+const QString kNoResponse = QStringLiteral("< No response... >");
+// The box's information reply names a tune card in its slot with this.
+const QString kCardMarker = QStringLiteral("Smartcard present");
+// The box's two waits: 5 and 10 millionths of a day.
+constexpr double kFirstWait = 0.432;
+constexpr double kSecondWait = 0.864;
+
+boxlink::TransferPlan cardPlan(const char *name, const char *label) {
+    return {.name = QString::fromLatin1(name),
+            .label = QString::fromLatin1(label),
+            .holds = boxlink::Holds::Card,
+            .scansPorts = false};
+}
+
+// What a card read may have to give back: the first kilobyte, the file name, the caption.
+struct BeforeCardRead {
+    std::vector<uint8_t> bytes;
+    QString fileName;
+    QString caption;
+};
+
+} // namespace
+
+void CommPanel::showCardWriterFrame() {
+    if (!ui::hasCommands()) return;
+    const auto writer = ui::commands().chosenCardWriter();
+    // With no choice the page keeps the frame it shows.
+    if (writer == ui::CardWriter::None) return;
+    Chipdrive_frame.setVisible(writer == ui::CardWriter::Chipdrive);
+    kv_crw_frame.setVisible(writer == ui::CardWriter::Box);
+    frame_Kalder.setVisible(writer == ui::CardWriter::Kalder);
+}
+
+void CommPanel::cmd_FindKalder_Click() {
+    transferRunner().run(cardPlan("Find writer", "cmd Find Kalder click"), [this](Transfer &) {
+        txt_KalderStatus.setText(QStringLiteral("< Searching... >"));
+        ui::commands().cardConsole(ui::CardConsoleOp::Connect);
+        return TransferResult::Finished;
+    });
+}
+
+void CommPanel::cmd_WriteKalder_Click() {
+    transferRunner().run(cardPlan("Write Card", "cmd Write Kalder click"), [this](Transfer &t) {
+        t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("<------>")); });
+        auto image = image::pcImage();
+        t.es.step([&] {
+            if (image::slaveMode(image))
+                core::messages().show(QStringLiteral("This setting will set Tarvel to slave"));
+        });
+        t.es.step([&] { image::prepareCardWrite(image, core::state().Dataset_ID); });
+        QString outcome;
+        t.es.step([&] { outcome = ui::commands().cardConsole(ui::CardConsoleOp::Write); });
+        if (outcome != kWriteSuccess) return TransferResult::Aborted;
+        t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("< Card Write OK >")); });
+        return TransferResult::Finished;
+    });
+}
+
+void CommPanel::cmdReadKalder_Click() {
+    transferRunner().run(cardPlan("Read Card", "cmd Read Kalder click"), [this](Transfer &t) {
+        auto &core = core::state();
+        t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("<------>")); });
+        auto image = image::pcImage();
+        // Cancel gives all of it back: an undo snapshot holds only the first 256 bytes.
+        const BeforeCardRead before{{image.bytes().begin(), image.bytes().begin() + image::kCardSize},
+                                    core.Settings_file_name,
+                                    main_.caption()};
+        QString outcome;
+        t.es.step([&] { outcome = ui::commands().cardConsole(ui::CardConsoleOp::Read); });
+        if (outcome != kReadSuccess) return TransferResult::Aborted;
+        t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("< Card Read OK >")); });
+        t.es.step([&] { core.Settings_file_name = QStringLiteral("New1.vpj"); });
+        t.es.step([&] { main_.setCaption(core.Title_prefix + "Settings loaded from tune card"); });
+        t.es.step([&] {
+            const int cardId = image.byte(image::kCardDatasetByte);
+            if (cardId == core.Dataset_ID) return;
+            const auto answer = core::messages().show(image::datasetQuestion(cardId, core.Dataset_ID),
+                                                      platform::Buttons::OkCancel);
+            if (answer != platform::Answer::Cancel) return;
+            image.replace(before.bytes);
+            core.Settings_file_name = before.fileName;
+            main_.setCaption(before.caption);
+            txt_KalderStatus.setText(QStringLiteral("< Card Read cancel >"));
+        });
+        t.es.step([&] { main_.Update_All(); });
+        return TransferResult::Finished;
+    });
+}
+
+void CommPanel::cmd_DisConnectKalder_Click() {
+    txt_KalderStatus.setText(QStringLiteral("Remove Tune Card"));
+    ui::commands().cardConsole(ui::CardConsoleOp::Disconnect);
+}
+
+void CommPanel::Check_Card_Present_cmd_Click() {
+    transferRunner().run({.name = QStringLiteral("CARD CHECK"),
+                          .label = QStringLiteral("Check card present cmd"),
+                          .holds = boxlink::Holds::Info,
+                          .scansPorts = false},
+                         [this](Transfer &t) {
+                             auto &link = boxlink::state();
+                             auto &port = link.MSComm1;
+                             auto &clock = core::clock();
+                             // The stream owns the port: a "v" sent into it would break the running log.
+                             if (link.Logging_busy) {
+                                 kv_crw_text.setText(QStringLiteral("< Port busy with logging >"));
+                                 return TransferResult::Refused;
+                             }
+                             if (!port.portOpen()) {
+                                 try {
+                                     port.setCommPort(core::state().COM_port);
+                                     port.setSettings(QString::number(link.Baud_rate) + ",n,8,1");
+                                     port.setPortOpen(true);
+                                 } catch (const std::exception &) {
+                                 }
+                                 if (!port.portOpen()) {
+                                     kv_crw_text.setText("< Failed to open COM" +
+                                                         QString::number(core::state().COM_port) + " >");
+                                     return TransferResult::NoPort;
+                                 }
+                             }
+                             t.es.step([&] { port.input(); });
+                             kv_crw_text.setText(QStringLiteral("< ... >"));
+                             QString reply;
+                             auto collect = [&] {
+                                 t.es.step([&] { reply += port.input(); });
+                                 clock.processEvents();
+                                 if (port.portOpen()) t.es.step([&] { port.waitForInput(1); });
+                             };
+                             const double first = clock.monotonicSeconds() + kFirstWait;
+                             t.es.step([&] { port.output(QStringLiteral("v")); });
+                             while (clock.monotonicSeconds() < first && reply.isEmpty())
+                                 collect();
+                             if (clock.monotonicSeconds() >= first) kv_crw_text.setText(kNoResponse);
+                             const double second = clock.monotonicSeconds() + kSecondWait;
+                             bool found = false;
+                             while (clock.monotonicSeconds() < second && !found) {
+                                 t.es.step([&] { reply += port.input(); });
+                                 found = reply.contains(kCardMarker, Qt::CaseInsensitive);
+                                 if (found) break;
+                                 clock.processEvents();
+                                 if (port.portOpen()) t.es.step([&] { port.waitForInput(1); });
+                             }
+                             if (kv_crw_text.text() == kNoResponse) return TransferResult::Aborted;
+                             kv_crw_text.setText(found ? QStringLiteral("< TuneCard inserted... >")
+                                                       : QStringLiteral("< TuneCard not inserted...>"));
+                             return TransferResult::Finished;
+                         });
+}
+
+} // namespace mainwin

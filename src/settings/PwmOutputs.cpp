@@ -1,0 +1,125 @@
+// The PWM outputs of tab 2: the load lists, closed-loop boost control, the fuel
+// correction switch, and the keys and buttons of the PWM2 fuel-correction table.
+#include <algorithm>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/Failure.h"
+#include "core/KeyEdit.h"
+#include "core/Numbers.h"
+#include "image/OptionLists.h"
+#include "image/SettingsState.h"
+#include "image/ShownImage.h"
+#include "settings/KV_settings.h"
+#include "settings/MainWindowLink.h"
+#include "settings/PwmFuelCorrCells.h"
+
+namespace settings {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr int kFuelCol = 1;
+// The main window's bars whose levels are loads of the PWM1 compensation.
+constexpr int kCompensationLevels[] = {92, 94};
+
+void requestFastWrite(int byte) {
+    if (core::Installed<image::EditSink>::exists())
+        core::Installed<image::EditSink>::get().requestFastWrite(byte);
+}
+
+void updateAll() {
+    if (MainWindowLink *link = mainWindowLink()) link->updateAll();
+}
+
+} // namespace
+
+void KV_settings::pwm_combo_click(int index) {
+    core::ErrorScope es("");
+    es.step([&] {
+        const core::OptionList *entries = core::optionList("pwm_combo", index);
+        if (!entries) core::fail(core::kSubscriptOutOfRange);
+        const int slot = core::at(entries->slots, pwm_combo.byIndex(index).listIndex());
+        core::at(image::settingsState().Slot_PWM_load, index) = int16_t(slot);
+    });
+    for (int bar : kCompensationLevels)
+        es.step([&] {
+            if (MainWindowLink *link = mainWindowLink()) link->mainScrollChange(bar);
+        });
+}
+
+void OutputTabs::BoostControlPICheck_Click() {
+    core::ErrorScope es("");
+    es.step([&] {
+        if (MainWindowLink *link = mainWindowLink()) link->updatePwmLimits();
+    });
+}
+
+void OutputTabs::PWM2_FuelCorr_Opt_Click(int index) {
+    PWM2_FuelCorr_grid.setEnabled(index == 1);
+}
+
+void OutputTabs::PWM2_FuelCorr_grid_KeyUp(int keyCode) {
+    core::ErrorScope es("");
+    ui::Grid &g = PWM2_FuelCorr_grid;
+    es.step([&] {
+        if (MainWindowLink *link = mainWindowLink()) link->setTableRange(pwm2::kLimit, -pwm2::kLimit);
+    });
+    if (!pwm2::placed()) return;
+    const int cell = g.row() >= 1 ? pwm2::block().cellByte(g.row(), 1) : -1;
+    if (keyCode == kEnter) {
+        es.step([&] { requestFastWrite(cell >= 0 ? cell : pwm2::block().cellByte(1, 1)); });
+        es.step(updateAll);
+        es.step([&] {
+            if (g.row() + 1 < g.rows()) g.setRow(g.row() + 1);
+        });
+        return;
+    }
+    // Other keys (arrows, Shift) would store the shown text again, which is not always
+    // its byte; the header row has no correction byte (its place holds a step).
+    if (!core::isKeyEditKey(keyCode) || g.row() < 1 || g.row() > pwm2::kRows) return;
+    es.step([&] {
+        // The duty column takes no typing: the text always edits the correction.
+        QString text = g.textMatrix(g.row(), kFuelCol);
+        core::KeyEdit(keyCode, text);
+        text = pwm2::correctionCap(text);
+        g.setTextMatrix(g.row(), kFuelCol, text);
+        image::imageOf(g).edit(cell, pwm2::correctionByte(text), image::effect::Mark);
+    });
+}
+
+void OutputTabs::stepPwm2Rows(Pwm2Button button) {
+    if (!pwm2::placed()) return;
+    core::ErrorScope es("");
+    ui::Grid &g = PWM2_FuelCorr_grid;
+    image::Image img = image::imageOf(g);
+    const image::MapBlock block = pwm2::block();
+    const bool steps = button == Pwm2Button::IncreasePwm || button == Pwm2Button::DecreasePwm;
+    // Only the table's rows: the header's places hold the block's count bytes.
+    const int first = std::max(1, g.selTop());
+    const int last = std::min(pwm2::kRows, g.selBottom());
+    for (int r = first; r <= last; ++r)
+        es.step([&] {
+            const int i = steps ? block.loadStep(r) : block.cellByte(r, 1);
+            const auto v = uint8_t(img.byte(i));
+            uint8_t changed = v;
+            switch (button) {
+            case Pwm2Button::IncreasePwm:
+                changed = image::doubledStep(v);
+                break;
+            case Pwm2Button::DecreasePwm:
+                changed = image::halvedStep(v, r);
+                break;
+            case Pwm2Button::IncreaseFuel:
+                changed = core::byte_chk(v + 1.0);
+                break;
+            case Pwm2Button::DecreaseFuel:
+                changed = core::byte_chk(v - 1.0);
+                break;
+            }
+            img.edit(i, changed, image::effect::Mark);
+        });
+    es.step([&] { requestFastWrite(steps ? block.loadStep(first) : block.cellByte(first, 1)); });
+    es.step(updateAll);
+}
+
+} // namespace settings

@@ -1,0 +1,14 @@
+#pragma once
+// A chart's data as text, the form its copy to the clipboard takes: a header line of
+// an empty cell and the column labels, then one line per row of its label (its number
+// where it has none) and its values, TAB-separated, lines ended by CR LF except the
+// last. An empty cell gives an empty field.
+#include <QString>
+
+#include "ui/Chart.h"
+
+namespace ui {
+
+QString chartDataText(const Chart &chart);
+
+} // namespace ui

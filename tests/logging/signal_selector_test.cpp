@@ -1,0 +1,95 @@
+// The signal selector's layout: how many logged channels fit, the scroll bar for
+// the rest, which rows show at a scroll value and where the gear choice goes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "logging/SignalSelector.h"
+
+namespace {
+
+using namespace logging;
+
+// A frame holding `rows` rows: 240 a row and 720 + 960 kept.
+constexpr int frameFor(int rows) {
+    return rows * 240 + 1680;
+}
+
+std::array<bool, kSelectableChannels> loggedEvery(int step, int count) {
+    std::array<bool, kSelectableChannels> logged{};
+    for (int i = 0; i < count; ++i)
+        logged[size_t(i * step)] = true;
+    return logged;
+}
+
+TEST(SignalSelector, ScrollBarForTheRowsThatDoNotFit) {
+    struct Case {
+        int logged, frame;
+        SelectorScroll scroll;
+    };
+    const Case cases[] = {
+        {30, frameFor(25), {30, 5, true, 4, 4}},       {20, frameFor(25), {20, 0, false, -1, 0}},
+        {26, frameFor(25), {26, 1, true, 0, 0}}, // one hidden row: range 0..0
+        {27, frameFor(25), {27, 2, true, 1, 1}},       {40, frameFor(25), {40, 15, true, 14, 10}},
+        {30, frameFor(25) + 120, {30, 4, true, 3, 3}}, // 25.5 rows hold 26 (halves to even)
+        {30, frameFor(25) + 360, {30, 4, true, 3, 3}}, // 26.5 rows hold 26
+    };
+    for (const Case &c : cases) {
+        const SelectorScroll s = selectorScroll(loggedEvery(1, c.logged), c.frame);
+        EXPECT_EQ(s.loggedCount, c.scroll.loggedCount) << c.logged << " in " << c.frame;
+        EXPECT_EQ(s.hiddenRows, c.scroll.hiddenRows) << c.logged << " in " << c.frame;
+        EXPECT_EQ(s.enabled, c.scroll.enabled) << c.logged << " in " << c.frame;
+        EXPECT_EQ(s.max, c.scroll.max) << c.logged << " in " << c.frame;
+        EXPECT_EQ(s.largeChange, c.scroll.largeChange) << c.logged << " in " << c.frame;
+    }
+}
+
+TEST(SignalSelector, RowsFromTheScrollValueOnAndTheGearFrameBelow) {
+    // Every third channel logged: the rows skip the others.
+    const auto logged = loggedEvery(3, 30);
+    const SelectorScroll scroll = selectorScroll(logged, frameFor(25));
+    struct Case {
+        int value, firstShown, lastShown, count, gearTop;
+    };
+    const Case cases[] = {
+        {0, 0, 75, 26, 7125},  // logged 1st..26th
+        {4, 12, 87, 26, 7125}, // logged 5th..30th
+        {2, 6, 81, 26, 7125},
+    };
+    for (const Case &c : cases) {
+        const SelectorLayout layout = selectorLayout(logged, scroll, c.value);
+        ASSERT_EQ(int(layout.shown.size()), c.count) << c.value;
+        EXPECT_EQ(layout.shown.front().channel, c.firstShown) << c.value;
+        EXPECT_EQ(layout.shown.front().top, 645) << c.value;
+        EXPECT_EQ(layout.shown.back().channel, c.lastShown) << c.value;
+        EXPECT_EQ(layout.shown.back().top, 645 + 240 * (c.count - 1)) << c.value;
+        EXPECT_EQ(layout.gearFrameTop, c.gearTop) << c.value;
+        // The logged channels scrolled away, and every channel after the last row, are hidden.
+        for (int v = 0; v < c.value; ++v)
+            EXPECT_NE(std::find(layout.hidden.begin(), layout.hidden.end(), 3 * v), layout.hidden.end());
+        EXPECT_EQ(layout.hidden.back(), kSelectableChannels - 1);
+    }
+}
+
+TEST(SignalSelector, AllFitFromTheTopWithTheRestHidden) {
+    const auto logged = loggedEvery(1, 20);
+    const SelectorLayout layout = selectorLayout(logged, selectorScroll(logged, frameFor(25)), 0);
+    ASSERT_EQ(layout.shown.size(), 20u);
+    EXPECT_EQ(layout.shown[19].top, 645 + 19 * 240);
+    EXPECT_EQ(layout.gearFrameTop, 645 + 20 * 240 + 240);
+    EXPECT_EQ(layout.hidden.size(), size_t(kSelectableChannels - 20));
+}
+
+TEST(SignalSelector, LoggedFlagsAreAttributeSixOfTheRowDefinitions) {
+    RowDefTable rowDef{};
+    rowDef[0][6] = "1";
+    rowDef[5][6] = "1";
+    rowDef[6][6] = "0";
+    rowDef[128][6] = "1";
+    rowDef[129][6] = "1"; // never selectable
+    const auto logged = loggedChannels(rowDef);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), true), 3);
+    EXPECT_TRUE(logged[0] && logged[5] && logged[128]);
+}
+
+} // namespace
