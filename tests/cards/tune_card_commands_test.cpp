@@ -5,7 +5,7 @@
 #include "Protocol.h"
 #include "cards/CardReaderFixture.h"
 #include "support/FakePlatform.h"
-#include "support/PwmImageFields.h"
+#include "support/KeepableImage.h"
 
 namespace testing_support {
 namespace {
@@ -130,7 +130,7 @@ TEST_F(TuneCards, TheSlaveFlagIsToldAndTheCardStillWritten) {
 TEST_F(TuneCards, ReadCardTakesTheCardIntoTheImageNamesItAndRedraws) {
     auto card = pattern(2048, 1);
     card[255] = kDataset;
-    testing_support::keepablePwmFields(card);
+    testing_support::keepableImage(card);
     memory(card);
     bytes().fill(0xEE);
     app().core.CardByte_marks.fill(0);
@@ -158,7 +158,7 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
         SCOPED_TRACE(c.what);
         auto card = pattern(2048, 9);
         card[255] = 200;
-        testing_support::keepablePwmFields(card);
+        testing_support::keepableImage(card);
         memory(card);
         bytes().fill(0x11);
         const auto before = firstKilobyte();

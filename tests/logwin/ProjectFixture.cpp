@@ -8,7 +8,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "support/ProjectSetup.h"
-#include "support/PwmImageFields.h"
+#include "support/KeepableImage.h"
 
 namespace testing_support {
 
@@ -17,7 +17,7 @@ Dataset sampleDataset(int datasetId) {
     for (int i = 0; i < 1024; ++i)
         d[size_t(i)] = uint8_t(i % 251);
     d[23] = 255; // no fuel cut: a level below atmospheric warns at every load
-    testing_support::keepablePwmFields(d);
+    testing_support::keepableImage(d);
     d[255] = uint8_t(datasetId);
     return d;
 }

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
+#include "support/KeepableImage.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -20,9 +21,10 @@ protected:
         auto &core = app().core;
         core.Dataset_ID = kSelectedId;
         core.CardBytes.fill(0x5A);
-        core.CardBytes[23] = 255;                         // no fuel cut, so the refresh warns of nothing
-        core.CardBytes[186] = core.CardBytes[187] = 0x55; // PWM load selections the refresh keeps
+        core.CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
+        testing_support::keepableImage(core.CardBytes);
         core.CardByte_marks.fill(255);
+        untouched = core.CardBytes;
         main().setCaption("before");
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
@@ -37,15 +39,14 @@ protected:
     }
     void expectImageUntouched() {
         for (int i = 0; i < 2048; ++i) {
-            ASSERT_EQ(app().core.CardBytes[size_t(i)], i == 23                ? 255
-                                                       : i == 186 || i == 187 ? 0x55
-                                                                              : 0x5A)
-                << i;
+            ASSERT_EQ(app().core.CardBytes[size_t(i)], untouched[size_t(i)]) << i;
             ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 255) << i;
         }
         EXPECT_EQ(main().caption(), "before");
         EXPECT_FALSE(app().core.Settings_valid);
     }
+
+    std::array<uint8_t, core::kImageSize> untouched{};
 };
 
 TEST_F(DatasetImport, SameDatasetIdLoadsTheFirstKilobyteWithoutAQuestion) {

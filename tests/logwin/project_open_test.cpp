@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
+#include "support/KeepableImage.h"
 #include "support/MapLayoutCalls.h"
 #include "ui/MainDisplays.h"
 
@@ -26,6 +27,7 @@ protected:
         app().core.Dataset_ID = 220;
         app().core.CardBytes.fill(0x5A);
         app().core.CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
+        testing_support::keepableImage(app().core.CardBytes);
         app().core.CardByte_marks.fill(255);
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
@@ -64,8 +66,7 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     EXPECT_EQ(app().log.session.Log_rows, 3);
     EXPECT_FALSE(app().log.Unsaved_Log_File);
     EXPECT_TRUE(app().log.First_Important_Log_File_Change);
-    EXPECT_EQ(mainCalls,
-              QStringList{"Show_Right_Tabs"} + testing_support::refreshCalls());
+    EXPECT_EQ(mainCalls, QStringList{"Show_Right_Tabs"} + testing_support::refreshCalls());
     EXPECT_FALSE(log().ProgressBar1.visible());
     EXPECT_FALSE(main().ProgressBar1.visible());
 }

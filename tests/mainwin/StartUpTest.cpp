@@ -152,8 +152,8 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
 
     // The neighbours' steps in their order. The default image holds no function the
     // compensation list accepts: the refresh's list forces "COMPENSATE %" and asks once for
-    // the write.
-    EXPECT_EQ(calls.count("Write_Fast_while_logging"), 1);
+    // the write; the crank-offset bar moving to the default offset asks once more.
+    EXPECT_EQ(calls.count("Write_Fast_while_logging"), 2);
     calls.removeAll("Write_Fast_while_logging");
     EXPECT_EQ(calls, testing_support::buildCalls() + QStringList({"Show_Right_Tabs"}) +
                          testing_support::refreshCalls());

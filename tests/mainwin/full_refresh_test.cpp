@@ -9,13 +9,11 @@ namespace {
 
 using testing_support::SettingsFixture;
 
-// The steps still recorded and the tuning window's, in the refresh's order.
+// The tuning window's closing steps, then the steps still recorded, in the refresh's order.
+const QStringList kTuningSteps{"Update_Option_buttons", "Update_Digital_and_engine", "Update_Crank_view"};
+
 QStringList refreshCalls() {
-    QStringList steps = testing_support::refreshCalls();
-    steps.insert(2, "Update_Option_buttons");
-    steps.insert(3, "Update_Digital_and_engine");
-    steps.insert(4, "Update_Crank_view");
-    return steps;
+    return kTuningSteps + testing_support::refreshCalls();
 }
 
 class FullRefresh : public SettingsFixture {
@@ -23,7 +21,13 @@ protected:
     FullRefresh() {
         app().debugLog.open(programFile("Debug_file.log"));
         main().entryHook = [this](const QString &op) { onStep(op); };
-        probe.onStep = [this](const QString &op) { onStep(op); };
+        // The tuning window's other steps are only offered to the hook.
+        probe.onStep = [this](const QString &op) {
+            if (kTuningSteps.contains(op))
+                onStep(op);
+            else if (hook)
+                hook(op);
+        };
     }
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     void onStep(const QString &op) {
@@ -107,9 +111,6 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
             const qsizetype k = c.failing.indexOf(op);
             if (k >= 0) core::fail(k == 0 ? "first" : "second");
         };
-        // The tuning window's PWM steps fail there.
-        testing_support::RefreshProbe probe;
-        probe.onStep = hook;
         main().Update_All();
         EXPECT_EQ(calls, refreshCalls());
         EXPECT_EQ(errorLines().mid(before), c.lines);

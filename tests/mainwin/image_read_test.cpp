@@ -10,6 +10,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "settings/KV_settings.h"
+#include "support/KeepableImage.h"
 #include "support/MapLayoutCalls.h"
 #include "support/RefreshProbe.h"
 
@@ -46,11 +47,11 @@ protected:
             for (size_t i = 0; i < b.image.size(); ++i)
                 b.image[i] = uint8_t(i % 64 == 3 ? '@' : (i * 13 + 5) & 0xFF);
             b.image[36] = 9; // within the crank-fuel bar's 0..15
-            validPwmFields(b.image);
+            testing_support::keepableImage(b.image);
         });
         for (size_t i = 0; i < 2048; ++i)
             app().core.CardBytes[i] = uint8_t(i & 0x0F);
-        validPwmFields(app().core.CardBytes);
+        testing_support::keepableImage(app().core.CardBytes);
         // The fuel cut off: its refresh warns of no vacuum level.
         app().core.CardBytes[23] = 255;
         // The views show the image once: the digital inputs' handlers mark what they mirror.
@@ -62,14 +63,6 @@ protected:
         app().core.CardByte_marks[17] = 255;
         app().core.CardByte_marks[1500] = 255;
         marksBefore = app().core.CardByte_marks;
-    }
-    // PWM load fields within their lists and PWM2 correction steps of powers of two:
-    // the refresh repairs nothing there.
-    static void validPwmFields(std::array<uint8_t, 2048> &image) {
-        image[186] = 0x21;
-        image[187] = 0x43;
-        for (size_t i = 49; i <= 53; ++i)
-            image[i] = 8;
     }
     std::array<uint8_t, 2048> boxImage() {
         return sim->with([](boxsim::Box &b) { return b.image; });

@@ -8,7 +8,7 @@
 #include "mainwin/KV_Verify_frm.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
-#include "support/PwmImageFields.h"
+#include "support/KeepableImage.h"
 #include "support/RefreshProbe.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
         // above 32767 in the image.
         for (auto [i, v] : {std::pair{21, 40}, {36, 9}, {81, 0x12}, {83, 0x34}})
             app().core.CardBytes[size_t(i)] = uint8_t(v);
-        testing_support::keepablePwmFields(app().core.CardBytes);
+        testing_support::keepableImage(app().core.CardBytes);
         sim->with([&](Box &b) { b.image = app().core.CardBytes; });
         // The views show the image once: the digital inputs' handlers mark what they mirror.
         main().Update_All();

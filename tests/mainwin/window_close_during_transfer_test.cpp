@@ -16,7 +16,7 @@
 #include "logwin/KV_Setting_Summary.h"
 #include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
-#include "support/PwmImageFields.h"
+#include "support/KeepableImage.h"
 #include "ui/HandlerScope.h"
 
 namespace {
@@ -74,7 +74,7 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
     link().Quiet_connect_info = true;
     for (size_t i = 0; i < 2048; ++i)
         app().core.CardBytes[i] = uint8_t(i * 7 & 0xFF);
-    testing_support::keepablePwmFields(app().core.CardBytes);
+    testing_support::keepableImage(app().core.CardBytes);
     const auto imageBefore = app().core.CardBytes;
     const auto boxBefore = sim->with([](boxsim::Box &b) { return b.image; });
     if (transfer().onOpenPort) openPort();

@@ -8,7 +8,7 @@
 #include "mainwin/MainLinkFixture.h"
 #include "settings/BoundControls.h"
 #include "settings/KV_settings.h"
-#include "support/PwmImageFields.h"
+#include "support/KeepableImage.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
                 b.image[i] = uint8_t((i * 7 + 1) & 0xFF);
             b.image[21] = 40; // within the dwell bar's 0..50
             b.image[36] = 9;  // within the crank-fuel bar's 0..15
-            testing_support::keepablePwmFields(b.image);
+            testing_support::keepableImage(b.image);
             for (size_t i = 80; i <= 83; ++i)
                 b.image[i] = 0xFF; // both 16-bit pairs above 32767
         });
