@@ -56,14 +56,30 @@ void runTool(benchmark::State &state, void (mainwin::TableTools::*tool)()) {
     }
 }
 
-void BM_Plus(benchmark::State &s) { runTool(s, &mainwin::TableTools::plus_Click); }
-void BM_Minus(benchmark::State &s) { runTool(s, &mainwin::TableTools::minus_Click); }
-void BM_Steep(benchmark::State &s) { runTool(s, &mainwin::TableTools::steep_Click); }
-void BM_Flat(benchmark::State &s) { runTool(s, &mainwin::TableTools::flat_Click); }
-void BM_SteepL(benchmark::State &s) { runTool(s, &mainwin::TableTools::steep_L_Click); }
-void BM_FlatL(benchmark::State &s) { runTool(s, &mainwin::TableTools::flat_L_Click); }
-void BM_Scale(benchmark::State &s) { runTool(s, &mainwin::TableTools::scale_table_Click); }
-void BM_SetValue(benchmark::State &s) { runTool(s, &mainwin::TableTools::set_table_Click); }
+void BM_Plus(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::plus_Click);
+}
+void BM_Minus(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::minus_Click);
+}
+void BM_Steep(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::steep_Click);
+}
+void BM_Flat(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::flat_Click);
+}
+void BM_SteepL(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::steep_L_Click);
+}
+void BM_FlatL(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::flat_L_Click);
+}
+void BM_Scale(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::scale_table_Click);
+}
+void BM_SetValue(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::set_table_Click);
+}
 BENCHMARK(BM_Plus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Minus)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Steep)->Unit(benchmark::kMillisecond);
@@ -103,8 +119,8 @@ void BM_SnapshotOnFullList(benchmark::State &state) {
         }
         benchmark::DoNotOptimize(core::state().undoList.Undo_list[0][0]);
     }
-    state.counters["per call"] =
-        benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per call"] = benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SnapshotOnFullList)->Unit(benchmark::kMillisecond);
 

@@ -151,12 +151,10 @@ public:
     UI_CONTROL(ui::MenuItem, File_exit,
                .menu(File_menu).caption("E&xit").shortcut("Ctrl+Q").on([this] { File_exit_Click(); }));
     UI_CONTROL(ui::MenuItem, Edit_menu, .caption("&Edit").hidden());
-    UI_CONTROL(ui::MenuItem, edit_undo, .menu(Edit_menu).caption("Undo").shortcut("Ctrl+Z").on([this] {
-        edit_undo_Click();
-    }));
-    UI_CONTROL(ui::MenuItem, edit_redo, .menu(Edit_menu).caption("Redo").shortcut("Ctrl+Y").on([this] {
-        edit_redo_Click();
-    }));
+    UI_CONTROL(ui::MenuItem, edit_undo,
+               .menu(Edit_menu).caption("Undo").shortcut("Ctrl+Z").on([this] { edit_undo_Click(); }));
+    UI_CONTROL(ui::MenuItem, edit_redo,
+               .menu(Edit_menu).caption("Redo").shortcut("Ctrl+Y").on([this] { edit_redo_Click(); }));
     UI_CONTROL(ui::MenuItem, Edit_Cut, .menu(Edit_menu).caption("Cut").shortcut("Ctrl+X").disabled());
     UI_CONTROL(ui::MenuItem, Edit_Copy, .menu(Edit_menu).caption("Copy").shortcut("Ctrl+C").disabled());
     UI_CONTROL(ui::MenuItem, Edit_Paste, .menu(Edit_menu).caption("Paste").shortcut("Ctrl+V").disabled());

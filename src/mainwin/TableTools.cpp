@@ -226,63 +226,66 @@ void TableTools::set_table_Click() {
     auto emptyIsZero = [&] {
         if (box.text().isEmpty()) box.setText(QStringLiteral("0"));
     };
-    run(QStringLiteral("Set table"), [&](core::ErrorScope &es, const Aim &a) {
-        const Table table = a.target.table;
-        es.step([&] {
-            switch (table) {
-            case Table::IgnitionComp:
-                tables.Get_igmap_maxmin();
-                tables.Set_MaxMin_Table_Text();
-                break;
-            case Table::FuelMap:
-            case Table::FuelRpm:
-                if (table == Table::FuelMap)
-                    tables.Get_fuelmap_maxmin();
-                else
-                    tables.Get_fuelmap2_maxmin();
-                box.setText(heldInside(box.text(), tables.limits.Table_max, tables.limits.Table_min));
-                break;
-            case Table::Lambda:
-                box.setText(heldInside(box.text(), kLambdaMax, kLambdaMin));
-                break;
-            case Table::Pwm:
-                main_.pwm().Get_pwm_map_maxmin();
-                tables.Set_MaxMin_Table_Text();
-                break;
-            }
-        });
-        image::Image img = image::imageOf(*a.grid);
-        for (int b : t2d::selectedBytes(a.target, a.rows)) {
+    run(
+        QStringLiteral("Set table"),
+        [&](core::ErrorScope &es, const Aim &a) {
+            const Table table = a.target.table;
             es.step([&] {
-                const double x = typedNumber(box.text());
-                const TableLimits &l = tables.limits;
-                std::optional<uint8_t> v;
                 switch (table) {
                 case Table::IgnitionComp:
-                    v = t2d::linearByte(x, l.Table_factor, l.Table_offset_extra, l.Table_offset);
+                    tables.Get_igmap_maxmin();
+                    tables.Set_MaxMin_Table_Text();
                     break;
                 case Table::FuelMap:
                 case Table::FuelRpm:
-                    v = t2d::fuelCompSet(x, fuelCompFunction(), wideScale(img, table));
+                    if (table == Table::FuelMap)
+                        tables.Get_fuelmap_maxmin();
+                    else
+                        tables.Get_fuelmap2_maxmin();
+                    box.setText(heldInside(box.text(), tables.limits.Table_max, tables.limits.Table_min));
                     break;
                 case Table::Lambda:
-                    v = t2d::sensorByte(reverseOfSlot(core::state().Slot_AFR), x);
-                    if (!v) core::fail(core::kOverflow);
+                    box.setText(heldInside(box.text(), kLambdaMax, kLambdaMin));
                     break;
                 case Table::Pwm:
-                    if (a.target.pwmMap == 1 && closedLoopBoost()) {
-                        v = t2d::boostSet(reverseOfSlot(core::state().Slot_Boost), x);
-                        if (!v) core::fail(core::kTypeMismatch);
-                    } else {
-                        v = t2d::dutySet(x);
-                    }
+                    main_.pwm().Get_pwm_map_maxmin();
+                    tables.Set_MaxMin_Table_Text();
                     break;
                 }
-                if (v) img.edit(b, *v, image::effect::Mark);
             });
-            es.step([&] { img.mark(b, b); });
-        }
-    }, emptyIsZero);
+            image::Image img = image::imageOf(*a.grid);
+            for (int b : t2d::selectedBytes(a.target, a.rows)) {
+                es.step([&] {
+                    const double x = typedNumber(box.text());
+                    const TableLimits &l = tables.limits;
+                    std::optional<uint8_t> v;
+                    switch (table) {
+                    case Table::IgnitionComp:
+                        v = t2d::linearByte(x, l.Table_factor, l.Table_offset_extra, l.Table_offset);
+                        break;
+                    case Table::FuelMap:
+                    case Table::FuelRpm:
+                        v = t2d::fuelCompSet(x, fuelCompFunction(), wideScale(img, table));
+                        break;
+                    case Table::Lambda:
+                        v = t2d::sensorByte(reverseOfSlot(core::state().Slot_AFR), x);
+                        if (!v) core::fail(core::kOverflow);
+                        break;
+                    case Table::Pwm:
+                        if (a.target.pwmMap == 1 && closedLoopBoost()) {
+                            v = t2d::boostSet(reverseOfSlot(core::state().Slot_Boost), x);
+                            if (!v) core::fail(core::kTypeMismatch);
+                        } else {
+                            v = t2d::dutySet(x);
+                        }
+                        break;
+                    }
+                    if (v) img.edit(b, *v, image::effect::Mark);
+                });
+                es.step([&] { img.mark(b, b); });
+            }
+        },
+        emptyIsZero);
 }
 
 } // namespace mainwin

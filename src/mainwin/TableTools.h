@@ -52,38 +52,54 @@ public:
     void set_table_Click();
 
     UI_CONTROL(ui::CommandButton, minus,
-               .in(panel_).at(240, 240, 495, 375).caption("-").init(tip("Decrease selected values by 1 unit", switched_)).on([this] {
-                   minus_Click();
-               }));
+               .in(panel_)
+                   .at(240, 240, 495, 375)
+                   .caption("-")
+                   .init(tip("Decrease selected values by 1 unit", switched_))
+                   .on([this] { minus_Click(); }));
     UI_CONTROL(ui::CommandButton, plus,
-               .in(panel_).at(840, 240, 495, 375).caption("+").init(tip("Increase selected values by 1 unit", switched_)).on([this] {
-                   plus_Click();
-               }));
+               .in(panel_)
+                   .at(840, 240, 495, 375)
+                   .caption("+")
+                   .init(tip("Increase selected values by 1 unit", switched_))
+                   .on([this] { plus_Click(); }));
     UI_CONTROL(ui::CommandButton, steep_L,
-               .in(panel_).at(240, 720, 495, 375).back(Qt::white).init(tip("Increase \"angle\" for selected values", switched_, pictures::kSteepL)).on([this] {
-                   steep_L_Click();
-               }));
+               .in(panel_)
+                   .at(240, 720, 495, 375)
+                   .back(Qt::white)
+                   .init(tip("Increase \"angle\" for selected values", switched_, pictures::kSteepL))
+                   .on([this] { steep_L_Click(); }));
     UI_CONTROL(ui::CommandButton, steep,
-               .in(panel_).at(840, 720, 495, 375).back(Qt::white).init(tip("Increase \"angle\" for selected values", switched_, pictures::kSteep)).on([this] {
-                   steep_Click();
-               }));
+               .in(panel_)
+                   .at(840, 720, 495, 375)
+                   .back(Qt::white)
+                   .init(tip("Increase \"angle\" for selected values", switched_, pictures::kSteep))
+                   .on([this] { steep_Click(); }));
     UI_CONTROL(ui::CommandButton, flat_L,
-               .in(panel_).at(240, 1200, 495, 375).back(Qt::white).init(tip("Decrease \"angle\" for selected values", switched_, pictures::kFlatL)).on([this] {
-                   flat_L_Click();
-               }));
+               .in(panel_)
+                   .at(240, 1200, 495, 375)
+                   .back(Qt::white)
+                   .init(tip("Decrease \"angle\" for selected values", switched_, pictures::kFlatL))
+                   .on([this] { flat_L_Click(); }));
     UI_CONTROL(ui::CommandButton, flat,
-               .in(panel_).at(840, 1200, 495, 375).back(Qt::white).init(tip("Decrease \"angle\" for selected values", switched_, pictures::kFlat)).on([this] {
-                   flat_Click();
-               }));
+               .in(panel_)
+                   .at(840, 1200, 495, 375)
+                   .back(Qt::white)
+                   .init(tip("Decrease \"angle\" for selected values", switched_, pictures::kFlat))
+                   .on([this] { flat_Click(); }));
     UI_CONTROL(ui::TextBox, scale_table_text, .in(panel_).at(1560, 885, 1215, 285).text("100"));
     UI_CONTROL(ui::CommandButton, scale_table,
-               .in(panel_).at(2880, 840, 1605, 375).caption("Scale %").init(tip("Scale all selected values by this percentage", switched_)).on([this] {
-                   scale_table_Click();
-               }));
+               .in(panel_)
+                   .at(2880, 840, 1605, 375)
+                   .caption("Scale %")
+                   .init(tip("Scale all selected values by this percentage", switched_))
+                   .on([this] { scale_table_Click(); }));
     UI_CONTROL(ui::CommandButton, set_table,
-               .in(panel_).at(2880, 1200, 1605, 375).caption("Set value").init(tip("Set all selected values to this value", switched_)).on([this] {
-                   set_table_Click();
-               }));
+               .in(panel_)
+                   .at(2880, 1200, 1605, 375)
+                   .caption("Set value")
+                   .init(tip("Set all selected values to this value", switched_))
+                   .on([this] { set_table_Click(); }));
 
 private:
     // The table of the visible page and the grid showing it.

@@ -17,17 +17,17 @@ TEST(TableTools2D, TheVisibleTabsChooseTheTable) {
         int first, rows, map;
     };
     const Case cases[] = {
-        {{0, 1, 1, 0}, {}, 0, 0, 0},                    // "General"
-        {{1, 0, 1, 0}, {}, 0, 0, 0},                    // "3D Main Ignition "
+        {{0, 1, 1, 0}, {}, 0, 0, 0}, // "General"
+        {{1, 0, 1, 0}, {}, 0, 0, 0}, // "3D Main Ignition "
         {{1, 1, 0, 0}, Table::IgnitionComp, 191, 21, 0},
         {{1, 2, 1, 0}, {}, 0, 0, 0},
-        {{2, 1, 0, 0}, {}, 0, 0, 0},                    // fuel "3D Main"
+        {{2, 1, 0, 0}, {}, 0, 0, 0}, // fuel "3D Main"
         {{2, 1, 1, 0}, Table::FuelMap, 100, 21, 0},
         {{2, 1, 2, 0}, Table::FuelRpm, 133, 21, 0},
         {{2, 1, 3, 0}, {}, 0, 0, 0},
         {{2, 1, 4, 0}, Table::Lambda, 154, 17, 0},
         {{3, 1, 1, 0}, Table::Pwm, 896, 21, 1},
-        {{3, 1, 1, 1}, {}, 0, 0, 0},                    // "PWM1 comp."
+        {{3, 1, 1, 1}, {}, 0, 0, 0}, // "PWM1 comp."
         {{3, 1, 1, 2}, Table::Pwm, 917, 21, 2},
         {{3, 1, 1, 3}, Table::Pwm, 938, 21, 3},
         {{3, 1, 1, 4}, Table::Pwm, 959, 21, 4},
@@ -51,7 +51,8 @@ TEST(TableTools2D, ASelectionCoversTheSameRowsEitherWayAndStaysInTheTable) {
     EXPECT_EQ(t2d::selectedBytes(ign, t2d::selection(5, 9)), rows5to9);
     EXPECT_EQ(t2d::selectedBytes(ign, t2d::selection(9, 5)), rows5to9);
     EXPECT_EQ(t2d::selectedBytes(ign, t2d::selection(21, 21)), std::vector<int>{211});
-    EXPECT_EQ(t2d::selectedBytes({Table::Lambda, 154, 17}, t2d::selection(16, 25)), (std::vector<int>{169, 170}));
+    EXPECT_EQ(t2d::selectedBytes({Table::Lambda, 154, 17}, t2d::selection(16, 25)),
+              (std::vector<int>{169, 170}));
     EXPECT_EQ(t2d::selectedBytes({Table::Pwm, 959, 21}, t2d::selection(21, 21)), std::vector<int>{979});
     EXPECT_EQ(t2d::selectedBytes({Table::FuelRpm, 133, 21}, t2d::selection(0, 1)), std::vector<int>{133})
         << "the header row is no table row";
@@ -95,10 +96,10 @@ TEST(TableTools2D, ScaleAboutTheZeroByteCutsDownAndDutiesRoundToEven) {
         uint8_t after;
     };
     const Case cases[] = {
-        {138, 150, 128, 143}, {128, 150, 128, 128}, {113, 150, 128, 105}, {131, 150, 128, 132},
-        {138, -100, 128, 118}, {255, 150, 128, 255}, {0, 150, 128, 0},   {70, 50, 50, 60},
-        {40, 50, 50, 45},     {70, 0, 50, 50},     {200, 0, 100, 100},   {80, 50, -1, 40},
-        {9, 50, -1, 4},       {5, 150, -1, 8},     {77, 100, -1, 77},    {200, 200, -1, 255},
+        {138, 150, 128, 143},  {128, 150, 128, 128}, {113, 150, 128, 105}, {131, 150, 128, 132},
+        {138, -100, 128, 118}, {255, 150, 128, 255}, {0, 150, 128, 0},     {70, 50, 50, 60},
+        {40, 50, 50, 45},      {70, 0, 50, 50},      {200, 0, 100, 100},   {80, 50, -1, 40},
+        {9, 50, -1, 4},        {5, 150, -1, 8},      {77, 100, -1, 77},    {200, 200, -1, 255},
     };
     for (const Case &c : cases) {
         const uint8_t after =

@@ -64,13 +64,14 @@ protected:
             all.push_back(&w.fuel().plus_3D[i]);
             all.push_back(&w.fuel().minus_3D[i]);
         }
-        for (ui::Control *c : {&w.fuel().steep_RPM_3D,   &w.fuel().flat_RPM_3D,    &w.fuel().steep_Load_3D_B,
-                               &w.fuel().flat_Load_3D_B, &w.fuel().steep_RPM_3D_L, &w.fuel().flat_RPM_3D_L,
-                               &w.fuel().flat_Load_3D,   &w.fuel().steep_Load_3D,  &w.fuel().Even_Rows_cmd,
-                               &w.fuel().Even_Cols_cmd,  &w.fuel().scale_table_3D, &w.fuel().set_table_3D,
-                               &w.tableTools().plus,           &w.tableTools().minus,          &w.tableTools().steep,
-                               &w.tableTools().steep_L,        &w.tableTools().flat,           &w.tableTools().flat_L,
-                               &w.tableTools().scale_table,    &w.tableTools().set_table})
+        for (ui::Control *c :
+             {&w.fuel().steep_RPM_3D,      &w.fuel().flat_RPM_3D,    &w.fuel().steep_Load_3D_B,
+              &w.fuel().flat_Load_3D_B,    &w.fuel().steep_RPM_3D_L, &w.fuel().flat_RPM_3D_L,
+              &w.fuel().flat_Load_3D,      &w.fuel().steep_Load_3D,  &w.fuel().Even_Rows_cmd,
+              &w.fuel().Even_Cols_cmd,     &w.fuel().scale_table_3D, &w.fuel().set_table_3D,
+              &w.tableTools().plus,        &w.tableTools().minus,    &w.tableTools().steep,
+              &w.tableTools().steep_L,     &w.tableTools().flat,     &w.tableTools().flat_L,
+              &w.tableTools().scale_table, &w.tableTools().set_table})
             all.push_back(c);
         return all;
     }

@@ -21,7 +21,19 @@ namespace {
 
 using mainwin::BoostProgMain;
 
-enum class Page { General, Ignition3D, IgnitionComp, FuelMap, FuelRpm, Lambda, Pwm1, Pwm1Comp, Pwm2, Pwm3, Pwm4 };
+enum class Page {
+    General,
+    Ignition3D,
+    IgnitionComp,
+    FuelMap,
+    FuelRpm,
+    Lambda,
+    Pwm1,
+    Pwm1Comp,
+    Pwm2,
+    Pwm3,
+    Pwm4
+};
 
 class TableTools : public testing_support::AppFixture {
 protected:
@@ -60,15 +72,32 @@ protected:
         w.pwm().SSTab_PWM.setTab(s.pwm);
         ui::Grid *g = nullptr;
         switch (p) {
-        case Page::IgnitionComp: g = &t.Ig_2ndMAP_Grid; break;
-        case Page::FuelMap: g = &t.Fuel_MAP_Grid; break;
-        case Page::FuelRpm: g = &t.Fuel_RPM_Grid; break;
-        case Page::Lambda: g = &t.Fuel_Lambda_Grid; break;
-        case Page::Pwm1: g = &w.pwm().PWM_MAP_Grid.byIndex(1); break;
-        case Page::Pwm2: g = &w.pwm().PWM_MAP_Grid.byIndex(2); break;
-        case Page::Pwm3: g = &w.pwm().PWM_MAP_Grid.byIndex(3); break;
-        case Page::Pwm4: g = &w.pwm().PWM_MAP_Grid.byIndex(4); break;
-        default: break;
+        case Page::IgnitionComp:
+            g = &t.Ig_2ndMAP_Grid;
+            break;
+        case Page::FuelMap:
+            g = &t.Fuel_MAP_Grid;
+            break;
+        case Page::FuelRpm:
+            g = &t.Fuel_RPM_Grid;
+            break;
+        case Page::Lambda:
+            g = &t.Fuel_Lambda_Grid;
+            break;
+        case Page::Pwm1:
+            g = &w.pwm().PWM_MAP_Grid.byIndex(1);
+            break;
+        case Page::Pwm2:
+            g = &w.pwm().PWM_MAP_Grid.byIndex(2);
+            break;
+        case Page::Pwm3:
+            g = &w.pwm().PWM_MAP_Grid.byIndex(3);
+            break;
+        case Page::Pwm4:
+            g = &w.pwm().PWM_MAP_Grid.byIndex(4);
+            break;
+        default:
+            break;
         }
         if (g) {
             g->setRow(from);
@@ -130,9 +159,9 @@ TEST_F(TableTools, TheLastRowOfEveryTableAndEitherSelectionDirection) {
         Page page;
         int row, byte;
     };
-    for (const Case c : {Case{Page::IgnitionComp, 21, 211}, Case{Page::FuelRpm, 21, 153},
-                         Case{Page::Lambda, 17, 170}, Case{Page::Pwm1, 21, 916}, Case{Page::Pwm3, 21, 958},
-                         Case{Page::Pwm4, 21, 979}}) {
+    for (const Case c :
+         {Case{Page::IgnitionComp, 21, 211}, Case{Page::FuelRpm, 21, 153}, Case{Page::Lambda, 17, 170},
+          Case{Page::Pwm1, 21, 916}, Case{Page::Pwm3, 21, 958}, Case{Page::Pwm4, 21, 979}}) {
         show(c.page, c.row, c.row);
         bytes()[size_t(c.byte)] = 100;
         tools.plus_Click();
@@ -247,7 +276,8 @@ TEST_F(TableTools, APercentageThatIsNoNumberChangesNothing) {
         EXPECT_EQ(count("Update_Option_buttons"), 0) << "no refresh";
         EXPECT_TRUE(tools.plus.enabled());
         ASSERT_EQ(int(errorLines().size()), linesBefore + 1);
-        EXPECT_TRUE(errorLines().last().contains("Error in scale table")) << errorLines().last().toStdString();
+        EXPECT_TRUE(errorLines().last().contains("Error in scale table"))
+            << errorLines().last().toStdString();
     }
 }
 
@@ -275,15 +305,24 @@ TEST_F(TableTools, SetValueHoldsTheTextInsideTheLimitsAndEncodesIt) {
         int byte;
     };
     const Case cases[] = {
-        {Page::IgnitionComp, false, "1.3", "1.3", 134},   {Page::IgnitionComp, false, "-1.3", "-1.3", 121},
-        {Page::IgnitionComp, false, "30", "25.4", 255},   {Page::IgnitionComp, false, "-30", "-25.6", 0},
-        {Page::IgnitionComp, false, "", "0", 128},        {Page::FuelMap, false, "20", "20", 120},
-        {Page::FuelMap, false, "200", "155", 255},        {Page::FuelMap, true, "25", "25", 62},
-        {Page::FuelMap, true, "-100", "-100", 0},         {Page::FuelMap, false, "", "0", 100},
-        {Page::FuelMap, true, "", "0", 50},               {Page::FuelRpm, false, "20", "20", 120},
-        {Page::Pwm2, false, "37.3", "37.3", 74},          {Page::Pwm2, false, "150", "100", 200},
-        {Page::Pwm2, false, "", "0", 0},                  {Page::Lambda, false, "60", "50", 77},
-        {Page::Lambda, false, "-5", "0", 77},             {Page::Lambda, false, "11.35", "11.35", 80},
+        {Page::IgnitionComp, false, "1.3", "1.3", 134},
+        {Page::IgnitionComp, false, "-1.3", "-1.3", 121},
+        {Page::IgnitionComp, false, "30", "25.4", 255},
+        {Page::IgnitionComp, false, "-30", "-25.6", 0},
+        {Page::IgnitionComp, false, "", "0", 128},
+        {Page::FuelMap, false, "20", "20", 120},
+        {Page::FuelMap, false, "200", "155", 255},
+        {Page::FuelMap, true, "25", "25", 62},
+        {Page::FuelMap, true, "-100", "-100", 0},
+        {Page::FuelMap, false, "", "0", 100},
+        {Page::FuelMap, true, "", "0", 50},
+        {Page::FuelRpm, false, "20", "20", 120},
+        {Page::Pwm2, false, "37.3", "37.3", 74},
+        {Page::Pwm2, false, "150", "100", 200},
+        {Page::Pwm2, false, "", "0", 0},
+        {Page::Lambda, false, "60", "50", 77},
+        {Page::Lambda, false, "-5", "0", 77},
+        {Page::Lambda, false, "11.35", "11.35", 80},
     };
     for (const Case &c : cases) {
         setScale(6, c.wide);
@@ -320,7 +359,8 @@ TEST_F(TableTools, SetValueWithATextThatIsNoNumberKeepsTextAndBytes) {
         EXPECT_EQ(at(first, 2), (std::vector<uint8_t>{90, 91})) << first;
         EXPECT_EQ(marked(), (std::vector<int>{first, first + 1})) << first;
         EXPECT_EQ(int(errorLines().size()), linesBefore + 1) << first;
-        EXPECT_TRUE(errorLines().last().startsWith("Error in Set table")) << errorLines().last().toStdString();
+        EXPECT_TRUE(errorLines().last().startsWith("Error in Set table"))
+            << errorLines().last().toStdString();
     }
 }
 
@@ -343,9 +383,9 @@ TEST_F(TableTools, EveryToolWritesAndRedrawsOnceWithTheButtonsOff) {
         void (T::*click)();
         const char *label;
     };
-    const Tool all[] = {{&T::plus_Click, "Plus click"},   {&T::minus_Click, "Minus click"},
-                        {&T::steep_Click, "Steep Click"}, {&T::flat_Click, "Flat click"},
-                        {&T::steep_L_Click, "steep L"},   {&T::flat_L_Click, "Flat L"},
+    const Tool all[] = {{&T::plus_Click, "Plus click"},         {&T::minus_Click, "Minus click"},
+                        {&T::steep_Click, "Steep Click"},       {&T::flat_Click, "Flat click"},
+                        {&T::steep_L_Click, "steep L"},         {&T::flat_L_Click, "Flat L"},
                         {&T::scale_table_Click, "scale table"}, {&T::set_table_Click, "Set table"}};
     tools.scale_table_text.setText("100");
     t.set_table_text.setText("0");
