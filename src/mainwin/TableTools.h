@@ -87,10 +87,10 @@ public:
                    .back(Qt::white)
                    .init(tip("Decrease \"angle\" for selected values", switched_, pictures::kFlat))
                    .on([this] { flat_Click(); }));
-    UI_CONTROL(ui::TextBox, scale_table_text, .in(panel_).at(1560, 885, 1215, 285).text("100"));
+    UI_CONTROL(ui::TextBox, scale_table_text, .in(panel_).at(1560, 825, 1215, 285).text("100"));
     UI_CONTROL(ui::CommandButton, scale_table,
                .in(panel_)
-                   .at(2880, 840, 1605, 375)
+                   .at(2880, 780, 1605, 375)
                    .caption("Scale %")
                    .init(tip("Scale all selected values by this percentage", switched_))
                    .on([this] { scale_table_Click(); }));
