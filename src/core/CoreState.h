@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/UndoList.h"
+
 namespace core {
 
 constexpr int kImageSize = 2048;
@@ -101,6 +103,9 @@ struct CoreState {
     // text (set on entering a cell), and the text of the last copy in a grid.
     bool KeyEdit_replace = false;
     QString Grid_copy_text;
+
+    // Snapshots of bytes 0..255 for Edit > Undo and Redo (none while Undo_suppress).
+    UndoList undoList;
 };
 
 } // namespace core

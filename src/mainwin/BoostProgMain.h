@@ -23,6 +23,7 @@ class CompensationBars;
 class FuelPages;
 class Map3DViews;
 class Tables2D;
+class TableTools;
 
 class BoostProgMain : public ui::Form {
 public:
@@ -36,6 +37,7 @@ public:
     FuelPages &fuel() const { return *fuel_; }
     Map3DViews &maps3d() const { return *maps3d_; }
     Tables2D &tables2d() const { return *tables2d_; }
+    TableTools &tableTools() const { return *tableTools_; }
     SwitchedSet &switched() { return switched_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
@@ -102,6 +104,10 @@ public:
     void Select_Log_Sensor(int row, int sensor);
     void Write_Fast_while_logging();
     void save_to_undolist();
+    // Edit > Undo and Redo: bytes 0..255 back to a snapshot, marked where they change,
+    // handed to the fast write, every view redrawn.
+    void edit_undo_Click();
+    void edit_redo_Click();
     void Set_Crank_view(int angle);
     void Update_Fuel_hp_label();
     void Set_Guide_fuel_label(const QString &text);
@@ -142,12 +148,10 @@ public:
     UI_CONTROL(ui::MenuItem, File_exit,
                .menu(File_menu).caption("E&xit").shortcut("Ctrl+Q").on([this] { File_exit_Click(); }));
     UI_CONTROL(ui::MenuItem, Edit_menu, .caption("&Edit").hidden());
-    UI_CONTROL(ui::MenuItem, edit_undo, .menu(Edit_menu).caption("Undo").shortcut("Ctrl+Z").on([this] {
-        reportCall("edit_undo_Click");
-    }));
-    UI_CONTROL(ui::MenuItem, edit_redo, .menu(Edit_menu).caption("Redo").shortcut("Ctrl+Y").on([this] {
-        reportCall("edit_redo_Click");
-    }));
+    UI_CONTROL(ui::MenuItem, edit_undo,
+               .menu(Edit_menu).caption("Undo").shortcut("Ctrl+Z").on([this] { edit_undo_Click(); }));
+    UI_CONTROL(ui::MenuItem, edit_redo,
+               .menu(Edit_menu).caption("Redo").shortcut("Ctrl+Y").on([this] { edit_redo_Click(); }));
     UI_CONTROL(ui::MenuItem, Edit_Cut, .menu(Edit_menu).caption("Cut").shortcut("Ctrl+X").disabled());
     UI_CONTROL(ui::MenuItem, Edit_Copy, .menu(Edit_menu).caption("Copy").shortcut("Ctrl+C").disabled());
     UI_CONTROL(ui::MenuItem, Edit_Paste, .menu(Edit_menu).caption("Paste").shortcut("Ctrl+V").disabled());
@@ -282,6 +286,7 @@ private:
     std::unique_ptr<CompensationBars> compensation_;
     std::unique_ptr<Map3DViews> maps3d_;
     std::unique_ptr<Tables2D> tables2d_;
+    std::unique_ptr<TableTools> tableTools_;
 
 public:
     // Follows the log window's bar while a project file is read.

@@ -54,10 +54,10 @@ public:
              .in(SSTab_Fuel, 0)
                  .places({{5235, 6715, 3780, 735}, {5235, 7510, 3780, 915}})
                  .captions({"Adjust current load/rpm cell", "Adjust current load/rpm cells"}));
-    // Table tools of the 2-D tables, above the fuel MAP chart.
-    UI_CONTROL(ui::Frame, tblctrl, .in(SSTab_Fuel, 1).at(4450, 1080, 4605, 1200).caption("Table Control"));
+    // Table tools of the 2-D tables (TableTools), above the fuel MAP chart.
+    UI_CONTROL(ui::Frame, tblctrl, .in(SSTab_Fuel, 1).at(4450, 1080, 4605, 1740).caption("Table Control"));
     // The charts of the 2-D tables.
-    UI_CONTROL(ui::Chart, FuelMapChart, .in(SSTab_Fuel, 1).at(3480, 2340, 5575, 6310));
+    UI_CONTROL(ui::Chart, FuelMapChart, .in(SSTab_Fuel, 1).at(3480, 2880, 5575, 5770));
     UI_CONTROL(ui::Chart, FuelRpmChart, .in(SSTab_Fuel, 2).at(3480, 1140, 5575, 7510));
     UI_CONTROL(ui::Chart, FuelLambdaChart, .in(SSTab_Fuel, 4).at(3480, 1080, 5575, 7570));
 
@@ -113,19 +113,6 @@ public:
                .in(tblctrl_3D).at(120, 1290, 2100, 375).caption("Scale %").init(switched_.joins()));
     UI_CONTROL(ui::CommandButton, set_table_3D,
                .in(tblctrl_3D).at(2280, 1290, 2100, 375).caption("Set value").init(switched_.joins()));
-    // Table tools of the 2-D tables.
-    UI_CONTROL(ui::CommandButton, plus,
-               .in(tblctrl).at(90, 300, 480, 375).caption("+").init(switched_.joins()));
-    UI_CONTROL(ui::CommandButton, minus,
-               .in(tblctrl).at(630, 300, 480, 375).caption("-").init(switched_.joins()));
-    UI_CONTROL(ui::CommandButton, steep, .in(tblctrl).at(1170, 300, 480, 375).init(switched_.joins()));
-    UI_CONTROL(ui::CommandButton, steep_L, .in(tblctrl).at(1710, 300, 480, 375).init(switched_.joins()));
-    UI_CONTROL(ui::CommandButton, flat, .in(tblctrl).at(2250, 300, 480, 375).init(switched_.joins()));
-    UI_CONTROL(ui::CommandButton, flat_L, .in(tblctrl).at(2790, 300, 480, 375).init(switched_.joins()));
-    UI_CONTROL(ui::CommandButton, scale_table,
-               .in(tblctrl).at(90, 735, 1530, 375).caption("Scale %").init(switched_.joins()));
-    UI_CONTROL(ui::CommandButton, set_table,
-               .in(tblctrl).at(1680, 735, 1530, 375).caption("Set value").init(switched_.joins()));
 };
 
 } // namespace mainwin

@@ -39,9 +39,6 @@ void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
 void BoostProgMain::Write_Fast_while_logging() {
     report(*this, "Write_Fast_while_logging");
 }
-void BoostProgMain::save_to_undolist() {
-    report(*this, "save_to_undolist");
-}
 void BoostProgMain::Set_Crank_view(int angle) {
     if (ui::hasCommands()) ui::commands().setCrankView(angle);
 }

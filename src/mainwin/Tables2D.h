@@ -68,7 +68,7 @@ public:
     UI_CONTROL(ui::Label, Label38, .in(tools_).at(3330, 240, 1215, 225).caption("min          max"));
     UI_CONTROL(ui::TextBox, minText, .in(tools_).at(3330, 480, 585, 285).text("min").locked());
     UI_CONTROL(ui::TextBox, maxText, .in(tools_).at(3960, 480, 585, 285).text("max").locked());
-    UI_CONTROL(ui::TextBox, set_table_text, .in(tools_).at(3330, 810, 1215, 285).text("0"));
+    UI_CONTROL(ui::TextBox, set_table_text, .in(tools_).at(1560, 1245, 1215, 285).text("0"));
 
 private:
     static void designed(ui::Control &c);

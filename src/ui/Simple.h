@@ -61,6 +61,8 @@ public:
     }
     Handler onMouseDown;
     std::function<void(int button, int shift)> onMouseButton;
+    // A picture on the face (XPM rows), drawn at its own size.
+    const char *const *picture = nullptr;
 
 protected:
     void attachHandler(const Row &r) override {

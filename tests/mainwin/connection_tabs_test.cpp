@@ -9,6 +9,7 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/TableTools.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
@@ -63,13 +64,14 @@ protected:
             all.push_back(&w.fuel().plus_3D[i]);
             all.push_back(&w.fuel().minus_3D[i]);
         }
-        for (ui::Control *c : {&w.fuel().steep_RPM_3D,   &w.fuel().flat_RPM_3D,    &w.fuel().steep_Load_3D_B,
-                               &w.fuel().flat_Load_3D_B, &w.fuel().steep_RPM_3D_L, &w.fuel().flat_RPM_3D_L,
-                               &w.fuel().flat_Load_3D,   &w.fuel().steep_Load_3D,  &w.fuel().Even_Rows_cmd,
-                               &w.fuel().Even_Cols_cmd,  &w.fuel().scale_table_3D, &w.fuel().set_table_3D,
-                               &w.fuel().plus,           &w.fuel().minus,          &w.fuel().steep,
-                               &w.fuel().steep_L,        &w.fuel().flat,           &w.fuel().flat_L,
-                               &w.fuel().scale_table,    &w.fuel().set_table})
+        for (ui::Control *c :
+             {&w.fuel().steep_RPM_3D,      &w.fuel().flat_RPM_3D,    &w.fuel().steep_Load_3D_B,
+              &w.fuel().flat_Load_3D_B,    &w.fuel().steep_RPM_3D_L, &w.fuel().flat_RPM_3D_L,
+              &w.fuel().flat_Load_3D,      &w.fuel().steep_Load_3D,  &w.fuel().Even_Rows_cmd,
+              &w.fuel().Even_Cols_cmd,     &w.fuel().scale_table_3D, &w.fuel().set_table_3D,
+              &w.tableTools().plus,        &w.tableTools().minus,    &w.tableTools().steep,
+              &w.tableTools().steep_L,     &w.tableTools().flat,     &w.tableTools().flat_L,
+              &w.tableTools().scale_table, &w.tableTools().set_table})
             all.push_back(c);
         return all;
     }
@@ -184,7 +186,7 @@ TEST_F(MainTabs, GeneralTabEnablesButtonsUnlessATransferWaits) {
         EXPECT_TRUE(w.general().Start_Logg_cmd_frame.visible()) << c.name;
         EXPECT_EQ(w.comm().Read_bin_command_cmd.enabled(), c.enables) << c.name;
         EXPECT_EQ(log.cmd_ONLINE.enabled(), c.enables) << c.name;
-        EXPECT_EQ(w.fuel().set_table.enabled(), c.enables) << c.name;
+        EXPECT_EQ(w.tableTools().set_table.enabled(), c.enables) << c.name;
         EXPECT_EQ(calls, QStringList{"Show_Right_Tabs"}) << c.name;
     }
 }

@@ -42,6 +42,7 @@ TEST_F(EngineConfig, AnEntrySetsByteSixGeometryFuelModeAndTexts) {
                                   {22, "ABCDE"},
                                   {25, "extra"}});
         calls.clear();
+        const int undoBefore = core().undoList.Undo_index;
         w.Engine_setup_combo.setListIndex(row);
         EXPECT_EQ(core().CardBytes[6], 33);
         EXPECT_EQ(core().CardByte_marks[6], 0) << "a full write carries byte 6";
@@ -50,7 +51,7 @@ TEST_F(EngineConfig, AnEntrySetsByteSixGeometryFuelModeAndTexts) {
         EXPECT_EQ(ui::form<mainwin::BoostProgMain>().fuel().Seq_Semiseq_fuel_label.caption(), c.mainLabel);
         EXPECT_EQ(callsOf(QStringLiteral("KV_AutoSetup_frm.Seq_Semiseq_fuel_label=") + c.guideLabel), 1);
         EXPECT_EQ(callsOf("KV_AutoSetup_frm.Update_Fuel_hp_label"), 1);
-        EXPECT_EQ(callsOf("save_to_undolist"), 0);
+        EXPECT_EQ(core().undoList.Undo_index, undoBefore);
         EXPECT_EQ(w.Engine_Config_frame.caption(), "Engine configuration.  Current selection: Volvo 850");
         EXPECT_EQ(w.Car_Example.items(), QStringList{"EX:Volvo EX:850"});
         EXPECT_EQ(w.Cylinder_info.items(), QStringList{"5 cyl"});

@@ -55,9 +55,7 @@ const QSet<QString> kOwnedElsewhere{
     "BoostProgMain.steep_Load_3D_B", "BoostProgMain.flat_Load_3D_B", "BoostProgMain.steep_RPM_3D_L",
     "BoostProgMain.flat_RPM_3D_L", "BoostProgMain.flat_Load_3D", "BoostProgMain.steep_Load_3D",
     "BoostProgMain.Even_Rows_cmd", "BoostProgMain.Even_Cols_cmd", "BoostProgMain.scale_table_3D",
-    "BoostProgMain.set_table_3D", "BoostProgMain.plus", "BoostProgMain.minus", "BoostProgMain.steep",
-    "BoostProgMain.steep_L", "BoostProgMain.flat", "BoostProgMain.flat_L", "BoostProgMain.scale_table",
-    "BoostProgMain.set_table",
+    "BoostProgMain.set_table_3D",
     // The card tab's check, switched on with the transfer buttons.
     "BoostProgMain.Check_Card_Present_cmd",
     // The tuning window's engine, output and function tabs.

@@ -12,11 +12,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -181,6 +183,11 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
         set.act(m, [&m, shift] { m.mouseDown(1, shift); });
     });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
+    if (m.picture) {
+        const QPixmap picture(m.picture);
+        w->setIcon(QIcon(picture));
+        w->setIconSize(picture.size());
+    }
     set.follow(c, w, [&c, w] {
         applyCommon(c, *w);
         w->setText(wrappedCaption(c.caption(), *w));

@@ -1,0 +1,131 @@
+// The 2-D table tools on a whole 21-row table with their one full refresh; undo and
+// redo of a whole-table change, refresh included; snapshots on a full undo list.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "BenchPlatform.h"
+#include "app/App.h"
+#include "core/Context.h"
+#include "core/UndoList.h"
+#include "image/ByteDefinitions.h"
+#include "image/CardImage.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/TableTools.h"
+#include "mainwin/Tables2D.h"
+#include "settings/KV_settings.h"
+#include "ui/Env.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+struct ToolBench {
+    explicit ToolBench(const QString &folder) {
+        app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
+        app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
+        core::Init_Cardbyte();
+        core::Set_StandAlone_ScrollFactors();
+        core::state().CardBytes[175] = 1 << 3; // the percent function
+        main = &ui::form<mainwin::BoostProgMain>();
+        main->Init_Tabs();
+        ui::form<settings::KV_settings>();
+        main->Update_All();
+        main->show();
+        main->sstab_Main.setTab(2);
+        main->fuel().SSTab_Fuel.setTab(1);
+        ui::qt::flushRedraws();
+        ui::Grid &grid = main->tables2d().Fuel_MAP_Grid;
+        grid.setRow(1);
+        grid.setRowSel(21);
+    }
+    ~ToolBench() { app::App::uninstall(); }
+    mainwin::BoostProgMain *main = nullptr;
+};
+
+// Each tool once per iteration, the refresh it runs drawn.
+void runTool(benchmark::State &state, void (mainwin::TableTools::*tool)()) {
+    QTemporaryDir dir;
+    ToolBench b(dir.path());
+    mainwin::TableTools &tools = b.main->tableTools();
+    tools.scale_table_text.setText("100");
+    b.main->tables2d().set_table_text.setText("10");
+    for (auto _ : state) {
+        (tools.*tool)();
+        ui::qt::flushRedraws();
+    }
+}
+
+void BM_Plus(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::plus_Click);
+}
+void BM_Minus(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::minus_Click);
+}
+void BM_Steep(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::steep_Click);
+}
+void BM_Flat(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::flat_Click);
+}
+void BM_SteepL(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::steep_L_Click);
+}
+void BM_FlatL(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::flat_L_Click);
+}
+void BM_Scale(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::scale_table_Click);
+}
+void BM_SetValue(benchmark::State &s) {
+    runTool(s, &mainwin::TableTools::set_table_Click);
+}
+BENCHMARK(BM_Plus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Minus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Steep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Flat)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteepL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FlatL)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scale)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetValue)->Unit(benchmark::kMillisecond);
+
+// Undo then redo of a change of the whole fuel MAP table: two restores, two refreshes.
+void BM_UndoRedoWholeTable(benchmark::State &state) {
+    QTemporaryDir dir;
+    ToolBench b(dir.path());
+    b.main->save_to_undolist();
+    for (int i = 100; i <= 120; ++i)
+        core::state().CardBytes[size_t(i)] = uint8_t(i);
+    for (auto _ : state) {
+        b.main->edit_undo_Click();
+        b.main->edit_redo_Click();
+        ui::qt::flushRedraws();
+    }
+    state.counters["per step"] =
+        benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UndoRedoWholeTable)->Unit(benchmark::kMillisecond);
+
+// Snapshots on a full list: each shifts every row down by one.
+void BM_SnapshotOnFullList(benchmark::State &state) {
+    QTemporaryDir dir;
+    ToolBench b(dir.path());
+    for (int i = 0; i < core::kUndoRows; ++i)
+        b.main->save_to_undolist();
+    for (auto _ : state) {
+        for (int i = 0; i < 10000; ++i) {
+            core::state().CardBytes[0] = uint8_t(i);
+            b.main->save_to_undolist();
+        }
+        benchmark::DoNotOptimize(core::state().undoList.Undo_list[0][0]);
+    }
+    state.counters["per call"] = benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SnapshotOnFullList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return bench::runWindowBenchmarks(argc, argv);
+}

@@ -1,0 +1,118 @@
+// Edit > Undo and Redo over the snapshots the tuning window's snapshot takers record:
+// what they restore and mark, the one fast write, the refresh that records nothing,
+// and the shortcuts of the hidden Edit menu.
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+
+#include "core/Context.h"
+#include "mainwin/BoostProgMain.h"
+#include "settings/KV_settings.h"
+#include "support/AppFixture.h"
+#include "ui/Shortcuts.h"
+
+namespace {
+
+using mainwin::BoostProgMain;
+
+class UndoCommands : public testing_support::AppFixture {
+protected:
+    UndoCommands() : w(ui::form<BoostProgMain>()), kv(ui::form<settings::KV_settings>()) {
+        app().debugLog.open(programFile("Debug_file.log"));
+        w.Init_Tabs();
+        w.Update_All();
+        w.entryHook = [this](const QString &op) { calls << op; };
+        core().CardByte_marks.fill(0);
+    }
+    core::CoreState &core() { return app().core; }
+    int16_t index() { return core().undoList.Undo_index; }
+    // A user's move of the sustain bar, a snapshot taker.
+    void sustain(int v) { kv.afe_sus_scroll.setValue(v); }
+    std::vector<int> marked() {
+        std::vector<int> out;
+        for (int i = 0; i < core::kImageSize; ++i)
+            if (core().CardByte_marks[size_t(i)]) out.push_back(i);
+        return out;
+    }
+
+    BoostProgMain &w;
+    settings::KV_settings &kv;
+    QStringList calls;
+};
+
+TEST_F(UndoCommands, UndoAndRedoStepThroughTheSnapshotTakersChanges) {
+    const uint8_t start = core().CardBytes[33];
+    sustain(start + 1); // A
+    sustain(start + 2); // B
+    EXPECT_EQ(index(), 2);
+    w.edit_undo_Click();
+    EXPECT_EQ(core().CardBytes[33], start + 1);
+    EXPECT_EQ(index(), 1) << "the refresh records nothing";
+    EXPECT_EQ(kv.afe_sus_scroll.value(), start + 1);
+    w.edit_undo_Click();
+    EXPECT_EQ(core().CardBytes[33], start);
+    EXPECT_EQ(index(), 0);
+    w.edit_redo_Click();
+    EXPECT_EQ(core().CardBytes[33], start + 1);
+    w.edit_redo_Click();
+    EXPECT_EQ(core().CardBytes[33], start + 2) << "the latest change comes back";
+    EXPECT_EQ(core().CardBytes[255], app().core.Dataset_ID) << "not a row of zeros";
+    EXPECT_FALSE(core().Undo_suppress);
+}
+
+TEST_F(UndoCommands, AnUndoMarksWhatItRestoresAndWritesOnce) {
+    sustain(10);
+    // Changes after the snapshot, one above the first 256 bytes.
+    core().CardBytes[100] = 7;
+    core().CardBytes[200] = 9;
+    core().CardBytes[33] = 11;
+    core().CardBytes[300] = 5;
+    w.Update_All();
+    core().CardByte_marks.fill(0);
+    calls.clear();
+    const uint8_t before100 = core().undoList.Undo_list[0][100];
+    w.edit_undo_Click();
+    EXPECT_EQ(core().CardBytes[100], before100);
+    EXPECT_EQ(core().CardBytes[300], 5) << "the maps above byte 255 stay";
+    const std::vector<int> restored = marked();
+    EXPECT_EQ(restored, (std::vector<int>{33, 100, 200}));
+    EXPECT_EQ(calls.count("Write_Fast_while_logging"), 1);
+    EXPECT_EQ(calls.count("Update_Option_buttons"), 1);
+}
+
+TEST_F(UndoCommands, NothingToUndoOrRedoDoesNothing) {
+    const auto bytes = core().CardBytes;
+    w.edit_undo_Click();
+    w.edit_redo_Click();
+    EXPECT_EQ(core().CardBytes, bytes);
+    EXPECT_TRUE(calls.isEmpty());
+    sustain(20);
+    w.edit_undo_Click();
+    w.edit_undo_Click();
+    sustain(30);
+    calls.clear();
+    w.edit_redo_Click();
+    EXPECT_EQ(core().CardBytes[33], 30) << "the abandoned line is never restored";
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(UndoCommands, SnapshotsWaitWhileSuppressed) {
+    core().Undo_suppress = true;
+    w.save_to_undolist();
+    EXPECT_EQ(index(), 0);
+    core().Undo_suppress = false;
+    w.save_to_undolist();
+    EXPECT_EQ(index(), 1);
+}
+
+TEST_F(UndoCommands, TheShortcutsWorkWhileTheEditMenuIsHidden) {
+    ASSERT_FALSE(w.Edit_menu.visible());
+    const uint8_t start = core().CardBytes[33];
+    sustain(start + 3);
+    EXPECT_TRUE(ui::fireShortcut(w, QKeySequence("Ctrl+Z")));
+    EXPECT_EQ(core().CardBytes[33], start);
+    EXPECT_TRUE(ui::fireShortcut(w, QKeySequence("Ctrl+Y")));
+    EXPECT_EQ(core().CardBytes[33], start + 3);
+}
+
+} // namespace
