@@ -5,7 +5,6 @@
 #include "logging/CarUnits.h"
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupLayout.h"
-#include "logging/LogState.h"
 #include "logging/SensorSlots.h"
 
 namespace {
@@ -78,7 +77,7 @@ TEST(LogSetupLayout, ScrollBarOnlyWhenTheFrameReachesBelowTheWindow) {
 }
 
 TEST(SensorSlots, AnalogChannelsAndTheirTwins) {
-    LogState family;
+    SignalChannels family;
     setStandAloneSignalChannels(family);
     struct Case {
         int channel;
@@ -94,7 +93,7 @@ TEST(SensorSlots, AnalogChannelsAndTheirTwins) {
         EXPECT_EQ(twinChannel(family, c.channel), c.twin);
     }
     // Before the layout no channel carries an input.
-    EXPECT_EQ(analogSlot(LogState{}, 3), std::nullopt);
+    EXPECT_EQ(analogSlot(SignalChannels{}, 3), std::nullopt);
 }
 
 TEST(CarUnits, UnitTextsChooseOptionsExactly) {
