@@ -326,9 +326,14 @@ TEST_F(LogSetupRows, CarWindowCalculatorFillsAndClose) {
     car().cmd_Calc_Gearing.click();
     EXPECT_EQ(car().txt_Gearing[0].text(), "33.75");
 
-    // The power calculation reads the window.
+    // The power calculation reads the window and the log window's gear.
     car().txt_Weight.setText("1500");
-    EXPECT_EQ(logWindow().Gear_option[4].value(), true);
+    car().Weight_option[1].setValue(true);
+    logWindow().Gear_option[1].setValue(true);
+    logWindow().Get_power_parameters();
+    EXPECT_DOUBLE_EQ(log().session.power.Car_mass, 3308 / 2.205);
+    EXPECT_DOUBLE_EQ(log().session.power.Gearing, 10.62);
+    EXPECT_EQ(log().Log_Settings_Tab[8][8], "2") << "a user's gear is stored";
 
     log().Log_window_open = true;
     car().show();
