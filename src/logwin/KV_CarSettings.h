@@ -13,7 +13,8 @@ namespace logwin {
 
 class KV_CarSettings : public ui::Form, public logging::CarDataSource {
     static constexpr int kWidth = 10560, kHeight = 5760;
-    static constexpr int kValueLeft = 4680, kValueLabelWidth = 4560, kBoxLeft = kValueLeft + kValueLabelWidth + 120;
+    static constexpr int kValueLeft = 4680, kValueLabelWidth = 4560,
+                         kBoxLeft = kValueLeft + kValueLabelWidth + 120;
     static constexpr int kValueTop = 200, kValuePitch = 420;
 
 public:
@@ -54,10 +55,13 @@ public:
     // Gears 1..6 down the left; the calculator on the right with its result (box 0).
     UI_CONTROL(ui::Frame, Frame_Gearing, .at(120, 2205, 4440, 3015).caption("Gearing for different gears"));
     UI_ARRAY(ui::Label, 6, Label_Gear,
-             .in(Frame_Gearing).down(240, 330, 300, 255, 150).firstIndex(1).captions({"1", "2", "3", "4", "5", "6"}));
+             .in(Frame_Gearing)
+                 .down(240, 330, 300, 255, 150)
+                 .firstIndex(1)
+                 .captions({"1", "2", "3", "4", "5", "6"}));
     UI_ARRAY(ui::TextBox, 7, txt_Gearing,
              .in(Frame_Gearing)
-                 .places({{2040, 2520, 1200, 285},
+                 .places({{2040, 2520, 900, 285},
                           {600, 315, 1200, 285},
                           {600, 720, 1200, 285},
                           {600, 1125, 1200, 285},
@@ -65,7 +69,8 @@ public:
                           {600, 1935, 1200, 285},
                           {600, 2340, 1200, 285}})
                  .each([](ui::Row &row, size_t i) {
-                     static const char *const design[] = {"", "7.72", "10.62", "14.81", "19.31", "26.72", "37.01"};
+                     static const char *const design[] = {"",      "7.72",  "10.62", "14.81",
+                                                          "19.31", "26.72", "37.01"};
                      row.text(design[i]);
                      if (i == 0) row.back(QColor(240, 240, 240));
                  })
@@ -74,11 +79,13 @@ public:
                          txt_Gearing_KeyUp(i);
                      };
                  }));
-    UI_CONTROL(ui::Label, Label_Speed, .in(Frame_Gearing).at(2040, 300, 2280, 435).caption("Speed at selected gear"));
+    UI_CONTROL(ui::Label, Label_Speed,
+               .in(Frame_Gearing).at(2040, 300, 2280, 435).caption("Speed at selected gear"));
     UI_CONTROL(ui::TextBox, txt_Speed,
                .in(Frame_Gearing).at(2040, 750, 1200, 285).text("135").on([this] { txt_Speed_Change(); }));
-    UI_CONTROL(ui::Label, Label_RPM,
-               .in(Frame_Gearing).at(2040, 1110, 2280, 435).caption("RPM at specified speed and selected gear"));
+    UI_CONTROL(
+        ui::Label, Label_RPM,
+        .in(Frame_Gearing).at(2040, 1110, 2280, 435).caption("RPM at specified speed and selected gear"));
     UI_CONTROL(ui::TextBox, txt_RPM,
                .in(Frame_Gearing).at(2040, 1560, 1200, 285).text("4000").on([this] { txt_RPM_Change(); }));
     UI_CONTROL(ui::CommandButton, cmd_Calc_Gearing,
@@ -86,7 +93,7 @@ public:
                    cmd_Calc_Gearing_Click();
                }));
     UI_CONTROL(ui::Label, Label_Gearing_result,
-               .in(Frame_Gearing).at(3300, 2535, 1020, 255).caption("[speed/tRPM]"));
+               .in(Frame_Gearing).at(3000, 2535, 1320, 255).caption("[speed/tRPM]"));
 
     // The car's values, one row each.
     UI_ARRAY(ui::Label, 8, Label_Value,
@@ -141,9 +148,7 @@ public:
     void cmd_Calc_Gearing_Click();
 
 private:
-    static ui::Place valuePlace(int row) {
-        return {kBoxLeft, kValueTop + row * kValuePitch, 900, 285};
-    }
+    static ui::Place valuePlace(int row) { return {kBoxLeft, kValueTop + row * kValuePitch, 900, 285}; }
     // The box's text into its cell, a recalculation and both change flags.
     void storeOnChange(const ui::TextBox &box, int row, int cell);
     void markChanged();

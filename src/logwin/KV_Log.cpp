@@ -187,7 +187,8 @@ bool KV_Log::Form_QueryUnload() {
     es.step([] {
         if (ui::forms().loaded<KV_Log_Setup>()) ui::forms().close<KV_Log_Setup>();
     });
-    if (!toSave) es.step([] {
+    if (!toSave)
+        es.step([] {
             if (ui::forms().loaded<KV_CarSettings>()) ui::forms().close<KV_CarSettings>();
         });
     es.step([&] { report("Save_Log_Window_Size"); });

@@ -38,7 +38,9 @@ public:
                .at(0, 0, kWidth - 1000, designLayout().frameHeight)
                    .caption("Signal name and selection of log sensor"));
     UI_CONTROL(ui::Label, Label_Custom_Name,
-               .in(frame_Signal_Names).at(Columns::kLeftBox, 270, Columns::kLeftBoxWidth, 240).caption("Custom Name"));
+               .in(frame_Signal_Names)
+                   .at(Columns::kLeftBox, 270, Columns::kLeftBoxWidth, 240)
+                   .caption("Custom Name"));
     UI_CONTROL(ui::Label, Label_Sensor,
                .in(frame_Signal_Names).at(Columns::kLeftCombo, 270, 1500, 240).caption("Sensor"));
     UI_CONTROL(ui::CommandButton, Car_Settings_cmd,
@@ -74,13 +76,16 @@ public:
                  LogSignal_Check_Click(c);
              }));
     UI_CONTROL(ui::ScrollBar, VScroll1,
-               .at(kWidth - 800, 0, 255, kHeight - 800)
-                   .range(0, 7000)
-                   .changes(100, 1000)
-                   .on([this] { VScroll1_Change(); }));
+               .at(kWidth - 800, 0, 255, kHeight - 800).range(0, 7000).changes(100, 1000).on([this] {
+                   VScroll1_Change();
+               }));
     // The log-file options, over the rows' top right until "Log File settings" hides them.
     UI_CONTROL(ui::Frame, Log_File_Settings_frame,
-               .at(kWidth - 7400, 480, 6000, 1020).caption("Log file settings").hidden().overlaps());
+               .at(kWidth - 7400, 480, 6000, 1020)
+                   .caption("Log file settings")
+                   .back(QColor(240, 240, 240))
+                   .hidden()
+                   .overlaps());
     UI_CONTROL(ui::CheckBox, check_AutoSave,
                .in(Log_File_Settings_frame)
                    .at(120, 270, 5760, 255)
@@ -90,7 +95,8 @@ public:
     UI_CONTROL(ui::Label, Label_Default_Save_Name,
                .in(Log_File_Settings_frame).at(120, 630, 2400, 255).caption("Default log file name"));
     // The first part of a new project's name; the log window reads it, nothing stores it.
-    UI_CONTROL(ui::TextBox, txt_Default_Save_Name, .in(Log_File_Settings_frame).at(2640, 600, 1815, 285).text("KVLog-"));
+    UI_CONTROL(ui::TextBox, txt_Default_Save_Name,
+               .in(Log_File_Settings_frame).at(2640, 600, 1815, 285).text("KVLog-"));
 
     // Sections from the tables, before a project file is written.
     void Update_All_Log_Setting_Variables();

@@ -59,7 +59,8 @@ void KV_Log_Setup::fillLogWindow(core::ErrorScope &es) {
     KV_Log &w = ui::form<KV_Log>();
     es.step([&] { w.txt_Log_Date.setText(tab[1][2]); });
     es.step([&] { w.txt_Log_time.setText(tab[2][2]); });
-    es.step([&] { (log.Compare_mode ? w.txt_Log_Free_Text_compare : w.txt_Log_Free_Text).setText(tab[4][2]); });
+    es.step(
+        [&] { (log.Compare_mode ? w.txt_Log_Free_Text_compare : w.txt_Log_Free_Text).setText(tab[4][2]); });
     // Of the panel boxes (18,2..7) the window has "File info" only; it is set again after the filters.
     es.step([&] { setCheck(w.Views_chk5, tab[18][7]); });
     es.step([&] { w.txt_1stYScale_Min.setText(tab[6][2]); });
@@ -123,9 +124,10 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
     });
     es.step([&] {
         // A code ("POW", "ST1") or a number the list lacks keeps the combo and the attribute.
-        const std::optional<int> sensor = a[3].trimmed() == QLatin1String("-1")
-                                              ? std::optional<int>(-1)
-                                              : logging::sensorListPosition(a[3], Log_Sensor_combo[i].listCount());
+        const std::optional<int> sensor =
+            a[3].trimmed() == QLatin1String("-1")
+                ? std::optional<int>(-1)
+                : logging::sensorListPosition(a[3], Log_Sensor_combo[i].listCount());
         if (sensor) applySensorChoice(channel, *sensor);
         Log_Sensor_combo[i].setVisible(true);
     });

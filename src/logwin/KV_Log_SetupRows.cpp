@@ -36,7 +36,8 @@ std::vector<ui::Place> KV_Log_Setup::rowPlaces(Part part) {
         const bool left = c < logging::kSetupLeftColumnChannels;
         switch (part) {
         case Part::Label:
-            places.push_back({r.labelLeft, r.top, left ? C::kLeftLabelWidth : C::kRightLabelWidth, C::kRowHeight});
+            places.push_back(
+                {r.labelLeft, r.top, left ? C::kLeftLabelWidth : C::kRightLabelWidth, C::kRowHeight});
             break;
         case Part::Name:
             places.push_back({r.boxLeft, r.top, left ? C::kLeftBoxWidth : C::kRightBoxWidth, C::kRowHeight});
@@ -55,7 +56,8 @@ std::vector<ui::Place> KV_Log_Setup::rowPlaces(Part part) {
 std::vector<ui::Holder> KV_Log_Setup::checkStrips() {
     std::vector<ui::Holder> holders;
     for (int c = 0; c < kChannels; ++c)
-        holders.push_back({c < logging::kSetupLeftColumnChannels ? &SignalSelect_Frame1 : &SignalSelect_Frame2});
+        holders.push_back(
+            {c < logging::kSetupLeftColumnChannels ? &SignalSelect_Frame1 : &SignalSelect_Frame2});
     return holders;
 }
 
@@ -104,7 +106,8 @@ void KV_Log_Setup::Calc_Log_Setup_Control_Positions() {
     std::array<bool, kChannels> shown{};
     for (int c = 0; c < kChannels; ++c)
         shown[size_t(c)] = label_SignalName[size_t(c)].visible();
-    const logging::SetupLayout l = logging::layOutSetupRows(shown, width(), height(), frame_Signal_Names.top());
+    const logging::SetupLayout l =
+        logging::layOutSetupRows(shown, width(), height(), frame_Signal_Names.top());
     es.step([&] { frame_Signal_Names.setWidth(l.frameWidth); });
     es.step([&] { Car_Settings_cmd.setLeft(l.buttonLeft); });
     es.step([&] { SignalSelect_Frame2.setLeft(l.rightStripLeft); });

@@ -25,7 +25,7 @@ TEST(LogSetupLayout, FrameHoldsTheLongerColumn) {
         int left, right, frameHeight, stripHeight;
     };
     const Case cases[] = {
-        {64, 10, 16125, 15645},      // 525 + 64 * 240 + 240
+        {64, 10, 16125, 15645}, // 525 + 64 * 240 + 240
         {10, 65, 525 + 65 * 240 + 240, 525 + 65 * 240 - 240},
         {0, 0, 765, 285},
     };
@@ -62,8 +62,8 @@ TEST(LogSetupLayout, ScrollBarOnlyWhenTheFrameReachesBelowTheWindow) {
         bool shown;
     };
     const Case cases[] = {
-        {9615, 0, true}, {16125 + 501, 0, false}, {16125 + 500, 0, false}, {16125 + 499, 0, true},
-        {9615, -7100, false},
+        {9615, 0, true},        {16125 + 501, 0, false}, {16125 + 500, 0, false},
+        {16125 + 499, 0, true}, {9615, -7100, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " at " << c.frameTop);
@@ -84,8 +84,8 @@ TEST(SensorSlots, AnalogChannelsAndTheirTwins) {
         std::optional<int> slot, twin;
     };
     const Case cases[] = {
-        {0, {}, {}},  {1, 1, 35}, {3, 3, 37}, {6, 6, 40}, {7, 7, {}},
-        {8, 8, {}},   {9, {}, {}}, {37, {}, {}}, {41, 15, {}}, {42, 16, {}}, {43, {}, {}},
+        {0, {}, {}}, {1, 1, 35},   {3, 3, 37},   {6, 6, 40},   {7, 7, {}},   {8, 8, {}},
+        {9, {}, {}}, {37, {}, {}}, {41, 15, {}}, {42, 16, {}}, {43, {}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.channel);
@@ -141,12 +141,12 @@ TEST(CarUnits, WeightConversionAndCalculator) {
         std::optional<QString> result;
     };
     const Case cases[] = {
-        {"135", "4000", "33.75"}, {"135", "0", {}},      {"135", "0.4", {}},
-        {"135", "40000", {}},     {"40000", "4000", {}}, {"100", "3000", "33.33"},
-        {"x", "4000", "0"},
+        {"135", "4000", "33.75"}, {"135", "0", {}},         {"135", "0.4", {}}, {"135", "40000", {}},
+        {"40000", "4000", {}},    {"100", "3000", "33.33"}, {"x", "4000", "0"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(gearingFromSpeed(c.speed, c.rpm), c.result) << c.speed.toStdString() << " " << c.rpm.toStdString();
+        EXPECT_EQ(gearingFromSpeed(c.speed, c.rpm), c.result)
+            << c.speed.toStdString() << " " << c.rpm.toStdString();
 }
 
 } // namespace

@@ -79,8 +79,8 @@ TEST_F(LogSetupRows, AUsersChoiceOnAnInputSetsItsSlotTheTwinAndRefreshesInOrder)
     EXPECT_EQ(log().Log_Row_Def[37][3], "5");
     EXPECT_TRUE(log().Changed_LogMem_Sensors);
     EXPECT_TRUE(log().Unsaved_Log_File);
-    EXPECT_EQ(commands.calls, (QStringList{"Update_Tabs", "Update_All", "Update_scroll_change", "Show_Log_Row_Def",
-                                           "recalculation", "chart"}));
+    EXPECT_EQ(commands.calls, (QStringList{"Update_Tabs", "Update_All", "Update_scroll_change",
+                                           "Show_Log_Row_Def", "recalculation", "chart"}));
     EXPECT_EQ(logWindow().Check_SignalsToView[3].caption(), "Custom3 [u5]");
 }
 
@@ -92,7 +92,8 @@ TEST_F(LogSetupRows, SlotsOfTheChannelsAndChoicesDuringAFill) {
         bool refreshed;
     };
     const Case cases[] = {
-        {41, true, 15, true}, {42, true, 16, true}, {9, true, -1, true}, {7, false, 7, false}, {41, false, 15, false},
+        {41, true, 15, true}, {42, true, 16, true},   {9, true, -1, true},
+        {7, false, 7, false}, {41, false, 15, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.channel << (c.ready ? " ready" : " filling"));
@@ -170,7 +171,8 @@ TEST_F(LogSetupRows, WithoutSensorsTheListsAreEmpty) {
     setup().Update_KV_Log_Setup_controls();
     for (int c : {0, 63})
         EXPECT_EQ(setup().Log_Sensor_combo[size_t(c)].listCount(), 0);
-    EXPECT_EQ(ui::form<logwin::KV_Sensor_Editor>().View_Log_Sensor_Combo.items(), QStringList{"< Not used >"});
+    EXPECT_EQ(ui::form<logwin::KV_Sensor_Editor>().View_Log_Sensor_Combo.items(),
+              QStringList{"< Not used >"});
     log().Sensor_count = 2;
     setup().Update_KV_Log_Setup_controls();
     EXPECT_EQ(ui::form<logwin::KV_Sensor_Editor>().View_Log_Sensor_Combo.items(),
