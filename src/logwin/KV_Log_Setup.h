@@ -35,7 +35,7 @@ public:
 
     // The channel rows, in a frame that the scroll bar moves.
     UI_CONTROL(ui::Frame, frame_Signal_Names,
-               .at(0, 0, kWidth - 1000, designLayout().frameHeight)
+               .at(0, 0, kWidth - 1000, emptyLayout().frameHeight)
                    .caption("Signal name and selection of log sensor"));
     UI_CONTROL(ui::Label, Label_Custom_Name,
                .in(frame_Signal_Names)
@@ -51,12 +51,12 @@ public:
     // Borderless strips holding the logged boxes of the left and the right column.
     UI_CONTROL(ui::Frame, SignalSelect_Frame1,
                .in(frame_Signal_Names)
-                   .at(60, Columns::kStripTop, Columns::kStripWidth, designLayout().stripHeight)
+                   .at(60, Columns::kStripTop, Columns::kStripWidth, emptyLayout().stripHeight)
                    .init([](ui::Control &f) { static_cast<ui::Frame &>(f).borderless = true; }));
     UI_CONTROL(ui::Frame, SignalSelect_Frame2,
                .in(frame_Signal_Names)
                    .at(designLayout().rightStripLeft, Columns::kStripTop, Columns::kStripWidth,
-                       designLayout().stripHeight)
+                       emptyLayout().stripHeight)
                    .init([](ui::Control &f) { static_cast<ui::Frame &>(f).borderless = true; }));
     // Channel rows; they show as the row definitions say (Show_Log_Row_Def).
     UI_ARRAY(ui::Label, kChannels, label_SignalName,
@@ -139,7 +139,9 @@ public:
 
 private:
     enum class Part { Label, Name, Combo, Check };
+    // Row places as if every row showed; the frame as sized before any row shows.
     static const logging::SetupLayout &designLayout();
+    static const logging::SetupLayout &emptyLayout();
     static std::vector<ui::Place> rowPlaces(Part part);
     std::vector<ui::Holder> checkStrips();
     void showRowDef(core::ErrorScope &es, int channel);

@@ -25,6 +25,11 @@ const logging::SetupLayout &KV_Log_Setup::designLayout() {
     return layout;
 }
 
+const logging::SetupLayout &KV_Log_Setup::emptyLayout() {
+    static const logging::SetupLayout layout = logging::layOutSetupRows({}, kWidth, kHeight, 0);
+    return layout;
+}
+
 std::vector<ui::Place> KV_Log_Setup::rowPlaces(Part part) {
     using C = Columns;
     const logging::SetupLayout &l = designLayout();
@@ -62,12 +67,9 @@ std::vector<ui::Holder> KV_Log_Setup::checkStrips() {
 }
 
 void KV_Log_Setup::Form_Load() {
+    // The log window's load makes this window and lays its own selector out afterwards.
     logging::state().Log_window_open = true;
     core::ErrorScope es(QString{});
-    // The log window's own load makes this window; it lays its selector out itself.
-    es.step([] {
-        if (ui::forms().loaded<KV_Log>()) ui::form<KV_Log>().Calc_Select_Signal_Control_Positions();
-    });
     es.step([&] { setCaption(core::state().Title_prefix + "Log settings"); });
 }
 
