@@ -4,6 +4,7 @@
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_RPM.h"
@@ -38,6 +39,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<diagnostics::KV_Debug>(),
         window<logwin::KV_Log>(),
         window<logwin::KV_Log_Setup>(),
+        window<logwin::KV_CarSettings>(),
         window<prefs::KV_prefs>(),
         window<logwin::KV_RPM>(),
         window<logwin::KV_Sensor_Editor>(),

@@ -211,6 +211,14 @@ void WindowLinks::setTableRange(double max, double min) {
     limits.Table_min = min;
 }
 
+void WindowLinks::updateScrollChange() {
+    ui::form<settings::KV_settings>().Update_scroll_change();
+}
+
+void WindowLinks::selectLogSensor(int channel, int sensor) {
+    ui::form<logwin::KV_Log_Setup>().applySensorChoice(channel, sensor);
+}
+
 void WindowLinks::showProgressBar(int margin) {
     auto &w = main();
     w.ProgressBar1.setWidth(w.width() - margin);

@@ -55,6 +55,8 @@ public:
     ui::CardWriter chosenCardWriter() override;
     void updatePwmLimits() override;
     void setTableRange(double max, double min) override;
+    void updateScrollChange() override;
+    void selectLogSensor(int channel, int sensor) override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

@@ -50,6 +50,8 @@ struct LogState : SignalChannels {
     bool Default_file_allowed = false;
     bool Changed_LogMem_Sensors = false;
     bool Compare_mode = false;
+    // What restarts the box's log stream after a fast write (log settings cell (19,2)).
+    QString Log_start_command = QStringLiteral("La");
 
     // The log rows, raw and calculated (a large block: held once, here).
     LogSession session;

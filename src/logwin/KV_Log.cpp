@@ -11,6 +11,7 @@
 #include "core/IniStore.h"
 #include "link/LinkState.h"
 #include "logging/LogFileNames.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
@@ -186,7 +187,10 @@ bool KV_Log::Form_QueryUnload() {
     es.step([] {
         if (ui::forms().loaded<KV_Log_Setup>()) ui::forms().close<KV_Log_Setup>();
     });
-    if (!toSave) es.step([&] { report("KV_CarSettings.Unload"); });
+    if (!toSave)
+        es.step([] {
+            if (ui::forms().loaded<KV_CarSettings>()) ui::forms().close<KV_CarSettings>();
+        });
     es.step([&] { report("Save_Log_Window_Size"); });
     return true;
 }
@@ -253,6 +257,11 @@ void KV_Log::Redraw_Click() {
 void KV_Log::setup_log_Click() {
     core::ErrorScope es(QString{});
     es.step([] { ui::form<KV_Log_Setup>().show(); });
+}
+
+void KV_Log::Car_Settings_mnu_Click() {
+    core::ErrorScope es(QString{});
+    es.step([] { ui::form<KV_CarSettings>().show(); });
 }
 
 void KV_Log::Sensor_settings_mnu_Click() {

@@ -128,7 +128,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, Car_Settings_mnu,
                .menu(mnu_Log_Settings).caption("Car Settings").shortcut("Shift+F4").on([this] {
-                   report("KV_CarSettings.Show");
+                   Car_Settings_mnu_Click();
                }));
     UI_CONTROL(ui::MenuItem, Sensor_settings_mnu,
                .menu(mnu_Log_Settings).caption("Sensor Editor").shortcut("F5").on([this] {
@@ -284,6 +284,16 @@ public:
     // The gear choice of the power calculation, one row below the last signal row.
     UI_CONTROL(ui::Frame, Frame_Select_Gear,
                .in(frame_Select_Signals).at(20, kGearTop, 2800, kGearHeight).caption("Current gear"));
+    // The gear whose gearing the speed and power calculation uses.
+    ui::OptionGroup gearGroup_;
+    UI_ARRAY(ui::OptionButton, 6, Gear_option,
+             .in(Frame_Select_Gear)
+                 .across(120, 210, 400, 240, 40)
+                 .firstIndex(1)
+                 .captions({"1", "2", "3", "4", "5", "6"})
+                 .values({0, 0, 0, 0, 1, 0})
+                 .group(gearGroup_)
+                 .onIndex([this](int g) { Gear_option_Click(g); }));
 
     // Bottom strip, below the chart.
     // The view window's buttons: the scroll buttons act on the press, a step of n/8 rows
@@ -414,7 +424,8 @@ public:
     void RPM2_Filter4(int n, int input, int output);
     void RPM2_Filter3(int n, int input, int output);
 
-    // Where the car data comes from (the car-settings window); null: its design values.
+    // Where the car data comes from; null: the car-settings window with this window's
+    // gear choice and smoothing boxes.
     const logging::CarDataSource *carDataSource = nullptr;
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
@@ -483,6 +494,9 @@ public:
     void Redraw_Click();
     void setup_log_Click();
     void Sensor_settings_mnu_Click();
+    void Car_Settings_mnu_Click();
+    // A user's gear choice is stored with the log settings and recalculates the log.
+    void Gear_option_Click(int gear);
 
 private:
     void report(const char *operation);
@@ -512,6 +526,16 @@ private:
     void refreshRpmGraph();
     std::unique_ptr<logging::LogChartSeries> chartSeries_;
     bool chartRunning_ = false;
+
+    class WindowCarData : public logging::CarDataSource {
+    public:
+        explicit WindowCarData(const KV_Log &window) : window_(window) {}
+        logging::CarData carData() const override;
+
+    private:
+        const KV_Log &window_;
+    };
+    WindowCarData windowCarData_{*this};
 
     // The log calculator with the conditions of the moment.
     logging::LogCalculator calculator();

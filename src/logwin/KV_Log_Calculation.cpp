@@ -3,16 +3,37 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "ui/Env.h"
 
 namespace logwin {
 using namespace logging;
 
 LogCalculator KV_Log::calculator() {
     const CalcConditions conditions{boxlink::state().Logging_busy, core::state().Sequential_fuel == 0,
-                                    carDataSource};
+                                    carDataSource ? carDataSource : &windowCarData_};
     return LogCalculator(logging::state(), conditions,
                          {[this](int value) { reportProgress(value); }, [this] { showRowCounts(); }});
+}
+
+CarData KV_Log::WindowCarData::carData() const {
+    CarData d = ui::form<KV_CarSettings>().carData();
+    d.Gear_option = window_.gearGroup_.selected() + 1;
+    d.txt_FIR = {window_.txt_FIR[0].text(), window_.txt_FIR[1].text()};
+    return d;
+}
+
+void KV_Log::Gear_option_Click(int gear) {
+    auto &log = logging::state();
+    if (!log.Log_controls_ready) return;
+    core::ErrorScope es(QString{});
+    log.Log_Settings_Tab[8][8] = QString::number(gear);
+    es.step([] { ui::form<KV_Log_Setup>().Update_Log_Settings(); });
+    es.step([&] { KV_Show_LogArray_Data(); });
+    es.step([&] { Update_Chart(); });
+    log.Unsaved_Log_File = true;
 }
 
 void KV_Log::reportProgress(int value) {

@@ -5,6 +5,7 @@
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "ui/Env.h"
@@ -32,41 +33,7 @@ Warn debugNotice() {
     };
 }
 
-// Fills set the flag for their duration so the controls' handlers store nothing.
-class ControlsBusy {
-public:
-    ControlsBusy() { logging::state().Log_controls_ready = false; }
-    ~ControlsBusy() { logging::state().Log_controls_ready = true; }
-    ControlsBusy(const ControlsBusy &) = delete;
-    ControlsBusy &operator=(const ControlsBusy &) = delete;
-};
-
 } // namespace
-
-KV_Log_Setup::KV_Log_Setup() : ui::Form("KV_Log_Setup") {
-    buildControls();
-    setWidth(kWidth);
-    setHeight(kHeight);
-}
-
-std::vector<ui::Place> KV_Log_Setup::customNamePlaces() {
-    // One row per channel, 240 apart from 525 down; each box right of its channel's name
-    // label. The right column starts 4200 in from the window's right edge.
-    constexpr int firstTop = 525, pitch = 240, labelWidth = 1500, boxWidth = 1300;
-    constexpr int leftColumn = 120, rightColumn = kWidth - 4200, firstOfRight = 64;
-    std::vector<ui::Place> places;
-    for (int c = 0; c < kLogChannels; ++c) {
-        const bool right = c >= firstOfRight;
-        const int label = right ? rightColumn : leftColumn;
-        const int row = right ? c - firstOfRight : c;
-        places.push_back({label + labelWidth + 200, firstTop + row * pitch, boxWidth, pitch});
-    }
-    return places;
-}
-
-void KV_Log_Setup::report(const char *operation) {
-    if (entryHook) entryHook(QString::fromLatin1(operation));
-}
 
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
     Update_Log_Row_Def();
@@ -160,22 +127,6 @@ void KV_Log_Setup::Load_StandAlone_Default_Signal_Names() {
                 es.step([&] { core::at(logWindow->Check_SignalsToView, c).setBackColor(group.colour); });
             es.step([&] { core::at(txt_CustomSignalName, c).setBackColor(group.colour); });
         }
-}
-
-void KV_Log_Setup::Show_Log_Settings_tab() {
-    report("Show_Log_Settings_tab");
-}
-
-void KV_Log_Setup::Show_Log_Row_Def() {
-    report("Show_Log_Row_Def");
-}
-
-void KV_Log_Setup::Calc_Log_Setup_Control_Positions() {
-    report("Calc_Log_Setup_Control_Positions");
-}
-
-void KV_Log_Setup::Update_KV_Log_Setup_controls() {
-    report("Update_KV_Log_Setup_controls");
 }
 
 } // namespace logwin

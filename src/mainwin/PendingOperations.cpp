@@ -26,15 +26,13 @@ void BoostProgMain::Show_Right_Tabs() {
     comm().showCardWriterFrame();
 }
 void BoostProgMain::Show_Log_Row_Def() {
-    report(*this, "KV_Log_Setup.Show_Log_Row_Def");
     ui::commands().showLogRowDef();
 }
 void BoostProgMain::Show_Log_Settings_tab() {
-    report(*this, "KV_Log_Setup.Show_Log_Settings_tab");
     ui::commands().showLogSettingsTab();
 }
 void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
-    if (entryHook) entryHook(QStringLiteral("KV_Log_Setup.Log_Sensor_combo(%1)=%2").arg(row).arg(sensor));
+    ui::commands().selectLogSensor(row, sensor);
 }
 void BoostProgMain::Write_Fast_while_logging() {
     report(*this, "Write_Fast_while_logging");

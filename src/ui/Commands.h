@@ -119,6 +119,10 @@ public:
     // control changed), or `max` and `min` of a tuning-window table being typed into.
     virtual void updatePwmLimits() = 0;
     virtual void setTableRange(double max, double min) = 0;
+    // The tuning window's sensor-scaled settings show the sensors in use again.
+    virtual void updateScrollChange() = 0;
+    // The log-settings window's sensor choice of a channel (LOG READ's channels).
+    virtual void selectLogSensor(int channel, int sensor) = 0;
 };
 
 inline bool hasCommands() {

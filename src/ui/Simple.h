@@ -13,11 +13,15 @@ public:
     using Control::Control;
     // The caption centred in the label's width instead of from its left edge.
     bool centred = false;
+    // The caption ends at the label's right edge.
+    bool rightAligned = false;
 };
 
 class Frame : public Control {
 public:
     using Control::Control;
+    // Drawn without border and caption: it only holds its controls.
+    bool borderless = false;
 };
 
 class Shape : public Control {

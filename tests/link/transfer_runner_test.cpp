@@ -276,6 +276,8 @@ TEST_F(TransferWaits, EventsRunWhileAReplyIsAwaited) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::late('Y', 0.5)); });
     auto &setup = ui::form<logwin::KV_Log_Setup>();
     setup.show();
+    // As after the log window's close at exit: closing the window unloads it.
+    app().log.Log_window_open = false;
     double askedAt = -1, closedAt = -1;
     fakes->clock->onProcessEvents = [&] {
         const auto received = sim->received();

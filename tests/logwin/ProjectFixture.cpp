@@ -29,12 +29,21 @@ QString datasetBlock(const Dataset &bytes, int lines) {
     return text + "[end log_dataset]\r\n";
 }
 
+// Log settings rows 0..13: the log date in row 1, the default log file name in row 13.
+static QString logSettingsBlock() {
+    QString text = "[log_settings]\r\n";
+    for (int r = 0; r <= 13; ++r)
+        text += r == 1    ? "Log_Settings=\t1\tLog_Date\t2024-05-01\t\r\n"
+                : r == 13 ? "Log_Settings=\t13\tLog_File\t1\tKVLog-\t\r\n"
+                          : QString("Log_Settings=\t%1\t\t\t\r\n").arg(r);
+    return text + "[end log_settings]\r\n";
+}
+
 QByteArray projectFileBytes(const QString &dataset, int rows) {
-    const core::ProjectBlocks blocks{
-        "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\r\n[end log_row_def]\r\n",
-        "[log_sens_def]\r\nLog_Sens_Def=\t0\tRPM\t\r\n[end log_sens_def]\r\n",
-        "[readable_settings]\r\nBox: RX30\r\n[end readable_settings]\r\n",
-        "[log_settings]\r\nLog_Settings=\t1\tLog_Date\t2024-05-01\t\r\n[end log_settings]\r\n", dataset};
+    const core::ProjectBlocks blocks{"[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\r\n[end log_row_def]\r\n",
+                                     "[log_sens_def]\r\nLog_Sens_Def=\t0\tRPM\t\r\n[end log_sens_def]\r\n",
+                                     "[readable_settings]\r\nBox: RX30\r\n[end readable_settings]\r\n",
+                                     logSettingsBlock(), dataset};
     std::array<int32_t, core::kFileRowChannels> row{};
     return core::buildProjectFile(blocks, false, rows, [&](int r) {
         row.fill(r);

@@ -136,10 +136,14 @@ TEST_F(LogSetupWindow, SensorReadMovesTheLogWindowsProgressBar) {
     std::vector<int> values;
     ui::form<KV_Log>().progressHook = [&](int v) { values.push_back(v); };
     setup().Read_Log_Sens_Def();
-    ASSERT_FALSE(values.empty());
+    // The reader's part (20..43), then the sensor lists' fill (40..59).
+    const auto fill = std::is_sorted_until(values.begin(), values.end());
+    ASSERT_NE(fill, values.end());
     EXPECT_EQ(values.front(), 20);
-    EXPECT_EQ(values.back(), 20 + 20 * 152 / 130);
-    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(*(fill - 1), 20 + 20 * 152 / 130);
+    EXPECT_TRUE(std::is_sorted(values.begin(), fill));
+    EXPECT_TRUE(std::is_sorted(fill, values.end()));
+    EXPECT_EQ(values.back(), 55 + 5 * 150 / 151);
     EXPECT_EQ(log().Sensor_count, 151);
 }
 
@@ -170,12 +174,6 @@ TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
 }
 
 TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
-    QStringList calls;
-    setup().entryHook = [&](const QString &op) {
-        calls << op;
-        EXPECT_FALSE(log().Log_controls_ready) << op.toStdString();
-    };
-    ui::form<KV_Log>().entryHook = [&](const QString &op) { calls << op; };
     log().Log_sens_def_text =
         "[log_sens_def]\r\nLog_Sens_Def=\t0\tLambda\tLIN\tWb\tAFR\t2\t0,5\t10\t0\t255\t\r\n"
         "[end log_sens_def]\r\n";
@@ -183,16 +181,23 @@ TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
     // Channel 0 logged: the selector shows it alone.
     log().Log_row_def_text =
         "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t12\t1\t0\t1\t\r\n[end log_row_def]\r\n";
+    log().Log_start_command = "old";
     setup().Read_Log_Sens_Def();
+    EXPECT_EQ(setup().Log_Sensor_combo[0].items(), QStringList{"Lambda"}) << "the sensor lists are filled";
+    EXPECT_TRUE(setup().Log_Sensor_combo[64].items().isEmpty());
     setup().Read_Log_Settings();
 
     EXPECT_EQ(log().Sensor_count, 1);
     EXPECT_EQ(log().Log_Sens_Def_Tab[0][6], "0.5");
     EXPECT_EQ(log().Log_Settings_Tab[0][2], "value");
-    EXPECT_EQ(log().Log_Row_Def[0][3], "12");
+    EXPECT_EQ(log().Log_Row_Def[0][3], "12") << "a number the list lacks stays";
+    EXPECT_EQ(log().Log_start_command, "La") << "the settings were shown";
     EXPECT_TRUE(log().Log_controls_ready);
-    EXPECT_EQ(calls, QStringList({"Update_KV_Log_Setup_controls", "Show_Log_Settings_tab", "Show_Log_Row_Def",
-                                  "Calc_Log_Setup_Control_Positions"}));
+    EXPECT_FALSE(log().Unsaved_Log_File);
+    // Shown: the name, and the row hidden because its attribute 7 is empty; then laid out.
+    EXPECT_EQ(setup().label_SignalName[0].caption(), "RPM");
+    EXPECT_FALSE(setup().label_SignalName[0].visible());
+    EXPECT_EQ(setup().frame_Signal_Names.height(), 525 + 240);
     const KV_Log &logWindow = ui::form<KV_Log>();
     EXPECT_TRUE(logWindow.Check_SignalsToView[0].visible());
     EXPECT_EQ(logWindow.Check_SignalsToView[0].top(), 645);

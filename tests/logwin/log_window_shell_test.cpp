@@ -5,6 +5,7 @@
 #include "LogWindowFixture.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "mainwin/BoostProgMain.h"
@@ -230,11 +231,14 @@ TEST_F(LogWindowShell, TheMenusShowTheirWindows) {
     w.Sensor_settings_mnu.click();
     EXPECT_TRUE(ui::form<logwin::KV_Sensor_Editor>().shown());
 
+    w.Car_Settings_mnu.click();
+    EXPECT_TRUE(ui::form<logwin::KV_CarSettings>().shown());
+
     // Not built yet: reported.
     listen();
-    for (ui::MenuItem *m : {&w.mnu_Live_Data, &w.Oscilloscope, &w.Car_Settings_mnu})
+    for (ui::MenuItem *m : {&w.mnu_Live_Data, &w.Oscilloscope})
         m->click();
-    EXPECT_EQ(calls, (QStringList{"Display.Show", "KV_Log_HS.Show", "KV_CarSettings.Show"}));
+    EXPECT_EQ(calls, (QStringList{"Display.Show", "KV_Log_HS.Show"}));
     // Help opens the main window's manual.
     w.Help_File.click();
     EXPECT_EQ(fakes->shell->opened, QStringList{core::manualPath()});

@@ -6,9 +6,11 @@
 #include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/LogMemory.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/CommPanel.h"
 #include "support/MapLayoutCalls.h"
+#include "support/QuietCommands.h"
 #include "support/RefreshProbe.h"
 
 namespace {
@@ -52,8 +54,9 @@ protected:
         // "@" bytes in the data are no frame end.
         memory[7000] = '@';
         sim->with([&](boxsim::Box &b) { std::copy(memory.begin(), memory.end(), b.logMemory.begin()); });
+        // The channels' sensor lists hold definitions 0..4.
+        ui::form<logwin::KV_Log_Setup>().Update_KV_Log_Setup_controls();
         tables = snapshot();
-        ui::form<logwin::KV_Log_Setup>().entryHook = [this](const QString &op) { setupCalls << op; };
     }
     struct Tables {
         logging::SensorDefTable sensors;
@@ -70,8 +73,6 @@ protected:
         EXPECT_TRUE(w.comm().Read_Logmem_bin_command_cmd.enabled());
     }
     Tables tables;
-    // Operations the log-setup window itself ran.
-    QStringList setupCalls;
 };
 
 TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
@@ -97,15 +98,22 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     EXPECT_EQ(w.Debug_txt.text(),
               "Read log mem started " + time() + "\r\nRead log mem finished " + time() + "\r\n");
     EXPECT_TRUE(developerText().startsWith("READ_BINY\r\nAFR_Std\t"));
-    ASSERT_EQ(calls.size(),
-              12 + 2 * testing_support::refreshCalls().size() + testing_support::relayoutCalls().size());
-    EXPECT_EQ(calls[0], "KV_Log_Setup.Log_Sensor_combo(1)=1");
-    EXPECT_EQ(calls[9], "KV_Log_Setup.Log_Sensor_combo(42)=5");
-    EXPECT_EQ(calls.mid(10),
-              (QStringList{"KV_Log_Setup.Show_Log_Row_Def", "KV_Log_Setup.Show_Log_Settings_tab"} +
-               testing_support::refreshCalls() + testing_support::relayoutCalls() +
-               testing_support::refreshCalls()));
-    EXPECT_EQ(setupCalls, (QStringList{"Show_Log_Row_Def", "Show_Log_Settings_tab"}));
+    EXPECT_EQ(calls, testing_support::refreshCalls() + testing_support::relayoutCalls() +
+                         testing_support::refreshCalls());
+    // Each channel's choice went through the log setup's sensor lists: the inputs and
+    // their twins follow; sensor 5 is not in the lists (definitions 0..4), so channel 42
+    // keeps its list and input.
+    auto &setup = ui::form<logwin::KV_Log_Setup>();
+    EXPECT_EQ(t.an_sel[1], 1);
+    EXPECT_EQ(t.an_sel[2], 4);
+    EXPECT_EQ(setup.Log_Sensor_combo[35].listIndex(), 1);
+    EXPECT_EQ(setup.Log_Sensor_combo[36].listIndex(), 4);
+    EXPECT_EQ(t.Log_Row_Def[36][3], "4");
+    EXPECT_EQ(setup.Log_Sensor_combo[42].listIndex(), -1);
+    EXPECT_EQ(t.an_sel[16], 0);
+    // Then shown: the rows and the settings.
+    EXPECT_EQ(setup.txt_CustomSignalName[1].text(), "Lambda");
+    EXPECT_EQ(ui::form<logwin::KV_CarSettings>().txt_Unitname.text(), "Saab 900");
     EXPECT_FALSE(link().Box_read_error);
     EXPECT_FALSE(port().portOpen());
     expectIdle();
@@ -170,9 +178,12 @@ TEST_F(LogMemoryRead, TheDebugModeShowsWhyAReplyWasRefused) {
 
 TEST_F(LogMemoryRead, AFailingViewTakesTheErrorExit) {
     {
-        onEntry = [](const QString &op) {
-            if (op == "KV_Log_Setup.Show_Log_Row_Def") core::fail("Invalid property value");
-        };
+        // The log setup's row fill fails: the updating step takes the error exit.
+        struct FailingFill : testing_support::QuietCommands {
+            void showLogRowDef() override { core::fail("Invalid property value"); }
+        } failing;
+        ui::Commands *installed = &core::Installed<ui::Commands>::get();
+        core::Installed<ui::Commands>::set(&failing);
         w.comm().Read_Logmem_bin_command_cmd.click();
         EXPECT_EQ(w.comm().rs232_text.text(), "< Error in updating >");
         EXPECT_FALSE(w.Debug_txt.text().contains("finished"));
@@ -181,6 +192,7 @@ TEST_F(LogMemoryRead, AFailingViewTakesTheErrorExit) {
         EXPECT_FALSE(link().Box_read_error);
         EXPECT_FALSE(port().portOpen());
         expectIdle();
+        core::Installed<ui::Commands>::set(installed);
     }
 }
 

@@ -36,9 +36,12 @@ template <class F> Window window(const char *name, bool stays = false) {
 }
 
 const Window kWindows[] = {
-    window<mainwin::BoostProgMain>("main"),   window<diagnostics::KV_Debug>("debug"),
-    window<logwin::KV_Log>("log", true),      window<prefs::KV_prefs>("pcSettings", true),
-    window<logwin::KV_Log_Setup>("logSetup"), window<logwin::KV_Setting_Summary>("settingSummary"),
+    window<mainwin::BoostProgMain>("main"),
+    window<diagnostics::KV_Debug>("debug"),
+    window<logwin::KV_Log>("log", true),
+    window<prefs::KV_prefs>("pcSettings", true),
+    window<logwin::KV_Log_Setup>("logSetup", true),
+    window<logwin::KV_Setting_Summary>("settingSummary"),
 };
 
 struct Transfer {

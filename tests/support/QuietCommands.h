@@ -38,6 +38,8 @@ public:
     void clearCurrentData() override {}
     void showLogRowDef() override {}
     void showLogSettingsTab() override {}
+    void updateScrollChange() override {}
+    void selectLogSensor(int, int) override {}
     ui::Form &otherWindow(ui::OtherWindow) override { return quietWindow_; }
     void applyLogWindowStoredSize() override {}
     void openProject() override {}

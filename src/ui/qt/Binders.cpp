@@ -63,8 +63,11 @@ QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
     set.follow(c, w, [&c, w] {
         const QSignalBlocker b(w);
         w->setText(c.caption());
-        w->setAlignment(static_cast<Label &>(c).centred ? Qt::AlignHCenter | Qt::AlignVCenter
-                                                        : Qt::AlignLeft | Qt::AlignVCenter);
+        const auto &label = static_cast<Label &>(c);
+        const Qt::Alignment across = label.centred        ? Qt::AlignHCenter
+                                     : label.rightAligned ? Qt::AlignRight
+                                                          : Qt::AlignLeft;
+        w->setAlignment(across | Qt::AlignVCenter);
         applyCommon(c, *w);
     });
     return w;
@@ -75,9 +78,11 @@ QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
 class FrameBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
+    bool borderless = false;
 
 protected:
     void paintEvent(QPaintEvent *) override {
+        if (borderless) return;
         QStylePainter p(this);
         QStyleOptionGroupBox opt;
         initStyleOption(&opt);
@@ -93,6 +98,7 @@ protected:
 
 QWidget *bindFrame(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new FrameBox(parent);
+    w->borderless = static_cast<Frame &>(c).borderless;
     set.follow(c, w, [&c, w] {
         w->setTitle(c.caption());
         applyCommon(c, *w);

@@ -1,0 +1,121 @@
+// The log-settings window: a user's sensor choice on an analog channel through the
+// whole chain (map layout, full refresh, the tuning window's scaled texts, the rows,
+// the recalculation of a 6500-row log and the redraw of 10 shown signals); and
+// Show_Log_Row_Def with the layout of 130 channels in the shown, first-drawn window.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "BenchPlatform.h"
+#include "app/App.h"
+#include "core/Context.h"
+#include "image/ByteDefinitions.h"
+#include "image/CardImage.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "mainwin/BoostProgMain.h"
+#include "settings/KV_settings.h"
+#include "ui/Env.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+constexpr int kRows = 6500;
+constexpr int kShownSignals = 10;
+
+struct SetupBench {
+    explicit SetupBench(const QString &folder) {
+        app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
+        app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
+        core::Init_Cardbyte();
+        core::Set_StandAlone_ScrollFactors();
+        auto &main = ui::form<mainwin::BoostProgMain>();
+        main.Init_Tabs();
+        ui::form<settings::KV_settings>();
+        auto &log = app::app().log;
+        log.Sensor_count = 20;
+        for (int k = 0; k < log.Sensor_count; ++k) {
+            auto &d = log.Log_Sens_Def_Tab[size_t(k)];
+            d[1] = "Sensor " + QString::number(k);
+            d[2] = "LIN";
+            d[4] = "V";
+            d[5] = "2";
+            d[6] = QString::number(0.01 * (k + 1));
+            d[7] = "0";
+        }
+        for (int c = 0; c < 129; ++c) {
+            auto &a = log.Log_Row_Def[size_t(c)];
+            a[1] = "Channel " + QString::number(c);
+            a[2] = "Custom " + QString::number(c);
+            a[3] = QString::number(c % 20);
+            a[4] = c < kShownSignals ? "1" : "0";
+            a[6] = a[7] = a[9] = a[10] = "1";
+        }
+        auto &s = log.session;
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 0; c < 129; ++c)
+                s.LogRawArray.row(r)[c] = (r * 7 + c * 13) % 65536;
+        s.Log_rows = kRows;
+        s.StartRow = 1;
+        s.StopRow = kRows;
+        setup().Update_KV_Log_Setup_controls();
+        setup().Show_Log_Row_Def();
+        setup().Calc_Log_Setup_Control_Positions();
+        logWindow().KV_Show_LogArray_Data();
+        logWindow().show();
+        logWindow().Update_Chart();
+        drawNow();
+        log.Log_controls_ready = true;
+    }
+    ~SetupBench() { app::App::uninstall(); }
+    static logwin::KV_Log_Setup &setup() { return ui::form<logwin::KV_Log_Setup>(); }
+    static logwin::KV_Log &logWindow() { return ui::form<logwin::KV_Log>(); }
+    static void drawNow() {
+        ui::qt::flushRedraws();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    QTemporaryDir dir;
+};
+
+void BM_SensorChoiceOnAnInput(benchmark::State &state) {
+    QTemporaryDir dir;
+    SetupBench b(dir.path());
+    int sensor = 4;
+    for (auto _ : state) {
+        sensor = sensor == 4 ? 5 : 4;
+        SetupBench::setup().Log_Sensor_combo[3].setListIndex(sensor);
+        SetupBench::drawNow();
+    }
+    state.counters["rows"] = kRows;
+}
+BENCHMARK(BM_SensorChoiceOnAnInput)->Unit(benchmark::kMillisecond);
+
+void BM_ShowRowDefinitionsShownWindow(benchmark::State &state) {
+    QTemporaryDir dir;
+    SetupBench b(dir.path());
+    auto &setup = SetupBench::setup();
+    setup.show();
+    SetupBench::drawNow();
+    auto &rows = app::app().log.Log_Row_Def;
+    bool hidden = false;
+    for (auto _ : state) {
+        // Every other channel of the right column comes and goes, so the layout moves.
+        hidden = !hidden;
+        for (int c = 65; c < 129; c += 2)
+            rows[size_t(c)][7] = hidden ? "0" : "1";
+        setup.Show_Log_Row_Def();
+        setup.Form_Resize();
+        SetupBench::drawNow();
+    }
+    state.counters["channels"] = 129;
+}
+BENCHMARK(BM_ShowRowDefinitionsShownWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return bench::runWindowBenchmarks(argc, argv);
+}
