@@ -14,6 +14,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/KV_3Dmap.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "prefs/KV_prefs.h"
@@ -196,6 +197,10 @@ void WindowLinks::setTableRange(double max, double min) {
     mainwin::TableLimits &limits = main().tables2d().limits;
     limits.Table_max = max;
     limits.Table_min = min;
+}
+
+void WindowLinks::showMap3DWindow() {
+    ui::form<mainwin::KV_3Dmap>().show();
 }
 
 void WindowLinks::showProgressBar(int margin) {

@@ -51,6 +51,7 @@ public:
     ui::CardWriter chosenCardWriter() override;
     void updatePwmLimits() override;
     void setTableRange(double max, double min) override;
+    void showMap3DWindow() override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

@@ -28,9 +28,6 @@ void BoostProgMain::Update_Digital_and_engine() {
 void BoostProgMain::Update_Crank_view() {
     report(*this, "Update_Crank_view");
 }
-void BoostProgMain::Update_3D_map_window() {
-    report(*this, "Update_3D_map_window");
-}
 void BoostProgMain::Show_Right_Tabs() {
     report(*this, "Show_Right_Tabs");
     comm().showCardWriterFrame();

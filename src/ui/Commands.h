@@ -113,6 +113,8 @@ public:
     // control changed), or `max` and `min` of a tuning-window table being typed into.
     virtual void updatePwmLimits() = 0;
     virtual void setTableRange(double max, double min) = 0;
+    // The 3-D map window shown (created on first use); its options stay as they are.
+    virtual void showMap3DWindow() = 0;
 };
 
 inline bool hasCommands() {

@@ -15,8 +15,7 @@ inline QStringList buildCalls() {
 
 // The full refresh's steps owned by other views, in the refresh's order.
 inline QStringList refreshCalls() {
-    return {"Update_Option_buttons", "Update_Digital_and_engine", "Update_Crank_view",
-            "Update_3D_map_window"};
+    return {"Update_Option_buttons", "Update_Digital_and_engine", "Update_Crank_view"};
 }
 
 } // namespace testing_support
