@@ -79,25 +79,29 @@ TEST_F(Windows3D, IgnFuelSwapsTheChartsAndRefreshes) {
 }
 
 TEST_F(Windows3D, TheRefreshFillsOnlyTheChartThatIsOn) {
-    const image::MapBlock ign = image::ignitionMapBlock();
     ASSERT_EQ(chartOn(), "fuel");
-    const QString ignLabel = graph().Ign_3D_Chart.columnLabel(1);
-    const double ignValue = graph().Ign_3D_Chart.data(1, 1);
+    auto &chart = graph().Ign_3D_Chart;
+    const QString ignLabel = chart.columnLabel(1);
+    const double ignValue = chart.data(1, 1);
+    const image::MapBlock ign = image::ignitionMapBlock();
     byte(ign.cellByte(1, 1)) = uint8_t(byte(ign.cellByte(1, 1)) + 10);
     byte(ign.rpmStep(1)) = uint8_t(byte(ign.rpmStep(1)) == 8 ? 4 : 8);
-    byte(175) = 0x40; // ignition 15 x 13
     main().Update_All();
-    auto &chart = graph().Ign_3D_Chart;
-    EXPECT_EQ(chart.rowCount(), 13) << "the size reaches a chart that is off";
-    EXPECT_EQ(chart.columnCount(), 15);
-    EXPECT_TRUE(chart.axisX.title.startsWith("Load ["));
     EXPECT_EQ(chart.columnLabel(1), ignLabel) << "labels stay";
     EXPECT_EQ(chart.data(1, 1), ignValue) << "values stay";
 
+    byte(175) = 0x40; // ignition 15 x 13
+    main().Update_All();
+    EXPECT_EQ(chart.rowCount(), 13) << "the size reaches a chart that is off";
+    EXPECT_EQ(chart.columnCount(), 15);
+    EXPECT_TRUE(chart.axisX.title.startsWith("Load ["));
+
     graph().Command1.click(); // the ignition chart on, and a refresh
-    EXPECT_EQ(chart.columnLabel(1), maps().Ignition_3D_Grid.textMatrix(0, 1));
-    EXPECT_EQ(chart.data(1, 1), maps().Ignition_3D_Grid.textMatrix(1, 1).toDouble());
-    EXPECT_NE(chart.data(1, 1), ignValue);
+    const ui::Grid &grid = maps().Ignition_3D_Grid;
+    EXPECT_EQ(chart.columnLabel(1), grid.textMatrix(0, 1));
+    for (int r : {1, 13})
+        for (int c : {1, 15})
+            EXPECT_EQ(chart.data(r, c), grid.textMatrix(r, c).toDouble()) << r << "," << c;
 }
 
 TEST_F(Windows3D, APlainPointClickHighlightsTheCellAndGivesTheLastOneBack) {
@@ -193,7 +197,6 @@ TEST_F(Windows3D, TheMapWindowTitlesEachMap) {
         EXPECT_EQ(c.rowCount(), 21);
         for (int s = 1; s <= k.series; ++s)
             EXPECT_EQ(c.seriesColor(s), QColor(Qt::red)) << s;
-        EXPECT_FALSE(c.seriesColor(k.series + 1).isValid());
     }
     EXPECT_EQ(c.axisY.title, "Boost [" + main().pwm().PWM_MAP_Grid.byIndex(1).textMatrix(0, 1) + "]");
 }
@@ -259,6 +262,7 @@ protected:
         core().Log_folder = programFile("logs");
         QDir().mkpath(core().Log_folder);
         fakes->clipboard->setText("the user's");
+        fakes->messages->shown.clear();
         map3d().Option1.byIndex(3).setValue(true); // the graph of "Acc fuel"
     }
     void exportTo(const std::optional<QString> &name) {

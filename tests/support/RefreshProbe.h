@@ -32,7 +32,7 @@ public:
         real_->showSettingBars(es, mainBars);
     }
     void showFuelConsumption(core::ErrorScope &es, bool withTime) override {
-        step("showFuelConsumption");
+        es.step([&] { step("showFuelConsumption"); });
         real_->showFuelConsumption(es, withTime);
     }
     void showBoundControls() override { real_->showBoundControls(); }

@@ -16,6 +16,11 @@ namespace {
 
 bool openGlAvailable() {
     static const bool available = [] {
+        // Headless platforms draw in two dimensions, whatever GL they might offer, and so
+        // does a run that asks for it.
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+        if (qEnvironmentVariableIsSet("ORVEX_NO_3D")) return false;
         QOpenGLContext context;
         if (!context.create()) return false;
         QOffscreenSurface surface;
