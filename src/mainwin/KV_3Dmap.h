@@ -53,31 +53,32 @@ public:
                .menu(File).caption("Export 3D-data").on([this] { Export_Image_Click(); }));
     UI_CONTROL(ui::MenuItem, tester,
                .menu(File).caption("Test").shortcut("Ctrl+A").hidden().on([this] { tester_Click(); }));
-    // Fills the window; the options and the hint stay above it.
+    // Fills the window; the options and the hint stay above it, wider than first drawn so
+    // that their captions show whole.
     UI_CONTROL(ui::Chart, Fuel3dChart, .at(120, 0, 3825, 975).overlaps().init([](ui::Control &c) {
         static_cast<ui::Chart &>(c).kind = ui::Chart::Kind::Surface3D;
     }));
     UI_CONTROL(ui::TextBox, Text1, .at(240, 1440, 11055, 5655).text("Text1").multiLine().overlaps());
     UI_CONTROL(
         ui::Label, Label1,
-        .at(240, 1440, 2055, 195).caption("Press Ctrl to rotate the graph").back(Qt::white).overlaps());
+        .at(240, 1440, 3255, 255).caption("Press Ctrl to rotate the graph").back(Qt::white).overlaps());
     UI_CONTROL(ui::Frame, frame_3D_Control,
-               .at(240, 120, 2655, 1095).caption("3D-map control").back(Qt::white).overlaps());
+               .at(240, 120, 3015, 1095).caption("3D-map control").back(Qt::white).overlaps());
     ui::OptionGroup mapGroup_;
     UI_ARRAY(ui::OptionButton, 3, Option1,
              .in(frame_3D_Control)
                  .firstIndex(1)
-                 .places({{120, 240, 1095, 255}, {120, 720, 855, 255}, {120, 480, 975, 255}})
+                 .places({{120, 240, 1200, 240}, {120, 720, 1200, 240}, {120, 480, 1200, 240}})
                  .captions({"2nd Fuel", "PWM 1", "Acc fuel"})
                  .values({1, 0, 0})
                  .each([](ui::Row &r, size_t) { r.back(Qt::white); })
                  .group(mapGroup_)
                  .onIndex([this](int i) { Option1_Click(i); }));
-    UI_CONTROL(ui::Frame, Frame1, .in(frame_3D_Control).at(1200, 240, 1215, 495).back(Qt::white));
+    UI_CONTROL(ui::Frame, Frame1, .in(frame_3D_Control).at(1380, 240, 1575, 495).back(Qt::white));
     ui::OptionGroup viewGroup_;
     UI_ARRAY(ui::OptionButton, 2, Option2,
              .in(Frame1)
-                 .places({{120, 0, 1095, 255}, {120, 240, 1095, 255}})
+                 .places({{120, 0, 1395, 240}, {120, 240, 1395, 240}})
                  .captions({"3D-graph", "Data"})
                  .values({1, 0})
                  .each([](ui::Row &r, size_t) { r.back(Qt::white); })

@@ -151,11 +151,11 @@ TEST(FuelMap3D, TheMapValueScaledByTheRpmPercentage) {
     EXPECT_EQ(cells.at(1, 1), "2.5");
     EXPECT_EQ(cells.at(2, 1), "2");
     for (int p = 1; p <= 21; ++p) {
-        if (p != 7) EXPECT_EQ(cells.at(p, 5), "0") << p;
-        EXPECT_EQ(cells.at(7, 1), "");
+        EXPECT_EQ(cells.at(p, 5), p == 7 ? "" : "0") << p;
         for (int q = 22; q <= 33; ++q)
             EXPECT_EQ(cells.at(p, q), "") << p << "," << q;
     }
+    EXPECT_EQ(cells.at(7, 1), "");
     EXPECT_EQ(cells.at(0, 1), "<10");
     EXPECT_EQ(cells.at(1, 0), "0>");
     EXPECT_EQ(cells.at(21, 0), "10000>");
