@@ -13,6 +13,7 @@
 #include "image/MapBlock.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_3D_MAP.h"
+#include "mainwin/KV_3Dmap.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/qt/QtViewHost.h"
@@ -113,6 +114,43 @@ void BM_FuelCellEditDrawn(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_FuelCellEditDrawn)->Unit(benchmark::kMillisecond);
+
+// The refresh with both 3-D windows shown, their chart models filled (the 3-D map
+// window's "2nd Fuel" graph computed anew).
+void BM_RefreshWithBothWindows3D(benchmark::State &state) {
+    QTemporaryDir dir;
+    RefreshBench b(dir.path());
+    ui::form<mainwin::KV_3D_MAP>().show();
+    ui::form<mainwin::KV_3Dmap>().show();
+    b.main->Update_All();
+    for (auto _ : state)
+        b.main->Update_All();
+}
+BENCHMARK(BM_RefreshWithBothWindows3D)->Unit(benchmark::kMillisecond);
+
+// "IGN / FUEL" with the refresh it runs.
+void BM_IgnFuelSwap(benchmark::State &state) {
+    QTemporaryDir dir;
+    RefreshBench b(dir.path());
+    auto &graph = ui::form<mainwin::KV_3D_MAP>();
+    graph.show();
+    ui::form<mainwin::KV_3Dmap>().show();
+    for (auto _ : state)
+        graph.Command1.click();
+}
+BENCHMARK(BM_IgnFuelSwap)->Unit(benchmark::kMillisecond);
+
+// Each map of the 3-D map window computed with its data table (1 "2nd Fuel", 2 "PWM 1",
+// 3 "Acc fuel").
+void BM_Map3DDataTable(benchmark::State &state) {
+    QTemporaryDir dir;
+    RefreshBench b(dir.path());
+    auto &w = ui::form<mainwin::KV_3Dmap>();
+    w.Option1.byIndex(int(state.range(0))).setValue(true);
+    for (auto _ : state)
+        w.cmd_ShowData_Click();
+}
+BENCHMARK(BM_Map3DDataTable)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "logwin/KV_Setting_Summary.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_3D_MAP.h"
+#include "mainwin/KV_3Dmap.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
@@ -35,6 +36,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<mainwin::BoostProgMain>(),
         window<guide::Autoguide_startup_Dialog>(),
         window<mainwin::KV_3D_MAP>(),
+        window<mainwin::KV_3Dmap>(),
         window<diagnostics::KV_CrankView>(),
         window<diagnostics::KV_Debug>(),
         window<logwin::KV_Log>(),

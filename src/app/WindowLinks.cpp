@@ -14,6 +14,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/KV_3Dmap.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "prefs/KV_prefs.h"
@@ -217,6 +218,10 @@ void WindowLinks::updateScrollChange() {
 
 void WindowLinks::selectLogSensor(int channel, int sensor) {
     ui::form<logwin::KV_Log_Setup>().applySensorChoice(channel, sensor);
+}
+
+void WindowLinks::showMap3DWindow() {
+    ui::form<mainwin::KV_3Dmap>().show();
 }
 
 void WindowLinks::showProgressBar(int margin) {

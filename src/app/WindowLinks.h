@@ -57,6 +57,7 @@ public:
     void setTableRange(double max, double min) override;
     void updateScrollChange() override;
     void selectLogSensor(int channel, int sensor) override;
+    void showMap3DWindow() override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

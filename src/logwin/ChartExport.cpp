@@ -1,50 +1,23 @@
 #include "logwin/ChartExport.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "logging/LogFileNames.h"
-#include "ui/ChartText.h"
-#include "ui/qt/Pictures.h"
 
 namespace logwin {
 namespace {
 
 const QString kFilter = QStringLiteral("Logg file image (*.bmp);;As text file (*.csv)");
 
-void save(const QString &path, const QByteArray &bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        core::fail(file.errorString());
-}
-
 void nothingWritten(const QString &why) {
     core::messages().show("Nothing was written: " + why, platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
 } // namespace
-
-bool writeChartFile(ui::Chart &chart, const QString &path, const QString &header) {
-    if (path.endsWith(QLatin1String("csv"))) {
-        save(path, (header + ui::chartDataText(chart) + "\r\n").toLatin1());
-        return true;
-    }
-    if (path.endsWith(QLatin1String("bmp"))) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (!ui::qt::chartPicture(chart).save(&buffer, "BMP"))
-            core::fail(QStringLiteral("No picture of the chart"));
-        save(path, bytes);
-        return true;
-    }
-    return false;
-}
 
 void exportChart(ui::Chart &chart, const QString &header, const QString &errorLabel) {
     auto &core = core::state();

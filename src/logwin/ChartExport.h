@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "ui/Chart.h"
+#include "ui/qt/ChartFile.h"
 
 class QPrinter;
 
@@ -17,9 +18,8 @@ namespace logwin {
 // `errorLabel` (none when empty) besides the message.
 void exportChart(ui::Chart &chart, const QString &header, const QString &errorLabel);
 
-// Writes `path` as above; false when its ending is neither "csv" nor "bmp". Throws
-// core::Failure when the file cannot be written (nothing of it is left then).
-bool writeChartFile(ui::Chart &chart, const QString &path, const QString &header);
+// Writes `path` as above; false when its ending is neither "csv" nor "bmp".
+using ui::qt::writeChartFile;
 
 // Prints `picture` once per copy chosen in `printer`, in landscape, each on a page of
 // its own, scaled to fit; then puts back the orientation chosen.

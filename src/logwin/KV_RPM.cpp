@@ -34,7 +34,7 @@ void KV_RPM::setUpChart() {
     MSChart2.onMouseDown = [this](int button, int shift, float x, float y) {
         MSChart2_MouseDown(button, shift, x, y);
     };
-    MSChart2.onPointSelected = [this](int series, int point) { MSChart2_PointSelected(series, point); };
+    MSChart2.onPointSelected = [this](int series, int point, int) { MSChart2_PointSelected(series, point); };
     MSChart2.onChartClicked = [this] { Clear_LineTextWindow(); };
 }
 

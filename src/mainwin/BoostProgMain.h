@@ -111,6 +111,8 @@ public:
     void Set_Crank_view(int angle);
     void Update_Fuel_hp_label();
     void Set_Guide_fuel_label(const QString &text);
+    // View > "3D-view": the 3-D map window, then the 3-D graph window as "3D View" shows it.
+    void View_3D_map_Click();
 
     // The controls (twips), the parts between them in table order. The menu bar takes
     // the menus in this order, then the status entries. Hidden developer buttons first.
@@ -178,9 +180,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, View_menu, .caption("&View"));
     UI_CONTROL(ui::MenuItem, View_3D_map,
-               .menu(View_menu).caption("3D-view").shortcut("F6").disabled().on([this] {
-                   reportCall("View_3D_map_Click");
-               }));
+               .menu(View_menu).caption("3D-view").shortcut("F6").on([this] { View_3D_map_Click(); }));
     UI_CONTROL(ui::MenuItem, log_window,
                .menu(View_menu).caption("Log window").shortcut("F8").on([this] { log_window_Click(); }));
     UI_CONTROL(ui::MenuItem, mnu_Live_Data,

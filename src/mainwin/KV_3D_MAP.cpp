@@ -1,17 +1,56 @@
 #include "mainwin/KV_3D_MAP.h"
 
 #include "core/Context.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/Map3DViews.h"
+#include "ui/Env.h"
 
 namespace mainwin {
+namespace {
+
+constexpr int kSmallest = 5001;
+
+BoostProgMain &mainWindow() {
+    return ui::form<BoostProgMain>();
+}
+
+} // namespace
 
 KV_3D_MAP::KV_3D_MAP()
     : ui::Form("KV_3D_MAP"), fuelSource(core::state().CardBytes, MapChartSource::Cells::Fuel),
       ignitionSource(core::state().CardBytes, MapChartSource::Cells::Ignition) {
     buildControls();
     setCaption(QStringLiteral("3D graph"));
-    move(0, 0, 9360, 7920);
+    move(585, 855, 9825, 8175);
     Fuel_3D_Chart.setSource(&fuelSource);
     Ign_3D_Chart.setSource(&ignitionSource);
+    Fuel_3D_Chart.onPointSelected = [this](int s, int p, int f) { Fuel_3D_Chart_PointSelected(s, p, f); };
+    Ign_3D_Chart.onPointSelected = [this](int s, int p, int f) { Ign_3D_Chart_PointSelected(s, p, f); };
+}
+
+void KV_3D_MAP::Command1_Click() {
+    Fuel_3D_Chart.setVisible(!Fuel_3D_Chart.visible());
+    Ign_3D_Chart.setVisible(!Fuel_3D_Chart.visible());
+    mainWindow().Update_All();
+}
+
+void KV_3D_MAP::Fuel_3D_Chart_PointSelected(int series, int dataPoint, int flags) {
+    mainWindow().maps3d().highlightCell(mainWindow().maps3d().Fuel_3D_Grid, series, dataPoint, flags);
+}
+
+void KV_3D_MAP::Ign_3D_Chart_PointSelected(int series, int dataPoint, int flags) {
+    mainWindow().maps3d().highlightCell(mainWindow().maps3d().Ignition_3D_Grid, series, dataPoint, flags);
+}
+
+void KV_3D_MAP::Form_Resize() {
+    if (windowState() == ui::WindowState::Minimized) return;
+    // Too narrow or too low springs back, and the charts follow the size it springs to.
+    if (width() < kSmallest) setWidth(kSmallest);
+    if (height() < kSmallest) setHeight(kSmallest);
+    for (ui::Chart *chart : {&Fuel_3D_Chart, &Ign_3D_Chart}) {
+        chart->setWidth(width() - 500);
+        chart->setHeight(height() - 750);
+    }
 }
 
 } // namespace mainwin

@@ -102,6 +102,9 @@ ui::Control &Map3DViews::fuelTabs() {
 ui::Control &Map3DViews::ignitionTabs() {
     return main_.ignition().SSTab_Ignition;
 }
+ui::Control &Map3DViews::tableTools3D() {
+    return main_.fuel().tblctrl_3D;
+}
 KV_3D_MAP &Map3DViews::graphWindow() {
     return ui::form<KV_3D_MAP>();
 }
@@ -267,9 +270,17 @@ void Map3DViews::drawAxes(ui::Grid &grid, const image::MapBlock &block, bool fue
     es.step([&] {
         KV_3D_MAP &graph = graphWindow();
         MapChartSource &source = fuel ? graph.fuelSource : graph.ignitionSource;
+        ui::Chart &chart = fuel ? graph.Fuel_3D_Chart : graph.Ign_3D_Chart;
+        // Both charts take the map's size and load title; the one switched off keeps
+        // the labels and values it showed.
+        if (chart.visible()) {
+            source.follow();
+            source.setLabels(rpm, load);
+        } else {
+            source.hold();
+        }
         source.setBlock(block);
-        source.setLabels(rpm, load);
-        (fuel ? graph.Fuel_3D_Chart : graph.Ign_3D_Chart).axisX.title = loadTitle(slot);
+        chart.axisX.title = loadTitle(slot);
     });
     grid.setRedraw(true);
     if (corrected) es.step([&] { showRepairMessage(name + " Load"); });
@@ -485,6 +496,45 @@ void Map3DViews::Color_3D_Check_Click(int) {
 
 void Map3DViews::Mid_3D_limit_txt_Change(int) {
     main_.Update_All();
+}
+
+// ---- The 3-D graph window ---------------------------------------------------------
+
+void Map3DViews::cmd_3D_MAP_Click() {
+    core::ErrorScope es(QStringLiteral("cmd 3D MAP \r\n"));
+    KV_3D_MAP *graph = nullptr;
+    es.step([&] {
+        graph = &graphWindow();
+        graph->show();
+    });
+    if (!graph) return;
+    for (ui::Chart *chart : {&graph->Fuel_3D_Chart, &graph->Ign_3D_Chart})
+        for (int c = 1; c <= chart->columnCount(); ++c)
+            es.step([&] { chart->setSeriesColor(c, Qt::red); });
+    const int page = main_.sstab_Main.tab();
+    es.step([&] {
+        if (page == 1 && main_.ignition().SSTab_Ignition.tab() == 0) {
+            graph->Fuel_3D_Chart.setVisible(false);
+            graph->Ign_3D_Chart.setVisible(true);
+        } else if (page == 2 && main_.fuel().SSTab_Fuel.tab() == 0) {
+            graph->Fuel_3D_Chart.setVisible(true);
+            graph->Ign_3D_Chart.setVisible(false);
+        }
+    });
+    es.step([&] { main_.Update_All(); });
+}
+
+void Map3DViews::highlightCell(ui::Grid &grid, int series, int dataPoint, int flags) {
+    if (flags != ui::Chart::kLeftButton) return;
+    // The window's own handler: it runs past a failure and reports none.
+    core::ErrorScope es{QString{}};
+    es.step([&] { grid.setCellBackColor(grid.row(), grid.col(), Chart_prev_cell_color); });
+    es.step([&] {
+        grid.setRow(dataPoint);
+        grid.setCol(series);
+    });
+    es.step([&] { Chart_prev_cell_color = grid.cellBackColor(grid.row(), grid.col()); });
+    es.step([&] { grid.setCellBackColor(grid.row(), grid.col(), Qt::red); });
 }
 
 } // namespace mainwin

@@ -51,6 +51,14 @@ public:
     void Verify_limit_scroll_Change();
     void Color_3D_Check_Click(int index);
     void Mid_3D_limit_txt_Change(int index);
+    // "3D View": the graph window with its series red and the chart of the visible map.
+    void cmd_3D_MAP_Click();
+    // A point click of the graph window (flags exactly a plain left click): the cell of
+    // `series` and `dataPoint` current in `grid` and red, the one before given back its
+    // colour.
+    void highlightCell(ui::Grid &grid, int series, int dataPoint, int flags);
+    // The back colour the cell highlighted last had; invalid is the grid's default.
+    QColor Chart_prev_cell_color;
 
     UI_CONTROL(ui::Grid, Fuel_3D_Grid, .in(fuelTabs(), 0).at(120, 840, 9015, 3495).cells(1, 1));
     UI_CONTROL(ui::Grid, Ignition_3D_Grid, .in(ignitionTabs(), 0).at(120, 660, 9015, 3135).cells(1, 1));
@@ -111,11 +119,17 @@ public:
                  .firstIndex(5)
                  .places({{720, 1065, 1800, 255}, {720, 1335, 1800, 255}})
                  .captions({"Leaner in box", "Richer in box"}));
+    // Beside the smoothing tools, where the row of tool buttons leaves room.
+    UI_CONTROL(ui::CommandButton, cmd_3D_MAP,
+               .in(tableTools3D()).at(4440, 795, 555, 870).caption("3D View").on([this] {
+                   cmd_3D_MAP_Click();
+               }));
 
 private:
     std::unique_ptr<Map3DEditing> editing_;
     ui::Control &fuelTabs();
     ui::Control &ignitionTabs();
+    ui::Control &tableTools3D();
     KV_3D_MAP &graphWindow();
     KV_Verify_frm &verifyWindow();
     // The scheme chosen in the panel (0..3).

@@ -22,6 +22,12 @@ public:
         load_ = std::move(load);
     }
 
+    // A chart switched off keeps the values it showed: `hold` keeps them (once), until
+    // `follow` reads the image again.
+    void hold();
+    void follow() { held_.clear(); }
+    bool holding() const { return !held_.empty(); }
+
     int rowCount() const override { return block_.rows; }
     int seriesCount() const override { return block_.cols; }
     double value(int row, int series) const override;
@@ -36,6 +42,10 @@ private:
     Cells cells_;
     image::MapBlock block_;
     std::vector<QString> rpm_, load_;
+    // Row by row, as the block stood when held.
+    std::vector<double> held_;
+    int heldCols_ = 0;
+    double imageValue(int row, int series) const;
 };
 
 } // namespace mainwin

@@ -18,9 +18,6 @@ void report(BoostProgMain &w, const char *operation) {
 void BoostProgMain::Update_ADG_checks() {
     tables2d().Update_ADG_checks();
 }
-void BoostProgMain::Update_3D_map_window() {
-    report(*this, "Update_3D_map_window");
-}
 void BoostProgMain::Show_Right_Tabs() {
     report(*this, "Show_Right_Tabs");
     comm().showCardWriterFrame();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -106,6 +107,15 @@ public:
     }
 };
 
+class DesktopColors final : public ColorChoice {
+public:
+    std::optional<QColor> chooseColor(const QColor &initial) override {
+        const QColor c = QColorDialog::getColor(initial);
+        if (!c.isValid()) return std::nullopt;
+        return c;
+    }
+};
+
 class DesktopShell final : public Shell {
 public:
     bool open(const QString &target) override {
@@ -186,6 +196,7 @@ std::unique_ptr<Platform> makeDesktopPlatform() {
     p->os = std::make_unique<DesktopOs>();
     p->association = makeDesktopAssociation(*p->folders);
     p->printing = std::make_unique<DesktopPrinting>();
+    p->colors = std::make_unique<DesktopColors>();
     p->realTimers = true;
     return p;
 }

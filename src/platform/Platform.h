@@ -2,6 +2,7 @@
 // Seams to everything outside the program: dialogs, shell, clipboard, clock, folders,
 // operating system and file association. Production implementations talk to Qt and
 // the desktop; tests install recording fakes (tests/support) and never block.
+#include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -114,6 +115,13 @@ public:
     virtual bool choosePrinter(QPrinter& printer, bool selection) = 0;
 };
 
+// The common colour-choice dialog; an empty optional is a cancelled dialog.
+class ColorChoice {
+public:
+    virtual ~ColorChoice() = default;
+    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+};
+
 // The set of seams one run uses.
 struct Platform {
     std::unique_ptr<MessageBoxes> messages;
@@ -125,6 +133,7 @@ struct Platform {
     std::unique_ptr<OsInfo> os;
     std::unique_ptr<FileAssociation> association;
     std::unique_ptr<Printing> printing;
+    std::unique_ptr<ColorChoice> colors;
     // Timers tick from the event loop only in the real program; tests fire them by hand.
     bool realTimers = false;
 };

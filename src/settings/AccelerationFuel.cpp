@@ -54,6 +54,10 @@ void FunctionTabs::AE_IG_scroll_Change() {
     });
 }
 
+void EngineTabs::Command1_Click() {
+    if (MainWindowLink *link = mainWindowLink()) link->showMap3DWindow();
+}
+
 void KV_settings::ae_combo_Click() {
     core::ErrorScope es("");
     // Both thresholds are stored again from their bars: a byte of 0, which no bar can

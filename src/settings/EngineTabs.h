@@ -142,7 +142,10 @@ public:
              }));
     // Opens the 3-D view of the acceleration fuel.
     UI_CONTROL(ui::CommandButton, Command1,
-               .in(tabs_.AE_Frame).at(9180, 1440, 1560, 375).caption("View 3D graph"));
+               .in(tabs_.AE_Frame).at(9180, 1440, 1560, 375).caption("View 3D graph").on([this] {
+                   Command1_Click();
+               }));
+    void Command1_Click();
 
     // Tab 9.
     UI_CONTROL(ui::Frame, Frame2,

@@ -3,6 +3,7 @@
 // labels, axis titles and scales, and the current point. The data is the chart's own
 // or read from a source (the log tables) without a copy. Views draw it with
 // QCustomPlot (2-D) or Qt Data Visualization (3-D); tests read the model.
+#include <QColor>
 #include <QString>
 #include <vector>
 
@@ -111,12 +112,41 @@ public:
     }
     void refresh() { touched(); }
 
-    std::function<void(int series, int dataPoint)> onPointSelected;
+    // A click on a data point: its series, its row and the mouse flags (pointFlags).
+    std::function<void(int series, int dataPoint, int flags)> onPointSelected;
+    // The user activated a series (a double click on one of its points).
+    std::function<void(int series)> onSeriesActivated;
     // A click on the chart away from its lines (in the plot or beside it).
     Handler onChartClicked;
 
     // Mouse buttons and shift bits as the events report them.
     static constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
+    // The flags of a point click: the buttons, and a bit each for Shift and Ctrl held, so
+    // a plain left click is exactly kLeftButton.
+    static constexpr int kShiftFlag = 4, kCtrlFlag = 8;
+    static int pointFlags(int button, int shift) {
+        return button | ((shift & 1) ? kShiftFlag : 0) | ((shift & 2) ? kCtrlFlag : 0);
+    }
+
+    // The 3-D view's angles in degrees: turned about the value axis, and raised.
+    int rotation() const { return rotation_; }
+    int elevation() const { return elevation_; }
+    void setView3D(int rotation, int elevation) {
+        rotation_ = rotation;
+        elevation_ = elevation;
+        touched();
+    }
+    // A series' colour (its points' fill, or its line); invalid: the view's own.
+    QColor seriesColor(int series) const {
+        return series >= 1 && series <= int(seriesColors_.size()) ? seriesColors_[size_t(series - 1)]
+                                                                  : QColor();
+    }
+    void setSeriesColor(int series, const QColor &color) {
+        if (series < 1) refuse();
+        if (series > int(seriesColors_.size())) seriesColors_.resize(size_t(series));
+        seriesColors_[size_t(series - 1)] = color;
+        touched();
+    }
     // Press, move (with the buttons held) and release over the chart; x and y in twips
     // from its left and top edge. On a chart whose rows fill the plot, x is the place
     // along the rows instead: virtualX() of the pointer.
@@ -191,6 +221,8 @@ private:
         if (repaint_) notify();
     }
     int rows_ = 0, cols_ = 0, row_ = 1, col_ = 1;
+    int rotation_ = 0, elevation_ = 0;
+    std::vector<QColor> seriesColors_;
     bool repaint_ = true;
     unsigned revision_ = 0;
     const ChartSource *source_ = nullptr;

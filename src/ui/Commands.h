@@ -123,6 +123,8 @@ public:
     virtual void updateScrollChange() = 0;
     // The log-settings window's sensor choice of a channel (LOG READ's channels).
     virtual void selectLogSensor(int channel, int sensor) = 0;
+    // The 3-D map window shown (created on first use); its options stay as they are.
+    virtual void showMap3DWindow() = 0;
 };
 
 inline bool hasCommands() {

@@ -46,7 +46,7 @@ TEST_F(FullRefresh, RunsItsStepsInOrderWithTheUndoListStillUntilTheCrankView) {
     main().Update_All();
     EXPECT_EQ(calls, refreshCalls());
     for (const QString &step : refreshCalls())
-        EXPECT_EQ(undoSuppressed[step], step != "Update_Crank_view" && step != "Update_3D_map_window")
+        EXPECT_EQ(undoSuppressed[step], step != "Update_Crank_view")
             << step.toStdString();
     EXPECT_FALSE(core().Update_All_running);
     EXPECT_FALSE(core().Undo_suppress);
@@ -98,9 +98,9 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
     } cases[] = {
         // Two failures before the first report point: the latest is the one reported.
         {{"showPwm2FuelCorr", "Update_Crank_view"}, {"Error in Update Allsecond"}},
-        {{"Update_3D_map_window"}, {"Error in Update Allfirst"}},
+        {{"showFuelConsumption"}, {"Error in Update Allfirst"}},
         // One at each report point.
-        {{"showPwmOptions", "Update_3D_map_window"},
+        {{"showPwmOptions", "showFuelConsumption"},
          {"Error in Update Allfirst", "Error in Update Allsecond"}},
     };
     for (const auto &c : cases) {

@@ -100,7 +100,7 @@ TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
         {&w.Direct_startlog, &w.KV_Communication, "Go Online / Offline", "F9", true, true},
         {&w.mnu_Start_Recording, &w.KV_Communication, "Start/Stop Recording", "Ctrl+F9", true, true},
         {&w.View_menu, nullptr, "&View", "", true, true},
-        {&w.View_3D_map, &w.View_menu, "3D-view", "F6", true, false},
+        {&w.View_3D_map, &w.View_menu, "3D-view", "F6", true, true},
         {&w.log_window, &w.View_menu, "Log window", "F8", true, true},
         {&w.mnu_Live_Data, &w.View_menu, "Log gauges", "Shift+F8", true, false},
         {&w.Ocilloscope, &w.View_menu, "Digital high speed logging", "Ctrl+F8", true, false},

@@ -146,6 +146,9 @@ FakePlatform::FakePlatform(const QString& root) : owned(std::make_unique<platfor
     auto pr = std::make_unique<FakePrinting>();
     printing = pr.get();
     owned->printing = std::move(pr);
+    auto co = std::make_unique<FakeColors>();
+    colors = co.get();
+    owned->colors = std::move(co);
     owned->realTimers = false;
 }
 

@@ -140,6 +140,20 @@ public:
     std::vector<bool> selections; // what each call offered
 };
 
+// The colour dialog: each answer is the colour chosen, or cancel (empty).
+class FakeColors final : public platform::ColorChoice {
+public:
+    std::optional<QColor> chooseColor(const QColor&) override {
+        ++asked;
+        if (answers.empty()) return std::nullopt;
+        const std::optional<QColor> a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::deque<std::optional<QColor>> answers;
+    int asked = 0;
+};
+
 // The whole set, with typed access to each fake.
 struct FakePlatform {
     explicit FakePlatform(const QString& root);
@@ -154,6 +168,7 @@ struct FakePlatform {
     FakeOs* os;
     FakeAssociation* association;
     FakePrinting* printing;
+    FakeColors* colors;
 
 private:
     std::unique_ptr<platform::Platform> owned;

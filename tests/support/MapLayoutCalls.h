@@ -15,7 +15,7 @@ inline QStringList buildCalls() {
 
 // The full refresh's steps owned by other views, in the refresh's order.
 inline QStringList refreshCalls() {
-    return {"Update_3D_map_window"};
+    return {};
 }
 
 } // namespace testing_support

@@ -58,6 +58,7 @@ private:
     ui::CardWriter chosenCardWriter() override { return ui::CardWriter::None; }
     void updatePwmLimits() override {}
     void setTableRange(double, double) override {}
+    void showMap3DWindow() override {}
 };
 
 } // namespace testing_support

@@ -32,6 +32,7 @@ public:
         real_->showSettingBars(es, mainBars);
     }
     void showFuelConsumption(core::ErrorScope &es, bool withTime) override {
+        es.step([&] { step("showFuelConsumption"); });
         real_->showFuelConsumption(es, withTime);
     }
     void showBoundControls() override { real_->showBoundControls(); }

@@ -94,8 +94,9 @@ bool hasRowLabels(const Chart &m, int rows) {
 // Points of all curves up to which a chart's curves are drawn smoothed.
 constexpr qint64 kSmoothPoints = 20000;
 
-QPen penOf(int col, int rows, const QCustomPlot &w) {
-    return QPen(QColor::fromHsv((col * 67) % 360, 200, 200), rows > w.width() ? 1 : 2);
+QPen penOf(int col, int rows, const QCustomPlot &w, const Chart &m) {
+    const QColor own = m.seriesColor(col);
+    return QPen(own.isValid() ? own : QColor::fromHsv((col * 67) % 360, 200, 200), rows > w.width() ? 1 : 2);
 }
 
 // The points of one series: every row while the rows fit the plot's pixel columns;
@@ -179,7 +180,7 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         g->setValueAxis(valueAxis);
         g->setSelection(QCPDataSelection());
         g->setName(m.columnLabel(col));
-        g->setPen(penOf(col, rows, w));
+        g->setPen(penOf(col, rows, w, m));
         g->data()->set(seriesPoints(m, col, rows, columns), true);
     }
     labelRows(m, w, d, rows);
@@ -221,10 +222,10 @@ bool drawAppended(Chart &m, QCustomPlot &w, Drawn &d) {
         }
         if (d.labels && (r - 1) % d.labelStep == 0) d.labels->addTick(r, m.rowLabel(r));
     }
-    if (penOf(1, rows, w) != penOf(1, d.rows, w)) {
+    if (penOf(1, rows, w, m) != penOf(1, d.rows, w, m)) {
         whole = true;
         for (int col = 1; col <= cols; ++col)
-            w.graph(col - 1)->setPen(penOf(col, rows, w));
+            w.graph(col - 1)->setPen(penOf(col, rows, w, m));
     }
     // A live chart keeps room on its right, so that most rows only add their segments.
     if (rows + 0.5 > w.xAxis->range().upper) {
@@ -338,7 +339,10 @@ void followMouse(Chart &m, QCustomPlot &w, BindSet &set) {
         set.act(m, [&] { m.mouseDown(button, shift, float(at.x()), float(at.y())); });
         if (e->button() != Qt::LeftButton || (!m.onPointSelected && !m.onChartClicked)) return;
         if (const auto point = pointAt(w, e->position())) {
-            if (m.onPointSelected) set.act(m, [&] { m.onPointSelected(point->first, point->second); });
+            if (m.onPointSelected)
+                set.act(m, [&] {
+                    m.onPointSelected(point->first, point->second, Chart::pointFlags(button, shift));
+                });
         } else if (m.onChartClicked) {
             set.act(m, [&] { m.onChartClicked(); });
         }
@@ -348,6 +352,11 @@ void followMouse(Chart &m, QCustomPlot &w, BindSet &set) {
         const QPointF at = eventPlace(m, w, *e);
         const int button = buttonOf(e->buttons()), shift = shiftOf(e->modifiers());
         set.act(m, [&] { m.mouseMove(button, shift, float(at.x()), float(at.y())); });
+    });
+    QObject::connect(&w, &QCustomPlot::mouseDoubleClick, &w, [&m, &w, &set](QMouseEvent *e) {
+        if (!m.onSeriesActivated || e->button() != Qt::LeftButton) return;
+        if (const auto point = pointAt(w, e->position()))
+            set.act(m, [&] { m.onSeriesActivated(point->first); });
     });
     QObject::connect(&w, &QCustomPlot::mouseRelease, &w, [&m, &w, &set](QMouseEvent *e) {
         const QPointF at = eventPlace(m, w, *e);

@@ -1,17 +1,26 @@
 #include "ui/qt/Chart3D.h"
 
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QtDataVisualization/Q3DSurface>
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
+#include <cmath>
+
+#include "ui/qt/Binders.h"
 
 namespace ui::qt {
 namespace {
 
 bool openGlAvailable() {
     static const bool available = [] {
+        // Headless platforms draw in two dimensions, whatever GL they might offer, and so
+        // does a run that asks for it.
+        const QString platform = QGuiApplication::platformName();
+        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) return false;
+        if (qEnvironmentVariableIsSet("ORVEX_NO_3D")) return false;
         QOpenGLContext context;
         if (!context.create()) return false;
         QOffscreenSurface surface;
@@ -21,6 +30,25 @@ bool openGlAvailable() {
     return available;
 }
 
+// A double click activates the series of the point it picked.
+class SeriesActivation : public QObject {
+public:
+    SeriesActivation(Chart &m, BindSet &set, QSurface3DSeries &series, QObject *parent)
+        : QObject(parent), m_(m), set_(set), series_(series) {}
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::MouseButtonDblClick || !m_.onSeriesActivated) return false;
+        const QPoint at = series_.selectedPoint();
+        if (at != QSurface3DSeries::invalidSelectionPosition())
+            set_.act(m_, [&] { m_.onSeriesActivated(at.x() + 1); });
+        return false;
+    }
+
+private:
+    Chart &m_;
+    BindSet &set_;
+    QSurface3DSeries &series_;
+};
+
 } // namespace
 
 QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
@@ -29,22 +57,45 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
     auto *series = new QSurface3DSeries;
     graph->addSeries(series);
     QWidget *w = QWidget::createWindowContainer(graph, parent);
+    // The surface's rows are the chart's series (along Z), their items its rows (along X);
+    // a pick reports (surface row, item) from 0. The left button picks.
+    QObject::connect(series, &QSurface3DSeries::selectedPointChanged, w, [&m, &set](const QPoint &at) {
+        if (!m.onPointSelected || at == QSurface3DSeries::invalidSelectionPosition()) return;
+        const int flags =
+            Chart::pointFlags(Chart::kLeftButton, shiftOf(QGuiApplication::keyboardModifiers()));
+        set.act(m, [&] { m.onPointSelected(at.x() + 1, at.y() + 1, flags); });
+    });
+    graph->installEventFilter(new SeriesActivation(m, set, *series, w));
     set.follow(m, w, [&m, w, graph, series] {
         if (!m.repaint()) {
             applyCommon(m, *w);
             return;
         }
         auto *rows = new QSurfaceDataArray;
-        for (int r = 1; r <= m.rowCount(); ++r) {
-            auto *row = new QSurfaceDataRow(m.columnCount());
-            for (int c = 1; c <= m.columnCount(); ++c)
-                (*row)[c - 1].setPosition(QVector3D(c, m.data(r, c), r));
+        for (int c = 1; c <= m.columnCount(); ++c) {
+            auto *row = new QSurfaceDataRow(m.rowCount());
+            for (int r = 1; r <= m.rowCount(); ++r) {
+                // An empty cell lies on the floor.
+                const double v = m.data(r, c);
+                (*row)[r - 1].setPosition(QVector3D(float(r), std::isnan(v) ? 0.0f : float(v), float(c)));
+            }
             rows->append(row);
         }
         series->dataProxy()->resetArray(rows);
         graph->axisX()->setTitle(m.axisX.title);
         graph->axisY()->setTitle(m.axisY.title);
         graph->axisZ()->setTitle(m.axisZ.title);
+        graph->axisX()->setTitleVisible(true);
+        graph->axisY()->setTitleVisible(true);
+        graph->axisZ()->setTitleVisible(true);
+        if (!m.axisY.autoScale) graph->axisY()->setRange(float(m.axisY.minimum), float(m.axisY.maximum));
+        graph->setTitle(m.title);
+        // One surface: the first series' colour paints it.
+        if (const QColor c = m.seriesColor(1); c.isValid()) {
+            series->setBaseColor(c);
+            series->setColorStyle(Q3DTheme::ColorStyleUniform);
+        }
+        graph->scene()->activeCamera()->setCameraPosition(float(m.rotation()), float(m.elevation()));
         applyCommon(m, *w);
     });
     return w;

@@ -1,0 +1,257 @@
+#include "mainwin/KV_3Dmap.h"
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/Numbers.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CompensationBars.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
+#include "ui/Env.h"
+#include "ui/SettingsRefresh.h"
+#include "ui/qt/ChartFile.h"
+
+namespace mainwin {
+namespace {
+
+constexpr int kGraph = 0, kData = 1;
+constexpr int kFuelMap = 1, kPwmMap = 2, kAccMap = 3;
+constexpr int kSeries = 33;
+const QString kFilter = QStringLiteral("3D-map image (*.bmp);;As text file (*.csv)");
+
+BoostProgMain &mainWindow() {
+    return ui::form<BoostProgMain>();
+}
+
+image::GridColumn columnOf(const ui::Grid &grid, int col) {
+    image::GridColumn out;
+    for (int r = 1; r < grid.rows(); ++r)
+        out.push_back(col < grid.cols() ? grid.textMatrix(r, col) : QString());
+    return out;
+}
+
+QString headerOf(const ui::Grid &grid) {
+    return grid.cols() > 1 && grid.rows() > 0 ? grid.textMatrix(0, 1) : QString();
+}
+
+ui::Grid &pwm1Grid() {
+    return mainWindow().pwm().PWM_MAP_Grid.byIndex(1);
+}
+
+bool closedLoopBoost() {
+    return ui::hasSettingsRefresh() && ui::settingsRefresh().closedLoopBoost();
+}
+
+void nothingWritten(const QString &why) {
+    core::messages().show("Nothing was written: " + why, platform::Buttons::Ok, platform::Icon::Exclamation);
+}
+
+} // namespace
+
+KV_3Dmap::KV_3Dmap() : ui::Form("KV_3Dmap") {
+    buildControls();
+    setCaption(QStringLiteral("3D-map"));
+    move(585, 975, 11400, 7200);
+    Fuel3dChart.setSource(&chartCells_);
+    Fuel3dChart.onSeriesActivated = [this](int series) { Fuel3dChart_SeriesActivated(series); };
+}
+
+int KV_3Dmap::chosenMap() {
+    for (int i : {kFuelMap, kPwmMap, kAccMap})
+        if (Option1.byIndex(i).value()) return i;
+    return 0;
+}
+
+// ---- The maps -------------------------------------------------------------------
+
+void KV_3Dmap::Calculate_Fuel3dmap() {
+    const Tables2D &t = mainWindow().tables2d();
+    Map3D_cells = image::fuelMap3D({columnOf(t.Fuel_MAP_Grid, 1), columnOf(t.Fuel_MAP_Grid, 2),
+                                    columnOf(t.Fuel_RPM_Grid, 0), columnOf(t.Fuel_RPM_Grid, 2)});
+}
+
+void KV_3Dmap::Calculate_PWM3dmap() {
+    const ui::Grid &grid = pwm1Grid();
+    auto &bars = mainWindow().compensation().scroll;
+    // The value column is the last: column 1 over RPM, column 2 over a sensor.
+    Map3D_cells =
+        image::pwmMap3D({columnOf(grid, 0), columnOf(grid, grid.cols() - 1), bars.byIndex(92).value(),
+                         bars.byIndex(93).value(), bars.byIndex(94).value(), bars.byIndex(95).value()});
+}
+
+void KV_3Dmap::Calculate_Acc3dmap() {
+    // The acceleration-fuel bars of the tuning window mirror these bytes.
+    const auto &b = core::state().CardBytes;
+    Map3D_cells = image::accFuelMap3D({b[31], b[24], b[32], b[25], b[26], b[28], b[27], b[29]});
+}
+
+void KV_3Dmap::calculateChosen() {
+    switch (chosenMap()) {
+    case kFuelMap:
+        Calculate_Fuel3dmap();
+        break;
+    case kPwmMap:
+        Calculate_PWM3dmap();
+        break;
+    case kAccMap:
+        Calculate_Acc3dmap();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Graph and table -------------------------------------------------------------
+
+void KV_3Dmap::Update_3D() {
+    if (Option2[kGraph].value()) {
+        Label1.setVisible(true);
+        cmd_DrawGraph_Click();
+    } else if (Option2[kData].value()) {
+        Label1.setVisible(false);
+        cmd_ShowData_Click();
+    }
+}
+
+void KV_3Dmap::cmd_DrawGraph_Click() {
+    // Runs past a failing statement and reports none.
+    core::ErrorScope q{QString{}};
+    q.step([&] { Fuel3dChart.setVisible(true); });
+    q.step([&] { Text1.setVisible(false); });
+    q.step([&] { calculateChosen(); });
+    Fuel3dChart.setRepaint(false);
+    q.step([&] { chartCells_.setCells(Map3D_cells); });
+    ui::Chart &c = Fuel3dChart;
+    switch (chosenMap()) {
+    case kFuelMap:
+        q.step([&] {
+            c.title =
+                core::state().Dataset_ID < 200 ? QStringLiteral("Fuel map") : QStringLiteral("2nd Fuel map");
+            c.axisZ.title = "Load [" + headerOf(mainWindow().tables2d().Fuel_MAP_Grid) + "]";
+            c.axisY.title = QStringLiteral("Fuel [ms]");
+        });
+        break;
+    case kPwmMap:
+        q.step([&] {
+            const QString unit = headerOf(pwm1Grid());
+            const bool boost = closedLoopBoost();
+            c.title = boost ? QStringLiteral("Boost map") : QStringLiteral("PWM map");
+            c.axisZ.title = "Load [" + unit + "]";
+            c.axisY.title = (boost ? "Boost [" : "PWM [") + unit + "]";
+        });
+        break;
+    case kAccMap:
+        c.title = QStringLiteral("Acceleration fuel");
+        c.axisZ.title = QStringLiteral("Load change");
+        c.axisY.title = QStringLiteral("Acc fuel [ms]");
+        break;
+    default:
+        break;
+    }
+    c.axisX.title = QStringLiteral("RPM");
+    // Series the map does not have are skipped.
+    for (int s = 1; s <= std::min(kSeries, c.columnCount()); ++s)
+        q.step([&] { c.setSeriesColor(s, Qt::red); });
+    Fuel3dChart.setRepaint(true);
+}
+
+void KV_3Dmap::cmd_ShowData_Click() {
+    // Runs past a failing statement and reports none.
+    core::ErrorScope q{QString{}};
+    q.step([&] { Fuel3dChart.setVisible(false); });
+    q.step([&] { Text1.setVisible(true); });
+    q.step([&] { calculateChosen(); });
+    q.step([&] { Text1.setText(QString()); });
+    q.step([&] {
+        Text1.setText(image::map3DDataTable(Map3D_cells, mainWindow().tables2d().Fuel_RPM_Grid.rows()));
+    });
+}
+
+void KV_3Dmap::Option1_Click(int) {
+    Update_3D();
+}
+
+void KV_3Dmap::Option2_Click(int) {
+    Update_3D();
+}
+
+// ---- Window events ------------------------------------------------------------------
+
+void KV_3Dmap::Form_Load() {
+    Update_3D();
+    Fuel3dChart.setView3D(78, 25);
+}
+
+void KV_3Dmap::Form_Activate() {
+    Update_3D();
+}
+
+void KV_3Dmap::Form_Resize() {
+    if (windowState() == ui::WindowState::Minimized) return;
+    // Runs past a failing statement and reports none.
+    core::ErrorScope q{QString{}};
+    q.step([&] { Fuel3dChart.setWidth(width()); });
+    q.step([&] { Fuel3dChart.setHeight(height()); });
+    q.step([&] { Text1.setWidth(width() - 500); });
+    q.step([&] { Text1.setHeight(height() - Text1.top() - 1000); });
+}
+
+// ---- Export and colours -------------------------------------------------------------
+
+void KV_3Dmap::Export_Image_Click() {
+    auto &core = core::state();
+    const QString name = core.Settings_file_name;
+    const QString proposed = name.size() < 4 ? QString() : name.left(name.size() - 4) + "_vbc";
+    const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
+        QStringLiteral("Export 3D-data"), core.Log_folder, proposed, kFilter);
+    if (!chosen || chosen->isEmpty()) return;
+    // The chart as last drawn, also while the table is shown; the clipboard is not used.
+    core::ErrorScope es{QString{}};
+    bool known = true;
+    if (!es.step([&] { known = ui::qt::writeChartFile(Fuel3dChart, *chosen, QString()); })) {
+        nothingWritten(*chosen + " could not be written (" + es.lastDescription() + ").");
+        es.forget();
+        return;
+    }
+    if (!known) nothingWritten(QStringLiteral("the file name must end in csv or bmp."));
+}
+
+void KV_3Dmap::Fuel3dChart_SeriesActivated(int series) {
+    const std::optional<QColor> chosen =
+        core::platform().colors->chooseColor(Fuel3dChart.seriesColor(series));
+    // A cancelled choice leaves the series as it was.
+    if (!chosen) return;
+    // Runs past a failing statement and reports none.
+    core::ErrorScope q{QString{}};
+    q.step([&] { Fuel3dChart.setSeriesColor(series, *chosen); });
+}
+
+void KV_3Dmap::Command4_Click() {
+    Text2.setText(QString::number(Fuel3dChart.elevation()));
+    Text3.setText(QString::number(Fuel3dChart.rotation()));
+}
+
+void KV_3Dmap::Command3_Click() {
+    // Runs past a failing statement and reports none.
+    core::ErrorScope q{QString{}};
+    q.step([&] {
+        const auto rotation = core::wholeNumber(Text3.text()), elevation = core::wholeNumber(Text2.text());
+        if (!rotation || !elevation) core::fail(QStringLiteral("Type mismatch"));
+        Fuel3dChart.setView3D(int(*rotation), int(*elevation));
+    });
+}
+
+void KV_3Dmap::Timer1_Timer() {
+    Fuel3dChart.setView3D(Fuel3dChart.rotation() + 1, Fuel3dChart.elevation());
+}
+
+void KV_3Dmap::tester_Click() {
+    // Runs past a failing statement and reports none.
+    core::ErrorScope q{QString{}};
+    q.step([&] {
+        Fuel3dChart.setColumn(10);
+        Fuel3dChart.setRow(10);
+    });
+}
+
+} // namespace mainwin
