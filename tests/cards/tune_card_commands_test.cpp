@@ -6,6 +6,7 @@
 #include "cards/CardReaderFixture.h"
 #include "support/FakePlatform.h"
 #include "support/KeepableImage.h"
+#include "support/RefreshProbe.h"
 
 namespace testing_support {
 namespace {
@@ -31,6 +32,7 @@ protected:
         app().core.Settings_file_name = QStringLiteral("engine.vpj");
         w.setCaption(QStringLiteral("Before"));
         w.entryHook = [this](const QString &op) { calls << op; };
+        probe.onStart = [this] { calls << QStringLiteral("Update_All"); };
         comm.txt_KalderStatus.onChange = [this] { statuses << comm.txt_KalderStatus.text(); };
     }
     // The console's unload still reports after this fixture's lists are gone.
@@ -60,6 +62,7 @@ protected:
     }
     QStringList calls;
     QStringList statuses;
+    testing_support::RefreshProbe probe;
 };
 
 TEST_F(TuneCards, WriteCardPreparesTheCheckAndIdentityBytesAndWritesTheFirstKilobyteByteByByte) {

@@ -15,6 +15,7 @@
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
+#include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
 
 namespace {
@@ -46,6 +47,10 @@ protected:
         bytes()[175] = 1 << 3; // "COMPENSATE %"
         w.Init_Tabs();
         w.Update_All();
+        // A full refresh is heard at its option-button step.
+        probe.onStep = [this](const QString &step) {
+            if (step == "Update_Option_buttons") calls << step;
+        };
         w.entryHook = [this](const QString &op) {
             calls << op;
             if (op == "Write_Fast_while_logging") {
@@ -136,6 +141,7 @@ protected:
     mainwin::TableTools &tools;
     mainwin::Tables2D &t;
     QStringList calls;
+    testing_support::RefreshProbe probe;
     bool buttonsOnAtWrite = true;
     bool failWrite = false;
 };

@@ -9,6 +9,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
+#include "support/RefreshProbe.h"
 #include "ui/Shortcuts.h"
 
 namespace {
@@ -21,6 +22,10 @@ protected:
         app().debugLog.open(programFile("Debug_file.log"));
         w.Init_Tabs();
         w.Update_All();
+        // A full refresh is heard at its option-button step.
+        probe.onStep = [this](const QString &step) {
+            if (step == "Update_Option_buttons") calls << step;
+        };
         w.entryHook = [this](const QString &op) { calls << op; };
         core().CardByte_marks.fill(0);
     }
@@ -38,6 +43,7 @@ protected:
     BoostProgMain &w;
     settings::KV_settings &kv;
     QStringList calls;
+    testing_support::RefreshProbe probe;
 };
 
 TEST_F(UndoCommands, UndoAndRedoStepThroughTheSnapshotTakersChanges) {

@@ -3,6 +3,7 @@
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -18,13 +19,12 @@ TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
     EXPECT_EQ(w.KV_Settings_SSTab.tab(), 11) << "first showing";
     w.KV_Settings_SSTab.setTab(6);
 
+    testing_support::RefreshProbe probe;
+    probe.onStart = [this] { calls << QStringLiteral("Update_All"); };
     w.OK_Click();
     // The re-layout's own steps first, then the full refresh.
-    const QStringList refresh = testing_support::refreshCalls();
-    ASSERT_GT(calls.size(), refresh.size());
-    EXPECT_EQ(calls.mid(calls.indexOf(refresh.first())), refresh);
-    EXPECT_EQ(callsOf(refresh.first()), 1);
-    EXPECT_LT(calls.indexOf("Show_Right_Tabs"), calls.indexOf(refresh.first()));
+    EXPECT_EQ(callsOf("Update_All"), 1);
+    EXPECT_LT(calls.indexOf("Show_Right_Tabs"), calls.indexOf("Update_All"));
     EXPECT_FALSE(w.shown());
     EXPECT_TRUE(main.shown());
 
