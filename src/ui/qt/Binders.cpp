@@ -209,14 +209,14 @@ public:
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override {
-        auto *k = static_cast<QKeyEvent *>(e);
         if (e->type() == QEvent::KeyPress && m_.onKeyPress) {
-            int ascii = keyCharOf(*k);
+            int ascii = keyCharOf(*static_cast<QKeyEvent *>(e));
             if (ascii < 0) return false;
             set_.act(m_, [&] { m_.onKeyPress(ascii); });
             return ascii == 0;
         }
         if (e->type() != QEvent::KeyRelease || !m_.onKeyUp) return false;
+        auto *k = static_cast<QKeyEvent *>(e);
         if (k->isAutoRepeat()) return false;
         const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
         set_.act(m_, [&] { m_.keyUp(code, shift); });
