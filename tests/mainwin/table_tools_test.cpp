@@ -1,6 +1,8 @@
 // The 2-D table tools of the "Table Control" panel on the main window's tables: the
 // rows they change and mark, their one fast write and refresh with the buttons off,
 // their error lines, and the boxes they read.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "core/Context.h"
@@ -183,7 +185,7 @@ TEST_F(TableTools, TheLastRowOfEveryTableAndEitherSelectionDirection) {
 
 TEST_F(TableTools, RampsStartFromTheStoredBytesAndMarkEverySelectedRow) {
     struct Case {
-        void (mainwin::TableTools::*tool)();
+        std::function<void(mainwin::TableTools &)> tool;
         std::vector<uint8_t> before, after;
     };
     using T = mainwin::TableTools;
@@ -198,7 +200,7 @@ TEST_F(TableTools, RampsStartFromTheStoredBytesAndMarkEverySelectedRow) {
     for (const Case &c : cases) {
         show(Page::FuelMap, 6, 3);
         put(102, c.before);
-        (tools.*c.tool)();
+        c.tool(tools);
         EXPECT_EQ(at(102, 4), c.after);
         EXPECT_EQ(marked(), (std::vector<int>{102, 103, 104, 105}));
     }
@@ -386,7 +388,7 @@ TEST_F(TableTools, EnterInTheValueBoxSetsTheValueAndThePercentBoxWaits) {
 TEST_F(TableTools, EveryToolWritesAndRedrawsOnceWithTheButtonsOff) {
     using T = mainwin::TableTools;
     struct Tool {
-        void (T::*click)();
+        std::function<void(T &)> click;
         const char *label;
     };
     const Tool all[] = {{&T::plus_Click, "Plus click"},         {&T::minus_Click, "Minus click"},
@@ -400,7 +402,7 @@ TEST_F(TableTools, EveryToolWritesAndRedrawsOnceWithTheButtonsOff) {
             show(p, 1, 2);
             put(100, {255, 255}); // "+" moves nothing here
             buttonsOnAtWrite = true;
-            (tools.*tool.click)();
+            tool.click(tools);
             EXPECT_EQ(count("Write_Fast_while_logging"), 1) << tool.label << " page " << int(p);
             EXPECT_EQ(count("Update_Option_buttons"), 1) << tool.label << " page " << int(p);
             EXPECT_FALSE(buttonsOnAtWrite) << tool.label;
@@ -414,7 +416,7 @@ TEST_F(TableTools, EveryToolWritesAndRedrawsOnceWithTheButtonsOff) {
     for (const Tool &tool : all) {
         show(Page::FuelMap, 1, 1);
         const int before = int(errorLines().size());
-        (tools.*tool.click)();
+        tool.click(tools);
         ASSERT_EQ(int(errorLines().size()), before + 1) << tool.label;
         EXPECT_EQ(errorLines().last(), QString("Error in ") + tool.label + "Forced");
         EXPECT_EQ(count("Update_Option_buttons"), 1) << tool.label;
