@@ -46,8 +46,7 @@ TEST_F(FullRefresh, RunsItsStepsInOrderWithTheUndoListStillUntilTheCrankView) {
     main().Update_All();
     EXPECT_EQ(calls, refreshCalls());
     for (const QString &step : refreshCalls())
-        EXPECT_EQ(undoSuppressed[step], step != "Update_Crank_view")
-            << step.toStdString();
+        EXPECT_EQ(undoSuppressed[step], step != "Update_Crank_view") << step.toStdString();
     EXPECT_FALSE(core().Update_All_running);
     EXPECT_FALSE(core().Undo_suppress);
     EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join(" | ").toStdString();
