@@ -6,6 +6,7 @@
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -285,6 +286,8 @@ ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
         return ui::form<diagnostics::KV_CrankView>();
     case ui::OtherWindow::Debug:
         return ui::form<diagnostics::KV_Debug>();
+    case ui::OtherWindow::CarSettings:
+        return ui::form<logwin::KV_CarSettings>();
     }
     return main();
 }

@@ -130,9 +130,11 @@ public:
                .at(kValueLeft, kValueTop + 8 * kValuePitch + 120, kWidth - kValueLeft - 240, 615)
                    .caption("Custom name of unit"));
     UI_CONTROL(ui::TextBox, txt_Unitname,
-               .in(Frame_Unitname).at(120, 255, kWidth - kValueLeft - 480, 285).text("Unit name").on([this] {
-                   txt_Unitname_Change();
-               }));
+               .in(Frame_Unitname)
+                   .at(120, 255, kWidth - kValueLeft - 480, 285)
+                   .text("Unit name")
+                   .init([](ui::Control &c) { static_cast<ui::TextBox &>(c).maxLength = 32; })
+                   .on([this] { txt_Unitname_Change(); }));
 
     // What the power calculation reads: the boxes as typed and the chosen units.
     logging::CarData carData() const override;

@@ -76,6 +76,7 @@ public:
     void Settings_prefs_Click();
     void Log_Preferenses_Click();
     void Sensor_Settings_Click();
+    void Car_settings_mnu_Click();
     void Help_wwwlink_Click();
     void Help_Kestrin_Click();
     void Associate_file_mnu_Click();
@@ -229,8 +230,8 @@ public:
                    Sensor_Settings_Click();
                }));
     UI_CONTROL(ui::MenuItem, Car_settings_mnu,
-               .menu(Settings_menu).caption("Car Settings").shortcut("Shift+F4").disabled().on([this] {
-                   reportCall("KV_CarSettings.Show");
+               .menu(Settings_menu).caption("Car Settings").shortcut("Shift+F4").on([this] {
+                   Car_settings_mnu_Click();
                }));
     UI_CONTROL(ui::MenuItem, Auto_Setup,
                .menu(Settings_menu).caption("Auto setup guide").disabled().on([this] {

@@ -28,11 +28,14 @@ void GeneralPage::Start_Logg_cmd_Click(int index) {
         case 4:
             ui::commands().otherWindow(ui::OtherWindow::LogSetup).show();
             break;
+        case 5:
+            ui::commands().otherWindow(ui::OtherWindow::CarSettings).show();
+            break;
         case 6:
             // Shown whatever the model preset did to the menu entry.
             ui::commands().otherWindow(ui::OtherWindow::SensorEditor).show();
             break;
-        default: // the gauge, high-speed and car windows are not built: their buttons are off
+        default: // the gauge and high-speed windows are not built: their buttons are off
             break;
         }
     });

@@ -108,6 +108,10 @@ void BoostProgMain::Sensor_Settings_Click() {
     showWindow(ui::OtherWindow::SensorEditor);
 }
 
+void BoostProgMain::Car_settings_mnu_Click() {
+    showWindow(ui::OtherWindow::CarSettings);
+}
+
 void BoostProgMain::Help_wwwlink_Click() {
     core::openWebPage(core::state().Web_link_text);
 }

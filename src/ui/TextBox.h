@@ -17,6 +17,8 @@ public:
     }
     bool multiLine = false;
     bool locked = false;
+    // Typing stops at this many characters (0: no limit); texts set from code are kept whole.
+    int maxLength = 0;
     Handler onChange;
     // Each typed character; setting it to 0 discards it.
     std::function<void(int &keyAscii)> onKeyPress;

@@ -1,5 +1,5 @@
 // The log chart's navigation arithmetic: zoom, scroll, the compare log's slide and
-// the drag zoom, with the Part's rounding (halves to even) and bounds.
+// the drag zoom, with their rounding (halves to even) and bounds.
 #include <gtest/gtest.h>
 
 #include <climits>

@@ -11,6 +11,7 @@
 #include "core/Context.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -114,7 +115,7 @@ TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
         {&w.Settings_prefs, &w.Settings_menu, "PC Settings", "F3", true, true},
         {&w.Log_Preferenses, &w.Settings_menu, "Sensor Settings", "F4", true, true},
         {&w.Sensor_Settings, &w.Settings_menu, "Sensor Editor", "F5", true, true},
-        {&w.Car_settings_mnu, &w.Settings_menu, "Car Settings", "Shift+F4", true, false},
+        {&w.Car_settings_mnu, &w.Settings_menu, "Car Settings", "Shift+F4", true, true},
         {&w.Auto_Setup, &w.Settings_menu, "Auto setup guide", "", true, false},
         {&w.Help_menu, nullptr, "&Help", "", true, true},
         {&w.Help_wwwlink, &w.Help_menu, "to www.velmora.se", "", true, true},
@@ -154,6 +155,7 @@ TEST_F(MenuCommands, MenusAndFKeysShowTheirWindows) {
         {&w.Settings_prefs, "F3", [] -> ui::Form & { return ui::form<prefs::KV_prefs>(); }},
         {&w.Log_Preferenses, "F4", [] -> ui::Form & { return ui::form<logwin::KV_Log_Setup>(); }},
         {&w.Sensor_Settings, "F5", [] -> ui::Form & { return ui::form<logwin::KV_Sensor_Editor>(); }},
+        {&w.Car_settings_mnu, "Shift+F4", [] -> ui::Form & { return ui::form<logwin::KV_CarSettings>(); }},
         {&w.log_window, "F8", [] -> ui::Form & { return ui::form<logwin::KV_Log>(); }},
         {&w.Setting_Summary, "F12", [] -> ui::Form & { return ui::form<logwin::KV_Setting_Summary>(); }},
     };
@@ -168,7 +170,7 @@ TEST_F(MenuCommands, MenusAndFKeysShowTheirWindows) {
     }
 }
 
-TEST_F(MenuCommands, TuningSettingsAndF8LeaveTheirWindowsAsThePartSays) {
+TEST_F(MenuCommands, F2ShowsTuningSettingsNormalAndF8AppliesTheStoredGeometry) {
     auto &settings = ui::form<settings::KV_settings>();
     settings.setWindowState(ui::WindowState::Maximized);
     press("F2");
@@ -202,9 +204,11 @@ TEST_F(MenuCommands, TheGeneralButtonsShowTheirWindowsInTheStatedState) {
     EXPECT_EQ(settings.windowState(), ui::WindowState::Normal);
     general.Start_Logg_cmd[4].click();
     EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().shown());
+    general.Start_Logg_cmd[5].click();
+    EXPECT_TRUE(ui::form<logwin::KV_CarSettings>().shown());
 
-    // The gauge, high-speed and car windows are not built: their buttons are off.
-    for (size_t i : {1u, 2u, 5u})
+    // The gauge and high-speed windows are not built: their buttons are off.
+    for (size_t i : {1u, 2u})
         EXPECT_FALSE(general.Start_Logg_cmd[i].enabled()) << i;
     const QStringList captions{"LOGGING VIEW (F8)",          "LOGGING GAUGE VIEW (Sh+F8)",
                                "HIGH SPEED LOGGING (Ct+F8)", "TUNING SETTINGS (F2)",

@@ -176,6 +176,21 @@ TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
     EXPECT_FALSE(w.actionOf(f.hiddenItem)->isVisible());
 }
 
+TEST_F(Views, TypingStopsAtATextBoxsLengthButCodeKeepsWholeTexts) {
+    SampleForm &f = ui::form<SampleForm>();
+    f.text.maxLength = 5;
+    ui::qt::FormWindow &w = shown(f);
+    ui::qt::flushRedraws();
+    auto *line = widget<QLineEdit>(w, f.text);
+    line->setFocus();
+    QTest::keyClicks(line, "abcdefgh");
+    EXPECT_EQ(f.text.text(), "abcde");
+
+    f.text.setText("set from code");
+    ui::qt::flushRedraws();
+    EXPECT_EQ(f.text.text(), "set from code");
+}
+
 TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
     SampleForm &f = ui::form<SampleForm>();
     int changes = 0, tabClicks = 0;

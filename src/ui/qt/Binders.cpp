@@ -262,6 +262,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
             if (!w->hasFocus()) w->setCursorPosition(0);
         }
         w->setReadOnly(m.locked);
+        w->setMaxLength(m.maxLength > 0 ? m.maxLength : 32767);
         applyCommon(m, *w);
     });
     return w;
