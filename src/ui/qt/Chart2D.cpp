@@ -46,7 +46,9 @@ protected:
             // An empty cell breaks the line, as it does in the curve.
             QVector<QPointF> run;
             auto flush = [&] {
-                if (run.size() > 1) painter->drawPolyline(run.constData(), int(run.size()));
+                // Segment by segment, as the curves are drawn (fast polylines).
+                for (qsizetype i = 1; i < run.size(); ++i)
+                    painter->drawLine(run[i - 1], run[i]);
                 run.clear();
             };
             for (const QPointF &p : points_[col]) {
@@ -286,6 +288,9 @@ void placeLegendXY(QCustomPlot &w, bool named) {
 
 void drawSeriesXY(const Chart &m, QCustomPlot &w, Drawn &d) {
     d.xy = true;
+    // As for line charts: a whole log of curves is drawn unsmoothed.
+    const qint64 points = qint64(m.rowCount()) * (m.columnCount() / 2);
+    w.setNotAntialiasedElements(points > kSmoothPoints ? QCP::aePlottables : QCP::aeNone);
     placeLegendXY(w, drawXY(m, w));
     // A later row or column chart starts anew.
     d.any = false;
@@ -370,6 +375,9 @@ void followMouse(Chart &m, QCustomPlot &w, BindSet &set) {
 QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     auto *w = new QCustomPlot(parent);
     w->legend->setVisible(true);
+    // Joining segments into one polyline makes the painter stroke the whole path with its
+    // joins: far slower for wide pens and long logs than drawing the segments one by one.
+    w->setPlottingHint(QCP::phFastPolylines, true);
     auto drawn = std::make_shared<Drawn>();
     w->addLayer(QStringLiteral("live"), w->layer(QStringLiteral("main")), QCustomPlot::limAbove);
     drawn->liveLayer = w->layer(QStringLiteral("live"));
