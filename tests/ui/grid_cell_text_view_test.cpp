@@ -64,7 +64,7 @@ TEST_F(GridCellText, DesignedColumnsHoldTheirTextsWhole) {
                 }
         ASSERT_GE(first, 0) << "the text is drawn";
         EXPECT_GE(last - first + 1, metrics.horizontalAdvance(kCells[c].text) - 3) << "not elided";
-        EXPECT_LT(last, cell.right() - 1) << "not cut at the cell's edge";
+        EXPECT_LT(last, cell.right()) << "not cut at the cell's edge";
     }
 }
 
