@@ -34,8 +34,5 @@ void FuelPages::Get_fuelrpm_maxmin() {
 void FuelPages::Get_fuellambda_maxmin() {
     main_.tables2d().Get_fuellambda_maxmin();
 }
-void FuelPages::Show_Right_Tabs_Adjust_Current_Frame() {
-    main_.reportCall(QStringLiteral("Show_Right_Tabs_Adjust_Current_Frame"));
-}
 
 } // namespace mainwin

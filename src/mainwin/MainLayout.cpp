@@ -7,6 +7,7 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowLayout.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 
 namespace mainwin {
@@ -26,6 +27,7 @@ std::vector<ui::Control *> laidOut(BoostProgMain &w) {
             &fuel.SSTab_Fuel,
             &pwm.SSTab_PWM,
             &fuel.tblctrl_3D,
+            &w.maps3d().Color_3D_control_frame,
             &fuel.Adjust_current_frame[0],
             &fuel.Adjust_current_frame[1],
             &w.Debug_txt,
@@ -42,9 +44,9 @@ std::vector<ui::Control *> laidOut(BoostProgMain &w) {
 }
 
 std::vector<Place *> placesOf(MainWindowPlaces &p) {
-    std::vector<Place *> s{&p.mainTabs,        &p.background,      &p.versionLabel, &p.windowButtons,
-                           &p.ignitionTabs,    &p.fuelTabs,        &p.pwmTabs,      &p.tableTools3D,
-                           &p.adjustFrames[0], &p.adjustFrames[1], &p.transferLog};
+    std::vector<Place *> s{&p.mainTabs,     &p.background,      &p.versionLabel,    &p.windowButtons,
+                           &p.ignitionTabs, &p.fuelTabs,        &p.pwmTabs,         &p.tableTools3D,
+                           &p.colourPanel,  &p.adjustFrames[0], &p.adjustFrames[1], &p.transferLog};
     for (Place &chart : p.charts)
         s.push_back(&chart);
     return s;
@@ -60,6 +62,7 @@ void BoostProgMain::Form_Resize() {
         try {
             const std::vector<ui::Control *> controls = laidOut(*this);
             MainWindowPlaces places;
+            places.mainPage = sstab_Main.tab();
             const std::vector<Place *> at = placesOf(places);
             for (size_t i = 0; i < controls.size(); ++i)
                 *at[i] = {controls[i]->left(), controls[i]->top(), controls[i]->width(),

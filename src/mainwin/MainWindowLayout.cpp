@@ -9,8 +9,8 @@ constexpr int kInnerTabsRight = 90, kInnerTabsBottom = 480;
 constexpr int kBackgroundRight = 105, kBackgroundBottom = 480;
 constexpr int kVersionAboveBackgroundEnd = 300;
 constexpr int kButtonsRight = 90, kButtonsBottom = 560;
-constexpr int kTableToolsBottom = 520;
-constexpr int kSecondAdjustBelowFirst = 795;
+constexpr int kTableToolsBottom = 350;
+constexpr int kAdjustGap = 10, kAdjustApart = 1000;
 constexpr int kChartRight = 240, kChartBottom = 1000;
 
 void resize(Place &p, int width, int height) {
@@ -20,6 +20,15 @@ void resize(Place &p, int width, int height) {
 }
 
 } // namespace
+
+AdjustTops adjustFrameTops(bool bottom, int mainTabsHeight, int tableTools3DTop, int height0, int height1) {
+    if (bottom) {
+        const int top0 = mainTabsHeight - height0 - kAdjustGap;
+        return {top0, top0 - kAdjustApart};
+    }
+    const int top1 = tableTools3DTop - height1 - kAdjustGap;
+    return {top1 - kAdjustApart, top1};
+}
 
 MainWindowPlaces layOutMainWindow(int windowWidth, int windowHeight, MainWindowPlaces p) {
     resize(p.mainTabs, windowWidth - kMainTabsRight, windowHeight - kMainTabsBottom);
@@ -37,10 +46,13 @@ MainWindowPlaces layOutMainWindow(int windowWidth, int windowHeight, MainWindowP
     for (Place *tabs : {&p.ignitionTabs, &p.fuelTabs, &p.pwmTabs})
         resize(*tabs, mainW - kInnerTabsRight, mainH - kInnerTabsBottom);
 
-    // The 3-D table tools and the live-cell frames keep to the bottom of the fuel map page.
+    // The 3-D table tools and the colour panel keep to the bottom of the fuel map page.
     p.tableTools3D.top = p.fuelTabs.height - p.tableTools3D.height - kTableToolsBottom;
-    p.adjustFrames[0].top = p.tableTools3D.top;
-    p.adjustFrames[1].top = p.adjustFrames[0].top + kSecondAdjustBelowFirst;
+    p.colourPanel.top = p.tableTools3D.top;
+    const AdjustTops tops = adjustFrameTops(p.mainPage == 0, mainH, p.tableTools3D.top,
+                                            p.adjustFrames[0].height, p.adjustFrames[1].height);
+    p.adjustFrames[0].top = tops[0];
+    p.adjustFrames[1].top = tops[1];
 
     resize(p.transferLog, p.transferLog.width, windowHeight - p.transferLog.top - kMainTabsBottom);
 

@@ -17,13 +17,21 @@ struct MainWindowPlaces {
     Place windowButtons;            // Start_Logg_cmd_frame
     Place ignitionTabs, fuelTabs, pwmTabs;
     Place tableTools3D; // tblctrl_3D
+    Place colourPanel;  // Color_3D_control_frame, level with the 3-D table tools
     std::array<Place, 2> adjustFrames;
     // Debug_txt: the transfer log keeps its bottom with the main tab set's, so a smaller
     // window never cuts it.
     Place transferLog;
     // Ig2ndMapChart, IG_3rd_Chart, FuelLambdaChart, FuelRpmChart, FuelMapChart, PwmMapChart(0..4)
     std::array<Place, 10> charts;
+    // The selected page of sstab_Main: on "General" the adjust frames go to its bottom.
+    int mainPage = 0;
 };
+
+// Tops of the two live-adjust frames: at the bottom of the main tab set (box 0 lowest),
+// or above the 3-D table tools (box 1 lowest); the other 1000 twips above.
+using AdjustTops = std::array<int, 2>;
+AdjustTops adjustFrameTops(bool bottom, int mainTabsHeight, int tableTools3DTop, int height0, int height1);
 
 MainWindowPlaces layOutMainWindow(int windowWidth, int windowHeight, MainWindowPlaces places);
 

@@ -66,7 +66,7 @@ public:
     // The colour panel: the scheme, its legend and the verify limit.
     // Over the tab set beside the 3-D table tools; the right-hand panels show it.
     UI_CONTROL(ui::Frame, Color_3D_control_frame,
-               .at(7800, 7290, 3855, 1935).caption("3D color control").hidden().overlaps());
+               .at(7800, 6885, 3855, 1935).caption("3D color control").hidden().overlaps());
     ui::OptionGroup schemeGroup_;
     UI_ARRAY(ui::OptionButton, 4, Color_3D_Check,
              .in(Color_3D_control_frame)

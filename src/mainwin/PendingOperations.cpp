@@ -2,7 +2,6 @@
 // own are in their parts): each only reports its call, so callers can be built and
 // tested against them now. Those whose owner exists also hand the call on to it.
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
 #include "mainwin/Tables2D.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
@@ -17,10 +16,6 @@ void report(BoostProgMain &w, const char *operation) {
 
 void BoostProgMain::Update_ADG_checks() {
     tables2d().Update_ADG_checks();
-}
-void BoostProgMain::Show_Right_Tabs() {
-    report(*this, "Show_Right_Tabs");
-    comm().showCardWriterFrame();
 }
 void BoostProgMain::Show_Log_Row_Def() {
     ui::commands().showLogRowDef();

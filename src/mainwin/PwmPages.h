@@ -51,6 +51,16 @@ public:
                  .at(120, 120, 1750, 5400)
                  .cells(1, 3)
                  .init([](ui::Control &c) { static_cast<ui::Grid &>(c).setFixedCols(2); }));
+    // Load-sensor captions under the maps (0: the compensation's, under its bars) and
+    // the closed-loop boost sensor's under map 1.
+    UI_ARRAY(ui::Label, 5, PWM_load_sensor_label,
+             .inEach({{&SSTab_PWM, 1}, {&SSTab_PWM, 0}, {&SSTab_PWM, 2}, {&SSTab_PWM, 3}, {&SSTab_PWM, 4}})
+                 .places({{120, 3600, 3240, 450},
+                          {120, 5640, 3240, 450},
+                          {120, 5640, 3240, 450},
+                          {120, 5640, 3240, 450},
+                          {120, 5640, 3240, 450}}));
+    UI_CONTROL(ui::Label, PWM_boost_sensor_label, .in(SSTab_PWM, 0).at(120, 6150, 3240, 450).hidden());
 
 private:
     void editGrids();

@@ -112,6 +112,19 @@ bool BarRefresh::closedLoopBoost() {
     return ui::form<KV_settings>().BoostControlPICheck.value() == 1;
 }
 
+QString BarRefresh::loadListText(LoadList list) {
+    KV_settings &kv = ui::form<KV_settings>();
+    switch (list) {
+    case LoadList::Fuel3D:
+        return kv.FUEL_3D_MAP_Combo.text();
+    case LoadList::FuelComp1:
+        return kv.FUEL_2nd_MAP_Combo.text();
+    case LoadList::FuelComp2:
+        return kv.FUEL_3rd_MAP_Combo.text();
+    }
+    return {};
+}
+
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();

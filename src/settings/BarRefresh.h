@@ -25,6 +25,7 @@ public:
     void showPwmOptions(core::ErrorScope &es) override;
     void showPwmLists(core::ErrorScope &es) override;
     int pwmFunction(int k) override;
+    QString loadListText(LoadList list) override;
 };
 
 } // namespace settings

@@ -2,6 +2,7 @@
 // The tuning-settings window's place in the main window's full refresh: its setting
 // bars, fuel-consumption counters and bound controls take the image's values. The window fills this
 // slot (through the application); empty, the refresh leaves that window alone.
+#include <QString>
 #include <functional>
 
 #include "core/Installed.h"
@@ -63,6 +64,10 @@ public:
     virtual void showPwmLists(core::ErrorScope &es) = 0;
     // The list index of the load of PWM map k (1..4); -1: none chosen.
     virtual int pwmFunction(int k) = 0;
+    // The shown entry of a load list: the fuel 3-D map's, the fuel MAP table's, the fuel
+    // RPM table's.
+    enum class LoadList { Fuel3D, FuelComp1, FuelComp2 };
+    virtual QString loadListText(LoadList list) = 0;
 };
 
 inline bool hasSettingsRefresh() {

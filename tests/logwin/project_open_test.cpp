@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
 #include "support/KeepableImage.h"
 #include "support/MapLayoutCalls.h"
 #include "ui/MainDisplays.h"
@@ -53,6 +54,7 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     writeProject("run1.vpj", datasetBlock(sampleDataset(220)), 3);
     app().log.Unsaved_Log_File = true;
     listenToMain();
+    main().fuel().Adjust_current_frame[1].setVisible(true);
     fakes->messages->answers = {Answer::No};
     log().Open_File(path("run1.vpj"));
 
@@ -66,7 +68,9 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     EXPECT_EQ(app().log.session.Log_rows, 3);
     EXPECT_FALSE(app().log.Unsaved_Log_File);
     EXPECT_TRUE(app().log.First_Important_Log_File_Change);
-    EXPECT_EQ(mainCalls, QStringList{"Show_Right_Tabs"} + testing_support::refreshCalls());
+    EXPECT_EQ(mainCalls, testing_support::refreshCalls());
+    EXPECT_FALSE(main().fuel().Adjust_current_frame[1].visible())
+        << "the right-hand panels follow: no logging";
     EXPECT_FALSE(log().ProgressBar1.visible());
     EXPECT_FALSE(main().ProgressBar1.visible());
 }

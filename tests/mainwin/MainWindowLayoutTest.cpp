@@ -8,6 +8,7 @@
 #include "mainwin/MainWindowLayout.h"
 #include "support/AppFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ MainWindowPlaces designed() {
     p.versionLabel = {240, 8885, 5175, 255};
     p.windowButtons = {6550, 60, 2655, 9090};
     p.ignitionTabs = p.fuelTabs = p.pwmTabs = {0, 0, 9205, 9170};
-    p.tableTools3D = {120, 6715, 5055, 1935};
-    p.adjustFrames = {Place{5235, 6715, 3780, 735}, Place{5235, 7510, 3780, 915}};
+    p.tableTools3D = {2640, 6885, 5055, 1935};
+    p.colourPanel = {7800, 6885, 3855, 1935};
+    // As on "General", where the window opens.
+    p.adjustFrames = {Place{2640, 8965, 5055, 675}, Place{2640, 7965, 5055, 915}};
     p.transferLog = {60, 5160, 2400, 4490};
     p.charts = {Place{3480, 1200, 5575, 7450}, Place{500, 1920, 8555, 6730}, Place{3480, 1080, 5575, 7570},
                 Place{3480, 1140, 5575, 7510}, Place{3480, 2340, 5575, 6310}};
@@ -42,6 +45,7 @@ TEST(MainWindowLayout, TheDesignedSizeGivesTheDesignedPlaces) {
     EXPECT_EQ(p.windowButtons, d.windowButtons);
     EXPECT_EQ(p.fuelTabs, d.fuelTabs);
     EXPECT_EQ(p.tableTools3D, d.tableTools3D);
+    EXPECT_EQ(p.colourPanel, d.colourPanel);
     EXPECT_EQ(p.adjustFrames, d.adjustFrames);
     EXPECT_EQ(p.transferLog, d.transferLog);
     EXPECT_EQ(p.charts, d.charts);
@@ -61,9 +65,11 @@ TEST(MainWindowLayout, EveryPartFollowsTheWindowSize) {
         EXPECT_EQ(p.windowButtons, (Place{mainW - 2655 - 90, 60, 2655, mainH - 560})) << c.w;
         for (const Place &tabs : {p.ignitionTabs, p.fuelTabs, p.pwmTabs})
             EXPECT_EQ(tabs, (Place{0, 0, mainW - 90, mainH - 480})) << c.w;
-        EXPECT_EQ(p.tableTools3D.top, mainH - 480 - 1935 - 520) << c.w;
-        EXPECT_EQ(p.adjustFrames[0].top, p.tableTools3D.top) << c.w;
-        EXPECT_EQ(p.adjustFrames[1].top, p.tableTools3D.top + 795) << c.w;
+        EXPECT_EQ(p.tableTools3D.top, mainH - 480 - 1935 - 350) << c.w;
+        EXPECT_EQ(p.colourPanel.top, p.tableTools3D.top) << c.w;
+        // "General": box 0 ends 10 above the bottom of the main tab set, box 1 1000 above it.
+        EXPECT_EQ(p.adjustFrames[0].top + 675 + 10, mainH) << c.w;
+        EXPECT_EQ(p.adjustFrames[1].top, p.adjustFrames[0].top - 1000) << c.w;
         // The transfer log ends with the main tab set, never below the window.
         EXPECT_EQ(p.transferLog, (Place{60, 5160, 2400, c.h - 1000 - 5160})) << c.w;
         for (size_t i = 0; i < p.charts.size(); ++i) {
@@ -71,6 +77,16 @@ TEST(MainWindowLayout, EveryPartFollowsTheWindowSize) {
             EXPECT_EQ(p.charts[i], (Place{was.left, was.top, mainW - was.left - 240, mainH - was.top - 1000}))
                 << c.w << " chart " << i;
         }
+    }
+}
+
+TEST(MainWindowLayout, OnAMapPageTheAdjustFramesStandAboveTheThreeDTools) {
+    for (int page : {1, 2, 3}) {
+        MainWindowPlaces d = designed();
+        d.mainPage = page;
+        const MainWindowPlaces p = mainwin::layOutMainWindow(12195, 10650, d);
+        EXPECT_EQ(p.adjustFrames[1].top + 915 + 10, p.tableTools3D.top) << page;
+        EXPECT_EQ(p.adjustFrames[0].top, p.adjustFrames[1].top - 1000) << page;
     }
 }
 
@@ -117,10 +133,20 @@ TEST_F(MainWindowResize, AResizeLaysOutRelaysTheMapsOnceAndStores) {
 }
 
 TEST_F(MainWindowResize, AResizeDuringTheLayoutOnlyStores) {
-    // The re-layout of the maps resizes the window again.
+    // The re-layout of the maps resizes the window again from its PWM maps' step, which
+    // asks for their loads.
+    testing_support::RefreshProbe probe;
+    int loads = 0;
+    probe.onStep = [&](const QString &op) {
+        if (op == "pwmFunction") ++loads;
+    };
+    w.Update_Tabs();
+    const int loadsOfOneRelayout = loads;
+    ASSERT_GT(loadsOfOneRelayout, 0);
+    loads = 0;
     int nested = 0;
-    onEntry = [&](const QString &op) {
-        if (op != "Show_Right_Tabs") return;
+    probe.onStep = [&](const QString &op) {
+        if (op != "pwmFunction" || loads++ > 0) return;
         ++nested;
         w.move(0, 0, 13000, 10000);
         w.Form_Resize();
@@ -128,7 +154,7 @@ TEST_F(MainWindowResize, AResizeDuringTheLayoutOnlyStores) {
     w.move(0, 0, 15000, 10000);
     w.Form_Resize();
     EXPECT_EQ(nested, 1);
-    EXPECT_EQ(calls, testing_support::relayoutCalls()) << "one re-layout only";
+    EXPECT_EQ(loads, loadsOfOneRelayout) << "one re-layout only";
     EXPECT_EQ(w.sstab_Main.width(), 15000 - 2900) << "the inner resize laid nothing out";
     QString stored;
     core::Read_ini_value("Main_Window_Size", stored);

@@ -7,6 +7,7 @@
 #include "image/OptionLists.h"
 #include "link/FirmwareCheck.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/PwmPages.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/MapLayoutCalls.h"
@@ -250,13 +251,18 @@ TEST_F(MapLayout, TheBuildSetsTheTableLengthsAndLeavesTheImageDefaults) {
 TEST_F(MapLayout, TheBuildRunsItsStepsInOrderAndEndsWithOneRelayout) {
     std::vector<bool> runningAt;
     testing_support::RefreshProbe probe;
+    bool relaidOut = false;
     probe.onStep = [&](const QString &step) {
+        // The re-layout's PWM maps ask for their loads.
+        if (step == "pwmFunction" && !relaidOut) {
+            relaidOut = true;
+            runningAt.push_back(app().core.Init_Tabs_running);
+        }
         if (step != "initAxisGrids") return;
         runningAt.push_back(app().core.Init_Tabs_running);
         // A list handler asking for a re-layout meanwhile is turned away.
         w.Update_Tabs();
     };
-    onEntry = [&](const QString &) { runningAt.push_back(app().core.Init_Tabs_running); };
     w.Init_Tabs();
     EXPECT_EQ(calls, buildCalls());
     const std::vector<bool> expected{true, false};
@@ -294,6 +300,7 @@ TEST_F(MapLayout, FailingStepsAreSkippedAndReportedOnce) {
         QStringList failing;
         QStringList expectedCalls;
         QStringList lines;
+        int pwmTab = -1; // the PWM page on screen, whose panels ask for its load
     } cases[] = {
         {[this] { w.Init_Tabs(); },
          {"initAxisGrids"},
@@ -307,13 +314,19 @@ TEST_F(MapLayout, FailingStepsAreSkippedAndReportedOnce) {
          {"pwmFunction"},
          relayoutCalls(),
          {"Error in Update tabspwmFunction failed"}},
+        // The right-hand panels write their own line.
         {[this] { w.Update_Tabs(); },
-         {"Show_Right_Tabs"},
+         {"pwmFunction"},
          relayoutCalls(),
-         {"Error in Update tabsShow_Right_Tabs failed"}},
+         {"Error in Show Right tabspwmFunction failed", "Error in Update tabspwmFunction failed"},
+         2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.failing.join(", ").toStdString());
+        if (c.pwmTab >= 0) {
+            w.pwm().SSTab_PWM.setTab(c.pwmTab);
+            w.sstab_Main.setTab(3);
+        }
         const qsizetype before = debugLines().size();
         calls.clear();
         const auto failing = [&](const QString &op) {

@@ -155,8 +155,11 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     // the write; the crank-offset bar moving to the default offset asks once more.
     EXPECT_EQ(calls.count("Write_Fast_while_logging"), 2);
     calls.removeAll("Write_Fast_while_logging");
-    EXPECT_EQ(calls, testing_support::buildCalls() + QStringList({"Show_Right_Tabs"}) +
-                         testing_support::refreshCalls());
+    EXPECT_EQ(calls, testing_support::buildCalls() + testing_support::refreshCalls());
+    // The right-hand panels follow the first tab: "General" shows no tool panel.
+    for (const ui::Frame *panel : {&w.fuel().tblctrl, &w.fuel().tblctrl_3D, &w.fuel().Adjust_current_frame[0],
+                                   &w.fuel().Adjust_current_frame[1]})
+        EXPECT_FALSE(panel->visible()) << panel->name().toStdString();
     // The refresh showed the image's defaults on the setting bars.
     EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), core.CardBytes[7]);
     // Nothing stored: the window keeps its designed state.
@@ -435,17 +438,20 @@ TEST_F(StartUp, TheStartUpQuestionIsOfferedAtTheFirstActivationOnly) {
 
 TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
     BoostProgMain &w = ui::form<BoostProgMain>();
-    int rightTabs = 0;
     testing_support::RefreshProbe probe;
     probe.onStep = [](const QString &step) {
         if (step == "initAxisGrids") core::fail("first");
         if (step == "Update_Crank_view") core::fail("second");
     };
-    w.entryHook = [&](const QString &op) {
-        calls << op;
-        // The first comes from the build's re-layout, the second is the start-up's own.
-        if (op == "Show_Right_Tabs" && ++rightTabs == 2) core::fail("third");
-    };
+    // A step of the start-up itself, after the refresh's and the build's.
+    struct FailingComSpeed : app::WindowLinks {
+        void applyStoredComSpeed() override { core::fail("third"); }
+    } links;
+    struct Restore {
+        ui::Commands *installed = &core::Installed<ui::Commands>::get();
+        ~Restore() { core::Installed<ui::Commands>::set(installed); }
+    } restore;
+    core::Installed<ui::Commands>::set(&links);
     writeProgramFile("RX30.ini", "Main_Window_Size=0\t9000\t7000\t300\t400\t;\r\n");
     w.Form_Load();
     // The steps after a failure still run: the stored geometry was restored.

@@ -6,6 +6,7 @@
 #include "core/Failure.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/MainTransferView.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ TEST_F(ConnectionPoll, NoBoxKeepsPolling) {
     EXPECT_EQ(w.Check_connection_timer.interval(), 1500);
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
     for (int n = 0; n < 2; ++n) {
+        w.fuel().Adjust_current_frame[1].setVisible(true);
         tick();
+        EXPECT_FALSE(w.fuel().Adjust_current_frame[1].visible()) << "the live box follows: no logging";
         EXPECT_EQ(w.comm().rs232_text.text(), "< No system RX0 >");
         EXPECT_EQ(w.Online_mnu.caption(), "No system connected COM5");
         EXPECT_TRUE(w.Online_mnu.enabled());
@@ -37,8 +40,7 @@ TEST_F(ConnectionPoll, NoBoxKeepsPolling) {
         EXPECT_FALSE(port().portOpen());
         expectFlagsClear();
     }
-    EXPECT_EQ(calls,
-              (QStringList{"Show_Right_Tabs_Adjust_Current_Frame", "Show_Right_Tabs_Adjust_Current_Frame"}));
+    EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
@@ -155,9 +157,20 @@ TEST_F(ConnectionPoll, TheEngineMenuFollowsTheBoxStatus) {
 }
 
 TEST_F(ConnectionPoll, AnErrorInAWorkingTickEndsIt) {
-    onEntry = [](const QString &op) {
-        if (op == "Show_Right_Tabs_Adjust_Current_Frame") core::fail("Invalid property value");
-    };
+    // Showing the box found fails.
+    struct FailingStatus : mainwin::MainTransferView {
+        void setStatus(const QString &text) override {
+            if (text.contains(" RX") && !text.contains("No system")) core::fail("Invalid property value");
+            MainTransferView::setStatus(text);
+        }
+        void setDeveloperTrace(const QString &) override {}
+        void appendDeveloperTrace(const QString &) override {}
+    } view;
+    struct Restore {
+        boxlink::TransferView *installed = &boxlink::view();
+        ~Restore() { core::Installed<boxlink::TransferView>::set(installed); }
+    } restore;
+    core::Installed<boxlink::TransferView>::set(&view);
     w.Online_mnu.setEnabled(true);
     tick();
     EXPECT_TRUE(link().Box_connected);

@@ -13,6 +13,7 @@
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
+#include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
 
 namespace {
@@ -20,9 +21,6 @@ namespace {
 using mainwin::BoostProgMain;
 
 // The tab sets of the window's pages, by the part that holds each.
-ui::TabControl &mainTabs(BoostProgMain &w) {
-    return w.sstab_Main;
-}
 ui::TabControl &ignitionTabs(BoostProgMain &w) {
     return w.ignition().SSTab_Ignition;
 }
@@ -41,7 +39,10 @@ protected:
             calls << op;
             if (op == failing) core::fail("Invalid property value");
         };
-        log.entryHook = [this](const QString &op) { calls << op; };
+        log.entryHook = [this](const QString &op) {
+            calls << op;
+            if (op == failing) core::fail("Invalid property value");
+        };
     }
     // The controls the enabling switches, in its order.
     std::vector<ui::Control *> switched() {
@@ -146,15 +147,15 @@ TEST_F(MainTabs, MainTabSetsTheLimitsOfTheTableInView) {
         {2, &fuelTabs, 0, none, 5},
         // The fuel range leaves the encoding of the table before.
         {2, &fuelTabs, 1, {"-100", "155"}, -1},
-        {2, &fuelTabs, 2, {"0", "199"}, 1.28},
+        // The right-hand panels show the fuel RPM table's own range; the encoding stays.
+        {2, &fuelTabs, 2, {"-100", "155"}, 1.28},
         {2, &fuelTabs, 4, none, 5},
         {3, &pwmTabs, 2, {"0", "100"}, 2},
     };
     for (const Case &c : cases) {
         chooseSub(c.sub(w), c.subTab);
         chooseMain(c.mainTab);
-        EXPECT_EQ(calls, QStringList{"Show_Right_Tabs"})
-            << "main tab " << c.mainTab << ", sub-tab " << c.subTab;
+        EXPECT_TRUE(calls.isEmpty()) << "main tab " << c.mainTab << ", sub-tab " << c.subTab;
         EXPECT_EQ(limitTexts(), c.limits) << "main tab " << c.mainTab << ", sub-tab " << c.subTab;
         EXPECT_FALSE(w.general().Start_Logg_cmd_frame.visible());
         if (c.factor < 0 || c.limits == none) continue;
@@ -187,7 +188,7 @@ TEST_F(MainTabs, GeneralTabEnablesButtonsUnlessATransferWaits) {
         EXPECT_EQ(w.comm().Read_bin_command_cmd.enabled(), c.enables) << c.name;
         EXPECT_EQ(log.cmd_ONLINE.enabled(), c.enables) << c.name;
         EXPECT_EQ(w.tableTools().set_table.enabled(), c.enables) << c.name;
-        EXPECT_EQ(calls, QStringList{"Show_Right_Tabs"}) << c.name;
+        EXPECT_TRUE(calls.isEmpty()) << c.name;
     }
 }
 
@@ -206,7 +207,7 @@ TEST_F(MainTabs, IgnitionSubTabsSwitchChartsAndLabels) {
         for (auto &l : w.ignition().Ignition_load_sensor_label)
             l.setVisible(false);
         chooseSub(w.ignition().SSTab_Ignition, c.tab);
-        EXPECT_EQ(calls, (QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"})) << c.tab;
+        EXPECT_EQ(calls, QStringList{"cmd_Show_Current_Data_Clear"}) << c.tab;
         EXPECT_EQ(limitTexts(), (QStringList{"-25.6", "25.4"})) << "each sub-tab shows the compensation's";
         EXPECT_EQ(w.ignition().Ig2ndMapChart.visible(), c.second) << c.tab;
         EXPECT_EQ(w.ignition().IG_3rd_Chart.visible(), c.third) << c.tab;
@@ -233,7 +234,7 @@ TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
     };
     for (const Case &c : cases) {
         chooseSub(w.fuel().SSTab_Fuel, c.tab);
-        EXPECT_EQ(calls, (QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"})) << c.tab;
+        EXPECT_EQ(calls, QStringList{"cmd_Show_Current_Data_Clear"}) << c.tab;
         EXPECT_EQ(limitTexts(), c.limits) << c.tab;
         EXPECT_EQ(w.fuel().FuelMapChart.visible(), c.map) << c.tab;
         EXPECT_EQ(w.fuel().FuelRpmChart.visible(), c.rpm) << c.tab;
@@ -244,7 +245,7 @@ TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
     chooseSub(w.fuel().SSTab_Fuel, 2);
     chooseSub(w.fuel().SSTab_Fuel, 3);
     EXPECT_TRUE(w.fuel().FuelRpmChart.visible());
-    EXPECT_EQ(calls, (QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"}));
+    EXPECT_EQ(calls, QStringList{"cmd_Show_Current_Data_Clear"});
 }
 
 TEST_F(MainTabs, PwmSubTabShowsExactlyItsChart) {
@@ -253,7 +254,7 @@ TEST_F(MainTabs, PwmSubTabShowsExactlyItsChart) {
         chooseSub(w.pwm().SSTab_PWM, tab);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(w.pwm().PwmMapChart[i].visible(), i == shown[tab]) << tab << "/" << i;
-        EXPECT_EQ(calls, (QStringList{"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"}));
+        EXPECT_EQ(calls, QStringList{"cmd_Show_Current_Data_Clear"});
     }
 }
 
@@ -277,9 +278,8 @@ TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
         QStringList logged;
     };
     const Case cases[] = {
-        {"main tab", &mainTabs, 3, {"Show_Right_Tabs"}, {"Error in sstab main clickInvalid property value"}},
-        {"ignition sub-tab", &ignitionTabs, 0, {"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"}, {}},
-        {"fuel sub-tab", &fuelTabs, 1, {"Show_Right_Tabs", "cmd_Show_Current_Data_Clear"}, {}},
+        {"ignition sub-tab", &ignitionTabs, 0, {"cmd_Show_Current_Data_Clear"}, {}},
+        {"fuel sub-tab", &fuelTabs, 1, {"cmd_Show_Current_Data_Clear"}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,6 +289,19 @@ TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
         EXPECT_EQ(calls, c.expected) << "the steps after the failing one still run";
         EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"), c.logged);
     }
+}
+
+TEST_F(MainTabs, TheRightHandPanelsOfAMainTabLogTheirOwnFailure) {
+    chooseSub(pwmTabs(w), 2);
+    testing_support::RefreshProbe probe;
+    probe.onStep = [](const QString &step) {
+        if (step == "pwmFunction") core::fail("Invalid property value");
+    };
+    const int linesBefore = int(debugLines().size());
+    chooseMain(3);
+    EXPECT_EQ(limitTexts(), (QStringList{"0", "100"})) << "the steps after the failing one still run";
+    EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"),
+              QStringList{"Error in Show Right tabsInvalid property value"});
 }
 
 } // namespace

@@ -211,7 +211,8 @@ TEST_F(ErrorCounters, AFailingRedrawIsReportedAndTheReadFinishes) {
         QStringList errorLines;
     } cases[] = {
         {"Update_Crank_view", "EERead finished " + time(), {"Error in Update AllInvalid property value"}},
-        {"Show_Right_Tabs", "EERead finished " + time(), {"Error in Update tabsInvalid property value"}},
+        // The PWM maps' loads, asked by the re-layout between the refreshes.
+        {"pwmFunction", "EERead finished " + time(), {"Error in Update tabsInvalid property value"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.failing);
@@ -220,6 +221,7 @@ TEST_F(ErrorCounters, AFailingRedrawIsReportedAndTheReadFinishes) {
         const auto failAt = [&](const QString &op) {
             // Only in the second refresh, after the re-layout.
             if (op == "Update_Crank_view" && probe.refreshes < 2) return;
+            if (op == "pwmFunction" && app().core.Update_All_running) return;
             if (op == c.failing) core::fail("Invalid property value");
         };
         onEntry = failAt;

@@ -309,8 +309,10 @@ TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
 
 // The re-layout reports its own failures and goes on: the read still finishes.
 TEST_F(ImageRead, AFailingRelayoutStepLeavesTheReadFinished) {
-    onEntry = [](const QString &op) {
-        if (op == "Show_Right_Tabs") core::fail("Invalid property value");
+    // The PWM maps' loads, asked by the re-layout between the refreshes.
+    testing_support::RefreshProbe probe;
+    probe.onStep = [this](const QString &op) {
+        if (op == "pwmFunction" && !app().core.Update_All_running) core::fail("Invalid property value");
     };
     w.comm().Read_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());

@@ -203,13 +203,15 @@ TEST_F(LogMemoryRead, AFailingRelayoutOrRefreshStepLeavesTheReadFinished) {
         const char *failing;
         QStringList errorLines;
     } cases[] = {
-        {"Show_Right_Tabs", {"Error in Update tabsInvalid property value"}},
+        // The PWM maps' loads, asked by the re-layout between the refreshes.
+        {"pwmFunction", {"Error in Update tabsInvalid property value"}},
         {"Update_Option_buttons", QStringList(2, "Error in Update AllInvalid property value")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.failing);
         const qsizetype linesBefore = debugLines().size();
-        const auto failAt = [&c](const QString &op) {
+        const auto failAt = [&c, this](const QString &op) {
+            if (op == "pwmFunction" && app().core.Update_All_running) return;
             if (op == c.failing) core::fail("Invalid property value");
         };
         onEntry = failAt;

@@ -309,9 +309,11 @@ TEST_F(Map3DViews, TheHiddenUpdateAllButtonRunsOneRefresh) {
     EXPECT_EQ(button.caption(), "Update All");
     calls.clear();
     testing_support::RefreshProbe probe;
+    // A re-layout's right-hand panels would hide the live box again (no logging).
+    main().fuel().Adjust_current_frame[1].setVisible(true);
     button.click();
     EXPECT_EQ(probe.refreshes, 1);
-    EXPECT_EQ(callsOf("Show_Right_Tabs"), 0) << "no re-layout";
+    EXPECT_TRUE(main().fuel().Adjust_current_frame[1].visible()) << "no re-layout";
 }
 
 TEST_F(Map3DViews, TheChartsReadTheMapsFromTheImage) {

@@ -8,6 +8,7 @@
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "ui/Env.h"
@@ -24,6 +25,11 @@ protected:
     settings::KV_settings &window() { return ui::form<settings::KV_settings>(); }
     int callsOf(const QString &op) const { return int(calls.count(op)); }
     core::CoreState &core() { return core::state(); }
+    // Whether the main window's right-hand panels followed since `showLiveBox`: they hide
+    // the live-adjust box shown by hand, as no logging holds the port.
+    ui::Frame &liveBox() { return ui::form<mainwin::BoostProgMain>().fuel().Adjust_current_frame[1]; }
+    void showLiveBox() { liveBox().setVisible(true); }
+    bool rightPanelsFollowed() { return !liveBox().visible(); }
     // A setting's four controls share one enabled state.
     bool settingEnabled(int b) {
         auto &w = window();

@@ -67,6 +67,7 @@ TEST_F(FunctionHandlers, TheAfrLoadSensorSetsItsSlotAndRedrawsTheLoadsInItsUnit)
     s.Slot_Lambda_load = 2;
     s.Slot_Lambda_minload = 6;
     setByte(5, 0xF1);
+    showLiveBox();
     w.Lambda_Load_Combo.setListIndex(3); // "AUX2/Air temp"
     EXPECT_EQ(byte(5), 0xF3);
     EXPECT_EQ(s.Slot_Lambda_load, 6);
@@ -78,7 +79,7 @@ TEST_F(FunctionHandlers, TheAfrLoadSensorSetsItsSlotAndRedrawsTheLoadsInItsUnit)
     EXPECT_NE(text(228), "stale");
     EXPECT_EQ(marked(), std::vector<int>{5});
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
-    EXPECT_EQ(callsOf("Show_Right_Tabs"), 1) << "Update_Tabs follows the new AFR load";
+    EXPECT_TRUE(rightPanelsFollowed()) << "Update_Tabs follows the new AFR load";
 
     // An older dataset stores the choice and keeps its slot.
     core().Dataset_ID = 150;
@@ -233,13 +234,14 @@ TEST_F(FunctionHandlers, TheEnrichmentSignalStoresBothThresholdsFromTheirBars) {
     settle();
     const int undoBefore = core().undoList.Undo_index;
     setByte(5, 0x03);
+    showLiveBox();
     w.ae_combo.setListIndex(2); // "MAP"
     EXPECT_EQ(byte(5), 0x23);
     EXPECT_EQ(byte(31), 50);
     EXPECT_EQ(byte(24), 60);
     EXPECT_EQ(marked(), (std::vector<int>{5, 24, 31}));
     EXPECT_EQ(core().undoList.Undo_index, undoBefore);
-    EXPECT_EQ(callsOf("Show_Right_Tabs"), 1) << "Update_Tabs";
+    EXPECT_TRUE(rightPanelsFollowed()) << "Update_Tabs";
 }
 
 TEST_F(FunctionHandlers, TheAccelerationRetardIsMarkedAndWrittenLikeItsNeighbours) {

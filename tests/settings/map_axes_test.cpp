@@ -40,6 +40,7 @@ protected:
     void settle() {
         core().CardByte_marks.fill(0);
         calls.clear();
+        showLiveBox();
         probe.refreshes = 0;
         fakes->messages->shown.clear();
         before = core().CardBytes;
@@ -75,7 +76,6 @@ protected:
     // A full refresh ran: its first step counts it.
     int refreshes() const { return probe.refreshes; }
     testing_support::RefreshProbe probe;
-    int relayouts() const { return callsOf("Show_Right_Tabs"); }
     void select(ui::Grid &g, int row, int rowSel) {
         g.setRow(row);
         g.setRowSel(rowSel);
@@ -111,7 +111,7 @@ TEST_F(MapAxes, SizeListsSetTheCountsAndTheBlocksCountBytes) {
     EXPECT_EQ(s.Ign_3D_rows, 18);
     EXPECT_EQ(marked(), (std::vector<int>{175, 653, 665}));
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
-    EXPECT_EQ(callsOf("Show_Right_Tabs"), 2) << "the re-layout's and the list's own";
+    EXPECT_TRUE(rightPanelsFollowed()) << "the re-layout's and the list's own";
 
     // An image asking for 11 x 11 ignition: the refresh's list sets counts and count bytes.
     core().CardBytes[175] |= 0xC0;
@@ -179,8 +179,7 @@ TEST_F(MapAxes, DuringARefreshTheListsStoreButNeitherLayOutNorRefresh) {
     EXPECT_EQ(core().CardBytes[256 + 14], 25) << "the fuel row count at its new place";
     EXPECT_EQ(core().CardBytes[653 + 16], 13);
     EXPECT_EQ(refreshes(), 1) << "no nested refresh";
-    EXPECT_EQ(relayouts(), 0);
-    EXPECT_EQ(callsOf("Show_Right_Tabs"), 0);
+    EXPECT_FALSE(rightPanelsFollowed()) << "no re-layout";
 }
 
 TEST_F(MapAxes, OnlyTheCompensateFunctionStays) {
@@ -221,7 +220,7 @@ TEST_F(MapAxes, ScaleOptionsSetTheirOwnBitAndRedraw) {
     EXPECT_EQ(core().CardBytes[5], 0xC0);
     EXPECT_EQ(marked(), std::vector<int>{5});
     EXPECT_EQ(refreshes(), 1);
-    EXPECT_EQ(callsOf("Show_Right_Tabs"), 2);
+    EXPECT_TRUE(rightPanelsFollowed());
 }
 
 TEST_F(MapAxes, ThirdIgnitionLoadRedrawsTheMainWindowsLevelBars) {

@@ -122,11 +122,12 @@ TEST_F(PwmOutputs, ClosedLoopBoostChangesBitZeroAndTheTableLimits) {
     main.Update_All();
     settle();
     testing_support::RefreshProbe probe;
+    showLiveBox();
     window().BoostControlPICheck.setValue(1);
     EXPECT_EQ(bytes()[22], 0xFF);
     EXPECT_EQ(marked(), std::vector<int>{22});
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
-    EXPECT_EQ(callsOf("Show_Right_Tabs"), 1) << "the re-layout";
+    EXPECT_TRUE(rightPanelsFollowed()) << "the re-layout";
     EXPECT_EQ(probe.refreshes, 1);
     // The compensation tab shows the boost sensor's range last.
     const mainwin::TableLimits &limits = main.tables2d().limits;

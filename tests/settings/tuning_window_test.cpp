@@ -20,11 +20,16 @@ TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
     w.KV_Settings_SSTab.setTab(6);
 
     testing_support::RefreshProbe probe;
-    probe.onStart = [this] { calls << QStringLiteral("Update_All"); };
+    bool relaidOutFirst = false;
+    showLiveBox();
+    probe.onStart = [&] {
+        calls << QStringLiteral("Update_All");
+        relaidOutFirst = rightPanelsFollowed();
+    };
     w.OK_Click();
     // The re-layout's own steps first, then the full refresh.
     EXPECT_EQ(callsOf("Update_All"), 1);
-    EXPECT_LT(calls.indexOf("Show_Right_Tabs"), calls.indexOf("Update_All"));
+    EXPECT_TRUE(relaidOutFirst);
     EXPECT_FALSE(w.shown());
     EXPECT_TRUE(main.shown());
 

@@ -6,7 +6,7 @@
 namespace testing_support {
 
 inline QStringList relayoutCalls() {
-    return {"Show_Right_Tabs"};
+    return {};
 }
 
 inline QStringList buildCalls() {

@@ -74,6 +74,7 @@ public:
         step("pwmFunction");
         return real_->pwmFunction(k);
     }
+    QString loadListText(LoadList list) override { return real_->loadListText(list); }
 
 private:
     void step(const char *name) {

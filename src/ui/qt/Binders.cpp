@@ -2,6 +2,7 @@
 
 #include "ui/qt/Chart2D.h"
 #include "ui/qt/Chart3D.h"
+#include "ui/qt/DesignFont.h"
 #include "ui/qt/DrawingView.h"
 #include "ui/qt/TabRows.h"
 #include <QAbstractItemView>
@@ -27,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <functional>
@@ -564,6 +566,7 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new QTableWidget(parent);
     w->horizontalHeader()->hide();
     w->verticalHeader()->hide();
+    w->setItemDelegate(newCellTextDelegate(w));
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->installEventFilter(new GridKeys(m, set, w));
     w->viewport()->installEventFilter(new MouseForward(m, m.mouse, set, w));

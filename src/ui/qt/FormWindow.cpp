@@ -23,11 +23,14 @@
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
 #include "ui/qt/Binders.h"
+#include "ui/qt/DesignFont.h"
 
 namespace ui::qt {
 
 FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // The controls inherit the font the twips were designed for.
+    setFont(designFont());
     auto *central = new QWidget(this);
     setCentralWidget(central);
     for (Control *c : form_.controls())
