@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "mainwin/SwitchedSet.h"
+#include "ui/Commands.h"
 #include "ui/Form.h"
+#include "ui/LiveDataControls.h"
 #include "ui/MenuItem.h"
 #include "ui/ProgressBar.h"
 #include "ui/Simple.h"
@@ -184,8 +186,8 @@ public:
     UI_CONTROL(ui::MenuItem, log_window,
                .menu(View_menu).caption("Log window").shortcut("F8").on([this] { log_window_Click(); }));
     UI_CONTROL(ui::MenuItem, mnu_Live_Data,
-               .menu(View_menu).caption("Log gauges").shortcut("Shift+F8").disabled().on([this] {
-                   reportCall("Display.Show");
+               .menu(View_menu).caption("Log gauges").shortcut("Shift+F8").on([] {
+                   ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
                }));
     UI_CONTROL(
         ui::MenuItem, Ocilloscope,
@@ -293,6 +295,69 @@ public:
     UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, 9720, 11895, 255).hidden());
     // The developer's dump box.
     UI_CONTROL(ui::TextBox, txt_Debugg, .at(6360, 2760, 4575, 3615).hidden());
+    // "Current log data": the log window's live display draws the shown row here, over
+    // the transfer log; hidden until the first shown row.
+    UI_CONTROL(
+        ui::Frame, Frame_Log_Data,
+        .at(10, 5160, 2500, 2535).caption("Current log data").hidden().overlaps().init([](ui::Control &f) {
+            static_cast<ui::Frame &>(f).onDblClick = [] {
+                ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
+            };
+        }));
+    // Name, bar and value of each line; the names lie on their bars.
+    UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_name,
+             .in(Frame_Log_Data)
+                 .places({{240, 240, 855, 255},
+                          {240, 480, 495, 255},
+                          {240, 720, 855, 255},
+                          {240, 960, 855, 255},
+                          {240, 1200, 855, 255},
+                          {240, 1440, 855, 255},
+                          {240, 1800, 855, 255},
+                          {240, 2040, 855, 255},
+                          {240, 2280, 855, 255}})
+                 .captions({"RPM", "MAP", "Throttle", "AFR", "Air T", "Coolant T", "Ignition", "Fuel",
+                            "Fuel trim"})
+                 .init(boldLogDataLabel)
+                 .each([](ui::Row &row, size_t) { row.overlaps(); }));
+    UI_ARRAY(ui::Shape, ui::kLiveBars, Log_bar,
+             .in(Frame_Log_Data)
+                 .places({{120, 240, 1000, 200},
+                          {120, 480, 1000, 195},
+                          {120, 720, 1000, 195},
+                          {120, 960, 1000, 195},
+                          {120, 1200, 1000, 195},
+                          {120, 1440, 1000, 195},
+                          {120, 1800, 1000, 195},
+                          {120, 2040, 1000, 195},
+                          {620, 2280, 500, 195}})
+                 .each([](ui::Row &row, size_t i) {
+                     static const QColor fills[] = {{255, 0, 0},   {128, 128, 255}, {255, 255, 128},
+                                                    {0, 255, 0},   {192, 192, 255}, {255, 0, 255},
+                                                    {255, 128, 0}, {255, 0, 0},     {255, 192, 192}};
+                     row.back(fills[i]).overlaps();
+                 })
+                 .init([](ui::Control &bar) { static_cast<ui::Shape &>(bar).setFilled(true); }));
+    UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_label,
+             .in(Frame_Log_Data)
+                 .places({{1200, 240, 975, 255},
+                          {1200, 480, 975, 255},
+                          {1200, 720, 975, 255},
+                          {1200, 960, 975, 255},
+                          {1200, 1200, 975, 255},
+                          {1200, 1440, 975, 255},
+                          {1200, 1800, 975, 255},
+                          {1200, 2040, 975, 255},
+                          {1200, 2280, 975, 255}})
+                 .each([](ui::Row &row, size_t) { row.caption("log value"); })
+                 .init(boldLogDataLabel));
+
+private:
+    static void boldLogDataLabel(ui::Control &label) {
+        auto &l = static_cast<ui::Label &>(label);
+        l.bold = true;
+        l.setFontSize(8.25);
+    }
 };
 
 } // namespace mainwin

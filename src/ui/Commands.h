@@ -25,7 +25,8 @@ enum class OtherWindow {
     SensorEditor,
     SettingSummary,
     CrankView,
-    Debug
+    Debug,
+    Gauges
 };
 
 // What the main window's card commands ask of the Kalder reader console.
