@@ -307,52 +307,34 @@ public:
     // Name, bar and value of each line; the names lie on their bars.
     UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_name,
              .in(Frame_Log_Data)
-                 .places({{240, 240, 855, 255},
-                          {240, 480, 495, 255},
-                          {240, 720, 855, 255},
-                          {240, 960, 855, 255},
-                          {240, 1200, 855, 255},
-                          {240, 1440, 855, 255},
-                          {240, 1800, 855, 255},
-                          {240, 2040, 855, 255},
-                          {240, 2280, 855, 255}})
                  .captions({"RPM", "MAP", "Throttle", "AFR", "Air T", "Coolant T", "Ignition", "Fuel",
                             "Fuel trim"})
                  .init(boldLogDataLabel)
-                 .each([](ui::Row &row, size_t) { row.overlaps(); }));
+                 .each([](ui::Row &row, size_t i) {
+                     row.at(240, kLogDataTops[i], i == 1 ? 495 : 855, 255).overlaps();
+                 }));
     UI_ARRAY(ui::Shape, ui::kLiveBars, Log_bar,
              .in(Frame_Log_Data)
-                 .places({{120, 240, 1000, 200},
-                          {120, 480, 1000, 195},
-                          {120, 720, 1000, 195},
-                          {120, 960, 1000, 195},
-                          {120, 1200, 1000, 195},
-                          {120, 1440, 1000, 195},
-                          {120, 1800, 1000, 195},
-                          {120, 2040, 1000, 195},
-                          {620, 2280, 500, 195}})
                  .each([](ui::Row &row, size_t i) {
                      static const QColor fills[] = {{255, 0, 0},   {128, 128, 255}, {255, 255, 128},
                                                     {0, 255, 0},   {192, 192, 255}, {255, 0, 255},
                                                     {255, 128, 0}, {255, 0, 0},     {255, 192, 192}};
-                     row.back(fills[i]).overlaps();
+                     // The fuel trim's bar grows both ways from the middle.
+                     const bool trim = i == ui::kLiveBars - 1;
+                     row.at(trim ? 620 : 120, kLogDataTops[i], trim ? 500 : 1000, i == 0 ? 200 : 195)
+                         .back(fills[i])
+                         .overlaps();
                  })
                  .init([](ui::Control &bar) { static_cast<ui::Shape &>(bar).setFilled(true); }));
     UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_label,
              .in(Frame_Log_Data)
-                 .places({{1200, 240, 975, 255},
-                          {1200, 480, 975, 255},
-                          {1200, 720, 975, 255},
-                          {1200, 960, 975, 255},
-                          {1200, 1200, 975, 255},
-                          {1200, 1440, 975, 255},
-                          {1200, 1800, 975, 255},
-                          {1200, 2040, 975, 255},
-                          {1200, 2280, 975, 255}})
-                 .each([](ui::Row &row, size_t) { row.caption("log value"); })
+                 .each([](ui::Row &row, size_t i) {
+                     row.at(1200, kLogDataTops[i], 975, 255).caption("log value");
+                 })
                  .init(boldLogDataLabel));
 
 private:
+    static constexpr int kLogDataTops[ui::kLiveBars] = {240, 480, 720, 960, 1200, 1440, 1800, 2040, 2280};
     static void boldLogDataLabel(ui::Control &label) {
         auto &l = static_cast<ui::Label &>(label);
         l.bold = true;

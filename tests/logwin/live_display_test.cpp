@@ -9,6 +9,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/GeneralPage.h"
 #include "mainwin/Map3DViews.h"
 #include "support/SensorFixtures.h"
 
@@ -330,6 +331,22 @@ TEST_F(LiveDisplay, SensorEndsAndTopRpmScaleTheBars) {
     w.Read_Sensor_max_min();
     EXPECT_EQ(w.AFR_sensor_min, 0);
     EXPECT_EQ(w.AFR_sensor_max, 0);
+}
+
+TEST_F(LiveDisplay, ThePanelTheMenuAndTheWindowButtonShowTheGaugeWindow) {
+    const std::function<void()> shows[] = {[&] { main.Frame_Log_Data.dblClick(); },
+                                           [&] { main.mnu_Live_Data.click(); },
+                                           [&] { main.general().Start_Logg_cmd[1].click(); }};
+    for (const auto &show : shows) {
+        app().forms.unload<logwin::Display>();
+        show();
+        ASSERT_TRUE(app().forms.loaded<logwin::Display>());
+        EXPECT_TRUE(ui::form<logwin::Display>().shown());
+    }
+    // The window button also brings a minimised window back.
+    ui::form<logwin::Display>().setWindowState(ui::WindowState::Minimized);
+    main.general().Start_Logg_cmd[1].click();
+    EXPECT_EQ(ui::form<logwin::Display>().windowState(), ui::WindowState::Normal);
 }
 
 TEST_F(LiveDisplay, CreateFormatServesTheWindow) {

@@ -11,6 +11,7 @@
 #include "core/Context.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
+#include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -203,8 +204,11 @@ TEST_F(MenuCommands, TheGeneralButtonsShowTheirWindowsInTheStatedState) {
     general.Start_Logg_cmd[4].click();
     EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().shown());
 
-    // The gauge, high-speed and car windows are not built: their buttons are off.
-    for (size_t i : {1u, 2u, 5u})
+    general.Start_Logg_cmd[1].click();
+    EXPECT_TRUE(ui::form<logwin::Display>().shown());
+
+    // The high-speed and car windows are not built: their buttons are off.
+    for (size_t i : {2u, 5u})
         EXPECT_FALSE(general.Start_Logg_cmd[i].enabled()) << i;
     const QStringList captions{"LOGGING VIEW (F8)",          "LOGGING GAUGE VIEW (Sh+F8)",
                                "HIGH SPEED LOGGING (Ct+F8)", "TUNING SETTINGS (F2)",
