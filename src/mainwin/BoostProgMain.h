@@ -304,7 +304,8 @@ public:
                 ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
             };
         }));
-    // Name, bar and value of each line; the names lie on their bars.
+    // Name, bar and value of each line; the names lie on their bars, the lines 15 twips
+    // into each other.
     UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_name,
              .in(Frame_Log_Data)
                  .captions({"RPM", "MAP", "Throttle", "AFR", "Air T", "Coolant T", "Ignition", "Fuel",
@@ -329,7 +330,7 @@ public:
     UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_label,
              .in(Frame_Log_Data)
                  .each([](ui::Row &row, size_t i) {
-                     row.at(1200, kLogDataTops[i], 975, 255).caption("log value");
+                     row.at(1200, kLogDataTops[i], 975, 255).caption("log value").overlaps();
                  })
                  .init(boldLogDataLabel));
 
