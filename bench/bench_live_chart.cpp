@@ -3,6 +3,7 @@
 // row, drawn offscreen through the Qt views at the refresh tick. Time runs simulated:
 // the tick is driven by hand every 40 ms of it. The figure that counts is the GUI
 // thread's share of the 10 s (gui_cpu_pct; gui_wall_pct when nothing else runs).
+// The last case runs the real windows with the live display at 5 Hz.
 #include <benchmark/benchmark.h>
 
 #include <QEvent>
@@ -14,8 +15,11 @@
 
 #include "BenchPlatform.h"
 #include "app/App.h"
+#include "image/SettingsState.h"
 #include "logging/LogChartSeries.h"
+#include "logwin/Display.h"
 #include "logwin/KV_Log.h"
+#include "mainwin/BoostProgMain.h"
 #include "ui/Chart.h"
 #include "ui/Grid.h"
 #include "ui/TextBox.h"
@@ -178,6 +182,51 @@ void BM_LiveRowsIntoTheLogWindow(benchmark::State &state) {
     app::App::uninstall();
 }
 BENCHMARK(BM_LiveRowsIntoTheLogWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The real windows together: the rows into the log window's chart as above, and every
+// 200 ms the live display of the newest row on the main window's nine bars, the gauge
+// window's sixteen gauges and the map cursors' entry points; all three windows shown.
+void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
+    QTemporaryDir dir;
+    ui::qt::QtViewHost &views = installViews(dir);
+    auto &log = app::app().log;
+    auto &session = log.session;
+    fillLog(session.LogArray);
+    for (int r = 1; r <= kLastRow; ++r)
+        session.LogArray.at(r, 0) = (r - 1) * 0.05;
+    auto &main = ui::form<mainwin::BoostProgMain>();
+    auto &window = ui::form<logwin::KV_Log>();
+    for (int c = 0; c < kSignals; ++c) {
+        window.Check_SignalsToView[size_t(c)].setValue(1);
+        log.Log_Row_Def[size_t(c)][3] = c % 2 ? "SPE" : "ST1";
+    }
+    image::settingsState().Fuel_grid_top_rpm = 7000;
+    session.StartRow = 1;
+    main.show();
+    window.show();
+    auto &display = ui::form<logwin::Display>();
+    display.show();
+    display.setWindowState(ui::WindowState::Normal);
+    display.Form_Resize();
+    PaintCounter painted;
+    views.windowOf(window)->widgetOf(window.MSChart1)->installEventFilter(&painted);
+
+    runStream(
+        state, painted,
+        [&] {
+            session.StopRow = kFirstLiveRow - 1;
+            window.Update_Chart();
+        },
+        [&](int ms, int row) {
+            if (ms % 100 == 0) {
+                session.StopRow = row;
+                window.Update_Chart();
+            }
+            if (ms % 200 == 0) window.cmd_Show_Current_DataPoint(row);
+        });
+    app::App::uninstall();
+}
+BENCHMARK(BM_LiveDisplayInTheRealWindows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

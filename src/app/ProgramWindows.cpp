@@ -4,6 +4,7 @@
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
+#include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -49,6 +50,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<settings::KV_settings>(),
         window<mainwin::KV_Verify_frm>(),
         window<cards::frm_KalderII>(),
+        window<logwin::Display>(),
         window<settings::KV_Transform_3D>(),
         window<mainwin::frmSplash>(),
     };

@@ -6,6 +6,7 @@
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
+#include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -15,7 +16,9 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/KV_3Dmap.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "prefs/KV_prefs.h"
@@ -268,6 +271,23 @@ void WindowLinks::setKalderStatus(const QString &text) {
     main().comm().txt_KalderStatus.setText(text);
 }
 
+ui::LiveDataControls WindowLinks::liveDataControls() {
+    mainwin::BoostProgMain &w = main();
+    ui::LiveDataControls c{w.Frame_Log_Data,
+                           {},
+                           {},
+                           w.mnu_Error_Code,
+                           w.comm().ErrCode_label[0],
+                           w.maps3d().Fuel_3D_Grid,
+                           w.fuel().SSTab_Fuel,
+                           w.ignition().SSTab_Ignition};
+    for (int i = 0; i < ui::kLiveBars; ++i) {
+        c.bars[size_t(i)] = &w.Log_bar[i];
+        c.barLabels[size_t(i)] = &w.Log_bar_label[i];
+    }
+    return c;
+}
+
 ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
     switch (which) {
     case ui::OtherWindow::Log:
@@ -288,6 +308,8 @@ ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
         return ui::form<diagnostics::KV_Debug>();
     case ui::OtherWindow::CarSettings:
         return ui::form<logwin::KV_CarSettings>();
+    case ui::OtherWindow::Gauges:
+        return ui::form<logwin::Display>();
     }
     return main();
 }

@@ -72,6 +72,7 @@ public:
     void showAutotuneButton() override;
     void setFuelTabCaption(int tab, const QString &caption) override;
     void setKalderStatus(const QString &text) override;
+    ui::LiveDataControls liveDataControls() override;
 };
 
 } // namespace app

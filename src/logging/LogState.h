@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/Installed.h"
+#include "logging/CurrentSignalValue.h"
 #include "logging/LogTable.h"
 #include "logging/SignalChannels.h"
 
@@ -65,8 +66,8 @@ struct LogState : SignalChannels {
     QString Readable_settings_read;
     QString Log_sens_def_saved_text;
 
-    // Values last shown by the current-data display; entry 0 is the engine speed.
-    std::array<double, kLogChannels> Current_signal_value{};
+    // Values of the row the live display showed last.
+    CurrentSignalValue Current_signal_value;
 
     // The project file: the whole text being opened, the compared file's name and the
     // change flags of the current project.

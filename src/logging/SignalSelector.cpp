@@ -49,4 +49,11 @@ std::array<bool, kSelectableChannels> loggedChannels(const RowDefTable &rowDef) 
     return logged;
 }
 
+std::vector<int> gaugeChannels(const RowDefTable &rowDef, int gauges) {
+    std::vector<int> channels;
+    for (int c = 0; c < kSelectableChannels && int(channels.size()) < gauges; ++c)
+        if (rowDef[size_t(c)][4].trimmed() == QLatin1String("1")) channels.push_back(c);
+    return channels;
+}
+
 } // namespace logging

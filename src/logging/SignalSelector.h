@@ -51,4 +51,8 @@ SelectorLayout selectorLayout(const std::array<bool, kSelectableChannels> &logge
 // The logged flags of the channel definitions (attribute 6 "1").
 std::array<bool, kSelectableChannels> loggedChannels(const RowDefTable &rowDef);
 
+// The channels with a gauge: those shown in the chart (attribute 4 "1") in channel
+// order, the first `gauges` of them.
+std::vector<int> gaugeChannels(const RowDefTable &rowDef, int gauges);
+
 } // namespace logging

@@ -11,6 +11,7 @@
 #include "core/IniStore.h"
 #include "link/LinkState.h"
 #include "logging/LogFileNames.h"
+#include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -63,6 +64,10 @@ void KV_Log::report(const char *operation) {
 
 void KV_Log::Start_ONLINE() {
     report("Start_ONLINE");
+}
+
+void KV_Log::Stop_ONLINE() {
+    report("Stop_ONLINE");
 }
 
 void KV_Log::Fast_Save_Long_Log_File() {
@@ -156,7 +161,7 @@ void KV_Log::showLogFolder(const QString &folder) {
 
 void KV_Log::cmd_ONLINE_Click() {
     if (boxlink::state().Box_Online)
-        report("Stop_ONLINE");
+        Stop_ONLINE();
     else
         Start_ONLINE();
 }
@@ -172,7 +177,7 @@ void KV_Log::Form_Activate() {
 bool KV_Log::Form_QueryUnload() {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("KV_Log Query Unload"));
-    if (boxlink::state().Box_Online) es.step([&] { report("Stop_ONLINE"); });
+    if (boxlink::state().Box_Online) es.step([&] { Stop_ONLINE(); });
     if (!core::state().Exiting) {
         // Hidden, not closed: the log, the chart and the folder stay for the whole run.
         hide();
@@ -215,8 +220,7 @@ void KV_Log::Log_data_option_Click(int index) {
 
 void KV_Log::ShowCurser_Timer_Timer() {
     if (logging::state().Click_data_mode) return;
-    core::ErrorScope es(QString{});
-    es.step([&] { report("cmd_Show_Current_DataPoint"); });
+    cmd_Show_Current_DataPoint(boxlink::state().Online_row_counter);
 }
 
 void KV_Log::Log_File_Open_OnlySettings_mnu_Click() {
@@ -225,6 +229,11 @@ void KV_Log::Log_File_Open_OnlySettings_mnu_Click() {
     core::ErrorScope es(QString{});
     es.step([&] { Log_File_Open_Click(); });
     core.Engine_tuning_only = false;
+}
+
+void KV_Log::showGaugeWindow() {
+    core::ErrorScope es(QString{});
+    es.step([] { ui::form<Display>().show(); });
 }
 
 void KV_Log::Log_View_Main_Click() {

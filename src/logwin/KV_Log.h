@@ -16,6 +16,7 @@
 #include "ui/Commands.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Form.h"
+#include "ui/LiveDataControls.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
 #include "ui/ProgressBar.h"
@@ -97,7 +98,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, mnu_Live_Data,
                .menu(mnu_Log_View).caption("Log gauges").shortcut("Shift+F8").on([this] {
-                   report("Display.Show");
+                   showGaugeWindow();
                }));
     UI_CONTROL(ui::MenuItem, Oscilloscope,
                .menu(mnu_Log_View).caption("Digital high speed logging").shortcut("Ctrl+F8").on([this] {
@@ -358,12 +359,29 @@ public:
 
     // Starts online logging.
     void Start_ONLINE();
+    // Ends online logging.
+    void Stop_ONLINE();
     // Goes online, or offline when online.
     void cmd_ONLINE_Click();
     // Applies the stored window state, size and place ("Log_Window_Size").
     void Get_Default_Window_Size();
     // Hides the main window's live-data display and operating-point cursors.
     void cmd_Show_Current_Data_Clear();
+
+    // The live display (KV_LogLiveDisplay.cpp): row `Row_2_Show` of the log on the main
+    // window's "Current log data" bars and error-code indicators, and on the gauges;
+    // row 0 shows nothing.
+    void cmd_Show_Current_DataPoint(int Row_2_Show);
+    // The bar scales: each analog input's sensor at raw 0 (min) and raw 32767 (max),
+    // and the fuel map's top rpm.
+    void Read_Sensor_max_min();
+    static QString Create_Format(const QString &decimals);
+    double AFR_sensor_min = 0, AFR_sensor_max = 0;
+    double Throttle_sensor_min = 0, Throttle_sensor_max = 0;
+    double MAP_sensor_min = 0, MAP_sensor_max = 0;
+    double Coolant_sensor_min = 0, Coolant_sensor_max = 0;
+    double Aux1_sensor_min = 0, Aux1_sensor_max = 0;
+    double Aux2_sensor_min = 0, Aux2_sensor_max = 0;
 
     // Lays the signal selector out again after the channel definitions change: the
     // logged channels from the scroll bar's value on, the gear choice below them.
@@ -487,6 +505,7 @@ public:
     // The name made valid as a file name.
     static QString Check_File_Name(const QString &name);
     void Log_data_option_Click(int index);
+    void showGaugeWindow();
     void ShowCurser_Timer_Timer();
     void Log_View_Main_Click();
     void View_open_file_window_Click();
@@ -551,6 +570,12 @@ private:
     // The last cut file had a sensor-definition block: without one the sensors stay.
     bool sensDefInFile_ = false;
     void readSensorDefinitions();
+
+    // Steps of the live display.
+    void showGauges(int row, core::ErrorScope &es);
+    void showErrorCode(int row, const ui::LiveDataControls &main, core::ErrorScope &es);
+    void showDataBars(int row, const ui::LiveDataControls &main, core::ErrorScope &es);
+    void showOperatingPoints(const ui::LiveDataControls &main);
 
     boxlink::LiveStreamHooks liveStreamHooks();
     void streamNote(const QString &text);

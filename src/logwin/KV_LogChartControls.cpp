@@ -6,6 +6,7 @@
 #include "logging/LogChartScale.h"
 #include "logging/SignalSelector.h"
 #include "logwin/ChartExport.h"
+#include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_RPM.h"
 #include "ui/Env.h"
@@ -80,6 +81,9 @@ void KV_Log::storeSignalFlag(const ui::CheckBox &box, int channel, int attribute
 
 void KV_Log::Check_SignalsToView_Click(int channel) {
     storeSignalFlag(core::at(Check_SignalsToView, channel), channel, 4, "Check signals to View");
+    // The gauges follow the shown channels while the gauge window is on the screen.
+    if (logging::state().Log_controls_ready && ui::forms().loaded<Display>() && ui::form<Display>().shown())
+        ui::form<Display>().Form_Resize();
 }
 
 void KV_Log::Secondary_Check_Click(int channel) {

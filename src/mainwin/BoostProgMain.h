@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "mainwin/SwitchedSet.h"
+#include "ui/Commands.h"
 #include "ui/Form.h"
+#include "ui/LiveDataControls.h"
 #include "ui/MenuItem.h"
 #include "ui/ProgressBar.h"
 #include "ui/Simple.h"
@@ -185,8 +187,8 @@ public:
     UI_CONTROL(ui::MenuItem, log_window,
                .menu(View_menu).caption("Log window").shortcut("F8").on([this] { log_window_Click(); }));
     UI_CONTROL(ui::MenuItem, mnu_Live_Data,
-               .menu(View_menu).caption("Log gauges").shortcut("Shift+F8").disabled().on([this] {
-                   reportCall("Display.Show");
+               .menu(View_menu).caption("Log gauges").shortcut("Shift+F8").on([] {
+                   ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
                }));
     UI_CONTROL(
         ui::MenuItem, Ocilloscope,
@@ -294,6 +296,52 @@ public:
     UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, 9720, 11895, 255).hidden());
     // The developer's dump box.
     UI_CONTROL(ui::TextBox, txt_Debugg, .at(6360, 2760, 4575, 3615).hidden());
+    // "Current log data": the log window's live display draws the shown row here, over
+    // the transfer log; hidden until the first shown row.
+    UI_CONTROL(
+        ui::Frame, Frame_Log_Data,
+        .at(10, 5160, 2500, 2535).caption("Current log data").hidden().overlaps().init([](ui::Control &f) {
+            static_cast<ui::Frame &>(f).onDblClick = [] {
+                ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
+            };
+        }));
+    // Name, bar and value of each line; the names lie on their bars, the lines 15 twips
+    // into each other.
+    UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_name,
+             .in(Frame_Log_Data)
+                 .captions({"RPM", "MAP", "Throttle", "AFR", "Air T", "Coolant T", "Ignition", "Fuel",
+                            "Fuel trim"})
+                 .init(boldLogDataLabel)
+                 .each([](ui::Row &row, size_t i) {
+                     row.at(240, kLogDataTops[i], i == 1 ? 495 : 855, 255).overlaps();
+                 }));
+    UI_ARRAY(ui::Shape, ui::kLiveBars, Log_bar,
+             .in(Frame_Log_Data)
+                 .each([](ui::Row &row, size_t i) {
+                     static const QColor fills[] = {{255, 0, 0},   {128, 128, 255}, {255, 255, 128},
+                                                    {0, 255, 0},   {192, 192, 255}, {255, 0, 255},
+                                                    {255, 128, 0}, {255, 0, 0},     {255, 192, 192}};
+                     // The fuel trim's bar grows both ways from the middle.
+                     const bool trim = i == ui::kLiveBars - 1;
+                     row.at(trim ? 620 : 120, kLogDataTops[i], trim ? 500 : 1000, i == 0 ? 200 : 195)
+                         .back(fills[i])
+                         .overlaps();
+                 })
+                 .init([](ui::Control &bar) { static_cast<ui::Shape &>(bar).setFilled(true); }));
+    UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_label,
+             .in(Frame_Log_Data)
+                 .each([](ui::Row &row, size_t i) {
+                     row.at(1200, kLogDataTops[i], 975, 255).caption("log value").overlaps();
+                 })
+                 .init(boldLogDataLabel));
+
+private:
+    static constexpr int kLogDataTops[ui::kLiveBars] = {240, 480, 720, 960, 1200, 1440, 1800, 2040, 2280};
+    static void boldLogDataLabel(ui::Control &label) {
+        auto &l = static_cast<ui::Label &>(label);
+        l.bold = true;
+        l.setFontSize(8.25);
+    }
 };
 
 } // namespace mainwin

@@ -74,7 +74,7 @@ void followCapture(BoostProgMain &w) {
     {
         core::ErrorScope es(QStringLiteral("Check connection timer \r\n"));
         es.step([&] {
-            link.Engine_running = logging::state().Current_signal_value[0] > 0;
+            link.Engine_running = logging::state().Current_signal_value.RPM > 0;
             showEngine(w, link.Engine_running);
         });
         es.step([&] { w.fuel().Show_Right_Tabs_Adjust_Current_Frame(); });

@@ -22,6 +22,9 @@ void GeneralPage::Start_Logg_cmd_Click(int index) {
         case 0:
             restore(ui::OtherWindow::Log);
             break;
+        case 1:
+            restore(ui::OtherWindow::Gauges);
+            break;
         case 3:
             ui::commands().showTuningSettings();
             break;
@@ -35,7 +38,7 @@ void GeneralPage::Start_Logg_cmd_Click(int index) {
             // Shown whatever the model preset did to the menu entry.
             ui::commands().otherWindow(ui::OtherWindow::SensorEditor).show();
             break;
-        default: // the gauge and high-speed windows are not built: their buttons are off
+        default: // the high-speed window is not built: its button is off
             break;
         }
     });

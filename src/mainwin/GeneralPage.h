@@ -37,7 +37,7 @@ public:
                             "TUNING SETTINGS (F2)", "SENSOR SETTINGS (F4)", "CAR SETTINGS (Sh+F4)",
                             "SENSOR EDITOR (F5)"})
                  .each([](ui::Row &r, size_t i) {
-                     if (i == 1 || i == 2) r.disabled();
+                     if (i == 2) r.disabled();
                  })
                  .onIndex([this](int i) { Start_Logg_cmd_Click(i); }));
     UI_ARRAY(ui::CheckBox, 2, Auto_Start_option,

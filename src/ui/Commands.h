@@ -26,7 +26,8 @@ enum class OtherWindow {
     SettingSummary,
     CrankView,
     Debug,
-    CarSettings
+    CarSettings,
+    Gauges
 };
 
 // What the main window's card commands ask of the Kalder reader console.

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/Installed.h"
+#include "ui/LiveDataControls.h"
 
 namespace ui {
 
@@ -27,6 +28,8 @@ public:
     virtual void setFuelTabCaption(int tab, const QString &caption) = 0;
     // The status box of the card page's Kalder frame.
     virtual void setKalderStatus(const QString &text) = 0;
+    // What the live display draws on (reached again for every shown row).
+    virtual LiveDataControls liveDataControls() = 0;
 };
 
 inline MainDisplays &mainDisplays() {

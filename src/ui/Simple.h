@@ -15,6 +15,15 @@ public:
     bool centred = false;
     // The caption ends at the label's right edge.
     bool rightAligned = false;
+    // The caption's type: its size in points (0: the window's), bold, and family
+    // (empty: the window's).
+    double fontSize() const { return fontSize_; }
+    void setFontSize(double points) { setField(fontSize_, points); }
+    bool bold = false;
+    QString fontName;
+
+private:
+    double fontSize_ = 0;
 };
 
 class Frame : public Control {
@@ -22,6 +31,11 @@ public:
     using Control::Control;
     // Drawn without border and caption: it only holds its controls.
     bool borderless = false;
+    // A double click on the frame's own surface.
+    void dblClick() {
+        if (onDblClick) onDblClick();
+    }
+    Handler onDblClick;
 };
 
 class Shape : public Control {
@@ -33,6 +47,10 @@ public:
     void setFilled(bool f) { setField(filled_, f); }
     // Drawn as the circle (or ellipse) its place holds, not as a rectangle.
     bool circle = false;
+    // A rectangle with rounded corners and a border of this colour and width (pixels).
+    bool rounded = false;
+    QColor borderColor;
+    int borderPixels = 0;
 
 private:
     bool filled_ = false;

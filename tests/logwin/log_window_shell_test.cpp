@@ -5,6 +5,7 @@
 #include "LogWindowFixture.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
+#include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -184,16 +185,23 @@ TEST_F(LogWindowShell, LiveDataFollowsTheNewestRowClickDataLeavesTheDisplay) {
     EXPECT_FALSE(w.ShowCurser_Timer.timerEnabled()) << "only online";
     EXPECT_EQ(w.ShowCurser_Timer.interval(), 200);
 
+    // The newest row received: its engine speed reaches the current values.
+    const auto &main = ui::form<mainwin::BoostProgMain>();
+    app().link.Online_row_counter = 7;
+    app().log.session.LogArray.at(7, app().log.Signal_channel_RPM) = 2500;
+
     w.Log_data_option[1].setValue(true);
     EXPECT_TRUE(app().log.Click_data_mode);
     EXPECT_FALSE(w.Log_data_option[0].value());
     w.ShowCurser_Timer.fire();
-    EXPECT_TRUE(calls.isEmpty()) << "the clicked row stays on the main window";
+    EXPECT_FALSE(main.Frame_Log_Data.visible()) << "the clicked row stays on the main window";
+    EXPECT_EQ(app().log.Current_signal_value.RPM, 0);
 
     w.Log_data_option[0].setValue(true);
     EXPECT_FALSE(app().log.Click_data_mode);
     w.ShowCurser_Timer.fire();
-    EXPECT_EQ(calls, QStringList{"cmd_Show_Current_DataPoint"});
+    EXPECT_TRUE(main.Frame_Log_Data.visible());
+    EXPECT_EQ(app().log.Current_signal_value.RPM, 2500);
 }
 
 TEST_F(LogWindowShell, ADropOpensOnlyTheFirstFile) {
@@ -234,11 +242,13 @@ TEST_F(LogWindowShell, TheMenusShowTheirWindows) {
     w.Car_Settings_mnu.click();
     EXPECT_TRUE(ui::form<logwin::KV_CarSettings>().shown());
 
+    w.mnu_Live_Data.click();
+    EXPECT_TRUE(ui::form<logwin::Display>().shown());
+
     // Not built yet: reported.
     listen();
-    for (ui::MenuItem *m : {&w.mnu_Live_Data, &w.Oscilloscope})
-        m->click();
-    EXPECT_EQ(calls, (QStringList{"Display.Show", "KV_Log_HS.Show"}));
+    w.Oscilloscope.click();
+    EXPECT_EQ(calls, (QStringList{"KV_Log_HS.Show"}));
     // Help opens the main window's manual.
     w.Help_File.click();
     EXPECT_EQ(fakes->shell->opened, QStringList{core::manualPath()});

@@ -314,6 +314,7 @@ struct FailingProgress : ui::MainDisplays {
     void showAutotuneButton() override {}
     void setFuelTabCaption(int, const QString &) override {}
     void setKalderStatus(const QString &) override {}
+    ui::LiveDataControls liveDataControls() override { core::fail("No live data"); }
 };
 
 TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {

@@ -4,13 +4,13 @@
 
 #include "core/IniStore.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/GeometryRecord.h"
 #include "support/AppFixture.h"
+#include "ui/GeometryRecord.h"
 
 namespace {
 
 using mainwin::BoostProgMain;
-using mainwin::WindowGeometry;
+using ui::WindowGeometry;
 using ui::WindowState;
 
 TEST(GeometryRecord, ReadsEachFieldAsA16BitWholeNumberOrZero) {
@@ -32,21 +32,21 @@ TEST(GeometryRecord, ReadsEachFieldAsA16BitWholeNumberOrZero) {
         {"garbage", {0, 0, 0, 0, 0}},
     };
     for (const Case &c : cases) {
-        const auto g = mainwin::parseWindowGeometry(QString::fromLatin1(c.stored));
+        const auto g = ui::parseWindowGeometry(QString::fromLatin1(c.stored));
         ASSERT_TRUE(g.has_value()) << c.stored;
         EXPECT_EQ(*g, c.expected) << c.stored;
     }
-    EXPECT_FALSE(mainwin::parseWindowGeometry({}).has_value());
+    EXPECT_FALSE(ui::parseWindowGeometry({}).has_value());
 }
 
 TEST(GeometryRecord, WritesFiveTabEndedFieldsAndASemicolon) {
-    EXPECT_EQ(mainwin::formatWindowGeometry({0, 12195, 10650, 285, 540}), "0\t12195\t10650\t285\t540\t;");
-    EXPECT_EQ(mainwin::formatWindowGeometry({2, 15000, 9000, -8, 0}), "2\t15000\t9000\t-8\t0\t;");
+    EXPECT_EQ(ui::formatWindowGeometry({0, 12195, 10650, 285, 540}), "0\t12195\t10650\t285\t540\t;");
+    EXPECT_EQ(ui::formatWindowGeometry({2, 15000, 9000, -8, 0}), "2\t15000\t9000\t-8\t0\t;");
 }
 
 TEST(GeometryRecord, MaximisedKeepsTheNormalGeometryOnTheScreen) {
-    EXPECT_EQ(mainwin::maximisedRecord({0, 9000, 7000, -100, -50}), (WindowGeometry{2, 9000, 7000, 0, 0}));
-    EXPECT_EQ(mainwin::maximisedRecord({0, 9000, 7000, 300, 400}), (WindowGeometry{2, 9000, 7000, 300, 400}));
+    EXPECT_EQ(ui::maximisedRecord({0, 9000, 7000, -100, -50}), (WindowGeometry{2, 9000, 7000, 0, 0}));
+    EXPECT_EQ(ui::maximisedRecord({0, 9000, 7000, 300, 400}), (WindowGeometry{2, 9000, 7000, 300, 400}));
 }
 
 TEST(GeometryRecord, ACornerBeyondTheScreenGoesToZeroOnThatAxis) {
@@ -58,7 +58,7 @@ TEST(GeometryRecord, ACornerBeyondTheScreenGoesToZeroOnThatAxis) {
         {12000, 9000, 12000, 9000}, {-200, -300, -200, -300},
     };
     for (const Case &c : cases) {
-        const WindowGeometry g = mainwin::onScreen({0, 100, 100, c.left, c.top}, 12000, 9000);
+        const WindowGeometry g = ui::onScreen({0, 100, 100, c.left, c.top}, 12000, 9000);
         EXPECT_EQ(g.left, c.expectedLeft) << c.left;
         EXPECT_EQ(g.top, c.expectedTop) << c.top;
     }

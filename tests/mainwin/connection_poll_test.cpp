@@ -120,7 +120,7 @@ TEST_F(ConnectionPoll, TicksThatStayOffThePort) {
 TEST_F(ConnectionPoll, DuringACaptureTheEngineMenuFollowsTheLiveSpeed) {
     link().Logging_busy = true;
     for (double rpm : {850.0, 0.0}) {
-        app().log.Current_signal_value[0] = rpm;
+        app().log.Current_signal_value.RPM = rpm;
         tick();
         EXPECT_EQ(link().Engine_running, rpm > 0);
         EXPECT_EQ(w.Engine_OnOff_mnu.caption(), rpm > 0 ? "Engine running" : "Engine off");

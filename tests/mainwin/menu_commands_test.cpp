@@ -11,6 +11,7 @@
 #include "core/Context.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
+#include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -103,7 +104,7 @@ TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
         {&w.View_menu, nullptr, "&View", "", true, true},
         {&w.View_3D_map, &w.View_menu, "3D-view", "F6", true, true},
         {&w.log_window, &w.View_menu, "Log window", "F8", true, true},
-        {&w.mnu_Live_Data, &w.View_menu, "Log gauges", "Shift+F8", true, false},
+        {&w.mnu_Live_Data, &w.View_menu, "Log gauges", "Shift+F8", true, true},
         {&w.Ocilloscope, &w.View_menu, "Digital high speed logging", "Ctrl+F8", true, false},
         {&w.Setting_Summary, &w.View_menu, "Setting Summary", "F12", false, true},
         {&w.AutoSetup, &w.View_menu, "Auto Setup", "", false, false},
@@ -207,9 +208,11 @@ TEST_F(MenuCommands, TheGeneralButtonsShowTheirWindowsInTheStatedState) {
     general.Start_Logg_cmd[5].click();
     EXPECT_TRUE(ui::form<logwin::KV_CarSettings>().shown());
 
-    // The gauge and high-speed windows are not built: their buttons are off.
-    for (size_t i : {1u, 2u})
-        EXPECT_FALSE(general.Start_Logg_cmd[i].enabled()) << i;
+    general.Start_Logg_cmd[1].click();
+    EXPECT_TRUE(ui::form<logwin::Display>().shown());
+
+    // The high-speed window is not built: its button is off.
+    EXPECT_FALSE(general.Start_Logg_cmd[2].enabled());
     const QStringList captions{"LOGGING VIEW (F8)",          "LOGGING GAUGE VIEW (Sh+F8)",
                                "HIGH SPEED LOGGING (Ct+F8)", "TUNING SETTINGS (F2)",
                                "SENSOR SETTINGS (F4)",       "CAR SETTINGS (Sh+F4)",

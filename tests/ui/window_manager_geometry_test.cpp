@@ -7,15 +7,15 @@
 
 #include "core/IniStore.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/GeometryRecord.h"
 #include "platform/Platform.h"
 #include "support/QtViews.h"
+#include "ui/GeometryRecord.h"
 
 namespace {
 
 using mainwin::BoostProgMain;
-using mainwin::WindowGeometry;
 using platform::pixelsToTwips;
+using ui::WindowGeometry;
 using ui::WindowState;
 
 // The stored normal geometry the window starts from, in twips.
@@ -47,7 +47,7 @@ class WindowManagerGeometry : public testing_support::QtViewsFixture,
 TEST_P(WindowManagerGeometry, TheModelAndTheStoredGeometryFollowTheWindow) {
     const ManagerAction &a = GetParam();
     const QString key = QStringLiteral("Main_Window_Size=");
-    core::Write_ini_value("Main_Window_Size", mainwin::formatWindowGeometry(kStart));
+    core::Write_ini_value("Main_Window_Size", ui::formatWindowGeometry(kStart));
     BoostProgMain &w = ui::form<BoostProgMain>();
     w.move(kStart.left, kStart.top, kStart.width, kStart.height);
     w.setWindowState(a.start);
@@ -73,8 +73,8 @@ TEST_P(WindowManagerGeometry, TheModelAndTheStoredGeometryFollowTheWindow) {
         EXPECT_EQ(w.left(), expected.left);
         EXPECT_EQ(w.top(), expected.top);
     }
-    EXPECT_TRUE(QString::fromLatin1(readProgramFile("RX30.ini"))
-                    .contains(key + mainwin::formatWindowGeometry(expected)))
+    EXPECT_TRUE(
+        QString::fromLatin1(readProgramFile("RX30.ini")).contains(key + ui::formatWindowGeometry(expected)))
         << readProgramFile("RX30.ini").toStdString();
 
     // A size set by code still reaches the window.

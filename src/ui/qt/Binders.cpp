@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -70,6 +71,13 @@ QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
                                      : label.rightAligned ? Qt::AlignRight
                                                           : Qt::AlignLeft;
         w->setAlignment(across | Qt::AlignVCenter);
+        if (label.fontSize() > 0 || label.bold || !label.fontName.isEmpty()) {
+            QFont f = w->parentWidget() ? w->parentWidget()->font() : w->font();
+            if (label.fontSize() > 0) f.setPointSizeF(label.fontSize());
+            if (!label.fontName.isEmpty()) f.setFamily(label.fontName);
+            f.setBold(label.bold);
+            if (f != w->font()) w->setFont(f);
+        }
         applyCommon(c, *w);
     });
     return w;
@@ -81,8 +89,13 @@ class FrameBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
     bool borderless = false;
+    std::function<void()> doubleClicked;
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent *e) override {
+        if (doubleClicked) doubleClicked();
+        QGroupBox::mouseDoubleClickEvent(e);
+    }
     void paintEvent(QPaintEvent *) override {
         if (borderless) return;
         QStylePainter p(this);
@@ -101,6 +114,7 @@ protected:
 QWidget *bindFrame(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new FrameBox(parent);
     w->borderless = static_cast<Frame &>(c).borderless;
+    w->doubleClicked = [&c] { static_cast<Frame &>(c).dblClick(); };
     set.follow(c, w, [&c, w] {
         w->setTitle(c.caption());
         applyCommon(c, *w);
@@ -122,6 +136,15 @@ QWidget *bindShape(Control &c, QWidget *parent, BindSet &set) {
             w->setAutoFillBackground(true);
         }
         if (m.circle) w->setMask(QRegion(w->rect(), QRegion::Ellipse));
+        if (m.rounded) {
+            const QString sheet = QStringLiteral("QFrame { background-color: %1; border: %2px solid %3; "
+                                                 "border-radius: %4px; }")
+                                      .arg(m.backColor().name())
+                                      .arg(m.borderPixels)
+                                      .arg(m.borderColor.name())
+                                      .arg(std::min(w->height(), w->width()) / 3);
+            if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+        }
     });
     // Shapes are backgrounds: below the controls that share their page.
     w->lower();

@@ -1,10 +1,14 @@
 #pragma once
-// The main window's remembered state and normal-state geometry ("Main_Window_Size"):
+// A window's remembered state and normal-state geometry ("Main_Window_Size",
+// "Display_Window_Size"):
 // state TAB width TAB height TAB left TAB top TAB ; in twips.
+#include <QSize>
 #include <QString>
 #include <optional>
 
-namespace mainwin {
+#include "ui/Form.h"
+
+namespace ui {
 
 struct WindowGeometry {
     int state = 0; // 0 normal, 1 minimised, 2 maximised; any other digit is ignored on restore
@@ -24,4 +28,11 @@ WindowGeometry maximisedRecord(const WindowGeometry &lastStored);
 // The position a normal-state restore applies: a corner beyond the screen goes to 0.
 WindowGeometry onScreen(WindowGeometry g, int screenWidth, int screenHeight);
 
-} // namespace mainwin
+// The primary screen in twips (empty without one).
+QSize screenTwips();
+
+// Stores the window's geometry under `key`: a normal window its own, a maximised one
+// the normal geometry stored before (nothing when none is), a minimised one nothing.
+void storeWindowGeometry(const Form &window, const QString &key);
+
+} // namespace ui

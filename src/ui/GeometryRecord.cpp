@@ -1,10 +1,15 @@
-#include "mainwin/GeometryRecord.h"
+#include "ui/GeometryRecord.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <cstdint>
 #include <limits>
 
-namespace mainwin {
+#include "core/IniStore.h"
+#include "platform/Platform.h"
+
+namespace ui {
 namespace {
 
 int wholeNumber(const QStringList &fields, int i) {
@@ -53,4 +58,29 @@ WindowGeometry onScreen(WindowGeometry g, int screenWidth, int screenHeight) {
     return g;
 }
 
-} // namespace mainwin
+QSize screenTwips() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QSize px = screen->geometry().size();
+    return {platform::pixelsToTwips(px.width()), platform::pixelsToTwips(px.height())};
+}
+
+void storeWindowGeometry(const Form &window, const QString &key) {
+    switch (window.windowState()) {
+    case WindowState::Normal:
+        core::Write_ini_value(
+            key, formatWindowGeometry({0, window.width(), window.height(), window.left(), window.top()}));
+        break;
+    case WindowState::Maximized: {
+        QString stored;
+        core::Read_ini_value(key, stored);
+        if (const auto last = parseWindowGeometry(stored))
+            core::Write_ini_value(key, formatWindowGeometry(maximisedRecord(*last)));
+        break;
+    }
+    case WindowState::Minimized:
+        break;
+    }
+}
+
+} // namespace ui

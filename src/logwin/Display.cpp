@@ -1,0 +1,122 @@
+#include "logwin/Display.h"
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/IniStore.h"
+#include "link/LinkState.h"
+#include "logging/LogState.h"
+#include "logging/SignalSelector.h"
+#include "logwin/DisplayLayout.h"
+#include "logwin/KV_Log.h"
+#include "ui/Env.h"
+#include "ui/GeometryRecord.h"
+
+namespace logwin {
+namespace {
+
+const QString kKey = QStringLiteral("Display_Window_Size");
+
+} // namespace
+
+QColor Display::barFill(size_t gauge) {
+    static const QColor fills[kGauges] = {{255, 0, 0},   {0, 255, 0},     {0, 0, 255},     {255, 255, 0},
+                                          {255, 0, 255}, {0, 255, 255},   {0, 64, 0},      {192, 64, 0},
+                                          {0, 128, 0},   {0, 0, 192},     {255, 128, 0},   {255, 0, 0},
+                                          {255, 0, 0},   {255, 192, 192}, {255, 192, 192}, {255, 255, 0}};
+    return fills[gauge];
+}
+
+Display::Display() : ui::Form("Display") {
+    buildControls();
+    setCaption(QStringLiteral("Log guage view"));
+    move(kLeft, kTop, kWidth, kHeight);
+    // Without a stored geometry the window opens maximised.
+    setWindowState(ui::WindowState::Maximized);
+}
+
+void Display::Form_Load() {
+    Get_Default_Window_Size();
+}
+
+bool Display::Form_QueryUnload() {
+    Save_Display_Window_Size();
+    return true;
+}
+
+void Display::Form_Resize() {
+    core::ErrorScope es(QString{});
+    if (windowState() != ui::WindowState::Minimized) {
+        const auto &rowDef = logging::state().Log_Row_Def;
+        const std::vector<int> channels = logging::gaugeChannels(rowDef, kGauges);
+        const int n = int(channels.size());
+        for (int g = 0; g < kGauges; ++g) {
+            const bool shown = g < n;
+            if (shown) es.step([&] { Label2[size_t(g)].setCaption(rowDef[size_t(channels[size_t(g)])][2]); });
+            for (ui::Control *c : {static_cast<ui::Control *>(&Label1[size_t(g)]),
+                                   static_cast<ui::Control *>(&Label2[size_t(g)]),
+                                   static_cast<ui::Control *>(&Log_bar[size_t(g)])})
+                c->setVisible(shown);
+        }
+        const GaugeLayout layout = layOutGauges(width(), height(), n);
+        for (int g = 0; g < n; ++g) {
+            const GaugeLine &line = layout.lines[size_t(g)];
+            ui::Label &name = Label2[size_t(g)];
+            ui::Label &value = Label1[size_t(g)];
+            ui::Shape &bar = Log_bar[size_t(g)];
+            name.move(line.name.left, line.name.top, line.name.width, line.name.height);
+            name.setFontSize(layout.nameFont);
+            value.move(line.value.left, line.value.top, line.valueWidthSet ? line.value.width : value.width(),
+                       line.value.height);
+            value.setFontSize(layout.valueFont);
+            bar.move(line.bar.left, line.bar.top, bar.width(), line.bar.height);
+        }
+    }
+    const ButtonPlace button = startStopPlace(width(), height());
+    Start_Stop_cmd.setLeft(button.left);
+    Start_Stop_cmd.setTop(button.top);
+    Save_Display_Window_Size();
+}
+
+void Display::Save_Display_Window_Size() {
+    core::ErrorScope es(QStringLiteral("Save Display Window size"));
+    es.step([&] { ui::storeWindowGeometry(*this, kKey); });
+}
+
+void Display::Get_Default_Window_Size() {
+    // Failures are passed over without a line.
+    core::ErrorScope es(QString{});
+    QString stored;
+    es.step([&] { core::Read_ini_value(kKey, stored); });
+    const std::optional<ui::WindowGeometry> g = ui::parseWindowGeometry(stored);
+    if (!g || g->state < 0 || g->state > 2) return;
+    es.step([&] {
+        setWindowState(ui::WindowState::Normal);
+        core::clock().processEvents();
+        setWidth(g->width);
+        setHeight(g->height);
+        if (g->state == 0) {
+            const QSize screen = ui::screenTwips();
+            const ui::WindowGeometry placed = ui::onScreen(*g, screen.width(), screen.height());
+            setLeft(placed.left);
+            setTop(placed.top);
+        }
+        Form_Resize();
+        if (g->state == 2) {
+            setWindowState(ui::WindowState::Maximized);
+            Form_Resize();
+        }
+    });
+}
+
+void Display::Start_Stop_cmd_Click() {
+    core::ErrorScope es(QString{});
+    es.step([] {
+        KV_Log &log = ui::form<KV_Log>();
+        if (boxlink::state().Box_Online)
+            log.Stop_ONLINE();
+        else
+            log.Start_ONLINE();
+    });
+}
+
+} // namespace logwin

@@ -1,0 +1,65 @@
+#pragma once
+// The gauge window "Log guage view": up to sixteen shown channels, one a line (name,
+// value, bar), and the online button. It lays the gauges out; the log window's live
+// display writes their values and bars. Closed by the user it is destroyed; the next
+// reference creates it again.
+#include "ui/Form.h"
+#include "ui/Simple.h"
+
+namespace logwin {
+
+inline constexpr int kGauges = 16;
+
+class Display : public ui::Form {
+    static constexpr int kWidth = 6930, kHeight = 6870, kLeft = 120, kTop = 420;
+
+public:
+    Display();
+    // Applies the stored geometry.
+    void Form_Load() override;
+    // Stores the geometry; closing is never refused.
+    bool Form_QueryUnload() override;
+    // Lays the gauges of the shown channels out, places the button, stores the geometry.
+    void Form_Resize() override;
+    void Save_Display_Window_Size();
+    void Get_Default_Window_Size();
+    // Goes online, or offline while online.
+    void Start_Stop_cmd_Click();
+
+    // The gauges wait hidden for the layout, which shows those of the shown channels.
+    UI_ARRAY(ui::Label, kGauges, Label2,
+             .down(0, 50, 2000, 400, 0)
+                 .hidden()
+                 .each([](ui::Row &row, size_t) { row.overlaps(); })
+                 .init(arialBold));
+    UI_ARRAY(ui::Label, kGauges, Label1,
+             .down(2050, 50, 4500, 400, 0)
+                 .hidden()
+                 .each([](ui::Row &row, size_t) { row.overlaps(); })
+                 .init(arialBold));
+    UI_ARRAY(ui::Shape, kGauges, Log_bar,
+             .down(0, 150, 3000, 200, 200)
+                 .hidden()
+                 .each([](ui::Row &row, size_t i) { row.back(barFill(i)).overlaps(); })
+                 .init([](ui::Control &c) {
+                     auto &bar = static_cast<ui::Shape &>(c);
+                     bar.setFilled(true);
+                     bar.rounded = true;
+                     bar.borderColor = QColor(128, 128, 128);
+                     bar.borderPixels = 3;
+                 }));
+    UI_CONTROL(ui::CommandButton, Start_Stop_cmd,
+               .at(kWidth - 2400, kHeight - 1200, 2055, 495).caption("CONNECT").overlaps().on([this] {
+                   Start_Stop_cmd_Click();
+               }));
+
+private:
+    static void arialBold(ui::Control &c) {
+        auto &label = static_cast<ui::Label &>(c);
+        label.fontName = QStringLiteral("Arial");
+        label.bold = true;
+    }
+    static QColor barFill(size_t gauge);
+};
+
+} // namespace logwin

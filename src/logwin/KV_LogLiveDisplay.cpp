@@ -1,0 +1,240 @@
+// The live display: one row of the log on the main window's "Current log data" panel,
+// its error-code indicators and the gauge window.
+#include <cmath>
+
+#include "core/Context.h"
+#include "core/CoreState.h"
+#include "core/ErrorScope.h"
+#include "core/Numbers.h"
+#include "image/SettingsState.h"
+#include "logging/LiveBars.h"
+#include "logging/LogState.h"
+#include "logging/SensorConversion.h"
+#include "logging/SensorDefProps.h"
+#include "logging/SignalSelector.h"
+#include "logwin/Display.h"
+#include "logwin/KV_CarSettings.h"
+#include "logwin/KV_Log.h"
+#include "ui/Env.h"
+#include "ui/Grid.h"
+#include "ui/MainDisplays.h"
+#include "ui/MenuItem.h"
+#include "ui/TabControl.h"
+
+namespace logwin {
+using namespace logging;
+namespace {
+
+constexpr int kBarFull = 2000;
+constexpr double kGaugeShare = 0.97;
+// Bits 15 of the status words ST2 and ST3 flag an error code.
+constexpr int kSt2LastBit = 15;
+
+enum Bar { kRpmBar, kMapBar, kThrottleBar, kAfrBar, kAirBar, kCoolantBar, kIgnitionBar, kFuelBar, kTrimBar };
+
+double cell(const LogTable &t, int row, int column) {
+    return cellNumber(t.at(row, column));
+}
+
+// The unit of the sensor serving an analog slot; fails for a slot without a definition.
+QString unitOfSlot(int slot) {
+    return core::at(logging::state().Log_Sens_Def_Tab, core::sensorOfSlot(slot))[kPropUnit];
+}
+
+// Rounded to 2 decimals first (halves to even), then written in the pattern.
+QString valueText(double v, const QString &pattern) {
+    return core::formatNumber(core::roundHalfEven(v, 2), pattern);
+}
+
+double sensorEnd(int slot, double raw) {
+    return core::Forward_Log_Sensor_Calc(core::sensorOfSlot(slot), raw).value_or(0);
+}
+
+} // namespace
+
+QString KV_Log::Create_Format(const QString &decimals) {
+    return createFormat(decimals);
+}
+
+void KV_Log::Read_Sensor_max_min() {
+    const core::CoreState &core = core::state();
+    core::ErrorScope es(QStringLiteral("Read Sensor max min"));
+    es.step([&] {
+        const ui::LiveDataControls main = ui::mainDisplays().liveDataControls();
+        image::SettingsState &s = image::settingsState();
+        const std::optional<double> top = core::wholeNumber(main.fuelGrid.textMatrix(0, s.Fuel_3D_cols));
+        if (!top) core::fail(core::kTypeMismatch);
+        const double rpm = core::roundHalfEven(*top);
+        if (rpm < INT16_MIN || rpm > INT16_MAX) core::fail(core::kOverflow);
+        s.Fuel_grid_top_rpm = int16_t(rpm);
+    });
+    const struct {
+        int slot;
+        double *min, *max;
+    } inputs[] = {{core.Slot_AFR, &AFR_sensor_min, &AFR_sensor_max},
+                  {core.Slot_Throttle, &Throttle_sensor_min, &Throttle_sensor_max},
+                  {core.Slot_MAP, &MAP_sensor_min, &MAP_sensor_max},
+                  {core.Slot_Coolant, &Coolant_sensor_min, &Coolant_sensor_max},
+                  {core.Slot_Aux1, &Aux1_sensor_min, &Aux1_sensor_max},
+                  {core.Slot_Aux2, &Aux2_sensor_min, &Aux2_sensor_max}};
+    for (const auto &input : inputs) {
+        es.step([&] { *input.min = sensorEnd(input.slot, 0); });
+        es.step([&] { *input.max = sensorEnd(input.slot, 32767); });
+    }
+}
+
+void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
+    if (Row_2_Show == 0) return;
+    core::ErrorScope es(QStringLiteral("Show Current Data"));
+    // Outside the log tables every read fails: nothing changes.
+    if (Row_2_Show < 0 || Row_2_Show >= kLogTableRows) {
+        es.record(core::kSubscriptOutOfRange);
+        return;
+    }
+    const ui::LiveDataControls main = ui::mainDisplays().liveDataControls();
+    es.step([&] { main.frame.setVisible(true); });
+    showGauges(Row_2_Show, es);
+    showErrorCode(Row_2_Show, main, es);
+    showDataBars(Row_2_Show, main, es);
+    es.step([&] {
+        auto &log = logging::state();
+        const LogTable &raw = log.session.LogRawArray;
+        CurrentSignalValue &now = log.Current_signal_value;
+        const struct {
+            int16_t &member;
+            int column;
+        } words[] = {{now.Raw_AFR, log.Signal_channel_AFR},   {now.Raw_Throttle, log.Signal_channel_Throttle},
+                     {now.Raw_MAP, log.Signal_channel_MAP},   {now.Raw_Coolant, log.Signal_channel_Coolant},
+                     {now.Raw_Aux1, log.Signal_channel_Aux1}, {now.Raw_Aux2, log.Signal_channel_Aux2}};
+        for (const auto &w : words)
+            es.step([&] { storeRawWord(w.member, raw.at(Row_2_Show, w.column - 1)); });
+    });
+    es.step([&] { showOperatingPoints(main); });
+}
+
+void KV_Log::showGauges(int row, core::ErrorScope &es) {
+    auto &log = logging::state();
+    Display &display = ui::form<Display>();
+    KV_CarSettings &car = ui::form<KV_CarSettings>();
+    const double fullWidth = kGaugeShare * display.width();
+    const std::vector<int> channels = gaugeChannels(log.Log_Row_Def, kGauges);
+    for (size_t g = 0; g < channels.size(); ++g) {
+        es.step([&] {
+            const int c = channels[g];
+            const double v = cell(log.session.LogArray, row, c + 1);
+            const QString id = log.Log_Row_Def[size_t(c)][3].trimmed();
+            QString kind = id, format = QStringLiteral("0");
+            int sensor = -1;
+            if (!isSignalCode(id)) {
+                const std::optional<double> n = core::wholeNumber(id);
+                if (!n) core::fail(core::kTypeMismatch);
+                sensor = int(*n);
+                // No sensor: nothing to scale or format by.
+                if (sensor == -1) return;
+                const auto &def = core::at(log.Log_Sens_Def_Tab, sensor);
+                kind = def[kPropKind];
+                format = createFormat(def[kPropDecimals]);
+            }
+            display.Label1[g].setCaption(core::formatNumber(v, format));
+            const auto at = [sensor](double raw) {
+                return core::Forward_Log_Sensor_Calc(sensor, raw).value_or(0);
+            };
+            const bool power = kind == QLatin1String("POW") || kind == QLatin1String("TRQ");
+            const double maxHp = power ? core::numberValue(car.txt_Max_Hp.text()) : 0;
+            const std::optional<GaugeBar> bar = gaugeBar(kind, v, at, maxHp, fullWidth);
+            if (!bar) return;
+            ui::Shape &shape = display.Log_bar[g];
+            if (bar->left) shape.setLeft(*bar->left);
+            shape.setWidth(bar->width);
+        });
+    }
+}
+
+void KV_Log::showErrorCode(int row, const ui::LiveDataControls &main, core::ErrorScope &es) {
+    es.step([&] {
+        const auto &log = logging::state();
+        const LogTable &values = log.session.LogArray;
+        const bool shown = cell(values, row, log.Signal_channel_ST2 + kSt2LastBit) != 0 ||
+                           cell(values, row, log.Signal_channel_ErrCode) != 0;
+        main.errorMenu.setVisible(shown);
+        mnu_Error_code.setVisible(shown);
+        main.errorLabel.setVisible(shown);
+    });
+}
+
+void KV_Log::showDataBars(int row, const ui::LiveDataControls &main, core::ErrorScope &es) {
+    auto &log = logging::state();
+    const core::CoreState &core = core::state();
+    CurrentSignalValue &now = log.Current_signal_value;
+    const LogTable &values = log.session.LogArray;
+    const auto setWidth = [&](int bar, const std::function<std::optional<int>()> &width) {
+        es.step([&] {
+            if (const std::optional<int> w = width()) main.bars[size_t(bar)]->setWidth(*w);
+        });
+    };
+    const auto setLabel = [&](int bar, const std::function<QString()> &text) {
+        es.step([&] { main.barLabels[size_t(bar)]->setCaption(text()); });
+    };
+    // Reads a value into its member (when it has one); a failed read leaves it.
+    const auto read = [&](int column, double *member) {
+        double v = 0;
+        es.step([&] {
+            v = cell(values, row, column);
+            if (member) *member = v;
+        });
+        return v;
+    };
+    const auto analog = [&](int bar, int column, double *member, int slot, const char *pattern,
+                            const std::function<std::optional<int>(double)> &width) {
+        const double v = read(column, member);
+        setLabel(bar, [&] { return valueText(v, QLatin1String(pattern)) + " " + unitOfSlot(slot); });
+        setWidth(bar, [&] { return width(v); });
+    };
+
+    const double rpm = read(log.Signal_channel_RPM, &now.RPM);
+    setLabel(kRpmBar, [&] { return QString::number(qint64(core::roundHalfEven(rpm))) + " rpm"; });
+    setWidth(kRpmBar, [&] { return scaledBar(rpm, 0, image::settingsState().Fuel_grid_top_rpm, kBarFull); });
+    analog(kAfrBar, log.Signal_channel_AFR, &now.AFR, core.Slot_AFR, "0.00",
+           [&](double v) { return scaledBar(v, AFR_sensor_min, AFR_sensor_max, kBarFull); });
+    analog(kThrottleBar, log.Signal_channel_Throttle, &now.Throttle, core.Slot_Throttle, "0.00",
+           [&](double v) {
+               return std::optional<int>(
+                   scaledBar(v, Throttle_sensor_min, Throttle_sensor_max, kBarFull).value_or(0));
+           });
+    analog(kMapBar, log.Signal_channel_MAP, &now.MAP, core.Slot_MAP, "0.00",
+           [&](double v) { return scaledBar(v, MAP_sensor_min, MAP_sensor_max, kBarFull); });
+    analog(kCoolantBar, log.Signal_channel_Coolant, &now.Coolant, core.Slot_Coolant, "0", [&](double v) {
+        return scaledBar(v, Coolant_sensor_max, Coolant_sensor_min - Coolant_sensor_max, kBarFull);
+    });
+    read(log.Signal_channel_Aux1, &now.Aux1);
+    analog(kAirBar, log.Signal_channel_Aux2, &now.Aux2, core.Slot_Aux2, "0.0", [&](double v) {
+        return scaledBar(v, Aux2_sensor_max, Aux2_sensor_min - Aux2_sensor_max, kBarFull);
+    });
+    const double ignition = read(log.Signal_channel_Ign, &now.Ignition);
+    setLabel(kIgnitionBar, [&] { return valueText(ignition, QStringLiteral("0.0")) + " deg"; });
+    setWidth(kIgnitionBar, [&] { return scaledBar(ignition, 0, 52, kBarFull); });
+    const double injection = read(log.Signal_channel_Inj, nullptr);
+    setLabel(kFuelBar, [&] { return valueText(injection, QStringLiteral("0.0")) + " ms"; });
+    setWidth(kFuelBar, [&] { return scaledBar(injection, 0, 25, kBarFull); });
+    const double trim = read(log.Signal_channel_FuelTrim, nullptr);
+    setLabel(kTrimBar, [&] { return valueText(trim, QStringLiteral("0.0")) + " %"; });
+    es.step([&] {
+        const CentredBar bar = fuelTrimBar(trim);
+        ui::Shape &shape = *main.bars[kTrimBar];
+        shape.move(bar.left, shape.top(), bar.width, shape.height());
+        shape.setBackColor(bar.fill);
+    });
+}
+
+void KV_Log::showOperatingPoints(const ui::LiveDataControls &main) {
+    // The cursors come with the operating-point views; until then each view's call is reported.
+    report("PWM_operating_point");
+    const int ignitionTab = main.ignitionTabs.tab();
+    if (ignitionTab == 0) report("IGN_3D_operating_point");
+    if (ignitionTab == 1) report("IGN_2nd_operating_point");
+    const int fuelTab = main.fuelTabs.tab();
+    if (fuelTab == 0) report("FUEL_3D_operating_point");
+    if (fuelTab == 1 || fuelTab == 2 || fuelTab == 4) report("FUEL_table_operating_point");
+}
+
+} // namespace logwin

@@ -1,0 +1,155 @@
+// The gauge window: its gauges for the shown channels, its button and its geometry.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "LogWindowFixture.h"
+#include "core/IniStore.h"
+#include "logwin/Display.h"
+#include "logwin/DisplayLayout.h"
+
+using namespace testing_support;
+
+namespace {
+
+const QString kKey = QStringLiteral("Display_Window_Size");
+
+class GaugeWindow : public LogWindowFixture {
+protected:
+    GaugeWindow() {
+        log();
+        for (auto &channel : app().log.Log_Row_Def)
+            channel[4] = "0";
+    }
+    logwin::Display &display() { return ui::form<logwin::Display>(); }
+    void show(int channel) {
+        app().log.Log_Row_Def[size_t(channel)][4] = "1";
+        app().log.Log_Row_Def[size_t(channel)][2] = QString("ch%1").arg(channel);
+    }
+    QString stored() {
+        QString v;
+        core::Read_ini_value(kKey, v);
+        return v;
+    }
+    int visibleGauges() {
+        int n = 0;
+        for (int g = 0; g < logwin::kGauges; ++g) {
+            const bool on = display().Label2[size_t(g)].visible();
+            EXPECT_EQ(display().Label1[size_t(g)].visible(), on) << g;
+            EXPECT_EQ(display().Log_bar[size_t(g)].visible(), on) << g;
+            n += on;
+        }
+        return n;
+    }
+};
+
+TEST_F(GaugeWindow, TheFirstSixteenShownChannelsGetGaugesInChannelOrder) {
+    for (int c = 0; c < 40; c += 2)
+        show(c);
+    show(129); // never a gauge
+    logwin::Display &d = display();
+    d.setWindowState(ui::WindowState::Normal);
+    d.Form_Resize();
+    EXPECT_EQ(visibleGauges(), 16);
+    for (int g = 0; g < 16; ++g)
+        EXPECT_EQ(d.Label2[size_t(g)].caption(), QString("ch%1").arg(2 * g));
+
+    const logwin::GaugeLayout layout = logwin::layOutGauges(d.width(), d.height(), 16);
+    EXPECT_DOUBLE_EQ(d.Label1[0].fontSize(), layout.valueFont);
+    EXPECT_DOUBLE_EQ(d.Label2[0].fontSize(), layout.valueFont / 2);
+    EXPECT_EQ(d.Label2[0].width(), int(std::nearbyint(86.4 * layout.valueFont / 2)));
+    EXPECT_EQ(d.Label2[1].top(), d.Label2[0].top() + d.Label2[0].height() + 50);
+    EXPECT_EQ(d.Start_Stop_cmd.left(), d.width() - 2400);
+    EXPECT_EQ(d.Start_Stop_cmd.top(), d.height() - 1200);
+
+    for (auto &channel : app().log.Log_Row_Def)
+        channel[4] = "0";
+    d.Form_Resize();
+    EXPECT_EQ(visibleGauges(), 0) << "none shown: all hidden";
+}
+
+TEST_F(GaugeWindow, TheSignalBoxesLayTheShownWindowOutAgain) {
+    app().log.Log_controls_ready = true;
+    app().log.Log_Row_Def[5][2] = "ch5";
+    logwin::Display &d = display();
+    log().Check_SignalsToView[5].setValue(1);
+    EXPECT_EQ(visibleGauges(), 0) << "a hidden window is not laid out";
+    log().Check_SignalsToView[5].setValue(0);
+    d.show();
+    log().Check_SignalsToView[5].setValue(1);
+    EXPECT_EQ(visibleGauges(), 1);
+    EXPECT_EQ(d.Label2[0].caption(), "ch5");
+}
+
+TEST_F(GaugeWindow, ANormalWindowStoresItsGeometryMaximisedTheNormalOneMinimisedNothing) {
+    logwin::Display &d = display();
+    EXPECT_EQ(d.windowState(), ui::WindowState::Maximized) << "opens maximised without a stored geometry";
+    EXPECT_EQ(d.caption(), "Log guage view");
+    d.setWindowState(ui::WindowState::Normal);
+    d.Form_Resize();
+    EXPECT_EQ(stored(), "0\t6930\t6870\t120\t420\t;");
+
+    d.setWindowState(ui::WindowState::Maximized);
+    d.Form_Resize();
+    EXPECT_EQ(stored(), "2\t6930\t6870\t120\t420\t;");
+
+    core::Write_ini_value(kKey, "0\t5000\t4000\t100\t200\t;");
+    d.setWindowState(ui::WindowState::Minimized);
+    d.Form_Resize();
+    EXPECT_EQ(stored(), "0\t5000\t4000\t100\t200\t;");
+}
+
+TEST_F(GaugeWindow, StoredGeometryIsAppliedOnLoad) {
+    struct Case {
+        const char *stored;
+        ui::WindowState state;
+        int width, height, left, top;
+    } cases[] = {
+        {"0\t5000\t4000\t100\t200\t;", ui::WindowState::Normal, 5000, 4000, 100, 200},
+        {"1\t5000\t4000\t100\t200\t;", ui::WindowState::Normal, 5000, 4000, 120, 420},
+        {"2\t5000\t4000\t100\t200\t;", ui::WindowState::Maximized, 5000, 4000, 120, 420},
+        {"0\t5000\t4000\t32000\t32000\t;", ui::WindowState::Normal, 5000, 4000, 0, 0},
+        {"0\tabc\t4000\t100\t200\t;", ui::WindowState::Normal, 0, 4000, 100, 200},
+        {"7\t5000\t4000\t100\t200\t;", ui::WindowState::Maximized, 6930, 6870, 120, 420},
+        {"", ui::WindowState::Maximized, 6930, 6870, 120, 420},
+    };
+    for (const Case &c : cases) {
+        core::Write_ini_value(kKey, QString::fromLatin1(c.stored));
+        app().forms.unload<logwin::Display>();
+        logwin::Display &d = display();
+        EXPECT_EQ(d.windowState(), c.state) << c.stored;
+        EXPECT_EQ(d.width(), c.width) << c.stored;
+        EXPECT_EQ(d.height(), c.height) << c.stored;
+        EXPECT_EQ(d.left(), c.left) << c.stored;
+        EXPECT_EQ(d.top(), c.top) << c.stored;
+        EXPECT_FALSE(d.shown()) << c.stored;
+    }
+}
+
+TEST_F(GaugeWindow, ClosingDestroysItAndTheNextReferenceMakesItAgainHidden) {
+    logwin::Display &d = display();
+    d.show();
+    d.setWindowState(ui::WindowState::Normal);
+    d.setWidth(5000);
+    EXPECT_TRUE(app().forms.close<logwin::Display>());
+    EXPECT_FALSE(app().forms.loaded<logwin::Display>());
+    EXPECT_EQ(stored(), "0\t5000\t6870\t120\t420\t;") << "stored at the close";
+
+    logwin::Display &again = display();
+    EXPECT_FALSE(again.shown());
+    EXPECT_EQ(again.width(), 5000);
+    EXPECT_EQ(again.windowState(), ui::WindowState::Normal);
+}
+
+TEST_F(GaugeWindow, TheButtonGoesOnlineOrOffline) {
+    QStringList calls;
+    log().entryHook = [&](const QString &op) { calls << op; };
+    for (bool online : {false, true}) {
+        app().link.Box_Online = online;
+        display().Start_Stop_cmd.click();
+    }
+    EXPECT_EQ(calls, (QStringList{"Start_ONLINE", "Stop_ONLINE"}));
+    EXPECT_EQ(display().Start_Stop_cmd.caption(), "CONNECT");
+}
+
+} // namespace
