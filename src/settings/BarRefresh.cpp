@@ -112,6 +112,11 @@ bool BarRefresh::closedLoopBoost() {
     return ui::form<KV_settings>().BoostControlPICheck.value() == 1;
 }
 
+QString BarRefresh::injectorOffsetText() {
+    constexpr int kInjectorOffset = 79;
+    return ui::form<KV_settings>().scroll_text.byIndex(kInjectorOffset).text();
+}
+
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();

@@ -63,6 +63,8 @@ public:
     virtual void showPwmLists(core::ErrorScope &es) = 0;
     // The list index of the load of PWM map k (1..4); -1: none chosen.
     virtual int pwmFunction(int k) = 0;
+    // The injector offset time's text as the engine tab shows it (ms).
+    virtual QString injectorOffsetText() = 0;
 };
 
 inline bool hasSettingsRefresh() {

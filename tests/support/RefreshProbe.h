@@ -74,6 +74,7 @@ public:
         step("pwmFunction");
         return real_->pwmFunction(k);
     }
+    QString injectorOffsetText() override { return real_->injectorOffsetText(); }
 
 private:
     void step(const char *name) {
