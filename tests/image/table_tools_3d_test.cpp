@@ -84,7 +84,9 @@ TEST(TableTools3D, SelectionsAreOrderedAndClippedToTheMapsCells) {
     for (const Case &c : cases) {
         const Rect in = t3d::clipped(c.sel, ign);
         EXPECT_EQ(in.empty(), c.cells.empty());
-        if (!in.empty()) EXPECT_EQ(in, c.cells);
+        if (!in.empty()) {
+            EXPECT_EQ(in, c.cells);
+        }
         for (int b : bytesOf(ign, c.sel))
             EXPECT_TRUE(b >= 684 && b <= 881) << b;
     }

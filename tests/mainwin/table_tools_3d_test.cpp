@@ -10,6 +10,7 @@
 #include "mainwin/Map3DViews.h"
 #include "mainwin/TableTools3D.h"
 #include "settings/SettingsFixture.h"
+#include "support/ImageChanges.h"
 #include "support/RefreshProbe.h"
 
 namespace {
@@ -71,18 +72,8 @@ protected:
         calls.clear();
         probe.refreshes = 0;
     }
-    std::vector<int> marked() const {
-        std::vector<int> out;
-        for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardByte_marks[size_t(i)]) out.push_back(i);
-        return out;
-    }
-    std::vector<int> changed() const {
-        std::vector<int> out;
-        for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
-        return out;
-    }
+    std::vector<int> marked() const { return testing_support::markedBytes(); }
+    std::vector<int> changed() const { return testing_support::changedBytes(before); }
     // One write, then one refresh, with the buttons off; on again afterwards.
     void expectOneFrame(const std::string &what) {
         EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1) << what;
