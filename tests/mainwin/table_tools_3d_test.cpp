@@ -203,14 +203,15 @@ TEST_F(Tools3D, ScaleReadsItsPercentageAndTheInjectorOffset) {
          {std::tuple{kIgnitionTab, "", "1.2"}, std::tuple{kFuelTab, "abc", "1.2"},
           std::tuple{kFuelTab, "50", "x"}}) {
         show(tab, 1, 1, 2, 2, 120);
+        const qsizetype lines = errorLines().size();
         offset.setText(offsetText);
         pages.scale_table_text_3D.setText(percent);
         pages.scale_table_3D.click();
         EXPECT_TRUE(changed().empty()) << percent << offsetText;
         EXPECT_EQ(marked().size(), 4u);
-        EXPECT_EQ(errorLines().filter("Error in Scale table 3D").size(), 1) << percent << offsetText;
+        EXPECT_EQ(errorLines().size(), lines + 1) << percent << offsetText;
+        EXPECT_TRUE(errorLines().last().startsWith("Error in Scale table 3D"));
         expectOneFrame("scale");
-        app().debugLog.open(programFile("Debug_file.log"));
     }
 }
 
@@ -316,12 +317,12 @@ TEST_F(Tools3D, EachFailingClickWritesOneLineWithItsLabelAndTurnsTheButtonsOn) {
     };
     for (const Case &c : cases) {
         show(kFuelTab, 1, 1, 3, 3);
-        app().debugLog.open(programFile("Debug_file.log"));
+        const QStringList earlier = errorLines();
         w.entryHook = [](const QString &op) {
             if (op == "Write_Fast_while_logging") core::fail("Forced");
         };
         c.tool(tools);
-        EXPECT_EQ(errorLines(), QStringList{QString("Error in %1Forced").arg(c.label)}) << c.label;
+        EXPECT_EQ(errorLines(), earlier + QStringList{QString("Error in %1Forced").arg(c.label)}) << c.label;
         EXPECT_TRUE(pages.plus_3D[0].enabled() && pages.Even_Rows_cmd.enabled()) << c.label;
     }
 }
