@@ -98,7 +98,7 @@ TEST(TableTools3D, StepsAndRampsAreClampedPerCell) {
     EXPECT_EQ(t3d::stepped(24, +1), 25);
     EXPECT_EQ(t3d::stepped(100, -1), 99);
 
-    // Rows 2..4 x columns 5..7, all 100: the value down the rows, then along the columns.
+    // Rows 2..4 x columns 5..7, all 100: down the first column, then along the first row.
     const Rect sel{2, 4, 5, 7};
     struct Case {
         Ramp ramp;
@@ -107,13 +107,13 @@ TEST(TableTools3D, StepsAndRampsAreClampedPerCell) {
     };
     const Case cases[] = {
         {Ramp::SteepLoad, 100, {100, 101, 102}, {100, 100, 100}},
-        {Ramp::SteepLoadB, 100, {102, 101, 100}, {100, 100, 100}},
+        {Ramp::SteepLoadB, 100, {102, 101, 100}, {102, 102, 102}},
         {Ramp::FlatLoad, 100, {100, 99, 98}, {100, 100, 100}},
-        {Ramp::FlatLoadB, 100, {98, 99, 100}, {100, 100, 100}},
+        {Ramp::FlatLoadB, 100, {98, 99, 100}, {98, 98, 98}},
         {Ramp::SteepRpm, 100, {100, 100, 100}, {100, 101, 102}},
-        {Ramp::SteepRpmL, 100, {100, 100, 100}, {102, 101, 100}},
+        {Ramp::SteepRpmL, 100, {102, 102, 102}, {102, 101, 100}},
         {Ramp::FlatRpm, 100, {100, 100, 100}, {100, 99, 98}},
-        {Ramp::FlatRpmL, 100, {100, 100, 100}, {98, 99, 100}},
+        {Ramp::FlatRpmL, 100, {98, 98, 98}, {98, 99, 100}},
         {Ramp::FlatLoad, 1, {1, 0, 0}, {1, 1, 1}},
     };
     for (const Case &c : cases) {
