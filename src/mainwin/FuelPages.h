@@ -73,11 +73,11 @@ public:
                       {&Adjust_current_frame[0]},
                       {&Adjust_current_frame[1]},
                       {&Adjust_current_frame[1]}})
-                 .places({{2640, 600, 615, 735},
+                 .places({{2640, 600, 600, 735},
                           {1680, 240, 975, 375},
-                          {4080, 240, 855, 375},
+                          {4080, 240, 840, 375},
                           {1680, 240, 975, 375},
-                          {4080, 240, 855, 375}})
+                          {4080, 240, 840, 375}})
                  .captions({"+", "+1 deg", "+ 5%", "+0.2deg", "+0.1ms"})
                  .each([](ui::Row &r, size_t) { r.back(kPlusFace); })
                  .init(toolButtons([](int) { return "Increase selected values by 1 unit"; }, switched_)));
@@ -87,11 +87,11 @@ public:
                       {&Adjust_current_frame[0]},
                       {&Adjust_current_frame[1]},
                       {&Adjust_current_frame[1]}})
-                 .places({{2040, 600, 615, 735},
-                          {720, 240, 975, 375},
-                          {3240, 240, 855, 375},
-                          {720, 240, 975, 375},
-                          {3240, 240, 855, 375}})
+                 .places({{2040, 600, 600, 735},
+                          {720, 240, 960, 375},
+                          {3240, 240, 840, 375},
+                          {720, 240, 960, 375},
+                          {3240, 240, 840, 375}})
                  .captions({"-", "-1 deg", "- 5%", "-0.2deg", "-0.1ms"})
                  .each([](ui::Row &r, size_t) { r.back(kMinusFace); })
                  .init(toolButtons(
@@ -108,13 +108,13 @@ public:
     UI_CONTROL(ui::CommandButton, steep_Load_3D_B,
                .in(tblctrl_3D).at(2640, 150, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoadB)));
     UI_CONTROL(ui::CommandButton, flat_Load_3D_B,
-               .in(tblctrl_3D).at(2160, 150, 495, 375).back(Qt::white).init(flatter(pictures::kFlatLoadB)));
+               .in(tblctrl_3D).at(2160, 150, 480, 375).back(Qt::white).init(flatter(pictures::kFlatLoadB)));
     UI_CONTROL(ui::CommandButton, steep_RPM_3D_L,
-               .in(tblctrl_3D).at(1560, 600, 495, 375).back(Qt::white).init(steeper(pictures::kSteepL)));
+               .in(tblctrl_3D).at(1560, 600, 480, 375).back(Qt::white).init(steeper(pictures::kSteepL)));
     UI_CONTROL(ui::CommandButton, flat_RPM_3D_L,
-               .in(tblctrl_3D).at(1560, 960, 495, 375).back(Qt::white).init(flatter(pictures::kFlatL)));
+               .in(tblctrl_3D).at(1560, 960, 480, 375).back(Qt::white).init(flatter(pictures::kFlatL)));
     UI_CONTROL(ui::CommandButton, flat_Load_3D,
-               .in(tblctrl_3D).at(2160, 1440, 495, 375).back(Qt::white).init(flatter(pictures::kFlatLoad)));
+               .in(tblctrl_3D).at(2160, 1440, 480, 375).back(Qt::white).init(flatter(pictures::kFlatLoad)));
     UI_CONTROL(ui::CommandButton, steep_Load_3D,
                .in(tblctrl_3D).at(2640, 1440, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoad)));
     UI_CONTROL(ui::CommandButton, Even_Rows_cmd,
@@ -133,8 +133,8 @@ public:
                    .caption("Set value")
                    .init(toolButton("Set all selected values to this value", switched_)));
     // The boxes of "Scale %" and "Set value"; Enter released runs their button.
-    UI_CONTROL(ui::TextBox, scale_table_text_3D, .in(tblctrl_3D).at(120, 360, 495, 285).text("100"));
-    UI_CONTROL(ui::TextBox, set_table_text_3D, .in(tblctrl_3D).at(120, 720, 495, 285).text("0"));
+    UI_CONTROL(ui::TextBox, scale_table_text_3D, .in(tblctrl_3D).at(120, 360, 480, 285).text("100"));
+    UI_CONTROL(ui::TextBox, set_table_text_3D, .in(tblctrl_3D).at(120, 720, 480, 285).text("0"));
     // Which map each pair of live-adjust buttons steps, and the size of the live block.
     UI_ARRAY(ui::Label, 2, Adjust_ign_label,
              .inEach({{&Adjust_current_frame[0]}, {&Adjust_current_frame[1]}})
@@ -148,14 +148,14 @@ public:
     UI_ARRAY(ui::OptionButton, 2, Update_size_Option,
              .firstIndex(1)
                  .in(Adjust_current_frame[1])
-                 .places({{120, 600, 735, 255}, {840, 600, 735, 255}})
+                 .places({{120, 630, 720, 255}, {840, 630, 720, 255}})
                  .captions({"1x1", "2x2"})
                  .values({0, 1})
                  .group(liveBlockGroup_));
     UI_ARRAY(ui::OptionButton, 1, Option1,
              .firstIndex(3)
                  .in(Adjust_current_frame[1])
-                 .places({{1680, 600, 735, 255}})
+                 .places({{1680, 630, 735, 255}})
                  .captions({"3x3"})
                  .group(liveBlockGroup_));
 
