@@ -57,7 +57,7 @@ public:
                .in(SSTab_Fuel, 0).at(120, 6715, 5055, 1935).caption("3D Table Control"));
     UI_ARRAY(ui::Frame, 2, Adjust_current_frame,
              .in(SSTab_Fuel, 0)
-                 .places({{5235, 6715, 5055, 675}, {5235, 7510, 5055, 915}})
+                 .places({{5235, 6715, 3780, 735}, {5235, 7510, 3780, 915}})
                  .captions({"Adjust current load/rpm cell", "Adjust current load/rpm cells"}));
     // Table tools of the 2-D tables (TableTools), above the fuel MAP chart.
     UI_CONTROL(ui::Frame, tblctrl, .in(SSTab_Fuel, 1).at(4450, 1080, 4605, 1740).caption("Table Control"));
@@ -74,10 +74,10 @@ public:
                       {&Adjust_current_frame[1]},
                       {&Adjust_current_frame[1]}})
                  .places({{2640, 600, 600, 735},
-                          {1680, 240, 975, 375},
-                          {4080, 240, 840, 375},
-                          {1680, 240, 975, 375},
-                          {4080, 240, 840, 375}})
+                          {1380, 240, 720, 375},
+                          {3120, 240, 600, 375},
+                          {1380, 240, 720, 375},
+                          {3120, 240, 600, 375}})
                  .captions({"+", "+1 deg", "+ 5%", "+0.2deg", "+0.1ms"})
                  .each([](ui::Row &r, size_t) { r.back(kPlusFace); })
                  .init(toolButtons([](int) { return "Increase selected values by 1 unit"; }, switched_)));
@@ -88,10 +88,10 @@ public:
                       {&Adjust_current_frame[1]},
                       {&Adjust_current_frame[1]}})
                  .places({{2040, 600, 600, 735},
-                          {720, 240, 960, 375},
-                          {3240, 240, 840, 375},
-                          {720, 240, 960, 375},
-                          {3240, 240, 840, 375}})
+                          {660, 240, 720, 375},
+                          {2520, 240, 600, 375},
+                          {660, 240, 720, 375},
+                          {2520, 240, 600, 375}})
                  .captions({"-", "-1 deg", "- 5%", "-0.2deg", "-0.1ms"})
                  .each([](ui::Row &r, size_t) { r.back(kMinusFace); })
                  .init(toolButtons(
@@ -102,7 +102,7 @@ public:
     // The ramps around "+" and "-": steeper or flatter along rpm and load, each beside
     // the side of the selection it changes most.
     UI_CONTROL(ui::CommandButton, steep_RPM_3D,
-               .in(tblctrl_3D).at(3240, 600, 495, 375).back(Qt::white).init(steeper(pictures::kSteep)));
+               .in(tblctrl_3D).at(3240, 600, 495, 360).back(Qt::white).init(steeper(pictures::kSteep)));
     UI_CONTROL(ui::CommandButton, flat_RPM_3D,
                .in(tblctrl_3D).at(3240, 960, 495, 375).back(Qt::white).init(flatter(pictures::kFlat)));
     UI_CONTROL(ui::CommandButton, steep_Load_3D_B,
@@ -110,7 +110,7 @@ public:
     UI_CONTROL(ui::CommandButton, flat_Load_3D_B,
                .in(tblctrl_3D).at(2160, 150, 480, 375).back(Qt::white).init(flatter(pictures::kFlatLoadB)));
     UI_CONTROL(ui::CommandButton, steep_RPM_3D_L,
-               .in(tblctrl_3D).at(1560, 600, 480, 375).back(Qt::white).init(steeper(pictures::kSteepL)));
+               .in(tblctrl_3D).at(1560, 600, 480, 360).back(Qt::white).init(steeper(pictures::kSteepL)));
     UI_CONTROL(ui::CommandButton, flat_RPM_3D_L,
                .in(tblctrl_3D).at(1560, 960, 480, 375).back(Qt::white).init(flatter(pictures::kFlatL)));
     UI_CONTROL(ui::CommandButton, flat_Load_3D,
@@ -118,10 +118,9 @@ public:
     UI_CONTROL(ui::CommandButton, steep_Load_3D,
                .in(tblctrl_3D).at(2640, 1440, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoad)));
     UI_CONTROL(ui::CommandButton, Even_Rows_cmd,
-               .in(tblctrl_3D).at(3840, 720, 1095, 495).caption("Smoothern rows").init(switched_.joins()));
-    UI_CONTROL(
-        ui::CommandButton, Even_Cols_cmd,
-        .in(tblctrl_3D).at(3840, 1320, 1095, 495).caption("Smoothern columns").init(switched_.joins()));
+               .in(tblctrl_3D).at(3780, 720, 645, 495).caption("Smoothern rows").init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, Even_Cols_cmd,
+               .in(tblctrl_3D).at(3780, 1320, 645, 495).caption("Smoothern columns").init(switched_.joins()));
     UI_CONTROL(ui::CommandButton, scale_table_3D,
                .in(tblctrl_3D)
                    .at(600, 360, 855, 285)
@@ -138,11 +137,11 @@ public:
     // Which map each pair of live-adjust buttons steps, and the size of the live block.
     UI_ARRAY(ui::Label, 2, Adjust_ign_label,
              .inEach({{&Adjust_current_frame[0]}, {&Adjust_current_frame[1]}})
-                 .places({{60, 300, 645, 255}, {60, 300, 645, 255}})
+                 .places({{60, 300, 585, 255}, {60, 300, 585, 255}})
                  .captions({"Ignition", "Ignition"}));
     UI_ARRAY(ui::Label, 2, Adjust_fuel_label,
              .inEach({{&Adjust_current_frame[0]}, {&Adjust_current_frame[1]}})
-                 .places({{2700, 300, 495, 255}, {2700, 300, 495, 255}})
+                 .places({{2100, 300, 420, 255}, {2100, 300, 420, 255}})
                  .captions({"Fuel", "Fuel"}));
     ui::OptionGroup liveBlockGroup_;
     UI_ARRAY(ui::OptionButton, 2, Update_size_Option,
@@ -155,7 +154,7 @@ public:
     UI_ARRAY(ui::OptionButton, 1, Option1,
              .firstIndex(3)
                  .in(Adjust_current_frame[1])
-                 .places({{1680, 630, 735, 255}})
+                 .places({{1560, 630, 720, 255}})
                  .captions({"3x3"})
                  .group(liveBlockGroup_));
 
