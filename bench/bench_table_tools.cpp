@@ -1,8 +1,10 @@
-// The 2-D table tools on a whole 21-row table with their one full refresh; undo and
-// redo of a whole-table change, refresh included; snapshots on a full undo list.
+// The 2-D table tools on a whole 21-row table and the 3-D map tools on a whole 19 x 18
+// fuel map, each with its one full refresh (3-D windows closed); undo and redo of a
+// whole-table change, refresh included; snapshots on a full undo list.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <functional>
 
 #include "BenchPlatform.h"
 #include "app/App.h"
@@ -12,7 +14,9 @@
 #include "image/CardImage.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/TableTools.h"
+#include "mainwin/TableTools3D.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
@@ -88,6 +92,53 @@ BENCHMARK(BM_SteepL)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlatL)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scale)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetValue)->Unit(benchmark::kMillisecond);
+
+// Each 3-D tool once per iteration on the whole 19 x 18 fuel map, its refresh drawn.
+void runTool3D(benchmark::State &state, const std::function<void(mainwin::TableTools3D &)> &tool) {
+    QTemporaryDir dir;
+    ToolBench b(dir.path());
+    core::state().CardBytes[175] = 1 << 3; // 19 x 18 fuel, 18 x 11 ignition
+    b.main->Update_All();
+    b.main->fuel().SSTab_Fuel.setTab(0);
+    b.main->fuel().scale_table_text_3D.setText("100");
+    b.main->fuel().set_table_text_3D.setText("10");
+    ui::Grid &grid = b.main->maps3d().Fuel_3D_Grid;
+    grid.setRow(1);
+    grid.setCol(1);
+    grid.setRowSel(18);
+    grid.setColSel(19);
+    ui::qt::flushRedraws();
+    mainwin::TableTools3D &tools = b.main->tableTools3D();
+    for (auto _ : state) {
+        tool(tools);
+        ui::qt::flushRedraws();
+    }
+}
+
+void BM_Plus3D(benchmark::State &s) {
+    runTool3D(s, [](mainwin::TableTools3D &t) { t.plus_3d_Click(0); });
+}
+void BM_Ramp3D(benchmark::State &s) {
+    runTool3D(s, &mainwin::TableTools3D::steep_Load_3D_Click);
+}
+void BM_Scale3D(benchmark::State &s) {
+    runTool3D(s, &mainwin::TableTools3D::scale_table_3D_Click);
+}
+void BM_SetValue3D(benchmark::State &s) {
+    runTool3D(s, &mainwin::TableTools3D::set_table_3D_Click);
+}
+void BM_SmoothColumns3D(benchmark::State &s) {
+    runTool3D(s, &mainwin::TableTools3D::Even_Cols_cmd_Click);
+}
+void BM_SmoothRows3D(benchmark::State &s) {
+    runTool3D(s, &mainwin::TableTools3D::Even_Rows_cmd_Click);
+}
+BENCHMARK(BM_Plus3D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ramp3D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scale3D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetValue3D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmoothColumns3D)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmoothRows3D)->Unit(benchmark::kMillisecond);
 
 // Undo then redo of a change of the whole fuel MAP table: two restores, two refreshes.
 void BM_UndoRedoWholeTable(benchmark::State &state) {

@@ -106,6 +106,18 @@ struct CoreState {
 
     // Snapshots of bytes 0..255 for Edit > Undo and Redo (none while Undo_suppress).
     UndoList undoList;
+
+    // The map cells at the engine's running point as the live display last placed them
+    // (0 before its first placement): the live cell and the end of its block, in grid
+    // rows (load) and columns (rpm); the live adjustment reads them.
+    int16_t Live_cell_ign_col = 0;
+    int16_t Live_cell_ign_row = 0;
+    int16_t Live_cell_ign_col_end = 0;
+    int16_t Live_cell_ign_row_end = 0;
+    int16_t Live_cell_fuel_col = 0;
+    int16_t Live_cell_fuel_row = 0;
+    int16_t Live_cell_fuel_col_end = 0;
+    int16_t Live_cell_fuel_row_end = 0;
 };
 
 } // namespace core

@@ -36,7 +36,7 @@ uint8_t fuelEncode(double v) {
     return fuelByte(v, halfEven);
 }
 uint8_t fuelTyped(const QString &text) {
-    return fuelByte(core::Comma_val(text), asTyped);
+    return fuelTimeByte(core::Comma_val(text));
 }
 QString fuelCap(const QString &text) {
     return core::Comma_val(text) >= kFuelLimit ? core::plainNumber(kFuelLimit) : text;
@@ -100,6 +100,10 @@ double blend(double a, double b, double t) {
 }
 
 } // namespace
+
+uint8_t fuelTimeByte(double ms) {
+    return fuelByte(ms, asTyped);
+}
 
 const MapCodec kFuelCodec{fuelCellText, fuelEncode, fuelTyped, fuelCap};
 const MapCodec kIgnitionCodec{ignitionCellText, ignitionEncode, ignitionTyped, ignitionCap};

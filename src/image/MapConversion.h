@@ -26,6 +26,10 @@ extern const MapCodec kFuelCodec;
 // 0.2 degrees a unit; limit 51 degrees.
 extern const MapCodec kIgnitionCodec;
 
+// A computed injection time in ms to its byte by the rule of typed texts (the quotient
+// cut after the clamp's 0.001 tolerance).
+uint8_t fuelTimeByte(double ms);
+
 // A map as saved: its rpm and load labels and its cell texts, load row by load row.
 struct SavedMap {
     std::vector<QString> rpm;

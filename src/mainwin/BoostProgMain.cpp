@@ -8,6 +8,7 @@
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/TableTools.h"
+#include "mainwin/TableTools3D.h"
 #include "mainwin/Tables2D.h"
 
 namespace mainwin {
@@ -19,7 +20,8 @@ BoostProgMain::BoostProgMain()
       general_(std::make_unique<GeneralPage>(*this)), ignition_(std::make_unique<IgnitionPages>(*this)),
       fuel_(std::make_unique<FuelPages>(*this)), pwm_(std::make_unique<PwmPages>(*this)),
       compensation_(std::make_unique<CompensationBars>(*this)), maps3d_(std::make_unique<Map3DViews>(*this)),
-      tables2d_(std::make_unique<Tables2D>(*this)), tableTools_(std::make_unique<TableTools>(*this)) {
+      tables2d_(std::make_unique<Tables2D>(*this)), tableTools_(std::make_unique<TableTools>(*this)),
+      tableTools3D_(std::make_unique<TableTools3D>(*this)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
     // Opens maximised; this is the normal-state size the controls are laid out for.

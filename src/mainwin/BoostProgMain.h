@@ -26,6 +26,7 @@ class FuelPages;
 class Map3DViews;
 class Tables2D;
 class TableTools;
+class TableTools3D;
 
 class BoostProgMain : public ui::Form {
 public:
@@ -40,6 +41,7 @@ public:
     Map3DViews &maps3d() const { return *maps3d_; }
     Tables2D &tables2d() const { return *tables2d_; }
     TableTools &tableTools() const { return *tableTools_; }
+    TableTools3D &tableTools3D() const { return *tableTools3D_; }
     SwitchedSet &switched() { return switched_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
@@ -290,6 +292,7 @@ private:
     std::unique_ptr<Map3DViews> maps3d_;
     std::unique_ptr<Tables2D> tables2d_;
     std::unique_ptr<TableTools> tableTools_;
+    std::unique_ptr<TableTools3D> tableTools3D_;
 
 public:
     // Follows the log window's bar while a project file is read.

@@ -2,11 +2,16 @@
 // The fuel pages of the main window, on its tab set `SSTab_Fuel`: the 3-D main
 // map (0) with the 3-D table tools and the live-cell frames, the two fuel compensation
 // tables (1, 2) with the 2-D table tools, the old table (3) and the AFR control (4).
+#include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
+#include "mainwin/ToolButtonRow.h"
 #include "ui/Chart.h"
+#include "ui/ControlArray.h"
 #include "ui/FormPart.h"
+#include "ui/OptionButton.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
+#include "ui/TextBox.h"
 
 namespace mainwin {
 
@@ -75,51 +80,100 @@ public:
                       {&Adjust_current_frame[0]},
                       {&Adjust_current_frame[1]},
                       {&Adjust_current_frame[1]}})
-                 .places({{120, 300, 420, 375},
-                          {60, 285, 870, 375},
-                          {1920, 285, 870, 375},
-                          {60, 285, 870, 375},
-                          {1920, 285, 870, 375}})
+                 .places({{2640, 600, 600, 735},
+                          {1380, 240, 720, 375},
+                          {3120, 240, 600, 375},
+                          {1380, 240, 720, 375},
+                          {3120, 240, 600, 375}})
                  .captions({"+", "+1 deg", "+ 5%", "+0.2deg", "+0.1ms"})
-                 .init(switched_.joins()));
+                 .each([](ui::Row &r, size_t) { r.back(kPlusFace); })
+                 .init(toolButtons([](int) { return "Increase selected values by 1 unit"; }, switched_)));
     UI_ARRAY(ui::CommandButton, 5, minus_3D,
              .inEach({{&tblctrl_3D},
                       {&Adjust_current_frame[0]},
                       {&Adjust_current_frame[0]},
                       {&Adjust_current_frame[1]},
                       {&Adjust_current_frame[1]}})
-                 .places({{600, 300, 420, 375},
-                          {990, 285, 870, 375},
-                          {2850, 285, 870, 375},
-                          {990, 285, 870, 375},
-                          {2850, 285, 870, 375}})
+                 .places({{2040, 600, 600, 735},
+                          {660, 240, 720, 375},
+                          {2520, 240, 600, 375},
+                          {660, 240, 720, 375},
+                          {2520, 240, 600, 375}})
                  .captions({"-", "-1 deg", "- 5%", "-0.2deg", "-0.1ms"})
-                 .init(switched_.joins()));
-    // Steeper and flatter along rpm and load.
+                 .each([](ui::Row &r, size_t) { r.back(kMinusFace); })
+                 .init(toolButtons(
+                     [](int i) {
+                         return i == 0 ? "Decrease selected values by 1 unit" : "Decrease current cell ";
+                     },
+                     switched_)));
+    // The ramps around "+" and "-": steeper or flatter along rpm and load, each beside
+    // the side of the selection it changes most.
     UI_CONTROL(ui::CommandButton, steep_RPM_3D,
-               .in(tblctrl_3D).at(1080, 300, 420, 375).init(switched_.joins()));
+               .in(tblctrl_3D).at(3240, 600, 495, 360).back(Qt::white).init(steeper(pictures::kSteep)));
     UI_CONTROL(ui::CommandButton, flat_RPM_3D,
-               .in(tblctrl_3D).at(1560, 300, 420, 375).init(switched_.joins()));
+               .in(tblctrl_3D).at(3240, 960, 495, 375).back(Qt::white).init(flatter(pictures::kFlat)));
     UI_CONTROL(ui::CommandButton, steep_Load_3D_B,
-               .in(tblctrl_3D).at(2040, 300, 420, 375).init(switched_.joins()));
+               .in(tblctrl_3D).at(2640, 150, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoadB)));
     UI_CONTROL(ui::CommandButton, flat_Load_3D_B,
-               .in(tblctrl_3D).at(2520, 300, 420, 375).init(switched_.joins()));
+               .in(tblctrl_3D).at(2160, 150, 480, 375).back(Qt::white).init(flatter(pictures::kFlatLoadB)));
     UI_CONTROL(ui::CommandButton, steep_RPM_3D_L,
-               .in(tblctrl_3D).at(3000, 300, 420, 375).init(switched_.joins()));
+               .in(tblctrl_3D).at(1560, 600, 480, 360).back(Qt::white).init(steeper(pictures::kSteepL)));
     UI_CONTROL(ui::CommandButton, flat_RPM_3D_L,
-               .in(tblctrl_3D).at(3480, 300, 420, 375).init(switched_.joins()));
+               .in(tblctrl_3D).at(1560, 960, 480, 375).back(Qt::white).init(flatter(pictures::kFlatL)));
     UI_CONTROL(ui::CommandButton, flat_Load_3D,
-               .in(tblctrl_3D).at(3960, 300, 420, 375).init(switched_.joins()));
+               .in(tblctrl_3D).at(2160, 1440, 480, 375).back(Qt::white).init(flatter(pictures::kFlatLoad)));
     UI_CONTROL(ui::CommandButton, steep_Load_3D,
-               .in(tblctrl_3D).at(4440, 300, 420, 375).init(switched_.joins()));
+               .in(tblctrl_3D).at(2640, 1440, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoad)));
     UI_CONTROL(ui::CommandButton, Even_Rows_cmd,
-               .in(tblctrl_3D).at(120, 795, 2100, 375).caption("Smoothern rows").init(switched_.joins()));
+               .in(tblctrl_3D).at(3780, 720, 645, 495).caption("Smoothern rows").init(switched_.joins()));
     UI_CONTROL(ui::CommandButton, Even_Cols_cmd,
-               .in(tblctrl_3D).at(2280, 795, 2100, 375).caption("Smoothern columns").init(switched_.joins()));
+               .in(tblctrl_3D).at(3780, 1320, 645, 495).caption("Smoothern columns").init(switched_.joins()));
     UI_CONTROL(ui::CommandButton, scale_table_3D,
-               .in(tblctrl_3D).at(120, 1290, 2100, 375).caption("Scale %").init(switched_.joins()));
+               .in(tblctrl_3D)
+                   .at(600, 360, 855, 285)
+                   .caption("Scale %")
+                   .init(toolButton("Scale all selected values by this percentage", switched_)));
     UI_CONTROL(ui::CommandButton, set_table_3D,
-               .in(tblctrl_3D).at(2280, 1290, 2100, 375).caption("Set value").init(switched_.joins()));
+               .in(tblctrl_3D)
+                   .at(600, 720, 855, 285)
+                   .caption("Set value")
+                   .init(toolButton("Set all selected values to this value", switched_)));
+    // The boxes of "Scale %" and "Set value"; Enter released runs their button.
+    UI_CONTROL(ui::TextBox, scale_table_text_3D, .in(tblctrl_3D).at(120, 360, 480, 285).text("100"));
+    UI_CONTROL(ui::TextBox, set_table_text_3D, .in(tblctrl_3D).at(120, 720, 480, 285).text("0"));
+    // Which map each pair of live-adjust buttons steps, and the size of the live block.
+    UI_ARRAY(ui::Label, 2, Adjust_ign_label,
+             .inEach({{&Adjust_current_frame[0]}, {&Adjust_current_frame[1]}})
+                 .places({{60, 300, 585, 255}, {60, 300, 585, 255}})
+                 .captions({"Ignition", "Ignition"}));
+    UI_ARRAY(ui::Label, 2, Adjust_fuel_label,
+             .inEach({{&Adjust_current_frame[0]}, {&Adjust_current_frame[1]}})
+                 .places({{2100, 300, 420, 255}, {2100, 300, 420, 255}})
+                 .captions({"Fuel", "Fuel"}));
+    ui::OptionGroup liveBlockGroup_;
+    UI_ARRAY(ui::OptionButton, 2, Update_size_Option,
+             .firstIndex(1)
+                 .in(Adjust_current_frame[1])
+                 .places({{120, 630, 720, 255}, {840, 630, 720, 255}})
+                 .captions({"1x1", "2x2"})
+                 .values({0, 1})
+                 .group(liveBlockGroup_));
+    UI_ARRAY(ui::OptionButton, 1, Option1,
+             .firstIndex(3)
+                 .in(Adjust_current_frame[1])
+                 .places({{1560, 630, 720, 255}})
+                 .captions({"3x3"})
+                 .group(liveBlockGroup_));
+
+private:
+    inline static const QColor kPlusFace{225, 5, 0};
+    inline static const QColor kMinusFace{65, 92, 248};
+    std::function<void(ui::Control &)> steeper(const char *const *picture) {
+        return toolButton("Increase \"angle\" for selected values", switched_, picture);
+    }
+    std::function<void(ui::Control &)> flatter(const char *const *picture) {
+        return toolButton("Decrease \"angle\" for selected values", switched_, picture);
+    }
 };
 
 } // namespace mainwin

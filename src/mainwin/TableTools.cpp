@@ -12,6 +12,7 @@
 #include "mainwin/PwmPages.h"
 #include "mainwin/TableCells.h"
 #include "mainwin/Tables2D.h"
+#include "mainwin/ToolSupport.h"
 #include "platform/Platform.h"
 #include "ui/SettingsRefresh.h"
 
@@ -25,25 +26,6 @@ namespace t2d = image::tools2d;
 constexpr int kValueCol = 2;
 constexpr int kEnter = 13;
 constexpr double kLambdaMax = 50, kLambdaMin = 0;
-
-// The transfer and tool buttons stay off while a tool works, whatever way it ends.
-class ButtonsOff {
-public:
-    explicit ButtonsOff(BoostProgMain &w) : w_(w) { w_.Handle_button_enable(false); }
-    ~ButtonsOff() { w_.Handle_button_enable(true); }
-    ButtonsOff(const ButtonsOff &) = delete;
-    ButtonsOff &operator=(const ButtonsOff &) = delete;
-
-private:
-    BoostProgMain &w_;
-};
-
-// A number as the user typed it; texts that are no number fail the step.
-double typedNumber(const QString &text) {
-    const std::optional<double> v = core::wholeNumber(text);
-    if (!v) core::fail(core::kTypeMismatch);
-    return *v;
-}
 
 t2d::Reverse reverseOfSlot(int slot) {
     const int sensor = core::sensorOfSlot(slot);

@@ -9,6 +9,7 @@
 #include "image/TableTools2D.h"
 #include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
+#include "mainwin/ToolButtonRow.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
@@ -29,16 +30,6 @@ class TableTools : public ui::FormPart {
     ui::Frame &panel_;
     SwitchedSet &switched_;
 
-    // A row's tool tip, its picture (if any) and its place among the switched buttons.
-    static std::function<void(ui::Control &)> tip(const char *text, SwitchedSet &set,
-                                                  const char *const *picture = nullptr) {
-        return [text, picture, join = set.joins()](ui::Control &c) {
-            c.setToolTip(QString::fromLatin1(text));
-            static_cast<ui::CommandButton &>(c).picture = picture;
-            join(c);
-        };
-    }
-
 public:
     explicit TableTools(BoostProgMain &main);
 
@@ -55,50 +46,50 @@ public:
                .in(panel_)
                    .at(240, 240, 495, 375)
                    .caption("-")
-                   .init(tip("Decrease selected values by 1 unit", switched_))
+                   .init(toolButton("Decrease selected values by 1 unit", switched_))
                    .on([this] { minus_Click(); }));
     UI_CONTROL(ui::CommandButton, plus,
                .in(panel_)
                    .at(840, 240, 495, 375)
                    .caption("+")
-                   .init(tip("Increase selected values by 1 unit", switched_))
+                   .init(toolButton("Increase selected values by 1 unit", switched_))
                    .on([this] { plus_Click(); }));
     UI_CONTROL(ui::CommandButton, steep_L,
                .in(panel_)
                    .at(240, 720, 495, 375)
                    .back(Qt::white)
-                   .init(tip("Increase \"angle\" for selected values", switched_, pictures::kSteepL))
+                   .init(toolButton("Increase \"angle\" for selected values", switched_, pictures::kSteepL))
                    .on([this] { steep_L_Click(); }));
     UI_CONTROL(ui::CommandButton, steep,
                .in(panel_)
                    .at(840, 720, 495, 375)
                    .back(Qt::white)
-                   .init(tip("Increase \"angle\" for selected values", switched_, pictures::kSteep))
+                   .init(toolButton("Increase \"angle\" for selected values", switched_, pictures::kSteep))
                    .on([this] { steep_Click(); }));
     UI_CONTROL(ui::CommandButton, flat_L,
                .in(panel_)
                    .at(240, 1200, 495, 375)
                    .back(Qt::white)
-                   .init(tip("Decrease \"angle\" for selected values", switched_, pictures::kFlatL))
+                   .init(toolButton("Decrease \"angle\" for selected values", switched_, pictures::kFlatL))
                    .on([this] { flat_L_Click(); }));
     UI_CONTROL(ui::CommandButton, flat,
                .in(panel_)
                    .at(840, 1200, 495, 375)
                    .back(Qt::white)
-                   .init(tip("Decrease \"angle\" for selected values", switched_, pictures::kFlat))
+                   .init(toolButton("Decrease \"angle\" for selected values", switched_, pictures::kFlat))
                    .on([this] { flat_Click(); }));
     UI_CONTROL(ui::TextBox, scale_table_text, .in(panel_).at(1560, 825, 1215, 285).text("100"));
     UI_CONTROL(ui::CommandButton, scale_table,
                .in(panel_)
                    .at(2880, 780, 1605, 375)
                    .caption("Scale %")
-                   .init(tip("Scale all selected values by this percentage", switched_))
+                   .init(toolButton("Scale all selected values by this percentage", switched_))
                    .on([this] { scale_table_Click(); }));
     UI_CONTROL(ui::CommandButton, set_table,
                .in(panel_)
                    .at(2880, 1200, 1605, 375)
                    .caption("Set value")
-                   .init(tip("Set all selected values to this value", switched_))
+                   .init(toolButton("Set all selected values to this value", switched_))
                    .on([this] { set_table_Click(); }));
 
 private:

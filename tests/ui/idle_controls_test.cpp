@@ -47,23 +47,13 @@ QStringList idleCommands(const ui::Form &f) {
 // Commands whose handlers are being built at the same time in their owners' files; each
 // owner takes its names out as it wires them.
 const QSet<QString> kOwnedElsewhere{
-    // The table tools of the main window's fuel pages.
-    "BoostProgMain.plus_3D(0)", "BoostProgMain.plus_3D(1)", "BoostProgMain.plus_3D(2)",
-    "BoostProgMain.plus_3D(3)", "BoostProgMain.plus_3D(4)", "BoostProgMain.minus_3D(0)",
-    "BoostProgMain.minus_3D(1)", "BoostProgMain.minus_3D(2)", "BoostProgMain.minus_3D(3)",
-    "BoostProgMain.minus_3D(4)", "BoostProgMain.steep_RPM_3D", "BoostProgMain.flat_RPM_3D",
-    "BoostProgMain.steep_Load_3D_B", "BoostProgMain.flat_Load_3D_B", "BoostProgMain.steep_RPM_3D_L",
-    "BoostProgMain.flat_RPM_3D_L", "BoostProgMain.flat_Load_3D", "BoostProgMain.steep_Load_3D",
-    "BoostProgMain.Even_Rows_cmd", "BoostProgMain.Even_Cols_cmd", "BoostProgMain.scale_table_3D",
-    "BoostProgMain.set_table_3D",
     // The card tab's check, switched on with the transfer buttons.
     "BoostProgMain.Check_Card_Present_cmd",
     // The tuning window's engine, output and function tabs.
     "KV_settings.Command4", "KV_settings.Help_cmd(0)", "KV_settings.Help_cmd(1)", "KV_settings.Help_cmd(2)",
-    "KV_settings.Help_cmd(3)", "KV_settings.Command1",
-    "KV_settings.PWM_Inc_cmd", "KV_settings.PWM_Dec_cmd", "KV_settings.Fuel_Inc_cmd",
-    "KV_settings.Fuel_Dec_cmd", "KV_settings.Command2", "KV_settings.Clear_Err_Counters_cmd(0)",
-    "KV_settings.Clear_Err_Counters_cmd(1)", "KV_settings.Command5",
+    "KV_settings.Help_cmd(3)", "KV_settings.Command1", "KV_settings.PWM_Inc_cmd", "KV_settings.PWM_Dec_cmd",
+    "KV_settings.Fuel_Inc_cmd", "KV_settings.Fuel_Dec_cmd", "KV_settings.Command2",
+    "KV_settings.Clear_Err_Counters_cmd(0)", "KV_settings.Clear_Err_Counters_cmd(1)", "KV_settings.Command5",
     // The fuel-verify window's answers.
     "KV_Verify_frm.Confirm_cmd", "KV_Verify_frm.Discard_cmd"};
 

@@ -1,0 +1,231 @@
+#include "mainwin/TableTools3D.h"
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "image/ShownImage.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/Map3DViews.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/ToolSupport.h"
+#include "ui/Grid.h"
+#include "ui/SettingsRefresh.h"
+
+namespace mainwin {
+namespace {
+
+namespace t3d = image::tools3d;
+using t3d::Map;
+using t3d::Ramp;
+
+constexpr int kEnter = 13;
+const QString kUpdating = QStringLiteral("< Updating ... >");
+
+// The injector offset time as the tuning window shows it.
+double injectorOffset() {
+    if (!ui::hasSettingsRefresh()) core::fail(core::kTypeMismatch);
+    return typedNumber(ui::settingsRefresh().injectorOffsetText());
+}
+
+} // namespace
+
+TableTools3D::TableTools3D(BoostProgMain &main) : main_(main) {
+    FuelPages &p = main.fuel();
+    for (int i = 0; i < 5; ++i) {
+        p.plus_3D.byIndex(i).onClick = [this, i] { plus_3d_Click(i); };
+        p.minus_3D.byIndex(i).onClick = [this, i] { minus_3D_Click(i); };
+    }
+    p.steep_Load_3D.onClick = [this] { steep_Load_3D_Click(); };
+    p.steep_Load_3D_B.onClick = [this] { steep_Load_3D_B_Click(); };
+    p.steep_RPM_3D.onClick = [this] { steep_RPM_3D_Click(); };
+    p.steep_RPM_3D_L.onClick = [this] { steep_RPM_3D_L_Click(); };
+    p.flat_Load_3D.onClick = [this] { flat_Load_3D_Click(); };
+    p.flat_Load_3D_B.onClick = [this] { flat_Load_3D_B_Click(); };
+    p.flat_RPM_3D.onClick = [this] { flat_RPM_3D_Click(); };
+    p.flat_RPM_3D_L.onClick = [this] { flat_RPM_3D_L_Click(); };
+    p.scale_table_3D.onClick = [this] { scale_table_3D_Click(); };
+    p.set_table_3D.onClick = [this] { set_table_3D_Click(); };
+    p.Even_Cols_cmd.onClick = [this] { Even_Cols_cmd_Click(); };
+    p.Even_Rows_cmd.onClick = [this] { Even_Rows_cmd_Click(); };
+    p.scale_table_text_3D.onKeyUp = [this](int keyCode, int) {
+        if (keyCode == kEnter) scale_table_3D_Click();
+    };
+    p.set_table_text_3D.onKeyUp = [this](int keyCode, int) {
+        if (keyCode == kEnter) set_table_3D_Click();
+    };
+}
+
+std::optional<TableTools3D::Aim> TableTools3D::aim() {
+    const image::tools2d::VisibleTabs tabs{main_.sstab_Main.tab(), main_.ignition().SSTab_Ignition.tab(),
+                                           main_.fuel().SSTab_Fuel.tab(), main_.pwm().SSTab_PWM.tab()};
+    const std::optional<Map> map = t3d::target(tabs);
+    if (!map) return std::nullopt;
+    ui::Grid &g = *map == Map::Fuel ? main_.maps3d().Fuel_3D_Grid : main_.maps3d().Ignition_3D_Grid;
+    const image::MapBlock block = *map == Map::Fuel ? image::fuelMapBlock() : image::ignitionMapBlock();
+    return Aim{*map, &g, block, t3d::selection(g.row(), g.col(), g.rowSel(), g.colSel())};
+}
+
+void TableTools3D::run(const QString &label,
+                       const std::function<void(core::ErrorScope &, const Aim &)> &change) {
+    ButtonsOff off(main_);
+    core::ErrorScope es(label);
+    std::optional<Aim> a;
+    es.step([&] { a = aim(); });
+    if (a) {
+        change(es, *a);
+        es.step([&] {
+            ui::Grid &g = *a->grid;
+            g.setRow(a->ordered.r1);
+            g.setCol(a->ordered.c1);
+            g.setRowSel(a->ordered.r2);
+            g.setColSel(a->ordered.c2);
+        });
+    }
+    es.step([&] { main_.Write_Fast_while_logging(); });
+    es.step([&] { main_.Update_All(); });
+}
+
+void TableTools3D::step(const QString &label, int direction) {
+    run(label, [&](core::ErrorScope &es, const Aim &a) {
+        image::Image img = image::imageOf(*a.grid);
+        for (const t3d::CellAt &c : t3d::cells(a.block, a.ordered))
+            es.step([&] {
+                img.edit(c.byte, t3d::stepped(uint8_t(img.byte(c.byte)), direction), image::effect::Mark);
+            });
+    });
+}
+
+void TableTools3D::live(const QString &label, int index, int direction) {
+    ButtonsOff off(main_);
+    core::ErrorScope es(label);
+    constexpr int kIgnitionLive = 3, kFuelLive = 4;
+    if (direction > 0 || index >= kIgnitionLive) es.step([&] { main_.comm().rs232_text.setText(kUpdating); });
+    if (index == kIgnitionLive || index == kFuelLive)
+        es.step([&] {
+            const core::CoreState &s = core::state();
+            const bool fuel = index == kFuelLive;
+            const image::MapBlock block = fuel ? image::fuelMapBlock() : image::ignitionMapBlock();
+            const t3d::Rect r = fuel ? t3d::liveBlock(blockSize(), s.Live_cell_fuel_row, s.Live_cell_fuel_col,
+                                                      s.Live_cell_fuel_row_end, s.Live_cell_fuel_col_end)
+                                     : t3d::liveBlock(blockSize(), s.Live_cell_ign_row, s.Live_cell_ign_col,
+                                                      s.Live_cell_ign_row_end, s.Live_cell_ign_col_end);
+            image::Image img = image::pcImage();
+            for (const t3d::CellAt &c : t3d::cells(block, r))
+                es.step([&] {
+                    img.edit(c.byte, t3d::stepped(uint8_t(img.byte(c.byte)), direction), image::effect::Mark);
+                });
+        });
+    es.step([&] { main_.Write_Fast_while_logging(); });
+    es.step([&] { main_.Update_All(); });
+}
+
+t3d::BlockSize TableTools3D::blockSize() {
+    FuelPages &p = main_.fuel();
+    if (p.Update_size_Option.byIndex(1).value()) return t3d::BlockSize::One;
+    if (p.Update_size_Option.byIndex(2).value()) return t3d::BlockSize::Two;
+    return t3d::BlockSize::Three;
+}
+
+void TableTools3D::plus_3d_Click(int index) {
+    if (index == 0)
+        step(QStringLiteral("Plus 3D"), +1);
+    else
+        live(QStringLiteral("Plus 3D"), index, +1);
+}
+
+void TableTools3D::minus_3D_Click(int index) {
+    if (index == 0)
+        step(QStringLiteral("minus 3D"), -1);
+    else
+        live(QStringLiteral("minus 3D"), index, -1);
+}
+
+void TableTools3D::ramp(const QString &label, Ramp ramp) {
+    run(label, [&](core::ErrorScope &es, const Aim &a) {
+        image::Image img = image::imageOf(*a.grid);
+        const t3d::Rect sel = a.cells();
+        for (const t3d::CellAt &c : t3d::cells(a.block, sel))
+            es.step([&] {
+                img.edit(c.byte, t3d::ramped(ramp, uint8_t(img.byte(c.byte)), sel, c.row, c.col),
+                         image::effect::Mark);
+            });
+    });
+}
+
+void TableTools3D::steep_Load_3D_Click() {
+    ramp(QStringLiteral("steep Load 3D"), Ramp::SteepLoad);
+}
+void TableTools3D::steep_Load_3D_B_Click() {
+    ramp(QStringLiteral("Steep Load 3D B"), Ramp::SteepLoadB);
+}
+void TableTools3D::steep_RPM_3D_Click() {
+    ramp(QStringLiteral("steep RPM 3D"), Ramp::SteepRpm);
+}
+void TableTools3D::steep_RPM_3D_L_Click() {
+    ramp(QStringLiteral("steep RPM 3D L"), Ramp::SteepRpmL);
+}
+void TableTools3D::flat_Load_3D_Click() {
+    ramp(QStringLiteral("Flat Load 3D"), Ramp::FlatLoad);
+}
+void TableTools3D::flat_Load_3D_B_Click() {
+    ramp(QStringLiteral("Flat Load 3D B"), Ramp::FlatLoadB);
+}
+void TableTools3D::flat_RPM_3D_Click() {
+    ramp(QStringLiteral("Flat RPM 3D"), Ramp::FlatRpm);
+}
+void TableTools3D::flat_RPM_3D_L_Click() {
+    ramp(QStringLiteral("Flat RPM 3D L"), Ramp::FlatRpmL);
+}
+
+void TableTools3D::scale_table_3D_Click() {
+    run(QStringLiteral("Scale table 3D"), [&](core::ErrorScope &es, const Aim &a) {
+        image::Image img = image::imageOf(*a.grid);
+        const QString &percent = main_.fuel().scale_table_text_3D.text();
+        for (const t3d::CellAt &c : t3d::cells(a.block, a.ordered)) {
+            // A percentage or offset that is no number leaves the cell its byte.
+            es.step([&] {
+                const double p = typedNumber(percent);
+                const auto u = uint8_t(img.byte(c.byte));
+                const uint8_t v =
+                    a.map == Map::Fuel ? t3d::scaledFuel(u, p, injectorOffset()) : t3d::scaledIgnition(u, p);
+                img.edit(c.byte, v, image::effect::Mark);
+            });
+            es.step([&] { img.mark(c.byte, c.byte); });
+        }
+    });
+}
+
+void TableTools3D::set_table_3D_Click() {
+    run(QStringLiteral("Set table 3D click"), [&](core::ErrorScope &es, const Aim &a) {
+        const QString text = t3d::setValueText(a.map, main_.fuel().set_table_text_3D.text());
+        const uint8_t v = t3d::setValueByte(a.map, text);
+        image::Image img = image::imageOf(*a.grid);
+        for (const t3d::CellAt &c : t3d::cells(a.block, a.ordered))
+            es.step([&] {
+                a.grid->setTextMatrix(c.row, c.col, text);
+                img.edit(c.byte, v, image::effect::Mark);
+            });
+    });
+}
+
+void TableTools3D::smooth(const QString &label, t3d::Along along) {
+    run(label, [&](core::ErrorScope &es, const Aim &a) {
+        image::Image img = image::imageOf(*a.grid);
+        es.step([&] {
+            const auto byteAt = [&](int r, int c) { return uint8_t(img.byte(a.block.cellByte(r, c))); };
+            for (const t3d::Cell &cell : t3d::smoothed(along, a.cells(), byteAt))
+                es.step(
+                    [&] { img.edit(a.block.cellByte(cell.row, cell.col), cell.value, image::effect::Mark); });
+        });
+    });
+}
+
+void TableTools3D::Even_Cols_cmd_Click() {
+    smooth(QStringLiteral("Even Cols cmd"), t3d::Along::Columns);
+}
+void TableTools3D::Even_Rows_cmd_Click() {
+    smooth(QStringLiteral("Even rows cmd"), t3d::Along::Rows);
+}
+
+} // namespace mainwin

@@ -1,0 +1,67 @@
+#pragma once
+// The 3-D map tools of the "3D Table Control" panel ("+" and "-", the eight ramps,
+// "Scale %", "Set value", the two smoothings) on the selected cells of the fuel or
+// ignition map in front, and the live adjustment of the cells at the engine's running
+// point. Each runs one frame: buttons off, the change, the selection set again
+// top-left first, one fast write, one full refresh, buttons on, one error line.
+#include <functional>
+#include <optional>
+
+#include "image/MapBlock.h"
+#include "image/TableTools3D.h"
+
+namespace core {
+class ErrorScope;
+}
+namespace ui {
+class Grid;
+}
+
+namespace mainwin {
+
+class BoostProgMain;
+
+class TableTools3D {
+public:
+    explicit TableTools3D(BoostProgMain &main);
+
+    // Index 0: the selected cells; 1 and 2: only the write and the refresh; 3 and 4:
+    // the ignition and the fuel live block.
+    void plus_3d_Click(int index);
+    void minus_3D_Click(int index);
+    void steep_Load_3D_Click();
+    void steep_Load_3D_B_Click();
+    void steep_RPM_3D_Click();
+    void steep_RPM_3D_L_Click();
+    void flat_Load_3D_Click();
+    void flat_Load_3D_B_Click();
+    void flat_RPM_3D_Click();
+    void flat_RPM_3D_L_Click();
+    void scale_table_3D_Click();
+    void set_table_3D_Click();
+    // "Smoothern columns" (also the auto setup's blend of the idle block) and "Smoothern rows".
+    void Even_Cols_cmd_Click();
+    void Even_Rows_cmd_Click();
+
+private:
+    // The map in front, its grid, its block and the grid's selection in ascending order.
+    struct Aim {
+        image::tools3d::Map map;
+        ui::Grid *grid;
+        image::MapBlock block;
+        image::tools3d::Rect ordered;
+        image::tools3d::Rect cells() const { return image::tools3d::clipped(ordered, block); }
+    };
+    std::optional<Aim> aim();
+    // One run of a selection tool; `change` runs only with a map in front.
+    void run(const QString &label, const std::function<void(core::ErrorScope &, const Aim &)> &change);
+    void step(const QString &label, int direction);
+    void ramp(const QString &label, image::tools3d::Ramp ramp);
+    void smooth(const QString &label, image::tools3d::Along along);
+    void live(const QString &label, int index, int direction);
+    image::tools3d::BlockSize blockSize();
+
+    BoostProgMain &main_;
+};
+
+} // namespace mainwin

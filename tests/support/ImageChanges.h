@@ -1,0 +1,25 @@
+#pragma once
+// What an operation did to the program's image: the bytes it marked, and the bytes that
+// differ from a copy taken before.
+#include <array>
+#include <vector>
+
+#include "core/Context.h"
+
+namespace testing_support {
+
+inline std::vector<int> markedBytes() {
+    std::vector<int> out;
+    for (int i = 0; i < core::kImageSize; ++i)
+        if (core::state().CardByte_marks[size_t(i)]) out.push_back(i);
+    return out;
+}
+
+inline std::vector<int> changedBytes(const std::array<uint8_t, core::kImageSize> &before) {
+    std::vector<int> out;
+    for (int i = 0; i < core::kImageSize; ++i)
+        if (core::state().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
+    return out;
+}
+
+} // namespace testing_support
