@@ -125,9 +125,10 @@ public:
     UI_CONTROL(ui::CommandButton, steep_Load_3D,
                .in(tblctrl_3D).at(2640, 1440, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoad)));
     UI_CONTROL(ui::CommandButton, Even_Rows_cmd,
-               .in(tblctrl_3D).at(3780, 720, 645, 495).caption("Smoothern rows").init(switched_.joins()));
-    UI_CONTROL(ui::CommandButton, Even_Cols_cmd,
-               .in(tblctrl_3D).at(3780, 1320, 645, 495).caption("Smoothern columns").init(switched_.joins()));
+               .in(tblctrl_3D).at(3840, 720, 1095, 495).caption("Smoothern rows").init(switched_.joins()));
+    UI_CONTROL(
+        ui::CommandButton, Even_Cols_cmd,
+        .in(tblctrl_3D).at(3840, 1320, 1095, 495).caption("Smoothern columns").init(switched_.joins()));
     UI_CONTROL(ui::CommandButton, scale_table_3D,
                .in(tblctrl_3D)
                    .at(600, 360, 855, 285)

@@ -119,9 +119,9 @@ public:
                  .firstIndex(5)
                  .places({{720, 1065, 1800, 255}, {720, 1335, 1800, 255}})
                  .captions({"Leaner in box", "Richer in box"}));
-    // Beside the smoothing tools, where the row of tool buttons leaves room.
+    // Above the smoothing tools.
     UI_CONTROL(ui::CommandButton, cmd_3D_MAP,
-               .in(tableTools3D()).at(4440, 795, 555, 870).caption("3D View").on([this] {
+               .in(tableTools3D()).at(3840, 240, 1095, 375).caption("3D View").on([this] {
                    cmd_3D_MAP_Click();
                }));
 
