@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "BenchPlatform.h"
+#include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
 #include "diagnostics/KV_CrankView.h"
@@ -20,32 +20,21 @@
 
 namespace {
 
-struct EngineSetupBench {
-    explicit EngineSetupBench(const QString &folder) {
-        app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app::app().setViews(std::move(host));
-        core::Init_Cardbyte();
-        core::Set_StandAlone_ScrollFactors();
-        ui::form<mainwin::BoostProgMain>().Init_Tabs();
-        settings = &ui::form<settings::KV_settings>();
+struct EngineSetupBench : bench::TuningWindows {
+    explicit EngineSetupBench(const QString &folder) : TuningWindows(folder, Views::Drawn) {
         for (int row = 0; row < 2; ++row) {
             core::EngineConfigRow &e = core::state().Engine_Config_Tab[size_t(row)];
             e[10] = "4 cyl";
             e[12] = QString::number(row + 1);
             e[18] = row == 0 ? "6" : "10";
             e[7] = row == 0 ? "Sequential" : "Semiseq";
-            settings->Engine_setup_combo.addItem(core::engineConfigEntry(e));
+            tuning->Engine_setup_combo.addItem(core::engineConfigEntry(e));
         }
-        settings->Engine_setup_combo.setListIndex(0);
+        tuning->Engine_setup_combo.setListIndex(0);
         crankView = &ui::form<diagnostics::KV_CrankView>();
         crankView->show();
         ui::qt::flushRedraws();
     }
-    ~EngineSetupBench() { app::App::uninstall(); }
-    ui::qt::QtViewHost *views = nullptr;
-    settings::KV_settings *settings = nullptr;
     diagnostics::KV_CrankView *crankView = nullptr;
 };
 
@@ -56,7 +45,7 @@ void BM_CrankOffsetDragStep(benchmark::State &state) {
     int v = 100;
     for (auto _ : state) {
         v = v == 100 ? 105 : 100; // one degree: the crank view turns
-        b.settings->Crank_Offset_scroll.setValue(v);
+        b.tuning->Crank_Offset_scroll.setValue(v);
         ui::qt::flushRedraws();
         window->repaint();
     }
@@ -69,7 +58,7 @@ void BM_ConfigurationPickWithRefresh(benchmark::State &state) {
     int row = 0;
     for (auto _ : state) {
         row = 1 - row;
-        b.settings->Engine_setup_combo.setListIndex(row);
+        b.tuning->Engine_setup_combo.setListIndex(row);
     }
 }
 BENCHMARK(BM_ConfigurationPickWithRefresh)->Unit(benchmark::kMillisecond);

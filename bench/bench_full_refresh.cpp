@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "BenchPlatform.h"
+#include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
@@ -29,19 +29,10 @@ void useLargestMaps(std::array<uint8_t, core::kImageSize> &image) {
     image[653 + 18 + 1] = 11;
 }
 
-struct RefreshBench {
-    explicit RefreshBench(const QString &folder) {
-        app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
-        core::Init_Cardbyte();
-        core::Set_StandAlone_ScrollFactors();
-        useLargestMaps(core::state().CardBytes);
-        main = &ui::form<mainwin::BoostProgMain>();
-        main->Init_Tabs();
-        ui::form<settings::KV_settings>();
+struct RefreshBench : bench::TuningWindows {
+    explicit RefreshBench(const QString &folder) : TuningWindows(folder, Views::None, useLargestMaps) {
         main->Update_All();
     }
-    ~RefreshBench() { app::App::uninstall(); }
-    mainwin::BoostProgMain *main = nullptr;
 };
 
 void BM_RefreshShownImage(benchmark::State &state) {

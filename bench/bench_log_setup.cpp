@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 
-#include "BenchPlatform.h"
+#include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
@@ -25,15 +25,8 @@ namespace {
 constexpr int kRows = 6500;
 constexpr int kShownSignals = 10;
 
-struct SetupBench {
-    explicit SetupBench(const QString &folder) {
-        app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
-        app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
-        core::Init_Cardbyte();
-        core::Set_StandAlone_ScrollFactors();
-        auto &main = ui::form<mainwin::BoostProgMain>();
-        main.Init_Tabs();
-        ui::form<settings::KV_settings>();
+struct SetupBench : bench::TuningWindows {
+    explicit SetupBench(const QString &folder) : TuningWindows(folder, Views::Drawn) {
         auto &log = app::app().log;
         log.Sensor_count = 20;
         for (int k = 0; k < log.Sensor_count; ++k) {
@@ -69,7 +62,6 @@ struct SetupBench {
         drawNow();
         log.Log_controls_ready = true;
     }
-    ~SetupBench() { app::App::uninstall(); }
     static logwin::KV_Log_Setup &setup() { return ui::form<logwin::KV_Log_Setup>(); }
     static logwin::KV_Log &logWindow() { return ui::form<logwin::KV_Log>(); }
     static void drawNow() {

@@ -5,7 +5,7 @@
 
 #include <QTemporaryDir>
 
-#include "BenchPlatform.h"
+#include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
@@ -20,19 +20,14 @@
 
 namespace {
 
-struct MapBench {
-    explicit MapBench(const QString &folder) {
-        app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
-        app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
-        core::Init_Cardbyte();
-        core::Set_StandAlone_ScrollFactors();
-        core::state().CardBytes[175] = 0; // fuel 19 x 18, ignition 18 x 11
-        main = &ui::form<mainwin::BoostProgMain>();
-        main->Init_Tabs();
-        ui::form<settings::KV_settings>();
-        main->Update_All();
-        main->show();
-        main->sstab_Main.setTab(2);
+// Fuel 19 x 18, ignition 18 x 11.
+void largestMaps(bench::ImageBytes &image) {
+    image[175] = 0;
+}
+
+struct MapBench : bench::TuningWindows {
+    explicit MapBench(const QString &folder) : TuningWindows(folder, Views::Drawn, largestMaps) {
+        showMain(2);
         ui::form<mainwin::KV_3D_MAP>().show();
         ui::qt::flushRedraws();
         grid = &main->maps3d().Fuel_3D_Grid;
@@ -41,8 +36,6 @@ struct MapBench {
         grid->setRowSel(grid->rows() - 1);
         grid->setColSel(grid->cols() - 1);
     }
-    ~MapBench() { app::App::uninstall(); }
-    mainwin::BoostProgMain *main = nullptr;
     ui::Grid *grid = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "BenchPlatform.h"
+#include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
 #include "core/UndoList.h"
@@ -24,27 +24,15 @@
 
 namespace {
 
-struct ToolBench {
-    explicit ToolBench(const QString &folder) {
-        app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
-        app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
-        core::Init_Cardbyte();
-        core::Set_StandAlone_ScrollFactors();
-        core::state().CardBytes[175] = 1 << 3; // the percent function
-        main = &ui::form<mainwin::BoostProgMain>();
-        main->Init_Tabs();
-        ui::form<settings::KV_settings>();
-        main->Update_All();
-        main->show();
-        main->sstab_Main.setTab(2);
+struct ToolBench : bench::TuningWindows {
+    explicit ToolBench(const QString &folder) : TuningWindows(folder, Views::Drawn, bench::percentFunction) {
+        showMain(2);
         main->fuel().SSTab_Fuel.setTab(1);
         ui::qt::flushRedraws();
         ui::Grid &grid = main->tables2d().Fuel_MAP_Grid;
         grid.setRow(1);
         grid.setRowSel(21);
     }
-    ~ToolBench() { app::App::uninstall(); }
-    mainwin::BoostProgMain *main = nullptr;
 };
 
 // Each tool once per iteration, the refresh it runs drawn.

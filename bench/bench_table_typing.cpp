@@ -4,7 +4,7 @@
 
 #include <QTemporaryDir>
 
-#include "BenchPlatform.h"
+#include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
@@ -28,19 +28,10 @@ struct Target {
     int col;
 };
 
-struct TypingBench {
-    TypingBench(const QString &folder, const Target &t) {
-        app::App::install(std::make_unique<app::App>(bench::benchPlatform(folder)));
-        app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
-        core::Init_Cardbyte();
-        core::Set_StandAlone_ScrollFactors();
-        core::state().CardBytes[175] = 1 << 3; // the percent function
-        main = &ui::form<mainwin::BoostProgMain>();
-        main->Init_Tabs();
-        ui::form<settings::KV_settings>();
-        main->Update_All();
-        main->show();
-        main->sstab_Main.setTab(t.mainTab);
+struct TypingBench : bench::TuningWindows {
+    TypingBench(const QString &folder, const Target &t)
+        : TuningWindows(folder, Views::Drawn, bench::percentFunction) {
+        showMain(t.mainTab);
         t.pages(*main).setTab(t.page);
         ui::qt::flushRedraws();
         grid = &t.grid(*main);
@@ -48,8 +39,6 @@ struct TypingBench {
         grid->setRow(1);
         grid->setRowSel(21);
     }
-    ~TypingBench() { app::App::uninstall(); }
-    mainwin::BoostProgMain *main = nullptr;
     ui::Grid *grid = nullptr;
 };
 

@@ -584,9 +584,28 @@ private:
     BindSet &set_;
 };
 
+// A narrow grid whose current cell is already partly in view keeps its horizontal
+// scroll: the default would shift the first column out to show the cell whole.
+class GridView : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+    void scrollTo(const QModelIndex &index, ScrollHint hint) override {
+        const QRect cell = visualRect(index);
+        const bool partlyShown = cell.isValid() && cell.right() >= 0 && cell.left() < viewport()->width();
+        if (hint != EnsureVisible || !partlyShown) {
+            QTableWidget::scrollTo(index, hint);
+            return;
+        }
+        const int keep = horizontalScrollBar()->value();
+        QTableWidget::scrollTo(index, hint);
+        horizontalScrollBar()->setValue(keep);
+    }
+};
+
 QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<Grid &>(c);
-    auto *w = new QTableWidget(parent);
+    auto *w = new GridView(parent);
     w->horizontalHeader()->hide();
     w->verticalHeader()->hide();
     w->setItemDelegate(newCellTextDelegate(w));

@@ -1,0 +1,58 @@
+// A narrow 2-D table keeps its first (value) column in view when its current cell is the
+// next column, partly shown; a cell out of view is still scrolled to.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "support/QtViews.h"
+#include "ui/Grid.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+class NarrowGridForm : public ui::Form {
+public:
+    NarrowGridForm() : ui::Form("NarrowGridForm") {
+        move(0, 0, 6000, 4000);
+        grid.move(150, 150, 1800, 2500);
+        add({&grid});
+        grid.setFixedRows(1);
+        grid.setFixedCols(0);
+        for (int c = 0; c < grid.cols(); ++c)
+            grid.setColWidth(c, 1200);
+    }
+    ui::Grid grid{"grid", 12, 6};
+};
+
+class GridScroll : public testing_support::QtViewsFixture {
+protected:
+    QTableWidget *shownTable(NarrowGridForm &f) {
+        f.show();
+        ui::qt::flushRedraws();
+        return qobject_cast<QTableWidget *>(views->windowOf(f)->widgetOf(f.grid));
+    }
+};
+
+TEST_F(GridScroll, PartlyShownCurrentCellKeepsTheFirstColumnInView) {
+    NarrowGridForm &f = ui::form<NarrowGridForm>();
+    f.grid.setCell(3, 1);
+    QTableWidget *table = shownTable(f);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+    f.grid.setCell(4, 1);
+    ui::qt::flushRedraws();
+    EXPECT_EQ(table->horizontalScrollBar()->value(), 0);
+}
+
+TEST_F(GridScroll, CellOutOfViewIsScrolledTo) {
+    NarrowGridForm &f = ui::form<NarrowGridForm>();
+    QTableWidget *table = shownTable(f);
+    ASSERT_NE(table, nullptr);
+    f.grid.setCell(11, 5);
+    ui::qt::flushRedraws();
+    EXPECT_GT(table->horizontalScrollBar()->value(), 0);
+    EXPECT_GT(table->verticalScrollBar()->value(), 0);
+}
+
+} // namespace
