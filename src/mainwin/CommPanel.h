@@ -136,7 +136,7 @@ public:
     UI_CONTROL(ui::Frame, frame_Kalder,
                .in(panel_, 1).at(60, 120, 2220, 2505).caption("Kalder reader/writer"));
     UI_CONTROL(ui::TextBox, txt_KalderStatus,
-               .in(frame_Kalder).at(120, 300, 1980, 345).text("< Kalder status >").locked());
+               .in(frame_Kalder).at(120, 300, 1980, 345).text("< Kalder status >").locked().centred());
     UI_CONTROL(ui::CommandButton, cmd_FindKalder,
                .in(frame_Kalder)
                    .at(120, 765, 1980, 375)
@@ -165,7 +165,7 @@ public:
     UI_CONTROL(ui::Frame, kv_crw_frame,
                .in(panel_, 1).at(60, 120, 2220, 2505).caption("Box as card writer").hidden());
     UI_CONTROL(ui::TextBox, kv_crw_text,
-               .in(kv_crw_frame).at(120, 300, 1980, 345).text("< KV writer info >").locked());
+               .in(kv_crw_frame).at(120, 300, 1980, 345).text("< KV writer info >").locked().centred());
     UI_CONTROL(ui::CommandButton, Check_Card_Present_cmd,
                .in(kv_crw_frame)
                    .at(120, 765, 1980, 375)
@@ -189,9 +189,12 @@ public:
     UI_CONTROL(ui::Frame, Chipdrive_frame,
                .in(panel_, 1).at(60, 120, 2220, 2505).caption("Chipdrive reader/writer").hidden());
     UI_CONTROL(ui::TextBox, txt_Chipdrive_status,
-               .in(Chipdrive_frame).at(120, 300, 1980, 345).text("< Chipdrive status >").locked().on([this] {
-                   txt_Chipdrive_status_Change();
-               }));
+               .in(Chipdrive_frame)
+                   .at(120, 300, 1980, 345)
+                   .text("< Chipdrive status >")
+                   .locked()
+                   .centred()
+                   .on([this] { txt_Chipdrive_status_Change(); }));
     UI_CONTROL(ui::CommandButton, Chipdrive_Connect,
                .in(Chipdrive_frame)
                    .at(120, 765, 1980, 375)

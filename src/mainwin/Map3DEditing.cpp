@@ -119,6 +119,8 @@ void Map3DEditing::Fuel_3D_Grid_KeyUp(int keyCode, int shift) {
         fuelTyping_(keyCode, shift);
         break;
     }
+    // A button the key ran, or a refresh, must not keep the keyboard.
+    es.step([&] { maps_.Fuel_3D_Grid.setFocus(); });
 }
 
 void Map3DEditing::Ignition_3D_Grid_KeyUp(int keyCode, int shift) {
@@ -130,6 +132,7 @@ void Map3DEditing::Ignition_3D_Grid_KeyUp(int keyCode, int shift) {
         ignitionTyping_(keyCode, shift);
     // A block selected from any corner ends with its current cell top-left.
     es.step([&] { orderSelection(maps_.Ignition_3D_Grid); });
+    es.step([&] { maps_.Ignition_3D_Grid.setFocus(); });
 }
 
 void Map3DEditing::rpmSteps(int keyCode) {
@@ -165,6 +168,7 @@ void Map3DEditing::Fuel_3D_Grid_RowColChange() {
         es.step([&] {
             KV_3D_MAP &graph = ui::form<KV_3D_MAP>();
             if (!graph.visible() || !graph.Fuel_3D_Chart.visible()) return;
+            graph.Fuel_3D_Chart.setFocus();
             graph.Fuel_3D_Chart.setColumn(g.selLeft());
             graph.Fuel_3D_Chart.setRow(g.selTop());
         });

@@ -97,6 +97,13 @@ public:
     int index() const { return index_; }
     void setIndex(int i) { index_ = i; }
 
+    // Asks for the keyboard focus: its view takes it at its next redraw.
+    void setFocus() {
+        ++focusRequests_;
+        notify();
+    }
+    int focusRequests() const { return focusRequests_; }
+
     // Tells views of a change made directly in a subclass.
     void changed() { notify(); }
 
@@ -129,6 +136,7 @@ private:
     Control *container_ = nullptr;
     int containerTab_ = -1;
     int index_ = -1;
+    int focusRequests_ = 0;
     Row *row_ = nullptr;
 };
 

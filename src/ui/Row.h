@@ -126,6 +126,11 @@ public:
         locked_ = true;
         return *this;
     }
+    // Text boxes and labels: the text centred in the control's width.
+    Row &centred() {
+        centred_ = true;
+        return *this;
+    }
     // Tab sets: the number of tabs and their captions.
     Row &tabs(int n, const QStringList &captions = {}) {
         tabs_ = n;
@@ -278,6 +283,7 @@ public:
     const std::optional<QString> &initialText() const { return text_; }
     bool isMultiLine() const { return multiLine_; }
     bool isLocked() const { return locked_; }
+    bool isCentred() const { return centred_; }
     const std::optional<int> &tabCount() const { return tabs_; }
     const QStringList &tabCaptions() const { return tabCaptions_; }
     const std::optional<std::pair<int, int>> &cellCount() const { return cells_; }
@@ -313,7 +319,7 @@ private:
     std::optional<int> value_, tabs_, interval_;
     std::optional<QStringList> items_;
     std::optional<QString> text_, imagePath_;
-    bool multiLine_ = false, locked_ = false;
+    bool multiLine_ = false, locked_ = false, centred_ = false;
     QStringList tabCaptions_;
     MenuItem *menu_ = nullptr;
     QKeySequence shortcut_;

@@ -17,6 +17,8 @@ public:
     }
     bool multiLine = false;
     bool locked = false;
+    // The text centred in the box's width instead of from its left edge.
+    bool centred = false;
     // Typing stops at this many characters (0: no limit); texts set from code are kept whole.
     int maxLength = 0;
     Handler onChange;
@@ -32,6 +34,7 @@ protected:
     void applyKind(const Row &r) override {
         multiLine = multiLine || r.isMultiLine();
         locked = locked || r.isLocked();
+        centred = centred || r.isCentred();
         if (const auto &t = r.initialText()) setText(*t);
     }
     void attachHandler(const Row &r) override {

@@ -144,6 +144,7 @@ TEST_F(Map3DEditing, KeysOutsideTheTypingSetChangeNothing) {
         EXPECT_EQ(mark(cell), 0);
         EXPECT_EQ(g->textMatrix(1, 1), text);
         EXPECT_EQ(g->row(), 2) << "no listed key: the selection stays as it was";
+        EXPECT_EQ(g->focusRequests(), 0) << "nor the focus";
     }
     EXPECT_TRUE(calls.isEmpty());
 }
@@ -215,6 +216,22 @@ TEST_F(Map3DEditing, AAndZRunTheLiveAdjustButtons) {
     key(ign(), 90);
     key(ign(), 65);
     EXPECT_EQ(pressed, (QStringList{"+1 deg", "-1 deg", "+1 deg"}));
+    EXPECT_EQ(fuel().focusRequests(), 1) << "the grid takes the keyboard back from the button";
+    EXPECT_EQ(ign().focusRequests(), 2);
+}
+
+TEST_F(Map3DEditing, EveryListedKeyLeavesTheFocusOnItsGrid) {
+    const struct {
+        bool fuel;
+        int key;
+    } cases[] = {{true, '5'}, {true, kEnter}, {true, 'O'}, {false, '5'}, {false, kEnter}, {false, 'P'}};
+    for (const auto &c : cases) {
+        ui::Grid &g = c.fuel ? fuel() : ign();
+        const int before = g.focusRequests();
+        select(g, 1, 1, 1, 1);
+        key(g, c.key);
+        EXPECT_EQ(g.focusRequests(), before + 1) << g.name().toStdString() << " key " << c.key;
+    }
 }
 
 TEST_F(Map3DEditing, TypedCellsReachTheShownGraph) {
@@ -248,6 +265,7 @@ TEST_F(Map3DEditing, AMouseSelectionPicksTheFuelChartsPoint) {
     fuel().setCell(5, 7);
     EXPECT_EQ(chart.column(), 7) << "the series: the selection's first column";
     EXPECT_EQ(chart.row(), 5) << "the point: its first row";
+    EXPECT_EQ(chart.focusRequests(), 1) << "the graph takes the keyboard";
     EXPECT_FALSE(editing.Fuel_3D_mouse_down);
 }
 

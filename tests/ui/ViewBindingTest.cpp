@@ -191,6 +191,18 @@ TEST_F(Views, TypingStopsAtATextBoxsLengthButCodeKeepsWholeTexts) {
     EXPECT_EQ(f.text.text(), "set from code");
 }
 
+TEST_F(Views, ACentredTextBoxShowsItsTextInTheMiddle) {
+    SampleForm &f = ui::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    ui::qt::flushRedraws();
+    auto *line = widget<QLineEdit>(w, f.text);
+    EXPECT_FALSE(line->alignment() & Qt::AlignHCenter);
+    f.text.centred = true;
+    f.text.changed();
+    ui::qt::flushRedraws();
+    EXPECT_TRUE(line->alignment() & Qt::AlignHCenter);
+}
+
 TEST_F(Views, ModelChangesAreDrawnWithoutRunningHandlersAgain) {
     SampleForm &f = ui::form<SampleForm>();
     int changes = 0, tabClicks = 0;

@@ -146,4 +146,20 @@ TEST_F(WindowInput, AFocusedScrollBarMovesByItsChangesOnArrowAndPageKeys) {
     EXPECT_EQ(f.barChanges, 3) << "each key runs the bar's handler like a click";
 }
 
+TEST_F(WindowInput, AControlAskingForTheFocusGetsItAtTheNextRedraw) {
+    ui::qt::flushRedraws();
+    QWidget *text = win->widgetOf(f.text), *bar = win->widgetOf(f.bar);
+    EXPECT_NE(win->focusWidget(), bar) << "a new view takes no focus";
+    f.bar.setFocus();
+    ui::qt::flushRedraws();
+    EXPECT_EQ(win->focusWidget(), bar);
+    f.text.setFocus();
+    f.text.setFocus();
+    ui::qt::flushRedraws();
+    EXPECT_EQ(win->focusWidget(), text);
+    f.bar.setValue(5); // any other redraw of the bar leaves the focus where it is
+    ui::qt::flushRedraws();
+    EXPECT_EQ(win->focusWidget(), text);
+}
+
 } // namespace

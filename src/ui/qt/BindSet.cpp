@@ -84,6 +84,11 @@ void applyCommon(const Control &model, QWidget &widget) {
     }
     // The child's own flag: a child of a hidden page still stays hidden with its page.
     widget.setVisible(model.visible());
+    // Only a request made since the view last looked moves the focus: a new view takes none.
+    const QVariant seen = widget.property("focusRequests");
+    if (seen.isValid() && seen.toInt() != model.focusRequests() && model.visible() && model.enabled())
+        widget.setFocus(Qt::OtherFocusReason);
+    widget.setProperty("focusRequests", model.focusRequests());
 }
 
 } // namespace ui::qt

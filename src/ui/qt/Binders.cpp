@@ -288,6 +288,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         }
         w->setReadOnly(m.locked);
         w->setMaxLength(m.maxLength > 0 ? m.maxLength : 32767);
+        w->setAlignment(m.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         applyCommon(m, *w);
     });
     return w;
