@@ -3,7 +3,8 @@
 // row, drawn offscreen through the Qt views at the refresh tick. Time runs simulated:
 // the tick is driven by hand every 40 ms of it. The figure that counts is the GUI
 // thread's share of the 10 s (gui_cpu_pct; gui_wall_pct when nothing else runs).
-// The last case runs the real windows with the live display at 5 Hz.
+// The last case runs the real windows with the live display at 5 Hz, the operating point
+// placed on both 3-D maps (the ignition map in front) and the PWM map's row.
 #include <benchmark/benchmark.h>
 
 #include <QEvent>
@@ -20,6 +21,7 @@
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/Map3DViews.h"
 #include "ui/Chart.h"
 #include "ui/Grid.h"
 #include "ui/TextBox.h"
@@ -183,9 +185,28 @@ void BM_LiveRowsIntoTheLogWindow(benchmark::State &state) {
 }
 BENCHMARK(BM_LiveRowsIntoTheLogWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// Both 3-D maps with 16 x 16 break-points in their grids, loaded by a shown value, and
+// the ignition map's page in front.
+void layOutMaps(mainwin::BoostProgMain &main) {
+    auto &s = image::settingsState();
+    s.Ign_3D_cols = s.Ign_3D_rows = s.Fuel_3D_cols = s.Fuel_3D_rows = kMapSize - 1;
+    s.Slot_Ign_load = 4;
+    s.Slot_Fuel_load = 5;
+    for (ui::Grid *g : {&main.maps3d().Ignition_3D_Grid, &main.maps3d().Fuel_3D_Grid}) {
+        g->setRows(kMapSize);
+        g->setCols(kMapSize);
+        for (int i = 1; i < kMapSize; ++i) {
+            g->setColWidth(i, 510);
+            g->setTextMatrix(0, i, QString::number(500 * i));
+            g->setTextMatrix(i, 0, QString::number(12.5 * i));
+        }
+    }
+    main.sstab_Main.setTab(1);
+}
+
 // The real windows together: the rows into the log window's chart as above, and every
 // 200 ms the live display of the newest row on the main window's nine bars, the gauge
-// window's sixteen gauges and the map cursors' entry points; all three windows shown.
+// window's sixteen gauges and the operating point on the maps; all three windows shown.
 void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
     QTemporaryDir dir;
     ui::qt::QtViewHost &views = installViews(dir);
@@ -201,6 +222,7 @@ void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
         log.Log_Row_Def[size_t(c)][3] = c % 2 ? "SPE" : "ST1";
     }
     image::settingsState().Fuel_grid_top_rpm = 7000;
+    layOutMaps(main);
     session.StartRow = 1;
     main.show();
     window.show();

@@ -73,6 +73,7 @@ public:
     void setFuelTabCaption(int tab, const QString &caption) override;
     void setKalderStatus(const QString &text) override;
     ui::LiveDataControls liveDataControls() override;
+    ui::OperatingPointControls operatingPointControls() override;
 };
 
 } // namespace app

@@ -372,6 +372,12 @@ public:
     // window's "Current log data" bars and error-code indicators, and on the gauges;
     // row 0 shows nothing.
     void cmd_Show_Current_DataPoint(int Row_2_Show);
+    // The operating point on the main window's ignition and fuel 3-D maps
+    // (KV_LogOperatingPoint.cpp): the marker at the point, the bars framing the live block
+    // and the live cells the live-adjust buttons read. Col and row are the break-points at
+    // or below the point (0..N, 0..M), the parts the way on to the next.
+    void Set_IGN_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
+    void Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
     // The bar scales: each analog input's sensor at raw 0 (min) and raw 32767 (max),
     // and the fuel map's top rpm.
     void Read_Sensor_max_min();

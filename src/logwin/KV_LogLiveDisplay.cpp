@@ -226,15 +226,4 @@ void KV_Log::showDataBars(int row, const ui::LiveDataControls &main, core::Error
     });
 }
 
-void KV_Log::showOperatingPoints(const ui::LiveDataControls &main) {
-    // The cursors come with the operating-point views; until then each view's call is reported.
-    report("PWM_operating_point");
-    const int ignitionTab = main.ignitionTabs.tab();
-    if (ignitionTab == 0) report("IGN_3D_operating_point");
-    if (ignitionTab == 1) report("IGN_2nd_operating_point");
-    const int fuelTab = main.fuelTabs.tab();
-    if (fuelTab == 0) report("FUEL_3D_operating_point");
-    if (fuelTab == 1 || fuelTab == 2 || fuelTab == 4) report("FUEL_table_operating_point");
-}
-
 } // namespace logwin

@@ -6,6 +6,7 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/Map3DViews.h"
+#include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/TableTools3D.h"
@@ -21,7 +22,8 @@ BoostProgMain::BoostProgMain()
       fuel_(std::make_unique<FuelPages>(*this)), pwm_(std::make_unique<PwmPages>(*this)),
       compensation_(std::make_unique<CompensationBars>(*this)), maps3d_(std::make_unique<Map3DViews>(*this)),
       tables2d_(std::make_unique<Tables2D>(*this)), tableTools_(std::make_unique<TableTools>(*this)),
-      tableTools3D_(std::make_unique<TableTools3D>(*this)) {
+      tableTools3D_(std::make_unique<TableTools3D>(*this)),
+      operatingPoint_(std::make_unique<OperatingPointMarks>(*this)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
     // Opens maximised; this is the normal-state size the controls are laid out for.

@@ -27,6 +27,7 @@ class Map3DViews;
 class Tables2D;
 class TableTools;
 class TableTools3D;
+class OperatingPointMarks;
 
 class BoostProgMain : public ui::Form {
 public:
@@ -42,6 +43,7 @@ public:
     Tables2D &tables2d() const { return *tables2d_; }
     TableTools &tableTools() const { return *tableTools_; }
     TableTools3D &tableTools3D() const { return *tableTools3D_; }
+    OperatingPointMarks &operatingPoint() const { return *operatingPoint_; }
     SwitchedSet &switched() { return switched_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
@@ -293,6 +295,8 @@ private:
     std::unique_ptr<Tables2D> tables2d_;
     std::unique_ptr<TableTools> tableTools_;
     std::unique_ptr<TableTools3D> tableTools3D_;
+    // Over the grids: built after them.
+    std::unique_ptr<OperatingPointMarks> operatingPoint_;
 
 public:
     // Follows the log window's bar while a project file is read.

@@ -118,6 +118,51 @@ void Grid::setRowHeight(int r, int twips) {
     touched();
 }
 
+namespace {
+// The first scrollable line in view: never a fixed one, never past the last.
+int firstScrolled(int stored, int fixed, int count) {
+    return std::clamp(stored, fixed, std::max(fixed, count - 1));
+}
+
+int scrolledPos(const std::vector<int> &sizes, int fixed, int first, int i) {
+    int pos = 0;
+    for (int j = 0; j < std::min(i, fixed); ++j)
+        pos += sizes[static_cast<size_t>(j)];
+    if (i < fixed) return pos;
+    for (int j = first; j < i; ++j)
+        pos += sizes[static_cast<size_t>(j)];
+    for (int j = i; j < first; ++j)
+        pos -= sizes[static_cast<size_t>(j)];
+    return pos;
+}
+} // namespace
+
+int Grid::topRow() const {
+    return firstScrolled(topRow_, fixedRows_, rows_);
+}
+int Grid::leftCol() const {
+    return firstScrolled(leftCol_, fixedCols_, cols_);
+}
+
+void Grid::setTopRow(int r) {
+    if (r < fixedRows_ || r >= rows_) refuse();
+    topRow_ = r;
+}
+void Grid::setLeftCol(int c) {
+    if (c < fixedCols_ || c >= cols_) refuse();
+    leftCol_ = c;
+}
+
+int Grid::colPos(int c) const {
+    if (c < 0 || c >= cols_) refuse();
+    return scrolledPos(colWidth_, fixedCols_, leftCol(), c);
+}
+
+int Grid::rowPos(int r) const {
+    if (r < 0 || r >= rows_) refuse();
+    return scrolledPos(rowHeight_, fixedRows_, topRow(), r);
+}
+
 void Grid::setRow(int r) {
     if (r < 0 || r >= rows_) refuse();
     bool moved = r != row_;

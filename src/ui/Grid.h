@@ -37,6 +37,16 @@ public:
     void setColWidth(int c, int twips);
     int rowHeight(int r) const;
     void setRowHeight(int r, int twips);
+    // The first scrollable row and column in view; the fixed ones always show.
+    int topRow() const;
+    int leftCol() const;
+    void setTopRow(int r);
+    void setLeftCol(int c);
+    // Offset of a column's left edge (a row's top edge) from the grid's own as the grid
+    // shows it scrolled: the fixed columns first, then those from leftCol() on; one
+    // scrolled out of view lies before them.
+    int colPos(int c) const;
+    int rowPos(int r) const;
 
     // Current cell; setting it also collapses the selection onto it.
     int row() const { return row_; }
@@ -150,6 +160,7 @@ private:
     std::vector<int> colWidth_;
     std::vector<int> rowHeight_;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+    int topRow_ = 0, leftCol_ = 0;
     bool redraw_ = true;
     Editing editing_;
 };

@@ -7,6 +7,7 @@
 
 #include "core/Installed.h"
 #include "ui/LiveDataControls.h"
+#include "ui/OperatingPointControls.h"
 
 namespace ui {
 
@@ -30,6 +31,8 @@ public:
     virtual void setKalderStatus(const QString &text) = 0;
     // What the live display draws on (reached again for every shown row).
     virtual LiveDataControls liveDataControls() = 0;
+    // Where the live display places the operating point (reached again for every placement).
+    virtual OperatingPointControls operatingPointControls() = 0;
 };
 
 inline MainDisplays &mainDisplays() {

@@ -294,14 +294,6 @@ TEST_F(LiveDisplay, AGaugeOfAMaxHpThatIsNoNumberKeepsItsBar) {
     EXPECT_EQ(errorLines(), 1);
 }
 
-TEST_F(LiveDisplay, OperatingPointsGoThroughEntryPointsByTheCurrentTabs) {
-    QStringList calls;
-    w.entryHook = [&](const QString &op) { calls << op; };
-    w.cmd_Show_Current_DataPoint(kRow);
-    EXPECT_EQ(calls,
-              (QStringList{"PWM_operating_point", "IGN_3D_operating_point", "FUEL_3D_operating_point"}));
-}
-
 TEST_F(LiveDisplay, SensorEndsAndTopRpmScaleTheBars) {
     setLinearSensor(24, "LIN", "-0.625", "120");
     auto &grid = main.maps3d().Fuel_3D_Grid;

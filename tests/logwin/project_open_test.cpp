@@ -315,6 +315,7 @@ struct FailingProgress : ui::MainDisplays {
     void setFuelTabCaption(int, const QString &) override {}
     void setKalderStatus(const QString &) override {}
     ui::LiveDataControls liveDataControls() override { core::fail("No live data"); }
+    ui::OperatingPointControls operatingPointControls() override { core::fail("No operating point"); }
 };
 
 TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {

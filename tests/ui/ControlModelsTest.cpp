@@ -178,6 +178,42 @@ TEST_F(ControlRules, LooksAndDataRunNoHandler) {
     EXPECT_EQ(runs, 0);
 }
 
+// Column and row edges as the grid shows them: the fixed ones first, then the scrolled
+// part from the first line in view; a line scrolled away lies before the scrolled part.
+TEST(GridModel, ColumnAndRowPositionsFollowWidthsFixedLinesAndScrolling) {
+    ui::Grid g("g", 5, 5);
+    g.setFixedCols(2);
+    for (int c = 0; c < 5; ++c)
+        g.setColWidth(c, 100 * (c + 1));
+    g.setRowHeight(0, 300);
+    EXPECT_EQ(g.leftCol(), 2);
+    EXPECT_EQ(g.topRow(), 1);
+    const int unscrolled[] = {0, 100, 300, 600, 1000};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(g.colPos(c), unscrolled[c]) << c;
+    EXPECT_EQ(g.rowPos(3), 300 + 2 * 240);
+
+    g.setLeftCol(4);
+    g.setTopRow(3);
+    const int scrolled[] = {0, 100, 300 - 300 - 400, 300 - 400, 300};
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(g.colPos(c), scrolled[c]) << c;
+    EXPECT_EQ(g.rowPos(0), 0);
+    EXPECT_EQ(g.rowPos(3), 300);
+    EXPECT_EQ(g.rowPos(4), 540);
+
+    // Outside the grid, or scrolling onto a fixed line: refused, nothing changes.
+    for (int bad : {-1, 5}) {
+        EXPECT_THROW(g.colPos(bad), core::Failure) << bad;
+        EXPECT_THROW(g.rowPos(bad), core::Failure) << bad;
+    }
+    EXPECT_THROW(g.setLeftCol(1), core::Failure);
+    EXPECT_EQ(g.leftCol(), 4);
+    // Fewer columns: the first in view stays inside the grid.
+    g.setCols(4);
+    EXPECT_EQ(g.leftCol(), 3);
+}
+
 // A grid's selection runs from the current cell (the anchor) to the corner RowSel/ColSel;
 // the clip text is the selection, cells split by TAB and rows by CR.
 TEST(GridModel, SelectionFromTheAnchorToTheCornerAndItsClipText) {
