@@ -111,14 +111,15 @@ TEST_F(CompareLog, OnlineTheCompareLogIsRefusedByTheOpen) {
 }
 
 TEST_F(CompareLog, AGearClickCountsOnlyWhileTheControlsAreReady) {
+    // Gear_option's elements are gears 1..6 in order.
     app().log.Unsaved_Log_File = false;
     app().log.Log_controls_ready = false;
-    w.Gear_option[3].setValue(true);
-    EXPECT_NE(app().log.Log_Settings_Tab[8][8], "3");
+    w.Gear_option[1].setValue(true);
+    EXPECT_NE(app().log.Log_Settings_Tab[8][8], "2");
     EXPECT_FALSE(app().log.Unsaved_Log_File);
     app().log.Log_controls_ready = true;
     w.Gear_option[2].setValue(true);
-    EXPECT_EQ(app().log.Log_Settings_Tab[8][8], "2");
+    EXPECT_EQ(app().log.Log_Settings_Tab[8][8], "3");
     EXPECT_TRUE(app().log.Unsaved_Log_File);
 }
 

@@ -22,10 +22,11 @@ protected:
         s.Log_rows = 1000;
         for (int r = 1; r <= 1000; ++r) {
             s.LogArray.at(r, 0) = (r - 1) * 0.05;
-            s.LogArray.at(r, 1) = r * 10;
-            s.LogArray.at(r, 2) = r + 0.25;
+            // Signal box c draws column c + 1.
+            s.LogArray.at(r, 2) = r * 10;
+            s.LogArray.at(r, 3) = r + 0.25;
         }
-        app().log.Signal_channel_RPM = 1;
+        app().log.Signal_channel_RPM = 2;
         w.Check_SignalsToView[1].setCaption("RPM [rpm]");
         w.Check_SignalsToView[2].setCaption("Boost pressure [bar]");
         w.Check_SignalsToView[1].setValue(1);
@@ -176,7 +177,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     EXPECT_TRUE(app().link.Log_receive_buffer.isEmpty());
     EXPECT_EQ(w.Log_part_counter, 0);
     EXPECT_EQ(w.txt_LineData.text(), kHelp);
-    EXPECT_TRUE(std::isnan(log.session.LogArray.at(105, 1))) << "the arrays are emptied";
+    EXPECT_EQ(log.session.LogArray.at(105, 2), 0) << "the arrays are emptied";
     // Left as they were.
     EXPECT_EQ(log.session.Log_rows, 1000);
     EXPECT_EQ(log.session.Compare_start_row, 7);
