@@ -228,6 +228,15 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A key release, not an auto-repeat, reaches the model's keyUp (key code, shift state).
+template <class M> void forwardKeyRelease(QEvent *e, M &m, BindSet &set) {
+    if (e->type() != QEvent::KeyRelease || !m.onKeyUp) return;
+    auto *k = static_cast<QKeyEvent *>(e);
+    if (k->isAutoRepeat()) return;
+    const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
+    set.act(m, [&] { m.keyUp(code, shift); });
+}
+
 // A text box's typed characters reach its KeyPress first (one it sets to 0 is dropped);
 // its key releases reach KeyUp (Enter confirms a box).
 class TextKeys : public QObject {
@@ -242,11 +251,7 @@ protected:
             set_.act(m_, [&] { m_.onKeyPress(ascii); });
             return ascii == 0;
         }
-        if (e->type() != QEvent::KeyRelease || !m_.onKeyUp) return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->isAutoRepeat()) return false;
-        const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
-        set_.act(m_, [&] { m_.keyUp(code, shift); });
+        forwardKeyRelease(e, m_, set_);
         return false;
     }
 
@@ -675,11 +680,7 @@ public:
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() != QEvent::KeyRelease || !m_.onKeyUp) return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->isAutoRepeat()) return false;
-        const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
-        set_.act(m_, [&] { m_.keyUp(code, shift); });
+        forwardKeyRelease(e, m_, set_);
         return false;
     }
 
