@@ -288,6 +288,8 @@ TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        // Away from the tab first, so only the switch to it counts.
+        if (c.tabs(w).tab() == c.tab) c.tabs(w).setTab(c.tab == 0 ? 1 : 0);
         failing = c.expected.front();
         const int linesBefore = int(debugLines().size());
         chooseSub(c.tabs(w), c.tab);
