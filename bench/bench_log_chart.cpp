@@ -1,6 +1,7 @@
 // The log window's chart: Update_Chart over a full log of 6500 rows, zoom, scroll and
 // drag zoom, each with the offscreen redraw of the real window's chart that follows,
-// for 10 and 130 signals; and the RPM graph over the whole log.
+// for 10 and 130 signals; the RPM graph over the whole log; a point click, a key step,
+// a resize of the window and the opening of a compare log.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_RPM.h"
+#include "mainwin/BoostProgMain.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
@@ -119,6 +121,77 @@ void BM_RpmGraph(benchmark::State &state) {
     state.counters["series"] = plot->plottableCount();
 }
 BENCHMARK(BM_RpmGraph)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// A click on a point of the whole log's chart: the values box and the live display of
+// its row on the main window, and the redraw.
+void BM_ChartClick(benchmark::State &state) {
+    ShownLog shown(int(state.range(0)));
+    ui::form<mainwin::BoostProgMain>();
+    shown.window().Update_Chart();
+    ShownLog::redraw(shown.plot);
+    int point = 1;
+    for (auto _ : state) {
+        point = point % 6000 + 97;
+        shown.window().MSChart1.onPointSelected(1, point, ui::Chart::kLeftButton);
+        ShownLog::redraw(shown.plot);
+    }
+}
+BENCHMARK(BM_ChartClick)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+
+// PageUp on the last point of half the log: the view moves a row, the chart is drawn
+// again and the point's values follow.
+void BM_KeyStepScroll(benchmark::State &state) {
+    ShownLog shown(int(state.range(0)));
+    ui::form<mainwin::BoostProgMain>();
+    logwin::KV_Log &log = shown.window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.view(1, kRows / 2);
+        log.Update_Chart();
+        log.MSChart1.onPointSelected(1, kRows / 2, ui::Chart::kLeftButton);
+        ShownLog::redraw(shown.plot);
+        state.ResumeTiming();
+        log.MSChart1.keyUp(33, 0);
+        ShownLog::redraw(shown.plot);
+    }
+}
+BENCHMARK(BM_KeyStepScroll)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+
+// A resize of the log window with every panel shown: the layout and the redraw.
+void BM_ResizeLogWindow(benchmark::State &state) {
+    ShownLog shown(int(state.range(0)));
+    logwin::KV_Log &log = shown.window();
+    bool wide = false;
+    for (auto _ : state) {
+        wide = !wide;
+        log.move(log.left(), log.top(), wide ? 16000 : 14415, wide ? 11000 : 10650);
+        log.Form_Resize();
+        ShownLog::redraw(shown.plot);
+    }
+}
+BENCHMARK(BM_ResizeLogWindow)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+
+// Opening a 6500-row project as the compare log, and the chart's redraw with it.
+void BM_OpenCompareLog(benchmark::State &state) {
+    ShownLog shown(int(state.range(0)));
+    logwin::KV_Log &log = shown.window();
+    const QString path = shown.dir.filePath("compare.vpj");
+    log.Save_File(path);
+    auto &logState = app::app().log;
+    for (auto _ : state) {
+        state.PauseTiming();
+        logState.Compare_mode = false;
+        shown.view(1, kRows);
+        state.ResumeTiming();
+        logState.Compare_mode = true;
+        log.Clear_Compare_Data_Arrays();
+        log.Open_File(path);
+        log.Update_Chart();
+        ShownLog::redraw(shown.plot);
+    }
+    state.counters["rows"] = app::app().log.session.Log_rows;
+}
+BENCHMARK(BM_OpenCompareLog)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -35,7 +35,7 @@ SelectorLayout selectorLayout(const std::array<bool, kSelectableChannels> &logge
         top += kSelectorPitch;
     }
     // Everything after the last row placed (every channel when none was).
-    const int last = layout.shown.empty() ? c - 1 : layout.shown.back().channel;
+    const int last = layout.shown.empty() ? -1 : layout.shown.back().channel;
     for (int after = std::max(last + 1, 0); after < kSelectableChannels; ++after)
         layout.hidden.push_back(after);
     layout.gearFrameTop = top + kSelectorPitch;

@@ -74,10 +74,6 @@ void KV_Log::Fast_Save_Long_Log_File() {
     report("Fast_Save_Long_Log_File");
 }
 
-void KV_Log::cmd_Show_Current_Data_Clear() {
-    report("cmd_Show_Current_Data_Clear");
-}
-
 void KV_Log::setProgress(int value) {
     reportProgress(value);
 }
@@ -121,7 +117,7 @@ void KV_Log::Start_Up_Load() {
     });
     es.step([&] { setCaption(core.Title_prefix + core.Current_file_name); });
     es.step([&] { Update_Chart(); });
-    es.step([&] { report("Form_Resize"); });
+    es.step([&] { Form_Resize(); });
 }
 
 void KV_Log::chooseLogFolder() {
@@ -166,12 +162,8 @@ void KV_Log::cmd_ONLINE_Click() {
         Start_ONLINE();
 }
 
-void KV_Log::Get_Default_Window_Size() {
-    report("Get_Default_Window_Size");
-}
-
 void KV_Log::Form_Activate() {
-    report("Form_Resize");
+    Form_Resize();
 }
 
 bool KV_Log::Form_QueryUnload() {
@@ -196,7 +188,7 @@ bool KV_Log::Form_QueryUnload() {
         es.step([] {
             if (ui::forms().loaded<KV_CarSettings>()) ui::forms().close<KV_CarSettings>();
         });
-    es.step([&] { report("Save_Log_Window_Size"); });
+    es.step([&] { Save_Log_Window_Size(); });
     return true;
 }
 

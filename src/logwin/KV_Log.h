@@ -1,6 +1,7 @@
 #pragma once
 // The log window. Its online start and live display are built with the online
 // connection; until then those operations only report their call to `entryHook`.
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "logging/LogCalculator.h"
 #include "logging/LogChartSeries.h"
 #include "logging/LogState.h"
+#include "logging/PointValues.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
 #include "ui/Commands.h"
@@ -20,6 +22,7 @@
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
 #include "ui/ProgressBar.h"
+#include "ui/RichTextBox.h"
 #include "ui/ScrollBar.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
@@ -46,9 +49,13 @@ class KV_Log : public ui::Form {
     static constexpr int kGearHeight = 495;
     static constexpr int kGearTop = kSelectorHeight - kGearHeight;
     static constexpr int kStripTop = kHeight - 1095 - 850;
-    static constexpr int kScaleTop = kStripTop + 600;
+    // Inside the strip: the buttons' row and the scales' row.
+    static constexpr int kStripButtonTop = 180, kStripScaleTop = 630;
     // The chart fills what the file panels, the selector column and the strip leave.
-    static constexpr int kChartTop = 250 + 2415 + 50;
+    static constexpr int kChartTop = 2415 + 50;
+    static constexpr const char *kLineDataHelp =
+        "Show value by clicking at a line. Zoom by clicking on the right mouse button.";
+    static constexpr int kChartHeight = kHeight - 750 - 2415 - 1095;
 
 public:
     KV_Log();
@@ -86,11 +93,10 @@ public:
                .menu(mnu_Log_File).caption("Export log data").on([this] {
                    Log_Picture_File_Save_As_Click();
                }));
-    UI_CONTROL(ui::MenuItem, print, .menu(mnu_Log_File).caption("Print Chart").shortcut("Ctrl+P").on([this] {
-        report("print_Click");
-    }));
+    UI_CONTROL(ui::MenuItem, print,
+               .menu(mnu_Log_File).caption("Print Chart").shortcut("Ctrl+P").on([this] { print_Click(); }));
     UI_CONTROL(ui::MenuItem, Compare_mnu,
-               .menu(mnu_Log_File).caption("Open and compare").on([this] { report("Compare_mnu_Click"); }));
+               .menu(mnu_Log_File).caption("Open and compare").on([this] { Compare_mnu_Click(); }));
     UI_CONTROL(ui::MenuItem, mnu_Log_View, .caption("&View"));
     UI_CONTROL(ui::MenuItem, Log_View_Main,
                .menu(mnu_Log_View).caption("Main Window").shortcut("F7").on([this] {
@@ -114,7 +120,7 @@ public:
     UI_CONTROL(ui::MenuItem, Start_Logg,
                .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] { report("Start_Logg_Click"); }));
     UI_CONTROL(ui::MenuItem, Clear_Log, .menu(mnu_Log).caption("Clear log").shortcut("Shift+F9").on([this] {
-        report("cmd_Clear_Logg_Click");
+        cmd_Clear_Logg_Click();
     }));
     UI_CONTROL(ui::MenuItem, Redraw,
                .menu(mnu_Log).caption("Redraw").shortcut("F11").on([this] { Redraw_Click(); }));
@@ -138,11 +144,11 @@ public:
     UI_CONTROL(ui::MenuItem, mnu_Settings_sep1, .menu(mnu_Log_Settings).caption("-"));
     UI_CONTROL(ui::MenuItem, Open_Default_File,
                .menu(mnu_Log_Settings).caption("Open Default settings").on([this] {
-                   report("Open_Default_File_Click");
+                   Open_Default_File_Click();
                }));
     UI_CONTROL(ui::MenuItem, Save_as_Default_File,
                .menu(mnu_Log_Settings).caption("Save as Default settings").on([this] {
-                   report("Save_as_Default_File_Click");
+                   Save_as_Default_File_Click();
                }));
     UI_CONTROL(ui::MenuItem, mnu_Log_Help, .caption("&Help"));
     UI_CONTROL(ui::MenuItem, Help_File,
@@ -152,8 +158,12 @@ public:
     UI_CONTROL(ui::MenuItem, mnu_ONLINE_Status, .caption("OFFLINE").disabled());
     UI_CONTROL(ui::MenuItem, mnu_Error_code, .caption("ERROR CODE").hidden());
 
-    // The "Views" strip: "File info" is the last of its six boxes.
-    ui::CheckBox Views_chk5{declare("Views_chk", 5).at(50 + 5 * 1200, 0, 1150, 240).caption("File info")};
+    // The "Views" strip: each box shows or hides its panels (viewPanels()).
+    UI_ARRAY(ui::CheckBox, 6, Views_chk,
+             .across(50, 0, 1500, 240, 50)
+                 .captions({"Files/Folders", "Signal select", "Zoom", "Start / stop", "Filter", "File info"})
+                 .values({1, 1, 1, 1, 1, 1})
+                 .onIndex([this](int i) { Views_chk_Click(i); }));
 
     // Project files: the browser in "Select log file to open", the open file's
     // information and the preview of a selected one (same place, one in front).
@@ -167,6 +177,8 @@ public:
             File1.pattern = QStringLiteral("*.vpj");
             File1.onDblClick = [this] { File1_DblClick(); };
             File1.onKeyDown = [this](int key) { File1_KeyDown(key); };
+            File1.mouse.onMouseDown = [this](int b, int sh, int x, int y) { File1_MouseDown(b, sh, x, y); };
+            File1.mouse.onMouseUp = [this](int b, int sh, int x, int y) { File1_MouseUp(b, sh, x, y); };
         }));
     UI_CONTROL(ui::Frame, File_Info_Frame, .at(kInfoLeft, 250, 4335, 2415).caption("File information"));
     // The current log's date and time, stored with the log settings at every save.
@@ -178,6 +190,7 @@ public:
                .in(File_Info_Frame).at(1560, 300, 1140, 285).text("00:00:00").on([this] {
                    fileInfoChanged();
                }));
+    UI_CONTROL(ui::TextBox, txt_Log_Length, .in(File_Info_Frame).at(2760, 300, 1455, 285).text("0,0 s"));
     UI_CONTROL(ui::TextBox, txt_Log_Free_Text,
                .in(File_Info_Frame).at(120, 720, 4095, 1455).multiLine().on([this] {
                    fileInfoChanged(txt_Log_Free_Text, 4, 2);
@@ -197,8 +210,10 @@ public:
 
     // The chart of the view window (Update_Chart draws it).
     UI_CONTROL(ui::Chart, MSChart1,
-               .at(120, kChartTop, kColumn - 100 - 120, kStripTop - 50 - kChartTop)
-                   .init([this](ui::Control &) { followChartMouse(); }));
+               .at(120, kChartTop, kColumn - 100, kChartHeight).overlaps().init([this](ui::Control &) {
+                   followChartMouse();
+                   followChartPoints();
+               }));
     // The rubber band of a drag zoom, over the chart while the right button is held.
     UI_CONTROL(ui::Frame, Frame_Logzoom,
                .at(120, kChartTop, 15, 240)
@@ -207,31 +222,43 @@ public:
                    .hidden()
                    .overlaps());
 
-    // Right column, where the logging control goes.
+    // Right column: the logging control.
+    UI_CONTROL(ui::Frame, frame_Logging, .at(kColumn, 250, 3180, 1455).caption("Logging control"));
     UI_CONTROL(ui::CommandButton, cmd_ONLINE,
-               .at(kColumn + 120, 370, 1455, 495).caption("CONNECT").on([this] { cmd_ONLINE_Click(); }));
+               .in(frame_Logging).at(120, 220, 1455, 285).caption("CONNECT").on([this] {
+                   cmd_ONLINE_Click();
+               }));
+    // Empties the log.
+    UI_CONTROL(ui::CommandButton, cmd_Clear_Logg,
+               .in(frame_Logging).at(120, 530, 1455, 285).caption("CLEAR").on([this] {
+                   cmd_Clear_Logg_Click();
+               }));
     // Which row the main window's live display shows: the newest, or a clicked one.
-    UI_CONTROL(ui::Frame, Frame_Log_function, .at(kColumn + 1650, 300, 1500, 855).caption("Log function"));
+    UI_CONTROL(ui::Frame, Frame_Log_function,
+               .in(frame_Logging).at(1650, 120, 1440, 690).caption("Log function"));
     ui::OptionGroup logDataGroup_;
     UI_ARRAY(ui::OptionButton, 2, Log_data_option,
              .in(Frame_Log_function)
-                 .down(120, 240, 1290, 255, 30)
+                 .down(100, 200, 1240, 225, 15)
                  .captions({"Live data", "Click data"})
                  .values({1, 0})
                  .group(logDataGroup_)
                  .onIndex([this](int i) { Log_data_option_Click(i); }));
     // The recording display: how many seconds of the newest rows the chart shows, and
     // how often it is drawn.
+    UI_CONTROL(ui::Frame, fram_Log_Interval, .in(frame_Logging).at(120, 840, 2940, 585));
     UI_CONTROL(ui::Label, Label_Show_Log_Sek,
-               .at(kColumn + 20, 1180, 2780, 255).caption("Seconds to show while logging"));
-    UI_CONTROL(ui::TextBox, txt_Show_Log_Sek, .at(kColumn + 2820, 1160, 450, 270).text("5").on([this] {
-        fileInfoChanged(txt_Show_Log_Sek, 16, 2);
-    }));
+               .in(fram_Log_Interval).at(60, 50, 2280, 255).caption("Seconds to show while logging"));
+    UI_CONTROL(ui::TextBox, txt_Show_Log_Sek,
+               .in(fram_Log_Interval).at(2400, 30, 450, 270).text("5").on([this] {
+                   fileInfoChanged(txt_Show_Log_Sek, 16, 2);
+               }));
     UI_CONTROL(ui::Label, Label_Show_Log_Interval,
-               .at(kColumn + 20, 1450, 2780, 255).caption("Update interval (seconds)"));
-    UI_CONTROL(ui::TextBox, txt_Show_Log_Interval, .at(kColumn + 2820, 1430, 450, 270).text("0.2").on([this] {
-        fileInfoChanged(txt_Show_Log_Interval, 16, 3);
-    }));
+               .in(fram_Log_Interval).at(60, 320, 2280, 255).caption("Update interval (seconds)"));
+    UI_CONTROL(ui::TextBox, txt_Show_Log_Interval,
+               .in(fram_Log_Interval).at(2400, 300, 450, 270).text("0.2").on([this] {
+                   fileInfoChanged(txt_Show_Log_Interval, 16, 3);
+               }));
     // The smoothing factors of the log calculation; the last three are kept hidden.
     UI_CONTROL(ui::Frame, frame_Signal_Smoothing,
                .at(kColumn, 250 + 1455 + 50, 3180, 855).caption("Signal filter"));
@@ -296,59 +323,126 @@ public:
                  .group(gearGroup_)
                  .onIndex([this](int g) { Gear_option_Click(g); }));
 
-    // Bottom strip, below the chart.
+    // Bottom strip, below the chart: "Log window controls".
+    UI_CONTROL(ui::Frame, frame_Log_Controls,
+               .at(0, kStripTop, kColumn - 100, 1095).caption("Log window controls"));
     // The view window's buttons: the scroll buttons act on the press, a step of n/8 rows
     // for the left mouse button and n/64 for another (the compare log's n/32 and n/128).
     UI_CONTROL(ui::CommandButton, cmd_Scroll_Left_Comp,
-               .at(120, kStripTop + 120, 1095, 375).caption("< Move 2").hidden().init([this](ui::Control &b) {
-                   onPress(b, [this](int button) { cmd_Scroll_Left_Comp_MouseDown(button); });
-               }));
-    UI_CONTROL(
-        ui::CommandButton, cmd_Scroll_Right_Comp,
-        .at(1275, kStripTop + 120, 1095, 375).caption("Move 2 >").hidden().init([this](ui::Control &b) {
-            onPress(b, [this](int button) { cmd_Scroll_Right_Comp_MouseDown(button); });
-        }));
+               .in(frame_Log_Controls)
+                   .at(120, kStripButtonTop, 1095, 375)
+                   .caption("< Move 2")
+                   .hidden()
+                   .init([this](ui::Control &b) {
+                       onPress(b, [this](int button) { cmd_Scroll_Left_Comp_MouseDown(button); });
+                   }));
+    UI_CONTROL(ui::CommandButton, cmd_Scroll_Right_Comp,
+               .in(frame_Log_Controls)
+                   .at(1275, kStripButtonTop, 1095, 375)
+                   .caption("Move 2 >")
+                   .hidden()
+                   .init([this](ui::Control &b) {
+                       onPress(b, [this](int button) { cmd_Scroll_Right_Comp_MouseDown(button); });
+                   }));
     UI_CONTROL(ui::CommandButton, cmd_Scroll_Left,
-               .at(2490, kStripTop + 120, 1095, 375).caption("Scroll left").init([this](ui::Control &b) {
-                   onPress(b, [this](int button) { cmd_Scroll_Left_MouseDown(button); });
-               }));
+               .in(frame_Log_Controls)
+                   .at(2490, kStripButtonTop, 1095, 375)
+                   .caption("Scroll left")
+                   .init([this](ui::Control &b) {
+                       onPress(b, [this](int button) { cmd_Scroll_Left_MouseDown(button); });
+                   }));
     UI_CONTROL(ui::CommandButton, cmd_Scroll_Right,
-               .at(3645, kStripTop + 120, 1095, 375).caption("Scroll right").init([this](ui::Control &b) {
-                   onPress(b, [this](int button) { cmd_Scroll_Right_MouseDown(button); });
-               }));
+               .in(frame_Log_Controls)
+                   .at(3645, kStripButtonTop, 1095, 375)
+                   .caption("Scroll right")
+                   .init([this](ui::Control &b) {
+                       onPress(b, [this](int button) { cmd_Scroll_Right_MouseDown(button); });
+                   }));
     UI_CONTROL(ui::CommandButton, Command9,
-               .at(4800, kStripTop + 120, 1095, 375).caption("RPM graph").on([this] { Command9_Click(); }));
+               .in(frame_Log_Controls).at(4800, kStripButtonTop, 1095, 375).caption("RPM graph").on([this] {
+                   Command9_Click();
+               }));
     UI_CONTROL(ui::CommandButton, cmd_Export_Log_vbc_settings,
-               .at(kColumn - 100 - 4800, kStripTop + 120, 4800, 375)
+               .in(frame_Log_Controls)
+                   .at(kColumn - 100 - 4800 - 120, kStripButtonTop, 4800, 375)
                    .caption("Export these box settings to main program")
                    .on([this] { cmd_Export_Log_vbc_settings_Click(); }));
     // The limits of the two Y axes: "Auto" (or empty) or a number.
-    UI_CONTROL(ui::Label, Label_1stYScale_Max, .at(120, kScaleTop, 1035, 255).caption("1st Y max"));
+    UI_CONTROL(ui::Label, Label_1stYScale_Max,
+               .in(frame_Log_Controls).at(120, kStripScaleTop, 1035, 255).caption("1st Y max"));
     UI_CONTROL(ui::TextBox, txt_1stYScale_Max,
-               .at(1170, kScaleTop - 15, 735, 285).text("Auto").init([this](ui::Control &) {
-                   txt_1stYScale_Max.onKeyUp = [this](int key, int) { txt_1stYScale_Max_KeyUp(key); };
-               }));
-    UI_CONTROL(ui::Label, Label_1stYScale_Min, .at(2025, kScaleTop, 435, 255).caption("min"));
+               .in(frame_Log_Controls)
+                   .at(1170, kStripScaleTop - 15, 735, 285)
+                   .text("Auto")
+                   .init([this](ui::Control &) {
+                       txt_1stYScale_Max.onKeyUp = [this](int key, int) { txt_1stYScale_Max_KeyUp(key); };
+                   }));
+    UI_CONTROL(ui::Label, Label_1stYScale_Min,
+               .in(frame_Log_Controls).at(2025, kStripScaleTop, 435, 255).caption("min"));
     UI_CONTROL(ui::TextBox, txt_1stYScale_Min,
-               .at(2475, kScaleTop - 15, 735, 285).text("Auto").init([this](ui::Control &) {
-                   txt_1stYScale_Min.onKeyUp = [this](int key, int) { txt_1stYScale_Min_KeyUp(key); };
-               }));
-    UI_CONTROL(ui::Label, Label_2ndYScale_Max, .at(3450, kScaleTop, 1035, 255).caption("2nd Y max"));
+               .in(frame_Log_Controls)
+                   .at(2475, kStripScaleTop - 15, 735, 285)
+                   .text("Auto")
+                   .init([this](ui::Control &) {
+                       txt_1stYScale_Min.onKeyUp = [this](int key, int) { txt_1stYScale_Min_KeyUp(key); };
+                   }));
+    UI_CONTROL(ui::Label, Label_2ndYScale_Max,
+               .in(frame_Log_Controls).at(3450, kStripScaleTop, 1035, 255).caption("2nd Y max"));
     UI_CONTROL(ui::TextBox, txt_2ndYScale_Max,
-               .at(4500, kScaleTop - 15, 735, 285).text("Auto").init([this](ui::Control &) {
-                   txt_2ndYScale_Max.onKeyUp = [this](int key, int) { txt_2ndYScale_Max_KeyUp(key); };
-               }));
-    UI_CONTROL(ui::Label, Label_2ndYScale_Min, .at(5355, kScaleTop, 435, 255).caption("min"));
+               .in(frame_Log_Controls)
+                   .at(4500, kStripScaleTop - 15, 735, 285)
+                   .text("Auto")
+                   .init([this](ui::Control &) {
+                       txt_2ndYScale_Max.onKeyUp = [this](int key, int) { txt_2ndYScale_Max_KeyUp(key); };
+                   }));
+    UI_CONTROL(ui::Label, Label_2ndYScale_Min,
+               .in(frame_Log_Controls).at(5355, kStripScaleTop, 435, 255).caption("min"));
     UI_CONTROL(ui::TextBox, txt_2ndYScale_Min,
-               .at(5805, kScaleTop - 15, 735, 285).text("Auto").init([this](ui::Control &) {
-                   txt_2ndYScale_Min.onKeyUp = [this](int key, int) { txt_2ndYScale_Min_KeyUp(key); };
-               }));
+               .in(frame_Log_Controls)
+                   .at(5805, kStripScaleTop - 15, 735, 285)
+                   .text("Auto")
+                   .init([this](ui::Control &) {
+                       txt_2ndYScale_Min.onKeyUp = [this](int key, int) { txt_2ndYScale_Min_KeyUp(key); };
+                   }));
     UI_CONTROL(ui::CommandButton, cmd_ZoomAll,
-               .at(6700, kScaleTop - 60, 975, 375).caption("Zoom all").on([this] { cmd_ZoomAll_Click(); }));
+               .in(frame_Log_Controls).at(6700, kStripScaleTop - 60, 975, 375).caption("Zoom all").on([this] {
+                   cmd_ZoomAll_Click();
+               }));
     UI_CONTROL(ui::CommandButton, cmd_ZoomIn,
-               .at(7735, kScaleTop - 60, 975, 375).caption("Zoom In").on([this] { cmd_ZoomIn_Click(); }));
+               .in(frame_Log_Controls).at(7735, kStripScaleTop - 60, 975, 375).caption("Zoom In").on([this] {
+                   cmd_ZoomIn_Click();
+               }));
     UI_CONTROL(ui::CommandButton, cmd_ZoomOut,
-               .at(8770, kScaleTop - 60, 975, 375).caption("Zoom Out").on([this] { cmd_ZoomOut_Click(); }));
+               .in(frame_Log_Controls).at(8770, kStripScaleTop - 60, 975, 375).caption("Zoom Out").on([this] {
+                   cmd_ZoomOut_Click();
+               }));
+    // The cursor buttons step the selected point; while one is selected they cover the
+    // scroll buttons.
+    UI_CONTROL(ui::CommandButton, Scroll_Data_Left_cmd,
+               .in(frame_Log_Controls)
+                   .at(2490, kStripButtonTop, 1095, 375)
+                   .caption("Curser left")
+                   .hidden()
+                   .overlaps()
+                   .on([this] { Scroll_Data_Left_cmd_Click(); }));
+    UI_CONTROL(ui::CommandButton, Scroll_Data_Right_cmd,
+               .in(frame_Log_Controls)
+                   .at(3645, kStripButtonTop, 1095, 375)
+                   .caption("Curser right")
+                   .hidden()
+                   .overlaps()
+                   .on([this] { Scroll_Data_Right_cmd_Click(); }));
+    // Lists the project and connection flags (shown in the debug mode only).
+    UI_CONTROL(ui::CommandButton, Status_flag_cmd,
+               .in(frame_Log_Controls)
+                   .at(9800, kStripScaleTop - 60, 975, 375)
+                   .caption("Status flag")
+                   .hidden()
+                   .on([this] { Status_flag_cmd_Click(); }));
+    // Below the chart the help line; over the file information the clicked point's values.
+    UI_CONTROL(ui::RichTextBox, txt_LineData,
+               .at(120 + 250, kChartTop + kChartHeight - 550, 7095, 285).text(kLineDataHelp).overlaps());
+
     // Below the selector and the strip: an open stretches it over the window's width.
     UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, kSelectorBottom + 50, kWidth - 400, 255).hidden());
 
@@ -367,6 +461,41 @@ public:
     void Get_Default_Window_Size();
     // Hides the main window's live-data display and operating-point cursors.
     void cmd_Show_Current_Data_Clear();
+
+    // Point values (KV_LogPointValues.cpp): a click on a chart point shows the values of
+    // every charted signal at its row and drives the main window's live display for it;
+    // the cursor buttons and keys step the point.
+    void MSChart1_PointSelected(int series, int dataPoint);
+    void MSChart1_KeyUp(int keyCode, int shift);
+    void Show_All_Point_Values();
+    // Back to the help line below the chart.
+    void Clear_LineTextWindow();
+    void Clear_FileTextWindow();
+    void Scroll_Data_Left_cmd_Click();
+    void Scroll_Data_Right_cmd_Click();
+    // CLEAR: empties the log and the file information; the view shows rows 1..2.
+    void cmd_Clear_Logg_Click();
+    // The chart's indexes of the part last located: series, point and two passed back.
+    std::array<int, 4> Selected_part_indexes{};
+    // Hides the operating-point cursors on the main window's maps (reported until the
+    // cursors are built).
+    void hideMapCursors();
+
+    // Panels and layout (KV_LogLayout.cpp).
+    void Views_chk_Click(int index);
+    void Form_Resize() override;
+    void Save_Log_Window_Size();
+
+    // Whole-window commands (KV_LogCompare.cpp).
+    void Compare_mnu_Click();
+    void File1_MouseDown(int button, int shift, int x, int y);
+    void File1_MouseUp(int button, int shift, int x, int y);
+    void Open_Default_File_Click();
+    void Save_as_Default_File_Click();
+    void print_Click();
+    void Status_flag_cmd_Click();
+    // The status dump's text.
+    QString statusFlagText() const;
 
     // The live display (KV_LogLiveDisplay.cpp): row `Row_2_Show` of the log on the main
     // window's "Current log data" bars and error-code indicators, and on the gauges;
@@ -539,6 +668,7 @@ private:
     void applyChartScales();
     // The chart controls' common steps (KV_LogChartControls.cpp, KV_LogNavigation.cpp).
     void followChartMouse();
+    void followChartPoints();
     static void onPress(ui::Control &button, std::function<void(int button)> handler);
     void scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const char *label);
     void storeSignalFlag(const ui::CheckBox &box, int channel, int attribute, const char *label);
@@ -569,6 +699,8 @@ private:
     int lastProgress_ = -1;
     // The import; true when the file's bytes went into the image.
     bool importDataset();
+    // Compare mode on: the compare note shown, the compare log emptied, "Move 2" shown.
+    void enterCompareMode(core::ErrorScope &es);
     // Shows `front` in the shared place of the two information frames.
     void showInfoFrame(ui::Frame &front);
     void showProgress(int value);

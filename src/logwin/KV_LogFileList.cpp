@@ -57,7 +57,7 @@ void KV_Log::File1_Click() {
     core::ErrorScope es("KV Log File 1 click");
     // A cleared selection names no file to preview.
     if (File1.fileName().isEmpty()) return;
-    const bool fileInfo = Views_chk5.checked();
+    const bool fileInfo = Views_chk[5].checked();
     if (fileInfo) es.step([&] { showInfoFrame(File_Info_Frame); });
     const std::optional<QString> text = core::readTextFile(core::joinPath(Dir1.path(), File1.fileName()));
     if (!text) {
@@ -85,7 +85,7 @@ void KV_Log::File1_DblClick() {
     // Checked before the log is emptied and compare mode ends: a refused file changes nothing.
     const QString path = core::joinPath(core::state().Log_folder, File1.fileName());
     if (refusedAsNoProject(path)) return;
-    if (Views_chk5.checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
+    if (Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
     es.step([&] { File1.setHeight(2040); });
     es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
     es.step([&] { txt_Log_Free_Text.setHeight(1455); });

@@ -53,10 +53,13 @@ void KV_Log::Save_File(const QString &givenPath) {
 
 void KV_Log::Check_If_Unsaved_File() {
     const auto &log = logging::state();
-    if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode) return;
-    if (core::messages().show(
-            "Do you want to save current project file: " + core::state().Current_file_name + "?",
-            platform::Buttons::YesNo) == platform::Answer::Yes)
+    // The throttle calibration's save step goes on without questions.
+    if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode ||
+        log.TPS_calibrating == 3)
+        return;
+    if (core::messages().show("Do you want to save current project file: " + core::state().Current_file_name +
+                                  "?",
+                              platform::Buttons::YesNo) == platform::Answer::Yes)
         Log_File_Save_Click();
 }
 

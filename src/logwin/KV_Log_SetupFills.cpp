@@ -61,8 +61,10 @@ void KV_Log_Setup::fillLogWindow(core::ErrorScope &es) {
     es.step([&] { w.txt_Log_time.setText(tab[2][2]); });
     es.step(
         [&] { (log.Compare_mode ? w.txt_Log_Free_Text_compare : w.txt_Log_Free_Text).setText(tab[4][2]); });
-    // Of the panel boxes (18,2..7) the window has "File info" only; it is set again after the filters.
-    es.step([&] { setCheck(w.Views_chk5, tab[18][7]); });
+    // The panel boxes (18,2..7); "File info" is set again after the filters. A file
+    // without them leaves the panels shown, not the window bare.
+    for (size_t i = 0; i < 6; ++i)
+        if (!tab[18][i + 2].isEmpty()) es.step([&] { setCheck(w.Views_chk[i], tab[18][i + 2]); });
     es.step([&] { w.txt_1stYScale_Min.setText(tab[6][2]); });
     es.step([&] { w.txt_1stYScale_Max.setText(tab[6][3]); });
     es.step([&] { w.txt_2ndYScale_Min.setText(tab[6][4]); });
@@ -77,7 +79,8 @@ void KV_Log_Setup::fillLogWindow(core::ErrorScope &es) {
     es.step([&] { w.txt_Show_Log_Interval.setText(QString(tab[16][3]).replace(',', '.')); });
     es.step([&] { w.txt_FIR[0].setText(tab[17][2]); });
     es.step([&] { w.txt_FIR[1].setText(tab[17][3]); });
-    es.step([&] { setCheck(w.Views_chk5, tab[18][7]); });
+    if (!tab[18][7].isEmpty()) es.step([&] { setCheck(w.Views_chk[5], tab[18][7]); });
+    es.step([&] { w.txt_Log_Length.setText(tab[3][2]); });
 }
 
 void KV_Log_Setup::fillCarWindow(core::ErrorScope &es) {

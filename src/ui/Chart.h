@@ -118,6 +118,11 @@ public:
     std::function<void(int series)> onSeriesActivated;
     // A click on the chart away from its lines (in the plot or beside it).
     Handler onChartClicked;
+    // A key released while the chart has the focus (key code, shift state).
+    std::function<void(int keyCode, int shift)> onKeyUp;
+    void keyUp(int keyCode, int shift) {
+        if (onKeyUp) onKeyUp(keyCode, shift);
+    }
 
     // Mouse buttons and shift bits as the events report them.
     static constexpr int kLeftButton = 1, kRightButton = 2, kMiddleButton = 4;
@@ -140,6 +145,11 @@ public:
     QColor seriesColor(int series) const {
         return series >= 1 && series <= int(seriesColors_.size()) ? seriesColors_[size_t(series - 1)]
                                                                   : QColor();
+    }
+    // The colour the view draws a series in: its own, else one of a spread of hues.
+    QColor shownSeriesColor(int series) const {
+        const QColor own = seriesColor(series);
+        return own.isValid() ? own : QColor::fromHsv((series * 67) % 360, 200, 200);
     }
     void setSeriesColor(int series, const QColor &color) {
         if (series < 1) refuse();

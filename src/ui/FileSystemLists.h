@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "ui/Control.h"
+#include "ui/MouseEvents.h"
 #include "ui/Row.h"
 
 namespace ui {
@@ -86,6 +87,8 @@ public:
     Handler onClick;
     Handler onDblClick;
     std::function<void(int keyCode)> onKeyDown;
+    // Mouse presses and releases over the list (button, shift, twips).
+    MouseEvents mouse;
 
 protected:
     void attachHandler(const Row &r) override {

@@ -12,26 +12,29 @@
 namespace ui {
 namespace {
 
-int wholeNumber(const QStringList &fields, int i) {
-    if (i >= fields.size()) return 0;
+std::optional<int> wholeNumber(const QStringList &fields, int i) {
+    if (i >= fields.size()) return std::nullopt;
     bool ok = false;
     const int v = fields[i].trimmed().toInt(&ok);
-    if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) return 0;
+    if (!ok || v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+        return std::nullopt;
     return v;
 }
 
 } // namespace
 
-std::optional<WindowGeometry> parseWindowGeometry(const QString &stored) {
+std::optional<WindowGeometry> parseWindowGeometry(const QString &stored, UnreadableField rule) {
     if (stored.isEmpty()) return std::nullopt;
     const QStringList fields = stored.split(QLatin1Char('\t'));
     WindowGeometry g;
     const QChar first = stored.at(0);
     g.state = (first >= QLatin1Char('0') && first <= QLatin1Char('9')) ? first.unicode() - '0' : 0;
-    g.width = wholeNumber(fields, 1);
-    g.height = wholeNumber(fields, 2);
-    g.left = wholeNumber(fields, 3);
-    g.top = wholeNumber(fields, 4);
+    int *values[] = {&g.width, &g.height, &g.left, &g.top};
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<int> v = wholeNumber(fields, i + 1);
+        if (!v && rule == UnreadableField::RecordAbsent) return std::nullopt;
+        *values[i] = v.value_or(0);
+    }
     return g;
 }
 

@@ -19,9 +19,12 @@ struct WindowGeometry {
     bool operator==(const WindowGeometry &) const = default;
 };
 
-// Empty when nothing is stored. A field that does not read as a 16-bit whole number
-// counts as 0, so does a state that is not a digit.
-std::optional<WindowGeometry> parseWindowGeometry(const QString &stored);
+// What a field that does not read as a 16-bit whole number does to the record.
+enum class UnreadableField { CountsAsZero, RecordAbsent };
+// Empty when nothing is stored. An unreadable field counts as 0 or makes the whole
+// record absent, as asked; a state that is not a digit counts as 0.
+std::optional<WindowGeometry> parseWindowGeometry(const QString &stored,
+                                                  UnreadableField rule = UnreadableField::CountsAsZero);
 QString formatWindowGeometry(const WindowGeometry &g);
 // What a maximised window stores: the last normal geometry, kept on the screen's edge.
 WindowGeometry maximisedRecord(const WindowGeometry &lastStored);

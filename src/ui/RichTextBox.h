@@ -1,5 +1,7 @@
 #pragma once
+#include <QColor>
 #include <algorithm>
+#include <vector>
 
 #include "ui/Control.h"
 #include "ui/Row.h"
@@ -13,10 +15,19 @@ public:
     const QString &text() const { return text_; }
     // Replaces the content; the selection goes.
     void setText(const QString &t) {
+        lineColors_.clear();
         text_ = t;
         selStart_ = selLength_ = 0;
         notify();
     }
+    // Text whose lines (CR LF ended) take the given colours, the first line the first.
+    void setText(const QString &t, std::vector<QColor> lineColors) {
+        text_ = t;
+        selStart_ = selLength_ = 0;
+        lineColors_ = std::move(lineColors);
+        notify();
+    }
+    const std::vector<QColor> &lineColors() const { return lineColors_; }
     int selStart() const { return selStart_; }
     int selLength() const { return selLength_; }
     // A selection beyond the text is cut to it.
@@ -37,6 +48,7 @@ protected:
 
 private:
     QString text_;
+    std::vector<QColor> lineColors_;
     int selStart_ = 0;
     int selLength_ = 0;
 };

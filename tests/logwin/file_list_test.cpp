@@ -67,7 +67,7 @@ TEST_F(FileList, AClickPreviewsTheFile) {
               "Log_Settings=\t4\tLog_Description\tFirst run, cold\t\r\n");
     writeFile("logs/run2.vpj", "no keys here\r\n");
     writeFile("logs/run3.vpj", QByteArray("Log_Date\tx\t\x1a", 13));
-    log().Views_chk5.setValue(1);
+    log().Views_chk[5].setValue(1);
     log().Dir1.setPath(folder);
 
     log().File1.setListIndex(0);
@@ -92,10 +92,12 @@ TEST_F(FileList, AClickPreviewsTheFile) {
 
 TEST_F(FileList, WithFileInfoOffTheFramesStay) {
     writeFile("logs/run1.vpj", "Log_Date\t2024-05-01\t");
+    log().Views_chk[5].setValue(0);
+    ASSERT_FALSE(log().File_Info_Frame.visible()) << "the box hides the file information";
     log().Dir1.setPath(folder);
     log().File1.setListIndex(0);
     EXPECT_EQ(log().txt_Log_Date_tmp.text(), "2024-05-01");
-    EXPECT_TRUE(log().File_Info_Frame.visible());
+    EXPECT_FALSE(log().File_Info_Frame.visible());
     EXPECT_FALSE(log().File_Info_Frame_tmp.visible());
 }
 
@@ -163,7 +165,7 @@ TEST_F(FileList, AnyKeyFoundBringsThePreviewToTheFront) {
     };
     for (const auto &[key, box] : keys)
         writeFile(QString("logs/%1.vpj").arg(key), QByteArray("Log_Settings=\t1\t") + key + "\tvalue\t\r\n");
-    log().Views_chk5.setValue(1);
+    log().Views_chk[5].setValue(1);
     log().Dir1.setPath(folder);
     for (const auto &[key, box] : keys) {
         SCOPED_TRACE(key);

@@ -206,8 +206,10 @@ TEST_F(MainTabs, IgnitionSubTabsSwitchChartsAndLabels) {
         w.ignition().SSTab_Ignition.setTab(c.tab == 0 ? 1 : 0);
         for (auto &l : w.ignition().Ignition_load_sensor_label)
             l.setVisible(false);
+        w.Frame_Log_Data.setVisible(true);
         chooseSub(w.ignition().SSTab_Ignition, c.tab);
-        EXPECT_EQ(calls, QStringList{"cmd_Show_Current_Data_Clear"}) << c.tab;
+        EXPECT_EQ(calls, QStringList{"Hide_map_cursors"}) << c.tab;
+        EXPECT_FALSE(w.Frame_Log_Data.visible()) << "the live display is hidden";
         EXPECT_EQ(limitTexts(), (QStringList{"-25.6", "25.4"})) << "each sub-tab shows the compensation's";
         EXPECT_EQ(w.ignition().Ig2ndMapChart.visible(), c.second) << c.tab;
         EXPECT_EQ(w.ignition().IG_3rd_Chart.visible(), c.third) << c.tab;
@@ -234,7 +236,7 @@ TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
     };
     for (const Case &c : cases) {
         chooseSub(w.fuel().SSTab_Fuel, c.tab);
-        EXPECT_EQ(calls, QStringList{"cmd_Show_Current_Data_Clear"}) << c.tab;
+        EXPECT_EQ(calls, QStringList{"Hide_map_cursors"}) << c.tab;
         EXPECT_EQ(limitTexts(), c.limits) << c.tab;
         EXPECT_EQ(w.fuel().FuelMapChart.visible(), c.map) << c.tab;
         EXPECT_EQ(w.fuel().FuelRpmChart.visible(), c.rpm) << c.tab;
@@ -245,7 +247,7 @@ TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
     chooseSub(w.fuel().SSTab_Fuel, 2);
     chooseSub(w.fuel().SSTab_Fuel, 3);
     EXPECT_TRUE(w.fuel().FuelRpmChart.visible());
-    EXPECT_EQ(calls, QStringList{"cmd_Show_Current_Data_Clear"});
+    EXPECT_EQ(calls, QStringList{"Hide_map_cursors"});
 }
 
 TEST_F(MainTabs, PwmSubTabShowsExactlyItsChart) {
@@ -254,7 +256,7 @@ TEST_F(MainTabs, PwmSubTabShowsExactlyItsChart) {
         chooseSub(w.pwm().SSTab_PWM, tab);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(w.pwm().PwmMapChart[i].visible(), i == shown[tab]) << tab << "/" << i;
-        EXPECT_EQ(calls, QStringList{"cmd_Show_Current_Data_Clear"});
+        EXPECT_EQ(calls, QStringList{"Hide_map_cursors"});
     }
 }
 
@@ -269,6 +271,8 @@ TEST_F(MainTabs, CommunicationTabStoresTheChosenInterface) {
     EXPECT_TRUE(calls.isEmpty());
 }
 
+const QString kClearFailed = QStringLiteral("Error in cmd Show Current Data clearInvalid property value");
+
 TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
     struct Case {
         const char *name;
@@ -278,11 +282,14 @@ TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
         QStringList logged;
     };
     const Case cases[] = {
-        {"ignition sub-tab", &ignitionTabs, 0, {"cmd_Show_Current_Data_Clear"}, {}},
-        {"fuel sub-tab", &fuelTabs, 1, {"cmd_Show_Current_Data_Clear"}, {}},
+        // The live display's clearing logs its own failure, once.
+        {"ignition sub-tab", &ignitionTabs, 0, {"Hide_map_cursors"}, {kClearFailed}},
+        {"fuel sub-tab", &fuelTabs, 1, {"Hide_map_cursors"}, {kClearFailed}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        // Away from the tab first, so only the switch to it counts.
+        if (c.tabs(w).tab() == c.tab) c.tabs(w).setTab(c.tab == 0 ? 1 : 0);
         failing = c.expected.front();
         const int linesBefore = int(debugLines().size());
         chooseSub(c.tabs(w), c.tab);

@@ -178,11 +178,11 @@ TEST_F(MenuCommands, F2ShowsTuningSettingsNormalAndF8AppliesTheStoredGeometry) {
     EXPECT_EQ(settings.windowState(), ui::WindowState::Normal);
 
     auto &log = ui::form<logwin::KV_Log>();
-    log.entryHook = [this](const QString &op) { calls << "KV_Log." + op; };
-    calls.clear();
+    core::Write_ini_value("Log_Window_Size", "0\t12000\t9000\t300\t400\t;");
     press("F8");
     EXPECT_TRUE(log.shown());
-    EXPECT_EQ(calls, QStringList{"KV_Log.Get_Default_Window_Size"}) << "the stored geometry is applied";
+    EXPECT_EQ(log.width(), 12000) << "the stored geometry is applied";
+    EXPECT_EQ(log.top(), 400);
 }
 
 TEST_F(MenuCommands, TheGeneralButtonsShowTheirWindowsInTheStatedState) {

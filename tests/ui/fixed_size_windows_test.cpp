@@ -29,7 +29,8 @@ template <class F> Window window(const char *name, bool fixed) {
 
 const Window kWindows[] = {
     window<settings::KV_settings>("tuningSettings", true),
-    window<logwin::KV_Log>("log", true),
+    // The log window lays itself out for any size.
+    window<logwin::KV_Log>("log", false),
     window<mainwin::frmSplash>("splash", false),
 };
 

@@ -32,6 +32,8 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCharFormat>
 #include <functional>
 
 #include "platform/Platform.h"
@@ -226,6 +228,15 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A key release, not an auto-repeat, reaches the model's keyUp (key code, shift state).
+template <class M> void forwardKeyRelease(QEvent *e, M &m, BindSet &set) {
+    if (e->type() != QEvent::KeyRelease || !m.onKeyUp) return;
+    auto *k = static_cast<QKeyEvent *>(e);
+    if (k->isAutoRepeat()) return;
+    const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
+    set.act(m, [&] { m.keyUp(code, shift); });
+}
+
 // A text box's typed characters reach its KeyPress first (one it sets to 0 is dropped);
 // its key releases reach KeyUp (Enter confirms a box).
 class TextKeys : public QObject {
@@ -240,11 +251,7 @@ protected:
             set_.act(m_, [&] { m_.onKeyPress(ascii); });
             return ascii == 0;
         }
-        if (e->type() != QEvent::KeyRelease || !m_.onKeyUp) return false;
-        auto *k = static_cast<QKeyEvent *>(e);
-        if (k->isAutoRepeat()) return false;
-        const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
-        set_.act(m_, [&] { m_.keyUp(code, shift); });
+        forwardKeyRelease(e, m_, set_);
         return false;
     }
 
@@ -308,6 +315,18 @@ int modelPosition(const QString &text, int shown) {
     return pos;
 }
 
+void colourLines(QPlainTextEdit &w, const std::vector<QColor> &colors) {
+    if (colors.empty()) return;
+    size_t i = 0;
+    for (QTextBlock b = w.document()->begin(); b.isValid() && i < colors.size(); b = b.next(), ++i) {
+        QTextCursor cursor(b);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(colors[i]);
+        cursor.mergeCharFormat(format);
+    }
+}
+
 QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<RichTextBox &>(c);
     auto *w = new QPlainTextEdit(parent);
@@ -322,6 +341,7 @@ QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
         const QSignalBlocker b(w);
         const QString text = QString(m.text()).remove(QLatin1Char('\r'));
         if (w->toPlainText() != text) w->setPlainText(text);
+        colourLines(*w, m.lineColors());
         w->setFont(QFont(m.fontName, m.fontSize));
         w->setReadOnly(m.locked);
         QTextCursor cursor = w->textCursor();
@@ -457,14 +477,6 @@ QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
     return listWidget(m, parent, set);
 }
 
-QWidget *bindFileList(Control &c, QWidget *parent, BindSet &set) {
-    auto &m = static_cast<FileListBox &>(c);
-    QListWidget *w = listWidget(m, parent, set);
-    QObject::connect(w, &QListWidget::itemDoubleClicked, w,
-                     [&set, &m] { set.act(m, [&m] { m.dblClick(); }); });
-    return w;
-}
-
 QWidget *bindDirList(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<DirListBox &>(c);
     auto *w = new QLabel(parent);
@@ -520,6 +532,15 @@ private:
     BindSet &set_;
     QWidget *w_;
 };
+
+QWidget *bindFileList(Control &c, QWidget *parent, BindSet &set) {
+    auto &m = static_cast<FileListBox &>(c);
+    QListWidget *w = listWidget(m, parent, set);
+    QObject::connect(w, &QListWidget::itemDoubleClicked, w,
+                     [&set, &m] { set.act(m, [&m] { m.dblClick(); }); });
+    w->viewport()->installEventFilter(new MouseForward(m, m.mouse, set, w));
+    return w;
+}
 
 QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TabControl &>(c);
@@ -672,13 +693,34 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A chart's key releases reach its KeyUp; a click gives it the focus.
+class ChartKeys : public QObject {
+public:
+    ChartKeys(Chart &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        forwardKeyRelease(e, m_, set_);
+        return false;
+    }
+
+private:
+    Chart &m_;
+    BindSet &set_;
+};
+
 QWidget *bindChart(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<Chart &>(c);
     const bool threeD =
         m.kind == Chart::Kind::Area3D || m.kind == Chart::Kind::Surface3D || m.kind == Chart::Kind::Line3D;
     if (threeD)
         if (QWidget *w = bindChart3D(m, parent, set)) return w;
-    return bindChart2D(m, parent, set);
+    QWidget *w = bindChart2D(m, parent, set);
+    if (w && m.onKeyUp) {
+        w->setFocusPolicy(Qt::ClickFocus);
+        w->installEventFilter(new ChartKeys(m, set, w));
+    }
+    return w;
 }
 
 QWidget *bindProgressBar(Control &c, QWidget *parent, BindSet &set) {

@@ -97,8 +97,7 @@ bool hasRowLabels(const Chart &m, int rows) {
 constexpr qint64 kSmoothPoints = 20000;
 
 QPen penOf(int col, int rows, const QCustomPlot &w, const Chart &m) {
-    const QColor own = m.seriesColor(col);
-    return QPen(own.isValid() ? own : QColor::fromHsv((col * 67) % 360, 200, 200), rows > w.width() ? 1 : 2);
+    return QPen(m.shownSeriesColor(col), rows > w.width() ? 1 : 2);
 }
 
 // The points of one series: every row while the rows fit the plot's pixel columns;

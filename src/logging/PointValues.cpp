@@ -1,0 +1,124 @@
+#include "logging/PointValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Numbers.h"
+#include "logging/LogTable.h"
+
+namespace logging {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kLinePitch = 230;
+constexpr int kMinWidth = 4150, kMinHeight = 2155;
+
+// Yellow text cannot be read on the box's white.
+QColor readable(const QColor &c) {
+    if (!c.isValid()) return Qt::black;
+    if (c.red() == 255 && c.green() == 255 && c.blue() == 0) return QColor(192, 192, 0);
+    return c;
+}
+
+// What a line counts towards the box's width: a tab is drawn about four characters wide.
+int measured(const QString &line) {
+    return int(line.size()) + 3 * int(line.count(QLatin1Char('\t')));
+}
+
+} // namespace
+
+QString PointValuesBox::text() const {
+    QString t;
+    for (const PointValueLine &l : lines)
+        t += l.text;
+    return t;
+}
+
+LabelParts splitSeriesLabel(const QString &label) {
+    const qsizetype open = label.indexOf(QLatin1Char('['));
+    if (open < 0) return {};
+    const qsizetype close = label.indexOf(QLatin1Char(']'), open);
+    if (close < 0) return {};
+    return {label.left(open), label.mid(open, close - open + 1)};
+}
+
+ValueColumns valueColumns(const QString &label) {
+    const int length = int(label.size());
+    if (length <= 5) return {3, 2};
+    if (length <= 9) return {3, splitSeriesLabel(label).unit == QLatin1String("[rpm]") ? 0 : 2};
+    if (length <= 18) return {2, 2};
+    return {1, 2};
+}
+
+PointValuesBox pointValuesBox(const QString &timeLabel, const std::vector<PointSeries> &series,
+                              QChar decimalPoint) {
+    PointValuesBox box;
+    box.lines.push_back({"Time: " + timeLabel + "s" + kCrLf, Qt::black});
+    int widest = measured(box.lines.back().text);
+    for (const PointSeries &s : series) {
+        const LabelParts parts = splitSeriesLabel(s.label);
+        const ValueColumns columns = valueColumns(s.label);
+        const double value = std::isnan(s.value) ? 0.0 : s.value;
+        QString shown = core::plainNumber(core::roundHalfEven(value, columns.decimals));
+        shown.replace(QLatin1Char('.'), decimalPoint);
+        const QString line = parts.name + QString(columns.tabs, QLatin1Char('\t')) + shown +
+                             QLatin1Char('\t') + parts.unit + kCrLf;
+        box.lines.push_back({line, readable(s.color)});
+        widest = std::max(widest, measured(line));
+    }
+    box.width = std::max(120 * widest + 200, kMinWidth);
+    box.height = std::max(kLinePitch * (int(series.size()) + 1) + 100, kMinHeight);
+    return box;
+}
+
+PointKey pointKey(int keyCode) {
+    switch (keyCode) {
+    case 27:
+        return PointKey::Escape;
+    case 33:
+    case 50:
+    case 102:
+        return PointKey::Next;
+    case 34:
+    case 49:
+    case 100:
+        return PointKey::Previous;
+    default:
+        return PointKey::None;
+    }
+}
+
+PointStep stepPoint(PointKey key, int point, int pointCount, const ViewWindow &window, int logRows) {
+    PointStep step{point, window, false};
+    const int lastRow = std::min(logRows, kLogTableRows - 1);
+    auto bound = [&] {
+        if (step.window.stop > lastRow) {
+            step.window.stop = lastRow;
+            --step.window.start;
+        }
+        step.shifted = true;
+    };
+    if (key == PointKey::Next) {
+        if (point < pointCount) {
+            // The row after the point must exist.
+            if (window.start + point <= lastRow) step.point = point + 1;
+        } else if (point < logRows) {
+            ++step.window.start;
+            ++step.window.stop;
+            bound();
+            step.point = pointCount;
+        }
+    } else if (key == PointKey::Previous) {
+        if (point > 1) {
+            step.point = point - 1;
+        } else if (window.start > 1) {
+            --step.window.start;
+            --step.window.stop;
+            bound();
+            step.point = 1;
+        }
+    }
+    return step;
+}
+
+} // namespace logging

@@ -1,0 +1,142 @@
+// Commands on whole files or the whole window: a second log to compare, the default
+// settings file, printing and the status dump.
+#include <QDir>
+#include <QPrinter>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "link/LinkState.h"
+#include "logwin/ChartExport.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "ui/Env.h"
+#include "ui/qt/Pictures.h"
+
+namespace logwin {
+using namespace logging;
+
+namespace {
+
+const QString kCompareFilter = QStringLiteral("Orvex project files (*.vpj);;All (*.*)");
+constexpr int kCompareNoteHeight = 735;
+constexpr int kFileListHeight = 2040;
+
+QString defaultSettingsPath() {
+    return QDir(core::folders().programFolder()).filePath(core::state().Default_settings_file);
+}
+
+QString flagText(bool on) {
+    return on ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+void KV_Log::enterCompareMode(core::ErrorScope &es) {
+    logging::state().Compare_mode = true;
+    es.step([&] { txt_Log_Free_Text_compare.setVisible(true); });
+    es.step([&] { txt_Log_Free_Text.setHeight(kCompareNoteHeight); });
+    es.step([&] { Clear_Compare_Data_Arrays(); });
+    es.step([&] { cmd_Scroll_Left_Comp.setVisible(true); });
+    es.step([&] { cmd_Scroll_Right_Comp.setVisible(true); });
+}
+
+void KV_Log::Compare_mnu_Click() {
+    core::ErrorScope es(QStringLiteral("Compare mnu"));
+    // Asked before compare mode is on, which would skip the question and overwrite an
+    // unsaved log; a cancelled choice leaves everything as it was.
+    es.step([&] { Check_If_Unsaved_File(); });
+    const std::optional<QString> chosen = core::platform().fileDialogs->openFile(
+        QStringLiteral("Open"), core::state().Log_folder, kCompareFilter);
+    if (!chosen || chosen->isEmpty()) return;
+    enterCompareMode(es);
+    es.step([&] { Open_File(*chosen); });
+}
+
+void KV_Log::File1_MouseDown(int, int, int, int) {
+    txt_LineData.setText("Open " + File1.fileName() + " for compare");
+}
+
+void KV_Log::File1_MouseUp(int button, int, int, int) {
+    if (button != ui::Chart::kRightButton) return;
+    const QString name = File1.fileName();
+    // Nothing selected: there is nothing to compare, and the main log stays as it is.
+    if (name.isEmpty()) return;
+    core::ErrorScope es(QStringLiteral("File1 dblclick"));
+    if (Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
+    es.step([&] { File1.setHeight(kFileListHeight); });
+    enterCompareMode(es);
+    es.step([&] { Open_File(core::state().Log_folder + "/" + name); });
+}
+
+void KV_Log::Open_Default_File_Click() {
+    auto &core = core::state();
+    core::ErrorScope es(QStringLiteral("Open default file click"));
+    Default_file_mode = true;
+    es.step([&] { Open_File(defaultSettingsPath()); });
+    Default_file_mode = false;
+    logging::state().First_Important_Log_File_Change = false;
+    es.step([&] { core.Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj"; });
+    es.step([&] { setCaption(core.Title_prefix + core.Current_file_name); });
+}
+
+void KV_Log::Save_as_Default_File_Click() {
+    const auto &log = logging::state();
+    core::ErrorScope es(QStringLiteral("save as default file click"));
+    if (!log.Default_file_allowed) {
+        core::messages().show(
+            QStringLiteral("You can not use this file (ver. 3.4.20 or earlier) as default log settings"),
+            platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    }
+    const bool replace =
+        log.TPS_calibrating == 3 ||
+        core::messages().show(QStringLiteral("Do you want to replace existing default log settings?"),
+                              platform::Buttons::YesNo) == platform::Answer::Yes;
+    if (!replace) return;
+    Default_file_mode = true;
+    es.step([&] { Save_File(defaultSettingsPath()); });
+    Default_file_mode = false;
+}
+
+void KV_Log::print_Click() {
+    core::ErrorScope es(QStringLiteral("Print"));
+    es.step([&] {
+        QPrinter printer;
+        if (!core::platform().printing || !core::platform().printing->choosePrinter(printer, false))
+            core::fail(QStringLiteral("Cancel was selected."));
+        printLandscapeCopies(printer, ui::qt::formPicture(*this));
+    });
+}
+
+QString KV_Log::statusFlagText() const {
+    const auto &log = logging::state();
+    const auto &link = boxlink::state();
+    struct Line {
+        const char *label;
+        int tabs;
+        QString value;
+    };
+    const Line lines[] = {
+        {"New_UnSaved_Logg_File ", 2, flagText(log.New_UnSaved_Logg_File)},
+        {"Unsaved_Log_File ", 3, flagText(log.Unsaved_Log_File)},
+        {"First_Important_Log_File_Change ", 1, flagText(log.First_Important_Log_File_Change)},
+        {"Changed_LogMem_Sensors ", 2, flagText(log.Changed_LogMem_Sensors)},
+        {"StartRow ", 2, QString::number(log.session.StartRow)},
+        {"StopRow ", 2, QString::number(log.session.StopRow)},
+        {"Using_Comm1_for_Logging ", 1, flagText(link.Using_Comm1_for_Logging)},
+        {"Logging_busy ", 2, flagText(link.Logging_busy)},
+        {"Box_Online ", 2, flagText(link.Box_Online)},
+        {"Box_Online_Recording ", 2, flagText(link.Box_Online_Recording)},
+    };
+    QString text;
+    for (const Line &l : lines)
+        text += QString::fromLatin1(l.label) + QString(l.tabs, QLatin1Char('\t')) + l.value +
+                QStringLiteral("\r\n");
+    return text;
+}
+
+void KV_Log::Status_flag_cmd_Click() {
+    core::messages().show(statusFlagText(), platform::Buttons::Ok);
+}
+
+} // namespace logwin

@@ -1,0 +1,125 @@
+// The "Views" boxes, the layout that follows the window's size and the panels shown,
+// and the window's remembered geometry ("Log_Window_Size").
+#include <QFile>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "core/IniStore.h"
+#include "logwin/KV_Log.h"
+#include "logwin/LogWindowLayout.h"
+#include "ui/GeometryRecord.h"
+
+namespace logwin {
+using namespace logging;
+
+namespace {
+
+const QString kGeometryKey = QStringLiteral("Log_Window_Size");
+
+void place(ui::Control &c, const LogPlace &p) {
+    c.move(p.left, p.top, p.width, p.height);
+}
+
+} // namespace
+
+void KV_Log::Views_chk_Click(int index) {
+    auto &log = logging::state();
+    core::ErrorScope es(QStringLiteral("Views chk click"));
+    if (log.Log_controls_ready) {
+        log.Unsaved_Log_File = true;
+        log.Changed_LogMem_Sensors = true;
+    }
+    es.step([&] {
+        log.Log_Settings_Tab[18][size_t(index + 2)] =
+            QString::number(Views_chk[size_t(index)].checked() ? 1 : 0);
+    });
+    es.step([&] {
+        frame_File.setVisible(Views_chk[0].checked());
+        frame_Select_Signals.setVisible(Views_chk[1].checked());
+        frame_Log_Controls.setVisible(Views_chk[2].checked());
+        frame_Logging.setVisible(Views_chk[3].checked());
+        frame_Signal_Smoothing.setVisible(Views_chk[4].checked());
+    });
+    es.step([&] {
+        // "File info" shows the information frame; the preview comes back with a file click.
+        const bool info = Views_chk[5].checked();
+        File_Info_Frame.setVisible(info);
+        if (!info) File_Info_Frame_tmp.setVisible(false);
+    });
+    es.step([&] { Form_Resize(); });
+}
+
+void KV_Log::Form_Resize() {
+    core::ErrorScope es(QStringLiteral("KV_Log form resize"));
+    if (windowState() != ui::WindowState::Minimized) {
+        es.step([&] { Clear_LineTextWindow(); });
+        if (height() < kLogMinHeight || width() < kLogMinWidth) {
+            es.step([&] {
+                setHeight(kLogMinHeight);
+                setWidth(kLogMinWidth);
+            });
+            // The view's resize comes later, or never without a view: lay out now.
+            if (height() >= kLogMinHeight && width() >= kLogMinWidth) Form_Resize();
+            return;
+        }
+        const LogPanels panels{frame_File.visible(),
+                               frame_Select_Signals.visible(),
+                               frame_Log_Controls.visible(),
+                               frame_Logging.visible(),
+                               frame_Signal_Smoothing.visible(),
+                               File_Info_Frame.visible() || File_Info_Frame_tmp.visible()};
+        const LogWindowPlaces p = layOutLogWindow(width(), height(), panels);
+        es.step([&] { place(frame_File, p.files); });
+        es.step([&] { place(File_Info_Frame, p.fileInfo); });
+        es.step([&] { place(File_Info_Frame_tmp, p.fileInfo); });
+        es.step([&] { frame_Log_Controls.setTop(p.controls.top); });
+        es.step([&] { place(frame_Logging, p.logging); });
+        es.step([&] { place(frame_Signal_Smoothing, p.filter); });
+        es.step([&] { place(frame_Select_Signals, p.selector); });
+        es.step([&] { Signal_Select_scroll.setHeight(p.selectorScrollHeight); });
+        es.step([&] { place(MSChart1, p.chart); });
+        es.step([&] {
+            txt_LineData.move(p.lineData.left, p.lineData.top, txt_LineData.width(), txt_LineData.height());
+        });
+        // The progress bar keeps to the window's foot.
+        es.step([&] { ProgressBar1.move(120, height() - 800, width() - 400, ProgressBar1.height()); });
+    }
+    es.step([&] { Calc_Select_Signal_Control_Positions(); });
+    es.step([&] { Save_Log_Window_Size(); });
+}
+
+void KV_Log::Save_Log_Window_Size() {
+    core::ErrorScope es(QStringLiteral("Save Log Window size"));
+    es.step([&] { ui::storeWindowGeometry(*this, kGeometryKey); });
+}
+
+void KV_Log::Get_Default_Window_Size() {
+    // Failures are passed over without a line.
+    core::ErrorScope es(QString{});
+    QString stored;
+    es.step([&] {
+        if (QFile::exists(core::iniFilePath())) core::Read_ini_value(kGeometryKey, stored);
+    });
+    const std::optional<ui::WindowGeometry> g =
+        ui::parseWindowGeometry(stored, ui::UnreadableField::RecordAbsent);
+    if (g && g->state >= 0 && g->state <= 2) {
+        es.step([&] { hide(); });
+        es.step([&] {
+            setWindowState(ui::WindowState::Normal);
+            core::clock().processEvents();
+            setWidth(g->width);
+            setHeight(g->height);
+            ui::WindowGeometry placed = *g;
+            if (g->state == 0) {
+                const QSize screen = ui::screenTwips();
+                placed = ui::onScreen(*g, screen.width(), screen.height());
+            }
+            setLeft(placed.left);
+            setTop(placed.top);
+            if (g->state == 2) setWindowState(ui::WindowState::Maximized);
+        });
+    }
+    if (!core::state().Starting_up) es.step([&] { show(); });
+}
+
+} // namespace logwin

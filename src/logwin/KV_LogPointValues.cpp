@@ -1,0 +1,160 @@
+// The values box of a clicked chart point, the cursor steps, and clearing the log.
+#include <QLocale>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "link/LinkState.h"
+#include "logging/PointValues.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "ui/Env.h"
+#include "ui/MainDisplays.h"
+#include "ui/Simple.h"
+
+namespace logwin {
+using namespace logging;
+
+namespace {
+
+constexpr int kKeyPageUp = 33, kKeyPageDown = 34;
+constexpr int kHelpWidth = 7095, kHelpHeight = 285;
+constexpr int kFullNoteHeight = 1455;
+
+} // namespace
+
+void KV_Log::followChartPoints() {
+    MSChart1.onPointSelected = [this](int series, int point, int) { MSChart1_PointSelected(series, point); };
+    MSChart1.onChartClicked = [this] { Clear_LineTextWindow(); };
+    MSChart1.onKeyUp = [this](int key, int shift) { MSChart1_KeyUp(key, shift); };
+}
+
+void KV_Log::MSChart1_PointSelected(int series, int dataPoint) {
+    auto &log = logging::state();
+    core::ErrorScope es(QStringLiteral("MSChart1 pointselected"));
+    es.step([&] { Scroll_Data_Left_cmd.setVisible(true); });
+    es.step([&] { Scroll_Data_Right_cmd.setVisible(true); });
+    es.step([&] { MSChart1.setColumn(series); });
+    es.step([&] { MSChart1.setRow(dataPoint); });
+    log.Selected_log_row = dataPoint + log.session.StartRow - 1;
+    es.step([&] { Read_Sensor_max_min(); });
+    log.Click_data_mode = true;
+    es.step([&] { Log_data_option[1].setValue(true); });
+    es.step([&] { Show_All_Point_Values(); });
+}
+
+void KV_Log::Show_All_Point_Values() {
+    core::ErrorScope es(QStringLiteral("Show all point values"));
+    es.step([&] {
+        const int point = MSChart1.row();
+        const int count = MSChart1.columnCount();
+        std::vector<PointSeries> series;
+        series.reserve(size_t(count));
+        for (int i = 1; i <= count; ++i)
+            series.push_back(
+                {MSChart1.columnLabel(i), MSChart1.data(point, i), MSChart1.shownSeriesColor(i)});
+        const PointValuesBox box =
+            pointValuesBox(MSChart1.rowLabel(point), series, QLocale::system().decimalPoint().at(0));
+        std::vector<QColor> colors;
+        for (const PointValueLine &line : box.lines)
+            colors.push_back(line.color);
+        txt_LineData.setText(box.text(), std::move(colors));
+        txt_LineData.move(File_Info_Frame.left() + 100, File_Info_Frame.top() + 200, box.width, box.height);
+        txt_LineData.setVisible(true);
+        txt_LineData.select(1, 0);
+    });
+    es.step([&] { cmd_Show_Current_DataPoint(logging::state().Selected_log_row); });
+}
+
+void KV_Log::MSChart1_KeyUp(int keyCode, int) {
+    auto &log = logging::state();
+    LogSession &session = log.session;
+    const PointKey key = pointKey(keyCode);
+    if (key == PointKey::None) return;
+    core::ErrorScope es(QStringLiteral("MSChart1 KeyUp"));
+    if (key == PointKey::Escape) {
+        es.step([&] { Clear_LineTextWindow(); });
+        return;
+    }
+    es.step([&] {
+        const ViewWindow before{session.StartRow, session.StopRow, session.Compare_start_row,
+                                session.Compare_stop_row};
+        const PointStep step = stepPoint(key, MSChart1.row(), MSChart1.rowCount(), before, session.Log_rows);
+        if (step.shifted) {
+            session.StartRow = step.window.start;
+            session.StopRow = step.window.stop;
+            markViewChanged();
+            Update_Chart();
+        }
+        MSChart1.setRow(std::min(step.point, MSChart1.rowCount()));
+        Selected_part_indexes = {MSChart1.column(), MSChart1.row(), Selected_part_indexes[2],
+                                 Selected_part_indexes[3]};
+        // Selecting the point runs the point selection, as a click on it does.
+        MSChart1_PointSelected(Selected_part_indexes[0], MSChart1.row());
+    });
+}
+
+void KV_Log::Scroll_Data_Left_cmd_Click() {
+    MSChart1_KeyUp(kKeyPageDown, 0);
+}
+
+void KV_Log::Scroll_Data_Right_cmd_Click() {
+    MSChart1_KeyUp(kKeyPageUp, 0);
+}
+
+void KV_Log::Clear_LineTextWindow() {
+    core::ErrorScope es(QStringLiteral("Clear Line text window"));
+    es.step([&] { txt_LineData.setText(QString::fromLatin1(kLineDataHelp)); });
+    es.step([&] {
+        txt_LineData.move(MSChart1.left() + 250, MSChart1.top() + MSChart1.height() - 550, kHelpWidth,
+                          kHelpHeight);
+    });
+    es.step([&] { txt_LineData.setVisible(true); });
+    es.step([&] { Scroll_Data_Left_cmd.setVisible(false); });
+    es.step([&] { Scroll_Data_Right_cmd.setVisible(false); });
+    es.step([&] { cmd_Show_Current_Data_Clear(); });
+}
+
+void KV_Log::cmd_Show_Current_Data_Clear() {
+    core::ErrorScope es(QStringLiteral("cmd Show Current Data clear"));
+    es.step([] { ui::mainDisplays().liveDataControls().frame.setVisible(false); });
+    es.step([&] { hideMapCursors(); });
+}
+
+void KV_Log::hideMapCursors() {
+    report("Hide_map_cursors");
+}
+
+void KV_Log::Clear_FileTextWindow() {
+    txt_Log_Length.setText(QStringLiteral("0,0 s"));
+    txt_Log_Date.setText(QString());
+    txt_Log_time.setText(QString());
+    txt_Log_Free_Text.setText(QString());
+}
+
+void KV_Log::cmd_Clear_Logg_Click() {
+    auto &log = logging::state();
+    LogSession &session = log.session;
+    core::ErrorScope es(QStringLiteral("cmd Clear Log"));
+    es.step([&] { Text4.setText(QString()); });
+    boxlink::state().Log_receive_buffer.clear();
+    log.Compare_mode = false;
+    es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
+    es.step([&] { txt_Log_Free_Text.setHeight(kFullNoteHeight); });
+    es.step([&] { txt_Debugg.setVisible(false); });
+    Log_part_counter = 0;
+    es.step([] {
+        core::state().Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj";
+    });
+    es.step([&] { Clear_FileTextWindow(); });
+    es.step([&] { Clear_LineTextWindow(); });
+    es.step([&] { Clear_Data_Arrays(); });
+    session.StartRow = 1;
+    session.StopRow = 2;
+    session.Distorted_row_count = 0;
+    session.Special_row_count = 0;
+    log.Log_controls_ready = true;
+    es.step([&] { Update_Chart(); });
+    log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
+}
+
+} // namespace logwin

@@ -1,0 +1,208 @@
+// Whole-file commands of the log window: a second log to compare (menu and file list),
+// the default settings file, printing and the status dump.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "ProjectFixture.h"
+#include "link/LinkState.h"
+#include "logwin/KV_Log.h"
+#include "support/KeepableImage.h"
+
+using namespace testing_support;
+using platform::Answer;
+
+namespace {
+
+const QString kUnsavedQuestion = QStringLiteral("Do you want to save current project file: main.vpj?");
+const QString kDefaultName = QStringLiteral("RX30_Default_Project_Settings.vpj");
+
+class CompareLog : public ProjectFixture {
+protected:
+    CompareLog() : w(log()) {
+        app().core.Dataset_ID = 220;
+        app().core.CardBytes.fill(0x5A);
+        app().core.CardBytes[23] = 255;
+        keepableImage(app().core.CardBytes);
+        app().core.CardByte_marks.fill(255);
+        app().core.Current_file_name = "main.vpj";
+        app().core.Log_folder = path("");
+        app().log.Log_controls_ready = true;
+        writeProject("run2.vpj", datasetBlock(sampleDataset(220)), 3);
+        app().log.session.Log_rows = 5;
+        app().log.session.LogArray.at(1, 1) = 42;
+    }
+    void unsavedMainLog() { app().log.Unsaved_Log_File = app().log.First_Important_Log_File_Change = true; }
+    logwin::KV_Log &w;
+};
+
+TEST_F(CompareLog, TheMenuAsksAboutTheUnsavedLogFirstThenOpensTheCompareLog) {
+    unsavedMainLog();
+    fakes->fileDialogs->openAnswers = {path("run2.vpj")};
+    fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
+    w.Compare_mnu.click();
+    ASSERT_FALSE(fakes->messages->texts().isEmpty());
+    EXPECT_EQ(fakes->messages->texts().front(), kUnsavedQuestion) << "asked while compare mode is still off";
+    EXPECT_TRUE(app().log.Compare_mode);
+    EXPECT_TRUE(w.txt_Log_Free_Text_compare.visible());
+    EXPECT_EQ(w.txt_Log_Free_Text.height(), 735);
+    EXPECT_TRUE(w.cmd_Scroll_Left_Comp.visible());
+    EXPECT_TRUE(w.cmd_Scroll_Right_Comp.visible());
+    EXPECT_EQ(w.caption(), kTitlePrefix + "main.vpj compared with run2.vpj");
+    EXPECT_EQ(app().log.session.LogArray.at(1, 1), 42) << "the main log stays";
+
+    fakes->messages->shown.clear();
+    w.Log_File_Save.click();
+    EXPECT_EQ(fakes->messages->texts(),
+              QStringList{"Can not save because two files are open in compare mode."});
+}
+
+TEST_F(CompareLog, ACancelledOrEmptyChoiceLeavesCompareModeOff) {
+    for (const std::optional<QString> &answer :
+         {std::optional<QString>{}, std::optional<QString>{QString()}}) {
+        fakes->fileDialogs->openAnswers = {answer};
+        w.Compare_mnu.click();
+        EXPECT_FALSE(app().log.Compare_mode);
+        EXPECT_FALSE(w.txt_Log_Free_Text_compare.visible());
+        EXPECT_EQ(w.txt_Log_Free_Text.height(), 1455);
+        EXPECT_FALSE(w.cmd_Scroll_Left_Comp.visible());
+        EXPECT_EQ(app().log.session.LogArray.at(1, 1), 42);
+    }
+    // So the exit question still comes for an unsaved log.
+    unsavedMainLog();
+    fakes->messages->shown.clear();
+    w.Check_If_Unsaved_File();
+    EXPECT_EQ(fakes->messages->texts(), QStringList{kUnsavedQuestion});
+}
+
+TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
+    w.File1.setPath(path(""));
+    w.File1.setListIndex(int(w.File1.items().indexOf("run2.vpj")));
+    ASSERT_EQ(w.File1.fileName(), "run2.vpj");
+
+    w.File1.mouse.onMouseDown(ui::Chart::kLeftButton, 0, 100, 100);
+    EXPECT_EQ(w.txt_LineData.text(), "Open run2.vpj for compare");
+    w.File1.mouse.onMouseUp(ui::Chart::kLeftButton, 0, 100, 100);
+    EXPECT_FALSE(app().log.Compare_mode) << "a left release opens nothing";
+
+    fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
+    w.File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
+    w.File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
+    EXPECT_TRUE(app().log.Compare_mode);
+    EXPECT_TRUE(w.File_Info_Frame.visible());
+    EXPECT_FALSE(w.File_Info_Frame_tmp.visible());
+    EXPECT_EQ(w.File1.height(), 2040);
+    EXPECT_TRUE(w.cmd_Scroll_Right_Comp.visible());
+    EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
+}
+
+TEST_F(CompareLog, TheFileListWithNothingSelectedComparesNothing) {
+    w.File1.setPath(path(""));
+    w.File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
+    EXPECT_FALSE(app().log.Compare_mode);
+}
+
+TEST_F(CompareLog, OnlineTheCompareLogIsRefusedByTheOpen) {
+    app().link.Box_Online = true;
+    fakes->fileDialogs->openAnswers = {path("run2.vpj")};
+    w.Compare_mnu.click();
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
+    EXPECT_NE(app().log.Compare_file_name, "run2.vpj");
+}
+
+TEST_F(CompareLog, AGearClickCountsOnlyWhileTheControlsAreReady) {
+    // Gear_option's elements are gears 1..6 in order.
+    app().log.Unsaved_Log_File = false;
+    app().log.Log_controls_ready = false;
+    w.Gear_option[1].setValue(true);
+    EXPECT_NE(app().log.Log_Settings_Tab[8][8], "2");
+    EXPECT_FALSE(app().log.Unsaved_Log_File);
+    app().log.Log_controls_ready = true;
+    w.Gear_option[2].setValue(true);
+    EXPECT_EQ(app().log.Log_Settings_Tab[8][8], "3");
+    EXPECT_TRUE(app().log.Unsaved_Log_File);
+}
+
+class DefaultSettings : public CompareLog {
+protected:
+    QString defaultFile() const { return programFile(kDefaultName); }
+};
+
+TEST_F(DefaultSettings, SaveAnsweredNoLeavesTheFileAndDuringCalibrationSavesUnasked) {
+    writeProgramFile(kDefaultName, "old");
+    app().log.Default_file_allowed = true;
+    fakes->messages->answers = {Answer::No};
+    w.Save_as_Default_File.click();
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you want to replace existing default log settings?"});
+    EXPECT_EQ(readProgramFile(kDefaultName), "old");
+    EXPECT_FALSE(w.Default_file_mode);
+
+    fakes->messages->shown.clear();
+    app().log.TPS_calibrating = 3;
+    w.Save_as_Default_File.click();
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_TRUE(readProgramFile(kDefaultName).contains("[log_settings]"));
+    EXPECT_FALSE(w.Default_file_mode);
+    EXPECT_EQ(app().core.Current_file_name, "main.vpj") << "the default file does not become the project";
+}
+
+TEST_F(DefaultSettings, SaveIsRefusedWhereTheFileMayNotBeTheDefault) {
+    writeProgramFile(kDefaultName, "old");
+    app().log.Default_file_allowed = false;
+    w.Save_as_Default_File.click();
+    EXPECT_EQ(fakes->messages->texts(),
+              QStringList{"You can not use this file (ver. 3.4.20 or earlier) as default log settings"});
+    EXPECT_EQ(readProgramFile(kDefaultName), "old");
+}
+
+TEST_F(DefaultSettings, OpenNamesTheProjectAfterTheDefaultSaveNameAndAsksNothingAtExit) {
+    QFile::copy(path("run2.vpj"), defaultFile());
+    w.Open_Default_File.click();
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_EQ(app().core.Current_file_name, "KVLog-.vpj");
+    EXPECT_TRUE(w.caption().endsWith("KVLog-.vpj"));
+    EXPECT_FALSE(w.Default_file_mode);
+    EXPECT_FALSE(app().log.First_Important_Log_File_Change);
+    w.Check_If_Unsaved_File();
+    EXPECT_TRUE(fakes->messages->shown.empty());
+}
+
+TEST_F(CompareLog, TheThrottleCalibrationsSaveStepAsksNoSaveQuestion) {
+    unsavedMainLog();
+    app().log.TPS_calibrating = 3;
+    w.Check_If_Unsaved_File();
+    EXPECT_TRUE(fakes->messages->shown.empty());
+}
+
+TEST_F(CompareLog, PrintingGoesThroughThePrintDialogAndACancelOnlyLogs) {
+    fakes->printing->answers = {std::nullopt};
+    w.print.click();
+    EXPECT_EQ(debugLines().filter("Error in Print").size(), 1);
+    fakes->printing->answers = {path("log.pdf")};
+    w.print.click();
+    EXPECT_TRUE(QFile::exists(path("log.pdf")));
+    EXPECT_EQ(debugLines().filter("Error in Print").size(), 1);
+}
+
+TEST_F(CompareLog, TheStatusDumpListsTenFlags) {
+    app().log.New_UnSaved_Logg_File = false;
+    app().log.Unsaved_Log_File = true;
+    app().log.First_Important_Log_File_Change = false;
+    app().log.Changed_LogMem_Sensors = true;
+    app().log.session.StartRow = 1;
+    app().log.session.StopRow = 250;
+    app().link.Box_Online = true;
+    w.Status_flag_cmd_Click();
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"New_UnSaved_Logg_File \t\tFalse\r\n"
+                                                    "Unsaved_Log_File \t\t\tTrue\r\n"
+                                                    "First_Important_Log_File_Change \tFalse\r\n"
+                                                    "Changed_LogMem_Sensors \t\tTrue\r\n"
+                                                    "StartRow \t\t1\r\n"
+                                                    "StopRow \t\t250\r\n"
+                                                    "Using_Comm1_for_Logging \tFalse\r\n"
+                                                    "Logging_busy \t\tFalse\r\n"
+                                                    "Box_Online \t\tTrue\r\n"
+                                                    "Box_Online_Recording \t\tFalse\r\n"});
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+// The log window's point values: a click on the chart, the cursor steps and keys,
+// Esc, and CLEAR.
+#include <gtest/gtest.h>
+
+#include "LogWindowFixture.h"
+#include "link/LinkState.h"
+#include "logwin/KV_Log_Setup.h"
+#include "mainwin/BoostProgMain.h"
+
+using namespace testing_support;
+
+namespace {
+
+constexpr int kEsc = 27, kPageUp = 33, kPageDown = 34;
+const QString kHelp =
+    QStringLiteral("Show value by clicking at a line. Zoom by clicking on the right mouse button.");
+
+class PointValuesWindow : public LogWindowFixture {
+protected:
+    PointValuesWindow() : main(ui::form<mainwin::BoostProgMain>()), w(log()) {
+        auto &s = app().log.session;
+        s.Log_rows = 1000;
+        for (int r = 1; r <= 1000; ++r) {
+            s.LogArray.at(r, 0) = (r - 1) * 0.05;
+            // Signal box c draws column c + 1.
+            s.LogArray.at(r, 2) = r * 10;
+            s.LogArray.at(r, 3) = r + 0.25;
+        }
+        app().log.Signal_channel_RPM = 2;
+        w.Check_SignalsToView[1].setCaption("RPM [rpm]");
+        w.Check_SignalsToView[2].setCaption("Boost pressure [bar]");
+        w.Check_SignalsToView[1].setValue(1);
+        w.Check_SignalsToView[2].setValue(1);
+        w.entryHook = [this](const QString &op) { calls << op; };
+        view(101, 200);
+    }
+    void view(int start, int stop) {
+        app().log.session.StartRow = start;
+        app().log.session.StopRow = stop;
+        w.Update_Chart();
+    }
+    void click(int series, int point) { w.MSChart1.onPointSelected(series, point, ui::Chart::kLeftButton); }
+    QStringList lines() const { return w.txt_LineData.text().split("\r\n", Qt::SkipEmptyParts); }
+
+    mainwin::BoostProgMain &main;
+    logwin::KV_Log &w;
+    QStringList calls;
+};
+
+TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
+    click(1, 5);
+    EXPECT_EQ(app().log.Selected_log_row, 105);
+    EXPECT_TRUE(app().log.Click_data_mode);
+    EXPECT_TRUE(w.Log_data_option[1].value()) << "Click data";
+    EXPECT_EQ(lines(), (QStringList{"Time: " + w.MSChart1.rowLabel(5) + "s", "RPM \t\t\t1050\t[rpm]",
+                                    "Boost pressure \t105.25\t[bar]"}));
+    EXPECT_TRUE(w.Scroll_Data_Left_cmd.visible());
+    EXPECT_TRUE(w.Scroll_Data_Right_cmd.visible());
+    // Over the file information, at least its minimum size.
+    EXPECT_EQ(w.txt_LineData.left(), w.File_Info_Frame.left() + 100);
+    EXPECT_EQ(w.txt_LineData.top(), w.File_Info_Frame.top() + 200);
+    EXPECT_EQ(w.txt_LineData.height(), 2155);
+    EXPECT_EQ(w.txt_LineData.lineColors().size(), 3u);
+    EXPECT_EQ(w.txt_LineData.lineColors()[1], w.MSChart1.shownSeriesColor(1));
+    // The live display shows row 105.
+    EXPECT_TRUE(main.Frame_Log_Data.visible());
+    EXPECT_EQ(app().log.Current_signal_value.RPM, 1050);
+}
+
+TEST_F(PointValuesWindow, CursorButtonsAndKeysStepThePointAndScrollAtTheEdges) {
+    click(1, 99);
+    w.Scroll_Data_Right_cmd.click();
+    EXPECT_EQ(app().log.Selected_log_row, 200);
+    app().log.Unsaved_Log_File = false;
+    app().log.Log_controls_ready = true;
+    w.Scroll_Data_Right_cmd.click();
+    EXPECT_EQ(app().log.session.StartRow, 102) << "the window moves one row on";
+    EXPECT_EQ(app().log.session.StopRow, 201);
+    EXPECT_EQ(w.MSChart1.row(), 100) << "the cursor stays on the last point";
+    EXPECT_EQ(app().log.Selected_log_row, 201);
+    EXPECT_TRUE(app().log.Unsaved_Log_File);
+    EXPECT_EQ(app().log.Current_signal_value.RPM, 2010);
+
+    for (int key : {kPageDown, 49, 100})
+        w.MSChart1.keyUp(key, 0);
+    EXPECT_EQ(app().log.Selected_log_row, 198);
+    for (int key : {kPageUp, 50, 102})
+        w.MSChart1.keyUp(key, 0);
+    EXPECT_EQ(app().log.Selected_log_row, 201);
+    w.MSChart1.keyUp(13, 0);
+    EXPECT_EQ(app().log.Selected_log_row, 201) << "other keys do nothing";
+}
+
+TEST_F(PointValuesWindow, AtTheLogsEndTheWindowStaysButIsRedrawnAndMarked) {
+    view(901, 1000);
+    click(1, 100);
+    app().log.Unsaved_Log_File = false;
+    app().log.Log_controls_ready = true;
+    const unsigned before = w.MSChart1.revision();
+    w.MSChart1.keyUp(kPageUp, 0);
+    EXPECT_EQ(app().log.session.StartRow, 901);
+    EXPECT_EQ(app().log.session.StopRow, 1000);
+    EXPECT_EQ(app().log.Selected_log_row, 1000);
+    EXPECT_TRUE(app().log.Unsaved_Log_File);
+    EXPECT_NE(w.MSChart1.revision(), before) << "redrawn";
+}
+
+TEST_F(PointValuesWindow, PageDownOnTheFirstPointAtRowOneChangesNothing) {
+    view(1, 100);
+    click(1, 1);
+    app().log.Unsaved_Log_File = false;
+    w.Scroll_Data_Left_cmd.click();
+    EXPECT_EQ(app().log.session.StartRow, 1);
+    EXPECT_EQ(app().log.session.StopRow, 100);
+    EXPECT_EQ(app().log.Selected_log_row, 1);
+    EXPECT_FALSE(app().log.Unsaved_Log_File);
+}
+
+TEST_F(PointValuesWindow, KeyStepsNeverSelectARowPastTheLog) {
+    app().log.session.Log_rows = 150;
+    view(101, 200); // a window reaching past the log's end
+    click(1, 50);
+    w.MSChart1.keyUp(kPageUp, 0);
+    EXPECT_EQ(app().log.Selected_log_row, 150);
+    EXPECT_EQ(w.MSChart1.row(), 50);
+}
+
+TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
+    click(1, 5);
+    calls.clear();
+    w.MSChart1.keyUp(kEsc, 0);
+    EXPECT_EQ(w.txt_LineData.text(), kHelp);
+    EXPECT_EQ(w.txt_LineData.width(), 7095);
+    EXPECT_EQ(w.txt_LineData.height(), 285);
+    EXPECT_EQ(w.txt_LineData.left(), w.MSChart1.left() + 250);
+    EXPECT_EQ(w.txt_LineData.top(), w.MSChart1.top() + w.MSChart1.height() - 550);
+    EXPECT_FALSE(w.Scroll_Data_Left_cmd.visible());
+    EXPECT_FALSE(w.Scroll_Data_Right_cmd.visible());
+    EXPECT_FALSE(main.Frame_Log_Data.visible());
+    EXPECT_EQ(calls, QStringList{"Hide_map_cursors"});
+    EXPECT_TRUE(app().log.Click_data_mode) << "stays until Live data is chosen";
+
+    // A click beside the lines does the same.
+    click(1, 5);
+    w.MSChart1.onChartClicked();
+    EXPECT_EQ(w.txt_LineData.text(), kHelp);
+}
+
+TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow) {
+    auto &log = app().log;
+    click(1, 5);
+    log.Compare_mode = true;
+    w.txt_Log_Free_Text_compare.setVisible(true);
+    w.txt_Log_Free_Text.setHeight(735);
+    log.session.Compare_start_row = 7;
+    log.session.Compare_stop_row = 99;
+    log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = true;
+    log.Log_controls_ready = false;
+    app().link.Log_receive_buffer = "partial";
+    w.txt_Log_Length.setText("12,35 s");
+    w.txt_Log_Free_Text.setText("note");
+    w.Log_part_counter = 3;
+
+    w.cmd_Clear_Logg.click();
+    EXPECT_EQ(log.session.StartRow, 1);
+    EXPECT_EQ(log.session.StopRow, 2);
+    EXPECT_EQ(w.MSChart1.rowCount(), 2);
+    EXPECT_EQ(app().core.Current_file_name, "KVLog-.vpj");
+    EXPECT_EQ(w.txt_Log_Length.text(), "0,0 s");
+    EXPECT_EQ(w.txt_Log_Free_Text.text(), "");
+    EXPECT_EQ(w.txt_Log_Date.text(), "");
+    EXPECT_FALSE(log.Unsaved_Log_File || log.New_UnSaved_Logg_File || log.First_Important_Log_File_Change);
+    EXPECT_FALSE(log.Compare_mode);
+    EXPECT_FALSE(w.txt_Log_Free_Text_compare.visible());
+    EXPECT_EQ(w.txt_Log_Free_Text.height(), 1455);
+    EXPECT_TRUE(log.Log_controls_ready);
+    EXPECT_TRUE(app().link.Log_receive_buffer.isEmpty());
+    EXPECT_EQ(w.Log_part_counter, 0);
+    EXPECT_EQ(w.txt_LineData.text(), kHelp);
+    EXPECT_EQ(log.session.LogArray.at(105, 2), 0) << "the arrays are emptied";
+    // Left as they were.
+    EXPECT_EQ(log.session.Log_rows, 1000);
+    EXPECT_EQ(log.session.Compare_start_row, 7);
+    EXPECT_EQ(log.session.Compare_stop_row, 99);
+    EXPECT_TRUE(log.Click_data_mode);
+
+    // The menu entry does the same.
+    log.Compare_mode = true;
+    w.Clear_Log.click();
+    EXPECT_FALSE(log.Compare_mode);
+}
+
+} // namespace
