@@ -143,6 +143,7 @@ TEST_F(GaugeWindow, ClosingDestroysItAndTheNextReferenceMakesItAgainHidden) {
 
 TEST_F(GaugeWindow, TheButtonGoesOnlineOrOffline) {
     // Offline: the start, which finds no port here.
+    app().core.COM_port = 99;
     display().Start_Stop_cmd.click();
     EXPECT_TRUE(fakes->messages->sawText("Could not open Com port. Please check settings"));
     EXPECT_FALSE(app().link.Box_Online);
