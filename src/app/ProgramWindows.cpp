@@ -11,9 +11,11 @@
 #include "logwin/KV_RPM.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_3Dmap.h"
+#include "mainwin/KV_Help.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
@@ -52,6 +54,8 @@ const std::vector<ProgramWindow> &programWindows() {
         window<cards::frm_KalderII>(),
         window<logwin::Display>(),
         window<settings::KV_Transform_3D>(),
+        window<logwin::Online_dialog>(),
+        window<mainwin::KV_Help>(),
         window<mainwin::frmSplash>(),
     };
     // clang-format on

@@ -166,6 +166,35 @@ void WindowLinks::setOnlineButtonEnabled(bool on) {
 void WindowLinks::clearCurrentData() {
     logWindow().cmd_Show_Current_Data_Clear();
 }
+void WindowLinks::stopOnline() {
+    logWindow().Stop_ONLINE();
+}
+void WindowLinks::setLogStreamTimers(bool on) {
+    logWindow().setStreamTimers(on);
+}
+bool WindowLinks::restartLogStream() {
+    return logWindow().Start_Logging_bin();
+}
+void WindowLinks::runBoxTransfer(ui::BoxTransfer transfer) {
+    mainwin::CommPanel &comm = main().comm();
+    switch (transfer) {
+    case ui::BoxTransfer::LogRead:
+        comm.Read_Logmem_bin_command_cmd.click();
+        break;
+    case ui::BoxTransfer::Read:
+        comm.Read_bin_command_cmd.click();
+        break;
+    case ui::BoxTransfer::LogWrite:
+        comm.Write_Logmem_bin_command_cmd.click();
+        break;
+    case ui::BoxTransfer::Write:
+        comm.Write_bin_command_cmd.click();
+        break;
+    }
+}
+void WindowLinks::showMainOnline(bool online, const QString &status) {
+    main().showOnlineState(online, status);
+}
 void WindowLinks::showLogRowDef() {
     ui::form<logwin::KV_Log_Setup>().Show_Log_Row_Def();
 }

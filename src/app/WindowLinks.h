@@ -37,6 +37,11 @@ public:
     void startOnline() override;
     void setErrorCodeMenuVisible(bool shown) override;
     void setOnlineButtonEnabled(bool on) override;
+    void stopOnline() override;
+    void setLogStreamTimers(bool on) override;
+    bool restartLogStream() override;
+    void runBoxTransfer(ui::BoxTransfer transfer) override;
+    void showMainOnline(bool online, const QString &status) override;
     void clearCurrentData() override;
     void showLogRowDef() override;
     void showLogSettingsTab() override;

@@ -80,4 +80,8 @@ Image pcImage() {
     return Image(s.CardBytes, &s.CardByte_marks, sink, &s.Update_All_running);
 }
 
+void requestFastWrite() {
+    if (core::Installed<EditSink>::exists()) core::Installed<EditSink>::get().requestFastWrite(-1);
+}
+
 } // namespace image

@@ -90,5 +90,7 @@ private:
 
 // The program's settings image: CardBytes with CardByte_marks and the installed sink.
 Image pcImage();
+// After a group of marked edits: the installed sink is asked once for the fast write.
+void requestFastWrite();
 
 } // namespace image

@@ -109,6 +109,17 @@ struct LinkState {
     // Live rows: the newest decoded row.
     int Online_row_counter = 0;
     bool Fuel_verify_mode = false;
+    // The " GO ONLINE" dialog's answer before a connection streams.
+    bool Online_Read_chosen = false;
+    bool Online_Write_chosen = false;
+    bool Online_dialog_answered = false;
+    // This connection's stream troubles, reported when it ends.
+    bool Log_delayed_start = false;
+    bool Log_interrupted = false;
+    // Recording was paused while online: live frames go to a row after the log.
+    bool Recording_paused = false;
+    // Edits wait for the fast write: set by its timer's tick, cleared when it ends.
+    bool Delayed_Write_due = false;
     // The card-access library (boxlink::cardLibrary() makes the program's on first use).
     std::unique_ptr<CardLibrary> cardLibrary;
 };

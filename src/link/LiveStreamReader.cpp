@@ -1,5 +1,7 @@
 #include "link/LiveStreamReader.h"
 
+#include <algorithm>
+
 #include "core/ErrorScope.h"
 #include "link/StreamFrames.h"
 
@@ -76,7 +78,10 @@ void LiveStreamReader::read(logging::LogState &log, LinkState &link, core::Error
             continue;
         }
 
-        if ((link.Box_Online && link.Box_Online_Recording) || link.Online_row_counter < kLiveRows) {
+        if (link.Box_Online && link.Recording_paused && !link.Box_Online_Recording) {
+            // Paused after recording: shown live in the row after the log, never saved.
+            link.Online_row_counter = std::min(session.Log_rows + 1, logging::kLogTableRows - 1);
+        } else if ((link.Box_Online && link.Box_Online_Recording) || link.Online_row_counter < kLiveRows) {
             // The table ends at row 6500; the continuation restarts the count long before.
             if (link.Online_row_counter < logging::kLogTableRows - 1) ++link.Online_row_counter;
             session.Log_rows = link.Online_row_counter;

@@ -62,18 +62,6 @@ void KV_Log::report(const char *operation) {
     if (entryHook) entryHook(QString::fromLatin1(operation));
 }
 
-void KV_Log::Start_ONLINE() {
-    report("Start_ONLINE");
-}
-
-void KV_Log::Stop_ONLINE() {
-    report("Stop_ONLINE");
-}
-
-void KV_Log::Fast_Save_Long_Log_File() {
-    report("Fast_Save_Long_Log_File");
-}
-
 void KV_Log::setProgress(int value) {
     reportProgress(value);
 }
@@ -169,7 +157,7 @@ void KV_Log::Form_Activate() {
 bool KV_Log::Form_QueryUnload() {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("KV_Log Query Unload"));
-    if (boxlink::state().Box_Online) es.step([&] { Stop_ONLINE(); });
+    if (boxlink::state().Box_Online) es.step([&] { stopForClose(); });
     if (!core::state().Exiting) {
         // Hidden, not closed: the log, the chart and the folder stay for the whole run.
         hide();

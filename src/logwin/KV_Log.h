@@ -118,7 +118,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, mnu_Log, .caption("&Log"));
     UI_CONTROL(ui::MenuItem, Start_Logg,
-               .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] { report("Start_Logg_Click"); }));
+               .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] { cmd_ONLINE_Click(); }));
     UI_CONTROL(ui::MenuItem, Clear_Log, .menu(mnu_Log).caption("Clear log").shortcut("Shift+F9").on([this] {
         cmd_Clear_Logg_Click();
     }));
@@ -451,10 +451,41 @@ public:
     UI_CONTROL(ui::TextBox, Text4, .at(4815, 2760, 3000, 1215).multiLine().hidden());
     UI_CONTROL(ui::TextBox, txt_Debugg, .at(120, 2760, 4575, 3615).multiLine().hidden());
 
-    // Starts online logging.
+    // The online connection (KV_LogOnline.cpp): recording on and off under the connect
+    // button, the parse tick, the stream watchdog and its alert over the chart.
+    UI_CONTROL(ui::CommandButton, cmd_Start_Recording,
+               .at(kColumn + 120, 885, 720, 270).caption("REC").back(QColor(255, 0, 0)).on([this] {
+                   cmd_Start_Recording_Click();
+               }));
+    UI_CONTROL(ui::CommandButton, cmd_Stop_Recording,
+               .at(kColumn + 855, 885, 720, 270).caption("PAUS").disabled().on([this] {
+                   cmd_Stop_Recording_Click();
+               }));
+    UI_CONTROL(ui::Timer, Timer1, .interval(100).on([this] { Timer1_Timer(); }));
+    UI_CONTROL(ui::Timer, timer_LogAlert, .interval(1500).on([this] { timer_LogAlert_Timer(); }));
+    UI_CONTROL(ui::TextBox, txt_NoConnection_alert,
+               .at(1500, kChartTop + 1200, 7200, 1215)
+                   .multiLine()
+                   .locked()
+                   .text("No response from system! \r\nPlease check connection.\r\n")
+                   .back(QColor(255, 0, 0))
+                   .hidden()
+                   .overlaps());
+
+    // Starts online logging. A toggle while the start waits is ignored.
     void Start_ONLINE();
-    // Ends online logging.
+    // Ends online logging (not while it starts).
     void Stop_ONLINE();
+    // Every window's online controls back to offline, the online flags cleared.
+    void Enable_Buttons_after_log();
+    void cmd_Start_Recording_Click();
+    void cmd_Stop_Recording_Click();
+    void Timer1_Timer();
+    void timer_LogAlert_Timer();
+    // The watchdog and the parse tick stopped or running (around the fast write).
+    void setStreamTimers(bool on);
+    // Phase of the blinking online indicators.
+    bool Online_blink = false;
     // Goes online, or offline when online.
     void cmd_ONLINE_Click();
     // Applies the stored window state, size and place ("Log_Window_Size").
@@ -654,6 +685,19 @@ public:
 
 private:
     void report(const char *operation);
+    // The online start's steps (KV_LogOnline.cpp).
+    bool onlineStarting_ = false;
+    // The window was closed while the start waited: the start ends offline.
+    bool stopAfterStart_ = false;
+    bool stopRequestedDuringStart() const { return stopAfterStart_; }
+    void stopForClose();
+    QString unitName() const;
+    void setToggleButtons(bool enabled, const QString &caption);
+    bool runStartTransfers();
+    void abortStart(const QString &text, const QString &debugLine);
+    void endStartOffline();
+    void clearForOnline();
+    void enterOnline(const QString &unit);
     // The log folder at the start: the stored one, else the per-user one (with its
     // marker line), else the program folder.
     void chooseLogFolder();

@@ -73,6 +73,8 @@ public:
     void File_save_Click();
     void File_save_as_Click();
     void Direct_startlog_Click();
+    // The online toggle's caption and the status entry, as the online connection sets them.
+    void showOnlineState(bool online, const QString &status);
     void mnu_Start_Recording_Click();
     void log_window_Click();
     void Setting_Summary_Click();
@@ -85,6 +87,7 @@ public:
     void Car_settings_mnu_Click();
     void Help_wwwlink_Click();
     void Help_Kestrin_Click();
+    void Help_About_Click();
     void Associate_file_mnu_Click();
     // A project file dropped on the window or a map tab set: the first one opens.
     bool acceptsDroppedFiles() const override { return true; }
@@ -109,7 +112,9 @@ public:
     void Show_Log_Row_Def();
     void Show_Log_Settings_tab();
     void Select_Log_Sensor(int row, int sensor);
+    // An edit for an online box: the fast write one second after the last (FastWriteCommand.cpp).
     void Write_Fast_while_logging();
+    void Delayed_Write_Timer_Timer();
     void save_to_undolist();
     // Edit > Undo and Redo: bytes 0..255 back to a snapshot, marked where they change,
     // handed to the fast write, every view redrawn.
@@ -249,7 +254,7 @@ public:
     UI_CONTROL(ui::MenuItem, Help_Kestrin,
                .menu(Help_menu).caption("Help").shortcut("F1").on([this] { Help_Kestrin_Click(); }));
     UI_CONTROL(ui::MenuItem, Help_About,
-               .menu(Help_menu).caption("About").disabled().on([this] { reportCall("Help_About_Click"); }));
+               .menu(Help_menu).caption("About").on([this] { Help_About_Click(); }));
     UI_CONTROL(ui::MenuItem, Associate_file_mnu,
                .menu(Help_menu).caption("Associate file").hidden().on([this] {
                    Associate_file_mnu_Click();
@@ -259,6 +264,8 @@ public:
     UI_CONTROL(ui::MenuItem, Online_mnu, .caption("System not connected").disabled());
     UI_CONTROL(ui::MenuItem, Engine_OnOff_mnu, .caption("Engine off").disabled());
     UI_CONTROL(ui::MenuItem, mnu_ONLINE_Status, .caption("OFFLINE").disabled());
+    // The quiet second after the last edit before the fast write.
+    UI_CONTROL(ui::Timer, Delayed_Write_Timer, .interval(1000).on([this] { Delayed_Write_Timer_Timer(); }));
     UI_CONTROL(ui::Timer, Check_connection_timer,
                .interval(1500).on([this] { Check_connection_timer_Timer(); }));
     // An indicator entry without a command.

@@ -13,7 +13,7 @@ void editMainGrid(BoostProgMain &window, ui::Grid &grid, ui::Grid::Editing rules
     rules.keep = [&grid](int byte) { image::imageOf(grid).mark(byte, byte); };
     rules.commit = [&window, before = std::move(rules.commit)] {
         if (before) before();
-        window.Write_Fast_while_logging();
+        image::requestFastWrite();
         window.Update_All();
     };
     if (!rules.pasted) rules.pasted = [&window] { window.Update_All(); };

@@ -8,6 +8,7 @@
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/KV_Help.h"
 #include "ui/Commands.h"
 
 namespace mainwin {
@@ -52,13 +53,19 @@ void BoostProgMain::File_save_as_Click() {
 
 void BoostProgMain::Direct_startlog_Click() {
     if (boxlink::state().Box_Online)
-        reportCall("KV_Log.Stop_ONLINE");
+        ui::commands().stopOnline();
     else
         ui::commands().startOnline();
 }
 
 void CommPanel::cmd_ONLINE_Click() {
     main_.Direct_startlog_Click();
+}
+
+void BoostProgMain::showOnlineState(bool online, const QString &status) {
+    comm().cmd_ONLINE.setCaption(online ? QStringLiteral("DISCONNECT") : QStringLiteral("CONNECT"));
+    if (!online) comm().cmd_ONLINE.setBackColor(QColor());
+    mnu_ONLINE_Status.setCaption(status);
 }
 
 void BoostProgMain::mnu_Start_Recording_Click() {
@@ -118,6 +125,10 @@ void BoostProgMain::Help_wwwlink_Click() {
 
 void BoostProgMain::Help_Kestrin_Click() {
     core::openManual();
+}
+
+void BoostProgMain::Help_About_Click() {
+    showAboutBox();
 }
 
 void BoostProgMain::Associate_file_mnu_Click() {

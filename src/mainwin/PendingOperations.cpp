@@ -26,9 +26,6 @@ void BoostProgMain::Show_Log_Settings_tab() {
 void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
     ui::commands().selectLogSensor(row, sensor);
 }
-void BoostProgMain::Write_Fast_while_logging() {
-    report(*this, "Write_Fast_while_logging");
-}
 void BoostProgMain::Set_Crank_view(int angle) {
     if (ui::hasCommands()) ui::commands().setCrankView(angle);
 }

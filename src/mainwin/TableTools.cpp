@@ -101,7 +101,7 @@ void TableTools::run(const QString &label, const std::function<void(core::ErrorS
     std::optional<Aim> a;
     es.step([&] { a = aim(); });
     if (a) change(es, *a);
-    es.step([&] { main_.Write_Fast_while_logging(); });
+    es.step([&] { image::requestFastWrite(); });
     es.step([&] { main_.Update_All(); });
 }
 

@@ -1,4 +1,5 @@
 #include "mainwin/TableTools3D.h"
+#include "image/Image.h"
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
@@ -82,7 +83,7 @@ void TableTools3D::run(const QString &label,
             g.setColSel(a->ordered.c2);
         });
     }
-    es.step([&] { main_.Write_Fast_while_logging(); });
+    es.step([&] { image::requestFastWrite(); });
     es.step([&] { main_.Update_All(); });
 }
 
@@ -116,7 +117,7 @@ void TableTools3D::live(const QString &label, int index, int direction) {
                     img.edit(c.byte, t3d::stepped(uint8_t(img.byte(c.byte)), direction), image::effect::Mark);
                 });
         });
-    es.step([&] { main_.Write_Fast_while_logging(); });
+    es.step([&] { image::requestFastWrite(); });
     es.step([&] { main_.Update_All(); });
 }
 

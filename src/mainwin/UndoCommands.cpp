@@ -41,7 +41,7 @@ void restore(BoostProgMain &w, const QString &label,
         for (int i = 0; i < core::kUndoBytes; ++i)
             if (img.byte(i) != (*row)[size_t(i)]) img.edit(i, (*row)[size_t(i)], image::effect::Mark);
     });
-    es.step([&] { w.Write_Fast_while_logging(); });
+    es.step([&] { image::requestFastWrite(); });
     es.step([&] { w.Update_All(); });
 }
 

@@ -34,6 +34,8 @@ enum class OtherWindow {
 enum class CardConsoleOp { Connect, Read, Write, Disconnect };
 // The card writer chosen in PC settings.
 enum class CardWriter { None, Chipdrive, Box, Kalder };
+// The main window's box transfers that the online start runs.
+enum class BoxTransfer { LogRead, Read, LogWrite, Write };
 
 class Commands {
 public:
@@ -94,6 +96,15 @@ public:
     virtual void setErrorCodeMenuVisible(bool shown) = 0;
     virtual void setOnlineButtonEnabled(bool on) = 0;
     virtual void clearCurrentData() = 0;
+    virtual void stopOnline() = 0;
+    // The log window's stream watchdog and parse tick stopped or running again, and the
+    // stream's start handshake (true when the box streams); around the fast write.
+    virtual void setLogStreamTimers(bool on) = 0;
+    virtual bool restartLogStream() = 0;
+    // Main window: one of its box transfers (its flags tell the outcome), and its online
+    // toggle and status entry (`online` false: offline).
+    virtual void runBoxTransfer(BoxTransfer transfer) = 0;
+    virtual void showMainOnline(bool online, const QString &status) = 0;
     // Log setup.
     virtual void showLogRowDef() = 0;
     virtual void showLogSettingsTab() = 0;

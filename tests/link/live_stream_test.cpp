@@ -190,13 +190,13 @@ TEST_F(LiveStream, RowCountStopsAt100UnlessRecordingAndContinuesPast6400) {
     EXPECT_TRUE(rowHolds(100, 2)) << "later frames overwrite the last row";
 
     record();
-    QStringList reported;
-    log().entryHook = [&](const QString &op) { reported << op; };
+    log().Log_save_folder = tmp.path();
     app().link.Online_row_counter = 6399;
     const QByteArray g1 = box.nextFrame(), g2 = box.nextFrame(), g3 = box.nextFrame();
     read(g1 + g2 + g3);
-    EXPECT_EQ(app().link.Online_row_counter, 6401);
-    EXPECT_EQ(reported, QStringList{"Fast_Save_Long_Log_File"});
+    EXPECT_EQ(app().log.session.Log_rows, 6401);
+    EXPECT_EQ(app().link.Online_row_counter, 0) << "the next frame is the next file's first row";
+    EXPECT_EQ(log().Log_part_counter, 2);
     EXPECT_EQ(pending(), g3) << "what follows is left to the continuation";
 }
 

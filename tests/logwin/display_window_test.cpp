@@ -142,13 +142,15 @@ TEST_F(GaugeWindow, ClosingDestroysItAndTheNextReferenceMakesItAgainHidden) {
 }
 
 TEST_F(GaugeWindow, TheButtonGoesOnlineOrOffline) {
-    QStringList calls;
-    log().entryHook = [&](const QString &op) { calls << op; };
-    for (bool online : {false, true}) {
-        app().link.Box_Online = online;
-        display().Start_Stop_cmd.click();
-    }
-    EXPECT_EQ(calls, (QStringList{"Start_ONLINE", "Stop_ONLINE"}));
+    // Offline: the start, which finds no port here.
+    app().core.COM_port = 99;
+    display().Start_Stop_cmd.click();
+    EXPECT_TRUE(fakes->messages->sawText("Could not open Com port. Please check settings"));
+    EXPECT_FALSE(app().link.Box_Online);
+    app().link.Box_Online = app().link.Logging_busy = true;
+    display().Start_Stop_cmd.click();
+    EXPECT_FALSE(app().link.Box_Online);
+    EXPECT_FALSE(app().link.Logging_busy);
     EXPECT_EQ(display().Start_Stop_cmd.caption(), "CONNECT");
 }
 

@@ -161,7 +161,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
 
         const bool closed = app().forms.close<logwin::KV_Log>();
         EXPECT_EQ(closed, c.closes);
-        EXPECT_EQ(calls.contains("Stop_ONLINE"), c.online) << "online logging stops first";
+        EXPECT_FALSE(app().link.Box_Online) << "online logging stops first";
         EXPECT_EQ(fakes->messages->sawText("Do you want to save current project file: run1.vpj?"), c.asked);
         EXPECT_EQ(exists("run1.vpj"), c.asked && c.answer == Answer::Yes);
         if (!c.closes) {

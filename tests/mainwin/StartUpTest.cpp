@@ -26,6 +26,7 @@
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/RecordedFastWrite.h"
 #include "support/RefreshProbe.h"
 #include "ui/ViewHost.h"
 
@@ -62,6 +63,9 @@ private:
 
 // A PC without serial ports unless a test lists one.
 class StartUp : public testing_support::AppFixture {
+    // Edits that ask for the fast write are counted among the main window's calls.
+    testing_support::RecordedFastWrite recordedFastWrite_;
+
 protected:
     StartUp() { app().link.portSource = std::make_unique<boxlink::ListedPortSource>(); }
     // The shut-down reports to `calls`: it runs while they still exist.

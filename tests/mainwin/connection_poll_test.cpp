@@ -4,9 +4,11 @@
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "core/Failure.h"
+#include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/MainTransferView.h"
+#include "ui/Env.h"
 
 namespace {
 
@@ -51,17 +53,25 @@ TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
         fakes->messages->shown.clear();
         fakes->messages->answers = {answer};
         calls.clear();
+        // Yes goes online: the start's dialog is closed without a choice.
+        fakes->clock->onProcessEvents = [this] {
+            if (ui::forms().loaded<logwin::Online_dialog>() && !link().Online_dialog_answered)
+                app().forms.close<logwin::Online_dialog>();
+        };
         tick();
+        fakes->clock->onProcessEvents = nullptr;
         EXPECT_TRUE(link().Box_connected);
         EXPECT_EQ(link().Box_model, "RX30");
         EXPECT_EQ(w.comm().rs232_text.text(), "< " + link().Box_model + " RX" + link().Box_serial + " >");
         EXPECT_EQ(w.Online_mnu.caption(), "RX30 connected COM5");
         EXPECT_TRUE(w.Online_mnu.enabled());
         EXPECT_FALSE(w.Check_connection_timer.timerEnabled());
-        ASSERT_EQ(fakes->messages->shown.size(), 1u);
+        ASSERT_GE(fakes->messages->shown.size(), 1u);
+        EXPECT_EQ(fakes->messages->texts().count("Do you want to go ONLINE?"), 1);
         EXPECT_EQ(fakes->messages->shown[0].text, "Do you want to go ONLINE?");
         EXPECT_EQ(fakes->messages->shown[0].buttons, platform::Buttons::YesNo);
-        EXPECT_EQ(calls.contains("Start_ONLINE"), answer == Answer::Yes);
+        EXPECT_EQ(link().Logging_busy, answer == Answer::Yes);
+        if (link().Box_Online) log.Stop_ONLINE();
         expectFlagsClear();
     }
 }

@@ -5,12 +5,16 @@
 #include "core/Context.h"
 #include "mainwin/MainGridEditing.h"
 #include "support/AppFixture.h"
+#include "support/RecordedFastWrite.h"
 
 namespace {
 
 using mainwin::BoostProgMain;
 
 class MainGridEditing : public testing_support::AppFixture {
+    // Edits that ask for the fast write are counted among the main window's calls.
+    testing_support::RecordedFastWrite recordedFastWrite_;
+
 protected:
     MainGridEditing() : w(ui::form<BoostProgMain>()) {
         w.entryHook = [this](const QString &op) { calls << op; };

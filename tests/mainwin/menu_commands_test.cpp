@@ -121,7 +121,7 @@ TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
         {&w.Help_menu, nullptr, "&Help", "", true, true},
         {&w.Help_wwwlink, &w.Help_menu, "to www.velmora.se", "", true, true},
         {&w.Help_Kestrin, &w.Help_menu, "Help", "F1", true, true},
-        {&w.Help_About, &w.Help_menu, "About", "", true, false},
+        {&w.Help_About, &w.Help_menu, "About", "", true, true},
         {&w.Associate_file_mnu, &w.Help_menu, "Associate file", "", false, true},
         {&w.Space_mnu, nullptr, "--", "", true, true},
         {&w.Online_mnu, nullptr, "System not connected", "", true, false},
@@ -248,16 +248,23 @@ TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
 
 TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {
     auto &log = ui::form<logwin::KV_Log>();
-    log.entryHook = [this](const QString &op) { calls << "KV_Log." + op; };
     auto &link = app().link;
-    for (bool online : {false, true}) {
-        link.Box_Online = online;
-        press("F9");
-        w.comm().cmd_ONLINE.click();
-        log.cmd_ONLINE.click();
+    const std::vector<std::pair<const char *, std::function<void()>>> toggles{
+        {"F9", [this] { press("F9"); }},
+        {"main CONNECT", [this] { w.comm().cmd_ONLINE.click(); }},
+        {"log CONNECT", [&log] { log.cmd_ONLINE.click(); }},
+    };
+    app().core.COM_port = 99;
+    for (const auto &[name, toggle] : toggles) {
+        fakes->messages->shown.clear();
+        toggle(); // the start, which finds no port here
+        EXPECT_TRUE(fakes->messages->sawText("Could not open Com port. Please check settings")) << name;
+        EXPECT_FALSE(link.Box_Online) << name;
+        link.Box_Online = link.Logging_busy = true;
+        toggle();
+        EXPECT_FALSE(link.Box_Online) << name << ": stopped";
+        EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "CONNECT") << name;
     }
-    EXPECT_EQ(calls, (QStringList{"KV_Log.Start_ONLINE", "KV_Log.Start_ONLINE", "KV_Log.Start_ONLINE",
-                                  "KV_Log.Stop_ONLINE", "KV_Log.Stop_ONLINE", "KV_Log.Stop_ONLINE"}));
 }
 
 TEST_F(MenuCommandsRecorded, SettingsOnlyFileCommandsHoldTheFlagOnlyWhileTheyRun) {

@@ -17,6 +17,7 @@
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
+#include "support/RecordedFastWrite.h"
 #include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
 
@@ -39,6 +40,9 @@ enum class Page {
 };
 
 class TableTools : public testing_support::AppFixture {
+    // Edits that ask for the fast write are counted among the main window's calls.
+    testing_support::RecordedFastWrite recordedFastWrite_;
+
 protected:
     TableTools() : w(ui::form<BoostProgMain>()), tools(w.tableTools()), t(w.tables2d()) {
         app().debugLog.open(programFile("Debug_file.log"));

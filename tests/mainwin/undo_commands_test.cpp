@@ -9,6 +9,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
+#include "support/RecordedFastWrite.h"
 #include "support/RefreshProbe.h"
 #include "ui/Shortcuts.h"
 
@@ -17,6 +18,9 @@ namespace {
 using mainwin::BoostProgMain;
 
 class UndoCommands : public testing_support::AppFixture {
+    // Edits that ask for the fast write are counted among the main window's calls.
+    testing_support::RecordedFastWrite recordedFastWrite_;
+
 protected:
     UndoCommands() : w(ui::form<BoostProgMain>()), kv(ui::form<settings::KV_settings>()) {
         app().debugLog.open(programFile("Debug_file.log"));

@@ -11,11 +11,15 @@
 #include "mainwin/FuelPages.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
+#include "support/RecordedFastWrite.h"
 #include "ui/Env.h"
 
 namespace testing_support {
 
 class SettingsFixture : public AppFixture {
+    // Edits that ask for the fast write are counted among the main window's calls.
+    RecordedFastWrite recordedFastWrite_;
+
 protected:
     SettingsFixture() {
         core::Init_Cardbyte();

@@ -36,6 +36,11 @@ public:
     void setErrorCodeMenuVisible(bool) override {}
     void setOnlineButtonEnabled(bool) override {}
     void clearCurrentData() override {}
+    void stopOnline() override {}
+    void setLogStreamTimers(bool) override {}
+    bool restartLogStream() override { return false; }
+    void runBoxTransfer(ui::BoxTransfer) override {}
+    void showMainOnline(bool, const QString &) override {}
     void showLogRowDef() override {}
     void showLogSettingsTab() override {}
     void updateScrollChange() override {}

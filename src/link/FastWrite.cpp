@@ -1,0 +1,97 @@
+#include "link/FastWrite.h"
+
+#include <QColor>
+
+#include "core/Context.h"
+#include "core/CoreState.h"
+#include "core/ErrorScope.h"
+#include "image/Image.h"
+#include "link/BlockWrite.h"
+#include "link/FastWritePlan.h"
+#include "link/LinkState.h"
+#include "link/Request.h"
+#include "link/TimeText.h"
+#include "link/TransferGuard.h"
+#include "link/TransferNotes.h"
+#include "link/TransferView.h"
+#include "link/Waits.h"
+
+namespace boxlink {
+namespace {
+
+// The box settles after a block write before the stream starts again.
+constexpr double kAfterBlock = 1.0;
+
+bool writeBlock(ByteRange range, QString &trace) {
+    const bool ok = Write_bin(range.first, range.last, trace);
+    Dummy_Wait_t(kAfterBlock);
+    return ok;
+}
+
+void applyMarks(const std::vector<uint8_t> &marks) {
+    image::Image pc = image::pcImage();
+    const auto &now = core::state().CardByte_marks;
+    for (size_t i = 0; i < marks.size() && i < now.size(); ++i) {
+        if (marks[i] == now[i]) continue;
+        if (marks[i] == 0)
+            pc.clearMarks(int(i), int(i));
+        else
+            pc.mark(int(i), int(i));
+    }
+}
+
+} // namespace
+
+FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
+    auto &link = state();
+    auto &core = core::state();
+    core::ErrorScope es(QStringLiteral("Write while logging"));
+    FastWriteResult result;
+    TransferGuard guard(link.Fast_write_busy, TransferGuard::Buttons::Off);
+    guard.alsoClears(link.Delayed_Write_due);
+    QString reply;
+    es.step([&] { Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
+    view().setStatus(QStringLiteral("< Updating ... >"));
+    view().setStatusColor(QColor(255, 128, 128));
+    if (hooks.streamTimers) es.step([&] { hooks.streamTimers(false); });
+    link.Using_Comm1_for_Logging = false;
+
+    const auto sentBytes = core.CardBytes;
+    const auto marksBefore = core.CardByte_marks;
+    const ByteRange range = markedRange(marksBefore);
+    ByteRange written;
+    es.step([&] {
+        QString trace;
+        if (range.empty()) {
+            view().appendTrace("Nothing to write" + kLineBreak);
+            view().setStatus(QStringLiteral("< Nothing to write >"));
+        } else if (writeBlock(range, trace)) {
+            written = range;
+            view().appendTrace("Fast write " + QString::number(range.count()) + " Bytes " + timeOfDay() +
+                               kLineBreak);
+            view().setStatus(QStringLiteral("< Settings updated >"));
+        } else if (writeBlock(kFallbackRange, trace)) {
+            written = kFallbackRange;
+            view().appendTrace("Fast write retry2 1024 Bytes " + timeOfDay() + kLineBreak);
+            view().setStatus(QStringLiteral("< Settings updated R2>"));
+        } else {
+            // Nothing reached the box: the edits keep their marks for the next write.
+            link.Box_write_error = true;
+            view().appendTrace("Fast write retry2 error" + kLineBreak);
+            view().setStatus(QStringLiteral("< Settings NOT updated, use WRITE >"));
+        }
+    });
+    result.written = !written.empty();
+    view().setStatusColor(QColor());
+    link.Using_Comm1_for_Logging = true;
+    es.step([&] { view().appendTrace(QString::fromLatin1(link.MSComm1.inputBytes()) + kLineBreak); });
+    if (hooks.streamTimers) es.step([&] { hooks.streamTimers(true); });
+    if (hooks.restartStream) es.step([&] { hooks.restartStream(); });
+    es.step([&] {
+        applyMarks(marksAfterFastWrite(written, sentBytes, marksBefore, core.CardBytes, core.CardByte_marks));
+    });
+    result.editedMeanwhile = core.CardBytes != sentBytes;
+    return result;
+}
+
+} // namespace boxlink

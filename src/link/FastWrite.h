@@ -1,0 +1,26 @@
+#pragma once
+// The fast write of edits while the box streams: the stream paused, the marked span
+// of the image sent in one block (the first kilobyte as a fallback), the stream
+// started again. Reports through the transfer view; holds Fast_write_busy.
+#include <functional>
+
+namespace boxlink {
+
+struct FastWriteHooks {
+    // The log window's watchdog and parse tick stopped (false) or running again.
+    std::function<void(bool on)> streamTimers;
+    // The stream's start handshake.
+    std::function<void()> restartStream;
+};
+
+struct FastWriteResult {
+    // The image changed while the write waited: those edits still wait for the box.
+    bool editedMeanwhile = false;
+    bool written = false;
+};
+
+// Runs one fast write over the open port. Marks of bytes the box took unchanged are
+// cleared; edits made meanwhile and a span the box refused keep theirs.
+FastWriteResult runFastWrite(const FastWriteHooks &hooks);
+
+} // namespace boxlink

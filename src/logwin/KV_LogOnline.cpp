@@ -1,0 +1,444 @@
+// The online connection of the log window: its start and end, recording on and off,
+// the parse tick, the stream watchdog and the numbered files of a long recording.
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "link/FastWritePlan.h"
+#include "link/LinkState.h"
+#include "link/PortControl.h"
+#include "link/ReceiveHandler.h"
+#include "link/Request.h"
+#include "link/TransferGuard.h"
+#include "link/TransferView.h"
+#include "logging/LogState.h"
+#include "logwin/Display.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/Online_dialog.h"
+#include "project/LongLogNames.h"
+#include "ui/Commands.h"
+#include "ui/Env.h"
+#include "ui/MainDisplays.h"
+
+namespace logwin {
+namespace {
+
+const QString kStartLabel = QStringLiteral("cmd Open Com (Start logg)");
+const QString kPortText = QStringLiteral("Could not open Com port. Please check settings");
+const QString kTransferText = QStringLiteral("Could not read/write settings, so logging is aborted");
+const QString kNoChoiceText = QStringLiteral(
+    "You did not select either READ or WRITE, so the data in PC and in RX-system might differ");
+const QColor kButtonFace;
+const QColor kLightYellow(255, 255, 192);
+const QColor kRed(255, 0, 0);
+// Seconds of rows the chart follows per second of the recording.
+constexpr int kRowsPerSecond = 20;
+
+QString dateNow() {
+    return QLocale::system().toString(core::clock().now().date(), QLocale::ShortFormat);
+}
+QString timeNow() {
+    return core::clock().now().time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+void debugLine(const QString &text) {
+    core::debugLog().write(text);
+}
+
+// The stream is back (the receive handler): the parse tick runs again.
+void streamResumed(bool firstChunk) {
+    if (!ui::forms().loaded<KV_Log>()) return;
+    KV_Log &log = ui::form<KV_Log>();
+    if (firstChunk) log.txt_NoConnection_alert.setVisible(false);
+    log.Timer1.setTimerEnabled(true);
+}
+
+} // namespace
+
+QString KV_Log::unitName() const {
+    return core::at(core::at(logging::state().Log_Settings_Tab, logging::kUnitNameRow),
+                    logging::kUnitNameCell);
+}
+
+void KV_Log::setToggleButtons(bool enabled, const QString &caption) {
+    cmd_ONLINE.setEnabled(enabled);
+    if (!caption.isNull()) cmd_ONLINE.setCaption(caption);
+    if (ui::forms().loaded<Display>()) {
+        Display &gauges = ui::form<Display>();
+        gauges.Start_Stop_cmd.setEnabled(enabled);
+        if (!caption.isNull()) gauges.Start_Stop_cmd.setCaption(caption);
+    }
+}
+
+void KV_Log::setStreamTimers(bool on) {
+    timer_LogAlert.setTimerEnabled(on);
+    Timer1.setTimerEnabled(on);
+}
+
+void KV_Log::Start_ONLINE() {
+    auto &link = boxlink::state();
+    // F9 or a toggle pressed while the start waits for the dialog or a transfer.
+    if (onlineStarting_) return;
+    boxlink::TransferGuard starting(onlineStarting_);
+    stopAfterStart_ = false;
+    core::ErrorScope es(kStartLabel);
+    const QString unit = unitName();
+    es.step([&] {
+        setToggleButtons(false, QStringLiteral("DISCONNECT"));
+        boxlink::view().setTransferButtonsEnabled(false);
+        File1.setEnabled(false);
+    });
+    link.Box_Online = true;
+    es.step([&] {
+        txt_Log_Free_Text_compare.setVisible(false);
+        txt_Log_Free_Text.setHeight(1455);
+        mnu_ONLINE_Status.setCaption(unit + " ONLINE");
+        ui::commands().showMainOnline(true, unit + " ONLINE");
+        cmd_Stop_Recording.setEnabled(false);
+    });
+    es.step([&] { Check_If_Unsaved_File(); });
+    logging::state().Compare_mode = false;
+    if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
+
+    link.Online_dialog_answered = link.Online_Read_chosen = link.Online_Write_chosen = false;
+    es.step([] {
+        Online_dialog &dialog = ui::form<Online_dialog>();
+        dialog.show();
+        dialog.Form_Activate();
+    });
+    while (!link.Online_dialog_answered && !stopAfterStart_)
+        core::clock().processEvents();
+    if (stopAfterStart_) return endStartOffline();
+    if (!runStartTransfers()) return;
+    if (stopAfterStart_) return endStartOffline();
+
+    es.step([&] { ui::commands().showMainOnline(true, unit + " ONLINE"); });
+    if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
+    es.step([&] { enterOnline(unit); });
+    es.step([&] {
+        setToggleButtons(true, {});
+        boxlink::view().setTransferButtonsEnabled(true);
+    });
+}
+
+bool KV_Log::runStartTransfers() {
+    auto &link = boxlink::state();
+    using ui::BoxTransfer;
+    struct Pair {
+        bool chosen;
+        BoxTransfer config, settings;
+        bool &failed;
+    };
+    const Pair pairs[] = {
+        {link.Online_Read_chosen, BoxTransfer::LogRead, BoxTransfer::Read, link.Box_read_error},
+        {link.Online_Write_chosen, BoxTransfer::LogWrite, BoxTransfer::Write, link.Box_write_error}};
+    bool any = false;
+    for (const Pair &p : pairs) {
+        if (!p.chosen) continue;
+        any = true;
+        for (BoxTransfer t : {p.config, p.settings}) {
+            core::ErrorScope es(kStartLabel);
+            es.step([&] { ui::commands().runBoxTransfer(t); });
+            // Closed meanwhile: the caller ends the start offline.
+            if (stopAfterStart_) return true;
+            if (p.failed) {
+                abortStart(kTransferText, QStringLiteral("Could not start logging"));
+                return false;
+            }
+        }
+    }
+    if (!any) core::messages().show(kNoChoiceText, platform::Buttons::Ok, platform::Icon::Critical);
+    return true;
+}
+
+void KV_Log::abortStart(const QString &text, const QString &line) {
+    core::messages().show(text, platform::Buttons::Ok, platform::Icon::Critical);
+    debugLine(line);
+    Enable_Buttons_after_log();
+}
+
+// Closed while starting: the box is told to stop and the port is let go.
+void KV_Log::endStartOffline() {
+    core::ErrorScope es(kStartLabel);
+    QString reply;
+    es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
+    es.step([] { boxlink::Control_MSComm(false); });
+    es.step([&] { Enable_Buttons_after_log(); });
+}
+
+void KV_Log::clearForOnline() {
+    auto &link = boxlink::state();
+    Clear_Data_Arrays();
+    link.Log_receive_buffer.clear();
+    liveStream.clear();
+    txt_NoConnection_alert.setVisible(false);
+    txt_Debugg.setVisible(false);
+    Log_part_counter = 0;
+    showInfoFrame(File_Info_Frame);
+}
+
+void KV_Log::enterOnline(const QString &unit) {
+    auto &link = boxlink::state();
+    auto &core = core::state();
+    auto &session = logging::state().session;
+    core::ErrorScope es(kStartLabel);
+    es.step([&] { clearForOnline(); });
+    link.Stream_resync = link.Stream_resync_wait = link.Stream_synced = link.Stream_data_seen = false;
+    link.Log_interrupted = link.Log_delayed_start = link.Recording_paused = false;
+    es.step([&] {
+        QString folder = File1.path();
+        if (folder.endsWith('/') || folder.endsWith('\\')) folder.chop(1);
+        Log_save_folder = folder;
+    });
+    es.step([&] { core.Current_file_name = project::onlineFileName(unit, dateNow()); });
+    es.step([&] { setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
+    link.Online_row_counter = 0;
+    session.Log_rows = 0;
+    es.step([&] { Read_Sensor_max_min(); });
+    MSChart1.setVisible(true);
+    es.step([&] { link.MSComm1.inputBytes(); });
+    link.Log_receive_buffer.clear();
+    link.Logging_busy = link.Using_Comm1_for_Logging = true;
+    link.streamResumed = streamResumed;
+    es.step([&] { Start_Logging_bin(); });
+    timer_LogAlert.setTimerEnabled(true);
+    Timer1.setInterval(boxlink::updateIntervalMs(txt_Show_Log_Interval.text()));
+    Timer1.setTimerEnabled(true);
+    ShowCurser_Timer.setTimerEnabled(true);
+}
+
+void KV_Log::stopForClose() {
+    if (onlineStarting_)
+        stopAfterStart_ = true;
+    else
+        Stop_ONLINE();
+}
+
+void KV_Log::Stop_ONLINE() {
+    auto &link = boxlink::state();
+    auto &log = logging::state();
+    // A toggle while the start waits: the start runs to its end first.
+    if (onlineStarting_) return;
+    core::ErrorScope es(kStartLabel);
+    es.step([&] {
+        setToggleButtons(false, {});
+        boxlink::view().setTransferButtonsEnabled(false);
+    });
+    Timer1.setTimerEnabled(false);
+    timer_LogAlert.setTimerEnabled(false);
+    ShowCurser_Timer.setTimerEnabled(false);
+    while (link.Connection_check_busy)
+        core::clock().processEvents();
+    QString reply;
+    es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
+    es.step([] { boxlink::Control_MSComm(false); });
+    MSChart1.setVisible(true);
+    es.step([&] { KV_Show_LogArray_Data(); });
+    log.session.StartRow = 1;
+    log.session.StopRow = log.session.Log_rows;
+    es.step([&] {
+        core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
+        core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
+    });
+    es.step([&] { Update_Chart(); });
+    Stream_row_text.clear();
+    es.step([&] {
+        if (!ui::form<KV_Log_Setup>().check_AutoSave.checked() || !link.Box_Online_Recording) return;
+        log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
+        Log_File_Auto_Save();
+    });
+    if (log.Changed_LogMem_Sensors &&
+        core::messages().show(
+            QStringLiteral("You have changed log sensor settings since you started the log.\r\n"
+                           "Do you want to write current log settings to the system?"),
+            platform::Buttons::YesNo) == platform::Answer::Yes)
+        es.step([] { ui::commands().runBoxTransfer(ui::BoxTransfer::LogWrite); });
+    es.step([&] { cmd_Show_Current_Data_Clear(); });
+    QString trouble;
+    if (link.Log_delayed_start && link.Log_interrupted)
+        trouble = QStringLiteral("There were both a delayed start, and some interruption of log. Current box "
+                                 "settings were therefore not read.");
+    else if (link.Log_delayed_start)
+        trouble = QStringLiteral(
+            "There were a delay before logging started. Current box settings were therefore not read.");
+    else if (link.Log_interrupted)
+        trouble = QStringLiteral("There were some interruptions during the log");
+    if (!trouble.isEmpty()) {
+        debugLine(trouble);
+        if (core::state().Debug_mode)
+            core::messages().show(trouble, platform::Buttons::Ok, platform::Icon::Information);
+    }
+    es.step([&] { Enable_Buttons_after_log(); });
+}
+
+void KV_Log::Enable_Buttons_after_log() {
+    auto &link = boxlink::state();
+    core::ErrorScope es(QStringLiteral("Enable Buttons after logg"));
+    es.step([&] { setToggleButtons(true, QStringLiteral("CONNECT")); });
+    timer_LogAlert.setTimerEnabled(false);
+    Timer1.setTimerEnabled(false);
+    ShowCurser_Timer.setTimerEnabled(false);
+    link.Using_Comm1_for_Logging = link.Logging_busy = link.Box_Online = link.Box_Online_Recording = false;
+    link.Recording_paused = false;
+    link.streamResumed = nullptr;
+    es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
+    cmd_ONLINE.setBackColor(kButtonFace);
+    es.step([] { ui::commands().showMainOnline(false, QStringLiteral("OFFLINE")); });
+    mnu_ONLINE_Status.setCaption(QStringLiteral("OFFLINE"));
+    cmd_Start_Recording.setBackColor(kRed);
+    cmd_Stop_Recording.setEnabled(false);
+    cmd_Start_Recording.setEnabled(true);
+    File1.setEnabled(true);
+}
+
+void KV_Log::cmd_Start_Recording_Click() {
+    auto &link = boxlink::state();
+    auto &core = core::state();
+    core::ErrorScope es(QStringLiteral("Start recording"));
+    link.Box_Online_Recording = true;
+    if (!link.Box_Online) {
+        core::messages().show(QStringLiteral("System will first go ONLINE"));
+        es.step([&] { Start_ONLINE(); });
+    }
+    if (link.Recording_paused) {
+        // Recording goes on after the rows kept before the pause.
+        link.Online_row_counter = logging::state().session.Log_rows;
+        link.Recording_paused = false;
+    }
+    txt_Log_time.setText(timeNow());
+    txt_Log_Date.setText(dateNow());
+    if (Log_part_counter == 0)
+        es.step([&] {
+            core.Current_file_name =
+                project::recordingFileName(unitName(), txt_Log_Date.text(), txt_Log_time.text());
+        });
+    setCaption(core.Title_prefix + core.Current_file_name);
+    cmd_Stop_Recording.setEnabled(true);
+    cmd_Start_Recording.setEnabled(false);
+}
+
+void KV_Log::cmd_Stop_Recording_Click() {
+    auto &link = boxlink::state();
+    core::ErrorScope es(QStringLiteral("Stop recording"));
+    link.Box_Online_Recording = false;
+    if (link.Box_Online) {
+        link.Recording_paused = true;
+        es.step([&] { Fast_Save_Long_Log_File(); });
+    } else {
+        core::messages().show(QStringLiteral("Error, Can not stop because the system was never ONLINE"));
+    }
+    cmd_Stop_Recording.setEnabled(false);
+    cmd_Start_Recording.setEnabled(true);
+    cmd_Start_Recording.setBackColor(kRed);
+    es.step([&] { Update_Chart(); });
+}
+
+void KV_Log::Fast_Save_Long_Log_File() {
+    auto &link = boxlink::state();
+    auto &core = core::state();
+    auto &log = logging::state();
+    core::ErrorScope es(QStringLiteral("Fast save long project file"));
+    es.step([&] {
+        cmd_ONLINE.setCaption(QStringLiteral("AUTO SAVING"));
+        cmd_ONLINE.setBackColor(kRed);
+    });
+    es.step([] { ui::form<KV_Log_Setup>().check_AutoSave.setValue(1); });
+    log.session.StopRow = log.session.Log_rows;
+    log.session.StartRow = 1;
+    es.step([&] {
+        core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
+        core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
+    });
+    es.step([&] { Log_File_Auto_Save(); });
+    es.step([&] {
+        txt_Log_time.setText(timeNow());
+        txt_Log_Date.setText(dateNow());
+    });
+    // The bytes after the boundary frame stay with the stream reader: they become the
+    // first rows of the next file.
+    if (link.Box_Online && link.Box_Online_Recording) {
+        ++Log_part_counter;
+        es.step([&] {
+            core.Current_file_name = project::continuationFileName(core.Current_file_name, Log_part_counter);
+        });
+        link.Online_row_counter = 0;
+        es.step([&] {
+            setCaption(core.Title_prefix + core.Current_file_name + "*");
+            ui::mainDisplays().setCaption(core.Title_prefix + core.Current_file_name + "*");
+        });
+    } else if (link.Box_Online) {
+        es.step([&] {
+            core.Current_file_name = project::continuationFileName(core.Current_file_name, Log_part_counter);
+            setCaption(core.Title_prefix + core.Current_file_name);
+            ui::mainDisplays().setCaption(core.Title_prefix + core.Current_file_name);
+        });
+    }
+    cmd_ONLINE.setCaption(QStringLiteral("DISCONNECT"));
+    cmd_ONLINE.setBackColor(kButtonFace);
+}
+
+void KV_Log::Timer1_Timer() {
+    auto &link = boxlink::state();
+    auto &session = logging::state().session;
+    link.Using_Comm1_for_Logging = false;
+    Timer1.setTimerEnabled(false);
+    core::ErrorScope es(QString{});
+    es.step([&] { KV_Bin_Log_Row_Data_Read(); });
+    session.StopRow = link.Online_row_counter;
+    if (link.Box_Online_Recording) {
+        logging::state().First_Important_Log_File_Change = true;
+        bool ok = false;
+        const double seconds = QString(txt_Show_Log_Sek.text()).replace(',', '.').toDouble(&ok);
+        session.StartRow = link.Online_row_counter - int(std::lround((ok ? seconds : 0) * kRowsPerSecond));
+    }
+    if (session.StartRow < 1) session.StartRow = 1;
+    if (link.Box_Online && link.Box_Online_Recording) es.step([&] { Update_Chart(); });
+    es.forget();
+    link.Using_Comm1_for_Logging = true;
+    Timer1.setTimerEnabled(true);
+}
+
+void KV_Log::timer_LogAlert_Timer() {
+    auto &link = boxlink::state();
+    core::ErrorScope es(QString{});
+    const bool busy = link.Box_read_busy || link.Box_write_busy;
+    if (link.Stream_data_seen) {
+        if (link.Stream_resync && !busy) {
+            es.step([&] { Start_Logging_bin(); });
+        } else {
+            txt_NoConnection_alert.setVisible(false);
+            Online_blink = !Online_blink;
+            const bool recording = link.Box_Online_Recording;
+            cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
+            if (recording) cmd_Start_Recording.setBackColor(Online_blink ? kButtonFace : kRed);
+            mnu_ONLINE_Status.setEnabled(!Online_blink);
+            if (!Online_blink) mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
+        }
+        link.Stream_data_seen = false;
+        es.forget();
+        return;
+    }
+    txt_NoConnection_alert.setVisible(true);
+    Timer1.setTimerEnabled(false);
+    if (link.Stream_synced && !link.Stream_resync_wait) {
+        link.Stream_resync = link.Log_interrupted = true;
+        if (link.MSComm1.portOpen() && !busy) {
+            es.step([&] { Start_Logging_bin(); });
+        } else {
+            es.step([] { boxlink::Control_MSComm(false); });
+            es.step([] { boxlink::Control_MSComm(true); });
+        }
+    } else if (link.Stream_synced) {
+        es.step([&] { link.MSComm1.inputBytes(); });
+        link.Stream_data_seen = true;
+    } else if (!busy) {
+        es.step([&] { Start_Logging_bin(); });
+        link.Log_delayed_start = true;
+    }
+    es.forget();
+}
+
+} // namespace logwin

@@ -1,0 +1,90 @@
+#include "logwin/Online_dialog.h"
+
+#include "core/Context.h"
+#include "core/CoreState.h"
+#include "link/LinkState.h"
+
+namespace logwin {
+namespace {
+
+struct DialogTexts {
+    const char *language;
+    QString first, middle, last, read, write;
+};
+
+const DialogTexts kTexts[] = {
+    {"ENG", QStringLiteral("Do you want to read settings from the RX-system,"), QStringLiteral("OR"),
+     QStringLiteral("Do you want to write current settings to RX-system?"), QStringLiteral("READ"),
+     QStringLiteral("WRITE")},
+    {"SWE", QStringLiteral("Vill du LÄSA inställningar från RX-systemet"), QStringLiteral("ELLER"),
+     QStringLiteral("Vill du SKRIVA inställningar till RX-systemet?"), QStringLiteral("LÄS"),
+     QStringLiteral("SKRIV")},
+};
+
+void clearAnswer() {
+    auto &link = boxlink::state();
+    link.Online_Read_chosen = link.Online_Write_chosen = link.Online_dialog_answered = false;
+}
+
+} // namespace
+
+Online_dialog::Online_dialog() : ui::Form("Online_dialog") {
+    buildControls();
+    move(0, 0, 6030, 3195);
+    setCaption(QStringLiteral(" GO ONLINE"));
+}
+
+void Online_dialog::Form_Load() {
+    clearAnswer();
+    for (const DialogTexts &t : kTexts) {
+        if (core::state().Language_code != QLatin1String(t.language)) continue;
+        Read_Write_Label.setCaption(t.first + "\n" + t.middle + "\n" + t.last);
+        ReadButton.setCaption(t.read);
+        WriteButton.setCaption(t.write);
+    }
+}
+
+void Online_dialog::Form_Activate() {
+    clearAnswer();
+    WriteButton.setEnabled(core::state().Settings_valid || Enable_Write_check.checked());
+}
+
+bool Online_dialog::Form_QueryUnload() {
+    // The close box: answered, with no choice.
+    auto &link = boxlink::state();
+    if (!link.Online_dialog_answered) {
+        link.Online_Read_chosen = link.Online_Write_chosen = false;
+        link.Online_dialog_answered = true;
+    }
+    return true;
+}
+
+void Online_dialog::Enable_Write_check_Click() {
+    if (!Enable_Write_check.checked()) {
+        WriteButton.setEnabled(false);
+        return;
+    }
+    if (WriteButton.enabled()) return;
+    core::messages().show(
+        QStringLiteral("Make sure you really have correct settings loaded, before you press write"),
+        platform::Buttons::Ok, platform::Icon::Critical);
+    WriteButton.setEnabled(true);
+}
+
+void Online_dialog::answer(bool read, bool write) {
+    auto &link = boxlink::state();
+    link.Online_Read_chosen = read;
+    link.Online_Write_chosen = write;
+    link.Online_dialog_answered = true;
+    hide();
+}
+
+void Online_dialog::ReadButton_Click() {
+    answer(true, false);
+}
+
+void Online_dialog::WriteButton_Click() {
+    answer(false, true);
+}
+
+} // namespace logwin

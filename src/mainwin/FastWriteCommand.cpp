@@ -1,0 +1,47 @@
+// Edits reach an online box one second after the last as one block write.
+#include "core/Context.h"
+#include "core/CoreState.h"
+#include "core/ErrorScope.h"
+#include "link/FastWrite.h"
+#include "link/FastWritePlan.h"
+#include "link/LinkState.h"
+#include "mainwin/BoostProgMain.h"
+#include "ui/Commands.h"
+
+namespace mainwin {
+namespace {
+constexpr int kQuietMs = 1000;
+} // namespace
+
+void BoostProgMain::Write_Fast_while_logging() {
+    auto &link = boxlink::state();
+    auto restart = [this] {
+        Delayed_Write_Timer.setTimerEnabled(false);
+        Delayed_Write_Timer.setInterval(kQuietMs);
+        Delayed_Write_Timer.setTimerEnabled(true);
+    };
+    // A running write keeps its span; the edit waits for the next one.
+    if (link.Fast_write_busy) return restart();
+    const bool marked = !boxlink::markedRange(core::state().CardByte_marks).empty();
+    if (!marked || !link.MSComm1.portOpen() || !link.Using_Comm1_for_Logging || link.OnComm_busy) return;
+    if (!link.Delayed_Write_due) return restart();
+
+    core::ErrorScope es(QStringLiteral("Write while logging"));
+    boxlink::FastWriteResult result;
+    es.step([&] {
+        boxlink::FastWriteHooks hooks;
+        hooks.streamTimers = [](bool on) { ui::commands().setLogStreamTimers(on); };
+        hooks.restartStream = [] { ui::commands().restartLogStream(); };
+        result = boxlink::runFastWrite(hooks);
+    });
+    Delayed_Write_Timer.setTimerEnabled(false);
+    // An edit made during the write's waits follows after its own quiet second.
+    if (result.editedMeanwhile) restart();
+}
+
+void BoostProgMain::Delayed_Write_Timer_Timer() {
+    boxlink::state().Delayed_Write_due = true;
+    Write_Fast_while_logging();
+}
+
+} // namespace mainwin

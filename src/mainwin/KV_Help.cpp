@@ -1,0 +1,31 @@
+#include "mainwin/KV_Help.h"
+
+#include <algorithm>
+
+#include "core/Context.h"
+#include "core/CoreState.h"
+
+namespace mainwin {
+namespace {
+constexpr int kWidthMargin = 500, kHeightMargin = 800;
+} // namespace
+
+KV_Help::KV_Help() : ui::Form("KV_Help") {
+    buildControls();
+    move(0, 0, 6840, 4965);
+    setCaption(QStringLiteral("HELP"));
+}
+
+void KV_Help::Form_Resize() {
+    // A minimised window has no room: the text keeps no negative size.
+    Help_txt.move(Help_txt.left(), Help_txt.top(), std::max(0, width() - kWidthMargin),
+                  std::max(0, height() - kHeightMargin));
+}
+
+void showAboutBox() {
+    const auto &core = core::state();
+    core::messages().show(core.Product_text + " " + core.Version_text + "\n" + "by " + core.Company_text,
+                          platform::Buttons::Ok, platform::Icon::None, core.Product_text);
+}
+
+} // namespace mainwin

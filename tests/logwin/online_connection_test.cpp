@@ -1,0 +1,289 @@
+// Going online and offline over the simulator on simulated time: the dialog's choice,
+// the transfers, the stream and its timers, the watchdog, REC and PAUS, the numbered
+// files of a long recording and a close while the start waits.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "logwin/Display.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/Online_dialog.h"
+#include "mainwin/MainLinkFixture.h"
+
+using namespace testing_support;
+using boxsim::Fault;
+
+namespace {
+
+const QByteArray kHandshake = " bL002F";
+enum class Choice { Read, Write, Close };
+
+class OnlineConnection : public MainLinkFixture {
+protected:
+    OnlineConnection() {
+        app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX:30";
+        app().core.Title_prefix = "Orvex ";
+        app().core.Settings_valid = true;
+        log.calculateRow = [](int) {};
+        log.File1.setPath(tmp.path());
+        // Channel 0 of a frame tells its index.
+        frameMaker.frameValues = [](long index) {
+            std::vector<uint16_t> v(47, 7);
+            v[0] = uint16_t(index);
+            return v;
+        };
+    }
+    // The dialog is answered from inside the start's wait.
+    void answer(Choice c) {
+        fakes->clock->onProcessEvents = [this, c] {
+            if (!ui::forms().loaded<logwin::Online_dialog>()) return;
+            auto &d = ui::form<logwin::Online_dialog>();
+            if (!d.shown() || link().Online_dialog_answered) return;
+            if (c == Choice::Read) d.ReadButton.click();
+            if (c == Choice::Write) d.WriteButton.click();
+            if (c == Choice::Close) app().forms.close<logwin::Online_dialog>();
+        };
+    }
+    void goOnline(Choice c = Choice::Close) {
+        answer(c);
+        log.Start_ONLINE();
+        fakes->clock->onProcessEvents = nullptr;
+    }
+    // Frames as the receive handler collects them, and one parse tick.
+    void stream(int frames) {
+        QByteArray bytes;
+        for (int i = 0; i < frames; ++i)
+            bytes += frameMaker.nextFrame();
+        link().Log_receive_buffer += bytes;
+        log.Timer1.fire();
+    }
+    int count(const QByteArray &what) { return int(sent().count(what)); }
+
+    boxsim::Box frameMaker;
+};
+
+TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStream) {
+    goOnline(Choice::Read);
+    const QByteArray s = sent();
+    const auto y = s.indexOf("bY"), r = s.indexOf("bR"), h = s.lastIndexOf(kHandshake);
+    EXPECT_GE(y, 0) << s.toStdString();
+    EXPECT_LT(y, r);
+    EXPECT_LT(r, h);
+    EXPECT_TRUE(link().Box_Online);
+    EXPECT_TRUE(link().Logging_busy);
+    EXPECT_TRUE(link().Using_Comm1_for_Logging);
+    EXPECT_EQ(log.caption(), "Orvex  RX:30 ONLINE, NOT RECORDING");
+    EXPECT_EQ(log.mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
+    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
+    EXPECT_EQ(log.cmd_ONLINE.caption(), "DISCONNECT");
+    EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
+    EXPECT_TRUE(log.cmd_ONLINE.enabled());
+    EXPECT_FALSE(log.File1.enabled());
+    EXPECT_TRUE(log.Timer1.timerEnabled());
+    EXPECT_EQ(log.Timer1.interval(), 200);
+    EXPECT_TRUE(log.timer_LogAlert.timerEnabled());
+    EXPECT_TRUE(log.ShowCurser_Timer.timerEnabled());
+    EXPECT_EQ(app().core.Current_file_name.right(7), "....vpj");
+    EXPECT_TRUE(app().core.Current_file_name.startsWith("RX-30_"));
+}
+
+TEST_F(OnlineConnection, WriteChosenWritesLogConfigurationThenSettings) {
+    goOnline(Choice::Write);
+    const QByteArray s = sent();
+    EXPECT_EQ(s.count("bX"), 19) << s.toHex().toStdString();
+    EXPECT_LT(s.lastIndexOf("X"), s.indexOf("bW"));
+    EXPECT_LT(s.indexOf("bW"), s.lastIndexOf(kHandshake));
+    EXPECT_TRUE(link().Logging_busy);
+}
+
+TEST_F(OnlineConnection, ClosingTheDialogWarnsAndGoesOnlineWithoutTransfers) {
+    goOnline(Choice::Close);
+    EXPECT_TRUE(fakes->messages->sawText(
+        "You did not select either READ or WRITE, so the data in PC and in RX-system might differ"));
+    EXPECT_EQ(sent().indexOf("bR"), -1);
+    EXPECT_EQ(sent().indexOf("bW"), -1);
+    EXPECT_TRUE(sent().endsWith(kHandshake));
+    EXPECT_TRUE(link().Box_Online);
+}
+
+TEST_F(OnlineConnection, AFailedStartLeavesTheProgramOfflineWithButtonsOn) {
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        Choice choice;
+        QString message;
+        QByteArray neverSent;
+    };
+    const Case cases[] = {
+        {"no port", [this] { app().core.COM_port = 99; }, Choice::Read,
+         "Could not open Com port. Please check settings", "bY"},
+        {"LOG READ fails",
+         [this] {
+             app().core.COM_port = kSimCom;
+             sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('Y', -1)); });
+         },
+         Choice::Read, "Could not read/write settings, so logging is aborted", "bR"},
+    };
+    for (const Case &c : cases) {
+        c.arrange();
+        sim->clearReceived();
+        fakes->messages->shown.clear();
+        goOnline(c.choice);
+        EXPECT_TRUE(fakes->messages->sawText(c.message)) << c.what;
+        EXPECT_EQ(sent().indexOf(c.neverSent), -1) << c.what;
+        EXPECT_FALSE(link().Box_Online) << c.what;
+        EXPECT_FALSE(link().Logging_busy) << c.what;
+        EXPECT_EQ(log.cmd_ONLINE.caption(), "CONNECT") << c.what;
+        EXPECT_TRUE(log.cmd_ONLINE.enabled()) << c.what;
+        EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled()) << c.what;
+    }
+}
+
+TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
+    ui::form<logwin::Display>();
+    goOnline();
+    sim->clearReceived();
+    log.cmd_ONLINE.click();
+    EXPECT_TRUE(sent().startsWith("Q")) << sent().toStdString();
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_FALSE(link().Box_Online);
+    EXPECT_FALSE(link().Logging_busy);
+    EXPECT_EQ(log.cmd_ONLINE.caption(), "CONNECT");
+    EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "CONNECT");
+    EXPECT_EQ(ui::form<logwin::Display>().Start_Stop_cmd.caption(), "CONNECT");
+    EXPECT_EQ(log.mnu_ONLINE_Status.caption(), "OFFLINE");
+    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
+    EXPECT_TRUE(log.cmd_Start_Recording.enabled());
+    EXPECT_EQ(log.cmd_Start_Recording.backColor(), QColor(255, 0, 0));
+    EXPECT_FALSE(log.cmd_Stop_Recording.enabled());
+    for (ui::Timer *t : {&log.Timer1, &log.timer_LogAlert, &log.ShowCurser_Timer})
+        EXPECT_FALSE(t->timerEnabled()) << t->name().toStdString();
+}
+
+TEST_F(OnlineConnection, ASilentBoxGetsTheAlertAndOneStreamStartPerPeriod) {
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('F', -1)); });
+    goOnline();
+    const int before = count(kHandshake);
+    for (int tick = 1; tick <= 3; ++tick) {
+        log.timer_LogAlert.fire();
+        EXPECT_TRUE(log.txt_NoConnection_alert.visible());
+        EXPECT_EQ(count(kHandshake), before + tick);
+    }
+    EXPECT_TRUE(link().Log_delayed_start);
+    log.Stop_ONLINE();
+    EXPECT_TRUE(debugLines().contains(
+        "There were a delay before logging started. Current box settings were therefore not read."))
+        << debugLines().join("|").toStdString();
+}
+
+TEST_F(OnlineConnection, AStreamThatFallsSilentIsRestartedAndReportedAsInterrupted) {
+    goOnline();
+    link().Stream_synced = true;
+    link().Stream_data_seen = false;
+    const int before = count(kHandshake);
+    log.timer_LogAlert.fire();
+    EXPECT_TRUE(log.txt_NoConnection_alert.visible());
+    EXPECT_FALSE(log.Timer1.timerEnabled());
+    EXPECT_EQ(count(kHandshake), before + 1);
+    log.Stop_ONLINE();
+    EXPECT_TRUE(debugLines().contains("There were some interruptions during the log"));
+}
+
+TEST_F(OnlineConnection, UpdateIntervalOutOfRangeFallsBackTo200Ms) {
+    const std::pair<const char *, int> cases[] = {{"0,5", 500}, {"0", 200}, {"abc", 200}, {"99999", 200}};
+    for (const auto &[text, ms] : cases) {
+        log.txt_Show_Log_Interval.setText(text);
+        goOnline();
+        EXPECT_EQ(log.Timer1.interval(), ms) << text;
+        log.Stop_ONLINE();
+    }
+}
+
+TEST_F(OnlineConnection, NotRecordingTheRowsStopAt100) {
+    goOnline();
+    stream(150);
+    EXPECT_EQ(link().Online_row_counter, 100);
+    EXPECT_EQ(app().log.session.Log_rows, 100);
+}
+
+TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
+    goOnline();
+    log.cmd_Start_Recording.click();
+    EXPECT_FALSE(log.cmd_Start_Recording.enabled());
+    EXPECT_TRUE(log.cmd_Stop_Recording.enabled());
+    stream(6500);
+    const QStringList files = QDir(tmp.path()).entryList({"*_001.vpj"});
+    ASSERT_EQ(files.size(), 1) << QDir(tmp.path()).entryList().join("|").toStdString();
+    EXPECT_TRUE(files[0].startsWith("RX-30_"));
+    EXPECT_TRUE(app().core.Current_file_name.endsWith("_002.vpj"))
+        << app().core.Current_file_name.toStdString();
+    EXPECT_TRUE(log.caption().endsWith("_002.vpj*"));
+    EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().check_AutoSave.checked());
+    EXPECT_EQ(log.Log_part_counter, 2);
+    // The rest of the burst waits with the reader and becomes the new file's first rows.
+    log.Timer1.fire();
+    EXPECT_EQ(link().Online_row_counter, 99);
+    EXPECT_EQ(app().log.session.LogRawArray.at(1, 0), 6401 % 65536);
+}
+
+TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {
+    goOnline();
+    log.cmd_Start_Recording.click();
+    stream(150);
+    log.cmd_Stop_Recording.click();
+    EXPECT_TRUE(link().Box_Online);
+    EXPECT_FALSE(link().Box_Online_Recording);
+    EXPECT_EQ(QDir(tmp.path()).entryList({"*_001.vpj"}).size(), 1);
+    const double last = app().log.session.LogRawArray.at(150, 0);
+    stream(20);
+    EXPECT_EQ(app().log.session.Log_rows, 150);
+    EXPECT_EQ(app().log.session.LogRawArray.at(150, 0), last) << "paused frames leave the recorded rows";
+    log.cmd_Start_Recording.click();
+    stream(1);
+    EXPECT_EQ(link().Online_row_counter, 151);
+    EXPECT_EQ(app().log.session.Log_rows, 151);
+}
+
+TEST_F(OnlineConnection, RecordingButtonsOffline) {
+    fakes->messages->shown.clear();
+    log.cmd_Stop_Recording.setEnabled(true);
+    log.cmd_Stop_Recording.click();
+    EXPECT_TRUE(fakes->messages->sawText("Error, Can not stop because the system was never ONLINE"));
+    answer(Choice::Close);
+    log.cmd_Start_Recording.click();
+    EXPECT_EQ(fakes->messages->texts().value(1), "System will first go ONLINE");
+    EXPECT_TRUE(link().Box_Online_Recording);
+    EXPECT_TRUE(link().Logging_busy);
+}
+
+TEST_F(OnlineConnection, TogglesWhileTheDialogWaitsAreIgnoredAndACloseEndsTheStart) {
+    int toggles = 0;
+    fakes->clock->onProcessEvents = [&] {
+        if (toggles++ < 3) {
+            log.Start_Logg.click();
+            w.Direct_startlog.click();
+            return;
+        }
+        auto &d = ui::form<logwin::Online_dialog>();
+        if (!link().Online_dialog_answered) d.ReadButton.click();
+    };
+    log.Start_ONLINE();
+    fakes->clock->onProcessEvents = nullptr;
+    EXPECT_TRUE(link().Logging_busy) << "the start ran to its end";
+
+    log.Stop_ONLINE();
+    sim->clearReceived();
+    fakes->clock->onProcessEvents = [&] {
+        if (!log.shown()) return;
+        app().core.Exiting = false;
+        app().forms.close(log);
+    };
+    log.show();
+    log.Start_ONLINE();
+    fakes->clock->onProcessEvents = nullptr;
+    EXPECT_TRUE(sent().contains("Q"));
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_FALSE(link().Box_Online);
+}
+
+} // namespace

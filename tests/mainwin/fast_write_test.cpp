@@ -1,0 +1,120 @@
+// Edits reach an online box one second after the last, as one block write between the
+// stream's stop and its restart; offline they wait with their marks.
+#include <gtest/gtest.h>
+
+#include "image/Image.h"
+#include "mainwin/MainLinkFixture.h"
+
+using namespace testing_support;
+using boxsim::Fault;
+
+namespace {
+
+class FastWrite : public MainLinkFixture {
+protected:
+    // Online as the start leaves it: the port open and the stream's input taken.
+    void online() {
+        openPort();
+        link().Box_Online = link().Logging_busy = link().Using_Comm1_for_Logging = true;
+        sim->clearReceived();
+    }
+    void edit(int byte, uint8_t value) {
+        image::pcImage().edit(byte, value, image::effect::Mark);
+        w.Write_Fast_while_logging();
+    }
+    // The quiet second runs out.
+    void tick() { w.Delayed_Write_Timer.fire(); }
+    uint8_t mark(int byte) { return app().core.CardByte_marks[size_t(byte)]; }
+    QByteArray header(int first, int count) {
+        const char bytes[] = {char(first >> 8), char(first & 0xFF), char(count >> 8), char(count & 0xFF)};
+        return QByteArray(bytes, 4);
+    }
+};
+
+TEST_F(FastWrite, OneEditIsWrittenAfterTheQuietSecondBetweenStopAndRestart) {
+    online();
+    edit(300, 0x5A);
+    EXPECT_TRUE(w.Delayed_Write_Timer.timerEnabled());
+    EXPECT_TRUE(sent().isEmpty());
+    tick();
+    const QByteArray s = sent();
+    ASSERT_TRUE(s.startsWith("QbW" + header(300, 1))) << s.toHex().toStdString();
+    EXPECT_TRUE(s.endsWith(" bL002F")) << s.toStdString();
+    EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), 0x5A);
+    EXPECT_TRUE(w.comm().Write_trace.contains("Fast write 1 Bytes " + time()));
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
+    EXPECT_EQ(mark(300), 0);
+    EXPECT_FALSE(w.Delayed_Write_Timer.timerEnabled());
+    EXPECT_FALSE(link().Fast_write_busy);
+    EXPECT_TRUE(link().Using_Comm1_for_Logging);
+}
+
+TEST_F(FastWrite, EditsWithinTheSecondGoAsOneBlockFromFirstToLast) {
+    online();
+    edit(10, 1);
+    edit(900, 2);
+    tick();
+    EXPECT_TRUE(sent().startsWith("QbW" + header(10, 891))) << sent().left(12).toHex().toStdString();
+    EXPECT_EQ(sent().count("bW"), 1);
+}
+
+TEST_F(FastWrite, EditsEveryHalfSecondWaitForTheLast) {
+    online();
+    for (int i = 0; i < 10; ++i) {
+        edit(100 + i, uint8_t(i));
+        // Each edit starts the second again: the timer is re-armed, nothing is sent.
+        EXPECT_TRUE(w.Delayed_Write_Timer.timerEnabled());
+        EXPECT_TRUE(sent().isEmpty());
+    }
+    tick();
+    EXPECT_EQ(sent().count("bW"), 1);
+}
+
+TEST_F(FastWrite, AnEditDuringTheWritesWaitsFollowsInTheNextWrite) {
+    online();
+    edit(300, 7);
+    bool edited = false;
+    fakes->clock->onProcessEvents = [&] {
+        // After the write took its span: during the block write or the wait after it.
+        if (edited || !link().Fast_write_busy || link().Using_Comm1_for_Logging) return;
+        edited = true;
+        edit(301, 9);
+    };
+    tick();
+    fakes->clock->onProcessEvents = nullptr;
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(sent().count("bW"), 1) << "never a second write in flight";
+    EXPECT_EQ(mark(301), 255);
+    EXPECT_TRUE(w.Delayed_Write_Timer.timerEnabled());
+    sim->clearReceived();
+    tick();
+    EXPECT_TRUE(sent().contains("bW" + header(301, 1))) << sent().toHex().toStdString();
+    EXPECT_EQ(mark(301), 0);
+}
+
+TEST_F(FastWrite, BothBlockWritesRefusedKeepTheMarksAndSayNotUpdated) {
+    online();
+    sim->with([](boxsim::Box &b) { b.addFault(Fault::shortReply('W', 5, 2)); });
+    edit(300, 3);
+    tick();
+    EXPECT_TRUE(link().Box_write_error);
+    EXPECT_EQ(mark(300), 255);
+    EXPECT_NE(w.comm().rs232_text.text(), "< Settings updated R2E>");
+    EXPECT_TRUE(w.comm().rs232_text.text().contains("NOT updated"));
+    EXPECT_TRUE(w.comm().Write_trace.contains("Fast write retry2 error"));
+    EXPECT_TRUE(link().Using_Comm1_for_Logging);
+    EXPECT_FALSE(link().Fast_write_busy);
+}
+
+TEST_F(FastWrite, OfflineEditsSendNothingArmNothingAndKeepTheirMarks) {
+    edit(300, 3);
+    EXPECT_FALSE(w.Delayed_Write_Timer.timerEnabled());
+    EXPECT_EQ(mark(300), 255);
+    openPort();
+    sim->clearReceived();
+    edit(301, 4); // port open, but no stream
+    EXPECT_FALSE(w.Delayed_Write_Timer.timerEnabled());
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+} // namespace
