@@ -230,7 +230,7 @@ public:
                }));
     // Empties the log.
     UI_CONTROL(ui::CommandButton, cmd_Clear_Logg,
-               .in(frame_Logging).at(120, 530, 1455, 285).caption("CLEAR").on([this] {
+               .in(frame_Logging).at(1080, 530, 495, 285).caption("CLEAR").on([this] {
                    cmd_Clear_Logg_Click();
                }));
     // Which row the main window's live display shows: the newest, or a clicked one.
@@ -454,11 +454,11 @@ public:
     // The online connection (KV_LogOnline.cpp): recording on and off under the connect
     // button, the parse tick, the stream watchdog and its alert over the chart.
     UI_CONTROL(ui::CommandButton, cmd_Start_Recording,
-               .at(kColumn + 120, 885, 720, 270).caption("REC").back(QColor(255, 0, 0)).on([this] {
+               .in(frame_Logging).at(120, 530, 465, 285).caption("REC").back(QColor(255, 0, 0)).on([this] {
                    cmd_Start_Recording_Click();
                }));
     UI_CONTROL(ui::CommandButton, cmd_Stop_Recording,
-               .at(kColumn + 855, 885, 720, 270).caption("PAUS").disabled().on([this] {
+               .in(frame_Logging).at(600, 530, 465, 285).caption("PAUS").disabled().on([this] {
                    cmd_Stop_Recording_Click();
                }));
     UI_CONTROL(ui::Timer, Timer1, .interval(100).on([this] { Timer1_Timer(); }));
