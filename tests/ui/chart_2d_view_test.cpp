@@ -30,11 +30,14 @@ public:
         if (series == 2) return row;
         return row == spikeRow ? 1000.0 : row == dipRow ? -1000.0 : 5.0;
     }
-    QString seriesLabel(int series) const override { return series == 1 ? "flat" : "ramp"; }
+    QString seriesLabel(int series) const override {
+        if (unnamed) return {};
+        return series == 1 ? "flat" : "ramp";
+    }
     QString rowLabel(int row) const override { return labelled ? "t" + QString::number(row) : QString(); }
     bool onSecondAxis(int series) const override { return series == 2 && rampOnRight; }
     int count = 2, rows = 0, spikeRow = 0, dipRow = 0;
-    bool labelled = false, rampOnRight = false;
+    bool labelled = false, rampOnRight = false, unnamed = false;
 };
 
 class Chart2DView : public testing_support::QtViewsFixture {
@@ -94,6 +97,19 @@ TEST_F(Chart2DView, ARedrawWithFewerOrMoreSeriesLeavesNoCurveOrLegendEntryBehind
     EXPECT_EQ(p.legend->itemCount(), 2);
     EXPECT_EQ(p.graph(1)->name(), "ramp");
     EXPECT_EQ(p.graph(0)->data()->size(), 5) << "a kept curve holds only the new rows";
+}
+
+TEST_F(Chart2DView, ALegendShowsOnlyWhileASeriesHasAName) {
+    series.rows = 10;
+    series.unnamed = true;
+    f.chart.setSource(&series);
+    QCustomPlot &p = plot();
+    EXPECT_FALSE(p.legend->visible()) << "an empty legend box would cover the plot";
+
+    series.unnamed = false;
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    EXPECT_TRUE(p.legend->visible());
 }
 
 TEST_F(Chart2DView, ALongSeriesIsDrawnPerPixelColumnWithItsPeaks) {

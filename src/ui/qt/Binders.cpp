@@ -630,6 +630,10 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new GridView(parent);
     w->horizontalHeader()->hide();
     w->verticalHeader()->hide();
+    // The model's row heights and column widths hold even below the style's minimum, so a
+    // grid sized to its rows shows them all without scroll bars.
+    w->horizontalHeader()->setMinimumSectionSize(1);
+    w->verticalHeader()->setMinimumSectionSize(1);
     w->setItemDelegate(newCellTextDelegate(w));
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->installEventFilter(new GridKeys(m, set, w));

@@ -172,10 +172,11 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     // pixel wide there, where smoothing shows least.
     const qint64 points = qint64(cols) * std::min(rows, 2 * columns);
     w.setNotAntialiasedElements(points > kSmoothPoints ? QCP::aePlottables : QCP::aeNone);
-    bool second = false;
+    bool second = false, named = false;
     for (int col = 1; col <= cols; ++col) {
         const bool right = m.onSecondAxis(col);
         second = second || right;
+        named = named || !m.columnLabel(col).isEmpty();
         QCPAxis *valueAxis = right ? w.yAxis2 : w.yAxis;
         QCPGraph *g = col <= w.graphCount() ? w.graph(col - 1) : w.addGraph(w.xAxis, valueAxis);
         g->setValueAxis(valueAxis);
@@ -184,6 +185,8 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         g->setPen(penOf(col, rows, w, m));
         g->data()->set(seriesPoints(m, col, rows, columns), true);
     }
+    // A legend of unnamed curves is an empty box over the plot.
+    w.legend->setVisible(named);
     labelRows(m, w, d, rows);
     w.xAxis->setLabel(m.axisX.title);
     w.yAxis->setLabel(m.axisY.title);
