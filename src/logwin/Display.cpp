@@ -4,6 +4,7 @@
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "link/LinkState.h"
+#include "link/Waits.h"
 #include "logging/LogState.h"
 #include "logging/SignalSelector.h"
 #include "logwin/DisplayLayout.h"
@@ -79,7 +80,7 @@ void Display::Form_Resize() {
 
 void Display::Save_Display_Window_Size() {
     core::ErrorScope es(QStringLiteral("Save Display Window size"));
-    es.step([&] { ui::storeWindowGeometry(*this, kKey); });
+    es.step([&] { ui::storeWindowGeometry(*this, kKey, ui::OffScreenNotice::InDebugMode); });
 }
 
 void Display::Get_Default_Window_Size() {
@@ -117,6 +118,11 @@ void Display::Start_Stop_cmd_Click() {
         else
             log.Start_ONLINE();
     });
+}
+
+void Display::Start_Stop_cmd_MouseUp() {
+    boxlink::Dummy_Wait();
+    show();
 }
 
 } // namespace logwin

@@ -25,6 +25,8 @@ public:
     void Get_Default_Window_Size();
     // Goes online, or offline while online.
     void Start_Stop_cmd_Click();
+    // The going online may have raised the log window: the gauges come back to the front.
+    void Start_Stop_cmd_MouseUp();
 
     // The gauges wait hidden for the layout, which shows those of the shown channels.
     UI_ARRAY(ui::Label, kGauges, Label2,
@@ -49,9 +51,17 @@ public:
                      bar.borderPixels = 3;
                  }));
     UI_CONTROL(ui::CommandButton, Start_Stop_cmd,
-               .at(kWidth - 2400, kHeight - 1200, 2055, 495).caption("CONNECT").overlaps().on([this] {
-                   Start_Stop_cmd_Click();
-               }));
+               .at(kWidth - 2400, kHeight - 1200, 2055, 495)
+                   .caption("CONNECT")
+                   .overlaps()
+                   .on([this] { Start_Stop_cmd_Click(); })
+                   .init([this](ui::Control &c) {
+                       auto &button = static_cast<ui::CommandButton &>(c);
+                       button.fontName = QStringLiteral("Arial");
+                       button.fontSize = 12;
+                       button.bold = true;
+                       button.onMouseUp = [this](int, int) { Start_Stop_cmd_MouseUp(); };
+                   }));
 
 private:
     static void arialBold(ui::Control &c) {

@@ -90,7 +90,7 @@ void KV_Log::Form_Resize() {
 
 void KV_Log::Save_Log_Window_Size() {
     core::ErrorScope es(QStringLiteral("Save Log Window size"));
-    es.step([&] { ui::storeWindowGeometry(*this, kGeometryKey); });
+    es.step([&] { ui::storeWindowGeometry(*this, kGeometryKey, ui::OffScreenNotice::InDebugMode); });
 }
 
 void KV_Log::Get_Default_Window_Size() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Context.h"
 #include "core/IniStore.h"
 #include "platform/Platform.h"
 
@@ -68,7 +69,7 @@ QSize screenTwips() {
     return {platform::pixelsToTwips(px.width()), platform::pixelsToTwips(px.height())};
 }
 
-void storeWindowGeometry(const Form &window, const QString &key) {
+void storeWindowGeometry(const Form &window, const QString &key, OffScreenNotice notice) {
     switch (window.windowState()) {
     case WindowState::Normal:
         core::Write_ini_value(
@@ -77,8 +78,13 @@ void storeWindowGeometry(const Form &window, const QString &key) {
     case WindowState::Maximized: {
         QString stored;
         core::Read_ini_value(key, stored);
-        if (const auto last = parseWindowGeometry(stored))
-            core::Write_ini_value(key, formatWindowGeometry(maximisedRecord(*last)));
+        const auto last = parseWindowGeometry(stored);
+        if (!last) break;
+        if (notice == OffScreenNotice::InDebugMode && core::state().Debug_mode) {
+            if (last->left < 0) core::messages().show(QStringLiteral("Log window is out of display."));
+            if (last->top < 0) core::messages().show(QStringLiteral("Log window top is out of display."));
+        }
+        core::Write_ini_value(key, formatWindowGeometry(maximisedRecord(*last)));
         break;
     }
     case WindowState::Minimized:

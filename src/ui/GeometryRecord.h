@@ -34,8 +34,12 @@ WindowGeometry onScreen(WindowGeometry g, int screenWidth, int screenHeight);
 // The primary screen in twips (empty without one).
 QSize screenTwips();
 
+// Whether a maximised window's store announces, in the hidden debug mode, the stored
+// corner it had to move back onto the screen.
+enum class OffScreenNotice { Silent, InDebugMode };
 // Stores the window's geometry under `key`: a normal window its own, a maximised one
 // the normal geometry stored before (nothing when none is), a minimised one nothing.
-void storeWindowGeometry(const Form &window, const QString &key);
+void storeWindowGeometry(const Form &window, const QString &key,
+                         OffScreenNotice notice = OffScreenNotice::Silent);
 
 } // namespace ui

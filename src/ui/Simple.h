@@ -83,6 +83,16 @@ public:
     }
     Handler onMouseDown;
     std::function<void(int button, int shift)> onMouseButton;
+    // The mouse button let go over it (after the press, before the click).
+    void mouseUp(int button = 1, int shift = 0) {
+        if (onMouseUp) onMouseUp(button, shift);
+    }
+    std::function<void(int button, int shift)> onMouseUp;
+    // The caption's type, fixed at the design: size in points (0: the window's), bold,
+    // family (empty: the window's).
+    double fontSize = 0;
+    bool bold = false;
+    QString fontName;
     // A picture on the face (XPM rows), drawn at its own size.
     const char *const *picture = nullptr;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "LogWindowFixture.h"
+#include "core/Context.h"
 #include "core/IniStore.h"
 #include "logwin/Display.h"
 #include "logwin/DisplayLayout.h"
@@ -93,6 +94,18 @@ TEST_F(GaugeWindow, ANormalWindowStoresItsGeometryMaximisedTheNormalOneMinimised
     d.Form_Resize();
     EXPECT_EQ(stored(), "2\t6930\t6870\t120\t420\t;");
 
+    // A corner off the screen comes back to 0, told only in the hidden debug mode.
+    core::Write_ini_value(kKey, "0\t5000\t4000\t-100\t-200\t;");
+    d.Form_Resize();
+    EXPECT_EQ(stored(), "2\t5000\t4000\t0\t0\t;");
+    EXPECT_TRUE(fakes->messages->texts().filter("out of display").isEmpty());
+    core::state().Debug_mode = true;
+    core::Write_ini_value(kKey, "0\t5000\t4000\t-100\t-200\t;");
+    d.Form_Resize();
+    EXPECT_EQ(fakes->messages->texts().filter("out of display"),
+              (QStringList{"Log window is out of display.", "Log window top is out of display."}));
+    core::state().Debug_mode = false;
+
     core::Write_ini_value(kKey, "0\t5000\t4000\t100\t200\t;");
     d.setWindowState(ui::WindowState::Minimized);
     d.Form_Resize();
@@ -139,6 +152,16 @@ TEST_F(GaugeWindow, ClosingDestroysItAndTheNextReferenceMakesItAgainHidden) {
     EXPECT_FALSE(again.shown());
     EXPECT_EQ(again.width(), 5000);
     EXPECT_EQ(again.windowState(), ui::WindowState::Normal);
+}
+
+TEST_F(GaugeWindow, ReleasingTheButtonBringsTheGaugesBackAfterAShortWait) {
+    fakes->clock->simulate();
+    logwin::Display &d = display();
+    EXPECT_FALSE(d.shown());
+    const double before = fakes->clock->monotonicSeconds();
+    d.Start_Stop_cmd.mouseUp(1, 0);
+    EXPECT_TRUE(d.shown());
+    EXPECT_GE(fakes->clock->monotonicSeconds() - before, 0.05) << "events pending from the click run first";
 }
 
 TEST_F(GaugeWindow, TheButtonGoesOnlineOrOffline) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
+#include "core/Context.h"
 #include "core/IniStore.h"
 #include "logwin/LogWindowLayout.h"
 #include "support/FormTableCheck.h"
@@ -157,10 +158,30 @@ TEST_F(LogWindowResize, MaximisedKeepsTheNormalRecordAndMinimisedWritesNothing) 
     w.setWindowState(WindowState::Maximized);
     w.Form_Resize();
     EXPECT_EQ(stored(), "2\t12000\t9000\t0\t0\t;");
+    EXPECT_TRUE(fakes->messages->texts().filter("out of display").isEmpty()) << "told in debug mode only";
     w.setWindowState(WindowState::Minimized);
     w.move(1, 2, 7000, 5000);
     w.Form_Resize();
     EXPECT_EQ(stored(), "2\t12000\t9000\t0\t0\t;");
+}
+
+TEST_F(LogWindowResize, InDebugModeAMaximisedStoreTellsEachCornerItMovesOntoTheScreen) {
+    core::state().Debug_mode = true;
+    w.setWindowState(WindowState::Maximized);
+    const struct {
+        const char *record;
+        QStringList told;
+    } cases[] = {
+        {"0\t12000\t9000\t-300\t-20\t;", {"Log window is out of display.", "Log window top is out of display."}},
+        {"0\t12000\t9000\t-300\t20\t;", {"Log window is out of display."}},
+        {"0\t12000\t9000\t300\t20\t;", {}},
+    };
+    for (const auto &c : cases) {
+        store(c.record);
+        fakes->messages->shown.clear();
+        w.Form_Resize();
+        EXPECT_EQ(fakes->messages->texts().filter("out of display"), c.told) << c.record;
+    }
 }
 
 TEST_F(LogWindowResize, RestoreAppliesTheRecordAndShowsTheWindow) {

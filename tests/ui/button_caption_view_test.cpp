@@ -1,8 +1,10 @@
 // A button's caption wider than the button goes on more lines where the button is tall
-// enough, and stays whole on one line where it fits.
+// enough, and stays whole on one line where it fits; a button's own type and its mouse
+// release reach the view and the model.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 
 #include "support/AppFixture.h"
 #include "support/QtViews.h"
@@ -39,6 +41,25 @@ TEST_F(ButtonCaptions, ALongCaptionWrapsOnATallButtonOnly) {
     EXPECT_EQ(text(f.flat), "LOGGING GAUGE VIEW (Sh+F8)") << "one line is all it has";
     EXPECT_EQ(text(f.wide), "READ");
     EXPECT_EQ(f.tall.caption(), "LOGGING GAUGE VIEW (Sh+F8)") << "the model keeps its caption";
+}
+
+TEST_F(ButtonCaptions, AButtonsOwnTypeIsDrawnAndItsReleaseComesBeforeTheClick) {
+    auto &f = ui::form<ButtonForm>();
+    f.wide.fontName = "Arial";
+    f.wide.fontSize = 12;
+    f.wide.bold = true;
+    QStringList events;
+    f.wide.onMouseUp = [&](int button, int) { events << QString("up %1").arg(button); };
+    f.wide.onClick = [&] { events << "click"; };
+    f.show();
+    ui::qt::flushRedraws();
+    auto *w = qobject_cast<QPushButton *>(views->windowOf(f)->widgetOf(f.wide));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->font().pointSizeF(), 12);
+    EXPECT_TRUE(w->font().bold());
+    EXPECT_EQ(w->font().family(), "Arial");
+    QTest::mouseClick(w, Qt::LeftButton);
+    EXPECT_EQ(events, (QStringList{"up 1", "click"}));
 }
 
 } // namespace

@@ -62,6 +62,16 @@ using platform::twipsToPixels;
 // A combo box is one line high; a taller list control is a list box.
 constexpr int kOneLineTwips = 450;
 
+// A caption type of the control's own (size in points, bold, family) over the window's.
+void applyFace(QWidget &w, double points, bool bold, const QString &family) {
+    if (points <= 0 && !bold && family.isEmpty()) return;
+    QFont f = w.parentWidget() ? w.parentWidget()->font() : w.font();
+    if (points > 0) f.setPointSizeF(points);
+    if (!family.isEmpty()) f.setFamily(family);
+    f.setBold(bold);
+    if (f != w.font()) w.setFont(f);
+}
+
 QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new QLabel(parent);
     w->setWordWrap(true);
@@ -73,13 +83,7 @@ QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
                                      : label.rightAligned ? Qt::AlignRight
                                                           : Qt::AlignLeft;
         w->setAlignment(across | Qt::AlignVCenter);
-        if (label.fontSize() > 0 || label.bold || !label.fontName.isEmpty()) {
-            QFont f = w->parentWidget() ? w->parentWidget()->font() : w->font();
-            if (label.fontSize() > 0) f.setPointSizeF(label.fontSize());
-            if (!label.fontName.isEmpty()) f.setFamily(label.fontName);
-            f.setBold(label.bold);
-            if (f != w->font()) w->setFont(f);
-        }
+        applyFace(*w, label.fontSize(), label.bold, label.fontName);
         applyCommon(c, *w);
     });
     return w;
@@ -215,15 +219,21 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
         const int shift = shiftOf(QGuiApplication::keyboardModifiers());
         set.act(m, [&m, shift] { m.mouseDown(1, shift); });
     });
+    QObject::connect(w, &QPushButton::released, w, [&set, &m] {
+        if (!m.onMouseUp) return;
+        const int shift = shiftOf(QGuiApplication::keyboardModifiers());
+        set.act(m, [&m, shift] { m.mouseUp(1, shift); });
+    });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
     if (m.picture) {
         const QPixmap picture(m.picture);
         w->setIcon(QIcon(picture));
         w->setIconSize(picture.size());
     }
-    set.follow(c, w, [&c, w] {
-        applyCommon(c, *w);
-        w->setText(wrappedCaption(c.caption(), *w));
+    set.follow(c, w, [&m, w] {
+        applyFace(*w, m.fontSize, m.bold, m.fontName);
+        applyCommon(m, *w);
+        w->setText(wrappedCaption(m.caption(), *w));
     });
     return w;
 }

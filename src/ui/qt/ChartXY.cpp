@@ -7,10 +7,12 @@ namespace ui::qt {
 namespace {
 
 // Strong colours first: the thin lines of a small chart must stand apart on white.
-QPen penOfSeries(int s) {
+// A curve of more points than the plot has pixel columns is a hairline: a wider pen costs
+// many times as much to stroke, and its points merge on the screen anyway.
+QPen penOfSeries(int s, bool dense) {
     static const QColor first[] = {{0, 90, 200}, {210, 30, 30}, {0, 140, 0}, {230, 120, 0}, {140, 40, 160}};
     const QColor c = s <= int(std::size(first)) ? first[s - 1] : QColor::fromHsv((s * 67) % 360, 220, 190);
-    return QPen(c, 2);
+    return QPen(c, dense ? 1 : 2);
 }
 
 } // namespace
@@ -48,7 +50,7 @@ bool drawXY(const Chart &m, QCustomPlot &w) {
         auto *curve = new QCPCurve(w.xAxis, right ? w.yAxis2 : w.yAxis);
         curve->setLayer(above);
         curve->setName(m.columnLabel(2 * s - 1));
-        curve->setPen(penOfSeries(s));
+        curve->setPen(penOfSeries(s, rows > w.width()));
         // An empty cell is no point: its neighbours are joined past it.
         QVector<QCPCurveData> points;
         for (int r = 1; r <= rows; ++r) {
