@@ -508,8 +508,7 @@ public:
     void cmd_Clear_Logg_Click();
     // The chart's indexes of the part last located: series, point and two passed back.
     std::array<int, 4> Selected_part_indexes{};
-    // Hides the operating-point cursors on the main window's maps (reported until the
-    // cursors are built).
+    // Hides the operating-point markers, bars and row frames on the main window's maps.
     void hideMapCursors();
 
     // Panels and layout (KV_LogLayout.cpp).

@@ -9,6 +9,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
+#include "ui/OperatingPointShapes.h"
 #include "ui/Simple.h"
 
 namespace logwin {
@@ -121,7 +122,8 @@ void KV_Log::cmd_Show_Current_Data_Clear() {
 }
 
 void KV_Log::hideMapCursors() {
-    report("Hide_map_cursors");
+    for (ui::Shape *s : ui::operatingPointShapes(ui::mainDisplays().operatingPointControls()))
+        s->setVisible(false);
 }
 
 void KV_Log::Clear_FileTextWindow() {

@@ -6,6 +6,9 @@
 #include "link/LinkState.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/BoostProgMain.h"
+#include "ui/MainDisplays.h"
+#include "ui/OperatingPointShapes.h"
+#include "ui/Simple.h"
 
 using namespace testing_support;
 
@@ -128,6 +131,10 @@ TEST_F(PointValuesWindow, KeyStepsNeverSelectARowPastTheLog) {
 TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     click(1, 5);
     calls.clear();
+    const std::vector<ui::Shape *> marks =
+        ui::operatingPointShapes(ui::mainDisplays().operatingPointControls());
+    for (ui::Shape *s : marks)
+        s->setVisible(true);
     w.MSChart1.keyUp(kEsc, 0);
     EXPECT_EQ(w.txt_LineData.text(), kHelp);
     EXPECT_EQ(w.txt_LineData.width(), 7095);
@@ -137,7 +144,9 @@ TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     EXPECT_FALSE(w.Scroll_Data_Left_cmd.visible());
     EXPECT_FALSE(w.Scroll_Data_Right_cmd.visible());
     EXPECT_FALSE(main.Frame_Log_Data.visible());
-    EXPECT_EQ(calls, QStringList{"Hide_map_cursors"});
+    for (const ui::Shape *s : marks)
+        EXPECT_FALSE(s->visible()) << s->name().toStdString() << "(" << s->index() << ")";
+    EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(app().log.Click_data_mode) << "stays until Live data is chosen";
 
     // A click beside the lines does the same.

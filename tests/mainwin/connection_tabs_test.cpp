@@ -15,6 +15,9 @@
 #include "support/AppFixture.h"
 #include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
+#include "ui/MainDisplays.h"
+#include "ui/OperatingPointShapes.h"
+#include "ui/Simple.h"
 
 namespace {
 
@@ -35,14 +38,8 @@ class MainTabs : public testing_support::AppFixture {
 protected:
     MainTabs() : w(ui::form<BoostProgMain>()), log(ui::form<logwin::KV_Log>()) {
         app().debugLog.open(programFile("Debug_file.log"));
-        w.entryHook = [this](const QString &op) {
-            calls << op;
-            if (op == failing) core::fail("Invalid property value");
-        };
-        log.entryHook = [this](const QString &op) {
-            calls << op;
-            if (op == failing) core::fail("Invalid property value");
-        };
+        w.entryHook = [this](const QString &op) { calls << op; };
+        log.entryHook = [this](const QString &op) { calls << op; };
     }
     // The controls the enabling switches, in its order.
     std::vector<ui::Control *> switched() {
@@ -87,11 +84,23 @@ protected:
         forgetLimits();
         w.sstab_Main.setTab(tab);
     }
+    // ... with the operating point's markers, bars and row frames shown.
     void chooseSub(ui::TabControl &tabs, int tab) {
         if (tabs.tab() == tab) tabs.setTab(tab == 0 ? 1 : 0);
         calls.clear();
         forgetLimits();
+        for (ui::Shape *s : marks())
+            s->setVisible(true);
         tabs.setTab(tab);
+    }
+    static std::vector<ui::Shape *> marks() {
+        return ui::operatingPointShapes(ui::mainDisplays().operatingPointControls());
+    }
+    static QStringList shownMarks() {
+        QStringList shown;
+        for (const ui::Shape *s : marks())
+            if (s->visible()) shown << QStringLiteral("%1(%2)").arg(s->name()).arg(s->index());
+        return shown;
     }
     // The limit boxes as the window opens them, so a getter's texts show.
     void forgetLimits() {
@@ -112,7 +121,6 @@ protected:
     BoostProgMain &w;
     logwin::KV_Log &log;
     QStringList calls;
-    QString failing; // an operation that fails when called
 };
 
 TEST_F(MainTabs, EnablingSwitchesEveryListedControlAndNothingElse) {
@@ -208,7 +216,8 @@ TEST_F(MainTabs, IgnitionSubTabsSwitchChartsAndLabels) {
             l.setVisible(false);
         w.Frame_Log_Data.setVisible(true);
         chooseSub(w.ignition().SSTab_Ignition, c.tab);
-        EXPECT_EQ(calls, QStringList{"Hide_map_cursors"}) << c.tab;
+        EXPECT_TRUE(calls.isEmpty()) << c.tab;
+        EXPECT_EQ(shownMarks(), QStringList()) << c.tab;
         EXPECT_FALSE(w.Frame_Log_Data.visible()) << "the live display is hidden";
         EXPECT_EQ(limitTexts(), (QStringList{"-25.6", "25.4"})) << "each sub-tab shows the compensation's";
         EXPECT_EQ(w.ignition().Ig2ndMapChart.visible(), c.second) << c.tab;
@@ -236,7 +245,8 @@ TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
     };
     for (const Case &c : cases) {
         chooseSub(w.fuel().SSTab_Fuel, c.tab);
-        EXPECT_EQ(calls, QStringList{"Hide_map_cursors"}) << c.tab;
+        EXPECT_TRUE(calls.isEmpty()) << c.tab;
+        EXPECT_EQ(shownMarks(), QStringList()) << c.tab;
         EXPECT_EQ(limitTexts(), c.limits) << c.tab;
         EXPECT_EQ(w.fuel().FuelMapChart.visible(), c.map) << c.tab;
         EXPECT_EQ(w.fuel().FuelRpmChart.visible(), c.rpm) << c.tab;
@@ -247,7 +257,7 @@ TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
     chooseSub(w.fuel().SSTab_Fuel, 2);
     chooseSub(w.fuel().SSTab_Fuel, 3);
     EXPECT_TRUE(w.fuel().FuelRpmChart.visible());
-    EXPECT_EQ(calls, QStringList{"Hide_map_cursors"});
+    EXPECT_EQ(shownMarks(), QStringList());
 }
 
 TEST_F(MainTabs, PwmSubTabShowsExactlyItsChart) {
@@ -256,7 +266,8 @@ TEST_F(MainTabs, PwmSubTabShowsExactlyItsChart) {
         chooseSub(w.pwm().SSTab_PWM, tab);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(w.pwm().PwmMapChart[i].visible(), i == shown[tab]) << tab << "/" << i;
-        EXPECT_EQ(calls, QStringList{"Hide_map_cursors"});
+        EXPECT_TRUE(calls.isEmpty());
+        EXPECT_EQ(shownMarks(), QStringList()) << tab;
     }
 }
 
@@ -271,30 +282,46 @@ TEST_F(MainTabs, CommunicationTabStoresTheChosenInterface) {
     EXPECT_TRUE(calls.isEmpty());
 }
 
-const QString kClearFailed = QStringLiteral("Error in cmd Show Current Data clearInvalid property value");
+// The main window's displays with the live-data frame out of reach.
+struct NoLiveData : ui::MainDisplays {
+    explicit NoLiveData(ui::MainDisplays &real) : real(real) {}
+    void showProgressBar(int margin) override { real.showProgressBar(margin); }
+    void setProgress(int value) override { real.setProgress(value); }
+    void hideProgressBar() override { real.hideProgressBar(); }
+    void setTransferLog(const QString &text) override { real.setTransferLog(text); }
+    void setCaption(const QString &text) override { real.setCaption(text); }
+    void setConnectionCaption(const QString &caption) override { real.setConnectionCaption(caption); }
+    void setConnectionEnabled(bool on) override { real.setConnectionEnabled(on); }
+    void setEngineCaption(const QString &caption) override { real.setEngineCaption(caption); }
+    void setEngineEnabled(bool on) override { real.setEngineEnabled(on); }
+    void showAutotuneButton() override { real.showAutotuneButton(); }
+    void setFuelTabCaption(int tab, const QString &caption) override { real.setFuelTabCaption(tab, caption); }
+    void setKalderStatus(const QString &text) override { real.setKalderStatus(text); }
+    ui::LiveDataControls liveDataControls() override { core::fail("No live data"); }
+    ui::OperatingPointControls operatingPointControls() override { return real.operatingPointControls(); }
+    ui::MainDisplays &real;
+};
 
 TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
-    struct Case {
-        const char *name;
-        ui::TabControl &(*tabs)(BoostProgMain &);
-        int tab;
-        QStringList expected;
-        QStringList logged;
+    ui::MainDisplays &real = ui::mainDisplays();
+    NoLiveData noLiveData(real);
+    core::Installed<ui::MainDisplays>::set(&noLiveData);
+    const struct Restore {
+        ui::MainDisplays &real;
+        ~Restore() { core::Installed<ui::MainDisplays>::set(&real); }
+    } restore{real};
+    const std::pair<const char *, ui::TabControl &(*)(BoostProgMain &)> cases[] = {
+        {"ignition sub-tab", &ignitionTabs},
+        {"fuel sub-tab", &fuelTabs},
     };
-    const Case cases[] = {
-        // The live display's clearing logs its own failure, once.
-        {"ignition sub-tab", &ignitionTabs, 0, {"Hide_map_cursors"}, {kClearFailed}},
-        {"fuel sub-tab", &fuelTabs, 1, {"Hide_map_cursors"}, {kClearFailed}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        // Away from the tab first, so only the switch to it counts.
-        if (c.tabs(w).tab() == c.tab) c.tabs(w).setTab(c.tab == 0 ? 1 : 0);
-        failing = c.expected.front();
+    for (const auto &[name, tabs] : cases) {
+        SCOPED_TRACE(name);
         const int linesBefore = int(debugLines().size());
-        chooseSub(c.tabs(w), c.tab);
-        EXPECT_EQ(calls, c.expected) << "the steps after the failing one still run";
-        EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"), c.logged);
+        chooseSub(tabs(w), 1);
+        EXPECT_EQ(shownMarks(), QStringList()) << "the steps after the failing one still run";
+        // The live display's clearing logs its own failure, once.
+        EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"),
+                  QStringList{"Error in cmd Show Current Data clearNo live data"});
     }
 }
 

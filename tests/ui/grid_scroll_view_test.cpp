@@ -1,6 +1,6 @@
 // A narrow 2-D table keeps its first (value) column in view when its current cell is the
 // next column, partly shown; a cell out of view is still scrolled to; a grid sized to its
-// rows shows them all.
+// rows shows them all; a user's scroll reaches the model.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
@@ -82,6 +82,23 @@ TEST_F(GridScroll, GridSizedToItsRowsShowsThemAllWithoutScrollBars) {
         EXPECT_EQ(table->rowHeight(r), platform::twipsToPixels(f.grid.rowHeight(r))) << r;
     EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(GridScroll, AUsersScrollMovesTheFirstRowAndColumnInView) {
+    NarrowGridForm &f = ui::form<NarrowGridForm>();
+    QTableWidget *table = shownTable(f);
+    ASSERT_NE(table, nullptr);
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    EXPECT_EQ(f.grid.topRow(), table->rowAt(0));
+    EXPECT_EQ(f.grid.leftCol(), table->columnAt(0));
+    EXPECT_GT(f.grid.topRow(), 1);
+    EXPECT_GT(f.grid.leftCol(), 0);
+    EXPECT_EQ(f.grid.colPos(f.grid.leftCol()), 0) << "no fixed column before it";
+
+    // Back at the top: the first row after the fixed one.
+    table->verticalScrollBar()->setValue(0);
+    EXPECT_EQ(f.grid.topRow(), 1);
 }
 
 } // namespace

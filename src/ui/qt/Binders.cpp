@@ -666,6 +666,18 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
             m.setColSel(r.leftColumn() == m.col() ? r.rightColumn() : r.leftColumn());
         });
     });
+    // A user's scroll: the model's first row and column in view follow what is shown.
+    const auto followScroll = [&set, &m, w] {
+        set.act(m, [&m, w] {
+            const int row = w->rowAt(0), col = w->columnAt(0);
+            if (row >= 0 && m.rows() > m.fixedRows())
+                m.setTopRow(std::clamp(row, m.fixedRows(), m.rows() - 1));
+            if (col >= 0 && m.cols() > m.fixedCols())
+                m.setLeftCol(std::clamp(col, m.fixedCols(), m.cols() - 1));
+        });
+    };
+    QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, w, followScroll);
+    QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, w, followScroll);
     set.follow(c, w, [&m, w] {
         // Redraw off holds back the cells only.
         if (!m.redraw()) {

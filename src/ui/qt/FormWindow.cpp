@@ -20,6 +20,7 @@
 #include "ui/Env.h"
 #include "ui/HandlerScope.h"
 #include "ui/MenuItem.h"
+#include "ui/Row.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
 #include "ui/qt/Binders.h"
@@ -36,6 +37,7 @@ FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
     for (Control *c : form_.controls())
         bindControl(*c, central, set_);
     placeInContainers();
+    raiseMarkingShapes();
     setTabOrder();
     // The preview sees the keys of every control; moves arrive without a button held too.
     for (QWidget *child : central->findChildren<QWidget *>())
@@ -76,6 +78,48 @@ void FormWindow::placeInContainers() {
         w->setParent(page);
         applyCommon(*c, *w);
         if (dynamic_cast<Shape *>(c) || dynamic_cast<Picture *>(c)) w->lower();
+    }
+}
+
+namespace {
+
+// Drawn on their page rather than controls of their own: a marking shape stays under them.
+bool drawn(const Control *c) {
+    return dynamic_cast<const Label *>(c) || dynamic_cast<const Shape *>(c) ||
+           dynamic_cast<const Picture *>(c);
+}
+
+// A shape laid on its siblings on purpose and hidden until placed marks them (a grid's
+// marker or row frame); one shown from the start is a background.
+bool marksSiblings(const Control *c) {
+    const Row *row = c->row();
+    return dynamic_cast<const Shape *>(c) && row && row->overlapsSiblings() && row->visible() == false;
+}
+
+} // namespace
+
+void FormWindow::raiseMarkingShapes() {
+    // Just over the topmost control declared before it on its page (the grid it marks).
+    const auto &controls = form_.controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (!marksSiblings(controls[i])) continue;
+        QWidget *w = set_.widgetOf(controls[i]);
+        QWidget *page = w ? w->parentWidget() : nullptr;
+        if (!page) continue;
+        const QObjectList &stack = page->children();
+        qsizetype top = -1;
+        for (size_t j = 0; j < i; ++j) {
+            QWidget *s = drawn(controls[j]) ? nullptr : set_.widgetOf(controls[j]);
+            if (s && s->parentWidget() == page) top = std::max(top, stack.indexOf(s));
+        }
+        if (top < 0 || stack.indexOf(w) > top) continue;
+        QWidget *above = nullptr;
+        for (qsizetype k = top + 1; k < stack.size() && !above; ++k)
+            if (auto *next = qobject_cast<QWidget *>(stack[k]); next && next != w) above = next;
+        if (above)
+            w->stackUnder(above);
+        else
+            w->raise();
     }
 }
 

@@ -50,6 +50,7 @@ protected:
 private:
     void buildMenus();
     void placeInContainers();
+    void raiseMarkingShapes();
     void setTabOrder();
     // Key down, character and up to the form.
     void deliverKey(QKeyEvent &e);
