@@ -169,6 +169,12 @@ void WindowLinks::clearCurrentData() {
 void WindowLinks::stopOnline() {
     logWindow().Stop_ONLINE();
 }
+void WindowLinks::setRecording(bool on) {
+    if (on)
+        logWindow().cmd_Start_Recording_Click();
+    else
+        logWindow().cmd_Stop_Recording_Click();
+}
 void WindowLinks::setLogStreamTimers(bool on) {
     logWindow().setStreamTimers(on);
 }

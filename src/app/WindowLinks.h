@@ -38,6 +38,7 @@ public:
     void setErrorCodeMenuVisible(bool shown) override;
     void setOnlineButtonEnabled(bool on) override;
     void stopOnline() override;
+    void setRecording(bool on) override;
     void setLogStreamTimers(bool on) override;
     bool restartLogStream() override;
     void runBoxTransfer(ui::BoxTransfer transfer) override;

@@ -695,7 +695,7 @@ private:
     bool runStartTransfers();
     void abortStart(const QString &text, const QString &debugLine);
     void endStartOffline();
-    void clearForOnline();
+    void setClearAndRedrawEnabled(bool on);
     void enterOnline(const QString &unit);
     // The log folder at the start: the stored one, else the per-user one (with its
     // marker line), else the program folder.

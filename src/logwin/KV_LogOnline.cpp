@@ -73,6 +73,12 @@ void KV_Log::setToggleButtons(bool enabled, const QString &caption) {
     }
 }
 
+// Both would empty or recalculate the log under the stream.
+void KV_Log::setClearAndRedrawEnabled(bool on) {
+    cmd_Clear_Logg.setEnabled(on);
+    Redraw.setEnabled(on);
+}
+
 void KV_Log::setStreamTimers(bool on) {
     timer_LogAlert.setTimerEnabled(on);
     Timer1.setTimerEnabled(on);
@@ -169,23 +175,15 @@ void KV_Log::endStartOffline() {
     es.step([&] { Enable_Buttons_after_log(); });
 }
 
-void KV_Log::clearForOnline() {
-    auto &link = boxlink::state();
-    Clear_Data_Arrays();
-    link.Log_receive_buffer.clear();
-    liveStream.clear();
-    txt_NoConnection_alert.setVisible(false);
-    txt_Debugg.setVisible(false);
-    Log_part_counter = 0;
-    showInfoFrame(File_Info_Frame);
-}
-
 void KV_Log::enterOnline(const QString &unit) {
     auto &link = boxlink::state();
     auto &core = core::state();
     auto &session = logging::state().session;
     core::ErrorScope es(kStartLabel);
-    es.step([&] { clearForOnline(); });
+    es.step([&] { cmd_Clear_Logg_Click(); });
+    // A frame left half read by an earlier connection is not this one's first row.
+    liveStream.clear();
+    es.step([&] { showInfoFrame(File_Info_Frame); });
     link.Stream_resync = link.Stream_resync_wait = link.Stream_synced = link.Stream_data_seen = false;
     link.Log_interrupted = link.Log_delayed_start = link.Recording_paused = false;
     es.step([&] {
@@ -198,6 +196,7 @@ void KV_Log::enterOnline(const QString &unit) {
     link.Online_row_counter = 0;
     session.Log_rows = 0;
     es.step([&] { Read_Sensor_max_min(); });
+    setClearAndRedrawEnabled(false);
     MSChart1.setVisible(true);
     es.step([&] { link.MSComm1.inputBytes(); });
     link.Log_receive_buffer.clear();
@@ -278,6 +277,7 @@ void KV_Log::Enable_Buttons_after_log() {
     auto &link = boxlink::state();
     core::ErrorScope es(QStringLiteral("Enable Buttons after logg"));
     es.step([&] { setToggleButtons(true, QStringLiteral("CONNECT")); });
+    setClearAndRedrawEnabled(true);
     timer_LogAlert.setTimerEnabled(false);
     Timer1.setTimerEnabled(false);
     ShowCurser_Timer.setTimerEnabled(false);

@@ -143,7 +143,12 @@ void KV_Log::cmd_Clear_Logg_Click() {
     es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
     es.step([&] { txt_Log_Free_Text.setHeight(kFullNoteHeight); });
     es.step([&] { txt_Debugg.setVisible(false); });
+    es.step([&] { txt_NoConnection_alert.setVisible(false); });
     Log_part_counter = 0;
+    es.step([&] {
+        cmd_Start_Recording.setEnabled(true);
+        cmd_Stop_Recording.setEnabled(false);
+    });
     es.step([] {
         core::state().Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj";
     });

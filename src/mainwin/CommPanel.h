@@ -37,6 +37,8 @@ public:
     explicit CommPanel(BoostProgMain &main);
     BoostProgMain &main() { return main_; }
     void cmd_ONLINE_Click();
+    // A space on CONNECT marks the live cells of both 3-D maps (the space also presses it).
+    void cmd_ONLINE_KeyPress(int keyAscii);
 
     // "Get system info" and the information query around it.
     void Connect_Info_Click();

@@ -1,11 +1,45 @@
 #include "mainwin/KV_Verify_frm.h"
 
+#include "core/Context.h"
+#include "link/LinkState.h"
+#include "link/WriteCommands.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/MainTransferView.h"
+#include "ui/Env.h"
+
 namespace mainwin {
 
 KV_Verify_frm::KV_Verify_frm() : ui::Form("KV_Verify_frm") {
     buildControls();
     setCaption(QStringLiteral("View fuel verify difference"));
     move(0, 0, 9500, 5000);
+}
+
+void KV_Verify_frm::Confirm_cmd_Click() {
+    ui::form<BoostProgMain>().comm().Read_bin_command_cmd_Click();
+    // Without the box's image the PC's old one would overwrite the autotuned values:
+    // the review stays open for another try.
+    if (boxlink::state().Box_read_error) {
+        core::messages().show(
+            QStringLiteral("Could not read settings from the RX-system, so nothing was written"),
+            platform::Buttons::Ok, platform::Icon::Critical);
+        return;
+    }
+    writeAndClose();
+}
+
+void KV_Verify_frm::Discard_cmd_Click() {
+    writeAndClose();
+}
+
+void KV_Verify_frm::writeAndClose() {
+    boxlink::Write_bin_command_cmd_Click(chosenEngineConfig());
+    hide();
+    boxlink::state().Fuel_verify_mode = false;
+    CommPanel &comm = ui::form<BoostProgMain>().comm();
+    comm.Verify_Check.setValue(0);
+    comm.Read_Autotune_cmd.setVisible(false);
 }
 
 VerifyGeometry verifyGeometry(int cols, int rows) {

@@ -74,8 +74,7 @@ void BoostProgMain::mnu_Start_Recording_Click() {
         core::messages().show(QStringLiteral("You are not ONLINE, so recording can not start"));
         return;
     }
-    reportCall(link.Box_Online_Recording ? "KV_Log.cmd_Stop_Recording_Click"
-                                         : "KV_Log.cmd_Start_Recording_Click");
+    ui::commands().setRecording(!link.Box_Online_Recording);
 }
 
 void BoostProgMain::log_window_Click() {

@@ -93,6 +93,11 @@ public:
     double fontSize = 0;
     bool bold = false;
     QString fontName;
+    // A typed character while it has the focus (before a space presses it).
+    void keyPress(int keyAscii) {
+        if (onKeyPress) onKeyPress(keyAscii);
+    }
+    std::function<void(int keyAscii)> onKeyPress;
     // A picture on the face (XPM rows), drawn at its own size.
     const char *const *picture = nullptr;
 

@@ -79,12 +79,43 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
     EXPECT_TRUE(log.cmd_ONLINE.enabled());
     EXPECT_FALSE(log.File1.enabled());
+    EXPECT_FALSE(log.cmd_Clear_Logg.enabled());
+    EXPECT_FALSE(log.Redraw.enabled());
     EXPECT_TRUE(log.Timer1.timerEnabled());
     EXPECT_EQ(log.Timer1.interval(), 200);
     EXPECT_TRUE(log.timer_LogAlert.timerEnabled());
     EXPECT_TRUE(log.ShowCurser_Timer.timerEnabled());
     EXPECT_EQ(app().core.Current_file_name.right(7), "....vpj");
     EXPECT_TRUE(app().core.Current_file_name.startsWith("RX-30_"));
+}
+
+TEST_F(OnlineConnection, ReadAboveDataset210TakesTheSecondKilobyteBeforeTheStream) {
+    link().Box_connected = true;
+    app().core.Dataset_ID = 211;
+    goOnline(Choice::Read);
+    const QByteArray s = sent();
+    const auto r = s.indexOf("bR"), second = s.indexOf("b2"), h = s.lastIndexOf(kHandshake);
+    EXPECT_GE(r, 0) << s.toStdString();
+    EXPECT_LT(r, second);
+    EXPECT_LT(second, h);
+}
+
+// What CLEAR empties, the start empties too, before the first frame of this connection.
+TEST_F(OnlineConnection, TheStartEmptiesTheLogAsClearDoes) {
+    log.Text4.setText("row notes of the last log");
+    log.Log_part_counter = 3;
+    log.txt_NoConnection_alert.setVisible(true);
+    app().log.Compare_mode = true;
+    app().log.session.Log_rows = 40;
+    goOnline();
+    EXPECT_TRUE(log.Text4.text().isEmpty());
+    EXPECT_EQ(log.Log_part_counter, 0);
+    EXPECT_FALSE(log.txt_NoConnection_alert.visible());
+    EXPECT_FALSE(app().log.Compare_mode);
+    EXPECT_EQ(app().log.session.Log_rows, 0);
+    EXPECT_TRUE(log.cmd_Start_Recording.enabled());
+    EXPECT_FALSE(log.cmd_Stop_Recording.enabled());
+    EXPECT_TRUE(app().core.Current_file_name.startsWith("RX-30_")) << "named after the clear";
 }
 
 TEST_F(OnlineConnection, WriteChosenWritesLogConfigurationThenSettings) {
@@ -156,6 +187,8 @@ TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
     EXPECT_TRUE(log.cmd_Start_Recording.enabled());
     EXPECT_EQ(log.cmd_Start_Recording.backColor(), QColor(255, 0, 0));
     EXPECT_FALSE(log.cmd_Stop_Recording.enabled());
+    EXPECT_TRUE(log.cmd_Clear_Logg.enabled());
+    EXPECT_TRUE(log.Redraw.enabled());
     for (ui::Timer *t : {&log.Timer1, &log.timer_LogAlert, &log.ShowCurser_Timer})
         EXPECT_FALSE(t->timerEnabled()) << t->name().toStdString();
 }

@@ -11,7 +11,9 @@
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "core/Context.h"
+#include "image/Image.h"
 #include "link/LinkState.h"
+#include "link/PortControl.h"
 #include "mainwin/CommPanel.h"
 #include "support/QtViews.h"
 #include "ui/EventBoundary.h"
@@ -75,6 +77,8 @@ TEST_P(ExitDuringTransfer, TheProgramEndsOnceTheHandlerReturned) {
     EXPECT_TRUE(app().forms.empty());
     EXPECT_TRUE(app().core.Exiting);
     EXPECT_FALSE(port().portOpen());
+    EXPECT_FALSE(app().link.Box_Online);
+    EXPECT_FALSE(app().link.Logging_busy);
 }
 
 const Running kRunning[] = {
@@ -87,6 +91,17 @@ const Running kRunning[] = {
      [](BoostProgMain &w) { w.comm().Read_bin_command_cmd_Click(); }},
     {"logRead", [](boxsim::Simulator &) { connected(boxlink::state(), core::state()); },
      [](BoostProgMain &w) { w.comm().Read_Logmem_bin_command_cmd_Click(); }},
+    // Online, an edit's quiet second over: Exit comes in the fast write's waits.
+    {"fastWrite", [](boxsim::Simulator &) { connected(boxlink::state(), core::state()); },
+     [](BoostProgMain &w) {
+         auto &link = boxlink::state();
+         ASSERT_TRUE(boxlink::Control_MSComm(true));
+         link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
+         image::pcImage().edit(300, 7, image::effect::Mark);
+         w.Write_Fast_while_logging();
+         w.Delayed_Write_Timer.fire();
+         EXPECT_FALSE(link.Fast_write_busy);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Running, ExitDuringTransfer, testing::ValuesIn(kRunning),

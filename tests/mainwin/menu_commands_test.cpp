@@ -239,11 +239,20 @@ TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
     EXPECT_FALSE(link.Box_Online_Recording);
     EXPECT_TRUE(calls.isEmpty());
 
+    // Online: REC, then PAUS of the log window.
+    auto &log = ui::form<logwin::KV_Log>();
+    log.Log_save_folder = programFile(QString());
     link.Box_Online = true;
     press("Ctrl+F9");
-    link.Box_Online_Recording = true;
+    EXPECT_TRUE(link.Box_Online_Recording);
+    EXPECT_TRUE(log.cmd_Stop_Recording.enabled());
+    EXPECT_FALSE(log.cmd_Start_Recording.enabled());
     press("Ctrl+F9");
-    EXPECT_EQ(calls, (QStringList{"KV_Log.cmd_Start_Recording_Click", "KV_Log.cmd_Stop_Recording_Click"}));
+    EXPECT_FALSE(link.Box_Online_Recording);
+    EXPECT_TRUE(link.Box_Online) << "PAUS stays online";
+    EXPECT_FALSE(log.cmd_Stop_Recording.enabled());
+    EXPECT_TRUE(log.cmd_Start_Recording.enabled());
+    EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {

@@ -37,6 +37,7 @@ public:
     void setOnlineButtonEnabled(bool) override {}
     void clearCurrentData() override {}
     void stopOnline() override {}
+    void setRecording(bool) override {}
     void setLogStreamTimers(bool) override {}
     bool restartLogStream() override { return false; }
     void runBoxTransfer(ui::BoxTransfer) override {}

@@ -53,9 +53,7 @@ const QSet<QString> kOwnedElsewhere{
     "KV_settings.Command4", "KV_settings.Help_cmd(0)", "KV_settings.Help_cmd(1)", "KV_settings.Help_cmd(2)",
     "KV_settings.Help_cmd(3)", "KV_settings.Command1", "KV_settings.PWM_Inc_cmd", "KV_settings.PWM_Dec_cmd",
     "KV_settings.Fuel_Inc_cmd", "KV_settings.Fuel_Dec_cmd", "KV_settings.Command2",
-    "KV_settings.Clear_Err_Counters_cmd(0)", "KV_settings.Clear_Err_Counters_cmd(1)", "KV_settings.Command5",
-    // The fuel-verify window's answers.
-    "KV_Verify_frm.Confirm_cmd", "KV_Verify_frm.Discard_cmd"};
+    "KV_settings.Clear_Err_Counters_cmd(0)", "KV_settings.Clear_Err_Counters_cmd(1)", "KV_settings.Command5"};
 
 class IdleControls : public testing_support::AppFixture {};
 

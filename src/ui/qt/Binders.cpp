@@ -169,13 +169,19 @@ QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
-// A button presses only for the left mouse button: the others reach its model here.
+// A button presses only for the left mouse button: the others reach its model here, and
+// so do the characters typed on it.
 class OtherButtonPress : public QObject {
 public:
     OtherButtonPress(CommandButton &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::KeyPress && m_.onKeyPress) {
+            const int ascii = keyCharOf(*static_cast<QKeyEvent *>(e));
+            if (ascii >= 0) set_.act(m_, [&] { m_.keyPress(ascii); });
+            return false;
+        }
         if (e->type() != QEvent::MouseButtonPress) return false;
         auto *press = static_cast<QMouseEvent *>(e);
         const int button = press->button() == Qt::RightButton    ? 2
