@@ -1,5 +1,7 @@
 #include "logwin/KV_Sensor_Editor.h"
 
+#include <utility>
+
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
@@ -36,7 +38,12 @@ KV_Sensor_Editor::KV_Sensor_Editor() : ui::Form("KV_Sensor_Editor") {
     setResizable(false);
     Sensor_grid.onClick = [this] { Sensor_grid_Click(); };
     Sensor_grid.onKeyUp = [this](int &keyCode, int shift) { Sensor_grid_KeyUp(keyCode, shift); };
-    View_Log_Sensor_Combo.onDropDown = [this] { View_Log_Sensor_Combo_DropDown(); };
+    // The list's view gives no drop-down notice of its own: a user's choice comes from the
+    // opened list.
+    View_Log_Sensor_Combo.onClick = [this] {
+        View_Log_Sensor_Combo_DropDown();
+        View_Log_Sensor_Combo_Click();
+    };
 }
 
 void KV_Sensor_Editor::Form_Load() {
@@ -263,10 +270,9 @@ bool KV_Sensor_Editor::Save_New_Log_Sensor() {
         setup.Update_KV_Log_Setup_controls();
         setup.Show_Log_Row_Def();
         if (chosen < View_Log_Sensor_Combo.listCount()) {
-            const bool dropped = Sensor_combo_dropped;
-            Sensor_combo_dropped = false;
+            auto handler = std::exchange(View_Log_Sensor_Combo.onClick, nullptr);
             View_Log_Sensor_Combo.setListIndex(chosen);
-            Sensor_combo_dropped = dropped;
+            View_Log_Sensor_Combo.onClick = std::move(handler);
         }
     });
     quietly([] { ui::form<KV_Log>().show(); });

@@ -53,8 +53,7 @@ public:
     UI_CONTROL(ui::Frame, Open_sensor_frame,
                .in(SensorEditor_SSTab, 1).at(kLeft, 480, kLeftWidth, 735).caption("Open sensor definition"));
     // The sensor definitions: "< Not used >", then definition k at entry k + 1.
-    UI_CONTROL(ui::ComboBox, View_Log_Sensor_Combo,
-               .in(Open_sensor_frame).at(120, 300, 3360, 315).on([this] { View_Log_Sensor_Combo_Click(); }));
+    UI_CONTROL(ui::ComboBox, View_Log_Sensor_Combo, .in(Open_sensor_frame).at(120, 300, 3360, 315));
     ui::OptionGroup kindGroup_;
     UI_ARRAY(ui::OptionButton, 3, Sensor_Type,
              .in(SensorEditor_SSTab, 1)

@@ -79,11 +79,6 @@ public:
 
     Handler onClick;
     Handler onChange;
-    // The user opens the drop-down list.
-    Handler onDropDown;
-    void dropDown() {
-        if (onDropDown) onDropDown();
-    }
 
 protected:
     void applyKind(const Row &r) override {

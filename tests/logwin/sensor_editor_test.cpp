@@ -50,17 +50,16 @@ TEST_F(SensorEditor, AStatusDefinitionChangesOnlyNameAndGroup) {
     EXPECT_EQ(e.txt_SensorUnit.text(), "Unit");
 }
 
-TEST_F(SensorEditor, TheListAnswersOnlyOnceDroppedDown) {
+TEST_F(SensorEditor, FieldsRefillTheGridUntilTheListIsFirstUsed) {
     auto &e = ed();
-    e.View_Log_Sensor_Combo.setListIndex(4);
-    EXPECT_EQ(e.txt_SensorName.text(), "MySensor");
-    // Until then a field's change refills the grid (its unit header follows).
+    e.View_Log_Sensor_Combo_Click();
+    EXPECT_EQ(e.txt_SensorName.text(), "MySensor") << "not dropped down yet";
     e.txt_SensorUnit.setText("kPa");
     EXPECT_EQ(out(1), "[kPa]");
-    open(4);
+    e.View_Log_Sensor_Combo.setListIndex(5);
     EXPECT_EQ(e.txt_SensorName.text(), "S4_new");
     e.txt_SensorUnit.setText("bar");
-    EXPECT_EQ(out(1), "[]") << "after the first drop-down no field refills";
+    EXPECT_EQ(out(1), "[]") << "after the first opening no field refills";
 }
 
 TEST_F(SensorEditor, GridAndDiagramFollowTheKind) {

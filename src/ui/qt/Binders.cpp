@@ -451,24 +451,10 @@ template <class Model> QListWidget *listWidget(Model &m, QWidget *parent, BindSe
     return w;
 }
 
-// A drop-down list that tells its model when the user opens it.
-class DropDownCombo : public QComboBox {
-public:
-    DropDownCombo(ListBox &m, BindSet &set, QWidget *parent) : QComboBox(parent), m_(m), set_(set) {}
-    void showPopup() override {
-        set_.act(m_, [this] { m_.dropDown(); });
-        QComboBox::showPopup();
-    }
-
-private:
-    ListBox &m_;
-    BindSet &set_;
-};
-
 QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<ListBox &>(c);
     if (m.height() <= kOneLineTwips) {
-        auto *w = new DropDownCombo(m, set, parent);
+        auto *w = new QComboBox(parent);
         QObject::connect(w, &QComboBox::activated, w,
                          [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
         set.follow(c, w, [&m, w] {
