@@ -1,0 +1,99 @@
+// The sensor editor: a save into the throttle slot with the refill of every sensor
+// list (151 definitions) and the editor's grid and diagram drawn again; and the
+// throttle calibration's last step (the definition, the lists, the throttle channel,
+// both map axes re-spaced, the full refresh).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "TuningWindows.h"
+#include "app/App.h"
+#include "image/SettingsState.h"
+#include "link/LinkState.h"
+#include "logging/DefaultLogLayout.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "ui/Env.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+struct EditorBench : bench::TuningWindows {
+    explicit EditorBench(const QString &folder) : TuningWindows(folder, Views::Drawn) {
+        auto &log = app::app().log;
+        logging::setStandAloneSignalChannels(log);
+        log.Sensor_count = logging::kSensorDefs;
+        for (int k = 0; k < log.Sensor_count; ++k) {
+            auto &d = log.Log_Sens_Def_Tab[size_t(k)];
+            d[0] = QString::number(k);
+            d[1] = "Sensor " + QString::number(k);
+            d[2] = "LIN";
+            d[3] = "Sys";
+            d[4] = "V";
+            d[5] = "2";
+            d[6] = QString::number(0.01 * (k + 1));
+            d[7] = "0";
+        }
+        for (int c = 0; c < 129; ++c) {
+            auto &a = log.Log_Row_Def[size_t(c)];
+            a[1] = "Channel " + QString::number(c);
+            a[3] = QString::number(c % 20);
+            a[6] = a[7] = a[9] = a[10] = "1";
+        }
+        setup().Update_KV_Log_Setup_controls();
+        setup().Show_Log_Row_Def();
+        log.Log_controls_ready = true;
+        showMain(2);
+        editor().show();
+        editor().Fill_Sensor_Grid();
+        drawNow();
+    }
+    static logwin::KV_Log_Setup &setup() { return ui::form<logwin::KV_Log_Setup>(); }
+    static logwin::KV_Sensor_Editor &editor() { return ui::form<logwin::KV_Sensor_Editor>(); }
+    static void drawNow() {
+        ui::qt::flushRedraws();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_SaveIntoTheThrottleSlot(benchmark::State &state) {
+    QTemporaryDir dir;
+    EditorBench b(dir.path());
+    auto &e = EditorBench::editor();
+    int n = 0;
+    for (auto _ : state) {
+        e.txt_SensorName.setText("Throttle " + QString::number(++n % 2));
+        e.Save_New_Log_Sensor();
+        e.Fill_Sensor_Grid();
+        EditorBench::drawNow();
+    }
+    state.counters["definitions"] = logging::kSensorDefs;
+}
+BENCHMARK(BM_SaveIntoTheThrottleSlot)->Unit(benchmark::kMillisecond);
+
+void BM_CalibrationLastStep(benchmark::State &state) {
+    QTemporaryDir dir;
+    EditorBench b(dir.path());
+    auto &link = app::app().link;
+    link.Box_Online = link.Logging_busy = true;
+    auto &s = image::settingsState();
+    s.Slot_Fuel_load = s.Slot_Ign_load = 2;
+    auto &log = app::app().log;
+    auto &e = EditorBench::editor();
+    for (auto _ : state) {
+        e.txt_Create_Sens[0].setText("0.49");
+        log.Current_signal_value.Raw_Throttle = 29440;
+        log.TPS_calibrating = 3;
+        e.TPS_Timer.fire();
+        EditorBench::drawNow();
+    }
+}
+BENCHMARK(BM_CalibrationLastStep)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    return bench::runWindowBenchmarks(argc, argv);
+}

@@ -1,0 +1,234 @@
+// The sensor editor over the log tables: opening, the grid and its keys, the tools,
+// saving into a group's slot, the converter and OK.
+#include <gtest/gtest.h>
+
+#include "SensorEditorFixture.h"
+#include "logging/SensorDefProps.h"
+
+using namespace testing_support;
+using logwin::KV_Sensor_Editor;
+
+namespace {
+
+class SensorEditor : public SensorEditorFixture {
+protected:
+    void chooseGroup(int option) { ed().User_Sensor_Type_option[size_t(option)].setValue(true); }
+};
+
+TEST_F(SensorEditor, OpensANegativeLinearDefinition) {
+    setLinearSensor(7, "L2C", "2", "1", "0", "-3", "200");
+    log().Log_Sens_Def_Tab[7][1] = "X";
+    log().Log_Sens_Def_Tab[7][3] = "Tmp";
+    open(7);
+    auto &e = ed();
+    EXPECT_EQ(e.txt_SensorName.text(), "X_new");
+    EXPECT_EQ(kind(), 2);
+    EXPECT_EQ(e.frame_Linear.caption(), "Linear 2c control");
+    EXPECT_TRUE(e.frame_Linear.visible());
+    const QStringList points{e.txt_Create_Sens[0].text(), e.txt_Create_Sens[1].text(),
+                             e.txt_Create_Sens[2].text(), e.txt_Create_Sens[3].text()};
+    EXPECT_EQ(points, (QStringList{"127", "25", "128", "-25"}));
+    EXPECT_FALSE(e.txt_Create_Sens[0].enabled());
+    EXPECT_FALSE(e.txt_Create_Sens[2].enabled());
+    EXPECT_TRUE(e.User_Sensor_Type_option[6].value());
+    EXPECT_EQ(e.txt_SensorMin.text(), "-3");
+    EXPECT_EQ(e.txt_SensorMax.text(), "200");
+    EXPECT_EQ(e.txt_SensorGain.text(), "2");
+    EXPECT_EQ(e.Sensor_grid.rows(), 36);
+    EXPECT_EQ(out(18), "255"); // 1 + 2 x 127 at no decimals
+}
+
+TEST_F(SensorEditor, AStatusDefinitionChangesOnlyNameAndGroup) {
+    log().Log_Sens_Def_Tab[9] = {"9", "Gear", "Status1", "Col", "x", "3", "7", "8"};
+    auto &e = ed();
+    e.txt_SensorGain.setText("4");
+    open(9);
+    EXPECT_EQ(e.txt_SensorName.text(), "Gear_new");
+    EXPECT_TRUE(e.User_Sensor_Type_option[4].value());
+    EXPECT_EQ(kind(), 0);
+    EXPECT_EQ(e.txt_SensorGain.text(), "4");
+    EXPECT_EQ(e.txt_SensorUnit.text(), "Unit");
+}
+
+TEST_F(SensorEditor, FieldsRefillTheGridUntilTheListIsFirstUsed) {
+    auto &e = ed();
+    e.View_Log_Sensor_Combo_Click();
+    EXPECT_EQ(e.txt_SensorName.text(), "MySensor") << "not dropped down yet";
+    e.txt_SensorUnit.setText("kPa");
+    EXPECT_EQ(out(1), "[kPa]");
+    e.View_Log_Sensor_Combo.setListIndex(5);
+    EXPECT_EQ(e.txt_SensorName.text(), "S4_new");
+    e.txt_SensorUnit.setText("bar");
+    EXPECT_EQ(out(1), "[]") << "after the first opening no field refills";
+}
+
+TEST_F(SensorEditor, GridAndDiagramFollowTheKind) {
+    auto &e = ed();
+    e.txt_SensorDecimals.setText("2");
+    e.Fill_Sensor_Grid();
+    EXPECT_EQ(e.Sensor_grid.rows(), 35);
+    EXPECT_EQ(e.Sensor_grid.textMatrix(3, 0), "0.16");
+    EXPECT_EQ(out(3), "8.16");
+    EXPECT_EQ(e.Sensor_grid.textMatrix(34, 2), "255.0");
+    EXPECT_EQ(e.Sensor_grid.width(), 550 * 3 + 590 + 100);
+
+    e.Sensor_Type[2].setValue(true);
+    e.txt_SensorDecimals.setText("0");
+    EXPECT_EQ(e.Sensor_grid.rows(), 36);
+    EXPECT_EQ(out(35), "-1");
+    EXPECT_EQ(e.Sensor_chart.rowCount(), 33);
+    EXPECT_EQ(e.Sensor_chart.rowLabel(33), "248");
+    EXPECT_EQ(e.Sensor_chart.data(33, 1), -8);
+    EXPECT_EQ(e.Sensor_chart.axisY.title, "[Unit]");
+
+    // A table without a chosen definition keeps the Out column.
+    e.Sensor_Type[1].setValue(true);
+    e.Sensor_grid.setTextMatrix(5, 3, "kept");
+    e.Fill_Sensor_Grid();
+    EXPECT_EQ(e.Sensor_grid.rows(), 35);
+    EXPECT_EQ(e.Sensor_grid.textMatrix(34, 0), "32");
+    EXPECT_EQ(out(5), "kept");
+}
+
+TEST_F(SensorEditor, TableDefinitionShowsItsPoints) {
+    setTableSensor(12, risingTable(), "1");
+    log().Log_Sens_Def_Tab[12][1] = "T";
+    open(12);
+    EXPECT_EQ(kind(), 1);
+    EXPECT_FALSE(ed().frame_Linear.visible());
+    EXPECT_EQ(ed().Sensor_grid.textMatrix(34, 1), "5.02");
+    EXPECT_EQ(ed().Sensor_grid.textMatrix(34, 2), "100.4");
+    EXPECT_EQ(out(2), "10");
+    EXPECT_EQ(out(34), "1034"); // 10 + 32 x 32
+}
+
+TEST_F(SensorEditor, GridKeys) {
+    auto &e = ed();
+    e.Fill_Sensor_Grid();
+    ui::Grid &g = e.Sensor_grid;
+    g.setCell(5, 3);
+    e.Sensor_grid_Click();
+    for (int key : {52, 50})
+        e.Sensor_grid_KeyUp(key, 0);
+    EXPECT_EQ(out(5), "42");
+    EXPECT_EQ(kind(), 0);
+    e.Sensor_grid_KeyUp(13, 0);
+    EXPECT_EQ(kind(), 1);
+    EXPECT_FALSE(e.frame_Linear.visible());
+    EXPECT_EQ(e.Sensor_chart.data(4, 1), 42);
+
+    // Enter on the last row types nothing and keeps the kind.
+    e.Sensor_Type[0].setValue(true);
+    g.setCell(34, 3);
+    e.Sensor_grid_KeyUp(13, 0);
+    EXPECT_EQ(kind(), 0);
+}
+
+TEST_F(SensorEditor, ToolsChangeTheSelectedRowsAndSwitchToTable) {
+    auto &e = ed();
+    ui::Grid &g = e.Sensor_grid;
+    for (int r = 2; r < 35; ++r)
+        g.setTextMatrix(r, 3, "20");
+    g.setTextMatrix(7, 3, "");
+    g.setRow(9);
+    g.setRowSel(6);
+    e.scale_table_text.setText("110");
+    e.scale_table.click();
+    EXPECT_EQ(kind(), 1);
+    EXPECT_EQ((QStringList{out(5), out(6), out(7), out(8), out(9), out(10)}),
+              (QStringList{"20", "22", "", "22", "22", "20"}));
+    e.set_table_text.setText("1,5");
+    e.set_table.click();
+    EXPECT_EQ(out(7), "1,5");
+    e.Sensor_Type[0].setValue(true);
+    e.plus.click();
+    EXPECT_EQ(kind(), 1);
+    EXPECT_EQ(out(6), "2.5");
+}
+
+TEST_F(SensorEditor, CreateSensorFillsGainAndOffset) {
+    auto &e = ed();
+    e.txt_Create_Sens[0].setText("0.49");
+    e.txt_Create_Sens[2].setText("4.51");
+    e.txt_SensorDecimals.setText("0");
+    e.cmd_EditSensor.click();
+    EXPECT_EQ(e.txt_SensorGain.text(), "0.487757");
+    EXPECT_EQ(e.txt_SensorOffset.text(), "-12.18904743");
+    EXPECT_EQ(out(34), "112"); // -12.19 + 0.487757 x 255
+}
+
+TEST_F(SensorEditor, SavingWritesTheGroupsSlot) {
+    const auto before39 = log().Log_Sens_Def_Tab[39], before41 = log().Log_Sens_Def_Tab[41];
+    auto &e = ed();
+    e.txt_SensorName.setText("Mine");
+    e.txt_SensorGain.setText("1,5");
+    e.txt_SensorOffset.setText("2");
+    e.txt_SensorUnit.setText("%");
+    e.cmd_SaveSensor.click();
+    const auto &d = log().Log_Sens_Def_Tab[40];
+    EXPECT_EQ(d[1], "Mine");
+    EXPECT_EQ(d[2], "LIN");
+    EXPECT_EQ(d[6], "1.5");
+    EXPECT_EQ(d[0], "40");
+    EXPECT_EQ(d[3], "Sys");
+    EXPECT_EQ(log().Log_Sens_Def_Tab[39], before39);
+    EXPECT_EQ(log().Log_Sens_Def_Tab[41], before41);
+    EXPECT_EQ(log().Sensor_count, 120);
+    EXPECT_TRUE(log().Unsaved_Log_File);
+    EXPECT_TRUE(log().First_Important_Log_File_Change);
+    EXPECT_TRUE(ui::form<logwin::KV_Log>().shown());
+    EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().shown());
+    EXPECT_FALSE(e.Save_sensor_frame.visible());
+    e.Save_mnu.click();
+    EXPECT_TRUE(e.Save_sensor_frame.visible());
+    // Every list shows the new name at once.
+    EXPECT_EQ(ui::form<logwin::KV_Log_Setup>().Log_Sensor_combo[0].list(40), "Mine");
+    EXPECT_EQ(e.View_Log_Sensor_Combo.list(41), "Mine, LIN");
+
+    chooseGroup(0);
+    e.Sensor_Type[1].setValue(true);
+    e.cmd_SaveSensor_Click();
+    EXPECT_EQ(log().Log_Sens_Def_Tab[0][2], "Tab");
+    EXPECT_TRUE(fakes->messages->shown.empty());
+}
+
+TEST_F(SensorEditor, ASlotNotInUseIsReportedAndNothingChanges) {
+    log().Sensor_count = 40;
+    const auto before = log().Log_Sens_Def_Tab;
+    ed().txt_SensorName.setText("Lost?");
+    ed().cmd_SaveSensor_Click();
+    EXPECT_EQ(log().Log_Sens_Def_Tab, before);
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_TRUE(fakes->messages->shown[0].text.contains("not in use"));
+    EXPECT_FALSE(log().Unsaved_Log_File);
+}
+
+TEST_F(SensorEditor, ConverterBothWays) {
+    setLinearSensor(3, "LIN", "0.5", "10", "2", "0", "255");
+    open(3);
+    auto &e = ed();
+    e.Text2.setText("2,5");
+    e.cmd_Frw_Calc.click();
+    EXPECT_EQ(e.Text1.text(), "73.75"); // 10 + 0.5 x 127.5
+    e.Text1.setText("73.75");
+    e.cmd_Rev_Calc.click();
+    EXPECT_EQ(e.Text2.text(), "2.51"); // 127.5 counts, half to even
+    e.Text2.setText("volts");
+    e.Text1.setText("same");
+    e.cmd_Frw_Calc.click();
+    e.cmd_Rev_Calc.click();
+    EXPECT_EQ(e.Text1.text(), "same");
+    EXPECT_EQ(e.Text2.text(), "volts");
+}
+
+TEST_F(SensorEditor, OkHidesAndShowsTheMainWindow) {
+    auto &e = ed();
+    e.show();
+    e.cmd_OK.click();
+    EXPECT_FALSE(e.shown());
+    EXPECT_EQ(commands.calls, QStringList{"showMainWindow"});
+    e.Sens_test_view.click();
+    EXPECT_FALSE(e.Sensor_tester_frame.visible());
+}
+
+} // namespace
