@@ -90,7 +90,8 @@ TEST(EngineFigures, BadInputsSkipOnlyTheirStep) {
         // No injectors: no fuel power; the pulse and reachable rpm keep the last figures.
         {"empty injector count", [](FuelCalcInputs &in) { in.injectors.clear(); }, 159, 240, 0, 13.10, 8392,
          "100%"},
-        {"empty volume", [](FuelCalcInputs &in) { in.volume.clear(); }, 0, 240, 224, 13.10, 8392, ""},
+        // No air power: a pulse of 0, whose reachable rpm is beyond 16 bits and not taken.
+        {"empty volume", [](FuelCalcInputs &in) { in.volume.clear(); }, 0, 240, 224, 0, 8392, ""},
         {"injector size not a number", [](FuelCalcInputs &in) { in.injectorSize = "3x0"; }, 159, 240, 224,
          13.10, 8392, ""},
         // 40 x 1000 is beyond the 16-bit product: the capacity stays as it was.
