@@ -17,7 +17,10 @@ public:
     void CancelButton_Click();
 
     UI_CONTROL(ui::Label, Label1,
-               .at(240, 120, 4335, 375).caption("Do you want to run the auto setup guide?").init(headline));
+               .at(240, 120, 4335, 375)
+                   .caption("Do you want to run the auto setup guide?")
+                   .overlaps()
+                   .init(headline));
     UI_CONTROL(
         ui::Label, Label2,
         .at(240, 480, 3975, 855)

@@ -64,7 +64,7 @@ public:
                  .group(fuelTypeGroup_)
                  .onIndex([this](int) { Update_Fuel_hp_label(); }));
     UI_ARRAY(ui::Label, 14, AutoFuel_label,
-             .in(AutoFuel_frame).each([](ui::Row &r, size_t i) { fuelLabelRow(r, i); }));
+             .in(AutoFuel_frame).overlaps().each([](ui::Row &r, size_t i) { fuelLabelRow(r, i); }));
     UI_CONTROL(ui::TextBox, NumberOfInjectors_txt,
                .in(AutoFuel_frame).at(inputAt(720)).text(defaults().injectors).on([this] {
                    Update_Fuel_hp_label();
@@ -103,20 +103,20 @@ public:
                    Update_Air_hp_label();
                }));
     UI_CONTROL(ui::TextBox, idle_MAP_txt, .in(AutoFuel_frame).at(inputAt(4200)).text(defaults().idleMap));
-    UI_ARRAY(ui::Label, 2, Air_hp_label, .in(AutoFuel_frame).each([](ui::Row &r, size_t i) {
+    UI_ARRAY(ui::Label, 2, Air_hp_label, .in(AutoFuel_frame).overlaps().each([](ui::Row &r, size_t i) {
         resultRow(r, i, 4680, 840, {"The air will be enough for:", "0 hp"});
     }));
-    UI_ARRAY(ui::Label, 2, Fuel_hp_label, .in(AutoFuel_frame).each([](ui::Row &r, size_t i) {
+    UI_ARRAY(ui::Label, 2, Fuel_hp_label, .in(AutoFuel_frame).overlaps().each([](ui::Row &r, size_t i) {
         resultRow(r, i, 4920, 840, {"The fuel will be enough for:", "0 hp"});
     }));
-    UI_ARRAY(ui::Label, 2, Under_fuel_lable, .in(AutoFuel_frame).each([](ui::Row &r, size_t i) {
+    UI_ARRAY(ui::Label, 2, Under_fuel_lable, .in(AutoFuel_frame).overlaps().each([](ui::Row &r, size_t i) {
         resultRow(r, i, 5160, 825, {"Over/under capacity", "0 ms"});
     }));
-    UI_ARRAY(ui::Label, 2, Max_fuel_lable, .in(AutoFuel_frame).each([](ui::Row &r, size_t i) {
+    UI_ARRAY(ui::Label, 2, Max_fuel_lable, .in(AutoFuel_frame).overlaps().each([](ui::Row &r, size_t i) {
         resultRow(r, i, 5400, 825, {"Maximal fuel pulse length", "0 ms"});
     }));
     UI_CONTROL(ui::Label, Seq_Semiseq_fuel_label,
-               .in(AutoFuel_frame).at(120, 5760, 3015, 255).caption("Sequential fuel").init(bold));
+               .in(AutoFuel_frame).at(120, 5760, 3015, 255).caption("Sequential fuel").overlaps().init(bold));
     UI_CONTROL(ui::CommandButton, Generate_Autofuel_cmd,
                .in(AutoFuel_frame).at(120, 6000, 2895, 375).caption("Generate fuel map").on([this] {
                    Generate_Autofuel_cmd_Click();
