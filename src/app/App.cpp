@@ -42,6 +42,8 @@ void App::publish(bool on) {
     Installed<ui::SettingsRefresh>::set(on ? &barRefresh_ : nullptr);
     Installed<image::SettingsState>::set(on ? &settings : nullptr);
     Installed<image::EditSink>::set(on ? &settingsLinks_ : nullptr);
+    Installed<guide::GuideLinks>::set(on ? &guideLinks_ : nullptr);
+    Installed<guide::GuideState>::set(on ? &guide : nullptr);
 }
 
 void App::setViews(std::unique_ptr<ui::ViewHost> host) {

@@ -5,11 +5,13 @@
 // makes a fresh one.
 #include <memory>
 
+#include "app/GuideLinks.h"
 #include "app/SettingsLinks.h"
 #include "app/TransferLinks.h"
 #include "app/WindowLinks.h"
 #include "core/CoreState.h"
 #include "core/DebugLog.h"
+#include "guide/GuideState.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
@@ -27,6 +29,7 @@ class App {
     ui::Env env_;
     TransferLinks mainView_;
     WindowLinks windowLinks_;
+    GuideLinks guideLinks_;
     SettingsLinks settingsLinks_;
     settings::BarRefresh barRefresh_;
     std::unique_ptr<ui::ViewHost> views_; // null when no window is ever drawn (tests)
@@ -55,6 +58,7 @@ public:
     boxlink::LinkState link;
     logging::LogState log;
     image::SettingsState settings;
+    guide::GuideState guide;
     // Declared last: windows go before the state they use.
     ui::FormRegistry forms;
 

@@ -4,6 +4,7 @@
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
+#include "guide/KV_AutoSetup_frm.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
@@ -40,6 +41,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<guide::Autoguide_startup_Dialog>(),
         window<mainwin::KV_3D_MAP>(),
         window<mainwin::KV_3Dmap>(),
+        window<guide::KV_AutoSetup_frm>(),
         window<diagnostics::KV_CrankView>(),
         window<diagnostics::KV_Debug>(),
         window<logwin::KV_Log>(),

@@ -6,6 +6,7 @@
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
+#include "guide/KV_AutoSetup_frm.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
@@ -132,10 +133,10 @@ int WindowLinks::chosenEngineConfig() {
 
 void WindowLinks::showFuelMode(const QString &mainText, const QString &guideText) {
     main().fuel().Seq_Semiseq_fuel_label.setCaption(mainText);
-    main().Set_Guide_fuel_label(guideText);
+    ui::form<guide::KV_AutoSetup_frm>().Seq_Semiseq_fuel_label.setCaption(guideText);
 }
 void WindowLinks::updateFuelHpLabel() {
-    main().Update_Fuel_hp_label();
+    ui::form<guide::KV_AutoSetup_frm>().Update_Fuel_hp_label();
 }
 void WindowLinks::setCrankView(int angle) {
     ui::form<diagnostics::KV_CrankView>().CrankView_VScroll.setValue(angle);
@@ -345,6 +346,8 @@ ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
         return ui::form<logwin::KV_CarSettings>();
     case ui::OtherWindow::Gauges:
         return ui::form<logwin::Display>();
+    case ui::OtherWindow::AutoSetup:
+        return ui::form<guide::KV_AutoSetup_frm>();
     }
     return main();
 }

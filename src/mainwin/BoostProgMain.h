@@ -103,8 +103,7 @@ public:
     std::function<void(const QString &operation)> entryHook;
     void reportCall(const QString &operation) const;
     // Steps of other windows: the refresh's and the build's, the log setup's views and
-    // sensor choice, the tuning window's asks (offline the fast write keeps the marks),
-    // the auto-setup guide's fuel figures and fuel-mode label.
+    // sensor choice, the tuning window's asks (offline the fast write keeps the marks).
     void Update_ADG_checks();
     void Update_3D_map_window();
     void Update_Temp_Polarity();
@@ -121,8 +120,6 @@ public:
     void edit_undo_Click();
     void edit_redo_Click();
     void Set_Crank_view(int angle);
-    void Update_Fuel_hp_label();
-    void Set_Guide_fuel_label(const QString &text);
     // View > "3D-view": the 3-D map window, then the 3-D graph window as "3D View" shows it.
     void View_3D_map_Click();
 
@@ -208,8 +205,8 @@ public:
                .menu(View_menu).caption("Setting Summary").shortcut("F12").hidden().on([this] {
                    Setting_Summary_Click();
                }));
-    UI_CONTROL(ui::MenuItem, AutoSetup, .menu(View_menu).caption("Auto Setup").hidden().disabled().on([this] {
-        reportCall("KV_AutoSetup_frm.Show");
+    UI_CONTROL(ui::MenuItem, AutoSetup, .menu(View_menu).caption("Auto Setup").hidden().disabled().on([] {
+        ui::commands().otherWindow(ui::OtherWindow::AutoSetup).show();
     }));
     UI_CONTROL(ui::MenuItem, Crank_view,
                .menu(View_menu).caption("Crank viewer").shortcut("Ctrl+F1").hidden().on([this] {
@@ -245,8 +242,8 @@ public:
                    Car_settings_mnu_Click();
                }));
     UI_CONTROL(ui::MenuItem, Auto_Setup,
-               .menu(Settings_menu).caption("Auto setup guide").disabled().on([this] {
-                   reportCall("KV_AutoSetup_frm.Show");
+               .menu(Settings_menu).caption("Auto setup guide").on([] {
+                   ui::commands().otherWindow(ui::OtherWindow::AutoSetup).show();
                }));
     UI_CONTROL(ui::MenuItem, Help_menu, .caption("&Help"));
     UI_CONTROL(ui::MenuItem, Help_wwwlink,

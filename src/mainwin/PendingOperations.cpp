@@ -8,12 +8,6 @@
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {
-namespace {
-void report(BoostProgMain &w, const char *operation) {
-    if (w.entryHook) w.entryHook(QString::fromLatin1(operation));
-}
-} // namespace
-
 void BoostProgMain::Update_ADG_checks() {
     tables2d().Update_ADG_checks();
 }
@@ -28,12 +22,6 @@ void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
 }
 void BoostProgMain::Set_Crank_view(int angle) {
     if (ui::hasCommands()) ui::commands().setCrankView(angle);
-}
-void BoostProgMain::Update_Fuel_hp_label() {
-    report(*this, "KV_AutoSetup_frm.Update_Fuel_hp_label");
-}
-void BoostProgMain::Set_Guide_fuel_label(const QString &text) {
-    if (entryHook) entryHook("KV_AutoSetup_frm.Seq_Semiseq_fuel_label=" + text);
 }
 
 } // namespace mainwin

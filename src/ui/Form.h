@@ -28,6 +28,8 @@ public:
     virtual bool loadsOnFirstUse() const { return true; }
     // Runs each time the window becomes the active window.
     virtual void Form_Activate() {}
+    // Runs each time the window stops being the active window.
+    virtual void Form_Deactivate() {}
     // Closing by the user or by code; return false to refuse (the window stays).
     virtual bool Form_QueryUnload() { return true; }
     // The window is being unloaded for good.

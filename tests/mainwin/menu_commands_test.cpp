@@ -117,7 +117,7 @@ TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
         {&w.Log_Preferenses, &w.Settings_menu, "Sensor Settings", "F4", true, true},
         {&w.Sensor_Settings, &w.Settings_menu, "Sensor Editor", "F5", true, true},
         {&w.Car_settings_mnu, &w.Settings_menu, "Car Settings", "Shift+F4", true, true},
-        {&w.Auto_Setup, &w.Settings_menu, "Auto setup guide", "", true, false},
+        {&w.Auto_Setup, &w.Settings_menu, "Auto setup guide", "", true, true},
         {&w.Help_menu, nullptr, "&Help", "", true, true},
         {&w.Help_wwwlink, &w.Help_menu, "to www.velmora.se", "", true, true},
         {&w.Help_Kestrin, &w.Help_menu, "Help", "F1", true, true},

@@ -1,6 +1,7 @@
 // Choosing an engine configuration: byte 6, the tooth angle, the fuel mode and the texts
 // follow the entry, the full refresh chooses the entry of byte 6, and the selection
 // guide narrows the entries level by level.
+#include "guide/KV_AutoSetup_frm.h"
 #include "link/LinkState.h"
 #include "mainwin/FuelPages.h"
 #include "settings/EngineConfigFixture.h"
@@ -49,8 +50,11 @@ TEST_F(EngineConfig, AnEntrySetsByteSixGeometryFuelModeAndTexts) {
         EXPECT_EQ(settingsState().Crank_tooth_angle, c.angle);
         EXPECT_EQ(core().Sequential_fuel, c.sequential);
         EXPECT_EQ(ui::form<mainwin::BoostProgMain>().fuel().Seq_Semiseq_fuel_label.caption(), c.mainLabel);
-        EXPECT_EQ(callsOf(QStringLiteral("KV_AutoSetup_frm.Seq_Semiseq_fuel_label=") + c.guideLabel), 1);
-        EXPECT_EQ(callsOf("KV_AutoSetup_frm.Update_Fuel_hp_label"), 1);
+        auto &guide = ui::form<guide::KV_AutoSetup_frm>();
+        EXPECT_EQ(guide.Seq_Semiseq_fuel_label.caption(), c.guideLabel);
+        EXPECT_EQ(guide.Max_fuel_lable[1].caption(), c.sequential ? "14.3 ms" : "7.8 ms")
+            << "the guide's fuel figures follow the mode";
+        EXPECT_FALSE(guide.shown());
         EXPECT_EQ(core().undoList.Undo_index, undoBefore);
         EXPECT_EQ(w.Engine_Config_frame.caption(), "Engine configuration.  Current selection: Volvo 850");
         EXPECT_EQ(w.Car_Example.items(), QStringList{"EX:Volvo EX:850"});

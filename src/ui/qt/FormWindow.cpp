@@ -247,10 +247,13 @@ void FormWindow::closeEvent(QCloseEvent *e) {
 void FormWindow::changeEvent(QEvent *e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) followWindow();
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !detached_) {
+    if (e->type() == QEvent::ActivationChange && !detached_) {
         const HandlerScope running;
         try {
-            form_.Form_Activate();
+            if (isActiveWindow())
+                form_.Form_Activate();
+            else
+                form_.Form_Deactivate();
         } catch (const std::exception &) {
         }
     }

@@ -1,0 +1,146 @@
+#include "app/GuideLinks.h"
+
+#include "core/Numbers.h"
+#include "guide/GuideState.h"
+#include "guide/KV_AutoSetup_frm.h"
+#include "image/SettingsState.h"
+#include "logging/MapAxisPoints.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/Map3DViews.h"
+#include "mainwin/TableTools3D.h"
+#include "prefs/KV_prefs.h"
+#include "settings/KV_settings.h"
+#include "ui/Env.h"
+#include "ui/Grid.h"
+
+namespace app {
+namespace {
+
+mainwin::BoostProgMain &main() {
+    return ui::form<mainwin::BoostProgMain>();
+}
+settings::KV_settings &tuning() {
+    return ui::form<settings::KV_settings>();
+}
+
+std::vector<std::optional<double>> numbers(const std::vector<QString> &texts) {
+    std::vector<std::optional<double>> v;
+    v.reserve(texts.size());
+    for (const QString &t : texts)
+        v.push_back(core::wholeNumber(t));
+    return v;
+}
+
+image::autosetup::ShownAxes shownAxes(const image::MapBlock &block, int loadSlot) {
+    const image::Image img = image::pcImage();
+    return {numbers(logging::rpmAxisTexts(img, block)),
+            numbers(logging::loadAxisTexts(img, block, loadSlot))};
+}
+
+constexpr int kIgnitionTab = 1;
+constexpr int kIgnition3DPage = 0;
+
+} // namespace
+
+void GuideLinks::show(guide::Window w) {
+    switch (w) {
+    case guide::Window::TuningSettings:
+        tuning().show();
+        break;
+    case guide::Window::SensorEditor:
+        ui::form<logwin::KV_Sensor_Editor>().show();
+        break;
+    case guide::Window::Main:
+        main().show();
+        break;
+    case guide::Window::HighSpeedLog:
+        main().reportCall(QStringLiteral("KV_Log_HS.Show"));
+        break;
+    }
+}
+
+void GuideLinks::hide(guide::Window w) {
+    switch (w) {
+    case guide::Window::TuningSettings:
+        tuning().hide();
+        break;
+    case guide::Window::SensorEditor:
+        ui::form<logwin::KV_Sensor_Editor>().hide();
+        break;
+    case guide::Window::Main:
+        main().hide();
+        break;
+    case guide::Window::HighSpeedLog:
+        main().reportCall(QStringLiteral("KV_Log_HS.Hide"));
+        break;
+    }
+}
+
+void GuideLinks::selectTab(guide::TabSet tabs, int tab) {
+    switch (tabs) {
+    case guide::TabSet::Tuning:
+        tuning().KV_Settings_SSTab.setTab(tab);
+        break;
+    case guide::TabSet::Main:
+        main().sstab_Main.setTab(tab);
+        break;
+    case guide::TabSet::Fuel:
+        main().fuel().SSTab_Fuel.setTab(tab);
+        break;
+    case guide::TabSet::Ignition:
+        main().ignition().SSTab_Ignition.setTab(tab);
+        break;
+    }
+}
+
+void GuideLinks::tuningOk() {
+    tuning().OK_Click();
+}
+
+void GuideLinks::sensorEditorOk() {
+    // The sensor editor's OK: it closes, the main window shows, and a guide that ran it
+    // as the active window comes to the front again.
+    ui::form<logwin::KV_Sensor_Editor>().hide();
+    main().show();
+    if (guide::state().AutoSetup_active != 0) ui::form<guide::KV_AutoSetup_frm>().show();
+}
+
+void GuideLinks::saveSettingsAs() {
+    main().File_save_as_Click();
+}
+
+void GuideLinks::updateAll() {
+    main().Update_All();
+}
+
+image::autosetup::ShownAxes GuideLinks::fuelAxes() {
+    return shownAxes(image::fuelMapBlock(), image::settingsState().Slot_Fuel_load);
+}
+
+image::autosetup::ShownAxes GuideLinks::ignitionAxes() {
+    return shownAxes(image::ignitionMapBlock(), image::settingsState().Slot_Ign_load);
+}
+
+void GuideLinks::smoothIgnitionColumns(int col, int rows) {
+    mainwin::BoostProgMain &m = main();
+    ui::Grid &grid = m.maps3d().Ignition_3D_Grid;
+    // The tool acts on the map whose 3-D page shows: any other page keeps its map.
+    if (m.sstab_Main.tab() == kIgnitionTab && m.ignition().SSTab_Ignition.tab() == kIgnition3DPage) {
+        grid.setCol(col);
+        grid.setRow(1);
+        grid.setColSel(col + 2);
+        grid.setRowSel(rows);
+        m.tableTools3D().Even_Cols_cmd_Click();
+    }
+    grid.setCol(1);
+    grid.setRow(1);
+}
+
+void GuideLinks::setShowGuideAtStart(bool show) {
+    ui::form<prefs::KV_prefs>().Autoguide[show ? 1 : 0].setValue(true);
+}
+
+} // namespace app

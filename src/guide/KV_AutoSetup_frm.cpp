@@ -1,0 +1,351 @@
+#include "guide/KV_AutoSetup_frm.h"
+
+#include "core/Context.h"
+#include "core/HelpLinks.h"
+#include "core/Numbers.h"
+#include "guide/GuideLinks.h"
+#include "guide/GuideState.h"
+#include "image/Image.h"
+#include "image/MapBlock.h"
+#include "image/MapGenerators.h"
+#include "image/SettingsState.h"
+
+namespace guide {
+namespace {
+
+namespace as = image::autosetup;
+
+constexpr int kEnter = 13;
+constexpr int kThrottleSlot = 2;
+constexpr int kMapSlot = 3;
+
+// A statement of the guide that fails is skipped: the guide reports nothing.
+template <class F> void quietly(F &&f) {
+    try {
+        f();
+    } catch (const std::exception &) {
+    }
+}
+
+bool swedish() {
+    return core::state().Language_code == QStringLiteral("SWE");
+}
+
+struct FuelLabel {
+    const char *caption;
+    ui::Place place;
+};
+// AutoFuel_label(0..13): the input captions, then the names of the rpm points.
+const FuelLabel kFuelLabels[] = {
+    {"Number of fuel injectors", {120, 720, 2655, 255}},
+    {"Fuel injector size [cc/min] @ 3bar", {120, 1080, 2655, 255}},
+    {"Fuel pressure [bar]", {120, 1440, 2655, 255}},
+    {"Desired lambda", {120, 2160, 2655, 255}},
+    {"Total engine cylinder volume [cc]", {120, 2520, 2655, 255}},
+    {"RPM", {120, 3120, 495, 255}},
+    {"Lowest MAP [bar]", {120, 4200, 2655, 255}},
+    {"VE [%]", {120, 3480, 615, 255}},
+    {"Estimated maximal MAP [bar]", {120, 3840, 2655, 255}},
+    {"Injector offset time [ms]", {120, 1800, 2655, 255}},
+    {"max", {3240, 2880, 375, 255}},
+    {"idle", {840, 2880, 375, 255}},
+    {"maxM", {2040, 2880, 495, 255}},
+    {"maxP", {2640, 2880, 495, 255}},
+};
+
+// The ignition inputs' captions by load sensor: throttle, then MAP.
+const char *const kIgnitionCaptions[2][4] = {
+    {"Ignition at full throttle and Max rpm", "Ignition at full throttle and 1000rpm",
+     "Ignition retard at boost not used", "Ignition advance at released throttle"},
+    {"Ignition at 'MAP=1 bar' and 'Max rpm'", "Ignition at 'MAP=1 bar' and '1000 rpm'",
+     "Ignition retard per 1 bar (15psi) boost", "Ignition advance at vaccum"},
+};
+
+double number(const ui::TextBox &box) {
+    return core::numberValue(box.text());
+}
+
+} // namespace
+
+KV_AutoSetup_frm::KV_AutoSetup_frm() : ui::Form("KV_AutoSetup_frm") {
+    buildControls();
+    for (int i = 0; i < 5; ++i)
+        MaxRPM_txt[i].onKeyUp = [this, i](int keyCode, int shift) { MaxRPM_txt_KeyUp(i, keyCode, shift); };
+    const QString veTip = QStringLiteral("Volumetric efficiency [%]");
+    AutoFuel_label[7].setToolTip(veTip);
+    for (int i = 0; i < 5; ++i)
+        Volume_Efficiency_txt[i].setToolTip(veTip);
+    move(7140, 420, 7470, 6675);
+    setCaption(QStringLiteral("Auto Setup"));
+}
+
+const as::FuelCalcInputs &KV_AutoSetup_frm::defaults() {
+    static const as::FuelCalcInputs d;
+    return d;
+}
+
+void KV_AutoSetup_frm::bold(ui::Control &c) {
+    static_cast<ui::Label &>(c).bold = true;
+}
+
+void KV_AutoSetup_frm::fuelLabelRow(ui::Row &r, size_t i) {
+    r.at(kFuelLabels[i].place).caption(QString::fromLatin1(kFuelLabels[i].caption));
+}
+
+void KV_AutoSetup_frm::resultRow(ui::Row &r, size_t i, int top, int valueWidth, const QStringList &captions) {
+    if (i == 0) {
+        r.at(120, top, 2640, 255).caption(captions[0]);
+    } else {
+        r.at(2880, top, valueWidth, 255).caption(captions[1]).init(bold);
+    }
+}
+
+void KV_AutoSetup_frm::Form_Load() {
+    AutoSetup_step = 1;
+    setWidth(kNarrow);
+    runStep(swedish());
+    Update_Air_hp_label();
+    Update_Fuel_hp_label();
+    Update_Ignition_maxload_label();
+}
+
+void KV_AutoSetup_frm::Form_Activate() {
+    state().AutoSetup_active = -1;
+}
+void KV_AutoSetup_frm::Form_Deactivate() {
+    state().AutoSetup_active = 0;
+}
+void KV_AutoSetup_frm::Form_Unload() {
+    state().AutoSetup_active = 0;
+}
+
+// ---- The step machine ----------------------------------------------------------
+
+void KV_AutoSetup_frm::AutoSetup() {
+    runStep(false);
+}
+void KV_AutoSetup_frm::AutoSetup_SWE() {
+    runStep(true);
+}
+
+void KV_AutoSetup_frm::runStep(bool sv) {
+    for (const Action &a : stepActions(sv, AutoSetup_step))
+        quietly([&] { perform(a, sv); });
+}
+
+void KV_AutoSetup_frm::perform(const Action &a, bool sv) {
+    switch (a.kind) {
+    case Action::Text:
+        Autosetup_guidetext.setText(stepText(sv, AutoSetup_step));
+        return;
+    case Action::Narrow:
+        setWidth(kNarrow);
+        return;
+    case Action::Wide:
+        setWidth(kWide);
+        return;
+    case Action::Front:
+        // Brings a shown guide forward; one loaded by code stays hidden.
+        if (shown()) show();
+        return;
+    case Action::FuelFrame:
+        showFrames(true);
+        return;
+    case Action::IgnitionFrame:
+        showFrames(false);
+        return;
+    case Action::IgnitionLabels:
+        Update_Ignition_maxload_label();
+        return;
+    case Action::Finish:
+        hide();
+        core::messages().show(finalMessage(sv), platform::Buttons::Ok, platform::Icon::Information);
+        return;
+    default:
+        break;
+    }
+    if (!hasLinks()) return;
+    GuideLinks &l = links();
+    switch (a.kind) {
+    case Action::Show:
+        l.show(a.window);
+        break;
+    case Action::Hide:
+        l.hide(a.window);
+        break;
+    case Action::Tab:
+        l.selectTab(a.tabs, a.tab);
+        break;
+    case Action::TuningOk:
+        l.tuningOk();
+        break;
+    case Action::SensorEditorOk:
+        l.sensorEditorOk();
+        break;
+    case Action::SaveAs:
+        l.saveSettingsAs();
+        break;
+    default:
+        break;
+    }
+}
+
+void KV_AutoSetup_frm::showFrames(bool fuel) {
+    AutoFuel_frame.setVisible(fuel);
+    AutoIgnition_frame.setVisible(!fuel);
+}
+
+void KV_AutoSetup_frm::Autosetup_next_Click(int index) {
+    const int next = AutoSetup_step + (index == 0 ? 1 : -1);
+    // The step number never wraps.
+    if (next >= INT16_MIN && next <= INT16_MAX) AutoSetup_step = int16_t(next);
+    runStep(swedish());
+}
+
+void KV_AutoSetup_frm::Command1_Click() {
+    AutoSetup_step = 1;
+    runStep(swedish());
+}
+
+void KV_AutoSetup_frm::Command2_Click() {
+    quietly([] { core::openManual(); });
+}
+
+void KV_AutoSetup_frm::AutoIgnition_frame_Click() {
+    Update_Ignition_maxload_label();
+}
+
+// ---- The fuel calculator -------------------------------------------------------
+
+as::FuelCalcInputs KV_AutoSetup_frm::inputs() const {
+    as::FuelCalcInputs in;
+    in.injectors = NumberOfInjectors_txt.text();
+    in.injectorSize = FuelInjectorSize_txt.text();
+    in.fuelPressure = FuelP_txt.text();
+    in.injectorOffset = InjectorOffset_txt.text();
+    in.lambda = lambda_txt.text();
+    in.volume = Cylinder_volume_txt.text();
+    in.maxMap = max_MAP_txt.text();
+    in.idleMap = idle_MAP_txt.text();
+    for (int i = 0; i < 5; ++i) {
+        in.rpm[size_t(i)] = MaxRPM_txt[i].text();
+        in.ve[size_t(i)] = Volume_Efficiency_txt[i].text();
+    }
+    in.e85 = !FuelType_option[0].value();
+    quietly([&] { in.sequential = core::state().Sequential_fuel != 0; });
+    return in;
+}
+
+void KV_AutoSetup_frm::correctDecimalPoint(ui::TextBox &box) {
+    QString text = box.text();
+    if (as::decimalPoint(text)) box.setText(text);
+}
+
+void KV_AutoSetup_frm::Update_Air_hp_label() {
+    const bool complete = !Volume_Efficiency_txt[3].text().isEmpty() &&
+                          !Cylinder_volume_txt.text().isEmpty() && !max_MAP_txt.text().isEmpty();
+    if (complete) correctDecimalPoint(max_MAP_txt);
+    as::updateAirPower(inputs(), figures_);
+    Show_Setup_analyzes();
+}
+
+void KV_AutoSetup_frm::Update_Fuel_hp_label() {
+    const bool complete = !NumberOfInjectors_txt.text().isEmpty() && !FuelInjectorSize_txt.text().isEmpty() &&
+                          !lambda_txt.text().isEmpty();
+    if (complete) {
+        correctDecimalPoint(lambda_txt);
+        correctDecimalPoint(FuelP_txt);
+    }
+    as::updateFuelPower(inputs(), figures_);
+    Show_Setup_analyzes();
+}
+
+void KV_AutoSetup_frm::Show_Setup_analyzes() {
+    const as::Analysis a = as::analysis(figures_, inputs());
+    Air_hp_label[1].setCaption(a.airHp);
+    Fuel_hp_label[0].setCaption(a.fuelCaption);
+    Fuel_hp_label[1].setCaption(a.fuelHp);
+    Max_fuel_lable[0].setCaption(a.pulseCaption);
+    Max_fuel_lable[1].setCaption(a.pulseValue);
+    Under_fuel_lable[0].setCaption(a.underCaption);
+    Under_fuel_lable[1].setCaption(a.underValue);
+}
+
+void KV_AutoSetup_frm::MaxRPM_txt_KeyUp(int, int keyCode, int) {
+    if (keyCode != kEnter) return;
+    Keep_RPM_points_increasing();
+    Update_Fuel_hp_label();
+}
+
+void KV_AutoSetup_frm::Keep_RPM_points_increasing() {
+    std::array<QString, 5> rpm;
+    for (int i = 0; i < 5; ++i)
+        rpm[size_t(i)] = MaxRPM_txt[i].text();
+    rpm = as::increasingRpmPoints(rpm);
+    for (int i = 0; i < 5; ++i)
+        MaxRPM_txt[i].setText(rpm[size_t(i)]);
+    Update_Air_hp_label();
+}
+
+// ---- The map generators --------------------------------------------------------
+
+void KV_AutoSetup_frm::Generate_Autofuel_cmd_Click() {
+    Update_Air_hp_label();
+    Update_Fuel_hp_label();
+    correctDecimalPoint(InjectorOffset_txt);
+    quietly([&] {
+        as::FuelMapInputs in{figures_.pulseAtMaxMap, number(max_MAP_txt), number(idle_MAP_txt),
+                             number(InjectorOffset_txt)};
+        for (int i = 0; i < 5; ++i) {
+            in.rpm[size_t(i)] = number(MaxRPM_txt[i]);
+            in.ve[size_t(i)] = number(Volume_Efficiency_txt[i]);
+        }
+        const as::ShownAxes axes = hasLinks() ? links().fuelAxes() : as::ShownAxes{};
+        image::Image img = image::pcImage();
+        const image::MapBlock block = image::fuelMapBlock();
+        as::Cells cells = as::readCells(img, block);
+        as::generateFuelMap(in, axes, cells);
+        as::writeCells(img, block, cells);
+    });
+    if (hasLinks()) quietly([] { links().updateAll(); });
+}
+
+void KV_AutoSetup_frm::Update_Ignition_maxload_label() {
+    quietly([&] {
+        const int slot = image::settingsState().Slot_Ign_load;
+        if (slot != kThrottleSlot && slot != kMapSlot) return;
+        for (int i = 0; i < 4; ++i)
+            AutoIgnition_label[i].setCaption(QString::fromLatin1(kIgnitionCaptions[slot == kMapSlot][i]));
+    });
+}
+
+void KV_AutoSetup_frm::Generate_Autoignition_cmd_Click() {
+    for (ui::TextBox *box : {&Ign_atm_maxrpm_txt, &Ign_atm_idle_txt, &Ign_retard_txt, &Ign_advance_txt})
+        correctDecimalPoint(*box);
+    std::optional<as::IdleBlock> idle;
+    int cols = 0;
+    quietly([&] {
+        const int slot = image::settingsState().Slot_Ign_load;
+        const as::IgnitionLoad load = slot == kThrottleSlot ? as::IgnitionLoad::Throttle
+                                      : slot == kMapSlot    ? as::IgnitionLoad::Map
+                                                            : as::IgnitionLoad::Other;
+        const as::IgnitionMapInputs in{number(Ign_atm_maxrpm_txt), number(Ign_atm_idle_txt),
+                                       number(Ign_retard_txt),     number(Ign_advance_txt),
+                                       number(MaxRPM_txt[4]),      load};
+        const as::ShownAxes axes = hasLinks() ? links().ignitionAxes() : as::ShownAxes{};
+        image::Image img = image::pcImage();
+        const image::MapBlock block = image::ignitionMapBlock();
+        as::Cells cells = as::readCells(img, block);
+        idle = as::generateIgnitionMap(in, axes, cells);
+        if (idle) as::writeCells(img, block, cells);
+        cols = block.cols;
+    });
+    if (!hasLinks()) return;
+    quietly([] { links().updateAll(); });
+    // The idle block's edge is smoothed only where it has a column and a row and two
+    // columns beyond it; a smaller block would reach the axes.
+    if (idle && idle->cols > 0 && idle->rows > 0 && idle->cols + 2 <= cols)
+        quietly([&] { links().smoothIgnitionColumns(idle->cols, idle->rows); });
+}
+
+} // namespace guide

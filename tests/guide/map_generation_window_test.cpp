@@ -1,0 +1,159 @@
+// The guide's generate buttons on the program's image: every cell of the block and
+// nothing else, no change mark but the smoothed idle edge, the views redrawn.
+#include "core/Context.h"
+#include "guide/GuideFixture.h"
+#include "image/SettingsState.h"
+#include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/Map3DViews.h"
+#include "support/SensorFixtures.h"
+
+namespace {
+
+using testing_support::GuideFixture;
+
+constexpr int kFuelBase = 256;
+constexpr int kIgnBase = 653;
+constexpr int kMapSlot = 3;
+
+class MapGeneration : public GuideFixture {
+protected:
+    MapGeneration() {
+        // A MAP sensor showing 0.1 bar per load point, one decimal.
+        logging::state().an_sel[kMapSlot] = 9;
+        testing_support::setLinearSensor(9, "LIN", "0.1", "0", "1");
+        auto &s = image::settingsState();
+        s.Slot_Fuel_load = kMapSlot;
+        s.Slot_Ign_load = kMapSlot;
+        app().core.Fuel_3D_base = kFuelBase;
+        app().core.Ign_3D_base = kIgnBase;
+    }
+    // Writes a block's counts and steps (the first load step is the axis start).
+    void layBlock(int base, const std::vector<int> &rpmSteps, const std::vector<int> &loadSteps) {
+        auto &b = app().core.CardBytes;
+        const int n = int(rpmSteps.size()), m = int(loadSteps.size());
+        b[size_t(base)] = uint8_t(n);
+        for (int i = 0; i < n; ++i)
+            b[size_t(base + 1 + i)] = uint8_t(rpmSteps[size_t(i)]);
+        b[size_t(base + n + 1)] = uint8_t(m);
+        for (int i = 0; i < m; ++i)
+            b[size_t(base + n + 2 + i)] = uint8_t(loadSteps[size_t(i)]);
+    }
+    int fuelCell(int row, int col) const {
+        const auto &s = image::settingsState();
+        return app::app().core.CardBytes[size_t(kFuelBase + s.Fuel_3D_cols + s.Fuel_3D_rows + 2 +
+                                                (row - 1) * s.Fuel_3D_cols + col - 1)];
+    }
+    int ignCell(int row, int col) const {
+        const auto &s = image::settingsState();
+        return app::app().core.CardBytes[size_t(kIgnBase + s.Ign_3D_cols + s.Ign_3D_rows + 2 +
+                                                (row - 1) * s.Ign_3D_cols + col - 1)];
+    }
+    // The full refresh of the test image first, its own marks cleared: what follows is
+    // the generator's.
+    void settle() {
+        ui::form<mainwin::BoostProgMain>().Update_All();
+        app().core.CardByte_marks.fill(0);
+    }
+    std::vector<int> markedBytes() const {
+        std::vector<int> out;
+        for (int i = 0; i < int(app::app().core.CardByte_marks.size()); ++i)
+            if (app::app().core.CardByte_marks[size_t(i)]) out.push_back(i);
+        return out;
+    }
+};
+
+TEST_F(MapGeneration, FuelFillsEveryCellOfTheBlockUnmarked) {
+    // 500, 1000, 2000, 4000, 6000, 7000, 8000 rpm; 0.1, 0.2, 0.6, 1.0, 1.4 bar.
+    layBlock(kFuelBase, {8, 8, 16, 32, 32, 16, 16}, {1, 1, 4, 4, 4});
+    auto &s = image::settingsState();
+    s.Fuel_3D_cols = 7;
+    s.Fuel_3D_rows = 5;
+    auto &bytes = app().core.CardBytes;
+    const int first = kFuelBase + 7 + 5 + 2, last = first + 7 * 5 - 1;
+    for (int i = first; i <= last; ++i)
+        bytes[size_t(i)] = 0xEE;
+    settle();
+    const image::Bytes before = bytes;
+
+    guide().InjectorOffset_txt.setText("1,2");
+    guide().Generate_Autofuel_cmd.click();
+    EXPECT_EQ(guide().InjectorOffset_txt.text(), "1.2");
+    const int row1bar[] = {113, 115, 122, 140, 133, 105, 105};
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(fuelCell(4, c), row1bar[c - 1]) << c;
+    EXPECT_EQ(fuelCell(3, 4), 74);
+    EXPECT_EQ(fuelCell(5, 4), 204);
+    EXPECT_EQ(fuelCell(2, 1), 1);
+    EXPECT_EQ(fuelCell(2, 4), 2);
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(fuelCell(1, c), 0);
+    for (int i = 0; i < int(bytes.size()); ++i)
+        if (i < first || i > last) {
+            ASSERT_EQ(bytes[size_t(i)], before[size_t(i)]) << "byte " << i;
+        }
+    EXPECT_TRUE(markedBytes().empty());
+}
+
+TEST_F(MapGeneration, IgnitionSmoothsOnlyTheIdleEdge) {
+    // 500 ... 8000 rpm in ten columns; 0.2 ... 2.0 bar in eight rows.
+    layBlock(kIgnBase, {8, 8, 8, 8, 16, 16, 16, 16, 16, 16}, {2, 2, 2, 2, 2, 2, 4, 4});
+    auto &s = image::settingsState();
+    s.Ign_3D_cols = 10;
+    s.Ign_3D_rows = 8;
+    auto &main = ui::form<mainwin::BoostProgMain>();
+    main.sstab_Main.setTab(1);
+    main.ignition().SSTab_Ignition.setTab(0);
+    settle();
+
+    guide().Generate_Autoignition_cmd.click();
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(ignCell(r, c), 75) << r << "," << c;
+    EXPECT_EQ(ignCell(5, 6), 135);
+    EXPECT_EQ(ignCell(5, 2), 100);
+    EXPECT_EQ(ignCell(5, 1), 95);
+    EXPECT_EQ(ignCell(1, 9), 210);
+    EXPECT_EQ(ignCell(1, 10), 210);
+    EXPECT_EQ(ignCell(8, 9), 120);
+    EXPECT_EQ(ignCell(8, 2), 50);
+    const int smoothed[] = {120, 114, 110, 104};
+    std::vector<int> expectMarks;
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(ignCell(r, 4), smoothed[r - 1]) << r;
+        expectMarks.push_back(kIgnBase + 10 + 8 + 2 + (r - 1) * 10 + 3);
+    }
+    EXPECT_EQ(markedBytes(), expectMarks);
+    EXPECT_EQ(main.maps3d().Ignition_3D_Grid.col(), 1);
+    EXPECT_EQ(main.maps3d().Ignition_3D_Grid.row(), 1);
+
+    const image::Bytes first = app().core.CardBytes;
+    guide().Generate_Autoignition_cmd.click();
+    EXPECT_EQ(app().core.CardBytes, first) << "a second press gives the same map";
+}
+
+TEST_F(MapGeneration, IgnitionLeavesAnotherLoadSensorsMapAndTheFuelMapAlone) {
+    layBlock(kIgnBase, {8, 8, 8, 8, 16}, {2, 2, 2, 2});
+    layBlock(kFuelBase, {8, 8}, {2, 2});
+    auto &s = image::settingsState();
+    s.Ign_3D_cols = 5;
+    s.Ign_3D_rows = 4;
+    s.Fuel_3D_cols = 2;
+    s.Fuel_3D_rows = 2;
+    auto &main = ui::form<mainwin::BoostProgMain>();
+    main.sstab_Main.setTab(2); // the fuel page shows: the smoothing must not touch it
+    settle();
+    const image::Bytes before = app().core.CardBytes;
+    s.Slot_Ign_load = 7;
+    guide().Generate_Autoignition_cmd.click();
+    EXPECT_EQ(app().core.CardBytes, before);
+    s.Slot_Ign_load = kMapSlot;
+    guide().Generate_Autoignition_cmd.click();
+    EXPECT_EQ(ignCell(1, 1), 75);
+    for (int i = kFuelBase; i < kFuelBase + 10; ++i)
+        EXPECT_EQ(app().core.CardBytes[size_t(i)], before[size_t(i)]) << i;
+    EXPECT_TRUE(markedBytes().empty());
+}
+
+} // namespace
