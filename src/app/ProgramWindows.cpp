@@ -3,6 +3,7 @@
 #include "cards/frm_KalderII.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
+#include "diagnostics/KV_Log_HS.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
@@ -42,6 +43,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<mainwin::KV_3Dmap>(),
         window<diagnostics::KV_CrankView>(),
         window<diagnostics::KV_Debug>(),
+        window<diagnostics::KV_Log_HS>(),
         window<logwin::KV_Log>(),
         window<logwin::KV_Log_Setup>(),
         window<logwin::KV_CarSettings>(),

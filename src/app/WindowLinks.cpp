@@ -5,6 +5,7 @@
 #include "cards/frm_KalderII.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
+#include "diagnostics/KV_Log_HS.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
@@ -339,6 +340,8 @@ ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
         return ui::form<logwin::KV_CarSettings>();
     case ui::OtherWindow::Gauges:
         return ui::form<logwin::Display>();
+    case ui::OtherWindow::HighSpeedLog:
+        return ui::form<diagnostics::KV_Log_HS>();
     }
     return main();
 }

@@ -16,8 +16,8 @@ inline bool isSyncCount(long count) {
 }
 
 struct DigitalChunk {
-    QByteArray lines; // the chunk's sample lines, ready for one write
-    long rows = 0;    // the received-byte count after the chunk
+    QByteArray lines;     // the chunk's sample lines, ready for one write
+    long rows = 0;        // the received-byte count after the chunk
     bool badSync = false; // a sync byte was not 255: the bytes after it were dropped
 };
 

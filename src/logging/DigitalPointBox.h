@@ -18,7 +18,8 @@ struct DigitalPointBox {
 };
 
 // `labels` and `colors` per trace; `values` the plotted levels of the row.
-DigitalPointBox digitalPointBox(double time, double lastTime, const std::array<QString, kDigitalTraces> &labels,
+DigitalPointBox digitalPointBox(double time, double lastTime,
+                                const std::array<QString, kDigitalTraces> &labels,
                                 const std::array<double, kDigitalTraces> &values,
                                 const std::array<QColor, kDigitalTraces> &colors);
 

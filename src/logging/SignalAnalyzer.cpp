@@ -59,8 +59,8 @@ QString analyzerReport(int samples, const std::array<int, kDigitalTraces> &edges
     out += kRule + crlf;
     if (revs != 0) {
         for (int c = 0; c < kDigitalTraces; ++c)
-            out += QLatin1String(kPerRevLabels[c]) + core::formatNumber((edges[size_t(c)] / 2.0) / revs, "0.00") +
-                   crlf;
+            out += QLatin1String(kPerRevLabels[c]) +
+                   core::formatNumber((edges[size_t(c)] / 2.0) / revs, "0.00") + crlf;
         out += kRule + crlf;
     }
     for (int c = 0; c < kDigitalTraces; ++c)

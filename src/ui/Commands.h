@@ -27,7 +27,8 @@ enum class OtherWindow {
     CrankView,
     Debug,
     CarSettings,
-    Gauges
+    Gauges,
+    HighSpeedLog
 };
 
 // What the main window's card commands ask of the Kalder reader console.

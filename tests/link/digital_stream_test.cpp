@@ -11,8 +11,9 @@ TEST(DigitalStream, SyncCountsFallEverySecondFrom11522) {
     const struct {
         long count;
         bool sync;
-    } cases[] = {{1, false}, {2, false}, {11521, false}, {11522, true}, {11523, false},
-                 {23041, false}, {23042, true}, {34562, true}, {11522 + 11520 * 99L, true}};
+    } cases[] = {{1, false},    {2, false},     {11521, false},
+                 {11522, true}, {11523, false}, {23041, false},
+                 {23042, true}, {34562, true},  {11522 + 11520 * 99L, true}};
     for (const auto &c : cases)
         EXPECT_EQ(isSyncCount(c.count), c.sync) << c.count;
 }

@@ -28,8 +28,8 @@ TEST(DigitalChart, ThinningKeepsAtMost2000RowsOfRealSamples) {
         int start, stop, step, rows, perLabel;
         const char *lastLabel;
     } cases[] = {
-        {1, 1999, 1, 1999, 250, "173.44"}, {1, 2000, 2, 1000, 125, "173.44"},
-        {1, 3000, 2, 1500, 188, "260.24"}, {1, 4000, 3, 1334, 167, "347.14"},
+        {1, 1999, 1, 1999, 250, "173.44"},  {1, 2000, 2, 1000, 125, "173.44"},
+        {1, 3000, 2, 1500, 188, "260.24"},  {1, 4000, 3, 1334, 167, "347.14"},
         {1, 11520, 6, 1920, 240, "999.48"}, {1, 1, 1, 1, 0, "0.00"},
     };
     const SampleText capture(11520);
@@ -98,8 +98,8 @@ TEST(DigitalRange, NormalisingClampsInOrder) {
         SampleRange out;
     } cases[] = {
         {{500, 100}, 1000, {500, 500}}, // stop below start takes the start first
-        {{1, 5000}, 1000, {1, 1000}},    {{2000, 3000}, 1000, {1000, 1000}},
-        {{-5, -1}, 1000, {1, 1}},        {{7, 7}, 1000, {7, 7}},
+        {{1, 5000}, 1000, {1, 1000}},   {{2000, 3000}, 1000, {1000, 1000}},
+        {{-5, -1}, 1000, {1, 1}},       {{7, 7}, 1000, {7, 7}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(normaliseRange(c.in, c.n), c.out) << c.in.start << ".." << c.in.stop;
@@ -197,7 +197,8 @@ TEST(SignalAnalyzer, CrankPulsesPerRevolution) {
 }
 
 TEST(SignalAnalyzer, GivenRpm) {
-    const QStringList lines = analyzerReport(5760, edgesOf(232, 8), RevolutionBasis::Rpm, "3000").split("\r\n");
+    const QStringList lines =
+        analyzerReport(5760, edgesOf(232, 8), RevolutionBasis::Rpm, "3000").split("\r\n");
     EXPECT_EQ(lines[2], "Crank rev time: 0.020");
     EXPECT_EQ(lines[3], "Number of revs: 25.00");
     EXPECT_EQ(lines[4], QString(25, '-'));

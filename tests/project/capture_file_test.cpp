@@ -14,7 +14,8 @@ TEST(CaptureFile, NameReplacesColonsAndSlashes) {
 }
 
 TEST(CaptureFile, HeaderAndEndSection) {
-    EXPECT_EQ(captureHeader("2024-03-15", "14:05:09"), QByteArray("2024-03-15\r\n14:05:09\r\n[Log_Osc_Data]\r\n"));
+    EXPECT_EQ(captureHeader("2024-03-15", "14:05:09"),
+              QByteArray("2024-03-15\r\n14:05:09\r\n[Log_Osc_Data]\r\n"));
     EXPECT_EQ(captureEnd(23042), QByteArray("[End_Log_Osc_Data]\r\nNumber of rows:  23042 \r\n"));
 }
 
@@ -40,8 +41,8 @@ TEST(CaptureFile, AStopWithoutBytesHoldsNoSamples) {
 TEST(CaptureFile, MissingMarkersFindNothing) {
     const char *cases[] = {
         "",
-        "d\r\nt\r\n001\r\n[End_Log_Osc_Data]\r\n",        // no data marker
-        "d\r\nt\r\n[Log_Osc_Data]\r\n001\r\n002\r\n",     // cut short: no end
+        "d\r\nt\r\n001\r\n[End_Log_Osc_Data]\r\n",         // no data marker
+        "d\r\nt\r\n[Log_Osc_Data]\r\n001\r\n002\r\n",      // cut short: no end
         "[End_Log_Osc_Data]\r\n[Log_Osc_Data]\r\n001\r\n", // the end before the data
         "[Log_Osc_Data]",                                  // no line end after the marker
     };
@@ -55,10 +56,10 @@ TEST(CaptureFile, BadSampleTextsReadAsRoundedCountsAndZeros) {
         int count;
         int first;
     } cases[] = {
-        {"001\r\n00", 1, 1},     // 7 characters: 1.4 samples
-        {"001\r\n002", 2, 1},    // 8 characters: 1.6 samples
-        {"abc\r\n", 1, 0},       // not a number
-        {"1x3\r\n", 1, 1},       // the number it starts with
+        {"001\r\n00", 1, 1},  // 7 characters: 1.4 samples
+        {"001\r\n002", 2, 1}, // 8 characters: 1.6 samples
+        {"abc\r\n", 1, 0},    // not a number
+        {"1x3\r\n", 1, 1},    // the number it starts with
         {"", 0, 0},
     };
     for (const auto &c : cases) {
