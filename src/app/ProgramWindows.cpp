@@ -3,6 +3,7 @@
 #include "cards/frm_KalderII.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
+#include "diagnostics/KV_Log_HS.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "logwin/Display.h"
@@ -44,6 +45,7 @@ const std::vector<ProgramWindow> &programWindows() {
         window<guide::KV_AutoSetup_frm>(),
         window<diagnostics::KV_CrankView>(),
         window<diagnostics::KV_Debug>(),
+        window<diagnostics::KV_Log_HS>(),
         window<logwin::KV_Log>(),
         window<logwin::KV_Log_Setup>(),
         window<logwin::KV_CarSettings>(),

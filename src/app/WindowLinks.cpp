@@ -5,6 +5,7 @@
 #include "cards/frm_KalderII.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
+#include "diagnostics/KV_Log_HS.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "logwin/Display.h"
@@ -348,6 +349,8 @@ ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
         return ui::form<logwin::Display>();
     case ui::OtherWindow::AutoSetup:
         return ui::form<guide::KV_AutoSetup_frm>();
+    case ui::OtherWindow::HighSpeedLog:
+        return ui::form<diagnostics::KV_Log_HS>();
     }
     return main();
 }

@@ -17,7 +17,8 @@
 
 namespace boxlink {
 
-enum class CommEvent { None, Receive, Error };
+// Overrun and RxOver: input lost in the device or past the input buffer.
+enum class CommEvent { None, Receive, Error, Overrun, RxOver };
 
 // Failure texts of the port.
 inline const QString kPortAlreadyOpen = QStringLiteral("Port already open");

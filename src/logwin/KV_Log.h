@@ -107,8 +107,8 @@ public:
                    showGaugeWindow();
                }));
     UI_CONTROL(ui::MenuItem, Oscilloscope,
-               .menu(mnu_Log_View).caption("Digital high speed logging").shortcut("Ctrl+F8").on([this] {
-                   report("KV_Log_HS.Show");
+               .menu(mnu_Log_View).caption("Digital high speed logging").shortcut("Ctrl+F8").on([] {
+                   ui::commands().otherWindow(ui::OtherWindow::HighSpeedLog).show();
                }));
     UI_CONTROL(ui::MenuItem, View_open_file_window,
                .menu(mnu_Log_View).caption("Open file window").on([this] { View_open_file_window_Click(); }));

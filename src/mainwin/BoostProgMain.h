@@ -198,8 +198,10 @@ public:
                }));
     UI_CONTROL(
         ui::MenuItem, Ocilloscope,
-        .menu(View_menu).caption("Digital high speed logging").shortcut("Ctrl+F8").disabled().on([this] {
-            reportCall("KV_Log_HS.Show");
+        .menu(View_menu).caption("Digital high speed logging").shortcut("Ctrl+F8").on([] {
+            ui::Form &w = ui::commands().otherWindow(ui::OtherWindow::HighSpeedLog);
+            w.show();
+            w.setWindowState(ui::WindowState::Maximized);
         }));
     UI_CONTROL(ui::MenuItem, Setting_Summary,
                .menu(View_menu).caption("Setting Summary").shortcut("F12").hidden().on([this] {

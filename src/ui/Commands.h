@@ -28,7 +28,8 @@ enum class OtherWindow {
     Debug,
     CarSettings,
     Gauges,
-    AutoSetup
+    AutoSetup,
+    HighSpeedLog
 };
 
 // What the main window's card commands ask of the Kalder reader console.

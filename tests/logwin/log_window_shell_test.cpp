@@ -2,9 +2,11 @@
 // question at exit, the live/click choice with its timer, drops and the menus.
 #include <gtest/gtest.h>
 
+#include "diagnostics/KV_Log_HS.h"
 #include "LogWindowFixture.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
+#include "diagnostics/KV_Log_HS.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
@@ -245,10 +247,8 @@ TEST_F(LogWindowShell, TheMenusShowTheirWindows) {
     w.mnu_Live_Data.click();
     EXPECT_TRUE(ui::form<logwin::Display>().shown());
 
-    // Not built yet: reported.
-    listen();
     w.Oscilloscope.click();
-    EXPECT_EQ(calls, (QStringList{"KV_Log_HS.Show"}));
+    EXPECT_TRUE(ui::form<diagnostics::KV_Log_HS>().shown());
     // Help opens the main window's manual.
     w.Help_File.click();
     EXPECT_EQ(fakes->shell->opened, QStringList{core::manualPath()});

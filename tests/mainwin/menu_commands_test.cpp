@@ -105,7 +105,7 @@ TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
         {&w.View_3D_map, &w.View_menu, "3D-view", "F6", true, true},
         {&w.log_window, &w.View_menu, "Log window", "F8", true, true},
         {&w.mnu_Live_Data, &w.View_menu, "Log gauges", "Shift+F8", true, true},
-        {&w.Ocilloscope, &w.View_menu, "Digital high speed logging", "Ctrl+F8", true, false},
+        {&w.Ocilloscope, &w.View_menu, "Digital high speed logging", "Ctrl+F8", true, true},
         {&w.Setting_Summary, &w.View_menu, "Setting Summary", "F12", false, true},
         {&w.AutoSetup, &w.View_menu, "Auto Setup", "", false, false},
         {&w.Crank_view, &w.View_menu, "Crank viewer", "Ctrl+F1", false, true},

@@ -180,3 +180,26 @@ std::vector<Reply> Box::nextFrameReplies() {
 }
 
 } // namespace boxsim
+
+namespace boxsim {
+
+QByteArray Box::nextDigitalBytes(long n) {
+    QByteArray out;
+    out.reserve(n);
+    for (long k = 0; k < n; ++k) {
+        const long count = ++digitalSent;
+        if (digitalByte) {
+            out += char(digitalByte(count));
+        } else if (count >= 11522 && (count - 11522) % kDigitalRate == 0) {
+            out += char(255);
+        } else {
+            // A 60-2 wheel at 1000 rpm (192 samples a tooth), the cam once a turn.
+            const long tooth = count / 96 % 120;
+            const bool crank = tooth < 116 && tooth % 2 == 0;
+            out += char((crank ? 1 : 0) | (tooth < 4 ? 16 : 0));
+        }
+    }
+    return out;
+}
+
+} // namespace boxsim

@@ -158,6 +158,15 @@ public:
     // Default values hold the marker pairs "PS" and "DS", also across two values.
     bool markerValues = false;
 
+    // High-speed digital stream: on after a bare "d", off after " "; one byte per
+    // 1/11,520 s. The byte at each count from 1 comes from digitalByte (by default 255
+    // at the sync counts 11,522 + k x 11,520 and a turning crank wheel between them).
+    static constexpr int kDigitalRate = 11520;
+    bool digitalStreaming = false;
+    long digitalSent = 0;
+    std::function<uint8_t(long count)> digitalByte;
+    QByteArray nextDigitalBytes(long n);
+
     std::vector<Fault> faults;
     void addFault(const Fault &f) { faults.push_back(f); }
 

@@ -118,7 +118,17 @@ void streamSetupByte(Box &box, char c) {
 
 void installCommands(Box &box) {
     // Plain commands.
-    box.on(Mode::Plain, ' ', [](Box &b, char) { b.send(" "); });
+    // A space also ends the digital stream, which it leaves without an echo.
+    box.on(Mode::Plain, ' ', [](Box &b, char) {
+        if (b.digitalStreaming)
+            b.digitalStreaming = false;
+        else
+            b.send(" ");
+    });
+    box.on(Mode::Plain, 'd', [](Box &b, char) {
+        b.digitalStreaming = true;
+        b.digitalSent = 0;
+    });
     box.on(Mode::Plain, 'v', [](Box &b, char) {
         if (b.i2cTimeouts > 0) {
             --b.i2cTimeouts;

@@ -122,18 +122,32 @@ void Simulator::catchUpStreamLocked(double t) {
     }
 }
 
+void Simulator::scheduleDigitalLocked(double t) {
+    if (box_.digitalStreaming && digitalStart_ < 0) digitalStart_ = t;
+    if (!box_.digitalStreaming) digitalStart_ = -1;
+}
+
+void Simulator::catchUpDigitalLocked(double t) {
+    if (!box_.digitalStreaming || digitalStart_ < 0) return;
+    const long due = long((t - digitalStart_) * Box::kDigitalRate + 1e-9);
+    if (due > box_.digitalSent) queue(box_.nextDigitalBytes(due - box_.digitalSent), t);
+}
+
 void Simulator::take(const QByteArray &bytes) {
     std::lock_guard<std::mutex> lock(mutex_);
     const double t = now();
     catchUpStreamLocked(t);
+    catchUpDigitalLocked(t);
     receiveLocked(bytes.constData(), bytes.size(), t);
     scheduleStreamLocked(t);
+    scheduleDigitalLocked(t);
 }
 
 QByteArray Simulator::due() {
     std::lock_guard<std::mutex> lock(mutex_);
     const double t = now();
     catchUpStreamLocked(t);
+    catchUpDigitalLocked(t);
     QByteArray out;
     while (!outgoing_.empty() && outgoing_.front().due <= t) {
         out += outgoing_.front().bytes;
@@ -152,7 +166,8 @@ void Simulator::run() {
             std::lock_guard<std::mutex> lock(mutex_);
             const double t = now();
             scheduleStreamLocked(t);
-            double next = t + 0.1;
+            scheduleDigitalLocked(t);
+            double next = t + (box_.digitalStreaming ? 0.01 : 0.1);
             if (!outgoing_.empty()) next = std::min(next, outgoing_.front().due);
             if (nextFrame_ >= 0) next = std::min(next, nextFrame_);
             wantWrite = !outgoing_.empty() && outgoing_.front().due <= t;
@@ -177,6 +192,7 @@ void Simulator::run() {
             nextFrame_ += kFramePeriod;
             if (nextFrame_ < t) nextFrame_ = t + kFramePeriod; // fell behind: no burst
         }
+        catchUpDigitalLocked(t);
         while (!outgoing_.empty() && outgoing_.front().due <= t) {
             QByteArray &bytes = outgoing_.front().bytes;
             ssize_t n = ::write(master, bytes.constData(), static_cast<size_t>(bytes.size()));

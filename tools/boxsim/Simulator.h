@@ -86,6 +86,9 @@ private:
     void receiveLocked(const char *bytes, qsizetype n, double t);
     void scheduleStreamLocked(double t);
     void catchUpStreamLocked(double t);
+    // The digital stream's bytes due by `t`, and its start after a "d".
+    void catchUpDigitalLocked(double t);
+    void scheduleDigitalLocked(double t);
 
     std::function<double()> clock_;
     std::unique_ptr<Pty> pty_;
@@ -100,6 +103,7 @@ private:
     };
     std::vector<Outgoing> outgoing_;
     double nextFrame_ = -1;
+    double digitalStart_ = -1;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     std::atomic<bool> stop_{false};

@@ -1,0 +1,212 @@
+// The high-speed logger against the simulated box: capture, stop, reload, the file
+// commands and the chart's handlers on a loaded capture.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLocale>
+
+#include "diagnostics/KV_Log_HS.h"
+#include "logging/LogState.h"
+#include "project/CaptureFile.h"
+#include "support/LinkFixture.h"
+#include "ui/Env.h"
+
+namespace {
+
+using diagnostics::KV_Log_HS;
+
+class HighSpeedCapture : public testing_support::LinkFixture {
+protected:
+    HighSpeedCapture() {
+        app().core.COM_port = kSimCom;
+        app().core.Log_folder = tmp.filePath("logs");
+        QDir().mkpath(app().core.Log_folder);
+        fakes->clock->fixedNow = QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9));
+    }
+    KV_Log_HS &window() { return ui::form<KV_Log_HS>(); }
+    // Simulated time in steps of 0.1 s, the port's events running after each.
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+            fakes->clock->advance(0.1);
+            fakes->clock->processEvents();
+        }
+    }
+    QByteArray captureText() {
+        QFile f(QDir(window().Osc_Folder).filePath(window().Osc_File_Name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString expectedName() const {
+        const QDateTime t = fakes->clock->fixedNow;
+        return project::captureFileName(QLocale::system().toString(t.date(), QLocale::ShortFormat),
+                                        "14:05:09");
+    }
+};
+
+TEST_F(HighSpeedCapture, AWrongSyncByteStopsWithTheSamplesBeforeIt) {
+    sim->with([](boxsim::Box &b) {
+        b.digitalByte = [](long count) -> uint8_t {
+            if (count == 11522) return 255;
+            if (count == 23042) return 254;
+            return uint8_t(count % 200);
+        };
+    });
+    KV_Log_HS &w = window();
+    w.Start_HSLogg_Click();
+    EXPECT_TRUE(app().link.Logging_busy);
+    EXPECT_FALSE(w.Osc_Chart.visible());
+    EXPECT_FALSE(w.Start_HSLogg.enabled());
+    run(2.5);
+
+    const QStringList texts = fakes->messages->texts();
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts[0], "Checksum error. Automatic stop of logging");
+    EXPECT_EQ(texts[1], "23042 samples were captured. Time: 2.0sek");
+    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(w.MSComm1.portOpen());
+    EXPECT_TRUE(w.Start_HSLogg.enabled());
+    EXPECT_FALSE(w.Stop_HSLogg.enabled());
+    EXPECT_TRUE(w.Osc_Chart.visible());
+    EXPECT_EQ(sim->receivedBytes(), "d ");
+
+    const QByteArray text = captureText();
+    const QList<QByteArray> lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 3 + 23040 + 3);
+    EXPECT_EQ(lines[3], "001\r");
+    EXPECT_EQ(lines[3 + 11520], "121\r") << "the sync byte at 11,522 is not stored";
+    EXPECT_EQ(lines[3 + 23039], "041\r") << "the last sample before the bad sync byte";
+    EXPECT_TRUE(text.endsWith("[End_Log_Osc_Data]\r\nNumber of rows:  23042 \r\n"));
+
+    EXPECT_EQ(w.Osc_Samples, 23040);
+    EXPECT_EQ(w.txt_Log_time.text(), "2.0 sek");
+    EXPECT_EQ(w.txt_start.text(), "1");
+    EXPECT_EQ(w.txt_stop.text(), "23040");
+    EXPECT_EQ(w.Get_Data_Byte(0), 1);
+
+    // Later events only add their dots.
+    const QString dots = w.Text3.text();
+    w.commEvent(2);
+    EXPECT_EQ(w.Text3.text(), dots + ".");
+    EXPECT_EQ(captureText(), text);
+}
+
+TEST_F(HighSpeedCapture, AStopWithoutBytesGivesAnEmptyCapture) {
+    KV_Log_HS &w = window();
+    w.Start_HSLogg_Click();
+    EXPECT_EQ(w.Osc_File_Name, expectedName());
+    EXPECT_TRUE(w.Osc_File_Name.startsWith("RX_Osc_file_"));
+    EXPECT_FALSE(w.Osc_File_Name.contains(':'));
+    EXPECT_TRUE(w.Osc_Unnamed);
+    w.Stop_HSLogg_Click();
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"0 samples were captured. Time: 0.0sek"});
+    const QList<QByteArray> lines = captureText().split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[1], "14:05:09\r");
+    EXPECT_EQ(lines[2], "[Log_Osc_Data]\r");
+    EXPECT_EQ(lines[3], "[End_Log_Osc_Data]\r");
+    EXPECT_EQ(w.txt_Log_time.text(), "0.0 sek");
+    EXPECT_EQ(w.Osc_Samples, 0);
+    // A second stop finds the port closed.
+    w.Stop_HSLogg_Click();
+    EXPECT_EQ(fakes->messages->texts().size(), 1);
+}
+
+TEST_F(HighSpeedCapture, TheMainPortOpenRefusesTheStart) {
+    openPort();
+    KV_Log_HS &w = window();
+    w.Start_HSLogg_Click();
+    EXPECT_EQ(fakes->messages->texts(),
+              QStringList{"Com port used by normal logging. Close logging and retry"});
+    EXPECT_FALSE(w.MSComm1.portOpen());
+    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_TRUE(w.Start_HSLogg.enabled());
+    EXPECT_TRUE(w.Osc_File_Name.isEmpty());
+}
+
+TEST_F(HighSpeedCapture, AFileThatCannotBeCreatedHoldsThePortUntilTheNextStart) {
+    KV_Log_HS &w = window();
+    w.Osc_Folder = tmp.filePath("missing/folder");
+    w.Start_HSLogg_Click();
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_TRUE(fakes->messages->shown[0].text.startsWith("Could not open Com port. Please check settings"));
+    EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
+    EXPECT_TRUE(w.MSComm1.portOpen()) << "held";
+    EXPECT_TRUE(app().link.Logging_busy);
+    EXPECT_TRUE(w.Start_HSLogg.enabled());
+
+    w.Osc_Folder = app().core.Log_folder;
+    w.Start_HSLogg_Click();
+    EXPECT_FALSE(w.MSComm1.portOpen()) << "the first start only closes the port";
+    EXPECT_FALSE(app().link.Logging_busy);
+    w.Start_HSLogg_Click();
+    EXPECT_TRUE(w.MSComm1.portOpen());
+    EXPECT_TRUE(app().link.Logging_busy);
+    EXPECT_EQ(sim->receivedBytes(), "d");
+    w.Stop_HSLogg_Click();
+}
+
+TEST_F(HighSpeedCapture, ClosingTheWindowDuringACaptureStopsIt) {
+    KV_Log_HS &w = window();
+    w.show();
+    w.Start_HSLogg_Click();
+    run(0.5);
+    const QString path = QDir(w.Osc_Folder).filePath(w.Osc_File_Name);
+    ui::forms().close<KV_Log_HS>();
+    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_EQ(sim->receivedBytes(), "d ");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("[End_Log_Osc_Data]\r\nNumber of rows:  "));
+    // The main port is free again for the box link.
+    openPort();
+    EXPECT_TRUE(port().portOpen());
+}
+
+TEST_F(HighSpeedCapture, OtherPortEventsAreOnlyListed) {
+    KV_Log_HS &w = window();
+    w.commEvent(1006);
+    w.commEvent(1008);
+    w.commEvent(1004);
+    EXPECT_EQ(w.txt_Err.text(),
+              "Com event: comEventOverrun\r\nCom event: comEventRxOver\r\nCom event: 1004\r\n");
+    EXPECT_TRUE(fakes->messages->texts().isEmpty());
+}
+
+TEST_F(HighSpeedCapture, SaveAsksForANameThenTheCopyLoadsAlike) {
+    KV_Log_HS &w = window();
+    sim->with([](boxsim::Box &b) { b.digitalByte = [](long count) { return uint8_t(count % 3); }; });
+    w.Start_HSLogg_Click();
+    run(0.3);
+    w.Stop_HSLogg_Click();
+    const int samples = w.Osc_Samples;
+    ASSERT_GT(samples, 0);
+    const QString copy = tmp.filePath("copy.vbo");
+    fakes->fileDialogs->saveAnswers.push_back(copy);
+    w.Save_Click();
+    ASSERT_EQ(fakes->fileDialogs->proposedNames.size(), 1);
+    EXPECT_EQ(fakes->fileDialogs->proposedNames[0], expectedName().chopped(4));
+    EXPECT_FALSE(w.Osc_Unnamed);
+    EXPECT_EQ(w.Osc_File_Name, "copy.vbo");
+
+    // A file without the markers changes nothing; the copy loads the same samples.
+    const QString bad = tmp.filePath("bad.vbo");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("d\r\nt\r\n[Log_Osc_Data]\r\n001\r\n");
+    f.close();
+    fakes->fileDialogs->openAnswers.push_back(bad);
+    w.Open_Click();
+    EXPECT_EQ(w.Osc_File_Name, "copy.vbo");
+    EXPECT_EQ(w.Osc_Samples, samples);
+    fakes->fileDialogs->openAnswers.push_back(copy);
+    w.Open_Click();
+    EXPECT_EQ(w.Osc_Samples, samples);
+    EXPECT_EQ(w.caption(), app().core.Title_prefix + "copy.vbo");
+}
+
+TEST_F(HighSpeedCapture, SaveToAFolderFails) {
+    KV_Log_HS &w = window();
+    w.Save_Click();
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Could not save file. Check if file is write protected"});
+}
+
+} // namespace
