@@ -1,6 +1,7 @@
 #include "app/GuideLinks.h"
 
 #include "core/Numbers.h"
+#include "diagnostics/KV_Log_HS.h"
 #include "guide/GuideState.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/SettingsState.h"
@@ -57,7 +58,7 @@ void GuideLinks::show(guide::Window w) {
         main().show();
         break;
     case guide::Window::HighSpeedLog:
-        main().reportCall(QStringLiteral("KV_Log_HS.Show"));
+        ui::form<diagnostics::KV_Log_HS>().show();
         break;
     }
 }
@@ -74,7 +75,7 @@ void GuideLinks::hide(guide::Window w) {
         main().hide();
         break;
     case guide::Window::HighSpeedLog:
-        main().reportCall(QStringLiteral("KV_Log_HS.Hide"));
+        ui::form<diagnostics::KV_Log_HS>().hide();
         break;
     }
 }
@@ -101,10 +102,9 @@ void GuideLinks::tuningOk() {
 }
 
 void GuideLinks::sensorEditorOk() {
-    // The sensor editor's OK: it closes, the main window shows, and a guide that ran it
-    // as the active window comes to the front again.
-    ui::form<logwin::KV_Sensor_Editor>().hide();
-    main().show();
+    // The sensor editor's own OK; a guide that ran it as the active window comes to the
+    // front again (the editor's button, pressed by the user, leaves the guide where it is).
+    ui::form<logwin::KV_Sensor_Editor>().cmd_OK_Click();
     if (guide::state().AutoSetup_active != 0) ui::form<guide::KV_AutoSetup_frm>().show();
 }
 

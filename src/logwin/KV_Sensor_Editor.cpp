@@ -337,7 +337,7 @@ void KV_Sensor_Editor::cmd_Rev_Calc_Click() {
 void KV_Sensor_Editor::cmd_OK_Click() {
     hide();
     quietly([] { ui::commands().showMainWindow(); });
-    // guide to front
+    // A setup guide that ran this OK brings itself back to the front afterwards.
 }
 
 void KV_Sensor_Editor::Save_mnu_Click() {

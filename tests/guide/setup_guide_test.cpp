@@ -1,5 +1,6 @@
 // The setup guide's step machine: load, Next, Previous and Restart, the windows and tabs
 // the steps open, the widths and frames, the language switch, the save steps, the end.
+#include "diagnostics/KV_Log_HS.h"
 #include "guide/GuideFixture.h"
 #include "guide/GuideSteps.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -110,17 +111,16 @@ TEST_F(SetupGuide, TuningStepsSelectTheirTabs) {
 }
 
 TEST_F(SetupGuide, TheHighSpeedLoggerOpensAtTheSlopeStepAndClosesAtTheCrankStep) {
-    QStringList calls;
-    main().entryHook = [&](const QString &op) {
-        if (op.startsWith("KV_Log_HS")) calls << op;
-    };
+    auto &logger = ui::form<diagnostics::KV_Log_HS>();
     guide().show();
+    goTo(18);
+    EXPECT_FALSE(logger.shown());
     goTo(19);
-    EXPECT_EQ(calls, QStringList{"KV_Log_HS.Show"});
+    EXPECT_TRUE(logger.shown());
     previous();
-    EXPECT_EQ(calls, QStringList{"KV_Log_HS.Show"}) << "going back leaves it open";
+    EXPECT_TRUE(logger.shown()) << "going back leaves it open";
     next(2);
-    EXPECT_EQ(calls, (QStringList{"KV_Log_HS.Show", "KV_Log_HS.Show", "KV_Log_HS.Hide"}));
+    EXPECT_FALSE(logger.shown());
 }
 
 TEST_F(SetupGuide, ALanguageSwitchKeepsTheStepNumber) {
