@@ -64,9 +64,9 @@ public:
                .at(debugButton(9)).caption("Engine_config").back(QColor(255, 128, 0)).on([this] {
                    View_Map_Def_Click();
                }));
-    // Never given an action: shown off.
+    // A button without an action: pressing it changes nothing.
     UI_CONTROL(ui::CommandButton, View_Map_Tab,
-               .at(debugButton(10)).caption("Map_Tab").back(QColor(255, 128, 0)).disabled());
+               .at(debugButton(10)).caption("Map_Tab").back(QColor(255, 128, 0)).on([] {}));
     UI_CONTROL(ui::CommandButton, Command4,
                .at(debugButton(11)).caption("View Tuning Sensors").back(QColor(255, 128, 0)).on([this] {
                    Command4_Click();

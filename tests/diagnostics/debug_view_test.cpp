@@ -80,7 +80,9 @@ TEST_F(DebugView, ViewsShowTheImageTheMarksAndTheTables) {
         EXPECT_TRUE(text().contains(c.contains));
         EXPECT_TRUE(v.Text1.visible());
     }
-    EXPECT_FALSE(v.View_Map_Tab.enabled()) << "Map_Tab has no action";
+    v.Text1.setText("trace");
+    v.View_Map_Tab.click();
+    EXPECT_EQ(text(), "trace") << "Map_Tab has no action";
     EXPECT_FALSE(v.shown()) << "no view shows the window";
 }
 
