@@ -28,6 +28,8 @@ bool writeBlock(ByteRange range, QString &trace) {
     return ok;
 }
 
+} // namespace
+
 void applyMarks(const std::vector<uint8_t> &marks) {
     image::Image pc = image::pcImage();
     const auto &now = core::state().CardByte_marks;
@@ -39,8 +41,6 @@ void applyMarks(const std::vector<uint8_t> &marks) {
             pc.mark(int(i), int(i));
     }
 }
-
-} // namespace
 
 FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
     auto &link = state();

@@ -2,7 +2,9 @@
 // The fast write of edits while the box streams: the stream paused, the marked span
 // of the image sent in one block (the first kilobyte as a fallback), the stream
 // started again. Reports through the transfer view; holds Fast_write_busy.
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace boxlink {
 
@@ -22,5 +24,8 @@ struct FastWriteResult {
 // Runs one fast write over the open port. Marks of bytes the box took unchanged are
 // cleared; edits made meanwhile and a span the box refused keep theirs.
 FastWriteResult runFastWrite(const FastWriteHooks &hooks);
+
+// The program's change marks become `marks` (one per image byte).
+void applyMarks(const std::vector<uint8_t> &marks);
 
 } // namespace boxlink

@@ -1,0 +1,95 @@
+#include "link/ExtDataWrite.h"
+
+#include "core/Context.h"
+#include "link/BlockWrite.h"
+#include "link/Checksum.h"
+#include "link/FastWrite.h"
+#include "link/LinkState.h"
+#include "link/PortControl.h"
+#include "link/TimeText.h"
+#include "link/TransferGuard.h"
+#include "link/TransferNotes.h"
+#include "link/TransferView.h"
+#include "link/Waits.h"
+
+namespace boxlink {
+namespace {
+
+// The box settles after the block before the port is closed.
+constexpr double kAfterBlock = 1.0;
+
+std::optional<int> address(const QString &text) {
+    bool ok = false;
+    const int a = text.trimmed().toInt(&ok, 10);
+    if (!ok || a < 0 || a >= core::kImageSize) return std::nullopt;
+    return a;
+}
+
+// The report as the trace shows it, kept whole: each step replaces the trace.
+class Report {
+public:
+    explicit Report(const QString &first) { add(first); }
+    void add(const QString &text) {
+        text_ += text;
+        view().setDeveloperTrace(text_);
+    }
+    void aborted() { add("Write aborted " + timeOfDay() + kLineBreak); }
+
+private:
+    QString text_;
+};
+
+} // namespace
+
+std::optional<ByteRange> extDataWriteRange(const QString &firstText, const QString &lastText) {
+    const std::optional<int> first = address(firstText), last = address(lastText);
+    if (!first || !last || *first > *last) return std::nullopt;
+    return ByteRange{*first, *last};
+}
+
+bool Write_ext_data(const QString &firstText, const QString &lastText) {
+    auto &link = state();
+    Report report("Write started " + timeOfDay() + kLineBreak);
+    const std::optional<ByteRange> range = extDataWriteRange(firstText, lastText);
+    // A block in the middle of another exchange or the live stream would garble both.
+    if (!range || link.transferBusy() || link.Logging_busy) {
+        report.aborted();
+        return false;
+    }
+    TransferGuard writing(link.Box_write_busy);
+    if (!Control_MSComm(true)) {
+        report.aborted();
+        return false;
+    }
+
+    auto &core = core::state();
+    const auto sentBytes = core.CardBytes;
+    const auto marksBefore = core.CardByte_marks;
+    const long checksum = Calc_Checksum(range->first, range->last, QString());
+    QString trace;
+    const bool ok = Write_bin(range->first, range->last, trace);
+    // The block write clears every mark of the first kilobyte; edits outside the range
+    // have still to reach the box.
+    applyMarks(marksAfterFastWrite(ok ? *range : ByteRange{}, sentBytes, marksBefore, core.CardBytes,
+                                   core.CardByte_marks));
+    report.add("Checksum: " + QString::number(checksum) + kLineBreak);
+    Dummy_Wait_t(kAfterBlock);
+
+    const bool finished = ok && link.Box_connected;
+    if (!ok) {
+        link.Box_write_error = true;
+        report.add("Write bin error " + kLineBreak);
+    } else if (!link.Box_connected) {
+        report.add("No connection " + kLineBreak);
+    }
+    if (finished)
+        report.add((link.Slave_present ? QStringLiteral("Write finished M&S ")
+                                       : QStringLiteral("Write finished M ")) +
+                   timeOfDay());
+    else
+        report.aborted();
+    Control_MSComm(false);
+    return finished;
+}
+
+} // namespace boxlink
