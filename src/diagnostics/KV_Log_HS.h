@@ -107,14 +107,21 @@ public:
     UI_CONTROL(ui::RichTextBox, txt_LineData, .at(9840, 8160, 3500, 2000).hidden().overlaps());
 
     UI_CONTROL(ui::Frame, Control_frame, .at(120, kControlTop, 11775, 1095));
+    // The two buttons share 15 twips of their edges.
     UI_CONTROL(ui::CommandButton, Start_HSLogg,
-               .in(Control_frame).at(120, 240, 1215, 735).caption("Start").on([this] {
-                   Start_HSLogg_Click();
-               }));
+               .in(Control_frame)
+                   .at(120, 240, 1215, 735)
+                   .caption("Start")
+                   .overlaps()
+                   .init(largeFace)
+                   .on([this] { Start_HSLogg_Click(); }));
     UI_CONTROL(ui::CommandButton, Stop_HSLogg,
-               .in(Control_frame).at(1320, 240, 1215, 735).caption("Stop").disabled().on([this] {
-                   Stop_HSLogg_Click();
-               }));
+               .in(Control_frame)
+                   .at(1320, 240, 1215, 735)
+                   .caption("Stop")
+                   .disabled()
+                   .init(largeFace)
+                   .on([this] { Stop_HSLogg_Click(); }));
     UI_CONTROL(ui::CommandButton, cmd_Scroll_Left,
                .in(Control_frame).at(2700, 240, 1035, 735).caption("Scroll left").on([this] {
                    cmd_Scroll_Left_Click();
@@ -178,6 +185,12 @@ public:
     UI_CONTROL(ui::Timer, Timer1, .interval(1000).on([this] { Timer1_Timer(); }));
 
 private:
+    static void largeFace(ui::Control &c) {
+        auto &button = static_cast<ui::CommandButton &>(c);
+        button.fontName = QStringLiteral("MS Sans Serif");
+        button.fontSize = 18;
+        button.bold = true;
+    }
     void followChart();
     logging::SampleRange boxRange() const;
     void showRange(logging::SampleRange r);
