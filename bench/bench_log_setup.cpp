@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 
+#include "BenchSensors.h"
 #include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
@@ -28,23 +29,12 @@ constexpr int kShownSignals = 10;
 struct SetupBench : bench::TuningWindows {
     explicit SetupBench(const QString &folder) : TuningWindows(folder, Views::Drawn) {
         auto &log = app::app().log;
-        log.Sensor_count = 20;
-        for (int k = 0; k < log.Sensor_count; ++k) {
-            auto &d = log.Log_Sens_Def_Tab[size_t(k)];
-            d[1] = "Sensor " + QString::number(k);
-            d[2] = "LIN";
-            d[4] = "V";
-            d[5] = "2";
-            d[6] = QString::number(0.01 * (k + 1));
-            d[7] = "0";
-        }
+        bench::fillLinearSensors(log, 20);
+        bench::fillChannels(log);
         for (int c = 0; c < 129; ++c) {
             auto &a = log.Log_Row_Def[size_t(c)];
-            a[1] = "Channel " + QString::number(c);
             a[2] = "Custom " + QString::number(c);
-            a[3] = QString::number(c % 20);
             a[4] = c < kShownSignals ? "1" : "0";
-            a[6] = a[7] = a[9] = a[10] = "1";
         }
         auto &s = log.session;
         for (int r = 1; r <= kRows; ++r)

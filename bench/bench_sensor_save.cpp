@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include "BenchSensors.h"
 #include "TuningWindows.h"
 #include "app/App.h"
 #include "image/SettingsState.h"
@@ -24,24 +25,8 @@ struct EditorBench : bench::TuningWindows {
     explicit EditorBench(const QString &folder) : TuningWindows(folder, Views::Drawn) {
         auto &log = app::app().log;
         logging::setStandAloneSignalChannels(log);
-        log.Sensor_count = logging::kSensorDefs;
-        for (int k = 0; k < log.Sensor_count; ++k) {
-            auto &d = log.Log_Sens_Def_Tab[size_t(k)];
-            d[0] = QString::number(k);
-            d[1] = "Sensor " + QString::number(k);
-            d[2] = "LIN";
-            d[3] = "Sys";
-            d[4] = "V";
-            d[5] = "2";
-            d[6] = QString::number(0.01 * (k + 1));
-            d[7] = "0";
-        }
-        for (int c = 0; c < 129; ++c) {
-            auto &a = log.Log_Row_Def[size_t(c)];
-            a[1] = "Channel " + QString::number(c);
-            a[3] = QString::number(c % 20);
-            a[6] = a[7] = a[9] = a[10] = "1";
-        }
+        bench::fillLinearSensors(log, logging::kSensorDefs);
+        bench::fillChannels(log);
         setup().Update_KV_Log_Setup_controls();
         setup().Show_Log_Row_Def();
         log.Log_controls_ready = true;
