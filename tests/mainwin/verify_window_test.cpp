@@ -59,14 +59,9 @@ protected:
 TEST_F(VerifyWindow, ConfirmKeepsTheBoxsValuesAndDiscardPutsThePcsBack) {
     struct Case {
         const char *name;
-        void (mainwin::KV_Verify_frm::*answer)();
-        bool reads;
-        bool boxWins;
+        bool confirm; // CONFIRM reads the box's image first and keeps it; DISCARD writes the PC's
     };
-    const Case cases[] = {
-        {"confirm", &mainwin::KV_Verify_frm::Confirm_cmd_Click, true, true},
-        {"discard", &mainwin::KV_Verify_frm::Discard_cmd_Click, false, false},
-    };
+    const Case cases[] = {{"confirm", true}, {"discard", false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sim->with([this](boxsim::Box &b) { b.image = boxBefore; });
@@ -77,13 +72,16 @@ TEST_F(VerifyWindow, ConfirmKeepsTheBoxsValuesAndDiscardPutsThePcsBack) {
         ASSERT_TRUE(reviewOpen());
         sim->clearReceived();
 
-        (verify.*c.answer)();
+        if (c.confirm)
+            verify.Confirm_cmd.click();
+        else
+            verify.Discard_cmd.click();
 
         const QByteArray s = sent();
-        EXPECT_EQ(s.contains("bR"), c.reads);
+        EXPECT_EQ(s.contains("bR"), c.confirm);
         ASSERT_TRUE(s.contains("bW"));
-        if (c.reads) EXPECT_LT(s.indexOf("bR"), s.indexOf("bW")) << "READ before WRITE";
-        const auto &expected = c.boxWins ? boxBefore : pcBefore;
+        if (c.confirm) EXPECT_LT(s.indexOf("bR"), s.indexOf("bW")) << "READ before WRITE";
+        const auto &expected = c.confirm ? boxBefore : pcBefore;
         EXPECT_TRUE(sameSettings(app().core.CardBytes, expected));
         EXPECT_TRUE(sameSettings(boxImage(), expected));
         EXPECT_FALSE(link().Box_write_error);
