@@ -1,6 +1,9 @@
 // Write Card and Read Card of the main window against the real pcscd over the emulated
 // Kalder reader, which spends a fixed time on every request. The card's own transfer
 // time is that time summed over the journal; "ratio" is the command's time over it.
+// The argument is the request time in microseconds: 1000 is a reader's USB round trip
+// (a byte write's EEPROM cycle takes longer still); 200 shows the fixed cost per request
+// of the PC/SC service and the emulation, which weighs more the faster the card.
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
@@ -19,18 +22,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRequestMicroseconds = 200;
-
 struct CardBench {
     QTemporaryDir program;
     cardsim::TempDir dir;
     fs::path device = dir.path() / "kalder";
     std::unique_ptr<cardsim::Service> service;
+    int requestMicroseconds;
 
-    CardBench() {
+    explicit CardBench(int requestUs) : requestMicroseconds(requestUs) {
         fs::create_directory(device);
         cardsim::DeviceFiles(device).scenario(
-            "card=i2c1\nrequest_time_us=" + std::to_string(kRequestMicroseconds) + "\n");
+            "card=i2c1\nrequest_time_us=" + std::to_string(requestMicroseconds) + "\n");
         service = std::make_unique<cardsim::Service>(
             std::vector<cardsim::ReaderEntry>{{"Kalder Sorel Mini II", device, cardsim::modulePath()}},
             std::vector<std::string>{"Kalder Sorel Mini II 00 00"});
@@ -46,7 +48,7 @@ struct CardBench {
 };
 
 template <class Command> void runCardCommand(benchmark::State &state, Command command) {
-    CardBench bench;
+    CardBench bench(static_cast<int>(state.range(0)));
     auto &comm = ui::form<mainwin::BoostProgMain>().comm();
     comm.cmd_FindKalder_Click();
     double commandSeconds = 0;
@@ -58,7 +60,7 @@ template <class Command> void runCardCommand(benchmark::State &state, Command co
         const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(took);
         commandSeconds += took;
-        cardSeconds += static_cast<double>(bench.requests()) * kRequestMicroseconds / 1e6;
+        cardSeconds += static_cast<double>(bench.requests()) * bench.requestMicroseconds / 1e6;
     }
     state.counters["card_ms"] = cardSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["ratio"] = commandSeconds / cardSeconds;
@@ -67,12 +69,12 @@ template <class Command> void runCardCommand(benchmark::State &state, Command co
 void BM_WriteCard(benchmark::State &state) {
     runCardCommand(state, [](mainwin::CommPanel &c) { c.cmd_WriteKalder_Click(); });
 }
-BENCHMARK(BM_WriteCard)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteCard)->Arg(1000)->Arg(200)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_ReadCard(benchmark::State &state) {
     runCardCommand(state, [](mainwin::CommPanel &c) { c.cmdReadKalder_Click(); });
 }
-BENCHMARK(BM_ReadCard)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCard)->Arg(1000)->Arg(200)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -30,6 +30,17 @@ Bytes defaultAtr(Kind kind) {
     }
 }
 
+// A plain sleep wakes late by a scheduler tick or more, which would bill the card for
+// time the emulation lost; the last stretch is waited out on the clock.
+void takeTime(std::chrono::microseconds time) {
+    using Clock = std::chrono::steady_clock;
+    const auto until = Clock::now() + time;
+    constexpr auto kCoarse = std::chrono::milliseconds(2);
+    if (time > kCoarse) std::this_thread::sleep_for(time - kCoarse);
+    while (Clock::now() < until)
+        std::this_thread::yield();
+}
+
 bool sameCard(const CardData &a, const CardData &b) {
     return a.memory == b.memory && a.protect == b.protect && a.pin == b.pin && a.counter == b.counter;
 }
@@ -54,8 +65,7 @@ long Reader::transmit(const Bytes &apdu) {
 long Reader::control(uint32_t code, const Bytes &request, size_t room, Bytes &reply) {
     Scenario s = folder_.scenario();
     const uint64_t n = folder_.nextRequest();
-    if (const auto us = s.number("request_time_us", 0))
-        std::this_thread::sleep_for(std::chrono::microseconds(us));
+    if (const auto us = s.number("request_time_us", 0)) takeTime(std::chrono::microseconds(us));
 
     long rc = IFD_COMMUNICATION_ERROR;
     reply.clear();
