@@ -22,7 +22,15 @@ namespace {
 // The box settles after a block write before the stream starts again.
 constexpr double kAfterBlock = 1.0;
 
+// The connection can end inside the write's waits (its window closed): the port is
+// then closed and the stream must stay stopped.
+bool sessionRuns() {
+    const auto &link = state();
+    return link.Box_Online && link.MSComm1.portOpen();
+}
+
 bool writeBlock(ByteRange range, QString &trace) {
+    if (!sessionRuns()) return false;
     const bool ok = Write_bin(range.first, range.last, trace);
     Dummy_Wait_t(kAfterBlock);
     return ok;
@@ -83,10 +91,12 @@ FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
     });
     result.written = !written.empty();
     view().setStatusColor(QColor());
-    link.Using_Comm1_for_Logging = true;
-    es.step([&] { view().appendTrace(QString::fromLatin1(link.MSComm1.inputBytes()) + kLineBreak); });
-    if (hooks.streamTimers) es.step([&] { hooks.streamTimers(true); });
-    if (hooks.restartStream) es.step([&] { hooks.restartStream(); });
+    if (sessionRuns()) {
+        link.Using_Comm1_for_Logging = true;
+        es.step([&] { view().appendTrace(QString::fromLatin1(link.MSComm1.inputBytes()) + kLineBreak); });
+        if (hooks.streamTimers) es.step([&] { hooks.streamTimers(true); });
+        if (hooks.restartStream) es.step([&] { hooks.restartStream(); });
+    }
     es.step([&] {
         applyMarks(marksAfterFastWrite(written, sentBytes, marksBefore, core.CardBytes, core.CardByte_marks));
     });

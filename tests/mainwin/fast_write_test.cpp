@@ -2,6 +2,8 @@
 // stream's stop and its restart; offline they wait with their marks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "image/Image.h"
 #include "mainwin/MainLinkFixture.h"
 
@@ -104,6 +106,64 @@ TEST_F(FastWrite, BothBlockWritesRefusedKeepTheMarksAndSayNotUpdated) {
     EXPECT_TRUE(w.comm().Write_trace.contains("Fast write retry2 error"));
     EXPECT_TRUE(link().Using_Comm1_for_Logging);
     EXPECT_FALSE(link().Fast_write_busy);
+}
+
+TEST_F(FastWrite, ARefusedBlockFallsBackToTheFirstKilobyteButItsLastByte) {
+    online();
+    app().core.CardBytes[5] = 0x55;
+    app().core.CardBytes[1022] = 0x66;
+    app().core.CardBytes[1023] = 0x77;
+    sim->with([](boxsim::Box &b) {
+        b.image[1023] = 0x11;
+        b.addFault(Fault::refuseBlock());
+    });
+    edit(300, 0x5A);
+    tick();
+    const QByteArray s = sent();
+    EXPECT_EQ(s.count("bW"), 2) << s.toHex().toStdString();
+    EXPECT_LT(s.indexOf("bW" + header(300, 1)), s.indexOf("bW" + header(0, 1023)));
+    EXPECT_TRUE(s.endsWith(" bL002F")) << "the stream starts again";
+    const auto box = sim->with([](boxsim::Box &b) { return b.image; });
+    EXPECT_TRUE(std::equal(box.begin(), box.begin() + 1023, app().core.CardBytes.begin()))
+        << "bytes 0..1022 as the PC has them";
+    EXPECT_EQ(box[1023], 0x11) << "the kilobyte's last byte is not sent";
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated R2>");
+    EXPECT_TRUE(w.comm().Write_trace.contains("Fast write retry2 1024 Bytes " + time()));
+    EXPECT_FALSE(link().Box_write_error);
+    EXPECT_EQ(mark(300), 0);
+    EXPECT_FALSE(link().Fast_write_busy);
+    EXPECT_TRUE(link().Using_Comm1_for_Logging);
+}
+
+// The log window holds the stream: closed inside the write's waits it ends the
+// connection, and the write must neither restart the stream nor use the closed port.
+TEST_F(FastWrite, ClosingTheLogWindowDuringTheWriteLeavesTheStreamStopped) {
+    online();
+    log.Timer1.setTimerEnabled(true);
+    log.timer_LogAlert.setTimerEnabled(true);
+    edit(300, 7);
+    bool closed = false;
+    fakes->clock->onProcessEvents = [&] {
+        // In the box's settling second after the block.
+        if (closed || sim->with([](boxsim::Box &b) { return b.packetsReceived; }) == 0) return;
+        closed = true;
+        app().forms.close<logwin::KV_Log>();
+    };
+    tick();
+    fakes->clock->onProcessEvents = nullptr;
+    ASSERT_TRUE(closed);
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_FALSE(link().Box_Online);
+    EXPECT_FALSE(link().Using_Comm1_for_Logging);
+    EXPECT_FALSE(link().Fast_write_busy);
+    EXPECT_FALSE(log.Timer1.timerEnabled());
+    EXPECT_FALSE(log.timer_LogAlert.timerEnabled());
+    const QByteArray s = sent();
+    EXPECT_TRUE(s.endsWith("Q")) << s.right(12).toStdString();
+    EXPECT_EQ(s.indexOf(" bL"), -1) << "no stream start on a closed port";
+    EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), 7);
+    EXPECT_EQ(mark(300), 0) << "the block reached the box";
+    EXPECT_NE(w.comm().rs232_text.text(), "Port not open");
 }
 
 TEST_F(FastWrite, OfflineEditsSendNothingArmNothingAndKeepTheirMarks) {

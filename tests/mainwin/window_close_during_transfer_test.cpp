@@ -10,10 +10,14 @@
 
 #include "MainLinkFixture.h"
 #include "diagnostics/KV_Debug.h"
+#include "diagnostics/KV_Log_HS.h"
+#include "image/Image.h"
 #include "link/StreamStart.h"
+#include "link/Waits.h"
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
 #include "support/KeepableImage.h"
@@ -42,6 +46,7 @@ const Window kWindows[] = {
     window<prefs::KV_prefs>("pcSettings", true),
     window<logwin::KV_Log_Setup>("logSetup", true),
     window<logwin::KV_Setting_Summary>("settingSummary"),
+    window<diagnostics::KV_Log_HS>("highSpeed"),
 };
 
 struct Transfer {
@@ -49,7 +54,31 @@ struct Transfer {
     std::function<void()> run;
     // Started on an open port (which it leaves open); the others open and close it.
     bool onOpenPort = false;
+    // Ends online, unless the closed window is the one that holds the stream.
+    bool online = false;
+    // Runs at each of the transfer's waits (after the close), as the user would.
+    std::function<void()> duringWait = nullptr;
 };
+
+// Online as the start leaves it, with the whole first kilobyte waiting for the box.
+void fastWrite() {
+    auto &link = boxlink::state();
+    link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
+    image::pcImage().mark(0, 1010);
+    ui::form<mainwin::BoostProgMain>().Delayed_Write_Timer.fire();
+}
+
+void answerOnlineDialog() {
+    if (!ui::forms().loaded<logwin::Online_dialog>()) return;
+    auto &d = ui::form<logwin::Online_dialog>();
+    if (d.shown() && !boxlink::state().Online_dialog_answered) d.ReadButton.click();
+}
+
+void capture() {
+    ui::form<diagnostics::KV_Log_HS>().Start_HSLogg_Click();
+    boxlink::Dummy_Wait_t(0.5);
+    ui::form<diagnostics::KV_Log_HS>().Stop_HSLogg_Click();
+}
 
 const Transfer kTransfers[] = {
     {"info", [] { ui::form<mainwin::BoostProgMain>().comm().Connect_Info_Click(); }},
@@ -62,6 +91,9 @@ const Transfer kTransfers[] = {
     {"errWrite", [] { ui::form<mainwin::BoostProgMain>().comm().EE_Write_Settings_Fast_Click(); }},
     {"streamStart", [] { boxlink::startStream(47); }, true},
     {"cardCheck", [] { ui::form<mainwin::BoostProgMain>().comm().Check_Card_Present_cmd_Click(); }, true},
+    {"fastWrite", fastWrite, true, true},
+    {"onlineStart", [] { ui::form<logwin::KV_Log>().Start_ONLINE(); }, false, true, answerOnlineDialog},
+    {"capture", capture},
 };
 
 class WindowCloseDuringTransfer : public testing_support::MainLinkFixture,
@@ -69,6 +101,7 @@ class WindowCloseDuringTransfer : public testing_support::MainLinkFixture,
 protected:
     const Window &closed() const { return kWindows[std::get<0>(GetParam())]; }
     const Transfer &transfer() const { return kTransfers[std::get<1>(GetParam())]; }
+    bool endsOnline() const { return transfer().online && closed().type != typeid(logwin::KV_Log); }
 };
 
 TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
@@ -80,6 +113,7 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
     testing_support::keepableImage(app().core.CardBytes);
     const auto imageBefore = app().core.CardBytes;
     const auto boxBefore = sim->with([](boxsim::Box &b) { return b.image; });
+    app().core.Log_folder = tmp.path();
     if (transfer().onOpenPort) openPort();
 
     std::map<std::type_index, ui::Form *> objects;
@@ -93,6 +127,7 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
     int closes = 0;
     fakes->clock->onProcessEvents = [&] {
         if (closes++ == 0) ui::forms().close(closed().type);
+        if (transfer().duringWait) transfer().duringWait();
     };
     {
         const ui::HandlerScope running;
@@ -109,6 +144,15 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
         EXPECT_TRUE(main.comm().Read_bin_command_cmd.enabled());
         EXPECT_TRUE(main.comm().Write_bin_command_cmd.enabled());
         EXPECT_FALSE(main.comm().Read_verify_mode);
+        EXPECT_FALSE(static_cast<diagnostics::KV_Log_HS &>(*objects.at(typeid(diagnostics::KV_Log_HS)))
+                         .MSComm1.portOpen())
+            << "the capture's port";
+        // Offline again: no timer of the stream runs on, nothing takes the port's input.
+        auto &log = static_cast<logwin::KV_Log &>(*objects.at(typeid(logwin::KV_Log)));
+        EXPECT_EQ(link().Box_Online, endsOnline());
+        EXPECT_EQ(link().Using_Comm1_for_Logging, endsOnline());
+        EXPECT_EQ(log.Timer1.timerEnabled(), endsOnline());
+        EXPECT_EQ(log.timer_LogAlert.timerEnabled(), endsOnline());
         if (!closed().stays) {
             target->show();
             EXPECT_FALSE(target->shown()) << "a closing window is not shown again";
@@ -116,7 +160,11 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
     }
     const auto loaded = ui::forms().loadedTypes();
     EXPECT_EQ(std::find(loaded.begin(), loaded.end(), closed().type) != loaded.end(), closed().stays);
-    EXPECT_EQ(port().portOpen(), transfer().onOpenPort);
+    EXPECT_EQ(port().portOpen(), transfer().online ? endsOnline() : transfer().onOpenPort);
+    EXPECT_EQ(link().Logging_busy, endsOnline());
+    if (transfer().online && !endsOnline()) {
+        EXPECT_FALSE(sim->receivedBytes().endsWith(" bL002F")) << "the stream stays stopped";
+    }
 
     // Either all of the box's image or none of it; the same for the box's side.
     const auto &image = app().core.CardBytes;

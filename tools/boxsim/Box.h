@@ -64,6 +64,7 @@ enum class FaultKind {
     ByteError,   // the memory write answers its byte `index` (from 1) without "w" and drops it
     FrameLength, // a stream frame carries `index` value bytes more (or fewer) than its count says
     Split,       // a stream frame leaves in two pieces, the rest `delay` seconds after `keep` bytes
+    Refuse,      // a block write ("W") answers "E" and stores nothing; the next block is taken again
 };
 
 struct Fault {
@@ -110,6 +111,7 @@ struct Fault {
     static Fault splitFrame(int firstPiece, double delay, int count = 1) {
         return {FaultKind::Split, 'P', count, delay, firstPiece, {}};
     }
+    static Fault refuseBlock(int count = 1) { return {FaultKind::Refuse, 'W', count, 0, 0, {}}; }
 };
 
 struct Reply {

@@ -166,7 +166,8 @@ void installCommands(Box &box) {
     box.on(Mode::Binary, 'W', [](Box &b, char) {
         b.send("W-OK\r\n");
         b.startPacket([](Box &bx, int address, const QByteArray &data, bool ok) {
-            acknowledge(bx, ok && store(bx.image, address, data), "&", "E");
+            const bool refused = ok && bx.takeFault(FaultKind::Refuse, 'W');
+            acknowledge(bx, ok && !refused && store(bx.image, address, data), "&", "E");
         });
     });
     box.on(Mode::Binary, 'X', [](Box &b, char) {

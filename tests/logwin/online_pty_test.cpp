@@ -1,0 +1,82 @@
+// Going online as the user does, through the real serial port on a pseudo-terminal:
+// the start's transfers, live frames into log rows, an edit written while the box
+// streams, and the stop.
+#include <gtest/gtest.h>
+
+#include "image/Image.h"
+#include "logwin/Online_dialog.h"
+#include "mainwin/MainLinkFixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+class OnlineOnPty : public MainLinkFixture {
+protected:
+    OnlineOnPty() : MainLinkFixture(BoxLine::Pty) {
+        app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX30";
+        app().core.Settings_valid = true;
+        log.calculateRow = [](int) {};
+        log.File1.setPath(tmp.path());
+    }
+    void goOnlineReading() {
+        fakes->clock->onProcessEvents = [this] {
+            if (!ui::forms().loaded<logwin::Online_dialog>()) return;
+            auto &d = ui::form<logwin::Online_dialog>();
+            if (d.shown() && !link().Online_dialog_answered) d.ReadButton.click();
+        };
+        log.Start_ONLINE();
+        fakes->clock->onProcessEvents = nullptr;
+    }
+    // Real time on the line: the bound only ends a broken run.
+    bool streamUntil(long rows) {
+        auto &clock = app().clock();
+        const double start = clock.monotonicSeconds();
+        while (link().Online_row_counter < rows && clock.monotonicSeconds() - start < 120) {
+            port().waitForInput(20);
+            clock.processEvents();
+            log.Timer1.fire();
+        }
+        return link().Online_row_counter >= rows;
+    }
+    bool boxStreams() {
+        return sim->with([](boxsim::Box &b) { return b.streaming; });
+    }
+};
+
+TEST_F(OnlineOnPty, ReadChosenStreamsIntoRowsUntilTheStop) {
+    goOnlineReading();
+    ASSERT_TRUE(link().Box_Online);
+    EXPECT_FALSE(link().Box_read_error);
+    EXPECT_EQ(log.cmd_ONLINE.caption(), "DISCONNECT");
+    ASSERT_TRUE(streamUntil(10));
+    EXPECT_TRUE(boxStreams());
+
+    log.Stop_ONLINE();
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_FALSE(link().Box_Online);
+    EXPECT_FALSE(link().Logging_busy);
+    EXPECT_FALSE(boxStreams()) << "the box was told to stop";
+    EXPECT_EQ(log.cmd_ONLINE.caption(), "CONNECT");
+}
+
+TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
+    goOnlineReading();
+    ASSERT_TRUE(streamUntil(5));
+    const uint8_t value = uint8_t(app().core.CardBytes[300] ^ 0x5A);
+    image::pcImage().edit(300, value, image::effect::Mark);
+    w.Write_Fast_while_logging();
+    ASSERT_TRUE(w.Delayed_Write_Timer.timerEnabled());
+    w.Delayed_Write_Timer.fire();
+    EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), value);
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
+    EXPECT_EQ(app().core.CardByte_marks[300], 0);
+
+    const long before = link().Online_row_counter;
+    ASSERT_LT(before, 90) << "rows stop at 100 while not recording";
+    EXPECT_TRUE(streamUntil(before + 5)) << "frames resume after the write";
+    log.Stop_ONLINE();
+    EXPECT_FALSE(port().portOpen());
+}
+
+} // namespace
