@@ -92,7 +92,7 @@ public:
              }));
 
     // The views' output, and the transfers' trace.
-    UI_CONTROL(ui::TextBox, Text1, .at(1800, 120, 11895, 8655).multiLine());
+    UI_CONTROL(ui::TextBox, Text1, .at(1800, 120, 11895, 8655).multiLine().scrollBars(ui::ScrollBars::Both));
     // Image bytes 1024..1279, one a row: the address and the value as text.
     UI_CONTROL(ui::Grid, Debugdata_grid, .at(5520, 120, 2415, 8775).cells(257, 2).hidden().overlaps());
 

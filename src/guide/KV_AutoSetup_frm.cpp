@@ -4,6 +4,7 @@
 #include "core/HelpLinks.h"
 #include "core/Numbers.h"
 #include "guide/GuideLinks.h"
+#include "guide/GuidePictures.h"
 #include "guide/GuideState.h"
 #include "image/Image.h"
 #include "image/MapBlock.h"
@@ -75,6 +76,12 @@ KV_AutoSetup_frm::KV_AutoSetup_frm() : ui::Form("KV_AutoSetup_frm") {
     AutoFuel_label[7].setToolTip(veTip);
     for (int i = 0; i < 5; ++i)
         Volume_Efficiency_txt[i].setToolTip(veTip);
+    AutoFuel_label[6].italic = true;
+    AutoFuel_frame.bold = true;
+    AutoIgnition_frame.bold = true;
+    Autosetup_next[0].picture = pictures::kNextStep;
+    Autosetup_next[1].picture = pictures::kPreviousStep;
+    icon = pictures::kGuideIcon;
     move(7140, 420, 7470, 6675);
     setCaption(QStringLiteral("Auto Setup"));
 }
@@ -86,6 +93,10 @@ const as::FuelCalcInputs &KV_AutoSetup_frm::defaults() {
 
 void KV_AutoSetup_frm::bold(ui::Control &c) {
     static_cast<ui::Label &>(c).bold = true;
+}
+
+void KV_AutoSetup_frm::boldText(ui::Control &c) {
+    static_cast<ui::TextBox &>(c).bold = true;
 }
 
 void KV_AutoSetup_frm::fuelLabelRow(ui::Row &r, size_t i) {

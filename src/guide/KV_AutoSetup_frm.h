@@ -44,7 +44,8 @@ public:
     const image::autosetup::EngineFigures &figures() const { return figures_; }
 
     // The guide column.
-    UI_CONTROL(ui::TextBox, Autosetup_guidetext, .at(120, 120, 3375, 5535).multiLine());
+    UI_CONTROL(ui::TextBox, Autosetup_guidetext,
+               .at(120, 120, 3375, 5535).multiLine().scrollBars(ui::ScrollBars::Vertical).init(boldText));
     UI_ARRAY(ui::CommandButton, 2, Autosetup_next,
              .places({{2400, 5760, 1095, 855}, {120, 5760, 1095, 855}})
                  .captions({"Next step", "Previous step"})
@@ -125,9 +126,12 @@ public:
                .in(AutoFuel_frame).at(3120, 6000, 615, 375).caption("HELP").on([this] { Command2_Click(); }));
 
     // The ignition calculator, in the same place.
-    UI_CONTROL(
-        ui::Frame, AutoIgnition_frame,
-        .at(3600, 120, 3735, 3135).caption("Engine data for ignition map calculation").hidden().overlaps());
+    UI_CONTROL(ui::Frame, AutoIgnition_frame,
+               .at(3600, 120, 3735, 3135)
+                   .caption("Engine data for ignition map calculation")
+                   .hidden()
+                   .overlaps()
+                   .on([this] { AutoIgnition_frame_Click(); }));
     UI_ARRAY(ui::Label, 4, AutoIgnition_label,
              .in(AutoIgnition_frame)
                  .down(120, 300, 2895, 435, 105)
@@ -146,6 +150,7 @@ private:
     static const image::autosetup::FuelCalcInputs &defaults();
     static ui::Place inputAt(int top) { return {2760, top, 495, 285}; }
     static void bold(ui::Control &c);
+    static void boldText(ui::Control &c);
     static void fuelLabelRow(ui::Row &r, size_t i);
     static void resultRow(ui::Row &r, size_t i, int top, int valueWidth, const QStringList &captions);
 

@@ -226,6 +226,12 @@ std::optional<QString> sensorToolValue(SensorTool tool, const QString &cell, con
     return std::nullopt;
 }
 
+std::optional<QString> steeperValue(const QString &cell, int rowsBelowFirst) {
+    const std::optional<double> n = fieldNumber(cell);
+    if (!n) return std::nullopt;
+    return core::plainNumber(*n + rowsBelowFirst);
+}
+
 int throttleLevel(uint16_t raw) {
     return static_cast<int>(std::clamp(core::roundHalfEven(raw / 128.0), 0.0, 255.0));
 }

@@ -77,6 +77,9 @@ std::vector<std::pair<int, QString>> savedProperties(SensorKindOption kind, cons
 // The value tools of "Table Control"; the new text of an Out cell, none leaves it.
 enum class SensorTool { Plus, Minus, Scale, Set };
 std::optional<QString> sensorToolValue(SensorTool tool, const QString &cell, const QString &argument);
+// "steep": a selected Out cell `rowsBelowFirst` rows under the first selected one rises by
+// as many units, so the selection's slope grows by one unit per row; none leaves it.
+std::optional<QString> steeperValue(const QString &cell, int rowsBelowFirst);
 
 // Throttle calibration: a raw 16-bit word as a level in counts (raw / 128, halves to
 // even), held to the one byte a load step can take.

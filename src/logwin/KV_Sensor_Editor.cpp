@@ -38,11 +38,15 @@ KV_Sensor_Editor::KV_Sensor_Editor() : ui::Form("KV_Sensor_Editor") {
     setResizable(false);
     Sensor_grid.onClick = [this] { Sensor_grid_Click(); };
     Sensor_grid.onKeyUp = [this](int &keyCode, int shift) { Sensor_grid_KeyUp(keyCode, shift); };
-    // The list's view gives no drop-down notice of its own: a user's choice comes from the
-    // opened list.
-    View_Log_Sensor_Combo.onClick = [this] {
-        View_Log_Sensor_Combo_DropDown();
-        View_Log_Sensor_Combo_Click();
+    View_Log_Sensor_Combo.onDropDown = [this] { View_Log_Sensor_Combo_DropDown(); };
+    View_Log_Sensor_Combo.onClick = [this] { View_Log_Sensor_Combo_Click(); };
+}
+
+std::function<void(ui::Control &)> KV_Sensor_Editor::ramp(const char *const *picture, bool steeper) {
+    return [picture, steeper](ui::Control &c) {
+        c.setToolTip(steeper ? "Increase \"angle\" for selected values"
+                             : "Decrease \"angle\" for selected values");
+        static_cast<ui::CommandButton &>(c).picture = picture;
     };
 }
 
@@ -300,16 +304,25 @@ void KV_Sensor_Editor::cmd_EditSensor_Click() {
 }
 
 void KV_Sensor_Editor::valueTool(logging::SensorTool tool) {
+    const QString argument = tool == logging::SensorTool::Scale ? scale_table_text.text()
+                             : tool == logging::SensorTool::Set ? set_table_text.text()
+                                                                : QString();
+    changeSelectedOut(
+        [&](const QString &cell, int) { return logging::sensorToolValue(tool, cell, argument); });
+}
+
+void KV_Sensor_Editor::steep_Click() {
+    changeSelectedOut(logging::steeperValue);
+}
+
+void KV_Sensor_Editor::changeSelectedOut(
+    const std::function<std::optional<QString>(const QString &, int)> &change) {
     quietly([&] {
         Sensor_Type[1].setValue(true);
         ui::Grid &g = Sensor_grid;
-        const QString argument = tool == logging::SensorTool::Scale ? scale_table_text.text()
-                                 : tool == logging::SensorTool::Set ? set_table_text.text()
-                                                                    : QString();
         const int first = std::max(g.selTop(), kFirstDataRow), last = std::min(g.selBottom(), g.rows() - 1);
         for (int r = first; r <= last; ++r)
-            if (const auto text = logging::sensorToolValue(tool, g.textMatrix(r, 3), argument))
-                g.setTextMatrix(r, 3, *text);
+            if (const auto text = change(g.textMatrix(r, 3), r - first)) g.setTextMatrix(r, 3, *text);
     });
     Show_In_Diagram();
 }

@@ -13,6 +13,7 @@
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
+#include "ui/RampPictures.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
@@ -146,7 +147,7 @@ public:
     UI_CONTROL(ui::Chart, Sensor_chart, .in(SensorEditor_SSTab, 1).at(kRight, 480, 5340, 4320));
 
     UI_CONTROL(ui::Frame, tblctrl,
-               .in(SensorEditor_SSTab, 1).at(kRight, 4920, 2700, 1860).caption("Table Control"));
+               .in(SensorEditor_SSTab, 1).at(kRight, 4920, 2700, 2340).caption("Table Control"));
     UI_CONTROL(ui::CommandButton, plus,
                .in(tblctrl)
                    .at(120, 300, 600, 375)
@@ -159,20 +160,32 @@ public:
                    .caption("-")
                    .init([](ui::Control &c) { c.setToolTip("Decrease selected values by 1 unit"); })
                    .on([this] { valueTool(logging::SensorTool::Minus); }));
+    // The angle of the selected values: only "steep" acts.
+    UI_CONTROL(ui::CommandButton, steep_L,
+               .in(tblctrl).at(120, 780, 495, 375).back(Qt::white).init(ramp(ui::pictures::kSteepL, true)));
+    UI_CONTROL(
+        ui::CommandButton, steep,
+        .in(tblctrl).at(660, 780, 495, 375).back(Qt::white).init(ramp(ui::pictures::kSteep, true)).on([this] {
+            steep_Click();
+        }));
+    UI_CONTROL(ui::CommandButton, flat_L,
+               .in(tblctrl).at(1200, 780, 495, 375).back(Qt::white).init(ramp(ui::pictures::kFlatL, false)));
+    UI_CONTROL(ui::CommandButton, flat,
+               .in(tblctrl).at(1740, 780, 495, 375).back(Qt::white).init(ramp(ui::pictures::kFlat, false)));
     UI_CONTROL(ui::CommandButton, scale_table,
                .in(tblctrl)
-                   .at(120, 810, 1200, 375)
+                   .at(120, 1290, 1200, 375)
                    .caption("Scale %")
                    .init([](ui::Control &c) { c.setToolTip("Scale all selected values by this percentage"); })
                    .on([this] { valueTool(logging::SensorTool::Scale); }));
-    UI_CONTROL(ui::TextBox, scale_table_text, .in(tblctrl).at(1440, 855, 1140, 285).text("100"));
+    UI_CONTROL(ui::TextBox, scale_table_text, .in(tblctrl).at(1440, 1335, 1140, 285).text("100"));
     UI_CONTROL(ui::CommandButton, set_table,
                .in(tblctrl)
-                   .at(120, 1320, 1200, 375)
+                   .at(120, 1800, 1200, 375)
                    .caption("Set value")
                    .init([](ui::Control &c) { c.setToolTip("Set all selected values to this value"); })
                    .on([this] { valueTool(logging::SensorTool::Set); }));
-    UI_CONTROL(ui::TextBox, set_table_text, .in(tblctrl).at(1440, 1365, 1140, 285).text("0"));
+    UI_CONTROL(ui::TextBox, set_table_text, .in(tblctrl).at(1440, 1845, 1140, 285).text("0"));
 
     UI_CONTROL(ui::Frame, Sensor_tester_frame,
                .in(SensorEditor_SSTab, 1).at(9180, 4920, 2520, 1860).caption("Sensor tester (converter)"));
@@ -213,6 +226,7 @@ public:
     void cmd_SaveSensor_Click();
     void cmd_EditSensor_Click();
     void valueTool(logging::SensorTool tool);
+    void steep_Click();
     void cmd_Frw_Calc_Click();
     void cmd_Rev_Calc_Click();
     void cmd_OK_Click();
@@ -230,6 +244,10 @@ public:
     int TPS_high_level = 0;
 
 private:
+    static std::function<void(ui::Control &)> ramp(const char *const *picture, bool steeper);
+    // Switches to a table and sets each selected Out cell that `change` gives a text for
+    // (the cell and its distance from the first selected row), then redraws the diagram.
+    void changeSelectedOut(const std::function<std::optional<QString>(const QString &, int)> &change);
     void Init_Sensor_Grid();
     void sizeGrid();
     std::optional<logging::SensorKindOption> kindOption() const;

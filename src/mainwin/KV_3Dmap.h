@@ -58,7 +58,9 @@ public:
     UI_CONTROL(ui::Chart, Fuel3dChart, .at(120, 0, 3825, 975).overlaps().init([](ui::Control &c) {
         static_cast<ui::Chart &>(c).kind = ui::Chart::Kind::Surface3D;
     }));
-    UI_CONTROL(ui::TextBox, Text1, .at(240, 1440, 11055, 5655).text("Text1").multiLine().overlaps());
+    UI_CONTROL(
+        ui::TextBox, Text1,
+        .at(240, 1440, 11055, 5655).text("Text1").multiLine().scrollBars(ui::ScrollBars::Both).overlaps());
     UI_CONTROL(
         ui::Label, Label1,
         .at(240, 1440, 3255, 255).caption("Press Ctrl to rotate the graph").back(Qt::white).overlaps());

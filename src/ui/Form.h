@@ -63,6 +63,9 @@ public:
     bool resizable() const { return resizable_; }
     void setResizable(bool r) { resizable_ = r; }
 
+    // The window's own icon (XPM rows; null: the program's).
+    const char *const *icon = nullptr;
+
     // The controls the views draw, in creation order.
     const std::vector<Control *> &controls() const { return controls_; }
 

@@ -79,6 +79,11 @@ public:
 
     Handler onClick;
     Handler onChange;
+    // A drop-down list opened by the user (before any choice in it).
+    void dropDown() {
+        if (onDropDown) onDropDown();
+    }
+    Handler onDropDown;
 
 protected:
     void applyKind(const Row &r) override {

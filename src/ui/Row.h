@@ -35,6 +35,9 @@ struct Holder {
     int tab = -1;
 };
 
+// The scroll bars of a multi-line text box.
+enum class ScrollBars { None, Horizontal, Vertical, Both };
+
 // The image bytes a settings control shows: one byte, or a 16-bit pair (low, high).
 struct ImageBinding {
     int byte = -1;
@@ -122,6 +125,10 @@ public:
         multiLine_ = true;
         return *this;
     }
+    Row &scrollBars(ScrollBars bars) {
+        scrollBars_ = bars;
+        return *this;
+    }
     Row &locked() {
         locked_ = true;
         return *this;
@@ -198,7 +205,7 @@ public:
         return *this;
     }
 
-    // The kind's main event: Click of buttons, options, check boxes, menus, lists, file
+    // The kind's main event: Click of buttons, frames, options, check boxes, menus, lists, file
     // lists and tab sets, Change of scroll bars, text boxes and drive and folder lists,
     // the tick of timers.
     Row &on(std::function<void()> h) {
@@ -282,6 +289,7 @@ public:
     const std::optional<QStringList> &entries() const { return items_; }
     const std::optional<QString> &initialText() const { return text_; }
     bool isMultiLine() const { return multiLine_; }
+    ScrollBars textScrollBars() const { return scrollBars_; }
     bool isLocked() const { return locked_; }
     bool isCentred() const { return centred_; }
     const std::optional<int> &tabCount() const { return tabs_; }
@@ -320,6 +328,7 @@ private:
     std::optional<QStringList> items_;
     std::optional<QString> text_, imagePath_;
     bool multiLine_ = false, locked_ = false, centred_ = false;
+    ScrollBars scrollBars_ = ScrollBars::None;
     QStringList tabCaptions_;
     MenuItem *menu_ = nullptr;
     QKeySequence shortcut_;

@@ -20,6 +20,7 @@ public:
     double fontSize() const { return fontSize_; }
     void setFontSize(double points) { setField(fontSize_, points); }
     bool bold = false;
+    bool italic = false;
     QString fontName;
 
 private:
@@ -31,11 +32,23 @@ public:
     using Control::Control;
     // Drawn without border and caption: it only holds its controls.
     bool borderless = false;
+    // The caption in bold type.
+    bool bold = false;
+    // A click on the frame's own surface (not on a control inside it).
+    void click() {
+        if (onClick) onClick();
+    }
+    Handler onClick;
     // A double click on the frame's own surface.
     void dblClick() {
         if (onDblClick) onDblClick();
     }
     Handler onDblClick;
+
+protected:
+    void attachHandler(const Row &r) override {
+        if (r.handler()) onClick = r.handler();
+    }
 };
 
 class Shape : public Control {

@@ -16,6 +16,14 @@ public:
         if (onChange) onChange();
     }
     bool multiLine = false;
+    // A multi-line box's scroll bars; with a horizontal one its lines do not wrap.
+    ScrollBars scrollBars = ScrollBars::None;
+    // The text's type: size in points (0: the window's), bold, italic, family (empty:
+    // the window's).
+    double fontSize = 0;
+    bool bold = false;
+    bool italic = false;
+    QString fontName;
     bool locked = false;
     // The text centred in the box's width instead of from its left edge.
     bool centred = false;
@@ -33,6 +41,7 @@ public:
 protected:
     void applyKind(const Row &r) override {
         multiLine = multiLine || r.isMultiLine();
+        if (r.textScrollBars() != ScrollBars::None) scrollBars = r.textScrollBars();
         locked = locked || r.isLocked();
         centred = centred || r.isCentred();
         if (const auto &t = r.initialText()) setText(*t);

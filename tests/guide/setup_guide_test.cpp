@@ -3,6 +3,7 @@
 #include "diagnostics/KV_Log_HS.h"
 #include "guide/GuideFixture.h"
 #include "guide/GuideSteps.h"
+#include "image/SettingsState.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
@@ -216,6 +217,26 @@ TEST_F(SetupGuide, AClosedGuideStartsAfresh) {
     EXPECT_EQ(fresh.AutoSetup_step, 1);
     EXPECT_FALSE(fresh.AutoIgnition_frame.visible());
     EXPECT_EQ(fresh.NumberOfInjectors_txt.text(), "4");
+}
+
+
+TEST_F(SetupGuide, AClickOnTheIgnitionFrameFollowsTheLoadSensor) {
+    auto &g = guide();
+    auto &s = image::settingsState();
+    struct Case {
+        int slot;
+        const char *first;
+    };
+    const Case cases[] = {
+        {2, "Ignition at full throttle and Max rpm"},
+        {7, "Ignition at full throttle and Max rpm"}, // neither throttle nor MAP: unchanged
+        {3, "Ignition at 'MAP=1 bar' and 'Max rpm'"},
+    };
+    for (const Case &c : cases) {
+        s.Slot_Ign_load = c.slot;
+        g.AutoIgnition_frame.click();
+        EXPECT_EQ(g.AutoIgnition_label[0].caption(), c.first) << c.slot;
+    }
 }
 
 } // namespace

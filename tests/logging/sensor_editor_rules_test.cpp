@@ -212,6 +212,20 @@ TEST(SensorTools, ValuesOfOneCell) {
         EXPECT_EQ(sensorToolValue(c.tool, c.cell, c.argument).value_or("<kept>"), c.expected) << c.what;
 }
 
+TEST(SensorTools, SteeperRisesByTheRowsBelowTheFirst) {
+    struct Case {
+        QString cell;
+        int below;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"20", 0, "20"}, {"20", 3, "23"},      {"2,5", 1, "3.5"},
+        {"-1", 1, "0"},  {"abc", 2, "<kept>"}, {"", 1, "<kept>"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(steeperValue(c.cell, c.below).value_or("<kept>"), c.expected) << c.cell.toStdString();
+}
+
 TEST(SensorGroups, CodesAndSlots) {
     const int slots[] = {0, 20, 40, 50, 70, 90, 110};
     const char *codes[] = {"Sys", "Wb", "Tps", "Map", "Col", "Iat", "Tmp"};

@@ -52,10 +52,14 @@ TEST_F(SensorEditor, AStatusDefinitionChangesOnlyNameAndGroup) {
 
 TEST_F(SensorEditor, FieldsRefillTheGridUntilTheListIsFirstUsed) {
     auto &e = ed();
-    e.View_Log_Sensor_Combo_Click();
+    // Arrow keys on a list never opened choose entries without opening them.
+    e.View_Log_Sensor_Combo.setListIndex(3);
     EXPECT_EQ(e.txt_SensorName.text(), "MySensor") << "not dropped down yet";
+    EXPECT_FALSE(e.Sensor_combo_dropped);
     e.txt_SensorUnit.setText("kPa");
     EXPECT_EQ(out(1), "[kPa]");
+    e.View_Log_Sensor_Combo.dropDown();
+    EXPECT_TRUE(e.Sensor_combo_dropped);
     e.View_Log_Sensor_Combo.setListIndex(5);
     EXPECT_EQ(e.txt_SensorName.text(), "S4_new");
     e.txt_SensorUnit.setText("bar");
@@ -144,6 +148,26 @@ TEST_F(SensorEditor, ToolsChangeTheSelectedRowsAndSwitchToTable) {
     e.plus.click();
     EXPECT_EQ(kind(), 1);
     EXPECT_EQ(out(6), "2.5");
+}
+
+TEST_F(SensorEditor, OnlySteepChangesTheAngleOfTheSelectedRows) {
+    auto &e = ed();
+    ui::Grid &g = e.Sensor_grid;
+    for (int r = 2; r < 35; ++r)
+        g.setTextMatrix(r, 3, "20");
+    g.setTextMatrix(7, 3, "x");
+    g.setRow(9);
+    g.setRowSel(6);
+    for (ui::CommandButton *b : {&e.flat, &e.steep_L, &e.flat_L}) {
+        b->click();
+        EXPECT_EQ(out(9), "20") << b->name().toStdString();
+        EXPECT_EQ(kind(), 0) << b->name().toStdString();
+    }
+    e.steep.click();
+    EXPECT_EQ(kind(), 1);
+    EXPECT_EQ((QStringList{out(5), out(6), out(7), out(8), out(9), out(10)}),
+              (QStringList{"20", "20", "x", "22", "23", "20"}));
+    EXPECT_FALSE(e.frame_Linear.visible());
 }
 
 TEST_F(SensorEditor, CreateSensorFillsGainAndOffset) {

@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -62,13 +64,14 @@ using platform::twipsToPixels;
 // A combo box is one line high; a taller list control is a list box.
 constexpr int kOneLineTwips = 450;
 
-// A caption type of the control's own (size in points, bold, family) over the window's.
-void applyFace(QWidget &w, double points, bool bold, const QString &family) {
-    if (points <= 0 && !bold && family.isEmpty()) return;
+// A caption type of the control's own (size in points, bold, italic, family) over the window's.
+void applyFace(QWidget &w, double points, bool bold, bool italic, const QString &family) {
+    if (points <= 0 && !bold && !italic && family.isEmpty()) return;
     QFont f = w.parentWidget() ? w.parentWidget()->font() : w.font();
     if (points > 0) f.setPointSizeF(points);
     if (!family.isEmpty()) f.setFamily(family);
     f.setBold(bold);
+    f.setItalic(italic);
     if (f != w.font()) w.setFont(f);
 }
 
@@ -83,7 +86,7 @@ QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
                                      : label.rightAligned ? Qt::AlignRight
                                                           : Qt::AlignLeft;
         w->setAlignment(across | Qt::AlignVCenter);
-        applyFace(*w, label.fontSize(), label.bold, label.fontName);
+        applyFace(*w, label.fontSize(), label.bold, label.italic, label.fontName);
         applyCommon(c, *w);
     });
     return w;
@@ -95,9 +98,23 @@ class FrameBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
     bool borderless = false;
+    bool boldCaption = false;
+    std::function<void()> clicked;
     std::function<void()> doubleClicked;
 
 protected:
+    // Presses on a control inside reach that control; only the frame's own surface clicks it.
+    void mousePressEvent(QMouseEvent *e) override {
+        pressedHere_ = e->button() == Qt::LeftButton && !childAt(e->position().toPoint());
+        QGroupBox::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        const bool click =
+            pressedHere_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+        pressedHere_ = false;
+        QGroupBox::mouseReleaseEvent(e);
+        if (click && clicked) clicked();
+    }
     void mouseDoubleClickEvent(QMouseEvent *e) override {
         if (doubleClicked) doubleClicked();
         QGroupBox::mouseDoubleClickEvent(e);
@@ -108,22 +125,34 @@ protected:
         QStyleOptionGroupBox opt;
         initStyleOption(&opt);
         QFont f = font();
-        const int need = fontMetrics().horizontalAdvance(title());
-        const int room = width() - 2 * fontMetrics().averageCharWidth();
+        f.setBold(boldCaption);
+        const QFontMetrics fm(f);
+        const int need = fm.horizontalAdvance(title());
+        const int room = width() - 2 * fm.averageCharWidth();
         if (need > room && room > 0)
             f.setPointSizeF(std::max(f.pointSizeF() * room / need, f.pointSizeF() * 0.6));
         p.setFont(f);
+        opt.fontMetrics = QFontMetrics(f);
         p.drawComplexControl(QStyle::CC_GroupBox, opt);
     }
+
+private:
+    bool pressedHere_ = false;
 };
 
 QWidget *bindFrame(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new FrameBox(parent);
-    w->borderless = static_cast<Frame &>(c).borderless;
-    w->doubleClicked = [&c] { static_cast<Frame &>(c).dblClick(); };
-    set.follow(c, w, [&c, w] {
-        w->setTitle(c.caption());
-        applyCommon(c, *w);
+    auto &m = static_cast<Frame &>(c);
+    w->borderless = m.borderless;
+    w->clicked = [&set, &m] { set.act(m, [&m] { m.click(); }); };
+    w->doubleClicked = [&m] { m.dblClick(); };
+    set.follow(c, w, [&m, w] {
+        if (w->boldCaption != m.bold) {
+            w->boldCaption = m.bold;
+            w->update();
+        }
+        w->setTitle(m.caption());
+        applyCommon(m, *w);
     });
     return w;
 }
@@ -196,11 +225,10 @@ private:
     BindSet &set_;
 };
 
-// A caption wider than its button goes on as many lines as the button's height holds,
-// broken between words, as the desktop's buttons do.
-QString wrappedCaption(const QString &caption, const QPushButton &w) {
+// A caption wider than its room goes on as many lines as the control's height holds,
+// broken between words, as the desktop's buttons and check boxes do.
+QString wrappedCaption(const QString &caption, const QWidget &w, int room) {
     const QFontMetrics fm(w.font());
-    const int room = w.width() - 8;
     if (fm.horizontalAdvance(caption) <= room || w.height() < 2 * fm.height() + 4) return caption;
     QStringList lines;
     QString line;
@@ -217,9 +245,38 @@ QString wrappedCaption(const QString &caption, const QPushButton &w) {
     return lines.join('\n');
 }
 
+// A button with both a picture and a caption shows the picture above the caption, as a
+// graphical button does; with one of them it is a plain push button.
+class PictureButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    QPixmap picture;
+
+protected:
+    void paintEvent(QPaintEvent *e) override {
+        if (picture.isNull() || text().isEmpty()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text.clear();
+        opt.icon = QIcon();
+        p.drawControl(QStyle::CE_PushButton, opt);
+        const QFontMetrics fm(font());
+        const int textHeight = fm.height() * int(text().count(QLatin1Char('\n')) + 1);
+        const int top = std::max(2, (height() - picture.height() - 2 - textHeight) / 2);
+        p.drawPixmap((width() - picture.width()) / 2, top, picture);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(QRect(0, top + picture.height() + 2, width(), textHeight), Qt::AlignHCenter | Qt::AlignTop,
+                   text());
+    }
+};
+
 QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CommandButton &>(c);
-    auto *w = new QPushButton(parent);
+    auto *w = new PictureButton(parent);
     w->installEventFilter(new OtherButtonPress(m, set, w));
     QObject::connect(w, &QPushButton::pressed, w, [&set, &m] {
         const int shift = shiftOf(QGuiApplication::keyboardModifiers());
@@ -232,14 +289,14 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
     });
     QObject::connect(w, &QPushButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.click(); }); });
     if (m.picture) {
-        const QPixmap picture(m.picture);
-        w->setIcon(QIcon(picture));
-        w->setIconSize(picture.size());
+        w->picture = QPixmap(m.picture);
+        w->setIcon(QIcon(w->picture));
+        w->setIconSize(w->picture.size());
     }
     set.follow(c, w, [&m, w] {
-        applyFace(*w, m.fontSize, m.bold, m.fontName);
+        applyFace(*w, m.fontSize, m.bold, false, m.fontName);
         applyCommon(m, *w);
-        w->setText(wrappedCaption(m.caption(), *w));
+        w->setText(wrappedCaption(m.caption(), *w, w->width() - 8));
     });
     return w;
 }
@@ -294,6 +351,13 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
                 w->moveCursor(QTextCursor::End);
             }
             w->setReadOnly(m.locked);
+            // Lines wrap at the box's edge unless a horizontal scroll bar shows the rest.
+            const bool across = m.scrollBars == ScrollBars::Horizontal || m.scrollBars == ScrollBars::Both;
+            const bool down = m.scrollBars == ScrollBars::Vertical || m.scrollBars == ScrollBars::Both;
+            w->setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+            w->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            w->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+            applyFace(*w, m.fontSize, m.bold, m.italic, m.fontName);
             applyCommon(m, *w);
         });
         return w;
@@ -312,6 +376,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         w->setReadOnly(m.locked);
         w->setMaxLength(m.maxLength > 0 ? m.maxLength : 32767);
         w->setAlignment(m.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        applyFace(*w, m.fontSize, m.bold, m.italic, m.fontName);
         applyCommon(m, *w);
     });
     return w;
@@ -377,11 +442,14 @@ QWidget *bindCheckBox(Control &c, QWidget *parent, BindSet &set) {
     });
     set.follow(c, w, [&m, w] {
         const QSignalBlocker b(w);
-        w->setText(m.caption());
         w->setCheckState(m.value() == 0   ? Qt::Unchecked
                          : m.value() == 1 ? Qt::Checked
                                           : Qt::PartiallyChecked);
         applyCommon(m, *w);
+        // After the place: the caption wraps by the box's width and height.
+        const int box = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
+                        w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
+        w->setText(wrappedCaption(m.caption(), *w, w->width() - box - 4));
     });
     return w;
 }
@@ -467,10 +535,22 @@ template <class Model> QListWidget *listWidget(Model &m, QWidget *parent, BindSe
     return w;
 }
 
+// A combo box telling its model when the user opens its list.
+class DropDownCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> droppedDown;
+    void showPopup() override {
+        if (droppedDown) droppedDown();
+        QComboBox::showPopup();
+    }
+};
+
 QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<ListBox &>(c);
     if (m.height() <= kOneLineTwips) {
-        auto *w = new QComboBox(parent);
+        auto *w = new DropDownCombo(parent);
+        w->droppedDown = [&set, &m] { set.act(m, [&m] { m.dropDown(); }); };
         QObject::connect(w, &QComboBox::activated, w,
                          [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
         set.follow(c, w, [&m, w] {

@@ -8,11 +8,13 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMoveEvent>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QShortcut>
 
@@ -46,6 +48,7 @@ FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
     buildMenus();
     // Drops on any control reach the window (the controls take none themselves).
     setAcceptDrops(form_.acceptsDroppedFiles());
+    if (form_.icon) setWindowIcon(QIcon(QPixmap(form_.icon)));
     set_.follow(form_, this, [this] {
         setWindowTitle(form_.caption());
         const QSize size(platform::twipsToPixels(form_.width()), platform::twipsToPixels(form_.height()));

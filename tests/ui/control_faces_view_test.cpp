@@ -1,0 +1,179 @@
+// What the views make of the controls' finer properties: a list's drop-down apart from a
+// choice, a frame's click on its own surface, the type of labels and text boxes, a
+// multi-line box that wraps only without a horizontal scroll bar, a check box whose
+// caption wraps where its row holds two lines, a picture with a caption, the window's icon.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "support/QtViews.h"
+#include "ui/CheckBox.h"
+#include "ui/ListBox.h"
+#include "ui/Simple.h"
+#include "ui/TextBox.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+const char *const kDot[] = {"8 8 2 1",  ". c None", "x c #000000", "........", "..xxxx..", ".xxxxxx.",
+                            ".xxxxxx.", ".xxxxxx.", ".xxxxxx.",    "..xxxx..", "........"};
+
+class FacesForm : public ui::Form {
+public:
+    FacesForm() : ui::Form("FacesForm") {
+        move(0, 0, 9000, 6000);
+        list.move(120, 120, 2400, 315);
+        list.addItem("a");
+        list.addItem("b");
+        frame.move(3000, 120, 2400, 1500);
+        inner.move(120, 300, 1200, 255);
+        inner.placeIn(&frame);
+        label.move(120, 600, 2400, 255);
+        line.move(120, 960, 2400, 285);
+        for (ui::TextBox *b : {&none, &across, &down, &both}) {
+            b->multiLine = true;
+            b->setText(QString(60, 'x') + " " + QString(60, 'y'));
+        }
+        none.move(120, 1320, 1500, 1000);
+        across.move(1800, 1320, 1500, 1000);
+        across.scrollBars = ui::ScrollBars::Horizontal;
+        down.move(3480, 1320, 1500, 1000);
+        down.scrollBars = ui::ScrollBars::Vertical;
+        both.move(5160, 1320, 1500, 1000);
+        both.scrollBars = ui::ScrollBars::Both;
+        const QString longCaption =
+            "Do not show this question again at next program start. You find it in a menu";
+        tallCheck.move(120, 2520, 4095, 615);
+        tallCheck.setCaption(longCaption);
+        flatCheck.move(120, 3240, 4095, 255);
+        flatCheck.setCaption(longCaption);
+        shortCheck.move(4500, 2520, 4095, 615);
+        shortCheck.setCaption("Short");
+        step.move(120, 3720, 1095, 855);
+        step.setCaption("Previous step");
+        step.picture = kDot;
+        icon = kDot;
+        add({&list, &frame, &inner, &label, &line, &none, &across, &down, &both, &tallCheck, &flatCheck,
+             &shortCheck, &step});
+    }
+    ui::ComboBox list{"list"};
+    ui::Frame frame{"frame"};
+    ui::Label inner{"inner"}, label{"label"};
+    ui::TextBox line{"line"}, none{"none"}, across{"across"}, down{"down"}, both{"both"};
+    ui::CheckBox tallCheck{"tallCheck"}, flatCheck{"flatCheck"}, shortCheck{"shortCheck"};
+    ui::CommandButton step{"step"};
+};
+
+class ControlFaces : public testing_support::QtViewsFixture {
+protected:
+    FacesForm &f() { return ui::form<FacesForm>(); }
+    template <class W> W *widget(const ui::Control &c) {
+        f().show();
+        ui::qt::flushRedraws();
+        return qobject_cast<W *>(views->windowOf(f())->widgetOf(c));
+    }
+};
+
+TEST_F(ControlFaces, OnlyOpeningTheListIsItsDropDown) {
+    QStringList events;
+    f().list.onDropDown = [&] { events << "drop"; };
+    f().list.onClick = [&] { events << "click " + QString::number(f().list.listIndex()); };
+    auto *w = widget<QComboBox>(f().list);
+    ASSERT_NE(w, nullptr);
+    // A choice by the keys on a closed list.
+    w->setCurrentIndex(1);
+    Q_EMIT w->activated(1);
+    EXPECT_EQ(events, (QStringList{"click 1"}));
+    w->showPopup();
+    w->hidePopup();
+    EXPECT_EQ(events, (QStringList{"click 1", "drop"}));
+}
+
+TEST_F(ControlFaces, AFrameClicksOnItsOwnSurfaceOnly) {
+    int clicks = 0;
+    f().frame.onClick = [&] { ++clicks; };
+    auto *frame = widget<QGroupBox>(f().frame);
+    auto *inner = widget<QLabel>(f().inner);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(inner, nullptr);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() / 2, frame->height() - 10));
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(inner, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(clicks, 1) << "a click on a control inside the frame is that control's";
+    QTest::mouseClick(frame, Qt::RightButton, {}, QPoint(frame->width() / 2, frame->height() - 10));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlFaces, LabelsAndTextBoxesTakeTheirOwnType) {
+    f().label.italic = true;
+    f().line.bold = true;
+    f().line.italic = true;
+    f().line.fontSize = 12;
+    f().none.bold = true;
+    auto *label = widget<QLabel>(f().label);
+    auto *line = widget<QLineEdit>(f().line);
+    auto *box = widget<QPlainTextEdit>(f().none);
+    ASSERT_TRUE(label && line && box);
+    EXPECT_TRUE(label->font().italic());
+    EXPECT_FALSE(label->font().bold());
+    EXPECT_TRUE(line->font().bold());
+    EXPECT_TRUE(line->font().italic());
+    EXPECT_EQ(line->font().pointSizeF(), 12);
+    EXPECT_TRUE(box->font().bold());
+    EXPECT_FALSE(box->font().italic());
+}
+
+TEST_F(ControlFaces, AMultiLineBoxWrapsOnlyWithoutAHorizontalScrollBar) {
+    struct Case {
+        ui::TextBox *box;
+        QPlainTextEdit::LineWrapMode wrap;
+        Qt::ScrollBarPolicy across, down;
+    };
+    const Case cases[] = {
+        {&f().none, QPlainTextEdit::WidgetWidth, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAsNeeded},
+        {&f().across, QPlainTextEdit::NoWrap, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAsNeeded},
+        {&f().down, QPlainTextEdit::WidgetWidth, Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOn},
+        {&f().both, QPlainTextEdit::NoWrap, Qt::ScrollBarAlwaysOn, Qt::ScrollBarAlwaysOn},
+    };
+    for (const Case &c : cases) {
+        auto *w = widget<QPlainTextEdit>(*c.box);
+        ASSERT_NE(w, nullptr) << c.box->name().toStdString();
+        EXPECT_EQ(w->lineWrapMode(), c.wrap) << c.box->name().toStdString();
+        EXPECT_EQ(w->horizontalScrollBarPolicy(), c.across) << c.box->name().toStdString();
+        EXPECT_EQ(w->verticalScrollBarPolicy(), c.down) << c.box->name().toStdString();
+        EXPECT_EQ(w->document()->blockCount(), 1) << "no line breaks are added";
+    }
+}
+
+TEST_F(ControlFaces, ACheckBoxCaptionWrapsWhereItsRowHoldsTwoLines) {
+    auto *tall = widget<QCheckBox>(f().tallCheck);
+    auto *flat = widget<QCheckBox>(f().flatCheck);
+    auto *shortOne = widget<QCheckBox>(f().shortCheck);
+    ASSERT_TRUE(tall && flat && shortOne);
+    EXPECT_TRUE(tall->text().contains('\n'));
+    EXPECT_EQ(tall->text().replace('\n', ' '), f().tallCheck.caption());
+    const QFontMetrics fm(tall->font());
+    for (const QString &line : tall->text().split('\n'))
+        EXPECT_LE(fm.horizontalAdvance(line), tall->width()) << line.toStdString();
+    EXPECT_EQ(flat->text(), f().flatCheck.caption()) << "one line is all it has";
+    EXPECT_EQ(shortOne->text(), "Short");
+    EXPECT_EQ(f().tallCheck.caption().count('\n'), 0) << "the model keeps its caption";
+}
+
+TEST_F(ControlFaces, APictureButtonKeepsItsCaptionAndTheWindowItsIcon) {
+    auto *step = widget<QPushButton>(f().step);
+    ASSERT_NE(step, nullptr);
+    EXPECT_FALSE(step->icon().isNull());
+    EXPECT_EQ(step->text().replace('\n', ' '), "Previous step");
+    EXPECT_FALSE(views->windowOf(f())->windowIcon().isNull());
+}
+
+} // namespace
