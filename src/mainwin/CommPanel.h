@@ -39,8 +39,6 @@ public:
     void cmd_ONLINE_Click();
     // A space on CONNECT marks the live cells of both 3-D maps (the space also presses it).
     void cmd_ONLINE_KeyPress(int keyAscii);
-    // Releasing CONNECT brings the main window back once the toggle's events have run.
-    void cmd_ONLINE_MouseUp();
 
     // "Get system info" and the information query around it.
     void Connect_Info_Click();

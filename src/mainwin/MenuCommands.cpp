@@ -6,7 +6,6 @@
 #include "core/FileAssociation.h"
 #include "core/HelpLinks.h"
 #include "link/LinkState.h"
-#include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Help.h"
@@ -61,12 +60,6 @@ void BoostProgMain::Direct_startlog_Click() {
 
 void CommPanel::cmd_ONLINE_Click() {
     main_.Direct_startlog_Click();
-}
-
-// The log window the toggle brought up may have covered the main window.
-void CommPanel::cmd_ONLINE_MouseUp() {
-    boxlink::Dummy_Wait();
-    main_.show();
 }
 
 void BoostProgMain::showOnlineState(bool online, const QString &status) {

@@ -93,32 +93,4 @@ TEST_F(OnlineKeys, ASpaceTypedOnConnectMarksAndToggles) {
     EXPECT_EQ(toggles.starts, 1);
 }
 
-// The toggle may bring up the log window over the main window; the release brings the
-// main window back after the events the press started.
-TEST_F(OnlineKeys, ReleasingConnectShowsTheMainWindowAfterPendingEvents) {
-    fakes->clock->simulate();
-    w.comm().cmd_ONLINE.setEnabled(true);
-    w.show();
-    ui::qt::flushRedraws();
-    auto *button = qobject_cast<QPushButton *>(views->windowOf(w)->widgetOf(w.comm().cmd_ONLINE));
-    ASSERT_NE(button, nullptr);
-    w.hide();
-    bool shownDuringWait = true;
-    fakes->clock->onProcessEvents = [&] { shownDuringWait &= w.shown(); };
-    const double before = fakes->clock->monotonicSeconds();
-    w.comm().cmd_ONLINE.mouseUp(1, 0);
-    fakes->clock->onProcessEvents = nullptr;
-    EXPECT_FALSE(shownDuringWait) << "events pending from the press run first";
-    EXPECT_GE(fakes->clock->monotonicSeconds() - before, 0.05);
-    EXPECT_TRUE(w.shown());
-    EXPECT_TRUE(views->windowOf(w)->isVisible());
-
-    // A real click on the button: the release and the toggle.
-    w.show();
-    ui::qt::flushRedraws();
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(w.shown());
-    EXPECT_EQ(toggles.starts, 1);
-}
-
 } // namespace
