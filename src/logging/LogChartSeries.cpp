@@ -1,6 +1,7 @@
 #include "logging/LogChartSeries.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/Failure.h"
 #include "core/Numbers.h"
@@ -58,6 +59,17 @@ double LogChartSeries::value(int row, int series) const {
     return drawn(compare_->row(int(q))[s.column]);
 }
 
+void LogChartSeries::readRow(int row, double *out) const {
+    const int logRow = firstRow_ + row - 1;
+    const double *cells = table_.row(logRow);
+    const qint64 q = qint64(logRow) + compareOffset_;
+    const double *compared = q >= 1 && q < kLogTableRows ? compare_->row(int(q)) : nullptr;
+    for (size_t s = 0; s < series_.size(); ++s) {
+        const Series &x = series_[s];
+        out[s] = !x.compare ? drawn(cells[x.column]) : compared ? drawn(compared[x.column]) : 0.0;
+    }
+}
+
 QString LogChartSeries::seriesLabel(int series) const {
     const Series &s = series_[size_t(series - 1)];
     return s.name.isEmpty() ? table_.names[size_t(s.column)] : s.name;
@@ -69,15 +81,18 @@ QString LogChartSeries::rowLabel(int row) const {
 }
 
 std::optional<DataRange> LogChartSeries::range(bool secondAxis) const {
-    std::optional<DataRange> r;
-    for (int s = 1; s <= seriesCount(); ++s) {
-        if (series_[size_t(s - 1)].secondAxis != secondAxis) continue;
-        for (int row = 1; row <= rows_; ++row) {
-            const double v = value(row, s);
-            if (!r)
-                r = DataRange{v, v};
-            else
-                r = DataRange{std::min(r->low, v), std::max(r->high, v)};
+    std::vector<size_t> onAxis;
+    for (size_t s = 0; s < series_.size(); ++s)
+        if (series_[s].secondAxis == secondAxis) onAxis.push_back(s);
+    if (onAxis.empty() || rows_ <= 0) return std::nullopt;
+    // Row by row: a row's cells lie side by side in the table.
+    std::vector<double> cells(series_.size());
+    DataRange r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    for (int row = 1; row <= rows_; ++row) {
+        readRow(row, cells.data());
+        for (size_t s : onAxis) {
+            r.low = std::min(r.low, cells[s]);
+            r.high = std::max(r.high, cells[s]);
         }
     }
     return r;

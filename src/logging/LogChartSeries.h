@@ -9,11 +9,12 @@
 #include "logging/LogChartScale.h"
 #include "logging/LogTable.h"
 #include "ui/Chart.h"
+#include "ui/ChartEnvelope.h"
 #include "ui/ChartSource.h"
 
 namespace logging {
 
-class LogChartSeries final : public ui::ChartSource {
+class LogChartSeries final : public ui::ChartSource, public ui::RowReader {
 public:
     struct Series {
         int column = 0;
@@ -51,6 +52,7 @@ public:
     int seriesCount() const override { return int(series_.size()); }
     // An empty cell is drawn as 0.
     double value(int row, int series) const override;
+    void readRow(int row, double *out) const override;
     QString seriesLabel(int series) const override;
     QString rowLabel(int row) const override;
     bool onSecondAxis(int series) const override { return series_[size_t(series - 1)].secondAxis; }

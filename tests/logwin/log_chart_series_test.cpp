@@ -1,6 +1,8 @@
 // The log window's chart series read the log tables where they are kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "logging/LogChartSeries.h"
 #include "support/AppFixture.h"
 
@@ -62,6 +64,39 @@ TEST_F(LogChartSeriesTest, AChannelOrRowOutsideTheTableIsRefusedAtOnce) {
     for (const auto &[channels, firstRow] :
          std::vector<std::pair<std::vector<int>, int>>{{{130}, 1}, {{-1}, 1}, {{1}, 0}, {{1}, 6501}})
         EXPECT_THROW(logging::LogChartSeries(table, channels, firstRow), core::Failure);
+}
+
+// The view reads a whole row at once: it must read what the cells read one by one do,
+// empty cells as 0 and compare rows outside the table as 0, up to the table's last row.
+TEST_F(LogChartSeriesTest, AWholeRowReadsWhatEachCellReads) {
+    logging::LogTable &compare = app().log.session.LogCompareArray;
+    for (int r = 6490; r <= 6500; ++r) {
+        table.at(r, 1) = r;
+        compare.at(r, 1) = -r;
+    }
+    table.at(6495, 1) = logging::kEmptyCell;
+    compare.at(6497, 1) = logging::kEmptyCell;
+    using S = logging::LogChartSeries::Series;
+    const std::vector<S> shown{{1, {}, false, false}, {1, "(2)", false, true}, {5, {}, true, false}};
+    for (const int offset : {0, 3, -6495}) {
+        logging::LogChartSeries series(table, compare, shown, 6490, offset);
+        series.showRowsUpTo(7000);
+        ASSERT_EQ(series.rowCount(), 11) << "not past the table's end";
+        double low = 1e9, high = -1e9;
+        for (int r = 1; r <= series.rowCount(); ++r) {
+            double row[3];
+            series.readRow(r, row);
+            for (int s = 1; s <= 3; ++s)
+                EXPECT_EQ(row[s - 1], series.value(r, s))
+                    << "offset " << offset << ", row " << r << ", series " << s;
+            low = std::min({low, row[0], row[1]});
+            high = std::max({high, row[0], row[1]});
+        }
+        const auto range = series.range(false);
+        ASSERT_TRUE(range.has_value());
+        EXPECT_EQ(range->low, low) << "offset " << offset;
+        EXPECT_EQ(range->high, high) << "offset " << offset;
+    }
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 
 #include "platform/Platform.h"
 
+#include "ui/ChartEnvelope.h"
 #include "ui/qt/Binders.h"
 #include "ui/qt/ChartXY.h"
 #include "ui/qt/CustomPlot.h"
+#include "ui/qt/Hairline.h"
 
 namespace ui::qt {
 namespace {
@@ -100,37 +102,11 @@ QPen penOf(int col, int rows, const QCustomPlot &w, const Chart &m) {
     return QPen(m.shownSeriesColor(col), rows > w.width() ? 1 : 2);
 }
 
-// The points of one series: every row while the rows fit the plot's pixel columns;
-// beyond that, per pixel column its lowest and highest row in row order, so a whole
-// redraw costs the plot's width and still shows every peak. Keys stay row numbers.
-QVector<QCPGraphData> seriesPoints(const Chart &m, int col, int rows, int columns) {
+QVector<QCPGraphData> graphPoints(const std::vector<EnvelopePoint> &envelope) {
     QVector<QCPGraphData> points;
-    if (rows <= 2 * columns) {
-        points.resize(rows);
-        for (int r = 1; r <= rows; ++r)
-            points[r - 1] = QCPGraphData(r, m.data(r, col));
-        return points;
-    }
-    points.reserve(2 * columns);
-    for (int k = 0; k < columns; ++k) {
-        const int first = 1 + int(qint64(rows) * k / columns), last = int(qint64(rows) * (k + 1) / columns);
-        int low = 0, high = 0;
-        double lowValue = 0, highValue = 0;
-        for (int r = first; r <= last; ++r) {
-            const double v = m.data(r, col);
-            if (std::isnan(v)) continue;
-            if (!low || v < lowValue) low = r, lowValue = v;
-            if (!high || v > highValue) high = r, highValue = v;
-        }
-        if (!low) {
-            // Only empty cells: a gap, as the rows themselves would draw.
-            points << QCPGraphData(first, qQNaN());
-            continue;
-        }
-        if (low > high) std::swap(low, high), std::swap(lowValue, highValue);
-        points << QCPGraphData(low, lowValue);
-        if (high != low) points << QCPGraphData(high, highValue);
-    }
+    points.reserve(qsizetype(envelope.size()));
+    for (const EnvelopePoint &p : envelope)
+        points << QCPGraphData(p.row, p.value);
     return points;
 }
 
@@ -172,18 +148,19 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     // pixel wide there, where smoothing shows least.
     const qint64 points = qint64(cols) * std::min(rows, 2 * columns);
     w.setNotAntialiasedElements(points > kSmoothPoints ? QCP::aePlottables : QCP::aeNone);
+    const std::vector<std::vector<EnvelopePoint>> envelopes = chartEnvelopes(m, columns);
     bool second = false, named = false;
     for (int col = 1; col <= cols; ++col) {
         const bool right = m.onSecondAxis(col);
         second = second || right;
         named = named || !m.columnLabel(col).isEmpty();
         QCPAxis *valueAxis = right ? w.yAxis2 : w.yAxis;
-        QCPGraph *g = col <= w.graphCount() ? w.graph(col - 1) : w.addGraph(w.xAxis, valueAxis);
+        QCPGraph *g = col <= w.graphCount() ? w.graph(col - 1) : new HairlineGraph(w.xAxis, valueAxis);
         g->setValueAxis(valueAxis);
         g->setSelection(QCPDataSelection());
         g->setName(m.columnLabel(col));
         g->setPen(penOf(col, rows, w, m));
-        g->data()->set(seriesPoints(m, col, rows, columns), true);
+        g->data()->set(graphPoints(envelopes[size_t(col - 1)]), true);
     }
     // A legend of unnamed curves is an empty box over the plot.
     w.legend->setVisible(named);

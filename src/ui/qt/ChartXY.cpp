@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "ui/qt/Hairline.h"
+
 namespace ui::qt {
 namespace {
 
@@ -47,7 +49,7 @@ bool drawXY(const Chart &m, QCustomPlot &w) {
     for (int s = 1; 2 * s <= m.columnCount(); ++s) {
         const bool right = m.onSecondAxis(2 * s - 1);
         second = second || right;
-        auto *curve = new QCPCurve(w.xAxis, right ? w.yAxis2 : w.yAxis);
+        auto *curve = new HairlineCurve(w.xAxis, right ? w.yAxis2 : w.yAxis);
         curve->setLayer(above);
         curve->setName(m.columnLabel(2 * s - 1));
         curve->setPen(penOfSeries(s, rows > w.width()));

@@ -282,9 +282,13 @@ void FormWindow::followWindow() {
     const bool normal = state == WindowState::Normal;
     const int left = normal ? platform::pixelsToTwips(x()) : form_.left();
     const int top = normal ? platform::pixelsToTwips(y()) : form_.top();
-    const int w = platform::pixelsToTwips(width()), h = platform::pixelsToTwips(height());
+    // A size the form already has to the pixel is no resize: twips finer than a pixel
+    // would otherwise lay the window out a second time and round its size down.
+    const bool resized = platform::twipsToPixels(form_.width()) != width() ||
+                         platform::twipsToPixels(form_.height()) != height();
+    const int w = resized ? platform::pixelsToTwips(width()) : form_.width();
+    const int h = resized ? platform::pixelsToTwips(height()) : form_.height();
     reported_ = QSize(w, h);
-    const bool resized = w != form_.width() || h != form_.height();
     if (state == form_.windowState() && !resized && left == form_.left() && top == form_.top()) return;
     const HandlerScope running;
     try {

@@ -1,0 +1,93 @@
+#include "ui/ChartEnvelope.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace ui {
+namespace {
+
+struct Extremes {
+    int low = 0, high = 0;
+    double lowValue = 0, highValue = 0;
+};
+
+} // namespace
+
+ColumnRows columnRows(int rows, int columns, int k) {
+    return {1 + int(qint64(rows) * k / columns), int(qint64(rows) * (k + 1) / columns)};
+}
+
+std::vector<std::vector<EnvelopePoint>> chartEnvelopes(const Chart &chart, int columns) {
+    const int rows = chart.rowCount(), series = chart.columnCount();
+    columns = std::max(columns, 1);
+    std::vector<std::vector<EnvelopePoint>> points(size_t(std::max(series, 0)));
+    if (series <= 0 || rows <= 0) return points;
+
+    // Row by row, all series together: the log tables keep a row's cells side by side.
+    const auto *reader = dynamic_cast<const RowReader *>(chart.source());
+    std::vector<double> cells(static_cast<size_t>(series));
+    auto read = [&](int r) {
+        if (reader) {
+            reader->readRow(r, cells.data());
+            return;
+        }
+        for (int s = 1; s <= series; ++s)
+            cells[size_t(s - 1)] = chart.data(r, s);
+    };
+
+    if (rows <= 2 * columns) {
+        for (auto &p : points)
+            p.reserve(size_t(rows));
+        for (int r = 1; r <= rows; ++r) {
+            read(r);
+            for (size_t s = 0; s < cells.size(); ++s)
+                points[s].push_back({r, cells[s]});
+        }
+        return points;
+    }
+
+    for (auto &p : points)
+        p.reserve(2 * size_t(columns));
+    // Kept side by side per series and updated without branches, so the compiler can
+    // take many series a step; an empty cell (NaN) compares false and is passed over.
+    const size_t n = cells.size();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    std::vector<double> low(n), high(n);
+    std::vector<int> lowRow(n), highRow(n);
+    for (int k = 0; k < columns; ++k) {
+        const ColumnRows c = columnRows(rows, columns, k);
+        std::fill(low.begin(), low.end(), kInf);
+        std::fill(high.begin(), high.end(), -kInf);
+        std::fill(lowRow.begin(), lowRow.end(), 0);
+        std::fill(highRow.begin(), highRow.end(), 0);
+        for (int r = c.first; r <= c.last; ++r) {
+            read(r);
+            for (size_t s = 0; s < n; ++s) {
+                const double v = cells[s];
+                const bool lower = v<low[s], higher = v> high[s];
+                low[s] = lower ? v : low[s];
+                lowRow[s] = lower ? r : lowRow[s];
+                high[s] = higher ? v : high[s];
+                highRow[s] = higher ? r : highRow[s];
+            }
+        }
+        for (size_t s = 0; s < n; ++s) {
+            Extremes e{lowRow[s], highRow[s], low[s], high[s]};
+            // Infinite cells only reach one of the two.
+            if (!e.low) e.low = e.high, e.lowValue = e.highValue;
+            if (!e.high) e.high = e.low, e.highValue = e.lowValue;
+            std::vector<EnvelopePoint> &p = points[s];
+            if (!e.low) {
+                p.push_back({c.first, std::numeric_limits<double>::quiet_NaN()});
+                continue;
+            }
+            if (e.low > e.high) std::swap(e.low, e.high), std::swap(e.lowValue, e.highValue);
+            p.push_back({e.low, e.lowValue});
+            if (e.high != e.low) p.push_back({e.high, e.highValue});
+        }
+    }
+    return points;
+}
+
+} // namespace ui
