@@ -53,6 +53,7 @@ void KV_Log::Compare_mnu_Click() {
 }
 
 void KV_Log::File1_MouseDown(int, int, int, int) {
+    File1.setPointer(ui::FileListBox::Pointer::Icon);
     txt_LineData.setText("Open " + File1.fileName() + " for compare");
 }
 
@@ -60,12 +61,16 @@ void KV_Log::File1_MouseUp(int button, int, int, int) {
     if (button != ui::Chart::kRightButton) return;
     const QString name = File1.fileName();
     // Nothing selected: there is nothing to compare, and the main log stays as it is.
-    if (name.isEmpty()) return;
+    if (name.isEmpty()) {
+        File1.setPointer(ui::FileListBox::Pointer::Default);
+        return;
+    }
     core::ErrorScope es(QStringLiteral("File1 dblclick"));
     if (Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
     es.step([&] { File1.setHeight(kFileListHeight); });
     enterCompareMode(es);
     es.step([&] { Open_File(core::state().Log_folder + "/" + name); });
+    File1.setPointer(ui::FileListBox::Pointer::Default);
 }
 
 void KV_Log::Open_Default_File_Click() {

@@ -24,8 +24,22 @@ constexpr int kFullNoteHeight = 1455;
 } // namespace
 
 void KV_Log::followChartPoints() {
-    MSChart1.onPointSelected = [this](int series, int point, int) { MSChart1_PointSelected(series, point); };
-    MSChart1.onChartClicked = [this] { Clear_LineTextWindow(); };
+    // The chart reports the part under a left press as the point it found there, or as
+    // a click away from the lines.
+    MSChart1.onPointSelected = [this](int series, int point, int flags) {
+        if (flags & ui::Chart::kLeftButton) Selected_part_indexes = {series, point, 0, 0};
+        MSChart1_PointSelected(series, point);
+    };
+    MSChart1.onChartClicked = [this] {
+        Selected_part_indexes = {};
+        Clear_LineTextWindow();
+    };
+    // Back to the live data.
+    MSChart1.onChartActivated = [this] {
+        logging::state().Click_data_mode = false;
+        Log_data_option[0].setValue(true);
+        Clear_LineTextWindow();
+    };
     MSChart1.onKeyUp = [this](int key, int shift) { MSChart1_KeyUp(key, shift); };
 }
 
@@ -94,11 +108,14 @@ void KV_Log::MSChart1_KeyUp(int keyCode, int) {
     });
 }
 
+// The keys step the point on after a button's click.
 void KV_Log::Scroll_Data_Left_cmd_Click() {
+    MSChart1.setFocus();
     MSChart1_KeyUp(kKeyPageDown, 0);
 }
 
 void KV_Log::Scroll_Data_Right_cmd_Click() {
+    MSChart1.setFocus();
     MSChart1_KeyUp(kKeyPageUp, 0);
 }
 

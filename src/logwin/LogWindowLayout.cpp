@@ -1,5 +1,7 @@
 #include "logwin/LogWindowLayout.h"
 
+#include <algorithm>
+
 namespace logwin {
 
 LogWindowPlaces layOutLogWindow(int width, int height, const LogPanels &panels) {
@@ -21,14 +23,16 @@ LogWindowPlaces layOutLogWindow(int width, int height, const LogPanels &panels) 
     // A narrow window ends the selector above the strip; a wide one lets it run past the strip.
     const int selectorHeight =
         panels.controls && width < 14040 ? p.controls.top - selectorTop - 50 : height - selectorTop - 850;
-    p.selector = {column, selectorTop, D::selectorWidth, selectorHeight};
-    p.selectorScrollHeight = selectorHeight - D::selectorScrollTop - 900;
+    // A window too small for its panels gives them no height rather than a negative one.
+    p.selector = {column, selectorTop, D::selectorWidth, std::max(0, selectorHeight)};
+    p.selectorScrollHeight = std::max(0, selectorHeight - D::selectorScrollTop - 900);
 
     const int chartTop = panels.files ? D::filesHeight + 50 : 250;
     int chartHeight = height - 750;
     if (panels.files) chartHeight -= D::filesHeight;
     if (panels.controls) chartHeight -= D::controlsHeight;
     const int chartWidth = (panels.selector ? p.selector.left : width) - 100;
+    chartHeight = std::max(0, chartHeight);
     p.chart = {D::chartLeft, chartTop, chartWidth, chartHeight};
     p.lineData = {D::chartLeft + 250, chartTop + chartHeight - 550, D::lineDataWidth, D::lineDataHeight};
     return p;

@@ -118,6 +118,8 @@ public:
     std::function<void(int series)> onSeriesActivated;
     // A click on the chart away from its lines (in the plot or beside it).
     Handler onChartClicked;
+    // A double click on the chart away from its lines.
+    Handler onChartActivated;
     // A key released while the chart has the focus (key code, shift state).
     std::function<void(int keyCode, int shift)> onKeyUp;
     void keyUp(int keyCode, int shift) {

@@ -90,6 +90,15 @@ public:
     // Mouse presses and releases over the list (button, shift, twips).
     MouseEvents mouse;
 
+    // The mouse pointer over the list: the system's, or the icon pointer.
+    enum class Pointer { Default, Icon };
+    Pointer pointer() const { return pointer_; }
+    void setPointer(Pointer p) {
+        if (p == pointer_) return;
+        pointer_ = p;
+        notify();
+    }
+
 protected:
     void attachHandler(const Row &r) override {
         if (r.handler()) onClick = r.handler();
@@ -99,6 +108,7 @@ private:
     QString path_;
     QStringList items_;
     int listIndex_ = -1;
+    Pointer pointer_ = Pointer::Default;
 };
 
 } // namespace ui

@@ -80,10 +80,13 @@ TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
     w.File1.setListIndex(int(w.File1.items().indexOf("run2.vpj")));
     ASSERT_EQ(w.File1.fileName(), "run2.vpj");
 
+    using Pointer = ui::FileListBox::Pointer;
     w.File1.mouse.onMouseDown(ui::Chart::kLeftButton, 0, 100, 100);
     EXPECT_EQ(w.txt_LineData.text(), "Open run2.vpj for compare");
+    EXPECT_EQ(w.File1.pointer(), Pointer::Icon);
     w.File1.mouse.onMouseUp(ui::Chart::kLeftButton, 0, 100, 100);
     EXPECT_FALSE(app().log.Compare_mode) << "a left release opens nothing";
+    EXPECT_EQ(w.File1.pointer(), Pointer::Icon);
 
     fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
     w.File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
@@ -94,12 +97,15 @@ TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
     EXPECT_EQ(w.File1.height(), 2040);
     EXPECT_TRUE(w.cmd_Scroll_Right_Comp.visible());
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
+    EXPECT_EQ(w.File1.pointer(), Pointer::Default);
 }
 
 TEST_F(CompareLog, TheFileListWithNothingSelectedComparesNothing) {
     w.File1.setPath(path(""));
+    w.File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
     w.File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
     EXPECT_FALSE(app().log.Compare_mode);
+    EXPECT_EQ(w.File1.pointer(), ui::FileListBox::Pointer::Default) << "the pointer comes back";
 }
 
 TEST_F(CompareLog, OnlineTheCompareLogIsRefusedByTheOpen) {

@@ -72,6 +72,19 @@ TEST(LogWindowLayout, PanelsOffGiveTheirPlaceToTheOthers) {
     EXPECT_EQ(layOutLogWindow(14415, 10650, noStrip).chart.height, 10650 - 750 - 2415);
 }
 
+TEST(LogWindowLayout, AtTheMinimumNothingGetsANegativeSize) {
+    const auto all = layOutLogWindow(6575, 4050, {});
+    EXPECT_EQ(all.chart.height, 0) << "4050 - 750 - 2415 - 1095 leaves nothing";
+    EXPECT_EQ(all.selector.height, 0);
+    EXPECT_EQ(all.selectorScrollHeight, 0);
+    EXPECT_EQ(all.chart.width, 3125 - 100);
+
+    LogPanels none;
+    none.files = none.selector = none.controls = none.logging = none.filter = none.fileInfo = false;
+    const auto bare = layOutLogWindow(6575, 4050, none);
+    EXPECT_EQ(bare.chart, (LogPlace{120, 250, 6475, 3300}));
+}
+
 class LogWindowResize : public LogWindowFixture {
 protected:
     LogWindowResize() : w(log()) {

@@ -94,6 +94,38 @@ TEST_F(PointValuesWindow, CursorButtonsAndKeysStepThePointAndScrollAtTheEdges) {
     EXPECT_EQ(app().log.Selected_log_row, 201) << "other keys do nothing";
 }
 
+TEST_F(PointValuesWindow, TheCursorButtonsHandTheChartTheFocusSoTheKeysStepOn) {
+    click(1, 50);
+    for (ui::CommandButton *button : {&w.Scroll_Data_Left_cmd, &w.Scroll_Data_Right_cmd}) {
+        const int before = w.MSChart1.focusRequests();
+        button->click();
+        EXPECT_EQ(w.MSChart1.focusRequests(), before + 1) << button->name().toStdString();
+    }
+    EXPECT_EQ(app().log.Selected_log_row, 150);
+}
+
+TEST_F(PointValuesWindow, TheLastLeftPressKeepsThePartUnderIt) {
+    click(2, 7);
+    EXPECT_EQ(w.Selected_part_indexes, (std::array{2, 7, 0, 0}));
+    w.MSChart1.onChartClicked();
+    EXPECT_EQ(w.Selected_part_indexes, (std::array{0, 0, 0, 0})) << "no data point under the press";
+    click(2, 7);
+    w.MSChart1.keyUp(kPageUp, 0);
+    EXPECT_EQ(w.Selected_part_indexes, (std::array{2, 8, 0, 0})) << "a step reads the chart's selection";
+}
+
+TEST_F(PointValuesWindow, TheChartsActivationGoesBackToLiveData) {
+    click(1, 5);
+    ASSERT_TRUE(main.Frame_Log_Data.visible());
+    w.MSChart1.onChartActivated();
+    EXPECT_FALSE(app().log.Click_data_mode);
+    EXPECT_TRUE(w.Log_data_option[0].value()) << "Live data";
+    EXPECT_FALSE(w.Log_data_option[1].value());
+    EXPECT_EQ(w.txt_LineData.text(), kHelp);
+    EXPECT_FALSE(w.Scroll_Data_Left_cmd.visible());
+    EXPECT_FALSE(main.Frame_Log_Data.visible());
+}
+
 TEST_F(PointValuesWindow, AtTheLogsEndTheWindowStaysButIsRedrawnAndMarked) {
     view(901, 1000);
     click(1, 100);

@@ -1,11 +1,14 @@
 // A narrow 2-D table keeps its first (value) column in view when its current cell is the
 // next column, partly shown; a cell out of view is still scrolled to; a grid sized to its
-// rows shows them all; a user's scroll reaches the model.
+// rows shows them all; a user's scroll reaches the model; a scrolled map grid keeps its
+// header row and column, and the operating-point marks placed from the model sit on
+// their cells.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "logging/CursorFrame.h"
 #include "platform/Platform.h"
 #include "support/QtViews.h"
 #include "ui/Grid.h"
@@ -41,6 +44,29 @@ public:
     }
     ui::Grid grid{"grid", 6, 2};
 };
+
+// A map grid: break-points in the header row and column, cells the 3-D maps' size.
+class MapGridForm : public ui::Form {
+public:
+    MapGridForm() : ui::Form("MapGridForm") {
+        move(0, 0, 9000, 6000);
+        grid.move(300, 200, 4000, 2400);
+        add({&grid});
+        for (int c = 0; c < grid.cols(); ++c)
+            grid.setColWidth(c, 550);
+        for (int r = 0; r < grid.rows(); ++r)
+            grid.setRowHeight(r, 230);
+    }
+    ui::Grid grid{"grid", 13, 17};
+};
+
+logging::GridGeometry geometryOf(const ui::Grid &g) {
+    logging::GridGeometry geo{g.left(), g.top(), g.width(), g.height(), g.cols(), g.rows(), {}, {}, {}};
+    geo.colPos = [&g](int c) -> std::optional<int> { return g.colPos(c); };
+    geo.rowPos = [&g](int r) -> std::optional<int> { return g.rowPos(r); };
+    geo.col2Width = g.colWidth(2);
+    return geo;
+}
 
 class GridScroll : public testing_support::QtViewsFixture {
 protected:
@@ -90,7 +116,8 @@ TEST_F(GridScroll, AUsersScrollMovesTheFirstRowAndColumnInView) {
     ASSERT_NE(table, nullptr);
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
     table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
-    EXPECT_EQ(f.grid.topRow(), table->rowAt(0));
+    const int belowFixed = table->rowViewportPosition(0) + table->rowHeight(0);
+    EXPECT_EQ(f.grid.topRow(), table->rowAt(belowFixed));
     EXPECT_EQ(f.grid.leftCol(), table->columnAt(0));
     EXPECT_GT(f.grid.topRow(), 1);
     EXPECT_GT(f.grid.leftCol(), 0);
@@ -99,6 +126,46 @@ TEST_F(GridScroll, AUsersScrollMovesTheFirstRowAndColumnInView) {
     // Back at the top: the first row after the fixed one.
     table->verticalScrollBar()->setValue(0);
     EXPECT_EQ(f.grid.topRow(), 1);
+}
+
+TEST_F(GridScroll, AScrolledMapKeepsItsHeadersAndTheMarksSitOnTheirCells) {
+    MapGridForm &f = ui::form<MapGridForm>();
+    f.show();
+    ui::qt::flushRedraws();
+    auto *table = qobject_cast<QTableWidget *>(views->windowOf(f)->widgetOf(f.grid));
+    ASSERT_NE(table, nullptr);
+    table->verticalScrollBar()->setValue(4);
+    table->horizontalScrollBar()->setValue(5);
+    ui::qt::flushRedraws();
+    ASSERT_EQ(f.grid.topRow(), 5);
+    ASSERT_EQ(f.grid.leftCol(), 6);
+
+    // The cell under a point given in twips on the form.
+    const auto cellAt = [&](int x, int y) {
+        const QPoint inTable(platform::twipsToPixels(x - f.grid.left()),
+                             platform::twipsToPixels(y - f.grid.top()));
+        const QModelIndex i = table->indexAt(table->viewport()->mapFrom(table, inTable));
+        return std::pair{i.row(), i.column()};
+    };
+    // The break-points stay in view beside the scrolled cells.
+    EXPECT_EQ(cellAt(f.grid.left() + 275, f.grid.top() + 115), std::pair(0, 0));
+    EXPECT_EQ(cellAt(f.grid.left() + f.grid.colPos(7) + 275, f.grid.top() + 115), std::pair(0, 7));
+    EXPECT_EQ(cellAt(f.grid.left() + 275, f.grid.top() + f.grid.rowPos(6) + 115), std::pair(6, 0));
+
+    const logging::GridGeometry geo = geometryOf(f.grid);
+    const struct { int col, row; } cells[] = {{6, 5}, {7, 6}, {9, 8}, {11, 9}};
+    for (const auto &cell : cells) {
+        const logging::CursorPlacement p = logging::placeCursor(
+            geo, logging::MapKind::Fuel, logging::BlockSize::One, cell.col, cell.row, 0.0, 0.0, 16, 12);
+        ASSERT_TRUE(p.marker) << cell.col << "," << cell.row;
+        EXPECT_EQ(cellAt(p.marker->first, p.marker->second), std::pair(cell.row, cell.col)) << "marker";
+        ASSERT_TRUE(p.bars[1]);
+        EXPECT_EQ(cellAt(p.bars[1]->left + 30, p.bars[1]->top + 30), std::pair(cell.row, cell.col))
+            << "top bar";
+        const auto frame = logging::rowFrameAt(geo, {cell.col, cell.row}, false);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(cellAt(frame->first, frame->second), std::pair(cell.row, cell.col)) << "row frame";
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/qt/Chart3D.h"
 #include "ui/qt/DesignFont.h"
 #include "ui/qt/DrawingView.h"
+#include "ui/qt/GridView.h"
 #include "ui/qt/TabRows.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -530,6 +531,13 @@ template <class Model> QListWidget *listWidget(Model &m, QWidget *parent, BindSe
         w->clear();
         w->addItems(m.items());
         w->setCurrentRow(m.listIndex());
+        if constexpr (requires { m.pointer(); }) {
+            // The icon pointer: a small square, as dragging a file's icon shows.
+            if (m.pointer() == FileListBox::Pointer::Icon)
+                w->viewport()->setCursor(Qt::DragCopyCursor);
+            else
+                w->viewport()->unsetCursor();
+        }
         applyCommon(m, *w);
     });
     return w;
@@ -702,28 +710,9 @@ private:
     BindSet &set_;
 };
 
-// A narrow grid whose current cell is already partly in view keeps its horizontal
-// scroll: the default would shift the first column out to show the cell whole.
-class GridView : public QTableWidget {
-public:
-    using QTableWidget::QTableWidget;
-
-    void scrollTo(const QModelIndex &index, ScrollHint hint) override {
-        const QRect cell = visualRect(index);
-        const bool partlyShown = cell.isValid() && cell.right() >= 0 && cell.left() < viewport()->width();
-        if (hint != EnsureVisible || !partlyShown) {
-            QTableWidget::scrollTo(index, hint);
-            return;
-        }
-        const int keep = horizontalScrollBar()->value();
-        QTableWidget::scrollTo(index, hint);
-        horizontalScrollBar()->setValue(keep);
-    }
-};
-
 QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<Grid &>(c);
-    auto *w = new GridView(parent);
+    auto *w = new GridView(m, parent);
     w->horizontalHeader()->hide();
     w->verticalHeader()->hide();
     // The model's row heights and column widths hold even below the style's minimum, so a
@@ -755,11 +744,8 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     // A user's scroll: the model's first row and column in view follow what is shown.
     const auto followScroll = [&set, &m, w] {
         set.act(m, [&m, w] {
-            const int row = w->rowAt(0), col = w->columnAt(0);
-            if (row >= 0 && m.rows() > m.fixedRows())
-                m.setTopRow(std::clamp(row, m.fixedRows(), m.rows() - 1));
-            if (col >= 0 && m.cols() > m.fixedCols())
-                m.setLeftCol(std::clamp(col, m.fixedCols(), m.cols() - 1));
+            if (m.rows() > m.fixedRows() && w->firstRow() < m.rows()) m.setTopRow(w->firstRow());
+            if (m.cols() > m.fixedCols() && w->firstCol() < m.cols()) m.setLeftCol(w->firstCol());
         });
     };
     QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, w, followScroll);
@@ -794,6 +780,7 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
         }
         for (int col = 0; col < m.cols(); ++col)
             w->setColumnWidth(col, std::max(1, twipsToPixels(m.colWidth(col))));
+        w->applyScroll();
         if (m.rows() > 0 && m.cols() > 0) {
             w->setCurrentCell(m.row(), m.col(), QItemSelectionModel::NoUpdate);
             w->clearSelection();

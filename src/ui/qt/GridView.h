@@ -1,0 +1,34 @@
+#pragma once
+// The table view of a grid. Its fixed rows and columns stay while it scrolls: a scroll
+// hides the scrollable lines before the first one in view instead of shifting the
+// content, so every cell shows where Grid::colPos and rowPos place it. The scroll bars
+// count the whole lines scrolled past.
+#include <QTableWidget>
+
+namespace ui {
+class Grid;
+}
+
+namespace ui::qt {
+
+class GridView : public QTableWidget {
+public:
+    GridView(const Grid &model, QWidget *parent);
+
+    // The first scrollable row and column in view.
+    int firstRow() const;
+    int firstCol() const;
+    // Shows the lines from the scroll bars' values on (after the model's lines changed).
+    void applyScroll();
+
+protected:
+    void scrollTo(const QModelIndex &index, ScrollHint hint) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    const Grid &m_;
+    bool busy_ = false;
+};
+
+} // namespace ui::qt
