@@ -162,3 +162,31 @@ TEST_F(Chart2DView, RowLabelsSitOnTheDivisionTicksOnly) {
 }
 
 } // namespace
+
+TEST_F(Chart2DView, ADoubleClickOnALineActivatesItsSeriesAndAwayFromTheLinesTheChart) {
+    series.rows = 10;
+    f.chart.axisY.autoScale = false;
+    f.chart.axisY.minimum = 0;
+    f.chart.axisY.maximum = 100;
+    f.chart.setSource(&series);
+    std::vector<int> activated;
+    int chartActivations = 0;
+    f.chart.onSeriesActivated = [&](int s) { activated.push_back(s); };
+    f.chart.onChartActivated = [&] { ++chartActivations; };
+    QCustomPlot &p = plot();
+    p.replot();
+    const auto doubleClick = [&](double key, double value) {
+        const QPointF at(p.xAxis->coordToPixel(key), p.yAxis->coordToPixel(value));
+        QMouseEvent e(QEvent::MouseButtonDblClick, at, p.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(&p, &e);
+    };
+    doubleClick(8, 5);
+    EXPECT_EQ(activated, std::vector<int>{1}) << "on the flat line";
+    EXPECT_EQ(chartActivations, 0);
+    doubleClick(2, 90);
+    EXPECT_EQ(activated, std::vector<int>{1}) << "far from both lines";
+    EXPECT_EQ(chartActivations, 1);
+    f.chart.onSeriesActivated = nullptr;
+    f.chart.onChartActivated = nullptr;
+}

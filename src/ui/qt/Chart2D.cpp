@@ -338,9 +338,12 @@ void followMouse(Chart &m, QCustomPlot &w, BindSet &set) {
         set.act(m, [&] { m.mouseMove(button, shift, float(at.x()), float(at.y())); });
     });
     QObject::connect(&w, &QCustomPlot::mouseDoubleClick, &w, [&m, &w, &set](QMouseEvent *e) {
-        if (!m.onSeriesActivated || e->button() != Qt::LeftButton) return;
-        if (const auto point = pointAt(w, e->position()))
-            set.act(m, [&] { m.onSeriesActivated(point->first); });
+        if (e->button() != Qt::LeftButton) return;
+        if (const auto point = pointAt(w, e->position())) {
+            if (m.onSeriesActivated) set.act(m, [&] { m.onSeriesActivated(point->first); });
+        } else if (m.onChartActivated) {
+            set.act(m, [&] { m.onChartActivated(); });
+        }
     });
     QObject::connect(&w, &QCustomPlot::mouseRelease, &w, [&m, &w, &set](QMouseEvent *e) {
         const QPointF at = eventPlace(m, w, *e);
