@@ -40,6 +40,9 @@ KV_Sensor_Editor::KV_Sensor_Editor() : ui::Form("KV_Sensor_Editor") {
     Sensor_grid.onKeyUp = [this](int &keyCode, int shift) { Sensor_grid_KeyUp(keyCode, shift); };
     View_Log_Sensor_Combo.onDropDown = [this] { View_Log_Sensor_Combo_DropDown(); };
     View_Log_Sensor_Combo.onClick = [this] { View_Log_Sensor_Combo_Click(); };
+    // Pressed without effect, as designed: only "steep" changes the angle.
+    for (ui::CommandButton *b : {&steep_L, &flat_L, &flat})
+        b->onClick = [] {};
 }
 
 std::function<void(ui::Control &)> KV_Sensor_Editor::ramp(const char *const *picture, bool steeper) {

@@ -110,6 +110,12 @@ TEST_F(Chart2DView, ALegendShowsOnlyWhileASeriesHasAName) {
     f.chart.refresh();
     ui::qt::flushRedraws();
     EXPECT_TRUE(p.legend->visible());
+
+    // A 3-D chart drawn flat: one named curve per load row would cover the plot.
+    f.chart.kind = ui::Chart::Kind::Surface3D;
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    EXPECT_FALSE(p.legend->visible());
 }
 
 TEST_F(Chart2DView, ALongSeriesIsDrawnPerPixelColumnWithItsPeaks) {

@@ -162,8 +162,11 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         g->setPen(penOf(col, rows, w, m));
         g->data()->set(graphPoints(envelopes[size_t(col - 1)]), true);
     }
-    // A legend of unnamed curves is an empty box over the plot.
-    w.legend->setVisible(named);
+    // A legend of unnamed curves is an empty box over the plot; a 3-D chart drawn flat has
+    // none either, as its surface has none, and a curve per load row would bury the plot.
+    const bool flat3D =
+        m.kind == Chart::Kind::Area3D || m.kind == Chart::Kind::Surface3D || m.kind == Chart::Kind::Line3D;
+    w.legend->setVisible(named && !flat3D);
     labelRows(m, w, d, rows);
     w.xAxis->setLabel(m.axisX.title);
     w.yAxis->setLabel(m.axisY.title);
