@@ -18,6 +18,20 @@ constexpr int kCtrlD = 4, kSpace = 32;
 constexpr int kIgnitionTab = 1, kFuelTab = 2;
 constexpr int kIgnitionAdjust = 1, kFuelAdjust = 2;
 
+// The letters that bring a 3-D map into view and run one of its live-adjust buttons.
+struct LiveAdjustKey {
+    char letter;
+    bool fuel, plus;
+};
+constexpr LiveAdjustKey kLiveAdjustKeys[] = {
+    {'A', false, true}, {'Z', false, false}, {'S', true, true}, {'X', true, false}};
+
+const LiveAdjustKey *liveAdjustKey(int keyAscii) {
+    for (const LiveAdjustKey &k : kLiveAdjustKeys)
+        if (keyAscii == k.letter || keyAscii == k.letter + ('a' - 'A')) return &k;
+    return nullptr;
+}
+
 void toggleDebugMode(core::ErrorScope &es) {
     core::CoreState &core = core::state();
     core.Debug_mode = !core.Debug_mode;
@@ -56,43 +70,27 @@ void BoostProgMain::Form_KeyPress(int keyAscii) {
     if (!acts || Hotkey_busy || boxlink::state().transferBusy()) return;
     const boxlink::TransferGuard running(Hotkey_busy);
     core::ErrorScope es(QStringLiteral("Form Key Press"));
-    const auto adjust = [&](int mainTab, ui::TabControl &pages, bool plus, int index) {
-        es.step([&] { sstab_Main.setTab(mainTab); });
-        es.step([&] { pages.setTab(0); });
-        es.step([&] {
-            if (plus)
-                tableTools3D().plus_3d_Click(index);
-            else
-                tableTools3D().minus_3D_Click(index);
-        });
-    };
-    switch (keyAscii) {
-    case kCtrlD:
+    if (keyAscii == kCtrlD) {
         toggleDebugMode(es);
-        break;
-    case kSpace:
+        return;
+    }
+    if (keyAscii == kSpace) {
         es.step([&] { comm().cmd_ONLINE_Click(); });
         es.step([&] { comm().markLiveCells(); });
-        break;
-    case 'A':
-    case 'a':
-        adjust(kIgnitionTab, ignition().SSTab_Ignition, true, kIgnitionAdjust);
-        break;
-    case 'Z':
-    case 'z':
-        adjust(kIgnitionTab, ignition().SSTab_Ignition, false, kIgnitionAdjust);
-        break;
-    case 'S':
-    case 's':
-        adjust(kFuelTab, fuel().SSTab_Fuel, true, kFuelAdjust);
-        break;
-    case 'X':
-    case 'x':
-        adjust(kFuelTab, fuel().SSTab_Fuel, false, kFuelAdjust);
-        break;
-    default:
-        break;
+        return;
     }
+    const LiveAdjustKey *key = liveAdjustKey(keyAscii);
+    if (!key) return;
+    ui::TabControl &pages = key->fuel ? fuel().SSTab_Fuel : ignition().SSTab_Ignition;
+    es.step([&] { sstab_Main.setTab(key->fuel ? kFuelTab : kIgnitionTab); });
+    es.step([&] { pages.setTab(0); });
+    es.step([&] {
+        const int index = key->fuel ? kFuelAdjust : kIgnitionAdjust;
+        if (key->plus)
+            tableTools3D().plus_3d_Click(index);
+        else
+            tableTools3D().minus_3D_Click(index);
+    });
 }
 
 } // namespace mainwin

@@ -62,6 +62,9 @@ TEST_F(DeveloperCommands, HelpKeepsItsPlaceAboveTheBottomAndTheTransferLogEndsAb
         EXPECT_EQ(help.top(), h - 1300) << h;
         EXPECT_EQ(help.height(), 375) << h;
         EXPECT_EQ(w.Debug_txt.top() + w.Debug_txt.height(), h - 1360) << h;
+        EXPECT_EQ(w.Command2.top(), h - 1300) << "the system dump beside it";
+        for (const ui::Control *c : {&w.UpdateTabs_cmd, &w.Command8, &w.Command4})
+            EXPECT_EQ(c->top(), h - 870) << "the developer row below the map pages";
     }
 }
 
