@@ -351,8 +351,13 @@ ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
         return ui::form<guide::KV_AutoSetup_frm>();
     case ui::OtherWindow::HighSpeedLog:
         return ui::form<diagnostics::KV_Log_HS>();
+    case ui::OtherWindow::CardConsole:
+        return ui::form<cards::frm_KalderII>();
     }
     return main();
+}
+void WindowLinks::setStatusFlagVisible(bool shown) {
+    logWindow().Status_flag_cmd.setVisible(shown);
 }
 void WindowLinks::applyLogWindowStoredSize() {
     logWindow().Get_Default_Window_Size();

@@ -64,6 +64,7 @@ public:
     void updateScrollChange() override;
     void selectLogSensor(int channel, int sensor) override;
     void showMap3DWindow() override;
+    void setStatusFlagVisible(bool shown) override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

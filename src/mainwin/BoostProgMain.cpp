@@ -13,6 +13,12 @@
 #include "mainwin/Tables2D.h"
 
 namespace mainwin {
+namespace {
+
+// Just below the main tab set, whose bottom is 1000 above the window's.
+constexpr int kDeveloperRowFromBottom = 870;
+
+} // namespace
 
 // The parts are built between the shell's controls, in the order they are declared: their
 // rows join the table there, and the compensation bars find the frames of both pages.
@@ -29,6 +35,13 @@ BoostProgMain::BoostProgMain()
     // Opens maximised; this is the normal-state size the controls are laid out for.
     setWindowState(ui::WindowState::Maximized);
     move(285, 540, 12195, 10650);
+    // The hidden developer row below the map pages and the system dump beside HELP keep
+    // their distance to the bottom edge, so a larger window neither covers nor cuts them.
+    for (ui::Control *c : std::initializer_list<ui::Control *>{&UpdateTabs_cmd, &InitTabs_cmd, &UpdateAll_cmd,
+                                                               &Command8, &Text3, &Command4})
+        keepsBottom(kDeveloperRowFromBottom)(*c);
+    keepsBottom(1300)(Command2);
+    placeBottomAnchored();
 }
 
 BoostProgMain::~BoostProgMain() = default;

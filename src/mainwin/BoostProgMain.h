@@ -4,6 +4,7 @@
 // the debug box around the page parts that hold the rest. Its load is the program's start-up.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "mainwin/SwitchedSet.h"
 #include "ui/Commands.h"
@@ -122,6 +123,23 @@ public:
     void Set_Crank_view(int angle);
     // View > "3D-view": the 3-D map window, then the 3-D graph window as "3D View" shows it.
     void View_3D_map_Click();
+    // Hotkeys (Hotkeys.cpp): Ctrl+D, space, A/Z and S/X act once per repeat of a held key,
+    // never on its first press; a repeat that comes while a transfer or the previous
+    // hotkey action still runs (their waits pump events) is dropped.
+    void Form_KeyDown(int keyCode, int shift, bool autoRepeat) override;
+    void Form_KeyPress(int keyAscii) override;
+    void Form_KeyUp(int keyCode, int shift) override;
+    bool Key_held = false;
+    bool Hotkey_busy = false;
+    // Developer commands (DeveloperCommands.cpp): HELP, the write-status view and the
+    // hidden dumps, fill and shortcuts.
+    void Help_cmd_Click(int index);
+    void View_write_debug_Click();
+    void Command2_Click();
+    void Command8_Click();
+    void Command4_Click();
+    // The high-speed capture window, maximised (Ctrl+F8 and its "General" button).
+    void Ocilloscope_Click();
 
     // The controls (twips), the parts between them in table order. The menu bar takes
     // the menus in this order, then the status entries. Hidden developer buttons first.
@@ -133,6 +151,21 @@ public:
                .at(1440, 10200, 1200, 375).caption("InitTab").hidden().on([this] { InitTabs_cmd_Click(); }));
     UI_CONTROL(ui::CommandButton, UpdateAll_cmd,
                .at(2760, 10200, 1200, 375).caption("Update All").hidden().on([this] { Update_All(); }));
+    // Fills image byte ranges with the value typed in `Text3`.
+    UI_CONTROL(ui::CommandButton, Command8,
+               .at(4080, 10200, 1200, 375).caption("Set Cardbyte").hidden().on([this] { Command8_Click(); }));
+    UI_CONTROL(ui::TextBox, Text3, .at(5400, 10200, 600, 375).text("0").hidden());
+    UI_CONTROL(ui::CommandButton, Command4,
+               .at(6120, 10200, 1200, 375).caption("Display data").hidden().on([this] { Command4_Click(); }));
+    UI_CONTROL(ui::CommandButton, Command2,
+               .at(1020, 9350, 1440, 375).caption("GET SYSTEM DATA").hidden().on([this] {
+                   Command2_Click();
+               }));
+    // Keeps its distance to the window's bottom edge (the layout moves it).
+    UI_ARRAY(ui::CommandButton, 1, Help_cmd,
+             .at(100, 9350, 855, 375).caption("HELP").init(keepsBottom(1300)).onIndex([this](int i) {
+                 Help_cmd_Click(i);
+             }));
     // The menu tree (menus first, then the status entries of the bar). Entries of windows
     // not built yet stay disabled; those of hidden menus keep their shortcuts.
     UI_CONTROL(ui::MenuItem, File_menu, .caption("&File"));
@@ -196,13 +229,10 @@ public:
                .menu(View_menu).caption("Log gauges").shortcut("Shift+F8").on([] {
                    ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
                }));
-    UI_CONTROL(
-        ui::MenuItem, Ocilloscope,
-        .menu(View_menu).caption("Digital high speed logging").shortcut("Ctrl+F8").on([] {
-            ui::Form &w = ui::commands().otherWindow(ui::OtherWindow::HighSpeedLog);
-            w.show();
-            w.setWindowState(ui::WindowState::Maximized);
-        }));
+    UI_CONTROL(ui::MenuItem, Ocilloscope,
+               .menu(View_menu).caption("Digital high speed logging").shortcut("Ctrl+F8").on([this] {
+                   Ocilloscope_Click();
+               }));
     UI_CONTROL(ui::MenuItem, Setting_Summary,
                .menu(View_menu).caption("Setting Summary").shortcut("F12").hidden().on([this] {
                    Setting_Summary_Click();
@@ -219,8 +249,8 @@ public:
                    Debug_View_Click();
                }));
     UI_CONTROL(ui::MenuItem, View_write_debug,
-               .menu(View_menu).caption("View write status").shortcut("Ctrl+E").disabled().on([this] {
-                   reportCall("View_write_debug_Click");
+               .menu(View_menu).caption("View write status").shortcut("Ctrl+E").on([this] {
+                   View_write_debug_Click();
                }));
     UI_CONTROL(ui::MenuItem, Settings_menu, .caption("&Settings"));
     UI_CONTROL(ui::MenuItem, Settings_Config,
@@ -283,8 +313,9 @@ private:
     std::unique_ptr<CommPanel> comm_;
 
 public:
-    // The transfer log.
-    UI_CONTROL(ui::TextBox, Debug_txt, .at(60, 5160, 2400, 4490).multiLine().locked());
+    // The transfer log, shown by "View write status" (and by a transfer that aborts); its
+    // bottom stays above HELP.
+    UI_CONTROL(ui::TextBox, Debug_txt, .at(60, 5160, 2400, 4130).multiLine().locked().hidden());
     // The map pages; tabs keep their index whatever is hidden.
     UI_CONTROL(ui::TabControl, sstab_Main,
                .at(2520, 0, 9295, 9650).tabs(4, {"General", "Ignition", "Fuel", "PWM/Boost/Idle"}).on([this] {
@@ -308,7 +339,8 @@ public:
     // Follows the log window's bar while a project file is read.
     UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, 9720, 11895, 255).hidden());
     // The developer's dump box.
-    UI_CONTROL(ui::TextBox, txt_Debugg, .at(6360, 2760, 4575, 3615).hidden());
+    UI_CONTROL(ui::TextBox, txt_Debugg,
+               .at(6360, 2760, 4575, 3615).multiLine().text("txt_Debugg\r\n").hidden());
     // "Current log data": the log window's live display draws the shown row here, over
     // the transfer log; hidden until the first shown row.
     UI_CONTROL(
@@ -350,6 +382,17 @@ public:
 
 private:
     static constexpr int kLogDataTops[ui::kLiveBars] = {240, 480, 720, 960, 1200, 1440, 1800, 2040, 2280};
+    // Controls the layout keeps at a distance (twips) from the window's bottom edge.
+    struct BottomAnchor {
+        ui::Control *control;
+        int fromBottom;
+    };
+    std::vector<BottomAnchor> bottomAnchored_;
+    bool keyRepeats_ = false; // the last key down was the keyboard's repeat
+    std::function<void(ui::Control &)> keepsBottom(int fromBottom) {
+        return [this, fromBottom](ui::Control &c) { bottomAnchored_.push_back({&c, fromBottom}); };
+    }
+    void placeBottomAnchored();
     static void boldLogDataLabel(ui::Control &label) {
         auto &l = static_cast<ui::Label &>(label);
         l.bold = true;

@@ -39,6 +39,15 @@ public:
     void cmd_ONLINE_Click();
     // A space on CONNECT marks the live cells of both 3-D maps (the space also presses it).
     void cmd_ONLINE_KeyPress(int keyAscii);
+    // The live cells of both 3-D maps selected and painted red.
+    void markLiveCells();
+    // "Manual R/W" uncovers the frame of the raw transfer buttons, and covers it again.
+    void Manual_RW_cmd_Click();
+    // "Read autotune": the fuel verify view ticked, then VERIFY.
+    void Read_Autotune_cmd_Click();
+    // "Real" and "Map" write the main window's dump box.
+    void dumpReal();
+    void dumpMap();
 
     // "Get system info" and the information query around it.
     void Connect_Info_Click();
@@ -92,40 +101,64 @@ public:
                    .disabled()
                    .init(switched_.joins())
                    .on([this] { cmd_ONLINE_Click(); }));
-    UI_CONTROL(ui::CommandButton, Write_bin_command_cmd,
-               .in(panel_, 0).at(1200, 1395, 1080, 375).caption("WRITE").init(switched_.joins()).on([] {
-                   boxlink::Write_bin_command_cmd_Click(chosenEngineConfig());
+    UI_CONTROL(ui::CommandButton, Manual_RW_cmd,
+               .in(panel_, 0).at(60, 1395, 2220, 375).caption("Manual R/W").on([this] {
+                   Manual_RW_cmd_Click();
                }));
+    UI_CONTROL(ui::Frame, Manual_Read_Write_frame,
+               .in(panel_, 0).at(60, 1800, 2220, 1455).caption("Manual Read / Write").hidden());
+    UI_CONTROL(
+        ui::CommandButton, Write_bin_command_cmd,
+        .in(Manual_Read_Write_frame).at(1140, 210, 960, 375).caption("WRITE").init(switched_.joins()).on([] {
+            boxlink::Write_bin_command_cmd_Click(chosenEngineConfig());
+        }));
     UI_CONTROL(ui::CommandButton, Read_bin_command_cmd,
-               .in(panel_, 0).at(60, 1395, 1080, 375).caption("READ").init(switched_.joins()).on([this] {
-                   Read_bin_command_cmd_Click();
-               }));
+               .in(Manual_Read_Write_frame)
+                   .at(120, 210, 960, 375)
+                   .caption("READ")
+                   .init(switched_.joins())
+                   .on([this] { Read_bin_command_cmd_Click(); }));
     UI_CONTROL(ui::CommandButton, Verify_bR_Settings,
-               .in(panel_, 0).at(60, 1830, 1080, 375).caption("VERIFY").init(switched_.joins()).on([this] {
-                   Verify_bR_Settings_Click();
-               }));
+               .in(Manual_Read_Write_frame)
+                   .at(120, 615, 960, 375)
+                   .caption("VERIFY")
+                   .init(switched_.joins())
+                   .on([this] { Verify_bR_Settings_Click(); }));
     UI_CONTROL(ui::CommandButton, Write_Logmem_bin_command_cmd,
-               .in(panel_, 0).at(1200, 2265, 1080, 375).caption("LOG WRITE").init(switched_.joins()).on([] {
-                   boxlink::Write_Logmem_bin_command_cmd_Click(chosenEngineConfig());
-               }));
+               .in(Manual_Read_Write_frame)
+                   .at(1140, 1020, 960, 375)
+                   .caption("LOG WRITE")
+                   .init(switched_.joins())
+                   .on([] { boxlink::Write_Logmem_bin_command_cmd_Click(chosenEngineConfig()); }));
     UI_CONTROL(ui::CommandButton, Read_Logmem_bin_command_cmd,
-               .in(panel_, 0).at(60, 2265, 1080, 375).caption("LOG READ").init(switched_.joins()).on([this] {
-                   Read_Logmem_bin_command_cmd_Click();
-               }));
+               .in(Manual_Read_Write_frame)
+                   .at(120, 1020, 960, 375)
+                   .caption("LOG READ")
+                   .init(switched_.joins())
+                   .on([this] { Read_Logmem_bin_command_cmd_Click(); }));
+    // Hidden beside VERIFY: the error counters and the developer dumps.
     UI_CONTROL(ui::CommandButton, EE_Read_Settings,
-               .in(panel_, 0)
-                   .at(60, 2700, 1080, 375)
+               .in(Manual_Read_Write_frame)
+                   .at(1140, 615, 480, 375)
                    .caption("ERR READ")
                    .hidden()
                    .init(switched_.joins())
                    .on([this] { EE_Read_Settings_Click(); }));
     UI_CONTROL(ui::CommandButton, EE_Write_Settings_Fast,
-               .in(panel_, 0)
-                   .at(1200, 2700, 1080, 375)
+               .in(Manual_Read_Write_frame)
+                   .at(1620, 615, 480, 375)
                    .caption("ERR WRITE")
                    .hidden()
                    .init(switched_.joins())
                    .on([this] { EE_Write_Settings_Fast_Click(); }));
+    UI_CONTROL(ui::CommandButton, Command5,
+               .in(Manual_Read_Write_frame).at(1140, 615, 480, 375).caption("Map").hidden().on([this] {
+                   dumpMap();
+               }));
+    UI_CONTROL(ui::CommandButton, Command1,
+               .in(Manual_Read_Write_frame).at(1620, 615, 480, 375).caption("Real").hidden().on([this] {
+                   dumpReal();
+               }));
     UI_CONTROL(ui::CommandButton, Com_write,
                .in(panel_, 1).at(820, 120, 700, 375).caption("W old").hidden().init(switched_.joins()));
     UI_CONTROL(ui::CommandButton, Com_Read,
@@ -217,17 +250,19 @@ public:
                    .init(tipAndPress("Write current data to smartcard in reader", {})));
     // "View fuel verify", and "Read autotune" shown once the box reports an autotune.
     UI_CONTROL(ui::CheckBox, Verify_Check,
-               .in(panel_, 0).at(60, 3135, 2220, 300).caption("View fuel verify"));
+               .in(panel_, 0).at(60, 3300, 2220, 300).caption("View fuel verify"));
     UI_CONTROL(ui::CommandButton, Read_Autotune_cmd,
-               .in(panel_, 0).at(60, 3495, 2220, 375).caption("Read autotune").hidden());
+               .in(panel_, 0).at(60, 3660, 2220, 375).caption("Read autotune").hidden().on([this] {
+                   Read_Autotune_cmd_Click();
+               }));
     // Checksum, then duration and size, of the last block written; the error-code indicator.
-    UI_CONTROL(ui::Label, Write_bin_checksum_labell, .in(panel_, 0).at(60, 3930, 780, 255));
+    UI_CONTROL(ui::Label, Write_bin_checksum_labell, .in(panel_, 0).at(60, 4095, 780, 255));
     UI_ARRAY(ui::Label, 1, ErrCode_label,
-             .in(panel_, 0).at(900, 3930, 1380, 255).caption("ERROR CODE").fore(Qt::red).hidden());
+             .in(panel_, 0).at(900, 4095, 1380, 255).caption("ERROR CODE").fore(Qt::red).hidden());
     // The indicator's text: hidden with it, never shown by this program.
     UI_CONTROL(ui::TextBox, Error_Codes_txt,
-               .in(panel_, 0).at(900, 3930, 1380, 255).locked().hidden().overlaps());
-    UI_CONTROL(ui::Label, Timer_label, .in(panel_, 0).at(60, 4245, 2220, 255));
+               .in(panel_, 0).at(900, 4095, 1380, 255).locked().hidden().overlaps());
+    UI_CONTROL(ui::Label, Timer_label, .in(panel_, 0).at(60, 4410, 2220, 255));
 };
 
 } // namespace mainwin

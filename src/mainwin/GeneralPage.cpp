@@ -8,7 +8,12 @@
 
 namespace mainwin {
 
-GeneralPage::GeneralPage(BoostProgMain &main) : ui::FormPart(main), mainTabs_(main.sstab_Main) {}
+GeneralPage::GeneralPage(BoostProgMain &main) : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main) {}
+
+void GeneralPage::Command11_Click() {
+    core::ErrorScope es(QString{});
+    es.step([] { ui::commands().otherWindow(ui::OtherWindow::CardConsole).show(); });
+}
 
 void GeneralPage::Start_Logg_cmd_Click(int index) {
     core::ErrorScope es(QStringLiteral("Start Logg cmd Click"));
@@ -25,6 +30,9 @@ void GeneralPage::Start_Logg_cmd_Click(int index) {
         case 1:
             restore(ui::OtherWindow::Gauges);
             break;
+        case 2:
+            main_.Ocilloscope_Click();
+            break;
         case 3:
             ui::commands().showTuningSettings();
             break;
@@ -38,7 +46,7 @@ void GeneralPage::Start_Logg_cmd_Click(int index) {
             // Shown whatever the model preset did to the menu entry.
             ui::commands().otherWindow(ui::OtherWindow::SensorEditor).show();
             break;
-        default: // the high-speed window is not built: its button is off
+        default:
             break;
         }
     });

@@ -10,6 +10,7 @@ namespace mainwin {
 class BoostProgMain;
 
 class GeneralPage : public ui::FormPart {
+    BoostProgMain &main_;
     ui::TabControl &mainTabs_;
 
 public:
@@ -19,6 +20,7 @@ public:
     void Start_Logg_cmd_Click(int index);
     // The two hidden "Autostart" boxes store exclusive INI choices that nothing applies.
     void Auto_Start_option_Click(int index);
+    void Command11_Click();
 
     // The "General" tab: program texts and the model preset's name on a white
     // background, the logo, and the panel of the window buttons.
@@ -29,6 +31,11 @@ public:
     UI_CONTROL(ui::Label, Label5, .in(mainTabs_, 0).at(240, 1800, 6000, 375).caption("General"));
     UI_CONTROL(ui::Label, Label_Comments, .in(mainTabs_, 0).at(240, 2400, 6000, 600));
     UI_CONTROL(ui::Label, Version_label, .in(mainTabs_, 0).at(240, 8885, 5175, 255));
+    // The card-reader console (a developer's shortcut).
+    UI_CONTROL(ui::CommandButton, Command11,
+               .in(mainTabs_, 0).at(240, 3240, 2400, 375).caption("Kalder Control").hidden().on([this] {
+                   Command11_Click();
+               }));
     UI_CONTROL(ui::Frame, Start_Logg_cmd_frame, .in(mainTabs_, 0).at(6550, 60, 2655, 9090));
     UI_ARRAY(ui::CommandButton, 7, Start_Logg_cmd,
              .in(Start_Logg_cmd_frame)
@@ -36,9 +43,6 @@ public:
                  .captions({"LOGGING VIEW (F8)", "LOGGING GAUGE VIEW (Sh+F8)", "HIGH SPEED LOGGING (Ct+F8)",
                             "TUNING SETTINGS (F2)", "SENSOR SETTINGS (F4)", "CAR SETTINGS (Sh+F4)",
                             "SENSOR EDITOR (F5)"})
-                 .each([](ui::Row &r, size_t i) {
-                     if (i == 2) r.disabled();
-                 })
                  .onIndex([this](int i) { Start_Logg_cmd_Click(i); }));
     UI_ARRAY(ui::CheckBox, 2, Auto_Start_option,
              .in(Start_Logg_cmd_frame)

@@ -12,6 +12,8 @@ constexpr int kButtonsRight = 90, kButtonsBottom = 560;
 constexpr int kTableToolsBottom = 350;
 constexpr int kAdjustGap = 10, kAdjustApart = 1000;
 constexpr int kChartRight = 240, kChartBottom = 1000;
+// HELP's top lies 1300 above the window's bottom; the transfer log ends 60 above it.
+constexpr int kTransferLogBottom = 1300 + 60;
 
 void resize(Place &p, int width, int height) {
     if (width < 0 || height < 0) return;
@@ -54,7 +56,7 @@ MainWindowPlaces layOutMainWindow(int windowWidth, int windowHeight, MainWindowP
     p.adjustFrames[0].top = tops[0];
     p.adjustFrames[1].top = tops[1];
 
-    resize(p.transferLog, p.transferLog.width, windowHeight - p.transferLog.top - kMainTabsBottom);
+    resize(p.transferLog, p.transferLog.width, windowHeight - p.transferLog.top - kTransferLogBottom);
 
     for (Place &chart : p.charts)
         resize(chart, mainW - chart.left - kChartRight, mainH - chart.top - kChartBottom);

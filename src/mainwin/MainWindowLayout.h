@@ -19,8 +19,8 @@ struct MainWindowPlaces {
     Place tableTools3D; // tblctrl_3D
     Place colourPanel;  // Color_3D_control_frame, level with the 3-D table tools
     std::array<Place, 2> adjustFrames;
-    // Debug_txt: the transfer log keeps its bottom with the main tab set's, so a smaller
-    // window never cuts it.
+    // Debug_txt: the transfer log keeps its bottom above HELP, so a smaller window never
+    // cuts it and HELP never covers it.
     Place transferLog;
     // Ig2ndMapChart, IG_3rd_Chart, FuelLambdaChart, FuelRpmChart, FuelMapChart, PwmMapChart(0..4)
     std::array<Place, 10> charts;

@@ -85,6 +85,12 @@ void BoostProgMain::log_window_Click() {
     es.step([] { ui::commands().otherWindow(ui::OtherWindow::Log).show(); });
 }
 
+void BoostProgMain::Ocilloscope_Click() {
+    ui::Form &w = ui::commands().otherWindow(ui::OtherWindow::HighSpeedLog);
+    w.show();
+    w.setWindowState(ui::WindowState::Maximized);
+}
+
 void BoostProgMain::Setting_Summary_Click() {
     showWindow(ui::OtherWindow::SettingSummary);
 }

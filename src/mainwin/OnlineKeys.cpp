@@ -23,7 +23,10 @@ void markCell(ui::Grid &grid, int row, int col) {
 } // namespace
 
 void CommPanel::cmd_ONLINE_KeyPress(int keyAscii) {
-    if (keyAscii != kSpace) return;
+    if (keyAscii == kSpace) markLiveCells();
+}
+
+void CommPanel::markLiveCells() {
     const core::CoreState &s = core::state();
     Map3DViews &maps = main_.maps3d();
     markCell(maps.Fuel_3D_Grid, s.Live_cell_fuel_row, s.Live_cell_fuel_col);

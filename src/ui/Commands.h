@@ -29,7 +29,8 @@ enum class OtherWindow {
     CarSettings,
     Gauges,
     AutoSetup,
-    HighSpeedLog
+    HighSpeedLog,
+    CardConsole
 };
 
 // What the main window's card commands ask of the Kalder reader console.
@@ -142,6 +143,8 @@ public:
     virtual void selectLogSensor(int channel, int sensor) = 0;
     // The 3-D map window shown (created on first use); its options stay as they are.
     virtual void showMap3DWindow() = 0;
+    // The log window's "Status flag" button, shown while the debug mode is on.
+    virtual void setStatusFlagVisible(bool shown) = 0;
 };
 
 inline bool hasCommands() {

@@ -28,7 +28,7 @@ MainWindowPlaces designed() {
     p.colourPanel = {7800, 6885, 3855, 1935};
     // As on "General", where the window opens.
     p.adjustFrames = {Place{2640, 8965, 5055, 675}, Place{2640, 7965, 5055, 915}};
-    p.transferLog = {60, 5160, 2400, 4490};
+    p.transferLog = {60, 5160, 2400, 4130};
     p.charts = {Place{3480, 1200, 5575, 7450}, Place{500, 1920, 8555, 6730}, Place{3480, 1080, 5575, 7570},
                 Place{3480, 1140, 5575, 7510}, Place{3480, 2340, 5575, 6310}};
     for (size_t i = 5; i < p.charts.size(); ++i)
@@ -70,8 +70,8 @@ TEST(MainWindowLayout, EveryPartFollowsTheWindowSize) {
         // "General": box 0 ends 10 above the bottom of the main tab set, box 1 1000 above it.
         EXPECT_EQ(p.adjustFrames[0].top + 675 + 10, mainH) << c.w;
         EXPECT_EQ(p.adjustFrames[1].top, p.adjustFrames[0].top - 1000) << c.w;
-        // The transfer log ends with the main tab set, never below the window.
-        EXPECT_EQ(p.transferLog, (Place{60, 5160, 2400, c.h - 1000 - 5160})) << c.w;
+        // The transfer log ends above HELP, never below the window.
+        EXPECT_EQ(p.transferLog, (Place{60, 5160, 2400, c.h - 1360 - 5160})) << c.w;
         for (size_t i = 0; i < p.charts.size(); ++i) {
             const Place was = designed().charts[i];
             EXPECT_EQ(p.charts[i], (Place{was.left, was.top, mainW - was.left - 240, mainH - was.top - 1000}))

@@ -100,6 +100,25 @@ TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
     }
 }
 
+// The box has autotuned: its button ticks the fuel verify view and runs VERIFY, so the
+// differences show beside the map and in the verify window.
+TEST_F(VerifyCommand, ReadAutotuneTicksTheFuelVerifyAndVerifies) {
+    sim->with([](Box &b) { b.image[300] ^= 0xFF; });
+    auto &comm = main().comm();
+    comm.Verify_Check.setValue(0);
+    comm.Read_Autotune_cmd.setVisible(true);
+    sim->clearReceived();
+    ASSERT_TRUE(static_cast<bool>(comm.Read_Autotune_cmd.onClick));
+    comm.Read_Autotune_cmd.click();
+    EXPECT_TRUE(comm.Verify_Check.checked());
+    EXPECT_TRUE(sim->receivedBytes().contains("bR")) << sim->receivedBytes().constData();
+    EXPECT_TRUE(main().Debug_txt.text().startsWith("Verify started "));
+    ASSERT_FALSE(marksDuringRefresh.empty());
+    EXPECT_EQ(marksDuringRefresh.back()[300], 255);
+    EXPECT_TRUE(ui::form<mainwin::KV_Verify_frm>().shown());
+    EXPECT_EQ(app().core.CardBytes[300], uint8_t(300 * 5 + 3)) << "the box's values wait for the user";
+}
+
 TEST_F(VerifyCommand, FailedReadEndsWithoutRefresh) {
     sim->with([](Box &b) { b.addFault(Fault::badChecksum('R')); });
     app().core.CardByte_marks[10] = 255;

@@ -11,6 +11,7 @@
 #include "core/Context.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
+#include "diagnostics/KV_Log_HS.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
@@ -110,7 +111,7 @@ TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
         {&w.AutoSetup, &w.View_menu, "Auto Setup", "", false, false},
         {&w.Crank_view, &w.View_menu, "Crank viewer", "Ctrl+F1", false, true},
         {&w.Debug_View, &w.View_menu, "View cardbytes", "Ctrl+D", false, true},
-        {&w.View_write_debug, &w.View_menu, "View write status", "Ctrl+E", true, false},
+        {&w.View_write_debug, &w.View_menu, "View write status", "Ctrl+E", true, true},
         {&w.Settings_menu, nullptr, "&Settings", "", true, true},
         {&w.Settings_Config, &w.Settings_menu, "Tuning Settings", "F2", true, true},
         {&w.Settings_prefs, &w.Settings_menu, "PC Settings", "F3", true, true},
@@ -211,8 +212,18 @@ TEST_F(MenuCommands, TheGeneralButtonsShowTheirWindowsInTheStatedState) {
     general.Start_Logg_cmd[1].click();
     EXPECT_TRUE(ui::form<logwin::Display>().shown());
 
-    // The high-speed window is not built: its button is off.
-    EXPECT_FALSE(general.Start_Logg_cmd[2].enabled());
+    // The high-speed button and Ctrl+F8 both leave the capture window maximised.
+    auto &capture = ui::form<diagnostics::KV_Log_HS>();
+    for (const bool byKey : {false, true}) {
+        capture.hide();
+        capture.setWindowState(ui::WindowState::Normal);
+        if (byKey)
+            EXPECT_TRUE(press("Ctrl+F8"));
+        else
+            general.Start_Logg_cmd[2].click();
+        EXPECT_TRUE(capture.shown()) << byKey;
+        EXPECT_EQ(capture.windowState(), ui::WindowState::Maximized) << byKey;
+    }
     const QStringList captions{"LOGGING VIEW (F8)",          "LOGGING GAUGE VIEW (Sh+F8)",
                                "HIGH SPEED LOGGING (Ct+F8)", "TUNING SETTINGS (F2)",
                                "SENSOR SETTINGS (F4)",       "CAR SETTINGS (Sh+F4)",

@@ -65,6 +65,7 @@ private:
     void updatePwmLimits() override {}
     void setTableRange(double, double) override {}
     void showMap3DWindow() override {}
+    void setStatusFlagVisible(bool) override {}
 };
 
 } // namespace testing_support

@@ -1,0 +1,96 @@
+// The main window's held hotkeys. A key acts only while the keyboard repeats it, so a
+// stray tap beside a running engine changes nothing.
+#include "core/Context.h"
+#include "core/ErrorScope.h"
+#include "link/LinkState.h"
+#include "link/TransferGuard.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/TableTools3D.h"
+#include "ui/Commands.h"
+
+namespace mainwin {
+namespace {
+
+constexpr int kCtrlD = 4, kSpace = 32;
+constexpr int kIgnitionTab = 1, kFuelTab = 2;
+constexpr int kIgnitionAdjust = 1, kFuelAdjust = 2;
+
+// The letters that bring a 3-D map into view and run one of its live-adjust buttons.
+struct LiveAdjustKey {
+    char letter;
+    bool fuel, plus;
+};
+constexpr LiveAdjustKey kLiveAdjustKeys[] = {
+    {'A', false, true}, {'Z', false, false}, {'S', true, true}, {'X', true, false}};
+
+const LiveAdjustKey *liveAdjustKey(int keyAscii) {
+    for (const LiveAdjustKey &k : kLiveAdjustKeys)
+        if (keyAscii == k.letter || keyAscii == k.letter + ('a' - 'A')) return &k;
+    return nullptr;
+}
+
+void toggleDebugMode(core::ErrorScope &es) {
+    core::CoreState &core = core::state();
+    core.Debug_mode = !core.Debug_mode;
+    const bool on = core.Debug_mode;
+    es.step([&] {
+        core::messages().show(on ? QStringLiteral("SPECIAL DEBUG MODE ON")
+                                 : QStringLiteral("SPECIAL DEBUG MODE OFF"),
+                              platform::Buttons::Ok);
+    });
+    es.step([&] {
+        ui::Form &debug = ui::commands().otherWindow(ui::OtherWindow::Debug);
+        if (on)
+            debug.show();
+        else
+            debug.hide();
+    });
+    es.step([&] { ui::commands().setStatusFlagVisible(on); });
+}
+
+} // namespace
+
+void BoostProgMain::Form_KeyDown(int, int, bool autoRepeat) {
+    keyRepeats_ = autoRepeat;
+}
+
+void BoostProgMain::Form_KeyUp(int, int) {
+    Key_held = false;
+    keyRepeats_ = false;
+}
+
+void BoostProgMain::Form_KeyPress(int keyAscii) {
+    const bool acts = Key_held && keyRepeats_;
+    Key_held = true;
+    // A repeat arriving while a transfer or the last hotkey action waits would run a
+    // second exchange inside the first.
+    if (!acts || Hotkey_busy || boxlink::state().transferBusy()) return;
+    const boxlink::TransferGuard running(Hotkey_busy);
+    core::ErrorScope es(QStringLiteral("Form Key Press"));
+    if (keyAscii == kCtrlD) {
+        toggleDebugMode(es);
+        return;
+    }
+    if (keyAscii == kSpace) {
+        es.step([&] { comm().cmd_ONLINE_Click(); });
+        es.step([&] { comm().markLiveCells(); });
+        return;
+    }
+    const LiveAdjustKey *key = liveAdjustKey(keyAscii);
+    if (!key) return;
+    ui::TabControl &pages = key->fuel ? fuel().SSTab_Fuel : ignition().SSTab_Ignition;
+    es.step([&] { sstab_Main.setTab(key->fuel ? kFuelTab : kIgnitionTab); });
+    es.step([&] { pages.setTab(0); });
+    es.step([&] {
+        const int index = key->fuel ? kFuelAdjust : kIgnitionAdjust;
+        if (key->plus)
+            tableTools3D().plus_3d_Click(index);
+        else
+            tableTools3D().minus_3D_Click(index);
+    });
+}
+
+} // namespace mainwin
