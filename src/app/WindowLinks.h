@@ -64,6 +64,7 @@ public:
     void updateScrollChange() override;
     void selectLogSensor(int channel, int sensor) override;
     void showMap3DWindow() override;
+    void showHelp(ui::HelpContent content, const QString &text) override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

@@ -32,6 +32,10 @@ enum class OtherWindow {
     HighSpeedLog
 };
 
+// What a HELP button puts in the help window: nothing, the crank and cam trigger
+// pictures, or a text.
+enum class HelpContent { Nothing, TriggerPictures, Text };
+
 // What the main window's card commands ask of the Kalder reader console.
 enum class CardConsoleOp { Connect, Read, Write, Disconnect };
 // The card writer chosen in PC settings.
@@ -142,6 +146,9 @@ public:
     virtual void selectLogSensor(int channel, int sensor) = 0;
     // The 3-D map window shown (created on first use); its options stay as they are.
     virtual void showMap3DWindow() = 0;
+    // The help window cleared, filled with `content` (the pictures size the window to
+    // their frame; `text` only for a text) and shown, not modal.
+    virtual void showHelp(HelpContent content, const QString &text) = 0;
 };
 
 inline bool hasCommands() {

@@ -65,6 +65,7 @@ private:
     void updatePwmLimits() override {}
     void setTableRange(double, double) override {}
     void showMap3DWindow() override {}
+    void showHelp(ui::HelpContent, const QString &) override {}
 };
 
 } // namespace testing_support
