@@ -1,7 +1,7 @@
 // Building and first drawing the largest window: 300 byte-bound scroll bars with
 // their value labels over ten tabs, declared as table rows, made into widgets and
 // painted offscreen through the Qt views. Then each window the main window's menus and
-// buttons open, built and first drawn in a fresh application state. The program has
+// buttons and the tuning window's keys and buttons open, built and first drawn in a fresh application state. The program has
 // drawn a window before, as the running program has its main window; the computer has
 // no serial port, so the windows that ask the box on opening time their building, not
 // a box's silence on a port.
@@ -14,13 +14,18 @@
 #include "app/App.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
+#include "diagnostics/KV_Log_HS.h"
 #include "image/ByteScroll.h"
 #include "link/LinkState.h"
 #include "link/PortSource.h"
+#include "logwin/Display.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "mainwin/KV_3Dmap.h"
+#include "mainwin/KV_Help.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "ui/Simple.h"
@@ -146,6 +151,28 @@ BENCHMARK(BM_BuildAndDrawWindow<diagnostics::KV_CrankView>)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildAndDrawWindow<diagnostics::KV_Debug>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+// The windows the tuning window's keys and buttons and the "General" tab's buttons open
+// besides those above.
+BENCHMARK(BM_BuildAndDrawWindow<mainwin::KV_3Dmap>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<diagnostics::KV_Log_HS>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<mainwin::KV_Help>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<logwin::Display>)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawWindow<logwin::KV_CarSettings>)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);

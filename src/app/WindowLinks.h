@@ -65,6 +65,7 @@ public:
     void selectLogSensor(int channel, int sensor) override;
     void showMap3DWindow() override;
     void setStatusFlagVisible(bool shown) override;
+    void showHelp(ui::HelpContent content, const QString &text) override;
 
     // The main window's displays.
     void showProgressBar(int margin) override;

@@ -12,7 +12,8 @@
 
 namespace settings {
 
-EngineTabs::EngineTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs) {
+EngineTabs::EngineTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs), window_(form) {
+    attachShortcuts();
     for (int level = 1; level <= kGuideLevels; ++level)
         guideList(level).onClick = [this, level] { Guide_step(level); };
     for (int byte : {18, 20})

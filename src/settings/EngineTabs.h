@@ -21,6 +21,8 @@ namespace settings {
 // "Engine setup" is current.
 bool inWindowDevelopmentArea(int x, int y);
 bool inTabDevelopmentArea(int currentTab, int x, int y);
+// The steps of the maps' conversion to new axes, as the HELP buttons of tabs 1 and 13 show them.
+QString mapConversionHelpText();
 
 class EngineTabs : public TabGroup {
 protected:
@@ -110,7 +112,10 @@ public:
                      .stores(int(i % 2));
              }));
     UI_CONTROL(ui::CommandButton, Command4,
-               .in(tabs_.Frame3[0]).at(120, 4860, 2580, 375).caption("Go to digital logging"));
+               .in(tabs_.Frame3[0]).at(120, 4860, 2580, 375).caption("Go to digital logging").on([this] {
+                   Command4_Click();
+               }));
+    void Command4_Click();
 
     // Tab 11, signal conditioning: bit i of byte 2.
     UI_ARRAY(BoundCheck, 8, ADG_check,
@@ -139,7 +144,8 @@ public:
                      r.in(tabs_.Transform_frame[i == 2 ? 1 : 0]).at(4320, 270, 900, 375);
                      break;
                  }
-             }));
+             }).onIndex([this](int i) { Help_cmd_Click(i); }));
+    void Help_cmd_Click(int index);
     // Opens the 3-D view of the acceleration fuel.
     UI_CONTROL(ui::CommandButton, Command1,
                .in(tabs_.AE_Frame).at(9180, 1440, 1560, 375).caption("View 3D graph").on([this] {
@@ -212,10 +218,20 @@ public:
     // The crank angle from byte 18's bar and the offset: the TDC text and the crank view.
     void showCrankAngle();
 
+    // The window's shortcuts, alive only while the tab set has the focus: F2..F8 show
+    // windows, Ctrl+D and the hidden click areas switch the development mode.
+    void KV_Settings_SSTab_KeyPress(int keyAscii);
+    void KV_Settings_SSTab_KeyUp(int keyCode, int shift);
+    void KV_Settings_SSTab_MouseDown(int button, int shift, int x, int y);
+    void Form_MouseDown(int button, int shift, int x, int y);
+
 private:
     void endEdit();
     // A result found since the last EDIT.
     std::optional<int> editResult_;
+    // The window itself, which F2 shows.
+    ui::Form &window_;
+    void attachShortcuts();
 };
 
 } // namespace settings

@@ -33,6 +33,10 @@ enum class OtherWindow {
     CardConsole
 };
 
+// What a HELP button puts in the help window: nothing, the crank and cam trigger
+// pictures, or a text.
+enum class HelpContent { Nothing, TriggerPictures, Text };
+
 // What the main window's card commands ask of the Kalder reader console.
 enum class CardConsoleOp { Connect, Read, Write, Disconnect };
 // The card writer chosen in PC settings.
@@ -145,6 +149,9 @@ public:
     virtual void showMap3DWindow() = 0;
     // The log window's "Status flag" button, shown while the debug mode is on.
     virtual void setStatusFlagVisible(bool shown) = 0;
+    // The help window cleared, filled with `content` (the pictures size the window to
+    // their frame; `text` only for a text) and shown, not modal.
+    virtual void showHelp(HelpContent content, const QString &text) = 0;
 };
 
 inline bool hasCommands() {

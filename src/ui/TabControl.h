@@ -66,6 +66,16 @@ public:
     bool acceptsDrops = true;
     // Mouse events on the tab strip and on the pages' free space.
     MouseEvents mouse;
+    // Keys while the set itself has the focus (after a tab was clicked): the character
+    // typed, and a key released with its shift bits (1 Shift, 2 Ctrl, 4 Alt).
+    std::function<void(int keyAscii)> onKeyPress;
+    std::function<void(int keyCode, int shift)> onKeyUp;
+    void keyPress(int keyAscii) {
+        if (onKeyPress) onKeyPress(keyAscii);
+    }
+    void keyUp(int keyCode, int shift = 0) {
+        if (onKeyUp) onKeyUp(keyCode, shift);
+    }
 
 protected:
     void applyKind(const Row &r) override {

@@ -66,6 +66,7 @@ private:
     void setTableRange(double, double) override {}
     void showMap3DWindow() override {}
     void setStatusFlagVisible(bool) override {}
+    void showHelp(ui::HelpContent, const QString &) override {}
 };
 
 } // namespace testing_support

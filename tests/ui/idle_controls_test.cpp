@@ -50,8 +50,7 @@ const QSet<QString> kOwnedElsewhere{
     // The card tab's check, switched on with the transfer buttons.
     "BoostProgMain.Check_Card_Present_cmd",
     // The tuning window's engine, output and function tabs.
-    "KV_settings.Command4", "KV_settings.Help_cmd(0)", "KV_settings.Help_cmd(1)", "KV_settings.Help_cmd(2)",
-    "KV_settings.Help_cmd(3)", "KV_settings.Command1", "KV_settings.PWM_Inc_cmd", "KV_settings.PWM_Dec_cmd",
+    "KV_settings.PWM_Inc_cmd", "KV_settings.PWM_Dec_cmd",
     "KV_settings.Fuel_Inc_cmd", "KV_settings.Fuel_Dec_cmd", "KV_settings.Command2",
     "KV_settings.Clear_Err_Counters_cmd(0)", "KV_settings.Clear_Err_Counters_cmd(1)", "KV_settings.Command5"};
 

@@ -646,20 +646,49 @@ QWidget *bindFileList(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// Keys typed while the tab bar itself has the focus reach the set's handlers; those that a
+// page's control left to its parents do not.
+class TabKeys : public QObject {
+public:
+    TabKeys(TabControl &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        if (watched != QApplication::focusWidget()) return false;
+        if (e->type() == QEvent::KeyPress) {
+            if (const int ascii = keyCharOf(*static_cast<QKeyEvent *>(e)); ascii >= 0 && m_.onKeyPress)
+                set_.act(m_, [&] { m_.keyPress(ascii); });
+            return false;
+        }
+        forwardKeyRelease(e, m_, set_);
+        return false;
+    }
+
+private:
+    TabControl &m_;
+    BindSet &set_;
+};
+
 QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TabControl &>(c);
     auto *w = new TabRowsWidget(parent);
     auto *mouse = new MouseForward(m, m.mouse, set, w);
     w->installEventFilter(mouse);
     w->tabBar()->installEventFilter(mouse);
+    w->tabBar()->installEventFilter(new TabKeys(m, set, w));
     auto pages = std::make_shared<std::vector<QWidget *>>();
     QObject::connect(w, &QTabWidget::currentChanged, w, [&set, &m](int i) {
         set.act(m, [&m, i] {
             if (i >= 0) m.setTab(i);
         });
     });
-    w->rowsBar()->onPick = [&set, &m](int i) { set.act(m, [&m, i] { m.setTab(i); }); };
-    set.follow(c, w, [&m, w, pages] {
+    // A picked tab takes the focus, as a clicked tab of the plain bar does.
+    w->rowsBar()->onPick = [&set, &m, w](int i) {
+        w->tabBar()->setFocus(Qt::MouseFocusReason);
+        set.act(m, [&m, i] { m.setTab(i); });
+    };
+    set.follow(c, w, [&m, w, pages, mouse] {
         const QSignalBlocker b(w);
         while (int(pages->size()) < m.tabs()) {
             auto *page = new QWidget;
@@ -674,6 +703,9 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
         w->setCurrentIndex(m.tab());
         applyCommon(m, *w);
         w->rowsBar()->sync();
+        // The row buttons take the presses the bar would have had.
+        for (QObject *b : w->rowsBar()->children())
+            if (b->isWidgetType()) b->installEventFilter(mouse);
         w->relayout();
     });
     set.setPages(&c, [pages, w](int tab) -> QWidget * {
