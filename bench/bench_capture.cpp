@@ -140,7 +140,10 @@ BENCHMARK(BM_ZoomScrollSixtySeconds)->Unit(benchmark::kMillisecond);
 void BM_Analyzer2000Points(benchmark::State &state) {
     CaptureWindow &c = capture();
     c.window().Open_File(c.path());
-    const auto points = logging::DigitalPoints::build(c.window().samples(), 1, 2000, false);
+    // A range thinned to exactly 2000 drawn points, whatever step the thinning takes.
+    auto points = logging::DigitalPoints::build(c.window().samples(), 1, 2000, false);
+    for (int step = 2; points.rowCount() != 2000 && step <= 64; ++step)
+        points = logging::DigitalPoints::build(c.window().samples(), 1, 1 + 1999 * step, false);
     if (points.rowCount() != 2000) state.SkipWithError("not 2000 points");
     for (auto _ : state) {
         const auto edges = logging::countEdges(points);
