@@ -1,5 +1,6 @@
 #include "mainwin/CommPanel.h"
 
+#include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
 
 namespace mainwin {
@@ -7,6 +8,12 @@ namespace mainwin {
 CommPanel::CommPanel(BoostProgMain &main)
     : ui::FormPart(main), main_(main), panel_(main.SSTab_Communication), switched_(main.switched()) {
     cmd_ONLINE.onKeyPress = [this](int keyAscii) { cmd_ONLINE_KeyPress(keyAscii); };
+    cmd_ONLINE.onMouseUp = [this](int, int) { cmd_ONLINE_MouseUp(); };
+}
+
+void CommPanel::cmd_ONLINE_MouseUp() {
+    boxlink::Dummy_Wait();
+    main_.show();
 }
 
 } // namespace mainwin

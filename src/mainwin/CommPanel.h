@@ -37,6 +37,8 @@ public:
     explicit CommPanel(BoostProgMain &main);
     BoostProgMain &main() { return main_; }
     void cmd_ONLINE_Click();
+    // A mouse release on CONNECT: the main window back in front once the box had its moment.
+    void cmd_ONLINE_MouseUp();
     // A space on CONNECT marks the live cells of both 3-D maps (the space also presses it).
     void cmd_ONLINE_KeyPress(int keyAscii);
     // The live cells of both 3-D maps selected and painted red.

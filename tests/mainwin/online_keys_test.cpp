@@ -93,4 +93,20 @@ TEST_F(OnlineKeys, ASpaceTypedOnConnectMarksAndToggles) {
     EXPECT_EQ(toggles.starts, 1);
 }
 
+TEST_F(OnlineKeys, AMouseReleaseOnConnectBringsTheMainWindowBackAfterAShortWait) {
+    fakes->clock->simulate();
+    w.comm().cmd_ONLINE.setEnabled(true);
+    w.hide();
+    const double before = fakes->clock->monotonicSeconds();
+    w.comm().cmd_ONLINE.mouseUp(1, 0);
+    EXPECT_TRUE(w.shown());
+    EXPECT_GE(fakes->clock->monotonicSeconds() - before, 0.05) << "events pending from the click run first";
+
+    ui::qt::flushRedraws();
+    auto *button = qobject_cast<QPushButton *>(views->windowOf(w)->widgetOf(w.comm().cmd_ONLINE));
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(toggles.starts, 1) << "the release comes before the click, which still toggles";
+    EXPECT_TRUE(w.shown());
+}
 } // namespace

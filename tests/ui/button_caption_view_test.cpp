@@ -60,6 +60,11 @@ TEST_F(ButtonCaptions, AButtonsOwnTypeIsDrawnAndItsReleaseComesBeforeTheClick) {
     EXPECT_EQ(w->font().family(), "Arial");
     QTest::mouseClick(w, Qt::LeftButton);
     EXPECT_EQ(events, (QStringList{"up 1", "click"}));
+
+    events.clear();
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_Space);
+    EXPECT_EQ(events, QStringList{"click"}) << "a key pushes the button without a mouse release";
 }
 
 } // namespace

@@ -252,8 +252,18 @@ class PictureButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
     QPixmap picture;
+    // A button pushed with the space key is released without a mouse: no mouse-up then.
+    bool pressedByMouse = false;
 
 protected:
+    void mousePressEvent(QMouseEvent *e) override {
+        if (e->button() == Qt::LeftButton) pressedByMouse = true;
+        QPushButton::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override {
+        QPushButton::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton) pressedByMouse = false;
+    }
     void paintEvent(QPaintEvent *e) override {
         if (picture.isNull() || text().isEmpty()) {
             QPushButton::paintEvent(e);
@@ -283,8 +293,8 @@ QWidget *bindButton(Control &c, QWidget *parent, BindSet &set) {
         const int shift = shiftOf(QGuiApplication::keyboardModifiers());
         set.act(m, [&m, shift] { m.mouseDown(1, shift); });
     });
-    QObject::connect(w, &QPushButton::released, w, [&set, &m] {
-        if (!m.onMouseUp) return;
+    QObject::connect(w, &QPushButton::released, w, [&set, &m, w] {
+        if (!m.onMouseUp || !w->pressedByMouse) return;
         const int shift = shiftOf(QGuiApplication::keyboardModifiers());
         set.act(m, [&m, shift] { m.mouseUp(1, shift); });
     });
