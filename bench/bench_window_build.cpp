@@ -1,10 +1,9 @@
 // Building and first drawing the largest window: 300 byte-bound scroll bars with
 // their value labels over ten tabs, declared as table rows, made into widgets and
 // painted offscreen through the Qt views. Then each window the main window's menus and
-// buttons and the tuning window's keys and buttons open, built and first drawn in a fresh application state. The program has
-// drawn a window before, as the running program has its main window; the computer has
-// no serial port, so the windows that ask the box on opening time their building, not
-// a box's silence on a port.
+// buttons and the tuning window's keys and buttons open, built and first drawn in a fresh application state.
+// The program has drawn a window before, as the running program has its main window; the computer has no
+// serial port, so the windows that ask the box on opening time their building, not a box's silence on a port.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>

@@ -219,7 +219,6 @@ TEST_F(SetupGuide, AClosedGuideStartsAfresh) {
     EXPECT_EQ(fresh.NumberOfInjectors_txt.text(), "4");
 }
 
-
 TEST_F(SetupGuide, AClickOnTheIgnitionFrameFollowsTheLoadSensor) {
     auto &g = guide();
     auto &s = image::settingsState();
