@@ -18,10 +18,8 @@ void BM_HeldAOneRepeat(benchmark::State &state) {
     ui::qt::flushRedraws();
     mainwin::BoostProgMain &w = *b.main;
     // The first press only arms the hold.
-    w.Form_KeyDown('A', 0, false);
     w.Form_KeyPress('A');
     for (auto _ : state) {
-        w.Form_KeyDown('A', 0, true);
         w.Form_KeyPress('A');
         ui::qt::flushRedraws();
     }

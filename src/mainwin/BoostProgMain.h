@@ -123,10 +123,10 @@ public:
     void Set_Crank_view(int angle);
     // View > "3D-view": the 3-D map window, then the 3-D graph window as "3D View" shows it.
     void View_3D_map_Click();
-    // Hotkeys (Hotkeys.cpp): Ctrl+D, space, A/Z and S/X act once per repeat of a held key,
-    // never on its first press; a repeat that comes while a transfer or the previous
+    // Hotkeys (Hotkeys.cpp): Ctrl+D, space, A/Z and S/X act on a press that follows
+    // another press with no release in the window between them, so once per repeat of a
+    // held key and never on a tap; a repeat that comes while a transfer or the previous
     // hotkey action still runs (their waits pump events) is dropped.
-    void Form_KeyDown(int keyCode, int shift, bool autoRepeat) override;
     void Form_KeyPress(int keyAscii) override;
     void Form_KeyUp(int keyCode, int shift) override;
     bool Key_held = false;
@@ -315,7 +315,8 @@ private:
 public:
     // The transfer log, shown by "View write status" (and by a transfer that aborts); its
     // bottom stays above HELP.
-    UI_CONTROL(ui::TextBox, Debug_txt, .at(60, 5160, 2400, 4130).multiLine().locked().hidden());
+    UI_CONTROL(ui::TextBox, Debug_txt,
+               .at(60, 5160, 2400, 4130).multiLine().scrollBars(ui::ScrollBars::Both).locked().hidden());
     // The map pages; tabs keep their index whatever is hidden.
     UI_CONTROL(ui::TabControl, sstab_Main,
                .at(2520, 0, 9295, 9650).tabs(4, {"General", "Ignition", "Fuel", "PWM/Boost/Idle"}).on([this] {
@@ -340,7 +341,11 @@ public:
     UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, 9720, 11895, 255).hidden());
     // The developer's dump box.
     UI_CONTROL(ui::TextBox, txt_Debugg,
-               .at(6360, 2760, 4575, 3615).multiLine().text("txt_Debugg\r\n").hidden());
+               .at(6360, 2760, 4575, 3615)
+                   .multiLine()
+                   .scrollBars(ui::ScrollBars::Both)
+                   .text("txt_Debugg\r\n")
+                   .hidden());
     // "Current log data": the log window's live display draws the shown row here, over
     // the transfer log; hidden until the first shown row.
     UI_CONTROL(
@@ -388,7 +393,6 @@ private:
         int fromBottom;
     };
     std::vector<BottomAnchor> bottomAnchored_;
-    bool keyRepeats_ = false; // the last key down was the keyboard's repeat
     std::function<void(ui::Control &)> keepsBottom(int fromBottom) {
         return [this, fromBottom](ui::Control &c) { bottomAnchored_.push_back({&c, fromBottom}); };
     }

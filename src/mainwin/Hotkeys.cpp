@@ -1,5 +1,6 @@
-// The main window's held hotkeys. A key acts only while the keyboard repeats it, so a
-// stray tap beside a running engine changes nothing.
+// The main window's held hotkeys. A key acts only on a press that follows another press
+// without a release between them (the keyboard's repeat), so a stray tap beside a running
+// engine changes nothing.
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
@@ -53,21 +54,19 @@ void toggleDebugMode(core::ErrorScope &es) {
 
 } // namespace
 
-void BoostProgMain::Form_KeyDown(int, int, bool autoRepeat) {
-    keyRepeats_ = autoRepeat;
-}
-
 void BoostProgMain::Form_KeyUp(int, int) {
     Key_held = false;
-    keyRepeats_ = false;
 }
 
 void BoostProgMain::Form_KeyPress(int keyAscii) {
-    const bool acts = Key_held && keyRepeats_;
-    Key_held = true;
+    // Every press arms the next one, acted or not, whatever the action does meanwhile.
+    struct ArmAtEnd {
+        bool &held;
+        ~ArmAtEnd() { held = true; }
+    } const arm{Key_held};
     // A repeat arriving while a transfer or the last hotkey action waits would run a
     // second exchange inside the first.
-    if (!acts || Hotkey_busy || boxlink::state().transferBusy()) return;
+    if (!Key_held || Hotkey_busy || boxlink::state().transferBusy()) return;
     const boxlink::TransferGuard running(Hotkey_busy);
     core::ErrorScope es(QStringLiteral("Form Key Press"));
     if (keyAscii == kCtrlD) {

@@ -1,5 +1,6 @@
-// The main window's held hotkeys: nothing on a key's first press, one action per repeat,
-// and a repeat that arrives while a transfer or the previous action runs is dropped.
+// The main window's held hotkeys: a press acts only when another press came before it
+// without a release between (the keyboard's repeat, or a second key held), and a repeat
+// that arrives while a transfer or the previous action runs is dropped.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -37,16 +38,11 @@ protected:
             if (duringAction) duringAction();
         };
     }
-    // A key as the views deliver it: down (with the keyboard's repeat flag), then its
-    // character.
-    void press(int ascii, bool repeat) {
-        w.Form_KeyDown(ascii, 0, repeat);
-        w.Form_KeyPress(ascii);
-    }
+    void press(int ascii) { w.Form_KeyPress(ascii); }
+    // A press and the keyboard's repeats of it.
     void hold(int ascii, int repeats) {
-        press(ascii, false);
-        for (int i = 0; i < repeats; ++i)
-            press(ascii, true);
+        for (int i = 0; i <= repeats; ++i)
+            press(ascii);
     }
     void release(int ascii) { w.Form_KeyUp(ascii, 0); }
 
@@ -73,7 +69,7 @@ TEST_F(Hotkeys, HeldLettersSelectTheirMapAndRunTheLiveAdjustOncePerRepeat) {
         w.comm().rs232_text.setText(QString{});
         actions = 0;
 
-        press(c.key, false);
+        press(c.key);
         release(c.key);
         EXPECT_EQ(actions, 0) << "a tap does nothing";
         EXPECT_EQ(w.sstab_Main.tab(), 0);
@@ -97,31 +93,48 @@ TEST_F(Hotkeys, OtherKeysOnlyArmAndAReleaseDisarms) {
     EXPECT_EQ(actions, 0);
     EXPECT_EQ(w.sstab_Main.tab(), 0);
     // A repeat needs its key held: a release in between makes the next press a first one.
-    press('A', false);
+    press('A');
     release('A');
-    press('A', false);
+    press('A');
     EXPECT_EQ(actions, 0);
+}
+
+TEST_F(Hotkeys, APressWithoutAReleaseSinceTheLastActsAtOnce) {
+    // A second key pressed while the first is still down.
+    press('b');
+    press('A');
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(w.sstab_Main.tab(), 1);
+    release('A');
+
+    // The debug-mode message box takes the release of Ctrl+D: the window never sees it.
+    constexpr int kCtrlD = 4;
+    hold(kCtrlD, 1);
+    ASSERT_TRUE(app().core.Debug_mode);
+    press('S');
+    EXPECT_EQ(actions, 2);
+    EXPECT_EQ(w.sstab_Main.tab(), 2);
 }
 
 TEST_F(Hotkeys, ARepeatWhileTheActionOrATransferRunsIsDropped) {
     // The live adjust's waits let the next repeat in before it has ended.
     int nested = 0;
     duringAction = [&] {
-        if (nested++ == 0) press('A', true);
+        if (nested++ == 0) press('A');
     };
     hold('A', 1);
     EXPECT_EQ(actions, 1) << "the repeat inside the running action is dropped";
     EXPECT_FALSE(w.Hotkey_busy);
     duringAction = {};
-    press('A', true);
+    press('A');
     EXPECT_EQ(actions, 2) << "the next repeat after it acts";
 
     for (bool boxlink::LinkState::*busy :
          {&boxlink::LinkState::Box_read_busy, &boxlink::LinkState::Fast_write_busy,
           &boxlink::LinkState::Connection_check_busy}) {
         app().link.*busy = true;
-        press('S', true);
-        press(' ', true);
+        press('S');
+        press(' ');
         app().link.*busy = false;
     }
     EXPECT_EQ(actions, 2);
@@ -170,9 +183,9 @@ TEST_F(Hotkeys, HeldSpaceConnectsAndPaintsTheLiveCells) {
     EXPECT_EQ(std::pair(ign.row(), ign.col()), std::pair(8, 12));
 }
 
-// Through the window's view: the keyboard's repeat flag decides, and a repeat's
-// release pair does not end the hold.
-TEST_F(Hotkeys, TheViewsRepeatFlagDrivesTheHold) {
+// Through the window's view: the keyboard's repeat comes as release-press pairs, and
+// its releases do not end the hold.
+TEST_F(Hotkeys, TheViewsKeepTheHoldThroughTheKeyboardsRepeat) {
     w.show();
     ui::qt::flushRedraws();
     QWidget *window = views->windowOf(w);
