@@ -104,7 +104,8 @@ public:
                    .back(QColor(240, 240, 240))
                    .hidden()
                    .overlaps());
-    UI_CONTROL(ui::RichTextBox, txt_LineData, .at(9840, 8160, 3500, 2000).hidden().overlaps());
+    UI_CONTROL(ui::RichTextBox, txt_LineData,
+               .at(9840, 8160, 3500, 2000).scrollBars(ui::ScrollBars::Both).hidden().overlaps());
 
     UI_CONTROL(ui::Frame, Control_frame, .at(120, kControlTop, 11775, 1095));
     // The two buttons share 15 twips of their edges.
@@ -157,7 +158,8 @@ public:
 
     UI_CONTROL(ui::Frame, frame_Analyze,
                .at(6600, 240, 4440, 6255).caption("Analyze results").hidden().overlaps());
-    UI_CONTROL(ui::TextBox, txt_Analyze, .in(frame_Analyze).at(120, 300, 4200, 3840).multiLine().locked());
+    UI_CONTROL(ui::TextBox, txt_Analyze,
+               .in(frame_Analyze).at(120, 300, 4200, 3840).multiLine().scrollBars(ui::ScrollBars::Vertical).locked());
     UI_CONTROL(ui::Frame, Frame1,
                .in(frame_Analyze).at(120, 4260, 4200, 1215).caption("Base analyze on given data"));
     UI_ARRAY(ui::OptionButton, 2, Analyze_option,

@@ -441,7 +441,10 @@ public:
                    .on([this] { Status_flag_cmd_Click(); }));
     // Below the chart the help line; over the file information the clicked point's values.
     UI_CONTROL(ui::RichTextBox, txt_LineData,
-               .at(120 + 250, kChartTop + kChartHeight - 550, 7095, 285).text(kLineDataHelp).overlaps());
+               .at(120 + 250, kChartTop + kChartHeight - 550, 7095, 285)
+                   .text(kLineDataHelp)
+                   .scrollBars(ui::ScrollBars::Both)
+                   .overlaps());
 
     // Below the selector and the strip: an open stretches it over the window's width.
     UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, kSelectorBottom + 50, kWidth - 400, 255).hidden());

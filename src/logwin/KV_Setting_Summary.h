@@ -29,7 +29,8 @@ public:
     void Form_GotFocus();
 
     UI_CONTROL(ui::RichTextBox, txt_SettingSummary,
-               .at(kMargin, kMargin, kWidth - 2 * kMargin, kButtonTop - kGap - kMargin));
+               .at(kMargin, kMargin, kWidth - 2 * kMargin, kButtonTop - kGap - kMargin)
+                   .scrollBars(ui::ScrollBars::Both));
     UI_CONTROL(ui::CommandButton, cmd_View_Box_Settings,
                .at(kRight - 2 * kButtonWidth - kGap, kButtonTop, kButtonWidth, kButtonHeight)
                    .caption("View box file settings")

@@ -37,12 +37,16 @@ public:
         notify();
     }
     QString selectedText() const { return text_.mid(selStart_, selLength_); }
+    // Its scroll bars, shown where the text needs them; with a horizontal one its lines
+    // do not wrap.
+    ScrollBars scrollBars = ScrollBars::None;
     QString fontName = QStringLiteral("Courier New");
     int fontSize = 9;
     bool locked = true;
 
 protected:
     void applyKind(const Row &r) override {
+        if (r.textScrollBars() != ScrollBars::None) scrollBars = r.textScrollBars();
         if (const auto &t = r.initialText()) setText(*t);
     }
 

@@ -3,10 +3,17 @@
 // against the simulator.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
 #include "diagnostics/KV_Debug.h"
 #include "image/SettingsState.h"
 #include "mainwin/MainLinkFixture.h"
+#include "support/QtViews.h"
 #include "support/RecordedFastWrite.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
+#include "ui/qt/RedrawTick.h"
 
 namespace {
 
@@ -186,6 +193,26 @@ TEST_F(DebugView, ResizeFitsTheTextBox) {
     EXPECT_EQ(v.Text1.left(), 1800);
     EXPECT_EQ(v.Text1.width(), 20000 - 1800 - 500);
     EXPECT_EQ(v.Text1.height(), 12000 - 120 - 500);
+}
+
+// Drawn: every view replaces a long text, and the reader starts at its first line.
+class DebugViewDrawn : public testing_support::QtViewsFixture {};
+
+TEST_F(DebugViewDrawn, EachDumpShowsFromItsTop) {
+    KV_Debug &v = ui::form<KV_Debug>();
+    v.show();
+    ui::qt::flushRedraws();
+    auto *box = qobject_cast<QPlainTextEdit *>(views->windowOf(v)->widgetOf(v.Text1));
+    ASSERT_NE(box, nullptr);
+    for (ui::CommandButton *dump :
+         {&v.Debug_View_allCardByte, &v.View_Log_Sens_Def_Tab, &v.View_Map_Def, &v.Debug_View_allCardByte}) {
+        SCOPED_TRACE(dump->name().toStdString());
+        dump->click();
+        ui::qt::flushRedraws();
+        EXPECT_EQ(box->textCursor().position(), 0);
+        EXPECT_EQ(box->verticalScrollBar()->value(), 0);
+        EXPECT_GT(box->verticalScrollBar()->maximum(), 0) << "longer than the box";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // What the views make of the controls' finer properties: a list's drop-down apart from a
 // choice, a frame's click on its own surface, the type of labels and text boxes, a
-// multi-line box that wraps only without a horizontal scroll bar, a check box whose
+// multi-line or rich-text box that wraps only without a horizontal scroll bar and shows
+// a new text from its top but a growing one at its end, a check box whose
 // caption wraps where its row holds two lines, a picture with a caption, the window's icon.
 #include <gtest/gtest.h>
 
@@ -11,11 +12,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "support/QtViews.h"
 #include "ui/CheckBox.h"
 #include "ui/ListBox.h"
+#include "ui/RichTextBox.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 #include "ui/qt/FormWindow.h"
@@ -49,6 +52,11 @@ public:
         down.scrollBars = ui::ScrollBars::Vertical;
         both.move(5160, 1320, 1500, 1000);
         both.scrollBars = ui::ScrollBars::Both;
+        for (ui::RichTextBox *b : {&richNone, &richBoth})
+            b->setText(QString(60, 'x') + " " + QString(60, 'y'));
+        richNone.move(120, 4680, 1500, 1000);
+        richBoth.move(1800, 4680, 1500, 1000);
+        richBoth.scrollBars = ui::ScrollBars::Both;
         const QString longCaption =
             "Do not show this question again at next program start. You find it in a menu";
         tallCheck.move(120, 2520, 4095, 615);
@@ -62,7 +70,7 @@ public:
         step.picture = kDot;
         icon = kDot;
         add({&list, &frame, &inner, &label, &line, &none, &across, &down, &both, &tallCheck, &flatCheck,
-             &shortCheck, &step});
+             &shortCheck, &step, &richNone, &richBoth});
     }
     ui::ComboBox list{"list"};
     ui::Frame frame{"frame"};
@@ -70,6 +78,7 @@ public:
     ui::TextBox line{"line"}, none{"none"}, across{"across"}, down{"down"}, both{"both"};
     ui::CheckBox tallCheck{"tallCheck"}, flatCheck{"flatCheck"}, shortCheck{"shortCheck"};
     ui::CommandButton step{"step"};
+    ui::RichTextBox richNone{"richNone"}, richBoth{"richBoth"};
 };
 
 class ControlFaces : public testing_support::QtViewsFixture {
@@ -151,6 +160,40 @@ TEST_F(ControlFaces, AMultiLineBoxWrapsOnlyWithoutAHorizontalScrollBar) {
         EXPECT_EQ(w->verticalScrollBarPolicy(), c.down) << c.box->name().toStdString();
         EXPECT_EQ(w->document()->blockCount(), 1) << "no line breaks are added";
     }
+    struct RichCase {
+        ui::RichTextBox *box;
+        QPlainTextEdit::LineWrapMode wrap;
+        Qt::ScrollBarPolicy across;
+    };
+    const RichCase richCases[] = {
+        {&f().richNone, QPlainTextEdit::WidgetWidth, Qt::ScrollBarAlwaysOff},
+        {&f().richBoth, QPlainTextEdit::NoWrap, Qt::ScrollBarAsNeeded},
+    };
+    for (const RichCase &c : richCases) {
+        auto *w = widget<QPlainTextEdit>(*c.box);
+        ASSERT_NE(w, nullptr) << c.box->name().toStdString();
+        EXPECT_EQ(w->lineWrapMode(), c.wrap) << c.box->name().toStdString();
+        EXPECT_EQ(w->horizontalScrollBarPolicy(), c.across) << c.box->name().toStdString();
+    }
+}
+
+TEST_F(ControlFaces, ANewTextShowsItsTopAndAGrowingOneItsEnd) {
+    auto *w = widget<QPlainTextEdit>(f().both);
+    ASSERT_NE(w, nullptr);
+    QString lines;
+    for (int i = 0; i < 200; ++i)
+        lines += QString::number(i) + "\r\n";
+    auto shownFrom = [&](const QString &text) {
+        f().both.setText(text);
+        ui::qt::flushRedraws();
+        return std::pair(w->textCursor().position(), w->verticalScrollBar()->value());
+    };
+    EXPECT_EQ(shownFrom(lines), std::pair(0, 0)) << "a dump replacing a line";
+    EXPECT_EQ(shownFrom("other " + lines), std::pair(0, 0)) << "a dump replacing a dump";
+    const auto [end, scrolled] = shownFrom("other " + lines + "one more\r\n");
+    EXPECT_EQ(end, w->document()->characterCount() - 1) << "a log that grew";
+    EXPECT_EQ(scrolled, w->verticalScrollBar()->maximum());
+    EXPECT_GT(scrolled, 0);
 }
 
 TEST_F(ControlFaces, ACheckBoxCaptionWrapsWhereItsRowHoldsTwoLines) {

@@ -357,9 +357,11 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         set.follow(c, w, [&m, w] {
             const QSignalBlocker b(w);
             const QString shown = QString(m.text()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            if (w->toPlainText() != shown) {
+            if (const QString before = w->toPlainText(); before != shown) {
                 w->setPlainText(shown);
-                w->moveCursor(QTextCursor::End);
+                // A log that grows keeps its newest lines in view; any other text is read
+                // from its top.
+                if (!before.isEmpty() && shown.startsWith(before)) w->moveCursor(QTextCursor::End);
             }
             w->setReadOnly(m.locked);
             // Lines wrap at the box's edge unless a horizontal scroll bar shows the rest.
@@ -422,7 +424,6 @@ void colourLines(QPlainTextEdit &w, const std::vector<QColor> &colors) {
 QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<RichTextBox &>(c);
     auto *w = new QPlainTextEdit(parent);
-    w->setLineWrapMode(QPlainTextEdit::NoWrap);
     QObject::connect(w, &QPlainTextEdit::selectionChanged, w, [&set, &m, w] {
         const QTextCursor cursor = w->textCursor();
         const int start = modelPosition(m.text(), cursor.selectionStart());
@@ -440,6 +441,10 @@ QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
         cursor.setPosition(shownPosition(m.text(), m.selStart()));
         cursor.setPosition(shownPosition(m.text(), m.selStart() + m.selLength()), QTextCursor::KeepAnchor);
         w->setTextCursor(cursor);
+        // As a multi-line text box: lines wrap unless a horizontal scroll bar shows the rest.
+        const bool across = m.scrollBars == ScrollBars::Horizontal || m.scrollBars == ScrollBars::Both;
+        w->setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        w->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         applyCommon(m, *w);
     });
     return w;
