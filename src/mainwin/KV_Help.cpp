@@ -12,6 +12,11 @@ constexpr int kWidthMargin = 500, kHeightMargin = 800;
 
 KV_Help::KV_Help() : ui::Form("KV_Help") {
     buildControls();
+    const auto pictures = triggerHelpPictures();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        Help_picture[i].setScale(pictures[i].width, pictures[i].height);
+        Help_picture[i].add(pictures[i].strokes);
+    }
     move(0, 0, 6840, 4965);
     setCaption(QStringLiteral("HELP"));
 }

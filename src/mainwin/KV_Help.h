@@ -3,6 +3,8 @@
 // with its pictures.
 #include <array>
 
+#include "mainwin/TriggerHelpPictures.h"
+#include "ui/DrawingBox.h"
 #include "ui/Form.h"
 #include "ui/RichTextBox.h"
 #include "ui/Simple.h"
@@ -10,6 +12,14 @@
 namespace mainwin {
 
 class KV_Help : public ui::Form {
+    // The wheel picture's place in the frame (twips), its units pixels of 15 twips.
+    static constexpr int kWheelLeft = 120, kWheelTop = 2520, kTwipsPerUnit = 15;
+    static constexpr ui::Place wheelLabel(double y) {
+        constexpr int kHeight = 225;
+        const int left = kWheelLeft + int(kWheelLabelsLeft) * kTwipsPerUnit;
+        return {left, kWheelTop + int(y) * kTwipsPerUnit - kHeight / 2, kWheelLeft + 2985 - left, kHeight};
+    }
+
 public:
     KV_Help();
     // The text follows the window's size, its margins kept.
@@ -18,9 +28,18 @@ public:
     UI_CONTROL(ui::RichTextBox, Help_txt, .at(120, 120, 6840 - 500, 4965 - 800));
     UI_CONTROL(ui::Frame, Engine_config_help,
                .at(120, 120, 6480, 4200).caption("Crank and cam trigger help").hidden().overlaps());
-    UI_ARRAY(ui::Picture, 3, Help_picture,
+    // Drawn by code: a signal triggering on its falling edges, one on its rising edge, and
+    // the missing-tooth wheel with its sensor.
+    UI_ARRAY(
+        ui::DrawingBox, 3, Help_picture,
+        .in(Engine_config_help)
+            .places({{120, 300, 3705, 750}, {4080, 300, 1500, 1425}, {kWheelLeft, kWheelTop, 2985, 1125}})
+            .back(Qt::white));
+    // What the wheel's leaders point at.
+    UI_ARRAY(ui::Label, 2, Wheel_label,
              .in(Engine_config_help)
-                 .places({{120, 300, 3705, 750}, {4080, 300, 1500, 1425}, {120, 2520, 2985, 1125}}));
+                 .places({wheelLabel(kWheelGapLeaderY), wheelLabel(kWheelSensorY)})
+                 .captions({"Missing tooth", "Sensor"}));
     // The labels keep their design indexes.
     UI_ARRAY(
         ui::Label, 5, Description_label,
