@@ -9,6 +9,7 @@ CommPanel::CommPanel(BoostProgMain &main)
     : ui::FormPart(main), main_(main), panel_(main.SSTab_Communication), switched_(main.switched()) {
     cmd_ONLINE.onKeyPress = [this](int keyAscii) { cmd_ONLINE_KeyPress(keyAscii); };
     cmd_ONLINE.onMouseUp = [this](int, int) { cmd_ONLINE_MouseUp(); };
+    Manual_Read_Write_frame.bold = true;
 }
 
 void CommPanel::cmd_ONLINE_MouseUp() {

@@ -44,15 +44,8 @@ QStringList idleCommands(const ui::Form &f) {
     return idle;
 }
 
-// Commands whose handlers are being built at the same time in their owners' files; each
-// owner takes its names out as it wires them.
-const QSet<QString> kOwnedElsewhere{
-    // The card tab's check, switched on with the transfer buttons.
-    "BoostProgMain.Check_Card_Present_cmd",
-    // The tuning window's engine, output and function tabs.
-    "KV_settings.PWM_Inc_cmd", "KV_settings.PWM_Dec_cmd",
-    "KV_settings.Fuel_Inc_cmd", "KV_settings.Fuel_Dec_cmd", "KV_settings.Command2",
-    "KV_settings.Clear_Err_Counters_cmd(0)", "KV_settings.Clear_Err_Counters_cmd(1)", "KV_settings.Command5"};
+// Shown buttons that have no action of their own: the idle tab's "PWM2".
+const QSet<QString> kWithoutAction{"KV_settings.Command2"};
 
 class IdleControls : public testing_support::AppFixture {};
 
@@ -61,7 +54,7 @@ TEST_F(IdleControls, NoWindowHasAShownEnabledCommandWithoutAHandler) {
         ui::Form &f = window();
         QStringList idle;
         for (const QString &name : idleCommands(f))
-            if (!kOwnedElsewhere.contains(f.name() + "." + name)) idle << name;
+            if (!kWithoutAction.contains(f.name() + "." + name)) idle << name;
         EXPECT_EQ(idle.join(", ").toStdString(), "") << f.name().toStdString();
     }
 }
