@@ -1,6 +1,7 @@
 // The high-speed capture keeps up with the box and its files stay quick to look at:
 // - each 1000-byte receive chunk (11,520 B/s) decoded and written: <= 1 ms on average;
-// - a 10-minute capture file opened (read, located, counted, first chart model): <= 1 s;
+// - a 10-minute capture file opened (read, located, counted, first chart model): <= 1 s,
+//   its peak memory <= 2 x the file's size;
 // - the full-range chart model of it: <= 50 ms without S-detect, <= 1 s with it;
 // - zoom and scroll redraws with S-detect on ranges up to 60 s: <= 100 ms each;
 // - the analyzer over 2000 points x 8 traces: <= 5 ms.
@@ -8,6 +9,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <fstream>
+#include <malloc.h>
+#include <string>
 
 #include "BenchPlatform.h"
 #include "app/App.h"
@@ -105,6 +109,52 @@ CaptureWindow &capture() {
     static CaptureWindow c;
     return c;
 }
+
+// Resident kilobytes of the process: now ("VmRSS") or at the peak since the last reset ("VmHWM").
+long residentKb(const std::string &field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+void resetResidentPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The memory an open takes at its peak, over what the process held before it. Counted
+// as resident pages, not by a counting operator new: the file's bytes are allocated with
+// malloc, which operator new never sees. Large blocks get their own mappings so that what
+// an open frees is given back and what it takes shows.
+double openPeakBytes(CaptureWindow &c) {
+    const long before = residentKb("VmRSS");
+    resetResidentPeak();
+    if (!c.window().Open_File(c.path())) return -1;
+    return double(residentKb("VmHWM") - before) * 1024;
+}
+
+void BM_OpenTenMinuteCapturePeakMemory(benchmark::State &state) {
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    CaptureWindow &c = capture();
+    c.window().PeakDetect.setValue(0);
+    double first = 0, again = 0;
+    for (auto _ : state) {
+        // As a window that has loaded nothing yet.
+        c.window().Osc_File_Text = QByteArray();
+        c.window().Osc_Data_offset = c.window().Osc_Data_length = 0;
+        first = openPeakBytes(c);
+        // Opening another capture over a loaded one: the loaded one stays until the new
+        // one is known to be a capture.
+        again = openPeakBytes(c);
+    }
+    if (first < 0 || again < 0) state.SkipWithError("not opened");
+    const double file = double(c.fileBytes());
+    state.counters["file_MB"] = file / 1e6;
+    state.counters["first_open_x_file"] = first / file;
+    state.counters["reopen_x_file"] = again / file;
+    if (first > 2 * file || again > 2 * file) state.SkipWithError("peak over 2 x the file's size");
+}
+BENCHMARK(BM_OpenTenMinuteCapturePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_OpenTenMinuteCapture(benchmark::State &state) {
     CaptureWindow &c = capture();
