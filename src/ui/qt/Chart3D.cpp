@@ -4,6 +4,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/Q3DTheme>
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
@@ -16,6 +17,7 @@ namespace ui::qt {
 namespace {
 
 constexpr float kZoom = 75.0f;
+constexpr double kTypeScale = 1.8;
 
 bool openGlAvailable() {
     static const bool available = [] {
@@ -89,6 +91,14 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
     auto *graph = new Q3DSurface;
     auto *series = new QSurface3DSeries;
     graph->addSeries(series);
+    // Shadows only darken a map; on software GL their pass now and then leaves the whole
+    // surface black and the axes undrawn.
+    graph->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+    // The labels scale with the plot: at the plot's size in these windows the theme's own
+    // type is too small to read.
+    QFont type = graph->activeTheme()->font();
+    type.setPointSizeF(type.pointSizeF() * kTypeScale);
+    graph->activeTheme()->setFont(type);
     QWidget *w = QWidget::createWindowContainer(graph, parent);
     // Native before it shows, so that it stacks among its siblings as they are ordered.
     w->setAttribute(Qt::WA_NativeWindow);
