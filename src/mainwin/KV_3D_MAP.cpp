@@ -3,12 +3,11 @@
 #include "core/Context.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/Map3DViews.h"
+#include "mainwin/SpringBack.h"
 #include "ui/Env.h"
 
 namespace mainwin {
 namespace {
-
-constexpr int kSmallest = 5001;
 
 BoostProgMain &mainWindow() {
     return ui::form<BoostProgMain>();
@@ -24,6 +23,10 @@ KV_3D_MAP::KV_3D_MAP()
     move(585, 855, 9825, 8175);
     Fuel_3D_Chart.setSource(&fuelSource);
     Ign_3D_Chart.setSource(&ignitionSource);
+    // Seen from the side at eye level a map is a flat line: the same slant view as the
+    // 3-D map window's.
+    for (ui::Chart *chart : {&Fuel_3D_Chart, &Ign_3D_Chart})
+        chart->setView3D(78, 25);
     Fuel_3D_Chart.onPointSelected = [this](int s, int p, int f) { Fuel_3D_Chart_PointSelected(s, p, f); };
     Ign_3D_Chart.onPointSelected = [this](int s, int p, int f) { Ign_3D_Chart_PointSelected(s, p, f); };
 }
@@ -42,11 +45,16 @@ void KV_3D_MAP::Ign_3D_Chart_PointSelected(int series, int dataPoint, int flags)
     mainWindow().maps3d().highlightCell(mainWindow().maps3d().Ignition_3D_Grid, series, dataPoint, flags);
 }
 
+void KV_3D_MAP::Form_Load() {
+    // The view shows the window at its design size without a resize of its own, which
+    // would leave the charts at theirs.
+    Form_Resize();
+}
+
 void KV_3D_MAP::Form_Resize() {
     if (windowState() == ui::WindowState::Minimized) return;
-    // Too narrow or too low springs back, and the charts follow the size it springs to.
-    if (width() < kSmallest) setWidth(kSmallest);
-    if (height() < kSmallest) setHeight(kSmallest);
+    // The charts follow the size it springs back to.
+    springBack(*this);
     for (ui::Chart *chart : {&Fuel_3D_Chart, &Ign_3D_Chart}) {
         chart->setWidth(width() - 500);
         chart->setHeight(height() - 750);

@@ -21,6 +21,8 @@ public:
     void Command1_Click();
     void Fuel_3D_Chart_PointSelected(int series, int dataPoint, int flags);
     void Ign_3D_Chart_PointSelected(int series, int dataPoint, int flags);
+    // Lays the charts out before the window is first drawn.
+    void Form_Load() override;
     void Form_Resize() override;
 
     UI_CONTROL(ui::Chart, Fuel_3D_Chart, .at(0, 0, 3945, 2535).init([](ui::Control &c) {

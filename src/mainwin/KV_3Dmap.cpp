@@ -6,6 +6,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/SpringBack.h"
 #include "mainwin/Tables2D.h"
 #include "ui/Env.h"
 #include "ui/SettingsRefresh.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kGraph = 0, kData = 1;
 constexpr int kFuelMap = 1, kPwmMap = 2, kAccMap = 3;
 constexpr int kSeries = 33;
+constexpr int kMenuBarHeight = 300;
 const QString kFilter = QStringLiteral("3D-map image (*.bmp);;As text file (*.csv)");
 
 BoostProgMain &mainWindow() {
@@ -180,6 +182,9 @@ void KV_3Dmap::Option2_Click(int) {
 void KV_3Dmap::Form_Load() {
     Update_3D();
     Fuel3dChart.setView3D(78, 25);
+    // The view shows the window at its design size without a resize of its own, which
+    // would leave the chart and the table at theirs.
+    Form_Resize();
 }
 
 void KV_3Dmap::Form_Activate() {
@@ -188,10 +193,14 @@ void KV_3Dmap::Form_Activate() {
 
 void KV_3Dmap::Form_Resize() {
     if (windowState() == ui::WindowState::Minimized) return;
+    // Smaller, the table's height would go below nothing and the options would not fit.
+    springBack(*this);
     // Runs past a failing statement and reports none.
     core::ErrorScope q{QString{}};
-    q.step([&] { Fuel3dChart.setWidth(width()); });
-    q.step([&] { Fuel3dChart.setHeight(height()); });
+    // The chart fills what the window shows right of its left edge and below the menu bar,
+    // so that no axis of the turned graph is cut off.
+    q.step([&] { Fuel3dChart.setWidth(width() - Fuel3dChart.left()); });
+    q.step([&] { Fuel3dChart.setHeight(height() - kMenuBarHeight); });
     q.step([&] { Text1.setWidth(width() - 500); });
     q.step([&] { Text1.setHeight(height() - Text1.top() - 1000); });
 }

@@ -14,7 +14,9 @@
 #include "mainwin/Tables2D.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
+#include "support/QtViews.h"
 #include "ui/ChartText.h"
+#include "ui/qt/QtViewHost.h"
 
 namespace {
 
@@ -333,19 +335,58 @@ TEST_F(Windows3D, ACancelledColourChoiceLeavesTheSeries) {
     EXPECT_EQ(KV_3Dmap::BlueFromRGB(0x123456), 0x12);
 }
 
-TEST_F(Windows3D, TheMapWindowsTextFollowsItsWidth) {
+TEST_F(Windows3D, TheMapWindowLaysOutAtEverySizeAndSpringsBack) {
     KV_3Dmap &w = map3d();
-    w.setWidth(11400);
-    w.setHeight(7200);
-    w.Form_Resize();
-    EXPECT_EQ(w.Text1.width(), 10900);
-    EXPECT_EQ(w.Text1.height(), 7200 - 1440 - 1000);
-    EXPECT_EQ(w.Fuel3dChart.width(), 11400);
-    EXPECT_EQ(w.Fuel3dChart.height(), 7200);
+    const struct {
+        int width, height;
+        int windowWidth, windowHeight;
+    } cases[] = {
+        {11400, 7200, 11400, 7200}, {8000, 6000, 8000, 6000}, {16000, 11000, 16000, 11000},
+        {4000, 6000, 5001, 6000},   {8000, 2000, 8000, 5001}, {3000, 1000, 5001, 5001},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        w.setWidth(c.width);
+        w.setHeight(c.height);
+        w.Form_Resize();
+        EXPECT_EQ(w.width(), c.windowWidth);
+        EXPECT_EQ(w.height(), c.windowHeight);
+        EXPECT_EQ(w.Text1.width(), c.windowWidth - 500);
+        EXPECT_EQ(w.Text1.height(), c.windowHeight - 1440 - 1000);
+        // The chart fills what shows below the menu bar; the options stay where they are, over it.
+        EXPECT_EQ(w.Fuel3dChart.left() + w.Fuel3dChart.width(), c.windowWidth);
+        EXPECT_EQ(w.Fuel3dChart.height(), c.windowHeight - 300);
+        EXPECT_EQ(w.frame_3D_Control.left(), 240);
+        EXPECT_EQ(w.frame_3D_Control.top(), 120);
+        EXPECT_EQ(w.Label1.top(), 1440);
+    }
     w.setWindowState(ui::WindowState::Minimized);
-    w.setWidth(2000);
+    w.setWidth(11400);
     w.Form_Resize();
-    EXPECT_EQ(w.Text1.width(), 10900);
+    EXPECT_EQ(w.width(), 11400);
+    EXPECT_EQ(w.Text1.width(), 4501) << "minimised: nothing changes";
+}
+
+// The view shows a new window at its design size without a resize of its own: the
+// charts and the table must already fit it then.
+TEST_F(Windows3D, TheWindowsAreLaidOutWhenFirstShown) {
+    ui::qt::QtViewHost *views = testing_support::installQtViews();
+    ASSERT_TRUE(ui::forms().close<KV_3D_MAP>());
+    maps().cmd_3D_MAP.click();
+    map3d().show();
+    ui::qt::flushRedraws();
+    using platform::twipsToPixels;
+    auto placeOf = [&](const ui::Form &f, const ui::Control &c) {
+        return views->windowOf(f)->widgetOf(c)->geometry();
+    };
+    auto pixels = [](int left, int top, int width, int height) {
+        return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    };
+    EXPECT_EQ(placeOf(graph(), graph().Fuel_3D_Chart), pixels(0, 0, 9825 - 500, 8175 - 750));
+    EXPECT_EQ(placeOf(map3d(), map3d().Fuel3dChart), pixels(120, 0, 11400 - 120, 7200 - 300));
+    map3d().Option2[1].setValue(true);
+    ui::qt::flushRedraws();
+    EXPECT_EQ(placeOf(map3d(), map3d().Text1), pixels(240, 1440, 10900, 7200 - 1440 - 1000));
 }
 
 TEST_F(Windows3D, TheCommandsShowTheWindows) {

@@ -4,15 +4,20 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QtDataVisualization/Q3DSurface>
+#include <QtDataVisualization/Q3DTheme>
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
 #include <cmath>
+#include <vector>
 
 #include "ui/qt/Binders.h"
 
 namespace ui::qt {
 namespace {
+
+constexpr float kZoom = 75.0f;
+constexpr double kTypeScale = 1.8;
 
 bool openGlAvailable() {
     static const bool available = [] {
@@ -49,6 +54,36 @@ private:
     QSurface3DSeries &series_;
 };
 
+// The surface is a native window, which the screen puts over every widget drawn in the
+// window itself: the controls stacked over the chart on purpose (a button on its corner,
+// an options frame) get native windows too, raised in their order, so they stay on top.
+class OverlapsAbove : public QObject {
+public:
+    explicit OverlapsAbove(QWidget &box) : QObject(&box), box_(box) {}
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Resize || e->type() == QEvent::Move) raise();
+        return false;
+    }
+
+private:
+    QWidget &box_;
+
+    void raise() {
+        QWidget *page = box_.parentWidget();
+        if (!page) return;
+        const QObjectList &stack = page->children();
+        std::vector<QWidget *> above;
+        for (qsizetype k = stack.indexOf(&box_) + 1; k < stack.size(); ++k)
+            if (auto *w = qobject_cast<QWidget *>(stack[k]);
+                w && !w->isWindow() && w->geometry().intersects(box_.geometry()))
+                above.push_back(w);
+        for (QWidget *w : above) {
+            w->setAttribute(Qt::WA_NativeWindow);
+            w->raise();
+        }
+    }
+};
+
 } // namespace
 
 QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
@@ -56,7 +91,18 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
     auto *graph = new Q3DSurface;
     auto *series = new QSurface3DSeries;
     graph->addSeries(series);
+    // Shadows only darken a map; on software GL their pass now and then leaves the whole
+    // surface black and the axes undrawn.
+    graph->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+    // The labels scale with the plot: at the plot's size in these windows the theme's own
+    // type is too small to read.
+    QFont type = graph->activeTheme()->font();
+    type.setPointSizeF(type.pointSizeF() * kTypeScale);
+    graph->activeTheme()->setFont(type);
     QWidget *w = QWidget::createWindowContainer(graph, parent);
+    // Native before it shows, so that it stacks among its siblings as they are ordered.
+    w->setAttribute(Qt::WA_NativeWindow);
+    w->installEventFilter(new OverlapsAbove(*w));
     // The surface's rows are the chart's series (along Z), their items its rows (along X);
     // a pick reports (surface row, item) from 0. The left button picks.
     QObject::connect(series, &QSurface3DSeries::selectedPointChanged, w, [&m, &set](const QPoint &at) {
@@ -67,10 +113,10 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
     });
     graph->installEventFilter(new SeriesActivation(m, set, *series, w));
     set.follow(m, w, [&m, w, graph, series] {
-        if (!m.repaint()) {
-            applyCommon(m, *w);
-            return;
-        }
+        // Shown before its data changes: a surface given data of another shape while hidden
+        // draws black, without axes, once shown.
+        applyCommon(m, *w);
+        if (!m.repaint()) return;
         auto *rows = new QSurfaceDataArray;
         for (int c = 1; c <= m.columnCount(); ++c) {
             auto *row = new QSurfaceDataRow(m.rowCount());
@@ -85,9 +131,11 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         graph->axisX()->setTitle(m.axisX.title);
         graph->axisY()->setTitle(m.axisY.title);
         graph->axisZ()->setTitle(m.axisZ.title);
-        graph->axisX()->setTitleVisible(true);
-        graph->axisY()->setTitleVisible(true);
-        graph->axisZ()->setTitleVisible(true);
+        for (QValue3DAxis *axis : {graph->axisX(), graph->axisY(), graph->axisZ()}) {
+            axis->setTitleVisible(true);
+            // Turned to face the viewer, the labels stay readable from every angle.
+            axis->setLabelAutoRotation(90);
+        }
         if (!m.axisY.autoScale) graph->axisY()->setRange(float(m.axisY.minimum), float(m.axisY.maximum));
         graph->setTitle(m.title);
         // One surface: the first series' colour paints it.
@@ -95,8 +143,8 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
             series->setBaseColor(c);
             series->setColorStyle(Q3DTheme::ColorStyleUniform);
         }
-        graph->scene()->activeCamera()->setCameraPosition(float(m.rotation()), float(m.elevation()));
-        applyCommon(m, *w);
+        // Zoomed out a little: room around the plot for the labels of its far corners.
+        graph->scene()->activeCamera()->setCameraPosition(float(m.rotation()), float(m.elevation()), kZoom);
     });
     return w;
 }
