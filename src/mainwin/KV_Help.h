@@ -35,11 +35,12 @@ public:
         .in(Engine_config_help)
             .places({{120, 300, 3705, 750}, {4080, 300, 1500, 1425}, {kWheelLeft, kWheelTop, 2985, 1125}})
             .back(Qt::white));
-    // What the wheel's leaders point at.
+    // What the wheel's leaders point at, written on the picture's free right part.
     UI_ARRAY(ui::Label, 2, Wheel_label,
              .in(Engine_config_help)
                  .places({wheelLabel(kWheelGapLeaderY), wheelLabel(kWheelSensorY)})
-                 .captions({"Missing tooth", "Sensor"}));
+                 .captions({"Missing tooth", "Sensor"})
+                 .overlaps());
     // The labels keep their design indexes.
     UI_ARRAY(
         ui::Label, 5, Description_label,
