@@ -434,7 +434,14 @@ QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
         const QString text = QString(m.text()).remove(QLatin1Char('\r'));
         if (w->toPlainText() != text) w->setPlainText(text);
         colourLines(*w, m.lineColors());
-        w->setFont(QFont(m.fontName, m.fontSize));
+        w->setFont(m.fontName.isEmpty() ? designFont() : QFont(m.fontName, m.fontSize));
+        if (m.tabTwips > 0) {
+            w->setTabStopDistance(double(m.tabTwips) / platform::kTwipsPerPixel);
+            // Sized to its lines: a scroll bar or a wide margin would only hide some of them.
+            w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            w->document()->setDocumentMargin(1);
+        }
         w->setReadOnly(m.locked);
         QTextCursor cursor = w->textCursor();
         cursor.setPosition(shownPosition(m.text(), m.selStart()));
