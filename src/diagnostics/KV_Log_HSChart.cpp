@@ -179,6 +179,7 @@ void KV_Log_HS::Osc_Chart_MouseMove(int button, int, float x, float) {
 
 void KV_Log_HS::Osc_Chart_MouseUp(int button, int, float x, float y) {
     auto &log = logging::state();
+    Osc_Chart.setPointSelection(true);
     log.Zoom_end_x = x;
     log.Zoom_end_y = y;
     if (log.Zoom_start_x > log.Zoom_end_x) std::swap(log.Zoom_start_x, log.Zoom_end_x);

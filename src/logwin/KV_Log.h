@@ -158,9 +158,15 @@ public:
     UI_CONTROL(ui::MenuItem, mnu_ONLINE_Status, .caption("OFFLINE").disabled());
     UI_CONTROL(ui::MenuItem, mnu_Error_code, .caption("ERROR CODE").hidden());
 
-    // The "Views" strip: each box shows or hides its panels (viewPanels()).
+    // The "Views" strip: each box shows or hides its panels (viewPanels()). Each is as
+    // wide as its caption, so that all six fit the narrowest window.
     UI_ARRAY(ui::CheckBox, 6, Views_chk,
-             .across(50, 0, 1500, 240, 50)
+             .places({{50, 0, 1275, 240},
+                      {1355, 0, 1305, 240},
+                      {2690, 0, 810, 240},
+                      {3530, 0, 1200, 240},
+                      {4760, 0, 750, 240},
+                      {5540, 0, 945, 240}})
                  .captions({"Files/Folders", "Signal select", "Zoom", "Start / stop", "Filter", "File info"})
                  .values({1, 1, 1, 1, 1, 1})
                  .onIndex([this](int i) { Views_chk_Click(i); }));
@@ -440,11 +446,17 @@ public:
                    .hidden()
                    .on([this] { Status_flag_cmd_Click(); }));
     // Below the chart the help line; over the file information the clicked point's values.
+    // Its size counts 120 twips a character and a tab as four: the design font and tab
+    // stops 480 twips apart keep every line whole.
     UI_CONTROL(ui::RichTextBox, txt_LineData,
                .at(120 + 250, kChartTop + kChartHeight - 550, 7095, 285)
                    .text(kLineDataHelp)
                    .scrollBars(ui::ScrollBars::Both)
-                   .overlaps());
+                   .overlaps()
+                   .init([this](ui::Control &) {
+                       txt_LineData.fontName.clear();
+                       txt_LineData.tabTwips = 480;
+                   }));
 
     // Below the selector and the strip: an open stretches it over the window's width.
     UI_CONTROL(ui::ProgressBar, ProgressBar1, .at(120, kSelectorBottom + 50, kWidth - 400, 255).hidden());

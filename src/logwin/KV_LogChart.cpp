@@ -89,6 +89,7 @@ void KV_Log::Update_Chart() {
         MSChart1.axisX.rowsPerLabel = d;
         MSChart1.axisX.divisions = d;
         MSChart1.axisY.divisions = MSChart1.axisY2.divisions = 10;
+        MSChart1.setPointSelection(true);
     }
     MSChart1.setRepaint(true);
     es.step([&] { refreshRpmGraph(); });
@@ -109,6 +110,7 @@ bool KV_Log::appendChartRows(const std::vector<LogChartSeries::Series> &series, 
     const int d = chartDivisions(MSChart1.rowCount());
     const bool relabelled = d != MSChart1.axisX.rowsPerLabel;
     MSChart1.axisX.rowsPerLabel = MSChart1.axisX.divisions = d;
+    MSChart1.setPointSelection(true);
     // A limit that follows the data, or new label spacing, needs the whole chart drawn.
     if (relabelled ||
         !sameLimits(y, {MSChart1.axisY.autoScale, MSChart1.axisY.minimum, MSChart1.axisY.maximum}) ||

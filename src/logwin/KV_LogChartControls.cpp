@@ -139,6 +139,7 @@ void KV_Log::refreshRpmGraph() {
     if (!graph.shown()) return;
     // Against engine speed whatever the graph's choice; its own activation shows the choice again.
     graph.Show_RPM();
+    graph.MSChart2.setPointSelection(true);
 }
 
 void KV_Log::Log_Picture_File_Save_As_Click() {

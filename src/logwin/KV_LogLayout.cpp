@@ -72,7 +72,9 @@ void KV_Log::Form_Resize() {
         es.step([&] { place(frame_File, p.files); });
         es.step([&] { place(File_Info_Frame, p.fileInfo); });
         es.step([&] { place(File_Info_Frame_tmp, p.fileInfo); });
-        es.step([&] { frame_Log_Controls.setTop(p.controls.top); });
+        es.step([&] { place(frame_Log_Controls, p.controls); });
+        es.step([&] { cmd_Export_Log_vbc_settings.setLeft(p.stripExportLeft); });
+        es.step([&] { Status_flag_cmd.setLeft(p.stripStatusLeft); });
         es.step([&] { place(frame_Logging, p.logging); });
         es.step([&] { place(frame_Signal_Smoothing, p.filter); });
         es.step([&] { place(frame_Select_Signals, p.selector); });

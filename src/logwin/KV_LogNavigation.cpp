@@ -121,6 +121,7 @@ void KV_Log::MSChart1_MouseUp(int button, int, float x, float y) {
     auto &log = logging::state();
     LogSession &session = log.session;
     core::ErrorScope es(QStringLiteral("MSChart1 mouse up"));
+    MSChart1.setPointSelection(true);
     log.Zoom_end_x = x;
     log.Zoom_end_y = y;
     if (log.Zoom_start_x > log.Zoom_end_x) std::swap(log.Zoom_start_x, log.Zoom_end_x);

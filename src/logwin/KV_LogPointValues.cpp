@@ -41,6 +41,7 @@ void KV_Log::followChartPoints() {
         Clear_LineTextWindow();
     };
     MSChart1.onKeyUp = [this](int key, int shift) { MSChart1_KeyUp(key, shift); };
+    MSChart1.onPlotChanged = [this] { MSChart1.setPointSelection(true); };
 }
 
 void KV_Log::MSChart1_PointSelected(int series, int dataPoint) {

@@ -36,6 +36,7 @@ void KV_RPM::setUpChart() {
     };
     MSChart2.onPointSelected = [this](int series, int point, int) { MSChart2_PointSelected(series, point); };
     MSChart2.onChartClicked = [this] { Clear_LineTextWindow(); };
+    MSChart2.onPlotChanged = [this] { MSChart2.setPointSelection(true); };
 }
 
 void KV_RPM::Form_Load() {

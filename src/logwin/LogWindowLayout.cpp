@@ -9,9 +9,15 @@ LogWindowPlaces layOutLogWindow(int width, int height, const LogPanels &panels) 
     LogWindowPlaces p;
     p.files = {50, 250, D::filesWidth, D::filesHeight};
     p.fileInfo = {panels.files ? p.files.left + p.files.width + 50 : 50, 250, D::infoWidth, D::infoHeight};
-    p.controls = {0, height - D::controlsHeight - 850, width, D::controlsHeight};
-
     const int column = width - D::selectorWidth - 150;
+    // The strip runs under the right column where the selector ends above it (or is off);
+    // beside a selector that runs down to the window's foot it ends where the chart does.
+    const bool selectorBeside = panels.selector && !(panels.controls && width < 14040);
+    const int stripWidth = (selectorBeside ? column : width) - 100;
+    p.controls = {0, height - D::controlsHeight - 850, stripWidth, D::controlsHeight};
+    p.stripExportLeft = std::max(D::stripButtonsEnd + 50, stripWidth - D::exportWidth - D::stripMargin);
+    p.stripStatusLeft = std::max(D::stripZoomEnd + 55, stripWidth - D::statusWidth - D::stripMargin);
+
     p.logging = {column, 250, D::columnWidth, D::loggingHeight};
     p.filter = {column, panels.logging ? p.logging.top + p.logging.height + 50 : 250, D::columnWidth,
                 D::filterHeight};

@@ -120,6 +120,22 @@ public:
     Handler onChartClicked;
     // A double click on the chart away from its lines.
     Handler onChartActivated;
+    // Whether a click on a line may select its point; a whole series is never selected.
+    // The view reports a click on a point through clickPoint, which selects nothing while
+    // the switch is off. Not drawn: setting it redraws nothing.
+    bool pointSelection() const { return pointSelection_; }
+    void setPointSelection(bool on) { pointSelection_ = on; }
+    // True when the point was selected (onPointSelected ran).
+    bool clickPoint(int series, int dataPoint, int flags) {
+        if (!pointSelection_ || !onPointSelected) return false;
+        onPointSelected(series, dataPoint, flags);
+        return true;
+    }
+    // The view's plot changed: its plot area moved or changed size.
+    Handler onPlotChanged;
+    void plotChanged() {
+        if (onPlotChanged) onPlotChanged();
+    }
     // A key released while the chart has the focus (key code, shift state).
     std::function<void(int keyCode, int shift)> onKeyUp;
     void keyUp(int keyCode, int shift) {
@@ -236,6 +252,7 @@ private:
     int rotation_ = 0, elevation_ = 0;
     std::vector<QColor> seriesColors_;
     bool repaint_ = true;
+    bool pointSelection_ = true;
     unsigned revision_ = 0;
     const ChartSource *source_ = nullptr;
     PlotArea plot_;

@@ -40,8 +40,12 @@ public:
     // Its scroll bars, shown where the text needs them; with a horizontal one its lines
     // do not wrap.
     ScrollBars scrollBars = ScrollBars::None;
+    // Empty: the small UI font the windows are designed for.
     QString fontName = QStringLiteral("Courier New");
     int fontSize = 9;
+    // A box the program sizes to its lines: tab stops this many twips apart, no scroll
+    // bars. 0: the view's own tab stops, scroll bars as needed.
+    int tabTwips = 0;
     bool locked = true;
 
 protected:

@@ -94,6 +94,22 @@ TEST_F(HighSpeedChart, RightDragZoomsAndALeftDragDoesNot) {
     EXPECT_EQ(logging::state().Zoom_start_x, 0);
 }
 
+TEST_F(HighSpeedChart, AReleaseSwitchesPointSelectionOn) {
+    load(100, [](int) { return 0; });
+    KV_Log_HS &w = window();
+    int selected = 0;
+    w.Osc_Chart.setPointSelection(false);
+    const auto before = w.Osc_Chart.onPointSelected;
+    EXPECT_FALSE(w.Osc_Chart.clickPoint(1, 3, ui::Chart::kLeftButton));
+    w.Osc_Chart.onPointSelected = [&](int, int, int) { ++selected; };
+    w.Osc_Chart.mouseDown(ui::Chart::kLeftButton, 0, 2000, 300);
+    w.Osc_Chart.mouseUp(ui::Chart::kLeftButton, 0, 2000, 300);
+    EXPECT_TRUE(w.Osc_Chart.pointSelection());
+    EXPECT_TRUE(w.Osc_Chart.clickPoint(1, 3, ui::Chart::kLeftButton));
+    EXPECT_EQ(selected, 1);
+    w.Osc_Chart.onPointSelected = before;
+}
+
 TEST_F(HighSpeedChart, ShortPulseDetectorAndTheAnalyzer) {
     const int crank[] = {1, 1, 0, 1, 1, 1, 1, 1, 1};
     load(6000, [&](int i) { return i < 9 ? crank[i] : 1; });

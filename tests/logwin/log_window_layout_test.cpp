@@ -85,6 +85,31 @@ TEST(LogWindowLayout, AtTheMinimumNothingGetsANegativeSize) {
     EXPECT_EQ(bare.chart, (LogPlace{120, 250, 6475, 3300}));
 }
 
+TEST(LogWindowLayout, TheStripFollowsTheWindowWithItsRightHandButtons) {
+    struct Case {
+        const char *what;
+        int width;
+        bool selector;
+        int stripWidth, exportLeft, statusLeft;
+    };
+    const Case cases[] = {
+        {"design", 14415, true, 10865, 5945, 9800},
+        {"beside a selector that runs down", 14040, true, 10490, 5945, 9800},
+        {"under a selector that ends above it", 12000, true, 11900, 6980, 10805},
+        {"no selector", 14415, false, 14315, 9395, 13220},
+    };
+    for (const Case &c : cases) {
+        LogPanels panels;
+        panels.selector = c.selector;
+        const auto p = layOutLogWindow(c.width, 10650, panels);
+        EXPECT_EQ(p.controls.left, 0) << c.what;
+        EXPECT_EQ(p.controls.width, c.stripWidth) << c.what;
+        EXPECT_EQ(p.stripExportLeft, c.exportLeft) << c.what;
+        EXPECT_EQ(p.stripStatusLeft, c.statusLeft) << c.what;
+        EXPECT_LE(p.controls.left + p.controls.width, c.width) << c.what;
+    }
+}
+
 class LogWindowResize : public LogWindowFixture {
 protected:
     LogWindowResize() : w(log()) {
@@ -111,6 +136,16 @@ TEST_F(LogWindowResize, ASmallWindowIsSetToTheMinimumBothWays) {
     resize(5000, 9000);
     EXPECT_EQ(w.width(), 6575);
     EXPECT_EQ(w.height(), 4050);
+}
+
+TEST_F(LogWindowResize, AtTheMinimumWidthEveryViewsBoxIsInside) {
+    resize(6575, 4050);
+    for (size_t i = 0; i < w.Views_chk.size(); ++i) {
+        const ui::CheckBox &box = w.Views_chk[i];
+        const int next = i + 1 < w.Views_chk.size() ? w.Views_chk[i + 1].left() : w.width();
+        EXPECT_LT(box.left() + box.width(), next) << box.caption().toStdString();
+    }
+    EXPECT_LE(w.frame_Log_Controls.left() + w.frame_Log_Controls.width(), w.width());
 }
 
 TEST_F(LogWindowResize, TheResizeAppliesTheLayoutAndStoresTheGeometry) {

@@ -196,3 +196,56 @@ TEST_F(Chart2DView, ADoubleClickOnALineActivatesItsSeriesAndAwayFromTheLinesTheC
     f.chart.onSeriesActivated = nullptr;
     f.chart.onChartActivated = nullptr;
 }
+
+namespace {
+
+TEST_F(Chart2DView, AClickOnALineSelectsItsPointOnlyWhileSelectionIsOn) {
+    series.rows = 10;
+    f.chart.axisY.autoScale = false;
+    f.chart.axisY.minimum = 0;
+    f.chart.axisY.maximum = 100;
+    f.chart.setSource(&series);
+    std::vector<std::pair<int, int>> selected;
+    int chartClicks = 0;
+    f.chart.onPointSelected = [&](int s, int p, int) { selected.emplace_back(s, p); };
+    f.chart.onChartClicked = [&] { ++chartClicks; };
+    QCustomPlot &p = plot();
+    p.replot();
+    const auto click = [&](double key, double value) {
+        const QPointF at(p.xAxis->coordToPixel(key), p.yAxis->coordToPixel(value));
+        QMouseEvent press(QEvent::MouseButtonPress, at, p.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(&p, &press);
+    };
+    f.chart.setPointSelection(false);
+    click(8, 5);
+    click(2, 90);
+    EXPECT_TRUE(selected.empty());
+    EXPECT_EQ(chartClicks, 0) << "nothing is selected, not even the chart";
+    f.chart.setPointSelection(true);
+    click(8, 5);
+    EXPECT_EQ(selected, (std::vector<std::pair<int, int>>{{1, 8}}));
+    f.chart.onPointSelected = nullptr;
+    f.chart.onChartClicked = nullptr;
+}
+
+TEST_F(Chart2DView, APlotAreaOfNewSizeIsThePlotChangedNotice) {
+    series.rows = 10;
+    f.chart.setSource(&series);
+    int notices = 0;
+    f.chart.onPlotChanged = [&] { ++notices; };
+    QCustomPlot &p = plot();
+    p.replot();
+    const int first = notices;
+    p.replot();
+    EXPECT_EQ(notices, first) << "the same plot area again";
+    f.chart.move(150, 150, 6000, 5000);
+    ui::qt::flushRedraws();
+    p.replot();
+    EXPECT_EQ(notices, first + 1);
+    EXPECT_DOUBLE_EQ(f.chart.plotArea().right,
+                     (p.axisRect()->rect().right() + 1) * double(platform::kTwipsPerPixel));
+    f.chart.onPlotChanged = nullptr;
+}
+
+} // namespace

@@ -435,7 +435,7 @@ QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
         const QString text = QString(m.text()).remove(QLatin1Char('\r'));
         if (w->toPlainText() != text) w->setPlainText(text);
         colourLines(*w, m.lineColors());
-        w->setFont(QFont(m.fontName, m.fontSize));
+        w->setFont(m.fontName.isEmpty() ? designFont() : QFont(m.fontName, m.fontSize));
         w->setReadOnly(m.locked);
         QTextCursor cursor = w->textCursor();
         cursor.setPosition(shownPosition(m.text(), m.selStart()));
@@ -445,6 +445,13 @@ QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
         const bool across = m.scrollBars == ScrollBars::Horizontal || m.scrollBars == ScrollBars::Both;
         w->setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
         w->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        if (m.tabTwips > 0) {
+            w->setTabStopDistance(double(m.tabTwips) / platform::kTwipsPerPixel);
+            // Sized to its lines: a scroll bar or a wide margin would only hide some of them.
+            w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            w->document()->setDocumentMargin(1);
+        }
         applyCommon(m, *w);
     });
     return w;

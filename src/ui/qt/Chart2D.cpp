@@ -325,11 +325,12 @@ void followMouse(Chart &m, QCustomPlot &w, BindSet &set) {
         const int button = buttonOf(e->button()), shift = shiftOf(e->modifiers());
         set.act(m, [&] { m.mouseDown(button, shift, float(at.x()), float(at.y())); });
         if (e->button() != Qt::LeftButton || (!m.onPointSelected && !m.onChartClicked)) return;
+        // With selection off a click selects nothing, neither a point nor the chart.
+        if (!m.pointSelection()) return;
         if (const auto point = pointAt(w, e->position())) {
             if (m.onPointSelected)
-                set.act(m, [&] {
-                    m.onPointSelected(point->first, point->second, Chart::pointFlags(button, shift));
-                });
+                set.act(m,
+                        [&] { m.clickPoint(point->first, point->second, Chart::pointFlags(button, shift)); });
         } else if (m.onChartClicked) {
             set.act(m, [&] { m.onChartClicked(); });
         }
@@ -370,6 +371,16 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     drawn->tail = new LiveTail(*w, *drawn->liveLayer);
     QObject::connect(w, &QCustomPlot::beforeReplot, w, [tail = drawn->tail] { tail->clear(); });
     followMouse(m, *w, set);
+    // A plot area moved or resized (the window, the legend or the axes' labels) is the
+    // plot-changed notice.
+    QObject::connect(w, &QCustomPlot::afterLayout, w, [&m, w, &set, last = std::make_shared<QRect>()] {
+        const QRect plot = w->axisRect()->rect();
+        if (plot == *last) return;
+        *last = plot;
+        const double perPixel = platform::kTwipsPerPixel;
+        m.setPlotArea({plot.left() * perPixel, (plot.right() + 1) * perPixel});
+        set.act(m, [&m] { m.plotChanged(); });
+    });
     set.follow(m, w, [&m, w, drawn] {
         if (!m.repaint()) {
             applyCommon(m, *w);
