@@ -17,6 +17,16 @@ public:
     virtual void readRow(int row, double *out) const = 0;
 };
 
+// A source that keeps each series' rows side by side: the extremes of a pixel column
+// are then found down one short stretch of memory per series.
+class ColumnReader {
+public:
+    virtual ~ColumnReader() = default;
+    // cells[r - 1] is value(r, s) for rows 1..rowCount(); valid until the source or
+    // what it reads changes.
+    virtual const double *column(int series) const = 0;
+};
+
 struct EnvelopePoint {
     int row = 0;
     double value = 0;

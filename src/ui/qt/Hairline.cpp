@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace ui::qt {
 namespace {
@@ -15,41 +18,110 @@ QPoint pixel(QPointF p) {
     return {qRound(std::clamp(p.x(), -kFar, kFar)), qRound(std::clamp(p.y(), -kFar, kFar))};
 }
 
+bool hairlinePainter(const QCPPainter &painter) {
+    const QPen pen = painter.pen();
+    return pen.style() == Qt::SolidLine && pen.widthF() <= 1 && !painter.antialiasing() &&
+           !painter.modes().testFlag(QCPPainter::pmVectorized) &&
+           !painter.modes().testFlag(QCPPainter::pmNoCaching);
+}
+
+// Gathers pixels into polylines, one per unbroken run, with the painter's pen made
+// cosmetic; the pen is given back when the lines are done.
+class Hairlines {
+public:
+    Hairlines(QCPPainter &painter, qsizetype points) : painter_(painter), pen_(painter.pen()) {
+        QPen hairline = pen_;
+        hairline.setWidth(0);
+        painter_.setPen(hairline);
+        run_.resize(size_t(std::max<qsizetype>(points, 1)));
+    }
+    ~Hairlines() {
+        flush();
+        painter_.setPen(pen_);
+    }
+    void add(QPointF p) {
+        if (std::isnan(p.x()) || std::isnan(p.y())) {
+            flush();
+            return;
+        }
+        const QPoint at = pixel(p);
+        ++taken_;
+        // Rows that land on the pixel just drawn add nothing to the picture.
+        if (size_ == 0 || run_[size_ - 1] != at) run_[size_++] = at;
+    }
+    void flush() {
+        if (size_ > 1)
+            painter_.drawPolyline(run_.data(), int(size_));
+        else if (taken_ > 1)
+            painter_.drawPoint(run_.front()); // a segment within one pixel
+        size_ = 0;
+        taken_ = 0;
+    }
+
+private:
+    QCPPainter &painter_;
+    const QPen pen_;
+    // Never more pixels than points given.
+    std::vector<QPoint> run_;
+    size_t size_ = 0;
+    int taken_ = 0;
+};
+
+// A linear axis's coordToPixel, taken apart so a long curve maps without a call per point.
+struct LinearMap {
+    double lower, upper, size, extent, origin;
+    bool horizontal, reversed;
+    static std::optional<LinearMap> of(const QCPAxis &axis) {
+        if (axis.scaleType() != QCPAxis::stLinear) return std::nullopt;
+        const QRect r = axis.axisRect()->rect();
+        const bool horizontal = axis.orientation() == Qt::Horizontal;
+        return LinearMap{axis.range().lower,
+                         axis.range().upper,
+                         axis.range().size(),
+                         double(horizontal ? r.width() : r.height()),
+                         double(horizontal ? r.left() : r.bottom()),
+                         horizontal,
+                         axis.rangeReversed()};
+    }
+    double operator()(double value) const {
+        const double along = (reversed ? upper - value : value - lower) / size * extent;
+        return horizontal ? along + origin : origin - along;
+    }
+};
+
 } // namespace
 
 bool drawHairlines(QCPPainter &painter, const QVector<QPointF> &points) {
-    const QPen pen = painter.pen();
-    if (pen.style() != Qt::SolidLine || pen.widthF() > 1 || painter.antialiasing() ||
-        painter.modes().testFlag(QCPPainter::pmVectorized) ||
-        painter.modes().testFlag(QCPPainter::pmNoCaching))
-        return false;
-    QPen hairline = pen;
-    hairline.setWidth(0);
-    painter.setPen(hairline);
-    QVector<QPoint> run;
-    run.reserve(points.size());
-    int taken = 0;
-    auto flush = [&] {
-        if (run.size() > 1)
-            painter.drawPolyline(run.constData(), int(run.size()));
-        else if (taken > 1)
-            painter.drawPoint(run.front()); // a segment within one pixel
-        run.clear();
-        taken = 0;
-    };
-    for (const QPointF &p : points) {
-        if (std::isnan(p.x()) || std::isnan(p.y())) {
-            flush();
-            continue;
-        }
-        const QPoint at = pixel(p);
-        ++taken;
-        // Rows that land on the pixel just drawn add nothing to the picture.
-        if (run.isEmpty() || run.back() != at) run << at;
-    }
-    flush();
-    painter.setPen(pen);
+    if (!hairlinePainter(painter)) return false;
+    Hairlines lines(painter, points.size());
+    for (const QPointF &p : points)
+        lines.add(p);
     return true;
+}
+
+void HairlineGraph::draw(QCPPainter *painter) {
+    QCPAxis *keyAxis = mKeyAxis.data(), *valueAxis = mValueAxis.data();
+    if (!keyAxis || !valueAxis || keyAxis->orientation() != Qt::Horizontal || mLineStyle != lsLine ||
+        !mScatterStyle.isNone() || mBrush.style() != Qt::NoBrush || !mSelection.isEmpty() ||
+        keyAxis->range().size() <= 0 || mDataContainer->isEmpty())
+        return QCPGraph::draw(painter);
+    const auto key = LinearMap::of(*keyAxis), value = LinearMap::of(*valueAxis);
+    if (!key || !value || key->reversed) return QCPGraph::draw(painter);
+    // The points in view and one beyond each side, as the graph itself takes them. More
+    // than two a pixel column are thinned per pixel first, the graph's own way.
+    const auto begin = mDataContainer->findBegin(keyAxis->range().lower);
+    const auto end = mDataContainer->findEnd(keyAxis->range().upper);
+    if (begin == end) return;
+    if (mAdaptiveSampling && end - begin > 2 * qint64(keyAxis->axisRect()->width()) + 2)
+        return QCPGraph::draw(painter);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(mPen);
+    if (mPen.style() == Qt::NoPen || mPen.color().alpha() == 0) return;
+    applyDefaultAntialiasingHint(painter);
+    if (!hairlinePainter(*painter)) return QCPGraph::draw(painter);
+    Hairlines lines(*painter, end - begin);
+    for (auto it = begin; it != end; ++it)
+        lines.add({(*key)(it->key), (*value)(it->value)});
 }
 
 void HairlineGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const {
