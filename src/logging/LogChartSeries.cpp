@@ -90,6 +90,25 @@ const double *LogChartSeries::column(int series) const {
     return shown.data();
 }
 
+ui::Envelopes *LogChartSeries::keptEnvelopes(int columns) const {
+    EnvelopeKey key{table_.changes(),
+                    compare_->changes(),
+                    &table_,
+                    compare_,
+                    firstRow_,
+                    rows_,
+                    compareOffset_,
+                    columns,
+                    {}};
+    for (const Series &s : series_)
+        key.series.emplace_back(s.column, s.compare);
+    if (!(key == columns_->key)) {
+        columns_->key = std::move(key);
+        columns_->envelopes.clear();
+    }
+    return &columns_->envelopes;
+}
+
 QString LogChartSeries::seriesLabel(int series) const {
     const Series &s = series_[size_t(series - 1)];
     return s.name.isEmpty() ? table_.names[size_t(s.column)] : s.name;

@@ -60,6 +60,7 @@ public:
     double value(int row, int series) const override;
     void readRow(int row, double *out) const override;
     const double *column(int series) const override;
+    ui::Envelopes *keptEnvelopes(int columns) const override;
     QString seriesLabel(int series) const override;
     QString rowLabel(int row) const override;
     bool onSecondAxis(int series) const override { return series_[size_t(series - 1)].secondAxis; }
@@ -72,8 +73,18 @@ private:
     int compareOffset_ = 0;
     bool timeLabels_ = false;
     int rows_ = 0;
+    // What a redraw of the same rows and series over unchanged tables finds again.
+    struct EnvelopeKey {
+        std::uint64_t tableChanges = 0, compareChanges = 0;
+        const LogTable *table = nullptr, *compare = nullptr;
+        int firstRow = 0, rows = 0, compareOffset = 0, columns = 0;
+        std::vector<std::pair<int, bool>> series;
+        bool operator==(const EnvelopeKey &) const = default;
+    };
     struct Columns {
         LogColumns table, compare;
+        EnvelopeKey key;
+        ui::Envelopes envelopes;
     };
     std::shared_ptr<Columns> columns_ = std::make_shared<Columns>();
     std::vector<int> tableColumns_, compareColumns_;

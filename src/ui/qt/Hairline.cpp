@@ -67,26 +67,37 @@ private:
     int taken_ = 0;
 };
 
-// A linear axis's coordToPixel, taken apart so a long curve maps without a call per point.
-struct LinearMap {
-    double lower, upper, size, extent, origin;
-    bool horizontal, reversed;
-    static std::optional<LinearMap> of(const QCPAxis &axis) {
-        if (axis.scaleType() != QCPAxis::stLinear) return std::nullopt;
-        const QRect r = axis.axisRect()->rect();
-        const bool horizontal = axis.orientation() == Qt::Horizontal;
-        return LinearMap{axis.range().lower,
-                         axis.range().upper,
-                         axis.range().size(),
-                         double(horizontal ? r.width() : r.height()),
-                         double(horizontal ? r.left() : r.bottom()),
-                         horizontal,
-                         axis.rangeReversed()};
+// The key and value axes' coordToPixel for linear axes, taken apart so a long curve
+// maps both coordinates of a point in one step of paired arithmetic (the same
+// operations in the same order, so the same pixels).
+class PointMap {
+public:
+    static std::optional<PointMap> of(const QCPAxis &key, const QCPAxis &value) {
+        if (key.scaleType() != QCPAxis::stLinear || value.scaleType() != QCPAxis::stLinear ||
+            key.orientation() != Qt::Horizontal || value.orientation() != Qt::Vertical || key.rangeReversed())
+            return std::nullopt;
+        const QRect kr = key.axisRect()->rect(), vr = value.axisRect()->rect();
+        PointMap m;
+        const bool reversed = value.rangeReversed();
+        // (upper - v) is -(v - upper) exactly, so a reversed axis only turns the sign.
+        m.base_ = Pair{key.range().lower, reversed ? value.range().upper : value.range().lower};
+        m.size_ = Pair{key.range().size(), value.range().size()};
+        m.extent_ = Pair{double(kr.width()), double(vr.height())};
+        m.left_ = kr.left();
+        m.bottom_ = vr.bottom();
+        m.reversed_ = reversed;
+        return m;
     }
-    double operator()(double value) const {
-        const double along = (reversed ? upper - value : value - lower) / size * extent;
-        return horizontal ? along + origin : origin - along;
+    QPointF operator()(const QCPGraphData &d) const {
+        const Pair along = (Pair{d.key, d.value} - base_) / size_ * extent_;
+        return {along[0] + left_, reversed_ ? bottom_ + along[1] : bottom_ - along[1]};
     }
+
+private:
+    typedef double Pair __attribute__((vector_size(16)));
+    Pair base_{}, size_{}, extent_{};
+    double left_ = 0, bottom_ = 0;
+    bool reversed_ = false;
 };
 
 } // namespace
@@ -101,12 +112,12 @@ bool drawHairlines(QCPPainter &painter, const QVector<QPointF> &points) {
 
 void HairlineGraph::draw(QCPPainter *painter) {
     QCPAxis *keyAxis = mKeyAxis.data(), *valueAxis = mValueAxis.data();
-    if (!keyAxis || !valueAxis || keyAxis->orientation() != Qt::Horizontal || mLineStyle != lsLine ||
-        !mScatterStyle.isNone() || mBrush.style() != Qt::NoBrush || !mSelection.isEmpty() ||
-        keyAxis->range().size() <= 0 || mDataContainer->isEmpty())
+    if (!keyAxis || !valueAxis || mLineStyle != lsLine || !mScatterStyle.isNone() ||
+        mBrush.style() != Qt::NoBrush || !mSelection.isEmpty() || keyAxis->range().size() <= 0 ||
+        mDataContainer->isEmpty())
         return QCPGraph::draw(painter);
-    const auto key = LinearMap::of(*keyAxis), value = LinearMap::of(*valueAxis);
-    if (!key || !value || key->reversed) return QCPGraph::draw(painter);
+    const auto map = PointMap::of(*keyAxis, *valueAxis);
+    if (!map) return QCPGraph::draw(painter);
     // The points in view and one beyond each side, as the graph itself takes them. More
     // than two a pixel column are thinned per pixel first, the graph's own way.
     const auto begin = mDataContainer->findBegin(keyAxis->range().lower);
@@ -121,7 +132,7 @@ void HairlineGraph::draw(QCPPainter *painter) {
     if (!hairlinePainter(*painter)) return QCPGraph::draw(painter);
     Hairlines lines(*painter, end - begin);
     for (auto it = begin; it != end; ++it)
-        lines.add({(*key)(it->key), (*value)(it->value)});
+        lines.add((*map)(*it));
 }
 
 void HairlineGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const {
