@@ -76,11 +76,16 @@ void BM_UpdateChartAndRedraw(benchmark::State &state) {
 BENCHMARK(BM_UpdateChartAndRedraw)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
 
 // One navigation step from the whole log (or its first half for the scroll), the
-// chart's model and its redraw.
+// chart's model and its redraw. The window it starts from is drawn first, untimed, so
+// the step's rows are new to the chart each time, as they are to a user's step.
 template <class Step> void navigation(benchmark::State &state, int start, int stop, Step step) {
     ShownLog shown(int(state.range(0)));
     for (auto _ : state) {
+        state.PauseTiming();
         shown.view(start, stop);
+        shown.window().Update_Chart();
+        ShownLog::redraw(shown.plot);
+        state.ResumeTiming();
         step(shown.window());
         ShownLog::redraw(shown.plot);
     }

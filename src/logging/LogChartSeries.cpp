@@ -33,8 +33,11 @@ LogChartSeries::LogChartSeries(const LogTable &table, const LogTable &compareTab
       compareOffset_(compareOffset), timeLabels_(true) {
     // Checked once here, so the reads need no check of their own.
     if (firstRow_ < 1 || firstRow_ >= kLogTableRows) core::fail(core::kSubscriptOutOfRange);
-    for (const Series &s : series_)
+    for (const Series &s : series_) {
         if (s.column < 0 || s.column >= kLogTableColumns) core::fail(core::kSubscriptOutOfRange);
+        (s.compare ? compareColumns_ : tableColumns_).push_back(s.column);
+    }
+    shifted_.resize(series_.size());
 }
 
 void LogChartSeries::showRowsUpTo(int lastRow) {
@@ -70,6 +73,42 @@ void LogChartSeries::readRow(int row, double *out) const {
     }
 }
 
+const double *LogChartSeries::column(int series) const {
+    const Series &s = series_[size_t(series - 1)];
+    if (!s.compare) {
+        columns_->table.update(table_, tableColumns_);
+        return columns_->table.column(s.column) + firstRow_;
+    }
+    columns_->compare.update(*compare_, compareColumns_);
+    const double *cells = columns_->compare.column(s.column);
+    std::vector<double> &shown = shifted_[size_t(series - 1)];
+    shown.assign(size_t(rows_), 0.0);
+    for (int r = 1; r <= rows_; ++r) {
+        const qint64 q = qint64(firstRow_) + r - 1 + compareOffset_;
+        if (q >= 1 && q < kLogTableRows) shown[size_t(r - 1)] = cells[q];
+    }
+    return shown.data();
+}
+
+ui::Envelopes *LogChartSeries::keptEnvelopes(int columns) const {
+    EnvelopeKey key{table_.changes(),
+                    compare_->changes(),
+                    &table_,
+                    compare_,
+                    firstRow_,
+                    rows_,
+                    compareOffset_,
+                    columns,
+                    {}};
+    for (const Series &s : series_)
+        key.series.emplace_back(s.column, s.compare);
+    if (!(key == columns_->key)) {
+        columns_->key = std::move(key);
+        columns_->envelopes.clear();
+    }
+    return &columns_->envelopes;
+}
+
 QString LogChartSeries::seriesLabel(int series) const {
     const Series &s = series_[size_t(series - 1)];
     return s.name.isEmpty() ? table_.names[size_t(s.column)] : s.name;
@@ -81,20 +120,17 @@ QString LogChartSeries::rowLabel(int row) const {
 }
 
 std::optional<DataRange> LogChartSeries::range(bool secondAxis) const {
-    std::vector<size_t> onAxis;
-    for (size_t s = 0; s < series_.size(); ++s)
-        if (series_[s].secondAxis == secondAxis) onAxis.push_back(s);
-    if (onAxis.empty() || rows_ <= 0) return std::nullopt;
-    // Row by row: a row's cells lie side by side in the table.
-    std::vector<double> cells(series_.size());
     DataRange r{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-    for (int row = 1; row <= rows_; ++row) {
-        readRow(row, cells.data());
-        for (size_t s : onAxis) {
-            r.low = std::min(r.low, cells[s]);
-            r.high = std::max(r.high, cells[s]);
-        }
+    bool any = false;
+    for (int s = 1; s <= seriesCount(); ++s) {
+        if (series_[size_t(s - 1)].secondAxis != secondAxis || rows_ <= 0) continue;
+        any = true;
+        const double *cells = column(s);
+        const auto [low, high] = std::minmax_element(cells, cells + rows_);
+        r.low = std::min(r.low, *low);
+        r.high = std::max(r.high, *high);
     }
+    if (!any) return std::nullopt;
     return r;
 }
 

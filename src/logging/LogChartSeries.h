@@ -3,10 +3,12 @@
 // are kept, never copied, and in compare mode the same columns of the compare table
 // shifted to the compare log's window. A live row grows the series by one row, and
 // the chart's views add just that row.
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "logging/LogChartScale.h"
+#include "logging/LogColumns.h"
 #include "logging/LogTable.h"
 #include "ui/Chart.h"
 #include "ui/ChartEnvelope.h"
@@ -14,7 +16,7 @@
 
 namespace logging {
 
-class LogChartSeries final : public ui::ChartSource, public ui::RowReader {
+class LogChartSeries final : public ui::ChartSource, public ui::RowReader, public ui::ColumnReader {
 public:
     struct Series {
         int column = 0;
@@ -32,6 +34,10 @@ public:
     // series reads compare row (log row + compareOffset), 0 outside rows 1..6500.
     LogChartSeries(const LogTable &table, const LogTable &compareTable, std::vector<Series> series,
                    int firstRow, int compareOffset);
+
+    // Takes over the columns `before` read out of the tables, so a redraw of tables that
+    // have not changed since reads no cell again.
+    void shareColumns(const LogChartSeries &before) { columns_ = before.columns_; }
 
     // Shows table rows firstRow..lastRow (none when lastRow < firstRow); rows beyond
     // the table are left out.
@@ -53,6 +59,8 @@ public:
     // An empty cell is drawn as 0.
     double value(int row, int series) const override;
     void readRow(int row, double *out) const override;
+    const double *column(int series) const override;
+    ui::Envelopes *keptEnvelopes(int columns) const override;
     QString seriesLabel(int series) const override;
     QString rowLabel(int row) const override;
     bool onSecondAxis(int series) const override { return series_[size_t(series - 1)].secondAxis; }
@@ -65,6 +73,23 @@ private:
     int compareOffset_ = 0;
     bool timeLabels_ = false;
     int rows_ = 0;
+    // What a redraw of the same rows and series over unchanged tables finds again.
+    struct EnvelopeKey {
+        std::uint64_t tableChanges = 0, compareChanges = 0;
+        const LogTable *table = nullptr, *compare = nullptr;
+        int firstRow = 0, rows = 0, compareOffset = 0, columns = 0;
+        std::vector<std::pair<int, bool>> series;
+        bool operator==(const EnvelopeKey &) const = default;
+    };
+    struct Columns {
+        LogColumns table, compare;
+        EnvelopeKey key;
+        ui::Envelopes envelopes;
+    };
+    std::shared_ptr<Columns> columns_ = std::make_shared<Columns>();
+    std::vector<int> tableColumns_, compareColumns_;
+    // A compare series' rows as shown, outside the compare table 0.
+    mutable std::vector<std::vector<double>> shifted_;
 };
 
 } // namespace logging

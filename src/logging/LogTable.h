@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -24,19 +25,37 @@ inline bool isEmptyCell(double v) {
 class LogTable {
 public:
     LogTable() : cells_(size_t(kLogTableRows) * kLogTableColumns, kEmptyCell) {}
+    LogTable(const LogTable &) = default;
+    LogTable &operator=(const LogTable &other) {
+        cells_ = other.cells_;
+        names = other.names;
+        changes_ = std::max(changes_, other.changes_) + 1;
+        return *this;
+    }
 
     // Checked access: a row or column outside the table is a failure, never a wild read.
     double at(int row, int column) const { return cells_[index(row, column)]; }
-    double &at(int row, int column) { return cells_[index(row, column)]; }
+    double &at(int row, int column) {
+        ++changes_;
+        return cells_[index(row, column)];
+    }
     // Unchecked row pointer for hot loops that checked their range once.
-    double *row(int r) { return cells_.data() + size_t(r) * kLogTableColumns; }
+    double *row(int r) {
+        ++changes_;
+        return cells_.data() + size_t(r) * kLogTableColumns;
+    }
     const double *row(int r) const { return cells_.data() + size_t(r) * kLogTableColumns; }
 
     void clear() {
+        ++changes_;
         std::fill(cells_.begin(), cells_.end(), kEmptyCell);
         for (auto &n : names)
             n.clear();
     }
+
+    // Grows with every access that may write a cell, so what was worked out from the
+    // cells can be kept while it stays the same.
+    std::uint64_t changes() const { return changes_; }
 
     // Row 0: the channel names.
     std::array<QString, kLogTableColumns> names;
@@ -48,6 +67,7 @@ private:
         return size_t(row) * kLogTableColumns + size_t(column);
     }
     std::vector<double> cells_;
+    std::uint64_t changes_ = 0;
 };
 
 // The log being shown or recorded: shared by the file reader, the stream decoder,

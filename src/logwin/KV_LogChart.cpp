@@ -81,6 +81,7 @@ void KV_Log::Update_Chart() {
             auto next = std::make_unique<LogChartSeries>(session.LogArray, session.LogCompareArray,
                                                          std::move(series), rows.first, compareOffset);
             next->showRowsUpTo(rows.last());
+            if (chartSeries_) next->shareColumns(*chartSeries_);
             MSChart1.setSource(next.get());
             chartSeries_ = std::move(next);
         });

@@ -22,6 +22,20 @@ struct EnvelopePoint {
     double value = 0;
     bool operator==(const EnvelopePoint &) const = default;
 };
+using Envelopes = std::vector<std::vector<EnvelopePoint>>;
+
+// A source that keeps each series' rows side by side: the extremes of a pixel column
+// are then found down one short stretch of memory per series.
+class ColumnReader {
+public:
+    virtual ~ColumnReader() = default;
+    // cells[r - 1] is value(r, s) for rows 1..rowCount(); valid until the source or
+    // what it reads changes.
+    virtual const double *column(int series) const = 0;
+    // Where the source keeps the points of `columns` pixel columns while its rows and
+    // cells stay as they are (empty when they changed); null: nowhere.
+    virtual Envelopes *keptEnvelopes(int /*columns*/) const { return nullptr; }
+};
 
 // The rows of pixel column k (0-based) of `columns`, when `rows` rows share them.
 struct ColumnRows {
@@ -34,6 +48,6 @@ ColumnRows columnRows(int rows, int columns, int k);
 // Beyond: per pixel column the lowest and highest value in row order (one point when
 // one row holds both), or, where all its cells are empty, a NaN at its first row, so the
 // line breaks there as the rows themselves would.
-std::vector<std::vector<EnvelopePoint>> chartEnvelopes(const Chart &chart, int columns);
+Envelopes chartEnvelopes(const Chart &chart, int columns);
 
 } // namespace ui

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "logging/LogChartSeries.h"
 #include "support/AppFixture.h"
@@ -86,9 +87,12 @@ TEST_F(LogChartSeriesTest, AWholeRowReadsWhatEachCellReads) {
         for (int r = 1; r <= series.rowCount(); ++r) {
             double row[3];
             series.readRow(r, row);
-            for (int s = 1; s <= 3; ++s)
+            for (int s = 1; s <= 3; ++s) {
                 EXPECT_EQ(row[s - 1], series.value(r, s))
                     << "offset " << offset << ", row " << r << ", series " << s;
+                EXPECT_EQ(series.column(s)[r - 1], series.value(r, s))
+                    << "down the column: offset " << offset << ", row " << r << ", series " << s;
+            }
             low = std::min({low, row[0], row[1]});
             high = std::max({high, row[0], row[1]});
         }
@@ -96,6 +100,38 @@ TEST_F(LogChartSeriesTest, AWholeRowReadsWhatEachCellReads) {
         ASSERT_TRUE(range.has_value());
         EXPECT_EQ(range->low, low) << "offset " << offset;
         EXPECT_EQ(range->high, high) << "offset " << offset;
+    }
+}
+
+// The columns are kept from one draw to the next: whatever way a cell is written
+// afterwards, the next read shows it, also through the columns handed on.
+TEST_F(LogChartSeriesTest, AColumnReadAfterAWriteShowsTheWrite) {
+    const std::vector<std::pair<const char *, std::function<void()>>> writes{
+        {"at", [&] { table.at(3, 1) = 7; }},
+        {"row", [&] { table.row(3)[1] = 8; }},
+        {"clear", [&] { table.clear(); }},
+        {"copy",
+         [&] {
+             logging::LogTable other;
+             other.at(3, 1) = 9;
+             table = other;
+         }},
+    };
+    for (const auto &[how, write] : writes) {
+        logging::LogChartSeries drawn(table, {1, 5}, 2);
+        drawn.showRowsUpTo(4);
+        (void)drawn.column(1);
+        write();
+        logging::LogChartSeries next(table, {1, 5}, 2);
+        next.showRowsUpTo(4);
+        next.shareColumns(drawn);
+        const double cell = logging::isEmptyCell(table.at(3, 1)) ? 0.0 : table.at(3, 1);
+        EXPECT_EQ(next.column(1)[1], cell) << how;
+        EXPECT_EQ(drawn.column(1)[1], cell) << how << ", the series drawn before";
+        double high = -1e9;
+        for (int r = 1; r <= next.rowCount(); ++r)
+            high = std::max({high, next.value(r, 1), next.value(r, 2)});
+        EXPECT_EQ(next.range(false)->high, high) << how;
     }
 }
 

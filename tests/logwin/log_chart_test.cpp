@@ -2,9 +2,11 @@
 // (and of the compare log), the rows of the view window, the labels and the scales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "LogWindowFixture.h"
+#include "ui/ChartEnvelope.h"
 
 using namespace testing_support;
 
@@ -123,6 +125,28 @@ TEST_F(LogChart, AnEmptyCellIsDrawnAsZero) {
     w.Update_Chart();
     EXPECT_EQ(chart.data(3, 1), 0);
     EXPECT_EQ(chart.rowLabel(3), "0.00");
+}
+
+// The columns read for one draw are kept for the next: a cell written in between (a
+// recalculation, a file read) must still show.
+TEST_F(LogChart, ACellWrittenAfterADrawShowsInTheNextDraw) {
+    tick({0});
+    view(1, 6500);
+    w.Update_Chart();
+    auto peak = [&] {
+        const auto drawn = ui::chartEnvelopes(chart, 100);
+        double high = -1e9;
+        for (const ui::EnvelopePoint &p : drawn.at(0))
+            high = std::max(high, p.value);
+        return high;
+    };
+    EXPECT_EQ(peak(), 6500.01);
+    app().log.session.LogArray.at(4321, 1) = 99999;
+    w.Update_Chart();
+    EXPECT_EQ(peak(), 99999);
+    app().log.session.LogArray.row(4321)[1] = logging::kEmptyCell;
+    w.Update_Chart();
+    EXPECT_EQ(peak(), 6500.01) << "an emptied cell is drawn as 0";
 }
 
 TEST_F(LogChart, EachYAxisTakesItsScaleBoxes) {

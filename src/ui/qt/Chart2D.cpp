@@ -68,6 +68,42 @@ private:
     std::vector<QVector<QPointF>> points_;
 };
 
+// A legend entry that measures its name only when something it is measured by changed:
+// a hundred entries measured again at every redraw cost more than the curves' mapping.
+class LegendEntry : public QCPPlottableLegendItem {
+public:
+    using QCPPlottableLegendItem::QCPPlottableLegendItem;
+
+protected:
+    QSize minimumOuterSizeHint() const override {
+        Measure now{mPlottable->name(), getFont(), mParentLegend->iconSize(), mParentLegend->iconTextPadding(),
+                    mMargins};
+        if (!measured_ || !(measured_->first == now))
+            measured_.emplace(std::move(now), QCPPlottableLegendItem::minimumOuterSizeHint());
+        return measured_->second;
+    }
+
+private:
+    struct Measure {
+        QString name;
+        QFont font;
+        QSize icon;
+        int padding = 0;
+        QMargins margins;
+        bool operator==(const Measure &) const = default;
+    };
+    mutable std::optional<std::pair<Measure, QSize>> measured_;
+};
+
+QCPGraph *newGraph(QCustomPlot &w, QCPAxis *valueAxis) {
+    auto *g = new HairlineGraph(w.xAxis, valueAxis);
+    if (QCPPlottableLegendItem *own = w.legend->itemWithPlottable(g)) {
+        w.legend->removeItem(own);
+        w.legend->addItem(new LegendEntry(w.legend, g));
+    }
+    return g;
+}
+
 // What the view drew last: the model's revision and the rows and curves drawn.
 struct Drawn {
     bool any = false;
@@ -155,7 +191,7 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         second = second || right;
         named = named || !m.columnLabel(col).isEmpty();
         QCPAxis *valueAxis = right ? w.yAxis2 : w.yAxis;
-        QCPGraph *g = col <= w.graphCount() ? w.graph(col - 1) : new HairlineGraph(w.xAxis, valueAxis);
+        QCPGraph *g = col <= w.graphCount() ? w.graph(col - 1) : newGraph(w, valueAxis);
         g->setValueAxis(valueAxis);
         g->setSelection(QCPDataSelection());
         g->setName(m.columnLabel(col));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace ui::qt {
 namespace {
@@ -15,41 +18,121 @@ QPoint pixel(QPointF p) {
     return {qRound(std::clamp(p.x(), -kFar, kFar)), qRound(std::clamp(p.y(), -kFar, kFar))};
 }
 
+bool hairlinePainter(const QCPPainter &painter) {
+    const QPen pen = painter.pen();
+    return pen.style() == Qt::SolidLine && pen.widthF() <= 1 && !painter.antialiasing() &&
+           !painter.modes().testFlag(QCPPainter::pmVectorized) &&
+           !painter.modes().testFlag(QCPPainter::pmNoCaching);
+}
+
+// Gathers pixels into polylines, one per unbroken run, with the painter's pen made
+// cosmetic; the pen is given back when the lines are done.
+class Hairlines {
+public:
+    Hairlines(QCPPainter &painter, qsizetype points) : painter_(painter), pen_(painter.pen()) {
+        QPen hairline = pen_;
+        hairline.setWidth(0);
+        painter_.setPen(hairline);
+        run_.resize(size_t(std::max<qsizetype>(points, 1)));
+    }
+    ~Hairlines() {
+        flush();
+        painter_.setPen(pen_);
+    }
+    void add(QPointF p) {
+        if (std::isnan(p.x()) || std::isnan(p.y())) {
+            flush();
+            return;
+        }
+        const QPoint at = pixel(p);
+        ++taken_;
+        // Rows that land on the pixel just drawn add nothing to the picture.
+        if (size_ == 0 || run_[size_ - 1] != at) run_[size_++] = at;
+    }
+    void flush() {
+        if (size_ > 1)
+            painter_.drawPolyline(run_.data(), int(size_));
+        else if (taken_ > 1)
+            painter_.drawPoint(run_.front()); // a segment within one pixel
+        size_ = 0;
+        taken_ = 0;
+    }
+
+private:
+    QCPPainter &painter_;
+    const QPen pen_;
+    // Never more pixels than points given.
+    std::vector<QPoint> run_;
+    size_t size_ = 0;
+    int taken_ = 0;
+};
+
+// The key and value axes' coordToPixel for linear axes, taken apart so a long curve
+// maps both coordinates of a point in one step of paired arithmetic (the same
+// operations in the same order, so the same pixels).
+class PointMap {
+public:
+    static std::optional<PointMap> of(const QCPAxis &key, const QCPAxis &value) {
+        if (key.scaleType() != QCPAxis::stLinear || value.scaleType() != QCPAxis::stLinear ||
+            key.orientation() != Qt::Horizontal || value.orientation() != Qt::Vertical || key.rangeReversed())
+            return std::nullopt;
+        const QRect kr = key.axisRect()->rect(), vr = value.axisRect()->rect();
+        PointMap m;
+        const bool reversed = value.rangeReversed();
+        // (upper - v) is -(v - upper) exactly, so a reversed axis only turns the sign.
+        m.base_ = Pair{key.range().lower, reversed ? value.range().upper : value.range().lower};
+        m.size_ = Pair{key.range().size(), value.range().size()};
+        m.extent_ = Pair{double(kr.width()), double(vr.height())};
+        m.left_ = kr.left();
+        m.bottom_ = vr.bottom();
+        m.reversed_ = reversed;
+        return m;
+    }
+    QPointF operator()(const QCPGraphData &d) const {
+        const Pair along = (Pair{d.key, d.value} - base_) / size_ * extent_;
+        return {along[0] + left_, reversed_ ? bottom_ + along[1] : bottom_ - along[1]};
+    }
+
+private:
+    typedef double Pair __attribute__((vector_size(16)));
+    Pair base_{}, size_{}, extent_{};
+    double left_ = 0, bottom_ = 0;
+    bool reversed_ = false;
+};
+
 } // namespace
 
 bool drawHairlines(QCPPainter &painter, const QVector<QPointF> &points) {
-    const QPen pen = painter.pen();
-    if (pen.style() != Qt::SolidLine || pen.widthF() > 1 || painter.antialiasing() ||
-        painter.modes().testFlag(QCPPainter::pmVectorized) ||
-        painter.modes().testFlag(QCPPainter::pmNoCaching))
-        return false;
-    QPen hairline = pen;
-    hairline.setWidth(0);
-    painter.setPen(hairline);
-    QVector<QPoint> run;
-    run.reserve(points.size());
-    int taken = 0;
-    auto flush = [&] {
-        if (run.size() > 1)
-            painter.drawPolyline(run.constData(), int(run.size()));
-        else if (taken > 1)
-            painter.drawPoint(run.front()); // a segment within one pixel
-        run.clear();
-        taken = 0;
-    };
-    for (const QPointF &p : points) {
-        if (std::isnan(p.x()) || std::isnan(p.y())) {
-            flush();
-            continue;
-        }
-        const QPoint at = pixel(p);
-        ++taken;
-        // Rows that land on the pixel just drawn add nothing to the picture.
-        if (run.isEmpty() || run.back() != at) run << at;
-    }
-    flush();
-    painter.setPen(pen);
+    if (!hairlinePainter(painter)) return false;
+    Hairlines lines(painter, points.size());
+    for (const QPointF &p : points)
+        lines.add(p);
     return true;
+}
+
+void HairlineGraph::draw(QCPPainter *painter) {
+    QCPAxis *keyAxis = mKeyAxis.data(), *valueAxis = mValueAxis.data();
+    if (!keyAxis || !valueAxis || mLineStyle != lsLine || !mScatterStyle.isNone() ||
+        mBrush.style() != Qt::NoBrush || !mSelection.isEmpty() || keyAxis->range().size() <= 0 ||
+        mDataContainer->isEmpty())
+        return QCPGraph::draw(painter);
+    const auto map = PointMap::of(*keyAxis, *valueAxis);
+    if (!map) return QCPGraph::draw(painter);
+    // The points in view and one beyond each side, as the graph itself takes them. More
+    // than two a pixel column are thinned per pixel first, the graph's own way.
+    const auto begin = mDataContainer->findBegin(keyAxis->range().lower);
+    const auto end = mDataContainer->findEnd(keyAxis->range().upper);
+    if (begin == end) return;
+    if (mAdaptiveSampling && end - begin > 2 * qint64(keyAxis->axisRect()->width()) + 2)
+        return QCPGraph::draw(painter);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(mPen);
+    if (mPen.style() == Qt::NoPen || mPen.color().alpha() == 0) return;
+    applyDefaultAntialiasingHint(painter);
+    if (!hairlinePainter(*painter)) return QCPGraph::draw(painter);
+    Hairlines lines(*painter, end - begin);
+    for (auto it = begin; it != end; ++it)
+        lines.add((*map)(*it));
 }
 
 void HairlineGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const {

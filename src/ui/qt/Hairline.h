@@ -16,6 +16,9 @@ public:
     using QCPGraph::QCPGraph;
 
 protected:
+    // A plain line of unselected points goes from the data to the painter's pixels
+    // directly: a dense curve would otherwise be copied and mapped point by point twice.
+    void draw(QCPPainter *painter) override;
     void drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const override;
 };
 
