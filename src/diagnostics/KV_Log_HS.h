@@ -159,7 +159,11 @@ public:
     UI_CONTROL(ui::Frame, frame_Analyze,
                .at(6600, 240, 4440, 6255).caption("Analyze results").hidden().overlaps());
     UI_CONTROL(ui::TextBox, txt_Analyze,
-               .in(frame_Analyze).at(120, 300, 4200, 3840).multiLine().scrollBars(ui::ScrollBars::Vertical).locked());
+               .in(frame_Analyze)
+                   .at(120, 300, 4200, 3840)
+                   .multiLine()
+                   .scrollBars(ui::ScrollBars::Vertical)
+                   .locked());
     UI_CONTROL(ui::Frame, Frame1,
                .in(frame_Analyze).at(120, 4260, 4200, 1215).caption("Base analyze on given data"));
     UI_ARRAY(ui::OptionButton, 2, Analyze_option,

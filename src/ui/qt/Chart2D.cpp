@@ -76,8 +76,8 @@ public:
 
 protected:
     QSize minimumOuterSizeHint() const override {
-        Measure now{mPlottable->name(), getFont(), mParentLegend->iconSize(), mParentLegend->iconTextPadding(),
-                    mMargins};
+        Measure now{mPlottable->name(), getFont(), mParentLegend->iconSize(),
+                    mParentLegend->iconTextPadding(), mMargins};
         if (!measured_ || !(measured_->first == now))
             measured_.emplace(std::move(now), QCPPlottableLegendItem::minimumOuterSizeHint());
         return measured_->second;
