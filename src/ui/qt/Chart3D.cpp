@@ -3,14 +3,19 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QtDataVisualization/Q3DCamera>
 #include <QtDataVisualization/Q3DSurface>
 #include <QtDataVisualization/Q3DTheme>
 #include <QtDataVisualization/QSurface3DSeries>
 #include <QtDataVisualization/QSurfaceDataProxy>
 #include <QtDataVisualization/QValue3DAxis>
+#include <QtDataVisualization/QValue3DAxisFormatter>
+#include <QtMath>
 #include <cmath>
+#include <functional>
 #include <vector>
 
+#include "ui/AxisLabelSteps.h"
 #include "ui/qt/Binders.h"
 
 namespace ui::qt {
@@ -18,6 +23,9 @@ namespace {
 
 constexpr float kZoom = 75.0f;
 constexpr double kTypeScale = 1.8;
+// Labels a floor axis holds face on before they run into each other at the windows'
+// sizes; turned away, it holds fewer.
+constexpr int kMostFloorLabels = 8;
 
 bool openGlAvailable() {
     static const bool available = [] {
@@ -84,6 +92,72 @@ private:
     }
 };
 
+// A floor axis names its break points ("500>", "<1.25"), which sit at whole positions
+// from 1, instead of numbering the positions.
+class BreakPointLabels : public QValue3DAxisFormatter {
+public:
+    void setTexts(const QStringList &texts) {
+        if (texts == texts_) return;
+        texts_ = texts;
+        markDirty(true);
+    }
+    void setRoom(int room) {
+        if (room == room_) return;
+        room_ = room;
+        markDirty(true);
+    }
+
+protected:
+    QValue3DAxisFormatter *createNewInstance() const override { return new BreakPointLabels; }
+    void populateCopy(QValue3DAxisFormatter &copy) const override {
+        QValue3DAxisFormatter::populateCopy(copy);
+        static_cast<BreakPointLabels &>(copy).texts_ = texts_;
+        static_cast<BreakPointLabels &>(copy).room_ = room_;
+    }
+    void recalculate() override {
+        gridPositions().clear();
+        subGridPositions().clear();
+        labelPositions().clear();
+        labelStrings().clear();
+        for (int at : labelledBreakPoints(int(texts_.size()), room_)) {
+            const float position = positionAt(float(at));
+            gridPositions().append(position);
+            labelPositions().append(position);
+            labelStrings().append(texts_[at - 1]);
+        }
+    }
+
+private:
+    QStringList texts_;
+    int room_ = kMostFloorLabels;
+};
+
+BreakPointLabels &floorLabels(QValue3DAxis &axis) {
+    auto *labels = dynamic_cast<BreakPointLabels *>(axis.formatter());
+    if (!labels) {
+        labels = new BreakPointLabels;
+        axis.setFormatter(labels);
+    }
+    return *labels;
+}
+
+void labelFloorAxis(QValue3DAxis &axis, int count, const std::function<QString(int)> &label) {
+    BreakPointLabels &labels = floorLabels(axis);
+    QStringList texts;
+    for (int i = 1; i <= count; ++i)
+        texts << label(i);
+    axis.setRange(1.0f, float(std::max(count, 2)));
+    labels.setTexts(texts);
+}
+
+// Seen from its side, X runs across the view and Z away from it; a turn of the camera
+// swaps them, and an axis seen end-on has room only for its ends.
+void fitFloorLabels(Q3DSurface &graph) {
+    const double turn = qDegreesToRadians(double(graph.scene()->activeCamera()->xRotation()));
+    floorLabels(*graph.axisX()).setRoom(floorAxisLabelRoom(std::cos(turn), kMostFloorLabels));
+    floorLabels(*graph.axisZ()).setRoom(floorAxisLabelRoom(std::sin(turn), kMostFloorLabels));
+}
+
 } // namespace
 
 QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
@@ -112,6 +186,8 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         set.act(m, [&] { m.onPointSelected(at.x() + 1, at.y() + 1, flags); });
     });
     graph->installEventFilter(new SeriesActivation(m, set, *series, w));
+    QObject::connect(graph->scene()->activeCamera(), &Q3DCamera::xRotationChanged, w,
+                     [graph] { fitFloorLabels(*graph); });
     set.follow(m, w, [&m, w, graph, series] {
         // Shown before its data changes: a surface given data of another shape while hidden
         // draws black, without axes, once shown.
@@ -128,6 +204,8 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
             rows->append(row);
         }
         series->dataProxy()->resetArray(rows);
+        labelFloorAxis(*graph->axisX(), m.rowCount(), [&m](int r) { return m.rowLabel(r); });
+        labelFloorAxis(*graph->axisZ(), m.columnCount(), [&m](int c) { return m.columnLabel(c); });
         graph->axisX()->setTitle(m.axisX.title);
         graph->axisY()->setTitle(m.axisY.title);
         graph->axisZ()->setTitle(m.axisZ.title);
@@ -145,6 +223,7 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         }
         // Zoomed out a little: room around the plot for the labels of its far corners.
         graph->scene()->activeCamera()->setCameraPosition(float(m.rotation()), float(m.elevation()), kZoom);
+        fitFloorLabels(*graph);
     });
     return w;
 }
