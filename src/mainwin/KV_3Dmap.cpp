@@ -56,6 +56,8 @@ KV_3Dmap::KV_3Dmap() : ui::Form("KV_3Dmap") {
     move(585, 975, 11400, 7200);
     Fuel3dChart.setSource(&chartCells_);
     Fuel3dChart.onSeriesActivated = [this](int series) { Fuel3dChart_SeriesActivated(series); };
+    // A turn of the view shows its angles as "Get" does.
+    Fuel3dChart.onUpdated = [this] { Command4_Click(); };
 }
 
 int KV_3Dmap::chosenMap() {

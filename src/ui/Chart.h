@@ -159,6 +159,15 @@ public:
         elevation_ = elevation;
         touched();
     }
+    // The user turned the 3-D view: the angles follow what it shows, and the chart's
+    // update notification runs.
+    std::function<void()> onUpdated;
+    void viewTurned(int rotation, int elevation) {
+        if (rotation == rotation_ && elevation == elevation_) return;
+        rotation_ = rotation;
+        elevation_ = elevation;
+        if (onUpdated) onUpdated();
+    }
     // A series' colour (its points' fill, or its line); invalid: the view's own.
     QColor seriesColor(int series) const {
         return series >= 1 && series <= int(seriesColors_.size()) ? seriesColors_[size_t(series - 1)]

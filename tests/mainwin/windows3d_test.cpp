@@ -389,6 +389,38 @@ TEST_F(Windows3D, TheWindowsAreLaidOutWhenFirstShown) {
     EXPECT_EQ(placeOf(map3d(), map3d().Text1), pixels(240, 1440, 10900, 7200 - 1440 - 1000));
 }
 
+// The hidden angle tools: a user's turn of the view and "Get" show its angles, "Set"
+// takes them back as whole numbers.
+TEST_F(Windows3D, TheAngleToolsFollowTheView) {
+    KV_3Dmap &w = map3d();
+    w.show();
+    ui::Chart &chart = w.Fuel3dChart;
+    chart.viewTurned(40, 30);
+    EXPECT_EQ(w.Text2.text(), "30");
+    EXPECT_EQ(w.Text3.text(), "40");
+    EXPECT_EQ(chart.rotation(), 40);
+
+    w.Text2.setText("");
+    chart.viewTurned(40, 30);
+    EXPECT_EQ(w.Text2.text(), "") << "no turn, no notification";
+
+    const struct {
+        const char *rotation, *elevation;
+        int wantRotation, wantElevation;
+    } cases[] = {{"100", "10", 100, 10}, {"x", "12", 100, 10}, {"-20", "", 100, 10}, {"-20", "5", -20, 5}};
+    for (const auto &c : cases) {
+        w.Text3.setText(c.rotation);
+        w.Text2.setText(c.elevation);
+        w.Command3.click();
+        EXPECT_EQ(chart.rotation(), c.wantRotation) << c.rotation << "/" << c.elevation;
+        EXPECT_EQ(chart.elevation(), c.wantElevation) << c.rotation << "/" << c.elevation;
+    }
+    w.Text2.setText("");
+    w.Command4.click();
+    EXPECT_EQ(w.Text2.text(), "5");
+    EXPECT_EQ(w.Text3.text(), "-20");
+}
+
 TEST_F(Windows3D, TheCommandsShowTheWindows) {
     window().Command1.click();
     EXPECT_TRUE(map3d().shown());

@@ -13,6 +13,7 @@
 #include <QtMath>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/AxisLabelSteps.h"
@@ -186,9 +187,19 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         set.act(m, [&] { m.onPointSelected(at.x() + 1, at.y() + 1, flags); });
     });
     graph->installEventFilter(new SeriesActivation(m, set, *series, w));
-    QObject::connect(graph->scene()->activeCamera(), &Q3DCamera::xRotationChanged, w,
-                     [graph] { fitFloorLabels(*graph); });
-    set.follow(m, w, [&m, w, graph, series] {
+    Q3DCamera *camera = graph->scene()->activeCamera();
+    // Set while the view takes the model's own angles: only the user's turns go back.
+    auto placing = std::make_shared<bool>(false);
+    const auto turned = [&m, &set, graph, camera, placing] {
+        fitFloorLabels(*graph);
+        if (*placing) return;
+        const int rotation = int(std::lround(camera->xRotation())),
+                  elevation = int(std::lround(camera->yRotation()));
+        set.act(m, [&] { m.viewTurned(rotation, elevation); });
+    };
+    QObject::connect(camera, &Q3DCamera::xRotationChanged, w, turned);
+    QObject::connect(camera, &Q3DCamera::yRotationChanged, w, turned);
+    set.follow(m, w, [&m, w, graph, series, placing] {
         // Shown before its data changes: a surface given data of another shape while hidden
         // draws black, without axes, once shown.
         applyCommon(m, *w);
@@ -222,7 +233,9 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
             series->setColorStyle(Q3DTheme::ColorStyleUniform);
         }
         // Zoomed out a little: room around the plot for the labels of its far corners.
+        *placing = true;
         graph->scene()->activeCamera()->setCameraPosition(float(m.rotation()), float(m.elevation()), kZoom);
+        *placing = false;
         fitFloorLabels(*graph);
     });
     return w;
