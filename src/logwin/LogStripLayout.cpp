@@ -49,6 +49,8 @@ constexpr Flowing kFlow[] = {
     {6, C::ZoomOut, 1665, 885, Kind::Button},   {7, C::StatusFlag, 0, 945, Kind::Button},
 };
 constexpr int kGroups = 8;
+// The narrowest strip whose controls keep their design places.
+constexpr int kStripDesignWidth = 10865;
 constexpr int kMargin = 120, kGroupGap = 120;
 // Two rows keep the design's button height; three share the strip's 1095 twips.
 constexpr int kFirstRowTop = 180;

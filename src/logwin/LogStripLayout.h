@@ -38,9 +38,6 @@ struct LogStripPlaces {
     const LogPlace &operator[](StripControl c) const { return places[size_t(c)]; }
 };
 
-// The narrowest strip whose controls keep their design places.
-constexpr int kStripDesignWidth = 10865;
-
 LogStripPlaces layOutLogStrip(int stripWidth);
 
 } // namespace logwin
