@@ -1,11 +1,13 @@
 // The "Views" boxes, the layout that follows the window's size and the panels shown,
 // and the window's remembered geometry ("Log_Window_Size").
 #include <QFile>
+#include <utility>
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogStripLayout.h"
 #include "logwin/LogWindowLayout.h"
 #include "ui/GeometryRecord.h"
 
@@ -18,6 +20,35 @@ const QString kGeometryKey = QStringLiteral("Log_Window_Size");
 
 void place(ui::Control &c, const LogPlace &p) {
     c.move(p.left, p.top, p.width, p.height);
+}
+
+void placeStrip(KV_Log &w, const LogStripPlaces &s) {
+    using C = StripControl;
+    const std::pair<C, ui::Control *> controls[] = {
+        {C::MoveLeft2, &w.cmd_Scroll_Left_Comp},
+        {C::MoveRight2, &w.cmd_Scroll_Right_Comp},
+        {C::ScrollLeft, &w.cmd_Scroll_Left},
+        {C::ScrollRight, &w.cmd_Scroll_Right},
+        // The cursor buttons cover the scroll buttons while a point is selected.
+        {C::ScrollLeft, &w.Scroll_Data_Left_cmd},
+        {C::ScrollRight, &w.Scroll_Data_Right_cmd},
+        {C::RpmGraph, &w.Command9},
+        {C::ExportSettings, &w.cmd_Export_Log_vbc_settings},
+        {C::YMaxLabel, &w.Label_1stYScale_Max},
+        {C::YMax, &w.txt_1stYScale_Max},
+        {C::YMinLabel, &w.Label_1stYScale_Min},
+        {C::YMin, &w.txt_1stYScale_Min},
+        {C::Y2MaxLabel, &w.Label_2ndYScale_Max},
+        {C::Y2Max, &w.txt_2ndYScale_Max},
+        {C::Y2MinLabel, &w.Label_2ndYScale_Min},
+        {C::Y2Min, &w.txt_2ndYScale_Min},
+        {C::ZoomAll, &w.cmd_ZoomAll},
+        {C::ZoomIn, &w.cmd_ZoomIn},
+        {C::ZoomOut, &w.cmd_ZoomOut},
+        {C::StatusFlag, &w.Status_flag_cmd},
+    };
+    for (const auto &[which, control] : controls)
+        place(*control, s[which]);
 }
 
 } // namespace
@@ -73,8 +104,7 @@ void KV_Log::Form_Resize() {
         es.step([&] { place(File_Info_Frame, p.fileInfo); });
         es.step([&] { place(File_Info_Frame_tmp, p.fileInfo); });
         es.step([&] { place(frame_Log_Controls, p.controls); });
-        es.step([&] { cmd_Export_Log_vbc_settings.setLeft(p.stripExportLeft); });
-        es.step([&] { Status_flag_cmd.setLeft(p.stripStatusLeft); });
+        es.step([&] { placeStrip(*this, layOutLogStrip(p.controls.width)); });
         es.step([&] { place(frame_Logging, p.logging); });
         es.step([&] { place(frame_Signal_Smoothing, p.filter); });
         es.step([&] { place(frame_Select_Signals, p.selector); });

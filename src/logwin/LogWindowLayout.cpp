@@ -15,8 +15,6 @@ LogWindowPlaces layOutLogWindow(int width, int height, const LogPanels &panels) 
     const bool selectorBeside = panels.selector && !(panels.controls && width < 14040);
     const int stripWidth = (selectorBeside ? column : width) - 100;
     p.controls = {0, height - D::controlsHeight - 850, stripWidth, D::controlsHeight};
-    p.stripExportLeft = std::max(D::stripButtonsEnd + 50, stripWidth - D::exportWidth - D::stripMargin);
-    p.stripStatusLeft = std::max(D::stripZoomEnd + 55, stripWidth - D::statusWidth - D::stripMargin);
 
     p.logging = {column, 250, D::columnWidth, D::loggingHeight};
     p.filter = {column, panels.logging ? p.logging.top + p.logging.height + 50 : 250, D::columnWidth,

@@ -21,8 +21,6 @@ struct LogPanels {
 struct LogWindowPlaces {
     LogPlace files, fileInfo, logging, filter, selector, controls, chart, lineData;
     int selectorScrollHeight = 0; // Signal_Select_scroll, from its top inside the selector
-    // Inside the strip: the export button and the status button keep to its right edge.
-    int stripExportLeft = 0, stripStatusLeft = 0;
 };
 
 // The smallest window: a smaller one is set to this size (both sides).
@@ -39,10 +37,6 @@ struct LogDesign {
     static constexpr int chartLeft = 120;
     static constexpr int lineDataWidth = 7095, lineDataHeight = 285;
     static constexpr int selectorScrollTop = 645;
-    // The strip's buttons: the export button's right end and the status button's left
-    // end at the design size, and where its left-hand buttons end.
-    static constexpr int exportWidth = 4800, statusWidth = 975, stripMargin = 120;
-    static constexpr int stripButtonsEnd = 5895, stripZoomEnd = 9745;
 };
 
 LogWindowPlaces layOutLogWindow(int width, int height, const LogPanels &panels);

@@ -1,9 +1,14 @@
 // The log window's panels and layout, and its remembered geometry ("Log_Window_Size").
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <string>
+#include <vector>
+
 #include "LogWindowFixture.h"
 #include "core/Context.h"
 #include "core/IniStore.h"
+#include "logwin/LogStripLayout.h"
 #include "logwin/LogWindowLayout.h"
 #include "support/FormTableCheck.h"
 #include "ui/GeometryRecord.h"
@@ -85,18 +90,19 @@ TEST(LogWindowLayout, AtTheMinimumNothingGetsANegativeSize) {
     EXPECT_EQ(bare.chart, (LogPlace{120, 250, 6475, 3300}));
 }
 
-TEST(LogWindowLayout, TheStripFollowsTheWindowWithItsRightHandButtons) {
+TEST(LogWindowLayout, TheStripRunsUnderTheColumnOnlyWhereTheSelectorEndsAboveIt) {
     struct Case {
         const char *what;
         int width;
         bool selector;
-        int stripWidth, exportLeft, statusLeft;
+        int stripWidth;
     };
     const Case cases[] = {
-        {"design", 14415, true, 10865, 5945, 9800},
-        {"beside a selector that runs down", 14040, true, 10490, 5945, 9800},
-        {"under a selector that ends above it", 12000, true, 11900, 6980, 10805},
-        {"no selector", 14415, false, 14315, 9395, 13220},
+        {"design", 14415, true, 10865},
+        {"beside a selector that runs down", 14040, true, 10490},
+        {"under a selector that ends above it", 12000, true, 11900},
+        {"no selector", 14415, false, 14315},
+        {"narrowest", 6575, true, 6475},
     };
     for (const Case &c : cases) {
         LogPanels panels;
@@ -104,9 +110,42 @@ TEST(LogWindowLayout, TheStripFollowsTheWindowWithItsRightHandButtons) {
         const auto p = layOutLogWindow(c.width, 10650, panels);
         EXPECT_EQ(p.controls.left, 0) << c.what;
         EXPECT_EQ(p.controls.width, c.stripWidth) << c.what;
-        EXPECT_EQ(p.stripExportLeft, c.exportLeft) << c.what;
-        EXPECT_EQ(p.stripStatusLeft, c.statusLeft) << c.what;
-        EXPECT_LE(p.controls.left + p.controls.width, c.width) << c.what;
+    }
+}
+
+TEST(LogStripLayout, AsWideAsDesignedTheControlsKeepTheirPlacesAndTheRightHandButtonsFollowTheEdge) {
+    using logwin::StripControl;
+    const auto design = logwin::layOutLogStrip(10865);
+    EXPECT_EQ(design[StripControl::ScrollLeft], (LogPlace{2490, 180, 1095, 375}));
+    EXPECT_EQ(design[StripControl::ExportSettings], (LogPlace{5945, 180, 4800, 375}));
+    EXPECT_EQ(design[StripControl::Y2Min], (LogPlace{5805, 615, 735, 285}));
+    EXPECT_EQ(design[StripControl::ZoomOut], (LogPlace{8770, 570, 975, 375}));
+    EXPECT_EQ(design[StripControl::StatusFlag], (LogPlace{9800, 570, 975, 375}));
+
+    const auto wide = logwin::layOutLogStrip(14315);
+    EXPECT_EQ(wide[StripControl::ExportSettings].left, 14315 - 4800 - 120);
+    EXPECT_EQ(wide[StripControl::StatusFlag].left, 14315 - 975 - 120);
+    EXPECT_EQ(wide[StripControl::ZoomOut], design[StripControl::ZoomOut]);
+}
+
+// Narrower than designed the controls flow onto a second and third row; none may leave
+// the strip, reach into its caption or cover another at any width a window can give it.
+TEST(LogStripLayout, AtEveryWidthEachControlIsInsideTheStripAndApart) {
+    constexpr int kStripHeight = 1095, kCaptionBottom = 180;
+    for (int width = 6475; width <= 16000; width += 5) {
+        const auto s = logwin::layOutLogStrip(width);
+        for (size_t a = 0; a < s.places.size(); ++a) {
+            const LogPlace &p = s.places[a];
+            ASSERT_TRUE(p.left >= 0 && p.top >= kCaptionBottom && p.left + p.width <= width &&
+                        p.top + p.height <= kStripHeight)
+                << "control " << a << " at strip width " << width;
+            for (size_t b = a + 1; b < s.places.size(); ++b) {
+                const LogPlace &q = s.places[b];
+                const bool apart = p.left + p.width <= q.left || q.left + q.width <= p.left ||
+                                   p.top + p.height <= q.top || q.top + q.height <= p.top;
+                ASSERT_TRUE(apart) << "controls " << a << " and " << b << " at strip width " << width;
+            }
+        }
     }
 }
 
@@ -146,6 +185,70 @@ TEST_F(LogWindowResize, AtTheMinimumWidthEveryViewsBoxIsInside) {
         EXPECT_LT(box.left() + box.width(), next) << box.caption().toStdString();
     }
     EXPECT_LE(w.frame_Log_Controls.left() + w.frame_Log_Controls.width(), w.width());
+}
+
+// Every control of the bottom strip, shown or not: the compare, cursor and status buttons
+// appear later without a new layout.
+std::vector<const ui::Control *> stripControls(logwin::KV_Log &w) {
+    std::vector<const ui::Control *> in;
+    for (const ui::Control *c : w.controls())
+        if (c->container() == &w.frame_Log_Controls) in.push_back(c);
+    return in;
+}
+
+QRect rectOf(const ui::Control &c) {
+    return QRect(c.left(), c.top(), c.width(), c.height());
+}
+
+TEST_F(LogWindowResize, EveryStripControlStaysInsideTheStripAndApartAtEveryWidth) {
+    struct Panels {
+        const char *what;
+        std::vector<int> unticked; // Views boxes
+    };
+    const Panels sets[] = {
+        {"all panels", {}},
+        {"no selector", {1}},
+        {"no logging or filter", {3, 4}},
+        {"strip alone", {0, 1, 3, 4, 5}},
+    };
+    for (const Panels &set : sets) {
+        for (size_t i = 0; i < w.Views_chk.size(); ++i)
+            w.Views_chk[i].setValue(1);
+        for (int box : set.unticked)
+            w.Views_chk[size_t(box)].setValue(0);
+        for (const int width : {6575, 8000, 9500, 11000, 12000, 14040, 14415, 16000}) {
+            for (const int height : {4050, 10650}) {
+                resize(width, height);
+                const std::string at =
+                    std::string(set.what) + " at " + std::to_string(width) + " x " + std::to_string(height);
+                const QRect strip = rectOf(w.frame_Log_Controls);
+                EXPECT_TRUE(QRect(0, 0, width, height).contains(strip)) << at;
+                const auto inStrip = stripControls(w);
+                ASSERT_EQ(inStrip.size(), 20u);
+                for (size_t a = 0; a < inStrip.size(); ++a) {
+                    const ui::Control &c = *inStrip[a];
+                    EXPECT_TRUE(QRect(0, 0, strip.width(), strip.height()).contains(rectOf(c)))
+                        << c.name().toStdString() << " leaves the strip, " << at;
+                    for (size_t b = a + 1; b < inStrip.size(); ++b) {
+                        const ui::Control &d = *inStrip[b];
+                        // The cursor buttons cover the scroll buttons on purpose.
+                        if (c.row()->overlapsSiblings() || d.row()->overlapsSiblings()) continue;
+                        EXPECT_FALSE(rectOf(c).intersects(rectOf(d)))
+                            << c.name().toStdString() << " overlaps " << d.name().toStdString() << ", " << at;
+                    }
+                }
+                EXPECT_EQ(rectOf(w.Scroll_Data_Left_cmd), rectOf(w.cmd_Scroll_Left)) << at;
+                EXPECT_EQ(rectOf(w.Scroll_Data_Right_cmd), rectOf(w.cmd_Scroll_Right)) << at;
+            }
+        }
+    }
+    // Back at the designed size the strip is as designed again.
+    for (size_t i = 0; i < w.Views_chk.size(); ++i)
+        w.Views_chk[i].setValue(1);
+    resize(14415, 10650);
+    EXPECT_EQ(rectOf(w.cmd_Scroll_Left), QRect(2490, 180, 1095, 375));
+    EXPECT_EQ(rectOf(w.cmd_Export_Log_vbc_settings), QRect(5945, 180, 4800, 375));
+    EXPECT_EQ(rectOf(w.cmd_ZoomAll), QRect(6700, 570, 975, 375));
 }
 
 TEST_F(LogWindowResize, TheResizeAppliesTheLayoutAndStoresTheGeometry) {
