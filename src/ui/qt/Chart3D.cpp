@@ -1,6 +1,7 @@
 #include "ui/qt/Chart3D.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QtDataVisualization/Q3DCamera>
@@ -159,6 +160,32 @@ void fitFloorLabels(Q3DSurface &graph) {
     floorLabels(*graph.axisZ()).setRoom(floorAxisLabelRoom(std::sin(turn), kMostFloorLabels));
 }
 
+// One surface holds every series: one colour paints it while all series share it, else
+// a texture paints each series' band of the surface in its own.
+void paintSeries(const Chart &m, QSurface3DSeries &series) {
+    const int count = m.columnCount();
+    const QColor first = m.seriesColor(1);
+    bool shared = true;
+    for (int c = 2; c <= count && shared; ++c)
+        shared = m.seriesColor(c) == first;
+    if (shared) {
+        series.setTexture(QImage());
+        if (first.isValid()) {
+            series.setBaseColor(first);
+            series.setColorStyle(Q3DTheme::ColorStyleUniform);
+        }
+        return;
+    }
+    // The texture's top lies on the last series; a band of several texels keeps the
+    // smoothing between neighbours at the band's edges.
+    constexpr int kTexels = 8;
+    QImage bands(1, count * kTexels, QImage::Format_RGB32);
+    for (int c = 1; c <= count; ++c)
+        for (int t = 0; t < kTexels; ++t)
+            bands.setPixelColor(0, (count - c) * kTexels + t, m.shownSeriesColor(c));
+    series.setTexture(bands);
+}
+
 } // namespace
 
 QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
@@ -227,11 +254,7 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         }
         if (!m.axisY.autoScale) graph->axisY()->setRange(float(m.axisY.minimum), float(m.axisY.maximum));
         graph->setTitle(m.title);
-        // One surface: the first series' colour paints it.
-        if (const QColor c = m.seriesColor(1); c.isValid()) {
-            series->setBaseColor(c);
-            series->setColorStyle(Q3DTheme::ColorStyleUniform);
-        }
+        paintSeries(m, *series);
         // Zoomed out a little: room around the plot for the labels of its far corners.
         *placing = true;
         graph->scene()->activeCamera()->setCameraPosition(float(m.rotation()), float(m.elevation()), kZoom);
