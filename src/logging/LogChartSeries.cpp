@@ -90,7 +90,7 @@ const double *LogChartSeries::column(int series) const {
     return shown.data();
 }
 
-ui::Envelopes *LogChartSeries::keptEnvelopes(int columns) const {
+std::shared_ptr<const ui::Envelopes> *LogChartSeries::keptEnvelopes(int columns) const {
     EnvelopeKey key{table_.changes(),
                     compare_->changes(),
                     &table_,
@@ -104,7 +104,7 @@ ui::Envelopes *LogChartSeries::keptEnvelopes(int columns) const {
         key.series.emplace_back(s.column, s.compare);
     if (!(key == columns_->key)) {
         columns_->key = std::move(key);
-        columns_->envelopes.clear();
+        columns_->envelopes.reset();
     }
     return &columns_->envelopes;
 }

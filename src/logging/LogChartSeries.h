@@ -60,7 +60,7 @@ public:
     double value(int row, int series) const override;
     void readRow(int row, double *out) const override;
     const double *column(int series) const override;
-    ui::Envelopes *keptEnvelopes(int columns) const override;
+    std::shared_ptr<const ui::Envelopes> *keptEnvelopes(int columns) const override;
     QString seriesLabel(int series) const override;
     QString rowLabel(int row) const override;
     bool onSecondAxis(int series) const override { return series_[size_t(series - 1)].secondAxis; }
@@ -84,7 +84,7 @@ private:
     struct Columns {
         LogColumns table, compare;
         EnvelopeKey key;
-        ui::Envelopes envelopes;
+        std::shared_ptr<const ui::Envelopes> envelopes;
     };
     std::shared_ptr<Columns> columns_ = std::make_shared<Columns>();
     std::vector<int> tableColumns_, compareColumns_;

@@ -64,21 +64,24 @@ void envelopeOfColumn(const double *cells, int rows, const std::vector<int> &bou
 } // namespace
 
 Envelopes chartEnvelopes(const Chart &chart, int columns) {
+    return *sharedEnvelopes(chart, columns);
+}
+
+namespace {
+
+Envelopes envelopesOf(const Chart &chart, int columns) {
     const int rows = chart.rowCount(), series = chart.columnCount();
     columns = std::max(columns, 1);
     std::vector<std::vector<EnvelopePoint>> points(size_t(std::max(series, 0)));
     if (series <= 0 || rows <= 0) return points;
 
     if (const auto *byColumn = dynamic_cast<const ColumnReader *>(chart.source())) {
-        Envelopes *kept = byColumn->keptEnvelopes(columns);
-        if (kept && kept->size() == points.size()) return *kept;
         std::vector<int> bounds(size_t(columns) + 1);
         for (int k = 0; k < columns; ++k)
             bounds[size_t(k)] = columnRows(rows, columns, k).first;
         bounds[size_t(columns)] = rows + 1;
         for (int s = 1; s <= series; ++s)
             envelopeOfColumn(byColumn->column(s), rows, bounds, points[size_t(s - 1)]);
-        if (kept) *kept = points;
         return points;
     }
 
@@ -138,6 +141,19 @@ Envelopes chartEnvelopes(const Chart &chart, int columns) {
     for (size_t s = 0; s < n; ++s)
         points[s].resize(counts[s]);
     return points;
+}
+
+} // namespace
+
+std::shared_ptr<const Envelopes> sharedEnvelopes(const Chart &chart, int columns) {
+    columns = std::max(columns, 1);
+    const auto *byColumn = dynamic_cast<const ColumnReader *>(chart.source());
+    std::shared_ptr<const Envelopes> *kept = byColumn ? byColumn->keptEnvelopes(columns) : nullptr;
+    const size_t series = size_t(std::max(chart.columnCount(), 0));
+    if (kept && *kept && (*kept)->size() == series) return *kept;
+    auto made = std::make_shared<const Envelopes>(envelopesOf(chart, columns));
+    if (kept) *kept = made;
+    return made;
 }
 
 } // namespace ui

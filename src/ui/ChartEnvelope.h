@@ -2,6 +2,7 @@
 // The points a 2-D view draws of a chart's series: every row while the rows fit the
 // plot, beyond that per pixel column each series' lowest and highest row, so a whole
 // log costs the plot's width to draw and still shows every peak.
+#include <memory>
 #include <vector>
 
 #include "ui/Chart.h"
@@ -33,8 +34,8 @@ public:
     // what it reads changes.
     virtual const double *column(int series) const = 0;
     // Where the source keeps the points of `columns` pixel columns while its rows and
-    // cells stay as they are (empty when they changed); null: nowhere.
-    virtual Envelopes *keptEnvelopes(int /*columns*/) const { return nullptr; }
+    // cells stay as they are (null when they changed); null: nowhere.
+    virtual std::shared_ptr<const Envelopes> *keptEnvelopes(int /*columns*/) const { return nullptr; }
 };
 
 // The rows of pixel column k (0-based) of `columns`, when `rows` rows share them.
@@ -49,5 +50,8 @@ ColumnRows columnRows(int rows, int columns, int k);
 // one row holds both), or, where all its cells are empty, a NaN at its first row, so the
 // line breaks there as the rows themselves would.
 Envelopes chartEnvelopes(const Chart &chart, int columns);
+// The same points, shared with the source that keeps them: a view drawing the same
+// rows again finds the very points it drew (the same object) and copies none.
+std::shared_ptr<const Envelopes> sharedEnvelopes(const Chart &chart, int columns);
 
 } // namespace ui

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "support/QtViews.h"
 #include "ui/CheckBox.h"
@@ -194,6 +196,39 @@ TEST_F(ControlFaces, ANewTextShowsItsTopAndAGrowingOneItsEnd) {
     EXPECT_EQ(end, w->document()->characterCount() - 1) << "a log that grew";
     EXPECT_EQ(scrolled, w->verticalScrollBar()->maximum());
     EXPECT_GT(scrolled, 0);
+}
+
+// Each line in its own colour, also when only the colours change, and none left over
+// once a text comes without colours.
+TEST_F(ControlFaces, ARichBoxShowsEachLineInTheColourGivenWithIt) {
+    auto *w = widget<QPlainTextEdit>(f().richNone);
+    ASSERT_NE(w, nullptr);
+    const QColor red(Qt::red), blue(Qt::blue), yellow(192, 192, 0);
+    struct Step {
+        const char *what;
+        QString text;
+        std::vector<QColor> given, shown;
+    };
+    const Step steps[] = {
+        {"coloured", "RPM\r\nMAP\r\n", {red, blue}, {red, blue, QColor()}},
+        {"colours changed", "RPM\r\nMAP\r\n", {blue, red}, {blue, red, QColor()}},
+        {"colours gone", "RPM\r\nMAP\r\n", {}, {QColor(), QColor(), QColor()}},
+        {"fewer colours than lines", "A\r\nB", {yellow}, {yellow, QColor()}},
+    };
+    for (const Step &s : steps) {
+        f().richNone.setText(s.text, s.given);
+        ui::qt::flushRedraws();
+        EXPECT_EQ(w->toPlainText(), QString(s.text).remove('\r')) << s.what;
+        std::vector<QColor> shown;
+        for (QTextBlock b = w->document()->begin(); b.isValid(); b = b.next()) {
+            QTextCursor at(b);
+            at.movePosition(QTextCursor::NextCharacter);
+            const QBrush ink = b.length() > 1 ? at.charFormat().foreground() : QBrush();
+            shown.push_back(ink.style() == Qt::NoBrush ? QColor() : ink.color());
+        }
+        EXPECT_EQ(shown, s.shown) << s.what;
+        EXPECT_FALSE(w->document()->isUndoAvailable()) << s.what << ": a text set whole";
+    }
 }
 
 TEST_F(ControlFaces, ACheckBoxCaptionWrapsWhereItsRowHoldsTwoLines) {

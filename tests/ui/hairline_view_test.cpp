@@ -67,3 +67,46 @@ TEST(Hairline, ACurveDrawnFromItsPointsPaintsWhatItsLineDataPaints) {
 }
 
 } // namespace
+
+namespace {
+
+// The run of points drawn with the painter's own polyline: what the thin curves looked
+// like before level and upright stretches were drawn as one line.
+QImage paintedAsIs(const std::vector<QPoint> &points, bool viaHairlines, QColor colour) {
+    QImage image(60, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QCPPainter painter(&image);
+    painter.setPen(QPen(colour, 1));
+    if (viaHairlines) {
+        QVector<QPointF> line;
+        for (QPoint p : points)
+            line << QPointF(p);
+        EXPECT_TRUE(ui::qt::drawHairlines(painter, line));
+    } else {
+        QPen cosmetic(colour, 0);
+        painter.setPen(cosmetic);
+        painter.drawPolyline(points.data(), int(points.size()));
+    }
+    return image;
+}
+
+TEST(Hairline, LevelAndUprightStretchesPaintTheirEveryPoint) {
+    struct Run {
+        const char *name;
+        std::vector<QPoint> points;
+    };
+    const Run runs[] = {
+        {"level", {{2, 5}, {5, 5}, {9, 5}, {30, 5}, {31, 6}}},
+        {"level leftwards", {{40, 8}, {30, 8}, {12, 8}, {3, 8}}},
+        {"level and back", {{2, 9}, {20, 9}, {10, 9}, {25, 9}}},
+        {"upright", {{7, 2}, {7, 6}, {7, 20}, {8, 30}, {8, 35}, {8, 38}}},
+        {"upright and back", {{7, 2}, {7, 30}, {7, 10}, {7, 36}}},
+        {"steps", {{1, 1}, {4, 1}, {4, 9}, {9, 9}, {9, 3}, {9, 1}, {50, 1}}},
+    };
+    for (const Run &r : runs)
+        for (QColor colour : {QColor(Qt::darkBlue), QColor(0, 0, 255, 120)})
+            EXPECT_TRUE(paintedAsIs(r.points, true, colour) == paintedAsIs(r.points, false, colour))
+                << r.name << (colour.alpha() < 255 ? ", see-through" : "");
+}
+
+} // namespace

@@ -37,6 +37,7 @@
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCharFormat>
+#include <QTextDocument>
 #include <functional>
 
 #include "platform/Platform.h"
@@ -409,16 +410,26 @@ int modelPosition(const QString &text, int shown) {
     return pos;
 }
 
-void colourLines(QPlainTextEdit &w, const std::vector<QColor> &colors) {
-    if (colors.empty()) return;
-    size_t i = 0;
-    for (QTextBlock b = w.document()->begin(); b.isValid() && i < colors.size(); b = b.next(), ++i) {
-        QTextCursor cursor(b);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+// Coloured lines go in as one edit, each line with its colour: the text set first and
+// coloured line by line after would lay a long box out twice.
+void showColouredLines(QPlainTextEdit &w, const QString &text, const std::vector<QColor> &colors) {
+    QTextDocument &doc = *w.document();
+    // As a text set whole: nothing to undo.
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         QTextCharFormat format;
-        format.setForeground(colors[i]);
-        cursor.mergeCharFormat(format);
+        if (size_t(i) < colors.size()) format.setForeground(colors[size_t(i)]);
+        cursor.insertText(lines[i], format);
     }
+    cursor.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
 }
 
 QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
@@ -430,11 +441,17 @@ QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
         const int end = modelPosition(m.text(), cursor.selectionEnd());
         set.act(m, [&m, start, end] { m.select(start, end - start); });
     });
-    set.follow(c, w, [&m, w] {
+    set.follow(c, w, [&m, w, shownColors = std::make_shared<std::vector<QColor>>()] {
         const QSignalBlocker b(w);
         const QString text = QString(m.text()).remove(QLatin1Char('\r'));
-        if (w->toPlainText() != text) w->setPlainText(text);
-        colourLines(*w, m.lineColors());
+        if (w->toPlainText() != text || *shownColors != m.lineColors()) {
+            // A plain text after coloured lines takes no colour over from them.
+            if (m.lineColors().empty() && shownColors->empty())
+                w->setPlainText(text);
+            else
+                showColouredLines(*w, text, m.lineColors());
+            *shownColors = m.lineColors();
+        }
         w->setFont(m.fontName.isEmpty() ? designFont() : QFont(m.fontName, m.fontSize));
         w->setReadOnly(m.locked);
         QTextCursor cursor = w->textCursor();

@@ -14,6 +14,7 @@
 #include "ui/qt/ChartXY.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/Hairline.h"
+#include "ui/qt/LegendEntry.h"
 
 namespace ui::qt {
 namespace {
@@ -68,33 +69,6 @@ private:
     std::vector<QVector<QPointF>> points_;
 };
 
-// A legend entry that measures its name only when something it is measured by changed:
-// a hundred entries measured again at every redraw cost more than the curves' mapping.
-class LegendEntry : public QCPPlottableLegendItem {
-public:
-    using QCPPlottableLegendItem::QCPPlottableLegendItem;
-
-protected:
-    QSize minimumOuterSizeHint() const override {
-        Measure now{mPlottable->name(), getFont(), mParentLegend->iconSize(),
-                    mParentLegend->iconTextPadding(), mMargins};
-        if (!measured_ || !(measured_->first == now))
-            measured_.emplace(std::move(now), QCPPlottableLegendItem::minimumOuterSizeHint());
-        return measured_->second;
-    }
-
-private:
-    struct Measure {
-        QString name;
-        QFont font;
-        QSize icon;
-        int padding = 0;
-        QMargins margins;
-        bool operator==(const Measure &) const = default;
-    };
-    mutable std::optional<std::pair<Measure, QSize>> measured_;
-};
-
 QCPGraph *newGraph(QCustomPlot &w, QCPAxis *valueAxis) {
     auto *g = new HairlineGraph(w.xAxis, valueAxis);
     if (QCPPlottableLegendItem *own = w.legend->itemWithPlottable(g)) {
@@ -119,6 +93,10 @@ struct Drawn {
     bool xy = false;
     QCPTextElement *title = nullptr;
     QCPTextElement *footnote = nullptr;
+    // The points the curves were given last, and each curve's lowest and highest value
+    // among them; null once rows were added to the curves since.
+    std::shared_ptr<const Envelopes> points;
+    std::vector<std::optional<QCPRange>> spans;
 };
 
 bool hasRowLabels(const Chart &m, int rows) {
@@ -136,6 +114,43 @@ constexpr qint64 kSmoothPoints = 20000;
 
 QPen penOf(int col, int rows, const QCustomPlot &w, const Chart &m) {
     return QPen(m.shownSeriesColor(col), rows > w.width() ? 1 : 2);
+}
+
+// A curve's lowest and highest value, empty cells left out, as the value axis finds it.
+std::optional<QCPRange> valueSpan(const std::vector<EnvelopePoint> &envelope) {
+    std::optional<QCPRange> span;
+    for (const EnvelopePoint &p : envelope) {
+        if (std::isnan(p.value)) continue;
+        if (!span)
+            span.emplace(p.value, p.value);
+        else if (p.value < span->lower)
+            span->lower = p.value;
+        else if (p.value > span->upper)
+            span->upper = p.value;
+    }
+    return span;
+}
+
+// What the axis' own rescale finds over the curves on it, read from the points the curves
+// were given instead of going through each curve's data again.
+void rescaleValues(QCPAxis &axis, const Chart &m, const std::vector<std::optional<QCPRange>> &spans,
+                   bool second) {
+    if (axis.scaleType() != QCPAxis::stLinear) return axis.rescale();
+    std::optional<QCPRange> r;
+    for (size_t s = 0; s < spans.size(); ++s) {
+        if (m.onSecondAxis(int(s) + 1) != second || !spans[s]) continue;
+        if (!r)
+            r = spans[s];
+        else
+            r->expand(*spans[s]);
+    }
+    if (!r) return;
+    // A flat curve keeps the axis' span, centred on it.
+    if (!QCPRange::validRange(*r)) {
+        const double centre = (r->lower + r->upper) * 0.5, half = axis.range().size() / 2.0;
+        r.emplace(centre - half, centre + half);
+    }
+    axis.setRange(*r);
 }
 
 QVector<QCPGraphData> graphPoints(const std::vector<EnvelopePoint> &envelope) {
@@ -184,7 +199,15 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     // pixel wide there, where smoothing shows least.
     const qint64 points = qint64(cols) * std::min(rows, 2 * columns);
     w.setNotAntialiasedElements(points > kSmoothPoints ? QCP::aePlottables : QCP::aeNone);
-    const std::vector<std::vector<EnvelopePoint>> envelopes = chartEnvelopes(m, columns);
+    const std::shared_ptr<const Envelopes> envelopes = sharedEnvelopes(m, columns);
+    // The same points as the curves hold are not handed to them again.
+    const bool samePoints = envelopes == d.points && w.graphCount() >= cols;
+    if (!samePoints) {
+        d.spans.assign(size_t(cols), std::nullopt);
+        for (int col = 1; col <= cols; ++col)
+            d.spans[size_t(col - 1)] = valueSpan((*envelopes)[size_t(col - 1)]);
+    }
+    d.points = envelopes;
     bool second = false, named = false;
     for (int col = 1; col <= cols; ++col) {
         const bool right = m.onSecondAxis(col);
@@ -196,7 +219,7 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         g->setSelection(QCPDataSelection());
         g->setName(m.columnLabel(col));
         g->setPen(penOf(col, rows, w, m));
-        g->data()->set(graphPoints(envelopes[size_t(col - 1)]), true);
+        if (!samePoints) g->data()->set(graphPoints((*envelopes)[size_t(col - 1)]), true);
     }
     // A legend of unnamed curves is an empty box over the plot; a 3-D chart drawn flat has
     // none either, as its surface has none, and a curve per load row would bury the plot.
@@ -211,14 +234,14 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     else
         w.xAxis->setRange(0.5, std::max(1, rows) + 0.5);
     if (m.axisY.autoScale)
-        w.yAxis->rescale();
+        rescaleValues(*w.yAxis, m, d.spans, false);
     else
         w.yAxis->setRange(m.axisY.minimum, m.axisY.maximum);
     w.yAxis2->setVisible(second);
     if (second) {
         w.yAxis2->setLabel(m.axisY2.title);
         if (m.axisY2.autoScale)
-            w.yAxis2->rescale();
+            rescaleValues(*w.yAxis2, m, d.spans, true);
         else
             w.yAxis2->setRange(m.axisY2.minimum, m.axisY2.maximum);
     }
@@ -231,6 +254,7 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
 bool drawAppended(Chart &m, QCustomPlot &w, Drawn &d) {
     const int rows = m.rowCount(), cols = m.columnCount();
     bool whole = false;
+    d.points.reset();
     for (int r = d.rows + 1; r <= rows; ++r) {
         for (int col = 1; col <= cols; ++col) {
             QCPGraph &g = *w.graph(col - 1);
@@ -312,6 +336,7 @@ void drawSeriesXY(const Chart &m, QCustomPlot &w, Drawn &d) {
     placeLegendXY(w, drawXY(m, w));
     // A later row or column chart starts anew.
     d.any = false;
+    d.points.reset();
     w.replot(QCustomPlot::rpQueuedReplot);
 }
 

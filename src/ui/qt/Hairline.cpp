@@ -29,7 +29,9 @@ bool hairlinePainter(const QCPPainter &painter) {
 // cosmetic; the pen is given back when the lines are done.
 class Hairlines {
 public:
-    Hairlines(QCPPainter &painter, qsizetype points) : painter_(painter), pen_(painter.pen()) {
+    Hairlines(QCPPainter &painter, qsizetype points)
+        : painter_(painter), pen_(painter.pen()),
+          opaque_(pen_.brush().style() == Qt::SolidPattern && pen_.color().alpha() == 255) {
         QPen hairline = pen_;
         hairline.setWidth(0);
         painter_.setPen(hairline);
@@ -47,7 +49,14 @@ public:
         const QPoint at = pixel(p);
         ++taken_;
         // Rows that land on the pixel just drawn add nothing to the picture.
-        if (size_ == 0 || run_[size_ - 1] != at) run_[size_++] = at;
+        if (size_ > 0 && run_[size_ - 1] == at) return;
+        // Nor does a point that only carries a level or upright line on the same way: an
+        // opaque pen paints the same pixels once over the longer line.
+        if (opaque_ && size_ > 1 && straightOn(run_[size_ - 2], run_[size_ - 1], at)) {
+            run_[size_ - 1] = at;
+            return;
+        }
+        run_[size_++] = at;
     }
     void flush() {
         if (size_ > 1)
@@ -59,8 +68,15 @@ public:
     }
 
 private:
+    static bool straightOn(QPoint a, QPoint b, QPoint c) {
+        if (a.y() == b.y() && b.y() == c.y()) return (b.x() - a.x() > 0) == (c.x() - b.x() > 0);
+        if (a.x() == b.x() && b.x() == c.x()) return (b.y() - a.y() > 0) == (c.y() - b.y() > 0);
+        return false;
+    }
+
     QCPPainter &painter_;
     const QPen pen_;
+    const bool opaque_;
     // Never more pixels than points given.
     std::vector<QPoint> run_;
     size_t size_ = 0;
