@@ -226,7 +226,7 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
     };
     QObject::connect(camera, &Q3DCamera::xRotationChanged, w, turned);
     QObject::connect(camera, &Q3DCamera::yRotationChanged, w, turned);
-    set.follow(m, w, [&m, w, graph, series, placing] {
+    set.follow(m, w, [&m, w, graph, series, camera, placing] {
         // Shown before its data changes: a surface given data of another shape while hidden
         // draws black, without axes, once shown.
         applyCommon(m, *w);
@@ -255,9 +255,9 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         if (!m.axisY.autoScale) graph->axisY()->setRange(float(m.axisY.minimum), float(m.axisY.maximum));
         graph->setTitle(m.title);
         paintSeries(m, *series);
-        // Zoomed out a little: room around the plot for the labels of its far corners.
         *placing = true;
-        graph->scene()->activeCamera()->setCameraPosition(float(m.rotation()), float(m.elevation()), kZoom);
+        // Zoomed out a little: room around the plot for the labels of its far corners.
+        camera->setCameraPosition(float(m.rotation()), float(m.elevation()), kZoom);
         *placing = false;
         fitFloorLabels(*graph);
     });
