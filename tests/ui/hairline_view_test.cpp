@@ -1,11 +1,13 @@
 // Thin curves drawn straight from their points: the same pixels as the graph's own way
-// through its line data, for gaps, a reversed value axis and points beyond the plot.
+// through its line data, for gaps, a reversed value axis and points beyond the plot,
+// with the painter or written into the plot's canvas; the canvas keeps the curves' order.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <cmath>
 #include <limits>
 
+#include "support/PixelsNear.h"
 #include "ui/qt/Hairline.h"
 
 namespace {
@@ -27,13 +29,24 @@ struct Case {
     double low, high;
 };
 
-template <class Graph> QImage drawn(const Case &c) {
-    QCustomPlot plot;
+// A plot whose thin curves go to a canvas on a layer above theirs, as the charts' do.
+ui::qt::HairlineCanvas *addCanvas(QCustomPlot &plot) {
+    plot.addLayer(QStringLiteral("hairlines"), plot.layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    return new ui::qt::HairlineCanvas(plot, *plot.layer(QStringLiteral("hairlines")));
+}
+
+void setUp(QCustomPlot &plot) {
     plot.resize(420, 300);
     // Never shown: the plot takes its size from the viewport.
     plot.setViewport(plot.rect());
     plot.setNotAntialiasedElements(QCP::aeAll);
+}
+
+template <class Graph> QImage drawn(const Case &c, bool canvas) {
+    QCustomPlot plot;
+    setUp(plot);
     auto *g = new Graph(plot.xAxis, plot.yAxis);
+    if (canvas) g->setCanvas(addCanvas(plot));
     g->setPen(QPen(Qt::darkBlue, 1));
     for (int i = 0; i < c.points; ++i) {
         const bool gap = c.gaps && (i / 7) % 5 == 3;
@@ -54,15 +67,55 @@ TEST(Hairline, ACurveDrawnFromItsPointsPaintsWhatItsLineDataPaints) {
         {"sparse", 40, true, false, -60, 60},
     };
     for (const Case &c : cases) {
-        const QImage direct = drawn<ui::qt::HairlineGraph>(c);
-        const QImage through = drawn<ThroughLineData>(c);
-        ASSERT_GT(direct.size().width(), 400);
-        int ink = 0;
-        for (int y = 0; y < direct.height(); ++y)
-            for (int x = 0; x < direct.width(); ++x)
-                ink += direct.pixel(x, y) == QColor(Qt::darkBlue).rgb();
-        EXPECT_GT(ink, 100) << c.name << ": the curve is drawn";
-        EXPECT_TRUE(direct == through) << c.name;
+        for (bool canvas : {false, true}) {
+            const std::string what = std::string(c.name) + (canvas ? ", canvas" : "");
+            const QImage direct = drawn<ui::qt::HairlineGraph>(c, canvas);
+            const QImage through = drawn<ThroughLineData>(c, canvas);
+            ASSERT_GT(direct.size().width(), 400);
+            int ink = 0;
+            for (int y = 0; y < direct.height(); ++y)
+                for (int x = 0; x < direct.width(); ++x)
+                    ink += direct.pixel(x, y) == QColor(Qt::darkBlue).rgb();
+            EXPECT_GT(ink, 100) << what << ": the curve is drawn";
+            EXPECT_TRUE(direct == through) << what;
+        }
+        // The canvas walks lines its own way: a pixel off where it rounds otherwise (at
+        // the plot's edges the painter's pixel may be in where the canvas' is out).
+        QCustomPlot plot;
+        setUp(plot);
+        plot.replot();
+        const QRect inner = plot.axisRect()->rect().adjusted(2, 2, -2, -2);
+        const QImage canvas = drawn<ui::qt::HairlineGraph>(c, true);
+        const QImage painter = drawn<ui::qt::HairlineGraph>(c, false);
+        EXPECT_EQ(test::strayPixels(canvas, painter, QColor(Qt::white).rgb(), inner), 0) << c.name;
+        EXPECT_EQ(test::strayPixels(painter, canvas, QColor(Qt::white).rgb(), inner), 0) << c.name;
+    }
+}
+
+// Two curves crossing at a level stretch of the first: the one added later lies on top,
+// whether both go to the canvas, or the later is selected and drawn by the painter.
+TEST(Hairline, TheCanvasKeepsTheCurvesOrder) {
+    const QColor first(Qt::darkBlue), second(Qt::red);
+    for (bool selected : {false, true}) {
+        QCustomPlot plot;
+        setUp(plot);
+        ui::qt::HairlineCanvas *canvas = addCanvas(plot);
+        for (QColor colour : {first, second}) {
+            auto *g = new ui::qt::HairlineGraph(plot.xAxis, plot.yAxis);
+            g->setCanvas(canvas);
+            g->setPen(QPen(colour, 1));
+            g->setSelectionDecorator(nullptr);
+            for (int i = 0; i <= 40; ++i)
+                g->addData(i, colour == first ? 5.0 : i * 0.25);
+        }
+        if (selected) plot.graph(1)->setSelection(QCPDataSelection(QCPDataRange(0, 41)));
+        plot.xAxis->setRange(0, 40);
+        plot.yAxis->setRange(0, 10);
+        plot.replot();
+        const QImage shown = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint crossing(qRound(plot.xAxis->coordToPixel(20)), qRound(plot.yAxis->coordToPixel(5)));
+        EXPECT_EQ(shown.pixel(crossing), second.rgb()) << (selected ? "selected" : "both on the canvas");
+        EXPECT_EQ(shown.pixel(crossing + QPoint(-30, 0)), first.rgb());
     }
 }
 

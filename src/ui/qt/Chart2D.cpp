@@ -69,8 +69,9 @@ private:
     std::vector<QVector<QPointF>> points_;
 };
 
-QCPGraph *newGraph(QCustomPlot &w, QCPAxis *valueAxis) {
+QCPGraph *newGraph(QCustomPlot &w, QCPAxis *valueAxis, HairlineCanvas *canvas) {
     auto *g = new HairlineGraph(w.xAxis, valueAxis);
+    g->setCanvas(canvas);
     if (QCPPlottableLegendItem *own = w.legend->itemWithPlottable(g)) {
         w.legend->removeItem(own);
         w.legend->addItem(new LegendEntry(w.legend, g));
@@ -89,6 +90,7 @@ struct Drawn {
     int labelStep = 1;
     QCPLayer *liveLayer = nullptr;
     LiveTail *tail = nullptr;
+    HairlineCanvas *canvas = nullptr;
     // Drawn as X-Y series last: ticks and legend of its own.
     bool xy = false;
     QCPTextElement *title = nullptr;
@@ -214,7 +216,7 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         second = second || right;
         named = named || !m.columnLabel(col).isEmpty();
         QCPAxis *valueAxis = right ? w.yAxis2 : w.yAxis;
-        QCPGraph *g = col <= w.graphCount() ? w.graph(col - 1) : newGraph(w, valueAxis);
+        QCPGraph *g = col <= w.graphCount() ? w.graph(col - 1) : newGraph(w, valueAxis, d.canvas);
         g->setValueAxis(valueAxis);
         g->setSelection(QCPDataSelection());
         g->setName(m.columnLabel(col));
@@ -426,7 +428,9 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     // joins: far slower for wide pens and long logs than drawing the segments one by one.
     w->setPlottingHint(QCP::phFastPolylines, true);
     auto drawn = std::make_shared<Drawn>();
-    w->addLayer(QStringLiteral("live"), w->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    w->addLayer(QStringLiteral("hairlines"), w->layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    drawn->canvas = new HairlineCanvas(*w, *w->layer(QStringLiteral("hairlines")));
+    w->addLayer(QStringLiteral("live"), w->layer(QStringLiteral("hairlines")), QCustomPlot::limAbove);
     drawn->liveLayer = w->layer(QStringLiteral("live"));
     drawn->liveLayer->setMode(QCPLayer::lmBuffered);
     drawn->tail = new LiveTail(*w, *drawn->liveLayer);

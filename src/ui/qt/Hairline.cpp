@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui::qt {
@@ -25,21 +26,30 @@ bool hairlinePainter(const QCPPainter &painter) {
            !painter.modes().testFlag(QCPPainter::pmNoCaching);
 }
 
-// Gathers pixels into polylines, one per unbroken run, with the painter's pen made
-// cosmetic; the pen is given back when the lines are done.
+// Gathers pixels into lines, one polyline per unbroken run; written into the canvas
+// when it takes them, otherwise drawn with the painter's pen made cosmetic, which is
+// given back when the lines are done.
 class Hairlines {
 public:
-    Hairlines(QCPPainter &painter, qsizetype points)
+    Hairlines(QCPPainter &painter, qsizetype points, PixelCanvas *canvas)
         : painter_(painter), pen_(painter.pen()),
           opaque_(pen_.brush().style() == Qt::SolidPattern && pen_.color().alpha() == 255) {
-        QPen hairline = pen_;
-        hairline.setWidth(0);
-        painter_.setPen(hairline);
+        if (canvas && opaque_) clip_ = canvas->begin(painter);
+        if (clip_) {
+            canvas_ = canvas;
+            colour_ = qPremultiply(pen_.color().rgba());
+        } else {
+            // What the canvas holds lies under these lines.
+            if (canvas) canvas->compose(painter);
+            QPen hairline = pen_;
+            hairline.setWidth(0);
+            painter_.setPen(hairline);
+        }
         run_.resize(size_t(std::max<qsizetype>(points, 1)));
     }
     ~Hairlines() {
         flush();
-        painter_.setPen(pen_);
+        if (!canvas_) painter_.setPen(pen_);
     }
     void add(QPointF p) {
         if (std::isnan(p.x()) || std::isnan(p.y())) {
@@ -59,10 +69,15 @@ public:
         run_[size_++] = at;
     }
     void flush() {
-        if (size_ > 1)
+        if (canvas_) {
+            for (size_t i = 1; i < size_; ++i)
+                canvas_->line(run_[i - 1], run_[i], colour_, *clip_);
+            if (size_ == 1 && taken_ > 1) canvas_->line(run_.front(), run_.front(), colour_, *clip_);
+        } else if (size_ > 1) {
             painter_.drawPolyline(run_.data(), int(size_));
-        else if (taken_ > 1)
+        } else if (taken_ > 1) {
             painter_.drawPoint(run_.front()); // a segment within one pixel
+        }
         size_ = 0;
         taken_ = 0;
     }
@@ -77,6 +92,9 @@ private:
     QCPPainter &painter_;
     const QPen pen_;
     const bool opaque_;
+    PixelCanvas *canvas_ = nullptr;
+    std::optional<QRect> clip_;
+    QRgb colour_ = 0;
     // Never more pixels than points given.
     std::vector<QPoint> run_;
     size_t size_ = 0;
@@ -118,12 +136,19 @@ private:
 
 } // namespace
 
-bool drawHairlines(QCPPainter &painter, const QVector<QPointF> &points) {
+bool drawHairlines(QCPPainter &painter, const QVector<QPointF> &points, PixelCanvas *canvas) {
     if (!hairlinePainter(painter)) return false;
-    Hairlines lines(painter, points.size());
+    Hairlines lines(painter, points.size(), canvas);
     for (const QPointF &p : points)
         lines.add(p);
     return true;
+}
+
+void HairlineGraph::drawOwnWay(QCPPainter *painter) {
+    if (PixelCanvas *c = pixels()) c->compose(*painter);
+    const QPointer<HairlineCanvas> kept = std::exchange(canvas_, nullptr);
+    QCPGraph::draw(painter);
+    canvas_ = kept;
 }
 
 void HairlineGraph::draw(QCPPainter *painter) {
@@ -131,7 +156,7 @@ void HairlineGraph::draw(QCPPainter *painter) {
     if (!keyAxis || !valueAxis || mLineStyle != lsLine || !mScatterStyle.isNone() ||
         mBrush.style() != Qt::NoBrush || !mSelection.isEmpty() || keyAxis->range().size() <= 0 ||
         mDataContainer->isEmpty())
-        return QCPGraph::draw(painter);
+        return drawOwnWay(painter);
     const auto map = PointMap::of(*keyAxis, *valueAxis);
     if (!map) return QCPGraph::draw(painter);
     // The points in view and one beyond each side, as the graph itself takes them. More
@@ -146,7 +171,7 @@ void HairlineGraph::draw(QCPPainter *painter) {
     if (mPen.style() == Qt::NoPen || mPen.color().alpha() == 0) return;
     applyDefaultAntialiasingHint(painter);
     if (!hairlinePainter(*painter)) return QCPGraph::draw(painter);
-    Hairlines lines(*painter, end - begin);
+    Hairlines lines(*painter, end - begin, pixels());
     for (auto it = begin; it != end; ++it)
         lines.add((*map)(*it));
 }
@@ -154,7 +179,7 @@ void HairlineGraph::draw(QCPPainter *painter) {
 void HairlineGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const {
     if (painter->pen().style() == Qt::NoPen || painter->pen().color().alpha() == 0) return;
     applyDefaultAntialiasingHint(painter);
-    if (!drawHairlines(*painter, lines)) QCPGraph::drawLinePlot(painter, lines);
+    if (!drawHairlines(*painter, lines, pixels())) QCPGraph::drawLinePlot(painter, lines);
 }
 
 void HairlineCurve::drawCurveLine(QCPPainter *painter, const QVector<QPointF> &lines) const {
