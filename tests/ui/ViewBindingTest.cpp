@@ -470,12 +470,17 @@ TEST_F(Views, ALiveRowIsDrawnWhereTheWholeCurveWouldBe) {
     series.rows.push_back({2500, 0.6});
     f.chart.rowsAppended();
     ui::qt::flushRedraws();
+    QCoreApplication::processEvents();
     plot->replot(); // the first live row made room on the axis: drawn whole
     const QImage before = plot->grab().toImage();
 
+    int wholeRedraws = 0;
+    QObject::connect(plot, &QCustomPlot::beforeReplot, plot, [&] { ++wholeRedraws; });
     series.rows.push_back({1200, 0.3});
     f.chart.rowsAppended();
     ui::qt::flushRedraws();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(wholeRedraws, 0) << "a row within the scales redraws its own layer only";
     const QImage live = plot->grab().toImage();
     plot->replot();
     const QImage whole = plot->grab().toImage();

@@ -432,7 +432,8 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     drawn->canvas = new HairlineCanvas(*w, *w->layer(QStringLiteral("hairlines")));
     w->addLayer(QStringLiteral("live"), w->layer(QStringLiteral("hairlines")), QCustomPlot::limAbove);
     drawn->liveLayer = w->layer(QStringLiteral("live"));
-    drawn->liveLayer->setMode(QCPLayer::lmBuffered);
+    // Nothing is drawn over the plot on its own (no selection rectangle).
+    w->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     drawn->tail = new LiveTail(*w, *drawn->liveLayer);
     QObject::connect(w, &QCustomPlot::beforeReplot, w, [tail = drawn->tail] { tail->clear(); });
     followMouse(m, *w, set);
@@ -461,7 +462,11 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
         }
         const bool onlyAppended = d.any && d.revision == m.revision() && d.cols == m.columnCount() &&
                                   w->graphCount() == d.cols && m.rowCount() >= d.rows;
-        const bool whole = onlyAppended ? drawAppended(m, *w, d) : (drawAll(m, *w, d), true);
+        // The live layer has a paint buffer of its own only while rows are being added:
+        // each buffer is cleared and laid over the plot at every redraw.
+        const bool buffered = d.liveLayer->mode() == QCPLayer::lmBuffered;
+        d.liveLayer->setMode(onlyAppended ? QCPLayer::lmBuffered : QCPLayer::lmLogical);
+        const bool whole = onlyAppended ? drawAppended(m, *w, d) || !buffered : (drawAll(m, *w, d), true);
         d.any = true;
         d.revision = m.revision();
         d.cols = m.columnCount();
