@@ -69,9 +69,29 @@ private:
     std::vector<QVector<QPointF>> points_;
 };
 
+// A curve's points, given anew in the memory they had: a navigation step hands a hundred
+// curves new points, and fresh memory for each costs more than writing them.
+class GraphPoints : public QCPGraphDataContainer {
+public:
+    void assign(const std::vector<EnvelopePoint> &envelope) {
+        mPreallocSize = 0;
+        mPreallocIteration = 0;
+        mData.resize(qsizetype(envelope.size()));
+        QCPGraphData *out = mData.data();
+        for (const EnvelopePoint &p : envelope)
+            *out++ = QCPGraphData(p.row, p.value);
+    }
+};
+
+// Every curve of the view holds its points in a GraphPoints (newGraph).
+void setPoints(QCPGraph &g, const std::vector<EnvelopePoint> &envelope) {
+    static_cast<GraphPoints &>(*g.data()).assign(envelope);
+}
+
 QCPGraph *newGraph(QCustomPlot &w, QCPAxis *valueAxis, HairlineCanvas *canvas) {
     auto *g = new HairlineGraph(w.xAxis, valueAxis);
     g->setCanvas(canvas);
+    g->setData(QSharedPointer<QCPGraphDataContainer>(new GraphPoints));
     if (QCPPlottableLegendItem *own = w.legend->itemWithPlottable(g)) {
         w.legend->removeItem(own);
         w.legend->addItem(new LegendEntry(w.legend, g));
@@ -155,14 +175,6 @@ void rescaleValues(QCPAxis &axis, const Chart &m, const std::vector<std::optiona
     axis.setRange(*r);
 }
 
-QVector<QCPGraphData> graphPoints(const std::vector<EnvelopePoint> &envelope) {
-    QVector<QCPGraphData> points;
-    points.reserve(qsizetype(envelope.size()));
-    for (const EnvelopePoint &p : envelope)
-        points << QCPGraphData(p.row, p.value);
-    return points;
-}
-
 int plotColumns(const QCustomPlot &w) {
     const int inner = w.axisRect()->width();
     return std::max(1, inner > 1 ? inner : w.width());
@@ -221,7 +233,7 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         g->setSelection(QCPDataSelection());
         g->setName(m.columnLabel(col));
         g->setPen(penOf(col, rows, w, m));
-        if (!samePoints) g->data()->set(graphPoints((*envelopes)[size_t(col - 1)]), true);
+        if (!samePoints) setPoints(*g, (*envelopes)[size_t(col - 1)]);
     }
     // A legend of unnamed curves is an empty box over the plot; a 3-D chart drawn flat has
     // none either, as its surface has none, and a curve per load row would bury the plot.

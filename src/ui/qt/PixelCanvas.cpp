@@ -47,17 +47,6 @@ std::optional<QRect> PixelCanvas::begin(const QPainter &painter) {
     return clip;
 }
 
-void PixelCanvas::mark(int x0, int x1, int y0, int y1) {
-    if (empty()) {
-        left_ = x0, right_ = x1, top_ = y0, bottom_ = y1;
-        return;
-    }
-    left_ = std::min(left_, x0);
-    right_ = std::max(right_, x1);
-    top_ = std::min(top_, y0);
-    bottom_ = std::max(bottom_, y1);
-}
-
 void PixelCanvas::line(QPoint a, QPoint b, QRgb premultiplied, const QRect &clip) {
     // Walked along the axis it spans most, one pixel a step, from its lower end; the
     // other coordinate is the line's, rounded (halves up).
@@ -72,9 +61,14 @@ void PixelCanvas::line(QPoint a, QPoint b, QRgb premultiplied, const QRect &clip
     const qint64 du = ub - ua, dv = vb - va;
     const qint64 den = 2 * std::max<qint64>(du, 1);
     const qint64 step = 2 * dv;
-    // v(u) = va + floor((2 (u - ua) dv + du) / 2 du), kept as quotient and remainder.
-    const qint64 n = 2 * (from - ua) * dv + du;
-    qint64 q = floorDiv(n, den), r = n - q * den;
+    // v(u) = va + floor((2 (u - ua) dv + du) / 2 du), kept as quotient and remainder;
+    // a line starting inside needs no division.
+    qint64 q = 0, r = du;
+    if (from != ua) {
+        const qint64 n = 2 * (from - ua) * dv + du;
+        q = floorDiv(n, den);
+        r = n - q * den;
+    }
     qint64 vLow = std::max(std::min(va, vb), v0), vHigh = std::min(std::max(va, vb), v1);
     if (vLow > vHigh) return;
     const int ox = offset_.x(), oy = offset_.y();

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <algorithm>
 #include <optional>
 
 class QPainter;
@@ -25,7 +26,16 @@ public:
     bool empty() const { return right_ < left_; }
 
 private:
-    void mark(int x0, int x1, int y0, int y1);
+    void mark(int x0, int x1, int y0, int y1) {
+        if (empty()) {
+            left_ = x0, right_ = x1, top_ = y0, bottom_ = y1;
+            return;
+        }
+        left_ = std::min(left_, x0);
+        right_ = std::max(right_, x1);
+        top_ = std::min(top_, y0);
+        bottom_ = std::max(bottom_, y1);
+    }
 
     QImage image_;
     // The painter's origin on its device.
