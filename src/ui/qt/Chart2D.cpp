@@ -435,6 +435,9 @@ void followMouse(Chart &m, QCustomPlot &w, BindSet &set) {
 
 QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     auto *w = new QCustomPlot(parent);
+    // The plot fills its whole area with its background first: what lies under it need
+    // not be painted at each redraw.
+    w->setAttribute(Qt::WA_OpaquePaintEvent);
     w->legend->setVisible(true);
     // Joining segments into one polyline makes the painter stroke the whole path with its
     // joins: far slower for wide pens and long logs than drawing the segments one by one.
