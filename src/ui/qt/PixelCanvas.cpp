@@ -69,32 +69,28 @@ void PixelCanvas::line(QPoint a, QPoint b, QRgb premultiplied, const QRect &clip
         q = floorDiv(n, den);
         r = n - q * den;
     }
-    qint64 vLow = std::max(std::min(va, vb), v0), vHigh = std::min(std::max(va, vb), v1);
+    const qint64 vLow = std::max(std::min(va, vb), v0), vHigh = std::min(std::max(va, vb), v1);
     if (vLow > vHigh) return;
     const int ox = offset_.x(), oy = offset_.y();
-    if (steep) {
+    auto walk = [&](auto put) {
         for (qint64 u = from; u <= to; ++u) {
             const qint64 v = va + q;
-            if (v >= v0 && v <= v1)
-                reinterpret_cast<QRgb *>(bits_ + (u + oy) * stride_)[v + ox] = premultiplied;
+            if (v >= v0 && v <= v1) put(u, v);
             r += step;
             if (r >= den)
                 r -= den, ++q;
             else if (r < 0)
                 r += den, --q;
         }
+    };
+    auto at = [&](qint64 x, qint64 y) -> QRgb & {
+        return reinterpret_cast<QRgb *>(bits_ + (y + oy) * stride_)[x + ox];
+    };
+    if (steep) {
+        walk([&](qint64 u, qint64 v) { at(v, u) = premultiplied; });
         mark(int(vLow) + ox, int(vHigh) + ox, int(from) + oy, int(to) + oy);
     } else {
-        for (qint64 u = from; u <= to; ++u) {
-            const qint64 v = va + q;
-            if (v >= v0 && v <= v1)
-                reinterpret_cast<QRgb *>(bits_ + (v + oy) * stride_)[u + ox] = premultiplied;
-            r += step;
-            if (r >= den)
-                r -= den, ++q;
-            else if (r < 0)
-                r += den, --q;
-        }
+        walk([&](qint64 u, qint64 v) { at(u, v) = premultiplied; });
         mark(int(from) + ox, int(to) + ox, int(vLow) + oy, int(vHigh) + oy);
     }
 }
