@@ -1,7 +1,7 @@
 #pragma once
-// Curves of thin solid lines drawn as one polyline per unbroken run instead of one
-// line per segment: a whole log's curves are a hundred thousand segments, and each
-// separate line costs the painter more than stroking it.
+// Curves of thin solid lines written into a canvas of pixels, or drawn as one polyline
+// per unbroken run instead of one line per segment: a whole log's curves are a hundred
+// thousand segments, and each separate line costs the painter more than stroking it.
 #include <QPointer>
 
 #include "ui/qt/CustomPlot.h"

@@ -19,7 +19,7 @@ public:
     // as clip. None: the painter draws them itself.
     std::optional<QRect> begin(const QPainter &painter);
     // The pixels of the line from `a` to `b`, both ends included, inside `clip` (from
-    // begin). Ends far outside are fine: only the part inside is walked.
+    // begin). Ends up to 2^24 pixels away are fine: only the part inside is walked.
     void line(QPoint a, QPoint b, QRgb premultiplied, const QRect &clip);
     // Lays what was written over the painter's device and empties the canvas.
     void compose(QPainter &painter);
