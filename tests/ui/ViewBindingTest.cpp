@@ -3,6 +3,8 @@
 // refresh tick (flushed by hand here) without running handlers.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -302,6 +304,28 @@ TEST_F(Views, ClosingAsksTheFormAndUnloadingRemovesTheWindow) {
     w.close();
     EXPECT_FALSE(app().forms.loaded<SampleForm>());
     EXPECT_EQ(views->windowOf(f), nullptr);
+}
+
+// An unloaded window waits for its deletion while its form is gone already: a queued
+// redraw or layout reaching its controls meanwhile must not read the form's models.
+TEST_F(Views, AnUnloadedWindowsControlsNoLongerReachTheirModels) {
+    SampleForm &f = ui::form<SampleForm>();
+    ui::qt::FormWindow &w = shown(f);
+    QPointer<QCustomPlot> plot = widget<QCustomPlot>(w, f.chart);
+    QPointer<QWidget> grid = w.widgetOf(f.grid);
+    ASSERT_TRUE(plot && grid);
+    int replots = 0;
+    QObject::connect(plot, &QCustomPlot::beforeReplot, plot, [&] { ++replots; });
+    f.allowClose = true;
+    w.close();
+    ASSERT_FALSE(app().forms.loaded<SampleForm>());
+    ASSERT_TRUE(plot && grid) << "deleted later";
+    plot->replot(QCustomPlot::rpQueuedReplot);
+    QMetaObject::invokeMethod(grid, "updateGeometries", Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replots, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(plot.isNull() && grid.isNull()) << "the window still goes";
 }
 
 TEST_F(Views, ALineChartDrawsOneCurvePerColumn) {

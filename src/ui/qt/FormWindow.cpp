@@ -349,6 +349,9 @@ void FormWindow::deliverKey(QKeyEvent &e) {
 }
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *e) {
+    // A detached window's controls take nothing more: their models are gone, and a timer
+    // or queued call reaching them before the window's deferred deletion would read them.
+    if (detached_) return e->type() != QEvent::DeferredDelete;
     // Keys go to the focused control first: there the window previews them, and the
     // control still gets them.
     const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
