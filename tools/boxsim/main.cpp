@@ -1,0 +1,79 @@
+// The box simulator as a program, for trying Orvex by hand: it plays a box on a
+// pseudo-terminal until it is stopped (Ctrl+C).
+//
+//   orvex-boxsim [--link PATH] [--image FILE]
+//
+// --link puts a symbolic link to the line at PATH (for example /dev/ttyUSB0, so the
+//        program's port list offers it under that device's COM number);
+// --image loads the box's settings image (up to 2048 bytes) from FILE.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "boxsim/Simulator.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onSignal(int) {
+    stopRequested = 1;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: orvex-boxsim [--link PATH] [--image FILE]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QString link;
+    QString imageFile;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--link") == 0 && hasValue)
+            link = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--image") == 0 && hasValue)
+            imageFile = QString::fromLocal8Bit(argv[++i]);
+        else
+            return usage();
+    }
+
+    boxsim::Simulator sim;
+    if (!imageFile.isEmpty()) {
+        QFile f(imageFile);
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(imageFile));
+            return 1;
+        }
+        const QByteArray bytes = f.read(boxsim::kImageSize);
+        sim.with([&](boxsim::Box &box) {
+            for (qsizetype i = 0; i < bytes.size(); ++i)
+                box.image[static_cast<size_t>(i)] = static_cast<uint8_t>(bytes[i]);
+        });
+    }
+
+    const QByteArray target = QFile::symLinkTarget(sim.slavePath()).toLocal8Bit();
+    if (!link.isEmpty()) {
+        const QByteArray path = link.toLocal8Bit();
+        ::unlink(path.constData());
+        if (::symlink(target.constData(), path.constData()) != 0) {
+            std::perror("symlink");
+            return 1;
+        }
+    }
+    std::printf("%s\n", link.isEmpty() ? target.constData() : link.toLocal8Bit().constData());
+    std::fflush(stdout);
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    while (!stopRequested)
+        ::pause();
+    if (!link.isEmpty()) ::unlink(link.toLocal8Bit().constData());
+    return 0;
+}
