@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# Precompiled headers would make every compile a cache miss without these.
-export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Headers checked out or generated just before a compile would otherwise miss the cache.
+export CCACHE_SLOPPINESS ?= time_macros,include_file_mtime,include_file_ctime
 # Clones in other folders share the cache.
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true

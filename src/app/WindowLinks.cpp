@@ -31,7 +31,7 @@
 
 namespace app {
 namespace {
-mainwin::BoostProgMain &main() {
+mainwin::BoostProgMain &mainForm() {
     return ui::form<mainwin::BoostProgMain>();
 }
 prefs::KV_prefs &prefsWindow() {
@@ -43,16 +43,16 @@ logwin::KV_Log &logWindow() {
 } // namespace
 
 void WindowLinks::updateAll() {
-    main().Update_All();
+    mainForm().Update_All();
 }
 void WindowLinks::updateTabs() {
-    main().Update_Tabs();
+    mainForm().Update_Tabs();
 }
 void WindowLinks::showRightTabs() {
-    main().Show_Right_Tabs();
+    mainForm().Show_Right_Tabs();
 }
 void WindowLinks::showMainWindow() {
-    main().show();
+    mainForm().show();
 }
 void WindowLinks::showTuningSettings() {
     auto &w = ui::form<settings::KV_settings>();
@@ -60,10 +60,10 @@ void WindowLinks::showTuningSettings() {
     w.setWindowState(ui::WindowState::Normal);
 }
 void WindowLinks::mainScrollChange(int index) {
-    main().compensation().scroll_Change(index);
+    mainForm().compensation().scroll_Change(index);
 }
 void WindowLinks::connectInfo() {
-    main().comm().Connect_Info_Click();
+    mainForm().comm().Connect_Info_Click();
 }
 
 void WindowLinks::loadPrefs() {
@@ -133,7 +133,7 @@ int WindowLinks::chosenEngineConfig() {
 }
 
 void WindowLinks::showFuelMode(const QString &mainText, const QString &guideText) {
-    main().fuel().Seq_Semiseq_fuel_label.setCaption(mainText);
+    mainForm().fuel().Seq_Semiseq_fuel_label.setCaption(mainText);
     ui::form<guide::KV_AutoSetup_frm>().Seq_Semiseq_fuel_label.setCaption(guideText);
 }
 void WindowLinks::updateFuelHpLabel() {
@@ -147,17 +147,17 @@ void WindowLinks::startOnline() {
     logWindow().Start_ONLINE();
 }
 void WindowLinks::readErrorCounters() {
-    main().comm().EE_Read_Settings_Click();
+    mainForm().comm().EE_Read_Settings_Click();
 }
 bool WindowLinks::writeErrorCounters() {
-    return main().comm().EE_Write_Settings_Fast_Click();
+    return mainForm().comm().EE_Write_Settings_Fast_Click();
 }
 bool WindowLinks::errorIndicatorShown() {
-    return main().comm().ErrCode_label[0].visible();
+    return mainForm().comm().ErrCode_label[0].visible();
 }
 void WindowLinks::showErrorIndicator(bool shown) {
-    main().comm().ErrCode_label[0].setVisible(shown);
-    main().comm().Error_Codes_txt.setVisible(shown);
+    mainForm().comm().ErrCode_label[0].setVisible(shown);
+    mainForm().comm().Error_Codes_txt.setVisible(shown);
 }
 void WindowLinks::setErrorCodeMenuVisible(bool shown) {
     logWindow().mnu_Error_code.setVisible(shown);
@@ -184,7 +184,7 @@ bool WindowLinks::restartLogStream() {
     return logWindow().Start_Logging_bin();
 }
 void WindowLinks::runBoxTransfer(ui::BoxTransfer transfer) {
-    mainwin::CommPanel &comm = main().comm();
+    mainwin::CommPanel &comm = mainForm().comm();
     switch (transfer) {
     case ui::BoxTransfer::LogRead:
         comm.Read_Logmem_bin_command_cmd.click();
@@ -201,7 +201,7 @@ void WindowLinks::runBoxTransfer(ui::BoxTransfer transfer) {
     }
 }
 void WindowLinks::showMainOnline(bool online, const QString &status) {
-    main().showOnlineState(online, status);
+    mainForm().showOnlineState(online, status);
 }
 void WindowLinks::showLogRowDef() {
     ui::form<logwin::KV_Log_Setup>().Show_Log_Row_Def();
@@ -210,7 +210,7 @@ void WindowLinks::showLogSettingsTab() {
     ui::form<logwin::KV_Log_Setup>().Show_Log_Settings_tab();
 }
 void WindowLinks::updateTempPolarity() {
-    main().Update_Temp_Polarity();
+    mainForm().Update_Temp_Polarity();
 }
 
 QString WindowLinks::cardConsole(ui::CardConsoleOp op) {
@@ -243,12 +243,12 @@ ui::CardWriter WindowLinks::chosenCardWriter() {
 }
 
 void WindowLinks::updatePwmLimits() {
-    main().pwm().Get_pwm_map_maxmin();
-    main().pwm().Get_pwm_rpm_maxmin();
+    mainForm().pwm().Get_pwm_map_maxmin();
+    mainForm().pwm().Get_pwm_rpm_maxmin();
 }
 
 void WindowLinks::setTableRange(double max, double min) {
-    mainwin::TableLimits &limits = main().tables2d().limits;
+    mainwin::TableLimits &limits = mainForm().tables2d().limits;
     limits.Table_max = max;
     limits.Table_min = min;
 }
@@ -266,50 +266,50 @@ void WindowLinks::showMap3DWindow() {
 }
 
 void WindowLinks::showProgressBar(int margin) {
-    auto &w = main();
+    auto &w = mainForm();
     w.ProgressBar1.setWidth(w.width() - margin);
     w.ProgressBar1.setVisible(true);
 }
 void WindowLinks::setProgress(int value) {
-    main().ProgressBar1.setValue(value);
+    mainForm().ProgressBar1.setValue(value);
 }
 void WindowLinks::hideProgressBar() {
-    main().ProgressBar1.setVisible(false);
+    mainForm().ProgressBar1.setVisible(false);
 }
 void WindowLinks::setTransferLog(const QString &text) {
-    main().Debug_txt.setText(text);
+    mainForm().Debug_txt.setText(text);
 }
 void WindowLinks::setCaption(const QString &text) {
-    main().setCaption(text);
+    mainForm().setCaption(text);
 }
 
 void WindowLinks::setConnectionCaption(const QString &caption) {
-    main().Online_mnu.setCaption(caption);
+    mainForm().Online_mnu.setCaption(caption);
 }
 void WindowLinks::setConnectionEnabled(bool on) {
-    main().Online_mnu.setEnabled(on);
+    mainForm().Online_mnu.setEnabled(on);
 }
 void WindowLinks::setEngineCaption(const QString &caption) {
-    main().Engine_OnOff_mnu.setCaption(caption);
+    mainForm().Engine_OnOff_mnu.setCaption(caption);
 }
 void WindowLinks::setEngineEnabled(bool on) {
-    main().Engine_OnOff_mnu.setEnabled(on);
+    mainForm().Engine_OnOff_mnu.setEnabled(on);
 }
 
 void WindowLinks::showAutotuneButton() {
-    main().comm().Read_Autotune_cmd.setVisible(true);
+    mainForm().comm().Read_Autotune_cmd.setVisible(true);
 }
 
 void WindowLinks::setFuelTabCaption(int tab, const QString &caption) {
-    main().fuel().SSTab_Fuel.setTabCaption(tab, caption);
+    mainForm().fuel().SSTab_Fuel.setTabCaption(tab, caption);
 }
 
 void WindowLinks::setKalderStatus(const QString &text) {
-    main().comm().txt_KalderStatus.setText(text);
+    mainForm().comm().txt_KalderStatus.setText(text);
 }
 
 ui::LiveDataControls WindowLinks::liveDataControls() {
-    mainwin::BoostProgMain &w = main();
+    mainwin::BoostProgMain &w = mainForm();
     ui::LiveDataControls c{w.Frame_Log_Data,
                            {},
                            {},
@@ -354,7 +354,7 @@ ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
     case ui::OtherWindow::CardConsole:
         return ui::form<cards::frm_KalderII>();
     }
-    return main();
+    return mainForm();
 }
 void WindowLinks::setStatusFlagVisible(bool shown) {
     logWindow().Status_flag_cmd.setVisible(shown);

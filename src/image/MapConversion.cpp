@@ -59,7 +59,7 @@ struct Pick {
     double t;
 };
 
-std::optional<double> numberOf(const QString &text) {
+std::optional<double> typedNumber(const QString &text) {
     bool found = false;
     const double v = core::numberValue(text, &found);
     if (!found) return std::nullopt;
@@ -70,7 +70,7 @@ std::vector<std::optional<double>> numbersOf(const std::vector<QString> &texts) 
     std::vector<std::optional<double>> out;
     out.reserve(texts.size());
     for (const QString &t : texts)
-        out.push_back(numberOf(t));
+        out.push_back(typedNumber(t));
     return out;
 }
 

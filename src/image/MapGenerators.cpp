@@ -7,7 +7,7 @@
 namespace image::autosetup {
 namespace {
 
-std::optional<double> finite(double v) {
+std::optional<double> finiteValue(double v) {
     if (!std::isfinite(v)) return std::nullopt;
     return v;
 }
@@ -64,7 +64,7 @@ void generateFuelMap(const FuelMapInputs &in, const ShownAxes &axes, Cells &cell
     const double span = in.maxMap - in.idleMap;
     for (size_t i = 0; i < rows; ++i) {
         if (!axes.load[i] || span == 0 || in.ve[2] == 0) continue;
-        const std::optional<double> raw = finite(in.pulseAtMaxMap / span * (*axes.load[i] - in.idleMap));
+        const std::optional<double> raw = finiteValue(in.pulseAtMaxMap / span * (*axes.load[i] - in.idleMap));
         if (!raw) continue;
         const double t = core::roundHalfEven(*raw, 2) * 100 / in.ve[2] + in.offset;
         if (!std::isfinite(t)) continue;
@@ -91,7 +91,7 @@ void generateFuelMap(const FuelMapInputs &in, const ShownAxes &axes, Cells &cell
         take([&](double s) { return R[k - 1] <= s && s <= R[k]; },
              [&](double s) -> std::optional<double> {
                  if (R[k] == R[k - 1]) return std::nullopt;
-                 return finite((E[k - 1] + (E[k] - E[k - 1]) / (R[k] - R[k - 1]) * (s - R[k - 1])) / 100);
+                 return finiteValue((E[k - 1] + (E[k] - E[k - 1]) / (R[k] - R[k - 1]) * (s - R[k - 1])) / 100);
              });
     for (; j < cols; ++j)
         factor[j] = E[4] / 100;

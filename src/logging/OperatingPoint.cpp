@@ -74,7 +74,7 @@ std::optional<double> rawOfSlot(int slot, const CurrentSignalValue &now) {
     }
 }
 
-int nearest(double x) {
+int nearestIndex(double x) {
     return int(core::roundHalfEven(x));
 }
 
@@ -135,19 +135,19 @@ double mapLoad(int slot, const CurrentSignalValue &now, MapKind kind) {
 }
 
 int pwmRow(double rawWord) {
-    return nearest(rawWord / kRawPerByte / 12.75 + 1);
+    return nearestIndex(rawWord / kRawPerByte / 12.75 + 1);
 }
 
 int fuelTableRow(double rawWord) {
-    return nearest(rawWord / kRawPerByte + 4) / 13 + 1;
+    return nearestIndex(rawWord / kRawPerByte + 4) / 13 + 1;
 }
 
 int lambdaRow(double rawWord) {
-    return nearest(rawWord / kRawPerByte + 8) / 16 + 1;
+    return nearestIndex(rawWord / kRawPerByte + 8) / 16 + 1;
 }
 
 int rpmRow(double rpm) {
-    return nearest(rpm / 500) + 1;
+    return nearestIndex(rpm / 500) + 1;
 }
 
 std::optional<RowMark> pwmRowMark(int listIndex, const CurrentSignalValue &now) {

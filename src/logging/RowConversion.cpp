@@ -13,11 +13,11 @@ namespace {
 constexpr int kMaxDecimals = 15;
 constexpr double kRowSeconds = 0.05;
 
-bool isColumn(int column) {
+bool isRowColumn(int column) {
     return column >= 0 && column < kLogTableColumns;
 }
 
-double valueOrZero(double cell) {
+double cellOrZero(double cell) {
     return isEmptyCell(cell) ? 0.0 : cell;
 }
 
@@ -129,7 +129,7 @@ void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, 
     t[0] = (row - 1) * kRowSeconds;
 
     for (const LinearChannel &c : rc.linear) {
-        const double r = valueOrZero(w[c.channel]);
+        const double r = cellOrZero(w[c.channel]);
         // From 32768 on a two's-complement value wraps below 0 and a plain one reads
         // as 0 (its offset); kept free of branches, as raw words often cross 32768.
         const double high = double(r >= 32768);
@@ -137,23 +137,23 @@ void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, 
         t[c.channel + 1] = roundDecimals(x * c.gain / 128 + c.offset, c.decimals);
     }
     for (const TableChannel &c : rc.tables)
-        t[c.channel + 1] = roundDecimals(tableValue(c, valueOrZero(w[c.channel])), c.decimals);
+        t[c.channel + 1] = roundDecimals(tableValue(c, cellOrZero(w[c.channel])), c.decimals);
     for (const StatusChannel &c : rc.status) {
-        const auto word = static_cast<uint32_t>(std::clamp(valueOrZero(w[c.channel]), 0.0, 4294967295.0));
+        const auto word = static_cast<uint32_t>(std::clamp(cellOrZero(w[c.channel]), 0.0, 4294967295.0));
         for (int b = c.firstBit; b <= c.lastBit; ++b)
             t[c.column + b] = c.levels[size_t(b)] * double((word >> b) & 1u);
     }
 
     const SignalChannels &col = rc.columns;
     const PowerParameters &p = rc.power;
-    const bool rpmOk = isColumn(col.Signal_channel_RPM);
-    if (isColumn(col.Signal_channel_Speed)) {
+    const bool rpmOk = isRowColumn(col.Signal_channel_RPM);
+    if (isRowColumn(col.Signal_channel_Speed)) {
         if (rc.online && row > 5 && rpmOk && p.Speed_unit_factor != 0) {
-            const double rpmNow = valueOrZero(t[col.Signal_channel_RPM]);
-            const double rpmPrev = valueOrZero(target.row(row - 5)[col.Signal_channel_RPM]);
+            const double rpmNow = cellOrZero(t[col.Signal_channel_RPM]);
+            const double rpmPrev = cellOrZero(target.row(row - 5)[col.Signal_channel_RPM]);
             const double vNow = rpmNow * p.Gearing / p.Speed_unit_factor / 1000;
             const double vPrev = rpmPrev * p.Gearing / p.Speed_unit_factor / 1000;
-            if (isColumn(col.Signal_channel_Power))
+            if (isRowColumn(col.Signal_channel_Power))
                 t[col.Signal_channel_Power] = limitedPower(p, vPrev, vNow, rpmNow);
             t[col.Signal_channel_Speed] = vNow;
         } else {
@@ -161,9 +161,9 @@ void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, 
         }
     }
 
-    if (rpmOk && isColumn(col.Signal_channel_Inj) && isColumn(col.Signal_channel_Duty)) {
-        double d = roundDecimals(valueOrZero(t[col.Signal_channel_Inj]) *
-                                     valueOrZero(t[col.Signal_channel_RPM]) / 120000 * 100,
+    if (rpmOk && isRowColumn(col.Signal_channel_Inj) && isRowColumn(col.Signal_channel_Duty)) {
+        double d = roundDecimals(cellOrZero(t[col.Signal_channel_Inj]) *
+                                     cellOrZero(t[col.Signal_channel_RPM]) / 120000 * 100,
                                  1);
         if (rc.semiSequential) d *= 2;
         t[col.Signal_channel_Duty] = d;

@@ -43,7 +43,7 @@ double tablePoint(const std::array<QString, logging::kSensorProps> &def, int j) 
 }
 
 // Decimals of a definition: a whole number of 0 or more, else the definition is unusable.
-std::optional<int> decimalsOf(const std::array<QString, logging::kSensorProps> &def) {
+std::optional<int> definedDecimals(const std::array<QString, logging::kSensorProps> &def) {
     std::optional<double> d = wholeNumber(def[kPropDecimals]);
     if (!d || *d < 0 || *d > 32767) return std::nullopt;
     return static_cast<int>(roundHalfEven(*d));
@@ -96,7 +96,7 @@ std::optional<double> forward(int sensor, double rawNumber, const QString *rawTe
         if (sensor == -1) return std::nullopt;
         const auto &def = definition(sensor);
         const Kind kind = kindOf(def[kPropKind]);
-        const std::optional<int> decimals = decimalsOf(def);
+        const std::optional<int> decimals = definedDecimals(def);
         if (!decimals && rounded) return std::nullopt;
         if (kind == Kind::Status1 || kind == Kind::Status2)
             return statusForward(kind, rawText ? *rawText : plainNumber(rawNumber));
@@ -176,7 +176,7 @@ std::optional<double> unroundedSensorValue(int sensor, double raw) {
 
 std::optional<int> sensorDecimals(int sensor) {
     if (sensor < 0 || sensor >= logging::kSensorDefs) return std::nullopt;
-    return decimalsOf(definition(sensor));
+    return definedDecimals(definition(sensor));
 }
 
 namespace {

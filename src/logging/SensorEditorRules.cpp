@@ -41,7 +41,7 @@ std::optional<int> outputDigits(const QString &text) {
     return static_cast<int>(std::min(r, 15.0));
 }
 
-QString rounded(double value, int digits) {
+QString roundedText(double value, int digits) {
     return core::plainNumber(core::roundHalfEven(value, digits));
 }
 
@@ -59,7 +59,7 @@ SensorGridFill linearFill(const SensorFields &f) {
     // The output is taken at the voltage as shown, not at the exact count.
     const auto out = [&](const QString &volts) -> std::optional<QString> {
         if (!gain || !offset || !digits) return std::nullopt;
-        return rounded(*offset + *gain * (core::numberValue(volts) / 5 * 255), *digits);
+        return roundedText(*offset + *gain * (core::numberValue(volts) / 5 * 255), *digits);
     };
     for (int i = 0; i < 32; ++i) {
         const double c = 8.0 * i;
@@ -80,7 +80,7 @@ SensorGridFill twosComplementFill(const SensorFields &f) {
     const auto out = [&](int signedCount) -> std::optional<QString> {
         if (!digits) return std::nullopt;
         if (!gain || !offset) return QStringLiteral("0");
-        return rounded(*offset + *gain * signedCount, *digits);
+        return roundedText(*offset + *gain * signedCount, *digits);
     };
     const auto row = [&](int b) {
         // The count shows in every row, also where the byte reads negative.
@@ -107,7 +107,7 @@ SensorGridFill tableFill(const SensorFields &f, const SensorDefinition *table) {
         std::optional<QString> out;
         if (table && digits) {
             if (const std::optional<double> p = fieldNumber((*table)[size_t(kPropFirstPoint + i)]))
-                out = rounded(*p, *digits);
+                out = roundedText(*p, *digits);
         }
         fill.cells.push_back(
             Cells{counts(i), core::formatDecimals(c * 5 / 255, 2), twoDigitsOneDecimal(c * 100 / 255), out});

@@ -8,7 +8,7 @@
 namespace logging {
 namespace {
 
-bool isColumn(int column) {
+bool isFilterColumn(int column) {
     return column >= 0 && column < kLogTableColumns;
 }
 
@@ -20,7 +20,7 @@ double cellValue(const LogTable &t, int row, int column) {
 // Averages rows [first, last] into `buffer`, `before` rows before and `after` rows
 // after each, then writes them rounded and copies the ends.
 void smooth(LogTable &t, int rows, int n, int before, int after, int input, int output, int decimals) {
-    if (n < 0 || !isColumn(input) || !isColumn(output)) return;
+    if (n < 0 || !isFilterColumn(input) || !isFilterColumn(output)) return;
     const int first = n + 1;
     const int last = rows - n;
     std::vector<double> buffer(size_t(kLogTableRows), 0.0);

@@ -21,7 +21,7 @@ using boxlink::kLineBreak;
 const QString kAutotuneText = QStringLiteral("adapt write");
 
 // A debug-mode notice from inside the parse; it must not hold up the stream.
-void debugNotice(const QString &text) {
+void streamNotice(const QString &text) {
     if (core::state().Debug_mode) core::messages().notify(text);
 }
 
@@ -31,7 +31,7 @@ boxlink::LiveStreamHooks KV_Log::liveStreamHooks() {
     boxlink::LiveStreamHooks hooks;
     hooks.note = [this](const QString &text) { streamNote(text); };
     hooks.boxText = [this](const QString &text) { boxText(text); };
-    hooks.textDropped = [] { debugNotice(QStringLiteral("No start of data in this chunk")); };
+    hooks.textDropped = [] { streamNotice(QStringLiteral("No start of data in this chunk")); };
     hooks.rowDecoded = [this](int row) {
         if (calculateRow)
             calculateRow(row);

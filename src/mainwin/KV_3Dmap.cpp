@@ -21,7 +21,7 @@ constexpr int kSeries = 33;
 constexpr int kMenuBarHeight = 300;
 const QString kFilter = QStringLiteral("3D-map image (*.bmp);;As text file (*.csv)");
 
-BoostProgMain &mainWindow() {
+BoostProgMain &mainForm() {
     return ui::form<BoostProgMain>();
 }
 
@@ -37,7 +37,7 @@ QString headerOf(const ui::Grid &grid) {
 }
 
 ui::Grid &pwm1Grid() {
-    return mainWindow().pwm().PWM_MAP_Grid.byIndex(1);
+    return mainForm().pwm().PWM_MAP_Grid.byIndex(1);
 }
 
 bool closedLoopBoost() {
@@ -69,14 +69,14 @@ int KV_3Dmap::chosenMap() {
 // ---- The maps -------------------------------------------------------------------
 
 void KV_3Dmap::Calculate_Fuel3dmap() {
-    const Tables2D &t = mainWindow().tables2d();
+    const Tables2D &t = mainForm().tables2d();
     Map3D_cells = image::fuelMap3D({columnOf(t.Fuel_MAP_Grid, 1), columnOf(t.Fuel_MAP_Grid, 2),
                                     columnOf(t.Fuel_RPM_Grid, 0), columnOf(t.Fuel_RPM_Grid, 2)});
 }
 
 void KV_3Dmap::Calculate_PWM3dmap() {
     const ui::Grid &grid = pwm1Grid();
-    auto &bars = mainWindow().compensation().scroll;
+    auto &bars = mainForm().compensation().scroll;
     // The value column is the last: column 1 over RPM, column 2 over a sensor.
     Map3D_cells =
         image::pwmMap3D({columnOf(grid, 0), columnOf(grid, grid.cols() - 1), bars.byIndex(92).value(),
@@ -131,7 +131,7 @@ void KV_3Dmap::cmd_DrawGraph_Click() {
         q.step([&] {
             c.title =
                 core::state().Dataset_ID < 200 ? QStringLiteral("Fuel map") : QStringLiteral("2nd Fuel map");
-            c.axisZ.title = "Load [" + headerOf(mainWindow().tables2d().Fuel_MAP_Grid) + "]";
+            c.axisZ.title = "Load [" + headerOf(mainForm().tables2d().Fuel_MAP_Grid) + "]";
             c.axisY.title = QStringLiteral("Fuel [ms]");
         });
         break;
@@ -167,7 +167,7 @@ void KV_3Dmap::cmd_ShowData_Click() {
     q.step([&] { calculateChosen(); });
     q.step([&] { Text1.setText(QString()); });
     q.step([&] {
-        Text1.setText(image::map3DDataTable(Map3D_cells, mainWindow().tables2d().Fuel_RPM_Grid.rows()));
+        Text1.setText(image::map3DDataTable(Map3D_cells, mainForm().tables2d().Fuel_RPM_Grid.rows()));
     });
 }
 

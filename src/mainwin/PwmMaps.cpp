@@ -36,7 +36,7 @@ constexpr int kLastBar = 95;
 const std::vector<int> kTypingKeys = {48,  49,  50,  51,  52,  53,  54, 55, 56,  57,  96,  97,  98, 99,
                                       100, 101, 102, 103, 104, 105, 8,  46, 109, 189, 110, 188, 190};
 
-bool closedLoopBoost() {
+bool pwmClosedLoop() {
     return ui::hasSettingsRefresh() && ui::settingsRefresh().closedLoopBoost();
 }
 int boostSensor() {
@@ -50,7 +50,7 @@ QString unitOf(int slot) {
 }
 // Map k's values: boost targets for map 1 under closed-loop control, else duties.
 bool boostMap(int k) {
-    return k == 1 && closedLoopBoost();
+    return k == 1 && pwmClosedLoop();
 }
 QString valueUnit(int k) {
     return boostMap(k) ? unitOf(core::state().Slot_Boost) : QStringLiteral("%");

@@ -35,7 +35,7 @@ t2d::Reverse reverseOfSlot(int slot) {
 int fuelCompFunction() {
     return ui::hasSettingsRefresh() ? ui::settingsRefresh().fuelCompFunction() : -1;
 }
-bool closedLoopBoost() {
+bool toolsClosedLoop() {
     return ui::hasSettingsRefresh() && ui::settingsRefresh().closedLoopBoost();
 }
 
@@ -254,7 +254,7 @@ void TableTools::set_table_Click() {
                         if (!v) core::fail(core::kOverflow);
                         break;
                     case Table::Pwm:
-                        if (a.target.pwmMap == 1 && closedLoopBoost()) {
+                        if (a.target.pwmMap == 1 && toolsClosedLoop()) {
                             v = t2d::boostSet(reverseOfSlot(core::state().Slot_Boost), x);
                             if (!v) core::fail(core::kTypeMismatch);
                         } else {

@@ -59,14 +59,14 @@ std::function<void()> rowDown(ui::Grid &grid) {
     };
 }
 
-int fuelCompFunction() {
+int tableFuelComp() {
     return ui::hasSettingsRefresh() ? ui::settingsRefresh().fuelCompFunction() : -1;
 }
-bool closedLoopBoost() {
+bool tableClosedLoop() {
     return ui::hasSettingsRefresh() && ui::settingsRefresh().closedLoopBoost();
 }
 
-QString unitOf(int slot) {
+QString tableUnitOf(int slot) {
     return logging::loadUnit(slot).value_or(QString());
 }
 int afrSensor() {
@@ -75,7 +75,7 @@ int afrSensor() {
 
 // The percent scale of a fuel compensation table as its window's image holds it, so a
 // loaded image shows its own scale in the refresh that loads it.
-bool wideScale(const ui::Grid &grid, int bit) {
+bool gridWideScale(const ui::Grid &grid, int bit) {
     return (image::imageOf(grid).byte(kScaleByte) >> bit & 1) != 0;
 }
 
@@ -215,9 +215,9 @@ void Tables2D::editGrids() {
         ui::Grid *grid = &f.grid;
         const int bit = f.scaleBit;
         e.encode = [grid, bit](const QString &t) -> std::optional<uint8_t> {
-            return fuelCompByte(t, wideScale(*grid, bit));
+            return fuelCompByte(t, gridWideScale(*grid, bit));
         };
-        e.cap = [grid, bit](const QString &t) { return fuelCompCap(t, wideScale(*grid, bit)); };
+        e.cap = [grid, bit](const QString &t) { return fuelCompCap(t, gridWideScale(*grid, bit)); };
         e.typed = typedPoint(f.grid);
         e.keyReleased = f.keyReleased;
         e.pasting = f.pasting;
@@ -284,7 +284,7 @@ void Tables2D::Get_igmap_maxmin() {
 void Tables2D::Get_fuelmap_maxmin() {
     core::ErrorScope es(QStringLiteral("get fuelmap maxmin"));
     es.step([&] {
-        limits::fuelComp(limits, fuelCompFunction(), wideScale(Fuel_MAP_Grid, kFuelMapScaleBit));
+        limits::fuelComp(limits, tableFuelComp(), gridWideScale(Fuel_MAP_Grid, kFuelMapScaleBit));
         showLimits();
     });
 }
@@ -292,7 +292,7 @@ void Tables2D::Get_fuelmap_maxmin() {
 void Tables2D::Get_fuelmap2_maxmin() {
     core::ErrorScope es(QStringLiteral("get fuelmap maxmin"));
     es.step([&] {
-        limits::fuelComp(limits, fuelCompFunction(), wideScale(Fuel_RPM_Grid, kFuelRpmScaleBit));
+        limits::fuelComp(limits, tableFuelComp(), gridWideScale(Fuel_RPM_Grid, kFuelRpmScaleBit));
         showLimits();
     });
 }
@@ -326,7 +326,7 @@ void Tables2D::Get_pwm_map_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmmap maxmin"));
     es.step([&] {
         const bool pwm1 = main_.sstab_Main.tab() == kPwmTab && main_.pwm().SSTab_PWM.tab() == kPwm1Tab;
-        if (!pwm1 || !closedLoopBoost()) {
+        if (!pwm1 || !tableClosedLoop()) {
             limits::pwmDuty(limits);
             showLimits();
             return;
@@ -339,7 +339,7 @@ void Tables2D::Get_pwm_rpm_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmrpm maxmin"));
     es.step([&] {
         if (main_.sstab_Main.tab() != kPwmTab || main_.pwm().SSTab_PWM.tab() != kPwm1CompTab) return;
-        if (!closedLoopBoost()) {
+        if (!tableClosedLoop()) {
             limits::pwmRpm(limits, core::state().Dataset_ID);
             showLimits();
             return;
@@ -375,7 +375,7 @@ void Tables2D::Init_2D_Tables() {
     };
     // The row numbers stand in column 1 until the re-layout that ends the build.
     es.step([&] {
-        rebuild(Ig_2ndMAP_Grid, 1810, 5400, "Volt\t" + unitOf(slots.Slot_Ign_comp1) + "\tDeg",
+        rebuild(Ig_2ndMAP_Grid, 1810, 5400, "Volt\t" + tableUnitOf(slots.Slot_Ign_comp1) + "\tDeg",
                 numbered(kTableRows, voltageText));
         ui::Chart &chart = chartOf(Ig_2ndMAP_Grid);
         shapeChart(chart, kTableRows);
@@ -383,7 +383,7 @@ void Tables2D::Init_2D_Tables() {
         chart.axisX.autoScale = false;
     });
     es.step([&] {
-        rebuild(Fuel_MAP_Grid, 2000, 6615, "Volt\t" + unitOf(slots.Slot_Fuel_comp1) + "\tms",
+        rebuild(Fuel_MAP_Grid, 2000, 6615, "Volt\t" + tableUnitOf(slots.Slot_Fuel_comp1) + "\tms",
                 numbered(kTableRows, voltageText));
         ui::Chart &chart = chartOf(Fuel_MAP_Grid);
         shapeChart(chart, kTableRows);
@@ -405,7 +405,7 @@ void Tables2D::Init_2D_Tables() {
     });
     es.step([&] {
         rebuild(Fuel_Lambda_Grid, 1750, 4440,
-                "Volt\t" + unitOf(slots.Slot_Lambda_load) + '\t' + unitOf(core::state().Slot_AFR),
+                "Volt\t" + tableUnitOf(slots.Slot_Lambda_load) + '\t' + tableUnitOf(core::state().Slot_AFR),
                 numbered(kLambdaRows, lambdaVoltageText));
         ui::Chart &chart = chartOf(Fuel_Lambda_Grid);
         shapeChart(chart, kLambdaRows);
@@ -421,14 +421,14 @@ void Tables2D::Update_2D_Tables() {
     es.step([&] {
         const int slot = slots.Slot_Ign_comp1;
         ui::Grid &g = Ig_2ndMAP_Grid;
-        g.setTextMatrix(0, 1, unitOf(slot));
+        g.setTextMatrix(0, 1, tableUnitOf(slot));
         g.setTextMatrix(0, 0, slot == kRpmSlot ? QStringLiteral("RPM") : QStringLiteral("V"));
         if (slot == kRpmSlot) g.setTextMatrix(0, 1, QStringLiteral(" "));
         layOutLoadAxis(g, chartOf(g), kTableRows, slot, false);
     });
-    const int function = fuelCompFunction();
+    const int function = tableFuelComp();
     const std::optional<FuelChartRanges> ranges = fuelChartRanges(
-        function, wideScale(Fuel_MAP_Grid, kFuelMapScaleBit), wideScale(Fuel_RPM_Grid, kFuelRpmScaleBit));
+        function, gridWideScale(Fuel_MAP_Grid, kFuelMapScaleBit), gridWideScale(Fuel_RPM_Grid, kFuelRpmScaleBit));
     es.step([&] {
         ui::Grid &g = Fuel_MAP_Grid;
         if (fuelTabs_.height() > 6000) {
@@ -444,7 +444,7 @@ void Tables2D::Update_2D_Tables() {
         setValueAxis(chartOf(g).axisY, ranges->map);
         const bool rpm = slot == kRpmSlot;
         g.setTextMatrix(0, 0, rpm ? QStringLiteral("RPM") : QStringLiteral("V"));
-        g.setTextMatrix(0, 1, rpm ? QString() : unitOf(slot));
+        g.setTextMatrix(0, 1, rpm ? QString() : tableUnitOf(slot));
         g.setTextMatrix(0, 2, ranges->mapUnit);
     });
     es.step([&] {
@@ -453,7 +453,7 @@ void Tables2D::Update_2D_Tables() {
         layOutLoadAxis(g, chartOf(g), core::state().Fuel_RPM_table_rows, slot, true);
         const bool rpm = slot == kRpmSlot;
         g.setTextMatrix(0, 0, rpm ? QStringLiteral("RPM") : QStringLiteral("V"));
-        g.setTextMatrix(0, 1, rpm ? QString() : unitOf(slot));
+        g.setTextMatrix(0, 1, rpm ? QString() : tableUnitOf(slot));
         g.setTextMatrix(0, 2, QStringLiteral("%"));
         if (ranges) setValueAxis(chartOf(g).axisY, ranges->rpm);
     });
@@ -462,8 +462,8 @@ void Tables2D::Update_2D_Tables() {
         ui::Chart &chart = chartOf(g);
         chart.axisY.autoScale = true;
         chart.axisY.minimum = 0;
-        g.setTextMatrix(0, 1, unitOf(slots.Slot_Lambda_load));
-        g.setTextMatrix(0, 2, unitOf(core::state().Slot_AFR));
+        g.setTextMatrix(0, 1, tableUnitOf(slots.Slot_Lambda_load));
+        g.setTextMatrix(0, 2, tableUnitOf(core::state().Slot_AFR));
         const int sensor = core::sensorOfSlot(slots.Slot_Lambda_load);
         for (int i = 1; i <= builtRows(g, chart, kLambdaRows); ++i) {
             g.setTextMatrix(i, 1, plainSensorText(sensor, lambdaRawOfRow(i)));
@@ -477,7 +477,7 @@ void Tables2D::Update_2D_Tables() {
 
 namespace {
 // A step of the tuning window's refresh; its first failure is this step's.
-void settingsStep(void (ui::SettingsRefresh::*show)(core::ErrorScope &)) {
+void tableSettingsStep(void (ui::SettingsRefresh::*show)(core::ErrorScope &)) {
     if (!ui::hasSettingsRefresh()) return;
     core::ErrorScope es(QString{});
     (ui::settingsRefresh().*show)(es);
@@ -486,13 +486,13 @@ void settingsStep(void (ui::SettingsRefresh::*show)(core::ErrorScope &)) {
 } // namespace
 
 void Tables2D::Update_ADG_checks() {
-    settingsStep(&ui::SettingsRefresh::showConditioningChecks);
+    tableSettingsStep(&ui::SettingsRefresh::showConditioningChecks);
 }
 void Tables2D::Update_Fuel_comp_lists() {
-    settingsStep(&ui::SettingsRefresh::showFuelCompLists);
+    tableSettingsStep(&ui::SettingsRefresh::showFuelCompLists);
 }
 void Tables2D::Update_Ign_comp_lists() {
-    settingsStep(&ui::SettingsRefresh::showIgnCompLists);
+    tableSettingsStep(&ui::SettingsRefresh::showIgnCompLists);
 }
 
 void Tables2D::Update_Ig2nd_table() {
@@ -500,7 +500,7 @@ void Tables2D::Update_Ig2nd_table() {
 }
 
 void Tables2D::Update_Fuel_comp_tables() {
-    const bool compensate = fuelCompFunction() == 1;
+    const bool compensate = tableFuelComp() == 1;
     core::ErrorScope es(QString{});
     struct Table {
         ui::Grid &grid;
@@ -514,7 +514,7 @@ void Tables2D::Update_Fuel_comp_tables() {
         es.step([&] {
             ui::Chart &chart = chartOf(t.grid);
             chart.setColumnCount(1);
-            const bool wide = wideScale(t.grid, t.scaleBit);
+            const bool wide = gridWideScale(t.grid, t.scaleBit);
             // Without the percent function the texts stay and only the chart follows them.
             if (compensate)
                 fillValues(t.grid, chart, t.first, t.rows,

@@ -52,7 +52,7 @@ void placePair(ui::Grid &saved, ui::Grid &step1, ui::Label &savedLabel, ui::Labe
 
 // A map with its axes as the conversion window shows it. A load the sensor cannot
 // convert ends the save (the previous saved map stays).
-image::SavedMap mapOf(const image::Image &img, const image::MapBlock &block, int slot,
+image::SavedMap savedMapOf(const image::Image &img, const image::MapBlock &block, int slot,
                       const image::MapCodec &codec) {
     image::SavedMap m;
     m.rpm = logging::rpmAxisTexts(img, block);
@@ -121,12 +121,12 @@ void writeCells(image::Image img, const image::MapBlock &block, const image::Con
                 img.edit(block.cellByte(r, c), *b, 0);
 }
 
-void updateAll() {
+void updateAllAfterTransform() {
     if (MainWindowLink *link = mainWindowLink()) link->updateAll();
 }
 
 void save(const Side &s) {
-    image::SavedMap m = mapOf(s.img, s.block, s.slot, s.codec);
+    image::SavedMap m = savedMapOf(s.img, s.block, s.slot, s.codec);
     showMap(s.savedGrid, m);
     showMap(s.step1Grid, m);
     s.saved = std::move(m);
@@ -145,7 +145,7 @@ void pass2(const Side &s) {
 void pass3(const Side &s) {
     core::ErrorScope es("");
     if (s.pass) es.step([&] { writeCells(s.img, s.block, *s.pass); });
-    es.step(updateAll);
+    es.step(updateAllAfterTransform);
 }
 
 } // namespace

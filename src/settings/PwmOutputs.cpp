@@ -27,7 +27,7 @@ void requestFastWrite(int byte) {
         core::Installed<image::EditSink>::get().requestFastWrite(byte);
 }
 
-void updateAll() {
+void updateAllOutputs() {
     if (MainWindowLink *link = mainWindowLink()) link->updateAll();
 }
 
@@ -68,7 +68,7 @@ void OutputTabs::PWM2_FuelCorr_grid_KeyUp(int keyCode) {
     const int cell = g.row() >= 1 ? pwm2::block().cellByte(g.row(), 1) : -1;
     if (keyCode == kEnter) {
         es.step([&] { requestFastWrite(cell >= 0 ? cell : pwm2::block().cellByte(1, 1)); });
-        es.step(updateAll);
+        es.step(updateAllOutputs);
         es.step([&] {
             if (g.row() + 1 < g.rows()) g.setRow(g.row() + 1);
         });
@@ -119,7 +119,7 @@ void OutputTabs::stepPwm2Rows(Pwm2Button button) {
             img.edit(i, changed, image::effect::Mark);
         });
     es.step([&] { requestFastWrite(steps ? block.loadStep(first) : block.cellByte(first, 1)); });
-    es.step(updateAll);
+    es.step(updateAllOutputs);
 }
 
 } // namespace settings

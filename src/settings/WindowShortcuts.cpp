@@ -9,7 +9,7 @@ namespace {
 constexpr int kCtrlD = 4;
 constexpr int kF2 = 113, kF3 = 114, kF4 = 115, kF5 = 116, kF6 = 117, kF8 = 119;
 
-QString lines(std::initializer_list<const char *> parts) {
+QString shortcutLines(std::initializer_list<const char *> parts) {
     QString out;
     for (const char *p : parts)
         out += QString::fromLatin1(p) + QStringLiteral("\r\n");
@@ -18,7 +18,7 @@ QString lines(std::initializer_list<const char *> parts) {
 } // namespace
 
 QString mapConversionHelpText() {
-    return lines(
+    return shortcutLines(
         {"If you want to change fuel or ignition map settings in any way, the program can "
          "automatically convert the old map to the new settings. (If you change MAP-sensor, map "
          "size, load or RPM axis etc.",

@@ -6,7 +6,7 @@
 
 namespace {
 
-core::EngineConfigRow entry(std::initializer_list<std::pair<int, const char *>> fields) {
+core::EngineConfigRow configEntry(std::initializer_list<std::pair<int, const char *>> fields) {
     core::EngineConfigRow row{};
     for (const auto &[f, text] : fields)
         row[size_t(f)] = QString::fromLatin1(text);
@@ -35,7 +35,7 @@ TEST(EngineConfigEntry, FieldsReadAsTheWindowUsesThem) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field7);
-        const auto row = entry({{7, c.field7}, {8, c.field8}, {12, c.field12}, {18, c.field18}});
+        const auto row = configEntry({{7, c.field7}, {8, c.field8}, {12, c.field12}, {18, c.field18}});
         EXPECT_EQ(core::sequentialFuel(row), c.sequential);
         EXPECT_EQ(core::exampleCaption(row), c.caption);
         EXPECT_EQ(core::configNumber(row), c.number) << c.field12;
@@ -44,15 +44,15 @@ TEST(EngineConfigEntry, FieldsReadAsTheWindowUsesThem) {
 }
 
 TEST(EngineConfigEntry, ForbiddenTeethMatchOnlyWholeNumbers) {
-    const auto row = entry({{14, ",3,4,"}});
+    const auto row = configEntry({{14, ",3,4,"}});
     const struct {
         int tooth;
         bool forbidden;
     } cases[] = {{3, true}, {4, true}, {13, false}, {33, false}, {34, false}, {5, false}, {0, false}};
     for (const auto &c : cases)
         EXPECT_EQ(core::forbiddenTooth(row, c.tooth), c.forbidden) << c.tooth;
-    EXPECT_FALSE(core::forbiddenTooth(entry({{14, "3"}}), 3)) << "no commas, no match";
-    EXPECT_FALSE(core::forbiddenTooth(entry({}), 3));
+    EXPECT_FALSE(core::forbiddenTooth(configEntry({{14, "3"}}), 3)) << "no commas, no match";
+    EXPECT_FALSE(core::forbiddenTooth(configEntry({}), 3));
 }
 
 TEST(EngineConfigEntry, TheLastEntryOfANumberIsTheOneInForce) {

@@ -20,7 +20,7 @@ GridColumn rpmTexts(int n) {
     return out;
 }
 
-QStringList linesOf(const QString &table) {
+QStringList tableLines(const QString &table) {
     QStringList lines = table.split("\r\n");
     EXPECT_EQ(lines.takeLast(), "") << "every line ends in CR LF";
     return lines;
@@ -171,7 +171,7 @@ TEST(FuelMap3D, AnRpmAxisLeavesTheLoadLabelsBare) {
 }
 
 TEST(Map3DDataTable, LinesHighestLoadFirstWithTwoDecimals) {
-    const QStringList acc = linesOf(image::map3DDataTable(image::accFuelMap3D(kAcc), 22));
+    const QStringList acc = tableLines(image::map3DDataTable(image::accFuelMap3D(kAcc), 22));
     ASSERT_EQ(acc.size(), 34);
     EXPECT_TRUE(acc[0].startsWith("<5.00\t3.00\t"));
     QString last = "\t";
@@ -182,13 +182,13 @@ TEST(Map3DDataTable, LinesHighestLoadFirstWithTwoDecimals) {
     EXPECT_TRUE(acc[33 - 14].startsWith("<2.03\t2.03\t2.03\t2.03\t2.03\t2.03\t")) << acc[19].toStdString();
     EXPECT_TRUE(acc[0].endsWith("\t1.50\t"));
 
-    const QStringList fuel = linesOf(image::map3DDataTable(image::fuelMap3D(fuelTables()), 22));
+    const QStringList fuel = tableLines(image::map3DDataTable(image::fuelMap3D(fuelTables()), 22));
     ASSERT_EQ(fuel.size(), 34);
     for (int line = 0; line < 12; ++line)
         EXPECT_EQ(fuel[line], QString(22, '\t')) << line;
     EXPECT_TRUE(fuel[12].startsWith("<210\t2.50\t"));
 
-    const QStringList pwm = linesOf(
+    const QStringList pwm = tableLines(
         image::map3DDataTable(image::pwmMap3D({rpmTexts(21), repeat("40", 21), 51, 100, 153, 200}), 22));
     ASSERT_EQ(pwm.size(), 34);
     for (int line = 0; line < 12; ++line)

@@ -10,7 +10,7 @@ namespace {
 using boxsim::Box;
 using boxsim::Fault;
 
-QByteArray feed(Box &box, const QByteArray &bytes) {
+QByteArray feedBox(Box &box, const QByteArray &bytes) {
     QByteArray out;
     for (char c : bytes)
         for (const auto &r : box.receive(c))
@@ -32,17 +32,17 @@ std::vector<int> badBlocks(const QByteArray &reply) {
 TEST(BoxMemorySwitches, OneBadLogMemoryBlockOrAll) {
     Box box;
     box.addFault(Fault::badChecksum('Y', 1, 6));
-    EXPECT_EQ(badBlocks(feed(box, "bY").mid(1)), std::vector<int>{6});
-    EXPECT_TRUE(badBlocks(feed(box, "bY").mid(1)).empty()) << "the switch was for one reply";
+    EXPECT_EQ(badBlocks(feedBox(box, "bY").mid(1)), std::vector<int>{6});
+    EXPECT_TRUE(badBlocks(feedBox(box, "bY").mid(1)).empty()) << "the switch was for one reply";
     box.addFault(Fault::badChecksum('Y'));
-    EXPECT_EQ(badBlocks(feed(box, "bY").mid(1)).size(), 10u);
+    EXPECT_EQ(badBlocks(feedBox(box, "bY").mid(1)).size(), 10u);
 }
 
 TEST(BoxMemorySwitches, RefusedWriteByteIsAnsweredWithoutWAndNotStored) {
     Box box;
     box.masterEeprom[1013] = 0x99;
     box.addFault(Fault::byteError(3));
-    EXPECT_EQ(feed(box, "bw03F3"
+    EXPECT_EQ(feedBox(box, "bw03F3"
                         "1122334455$ue"),
               "bw$03F3"
               "11w22w33"
@@ -51,7 +51,7 @@ TEST(BoxMemorySwitches, RefusedWriteByteIsAnsweredWithoutWAndNotStored) {
     const int expected[] = {0x11, 0x22, 0x99, 0x44, 0x55};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(box.masterEeprom[size_t(1011 + i)], expected[i]) << "byte " << 1011 + i;
-    EXPECT_EQ(feed(box, "bw03F3"
+    EXPECT_EQ(feedBox(box, "bw03F3"
                         "112233$ue"),
               "bw$03F3"
               "11w22w33w"

@@ -65,7 +65,7 @@ private:
     image::EditSink *previous_;
 };
 
-QString nameOf(const ui::Control &c) {
+QString controlName(const ui::Control &c) {
     return c.index() >= 0 ? QString("%1(%2)").arg(c.name()).arg(c.index()) : c.name();
 }
 
@@ -105,7 +105,7 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
     int moved = 0;
     for (BoundControl *b : boundControls(w)) {
         const auto &c = dynamic_cast<const ui::Control &>(*b);
-        SCOPED_TRACE(nameOf(c).toStdString());
+        SCOPED_TRACE(controlName(c).toStdString());
         const BitField f = b->field();
         const auto move = moveOf(*b);
         if (!move) continue;
@@ -131,7 +131,7 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         EXPECT_EQ(changedBytes(), std::vector<int>{f.byte});
         // The cut-off's direction marks and writes the cut-off level with it.
         const std::vector<int> also =
-            nameOf(c).startsWith("AntiLag_ExtraAir_selection") ? std::vector<int>{177} : std::vector<int>{};
+            controlName(c).startsWith("AntiLag_ExtraAir_selection") ? std::vector<int>{177} : std::vector<int>{};
         std::vector<int> written{f.byte};
         written.insert(written.end(), also.begin(), also.end());
         std::vector<int> markedByChange = written;
@@ -147,7 +147,7 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
     EXPECT_GT(moved, 150);
 
     for (image::ByteScroll *bar : image::byteScrolls(w)) {
-        SCOPED_TRACE(nameOf(*bar).toStdString());
+        SCOPED_TRACE(controlName(*bar).toStdString());
         const auto &bind = bar->binding();
         if (bind.highByte >= 0) continue;
         const int high = std::min(bar->high(), 255);
