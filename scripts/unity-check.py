@@ -1,27 +1,37 @@
 #!/usr/bin/env python3
 """Refuses sources that a unity build would let change each other's meaning.
 
-A unity build compiles several .cpp files of a target as one, so what one file declares at
-file scope is seen by the files after it. A helper function of file scope (in an anonymous
-namespace, or `static`) whose name another file of the target also gives one would overload
-it there, and a call could pick the other file's helper without a word. A macro a file
-defines and does not #undef would leak the same way. Both are refused here, for the whole
-target (not only one batch), so a file added later cannot make two old ones meet.
+A unity build compiles the .cpp files of one group as one, so what a file declares at file
+scope is seen by the files after it. A helper function of file scope (in an anonymous
+namespace, or `static`) whose name another file of the group also gives one would overload
+it there, and a call could pick the other file's helper without a word. A type, variable or
+using-declaration of the same name as another file's would fail to compile. A macro a file
+defines and does not #undef would leak. All are refused here, naming both files, before
+anything compiles.
 
-Usage: unity-check.py STAMP SOURCE...   (writes STAMP when the sources pass)
+Usage: unity-check.py STAMP GROUP:SOURCE...   (writes STAMP when the sources pass)
 """
 import re
 import sys
 
 NAMESPACE_OPEN = re.compile(r"^namespace\s*\{")
-# A function at column 0 (the repository's format puts no indentation inside namespaces):
-# a return type, then the name and its parameter list.
-FUNCTION = re.compile(
-    r"^(?=[\w\[])(?:template\s*<.*>\s*)?(?:(?:static|inline|constexpr|const|\[\[\w+\]\])\s+)*"
-    r"[\w:<>,\*& ]*?[\s\*&]([A-Za-z_]\w*)\s*\(")
-STATIC_FUNCTION = re.compile(r"^static\s+" + FUNCTION.pattern[1:])
-NOT_A_FUNCTION = re.compile(r"^\s*(?:class|struct|union|enum|using|typedef|return|namespace|"
-                            r"TEST\w*|INSTANTIATE\w*|if|for|while|switch)\b")
+# Declarations at column 0 (the repository's format indents neither namespace contents
+# nor continuation lines to column 0, and indents class and function bodies).
+SPECIFIERS = r"(?:(?:static|inline|constexpr|const|thread_local|\[\[\w+\]\])\s+)*"
+DECLARATOR_TYPE = r"[\w:<>,\*& ]*?[\s\*&]"
+FUNCTION = re.compile(r"^(?=[\w\[])(?:template\s*<.*>\s*)?" + SPECIFIERS + DECLARATOR_TYPE +
+                      r"([A-Za-z_]\w*)\s*\(")
+VARIABLE = re.compile(r"^(?=[\w\[])" + SPECIFIERS + DECLARATOR_TYPE +
+                      r"([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=|\{|;)")
+TYPE = re.compile(r"^(?:template\s*<.*>\s*)?(?:class|struct|union|enum(?:\s+class)?)\s+"
+                  r"(?:\[\[\w+\]\]\s+)?([A-Za-z_]\w*)\b(?!\s*;)")
+ALIAS = re.compile(r"^using\s+([A-Za-z_]\w*)\s*=")
+NAMESPACE_ALIAS = re.compile(r"^namespace\s+([A-Za-z_]\w*)\s*=\s*([\w:]+)\s*;")
+# Further declarators of one declaration: `int a = 1, b = 2;`
+MORE_DECLARATORS = re.compile(r",\s*([A-Za-z_]\w*)\s*(?:\[[^\]]*\]\s*)*(?:=|\{|\(|;|,)")
+USING_DECLARATION = re.compile(r"^using\s+((?:[\w]+::)+([A-Za-z_]\w*))\s*;")
+KEYWORD_LINE = re.compile(r"^\s*(?:class|struct|union|enum|using|typedef|return|namespace|"
+                          r"template|TEST\w*|INSTANTIATE\w*|if|for|while|switch)\b")
 DEFINE = re.compile(r"^\s*#\s*define\s+(\w+)")
 UNDEF = re.compile(r"^\s*#\s*undef\s+(\w+)")
 
@@ -33,20 +43,40 @@ def strip_comments(text):
     return re.sub(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])+\'', '""', text)
 
 
+def top_level(line):
+    """The line without what its brackets hold."""
+    previous = None
+    while previous != line:
+        previous = line
+        line = re.sub(r"\([^()]*\)|\{[^{}]*\}|<[^<>]*>", "", line)
+    return line
+
+
 def file_scope_names(path):
-    """Names of file-scope helper functions and of macros left defined, with their lines."""
+    """{name: (line, what)} of the file's own file-scope names, and its macros left defined.
+    `what` is the entity a using-declaration names (the same one twice is no clash), else
+    None."""
     with open(path, encoding="latin-1") as f:
         lines = strip_comments(f.read()).split("\n")
-    helpers, macros = {}, {}
+    names, macros = {}, {}
     depth = 0
     anonymous = []  # depths at which anonymous namespaces opened
     for number, line in enumerate(lines, 1):
         if NAMESPACE_OPEN.match(line):
             anonymous.append(depth)
         in_anonymous = bool(anonymous) and depth == anonymous[-1] + 1
-        match = (FUNCTION if in_anonymous else STATIC_FUNCTION).match(line)
-        if match and not NOT_A_FUNCTION.match(line):
-            helpers.setdefault(match.group(1), number)
+        statik = line.startswith("static ")
+        if m := USING_DECLARATION.match(line):
+            names.setdefault(m.group(2), (number, m.group(1)))
+        elif m := NAMESPACE_ALIAS.match(line):
+            names.setdefault(m.group(1), (number, m.group(2)))
+        elif (m := TYPE.match(line) or ALIAS.match(line)) and in_anonymous:
+            names.setdefault(m.group(1), (number, None))
+        elif (in_anonymous or statik) and not KEYWORD_LINE.match(line) and \
+                (m := FUNCTION.match(line) or VARIABLE.match(line)):
+            names.setdefault(m.group(1), (number, None))
+            for more in MORE_DECLARATORS.findall(top_level(line)):
+                names.setdefault(more, (number, None))
         if m := DEFINE.match(line):
             macros[m.group(1)] = number
         elif m := UNDEF.match(line):
@@ -54,26 +84,27 @@ def file_scope_names(path):
         depth += line.count("{") - line.count("}")
         while anonymous and depth <= anonymous[-1]:
             anonymous.pop()
-    return helpers, macros
+    return names, macros
 
 
 def main(argv):
-    stamp, sources = argv[1], [s for s in argv[2:] if s.endswith((".cpp", ".cc", ".cxx"))]
+    stamp = argv[1]
     problems = []
-    seen = {}
-    for path in sources:
-        helpers, macros = file_scope_names(path)
+    seen = {}  # (group, name) -> (path, line, what)
+    for arg in argv[2:]:
+        group, path = arg.split(":", 1)
+        names, macros = file_scope_names(path)
         for name, line in macros.items():
             problems.append(f"{path}:{line}: macro {name} is not #undef'd at the file's end; "
                             "in a unity build it reaches the files after it")
-        for name, line in helpers.items():
-            if name in seen:
-                other, other_line = seen[name]
-                problems.append(f"{path}:{line}: file-scope helper '{name}' has the name of one in "
-                                f"{other}:{other_line}; in a unity build one would overload the "
-                                "other: rename one")
-            else:
-                seen[name] = (path, line)
+        for name, (line, what) in names.items():
+            other = seen.get((group, name))
+            if other is None:
+                seen[(group, name)] = (path, line, what)
+            elif what is None or what != other[2]:
+                problems.append(f"{path}:{line}: '{name}' is declared at file scope in "
+                                f"{other[0]}:{other[1]} too, which is compiled with this file in "
+                                "a unity build: rename one")
     if problems:
         print("\n".join(problems), file=sys.stderr)
         return 1

@@ -4,7 +4,7 @@
 namespace guide {
 namespace {
 
-const char16_t *const kEnglish[][8] = {
+const char16_t *const kEnglishSteps[][8] = {
     {u"This guide will help you through all necessary steps to get a start map and all settings right for "
      u"your first start attempt.\r\n",
      u"Remember that the easiest way to start is to open one of the base maps that is included in the folder "
@@ -75,7 +75,7 @@ const char16_t *const kEnglish[][8] = {
      u"fine adjust the setting until it does\r\n"},
 };
 
-const char16_t *const kSwedish[][8] = {
+const char16_t *const kSwedishSteps[][8] = {
     {u"Denna guiden kommer att hjälpa dig genom alla steg som behövs för att ta fram en första "
      u"startmapp.\r\n\r\n",
      u"Kom ihåg att det allra enklaste sättet är förstås att du öppnar en redan befintlig mapp för just din "
@@ -165,7 +165,7 @@ template <size_t N> QString textOf(const char16_t *const (&texts)[N][8], int ste
 } // namespace
 
 QString stepText(bool swedish, int step) {
-    return swedish ? textOf(kSwedish, step) : textOf(kEnglish, step);
+    return swedish ? textOf(kSwedishSteps, step) : textOf(kEnglishSteps, step);
 }
 
 } // namespace guide

@@ -91,7 +91,8 @@ void generateFuelMap(const FuelMapInputs &in, const ShownAxes &axes, Cells &cell
         take([&](double s) { return R[k - 1] <= s && s <= R[k]; },
              [&](double s) -> std::optional<double> {
                  if (R[k] == R[k - 1]) return std::nullopt;
-                 return finiteValue((E[k - 1] + (E[k] - E[k - 1]) / (R[k] - R[k - 1]) * (s - R[k - 1])) / 100);
+                 return finiteValue((E[k - 1] + (E[k] - E[k - 1]) / (R[k] - R[k - 1]) * (s - R[k - 1])) /
+                                    100);
              });
     for (; j < cols; ++j)
         factor[j] = E[4] / 100;

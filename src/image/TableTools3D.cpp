@@ -8,7 +8,7 @@
 namespace image::tools3d {
 
 namespace {
-constexpr int kIgnitionTab = 1, kFuelTab = 2;
+constexpr int kIgnitionMainTab = 1, kFuelMainTab = 2;
 constexpr double kDegreesPerUnit = 0.2;
 constexpr double kMsPerTenthCode = 0.1, kMsPerSmallCode = 0.06;
 constexpr int kFirstTenthCode = 25;
@@ -19,8 +19,8 @@ const MapCodec &codecOf(Map map) {
 } // namespace
 
 std::optional<Map> target(const tools2d::VisibleTabs &tabs) {
-    if (tabs.main == kIgnitionTab && tabs.ignition == 0) return Map::Ignition;
-    if (tabs.main == kFuelTab && tabs.fuel == 0) return Map::Fuel;
+    if (tabs.main == kIgnitionMainTab && tabs.ignition == 0) return Map::Ignition;
+    if (tabs.main == kFuelMainTab && tabs.fuel == 0) return Map::Fuel;
     return std::nullopt;
 }
 

@@ -162,9 +162,8 @@ void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, 
     }
 
     if (rpmOk && isRowColumn(col.Signal_channel_Inj) && isRowColumn(col.Signal_channel_Duty)) {
-        double d = roundDecimals(cellOrZero(t[col.Signal_channel_Inj]) *
-                                     cellOrZero(t[col.Signal_channel_RPM]) / 120000 * 100,
-                                 1);
+        double d = roundDecimals(
+            cellOrZero(t[col.Signal_channel_Inj]) * cellOrZero(t[col.Signal_channel_RPM]) / 120000 * 100, 1);
         if (rc.semiSequential) d *= 2;
         t[col.Signal_channel_Duty] = d;
     }

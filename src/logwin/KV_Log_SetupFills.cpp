@@ -18,7 +18,7 @@ using logging::CarUnit;
 namespace {
 
 constexpr int kShownSensorLists = 64;
-const QColor kButtonFace(240, 240, 240), kWindowBack(255, 255, 255);
+const QColor kLockedComboBack(240, 240, 240), kOpenComboBack(255, 255, 255);
 
 // A number rule: the cell's leading number ("." as the point), written back as text.
 QString numberText(const QString &cell) {
@@ -163,7 +163,7 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
     es.step([&] {
         const bool locked = attribute(a[8]) == 1;
         Log_Sensor_combo[i].setEnabled(!locked);
-        Log_Sensor_combo[i].setBackColor(locked ? kButtonFace : kWindowBack);
+        Log_Sensor_combo[i].setBackColor(locked ? kLockedComboBack : kOpenComboBack);
     });
     es.step([&] { Log_Sensor_combo[i].setVisible(attribute(a[9]) == 1); });
     es.step([&] { txt_CustomSignalName[i].setEnabled(attribute(a[10]) == 1); });

@@ -427,8 +427,9 @@ void Tables2D::Update_2D_Tables() {
         layOutLoadAxis(g, chartOf(g), kTableRows, slot, false);
     });
     const int function = tableFuelComp();
-    const std::optional<FuelChartRanges> ranges = fuelChartRanges(
-        function, gridWideScale(Fuel_MAP_Grid, kFuelMapScaleBit), gridWideScale(Fuel_RPM_Grid, kFuelRpmScaleBit));
+    const std::optional<FuelChartRanges> ranges =
+        fuelChartRanges(function, gridWideScale(Fuel_MAP_Grid, kFuelMapScaleBit),
+                        gridWideScale(Fuel_RPM_Grid, kFuelRpmScaleBit));
     es.step([&] {
         ui::Grid &g = Fuel_MAP_Grid;
         if (fuelTabs_.height() > 6000) {

@@ -53,7 +53,7 @@ void placePair(ui::Grid &saved, ui::Grid &step1, ui::Label &savedLabel, ui::Labe
 // A map with its axes as the conversion window shows it. A load the sensor cannot
 // convert ends the save (the previous saved map stays).
 image::SavedMap savedMapOf(const image::Image &img, const image::MapBlock &block, int slot,
-                      const image::MapCodec &codec) {
+                           const image::MapCodec &codec) {
     image::SavedMap m;
     m.rpm = logging::rpmAxisTexts(img, block);
     for (int p : image::axisPoints(image::axisSteps(img, block, image::Axis::Load))) {

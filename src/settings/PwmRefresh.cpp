@@ -16,7 +16,7 @@ namespace settings {
 namespace {
 
 constexpr int kDutyCol = 0;
-constexpr int kFuelCol = 1;
+constexpr int kPwmFuelCol = 1;
 constexpr int kLastLoad = 8;
 
 // The load field of each PWM map and the label of its repair.
@@ -54,7 +54,7 @@ void BarRefresh::showPwm2FuelCorr(core::ErrorScope &es) {
         });
     for (int r = 1; r <= pwm2::kRows; ++r)
         es.step([&] {
-            g.setTextMatrix(r, kFuelCol, pwm2::correctionText(uint8_t(img.byte(block.cellByte(r, 1)))));
+            g.setTextMatrix(r, kPwmFuelCol, pwm2::correctionText(uint8_t(img.byte(block.cellByte(r, 1)))));
         });
 }
 

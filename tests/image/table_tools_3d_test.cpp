@@ -9,7 +9,6 @@ namespace {
 
 namespace t3d = image::tools3d;
 using t3d::Map;
-using t3d::Ramp;
 using t3d::Rect;
 
 constexpr int kFuelBase = 256, kIgnBase = 653;
@@ -101,20 +100,20 @@ TEST(TableTools3D, StepsAndRampsAreClampedPerCell) {
     // Rows 2..4 x columns 5..7, all 100: down the first column, then along the first row.
     const Rect sel{2, 4, 5, 7};
     struct Case {
-        Ramp ramp;
+        t3d::Ramp ramp;
         uint8_t byte;
         std::vector<int> byRow, byCol;
     };
     const Case cases[] = {
-        {Ramp::SteepLoad, 100, {100, 101, 102}, {100, 100, 100}},
-        {Ramp::SteepLoadB, 100, {102, 101, 100}, {102, 102, 102}},
-        {Ramp::FlatLoad, 100, {100, 99, 98}, {100, 100, 100}},
-        {Ramp::FlatLoadB, 100, {98, 99, 100}, {98, 98, 98}},
-        {Ramp::SteepRpm, 100, {100, 100, 100}, {100, 101, 102}},
-        {Ramp::SteepRpmL, 100, {102, 102, 102}, {102, 101, 100}},
-        {Ramp::FlatRpm, 100, {100, 100, 100}, {100, 99, 98}},
-        {Ramp::FlatRpmL, 100, {98, 98, 98}, {98, 99, 100}},
-        {Ramp::FlatLoad, 1, {1, 0, 0}, {1, 1, 1}},
+        {t3d::Ramp::SteepLoad, 100, {100, 101, 102}, {100, 100, 100}},
+        {t3d::Ramp::SteepLoadB, 100, {102, 101, 100}, {102, 102, 102}},
+        {t3d::Ramp::FlatLoad, 100, {100, 99, 98}, {100, 100, 100}},
+        {t3d::Ramp::FlatLoadB, 100, {98, 99, 100}, {98, 98, 98}},
+        {t3d::Ramp::SteepRpm, 100, {100, 100, 100}, {100, 101, 102}},
+        {t3d::Ramp::SteepRpmL, 100, {102, 102, 102}, {102, 101, 100}},
+        {t3d::Ramp::FlatRpm, 100, {100, 100, 100}, {100, 99, 98}},
+        {t3d::Ramp::FlatRpmL, 100, {98, 98, 98}, {98, 99, 100}},
+        {t3d::Ramp::FlatLoad, 1, {1, 0, 0}, {1, 1, 1}},
     };
     for (const Case &c : cases) {
         std::vector<int> byRow, byCol;
@@ -127,7 +126,7 @@ TEST(TableTools3D, StepsAndRampsAreClampedPerCell) {
     }
     std::vector<int> row;
     for (int col = 1; col <= 4; ++col)
-        row.push_back(t3d::ramped(Ramp::SteepRpm, 254, Rect{1, 1, 1, 4}, 1, col));
+        row.push_back(t3d::ramped(t3d::Ramp::SteepRpm, 254, Rect{1, 1, 1, 4}, 1, col));
     EXPECT_EQ(row, (std::vector<int>{254, 255, 255, 255}));
 }
 

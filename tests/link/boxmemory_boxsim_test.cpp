@@ -43,7 +43,7 @@ TEST(BoxMemorySwitches, RefusedWriteByteIsAnsweredWithoutWAndNotStored) {
     box.masterEeprom[1013] = 0x99;
     box.addFault(Fault::byteError(3));
     EXPECT_EQ(feedBox(box, "bw03F3"
-                        "1122334455$ue"),
+                           "1122334455$ue"),
               "bw$03F3"
               "11w22w33"
               "44w55w"
@@ -52,7 +52,7 @@ TEST(BoxMemorySwitches, RefusedWriteByteIsAnsweredWithoutWAndNotStored) {
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(box.masterEeprom[size_t(1011 + i)], expected[i]) << "byte " << 1011 + i;
     EXPECT_EQ(feedBox(box, "bw03F3"
-                        "112233$ue"),
+                           "112233$ue"),
               "bw$03F3"
               "11w22w33w"
               "$enduOK")

@@ -12,16 +12,16 @@ using namespace testing_support;
 
 namespace {
 
-constexpr int kLin = 3, kL2c = 4, kRising = 5, kFalling = 6, kTAB = 7, kSpare = 8;
+constexpr int kLinSensor = 3, kL2cSensor = 4, kRising = 5, kFalling = 6, kTabSensor = 7, kSpare = 8;
 
 class SensorConversion : public AppFixture {
 protected:
     SensorConversion() {
-        setLinearSensor(kLin, "LIN", "1,5", "10");
-        setLinearSensor(kL2c, "L2C", "2", "1", "6");
+        setLinearSensor(kLinSensor, "LIN", "1,5", "10");
+        setLinearSensor(kL2cSensor, "L2C", "2", "1", "6");
         setTableSensor(kRising, risingTable());
         setTableSensor(kFalling, fallingTable());
-        setTableSensor(kTAB, risingTable(), "4", "TAB");
+        setTableSensor(kTabSensor, risingTable(), "4", "TAB");
     }
     bool linearFrameShown() { return ui::form<logwin::KV_Sensor_Editor>().frame_Linear.visible(); }
 };
@@ -35,12 +35,12 @@ struct ForwardCase {
 
 TEST_F(SensorConversion, ForwardLinearAndTable) {
     const ForwardCase cases[] = {
-        {"LIN below the sign bit", kLin, 256, 13.0},
-        {"LIN at 32768 is the offset", kLin, 32768, 10.0},
-        {"LIN at 65535 is the offset", kLin, 65535, 10.0},
-        {"L2C positive", kL2c, 64, 2.0},
-        {"L2C 65535 is o - g/128", kL2c, 65535, 1.0 - 2.0 / 128},
-        {"L2C 32768 is o - 256 g", kL2c, 32768, 1.0 - 256 * 2.0},
+        {"LIN below the sign bit", kLinSensor, 256, 13.0},
+        {"LIN at 32768 is the offset", kLinSensor, 32768, 10.0},
+        {"LIN at 65535 is the offset", kLinSensor, 65535, 10.0},
+        {"L2C positive", kL2cSensor, 64, 2.0},
+        {"L2C 65535 is o - g/128", kL2cSensor, 65535, 1.0 - 2.0 / 128},
+        {"L2C 32768 is o - 256 g", kL2cSensor, 32768, 1.0 - 256 * 2.0},
         {"table raw 0 is point 0", kRising, 0, 10.0},
         {"table raw 1023", kRising, 1023, 10.0 + 1.0 * 1023 / 1024},
         {"table raw 960", kRising, 960, 10.0 + 0.9375},
@@ -50,8 +50,8 @@ TEST_F(SensorConversion, ForwardLinearAndTable) {
         {"table raw 32767 is point 32", kRising, 32767, 1034.0},
         {"table above 32767 taken as 0", kRising, 32768, 10.0},
         {"falling table mid block", kFalling, 1024 + 256, 320.0 - 2.5},
-        {"TAB like Tab", kTAB, 5 * 1024 + 512, 40.5},
-        {"TAB raw 32767", kTAB, 32767, 1034.0},
+        {"TAB like Tab", kTabSensor, 5 * 1024 + 512, 40.5},
+        {"TAB raw 32767", kTabSensor, 32767, 1034.0},
     };
     for (const auto &c : cases) {
         auto v = Forward_Log_Sensor_Calc(c.sensor, c.raw);
@@ -99,7 +99,7 @@ TEST_F(SensorConversion, ForwardEmptyResults) {
     setTableSensor(15, risingTable(), "x");
     for (int sensor : {-1, -2, 151, 1000, 10, 11, 12, 13, 14, 15})
         EXPECT_FALSE(Forward_Log_Sensor_Calc(sensor, 128).has_value()) << sensor;
-    EXPECT_FALSE(Forward_Log_Sensor_Calc(kLin, "abc").has_value());
+    EXPECT_FALSE(Forward_Log_Sensor_Calc(kLinSensor, "abc").has_value());
 }
 
 TEST_F(SensorConversion, ForwardTextsThatAreNotNumbersCountAsZero) {
@@ -183,7 +183,7 @@ TEST_F(SensorConversion, ReverseTables) {
         {"falling point 32", kFalling, down[32], 256},
         {"falling above point 0", kFalling, down[0] + 1, 0},
         {"falling below point 32", kFalling, down[32] - 1, 0},
-        {"TAB like Tab", kTAB, (up[3] + up[4]) / 2, 28},
+        {"TAB like Tab", kTabSensor, (up[3] + up[4]) / 2, 28},
     };
     for (const auto &c : cases) {
         auto q = Reversed_Log_Sensor_Calc(c.sensor, c.value);
@@ -203,14 +203,14 @@ TEST_F(SensorConversion, ReverseUndoesForwardForLinear) {
 TEST_F(SensorConversion, ReverseEmptyAndLinearFrame) {
     setLinearSensor(40, "Status1", "1", "0");
     setLinearSensor(41, "Other", "1", "0");
-    Reversed_Log_Sensor_Calc(kLin, 12);
+    Reversed_Log_Sensor_Calc(kLinSensor, 12);
     EXPECT_TRUE(linearFrameShown());
     Reversed_Log_Sensor_Calc(kRising, 12);
     EXPECT_FALSE(linearFrameShown());
     for (int sensor : {-1, 151, -7, 40, 41})
         EXPECT_FALSE(Reversed_Log_Sensor_Calc(sensor, 12).has_value()) << sensor;
     EXPECT_FALSE(linearFrameShown()) << "kinds without a reverse leave the frame as it was";
-    Reversed_Log_Sensor_Calc(kL2c, 12);
+    Reversed_Log_Sensor_Calc(kL2cSensor, 12);
     EXPECT_TRUE(linearFrameShown());
 }
 
@@ -223,8 +223,8 @@ TEST_F(SensorConversion, SettingsByteIsHeldToAByte) {
 }
 
 TEST_F(SensorConversion, SlotsWithoutDefinition) {
-    app().log.an_sel[3] = kLin;
-    EXPECT_EQ(core::sensorOfSlot(3), kLin);
+    app().log.an_sel[3] = kLinSensor;
+    EXPECT_EQ(core::sensorOfSlot(3), kLinSensor);
     for (int slot : {99, -1, 17}) {
         EXPECT_EQ(core::sensorOfSlot(slot), -1) << slot;
         EXPECT_FALSE(Forward_Log_Sensor_Calc(core::sensorOfSlot(slot), 128).has_value());

@@ -8,7 +8,6 @@
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/RecordedFastWrite.h"
@@ -31,7 +30,7 @@ protected:
     core::CoreState &core() { return core::state(); }
     // Whether the main window's right-hand panels followed since `showLiveBox`: they hide
     // the live-adjust box shown by hand, as no logging holds the port.
-    ui::Frame &liveBox() { return ui::form<mainwin::BoostProgMain>().fuel().Adjust_current_frame[1]; }
+    ui::Frame &liveBox();
     void showLiveBox() { liveBox().setVisible(true); }
     bool rightPanelsFollowed() { return !liveBox().visible(); }
     // A setting's four controls share one enabled state.

@@ -130,8 +130,9 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
             << "bits beside the field";
         EXPECT_EQ(changedBytes(), std::vector<int>{f.byte});
         // The cut-off's direction marks and writes the cut-off level with it.
-        const std::vector<int> also =
-            controlName(c).startsWith("AntiLag_ExtraAir_selection") ? std::vector<int>{177} : std::vector<int>{};
+        const std::vector<int> also = controlName(c).startsWith("AntiLag_ExtraAir_selection")
+                                          ? std::vector<int>{177}
+                                          : std::vector<int>{};
         std::vector<int> written{f.byte};
         written.insert(written.end(), also.begin(), also.end());
         std::vector<int> markedByChange = written;

@@ -76,15 +76,15 @@ private:
     const ui::Chart &own_;
 };
 
-struct Case {
+struct EnvelopeCase {
     int rows;
     int columns;
 };
 
 TEST(ChartEnvelope, EachPixelColumnHoldsItsLowestAndHighestCellInRowOrder) {
-    const Case cases[] = {{1, 100}, {2, 1},    {7, 3},    {8, 3},    {9, 3},
-                          {100, 7}, {101, 50}, {997, 40}, {6500, 1}, {6500, 977}};
-    for (const Case &c : cases) {
+    const EnvelopeCase cases[] = {{1, 100}, {2, 1},    {7, 3},    {8, 3},    {9, 3},
+                                  {100, 7}, {101, 50}, {997, 40}, {6500, 1}, {6500, 977}};
+    for (const EnvelopeCase &c : cases) {
         ui::Chart chart{"chart"};
         fill(chart, c.rows);
         const auto drawn = ui::chartEnvelopes(chart, c.columns);
@@ -103,7 +103,7 @@ TEST(ChartEnvelope, EachPixelColumnHoldsItsLowestAndHighestCellInRowOrder) {
 }
 
 TEST(ChartEnvelope, ColumnsCoverEveryRowOnce) {
-    for (const Case &c : {Case{6500, 977}, Case{13, 4}, Case{5, 5}}) {
+    for (const EnvelopeCase &c : {EnvelopeCase{6500, 977}, EnvelopeCase{13, 4}, EnvelopeCase{5, 5}}) {
         int next = 1;
         for (int k = 0; k < c.columns; ++k) {
             const ui::ColumnRows rows = ui::columnRows(c.rows, c.columns, k);

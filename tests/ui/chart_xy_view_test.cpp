@@ -19,9 +19,9 @@ namespace {
 
 const double kEmpty = std::nan("");
 
-class ChartForm : public ui::Form {
+class XyChartForm : public ui::Form {
 public:
-    ChartForm() : ui::Form("ChartForm") {
+    XyChartForm() : ui::Form("ChartForm") {
         move(0, 0, 9000, 7000);
         chart.move(150, 150, 7500, 6000);
         chart.kind = ui::Chart::Kind::LineXY;
@@ -93,7 +93,7 @@ TEST_F(ChartXYView, ACurveHoldsTheWrittenPointsInRowOrder) {
          {{-50, 10}, {150, 0}}},
         {"nothing written", {{kEmpty, kEmpty}, {kEmpty, kEmpty}}, {}},
     };
-    ChartForm &f = ui::form<ChartForm>();
+    XyChartForm &f = ui::form<XyChartForm>();
     QCustomPlot &plot = plotOf(f, f.chart);
     for (const Case &c : cases) {
         f.chart.setRowCount(int(c.cells.size()));
@@ -111,7 +111,7 @@ TEST_F(ChartXYView, ACurveHoldsTheWrittenPointsInRowOrder) {
 }
 
 TEST_F(ChartXYView, EachPairOfColumnsIsOneNamedCurve) {
-    ChartForm &f = ui::form<ChartForm>();
+    XyChartForm &f = ui::form<XyChartForm>();
     f.chart.setRowCount(3);
     f.chart.setColumnCount(4);
     for (int r = 1; r <= 3; ++r)
@@ -142,7 +142,7 @@ TEST_F(ChartXYView, AxesTakeTheModelsRangesDivisionsAndTitles) {
         double minimum, maximum;
         int divisions;
     };
-    ChartForm &f = ui::form<ChartForm>();
+    XyChartForm &f = ui::form<XyChartForm>();
     f.chart.title = "Temperature fuel correction";
     f.chart.axisX.title = "Temperature deg C";
     f.chart.axisY.title = "Fuel %";

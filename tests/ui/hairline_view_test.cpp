@@ -21,7 +21,7 @@ protected:
     void draw(QCPPainter *painter) override { QCPGraph::draw(painter); }
 };
 
-struct Case {
+struct HairlineCase {
     const char *name;
     int points;
     bool gaps;
@@ -42,7 +42,7 @@ void setUp(QCustomPlot &plot) {
     plot.setNotAntialiasedElements(QCP::aeAll);
 }
 
-template <class Graph> QImage drawn(const Case &c, bool canvas) {
+template <class Graph> QImage drawn(const HairlineCase &c, bool canvas) {
     QCustomPlot plot;
     setUp(plot);
     auto *g = new Graph(plot.xAxis, plot.yAxis);
@@ -61,12 +61,12 @@ template <class Graph> QImage drawn(const Case &c, bool canvas) {
 }
 
 TEST(Hairline, ACurveDrawnFromItsPointsPaintsWhatItsLineDataPaints) {
-    const Case cases[] = {
+    const HairlineCase cases[] = {
         {"plain", 600, false, false, -50, 80},  {"gaps", 600, true, false, -50, 80},
         {"reversed", 500, true, true, -50, 80}, {"beyond the plot", 700, false, false, -10, 10},
         {"sparse", 40, true, false, -60, 60},
     };
-    for (const Case &c : cases) {
+    for (const HairlineCase &c : cases) {
         for (bool canvas : {false, true}) {
             const std::string what = std::string(c.name) + (canvas ? ", canvas" : "");
             const QImage direct = drawn<ui::qt::HairlineGraph>(c, canvas);

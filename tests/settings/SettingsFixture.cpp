@@ -1,0 +1,12 @@
+#include "settings/SettingsFixture.h"
+
+#include "mainwin/FuelPages.h"
+
+namespace testing_support {
+
+// Out of line: the fixture's other users need not see the fuel pages.
+ui::Frame &SettingsFixture::liveBox() {
+    return ui::form<mainwin::BoostProgMain>().fuel().Adjust_current_frame[1];
+}
+
+} // namespace testing_support
