@@ -1,9 +1,10 @@
 #include "mainwin/RightPanels.h"
 
+#include "mainwin/CompensationLines.h"
+
 namespace mainwin {
 namespace {
 
-constexpr int kRpmSlot = 99;
 const QString kLineBreak = QStringLiteral("\r\n");
 
 RightPanels ignitionPanels(int subTab) {
