@@ -106,11 +106,11 @@ TEST(DigitalRange, NormalisingClampsInOrder) {
 }
 
 TEST(DigitalRange, ZoomButtons) {
-    EXPECT_EQ(zoomIn({1, 1000}, 5000), (SampleRange{251, 750}));
-    EXPECT_EQ(zoomOut({251, 750}, 5000), (SampleRange{1, 1000}));
-    EXPECT_EQ(zoomIn({40, 40}, 5000), (SampleRange{40, 41})) << "one sample";
-    EXPECT_EQ(zoomIn({5000, 5000}, 5000), (SampleRange{5000, 5001})) << "the redraw cuts it to N";
-    EXPECT_EQ(zoomOut({1, 4000}, 5000), (SampleRange{1, 5000}));
+    EXPECT_EQ(zoomIn(SampleRange{1, 1000}, 5000), (SampleRange{251, 750}));
+    EXPECT_EQ(zoomOut(SampleRange{251, 750}, 5000), (SampleRange{1, 1000}));
+    EXPECT_EQ(zoomIn(SampleRange{40, 40}, 5000), (SampleRange{40, 41})) << "one sample";
+    EXPECT_EQ(zoomIn(SampleRange{5000, 5000}, 5000), (SampleRange{5000, 5001})) << "the redraw cuts it to N";
+    EXPECT_EQ(zoomOut(SampleRange{1, 4000}, 5000), (SampleRange{1, 5000}));
 }
 
 TEST(DigitalRange, ScrollMovesByAThirdOrNotAtAll) {
