@@ -76,6 +76,7 @@ struct LogState : SignalChannels {
     CurrentSignalValue Current_signal_value;
     // The live rows calculated and shown; the displays subscribe to it.
     LiveRows liveRows;
+    LiveScales liveScales;
 
     // The project file: the whole text being opened, the compared file's name and the
     // change flags of the current project.

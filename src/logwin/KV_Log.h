@@ -553,9 +553,9 @@ public:
     // The status dump's text.
     QString statusFlagText() const;
 
-    // The live display (KV_LogLiveDisplay.cpp): row `Row_2_Show` of the log on the main
-    // window's "Current log data" bars and error-code indicators, and on the gauges;
-    // row 0 shows nothing.
+    // The live display (KV_LogLiveDisplay.cpp): row `Row_2_Show` of the log becomes the
+    // current values and the live rows' shown row (the main window's "Current log data"
+    // panel and the gauges follow it), then the operating point; row 0 shows nothing.
     void cmd_Show_Current_DataPoint(int Row_2_Show);
     // The operating point on the main window's ignition and fuel 3-D maps
     // (KV_LogOperatingPoint.cpp): the marker at the point, the bars framing the live block
@@ -567,12 +567,15 @@ public:
     // and the fuel map's top rpm.
     void Read_Sensor_max_min();
     static QString Create_Format(const QString &decimals);
-    double AFR_sensor_min = 0, AFR_sensor_max = 0;
-    double Throttle_sensor_min = 0, Throttle_sensor_max = 0;
-    double MAP_sensor_min = 0, MAP_sensor_max = 0;
-    double Coolant_sensor_min = 0, Coolant_sensor_max = 0;
-    double Aux1_sensor_min = 0, Aux1_sensor_max = 0;
-    double Aux2_sensor_min = 0, Aux2_sensor_max = 0;
+    // Kept with the live rows, where the main window's panel reads them.
+    logging::LiveScales &scales_ = logging::state().liveScales;
+    double &AFR_sensor_min = scales_.AFR_sensor_min, &AFR_sensor_max = scales_.AFR_sensor_max;
+    double &Throttle_sensor_min = scales_.Throttle_sensor_min,
+           &Throttle_sensor_max = scales_.Throttle_sensor_max;
+    double &MAP_sensor_min = scales_.MAP_sensor_min, &MAP_sensor_max = scales_.MAP_sensor_max;
+    double &Coolant_sensor_min = scales_.Coolant_sensor_min, &Coolant_sensor_max = scales_.Coolant_sensor_max;
+    double &Aux1_sensor_min = scales_.Aux1_sensor_min, &Aux1_sensor_max = scales_.Aux1_sensor_max;
+    double &Aux2_sensor_min = scales_.Aux2_sensor_min, &Aux2_sensor_max = scales_.Aux2_sensor_max;
 
     // Lays the signal selector out again after the channel definitions change: the
     // logged channels from the scroll bar's value on, the gear choice below them.
@@ -780,8 +783,7 @@ private:
 
     // Steps of the live display.
     void showGauges(int row, core::ErrorScope &es);
-    void showErrorCode(int row, const ui::LiveDataControls &main, core::ErrorScope &es);
-    void showDataBars(int row, const ui::LiveDataControls &main, core::ErrorScope &es);
+    void readCurrentValues(int row, core::ErrorScope &es);
     void showOperatingPoints(const ui::LiveDataControls &main);
 
     boxlink::LiveStreamHooks liveStreamHooks();

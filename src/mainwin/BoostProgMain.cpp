@@ -1,5 +1,6 @@
 #include "mainwin/BoostProgMain.h"
 
+#include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
@@ -42,6 +43,8 @@ BoostProgMain::BoostProgMain()
         keepsBottom(kDeveloperRowFromBottom)(*c);
     keepsBottom(1300)(Command2);
     placeBottomAnchored();
+    shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
+                                                     [this](int row) { showLiveRow(row); });
 }
 
 BoostProgMain::~BoostProgMain() = default;

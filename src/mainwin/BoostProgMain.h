@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "logging/LiveRows.h"
 #include "mainwin/SwitchedSet.h"
 #include "ui/Commands.h"
 #include "ui/Form.h"
@@ -79,6 +80,9 @@ public:
     // The box fell silent while online: the status entry says so and the toggle turns
     // red until data flows again (or the connection ends).
     void showStreamAlert(bool silent);
+    // The "Current log data" panel and the error-code indicators on the shown live row
+    // (LiveDataPanel.cpp); the window follows the live rows while it exists.
+    void showLiveRow(int row);
     void mnu_Start_Recording_Click();
     void log_window_Click();
     void Setting_Summary_Click();
@@ -315,6 +319,7 @@ private:
     bool startedUp_ = false; // only a window that started up has a shut-down
     // The status entry's caption the stream alert covers.
     QString statusBeforeAlert_;
+    logging::LiveRows::Subscription shownRows_;
     std::unique_ptr<CommPanel> comm_;
 
 public:
