@@ -5,10 +5,14 @@
 
 #include <QDir>
 
+#include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/MainLinkFixture.h"
+#include "mainwin/Map3DViews.h"
+#include "mainwin/OperatingPointMarks.h"
+#include "support/SensorFixtures.h"
 
 using namespace testing_support;
 using boxsim::Fault;
@@ -274,6 +278,49 @@ TEST_F(OnlineConnection, AnUnchangedSessionAsksNothing) {
     EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join("|").toStdString();
     log.Check_If_Unsaved_File();
     EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join("|").toStdString();
+}
+
+// Three seconds of a ramp from the box: the main window's engine speed, its gauge and the
+// fuel map's marker follow the newest row through the sensor definition and the image's
+// break-points, and no tick records a failure.
+TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
+    goOnline();
+    log.calculateRow = nullptr;
+    auto &logState = app().log;
+    // Channel 0 is the engine speed: a word of 1 is 1 rpm.
+    logState.Log_Row_Def[0][3] = "40";
+    logState.Log_Row_Def[0][4] = "1";
+    testing_support::setLinearSensor(40, "LIN", "128", "0", "0");
+    // A 4 x 3 fuel map 1000 rpm apart (steps of 16).
+    auto &s = image::settingsState();
+    app().core.Fuel_3D_base = 256;
+    s.Fuel_3D_cols = 4;
+    s.Fuel_3D_rows = 3;
+    for (int c = 1; c <= 4; ++c)
+        app().core.CardBytes[size_t(256 + c)] = 16;
+    ui::Grid &grid = w.maps3d().Fuel_3D_Grid;
+    grid.setRows(4);
+    grid.setCols(5);
+    frameMaker.frameValues = [](long index) {
+        std::vector<uint16_t> v(47, 7);
+        v[0] = uint16_t(800 + 30 * index);
+        return v;
+    };
+    auto &display = ui::form<logwin::Display>();
+    for (int tick = 0; tick < 15; ++tick) {
+        stream(4);
+        log.ShowCurser_Timer.fire();
+    }
+    const int row = link().Online_row_counter;
+    ASSERT_EQ(row, 60);
+    const double rpm = logState.session.LogArray.at(row, logState.Signal_channel_RPM);
+    EXPECT_EQ(rpm, logState.session.LogRawArray.at(row, 0)) << "through the definition";
+    EXPECT_GT(rpm, 2000);
+    EXPECT_EQ(w.Log_bar_label[0].caption(), QString::number(rpm) + " rpm");
+    EXPECT_EQ(display.Label1[0].caption(), QString::number(rpm));
+    EXPECT_TRUE(w.operatingPoint().Curser_3dfuel.visible());
+    EXPECT_EQ(app().core.Live_cell_fuel_col, int(rpm) / 1000) << "the bracket of the image's break-points";
+    EXPECT_EQ(debugLines().filter("Error in").size(), 0) << debugLines().join("|").toStdString();
 }
 
 TEST_F(OnlineConnection, UpdateIntervalOutOfRangeFallsBackTo200Ms) {
