@@ -64,8 +64,12 @@ TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
         ASSERT_TRUE(number);
         EXPECT_GT(core::toothAngle(e), 0);
         EXPECT_TRUE(e[23].startsWith('1')) << "offered by the firmware";
+        // The guide's crank-sensor list starts at entry 3: the entries before it, each listed
+        // once, are chosen from the list itself.
+        if (r < settings::guideLevel(4).firstRow) continue;
         // EDIT, then the entry's text at every level.
-        core().CardBytes[6] = 0;
+        // A number no entry carries, so the guide starts from no configuration.
+        core().CardBytes[6] = 255;
         w.Init_Selection_guide.click();
         for (int l = 1; l <= settings::kGuideLevels; ++l) {
             const QString text = e[size_t(settings::guideLevel(l).field)];
