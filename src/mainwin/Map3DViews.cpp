@@ -205,7 +205,7 @@ void Map3DViews::Update_3D_Maps() {
 
 namespace {
 
-// The two count bytes follow the size the lists chose, unmarked.
+// The two count bytes follow the size the lists chose (marked where they change).
 void repairCounts(const image::MapBlock &block) {
     // Before the image's layout is defined a block has no place: bytes from 0 are settings.
     if (block.base <= 0 || block.cols <= 0 || block.rows <= 0) return;

@@ -125,11 +125,6 @@ QString BarRefresh::loadListText(LoadList list) {
     return {};
 }
 
-QString BarRefresh::injectorOffsetText() {
-    constexpr int kInjectorOffset = 79;
-    return ui::form<KV_settings>().scroll_text.byIndex(kInjectorOffset).text();
-}
-
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();

@@ -114,13 +114,7 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         b->showImage();
         EXPECT_EQ(b->imageField(), move->shown);
         EXPECT_TRUE(changedBytes().empty()) << "showing stored";
-        // A control whose handler mirrors its field marks it when a show changes its choice.
-        const std::vector<int> marked = markedBytes();
-        if (b->effects() & effect::MarkShown)
-            EXPECT_TRUE(marked.empty() || marked == std::vector<int>{f.byte})
-                << "showing marked beside its field";
-        else
-            EXPECT_TRUE(marked.empty()) << "showing marked";
+        EXPECT_TRUE(markedBytes().empty()) << "showing marked";
         EXPECT_TRUE(edits.fastWrites.empty() && edits.snapshots.empty()) << "showing asked the sink";
 
         settle();
