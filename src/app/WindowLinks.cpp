@@ -203,6 +203,9 @@ void WindowLinks::runBoxTransfer(ui::BoxTransfer transfer) {
 void WindowLinks::showMainOnline(bool online, const QString &status) {
     mainForm().showOnlineState(online, status);
 }
+void WindowLinks::showMainStreamAlert(bool silent) {
+    mainForm().showStreamAlert(silent);
+}
 void WindowLinks::showLogRowDef() {
     ui::form<logwin::KV_Log_Setup>().Show_Log_Row_Def();
 }

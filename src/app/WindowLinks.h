@@ -43,6 +43,7 @@ public:
     bool restartLogStream() override;
     void runBoxTransfer(ui::BoxTransfer transfer) override;
     void showMainOnline(bool online, const QString &status) override;
+    void showMainStreamAlert(bool silent) override;
     void clearCurrentData() override;
     void showLogRowDef() override;
     void showLogSettingsTab() override;

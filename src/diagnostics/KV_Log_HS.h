@@ -79,6 +79,8 @@ public:
     long Osc_Rows = 0;
     int Osc_Seconds = 0;
     bool Osc_Stopped = false;
+    // The last capture ended without a stop: the box fell silent or its port went away.
+    bool Osc_Failed = false;
     bool Rx_Busy = false;
     double Osc_Last_Point_Time = 0;
 
@@ -166,8 +168,13 @@ public:
                    .locked());
     UI_CONTROL(ui::Frame, Frame1,
                .in(frame_Analyze).at(120, 4260, 4200, 1215).caption("Base analyze on given data"));
+    ui::OptionGroup analyzeGroup_;
     UI_ARRAY(ui::OptionButton, 2, Analyze_option,
-             .in(Frame1).down(120, 300, 2200, 255, 120).captions({"RPM", "Crank pulses/rev"}).values({0, 1}));
+             .in(Frame1)
+                 .down(120, 300, 2200, 255, 120)
+                 .captions({"RPM", "Crank pulses/rev"})
+                 .values({0, 1})
+                 .group(analyzeGroup_));
     UI_CONTROL(ui::TextBox, txt_RPM, .in(Frame1).at(2640, 420, 1095, 315).text("58"));
     UI_CONTROL(ui::CommandButton, cmd_Analyze,
                .in(frame_Analyze).at(120, 5640, 2400, 435).caption("Analyze Signals").on([this] {
@@ -204,12 +211,20 @@ private:
     void finishFile();
     void closeCapture();
     void startFailed(const QString &description);
-    void storeChunk();
+    // Stores what waits in the port; false after a wrong sync byte, which stops the capture.
+    bool storeWaiting();
+    void takeTail();
+    void watchSilence();
+    void captureFailed();
+    void showCapture();
 
     logging::DigitalPoints points_;
     std::unique_ptr<QFile> captureFile_;
     // Logging_busy from Start until the port closes.
     std::optional<boxlink::TransferGuard> portHeld_;
+    // Bytes received by the last tick that saw new ones, and its time.
+    long receivedSeen_ = 0;
+    double receivedAt_ = 0;
 };
 
 } // namespace diagnostics

@@ -1,5 +1,6 @@
 // The capture: start, the receive handler that writes every chunk of samples to the
-// capture file, the seconds tick and the stop with its summary and reload.
+// capture file, the seconds tick that also notices a silent box, and the stop with its
+// summary and reload.
 #include <QDir>
 #include <QLocale>
 
@@ -44,6 +45,15 @@ int eventCode(boxlink::CommEvent e) {
         return 1009; // a line error
     }
 }
+
+// A stream runs at 11,520 bytes a second: this long without one, the box or its port is gone.
+constexpr double kCaptureSilenceSeconds = 2.0;
+// The seconds tick may come a little early.
+constexpr double kTickSlackSeconds = 0.1;
+// After the space the box sends what it had under way; the stop waits for it in
+// steps, ending at the first step that brings nothing.
+constexpr int kTailWaitMs = 100;
+constexpr int kTailSteps = 50;
 
 } // namespace
 
@@ -92,7 +102,11 @@ void KV_Log_HS::Start_HSLogg_Click() {
         Osc_Seconds = 0;
         txt_Log_time.setText(QStringLiteral("0"));
         Osc_Rows = 0;
+        Osc_Failed = false;
+        txt_Err.setText(QString());
         MSComm1.setInBufferCount(0);
+        receivedSeen_ = 0;
+        receivedAt_ = core::clock().monotonicSeconds();
         Osc_Stopped = false;
         MSComm1.output(QByteArray("d"));
         Timer1.setTimerEnabled(true);
@@ -116,8 +130,9 @@ void KV_Log_HS::MSComm1_OnComm() {
 
 void KV_Log_HS::commEvent(int code) {
     if (code != 2) {
-        txt_Err.setText(txt_Err.text() + QStringLiteral("Com event: ") + eventName(code) +
-                        QStringLiteral("\r\n"));
+        // A port that went away reports its loss over and over: each kind once.
+        const QString line = QStringLiteral("Com event: ") + eventName(code) + QStringLiteral("\r\n");
+        if (!txt_Err.text().contains(line)) txt_Err.setText(txt_Err.text() + line);
         return;
     }
     if (Rx_Busy || Osc_Stopped) {
@@ -129,31 +144,83 @@ void KV_Log_HS::commEvent(int code) {
     }
     Rx_Busy = true;
     try {
-        storeChunk();
+        if (!storeWaiting()) Stop_HSLogg_Click();
     } catch (const core::Failure &) {
+        // The stop must not store into the failing file again.
+        Osc_Stopped = true;
         Stop_HSLogg_Click();
         critical(QStringLiteral("Lost connection with serial port"));
     }
     Rx_Busy = false;
 }
 
-void KV_Log_HS::storeChunk() {
+bool KV_Log_HS::storeWaiting() {
     const boxlink::DigitalChunk chunk = boxlink::decodeDigitalChunk(MSComm1.inputBytes(), Osc_Rows);
     Osc_Rows = chunk.rows;
     if (!captureFile_ || captureFile_->write(chunk.lines) != chunk.lines.size())
         core::fail(captureFile_ ? captureFile_->errorString() : QStringLiteral("File not open"));
-    if (!chunk.badSync) return;
+    if (!chunk.badSync) return true;
     // No byte after the bad sync byte may reach the file, also from events that
     // arrive while the message is open.
     Osc_Stopped = true;
     core::messages().show(QStringLiteral("Checksum error. Automatic stop of logging"));
-    Stop_HSLogg_Click();
+    return false;
+}
+
+// The box sends until it reads the space: what it sent by then belongs to the capture,
+// whether it waits in the port or is still on its way.
+void KV_Log_HS::takeTail() {
+    for (int step = 0; step < kTailSteps && !Osc_Stopped; ++step) {
+        if (MSComm1.inBufferCount() == 0) MSComm1.waitForInput(kTailWaitMs);
+        if (MSComm1.inBufferCount() == 0 || !storeWaiting()) return;
+    }
 }
 
 void KV_Log_HS::Timer1_Timer() {
     Osc_Seconds = std::min(Osc_Seconds + 1, 32767);
     txt_Log_time.setText(core::formatNumber(Osc_Seconds, "0.0"));
     HS_Log_Time_label.setCaption(txt_Log_time.text() + QStringLiteral(" s"));
+    watchSilence();
+}
+
+// Receive events come only per thousand bytes, so the tick counts what waits in the port too.
+void KV_Log_HS::watchSilence() {
+    if (Osc_Stopped) return;
+    if (!MSComm1.portOpen()) {
+        captureFailed();
+        return;
+    }
+    const double now = core::clock().monotonicSeconds();
+    const int waiting = MSComm1.inBufferCount();
+    const long received = Osc_Rows + waiting;
+    // A full buffer stops taking bytes: then the program is behind (a message box open
+    // in a receive event), not the box.
+    if (received != receivedSeen_ || waiting >= MSComm1.inBufferSize()) {
+        receivedSeen_ = received;
+        receivedAt_ = now;
+    } else if (now - receivedAt_ > kCaptureSilenceSeconds - kTickSlackSeconds) {
+        captureFailed();
+    }
+}
+
+// The capture ends as far as it came: its samples are stored, ended and loaded like a
+// stopped capture's, and the message says it did not end by a stop.
+void KV_Log_HS::captureFailed() {
+    Timer1.setTimerEnabled(false);
+    Osc_Failed = true;
+    core::ErrorScope es("");
+    es.step([&] {
+        if (MSComm1.portOpen() && MSComm1.inBufferCount() > 0) storeWaiting();
+    });
+    // Stops a box that only paused, before it streams into a closed port.
+    es.step([&] {
+        if (MSComm1.portOpen()) MSComm1.output(QByteArray(" "));
+    });
+    es.step([&] { closeCapture(); });
+    es.step([&] { finishFile(); });
+    showCapture();
+    critical(QStringLiteral("No data from system for 2 seconds, logging stopped. ") +
+             QString::number(Osc_Rows) + QStringLiteral(" samples were kept. Please check connection."));
 }
 
 void KV_Log_HS::finishFile() {
@@ -174,12 +241,17 @@ void KV_Log_HS::closeCapture() {
 
 void KV_Log_HS::Stop_HSLogg_Click() {
     if (!MSComm1.portOpen()) return;
-    const QString summary = QString::number(Osc_Rows) + QStringLiteral(" samples were captured. Time: ");
+    // No tick may find the box silent while the tail is being taken.
+    Timer1.setTimerEnabled(false);
+    const auto summary = [this] {
+        return QString::number(Osc_Rows) + QStringLiteral(" samples were captured. Time: ");
+    };
     try {
         MSComm1.output(QByteArray(" "));
+        takeTail();
         closeCapture();
         finishFile();
-        core::messages().show(summary +
+        core::messages().show(summary() +
                               core::formatNumber(Osc_Rows * 10.0 / boxlink::state().Baud_rate, "0.0") +
                               QStringLiteral("sek"));
     } catch (const core::Failure &) {
@@ -188,9 +260,13 @@ void KV_Log_HS::Stop_HSLogg_Click() {
         es.step([&] { closeCapture(); });
         es.step([&] { finishFile(); });
         core::messages().show(
-            summary + core::formatNumber(Osc_Rows / double(boxlink::kDigitalSamplesPerSecond), "0.0") +
+            summary() + core::formatNumber(Osc_Rows / double(boxlink::kDigitalSamplesPerSecond), "0.0") +
             QStringLiteral("sek"));
     }
+    showCapture();
+}
+
+void KV_Log_HS::showCapture() {
     core::ErrorScope es("");
     es.step([&] { Open_File(QDir(Osc_Folder).filePath(Osc_File_Name)); });
     Start_HSLogg.setEnabled(true);

@@ -44,6 +44,8 @@ public:
     void filterTrailing(int n, int input, int output);
     void filterCentred(int n, int input, int output);
 
+    // The log's length text (Log_Settings_Tab row 3) for Log_rows rows at 20 a second.
+    void writeLengthText();
     // Row r gets the number r in column 0 and zeros elsewhere; the names go.
     static void clearTable(LogTable &t);
     // The rows a pass calculates: the log's, or fewer for a shorter comparison log.
@@ -53,7 +55,6 @@ private:
     LogTable &target();
     void progress(int value);
     void rowCountsChanged();
-    void writeLengthText();
     void adjustCompareRange();
 
     LogState &log_;

@@ -35,6 +35,21 @@ std::vector<QString> loadAxisTexts(const image::Image &image, const image::MapBl
     return texts;
 }
 
+std::vector<std::optional<double>> rpmBreakPoints(const image::Image &image, const image::MapBlock &block) {
+    std::vector<std::optional<double>> points;
+    for (int p : image::axisPoints(image::axisSteps(image, block, image::Axis::Rpm)))
+        points.push_back(core::numberValue(rpmText(p)));
+    return points;
+}
+
+std::vector<std::optional<double>> loadBreakPoints(const image::Image &image, const image::MapBlock &block,
+                                                   int slot) {
+    std::vector<std::optional<double>> points;
+    for (int p : image::axisPoints(image::axisSteps(image, block, image::Axis::Load)))
+        points.push_back(loadOfPoint(slot, p));
+    return points;
+}
+
 std::optional<double> loadStepValue(int slot, int step) {
     const int sensor = core::sensorOfSlot(slot);
     const auto high = core::Forward_Log_Sensor_Calc(sensor, kRawPerUnit * step);

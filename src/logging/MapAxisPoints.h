@@ -20,6 +20,12 @@ std::vector<QString> rpmAxisTexts(const image::Image &image, const image::MapBlo
 // Plain number texts (no trailing zeros); empty texts where the slot has no sensor.
 std::vector<QString> loadAxisTexts(const image::Image &image, const image::MapBlock &block, int slot);
 
+// The break-points 1..N as numbers, as the grids show them: the rpm axis in whole rpm,
+// the load axis through the sensor of `slot` (empty points where the slot has none).
+std::vector<std::optional<double>> rpmBreakPoints(const image::Image &image, const image::MapBlock &block);
+std::vector<std::optional<double>> loadBreakPoints(const image::Image &image, const image::MapBlock &block,
+                                                   int slot);
+
 // The load one step of `step` covers on the sensor of `slot`: conversion(128 x step) -
 // conversion(0); empty without a sensor.
 std::optional<double> loadStepValue(int slot, int step);

@@ -78,6 +78,12 @@ int nearestIndex(double x) {
     return int(core::roundHalfEven(x));
 }
 
+// An engine speed that is no number has no row.
+std::optional<RowMark> rpmRowMark(double rpm) {
+    if (!std::isfinite(rpm) || std::fabs(rpm) > 1e9) return std::nullopt;
+    return RowMark{1, rpmRow(rpm)};
+}
+
 // The PWM maps and the 2nd ignition map: list entries 0..5 are inputs 1..6.
 std::optional<RowMark> listedInputMark(int listIndex, const CurrentSignalValue &now) {
     if (const std::optional<double> w = rawOfSlot(listIndex + 1, now)) return RowMark{2, pwmRow(*w)};
@@ -151,7 +157,7 @@ int rpmRow(double rpm) {
 }
 
 std::optional<RowMark> pwmRowMark(int listIndex, const CurrentSignalValue &now) {
-    if (listIndex == 7) return RowMark{1, rpmRow(now.RPM)};
+    if (listIndex == 7) return rpmRowMark(now.RPM);
     return listedInputMark(listIndex, now);
 }
 
@@ -161,7 +167,7 @@ std::optional<RowMark> ignition2ndRowMark(int listIndex, const CurrentSignalValu
 
 std::optional<RowMark> fuelTableRowMark(int slot, const CurrentSignalValue &now) {
     if (slot == 0) return RowMark{2, 0};
-    if (slot == kRpmSlot) return RowMark{1, rpmRow(now.RPM)};
+    if (slot == kRpmSlot) return rpmRowMark(now.RPM);
     if (const std::optional<double> w = rawOfSlot(slot == 7 ? 5 : slot, now))
         return RowMark{2, fuelTableRow(*w)};
     return std::nullopt;

@@ -1,13 +1,21 @@
 #include "logwin/Display.h"
 
+#include <cmath>
+
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "core/Failure.h"
 #include "core/IniStore.h"
+#include "core/Numbers.h"
 #include "link/LinkState.h"
 #include "link/Waits.h"
+#include "logging/LiveBars.h"
 #include "logging/LogState.h"
+#include "logging/SensorConversion.h"
+#include "logging/SensorDefProps.h"
 #include "logging/SignalSelector.h"
 #include "logwin/DisplayLayout.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "ui/Env.h"
 #include "ui/GeometryRecord.h"
@@ -16,6 +24,13 @@ namespace logwin {
 namespace {
 
 const QString kKey = QStringLiteral("Display_Window_Size");
+constexpr double kGaugeShare = 0.97;
+
+// Rounded to the sensor's decimals by the format; blank for a value that is no finite number.
+QString gaugeText(double v, const QString &format) {
+    if (!std::isfinite(v)) return {};
+    return core::formatNumber(v, format);
+}
 
 } // namespace
 
@@ -37,6 +52,11 @@ Display::Display() : ui::Form("Display") {
 
 void Display::Form_Load() {
     Get_Default_Window_Size();
+    // Opened while online: the button says what it does now.
+    if (ui::forms().loaded<KV_Log>()) {
+        const ui::CommandButton &toggle = ui::form<KV_Log>().cmd_ONLINE;
+        showConnection(toggle.enabled(), toggle.caption());
+    }
 }
 
 bool Display::Form_QueryUnload() {
@@ -49,6 +69,7 @@ void Display::Form_Resize() {
     if (windowState() != ui::WindowState::Minimized) {
         const auto &rowDef = logging::state().Log_Row_Def;
         const std::vector<int> channels = logging::gaugeChannels(rowDef, kGauges);
+        laidOut_ = channels;
         const int n = int(channels.size());
         for (int g = 0; g < kGauges; ++g) {
             const bool shown = g < n;
@@ -123,6 +144,72 @@ void Display::Start_Stop_cmd_Click() {
 void Display::Start_Stop_cmd_MouseUp() {
     boxlink::Dummy_Wait();
     show();
+}
+
+} // namespace logwin
+
+namespace logwin {
+
+void Display::showConnection(bool enabled, const QString &caption) {
+    Start_Stop_cmd.setEnabled(enabled);
+    if (!caption.isNull()) Start_Stop_cmd.setCaption(caption);
+}
+
+void Display::showRow(int row) {
+    const std::vector<int> channels = logging::gaugeChannels(logging::state().Log_Row_Def, kGauges);
+    if (channels != laidOut_) {
+        Form_Resize();
+        laidOut_ = channels;
+    }
+    for (size_t g = 0; g < channels.size(); ++g)
+        showGauge(int(g), channels[g], row);
+}
+
+void Display::showGauge(int gauge, int channel, int row) {
+    using namespace logging;
+    const auto &log = logging::state();
+    const double v = cellNumber(log.session.LogArray.at(row, channel + 1));
+    const QString id = log.Log_Row_Def[size_t(channel)][3].trimmed();
+    QString kind = id, format = QStringLiteral("0");
+    int sensor = -1;
+    ui::Label &value = Label1[size_t(gauge)];
+    ui::Shape &bar = Log_bar[size_t(gauge)];
+    if (!isSignalCode(id)) {
+        const std::optional<double> n = core::wholeNumber(id);
+        // No sensor: nothing to scale or format by.
+        if (n && *n == -1) return;
+        if (!n || *n < 0 || *n >= kSensorDefs) {
+            value.setCaption({});
+            bar.setWidth(0);
+            return;
+        }
+        sensor = int(*n);
+        const auto &def = log.Log_Sens_Def_Tab[size_t(sensor)];
+        kind = def[kPropKind];
+        try {
+            format = createFormat(def[kPropDecimals]);
+        } catch (const core::Failure &) {
+            format = QStringLiteral("0");
+        }
+    }
+    value.setCaption(gaugeText(v, format));
+    const auto at = [sensor](double raw) { return core::Forward_Log_Sensor_Calc(sensor, raw).value_or(0); };
+    std::optional<GaugeBar> shown;
+    if (!std::isfinite(v)) {
+        shown = GaugeBar{std::nullopt, 0};
+    } else {
+        try {
+            const bool power = kind == QLatin1String("POW") || kind == QLatin1String("TRQ");
+            const double maxHp = power ? core::numberValue(ui::form<KV_CarSettings>().txt_Max_Hp.text()) : 0;
+            shown = gaugeBar(kind, v, at, maxHp, kGaugeShare * width());
+        } catch (const core::Failure &) {
+            // A scale of no width (a sensor without a usable definition, Max hp 0): blank.
+            shown = GaugeBar{std::nullopt, 0};
+        }
+    }
+    if (!shown) return;
+    if (shown->left) bar.setLeft(*shown->left);
+    bar.setWidth(shown->width);
 }
 
 } // namespace logwin

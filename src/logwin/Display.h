@@ -1,8 +1,11 @@
 #pragma once
 // The gauge window "Log guage view": up to sixteen shown channels, one a line (name,
-// value, bar), and the online button. It lays the gauges out; the log window's live
-// display writes their values and bars. Closed by the user it is destroyed; the next
+// value, bar), and the online button. It lays the gauges out and shows the row the
+// log window's live display hands it. Closed by the user it is destroyed; the next
 // reference creates it again.
+#include <QString>
+#include <vector>
+
 #include "ui/Form.h"
 #include "ui/Simple.h"
 
@@ -27,6 +30,11 @@ public:
     void Start_Stop_cmd_Click();
     // The going online may have raised the log window: the gauges come back to the front.
     void Start_Stop_cmd_MouseUp();
+    // Row `row` of the log on the gauges, laid out again first when the shown channels
+    // changed. A gauge without a usable value or scale shows blank; the others go on.
+    void showRow(int row);
+    // The online button as the log window's toggle: enabled, and its caption unless null.
+    void showConnection(bool enabled, const QString &caption);
 
     // The gauges wait hidden for the layout, which shows those of the shown channels.
     UI_ARRAY(ui::Label, kGauges, Label2,
@@ -70,6 +78,9 @@ private:
         label.bold = true;
     }
     static QColor barFill(size_t gauge);
+    void showGauge(int gauge, int channel, int row);
+    // The channels the gauges were last laid out for.
+    std::vector<int> laidOut_;
 };
 
 } // namespace logwin

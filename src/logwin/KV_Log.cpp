@@ -56,6 +56,19 @@ KV_Log::KV_Log() : ui::Form("KV_Log") {
     setWidth(kWidth);
     setHeight(kHeight);
     progressHook = [this](int value) { showProgress(value); };
+    // Debug aids: a press on the background lists the row range in Text4; a double click
+    // hides a developer box or the alert.
+    mouse.onMouseDown = [this](int, int, int, int) { showRowRangeInText4(); };
+    for (ui::TextBox *box : {&Text4, &txt_Debugg, &txt_NoConnection_alert})
+        box->onDblClick = [box] { box->setVisible(false); };
+}
+
+void KV_Log::showRowRangeInText4() {
+    const LogSession &s = logging::state().session;
+    QString text;
+    for (int n : {s.StartRow, s.StopRow, s.Compare_start_row, s.Compare_stop_row, s.Log_rows})
+        text += QString::number(n) + QStringLiteral("\r\n");
+    Text4.setText(text);
 }
 
 void KV_Log::report(const char *operation) {

@@ -56,6 +56,9 @@ class KV_Log : public ui::Form {
     static constexpr const char *kLineDataHelp =
         "Show value by clicking at a line. Zoom by clicking on the right mouse button.";
     static constexpr int kChartHeight = kHeight - 750 - 2415 - 1095;
+    static std::function<void(ui::Control &)> tip(const char *text) {
+        return [text](ui::Control &c) { c.setToolTip(QString::fromLatin1(text)); };
+    }
 
 public:
     KV_Log();
@@ -70,6 +73,7 @@ public:
     bool Form_QueryUnload() override;
     // Ctrl+D shows or hides the debug box.
     void Form_KeyPress(int keyAscii) override;
+    void showRowRangeInText4();
     // Files dropped on the window or its chart: the first one is opened.
     bool acceptsDroppedFiles() const override { return true; }
     void Form_OLEDragDrop(const QStringList &files) override;
@@ -463,19 +467,26 @@ public:
 
     // Developer boxes over the chart's area (hidden until asked for): the counts of lines
     // that did not become rows, and the stream notes, newest on top.
-    UI_CONTROL(ui::TextBox, Text4, .at(4815, 2760, 3000, 1215).multiLine().hidden());
+    UI_CONTROL(ui::TextBox, Text4,
+               .at(4815, 2760, 3000, 1215).multiLine().hidden().text("Text4 For debugging only\r\n"));
     UI_CONTROL(ui::TextBox, txt_Debugg, .at(120, 2760, 4575, 3615).multiLine().hidden());
 
     // The online connection (KV_LogOnline.cpp): recording on and off under the connect
     // button, the parse tick, the stream watchdog and its alert over the chart.
     UI_CONTROL(ui::CommandButton, cmd_Start_Recording,
-               .in(frame_Logging).at(120, 530, 465, 285).caption("REC").back(QColor(255, 0, 0)).on([this] {
-                   cmd_Start_Recording_Click();
-               }));
+               .in(frame_Logging)
+                   .at(120, 530, 465, 285)
+                   .caption("REC")
+                   .back(QColor(255, 0, 0))
+                   .on([this] { cmd_Start_Recording_Click(); })
+                   .init(tip("Starts recording of log data, and saves it to 5 minutes files")));
     UI_CONTROL(ui::CommandButton, cmd_Stop_Recording,
-               .in(frame_Logging).at(600, 530, 465, 285).caption("PAUS").disabled().on([this] {
-                   cmd_Stop_Recording_Click();
-               }));
+               .in(frame_Logging)
+                   .at(600, 530, 465, 285)
+                   .caption("PAUS")
+                   .disabled()
+                   .on([this] { cmd_Stop_Recording_Click(); })
+                   .init(tip("temporarely paus the recording of log data.")));
     UI_CONTROL(ui::Timer, Timer1, .interval(100).on([this] { Timer1_Timer(); }));
     UI_CONTROL(ui::Timer, timer_LogAlert, .interval(1500).on([this] { timer_LogAlert_Timer(); }));
     UI_CONTROL(ui::TextBox, txt_NoConnection_alert,

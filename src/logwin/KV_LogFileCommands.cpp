@@ -48,7 +48,9 @@ void KV_Log::Log_File_Save_Click() {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
         return;
     }
-    if (log.New_UnSaved_Logg_File) {
+    // A settings-only save never writes over the log rows of the current file: it goes
+    // to a name the user gives.
+    if (log.New_UnSaved_Logg_File || (core::state().Engine_tuning_only && log.session.Log_rows > 0)) {
         es.step([&] { Log_File_Save_As_Click(); });
         es.step([&] { File1.Refresh(); });
         return;

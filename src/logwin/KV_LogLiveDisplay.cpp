@@ -1,19 +1,24 @@
 // The live display: one row of the log on the main window's "Current log data" panel,
 // its error-code indicators and the gauge window.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/Failure.h"
 #include "core/Numbers.h"
+#include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/LiveBars.h"
 #include "logging/LogState.h"
+#include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 #include "logging/SignalSelector.h"
 #include "logwin/Display.h"
-#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "ui/Env.h"
 #include "ui/Grid.h"
@@ -26,7 +31,6 @@ using namespace logging;
 namespace {
 
 constexpr int kBarFull = 2000;
-constexpr double kGaugeShare = 0.97;
 // Bits 15 of the status words ST2 and ST3 flag an error code.
 constexpr int kSt2LastBit = 15;
 
@@ -36,18 +40,34 @@ double cell(const LogTable &t, int row, int column) {
     return cellNumber(t.at(row, column));
 }
 
-// The unit of the sensor serving an analog slot; fails for a slot without a definition.
-QString unitOfSlot(int slot) {
-    return core::at(logging::state().Log_Sens_Def_Tab, core::sensorOfSlot(slot))[kPropUnit];
+// The unit of the sensor serving an analog slot; empty for a slot without a definition.
+std::optional<QString> unitOfSlot(int slot) {
+    const auto &defs = logging::state().Log_Sens_Def_Tab;
+    const int sensor = core::sensorOfSlot(slot);
+    if (sensor < 0 || sensor >= int(defs.size())) return std::nullopt;
+    return defs[size_t(sensor)][kPropUnit];
 }
 
-// Rounded to 2 decimals first (halves to even), then written in the pattern.
+// Rounded to 2 decimals first (halves to even), then written in the pattern; blank for
+// a value that is no finite number.
 QString valueText(double v, const QString &pattern) {
+    if (!std::isfinite(v)) return {};
     return core::formatNumber(core::roundHalfEven(v, 2), pattern);
 }
 
 double sensorEnd(int slot, double raw) {
     return core::Forward_Log_Sensor_Calc(core::sensorOfSlot(slot), raw).value_or(0);
+}
+
+// A bar's width by its rule: a scale of no use (a sensor without a usable definition)
+// or a value that is no finite number empties the bar; below 0 the bar stays as it is.
+std::optional<int> liveBarWidth(double v, const std::function<std::optional<int>(double)> &rule) {
+    if (!std::isfinite(v)) return 0;
+    try {
+        return rule(v);
+    } catch (const core::Failure &) {
+        return 0;
+    }
 }
 
 } // namespace
@@ -60,13 +80,11 @@ void KV_Log::Read_Sensor_max_min() {
     const core::CoreState &core = core::state();
     core::ErrorScope es(QStringLiteral("Read Sensor max min"));
     es.step([&] {
-        const ui::LiveDataControls main = ui::mainDisplays().liveDataControls();
-        image::SettingsState &s = image::settingsState();
-        const std::optional<double> top = core::wholeNumber(main.fuelGrid.textMatrix(0, s.Fuel_3D_cols));
-        if (!top) core::fail(core::kTypeMismatch);
-        const double rpm = core::roundHalfEven(*top);
-        if (rpm < INT16_MIN || rpm > INT16_MAX) core::fail(core::kOverflow);
-        s.Fuel_grid_top_rpm = int16_t(rpm);
+        // The fuel map's last rpm break-point as the image holds it.
+        const std::vector<std::optional<double>> rpm =
+            logging::rpmBreakPoints(image::pcImage(), image::fuelMapBlock());
+        if (rpm.empty() || !rpm.back()) return;
+        image::settingsState().Fuel_grid_top_rpm = int16_t(std::clamp(*rpm.back(), 0.0, double(INT16_MAX)));
     });
     const struct {
         int slot;
@@ -93,7 +111,7 @@ void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
     }
     const ui::LiveDataControls main = ui::mainDisplays().liveDataControls();
     es.step([&] { main.frame.setVisible(true); });
-    showGauges(Row_2_Show, es);
+    es.step([&] { ui::form<Display>().showRow(Row_2_Show); });
     showErrorCode(Row_2_Show, main, es);
     showDataBars(Row_2_Show, main, es);
     es.step([&] {
@@ -110,44 +128,6 @@ void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
             es.step([&] { storeRawWord(w.member, raw.at(Row_2_Show, w.column - 1)); });
     });
     es.step([&] { showOperatingPoints(main); });
-}
-
-void KV_Log::showGauges(int row, core::ErrorScope &es) {
-    auto &log = logging::state();
-    Display &display = ui::form<Display>();
-    KV_CarSettings &car = ui::form<KV_CarSettings>();
-    const double fullWidth = kGaugeShare * display.width();
-    const std::vector<int> channels = gaugeChannels(log.Log_Row_Def, kGauges);
-    for (size_t g = 0; g < channels.size(); ++g) {
-        es.step([&] {
-            const int c = channels[g];
-            const double v = cell(log.session.LogArray, row, c + 1);
-            const QString id = log.Log_Row_Def[size_t(c)][3].trimmed();
-            QString kind = id, format = QStringLiteral("0");
-            int sensor = -1;
-            if (!isSignalCode(id)) {
-                const std::optional<double> n = core::wholeNumber(id);
-                if (!n) core::fail(core::kTypeMismatch);
-                sensor = int(*n);
-                // No sensor: nothing to scale or format by.
-                if (sensor == -1) return;
-                const auto &def = core::at(log.Log_Sens_Def_Tab, sensor);
-                kind = def[kPropKind];
-                format = createFormat(def[kPropDecimals]);
-            }
-            display.Label1[g].setCaption(core::formatNumber(v, format));
-            const auto at = [sensor](double raw) {
-                return core::Forward_Log_Sensor_Calc(sensor, raw).value_or(0);
-            };
-            const bool power = kind == QLatin1String("POW") || kind == QLatin1String("TRQ");
-            const double maxHp = power ? core::numberValue(car.txt_Max_Hp.text()) : 0;
-            const std::optional<GaugeBar> bar = gaugeBar(kind, v, at, maxHp, fullWidth);
-            if (!bar) return;
-            ui::Shape &shape = display.Log_bar[g];
-            if (bar->left) shape.setLeft(*bar->left);
-            shape.setWidth(bar->width);
-        });
-    }
 }
 
 void KV_Log::showErrorCode(int row, const ui::LiveDataControls &main, core::ErrorScope &es) {
@@ -167,13 +147,13 @@ void KV_Log::showDataBars(int row, const ui::LiveDataControls &main, core::Error
     const core::CoreState &core = core::state();
     CurrentSignalValue &now = log.Current_signal_value;
     const LogTable &values = log.session.LogArray;
-    const auto setWidth = [&](int bar, const std::function<std::optional<int>()> &width) {
+    // Each bar on its own: one without a usable scale or value shows blank, the others go on.
+    const auto show = [&](int bar, double v, const QString &text,
+                          const std::function<std::optional<int>(double)> &width) {
         es.step([&] {
-            if (const std::optional<int> w = width()) main.bars[size_t(bar)]->setWidth(*w);
+            main.barLabels[size_t(bar)]->setCaption(text);
+            if (const std::optional<int> w = liveBarWidth(v, width)) main.bars[size_t(bar)]->setWidth(*w);
         });
-    };
-    const auto setLabel = [&](int bar, const std::function<QString()> &text) {
-        es.step([&] { main.barLabels[size_t(bar)]->setCaption(text()); });
     };
     // Reads a value into its member (when it has one); a failed read leaves it.
     const auto read = [&](int column, double *member) {
@@ -187,13 +167,15 @@ void KV_Log::showDataBars(int row, const ui::LiveDataControls &main, core::Error
     const auto analog = [&](int bar, int column, double *member, int slot, const char *pattern,
                             const std::function<std::optional<int>(double)> &width) {
         const double v = read(column, member);
-        setLabel(bar, [&] { return valueText(v, QLatin1String(pattern)) + " " + unitOfSlot(slot); });
-        setWidth(bar, [&] { return width(v); });
+        const std::optional<QString> unit = unitOfSlot(slot);
+        const QString number = valueText(v, QLatin1String(pattern));
+        show(bar, v, unit && !number.isEmpty() ? number + " " + *unit : QString(), width);
     };
 
     const double rpm = read(log.Signal_channel_RPM, &now.RPM);
-    setLabel(kRpmBar, [&] { return QString::number(qint64(core::roundHalfEven(rpm))) + " rpm"; });
-    setWidth(kRpmBar, [&] { return scaledBar(rpm, 0, image::settingsState().Fuel_grid_top_rpm, kBarFull); });
+    show(kRpmBar, rpm,
+         std::isfinite(rpm) ? QString::number(qint64(core::roundHalfEven(rpm))) + " rpm" : QString(),
+         [&](double v) { return scaledBar(v, 0, image::settingsState().Fuel_grid_top_rpm, kBarFull); });
     analog(kAfrBar, log.Signal_channel_AFR, &now.AFR, core.Slot_AFR, "0.00",
            [&](double v) { return scaledBar(v, AFR_sensor_min, AFR_sensor_max, kBarFull); });
     analog(kThrottleBar, log.Signal_channel_Throttle, &now.Throttle, core.Slot_Throttle, "0.00",
@@ -210,16 +192,21 @@ void KV_Log::showDataBars(int row, const ui::LiveDataControls &main, core::Error
     analog(kAirBar, log.Signal_channel_Aux2, &now.Aux2, core.Slot_Aux2, "0.0", [&](double v) {
         return scaledBar(v, Aux2_sensor_max, Aux2_sensor_min - Aux2_sensor_max, kBarFull);
     });
+    const auto unitText = [](double v, const char *pattern, const char *unit) {
+        const QString number = valueText(v, QLatin1String(pattern));
+        return number.isEmpty() ? number : number + QLatin1String(unit);
+    };
     const double ignition = read(log.Signal_channel_Ign, &now.Ignition);
-    setLabel(kIgnitionBar, [&] { return valueText(ignition, QStringLiteral("0.0")) + " deg"; });
-    setWidth(kIgnitionBar, [&] { return scaledBar(ignition, 0, 52, kBarFull); });
+    show(kIgnitionBar, ignition, unitText(ignition, "0.0", " deg"),
+         [&](double v) { return scaledBar(v, 0, 52, kBarFull); });
     const double injection = read(log.Signal_channel_Inj, nullptr);
-    setLabel(kFuelBar, [&] { return valueText(injection, QStringLiteral("0.0")) + " ms"; });
-    setWidth(kFuelBar, [&] { return scaledBar(injection, 0, 25, kBarFull); });
+    show(kFuelBar, injection, unitText(injection, "0.0", " ms"),
+         [&](double v) { return scaledBar(v, 0, 25, kBarFull); });
     const double trim = read(log.Signal_channel_FuelTrim, nullptr);
-    setLabel(kTrimBar, [&] { return valueText(trim, QStringLiteral("0.0")) + " %"; });
     es.step([&] {
-        const CentredBar bar = fuelTrimBar(trim);
+        main.barLabels[kTrimBar]->setCaption(unitText(trim, "0.0", " %"));
+        const CentredBar bar =
+            std::isfinite(trim) && std::fabs(trim) < 1e6 ? fuelTrimBar(trim) : fuelTrimBar(0);
         ui::Shape &shape = *main.bars[kTrimBar];
         shape.move(bar.left, shape.top(), bar.width, shape.height());
         shape.setBackColor(bar.fill);

@@ -52,7 +52,10 @@ void debugLine(const QString &text) {
 void streamResumed(bool firstChunk) {
     if (!ui::forms().loaded<KV_Log>()) return;
     KV_Log &log = ui::form<KV_Log>();
-    if (firstChunk) log.txt_NoConnection_alert.setVisible(false);
+    if (firstChunk) {
+        log.txt_NoConnection_alert.setVisible(false);
+        ui::commands().showMainStreamAlert(false);
+    }
     log.Timer1.setTimerEnabled(true);
 }
 
@@ -66,11 +69,7 @@ QString KV_Log::unitName() const {
 void KV_Log::setToggleButtons(bool enabled, const QString &caption) {
     cmd_ONLINE.setEnabled(enabled);
     if (!caption.isNull()) cmd_ONLINE.setCaption(caption);
-    if (ui::forms().loaded<Display>()) {
-        Display &gauges = ui::form<Display>();
-        gauges.Start_Stop_cmd.setEnabled(enabled);
-        if (!caption.isNull()) gauges.Start_Stop_cmd.setCaption(caption);
-    }
+    if (ui::forms().loaded<Display>()) ui::form<Display>().showConnection(enabled, caption);
 }
 
 // Both would empty or recalculate the log under the stream.
@@ -345,8 +344,15 @@ void KV_Log::Fast_Save_Long_Log_File() {
         cmd_ONLINE.setCaption(QStringLiteral("AUTO SAVING"));
         cmd_ONLINE.setBackColor(kRed);
     });
-    es.step([] { ui::form<KV_Log_Setup>().check_AutoSave.setValue(1); });
+    es.step([&] {
+        // The program's own choice, not a change of the log settings the box should get.
+        const bool changed = log.Changed_LogMem_Sensors;
+        ui::form<KV_Log_Setup>().check_AutoSave.setValue(1);
+        log.Changed_LogMem_Sensors = changed;
+    });
     log.session.StopRow = log.session.Log_rows;
+    // Each part states its own length, not that of the file opened before.
+    es.step([&] { calculator().writeLengthText(); });
     log.session.StartRow = 1;
     es.step([&] {
         core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
@@ -410,6 +416,7 @@ void KV_Log::timer_LogAlert_Timer() {
             es.step([&] { Start_Logging_bin(); });
         } else {
             txt_NoConnection_alert.setVisible(false);
+            es.step([] { ui::commands().showMainStreamAlert(false); });
             Online_blink = !Online_blink;
             const bool recording = link.Box_Online_Recording;
             cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
@@ -422,6 +429,7 @@ void KV_Log::timer_LogAlert_Timer() {
         return;
     }
     txt_NoConnection_alert.setVisible(true);
+    es.step([] { ui::commands().showMainStreamAlert(true); });
     Timer1.setTimerEnabled(false);
     if (link.Stream_synced && !link.Stream_resync_wait) {
         link.Stream_resync = link.Log_interrupted = true;

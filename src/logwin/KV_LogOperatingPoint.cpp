@@ -1,13 +1,18 @@
 // The engine's operating point on the main window's maps: on the 3-D maps the marker,
 // the frame of the live block and the live cells; on the 2-D tables and PWM maps the
 // frame on the row of the point.
+#include <cmath>
+
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "image/CardImage.h"
+#include "image/Image.h"
+#include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/CursorFrame.h"
 #include "logging/LogState.h"
+#include "logging/MapAxisPoints.h"
 #include "logging/OperatingPoint.h"
 #include "logwin/KV_Log.h"
 #include "ui/Grid.h"
@@ -38,17 +43,6 @@ GridGeometry geometryOf(const ui::Grid &g) {
     };
     if (g.cols() > 2) geo.col2Width = g.colWidth(2);
     return geo;
-}
-
-// The break-points as the grid shows them: rpm in row 0, loads in column 0.
-std::vector<std::optional<double>> axisPoints(const ui::Grid &g, int count, bool rpm) {
-    std::vector<std::optional<double>> points;
-    points.reserve(size_t(std::max(0, count)));
-    for (int i = 1; i <= count; ++i) {
-        const int r = rpm ? 0 : i, c = rpm ? i : 0;
-        points.push_back(r < g.rows() && c < g.cols() ? core::wholeNumber(g.textMatrix(r, c)) : std::nullopt);
-    }
-    return points;
 }
 
 struct MapSide {
@@ -114,9 +108,18 @@ void showMapCursor(KV_Log &log, const ui::OperatingPointControls &all, MapKind k
     const ui::MapCursorControls &c = controlsOf(all, kind);
     const MapSide side = sideOf(kind);
     const CurrentSignalValue &now = logging::state().Current_signal_value;
-    const AxisPoint col = rpmAxisPoint(axisPoints(c.grid, side.cols, true), now.RPM, kind);
-    const AxisPoint row =
-        loadAxisPoint(axisPoints(c.grid, side.rows, false), mapLoad(side.loadSlot, now, kind), kind);
+    const double load = mapLoad(side.loadSlot, now, kind);
+    // A point that is no number (a sensor without a usable definition) has no place.
+    if (!std::isfinite(now.RPM) || !std::isfinite(load)) {
+        c.marker.setVisible(false);
+        return;
+    }
+    // The break-points from the image, as the grid shows them.
+    const image::Image image = image::pcImage();
+    const image::MapBlock block =
+        kind == MapKind::Ignition ? image::ignitionMapBlock() : image::fuelMapBlock();
+    const AxisPoint col = rpmAxisPoint(rpmBreakPoints(image, block), now.RPM, kind);
+    const AxisPoint row = loadAxisPoint(loadBreakPoints(image, block, side.loadSlot), load, kind);
     c.marker.setVisible(true);
     const bool near = onCell(col, row, threshold);
     c.marker.setBackColor(near ? kOnCell : kOffCell);

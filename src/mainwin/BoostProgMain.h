@@ -76,6 +76,9 @@ public:
     void Direct_startlog_Click();
     // The online toggle's caption and the status entry, as the online connection sets them.
     void showOnlineState(bool online, const QString &status);
+    // The box fell silent while online: the status entry says so and the toggle turns
+    // red until data flows again (or the connection ends).
+    void showStreamAlert(bool silent);
     void mnu_Start_Recording_Click();
     void log_window_Click();
     void Setting_Summary_Click();
@@ -310,6 +313,8 @@ public:
 private:
     SwitchedSet switched_;
     bool startedUp_ = false; // only a window that started up has a shut-down
+    // The status entry's caption the stream alert covers.
+    QString statusBeforeAlert_;
     std::unique_ptr<CommPanel> comm_;
 
 public:

@@ -66,6 +66,21 @@ void BoostProgMain::showOnlineState(bool online, const QString &status) {
     comm().cmd_ONLINE.setCaption(online ? QStringLiteral("DISCONNECT") : QStringLiteral("CONNECT"));
     if (!online) comm().cmd_ONLINE.setBackColor(QColor());
     mnu_ONLINE_Status.setCaption(status);
+    statusBeforeAlert_.clear();
+}
+
+void BoostProgMain::showStreamAlert(bool silent) {
+    static const QString alert = QStringLiteral("No response from system!");
+    const bool shown = mnu_ONLINE_Status.caption() == alert;
+    if (silent == shown) return;
+    if (silent) {
+        statusBeforeAlert_ = mnu_ONLINE_Status.caption();
+        mnu_ONLINE_Status.setCaption(alert);
+        comm().cmd_ONLINE.setBackColor(QColor(255, 0, 0));
+    } else {
+        mnu_ONLINE_Status.setCaption(statusBeforeAlert_);
+        comm().cmd_ONLINE.setBackColor(QColor());
+    }
 }
 
 void BoostProgMain::mnu_Start_Recording_Click() {

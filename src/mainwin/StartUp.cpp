@@ -192,6 +192,8 @@ void BoostProgMain::Form_Unload() {
     };
     quietly([&] { Save_Display_Window_Size(); });
     core::state().Exiting = true;
+    // Online, the stream stops ("Q") while the port is still open.
+    if (boxlink::state().Box_Online) quietly([] { ui::commands().stopOnline(); });
     quietly([&] {
         boxlink::SerialPort &port = boxlink::state().MSComm1;
         if (!port.portOpen()) return;

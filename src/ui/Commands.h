@@ -114,6 +114,9 @@ public:
     // toggle and status entry (`online` false: offline).
     virtual void runBoxTransfer(BoxTransfer transfer) = 0;
     virtual void showMainOnline(bool online, const QString &status) = 0;
+    // The stream watchdog's alert on the main window's status entry and online toggle
+    // (`silent` false: the connection's own state again).
+    virtual void showMainStreamAlert(bool silent) = 0;
     // Log setup.
     virtual void showLogRowDef() = 0;
     virtual void showLogSettingsTab() = 0;

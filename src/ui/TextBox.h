@@ -30,6 +30,11 @@ public:
     // Typing stops at this many characters (0: no limit); texts set from code are kept whole.
     int maxLength = 0;
     Handler onChange;
+    // A double click in the box.
+    Handler onDblClick;
+    void dblClick() {
+        if (onDblClick) onDblClick();
+    }
     // Each typed character; setting it to 0 discards it.
     std::function<void(int &keyAscii)> onKeyPress;
     // A key released in the box: its key code and shift bits (1 Shift, 2 Ctrl, 4 Alt).

@@ -1,11 +1,13 @@
-// The high-speed logger against the simulated box: capture, stop, reload, the file
-// commands and the chart's handlers on a loaded capture.
+// The high-speed logger against the simulated box: capture, stop, reload, a box that
+// falls silent or a port that goes away, and the file commands.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QLocale>
+#include <QSet>
 
 #include "diagnostics/KV_Log_HS.h"
+#include "link/DigitalStream.h"
 #include "logging/LogState.h"
 #include "project/CaptureFile.h"
 #include "support/LinkFixture.h"
@@ -14,22 +16,38 @@
 namespace {
 
 using diagnostics::KV_Log_HS;
+using testing_support::BoxLine;
+
+const QString kSilenceMessage = "No data from system for 2 seconds, logging stopped. ";
+
+// Sample lines of a capture of `rows` received bytes: the sync bytes are not stored.
+long samplesOfRows(long rows) {
+    const long syncs = rows < boxlink::kFirstSyncCount
+                           ? 0
+                           : (rows - boxlink::kFirstSyncCount) / boxlink::kDigitalSamplesPerSecond + 1;
+    return rows - syncs;
+}
 
 class HighSpeedCapture : public testing_support::LinkFixture {
 protected:
-    HighSpeedCapture() {
+    explicit HighSpeedCapture(BoxLine kind = BoxLine::Memory) : LinkFixture(kind) {
         app().core.COM_port = kSimCom;
         app().core.Log_folder = tmp.filePath("logs");
         QDir().mkpath(app().core.Log_folder);
         fakes->clock->fixedNow = QDateTime(QDate(2024, 3, 15), QTime(14, 5, 9));
     }
     KV_Log_HS &window() { return ui::form<KV_Log_HS>(); }
-    // Simulated time in steps of 0.1 s, the port's events running after each.
+    // Simulated time in steps of 0.1 s, the port's events running after each and the
+    // window's seconds tick on every whole second.
     void run(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 0.1) {
             fakes->clock->advance(0.1);
             fakes->clock->processEvents();
+            if (++steps_ % 10 == 0 && window().Timer1.timerEnabled()) window().Timer1.fire();
         }
+    }
+    long boxSent() {
+        return sim->with([](boxsim::Box &b) { return b.digitalSent; });
     }
     QByteArray captureText() {
         QFile f(QDir(window().Osc_Folder).filePath(window().Osc_File_Name));
@@ -40,6 +58,25 @@ protected:
         return project::captureFileName(QLocale::system().toString(t.date(), QLocale::ShortFormat),
                                         "14:05:09");
     }
+    // The capture as the file holds it: sample lines and the stated row count.
+    void expectFileHolds(long rows) {
+        const QByteArray text = captureText();
+        const qsizetype begin = text.indexOf("[Log_Osc_Data]\r\n") + 16;
+        const qsizetype end = text.indexOf("[End_Log_Osc_Data]");
+        ASSERT_GT(begin, 16);
+        ASSERT_GT(end, 0);
+        EXPECT_EQ((end - begin) / boxlink::kDigitalLineLength, samplesOfRows(rows));
+        EXPECT_TRUE(text.endsWith("Number of rows:  " + QByteArray::number(qlonglong(rows)) + " \r\n"));
+        EXPECT_EQ(window().Osc_Samples, samplesOfRows(rows)) << "reloaded";
+    }
+
+private:
+    long steps_ = 0;
+};
+
+class HighSpeedCaptureOnADevice : public HighSpeedCapture {
+protected:
+    HighSpeedCaptureOnADevice() : HighSpeedCapture(BoxLine::Pty) {}
 };
 
 TEST_F(HighSpeedCapture, AWrongSyncByteStopsWithTheSamplesBeforeIt) {
@@ -161,14 +198,142 @@ TEST_F(HighSpeedCapture, ClosingTheWindowDuringACaptureStopsIt) {
     EXPECT_TRUE(port().portOpen());
 }
 
-TEST_F(HighSpeedCapture, OtherPortEventsAreOnlyListed) {
+TEST_F(HighSpeedCapture, OtherPortEventsAreListedOnceUntilTheNextStart) {
     KV_Log_HS &w = window();
-    w.commEvent(1006);
-    w.commEvent(1008);
-    w.commEvent(1004);
-    EXPECT_EQ(w.txt_Err.text(),
-              "Com event: comEventOverrun\r\nCom event: comEventRxOver\r\nCom event: 1004\r\n");
+    // A port that went away repeats its error event thousands of times a second.
+    for (int i = 0; i < 2000; ++i) {
+        w.commEvent(1006);
+        w.commEvent(1008);
+        w.commEvent(1004);
+        w.commEvent(1009);
+    }
+    EXPECT_EQ(w.txt_Err.text(), "Com event: comEventOverrun\r\nCom event: comEventRxOver\r\nCom event: "
+                                "1004\r\nCom event: 1009\r\n");
     EXPECT_TRUE(fakes->messages->texts().isEmpty());
+    w.Start_HSLogg_Click();
+    EXPECT_EQ(w.txt_Err.text(), "");
+    w.commEvent(1009);
+    EXPECT_EQ(w.txt_Err.text(), "Com event: 1009\r\n");
+    w.Stop_HSLogg_Click();
+}
+
+// What the box sent before it read the space is captured, whether a receive event
+// took it, it waits in the port below the event's threshold, or its event is pending.
+TEST_F(HighSpeedCapture, AStopKeepsEveryByteTheBoxSent) {
+    struct Case {
+        const char *name;
+        double seconds;
+        int eventSteps; // time moves in this many steps, events running after each
+    };
+    const Case cases[] = {
+        {"below the receive threshold", 0.08, 1},
+        {"events pending", 0.75, 0},
+        {"past the first sync byte", 1.34, 20},
+        {"past the second sync byte, events pending", 2.27, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fakes->messages->shown.clear();
+        KV_Log_HS &w = window();
+        w.Start_HSLogg_Click();
+        if (c.eventSteps == 0) fakes->clock->advance(c.seconds);
+        for (int i = 0; i < c.eventSteps; ++i) {
+            fakes->clock->advance(c.seconds / c.eventSteps);
+            fakes->clock->processEvents();
+        }
+        w.Stop_HSLogg_Click();
+        const long sent = boxSent();
+        EXPECT_GT(sent, long(c.seconds * boxlink::kDigitalSamplesPerSecond) - 2);
+        EXPECT_EQ(w.Osc_Rows, sent);
+        ASSERT_FALSE(fakes->messages->texts().isEmpty());
+        EXPECT_TRUE(
+            fakes->messages->texts().constFirst().startsWith(QString::number(sent) + " samples were"));
+        expectFileHolds(sent);
+        EXPECT_FALSE(w.Osc_Failed);
+        EXPECT_FALSE(w.MSComm1.portOpen());
+        fakes->clock->processEvents();
+        EXPECT_EQ(w.Osc_Rows, sent) << "nothing after the stop";
+    }
+}
+
+// A box that stops streaming mid-capture: the capture ends as failed with what came.
+TEST_F(HighSpeedCapture, ABoxFallingSilentEndsTheCaptureAsFailed) {
+    KV_Log_HS &w = window();
+    w.Start_HSLogg_Click();
+    run(1.3);
+    sim->with([](boxsim::Box &b) { b.digitalStreaming = false; });
+    const long sent = boxSent();
+    run(1.5);
+    EXPECT_TRUE(w.Stop_HSLogg.enabled()) << "1.5 s of silence is not yet a lost box";
+    EXPECT_TRUE(fakes->messages->texts().isEmpty());
+    run(2.0);
+
+    ASSERT_EQ(fakes->messages->shown.size(), 1u) << "no summary of a normal stop";
+    EXPECT_EQ(fakes->messages->shown[0].text,
+              kSilenceMessage + QString::number(sent) + " samples were kept. Please check connection.");
+    EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
+    EXPECT_TRUE(w.Osc_Failed);
+    EXPECT_EQ(w.Osc_Rows, sent);
+    expectFileHolds(sent);
+    EXPECT_FALSE(w.Timer1.timerEnabled());
+    EXPECT_FALSE(w.MSComm1.portOpen());
+    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_TRUE(w.Start_HSLogg.enabled());
+    EXPECT_FALSE(w.Stop_HSLogg.enabled());
+    EXPECT_TRUE(w.Osc_Chart.visible());
+    EXPECT_EQ(sim->receivedBytes(), "d ");
+
+    // The samples are saved like any capture's, and the next capture is no failure.
+    const QString copy = tmp.filePath("kept.vbo");
+    fakes->fileDialogs->saveAnswers.push_back(copy);
+    w.Save_Click();
+    fakes->fileDialogs->openAnswers.push_back(copy);
+    w.Open_Click();
+    EXPECT_EQ(w.Osc_File_Name, "kept.vbo");
+    EXPECT_EQ(w.Osc_Samples, samplesOfRows(sent));
+    w.Start_HSLogg_Click();
+    EXPECT_FALSE(w.Osc_Failed);
+    run(0.5);
+    w.Stop_HSLogg_Click();
+    EXPECT_FALSE(w.Osc_Failed);
+}
+
+// An adapter pulled out mid-capture, on the user's device route: the system reports the
+// loss over and over and no byte comes.
+TEST_F(HighSpeedCaptureOnADevice, APortThatVanishesEndsTheCaptureAsFailed) {
+    KV_Log_HS &w = window();
+    w.Start_HSLogg_Click();
+    ASSERT_TRUE(w.MSComm1.portOpen());
+    auto &clock = app().clock();
+    double start = clock.monotonicSeconds();
+    while (w.Osc_Rows < 3000 && clock.monotonicSeconds() - start < 5) {
+        clock.sleepMs(5);
+        clock.processEvents();
+    }
+    ASSERT_GE(w.Osc_Rows, 3000);
+    sim->vanish();
+    // Every wait from here on is meant to run out.
+    fakes->clock->setSpeed(8);
+    start = clock.monotonicSeconds();
+    double tick = start + 1;
+    while (w.Timer1.timerEnabled() && clock.monotonicSeconds() - start < 20) {
+        clock.sleepMs(5);
+        clock.processEvents();
+        if (clock.monotonicSeconds() >= tick) {
+            tick += 1;
+            w.Timer1.fire();
+        }
+    }
+
+    ASSERT_FALSE(fakes->messages->texts().isEmpty());
+    EXPECT_TRUE(fakes->messages->texts().constLast().startsWith(kSilenceMessage));
+    EXPECT_TRUE(w.Osc_Failed);
+    EXPECT_FALSE(w.MSComm1.portOpen());
+    EXPECT_FALSE(app().link.Logging_busy);
+    expectFileHolds(w.Osc_Rows);
+    const QStringList errors = w.txt_Err.text().split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_EQ(QSet<QString>(errors.begin(), errors.end()).size(), errors.size()) << "each once";
+    EXPECT_LE(errors.size(), 3);
 }
 
 TEST_F(HighSpeedCapture, SaveAsksForANameThenTheCopyLoadsAlike) {

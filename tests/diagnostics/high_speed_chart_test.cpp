@@ -141,9 +141,18 @@ TEST_F(HighSpeedChart, AnalyzerReportsOverTheShownRange) {
     EXPECT_TRUE(lines.contains("Crank pulses: 116"));
     EXPECT_TRUE(lines.contains("IGN A pulses: 4"));
     w.Analyze_option[0].setValue(true);
+    EXPECT_FALSE(w.Analyze_option[1].value()) << "the two options are one group";
     w.txt_RPM.setText("3000");
     w.cmd_Analyze_Click();
     EXPECT_TRUE(w.txt_Analyze.text().contains("Crank pulse/rev: 4.64\r\n"));
+
+    // Crank pulses/rev can be chosen again.
+    w.Analyze_option[1].setValue(true);
+    EXPECT_FALSE(w.Analyze_option[0].value());
+    w.txt_RPM.setText("58");
+    w.cmd_Analyze_Click();
+    EXPECT_TRUE(w.txt_Analyze.text().contains("RPM: 240.0\r\n"));
+    EXPECT_FALSE(w.txt_Analyze.text().contains("Crank rev time"));
 }
 
 TEST_F(HighSpeedChart, PointBoxAndKeys) {

@@ -155,7 +155,9 @@ TEST_F(LiveDisplay, BarsAndLabelsFollowTheirScales) {
     EXPECT_EQ(errorLines(), 0);
 }
 
-TEST_F(LiveDisplay, AZeroScaleKeepsTheBarSetsTheLabelAndLogs) {
+// A sensor without a usable scale shows an empty bar every tick without a failure; its
+// value is still written, and the other bars go on.
+TEST_F(LiveDisplay, AZeroScaleEmptiesTheBarSetsTheLabelAndLogsNothing) {
     const auto &log = logState();
     struct Case {
         const char *what;
@@ -186,20 +188,73 @@ TEST_F(LiveDisplay, AZeroScaleKeepsTheBarSetsTheLabelAndLogs) {
         c.zero(w);
         const int before = errorLines();
         w.cmd_Show_Current_DataPoint(kRow);
-        EXPECT_EQ(barWidth(c.bar), 777) << c.what;
+        EXPECT_EQ(barWidth(c.bar), 0) << c.what;
         EXPECT_NE(label(c.bar), "before") << c.what;
-        EXPECT_EQ(errorLines(), before + 1) << c.what;
+        EXPECT_EQ(errorLines(), before) << c.what;
+        EXPECT_EQ(barWidth(c.bar == 0 ? 1 : 0), c.bar == 0 ? 400 : 17) << c.what << ": the others go on";
     }
 }
 
-TEST_F(LiveDisplay, AnInputWithoutSensorDefinitionKeepsItsLabel) {
+TEST_F(LiveDisplay, AnInputWithoutSensorDefinitionShowsBlank) {
     app().log.an_sel[4] = 400;
     main.Log_bar_label[5].setCaption("before");
     value(logState().Signal_channel_Coolant) = 70;
+    value(logState().Signal_channel_Ign) = 13;
     w.cmd_Show_Current_DataPoint(kRow);
-    EXPECT_EQ(label(5), "before");
+    EXPECT_EQ(label(5), "");
     EXPECT_EQ(app().log.Current_signal_value.Coolant, 70) << "the member is still set";
-    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(label(6), "13.0 deg") << "the others go on";
+    EXPECT_EQ(errorLines(), 0);
+}
+
+// A channel whose definition gives no usable value or scale: its displays show blank or
+// a plain number, never "inf" or "nan", no failure is recorded on any tick, and the
+// engine speed beside it is shown as ever.
+TEST_F(LiveDisplay, ADegenerateDefinitionShowsBlankAndTheOthersGoOn) {
+    const auto &log = logState();
+    auto &s = image::settingsState();
+    constexpr int kSensor = 23; // serves slot 3, the MAP input
+    struct Case {
+        const char *what;
+        std::function<void()> define;
+    } cases[] = {
+        {"gain 0", [] { setLinearSensor(kSensor, "LIN", "0", "100"); }},
+        {"min = max", [] { setLinearSensor(kSensor, "LIN", "1", "0", "2", "50", "50"); }},
+        {"empty table",
+         [&] {
+             auto &def = app().log.Log_Sens_Def_Tab[size_t(kSensor)];
+             for (int j = 0; j < 33; ++j)
+                 def[size_t(6 + j)].clear();
+             def[2] = "Tab";
+             def[5] = "2";
+         }},
+        {"gain 1e308", [] { setLinearSensor(kSensor, "LIN", "1e308", "0"); }},
+    };
+    const int mapChannel = log.Signal_channel_MAP - 1;
+    showChannel(mapChannel, QString::number(kSensor), "MAP");
+    showChannel(log.Signal_channel_RPM - 1, "-1", "RPM");
+    s.Slot_Fuel_load = 3;
+    const auto plain = [](const QString &text) {
+        return !text.contains("inf", Qt::CaseInsensitive) && !text.contains("nan", Qt::CaseInsensitive);
+    };
+    auto &display = ui::form<logwin::Display>();
+    for (const Case &c : cases) {
+        c.define();
+        w.Read_Sensor_max_min();
+        raw(mapChannel) = 20000;
+        value(log.Signal_channel_RPM) = 3000;
+        w.Calculate_Data(kRow);
+        w.cmd_Show_Current_DataPoint(kRow);
+        w.cmd_Show_Current_DataPoint(kRow);
+        EXPECT_TRUE(plain(label(1))) << c.what << ": " << label(1).toStdString();
+        EXPECT_GE(barWidth(1), 0) << c.what;
+        EXPECT_LE(barWidth(1), 2000) << c.what;
+        EXPECT_TRUE(plain(display.Label1[1].caption())) << c.what;
+        EXPECT_EQ(label(0), "3000 rpm") << c.what;
+        EXPECT_EQ(barWidth(0), 1000) << c.what;
+        EXPECT_EQ(debugLines().filter("Error in").size(), 0)
+            << c.what << ": " << debugLines().join("|").toStdString();
+    }
 }
 
 TEST_F(LiveDisplay, CurrentValuesComeFromTheCalculatedAndRawRows) {
@@ -282,7 +337,7 @@ TEST_F(LiveDisplay, GaugesBeyondSixteenAndWithoutSensorAreLeftAlone) {
     EXPECT_EQ(errorLines(), 0);
 }
 
-TEST_F(LiveDisplay, AGaugeOfAMaxHpThatIsNoNumberKeepsItsBar) {
+TEST_F(LiveDisplay, AGaugeOfAMaxHpThatIsNoNumberShowsAnEmptyBar) {
     showChannel(66, "POW");
     ui::form<logwin::KV_CarSettings>().txt_Max_Hp.setText("abc");
     auto &display = ui::form<logwin::Display>();
@@ -290,19 +345,22 @@ TEST_F(LiveDisplay, AGaugeOfAMaxHpThatIsNoNumberKeepsItsBar) {
     value(67) = 100;
     w.cmd_Show_Current_DataPoint(kRow);
     EXPECT_EQ(display.Label1[0].caption(), "100");
-    EXPECT_EQ(display.Log_bar[0].width(), 321);
-    EXPECT_EQ(errorLines(), 1);
+    EXPECT_EQ(display.Log_bar[0].width(), 0);
+    EXPECT_EQ(errorLines(), 0);
 }
 
 TEST_F(LiveDisplay, SensorEndsAndTopRpmScaleTheBars) {
     setLinearSensor(24, "LIN", "-0.625", "120");
-    auto &grid = main.maps3d().Fuel_3D_Grid;
     auto &s = image::settingsState();
-    grid.setCols(8);
+    auto &core = app().core;
+    core.Fuel_3D_base = 256;
     s.Fuel_3D_cols = 5;
-    grid.setTextMatrix(0, 5, "6000");
+    for (int c = 1; c <= 8; ++c)
+        core.CardBytes[size_t(256 + c)] = 16; // 1000 rpm a step
+    main.maps3d().Fuel_3D_Grid.setCols(8);
+    main.maps3d().Fuel_3D_Grid.setTextMatrix(0, 5, "1234");
     w.Read_Sensor_max_min();
-    EXPECT_EQ(s.Fuel_grid_top_rpm, 6000);
+    EXPECT_EQ(s.Fuel_grid_top_rpm, 5000) << "the image's last break-point, not the grid's text";
     EXPECT_EQ(w.Coolant_sensor_min, 120);
     EXPECT_EQ(w.Coolant_sensor_max, -40);
     EXPECT_GT(w.Coolant_sensor_min, w.Coolant_sensor_max) << "a falling sensor";
@@ -311,12 +369,8 @@ TEST_F(LiveDisplay, SensorEndsAndTopRpmScaleTheBars) {
 
     // A new fuel map size: its last column.
     s.Fuel_3D_cols = 7;
-    grid.setTextMatrix(0, 7, "7500");
     w.Read_Sensor_max_min();
-    EXPECT_EQ(s.Fuel_grid_top_rpm, 7500);
-    grid.setTextMatrix(0, 7, "");
-    w.Read_Sensor_max_min();
-    EXPECT_EQ(s.Fuel_grid_top_rpm, 7500) << "an empty header leaves it";
+    EXPECT_EQ(s.Fuel_grid_top_rpm, 7000);
 
     // An input without a sensor: 0 at both ends.
     app().log.an_sel[1] = -1;

@@ -285,6 +285,26 @@ TEST_F(LogWindowShell, ThePanelsAndTheDebugBoxToggle) {
     EXPECT_FALSE(w.Text4.visible());
 }
 
+// The developer's aids: the design text, the row range on a press on the background,
+// a double click hiding a box; and the recording buttons' tool tips.
+TEST_F(LogWindowShell, TheDebugAidsAndTheRecordingTips) {
+    logwin::KV_Log &w = log();
+    EXPECT_EQ(w.Text4.text(), "Text4 For debugging only\r\n");
+    auto &s = app().log.session;
+    s.StartRow = 3, s.StopRow = 40, s.Compare_start_row = 1, s.Compare_stop_row = 41, s.Log_rows = 42;
+    w.mouse.onMouseDown(1, 0, 100, 100);
+    EXPECT_EQ(w.Text4.text(), "3\r\n40\r\n1\r\n41\r\n42\r\n");
+    EXPECT_FALSE(w.Text4.visible()) << "filled, not shown";
+    for (ui::TextBox *box : {&w.Text4, &w.txt_Debugg, &w.txt_NoConnection_alert}) {
+        box->setVisible(true);
+        box->dblClick();
+        EXPECT_FALSE(box->visible()) << box->name().toStdString();
+    }
+    EXPECT_EQ(w.cmd_Start_Recording.toolTip(),
+              "Starts recording of log data, and saves it to 5 minutes files");
+    EXPECT_EQ(w.cmd_Stop_Recording.toolTip(), "temporarely paus the recording of log data.");
+}
+
 TEST_F(LogWindowShell, SystemSettingsNeedsTheFilesReport) {
     logwin::KV_Log &w = log();
     w.System_settings.click();

@@ -193,6 +193,14 @@ TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
         EXPECT_FALSE(t->timerEnabled()) << t->name().toStdString();
 }
 
+// The gauge window opened while online: its button disconnects.
+TEST_F(OnlineConnection, TheGaugeWindowOpenedOnlineSaysDisconnect) {
+    goOnline();
+    ASSERT_FALSE(app().forms.loaded<logwin::Display>());
+    EXPECT_EQ(ui::form<logwin::Display>().Start_Stop_cmd.caption(), "DISCONNECT");
+    EXPECT_TRUE(ui::form<logwin::Display>().Start_Stop_cmd.enabled());
+}
+
 TEST_F(OnlineConnection, ASilentBoxGetsTheAlertAndOneStreamStartPerPeriod) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('F', -1)); });
     goOnline();
@@ -220,6 +228,52 @@ TEST_F(OnlineConnection, AStreamThatFallsSilentIsRestartedAndReportedAsInterrupt
     EXPECT_EQ(count(kHandshake), before + 1);
     log.Stop_ONLINE();
     EXPECT_TRUE(debugLines().contains("There were some interruptions during the log"));
+}
+
+// The tuner looks at the main window: the alert shows there too, and goes when data flows
+// again or the connection ends.
+TEST_F(OnlineConnection, ASilentBoxShowsInTheMainWindowUntilDataFlowsAgain) {
+    goOnline();
+    const QString status = w.mnu_ONLINE_Status.caption();
+    EXPECT_EQ(status, "RX:30 ONLINE");
+    link().Stream_synced = true;
+    link().Stream_data_seen = false;
+    log.timer_LogAlert.fire();
+    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "No response from system!");
+    EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor(255, 0, 0));
+    EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
+    log.timer_LogAlert.fire();
+    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "No response from system!") << "still silent";
+
+    // Data again: the watchdog's next period clears both alerts.
+    link().Stream_resync = false;
+    link().Stream_data_seen = true;
+    log.timer_LogAlert.fire();
+    EXPECT_FALSE(log.txt_NoConnection_alert.visible());
+    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), status);
+    EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
+
+    // Silent again, then the connection ends: offline, no alert left.
+    link().Stream_data_seen = false;
+    log.timer_LogAlert.fire();
+    log.Stop_ONLINE();
+    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
+    EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
+}
+
+// Nothing changed in a session of recording and pausing: no question at DISCONNECT, and
+// the part PAUS saved is not offered for saving again.
+TEST_F(OnlineConnection, AnUnchangedSessionAsksNothing) {
+    goOnline(Choice::Read);
+    log.cmd_Start_Recording.click();
+    stream(40);
+    log.cmd_Stop_Recording.click();
+    stream(5);
+    fakes->messages->shown.clear();
+    log.Stop_ONLINE();
+    EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join("|").toStdString();
+    log.Check_If_Unsaved_File();
+    EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join("|").toStdString();
 }
 
 TEST_F(OnlineConnection, UpdateIntervalOutOfRangeFallsBackTo200Ms) {
@@ -260,13 +314,21 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
 }
 
 TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {
+    // The length of the file opened before going online.
+    app().log.Log_Settings_Tab[3][2] = "0.95 s";
     goOnline();
     log.cmd_Start_Recording.click();
     stream(150);
     log.cmd_Stop_Recording.click();
     EXPECT_TRUE(link().Box_Online);
     EXPECT_FALSE(link().Box_Online_Recording);
-    EXPECT_EQ(QDir(tmp.path()).entryList({"*_001.vpj"}).size(), 1);
+    const QStringList saved = QDir(tmp.path()).entryList({"*_001.vpj"});
+    ASSERT_EQ(saved.size(), 1);
+    QFile part(tmp.filePath(saved[0]));
+    ASSERT_TRUE(part.open(QIODevice::ReadOnly));
+    const QByteArray text = part.readAll();
+    EXPECT_TRUE(text.contains("7.45 s")) << "149 intervals of 50 ms";
+    EXPECT_FALSE(text.contains("0.95 s"));
     const double last = app().log.session.LogRawArray.at(150, 0);
     stream(20);
     EXPECT_EQ(app().log.session.Log_rows, 150);

@@ -6,6 +6,7 @@
 #include "LogWindowFixture.h"
 #include "core/CoreState.h"
 #include "image/CardImage.h"
+#include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
@@ -16,6 +17,7 @@
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
+#include "support/SensorFixtures.h"
 
 using namespace testing_support;
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int kRow = 10;
 constexpr int kN = 4, kM = 3;
+constexpr int kFuelBase = 256, kIgnBase = 653;
 const QColor kGreen(0, 255, 0), kRed(255, 0, 0), kYellow(255, 255, 0);
 
 class OperatingPointView : public LogWindowFixture {
@@ -34,16 +37,33 @@ protected:
         // Both maps load by a shown value: ignition by coolant, fuel by AUX1.
         s.Slot_Ign_load = 4;
         s.Slot_Fuel_load = 5;
+        // The break-points are the image's: 500 rpm apart (steps of 8), loads 20 apart
+        // (steps of 16 on sensors of gain 1.25). The grids' texts say otherwise on purpose: the
+        // cursor never reads them.
+        auto &core = app().core;
+        core.Fuel_3D_base = kFuelBase;
+        core.Ign_3D_base = kIgnBase;
+        for (int base : {kFuelBase, kIgnBase}) {
+            const image::MapBlock block{base, kN, kM};
+            for (int c = 1; c <= kN; ++c)
+                core.CardBytes[size_t(block.rpmStep(c))] = 8;
+            for (int r = 1; r <= kM; ++r)
+                core.CardBytes[size_t(block.loadStep(r))] = 16;
+        }
+        for (int slot : {4, 5}) {
+            app().log.an_sel[size_t(slot)] = 30 + slot;
+            setLinearSensor(30 + slot, "LIN", "1.25", "0", "0");
+        }
         for (ui::Grid *g : {&ignitionGrid(), &fuelGrid()}) {
             g->setRows(kM + 1);
             g->setCols(kN + 1);
             g->setColWidth(0, 600);
             for (int c = 1; c <= kN; ++c) {
                 g->setColWidth(c, 1000);
-                g->setTextMatrix(0, c, QString::number(500 * c));
+                g->setTextMatrix(0, c, QString::number(100 * c));
             }
             for (int r = 1; r <= kM; ++r)
-                g->setTextMatrix(r, 0, QString::number(20 * r));
+                g->setTextMatrix(r, 0, QString::number(3 * r));
         }
     }
     ui::Grid &ignitionGrid() { return main.maps3d().Ignition_3D_Grid; }

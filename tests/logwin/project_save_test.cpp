@@ -118,6 +118,34 @@ TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
     EXPECT_EQ(app().log.Readable_settings_read + "\r\n", app().log.Readable_settings_text);
 }
 
+// "Save Engine tuning only" with a recorded project open: the settings go to the name the
+// user gives, the recording keeps every row.
+TEST_F(ProjectSave, ASettingsOnlySaveNeverWritesOverLogRows) {
+    recordRows(20);
+    log().Save_File(path("run1.vpj"));
+    const QByteArray recorded = readFile("run1.vpj");
+    ASSERT_TRUE(recorded.contains("[log_data]"));
+    fakes->messages->answers = {Answer::No, Answer::No};
+    log().Open_File(path("run1.vpj"));
+    ASSERT_EQ(app().log.session.Log_rows, 20);
+    ASSERT_FALSE(app().log.New_UnSaved_Logg_File);
+
+    fakes->fileDialogs->saveAnswers = {path("tune.vpj")};
+    ui::form<mainwin::BoostProgMain>().File_save.click();
+    EXPECT_EQ(readFile("run1.vpj"), recorded);
+    const QByteArray tune = readFile("tune.vpj");
+    EXPECT_TRUE(tune.contains("[log_row_def]"));
+    EXPECT_FALSE(tune.contains("[log_data]"));
+    EXPECT_FALSE(app().core.Engine_tuning_only);
+
+    // Cancelled: nothing is written anywhere.
+    fakes->fileDialogs->saveAnswers = {std::nullopt};
+    QFile::remove(path("tune.vpj"));
+    ui::form<mainwin::BoostProgMain>().File_save.click();
+    EXPECT_EQ(readFile("run1.vpj"), recorded);
+    EXPECT_FALSE(QFile::exists(path("tune.vpj")));
+}
+
 TEST_F(ProjectSave, CompareModeRefusesAndWritesNothing) {
     app().log.Compare_mode = true;
     log().Save_File(path("run1.vpj"));

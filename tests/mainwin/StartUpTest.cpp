@@ -14,6 +14,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
@@ -564,6 +565,26 @@ TEST_F(StartUpWithBox, ABoxFoundByTheProbeLeavesThePollTimerOffAndShutDownSaysGo
     EXPECT_TRUE(sim->waitForReceived(1, 2.0));
     EXPECT_EQ(sim->receivedBytes(), "v");
     EXPECT_FALSE(port().portOpen());
+}
+
+// The box must not keep streaming after the program has gone.
+TEST_F(StartUpWithBox, ExitWhileOnlineStopsTheStreamBeforeThePortCloses) {
+    BoostProgMain &w = ui::form<BoostProgMain>();
+    w.Form_Load();
+    fakes->clock->onProcessEvents = [this] {
+        if (!app().forms.loaded<logwin::Online_dialog>() || app().link.Online_dialog_answered) return;
+        if (ui::form<logwin::Online_dialog>().shown()) app().forms.close<logwin::Online_dialog>();
+    };
+    ui::form<logwin::KV_Log>().Start_ONLINE();
+    fakes->clock->onProcessEvents = nullptr;
+    ASSERT_TRUE(app().link.Box_Online);
+    ASSERT_TRUE(port().portOpen());
+    sim->clearReceived();
+    app().forms.unload<BoostProgMain>();
+    EXPECT_TRUE(sim->waitForReceived(1, 2.0));
+    EXPECT_TRUE(sim->receivedBytes().startsWith("Q")) << sim->receivedBytes().toStdString();
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_FALSE(app().link.Box_Online);
 }
 
 } // namespace

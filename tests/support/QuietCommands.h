@@ -42,6 +42,7 @@ public:
     bool restartLogStream() override { return false; }
     void runBoxTransfer(ui::BoxTransfer) override {}
     void showMainOnline(bool, const QString &) override {}
+    void showMainStreamAlert(bool) override {}
     void showLogRowDef() override {}
     void showLogSettingsTab() override {}
     void updateScrollChange() override {}

@@ -349,10 +349,28 @@ private:
     BindSet &set_;
 };
 
+// A text box's double click reaches its model (the widget still selects the word).
+class TextDoubleClicks : public QObject {
+public:
+    TextDoubleClicks(TextBox &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::MouseButtonDblClick && m_.onDblClick)
+            set_.act(m_, [this] { m_.dblClick(); });
+        return false;
+    }
+
+private:
+    TextBox &m_;
+    BindSet &set_;
+};
+
 QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TextBox &>(c);
     if (m.multiLine) {
         auto *w = new QPlainTextEdit(parent);
+        w->viewport()->installEventFilter(new TextDoubleClicks(m, set, w));
         // The model keeps CR LF line ends, the widget LF.
         QObject::connect(w, &QPlainTextEdit::textChanged, w, [&set, &m, w] {
             set.act(m, [&m, w] {
@@ -382,6 +400,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
     }
     auto *w = new QLineEdit(parent);
     w->installEventFilter(new TextKeys(m, set, w));
+    w->installEventFilter(new TextDoubleClicks(m, set, w));
     QObject::connect(w, &QLineEdit::textEdited, w,
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
     set.follow(c, w, [&m, w] {
