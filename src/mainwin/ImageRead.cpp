@@ -116,8 +116,8 @@ TransferResult takeImage(BoostProgMain &w, Transfer &t) {
         t.status(aborted);
     }
     t.restorePort();
+    // What the refresh repairs in the new image stays marked: the box does not hold it yet.
     redraw(w);
-    if (blocks) core::Clear_Err_Cardbyte();
     return blocks ? TransferResult::Finished : TransferResult::Aborted;
 }
 
@@ -172,7 +172,8 @@ TransferResult verifyStep(BoostProgMain &w, Transfer &t) {
 
 } // namespace
 
-// The image the box sent becomes the PC image, with nothing left marked as changed.
+// The image the box sent becomes the PC image, with nothing marked as changed before the
+// refresh shows it.
 void commitReadImage() {
     image::Image image = image::pcImage();
     image.replace(boxlink::state().Receive_image);
