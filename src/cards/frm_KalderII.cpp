@@ -154,14 +154,16 @@ void frm_KalderII::ComRead_Click() {
     report(QStringLiteral("< Reading... >"));
     std::vector<uint8_t> buffer(kReadRoom, 0);
     uint32_t countRead = 0;
+    // A read that brings fewer bytes than asked fails whole: the image keeps every byte.
     if (length < 0 ||
         boxlink::cardLibrary().read(session_.Card_handle, 0, static_cast<uint32_t>(start),
-                                    static_cast<uint32_t>(length), buffer, countRead) != kCardOk) {
+                                    static_cast<uint32_t>(length), buffer, countRead) != kCardOk ||
+        countRead < static_cast<uint32_t>(length)) {
         report(QStringLiteral("< Read Data Fail >"));
         return;
     }
-    const size_t taken =
-        std::min<size_t>({static_cast<size_t>(length), buffer.size(), static_cast<size_t>(core::kImageSize)});
+    const size_t taken = std::min<size_t>({static_cast<size_t>(length), static_cast<size_t>(countRead),
+                                           buffer.size(), static_cast<size_t>(core::kImageSize)});
     image::pcImage().replace(std::span<const uint8_t>(buffer).first(taken));
     report(QStringLiteral("< Read success! >"));
 }

@@ -3,17 +3,26 @@
 #include "core/Context.h"
 
 namespace core {
+namespace {
+
+void openOrSay(const QString &target) {
+    if (!platform().shell->open(target))
+        messages().show(QStringLiteral("Could not open ") + target, platform::Buttons::Ok,
+                        platform::Icon::Exclamation);
+}
+
+} // namespace
 
 QString manualPath() {
     return folders().programFolder() + QStringLiteral("/Manual/RX30_Manual.pdf");
 }
 
 void openManual() {
-    platform().shell->open(manualPath());
+    openOrSay(manualPath());
 }
 
 void openWebPage(const QString &host) {
-    platform().shell->open(QStringLiteral("http://") + host);
+    openOrSay(QStringLiteral("http://") + host);
 }
 
 } // namespace core

@@ -1,6 +1,6 @@
 #pragma once
-// The user manual and the maker's web page, opened by the desktop (the shell's result
-// is not looked at: a missing manual shows nothing).
+// The user manual and the maker's web page, opened by the desktop. Where the desktop
+// cannot open them (no viewer or browser, a missing manual) a message says so.
 #include <QString>
 
 namespace core {

@@ -34,6 +34,8 @@ int ByteScroll::imageValue() const {
 void ByteScroll::showImage() {
     const QScopedValueRollback<bool> showing(showing_, true);
     setValue(imageValue());
+    // A bar already at the value raised no Change: its texts are written all the same.
+    if (showText) showText();
     showValue();
 }
 

@@ -4,6 +4,8 @@
 // snapshot first where the row asks for one, the store, the mark and, where the row
 // asks for it, the fast write; the engineering value shows in its value label and the
 // row's own handler runs after that. Showing the image stores nothing.
+#include <functional>
+
 #include "ui/ScrollBar.h"
 
 namespace image {
@@ -16,8 +18,11 @@ public:
     // The value the bar's image holds.
     int imageValue() const;
     // Puts the image's value onto the bar, storing nothing (the row's handler runs when
-    // the value differs), and redraws the value label.
+    // the value differs), then writes its texts whatever the bar's previous position.
     void showImage();
+    // Writes the texts that show the bar's value (set by the window; the value label is
+    // the bar's own).
+    std::function<void()> showText;
     // Asked before a move is stored (also while the image is shown); false refuses it:
     // nothing is stored and the row's handler does not run.
     std::function<bool()> accept;

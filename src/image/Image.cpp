@@ -27,11 +27,19 @@ template <class Store> void Image::apply(int low, int high, unsigned effects, St
     core::at(*bytes_, low);
     core::at(*bytes_, high);
     if ((effects & effect::Undo) && sink_) sink_->saveUndoSnapshot();
+    const uint8_t lowBefore = (*bytes_)[size_t(low)], highBefore = (*bytes_)[size_t(high)];
     store(*bytes_);
-    // The full refresh shows what the image holds: what it stores meanwhile is not the user's.
-    if ((effects & effect::Mark) && marks_ && !(quiet_ && *quiet_))
-        for (int i : {low, high})
-            (*marks_)[size_t(i)] = 255;
+    if (marks_) {
+        // While the full refresh runs only what it changes is marked, whatever the
+        // handler asked: the image then differs from what was read or loaded.
+        const bool refreshing = quiet_ && *quiet_;
+        const auto markIf = [&](int i, uint8_t before) {
+            const bool changed = (*bytes_)[size_t(i)] != before;
+            if (refreshing ? changed : (effects & effect::Mark) != 0) (*marks_)[size_t(i)] = 255;
+        };
+        markIf(low, lowBefore);
+        markIf(high, highBefore);
+    }
     if ((effects & effect::FastWrite) && sink_) sink_->requestFastWrite(low);
 }
 

@@ -16,7 +16,8 @@ using Bytes = std::array<uint8_t, core::kImageSize>;
 // What an edit does beyond storing.
 namespace effect {
 enum : unsigned {
-    Mark = 1,      // change mark 255 on the stored bytes (not while the full refresh runs)
+    Mark = 1,      // change mark 255 on the stored bytes (while the full refresh runs, every
+                   // store that changes a byte marks it, and no other)
     FastWrite = 2, // the edit sink is asked for the fast write
     Undo = 4,      // the edit sink takes an undo snapshot before the store
     Edit = Mark | FastWrite,
@@ -52,7 +53,7 @@ public:
 class Image {
 public:
     // An image nobody writes to the box has no marks and no sink. While *quiet is
-    // true (the full refresh runs) edits store unmarked.
+    // true (the full refresh runs) an edit marks exactly the bytes it changes.
     explicit Image(Bytes &bytes, Bytes *marks = nullptr, EditSink *sink = nullptr,
                    const bool *quiet = nullptr)
         : bytes_(&bytes), marks_(marks), sink_(sink), quiet_(quiet) {}
@@ -64,8 +65,8 @@ public:
     int field(const Field &f) const;
     bool marked(int i) const;
 
-    // Undo snapshot first when asked, then the store, the marks (none while the full
-    // refresh runs) and the fast write. Every index is checked before anything happens;
+    // Undo snapshot first when asked, then the store, the marks (while the full refresh
+    // runs: the changed bytes) and the fast write. Every index is checked before anything happens;
     // a value the field cannot hold is refused the same way.
     void edit(int byte, uint8_t value, unsigned effects);
     void edit(const Field &f, int value, unsigned effects);

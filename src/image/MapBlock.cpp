@@ -48,6 +48,14 @@ uint8_t resolutionStep(int v) {
     return v <= 0 ? 0 : uint8_t(1 << std::min(v - 1, 7));
 }
 
+std::optional<int> resolutionOf(std::span<const uint8_t> steps) {
+    if (steps.empty() || std::any_of(steps.begin(), steps.end(), [&](uint8_t s) { return s != steps[0]; }))
+        return std::nullopt;
+    for (int v = 0; v <= 8; ++v)
+        if (resolutionStep(v) == steps[0]) return v;
+    return std::nullopt;
+}
+
 uint8_t halvedStep(uint8_t step, int point) {
     if (step >= 2) return uint8_t(std::nearbyint(step / 2.0));
     return point == 1 ? 0 : step;

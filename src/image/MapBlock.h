@@ -3,6 +3,8 @@
 // M, M load steps, then the N x M cells row by row. An axis point is the running sum of
 // its steps, capped at 255. Axis edits change steps only: cells keep their bytes.
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "image/Image.h"
@@ -38,6 +40,9 @@ std::vector<int> axisPoints(const std::vector<uint8_t> &steps);
 
 // The step a resolution bar at v (0..8) gives every point: 0, then 1, 2, 4 ... 128.
 uint8_t resolutionStep(int v);
+// The bar position whose step every one of `steps` has; none for differing steps, a
+// step no position gives or no steps.
+std::optional<int> resolutionOf(std::span<const uint8_t> steps);
 
 // Halving step `point` (1-based): half of 2 or more; 0 or 1 become 0 at point 1 and
 // stay elsewhere. Doubling: 0 becomes 1, 128 and more stay (a step never leaves a byte).
@@ -57,7 +62,8 @@ bool applyAxisKey(std::vector<uint8_t> &steps, int keyCode, int lo, int hi);
 
 // A step that is not a power of two becomes the largest one below it (0 stays 0).
 uint8_t repairedStep(uint8_t step);
-// Repairs the axis's steps in `image`, unmarked; the first load step may be any value.
+// Repairs the axis's steps in `image` (marked only where the full refresh runs it); the
+// first load step may be any value.
 // True when a step was repaired.
 bool repairAxis(Image &image, const MapBlock &b, Axis a);
 

@@ -87,7 +87,9 @@ public:
                           {3120, 240, 600, 375}})
                  .captions({"+", "+1 deg", "+ 5%", "+0.2deg", "+0.1ms"})
                  .each([](ui::Row &r, size_t) { r.back(kPlusFace); })
-                 .init(toolButtons([](int) { return "Increase selected values by 1 unit"; }, switched_)));
+                 .init(heavyFace(toolButtons([](int) { return "Increase selected values by 1 unit"; },
+                                             switched_),
+                                 15.75)));
     UI_ARRAY(ui::CommandButton, 5, minus_3D,
              .inEach({{&tblctrl_3D},
                       {&Adjust_current_frame[0]},
@@ -101,11 +103,13 @@ public:
                           {2520, 240, 600, 375}})
                  .captions({"-", "-1 deg", "- 5%", "-0.2deg", "-0.1ms"})
                  .each([](ui::Row &r, size_t) { r.back(kMinusFace); })
-                 .init(toolButtons(
-                     [](int i) {
-                         return i == 0 ? "Decrease selected values by 1 unit" : "Decrease current cell ";
-                     },
-                     switched_)));
+                 .init(heavyFace(toolButtons(
+                                     [](int i) {
+                                         return i == 0 ? "Decrease selected values by 1 unit"
+                                                       : "Decrease current cell ";
+                                     },
+                                     switched_),
+                                 24)));
     // The ramps around "+" and "-": steeper or flatter along rpm and load, each beside
     // the side of the selection it changes most.
     UI_CONTROL(ui::CommandButton, steep_RPM_3D,

@@ -89,8 +89,10 @@ void showTakenOver(BoostProgMain &w, Transfer &t) {
     t.note(finished + kLineBreak);
     t.status(finished);
     core::state().Settings_file_name = QStringLiteral("New1.vpj");
-    w.setCaption(core::state().Title_prefix + "Settings loaded from " +
-                 logging::state().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell]);
+    // A box without a unit name leaves nothing to name: no dangling " from ".
+    const QString &unit = logging::state().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell];
+    w.setCaption(core::state().Title_prefix +
+                 (unit.isEmpty() ? QStringLiteral("Settings loaded") : "Settings loaded from " + unit));
     core::state().Settings_valid = true;
 }
 
@@ -114,8 +116,8 @@ TransferResult takeImage(BoostProgMain &w, Transfer &t) {
         t.status(aborted);
     }
     t.restorePort();
+    // What the refresh repairs in the new image stays marked: the box does not hold it yet.
     redraw(w);
-    if (blocks) core::Clear_Err_Cardbyte();
     return blocks ? TransferResult::Finished : TransferResult::Aborted;
 }
 
@@ -170,7 +172,8 @@ TransferResult verifyStep(BoostProgMain &w, Transfer &t) {
 
 } // namespace
 
-// The image the box sent becomes the PC image, with nothing left marked as changed.
+// The image the box sent becomes the PC image, with nothing marked as changed before the
+// refresh shows it.
 void commitReadImage() {
     image::Image image = image::pcImage();
     image.replace(boxlink::state().Receive_image);

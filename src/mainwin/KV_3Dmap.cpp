@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/ShownImage.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/PwmPages.h"
@@ -85,8 +86,9 @@ void KV_3Dmap::Calculate_PWM3dmap() {
 
 void KV_3Dmap::Calculate_Acc3dmap() {
     // The acceleration-fuel bars of the tuning window mirror these bytes.
-    const auto &b = core::state().CardBytes;
-    Map3D_cells = image::accFuelMap3D({b[31], b[24], b[32], b[25], b[26], b[28], b[27], b[29]});
+    const image::Image image = image::imageOf(*this);
+    const auto b = [&image](int i) { return uint8_t(image.byte(i)); };
+    Map3D_cells = image::accFuelMap3D({b(31), b(24), b(32), b(25), b(26), b(28), b(27), b(29)});
 }
 
 void KV_3Dmap::calculateChosen() {

@@ -4,6 +4,7 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
+#include "image/ShownImage.h"
 #include "link/LinkState.h"
 #include "logging/MapAxisPoints.h"
 #include "mainwin/BoostProgMain.h"
@@ -205,7 +206,7 @@ void Map3DViews::Update_3D_Maps() {
 
 namespace {
 
-// The two count bytes follow the size the lists chose, unmarked.
+// The two count bytes follow the size the lists chose (marked where they change).
 void repairCounts(const image::MapBlock &block) {
     // Before the image's layout is defined a block has no place: bytes from 0 are settings.
     if (block.base <= 0 || block.cols <= 0 || block.rows <= 0) return;
@@ -331,6 +332,8 @@ void Map3DViews::Update_Ign_3D_map() {
 void Map3DViews::colourCells(ui::Grid &grid, const image::MapBlock &block, const CellRules &rules) {
     core::ErrorScope es(rules.fuel ? "Update 3D Colors" : "Update 3D Ign Colors");
     const auto &core = core::state();
+    // The cells and their marks come from the image the grid's window shows.
+    const image::Image image = image::imageOf(grid);
     const image::Bytes &box = boxlink::state().Receive_image;
     const bool verifying = verifyRunning(main_);
     const int chosen = scheme();
@@ -341,7 +344,7 @@ void Map3DViews::colourCells(ui::Grid &grid, const image::MapBlock &block, const
     for (int r = 1; r <= block.rows; ++r)
         for (int c = 1; c <= block.cols; ++c) {
             const int i = block.cellByte(r, c);
-            const uint8_t b = core::at(core.CardBytes, i);
+            const auto b = uint8_t(image.byte(i));
             const QString text = textOf(b);
             es.step([&] { grid.setTextMatrix(r, c, text); });
             es.step([&] {
@@ -376,7 +379,7 @@ void Map3DViews::colourCells(ui::Grid &grid, const image::MapBlock &block, const
                     rules.verify->setTextMatrix(r, c, QStringLiteral("0.0"));
                     rules.verify->setCellBackColor(r, c, colorOf(image::kButtonFace));
                 });
-            if (verifying && core.CardByte_marks[size_t(i)] == 255)
+            if (verifying && image.marked(i))
                 es.step([&] {
                     const QString boxText = textOf(box[size_t(i)]);
                     const double pc = core::numberValue(text), bx = core::numberValue(boxText);

@@ -3,6 +3,8 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "core/Numbers.h"
+#include "image/ByteDefinitions.h"
 #include "image/ShownImage.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
@@ -11,7 +13,6 @@
 #include "mainwin/PwmPages.h"
 #include "mainwin/ToolSupport.h"
 #include "ui/Grid.h"
-#include "ui/SettingsRefresh.h"
 
 namespace mainwin {
 namespace {
@@ -23,10 +24,10 @@ using t3d::Ramp;
 constexpr int kEnter = 13;
 const QString kUpdating = QStringLiteral("< Updating ... >");
 
-// The injector offset time as the tuning window shows it.
-double injectorOffset() {
-    if (!ui::hasSettingsRefresh()) core::fail(core::kTypeMismatch);
-    return typedNumber(ui::settingsRefresh().injectorOffsetText());
+// The injector offset time of the map's image, with the decimals its display shows.
+double injectorOffset(const image::Image &img) {
+    constexpr int kInjectorOffset = 79;
+    return core::Comma_val(core::displayText(kInjectorOffset, img.byte(kInjectorOffset)));
 }
 
 } // namespace
@@ -188,8 +189,8 @@ void TableTools3D::scale_table_3D_Click() {
             es.step([&] {
                 const double p = typedNumber(percent);
                 const auto u = uint8_t(img.byte(c.byte));
-                const uint8_t v =
-                    a.map == Map::Fuel ? t3d::scaledFuel(u, p, injectorOffset()) : t3d::scaledIgnition(u, p);
+                const uint8_t v = a.map == Map::Fuel ? t3d::scaledFuel(u, p, injectorOffset(img))
+                                                     : t3d::scaledIgnition(u, p);
                 img.edit(c.byte, v, image::effect::Mark);
             });
             es.step([&] { img.mark(c.byte, c.byte); });

@@ -26,4 +26,16 @@ inline std::function<void(ui::Control &)> toolButtons(const char *(*tipOf)(int i
     };
 }
 
+// The "+" and "-" buttons: "Arial Black" bold, `main` points on the panel's pair (index 0),
+// 9.75 on the live-adjust buttons.
+inline std::function<void(ui::Control &)> heavyFace(std::function<void(ui::Control &)> init, double main) {
+    return [init = std::move(init), main](ui::Control &c) {
+        init(c);
+        auto &b = static_cast<ui::CommandButton &>(c);
+        b.fontName = QStringLiteral("Arial Black");
+        b.bold = true;
+        b.fontSize = c.index() == 0 ? main : 9.75;
+    };
+}
+
 } // namespace mainwin

@@ -5,6 +5,7 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "image/ShownImage.h"
 #include "settings/FuelConsumptionText.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
@@ -125,15 +126,10 @@ QString BarRefresh::loadListText(LoadList list) {
     return {};
 }
 
-QString BarRefresh::injectorOffsetText() {
-    constexpr int kInjectorOffset = 79;
-    return ui::form<KV_settings>().scroll_text.byIndex(kInjectorOffset).text();
-}
-
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();
-        const FuelConsumptionTexts texts = fuelConsumptionTexts(core::state().CardBytes);
+        const FuelConsumptionTexts texts = fuelConsumptionTexts(image::imageOf(kv.FuelConsump_label.byIndex(0)).bytes());
         kv.FuelConsump_label.byIndex(0).setCaption(texts.distance);
         kv.FuelConsump_label.byIndex(1).setCaption(texts.fuel);
         if (withTime) kv.FuelConsump_label.byIndex(2).setCaption(texts.time);

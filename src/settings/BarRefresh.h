@@ -21,7 +21,6 @@ public:
     void showIgnCompLists(core::ErrorScope &es) override;
     int fuelCompFunction() override;
     bool closedLoopBoost() override;
-    QString injectorOffsetText() override;
     void showPwm2FuelCorr(core::ErrorScope &es) override;
     void showPwmOptions(core::ErrorScope &es) override;
     void showPwmLists(core::ErrorScope &es) override;

@@ -49,9 +49,6 @@ void BoundControl::changedTo(int v) {
     if (!showing_ &&
         !es.step([&] { image::imageOf(controlOf(*this)).edit(field_, v, effects_ & effect::OfImage); }))
         return;
-    // The next write of marked bytes carries it to the box.
-    if (showing_ && (effects_ & effect::MarkShown))
-        es.step([&] { image::imageOf(controlOf(*this)).mark(field_.byte, field_.byte); });
     if (extra_) es.step(extra_);
     if (showing_ || core::state().Update_All_running || !core::Installed<MainWindowLink>::exists()) return;
     auto &main = core::Installed<MainWindowLink>::get();

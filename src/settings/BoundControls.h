@@ -28,9 +28,6 @@ enum : unsigned {
     Relayout = 8,                         // the main window's map layout follows (Update_Tabs)
     Refresh = 16,                         // every view follows (Update_All)
     RightTabs = 32,                       // the main window's right-hand panels follow (Show_Right_Tabs)
-    // The mark also when the full refresh shows a new value (the row's handler mirrors
-    // the field): a loaded image may so leave the byte marked.
-    MarkShown = 64,
     Edit = Mark | FastWrite,
     OfImage = Mark | FastWrite | Undo,
 };
@@ -67,9 +64,8 @@ public:
 
 protected:
     void bind(const BitField &field, unsigned effects);
-    // A change to v: edits the field (unless showing: then only marks it where the row
-    // says so), runs the row's handler, then the window effects (unless showing or while
-    // the full refresh runs), in the order re-layout, right-hand panels, refresh.
+    // A change to v: edits the field (unless showing), runs the row's handler, then the window effects
+    // (unless showing or while the full refresh runs), in the order re-layout, right-hand panels, refresh.
     void changedTo(int v);
     virtual void show(int field) = 0;
     std::function<void()> extra_;

@@ -1,12 +1,14 @@
 // The full refresh's last stretch on the tuning window: the RPM indicator, the engine
 // configuration, the acceleration and mirror bars, the small lists, the digital outputs
 // with their repairs, the error-code enables and counters, the idle frequency and the
-// crank offset, in their fixed order. The repairs store unmarked: only a later write
-// that covers the byte carries them to the box.
+// crank offset, in their fixed order. A repair that changes a byte marks it, so the
+// next write carries it to the box.
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "image/ByteDefinitions.h"
 #include "image/ShownImage.h"
 #include "link/LinkState.h"
+#include "settings/FunctionTexts.h"
 #include "settings/KV_settings.h"
 #include "settings/RefreshRules.h"
 #include "settings/RefreshSteps.h"
@@ -51,7 +53,11 @@ RefreshSteps KV_settings::digitalEngineSteps() {
         steps.push_back(showStep(*bar));
     steps.push_back(showStep(PWM2_Polarity_Opt[1]));
     steps.push_back(showStep(PWM2_Polarity_Opt[0]));
-    steps.push_back({&AE_IG_scroll, [this, imageNow] { AE_IG_scroll.setValue(imageNow().byte(45) & 0x0F); }});
+    // These bars are not bound: their texts are written here, also when the bar stays.
+    steps.push_back({&AE_IG_scroll, [this, imageNow] {
+                         AE_IG_scroll.setValue(imageNow().byte(45) & 0x0F);
+                         AE_IG_text.setText(aeIgnitionText(AE_IG_scroll.value()));
+                     }});
     steps.push_back(showStep(Anti_lag_sensor_combo));
     steps.push_back(showStep(Lambda_Load_Combo));
     for (int b : kAfterEngineBars)
@@ -78,10 +84,12 @@ RefreshSteps KV_settings::digitalEngineSteps() {
     steps.push_back(callStep([this] { Show_error_counters(); }));
     steps.push_back({&Idle_control_Freq_scroll, [this, imageNow] {
                          Idle_control_Freq_scroll.setValue(idleFrequencyCode(uint8_t(imageNow().byte(11))));
+                         Idle_control_Freq_text.setText(idleFrequencyText(Idle_control_Freq_scroll.value()));
                      }});
     steps.push_back({&Crank_Offset_scroll, [this, imageNow] {
                          Crank_Offset_scroll.setValue(
                              crankOffset(uint8_t(imageNow().byte(19)), uint8_t(imageNow().byte(216))));
+                         Crank_Offset_scroll_text.setText(core::displayText(19, Crank_Offset_scroll.value()));
                      }});
     return steps;
 }

@@ -16,6 +16,7 @@ KV_settings::KV_settings()
       OutputTabs(static_cast<ui::Form &>(*this), static_cast<TuningTabs &>(*this)),
       FunctionTabs(static_cast<ui::Form &>(*this), *this) {
     buildControls();
+    Bind_value_texts();
     setCaption("Tuning settings");
     move(0, 0, 12255, 7875);
     designCharts();

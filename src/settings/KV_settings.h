@@ -138,7 +138,7 @@ public:
                      r.in(digitalFrame(i))
                          .at(pairList(0, kLongEntries))
                          .bits(digitalBlock(int(i) + 1), 4, 4)
-                         .effects(effect::Edit | effect::MarkShown | effect::Refresh);
+                         .effects(effect::Edit | effect::Refresh);
                  })
                  .onIndex([this](int n) { digital_combo_Click(n); }));
     UI_ARRAY(BoundList, 4, Digital_sensor_combo,
@@ -147,7 +147,7 @@ public:
                      r.in(digitalFrame(i))
                          .at(pairList(1, kLongEntries))
                          .bits(digitalBlock(int(i) + 1), 0, 4)
-                         .effects(effect::Edit | effect::MarkShown);
+                         .effects(effect::Edit);
                  })
                  .onIndex([this](int n) { Digital_sensor_combo_Click(n); }));
     UI_ARRAY(BoundCheck, 4, an_sync_check,
@@ -177,6 +177,8 @@ public:
     void ae_combo_Click();
 
 private:
+    // Gives every bar bound to the image the writer of its value texts (`showText`).
+    void Bind_value_texts();
     RefreshSteps optionSteps();
     RefreshSteps digitalEngineSteps();
 };

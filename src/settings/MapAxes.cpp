@@ -1,6 +1,8 @@
 // The axes of the fuel and ignition maps on the tuning-settings window: the axis grids,
 // the resolution bars, the rpm keys and the axis tools. Only steps change: every map cell
 // keeps its byte, so its value now belongs to the new break-point.
+#include <QScopedValueRollback>
+
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
@@ -68,6 +70,7 @@ void OutputTabs::RPM_3D_Grid_KeyUp(int keyCode, int) {
 }
 
 void OutputTabs::d_3D_RPM_scroll_Change(int i) {
+    if (showingResolution_) return;
     core::ErrorScope es("");
     const Map map = mapOf(i);
     const uint8_t step = image::resolutionStep(d_3D_RPM_scroll[size_t(i)].value());
@@ -79,6 +82,7 @@ void OutputTabs::d_3D_RPM_scroll_Change(int i) {
 }
 
 void OutputTabs::d_3D_MAP_scroll_change(int i) {
+    if (showingResolution_) return;
     core::ErrorScope es("");
     const Map map = mapOf(i);
     const uint8_t step = image::resolutionStep(d_3D_MAP_scroll[size_t(i)].value());
@@ -119,6 +123,39 @@ void OutputTabs::Show_axis_grids() {
         es.step([&] {
             showAxis(fuel ? MAP_3D_Grid : MAP_3D_Ign_Grid,
                      logging::loadAxisTexts(image, block, loadSlotOf(map)));
+        });
+    }
+    es.step([&] { Show_resolutions(); });
+}
+
+void OutputTabs::Show_resolutions() {
+    core::ErrorScope es("");
+    const QScopedValueRollback<bool> showing(showingResolution_, true);
+    for (int i : {0, 1}) {
+        const Map map = mapOf(i);
+        const image::MapBlock block = blockOf(map);
+        const image::Image image = image::imageOf(d_3D_RPM_scroll[size_t(i)]);
+        es.step([&] {
+            const std::vector<uint8_t> steps = image::axisSteps(image, block, image::Axis::Rpm);
+            const std::optional<int> v = image::resolutionOf(steps);
+            if (v) d_3D_RPM_scroll[size_t(i)].setValue(*v);
+            d_3D_RPM_text[size_t(i)].setText(v ? core::plainNumber(62.5 * image::resolutionStep(*v))
+                                               : QString());
+        });
+        es.step([&] {
+            // The first load step is where the axis starts, not its resolution.
+            const std::vector<uint8_t> steps = image::axisSteps(image, block, image::Axis::Load);
+            const std::span<const uint8_t> spacing = steps.size() > 1
+                                                         ? std::span<const uint8_t>(steps).subspan(1)
+                                                         : std::span<const uint8_t>(steps);
+            const std::optional<int> v = image::resolutionOf(spacing);
+            if (v) d_3D_MAP_scroll[size_t(i)].setValue(*v);
+            const int16_t slot = loadSlotOf(map);
+            d_3D_MAP_text[size_t(i)].setText(
+                v ? core::formatNumber(logging::loadStepValue(slot, image::resolutionStep(*v)).value(),
+                                       QStringLiteral("0.00"))
+                  : QString());
+            d_3D_MAP_unit_label[size_t(i)].setCaption(logging::loadUnit(slot).value());
         });
     }
 }

@@ -40,7 +40,7 @@ inline constexpr int kShortCaptions = 2400;
 inline constexpr unsigned kMapListEffects =
     effect::Edit | effect::Relayout | effect::RightTabs | effect::Refresh;
 // The PWM outputs' choices: marked also when the full refresh shows a new value.
-inline constexpr unsigned kPwmEffects = effect::Edit | effect::MarkShown;
+inline constexpr unsigned kPwmEffects = effect::Edit;
 
 // First bytes of the digital outputs' blocks, members 1..4.
 inline constexpr int digitalBlock(int n) {
@@ -157,7 +157,8 @@ public:
     void d_3D_MAP_scroll_change(int i);
     // Decrease, Increase or Insert on the selected points of the map's chosen axis (unmarked).
     void axisTool(Map map, image::AxisTool tool);
-    // The full refresh's axis grids: every break-point of both maps.
+    // The full refresh's axis grids: every break-point of both maps, and the resolution
+    // every step of an axis has (no text where the steps differ).
     void Show_axis_grids();
 
     UI_CONTROL(ui::CommandButton, Save_transform,
@@ -409,6 +410,10 @@ public:
     void Update_Digital_chart();
 
 private:
+    // The resolution bars and texts at the step every point of each axis has.
+    void Show_resolutions();
+    // While the refresh puts a resolution bar at the axis's step it is no command.
+    bool showingResolution_ = false;
     MapTransform transform_;
     MapTransformSide fuelSide();
     MapTransformSide ignitionSide();

@@ -73,7 +73,7 @@ void BarRefresh::showPwmOptions(core::ErrorScope &es) {
     for (auto *options : {&kv.PWM2_Highspeed_Opt, &kv.PWM4_Highspeed_Opt, &kv.PWM2_FuelCorr_Opt})
         for (BoundOption &o : *options)
             es.step([&] { o.showImage(); });
-    // The table's size is fixed: its count bytes are set, unmarked.
+    // The table's size is fixed: its count bytes are set (marked where they change).
     if (pwm2::placed())
         es.step([&] {
             const image::MapBlock block = pwm2::block();

@@ -19,6 +19,16 @@ namespace settings {
 
 void TuningTabs::scroll_Change(int i) {
     core::ErrorScope es(""); // every step runs past a failure; nothing is logged
+    es.step([&] { Show_setting_text(i); });
+    es.step([&] { Setting_warnings(i); });
+    if (auto *window = dynamic_cast<KV_settings *>(&form_)) es.step([&] { window->Update_Digital_chart(); });
+    es.step([&] { Update_Temp_Chart(); });
+    es.step([&] { Update_Battery_Chart(); });
+    es.step([&] { Update_Startup_Chart(); });
+}
+
+void TuningTabs::Show_setting_text(int i) {
+    core::ErrorScope es("");
     SettingScroll *bar = nullptr;
     const ScrollSetting *setting = scrollSetting(i);
     es.step([&] { bar = &scroll.byIndex(i); });
@@ -32,11 +42,6 @@ void TuningTabs::scroll_Change(int i) {
         if (shown->value) core::at(image::settingsState().CardByte_shown_value, i) = *shown->value;
     });
     es.step([&] { Derived_texts(i); });
-
-    if (auto *window = dynamic_cast<KV_settings *>(&form_)) es.step([&] { window->Update_Digital_chart(); });
-    es.step([&] { Update_Temp_Chart(); });
-    es.step([&] { Update_Battery_Chart(); });
-    es.step([&] { Update_Startup_Chart(); });
 }
 
 void TuningTabs::Derived_texts(int i) {
@@ -46,6 +51,21 @@ void TuningTabs::Derived_texts(int i) {
     case 20:
         if (auto *window = dynamic_cast<KV_settings *>(&form_)) window->Crank_teeth_texts(i);
         break;
+    case 37:
+    case 173: {
+        const double warm = core::Comma_val(scroll_text.byIndex(37).text());
+        const double choke = core::Comma_val(scroll_text.byIndex(173).text());
+        scroll_text.byIndex(370).setText(
+            core::formatNumber(warm * (2 * choke / 100 + 1), QStringLiteral("0.0")));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TuningTabs::Setting_warnings(int i) {
+    switch (i) {
     case 21:
         if (core::Comma_val(scroll_text.byIndex(21).text()) > 5)
             core::messages().show(
@@ -62,14 +82,6 @@ void TuningTabs::Derived_texts(int i) {
                 platform::Buttons::Ok, platform::Icon::Critical);
         }
         break;
-    case 37:
-    case 173: {
-        const double warm = core::Comma_val(scroll_text.byIndex(37).text());
-        const double choke = core::Comma_val(scroll_text.byIndex(173).text());
-        scroll_text.byIndex(370).setText(
-            core::formatNumber(warm * (2 * choke / 100 + 1), QStringLiteral("0.0")));
-        break;
-    }
     default:
         break;
     }

@@ -129,7 +129,7 @@ public:
     // Tab 8.
     UI_CONTROL(ui::Frame, Digital1_in_frame,
                .in(KV_Settings_SSTab, 8).at(120, 120, 5460, 1560).caption("Digital1 in function"));
-    BoundGroup Dig1_function_group{{185, 0, 2}, effect::Edit | effect::MarkShown};
+    BoundGroup Dig1_function_group{{185, 0, 2}, effect::Edit};
     UI_ARRAY(BoundOption, 4, Dig1_function,
              .in(Digital1_in_frame)
                  .down(120, 240, 5220, 255, 45)
@@ -142,7 +142,7 @@ public:
                  .onIndex([this](int i) { Dig1_function_Click(i); }));
     UI_CONTROL(ui::Frame, Digital2_in_frame,
                .in(KV_Settings_SSTab, 8).at(5700, 120, 5460, 3780).caption("Digital2 in function"));
-    BoundGroup Dig2_function_group{{182, 0, 3}, effect::Edit | effect::MarkShown};
+    BoundGroup Dig2_function_group{{182, 0, 3}, effect::Edit};
     UI_ARRAY(BoundOption, 8, Dig2_function,
              .in(Digital2_in_frame)
                  .down(120, 240, 5220, 255, 45)
@@ -163,7 +163,12 @@ public:
     UI_CONTROL(ui::Frame, Boost_limit_frame,
                .in(KV_Settings_SSTab, 10).at(5700, 120, 2670, 870).caption("Boost limit"));
     UI_CONTROL(ui::Frame, RPM_Indicator_frame,
-               .in(KV_Settings_SSTab, 10).at(8490, 120, 2670, 870).caption("RPM indicator LED"));
+               .in(KV_Settings_SSTab, 10)
+                   .at(8490, 120, 2670, 870)
+                   .caption("RPM indicator LED")
+                   .init([](ui::Control &c) {
+                       c.setToolTip(QStringLiteral("Will turn on the RPM LED at system at decired RPM"));
+                   }));
     UI_ARRAY(ui::Frame, 1, An_Warning_level_frame,
              .in(KV_Settings_SSTab, 10)
                  .firstIndex(1009)
@@ -275,10 +280,14 @@ public:
 
     // Scroll settings.
     void scroll_Change(int i);
+    // The setting's text, unit and shown value at its bar's value, and the texts that
+    // follow it; the full refresh writes them whatever the bar's previous position.
+    void Show_setting_text(int i);
     // What a setting's text carries beyond itself: the crank angles and recommendations
-    // (18, 20), the dwell and boost-level warnings (21, 23), the cold-engine start-up fuel
-    // (37, 173).
+    // (18, 20), the cold-engine start-up fuel (37, 173).
     void Derived_texts(int i);
+    // The dwell and boost-level warnings (21, 23), only on a change.
+    void Setting_warnings(int i);
     void Update_Scroll(int nr);
     void Update_scroll_change();
     void scroll_16b_Change(int i);

@@ -68,8 +68,6 @@ public:
     // RPM table's.
     enum class LoadList { Fuel3D, FuelComp1, FuelComp2 };
     virtual QString loadListText(LoadList list) = 0;
-    // The injector offset time's text as the engine tab shows it (ms).
-    virtual QString injectorOffsetText() = 0;
 };
 
 inline bool hasSettingsRefresh() {

@@ -197,13 +197,13 @@ TEST_F(SetupGuide, TheSensorEditorsOkBringsTheActiveGuideBackToTheFront) {
     app().setViews(nullptr);
 }
 
-TEST_F(SetupGuide, HelpOpensTheManualAndAMissingOneShowsNothing) {
+TEST_F(SetupGuide, HelpOpensTheManualAndAMissingOneIsNamed) {
     auto &g = guide();
     fakes->shell->result = false;
     g.Command2.click();
     ASSERT_EQ(fakes->shell->opened.size(), 1);
     EXPECT_TRUE(fakes->shell->opened[0].endsWith("/Manual/RX30_Manual.pdf"));
-    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_EQ(fakes->messages->texts(), QStringList{"Could not open " + fakes->shell->opened[0]});
     EXPECT_TRUE(debugLines().isEmpty());
 }
 

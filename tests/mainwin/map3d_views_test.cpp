@@ -62,7 +62,7 @@ TEST_F(Map3DViews, RpmStepsAreRepairedWithOneMessageAndShownAsCappedSums) {
     for (int c = 1; c <= 5; ++c)
         EXPECT_EQ(fuelGrid().textMatrix(0, c), headers[c - 1]) << c;
     EXPECT_EQ(byte(kFuel + 3), 2);
-    EXPECT_EQ(core().CardByte_marks[size_t(kFuel + 3)], 0) << "a repair is not marked";
+    EXPECT_EQ(core().CardByte_marks[size_t(kFuel + 3)], 255) << "a repair is marked: the box lacks it";
     EXPECT_EQ(messages(), QStringList{kFuelRpmMessage});
     EXPECT_EQ(image::settingsState().CardByte_shown_value[size_t(kFuel + 3)], 625);
 
@@ -89,14 +89,15 @@ TEST_F(Map3DViews, TheFirstLoadStepMayHoldAnyValue) {
     EXPECT_EQ(messages(), QStringList{kFuelLoadMessage});
 }
 
-TEST_F(Map3DViews, CountBytesFollowTheSizeSilently) {
+TEST_F(Map3DViews, CountBytesFollowTheSizeWithoutAMessage) {
     byte(kFuel) = 21;
     byte(kFuel + 19 + 1) = 0;
     main().Update_All();
     EXPECT_EQ(byte(kFuel), 19);
     EXPECT_EQ(byte(276), 18);
-    EXPECT_EQ(core().CardByte_marks[kFuel], 0);
-    EXPECT_EQ(core().CardByte_marks[276], 0);
+    // Changed bytes are marked, the box does not hold them yet.
+    EXPECT_EQ(core().CardByte_marks[kFuel], 255);
+    EXPECT_EQ(core().CardByte_marks[276], 255);
     EXPECT_EQ(fuelGrid().cols(), 20);
     EXPECT_EQ(fuelGrid().rows(), 19);
     EXPECT_EQ(byte(kIgn), 18);

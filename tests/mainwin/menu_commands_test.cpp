@@ -340,9 +340,13 @@ TEST_F(MenuCommands, HelpOpensTheManualAndTheWebItemTheMakersPage) {
     w.Help_wwwlink.click();
     EXPECT_EQ(fakes->shell->opened, (QStringList{fakes->folders->programFolder() + "/Manual/RX30_Manual.pdf",
                                                  "http://www.velmora.se"}));
+    // Where nothing can be opened, a message says so.
     fakes->shell->result = false;
     press("F1");
-    EXPECT_TRUE(fakes->messages->texts().isEmpty()) << "a missing manual shows nothing";
+    w.Help_wwwlink.click();
+    EXPECT_EQ(fakes->messages->texts(),
+              (QStringList{"Could not open " + fakes->folders->programFolder() + "/Manual/RX30_Manual.pdf",
+                           "Could not open http://www.velmora.se"}));
 }
 
 TEST_F(MenuCommands, TheHiddenAssociationItemRegistersProjectFiles) {

@@ -1,9 +1,11 @@
 // The 3-D map tools of the "3D Table Control" panel and the live adjustment on the main
 // window's fuel and ignition maps: the cells they change and mark, the selection they
 // leave, their one fast write and refresh with the buttons off, and their error lines.
+#include <cmath>
 #include <functional>
 
 #include "image/MapBlock.h"
+#include "image/TableTools3D.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
@@ -181,11 +183,12 @@ TEST_F(Tools3D, RampsSlopeTheSelectionFromTheirAnchor) {
 }
 
 TEST_F(Tools3D, ScaleReadsItsPercentageAndTheInjectorOffset) {
-    auto &offset = window().scroll_text.byIndex(79);
+    constexpr int kInjectorOffset = 79;
+    byte(kInjectorOffset) = 120; // 1.2 ms
     show(kFuelTab, 1, 1, 1, 2, 120);
     byte(fuelCell(1, 2)) = 0;
     settle();
-    offset.setText("1.2");
+    window().scroll_text.byIndex(kInjectorOffset).setText(""); // another window's text plays no part
     pages.scale_table_text_3D.setText("50");
     pages.scale_table_3D.click();
     EXPECT_EQ(byte(fuelCell(1, 1)), 66);
@@ -198,20 +201,52 @@ TEST_F(Tools3D, ScaleReadsItsPercentageAndTheInjectorOffset) {
     pages.scale_table_text_3D.onKeyUp(65, 0);
     EXPECT_EQ(byte(ignCell(1, 1)), 1) << "other keys do nothing";
 
-    // A percentage (or, on the fuel map, an offset) that is no number keeps every byte.
-    for (const auto &[tab, percent, offsetText] :
-         {std::tuple{kIgnitionTab, "", "1.2"}, std::tuple{kFuelTab, "abc", "1.2"},
-          std::tuple{kFuelTab, "50", "x"}}) {
+    // A percentage that is no number keeps every byte.
+    for (const auto &[tab, percent] : {std::tuple{kIgnitionTab, ""}, std::tuple{kFuelTab, "abc"}}) {
         show(tab, 1, 1, 2, 2, 120);
         const qsizetype lines = errorLines().size();
-        offset.setText(offsetText);
         pages.scale_table_text_3D.setText(percent);
         pages.scale_table_3D.click();
-        EXPECT_TRUE(changed().empty()) << percent << offsetText;
+        EXPECT_TRUE(changed().empty()) << percent;
         EXPECT_EQ(marked().size(), 4u);
-        EXPECT_EQ(errorLines().size(), lines + 1) << percent << offsetText;
+        EXPECT_EQ(errorLines().size(), lines + 1) << percent;
         EXPECT_TRUE(errorLines().last().startsWith("Error in Scale table 3D"));
         expectOneFrame("scale");
+    }
+}
+
+TEST_F(Tools3D, ScaleWorksForEveryInjectorOffsetTheByteHolds) {
+    constexpr int kInjectorOffset = 79;
+    show(kFuelTab, 1, 1, 1, 3);
+    pages.scale_table_text_3D.setText("110");
+    const uint8_t cells[] = {0, 24, 200};
+    for (int offset = 0; offset <= 255; ++offset) {
+        SCOPED_TRACE(offset);
+        byte(kInjectorOffset) = uint8_t(offset);
+        for (int c = 1; c <= 3; ++c)
+            byte(fuelCell(1, c)) = cells[c - 1];
+        const double z = (offset + 255) * 0.0032; // the display rule of byte 79
+        pages.scale_table_3D.click();
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(byte(fuelCell(1, c)),
+                      image::tools3d::scaledFuel(cells[c - 1], 110, std::round(z * 1000) / 1000));
+    }
+    EXPECT_TRUE(errorLines().isEmpty());
+}
+
+TEST_F(Tools3D, PlusAndMinusWearTheirHeavyFaces) {
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const struct {
+            const ui::CommandButton &button;
+            double points;
+        } faces[] = {{pages.plus_3D[size_t(i)], i == 0 ? 15.75 : 9.75},
+                     {pages.minus_3D[size_t(i)], i == 0 ? 24 : 9.75}};
+        for (const auto &f : faces) {
+            EXPECT_EQ(f.button.fontName, "Arial Black");
+            EXPECT_TRUE(f.button.bold);
+            EXPECT_EQ(f.button.fontSize, f.points);
+        }
     }
 }
 

@@ -108,10 +108,9 @@ TEST_F(TempPolarity, AFallingAux2RedrawsItsHighLevelsAtEveryCall) {
         for (int b : {990, 991, 994, 995})
             window().scroll_text.byIndex(b).setText("stale");
         main().Update_Temp_Polarity();
-        for (int b : {991, 995})
-            EXPECT_EQ(window().scroll_text.byIndex(b).text() != "stale", aux2Falling) << b;
-        for (int b : {990, 994})
-            EXPECT_EQ(window().scroll_text.byIndex(b).text(), "stale") << b;
+        // Every turned slider shows the image's value again.
+        for (int b : {990, 991, 994, 995})
+            EXPECT_NE(window().scroll_text.byIndex(b).text(), "stale") << b;
     }
 }
 

@@ -31,8 +31,8 @@ TEST_F(EngineTabsTest, EachSettingIsBoundToItsField) {
         {"MAP range 2bar", &w.MAP_sensor_range_Option[1], 182, 7, 1, 1, effect::Edit},
         {"Master", &w.master, 1, 3, 1, 0, 0},
         {"Slave", &w.slave, 1, 3, 1, 1, 0},
-        {"Digital 1: 2nd RPM limit", &w.Dig1_function[3], 185, 0, 2, 3, effect::Edit | effect::MarkShown},
-        {"Digital 2: 2nd RPM limit", &w.Dig2_function[7], 182, 0, 3, 7, effect::Edit | effect::MarkShown},
+        {"Digital 1: 2nd RPM limit", &w.Dig1_function[3], 185, 0, 2, 3, effect::Edit},
+        {"Digital 2: 2nd RPM limit", &w.Dig2_function[7], 182, 0, 3, 7, effect::Edit},
     };
     for (const Case &c : cases) {
         const BitField &f = c.control->field();

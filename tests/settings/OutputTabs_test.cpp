@@ -62,17 +62,16 @@ TEST_F(OutputTabsTest, EveryControlEditsTheFieldItsTabDocuments) {
         {"Fuel_2nd_comp_scale_option", 0, 5, 6, 1, 0, Edit | Relayout | RightTabs | Refresh},
         {"Fuel_2nd_comp_scale_option", 3, 5, 7, 1, 1, Edit | Relayout | RightTabs | Refresh},
         // PWM outputs.
-        {"BoostControlPICheck", -1, 22, 0, 1, -1, Edit | MarkShown | Relayout | Refresh},
-        {"PWM2_Highspeed_Opt", 1, 188, 0, 1, 1, Edit | MarkShown},
-        {"PWM4_Highspeed_Opt", 0, 188, 1, 1, 0, Edit | MarkShown},
-        {"PWM2_FuelCorr_Opt", 1, 188, 3, 1, 1, Edit | MarkShown},
-        {"PWM2_Polarity_Opt", 1, 188, 7, 1, 1, Edit | MarkShown},
-        {"pwm_combo", 0, 182, 3, 3, -1, Edit | MarkShown | Relayout | Refresh},
-        {"pwm_combo", 4, 187, 4, 4, -1, Edit | MarkShown | Relayout | Refresh},
+        {"BoostControlPICheck", -1, 22, 0, 1, -1, Edit | Relayout | Refresh},
+        {"PWM2_Highspeed_Opt", 1, 188, 0, 1, 1, Edit},
+        {"PWM4_Highspeed_Opt", 0, 188, 1, 1, 0, Edit},
+        {"PWM2_FuelCorr_Opt", 1, 188, 3, 1, 1, Edit},
+        {"PWM2_Polarity_Opt", 1, 188, 7, 1, 1, Edit},
+        {"pwm_combo", 0, 182, 3, 3, -1, Edit | Relayout | Refresh},
+        {"pwm_combo", 4, 187, 4, 4, -1, Edit | Relayout | Refresh},
         // Digital outputs: members 1..4 are outputs 1, 2, 4 and 5.
-        // Marked also when the refresh chooses: their handlers mirror the block.
-        {"digital_combo", 3, 240, 4, 4, -1, Edit | MarkShown | Refresh},
-        {"Digital_sensor_combo", 4, 245, 0, 4, -1, Edit | MarkShown},
+        {"digital_combo", 3, 240, 4, 4, -1, Edit | Refresh},
+        {"Digital_sensor_combo", 4, 245, 0, 4, -1, Edit},
     };
     for (const Case &c : cases) {
         const QString what = QString("%1(%2)").arg(c.name).arg(c.index);

@@ -109,7 +109,8 @@ TEST_F(DigitalInputs, TheRevLimitCaptionFollowsTheHandlerThatRanLast) {
     w.Dig1_function[1].setValue(true);
     EXPECT_EQ(revLimit(), "2nd RPM limit controlled by Coolant");
 
-    // The refresh runs Digital 1 before Digital 2, and marks what they mirror.
+    // The refresh runs Digital 1 before Digital 2; showing the image changes no byte and
+    // so marks none.
     w.Dig2_function[0].setValue(true);
     core().CardBytes[185] = 0x03;
     core().CardBytes[182] = 0x07;
@@ -118,8 +119,8 @@ TEST_F(DigitalInputs, TheRevLimitCaptionFollowsTheHandlerThatRanLast) {
     EXPECT_TRUE(w.Dig1_function[3].value());
     EXPECT_TRUE(w.Dig2_function[7].value());
     EXPECT_EQ(revLimit(), "2nd RPM limit controlled by Digital2 in");
-    EXPECT_EQ(core().CardByte_marks[185], 255);
-    EXPECT_EQ(core().CardByte_marks[182], 255);
+    EXPECT_EQ(core().CardByte_marks[185], 0);
+    EXPECT_EQ(core().CardByte_marks[182], 0);
     EXPECT_EQ(byte(182), 0x07);
 }
 

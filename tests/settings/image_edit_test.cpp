@@ -5,6 +5,8 @@
 // image drives the same controls over it.
 #include <algorithm>
 
+#include <QScopedValueRollback>
+
 #include "image/ByteScroll.h"
 #include "image/Image.h"
 #include "image/ShownImage.h"
@@ -114,13 +116,7 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         b->showImage();
         EXPECT_EQ(b->imageField(), move->shown);
         EXPECT_TRUE(changedBytes().empty()) << "showing stored";
-        // A control whose handler mirrors its field marks it when a show changes its choice.
-        const std::vector<int> marked = markedBytes();
-        if (b->effects() & effect::MarkShown)
-            EXPECT_TRUE(marked.empty() || marked == std::vector<int>{f.byte})
-                << "showing marked beside its field";
-        else
-            EXPECT_TRUE(marked.empty()) << "showing marked";
+        EXPECT_TRUE(markedBytes().empty()) << "showing marked";
         EXPECT_TRUE(edits.fastWrites.empty() && edits.snapshots.empty()) << "showing asked the sink";
 
         settle();
@@ -192,6 +188,38 @@ TEST_F(ImageEdits, AnUndoSnapshotHoldsTheImageBeforeABarsOrAListsChange) {
     ASSERT_EQ(edits.snapshots.size(), 1u);
     EXPECT_EQ(edits.snapshots[0][3], 0xF3);
     EXPECT_EQ(core().CardBytes[3], 0xF7);
+}
+
+// A choice stores its index in its bits only, over an image of all zeros or all ones; the
+// function list keeps "COMPENSATE %" (1) whatever is chosen. The refresh a choice asks for
+// is held off here: its repairs (the function list's 1, a PWM load nibble beyond the
+// lists set to 0, the blocks' count bytes and steps) are the refresh's, not the choice's.
+TEST_F(ImageEdits, AListChoiceStoresItsIndexInItsBitsOnly) {
+    auto &w = window();
+    // The lists the map build fills have their entries.
+    ui::form<mainwin::BoostProgMain>().Init_Tabs();
+    ui::form<mainwin::BoostProgMain>().Update_All();
+    for (uint8_t fill : {uint8_t(0x00), uint8_t(0xFF)}) {
+        for (BoundControl *b : boundControls(w)) {
+            auto *list = dynamic_cast<BoundList *>(b);
+            if (!list) continue;
+            const BitField f = b->field();
+            const bool isFunction = list == &w.FUEL_2nd_MAP_Function_Combo;
+            const int count = std::min(list->listCount(), 1 << f.width);
+            for (int i = 0; i < count; ++i) {
+                // The function list keeps 1 whatever is chosen: choosing 1 again changes nothing.
+                if (isFunction && i == 1) continue;
+                SCOPED_TRACE(QString("%1 %2 over %3").arg(controlName(*list)).arg(i).arg(fill).toStdString());
+                const QScopedValueRollback<bool> refreshHeld(core().Update_All_running, true);
+                if (list->listIndex() == i) list->setListIndex(i == 0 ? 1 : 0);
+                core().CardBytes.fill(fill);
+                list->setListIndex(i);
+                const int byte = core().CardBytes[size_t(f.byte)];
+                EXPECT_EQ(b->imageField(), isFunction ? 1 : i);
+                EXPECT_EQ(byte & ~f.mask(), fill & ~f.mask()) << "bits beside the field: " << byte;
+            }
+        }
+    }
 }
 
 // A window handing its own image: its controls show and edit that one, unmarked and

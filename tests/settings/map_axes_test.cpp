@@ -96,10 +96,10 @@ TEST_F(MapAxes, SizeListsSetTheCountsAndTheBlocksCountBytes) {
     EXPECT_EQ(core().CardBytes[282], 13);
     EXPECT_EQ(s.Fuel_3D_cols, 25);
     EXPECT_EQ(s.Fuel_3D_rows, 13);
-    // The old row count (18) is now rpm step 20: the refresh rounds it down, unmarked.
+    // The old row count (18) is now rpm step 20: the refresh rounds it down and marks it.
     EXPECT_EQ(changed(), (std::vector<int>{175, 256, 276, 282})) << "no other byte of the block moves";
     EXPECT_EQ(core().CardBytes[276], 16);
-    EXPECT_TRUE(marked().empty());
+    EXPECT_EQ(marked(), std::vector<int>{276});
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(refreshes(), 1);
 
@@ -109,7 +109,8 @@ TEST_F(MapAxes, SizeListsSetTheCountsAndTheBlocksCountBytes) {
     EXPECT_EQ(core().CardBytes[665], 18);
     EXPECT_EQ(s.Ign_3D_cols, 11);
     EXPECT_EQ(s.Ign_3D_rows, 18);
-    EXPECT_EQ(marked(), (std::vector<int>{175, 653, 665}));
+    // The old row count now stands as a step, which the refresh repairs.
+    EXPECT_EQ(marked(), (std::vector<int>{175, 653, 665, 672}));
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_TRUE(rightPanelsFollowed()) << "the re-layout's and the list's own";
 

@@ -171,7 +171,7 @@ TEST_F(PwmOutputs, TheRefreshSelectsTheOptionsOfByte188) {
     EXPECT_TRUE(w.PWM4_Highspeed_Opt[1].value());
     EXPECT_TRUE(w.PWM2_FuelCorr_Opt[1].value());
     EXPECT_TRUE(corr.enabled());
-    EXPECT_EQ(marks()[188], 255) << "a choice the refresh makes is marked";
+    EXPECT_EQ(marks()[188], 0) << "showing the image changes no byte";
     EXPECT_EQ(bytes()[188], 0x0B);
 }
 
@@ -224,8 +224,9 @@ TEST_F(PwmOutputs, TheRefreshRepairsTheCorrectionTable) {
     EXPECT_EQ(bytes()[46], 1);
     EXPECT_EQ(bytes()[48], 5);
     EXPECT_EQ(image::settingsState().CardByte_shown_value[53], 77.6);
+    // The repaired bytes are marked: the box does not hold them yet.
     for (int i = 46; i <= 58; ++i)
-        EXPECT_EQ(marks()[size_t(i)], 0) << i;
+        EXPECT_EQ(marks()[size_t(i)], i == 46 || i == 48 || i == 50 || i == 53 ? 255 : 0) << i;
 
     settle();
     const std::array<uint8_t, 5> capped{128, 128, 8, 8, 8};

@@ -139,4 +139,12 @@ TEST_F(TuningWindowTest, ToolTipsAreSwedishOnlyForExactlySwe) {
     EXPECT_TRUE(w.FW_info_txt.toolTip().contains("\r\n>3.033 betyder"));
 }
 
+TEST_F(TuningWindowTest, TheRpmIndicatorFrameAndItsTextShareTheirTip) {
+    auto &w = window();
+    for (const ui::Control *c : {static_cast<const ui::Control *>(&w.RPM_Indicator_frame),
+                                 static_cast<const ui::Control *>(&w.gear_shift)})
+        EXPECT_EQ(c->toolTip(), "Will turn on the RPM LED at system at decired RPM")
+            << c->name().toStdString();
+}
+
 } // namespace

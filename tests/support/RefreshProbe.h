@@ -75,7 +75,6 @@ public:
         return real_->pwmFunction(k);
     }
     QString loadListText(LoadList list) override { return real_->loadListText(list); }
-    QString injectorOffsetText() override { return real_->injectorOffsetText(); }
 
 private:
     void step(const char *name) {

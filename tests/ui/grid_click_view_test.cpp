@@ -39,6 +39,33 @@ TEST_F(GridClick, ThePressComesFirstAndTheCellMovesOnce) {
     EXPECT_EQ(seen, (QStringList{"press 1", "cell 3,2"}));
 }
 
+TEST_F(GridClick, ADragSelectsTheBlockFromThePressedCell) {
+    GridForm &f = ui::form<GridForm>();
+    f.show();
+    ui::qt::flushRedraws();
+    auto *table = qobject_cast<QTableWidget *>(views->windowOf(f)->widgetOf(f.grid));
+    ASSERT_NE(table, nullptr);
+    const auto centre = [&](int r, int c) { return table->visualRect(table->model()->index(r, c)).center(); };
+    const struct { int fromRow, fromCol, toRow, toCol; } drags[] = {{1, 1, 2, 2}, {3, 3, 2, 2}, {2, 1, 2, 3}};
+    for (const auto &d : drags) {
+        SCOPED_TRACE(
+            QString("%1,%2 to %3,%4").arg(d.fromRow).arg(d.fromCol).arg(d.toRow).arg(d.toCol).toStdString());
+        QTest::mousePress(table->viewport(), Qt::LeftButton, {}, centre(d.fromRow, d.fromCol));
+        // The view is redrawn while the button is still down.
+        ui::qt::flushRedraws();
+        QTest::mouseMove(table->viewport(), centre(d.toRow, d.toCol));
+        ui::qt::flushRedraws();
+        QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, centre(d.toRow, d.toCol));
+        ui::qt::flushRedraws();
+        EXPECT_EQ((std::array{f.grid.row(), f.grid.col(), f.grid.rowSel(), f.grid.colSel()}),
+                  (std::array{d.fromRow, d.fromCol, d.toRow, d.toCol}));
+        const QList<QTableWidgetSelectionRange> shown = table->selectedRanges();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].rowCount() * shown[0].columnCount(),
+                  (std::abs(d.toRow - d.fromRow) + 1) * (std::abs(d.toCol - d.fromCol) + 1));
+    }
+}
+
 TEST(GridModel, SettingTheCellMovesRowAndColumnTogether) {
     ui::Grid g("g", 4, 4);
     int changes = 0, entries = 0;

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -73,6 +74,9 @@ void applyFace(QWidget &w, double points, bool bold, bool italic, const QString 
     if (points > 0) f.setPointSizeF(points);
     if (!family.isEmpty()) f.setFamily(family);
     f.setBold(bold);
+    // A heavy family the system lacks: the font standing in for it at its heaviest weight.
+    if (family.contains(QLatin1String("Black")) && !QFontDatabase::hasFamily(family))
+        f.setWeight(QFont::Black);
     f.setItalic(italic);
     if (f != w.font()) w.setFont(f);
 }
@@ -800,6 +804,37 @@ private:
     BindSet &set_;
 };
 
+// A press gives the grid its current cell; while the button stays down the current cell
+// the view follows under the mouse only extends the block from the pressed cell.
+class GridDragAnchor : public QObject {
+public:
+    explicit GridDragAnchor(QTableWidget *w) : QObject(w), w_(w) {}
+    // Whether the view's new current cell is the grid's current cell (a press, a key),
+    // not a drag's far corner.
+    bool takesCell(int r, int c) const { return !held_ || (r == pressedRow_ && c == pressedCol_); }
+    bool held() const { return held_; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        const auto *me = static_cast<QMouseEvent *>(e);
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
+            me->button() == Qt::LeftButton) {
+            const QModelIndex at = w_->indexAt(me->position().toPoint());
+            pressedRow_ = at.row();
+            pressedCol_ = at.column();
+            held_ = true;
+        } else if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
+            held_ = false;
+        }
+        return false;
+    }
+
+private:
+    QTableWidget *w_;
+    int pressedRow_ = -1, pressedCol_ = -1;
+    bool held_ = false;
+};
+
 QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<Grid &>(c);
     auto *w = new GridView(m, parent);
@@ -813,8 +848,10 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
     w->installEventFilter(new GridKeys(m, set, w));
     w->viewport()->installEventFilter(new MouseForward(m, m.mouse, set, w));
-    QObject::connect(w, &QTableWidget::currentCellChanged, w, [&set, &m](int r, int col, int, int) {
-        if (r < 0 || col < 0) return;
+    auto *anchor = new GridDragAnchor(w);
+    w->viewport()->installEventFilter(anchor);
+    QObject::connect(w, &QTableWidget::currentCellChanged, w, [&set, &m, anchor](int r, int col, int, int) {
+        if (r < 0 || col < 0 || !anchor->takesCell(r, col)) return;
         set.act(m, [&m, r, col] {
             if (r != m.row() || col != m.col()) m.setCell(r, col);
         });
@@ -840,7 +877,7 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     };
     QObject::connect(w->verticalScrollBar(), &QScrollBar::valueChanged, w, followScroll);
     QObject::connect(w->horizontalScrollBar(), &QScrollBar::valueChanged, w, followScroll);
-    set.follow(c, w, [&m, w] {
+    set.follow(c, w, [&m, w, anchor] {
         // Redraw off holds back the cells only.
         if (!m.redraw()) {
             applyCommon(m, *w);
@@ -872,10 +909,18 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
             w->setColumnWidth(col, std::max(1, twipsToPixels(m.colWidth(col))));
         w->applyScroll();
         if (m.rows() > 0 && m.cols() > 0) {
-            w->setCurrentCell(m.row(), m.col(), QItemSelectionModel::NoUpdate);
-            w->clearSelection();
-            w->setRangeSelected(
-                QTableWidgetSelectionRange(m.selTop(), m.selLeft(), m.selBottom(), m.selRight()), true);
+            const QTableWidgetSelectionRange block(m.selTop(), m.selLeft(), m.selBottom(), m.selRight());
+            const QList<QTableWidgetSelectionRange> shown = w->selectedRanges();
+            // A drag in progress keeps its own selection where it already shows the block.
+            const bool same = shown.size() == 1 && shown[0].topRow() == block.topRow() &&
+                              shown[0].leftColumn() == block.leftColumn() &&
+                              shown[0].bottomRow() == block.bottomRow() &&
+                              shown[0].rightColumn() == block.rightColumn();
+            if (!anchor->held()) w->setCurrentCell(m.row(), m.col(), QItemSelectionModel::NoUpdate);
+            if (!same) {
+                w->clearSelection();
+                w->setRangeSelected(block, true);
+            }
         }
         applyCommon(m, *w);
     });

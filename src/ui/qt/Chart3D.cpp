@@ -24,7 +24,7 @@ namespace ui::qt {
 namespace {
 
 constexpr float kZoom = 75.0f;
-constexpr double kTypeScale = 1.8;
+constexpr double kTypeScale = 3.2;
 // Labels a floor axis holds face on before they run into each other at the windows'
 // sizes; turned away, it holds fewer.
 constexpr int kMostFloorLabels = 8;
