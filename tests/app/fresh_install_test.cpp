@@ -5,18 +5,23 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/Numbers.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/Image.h"
 #include "image/MapBlock.h"
 #include "image/MapGenerators.h"
 #include "logging/LogState.h"
+#include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
+#include "logging/SignalSelector.h"
+#include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/Map3DViews.h"
+#include "mainwin/OperatingPointMarks.h"
 #include "settings/KV_settings.h"
 #include "support/FreshInstall.h"
 
@@ -230,6 +235,33 @@ TEST_F(FreshInstallOnline, EveryLiveValueIsTheBoxValueThroughTheShippedDefinitio
     EXPECT_EQ(w.Log_bar_label[0].caption(), QString::number(qRound(*expected(row, 0))) + " rpm");
     EXPECT_EQ(w.Log_bar_label[1].caption(), QString::number(*expected(row, 3), 'f', 2) + " " + unitOf(3));
     EXPECT_EQ(w.Log_bar_label[3].caption(), QString::number(*expected(row, 1), 'f', 2) + " " + unitOf(1));
+}
+
+// Three seconds online: the gauge of engine speed and the fuel map's operating point
+// follow the box's newest row (through the shipped definition and the image's
+// break-points), and no tick records a failure.
+TEST_F(FreshInstallOnline, TheGaugeAndTheFuelMapCursorFollowTheBox) {
+    mainwin::BoostProgMain &w = startOnline();
+    ASSERT_TRUE(app().link.Box_Online);
+    auto &gauges = ui::form<logwin::Display>();
+    stream(3.0);
+    const int row = int(app().link.Online_row_counter);
+    ASSERT_TRUE(isBoxRow(row));
+    const double rpm = *expected(row, 0);
+    ASSERT_EQ(logging::gaugeChannels(log().Log_Row_Def, logwin::kGauges).front(), 0) << "engine speed first";
+    EXPECT_NEAR(core::numberValue(gauges.Label1[0].caption()), rpm, 0.5);
+    EXPECT_TRUE(w.operatingPoint().Curser_3dfuel.visible());
+    const std::vector<std::optional<double>> points =
+        logging::rpmBreakPoints(image::pcImage(), image::fuelMapBlock());
+    // The break-point at or below the engine speed lies in the live block.
+    int bracket = 0;
+    while (bracket < int(points.size()) && points[size_t(bracket)] && *points[size_t(bracket)] <= rpm)
+        ++bracket;
+    ASSERT_GE(bracket, 1) << "the stock ramp runs inside the map";
+    const int col = app().core.Live_cell_fuel_col, colEnd = app().core.Live_cell_fuel_col_end;
+    EXPECT_LE(col, bracket);
+    EXPECT_GE(std::max(col, colEnd), bracket);
+    EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join("|").toStdString();
 }
 
 TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {

@@ -349,6 +349,9 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
     const QStringList files = QDir(tmp.path()).entryList({"*_001.vpj"});
     ASSERT_EQ(files.size(), 1) << QDir(tmp.path()).entryList().join("|").toStdString();
     EXPECT_TRUE(files[0].startsWith("RX-30_"));
+    QFile first(tmp.filePath(files[0]));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(first.readAll().contains("320.00 s")) << "the part states its own 6401 rows";
     EXPECT_TRUE(app().core.Current_file_name.endsWith("_002.vpj"))
         << app().core.Current_file_name.toStdString();
     EXPECT_TRUE(log.caption().endsWith("_002.vpj*"));
