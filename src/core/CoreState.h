@@ -41,6 +41,8 @@ struct CoreState {
     QString Ini_file_name = QStringLiteral("RX30.ini");
     // A failed write of the preference file was reported and none has succeeded since.
     bool Ini_write_failure_shown = false;
+    // The file could not be read, and that was reported; cleared by the next good read.
+    bool Ini_read_failure_shown = false;
 
     // Preferences loaded from the INI file at start-up.
     int COM_port = 1;

@@ -59,9 +59,17 @@ bool isLineOf(const QString &line, const QString &lowerKey, qsizetype &sep) {
 
 // The value texts of every line of `key`, in file order; nothing when the file
 // cannot be read.
+// A file that cannot be read is one fault however many keys a start reads: its message
+// comes once, and again only after the file was read.
 std::optional<QStringList> findValues(const QString &key) {
     const std::optional<QStringList> lines = readLines(iniFilePath());
-    if (!lines) return std::nullopt;
+    CoreState &core = core::state();
+    if (!lines) {
+        if (!core.Ini_read_failure_shown) core::messages().show(kReadFailed, platform::Buttons::Ok);
+        core.Ini_read_failure_shown = true;
+        return std::nullopt;
+    }
+    core.Ini_read_failure_shown = false;
     const QString wanted = key.toLower();
     QStringList values;
     qsizetype sep = 0;
@@ -103,7 +111,7 @@ void noteWriteOutcome(bool written) {
 // Reads into a numeric variable: the whole value must be a number that fits.
 template <class T> void readNumber(const QString &key, T &value, int n) {
     std::optional<QString> text;
-    if (!findValue(key, n, text)) return showReadFailure();
+    if (!findValue(key, n, text)) return;
     if (!text) {
         value = 0;
         return;
@@ -139,7 +147,7 @@ QString iniFilePath() {
 
 void Read_ini_value(const QString &key, QString &value, int n) {
     std::optional<QString> text;
-    if (!findValue(key, n, text)) return showReadFailure();
+    if (!findValue(key, n, text)) return;
     value = text.value_or(QString());
 }
 
@@ -208,7 +216,6 @@ void Init_ini_file() {
         const QString pound = QString::fromLatin1("\xA3");
         // One read of the file for all rows: a dealer's list runs to thousands.
         const std::optional<QStringList> rows = findValues("preset_list");
-        if (!rows) showReadFailure();
         while (core.User_Preset_count < std::numeric_limits<int16_t>::max()) {
             ++core.User_Preset_count;
             const qsizetype at = core.User_Preset_count - 1;

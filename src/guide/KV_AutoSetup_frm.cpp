@@ -1,5 +1,7 @@
 #include "guide/KV_AutoSetup_frm.h"
 
+#include <algorithm>
+
 #include "core/Context.h"
 #include "core/HelpLinks.h"
 #include "core/Numbers.h"
@@ -21,6 +23,20 @@ constexpr int kThrottleSlot = 2;
 constexpr int kMapSlot = 3;
 
 // A statement of the guide that fails is skipped: the guide reports nothing.
+// A load axis with no value: its sensor has no definition, so every cell would come out
+// of a load of nothing. The user hears of it instead of finding the map unchanged.
+bool loadAxisUnknown(const as::ShownAxes &axes, const char *map) {
+    const bool unknown = !axes.load.empty() && std::none_of(axes.load.begin(), axes.load.end(),
+                                                            [](const auto &v) { return v.has_value(); });
+    if (unknown)
+        core::messages().show(
+            QStringLiteral("The load sensor of the %1 map has no sensor definition, so the map "
+                           "was not generated. Choose its sensor in the log settings (F4).")
+                .arg(QLatin1String(map)),
+            platform::Buttons::Ok, platform::Icon::Exclamation);
+    return unknown;
+}
+
 template <class F> void quietly(F &&f) {
     try {
         f();
@@ -312,6 +328,7 @@ void KV_AutoSetup_frm::Generate_Autofuel_cmd_Click() {
             in.ve[size_t(i)] = number(Volume_Efficiency_txt[i]);
         }
         const as::ShownAxes axes = hasLinks() ? links().fuelAxes() : as::ShownAxes{};
+        if (loadAxisUnknown(axes, "fuel")) return;
         image::Image img = image::pcImage();
         const image::MapBlock block = image::fuelMapBlock();
         as::Cells cells = as::readCells(img, block);
@@ -344,6 +361,7 @@ void KV_AutoSetup_frm::Generate_Autoignition_cmd_Click() {
                                        number(Ign_retard_txt),     number(Ign_advance_txt),
                                        number(MaxRPM_txt[4]),      load};
         const as::ShownAxes axes = hasLinks() ? links().ignitionAxes() : as::ShownAxes{};
+        if (loadAxisUnknown(axes, "ignition")) return;
         image::Image img = image::pcImage();
         const image::MapBlock block = image::ignitionMapBlock();
         as::Cells cells = as::readCells(img, block);

@@ -8,6 +8,7 @@
 
 #include "core/Installed.h"
 #include "logging/CurrentSignalValue.h"
+#include "logging/LiveRows.h"
 #include "logging/LogTable.h"
 #include "logging/SignalChannels.h"
 
@@ -73,6 +74,8 @@ struct LogState : SignalChannels {
 
     // Values of the row the live display showed last.
     CurrentSignalValue Current_signal_value;
+    // The live rows calculated and shown; the displays subscribe to it.
+    LiveRows liveRows;
 
     // The project file: the whole text being opened, the compared file's name and the
     // change flags of the current project.

@@ -48,10 +48,16 @@ Display::Display() : ui::Form("Display") {
     move(kLeft, kTop, kWidth, kHeight);
     // Without a stored geometry the window opens maximised.
     setWindowState(ui::WindowState::Maximized);
+    shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
+                                                     [this](int row) { showRow(row); });
 }
 
 void Display::Form_Load() {
     Get_Default_Window_Size();
+    core::ErrorScope es(QString{});
+    // Opened between two ticks: the row shown now.
+    if (const int row = logging::state().liveRows.shownRow(); row > 0 && row < logging::kLogTableRows)
+        es.step([&] { showRow(row); });
     // Opened while online: the button says what it does now.
     if (ui::forms().loaded<KV_Log>()) {
         const ui::CommandButton &toggle = ui::form<KV_Log>().cmd_ONLINE;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "logging/LiveRows.h"
 #include "ui/Form.h"
 #include "ui/Simple.h"
 
@@ -30,8 +31,9 @@ public:
     void Start_Stop_cmd_Click();
     // The going online may have raised the log window: the gauges come back to the front.
     void Start_Stop_cmd_MouseUp();
-    // Row `row` of the log on the gauges, laid out again first when the shown channels
-    // changed. A gauge without a usable value or scale shows blank; the others go on.
+    // Row `row` of the log on the gauges (the live rows' shown row), laid out again first
+    // when the shown channels changed. A gauge without a usable value or scale shows
+    // blank; the others go on.
     void showRow(int row);
     // The online button as the log window's toggle: enabled, and its caption unless null.
     void showConnection(bool enabled, const QString &caption);
@@ -81,6 +83,8 @@ private:
     void showGauge(int gauge, int channel, int row);
     // The channels the gauges were last laid out for.
     std::vector<int> laidOut_;
+    // The gauges follow the row the live display shows while the window exists.
+    logging::LiveRows::Subscription shownRows_;
 };
 
 } // namespace logwin

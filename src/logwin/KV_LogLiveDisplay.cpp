@@ -18,7 +18,6 @@
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 #include "logging/SignalSelector.h"
-#include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "ui/Env.h"
 #include "ui/Grid.h"
@@ -111,7 +110,8 @@ void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
     }
     const ui::LiveDataControls main = ui::mainDisplays().liveDataControls();
     es.step([&] { main.frame.setVisible(true); });
-    es.step([&] { ui::form<Display>().showRow(Row_2_Show); });
+    // The gauges and whatever else follows the shown row.
+    logging::state().liveRows.showRow(Row_2_Show, es);
     showErrorCode(Row_2_Show, main, es);
     showDataBars(Row_2_Show, main, es);
     es.step([&] {

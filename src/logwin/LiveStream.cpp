@@ -37,6 +37,8 @@ boxlink::LiveStreamHooks KV_Log::liveStreamHooks() {
             calculateRow(row);
         else
             Calculate_Data(row);
+        core::ErrorScope es(QStringLiteral("Calculate log signals\r\n"));
+        logging::state().liveRows.rowsCalculated(row, es);
     };
     hooks.longLog = [this] { Fast_Save_Long_Log_File(); };
     return hooks;

@@ -89,8 +89,10 @@ void showTakenOver(BoostProgMain &w, Transfer &t) {
     t.note(finished + kLineBreak);
     t.status(finished);
     core::state().Settings_file_name = QStringLiteral("New1.vpj");
-    w.setCaption(core::state().Title_prefix + "Settings loaded from " +
-                 logging::state().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell]);
+    // A box without a unit name leaves nothing to name: no dangling " from ".
+    const QString &unit = logging::state().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell];
+    w.setCaption(core::state().Title_prefix +
+                 (unit.isEmpty() ? QStringLiteral("Settings loaded") : "Settings loaded from " + unit));
     core::state().Settings_valid = true;
 }
 

@@ -95,16 +95,29 @@ TEST_F(IniStore, NumericReadsNeedAWholeNumberThatFits) {
     EXPECT_EQ(failedReads(), 1);
 }
 
-TEST_F(IniStore, MissingFileShowsTheMessageForEveryReadAndKeepsTheValue) {
+// One missing file is one fault: the reads of a start say so once, not once a key.
+TEST_F(IniStore, MissingFileShowsTheMessageOnceUntilTheFileIsReadAgain) {
     QString text = "kept";
     int number = 5;
     Read_ini_value("comport1", text);
     Read_ini_value("ComSpeed", number);
     EXPECT_EQ(text, "kept");
     EXPECT_EQ(number, 5);
-    ASSERT_EQ(fakes->messages->shown.size(), 2u);
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
     EXPECT_EQ(fakes->messages->shown[0].text, kFailedRead);
     EXPECT_EQ(fakes->messages->shown[0].buttons, platform::Buttons::Ok);
+
+    writeProgramFile("RX30.ini", "comport1=3\r\n");
+    Read_ini_value("comport1", text);
+    EXPECT_EQ(text, "3");
+    QFile::remove(programFile("RX30.ini"));
+    Read_ini_value("comport1", text);
+    EXPECT_EQ(failedReads(), 2) << "lost again after a good read";
+    // A value that is no number is a fault of its own, each time.
+    writeProgramFile("RX30.ini", "ComSpeed=fast\r\n");
+    Read_ini_value("ComSpeed", number);
+    Read_ini_value("ComSpeed", number);
+    EXPECT_EQ(failedReads(), 4);
 }
 
 TEST_F(IniStore, WriteReplacesEveryLineOfTheKeyOrAppendsOne) {
@@ -258,7 +271,7 @@ TEST_F(InitIniFile, MissingFileGivesDefaultsAndCreatesTheFile) {
     EXPECT_EQ(presetNames(), QStringList{"<No preset in ini file>"});
     EXPECT_EQ(core().User_Preset_index, 0);
     EXPECT_EQ(failedReads(), int(fakes->messages->shown.size()));
-    EXPECT_GE(failedReads(), 2); // at least the port and the card folder
+    EXPECT_EQ(failedReads(), 1) << "once, however many keys were read";
     EXPECT_EQ(ini(), "start_dir=" + fakes->folders->program.toLatin1() + "\r\n");
 }
 

@@ -322,6 +322,23 @@ TEST_F(LiveDisplay, GaugesTakeTheShownChannelsInOrder) {
     EXPECT_EQ(errorLines(), 0);
 }
 
+// The gauge window hears of the shown row while it exists; opened later it shows the
+// row shown last at once.
+TEST_F(LiveDisplay, TheGaugeWindowFollowsTheShownRowWhileItExists) {
+    showChannel(0, "ACC");
+    value(1) = 1.5;
+    w.cmd_Show_Current_DataPoint(kRow);
+    EXPECT_FALSE(app().forms.loaded<logwin::Display>()) << "no window is made for the gauges";
+    EXPECT_EQ(ui::form<logwin::Display>().Label1[0].caption(), "2") << "the row shown last";
+    value(1, kRow + 1) = 0.4;
+    w.cmd_Show_Current_DataPoint(kRow + 1);
+    EXPECT_EQ(ui::form<logwin::Display>().Label1[0].caption(), "0");
+    app().forms.unload<logwin::Display>();
+    w.cmd_Show_Current_DataPoint(kRow);
+    EXPECT_FALSE(app().forms.loaded<logwin::Display>());
+    EXPECT_EQ(errorLines(), 0);
+}
+
 TEST_F(LiveDisplay, GaugesBeyondSixteenAndWithoutSensorAreLeftAlone) {
     for (int c = 0; c < 20; ++c)
         showChannel(c, "ACC");

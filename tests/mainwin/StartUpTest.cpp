@@ -119,8 +119,8 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     BoostProgMain &w = startProgram();
     const core::CoreState &core = app().core;
 
-    // Every failed read shows the message once, until the first stored choice creates the file.
-    EXPECT_EQ(failedReads(), 3);
+    // The missing file is told once, not once for every key the start reads.
+    EXPECT_EQ(failedReads(), 1);
     EXPECT_EQ(app().link.Baud_rate, 115200);
     EXPECT_TRUE(core.Language_code.isEmpty());
     EXPECT_TRUE(prefs().Language[0].value());

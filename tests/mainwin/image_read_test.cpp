@@ -243,6 +243,12 @@ TEST_F(ImageRead, OpenPortStaysOpen) {
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
 }
 
+TEST_F(ImageRead, ABoxWithoutUnitNameLeavesNoDanglingFromInTheTitle) {
+    app().log.Log_Settings_Tab[20][2].clear();
+    w.comm().Read_bin_command_cmd.click();
+    EXPECT_EQ(w.caption(), "RX30 - Settings loaded");
+}
+
 TEST_F(ImageRead, UnknownBoxIsQueriedFirst) {
     link().Box_connected = false;
     w.comm().Read_bin_command_cmd.click();

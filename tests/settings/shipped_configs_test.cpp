@@ -4,8 +4,10 @@
 #include <QFile>
 
 #include "app/UserPresetLoad.h"
+#include "boxsim/Box.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
+#include "image/CardImage.h"
 #include "settings/EngineConfigFixture.h"
 #include "settings/GuideLevels.h"
 #include "settings/MapOptionLists.h"
@@ -62,8 +64,12 @@ TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
         ASSERT_TRUE(number);
         EXPECT_GT(core::toothAngle(e), 0);
         EXPECT_TRUE(e[23].startsWith('1')) << "offered by the firmware";
+        // The guide's crank-sensor list starts at entry 3: the entries before it, each listed
+        // once, are chosen from the list itself.
+        if (r < settings::guideLevel(4).firstRow) continue;
         // EDIT, then the entry's text at every level.
-        core().CardBytes[6] = 0;
+        // A number no entry carries, so the guide starts from no configuration.
+        core().CardBytes[6] = 255;
         w.Init_Selection_guide.click();
         for (int l = 1; l <= settings::kGuideLevels; ++l) {
             const QString text = e[size_t(settings::guideLevel(l).field)];
@@ -80,6 +86,28 @@ TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
     EXPECT_GE(cranks.size(), 2);
     EXPECT_GE(cams.size(), 2);
     EXPECT_EQ(ignitions.size(), 3) << "direct fire, waste fire and distributor";
+}
+
+// The program's own start image and the simulator's stock box carry a configuration the
+// file lists, so a fresh installation is not told its configuration is unknown.
+TEST_F(ShippedIni, EveryConfigurationIsListedOnceAndTheStartImagesAreAmongThem) {
+    const int count = window().Engine_setup_combo.listCount();
+    QSet<QString> lines, numbers;
+    for (int r = 0; r < count; ++r) {
+        const core::EngineConfigRow &e = core().Engine_Config_Tab[size_t(r)];
+        SCOPED_TRACE(e[8].toStdString());
+        const QString line = QStringList(e.begin(), e.end()).join('\t');
+        EXPECT_FALSE(lines.contains(line)) << "listed twice";
+        EXPECT_FALSE(numbers.contains(e[12])) << "number " << e[12].toStdString() << " taken twice";
+        lines << line;
+        numbers << e[12];
+    }
+    core().User_Preset_index = 0;
+    app::Load_User_Preset();
+    core::Init_Cardbyte();
+    const int images[] = {core().CardBytes[6], boxsim::Box().image[6]};
+    for (int byte6 : images)
+        EXPECT_TRUE(numbers.contains(QString::number(byte6))) << "configuration " << byte6;
 }
 
 } // namespace

@@ -1,12 +1,17 @@
 #include "ui/qt/QtViewHost.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include "ui/Env.h"
 
 namespace ui::qt {
 
+QtViewHost::QtViewHost() {
+    if (qApp) qApp->installEventFilter(&modalKeys_);
+}
+
 QtViewHost::~QtViewHost() {
+    if (qApp) qApp->removeEventFilter(&modalKeys_);
     for (auto &[form, window] : windows_)
         if (window) {
             window->detach();

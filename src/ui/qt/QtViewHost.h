@@ -7,12 +7,14 @@
 
 #include "ui/ViewHost.h"
 #include "ui/qt/FormWindow.h"
+#include "ui/qt/ModalKeys.h"
 #include "ui/qt/RedrawTick.h"
 
 namespace ui::qt {
 
 class QtViewHost final : public ViewHost {
 public:
+    QtViewHost();
     ~QtViewHost() override;
     void formShown(Form &form) override;
     void formHidden(Form &form) override;
@@ -28,6 +30,7 @@ private:
     // Declared first: it outlives the windows that use it.
     RedrawTick tick_;
     std::map<const Form *, QPointer<FormWindow>> windows_;
+    ModalKeys modalKeys_;
 };
 
 // Draws now what the running program's refresh tick would draw next (tests and

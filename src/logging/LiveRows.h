@@ -1,0 +1,59 @@
+#pragma once
+// The live rows as one notice: the stream reader's row hook tells each row once it is
+// calculated, the live-row tick (or a clicked point) the row the displays show. Displays
+// subscribe and draw their own controls from the log tables; the notice knows no control.
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace core {
+class ErrorScope;
+}
+
+namespace logging {
+
+class LiveRows {
+    using Listeners = std::vector<std::shared_ptr<std::function<void(int row)>>>;
+
+public:
+    enum class Event { RowsCalculated, ShownRowChanged };
+    using Listener = std::function<void(int row)>;
+
+    // Ends its subscription when it goes: a window that closes takes its listener along.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription &&) noexcept = default;
+        Subscription &operator=(Subscription &&) noexcept;
+        Subscription(const Subscription &) = delete;
+        Subscription &operator=(const Subscription &) = delete;
+        ~Subscription();
+
+    private:
+        friend class LiveRows;
+        Subscription(std::weak_ptr<Listeners> list, std::shared_ptr<Listener> listener)
+            : list_(std::move(list)), listener_(std::move(listener)) {}
+        void end();
+        std::weak_ptr<Listeners> list_;
+        std::shared_ptr<Listener> listener_;
+    };
+
+    // Listeners of an event run in the order they subscribed.
+    [[nodiscard]] Subscription subscribe(Event event, Listener listener);
+    // Row `row` of the log tables holds a freshly calculated live row.
+    void rowsCalculated(int row, core::ErrorScope &es);
+    // The displays are to show row `row`. Each listener runs as a step of `es`: one that
+    // fails leaves the others to run.
+    void showRow(int row, core::ErrorScope &es);
+    int newestRow() const { return newest_; }
+    int shownRow() const { return shown_; }
+
+private:
+    static void tell(const std::shared_ptr<Listeners> &listeners, int row, core::ErrorScope &es);
+    std::shared_ptr<Listeners> calculated_ = std::make_shared<Listeners>();
+    std::shared_ptr<Listeners> shown_listeners_ = std::make_shared<Listeners>();
+    int newest_ = 0;
+    int shown_ = 0;
+};
+
+} // namespace logging

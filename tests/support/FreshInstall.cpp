@@ -1,0 +1,57 @@
+#include "support/FreshInstall.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "ui/HandlerScope.h"
+
+namespace testing_support {
+
+namespace {
+
+void copyShippedFolder(const QString &from, const QString &to) {
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::remove(target);
+        QFile::copy(source, target);
+    }
+}
+
+} // namespace
+
+FreshInstallFixture::FreshInstallFixture() {
+    copyShippedFolder(distFolder(), fakes->folders->program);
+}
+
+QString FreshInstallFixture::distFolder() {
+    return QStringLiteral(ORVEX_DIST_DIR);
+}
+
+mainwin::BoostProgMain &FreshInstallFixture::startProgram() {
+    // As the program starts: inside a handler, since the start-up pumps events.
+    const ui::HandlerScope starting;
+    mainwin::BoostProgMain &main = ui::form<mainwin::BoostProgMain>();
+    main.Form_Load();
+    main.show();
+    return main;
+}
+
+QStringList FreshInstallFixture::errorLines() const {
+    return debugLines().filter(QRegularExpression(QStringLiteral("^Error in")));
+}
+
+QStringList FreshInstallFixture::newMessages() {
+    QStringList texts;
+    const auto &shown = fakes->messages->shown;
+    for (size_t i = messagesSeen_; i < shown.size(); ++i)
+        texts << shown[i].text;
+    messagesSeen_ = shown.size();
+    return texts;
+}
+
+} // namespace testing_support
