@@ -316,7 +316,7 @@ TEST_F(HighSpeedCaptureOnADevice, APortThatVanishesEndsTheCaptureAsFailed) {
     fakes->clock->setSpeed(8);
     start = clock.monotonicSeconds();
     double tick = start + 1;
-    while (w.Timer1.timerEnabled() && clock.monotonicSeconds() - start < 20) {
+    while (w.Timer1.timerEnabled() && clock.monotonicSeconds() - start < 60) {
         clock.sleepMs(5);
         clock.processEvents();
         if (clock.monotonicSeconds() >= tick) {

@@ -200,7 +200,7 @@ QByteArray Box::nextDigitalBytes(long n) {
         } else if (count >= 11522 && (count - 11522) % kDigitalRate == 0) {
             out += char(255);
         } else {
-            // A 60-2 wheel at 1000 rpm (192 samples a tooth), the cam once a turn.
+            // A 60-2 wheel turning once a second, 60 rpm (192 samples a tooth), the cam once a turn.
             const long tooth = count / 96 % 120;
             const bool crank = tooth < 116 && tooth % 2 == 0;
             out += char((crank ? 1 : 0) | (tooth < 4 ? 16 : 0));
