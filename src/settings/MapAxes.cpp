@@ -151,11 +151,11 @@ void OutputTabs::Show_resolutions() {
             const std::optional<int> v = image::resolutionOf(spacing);
             if (v) d_3D_MAP_scroll[size_t(i)].setValue(*v);
             const int16_t slot = loadSlotOf(map);
-            d_3D_MAP_text[size_t(i)].setText(
-                v ? core::formatNumber(logging::loadStepValue(slot, image::resolutionStep(*v)).value(),
-                                       QStringLiteral("0.00"))
-                  : QString());
-            d_3D_MAP_unit_label[size_t(i)].setCaption(logging::loadUnit(slot).value());
+            // A load sensor that cannot convert shows no step, as its axis shows no points.
+            const std::optional<double> value =
+                v ? logging::loadStepValue(slot, image::resolutionStep(*v)) : std::nullopt;
+            d_3D_MAP_text[size_t(i)].setText(value ? core::formatNumber(*value, QStringLiteral("0.00")) : QString());
+            d_3D_MAP_unit_label[size_t(i)].setCaption(logging::loadUnit(slot).value_or(QString()));
         });
     }
 }

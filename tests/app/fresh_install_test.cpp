@@ -122,12 +122,9 @@ TEST_F(FreshInstall, ReadFromTheBoxShowsOnlyTheWarningItsImageAsksFor) {
     mainwin::BoostProgMain &w = startProgram();
     newMessages();
     w.comm().Read_bin_command_cmd.click();
-    // The stock box's image is all zeros: the warnings its own settings ask for come, but
-    // none about the installation or an unknown engine configuration.
-    for (const QString &text : newMessages()) {
-        EXPECT_FALSE(text.contains("RX30.ini")) << text.toStdString();
-        EXPECT_FALSE(text.contains("Engine configuration")) << text.toStdString();
-    }
+    // Only a warning the box's own settings ask for (a dwell above 5 ms) may come.
+    for (const QString &text : newMessages())
+        EXPECT_TRUE(text.startsWith("Warning, Dwell time")) << text.toStdString();
     EXPECT_EQ(w.comm().rs232_text.text().left(14), "Read finished ");
     EXPECT_EQ(joined(errorLines()), "");
 }
@@ -235,6 +232,7 @@ TEST_F(FreshInstallOnline, EveryLiveValueIsTheBoxValueThroughTheShippedDefinitio
     EXPECT_EQ(w.Log_bar_label[0].caption(), QString::number(qRound(*expected(row, 0))) + " rpm");
     EXPECT_EQ(w.Log_bar_label[1].caption(), QString::number(*expected(row, 3), 'f', 2) + " " + unitOf(3));
     EXPECT_EQ(w.Log_bar_label[3].caption(), QString::number(*expected(row, 1), 'f', 2) + " " + unitOf(1));
+    EXPECT_EQ(joined(errorLines()), "");
 }
 
 // Three seconds online: the gauge of engine speed and the fuel map's operating point
@@ -287,6 +285,7 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
         ASSERT_NEAR(log().session.LogArray.at(r, 1), *expected(r, 0), 100.0) << "row " << r;
     }
     EXPECT_TRUE(logWindow().Check_SignalsToView[0].value()) << "engine speed is charted";
+    EXPECT_EQ(joined(errorLines()), "");
 }
 
 // The start takes the shipped project's settings into the image without asking: they

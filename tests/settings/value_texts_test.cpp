@@ -2,11 +2,16 @@
 // whatever its bar showed before: a bar already at the value raises no Change, yet its
 // text is written.
 #include "image/ByteDefinitions.h"
+#include "core/Numbers.h"
 #include "image/MapBlock.h"
+#include "image/SettingsState.h"
+#include "logging/LogState.h"
+#include "logging/MapAxisPoints.h"
 #include "settings/FunctionTexts.h"
 #include "settings/RefreshRules.h"
 #include "settings/ScrollTable.h"
 #include "settings/SettingsFixture.h"
+#include "support/SensorFixtures.h"
 
 namespace {
 
@@ -152,13 +157,20 @@ TEST_F(ValueTexts, TheResolutionsShowTheStepEveryPointHas) {
     byte(ign.rpmStep(1)) = 4; // steps that differ have no one resolution
     for (int r = 2; r <= ign.cols; ++r)
         byte(ign.rpmStep(r)) = 8;
+    // A linear load sensor in bar: step 8 is 8 x 128 raw.
+    const int slot = image::settingsState().Slot_Fuel_load;
+    logging::state().an_sel[size_t(slot)] = 7;
+    testing_support::setLinearSensor(7, "LIN", "0.001", "0");
+    logging::state().Log_Sens_Def_Tab[7][4] = "bar";
     core().CardByte_marks.fill(0);
     main().Update_All();
     EXPECT_EQ(w.d_3D_RPM_scroll[0].value(), 4);
     EXPECT_EQ(w.d_3D_RPM_text[0].text().toStdString(), "500");
     EXPECT_EQ(w.d_3D_MAP_scroll[0].value(), 4);
+    EXPECT_EQ(w.d_3D_MAP_text[0].text().toStdString(),
+              core::formatNumber(logging::loadStepValue(slot, 8).value(), "0.00").toStdString());
     EXPECT_NE(w.d_3D_MAP_text[0].text().toStdString(), "0.00");
-    EXPECT_FALSE(w.d_3D_MAP_text[0].text().isEmpty());
+    EXPECT_EQ(w.d_3D_MAP_unit_label[0].caption().toStdString(), "bar");
     EXPECT_EQ(w.d_3D_RPM_text[1].text().toStdString(), "");
     // Showing a resolution is no command: no step changed, none is marked.
     EXPECT_EQ(byte(ign.rpmStep(1)), 4);

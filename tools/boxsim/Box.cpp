@@ -14,6 +14,9 @@ uint16_t checksum(const QByteArray &bytes) {
 
 namespace {
 
+constexpr int kStockBoostLimit = 23;
+constexpr int kStockMapFunctions = 175;
+
 void putWord(QByteArray &out, uint16_t v) {
     out += char(v >> 8);
     out += char(v & 0xFF);
@@ -34,6 +37,10 @@ std::vector<uint16_t> defaultValues(long index, int channels, bool markers) {
 } // namespace
 
 Box::Box() {
+    // A box as delivered: no boost limit (255) and the fuel compensation function its
+    // firmware runs (1 in bits 3-5), the two settings an empty image would have wrong.
+    image[kStockBoostLimit] = 255;
+    image[kStockMapFunctions] = 8;
     installCommands(*this);
 }
 
