@@ -112,14 +112,6 @@ struct CoreState {
     // The map cells at the engine's running point as the live display last placed them
     // (0 before its first placement): the live cell and the end of its block, in grid
     // rows (load) and columns (rpm); the live adjustment reads them.
-    int16_t Live_cell_ign_col = 0;
-    int16_t Live_cell_ign_row = 0;
-    int16_t Live_cell_ign_col_end = 0;
-    int16_t Live_cell_ign_row_end = 0;
-    int16_t Live_cell_fuel_col = 0;
-    int16_t Live_cell_fuel_row = 0;
-    int16_t Live_cell_fuel_col_end = 0;
-    int16_t Live_cell_fuel_row_end = 0;
 };
 
 } // namespace core

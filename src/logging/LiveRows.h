@@ -2,6 +2,7 @@
 // The live rows as one notice: the stream reader's row hook tells each row once it is
 // calculated, the live-row tick (or a clicked point) the row the displays show. Displays
 // subscribe and draw their own controls from the log tables; the notice knows no control.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +12,19 @@ class ErrorScope;
 }
 
 namespace logging {
+
+// The block of map cells the live-adjust buttons change: the operating point's cells as
+// the cursors last placed them (columns and rows 1-based; the ends of a 2x2 or 3x3 block).
+struct LiveCellBlock {
+    int16_t Live_cell_ign_col = 0;
+    int16_t Live_cell_ign_row = 0;
+    int16_t Live_cell_ign_col_end = 0;
+    int16_t Live_cell_ign_row_end = 0;
+    int16_t Live_cell_fuel_col = 0;
+    int16_t Live_cell_fuel_row = 0;
+    int16_t Live_cell_fuel_col_end = 0;
+    int16_t Live_cell_fuel_row_end = 0;
+};
 
 class LiveRows {
     using Listeners = std::vector<std::shared_ptr<std::function<void(int row)>>>;
@@ -45,6 +59,8 @@ public:
     // The displays are to show row `row`. Each listener runs as a step of `es`: one that
     // fails leaves the others to run.
     void showRow(int row, core::ErrorScope &es);
+    // Where the shown row put the operating point on the 3-D maps.
+    LiveCellBlock cells;
     int newestRow() const { return newest_; }
     int shownRow() const { return shown_; }
 

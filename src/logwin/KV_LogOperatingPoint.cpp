@@ -54,7 +54,7 @@ struct MapSide {
 
 MapSide sideOf(MapKind kind) {
     const image::SettingsState &s = image::settingsState();
-    core::CoreState &core = core::state();
+    logging::LiveCellBlock &core = logging::state().liveRows.cells;
     if (kind == MapKind::Ignition)
         return {kind,
                 s.Ign_3D_cols,

@@ -319,7 +319,8 @@ TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
     EXPECT_EQ(w.Log_bar_label[0].caption(), QString::number(rpm) + " rpm");
     EXPECT_EQ(display.Label1[0].caption(), QString::number(rpm));
     EXPECT_TRUE(w.operatingPoint().Curser_3dfuel.visible());
-    EXPECT_EQ(app().core.Live_cell_fuel_col, int(rpm) / 1000) << "the bracket of the image's break-points";
+    EXPECT_EQ(app().log.liveRows.cells.Live_cell_fuel_col, int(rpm) / 1000)
+        << "the bracket of the image's break-points";
     EXPECT_EQ(debugLines().filter("Error in").size(), 0) << debugLines().join("|").toStdString();
 }
 

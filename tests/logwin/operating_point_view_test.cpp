@@ -148,7 +148,7 @@ TEST_F(OperatingPointView, MarkerAndFrameFollowTheGridWhereItLiesNow) {
 }
 
 TEST_F(OperatingPointView, LiveCellsFollowTheBlockSizeAndStayInsideTheMap) {
-    const core::CoreState &core = app().core;
+    const logging::LiveCellBlock &core = app().log.liveRows.cells;
     const auto ignition = [&] {
         return std::array{core.Live_cell_ign_col, core.Live_cell_ign_row, core.Live_cell_ign_col_end,
                           core.Live_cell_ign_row_end};

@@ -169,10 +169,10 @@ TEST_F(Hotkeys, HeldSpaceConnectsAndPaintsTheLiveCells) {
         g->setRows(9);
         g->setCols(13);
     }
-    app().core.Live_cell_fuel_row = 3;
-    app().core.Live_cell_fuel_col = 5;
-    app().core.Live_cell_ign_row = 8;
-    app().core.Live_cell_ign_col = 12;
+    app().log.liveRows.cells.Live_cell_fuel_row = 3;
+    app().log.liveRows.cells.Live_cell_fuel_col = 5;
+    app().log.liveRows.cells.Live_cell_ign_row = 8;
+    app().log.liveRows.cells.Live_cell_ign_col = 12;
     hold(' ', 1);
     core::Installed<ui::Commands>::set(installed);
     EXPECT_EQ(connects.starts, 1);

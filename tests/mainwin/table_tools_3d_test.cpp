@@ -365,7 +365,7 @@ TEST_F(Tools3D, EachFailingClickWritesOneLineWithItsLabelAndTurnsTheButtonsOn) {
 class LiveAdjust : public Tools3D {
 protected:
     void place(int row, int col, int rowEnd, int colEnd) {
-        auto &s = core();
+        auto &s = app().log.liveRows.cells;
         s.Live_cell_fuel_row = s.Live_cell_ign_row = int16_t(row);
         s.Live_cell_fuel_col = s.Live_cell_ign_col = int16_t(col);
         s.Live_cell_fuel_row_end = s.Live_cell_ign_row_end = int16_t(rowEnd);
