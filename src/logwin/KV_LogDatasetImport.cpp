@@ -48,9 +48,10 @@ bool KV_Log::importDataset() {
     });
     core::state().Settings_file_name = QStringLiteral("New1.vpj");
     es.step([&] { main.setCaption(core::state().Title_prefix + "Settings loaded from " + name); });
-    es.step([&] { ui::commands().updateAll(); });
-    // The loaded image counts as not changed against the box.
+    // The loaded image counts as not changed against the box; what the refresh then repairs in it
+    // is the program's own change and keeps its marks.
     es.step([] { core::Clear_Err_Cardbyte(); });
+    es.step([&] { ui::commands().updateAll(); });
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ProjectFixture.h"
 #include "app/App.h"
 #include "logwin/KV_Log.h"
@@ -68,6 +70,24 @@ TEST_F(DatasetImport, SameDatasetIdLoadsTheFirstKilobyteWithoutAQuestion) {
     EXPECT_EQ(core.Settings_file_name, "New1.vpj");
     EXPECT_EQ(core.Dataset_ID, kSelectedId);
     EXPECT_TRUE(core.Settings_valid);
+}
+
+TEST_F(DatasetImport, WhatTheRefreshRepairsInTheLoadedImageStaysMarked) {
+    // Bytes the refresh does not keep as they are (option fields out of range and the like).
+    Dataset d{};
+    for (int i = 0; i < 1024; ++i)
+        d[size_t(i)] = uint8_t(i * 7 % 256);
+    d[23] = 255; // no fuel cut, so the refresh asks nothing
+    d[255] = kSelectedId;
+    openWith(datasetBlock(d));
+
+    std::vector<int> repaired, marked;
+    for (int i = 0; i < 1024; ++i) {
+        if (app().core.CardBytes[size_t(i)] != d[size_t(i)]) repaired.push_back(i);
+        if (app().core.CardByte_marks[size_t(i)]) marked.push_back(i);
+    }
+    EXPECT_FALSE(repaired.empty());
+    EXPECT_EQ(marked, repaired);
 }
 
 TEST_F(DatasetImport, IncompleteOrInvalidBlocksAreRefusedWhole) {
