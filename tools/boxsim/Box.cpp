@@ -1,5 +1,7 @@
 #include "boxsim/Box.h"
 
+#include "boxsim/StockLogMemory.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -41,6 +43,7 @@ Box::Box() {
     // firmware runs (1 in bits 3-5), the two settings an empty image would have wrong.
     image[kStockBoostLimit] = 255;
     image[kStockMapFunctions] = 8;
+    logMemory = stockLogMemory();
     installCommands(*this);
 }
 
