@@ -816,15 +816,19 @@ public:
 
 protected:
     bool eventFilter(QObject *, QEvent *e) override {
+        const QEvent::Type type = e->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+            type != QEvent::MouseButtonRelease)
+            return false;
         const auto *me = static_cast<QMouseEvent *>(e);
-        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) &&
-            me->button() == Qt::LeftButton) {
+        if (me->button() != Qt::LeftButton) return false;
+        if (type == QEvent::MouseButtonRelease) {
+            held_ = false;
+        } else {
             const QModelIndex at = w_->indexAt(me->position().toPoint());
             pressedRow_ = at.row();
             pressedCol_ = at.column();
             held_ = true;
-        } else if (e->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton) {
-            held_ = false;
         }
         return false;
     }
