@@ -18,7 +18,6 @@
 #include "ui/Commands.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Form.h"
-#include "ui/LiveDataControls.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
 #include "ui/ProgressBar.h"
@@ -534,8 +533,6 @@ public:
     void cmd_Clear_Logg_Click();
     // The chart's indexes of the part last located: series, point and two passed back.
     std::array<int, 4> Selected_part_indexes{};
-    // Hides the operating-point markers, bars and row frames on the main window's maps.
-    void hideMapCursors();
 
     // Panels and layout (KV_LogLayout.cpp).
     void Views_chk_Click(int index);
@@ -555,14 +552,8 @@ public:
 
     // The live display (KV_LogLiveDisplay.cpp): row `Row_2_Show` of the log becomes the
     // current values and the live rows' shown row (the main window's "Current log data"
-    // panel and the gauges follow it), then the operating point; row 0 shows nothing.
+    // panel, its map cursors and the gauges follow it); row 0 shows nothing.
     void cmd_Show_Current_DataPoint(int Row_2_Show);
-    // The operating point on the main window's ignition and fuel 3-D maps
-    // (KV_LogOperatingPoint.cpp): the marker at the point, the bars framing the live block
-    // and the live cells the live-adjust buttons read. Col and row are the break-points at
-    // or below the point (0..N, 0..M), the parts the way on to the next.
-    void Set_IGN_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
-    void Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
     // The bar scales: each analog input's sensor at raw 0 (min) and raw 32767 (max),
     // and the fuel map's top rpm.
     void Read_Sensor_max_min();
@@ -782,9 +773,7 @@ private:
     void readSensorDefinitions();
 
     // Steps of the live display.
-    void showGauges(int row, core::ErrorScope &es);
     void readCurrentValues(int row, core::ErrorScope &es);
-    void showOperatingPoints(const ui::LiveDataControls &main);
 
     boxlink::LiveStreamHooks liveStreamHooks();
     void streamNote(const QString &text);

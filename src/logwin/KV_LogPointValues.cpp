@@ -8,8 +8,6 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "ui/Env.h"
-#include "ui/MainDisplays.h"
-#include "ui/OperatingPointShapes.h"
 #include "ui/Simple.h"
 
 namespace logwin {
@@ -135,13 +133,8 @@ void KV_Log::Clear_LineTextWindow() {
 
 void KV_Log::cmd_Show_Current_Data_Clear() {
     core::ErrorScope es(QStringLiteral("cmd Show Current Data clear"));
-    es.step([] { ui::mainDisplays().liveDataControls().frame.setVisible(false); });
-    es.step([&] { hideMapCursors(); });
-}
-
-void KV_Log::hideMapCursors() {
-    for (ui::Shape *s : ui::operatingPointShapes(ui::mainDisplays().operatingPointControls()))
-        s->setVisible(false);
+    // The main window's panel and cursors hide.
+    logging::state().liveRows.clearShown(es);
 }
 
 void KV_Log::Clear_FileTextWindow() {

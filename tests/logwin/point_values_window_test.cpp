@@ -6,8 +6,7 @@
 #include "link/LinkState.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/BoostProgMain.h"
-#include "ui/MainDisplays.h"
-#include "ui/OperatingPointShapes.h"
+#include "mainwin/OperatingPointMarks.h"
 #include "ui/Simple.h"
 
 using namespace testing_support;
@@ -163,8 +162,7 @@ TEST_F(PointValuesWindow, KeyStepsNeverSelectARowPastTheLog) {
 TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     click(1, 5);
     calls.clear();
-    const std::vector<ui::Shape *> marks =
-        ui::operatingPointShapes(ui::mainDisplays().operatingPointControls());
+    const std::vector<ui::Shape *> marks = main.operatingPoint().shapes();
     for (ui::Shape *s : marks)
         s->setVisible(true);
     w.MSChart1.keyUp(kEsc, 0);
