@@ -56,7 +56,8 @@ public:
 
     // Listeners of an event run in the order they subscribed.
     [[nodiscard]] Subscription subscribe(Event event, Listener listener);
-    // Row `row` of the log tables holds a freshly calculated live row.
+    // The stream's rows up to `row` of the log tables are freshly calculated (told once
+    // per stream read that brought rows, the newest row last).
     void rowsCalculated(int row, core::ErrorScope &es);
     // The displays are to show row `row`. Each listener runs as a step of `es`: one that
     // fails leaves the others to run.

@@ -649,6 +649,10 @@ public:
     std::function<void(int row)> calculateRow;
     // The stream's bytes not yet cut into frames, and the reader that cuts them.
     boxlink::LiveStreamReader liveStream{liveStreamHooks()};
+    // The newest row the current stream read calculated (0: none); the tick tells the
+    // live rows once the chart's window is set. The recording chart follows them.
+    int newestCalculatedRow_ = 0;
+    logging::LiveRows::Subscription chartRows_;
 
     // True only while the default settings file is opened or saved.
     bool Default_file_mode = false;
