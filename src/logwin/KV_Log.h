@@ -13,7 +13,6 @@
 #include "logging/LogChartSeries.h"
 #include "logging/LogState.h"
 #include "logging/PointValues.h"
-#include "logwin/LogFilePanel.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
 #include "ui/Commands.h"
