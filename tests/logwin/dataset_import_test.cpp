@@ -5,6 +5,7 @@
 #include "ProjectFixture.h"
 #include "app/App.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "support/KeepableImage.h"
 
@@ -37,7 +38,7 @@ protected:
         fakes->messages->answers = {Answer::Yes};
         for (Answer a : more)
             fakes->messages->answers.push_back(a);
-        log().Open_File(path("run1.vpj"));
+        log().files().Open_File(path("run1.vpj"));
     }
     void expectImageUntouched() {
         for (int i = 0; i < 2048; ++i) {
