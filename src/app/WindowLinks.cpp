@@ -14,6 +14,8 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
@@ -160,7 +162,7 @@ void WindowLinks::showErrorIndicator(bool shown) {
     mainForm().comm().Error_Codes_txt.setVisible(shown);
 }
 void WindowLinks::setErrorCodeMenuVisible(bool shown) {
-    logWindow().mnu_Error_code.setVisible(shown);
+    logWindow().menus().mnu_Error_code.setVisible(shown);
 }
 void WindowLinks::setOnlineButtonEnabled(bool on) {
     logWindow().cmd_ONLINE.setEnabled(on);
@@ -349,16 +351,16 @@ void WindowLinks::applyLogWindowStoredSize() {
     logWindow().Get_Default_Window_Size();
 }
 void WindowLinks::openProject() {
-    logWindow().Log_File_Open_Click();
+    logWindow().files().Log_File_Open_Click();
 }
 void WindowLinks::saveProject() {
-    logWindow().Log_File_Save_Click();
+    logWindow().files().Log_File_Save_Click();
 }
 void WindowLinks::saveProjectAs() {
-    logWindow().Log_File_Save_As_Click();
+    logWindow().files().Log_File_Save_As_Click();
 }
 void WindowLinks::openProjectFile(const QString &path) {
-    logWindow().Open_File(path);
+    logWindow().files().Open_File(path);
 }
 
 } // namespace app

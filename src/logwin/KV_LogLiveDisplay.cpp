@@ -20,6 +20,7 @@
 #include "logging/SensorDefProps.h"
 #include "logging/SignalSelector.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogMenus.h"
 #include "ui/Env.h"
 #include "ui/MenuItem.h"
 
@@ -81,8 +82,9 @@ void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
     es.step([&] {
         const auto &log = logging::state();
         const LogTable &values = log.session.LogArray;
-        mnu_Error_code.setVisible(cell(values, Row_2_Show, log.Signal_channel_ST2 + kSt2LastBit) != 0 ||
-                                  cell(values, Row_2_Show, log.Signal_channel_ErrCode) != 0);
+        menus().mnu_Error_code.setVisible(cell(values, Row_2_Show, log.Signal_channel_ST2 + kSt2LastBit) !=
+                                              0 ||
+                                          cell(values, Row_2_Show, log.Signal_channel_ErrCode) != 0);
     });
     // The main window's panel and cursors, the gauges and whatever else follows the row.
     logging::state().liveRows.showRow(Row_2_Show, es);
