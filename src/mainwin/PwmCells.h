@@ -8,16 +8,18 @@
 #include <cstdint>
 #include <optional>
 
+#include "image/TableBlock.h"
+
 namespace mainwin::pwm {
 
-constexpr int kMaps = 4;
-constexpr int kPoints = 21;
+constexpr int kMaps = image::kPwmMaps;
+constexpr int kPoints = image::kTableRows;
 // The load list entry that lays a map out over RPM.
 constexpr int kRpmEntry = 7;
 
 // First image byte of map k (1..4).
 constexpr int mapBase(int k) {
-    return 896 + kPoints * (k - 1);
+    return image::pwmMapFirst(k);
 }
 
 struct GridShape {

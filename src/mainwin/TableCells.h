@@ -6,14 +6,17 @@
 #include <cstdint>
 #include <optional>
 
+#include "image/TableBlock.h"
+
 namespace mainwin::tables {
 
-constexpr int kTableRows = 21;
-constexpr int kLambdaRows = 17;
-constexpr int kIg2ndFirst = 191;
-constexpr int kFuelMapFirst = 100;
-constexpr int kFuelRpmFirst = 133;
-constexpr int kLambdaFirst = 154;
+// Where the tables lie: the image's table blocks.
+using image::kFuelMapFirst;
+using image::kFuelRpmFirst;
+using image::kIg2ndFirst;
+using image::kLambdaFirst;
+using image::kLambdaRows;
+using image::kTableRows;
 // Byte 5 holds the percent scales of the fuel compensation tables.
 constexpr int kScaleByte = 5;
 constexpr int kFuelMapScaleBit = 6;
