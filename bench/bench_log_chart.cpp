@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_RPM.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/FormWindow.h"
@@ -181,7 +182,7 @@ void BM_OpenCompareLog(benchmark::State &state) {
     ShownLog shown(int(state.range(0)));
     logwin::KV_Log &log = shown.window();
     const QString path = shown.dir.filePath("compare.vpj");
-    log.Save_File(path);
+    log.files().Save_File(path);
     auto &logState = app::app().log;
     for (auto _ : state) {
         state.PauseTiming();
@@ -190,7 +191,7 @@ void BM_OpenCompareLog(benchmark::State &state) {
         state.ResumeTiming();
         logState.Compare_mode = true;
         log.Clear_Compare_Data_Arrays();
-        log.Open_File(path);
+        log.files().Open_File(path);
         log.Update_Chart();
         ShownLog::redraw(shown.plot);
     }

@@ -16,6 +16,7 @@
 #include "link/StreamFrames.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 
 namespace {
 
@@ -51,19 +52,19 @@ void BM_OneHourRecording(benchmark::State &state) {
 
     for (auto _ : state) {
         link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
-        log.Log_save_folder = dir.path();
+        log.files().Log_save_folder = dir.path();
         log.cmd_Start_Recording_Click();
         const double before = residentMB();
         const auto start = std::chrono::steady_clock::now();
         for (long sent = 0; sent < kFrames; sent += kFramesPerTick) {
             for (int f = 0; f < kFramesPerTick; ++f)
                 link.Log_receive_buffer += box.nextFrame();
-            const int part = log.Log_part_counter;
+            const int part = log.files().Log_part_counter;
             const long rows = link.Online_row_counter;
             const auto t0 = std::chrono::steady_clock::now();
             log.Timer1_Timer();
             const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            if (log.Log_part_counter != part) {
+            if (log.files().Log_part_counter != part) {
                 worstBoundary = std::max(worstBoundary, dt);
                 ++boundaries;
             } else if (part < int(rowSeconds.size())) {
@@ -79,7 +80,7 @@ void BM_OneHourRecording(benchmark::State &state) {
         return rowsIn[part] ? rowSeconds[part] / double(rowsIn[part]) : 0;
     };
     // Part 0 is the first file until its first save numbers it.
-    const double first = perRow(0), last = perRow(size_t(std::min(log.Log_part_counter, 12)));
+    const double first = perRow(0), last = perRow(size_t(std::min(log.files().Log_part_counter, 12)));
     state.counters["files"] = double(QDir(dir.path()).entryList({"*.vpj"}).size());
     state.counters["boundaries"] = boundaries;
     state.counters["memory_growth_MB"] = growth;

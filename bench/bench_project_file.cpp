@@ -11,6 +11,7 @@
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogFilePanel.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
@@ -56,7 +57,7 @@ void BM_SaveProject(benchmark::State &state) {
     Project p;
     auto &log = ui::form<logwin::KV_Log>();
     for (auto _ : state)
-        log.Save_File(p.path);
+        log.files().Save_File(p.path);
     state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
 }
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
@@ -64,9 +65,9 @@ BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 void BM_OpenProject(benchmark::State &state) {
     Project p;
     auto &log = ui::form<logwin::KV_Log>();
-    log.Save_File(p.path);
+    log.files().Save_File(p.path);
     for (auto _ : state) {
-        log.Open_File(p.path);
+        log.files().Open_File(p.path);
         benchmark::DoNotOptimize(app::app().log.session.Log_rows);
     }
     state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
@@ -80,14 +81,14 @@ void BM_OpenProjectIntoTheShownWindow(benchmark::State &state) {
     ui::qt::QtViewHost &views = *host;
     app::app().setViews(std::move(host));
     auto &log = ui::form<logwin::KV_Log>();
-    log.Save_File(p.path);
+    log.files().Save_File(p.path);
     for (int c = 0; c < 10; ++c)
         log.Check_SignalsToView[size_t(c)].setValue(1);
     log.show();
     auto *plot = qobject_cast<QCustomPlot *>(views.windowOf(log)->widgetOf(log.MSChart1));
     for (auto _ : state) {
         // The file's view window is its whole log.
-        log.Open_File(p.path);
+        log.files().Open_File(p.path);
         app::app().log.session.StartRow = 1;
         app::app().log.session.StopRow = app::app().log.session.Log_rows;
         log.Update_Chart();
@@ -103,7 +104,7 @@ BENCHMARK(BM_OpenProjectIntoTheShownWindow)->Unit(benchmark::kMillisecond);
 // The floors the open is measured against: the file's bytes read whole, and read as text.
 void BM_ReadProjectBytes(benchmark::State &state) {
     Project p;
-    ui::form<logwin::KV_Log>().Save_File(p.path);
+    ui::form<logwin::KV_Log>().files().Save_File(p.path);
     for (auto _ : state) {
         QFile f(p.path);
         f.open(QIODevice::ReadOnly);
@@ -115,7 +116,7 @@ BENCHMARK(BM_ReadProjectBytes)->Unit(benchmark::kMillisecond);
 
 void BM_ReadProjectText(benchmark::State &state) {
     Project p;
-    ui::form<logwin::KV_Log>().Save_File(p.path);
+    ui::form<logwin::KV_Log>().files().Save_File(p.path);
     for (auto _ : state) {
         QFile f(p.path);
         f.open(QIODevice::ReadOnly);

@@ -14,6 +14,8 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
@@ -160,7 +162,7 @@ void WindowLinks::showErrorIndicator(bool shown) {
     mainForm().comm().Error_Codes_txt.setVisible(shown);
 }
 void WindowLinks::setErrorCodeMenuVisible(bool shown) {
-    logWindow().mnu_Error_code.setVisible(shown);
+    logWindow().menus().mnu_Error_code.setVisible(shown);
 }
 void WindowLinks::setOnlineButtonEnabled(bool on) {
     logWindow().cmd_ONLINE.setEnabled(on);
@@ -311,23 +313,6 @@ void WindowLinks::setKalderStatus(const QString &text) {
     mainForm().comm().txt_KalderStatus.setText(text);
 }
 
-ui::LiveDataControls WindowLinks::liveDataControls() {
-    mainwin::BoostProgMain &w = mainForm();
-    ui::LiveDataControls c{w.Frame_Log_Data,
-                           {},
-                           {},
-                           w.mnu_Error_Code,
-                           w.comm().ErrCode_label[0],
-                           w.maps3d().Fuel_3D_Grid,
-                           w.fuel().SSTab_Fuel,
-                           w.ignition().SSTab_Ignition};
-    for (int i = 0; i < ui::kLiveBars; ++i) {
-        c.bars[size_t(i)] = &w.Log_bar[i];
-        c.barLabels[size_t(i)] = &w.Log_bar_label[i];
-    }
-    return c;
-}
-
 ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
     switch (which) {
     case ui::OtherWindow::Log:
@@ -366,16 +351,16 @@ void WindowLinks::applyLogWindowStoredSize() {
     logWindow().Get_Default_Window_Size();
 }
 void WindowLinks::openProject() {
-    logWindow().Log_File_Open_Click();
+    logWindow().files().Log_File_Open_Click();
 }
 void WindowLinks::saveProject() {
-    logWindow().Log_File_Save_Click();
+    logWindow().files().Log_File_Save_Click();
 }
 void WindowLinks::saveProjectAs() {
-    logWindow().Log_File_Save_As_Click();
+    logWindow().files().Log_File_Save_As_Click();
 }
 void WindowLinks::openProjectFile(const QString &path) {
-    logWindow().Open_File(path);
+    logWindow().files().Open_File(path);
 }
 
 } // namespace app

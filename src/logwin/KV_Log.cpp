@@ -1,4 +1,6 @@
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -51,7 +53,10 @@ void appendMarkerLine(const QString &folder) {
 
 } // namespace
 
-KV_Log::KV_Log() : ui::Form("KV_Log") {
+// The parts are built between the shell's controls, in the order they are declared.
+KV_Log::KV_Log()
+    : ui::Form("KV_Log"), menus_(std::make_unique<LogMenus>(*this)),
+      files_(std::make_unique<LogFilePanel>(*this)) {
     buildControls();
     setWidth(kWidth);
     setHeight(kHeight);
@@ -61,6 +66,24 @@ KV_Log::KV_Log() : ui::Form("KV_Log") {
     mouse.onMouseDown = [this](int, int, int, int) { showRowRangeInText4(); };
     for (ui::TextBox *box : {&Text4, &txt_Debugg, &txt_NoConnection_alert})
         box->onDblClick = [box] { box->setVisible(false); };
+    chartRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::RowsCalculated, [this](int) {
+        const auto &link = boxlink::state();
+        if (link.Box_Online && link.Box_Online_Recording) Update_Chart();
+    });
+}
+
+KV_Log::~KV_Log() = default;
+
+void KV_Log::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
+    files().fileInfoChanged(box, row, cell);
+}
+
+void KV_Log::exportBoxSettings() {
+    files().cmd_Export_Log_vbc_settings_Click();
+}
+
+void KV_Log::showStatusFlags() {
+    files().Status_flag_cmd_Click();
 }
 
 void KV_Log::showRowRangeInText4() {
@@ -103,11 +126,11 @@ void KV_Log::Start_Up_Load() {
     es.step([&] {
         // A missing file would go through the repair and its failure message at every start.
         if (!QFile::exists(defaultFile)) return;
-        Default_file_mode = true;
+        files().Default_file_mode = true;
         core.Current_file_name = core.Default_settings_file;
-        Open_File(defaultFile);
+        files().Open_File(defaultFile);
     });
-    Default_file_mode = false;
+    files().Default_file_mode = false;
 
     log.Changed_LogMem_Sensors = false;
     log.New_UnSaved_Logg_File = log.Unsaved_Log_File = log.First_Important_Log_File_Change = false;
@@ -139,21 +162,21 @@ void KV_Log::chooseLogFolder() {
     if (core::state().Debug_mode) core::messages().show(es.lastDescription());
     es.forget();
     const QString program = core::folders().programFolder();
-    const QString before = Dir1.path();
+    const QString before = files().Dir1.path();
     es.step([&] { showLogFolder(program + "/"); });
     // The folder list's change stores the folder; a list already there changed nothing.
-    if (Dir1.path() == before) es.step([&] { Dir1_Change(); });
+    if (files().Dir1.path() == before) es.step([&] { files().Dir1_Change(); });
     es.forget();
 }
 
 void KV_Log::showLogFolder(const QString &folder) {
     // Setting the folder list runs its change, which stores the folder as a user's choice would.
-    Dir1.setPath(folder);
-    core::state().Log_folder = Dir1.path();
+    files().Dir1.setPath(folder);
+    core::state().Log_folder = files().Dir1.path();
     // Saving before any open or recording writes here too, not to the drive's root.
-    Log_save_folder = Dir1.path();
-    File1.setPath(Dir1.path());
-    Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path()));
+    files().Log_save_folder = files().Dir1.path();
+    files().File1.setPath(files().Dir1.path());
+    files().Drive1.setDrive(ui::DriveListBox::driveOf(files().Dir1.path()));
 }
 
 void KV_Log::cmd_ONLINE_Click() {
@@ -180,7 +203,7 @@ bool KV_Log::Form_QueryUnload() {
     if (toSave && core::messages().show(
                       "Do you want to save current project file: " + core::state().Current_file_name + "?",
                       platform::Buttons::YesNo) == platform::Answer::Yes)
-        es.step([&] { Log_File_Save_Click(); });
+        es.step([&] { files().Log_File_Save_Click(); });
     log.Log_window_open = false;
     es.step([] {
         if (ui::forms().loaded<KV_Log_Setup>()) ui::forms().close<KV_Log_Setup>();
@@ -200,7 +223,7 @@ void KV_Log::Form_KeyPress(int keyAscii) {
 void KV_Log::Form_OLEDragDrop(const QStringList &files) {
     // A drop that carries no file (text, say) opens nothing.
     if (files.isEmpty()) return;
-    Open_File(files.first());
+    this->files().Open_File(files.first());
 }
 
 QString KV_Log::Check_File_Name(const QString &name) {
@@ -220,7 +243,7 @@ void KV_Log::Log_File_Open_OnlySettings_mnu_Click() {
     auto &core = core::state();
     core.Engine_tuning_only = true;
     core::ErrorScope es(QString{});
-    es.step([&] { Log_File_Open_Click(); });
+    es.step([&] { files().Log_File_Open_Click(); });
     core.Engine_tuning_only = false;
 }
 
@@ -235,7 +258,7 @@ void KV_Log::Log_View_Main_Click() {
 }
 
 void KV_Log::View_open_file_window_Click() {
-    for (ui::Frame *f : {&frame_File, &File_Info_Frame, &File_Info_Frame_tmp})
+    for (ui::Frame *f : {&files().frame_File, &files().File_Info_Frame, &files().File_Info_Frame_tmp})
         f->setVisible(!f->visible());
 }
 

@@ -18,7 +18,6 @@
 #include "ui/Commands.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Form.h"
-#include "ui/LiveDataControls.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
 #include "ui/ProgressBar.h"
@@ -30,7 +29,13 @@
 
 namespace logwin {
 
+class LogFilePanel;
+class LogMenus;
+
 class KV_Log : public ui::Form {
+    friend class LogFilePanel;
+    friend class LogMenus;
+
     // The window as designed (twips): the file browser and the file information at the
     // top left, the chart's area below them (empty until the chart comes), the right-hand
     // column with the online controls and the signal selector, the chart-control strip
@@ -62,6 +67,9 @@ class KV_Log : public ui::Form {
 
 public:
     KV_Log();
+    ~KV_Log() override;
+    LogMenus &menus() const { return *menus_; }
+    LogFilePanel &files() const { return *files_; }
     // On first use: the default channel layout only, so that touching the window writes
     // no file.
     void Form_Load() override;
@@ -78,90 +86,10 @@ public:
     bool acceptsDroppedFiles() const override { return true; }
     void Form_OLEDragDrop(const QStringList &files) override;
 
-    // Menus, in the menu bar's order; each window a command shows is loaded on first use.
-    UI_CONTROL(ui::MenuItem, mnu_Log_File, .caption("&File"));
-    UI_CONTROL(ui::MenuItem, Log_File_Open,
-               .menu(mnu_Log_File).caption("Open Velmora project").shortcut("Ctrl+O").on([this] {
-                   Log_File_Open_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Log_File_Open_OnlySettings_mnu,
-               .menu(mnu_Log_File).caption("Open engine tuning only").on([this] {
-                   Log_File_Open_OnlySettings_mnu_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, mnu_File_sep1, .menu(mnu_Log_File).caption("-"));
-    UI_CONTROL(ui::MenuItem, Log_File_Save,
-               .menu(mnu_Log_File).caption("&Save").shortcut("Ctrl+S").on([this] { Log_File_Save_Click(); }));
-    UI_CONTROL(ui::MenuItem, Log_File_Save_As,
-               .menu(mnu_Log_File).caption("Save As").on([this] { Log_File_Save_As_Click(); }));
-    UI_CONTROL(ui::MenuItem, Log_Picture_File_Save_As,
-               .menu(mnu_Log_File).caption("Export log data").on([this] {
-                   Log_Picture_File_Save_As_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, print,
-               .menu(mnu_Log_File).caption("Print Chart").shortcut("Ctrl+P").on([this] { print_Click(); }));
-    UI_CONTROL(ui::MenuItem, Compare_mnu,
-               .menu(mnu_Log_File).caption("Open and compare").on([this] { Compare_mnu_Click(); }));
-    UI_CONTROL(ui::MenuItem, mnu_Log_View, .caption("&View"));
-    UI_CONTROL(ui::MenuItem, Log_View_Main,
-               .menu(mnu_Log_View).caption("Main Window").shortcut("F7").on([this] {
-                   Log_View_Main_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, mnu_Live_Data,
-               .menu(mnu_Log_View).caption("Log gauges").shortcut("Shift+F8").on([this] {
-                   showGaugeWindow();
-               }));
-    UI_CONTROL(ui::MenuItem, Oscilloscope,
-               .menu(mnu_Log_View).caption("Digital high speed logging").shortcut("Ctrl+F8").on([] {
-                   ui::commands().otherWindow(ui::OtherWindow::HighSpeedLog).show();
-               }));
-    UI_CONTROL(ui::MenuItem, View_open_file_window,
-               .menu(mnu_Log_View).caption("Open file window").on([this] { View_open_file_window_Click(); }));
-    UI_CONTROL(ui::MenuItem, System_settings,
-               .menu(mnu_Log_View).caption("System settings").shortcut("F12").on([this] {
-                   System_settings_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, mnu_Log, .caption("&Log"));
-    UI_CONTROL(ui::MenuItem, Start_Logg,
-               .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] { cmd_ONLINE_Click(); }));
-    UI_CONTROL(ui::MenuItem, Clear_Log, .menu(mnu_Log).caption("Clear log").shortcut("Shift+F9").on([this] {
-        cmd_Clear_Logg_Click();
-    }));
-    UI_CONTROL(ui::MenuItem, Redraw,
-               .menu(mnu_Log).caption("Redraw").shortcut("F11").on([this] { Redraw_Click(); }));
-    UI_CONTROL(ui::MenuItem, mnu_Log_Settings, .caption("&Settings"));
-    UI_CONTROL(ui::MenuItem, Box_Settings_mnu,
-               .menu(mnu_Log_Settings).caption("Tuning Settings").shortcut("F2").on([] {
-                   ui::commands().showTuningSettings();
-               }));
-    UI_CONTROL(ui::MenuItem, setup_log,
-               .menu(mnu_Log_Settings).caption("Sensor Settings").shortcut("F4").on([this] {
-                   setup_log_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Car_Settings_mnu,
-               .menu(mnu_Log_Settings).caption("Car Settings").shortcut("Shift+F4").on([this] {
-                   Car_Settings_mnu_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Sensor_settings_mnu,
-               .menu(mnu_Log_Settings).caption("Sensor Editor").shortcut("F5").on([this] {
-                   Sensor_settings_mnu_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, mnu_Settings_sep1, .menu(mnu_Log_Settings).caption("-"));
-    UI_CONTROL(ui::MenuItem, Open_Default_File,
-               .menu(mnu_Log_Settings).caption("Open Default settings").on([this] {
-                   Open_Default_File_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Save_as_Default_File,
-               .menu(mnu_Log_Settings).caption("Save as Default settings").on([this] {
-                   Save_as_Default_File_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, mnu_Log_Help, .caption("&Help"));
-    UI_CONTROL(ui::MenuItem, Help_File,
-               .menu(mnu_Log_Help).caption("Help").shortcut("F1").on([this] { Help_File_Click(); }));
-    // Status entries of the menu bar: the online state (set by the online logging) and
-    // the error-code indicator (a menu entry without a command).
-    UI_CONTROL(ui::MenuItem, mnu_ONLINE_Status, .caption("OFFLINE").disabled());
-    UI_CONTROL(ui::MenuItem, mnu_Error_code, .caption("ERROR CODE").hidden());
+private:
+    std::unique_ptr<LogMenus> menus_;
 
+public:
     // The "Views" strip: each box shows or hides its panels (viewPanels()). Each is as
     // wide as its caption, so that all six fit the narrowest window.
     UI_ARRAY(ui::CheckBox, 6, Views_chk,
@@ -175,49 +103,10 @@ public:
                  .values({1, 1, 1, 1, 1, 1})
                  .onIndex([this](int i) { Views_chk_Click(i); }));
 
-    // Project files: the browser in "Select log file to open", the open file's
-    // information and the preview of a selected one (same place, one in front).
-    UI_CONTROL(ui::Frame, frame_File, .at(50, 250, 6375, 2415).caption("Select log file to open"));
-    UI_CONTROL(ui::DriveListBox, Drive1,
-               .in(frame_File).at(120, 300, 2880, 315).on([this] { Drive1_Change(); }));
-    UI_CONTROL(ui::DirListBox, Dir1, .in(frame_File).at(120, 690, 2880, 1605).on([this] { Dir1_Change(); }));
-    UI_CONTROL(
-        ui::FileListBox, File1,
-        .in(frame_File).at(3120, 300, 3135, 2040).on([this] { File1_Click(); }).init([this](ui::Control &) {
-            File1.pattern = QStringLiteral("*.vpj");
-            File1.onDblClick = [this] { File1_DblClick(); };
-            File1.onKeyDown = [this](int key) { File1_KeyDown(key); };
-            File1.mouse.onMouseDown = [this](int b, int sh, int x, int y) { File1_MouseDown(b, sh, x, y); };
-            File1.mouse.onMouseUp = [this](int b, int sh, int x, int y) { File1_MouseUp(b, sh, x, y); };
-        }));
-    UI_CONTROL(ui::Frame, File_Info_Frame, .at(kInfoLeft, 250, 4335, 2415).caption("File information"));
-    // The current log's date and time, stored with the log settings at every save.
-    UI_CONTROL(ui::TextBox, txt_Log_Date,
-               .in(File_Info_Frame).at(120, 300, 1380, 285).text("00000-00-00").on([this] {
-                   fileInfoChanged();
-               }));
-    UI_CONTROL(ui::TextBox, txt_Log_time,
-               .in(File_Info_Frame).at(1560, 300, 1140, 285).text("00:00:00").on([this] {
-                   fileInfoChanged();
-               }));
-    UI_CONTROL(ui::TextBox, txt_Log_Length, .in(File_Info_Frame).at(2760, 300, 1455, 285).text("0,0 s"));
-    UI_CONTROL(ui::TextBox, txt_Log_Free_Text,
-               .in(File_Info_Frame).at(120, 720, 4095, 1455).multiLine().on([this] {
-                   fileInfoChanged(txt_Log_Free_Text, 4, 2);
-               }));
-    UI_CONTROL(ui::TextBox, txt_Log_Free_Text_compare,
-               .in(File_Info_Frame).at(120, 1500, 4095, 675).multiLine().hidden());
-    UI_CONTROL(
-        ui::Frame, File_Info_Frame_tmp,
-        .at(kInfoLeft, 250, 4335, 2415).caption("File information for selected file").hidden().overlaps());
-    UI_CONTROL(ui::TextBox, txt_Log_Date_tmp,
-               .in(File_Info_Frame_tmp).at(120, 300, 1380, 285).text("00000-00-00"));
-    UI_CONTROL(ui::TextBox, txt_Log_Time_tmp,
-               .in(File_Info_Frame_tmp).at(1560, 300, 1140, 285).text("00:00:00"));
-    UI_CONTROL(ui::TextBox, txt_Log_Length_tmp,
-               .in(File_Info_Frame_tmp).at(2760, 300, 1455, 285).text("0.0"));
-    UI_CONTROL(ui::TextBox, txt_Log_Free_Text_tmp, .in(File_Info_Frame_tmp).at(120, 720, 4095, 1455));
+private:
+    std::unique_ptr<LogFilePanel> files_;
 
+public:
     // The chart of the view window (Update_Chart draws it).
     UI_CONTROL(ui::Chart, MSChart1,
                .at(120, kChartTop, kColumn - 100, kChartHeight).overlaps().init([this](ui::Control &) {
@@ -261,13 +150,13 @@ public:
                .in(fram_Log_Interval).at(60, 50, 2280, 255).caption("Seconds to show while logging"));
     UI_CONTROL(ui::TextBox, txt_Show_Log_Sek,
                .in(fram_Log_Interval).at(2400, 30, 450, 270).text("5").on([this] {
-                   fileInfoChanged(txt_Show_Log_Sek, 16, 2);
+                   infoBoxChanged(txt_Show_Log_Sek, 16, 2);
                }));
     UI_CONTROL(ui::Label, Label_Show_Log_Interval,
                .in(fram_Log_Interval).at(60, 320, 2280, 255).caption("Update interval (seconds)"));
     UI_CONTROL(ui::TextBox, txt_Show_Log_Interval,
                .in(fram_Log_Interval).at(2400, 300, 450, 270).text("0.2").on([this] {
-                   fileInfoChanged(txt_Show_Log_Interval, 16, 3);
+                   infoBoxChanged(txt_Show_Log_Interval, 16, 3);
                }));
     // The smoothing factors of the log calculation; the last three are kept hidden.
     UI_CONTROL(ui::Frame, frame_Signal_Smoothing,
@@ -376,7 +265,7 @@ public:
                .in(frame_Log_Controls)
                    .at(kColumn - 100 - 4800 - 120, kStripButtonTop, 4800, 375)
                    .caption("Export these box settings to main program")
-                   .on([this] { cmd_Export_Log_vbc_settings_Click(); }));
+                   .on([this] { exportBoxSettings(); }));
     // The limits of the two Y axes: "Auto" (or empty) or a number.
     UI_CONTROL(ui::Label, Label_1stYScale_Max,
                .in(frame_Log_Controls).at(120, kStripScaleTop, 1035, 255).caption("1st Y max"));
@@ -448,7 +337,7 @@ public:
                    .at(9800, kStripScaleTop - 60, 975, 375)
                    .caption("Status flag")
                    .hidden()
-                   .on([this] { Status_flag_cmd_Click(); }));
+                   .on([this] { showStatusFlags(); }));
     // Below the chart the help line; over the file information the clicked point's values.
     // Its size counts 120 twips a character and a tab as four: the design font and tab
     // stops 480 twips apart keep every line whole.
@@ -534,35 +423,16 @@ public:
     void cmd_Clear_Logg_Click();
     // The chart's indexes of the part last located: series, point and two passed back.
     std::array<int, 4> Selected_part_indexes{};
-    // Hides the operating-point markers, bars and row frames on the main window's maps.
-    void hideMapCursors();
 
     // Panels and layout (KV_LogLayout.cpp).
     void Views_chk_Click(int index);
     void Form_Resize() override;
     void Save_Log_Window_Size();
 
-    // Whole-window commands (KV_LogCompare.cpp).
-    void Compare_mnu_Click();
-    void File1_MouseDown(int button, int shift, int x, int y);
-    void File1_MouseUp(int button, int shift, int x, int y);
-    void Open_Default_File_Click();
-    void Save_as_Default_File_Click();
-    void print_Click();
-    void Status_flag_cmd_Click();
-    // The status dump's text.
-    QString statusFlagText() const;
-
     // The live display (KV_LogLiveDisplay.cpp): row `Row_2_Show` of the log becomes the
     // current values and the live rows' shown row (the main window's "Current log data"
-    // panel and the gauges follow it), then the operating point; row 0 shows nothing.
+    // panel, its map cursors and the gauges follow it); row 0 shows nothing.
     void cmd_Show_Current_DataPoint(int Row_2_Show);
-    // The operating point on the main window's ignition and fuel 3-D maps
-    // (KV_LogOperatingPoint.cpp): the marker at the point, the bars framing the live block
-    // and the live cells the live-adjust buttons read. Col and row are the break-points at
-    // or below the point (0..N, 0..M), the parts the way on to the next.
-    void Set_IGN_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
-    void Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
     // The bar scales: each analog input's sensor at raw 0 (min) and raw 32767 (max),
     // and the fuel map's top rpm.
     void Read_Sensor_max_min();
@@ -658,37 +528,12 @@ public:
     std::function<void(int row)> calculateRow;
     // The stream's bytes not yet cut into frames, and the reader that cuts them.
     boxlink::LiveStreamReader liveStream{liveStreamHooks()};
+    // The newest row the current stream read calculated (0: none); the tick tells the
+    // live rows once the chart's window is set. The recording chart follows them.
+    int newestCalculatedRow_ = 0;
+    logging::LiveRows::Subscription chartRows_;
 
-    // True only while the default settings file is opened or saved.
-    bool Default_file_mode = false;
-    // Where saving writes, without a trailing "/".
-    QString Log_save_folder;
-
-    void Save_File(const QString &path);
-    void Open_File(const QString &path);
-    void KV_Info_Data_File_Test();
-    void Update_Current_Dir(const QString &path);
-    void cmd_Export_Log_vbc_settings_Click();
-    void Check_If_Unsaved_File();
-
-    void File1_Click();
-    void File1_DblClick();
-    void File1_KeyDown(int keyCode);
-    void Dir1_Change();
-    void Drive1_Change();
-
-    // The project file commands. Save refuses in compare mode; it asks for a name when
-    // the log was never saved.
-    void Log_File_Open_Click();
     void Log_File_Open_OnlySettings_mnu_Click();
-    void Log_File_Save_Click();
-    void Log_File_Save_As_Click();
-    // Saves the recording under a generated name (unit_date_time_NNN.vpj) the first
-    // time, then under the current name.
-    void Log_File_Auto_Save();
-    void Help_File_Click();
-    // The number of the current part of an automatically saved recording; 0: none yet.
-    int Log_part_counter = 0;
 
     // The one drawing of the chart: the ticked signals over the view window, with the
     // compare log's "(2)" series, two Y scales and time labels on the division ticks.
@@ -713,6 +558,10 @@ public:
 
 private:
     void report(const char *operation);
+    // The file panel's steps for controls of the shell.
+    void infoBoxChanged(const ui::TextBox &box, int row, int cell);
+    void exportBoxSettings();
+    void showStatusFlags();
     // The online start's steps (KV_LogOnline.cpp).
     bool onlineStarting_ = false;
     // The window was closed while the start waited: the start ends offline.
@@ -730,10 +579,6 @@ private:
     // marker line), else the program folder.
     void chooseLogFolder();
     void showLogFolder(const QString &folder);
-    // Shows "This file contains no project data!" for a file that has none.
-    static bool refusedAsNoProject(const QString &path);
-    // Saves to Log_save_folder under the current name, then lists the folder again.
-    void saveUnderCurrentName(core::ErrorScope &es);
     // A recording tick that only added rows at the end: the view adds them.
     bool appendChartRows(const std::vector<logging::LogChartSeries::Series> &series,
                          const logging::ChartRows &rows, int compareOffset);
@@ -744,8 +589,6 @@ private:
     static void onPress(ui::Control &button, std::function<void(int button)> handler);
     void scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const char *label);
     void storeSignalFlag(const ui::CheckBox &box, int channel, int attribute, const char *label);
-    void fileInfoChanged();
-    void fileInfoChanged(const ui::TextBox &box, int row, int cell);
     void navigate(const char *label,
                   const std::function<logging::ViewWindow(const logging::ViewWindow &)> &step);
     void markViewChanged();
@@ -769,22 +612,11 @@ private:
     void showRowCounts();
     void reportProgress(int value);
     int lastProgress_ = -1;
-    // The import; true when the file's bytes went into the image.
-    bool importDataset();
-    // Compare mode on: the compare note shown, the compare log emptied, "Move 2" shown.
-    void enterCompareMode(core::ErrorScope &es);
-    // Shows `front` in the shared place of the two information frames.
-    void showInfoFrame(ui::Frame &front);
     void showProgress(int value);
     void hideProgress();
-    // The last cut file had a sensor-definition block: without one the sensors stay.
-    bool sensDefInFile_ = false;
-    void readSensorDefinitions();
 
     // Steps of the live display.
-    void showGauges(int row, core::ErrorScope &es);
     void readCurrentValues(int row, core::ErrorScope &es);
-    void showOperatingPoints(const ui::LiveDataControls &main);
 
     boxlink::LiveStreamHooks liveStreamHooks();
     void streamNote(const QString &text);

@@ -9,6 +9,7 @@
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_RPM.h"
+#include "logwin/LogFilePanel.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -57,12 +58,12 @@ void KV_Log::txt_FIR_KeyUp(int index, int keyCode) {
     log.Unsaved_Log_File = true;
 }
 
-void KV_Log::fileInfoChanged() {
+void LogFilePanel::fileInfoChanged() {
     auto &log = logging::state();
     if (log.Log_controls_ready) log.Unsaved_Log_File = true;
 }
 
-void KV_Log::fileInfoChanged(const ui::TextBox &box, int row, int cell) {
+void LogFilePanel::fileInfoChanged(const ui::TextBox &box, int row, int cell) {
     auto &log = logging::state();
     if (!log.Log_controls_ready) return;
     log.Unsaved_Log_File = true;

@@ -9,6 +9,7 @@
 #include "logwin/ChartExport.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogFilePanel.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
 
@@ -31,16 +32,16 @@ QString flagText(bool on) {
 
 } // namespace
 
-void KV_Log::enterCompareMode(core::ErrorScope &es) {
+void LogFilePanel::enterCompareMode(core::ErrorScope &es) {
     logging::state().Compare_mode = true;
     es.step([&] { txt_Log_Free_Text_compare.setVisible(true); });
     es.step([&] { txt_Log_Free_Text.setHeight(kCompareNoteHeight); });
-    es.step([&] { Clear_Compare_Data_Arrays(); });
-    es.step([&] { cmd_Scroll_Left_Comp.setVisible(true); });
-    es.step([&] { cmd_Scroll_Right_Comp.setVisible(true); });
+    es.step([&] { log_.Clear_Compare_Data_Arrays(); });
+    es.step([&] { log_.cmd_Scroll_Left_Comp.setVisible(true); });
+    es.step([&] { log_.cmd_Scroll_Right_Comp.setVisible(true); });
 }
 
-void KV_Log::Compare_mnu_Click() {
+void LogFilePanel::Compare_mnu_Click() {
     core::ErrorScope es(QStringLiteral("Compare mnu"));
     // Asked before compare mode is on, which would skip the question and overwrite an
     // unsaved log; a cancelled choice leaves everything as it was.
@@ -52,12 +53,12 @@ void KV_Log::Compare_mnu_Click() {
     es.step([&] { Open_File(*chosen); });
 }
 
-void KV_Log::File1_MouseDown(int, int, int, int) {
+void LogFilePanel::File1_MouseDown(int, int, int, int) {
     File1.setPointer(ui::FileListBox::Pointer::Icon);
-    txt_LineData.setText("Open " + File1.fileName() + " for compare");
+    log_.txt_LineData.setText("Open " + File1.fileName() + " for compare");
 }
 
-void KV_Log::File1_MouseUp(int button, int, int, int) {
+void LogFilePanel::File1_MouseUp(int button, int, int, int) {
     if (button != ui::Chart::kRightButton) return;
     const QString name = File1.fileName();
     // Nothing selected: there is nothing to compare, and the main log stays as it is.
@@ -66,14 +67,14 @@ void KV_Log::File1_MouseUp(int button, int, int, int) {
         return;
     }
     core::ErrorScope es(QStringLiteral("File1 dblclick"));
-    if (Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
+    if (log_.Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
     es.step([&] { File1.setHeight(kFileListHeight); });
     enterCompareMode(es);
     es.step([&] { Open_File(core::state().Log_folder + "/" + name); });
     File1.setPointer(ui::FileListBox::Pointer::Default);
 }
 
-void KV_Log::Open_Default_File_Click() {
+void LogFilePanel::Open_Default_File_Click() {
     auto &core = core::state();
     core::ErrorScope es(QStringLiteral("Open default file click"));
     Default_file_mode = true;
@@ -81,10 +82,10 @@ void KV_Log::Open_Default_File_Click() {
     Default_file_mode = false;
     logging::state().First_Important_Log_File_Change = false;
     es.step([&] { core.Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj"; });
-    es.step([&] { setCaption(core.Title_prefix + core.Current_file_name); });
+    es.step([&] { log_.setCaption(core.Title_prefix + core.Current_file_name); });
 }
 
-void KV_Log::Save_as_Default_File_Click() {
+void LogFilePanel::Save_as_Default_File_Click() {
     const auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("save as default file click"));
     if (!log.Default_file_allowed) {
@@ -103,17 +104,17 @@ void KV_Log::Save_as_Default_File_Click() {
     Default_file_mode = false;
 }
 
-void KV_Log::print_Click() {
+void LogFilePanel::print_Click() {
     core::ErrorScope es(QStringLiteral("Print"));
     es.step([&] {
         QPrinter printer;
         if (!core::platform().printing || !core::platform().printing->choosePrinter(printer, false))
             core::fail(QStringLiteral("Cancel was selected."));
-        printLandscapeCopies(printer, ui::qt::formPicture(*this));
+        printLandscapeCopies(printer, ui::qt::formPicture(log_));
     });
 }
 
-QString KV_Log::statusFlagText() const {
+QString LogFilePanel::statusFlagText() const {
     const auto &log = logging::state();
     const auto &link = boxlink::state();
     struct Line {
@@ -140,7 +141,7 @@ QString KV_Log::statusFlagText() const {
     return text;
 }
 
-void KV_Log::Status_flag_cmd_Click() {
+void LogFilePanel::Status_flag_cmd_Click() {
     core::messages().show(statusFlagText(), platform::Buttons::Ok);
 }
 

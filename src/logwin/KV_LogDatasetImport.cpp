@@ -6,6 +6,7 @@
 #include "link/LinkState.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "project/DatasetImport.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
@@ -14,11 +15,11 @@
 namespace logwin {
 using namespace logging;
 
-void KV_Log::cmd_Export_Log_vbc_settings_Click() {
+void LogFilePanel::cmd_Export_Log_vbc_settings_Click() {
     importDataset();
 }
 
-bool KV_Log::importDataset() {
+bool LogFilePanel::importDataset() {
     core::ErrorScope es("Export Log vbc settings");
     const project::DatasetImport dataset(logging::state());
     if (!dataset.valid()) {

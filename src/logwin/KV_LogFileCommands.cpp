@@ -9,6 +9,7 @@
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -21,7 +22,7 @@ const QString kSaveFilter = QStringLiteral("Logg files (*.vpj);;All (*.*)");
 
 } // namespace
 
-void KV_Log::Log_File_Open_Click() {
+void LogFilePanel::Log_File_Open_Click() {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("Log File open click"));
     // Opening ends a comparison, also when no file is then chosen.
@@ -32,16 +33,16 @@ void KV_Log::Log_File_Open_Click() {
     const std::optional<QString> chosen =
         core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
-    es.step([&] { Clear_Data_Arrays(); });
+    es.step([&] { log_.Clear_Data_Arrays(); });
     es.step([&] { Open_File(*chosen); });
 }
 
-void KV_Log::saveUnderCurrentName(core::ErrorScope &es) {
+void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es) {
     es.step([&] { Save_File(Log_save_folder + "/" + core::state().Current_file_name); });
     es.step([&] { File1.Refresh(); });
 }
 
-void KV_Log::Log_File_Save_Click() {
+void LogFilePanel::Log_File_Save_Click() {
     const auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("Log file save click"));
     if (log.Compare_mode) {
@@ -58,7 +59,7 @@ void KV_Log::Log_File_Save_Click() {
     saveUnderCurrentName(es);
 }
 
-void KV_Log::Log_File_Save_As_Click() {
+void LogFilePanel::Log_File_Save_As_Click() {
     core::ErrorScope es(QStringLiteral("Log file save as"));
     if (logging::state().Compare_mode) {
         core::messages().show(QStringLiteral("Can not save, because two files are open in compare mode."));
@@ -76,7 +77,7 @@ void KV_Log::Log_File_Save_As_Click() {
     es.step([&] { File1.Refresh(); });
 }
 
-void KV_Log::Log_File_Auto_Save() {
+void LogFilePanel::Log_File_Auto_Save() {
     core::ErrorScope es(QStringLiteral("Log file auto save"));
     if (Log_part_counter == 0) {
         Log_part_counter = 1;
@@ -90,7 +91,7 @@ void KV_Log::Log_File_Auto_Save() {
     saveUnderCurrentName(es);
 }
 
-void KV_Log::Help_File_Click() {
+void LogFilePanel::Help_File_Click() {
     core::openManual();
 }
 

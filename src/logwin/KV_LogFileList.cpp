@@ -8,6 +8,7 @@
 #include "core/IniStore.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectPreview.h"
 #include "project/ProjectTextFile.h"
@@ -21,13 +22,15 @@ constexpr int kKeyDelete = 46;
 const QString kDeviceUnavailable = QStringLiteral("Device unavailable");
 } // namespace
 
-void KV_Log::showInfoFrame(ui::Frame &front) {
+LogFilePanel::LogFilePanel(KV_Log &log) : ui::FormPart(log), log_(log) {}
+
+void LogFilePanel::showInfoFrame(ui::Frame &front) {
     ui::Frame &back = &front == &File_Info_Frame ? File_Info_Frame_tmp : File_Info_Frame;
     front.setVisible(true);
     back.setVisible(false);
 }
 
-void KV_Log::Update_Current_Dir(const QString &path) {
+void LogFilePanel::Update_Current_Dir(const QString &path) {
     core::ErrorScope es("Update current dir");
     auto &log = logging::state();
     auto &state = core::state();
@@ -35,10 +38,10 @@ void KV_Log::Update_Current_Dir(const QString &path) {
     es.step([&] {
         if (log.Compare_mode) {
             log.Compare_file_name = core::fileNamePart(path);
-            setCaption(prefix + state.Current_file_name + " compared with " + log.Compare_file_name);
+            log_.setCaption(prefix + state.Current_file_name + " compared with " + log.Compare_file_name);
         } else {
             state.Current_file_name = core::fileNamePart(path);
-            setCaption(prefix + state.Current_file_name);
+            log_.setCaption(prefix + state.Current_file_name);
         }
     });
     if (!core::hasFolder(path)) return;
@@ -53,11 +56,11 @@ void KV_Log::Update_Current_Dir(const QString &path) {
     es.step([&] { Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path())); });
 }
 
-void KV_Log::File1_Click() {
+void LogFilePanel::File1_Click() {
     core::ErrorScope es("KV Log File 1 click");
     // A cleared selection names no file to preview.
     if (File1.fileName().isEmpty()) return;
-    const bool fileInfo = Views_chk[5].checked();
+    const bool fileInfo = log_.Views_chk[5].checked();
     if (fileInfo) es.step([&] { showInfoFrame(File_Info_Frame); });
     const std::optional<QString> text = core::readTextFile(core::joinPath(Dir1.path(), File1.fileName()));
     if (!text) {
@@ -77,7 +80,7 @@ void KV_Log::File1_Click() {
     }
 }
 
-void KV_Log::File1_DblClick() {
+void LogFilePanel::File1_DblClick() {
     core::ErrorScope es("File1 dblclick");
     auto &log = logging::state();
     // Enter on a list without a selection names no file.
@@ -85,7 +88,7 @@ void KV_Log::File1_DblClick() {
     // Checked before the log is emptied and compare mode ends: a refused file changes nothing.
     const QString path = core::joinPath(core::state().Log_folder, File1.fileName());
     if (refusedAsNoProject(path)) return;
-    if (Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
+    if (log_.Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
     es.step([&] { File1.setHeight(2040); });
     es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
     es.step([&] { txt_Log_Free_Text.setHeight(1455); });
@@ -97,7 +100,7 @@ void KV_Log::File1_DblClick() {
     es.step([&] { Open_File(path); });
 }
 
-void KV_Log::File1_KeyDown(int keyCode) {
+void LogFilePanel::File1_KeyDown(int keyCode) {
     core::ErrorScope es("File1 Key down");
     if (keyCode == kKeyReturn) {
         es.step([&] { File1_DblClick(); });
@@ -114,14 +117,14 @@ void KV_Log::File1_KeyDown(int keyCode) {
     es.step([&] { File1.Refresh(); });
 }
 
-void KV_Log::Dir1_Change() {
+void LogFilePanel::Dir1_Change() {
     core::ErrorScope es("Dir1 change");
     es.step([&] { File1.setPath(Dir1.path()); });
     es.step([&] { core::state().Log_folder = Dir1.path(); });
     es.step([&] { core::Write_ini_value(QStringLiteral("Default_Logdir"), Dir1.path()); });
 }
 
-void KV_Log::Drive1_Change() {
+void LogFilePanel::Drive1_Change() {
     core::ErrorScope es("Drive 1 change");
     const QString drive = Drive1.drive();
     const bool reached = es.step([&] {

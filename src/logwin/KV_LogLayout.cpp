@@ -7,6 +7,7 @@
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "logwin/LogStripLayout.h"
 #include "logwin/LogWindowLayout.h"
 #include "ui/GeometryRecord.h"
@@ -65,7 +66,7 @@ void KV_Log::Views_chk_Click(int index) {
             QString::number(Views_chk[size_t(index)].checked() ? 1 : 0);
     });
     es.step([&] {
-        frame_File.setVisible(Views_chk[0].checked());
+        files().frame_File.setVisible(Views_chk[0].checked());
         frame_Select_Signals.setVisible(Views_chk[1].checked());
         frame_Log_Controls.setVisible(Views_chk[2].checked());
         frame_Logging.setVisible(Views_chk[3].checked());
@@ -74,8 +75,8 @@ void KV_Log::Views_chk_Click(int index) {
     es.step([&] {
         // "File info" shows the information frame; the preview comes back with a file click.
         const bool info = Views_chk[5].checked();
-        File_Info_Frame.setVisible(info);
-        if (!info) File_Info_Frame_tmp.setVisible(false);
+        files().File_Info_Frame.setVisible(info);
+        if (!info) files().File_Info_Frame_tmp.setVisible(false);
     });
     es.step([&] { Form_Resize(); });
 }
@@ -93,16 +94,16 @@ void KV_Log::Form_Resize() {
             if (height() >= kLogMinHeight && width() >= kLogMinWidth) Form_Resize();
             return;
         }
-        const LogPanels panels{frame_File.visible(),
+        const LogPanels panels{files().frame_File.visible(),
                                frame_Select_Signals.visible(),
                                frame_Log_Controls.visible(),
                                frame_Logging.visible(),
                                frame_Signal_Smoothing.visible(),
-                               File_Info_Frame.visible() || File_Info_Frame_tmp.visible()};
+                               files().File_Info_Frame.visible() || files().File_Info_Frame_tmp.visible()};
         const LogWindowPlaces p = layOutLogWindow(width(), height(), panels);
-        es.step([&] { place(frame_File, p.files); });
-        es.step([&] { place(File_Info_Frame, p.fileInfo); });
-        es.step([&] { place(File_Info_Frame_tmp, p.fileInfo); });
+        es.step([&] { place(files().frame_File, p.files); });
+        es.step([&] { place(files().File_Info_Frame, p.fileInfo); });
+        es.step([&] { place(files().File_Info_Frame_tmp, p.fileInfo); });
         es.step([&] { place(frame_Log_Controls, p.controls); });
         es.step([&] { placeStrip(*this, layOutLogStrip(p.controls.width)); });
         es.step([&] { place(frame_Logging, p.logging); });

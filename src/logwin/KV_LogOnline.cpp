@@ -17,6 +17,8 @@
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 #include "logwin/Online_dialog.h"
 #include "project/LongLogNames.h"
 #include "ui/Commands.h"
@@ -75,7 +77,7 @@ void KV_Log::setToggleButtons(bool enabled, const QString &caption) {
 // Both would empty or recalculate the log under the stream.
 void KV_Log::setClearAndRedrawEnabled(bool on) {
     cmd_Clear_Logg.setEnabled(on);
-    Redraw.setEnabled(on);
+    menus().Redraw.setEnabled(on);
 }
 
 void KV_Log::setStreamTimers(bool on) {
@@ -94,17 +96,17 @@ void KV_Log::Start_ONLINE() {
     es.step([&] {
         setToggleButtons(false, QStringLiteral("DISCONNECT"));
         boxlink::view().setTransferButtonsEnabled(false);
-        File1.setEnabled(false);
+        files().File1.setEnabled(false);
     });
     link.Box_Online = true;
     es.step([&] {
-        txt_Log_Free_Text_compare.setVisible(false);
-        txt_Log_Free_Text.setHeight(1455);
-        mnu_ONLINE_Status.setCaption(unit + " ONLINE");
+        files().txt_Log_Free_Text_compare.setVisible(false);
+        files().txt_Log_Free_Text.setHeight(1455);
+        menus().mnu_ONLINE_Status.setCaption(unit + " ONLINE");
         ui::commands().showMainOnline(true, unit + " ONLINE");
         cmd_Stop_Recording.setEnabled(false);
     });
-    es.step([&] { Check_If_Unsaved_File(); });
+    es.step([&] { files().Check_If_Unsaved_File(); });
     logging::state().Compare_mode = false;
     if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
 
@@ -182,13 +184,13 @@ void KV_Log::enterOnline(const QString &unit) {
     es.step([&] { cmd_Clear_Logg_Click(); });
     // A frame left half read by an earlier connection is not this one's first row.
     liveStream.clear();
-    es.step([&] { showInfoFrame(File_Info_Frame); });
+    es.step([&] { files().showInfoFrame(files().File_Info_Frame); });
     link.Stream_resync = link.Stream_resync_wait = link.Stream_synced = link.Stream_data_seen = false;
     link.Log_interrupted = link.Log_delayed_start = link.Recording_paused = false;
     es.step([&] {
-        QString folder = File1.path();
+        QString folder = files().File1.path();
         if (folder.endsWith('/') || folder.endsWith('\\')) folder.chop(1);
-        Log_save_folder = folder;
+        files().Log_save_folder = folder;
     });
     es.step([&] { core.Current_file_name = project::onlineFileName(unit, dateNow()); });
     es.step([&] { setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
@@ -246,7 +248,7 @@ void KV_Log::Stop_ONLINE() {
     es.step([&] {
         if (!ui::form<KV_Log_Setup>().check_AutoSave.checked() || !link.Box_Online_Recording) return;
         log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
-        Log_File_Auto_Save();
+        files().Log_File_Auto_Save();
     });
     if (log.Changed_LogMem_Sensors &&
         core::messages().show(
@@ -286,11 +288,11 @@ void KV_Log::Enable_Buttons_after_log() {
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
     es.step([] { ui::commands().showMainOnline(false, QStringLiteral("OFFLINE")); });
-    mnu_ONLINE_Status.setCaption(QStringLiteral("OFFLINE"));
+    menus().mnu_ONLINE_Status.setCaption(QStringLiteral("OFFLINE"));
     cmd_Start_Recording.setBackColor(kRed);
     cmd_Stop_Recording.setEnabled(false);
     cmd_Start_Recording.setEnabled(true);
-    File1.setEnabled(true);
+    files().File1.setEnabled(true);
 }
 
 void KV_Log::cmd_Start_Recording_Click() {
@@ -307,12 +309,12 @@ void KV_Log::cmd_Start_Recording_Click() {
         link.Online_row_counter = logging::state().session.Log_rows;
         link.Recording_paused = false;
     }
-    txt_Log_time.setText(timeNow());
-    txt_Log_Date.setText(dateNow());
-    if (Log_part_counter == 0)
+    files().txt_Log_time.setText(timeNow());
+    files().txt_Log_Date.setText(dateNow());
+    if (files().Log_part_counter == 0)
         es.step([&] {
-            core.Current_file_name =
-                project::recordingFileName(unitName(), txt_Log_Date.text(), txt_Log_time.text());
+            core.Current_file_name = project::recordingFileName(unitName(), files().txt_Log_Date.text(),
+                                                                files().txt_Log_time.text());
         });
     setCaption(core.Title_prefix + core.Current_file_name);
     cmd_Stop_Recording.setEnabled(true);
@@ -358,17 +360,18 @@ void KV_Log::Fast_Save_Long_Log_File() {
         core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
         core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
     });
-    es.step([&] { Log_File_Auto_Save(); });
+    es.step([&] { files().Log_File_Auto_Save(); });
     es.step([&] {
-        txt_Log_time.setText(timeNow());
-        txt_Log_Date.setText(dateNow());
+        files().txt_Log_time.setText(timeNow());
+        files().txt_Log_Date.setText(dateNow());
     });
     // The bytes after the boundary frame stay with the stream reader: they become the
     // first rows of the next file.
     if (link.Box_Online && link.Box_Online_Recording) {
-        ++Log_part_counter;
+        ++files().Log_part_counter;
         es.step([&] {
-            core.Current_file_name = project::continuationFileName(core.Current_file_name, Log_part_counter);
+            core.Current_file_name =
+                project::continuationFileName(core.Current_file_name, files().Log_part_counter);
         });
         link.Online_row_counter = 0;
         es.step([&] {
@@ -377,7 +380,8 @@ void KV_Log::Fast_Save_Long_Log_File() {
         });
     } else if (link.Box_Online) {
         es.step([&] {
-            core.Current_file_name = project::continuationFileName(core.Current_file_name, Log_part_counter);
+            core.Current_file_name =
+                project::continuationFileName(core.Current_file_name, files().Log_part_counter);
             setCaption(core.Title_prefix + core.Current_file_name);
             ui::mainDisplays().setCaption(core.Title_prefix + core.Current_file_name);
         });
@@ -392,6 +396,7 @@ void KV_Log::Timer1_Timer() {
     link.Using_Comm1_for_Logging = false;
     Timer1.setTimerEnabled(false);
     core::ErrorScope es(QString{});
+    newestCalculatedRow_ = 0;
     es.step([&] { KV_Bin_Log_Row_Data_Read(); });
     session.StopRow = link.Online_row_counter;
     if (link.Box_Online_Recording) {
@@ -401,7 +406,8 @@ void KV_Log::Timer1_Timer() {
         session.StartRow = link.Online_row_counter - int(std::lround((ok ? seconds : 0) * kRowsPerSecond));
     }
     if (session.StartRow < 1) session.StartRow = 1;
-    if (link.Box_Online && link.Box_Online_Recording) es.step([&] { Update_Chart(); });
+    // The recording chart and whatever else follows the new rows.
+    if (newestCalculatedRow_ > 0) logging::state().liveRows.rowsCalculated(newestCalculatedRow_, es);
     es.forget();
     link.Using_Comm1_for_Logging = true;
     Timer1.setTimerEnabled(true);
@@ -421,8 +427,8 @@ void KV_Log::timer_LogAlert_Timer() {
             const bool recording = link.Box_Online_Recording;
             cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
             if (recording) cmd_Start_Recording.setBackColor(Online_blink ? kButtonFace : kRed);
-            mnu_ONLINE_Status.setEnabled(!Online_blink);
-            if (!Online_blink) mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
+            menus().mnu_ONLINE_Status.setEnabled(!Online_blink);
+            if (!Online_blink) menus().mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
         }
         link.Stream_data_seen = false;
         es.forget();

@@ -7,9 +7,8 @@
 #include "logging/PointValues.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogFilePanel.h"
 #include "ui/Env.h"
-#include "ui/MainDisplays.h"
-#include "ui/OperatingPointShapes.h"
 #include "ui/Simple.h"
 
 namespace logwin {
@@ -74,7 +73,8 @@ void KV_Log::Show_All_Point_Values() {
         for (const PointValueLine &line : box.lines)
             colors.push_back(line.color);
         txt_LineData.setText(box.text(), std::move(colors));
-        txt_LineData.move(File_Info_Frame.left() + 100, File_Info_Frame.top() + 200, box.width, box.height);
+        txt_LineData.move(files().File_Info_Frame.left() + 100, files().File_Info_Frame.top() + 200,
+                          box.width, box.height);
         txt_LineData.setVisible(true);
         txt_LineData.select(1, 0);
     });
@@ -135,20 +135,15 @@ void KV_Log::Clear_LineTextWindow() {
 
 void KV_Log::cmd_Show_Current_Data_Clear() {
     core::ErrorScope es(QStringLiteral("cmd Show Current Data clear"));
-    es.step([] { ui::mainDisplays().liveDataControls().frame.setVisible(false); });
-    es.step([&] { hideMapCursors(); });
-}
-
-void KV_Log::hideMapCursors() {
-    for (ui::Shape *s : ui::operatingPointShapes(ui::mainDisplays().operatingPointControls()))
-        s->setVisible(false);
+    // The main window's panel and cursors hide.
+    logging::state().liveRows.clearShown(es);
 }
 
 void KV_Log::Clear_FileTextWindow() {
-    txt_Log_Length.setText(QStringLiteral("0,0 s"));
-    txt_Log_Date.setText(QString());
-    txt_Log_time.setText(QString());
-    txt_Log_Free_Text.setText(QString());
+    files().txt_Log_Length.setText(QStringLiteral("0,0 s"));
+    files().txt_Log_Date.setText(QString());
+    files().txt_Log_time.setText(QString());
+    files().txt_Log_Free_Text.setText(QString());
 }
 
 void KV_Log::cmd_Clear_Logg_Click() {
@@ -158,11 +153,11 @@ void KV_Log::cmd_Clear_Logg_Click() {
     es.step([&] { Text4.setText(QString()); });
     boxlink::state().Log_receive_buffer.clear();
     log.Compare_mode = false;
-    es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
-    es.step([&] { txt_Log_Free_Text.setHeight(kFullNoteHeight); });
+    es.step([&] { files().txt_Log_Free_Text_compare.setVisible(false); });
+    es.step([&] { files().txt_Log_Free_Text.setHeight(kFullNoteHeight); });
     es.step([&] { txt_Debugg.setVisible(false); });
     es.step([&] { txt_NoConnection_alert.setVisible(false); });
-    Log_part_counter = 0;
+    files().Log_part_counter = 0;
     es.step([&] {
         cmd_Start_Recording.setEnabled(true);
         cmd_Stop_Recording.setEnabled(false);

@@ -3,13 +3,14 @@
 #include "core/Context.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectReader.h"
 
 namespace logwin {
 using namespace logging;
 
-void KV_Log::KV_Info_Data_File_Test() {
+void LogFilePanel::KV_Info_Data_File_Test() {
     project::SectionHooks hooks;
     hooks.loadDefaultLayout = [] { handoff::loadDefaultLayout(); };
     hooks.unclosedBlock = [](const QString &message) {

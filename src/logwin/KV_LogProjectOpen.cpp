@@ -5,6 +5,7 @@
 #include "link/LinkState.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectReader.h"
@@ -26,13 +27,13 @@ void KV_Log::hideProgress() {
     ui::mainDisplays().hideProgressBar();
 }
 
-void KV_Log::readSensorDefinitions() {
+void LogFilePanel::readSensorDefinitions() {
     // An empty sensor list is a valid block; a file without the block (an older log)
     // must not wipe the definitions in memory.
     if (sensDefInFile_) handoff::readSensorDefinitions();
 }
 
-bool KV_Log::refusedAsNoProject(const QString &path) {
+bool LogFilePanel::refusedAsNoProject(const QString &path) {
     std::optional<QByteArray> bytes = core::readFileBytes(path);
     if (!bytes) return false;
     const bool readable = core::readableAsText(*bytes);
@@ -43,7 +44,7 @@ bool KV_Log::refusedAsNoProject(const QString &path) {
     return true;
 }
 
-void KV_Log::Open_File(const QString &path) {
+void LogFilePanel::Open_File(const QString &path) {
     auto &log = logging::state();
     if (boxlink::state().Box_Online) {
         core::messages().show(QStringLiteral("Can not open log file during Online mode"));
@@ -60,8 +61,8 @@ void KV_Log::Open_File(const QString &path) {
         if (es.step(f) || !repaired) return true;
         aborted = true;
         core::state().Current_file_name.clear();
-        setCaption(prefix);
-        hideProgress();
+        log_.setCaption(prefix);
+        log_.hideProgress();
         core::messages().show(QStringLiteral("System could not repair the file"), platform::Buttons::Ok,
                               platform::Icon::Critical, es.lastDescription());
         return false;
@@ -71,10 +72,10 @@ void KV_Log::Open_File(const QString &path) {
     if (!path.isEmpty()) {
         if (refusedAsNoProject(path)) return;
         step([&] {
-            ProgressBar1.setWidth(width() - 400);
-            ProgressBar1.setVisible(true);
+            log_.ProgressBar1.setWidth(log_.width() - 400);
+            log_.ProgressBar1.setVisible(true);
             ui::mainDisplays().showProgressBar(300);
-            showProgress(0);
+            log_.showProgress(0);
         });
         step([&] { showInfoFrame(File_Info_Frame); });
         if (!Default_file_mode) step([&] { Update_Current_Dir(path); });
@@ -84,17 +85,17 @@ void KV_Log::Open_File(const QString &path) {
             repaired = true;
             step([&] {
                 const qint64 lengthChange = reader.repair(path);
-                setCaption(prefix + core::state().Current_file_name + "  *repaired w. " +
-                           QString::number(lengthChange) + " err");
+                log_.setCaption(prefix + core::state().Current_file_name + "  *repaired w. " +
+                                QString::number(lengthChange) + " err");
             });
             if (aborted) return;
         }
-        step([&] { showProgress(5); });
+        step([&] { log_.showProgress(5); });
 
         bool imported = false;
         if (core::state().Engine_tuning_only) {
             step([&] { KV_Info_Data_File_Test(); });
-            step([&] { showProgress(50); });
+            step([&] { log_.showProgress(50); });
             const bool takeSetup =
                 !aborted &&
                 core::messages().show(
@@ -107,16 +108,16 @@ void KV_Log::Open_File(const QString &path) {
                 step([] { handoff::readLogRows(); });
             } else {
                 step([&] {
-                    setCaption(prefix +
-                               " Log data and sensordefinition not loaded from current Tuning settings");
+                    log_.setCaption(prefix +
+                                    " Log data and sensordefinition not loaded from current Tuning settings");
                 });
             }
             step([&] { imported = importDataset(); });
         } else {
             step([&] { KV_Info_Data_File_Test(); });
-            step([&] { showProgress(10); });
+            step([&] { log_.showProgress(10); });
             step([&] { readSensorDefinitions(); });
-            step([&] { showProgress(60); });
+            step([&] { log_.showProgress(60); });
             step([] { handoff::readLogSettings(); });
             if (Default_file_mode) {
                 step([&] { imported = importDataset(); });
@@ -131,18 +132,18 @@ void KV_Log::Open_File(const QString &path) {
                                                       "Tuning settings do not come from current log file");
                     });
             }
-            step([&] { showProgress(65); });
+            step([&] { log_.showProgress(65); });
             step([] { handoff::readLogRows(); });
         }
 
-        step([&] { showProgress(95); });
-        step([&] { Update_Chart(); });
+        step([&] { log_.showProgress(95); });
+        step([&] { log_.Update_Chart(); });
         if (aborted) return;
         log.New_UnSaved_Logg_File = false;
         log.Unsaved_Log_File = false;
         log.First_Important_Log_File_Change = true;
-        cmd_Scroll_Left_Comp.setVisible(log.Compare_mode);
-        cmd_Scroll_Right_Comp.setVisible(log.Compare_mode);
+        log_.cmd_Scroll_Left_Comp.setVisible(log.Compare_mode);
+        log_.cmd_Scroll_Right_Comp.setVisible(log.Compare_mode);
 
         step([&] { ui::commands().showRightTabs(); });
         step([&] { ui::commands().updateAll(); });
@@ -153,9 +154,9 @@ void KV_Log::Open_File(const QString &path) {
         else if (imported)
             core::state().Settings_valid = true;
     }
-    step([&] { showProgress(100); });
+    step([&] { log_.showProgress(100); });
     if (aborted) return;
-    hideProgress();
+    log_.hideProgress();
     if (es.failed()) core::debugLog().write("Error in Open File" + es.lastDescription());
 }
 

@@ -5,6 +5,7 @@
 #include "core/FileNames.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectWriter.h"
 #include "ui/Env.h"
@@ -13,7 +14,7 @@
 namespace logwin {
 using namespace logging;
 
-void KV_Log::Save_File(const QString &givenPath) {
+void LogFilePanel::Save_File(const QString &givenPath) {
     auto &log = logging::state();
     if (log.Compare_mode) {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
@@ -34,7 +35,7 @@ void KV_Log::Save_File(const QString &givenPath) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
             const QString caption = core::state().Title_prefix + core::state().Current_file_name;
-            setCaption(caption);
+            log_.setCaption(caption);
             ui::mainDisplays().setCaption(caption);
         });
     }
@@ -51,7 +52,7 @@ void KV_Log::Save_File(const QString &givenPath) {
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 
-void KV_Log::Check_If_Unsaved_File() {
+void LogFilePanel::Check_If_Unsaved_File() {
     const auto &log = logging::state();
     // The throttle calibration's save step goes on without questions.
     if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode ||

@@ -2,12 +2,14 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "image/Image.h"
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogFilePanel.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -47,8 +49,8 @@ void KV_Log_Setup::Update_Log_Settings() {
     core::ErrorScope es("Update Log Settings");
     auto &log = logging::state();
     auto &table = log.Log_Settings_Tab;
-    es.step([&] { table[1][2] = ui::form<KV_Log>().txt_Log_Date.text(); });
-    es.step([&] { table[2][2] = ui::form<KV_Log>().txt_Log_time.text(); });
+    es.step([&] { table[1][2] = ui::form<KV_Log>().files().txt_Log_Date.text(); });
+    es.step([&] { table[2][2] = ui::form<KV_Log>().files().txt_Log_time.text(); });
     table[5][2] = QStringLiteral("RX30");
     table[7][2] = QString::number(log.session.StartRow);
     table[7][3] = QString::number(log.session.StopRow);
@@ -69,7 +71,7 @@ void KV_Log_Setup::Update_Log_Sens_Def() {
 
 void KV_Log_Setup::Update_Log_Dataset() {
     core::ErrorScope es("Update Log dataset");
-    logging::state().Log_dataset_text = buildLogDatasetText(core::state().CardBytes.data());
+    logging::state().Log_dataset_text = buildLogDatasetText(image::pcImage().bytes().data());
 }
 
 void KV_Log_Setup::Read_Log_Sens_Def() {

@@ -11,6 +11,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogFilePanel.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -57,10 +58,12 @@ void KV_Log_Setup::fillLogWindow(core::ErrorScope &es) {
     auto &log = logging::state();
     const auto &tab = log.Log_Settings_Tab;
     KV_Log &w = ui::form<KV_Log>();
-    es.step([&] { w.txt_Log_Date.setText(tab[1][2]); });
-    es.step([&] { w.txt_Log_time.setText(tab[2][2]); });
-    es.step(
-        [&] { (log.Compare_mode ? w.txt_Log_Free_Text_compare : w.txt_Log_Free_Text).setText(tab[4][2]); });
+    es.step([&] { w.files().txt_Log_Date.setText(tab[1][2]); });
+    es.step([&] { w.files().txt_Log_time.setText(tab[2][2]); });
+    es.step([&] {
+        (log.Compare_mode ? w.files().txt_Log_Free_Text_compare : w.files().txt_Log_Free_Text)
+            .setText(tab[4][2]);
+    });
     // The panel boxes (18,2..7); "File info" is set again after the filters. A file
     // without them leaves the panels shown, not the window bare.
     for (size_t i = 0; i < 6; ++i)
@@ -80,7 +83,7 @@ void KV_Log_Setup::fillLogWindow(core::ErrorScope &es) {
     es.step([&] { w.txt_FIR[0].setText(tab[17][2]); });
     es.step([&] { w.txt_FIR[1].setText(tab[17][3]); });
     if (!tab[18][7].isEmpty()) es.step([&] { setCheck(w.Views_chk[5], tab[18][7]); });
-    es.step([&] { w.txt_Log_Length.setText(tab[3][2]); });
+    es.step([&] { w.files().txt_Log_Length.setText(tab[3][2]); });
 }
 
 void KV_Log_Setup::fillCarWindow(core::ErrorScope &es) {

@@ -19,6 +19,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogFilePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/Map3DViews.h"
@@ -408,7 +409,7 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     QStringList saved = QDir(programFile("")).entryList({"*.vpj"}, QDir::Files, QDir::Time);
     saved.removeAll(kDefaultProject);
     ASSERT_FALSE(saved.isEmpty());
-    logWindow().Open_File(programFile(saved.first()));
+    logWindow().files().Open_File(programFile(saved.first()));
     const int rows = int(log().session.Log_rows);
     EXPECT_GE(rows, 190);
     const auto &raw = log().session.LogRawArray;

@@ -8,6 +8,7 @@
 #include "link/Request.h"
 #include "link/StreamStart.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
@@ -190,13 +191,13 @@ TEST_F(LiveStream, RowCountStopsAt100UnlessRecordingAndContinuesPast6400) {
     EXPECT_TRUE(rowHolds(100, 2)) << "later frames overwrite the last row";
 
     record();
-    log().Log_save_folder = tmp.path();
+    log().files().Log_save_folder = tmp.path();
     app().link.Online_row_counter = 6399;
     const QByteArray g1 = box.nextFrame(), g2 = box.nextFrame(), g3 = box.nextFrame();
     read(g1 + g2 + g3);
     EXPECT_EQ(app().log.session.Log_rows, 6401);
     EXPECT_EQ(app().link.Online_row_counter, 0) << "the next frame is the next file's first row";
-    EXPECT_EQ(log().Log_part_counter, 2);
+    EXPECT_EQ(log().files().Log_part_counter, 2);
     EXPECT_EQ(pending(), g3) << "what follows is left to the continuation";
 }
 

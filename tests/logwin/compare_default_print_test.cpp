@@ -7,6 +7,8 @@
 #include "ProjectFixture.h"
 #include "link/LinkState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 #include "support/KeepableImage.h"
 
 using namespace testing_support;
@@ -40,19 +42,19 @@ TEST_F(CompareLog, TheMenuAsksAboutTheUnsavedLogFirstThenOpensTheCompareLog) {
     unsavedMainLog();
     fakes->fileDialogs->openAnswers = {path("run2.vpj")};
     fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
-    w.Compare_mnu.click();
+    w.menus().Compare_mnu.click();
     ASSERT_FALSE(fakes->messages->texts().isEmpty());
     EXPECT_EQ(fakes->messages->texts().front(), kUnsavedQuestion) << "asked while compare mode is still off";
     EXPECT_TRUE(app().log.Compare_mode);
-    EXPECT_TRUE(w.txt_Log_Free_Text_compare.visible());
-    EXPECT_EQ(w.txt_Log_Free_Text.height(), 735);
+    EXPECT_TRUE(w.files().txt_Log_Free_Text_compare.visible());
+    EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 735);
     EXPECT_TRUE(w.cmd_Scroll_Left_Comp.visible());
     EXPECT_TRUE(w.cmd_Scroll_Right_Comp.visible());
     EXPECT_EQ(w.caption(), kTitlePrefix + "main.vpj compared with run2.vpj");
     EXPECT_EQ(app().log.session.LogArray.at(1, 1), 42) << "the main log stays";
 
     fakes->messages->shown.clear();
-    w.Log_File_Save.click();
+    w.menus().Log_File_Save.click();
     EXPECT_EQ(fakes->messages->texts(),
               QStringList{"Can not save because two files are open in compare mode."});
 }
@@ -61,57 +63,57 @@ TEST_F(CompareLog, ACancelledOrEmptyChoiceLeavesCompareModeOff) {
     for (const std::optional<QString> &answer :
          {std::optional<QString>{}, std::optional<QString>{QString()}}) {
         fakes->fileDialogs->openAnswers = {answer};
-        w.Compare_mnu.click();
+        w.menus().Compare_mnu.click();
         EXPECT_FALSE(app().log.Compare_mode);
-        EXPECT_FALSE(w.txt_Log_Free_Text_compare.visible());
-        EXPECT_EQ(w.txt_Log_Free_Text.height(), 1455);
+        EXPECT_FALSE(w.files().txt_Log_Free_Text_compare.visible());
+        EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 1455);
         EXPECT_FALSE(w.cmd_Scroll_Left_Comp.visible());
         EXPECT_EQ(app().log.session.LogArray.at(1, 1), 42);
     }
     // So the exit question still comes for an unsaved log.
     unsavedMainLog();
     fakes->messages->shown.clear();
-    w.Check_If_Unsaved_File();
+    w.files().Check_If_Unsaved_File();
     EXPECT_EQ(fakes->messages->texts(), QStringList{kUnsavedQuestion});
 }
 
 TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
-    w.File1.setPath(path(""));
-    w.File1.setListIndex(int(w.File1.items().indexOf("run2.vpj")));
-    ASSERT_EQ(w.File1.fileName(), "run2.vpj");
+    w.files().File1.setPath(path(""));
+    w.files().File1.setListIndex(int(w.files().File1.items().indexOf("run2.vpj")));
+    ASSERT_EQ(w.files().File1.fileName(), "run2.vpj");
 
     using Pointer = ui::FileListBox::Pointer;
-    w.File1.mouse.onMouseDown(ui::Chart::kLeftButton, 0, 100, 100);
+    w.files().File1.mouse.onMouseDown(ui::Chart::kLeftButton, 0, 100, 100);
     EXPECT_EQ(w.txt_LineData.text(), "Open run2.vpj for compare");
-    EXPECT_EQ(w.File1.pointer(), Pointer::Icon);
-    w.File1.mouse.onMouseUp(ui::Chart::kLeftButton, 0, 100, 100);
+    EXPECT_EQ(w.files().File1.pointer(), Pointer::Icon);
+    w.files().File1.mouse.onMouseUp(ui::Chart::kLeftButton, 0, 100, 100);
     EXPECT_FALSE(app().log.Compare_mode) << "a left release opens nothing";
-    EXPECT_EQ(w.File1.pointer(), Pointer::Icon);
+    EXPECT_EQ(w.files().File1.pointer(), Pointer::Icon);
 
     fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
-    w.File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
-    w.File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
+    w.files().File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
+    w.files().File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
     EXPECT_TRUE(app().log.Compare_mode);
-    EXPECT_TRUE(w.File_Info_Frame.visible());
-    EXPECT_FALSE(w.File_Info_Frame_tmp.visible());
-    EXPECT_EQ(w.File1.height(), 2040);
+    EXPECT_TRUE(w.files().File_Info_Frame.visible());
+    EXPECT_FALSE(w.files().File_Info_Frame_tmp.visible());
+    EXPECT_EQ(w.files().File1.height(), 2040);
     EXPECT_TRUE(w.cmd_Scroll_Right_Comp.visible());
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
-    EXPECT_EQ(w.File1.pointer(), Pointer::Default);
+    EXPECT_EQ(w.files().File1.pointer(), Pointer::Default);
 }
 
 TEST_F(CompareLog, TheFileListWithNothingSelectedComparesNothing) {
-    w.File1.setPath(path(""));
-    w.File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
-    w.File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
+    w.files().File1.setPath(path(""));
+    w.files().File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
+    w.files().File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
     EXPECT_FALSE(app().log.Compare_mode);
-    EXPECT_EQ(w.File1.pointer(), ui::FileListBox::Pointer::Default) << "the pointer comes back";
+    EXPECT_EQ(w.files().File1.pointer(), ui::FileListBox::Pointer::Default) << "the pointer comes back";
 }
 
 TEST_F(CompareLog, OnlineTheCompareLogIsRefusedByTheOpen) {
     app().link.Box_Online = true;
     fakes->fileDialogs->openAnswers = {path("run2.vpj")};
-    w.Compare_mnu.click();
+    w.menus().Compare_mnu.click();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
     EXPECT_NE(app().log.Compare_file_name, "run2.vpj");
 }
@@ -138,24 +140,24 @@ TEST_F(DefaultSettings, SaveAnsweredNoLeavesTheFileAndDuringCalibrationSavesUnas
     writeProgramFile(kDefaultName, "old");
     app().log.Default_file_allowed = true;
     fakes->messages->answers = {Answer::No};
-    w.Save_as_Default_File.click();
+    w.menus().Save_as_Default_File.click();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you want to replace existing default log settings?"});
     EXPECT_EQ(readProgramFile(kDefaultName), "old");
-    EXPECT_FALSE(w.Default_file_mode);
+    EXPECT_FALSE(w.files().Default_file_mode);
 
     fakes->messages->shown.clear();
     app().log.TPS_calibrating = 3;
-    w.Save_as_Default_File.click();
+    w.menus().Save_as_Default_File.click();
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_TRUE(readProgramFile(kDefaultName).contains("[log_settings]"));
-    EXPECT_FALSE(w.Default_file_mode);
+    EXPECT_FALSE(w.files().Default_file_mode);
     EXPECT_EQ(app().core.Current_file_name, "main.vpj") << "the default file does not become the project";
 }
 
 TEST_F(DefaultSettings, SaveIsRefusedWhereTheFileMayNotBeTheDefault) {
     writeProgramFile(kDefaultName, "old");
     app().log.Default_file_allowed = false;
-    w.Save_as_Default_File.click();
+    w.menus().Save_as_Default_File.click();
     EXPECT_EQ(fakes->messages->texts(),
               QStringList{"You can not use this file (ver. 3.4.20 or earlier) as default log settings"});
     EXPECT_EQ(readProgramFile(kDefaultName), "old");
@@ -163,29 +165,29 @@ TEST_F(DefaultSettings, SaveIsRefusedWhereTheFileMayNotBeTheDefault) {
 
 TEST_F(DefaultSettings, OpenNamesTheProjectAfterTheDefaultSaveNameAndAsksNothingAtExit) {
     QFile::copy(path("run2.vpj"), defaultFile());
-    w.Open_Default_File.click();
+    w.menus().Open_Default_File.click();
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_EQ(app().core.Current_file_name, "KVLog-.vpj");
     EXPECT_TRUE(w.caption().endsWith("KVLog-.vpj"));
-    EXPECT_FALSE(w.Default_file_mode);
+    EXPECT_FALSE(w.files().Default_file_mode);
     EXPECT_FALSE(app().log.First_Important_Log_File_Change);
-    w.Check_If_Unsaved_File();
+    w.files().Check_If_Unsaved_File();
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
 
 TEST_F(CompareLog, TheThrottleCalibrationsSaveStepAsksNoSaveQuestion) {
     unsavedMainLog();
     app().log.TPS_calibrating = 3;
-    w.Check_If_Unsaved_File();
+    w.files().Check_If_Unsaved_File();
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
 
 TEST_F(CompareLog, PrintingGoesThroughThePrintDialogAndACancelOnlyLogs) {
     fakes->printing->answers = {std::nullopt};
-    w.print.click();
+    w.menus().print.click();
     EXPECT_EQ(debugLines().filter("Error in Print").size(), 1);
     fakes->printing->answers = {path("log.pdf")};
-    w.print.click();
+    w.menus().print.click();
     EXPECT_TRUE(QFile::exists(path("log.pdf")));
     EXPECT_EQ(debugLines().filter("Error in Print").size(), 1);
 }
@@ -198,7 +200,7 @@ TEST_F(CompareLog, TheStatusDumpListsTenFlags) {
     app().log.session.StartRow = 1;
     app().log.session.StopRow = 250;
     app().link.Box_Online = true;
-    w.Status_flag_cmd_Click();
+    w.files().Status_flag_cmd_Click();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"New_UnSaved_Logg_File \t\tFalse\r\n"
                                                     "Unsaved_Log_File \t\t\tTrue\r\n"
                                                     "First_Important_Log_File_Change \tFalse\r\n"

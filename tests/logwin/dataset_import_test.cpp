@@ -9,6 +9,7 @@
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "support/KeepableImage.h"
 
@@ -41,7 +42,7 @@ protected:
         fakes->messages->answers = {Answer::Yes};
         for (Answer a : more)
             fakes->messages->answers.push_back(a);
-        log().Open_File(path("run1.vpj"));
+        log().files().Open_File(path("run1.vpj"));
     }
     void expectImageUntouched() {
         for (int i = 0; i < 2048; ++i) {

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "core/IniStore.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -31,9 +32,9 @@ TEST_F(FileList, AFolderChangeMovesTheListAndIsRemembered) {
     QFile(path("run1.vpj")).open(QIODevice::WriteOnly);
     QFile(folder + "/run2.vpj").open(QIODevice::WriteOnly);
     QFile(folder + "/notes.txt").open(QIODevice::WriteOnly);
-    log().Dir1.setPath(folder);
-    EXPECT_EQ(log().File1.path(), folder);
-    EXPECT_EQ(log().File1.items(), QStringList{"run2.vpj"});
+    log().files().Dir1.setPath(folder);
+    EXPECT_EQ(log().files().File1.path(), folder);
+    EXPECT_EQ(log().files().File1.items(), QStringList{"run2.vpj"});
     EXPECT_EQ(app().core.Log_folder, folder);
     EXPECT_EQ(ini("Default_Logdir"), folder);
     EXPECT_TRUE(readProgramFile("RX30.ini").contains(("Default_Logdir=" + folder).toLatin1()));
@@ -42,21 +43,21 @@ TEST_F(FileList, AFolderChangeMovesTheListAndIsRemembered) {
 TEST_F(FileList, DeleteAsksFirst) {
     QFile(folder + "/run1.vpj").open(QIODevice::WriteOnly);
     QFile(folder + "/run2.vpj").open(QIODevice::WriteOnly);
-    log().Dir1.setPath(folder);
-    log().File1.setListIndex(0);
+    log().files().Dir1.setPath(folder);
+    log().files().File1.setListIndex(0);
     fakes->messages->answers = {Answer::No};
-    log().File1.keyDown(46);
+    log().files().File1.keyDown(46);
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you really want to delete this file?"});
     EXPECT_EQ(fakes->messages->shown[0].buttons, platform::Buttons::YesNo);
     EXPECT_TRUE(QFile::exists(folder + "/run1.vpj"));
 
-    log().File1.setListIndex(0);
+    log().files().File1.setListIndex(0);
     fakes->messages->answers = {Answer::Yes};
-    log().File1.keyDown(46);
+    log().files().File1.keyDown(46);
     EXPECT_FALSE(QFile::exists(folder + "/run1.vpj"));
-    EXPECT_EQ(log().File1.items(), QStringList{"run2.vpj"});
+    EXPECT_EQ(log().files().File1.items(), QStringList{"run2.vpj"});
 
-    log().File1.keyDown(46);
+    log().files().File1.keyDown(46);
     EXPECT_EQ(fakes->messages->shown.size(), 2u) << "nothing selected: no question";
 }
 
@@ -68,23 +69,23 @@ TEST_F(FileList, AClickPreviewsTheFile) {
     writeFile("logs/run2.vpj", "no keys here\r\n");
     writeFile("logs/run3.vpj", QByteArray("Log_Date\tx\t\x1a", 13));
     log().Views_chk[5].setValue(1);
-    log().Dir1.setPath(folder);
+    log().files().Dir1.setPath(folder);
 
-    log().File1.setListIndex(0);
-    EXPECT_EQ(log().txt_Log_Date_tmp.text(), "2024-05-01");
-    EXPECT_EQ(log().txt_Log_Time_tmp.text(), "12:34:56");
-    EXPECT_EQ(log().txt_Log_Length_tmp.text(), "12.35 s");
-    EXPECT_EQ(log().txt_Log_Free_Text_tmp.text(), "First run, cold");
-    EXPECT_TRUE(log().File_Info_Frame_tmp.visible());
-    EXPECT_FALSE(log().File_Info_Frame.visible());
+    log().files().File1.setListIndex(0);
+    EXPECT_EQ(log().files().txt_Log_Date_tmp.text(), "2024-05-01");
+    EXPECT_EQ(log().files().txt_Log_Time_tmp.text(), "12:34:56");
+    EXPECT_EQ(log().files().txt_Log_Length_tmp.text(), "12.35 s");
+    EXPECT_EQ(log().files().txt_Log_Free_Text_tmp.text(), "First run, cold");
+    EXPECT_TRUE(log().files().File_Info_Frame_tmp.visible());
+    EXPECT_FALSE(log().files().File_Info_Frame.visible());
 
-    log().File1.setListIndex(1);
-    EXPECT_TRUE(log().txt_Log_Date_tmp.text().isEmpty());
-    EXPECT_TRUE(log().txt_Log_Free_Text_tmp.text().isEmpty());
-    EXPECT_TRUE(log().File_Info_Frame.visible());
-    EXPECT_FALSE(log().File_Info_Frame_tmp.visible());
+    log().files().File1.setListIndex(1);
+    EXPECT_TRUE(log().files().txt_Log_Date_tmp.text().isEmpty());
+    EXPECT_TRUE(log().files().txt_Log_Free_Text_tmp.text().isEmpty());
+    EXPECT_TRUE(log().files().File_Info_Frame.visible());
+    EXPECT_FALSE(log().files().File_Info_Frame_tmp.visible());
 
-    log().File1.setListIndex(2);
+    log().files().File1.setListIndex(2);
     EXPECT_EQ(fakes->messages->texts(), QStringList{"This file contains non valid data!"});
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
     EXPECT_TRUE(debugLines().contains("This file contains non valid data!16"));
@@ -93,27 +94,27 @@ TEST_F(FileList, AClickPreviewsTheFile) {
 TEST_F(FileList, WithFileInfoOffTheFramesStay) {
     writeFile("logs/run1.vpj", "Log_Date\t2024-05-01\t");
     log().Views_chk[5].setValue(0);
-    ASSERT_FALSE(log().File_Info_Frame.visible()) << "the box hides the file information";
-    log().Dir1.setPath(folder);
-    log().File1.setListIndex(0);
-    EXPECT_EQ(log().txt_Log_Date_tmp.text(), "2024-05-01");
-    EXPECT_FALSE(log().File_Info_Frame.visible());
-    EXPECT_FALSE(log().File_Info_Frame_tmp.visible());
+    ASSERT_FALSE(log().files().File_Info_Frame.visible()) << "the box hides the file information";
+    log().files().Dir1.setPath(folder);
+    log().files().File1.setListIndex(0);
+    EXPECT_EQ(log().files().txt_Log_Date_tmp.text(), "2024-05-01");
+    EXPECT_FALSE(log().files().File_Info_Frame.visible());
+    EXPECT_FALSE(log().files().File_Info_Frame_tmp.visible());
 }
 
 TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
-    log().Update_Current_Dir(folder + "/run1.vpj");
+    log().files().Update_Current_Dir(folder + "/run1.vpj");
     EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(app().core.Log_folder, folder);
-    EXPECT_EQ(log().Log_save_folder, folder);
-    EXPECT_EQ(log().Dir1.path(), folder);
-    EXPECT_EQ(log().File1.path(), folder);
-    EXPECT_EQ(log().Drive1.drive(), ui::DriveListBox::driveOf(folder));
+    EXPECT_EQ(log().files().Log_save_folder, folder);
+    EXPECT_EQ(log().files().Dir1.path(), folder);
+    EXPECT_EQ(log().files().File1.path(), folder);
+    EXPECT_EQ(log().files().Drive1.drive(), ui::DriveListBox::driveOf(folder));
     EXPECT_EQ(ini("Default_Logdir"), folder);
 
     app().log.Compare_mode = true;
-    log().Update_Current_Dir("run2.vpj");
+    log().files().Update_Current_Dir("run2.vpj");
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
     EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj compared with run2.vpj");
@@ -121,34 +122,34 @@ TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
 }
 
 TEST_F(FileList, AFileInTheRootMakesTheRootTheFolder) {
-    log().Update_Current_Dir("/run1.vpj");
+    log().files().Update_Current_Dir("/run1.vpj");
     EXPECT_EQ(app().core.Log_folder, "/");
-    EXPECT_EQ(log().Dir1.path(), "/");
+    EXPECT_EQ(log().files().Dir1.path(), "/");
 }
 
 TEST_F(FileList, AnUnreachableDriveGoesBack) {
-    log().Dir1.setPath(folder);
-    log().Drive1.setDrive(ui::DriveListBox::driveOf(folder));
-    log().Drive1.setDrive(path("no-such-volume"));
+    log().files().Dir1.setPath(folder);
+    log().files().Drive1.setDrive(ui::DriveListBox::driveOf(folder));
+    log().files().Drive1.setDrive(path("no-such-volume"));
     EXPECT_EQ(fakes->messages->texts(), QStringList{"This drive is currently unavailable"});
-    EXPECT_EQ(log().Drive1.drive(), ui::DriveListBox::driveOf(folder));
-    EXPECT_EQ(log().Dir1.path(), folder);
+    EXPECT_EQ(log().files().Drive1.drive(), ui::DriveListBox::driveOf(folder));
+    EXPECT_EQ(log().files().Dir1.path(), folder);
     EXPECT_TRUE(debugLines().contains("Error in Drive 1 changeDevice unavailable"));
 }
 
 TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
     writeProject("logs/run1.vpj", datasetBlock(sampleDataset(0)), 4);
-    log().Dir1.setPath(folder);
+    log().files().Dir1.setPath(folder);
     app().log.Compare_mode = true;
     app().log.Unsaved_Log_File = true;
-    log().txt_Log_Free_Text_compare.setVisible(true);
-    log().File1.setListIndex(0);
+    log().files().txt_Log_Free_Text_compare.setVisible(true);
+    log().files().File1.setListIndex(0);
     fakes->messages->answers = {Answer::No};
-    log().File1.keyDown(13);
+    log().files().File1.keyDown(13);
     EXPECT_FALSE(app().log.Compare_mode);
-    EXPECT_FALSE(log().txt_Log_Free_Text_compare.visible());
-    EXPECT_EQ(log().txt_Log_Free_Text.height(), 1455);
-    EXPECT_EQ(log().File1.height(), 2040);
+    EXPECT_FALSE(log().files().txt_Log_Free_Text_compare.visible());
+    EXPECT_EQ(log().files().txt_Log_Free_Text.height(), 1455);
+    EXPECT_EQ(log().files().File1.height(), 2040);
     EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(app().log.session.Log_rows, 4);
     EXPECT_FALSE(log().cmd_Scroll_Left_Comp.visible());
@@ -156,28 +157,28 @@ TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
 
 TEST_F(FileList, AnyKeyFoundBringsThePreviewToTheFront) {
     // Each file holds one key; the file name's key has no box but still switches the frames.
-    const std::pair<const char *, ui::TextBox logwin::KV_Log::*> keys[] = {
-        {"Log_Date", &logwin::KV_Log::txt_Log_Date_tmp},
-        {"Log_Time", &logwin::KV_Log::txt_Log_Time_tmp},
-        {"Log_Length", &logwin::KV_Log::txt_Log_Length_tmp},
+    const std::pair<const char *, ui::TextBox logwin::LogFilePanel::*> keys[] = {
+        {"Log_Date", &logwin::LogFilePanel::txt_Log_Date_tmp},
+        {"Log_Time", &logwin::LogFilePanel::txt_Log_Time_tmp},
+        {"Log_Length", &logwin::LogFilePanel::txt_Log_Length_tmp},
         {"Log_File_Name", nullptr},
-        {"Log_Description", &logwin::KV_Log::txt_Log_Free_Text_tmp},
+        {"Log_Description", &logwin::LogFilePanel::txt_Log_Free_Text_tmp},
     };
     for (const auto &[key, box] : keys)
         writeFile(QString("logs/%1.vpj").arg(key), QByteArray("Log_Settings=\t1\t") + key + "\tvalue\t\r\n");
     log().Views_chk[5].setValue(1);
-    log().Dir1.setPath(folder);
+    log().files().Dir1.setPath(folder);
     for (const auto &[key, box] : keys) {
         SCOPED_TRACE(key);
-        log().File1.setListIndex(-1);
-        log().File_Info_Frame.setVisible(true);
-        log().File_Info_Frame_tmp.setVisible(false);
-        log().File1.setListIndex(int(log().File1.items().indexOf(QString(key) + ".vpj")));
-        EXPECT_TRUE(log().File_Info_Frame_tmp.visible());
-        EXPECT_FALSE(log().File_Info_Frame.visible());
+        log().files().File1.setListIndex(-1);
+        log().files().File_Info_Frame.setVisible(true);
+        log().files().File_Info_Frame_tmp.setVisible(false);
+        log().files().File1.setListIndex(int(log().files().File1.items().indexOf(QString(key) + ".vpj")));
+        EXPECT_TRUE(log().files().File_Info_Frame_tmp.visible());
+        EXPECT_FALSE(log().files().File_Info_Frame.visible());
         for (const auto &[other, otherBox] : keys)
             if (otherBox) {
-                EXPECT_EQ((log().*otherBox).text(), otherBox == box ? "value" : "") << other;
+                EXPECT_EQ((log().files().*otherBox).text(), otherBox == box ? "value" : "") << other;
             }
     }
 }
@@ -185,14 +186,14 @@ TEST_F(FileList, AnyKeyFoundBringsThePreviewToTheFront) {
 TEST_F(FileList, DeletingAFileThatHasGoneIsLoggedAndTheListRefreshed) {
     QFile(folder + "/run1.vpj").open(QIODevice::WriteOnly);
     QFile(folder + "/run2.vpj").open(QIODevice::WriteOnly);
-    log().Dir1.setPath(folder);
-    log().File1.setListIndex(0);
+    log().files().Dir1.setPath(folder);
+    log().files().File1.setListIndex(0);
     QFile::remove(folder + "/run1.vpj");
     fakes->messages->answers = {Answer::Yes};
-    log().File1.keyDown(46);
+    log().files().File1.keyDown(46);
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you really want to delete this file?"});
     EXPECT_EQ(debugLines().filter("Error in File1 Key down").size(), 1);
-    EXPECT_EQ(log().File1.items(), QStringList{"run2.vpj"});
+    EXPECT_EQ(log().files().File1.items(), QStringList{"run2.vpj"});
     EXPECT_TRUE(QFile::exists(folder + "/run2.vpj"));
 }
 

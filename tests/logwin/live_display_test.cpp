@@ -6,6 +6,7 @@
 #include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
+#include "logwin/LogMenus.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
@@ -74,7 +75,7 @@ TEST_F(LiveDisplay, RowZeroDoesNothingARowBeyondTheLogChangesNothingAndLogsOnce)
 TEST_F(LiveDisplay, ErrorCodeFollowsStatusBitsAndAClearedRowShowsZeroBars) {
     const auto &log = logState();
     const auto shown = [&] {
-        return std::vector<bool>{main.mnu_Error_Code.visible(), w.mnu_Error_code.visible(),
+        return std::vector<bool>{main.mnu_Error_Code.visible(), w.menus().mnu_Error_code.visible(),
                                  main.comm().ErrCode_label[0].visible()};
     };
     for (int c = 1; c < 129; ++c)

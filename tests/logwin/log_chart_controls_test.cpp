@@ -6,6 +6,8 @@
 #include <QFile>
 
 #include "LogWindowFixture.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 #include "ui/ChartText.h"
 
 using namespace testing_support;
@@ -92,7 +94,7 @@ TEST_F(ChartControls, WhileTheLogSetupFillsTheControlsNothingIsStoredOrRedrawn) 
     w.txt_1stYScale_Max.keyUp(kEnter);
     w.txt_FIR[0].setText("9");
     w.txt_FIR[0].keyUp(kEnter);
-    w.txt_Log_Free_Text.setText("note");
+    w.files().txt_Log_Free_Text.setText("note");
     w.txt_Show_Log_Sek.setText("8");
     EXPECT_EQ(app().log.Log_Settings_Tab[6][3], "");
     EXPECT_EQ(app().log.Log_Settings_Tab[17][2], "");
@@ -138,7 +140,7 @@ TEST_F(ChartControls, SmoothingAndFileInformationBoxesStoreTheirCells) {
         ui::TextBox &box;
         int row, cell;
     };
-    for (const Case &c : {Case{w.txt_Log_Free_Text, 4, 2}, Case{w.txt_Show_Log_Sek, 16, 2},
+    for (const Case &c : {Case{w.files().txt_Log_Free_Text, 4, 2}, Case{w.txt_Show_Log_Sek, 16, 2},
                           Case{w.txt_Show_Log_Interval, 16, 3}}) {
         app().log.Unsaved_Log_File = false;
         c.box.setText("7.5");
@@ -146,7 +148,7 @@ TEST_F(ChartControls, SmoothingAndFileInformationBoxesStoreTheirCells) {
         EXPECT_TRUE(app().log.Unsaved_Log_File);
     }
     app().log.Unsaved_Log_File = false;
-    w.txt_Log_Date.setText("2026-01-01");
+    w.files().txt_Log_Date.setText("2026-01-01");
     EXPECT_TRUE(app().log.Unsaved_Log_File);
 }
 
@@ -301,7 +303,7 @@ protected:
     }
     void exportTo(const QString &name) {
         fakes->fileDialogs->saveAnswers.push_back(path(name));
-        w.Log_Picture_File_Save_As.click();
+        w.menus().Log_Picture_File_Save_As.click();
     }
     QByteArray read(const QString &name) {
         QFile f(path(name));
@@ -346,7 +348,7 @@ TEST_F(ChartExport, OtherEndingsAndUnwritableFilesWriteNothingAndSaySo) {
 
 TEST_F(ChartExport, CancelledDialogDoesNothing) {
     fakes->fileDialogs->saveAnswers.push_back(std::nullopt);
-    w.Log_Picture_File_Save_As.click();
+    w.menus().Log_Picture_File_Save_As.click();
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
 }

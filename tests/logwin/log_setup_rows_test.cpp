@@ -6,6 +6,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogFilePanel.h"
 #include "support/AppFixture.h"
 #include "support/QuietCommands.h"
 
@@ -257,7 +258,7 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     EXPECT_EQ(car().txt_Max_Hp.text(), "1000");
     EXPECT_EQ(car().txt_Unitname.text(), "Box one");
     EXPECT_EQ(log().Log_start_command, "La");
-    EXPECT_EQ(logWindow().txt_Log_Free_Text.text(), "comment");
+    EXPECT_EQ(logWindow().files().txt_Log_Free_Text.text(), "comment");
     EXPECT_EQ(log().session.StartRow, 6500);
     EXPECT_EQ(log().session.StopRow, 0);
     EXPECT_EQ(setup().txt_Default_Save_Name.text(), "Run-");
@@ -274,7 +275,7 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     setup().Show_Log_Settings_tab();
     EXPECT_TRUE(logWindow().Gear_option[5].value());
     EXPECT_EQ(log().Log_start_command, "Lb");
-    EXPECT_EQ(logWindow().txt_Log_Free_Text_compare.text(), "comment");
+    EXPECT_EQ(logWindow().files().txt_Log_Free_Text_compare.text(), "comment");
     EXPECT_EQ(log().session.StartRow, 6500);
 }
 

@@ -7,6 +7,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogFilePanel.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -148,8 +149,8 @@ TEST_F(LogSetupWindow, SensorReadMovesTheLogWindowsProgressBar) {
 }
 
 TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
-    ui::form<KV_Log>().txt_Log_Date.setText("2026-12-12");
-    ui::form<KV_Log>().txt_Log_time.setText("13:05:07");
+    ui::form<KV_Log>().files().txt_Log_Date.setText("2026-12-12");
+    ui::form<KV_Log>().files().txt_Log_time.setText("13:05:07");
     log().session.StartRow = 10;
     log().session.StopRow = 400;
     log().Sensor_count = 1;

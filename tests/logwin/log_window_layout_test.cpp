@@ -8,6 +8,7 @@
 #include "LogWindowFixture.h"
 #include "core/Context.h"
 #include "core/IniStore.h"
+#include "logwin/LogFilePanel.h"
 #include "logwin/LogStripLayout.h"
 #include "logwin/LogWindowLayout.h"
 #include "support/FormTableCheck.h"
@@ -271,8 +272,9 @@ TEST_F(LogWindowResize, AUsersViewsClickMarksTheProjectAndStoresTheBox) {
         int box;
         ui::Control *panel;
     };
-    const Case cases[] = {{0, &w.frame_File},    {1, &w.frame_Select_Signals},   {2, &w.frame_Log_Controls},
-                          {3, &w.frame_Logging}, {4, &w.frame_Signal_Smoothing}, {5, &w.File_Info_Frame}};
+    const Case cases[] = {{0, &w.files().frame_File},     {1, &w.frame_Select_Signals},
+                          {2, &w.frame_Log_Controls},     {3, &w.frame_Logging},
+                          {4, &w.frame_Signal_Smoothing}, {5, &w.files().File_Info_Frame}};
     for (const Case &c : cases) {
         log.Log_controls_ready = true;
         log.Unsaved_Log_File = log.Changed_LogMem_Sensors = false;

@@ -2,7 +2,6 @@
 // question at exit, the live/click choice with its timer, drops and the menus.
 #include <gtest/gtest.h>
 
-#include "diagnostics/KV_Log_HS.h"
 #include "LogWindowFixture.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
@@ -11,6 +10,8 @@
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 #include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 
@@ -60,8 +61,8 @@ TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
     EXPECT_TRUE(line.endsWith("12:34:56\r\n")) << line.constData();
     EXPECT_EQ(storedLogDir(), userFolder());
     EXPECT_EQ(app().core.Log_folder, userFolder());
-    EXPECT_EQ(w.File1.path(), userFolder());
-    EXPECT_EQ(w.Log_save_folder, userFolder()) << "a save before any open stays in the log folder";
+    EXPECT_EQ(w.files().File1.path(), userFolder());
+    EXPECT_EQ(w.files().Log_save_folder, userFolder()) << "a save before any open stays in the log folder";
 
     EXPECT_EQ(app().core.Current_file_name, newProjectName());
     EXPECT_EQ(w.caption(), kPrefix + newProjectName());
@@ -99,7 +100,7 @@ TEST_F(LogWindowShell, AFolderThatCannotBeUsedFallsBackToTheProgramFolder) {
         if (!c.stored.isEmpty()) core::Write_ini_value("Default_Logdir", c.stored);
         logwin::KV_Log &w = started();
         EXPECT_EQ(app().core.Log_folder, c.expected);
-        EXPECT_EQ(w.Dir1.path(), c.expected);
+        EXPECT_EQ(w.files().Dir1.path(), c.expected);
         EXPECT_EQ(storedLogDir(), c.expected) << "the folder is stored";
         EXPECT_EQ(fakes->messages->shown.size(), c.debug ? 1u : 0u) << "a message only in debug mode";
         EXPECT_FALSE(QFile::exists(userFolder())) << "the per-user folder is not made";
@@ -156,7 +157,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
         app().log.First_Important_Log_File_Change = c.important;
         app().log.Compare_mode = c.compare;
         app().core.Current_file_name = "run1.vpj";
-        w.Log_save_folder = tmp.path();
+        w.files().Log_save_folder = tmp.path();
         fakes->messages->answers = {c.answer};
         ui::form<logwin::KV_Log_Setup>();
         app().log.Log_window_open = true;
@@ -230,30 +231,30 @@ TEST_F(LogWindowShell, TheMenusShowTheirWindows) {
     logwin::KV_Log &w = log();
     auto &settings = ui::form<settings::KV_settings>();
     settings.setWindowState(ui::WindowState::Minimized);
-    w.Box_Settings_mnu.click();
+    w.menus().Box_Settings_mnu.click();
     EXPECT_TRUE(settings.shown());
     EXPECT_EQ(settings.windowState(), ui::WindowState::Normal);
 
-    w.Log_View_Main.click();
+    w.menus().Log_View_Main.click();
     EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().shown());
-    w.setup_log.click();
+    w.menus().setup_log.click();
     EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().shown());
-    w.Sensor_settings_mnu.click();
+    w.menus().Sensor_settings_mnu.click();
     EXPECT_TRUE(ui::form<logwin::KV_Sensor_Editor>().shown());
 
-    w.Car_Settings_mnu.click();
+    w.menus().Car_Settings_mnu.click();
     EXPECT_TRUE(ui::form<logwin::KV_CarSettings>().shown());
 
-    w.mnu_Live_Data.click();
+    w.menus().mnu_Live_Data.click();
     EXPECT_TRUE(ui::form<logwin::Display>().shown());
 
-    w.Oscilloscope.click();
+    w.menus().Oscilloscope.click();
     EXPECT_TRUE(ui::form<diagnostics::KV_Log_HS>().shown());
     // Help opens the main window's manual.
-    w.Help_File.click();
+    w.menus().Help_File.click();
     EXPECT_EQ(fakes->shell->opened, QStringList{core::manualPath()});
-    EXPECT_FALSE(w.mnu_ONLINE_Status.enabled());
-    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
+    EXPECT_FALSE(w.menus().mnu_ONLINE_Status.enabled());
+    EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
 }
 
 TEST_F(LogWindowShell, OpenEngineTuningOnlyAsksForTheLogSetupAndEndsTheMode) {
@@ -261,7 +262,7 @@ TEST_F(LogWindowShell, OpenEngineTuningOnlyAsksForTheLogSetupAndEndsTheMode) {
     write(path("run1.vpj"), projectBytes());
     fakes->fileDialogs->openAnswers = {path("run1.vpj")};
     fakes->messages->answers = {Answer::No};
-    w.Log_File_Open_OnlySettings_mnu.click();
+    w.menus().Log_File_Open_OnlySettings_mnu.click();
     EXPECT_TRUE(fakes->messages->sawText(
         "Do you want to use log settings and sensor definitons from this project file?"));
     EXPECT_FALSE(app().core.Engine_tuning_only);
@@ -269,12 +270,12 @@ TEST_F(LogWindowShell, OpenEngineTuningOnlyAsksForTheLogSetupAndEndsTheMode) {
 
 TEST_F(LogWindowShell, ThePanelsAndTheDebugBoxToggle) {
     logwin::KV_Log &w = log();
-    const bool before[] = {w.frame_File.visible(), w.File_Info_Frame.visible(),
-                           w.File_Info_Frame_tmp.visible()};
-    w.View_open_file_window.click();
-    EXPECT_EQ(w.frame_File.visible(), !before[0]);
-    EXPECT_EQ(w.File_Info_Frame.visible(), !before[1]);
-    EXPECT_EQ(w.File_Info_Frame_tmp.visible(), !before[2]);
+    const bool before[] = {w.files().frame_File.visible(), w.files().File_Info_Frame.visible(),
+                           w.files().File_Info_Frame_tmp.visible()};
+    w.menus().View_open_file_window.click();
+    EXPECT_EQ(w.files().frame_File.visible(), !before[0]);
+    EXPECT_EQ(w.files().File_Info_Frame.visible(), !before[1]);
+    EXPECT_EQ(w.files().File_Info_Frame_tmp.visible(), !before[2]);
 
     EXPECT_FALSE(w.Text4.visible());
     w.Form_KeyPress(4);
@@ -307,7 +308,7 @@ TEST_F(LogWindowShell, TheDebugAidsAndTheRecordingTips) {
 
 TEST_F(LogWindowShell, SystemSettingsNeedsTheFilesReport) {
     logwin::KV_Log &w = log();
-    w.System_settings.click();
+    w.menus().System_settings.click();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"No system settings detected in file"});
 }
 

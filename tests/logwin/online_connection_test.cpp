@@ -8,6 +8,8 @@
 #include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/MainLinkFixture.h"
 #include "mainwin/Map3DViews.h"
@@ -29,7 +31,7 @@ protected:
         app().core.Title_prefix = "Orvex ";
         app().core.Settings_valid = true;
         log.calculateRow = [](int) {};
-        log.File1.setPath(tmp.path());
+        log.files().File1.setPath(tmp.path());
         // Channel 0 of a frame tells its index.
         frameMaker.frameValues = [](long index) {
             std::vector<uint16_t> v(47, 7);
@@ -77,14 +79,14 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_TRUE(link().Logging_busy);
     EXPECT_TRUE(link().Using_Comm1_for_Logging);
     EXPECT_EQ(log.caption(), "Orvex  RX:30 ONLINE, NOT RECORDING");
-    EXPECT_EQ(log.mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
+    EXPECT_EQ(log.menus().mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
     EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
     EXPECT_EQ(log.cmd_ONLINE.caption(), "DISCONNECT");
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
     EXPECT_TRUE(log.cmd_ONLINE.enabled());
-    EXPECT_FALSE(log.File1.enabled());
+    EXPECT_FALSE(log.files().File1.enabled());
     EXPECT_FALSE(log.cmd_Clear_Logg.enabled());
-    EXPECT_FALSE(log.Redraw.enabled());
+    EXPECT_FALSE(log.menus().Redraw.enabled());
     EXPECT_TRUE(log.Timer1.timerEnabled());
     EXPECT_EQ(log.Timer1.interval(), 200);
     EXPECT_TRUE(log.timer_LogAlert.timerEnabled());
@@ -107,13 +109,13 @@ TEST_F(OnlineConnection, ReadAboveDataset210TakesTheSecondKilobyteBeforeTheStrea
 // What CLEAR empties, the start empties too, before the first frame of this connection.
 TEST_F(OnlineConnection, TheStartEmptiesTheLogAsClearDoes) {
     log.Text4.setText("row notes of the last log");
-    log.Log_part_counter = 3;
+    log.files().Log_part_counter = 3;
     log.txt_NoConnection_alert.setVisible(true);
     app().log.Compare_mode = true;
     app().log.session.Log_rows = 40;
     goOnline();
     EXPECT_TRUE(log.Text4.text().isEmpty());
-    EXPECT_EQ(log.Log_part_counter, 0);
+    EXPECT_EQ(log.files().Log_part_counter, 0);
     EXPECT_FALSE(log.txt_NoConnection_alert.visible());
     EXPECT_FALSE(app().log.Compare_mode);
     EXPECT_EQ(app().log.session.Log_rows, 0);
@@ -186,13 +188,13 @@ TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
     EXPECT_EQ(log.cmd_ONLINE.caption(), "CONNECT");
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "CONNECT");
     EXPECT_EQ(ui::form<logwin::Display>().Start_Stop_cmd.caption(), "CONNECT");
-    EXPECT_EQ(log.mnu_ONLINE_Status.caption(), "OFFLINE");
+    EXPECT_EQ(log.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
     EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
     EXPECT_TRUE(log.cmd_Start_Recording.enabled());
     EXPECT_EQ(log.cmd_Start_Recording.backColor(), QColor(255, 0, 0));
     EXPECT_FALSE(log.cmd_Stop_Recording.enabled());
     EXPECT_TRUE(log.cmd_Clear_Logg.enabled());
-    EXPECT_TRUE(log.Redraw.enabled());
+    EXPECT_TRUE(log.menus().Redraw.enabled());
     for (ui::Timer *t : {&log.Timer1, &log.timer_LogAlert, &log.ShowCurser_Timer})
         EXPECT_FALSE(t->timerEnabled()) << t->name().toStdString();
 }
@@ -276,7 +278,7 @@ TEST_F(OnlineConnection, AnUnchangedSessionAsksNothing) {
     fakes->messages->shown.clear();
     log.Stop_ONLINE();
     EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join("|").toStdString();
-    log.Check_If_Unsaved_File();
+    log.files().Check_If_Unsaved_File();
     EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join("|").toStdString();
 }
 
@@ -334,6 +336,24 @@ TEST_F(OnlineConnection, UpdateIntervalOutOfRangeFallsBackTo200Ms) {
     }
 }
 
+TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThem) {
+    std::vector<int> heard;
+    const logging::LiveRows::Subscription rows = app().log.liveRows.subscribe(
+        logging::LiveRows::Event::RowsCalculated, [&](int row) { heard.push_back(row); });
+    log.Check_SignalsToView[0].setValue(1);
+    goOnline();
+    const int chartRowsBefore = log.MSChart1.rowCount();
+    stream(30);
+    log.Timer1.fire(); // no new bytes: nothing to tell
+    EXPECT_EQ(heard, std::vector<int>{30});
+    EXPECT_EQ(log.MSChart1.rowCount(), chartRowsBefore) << "not recording: the chart stays";
+
+    log.cmd_Start_Recording.click();
+    stream(40);
+    EXPECT_EQ(heard, (std::vector<int>{30, 70}));
+    EXPECT_EQ(log.MSChart1.rowCount(), 70) << "rows 1..70 of the 5 s window";
+}
+
 TEST_F(OnlineConnection, NotRecordingTheRowsStopAt100) {
     goOnline();
     stream(150);
@@ -357,7 +377,7 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
         << app().core.Current_file_name.toStdString();
     EXPECT_TRUE(log.caption().endsWith("_002.vpj*"));
     EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().check_AutoSave.checked());
-    EXPECT_EQ(log.Log_part_counter, 2);
+    EXPECT_EQ(log.files().Log_part_counter, 2);
     // The rest of the burst waits with the reader and becomes the new file's first rows.
     log.Timer1.fire();
     EXPECT_EQ(link().Online_row_counter, 99);
@@ -406,7 +426,7 @@ TEST_F(OnlineConnection, TogglesWhileTheDialogWaitsAreIgnoredAndACloseEndsTheSta
     int toggles = 0;
     fakes->clock->onProcessEvents = [&] {
         if (toggles++ < 3) {
-            log.Start_Logg.click();
+            log.menus().Start_Logg.click();
             w.Direct_startlog.click();
             return;
         }

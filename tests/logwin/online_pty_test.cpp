@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "image/Image.h"
+#include "logwin/LogFilePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/MainLinkFixture.h"
 
@@ -17,7 +18,7 @@ protected:
         app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX30";
         app().core.Settings_valid = true;
         log.calculateRow = [](int) {};
-        log.File1.setPath(tmp.path());
+        log.files().File1.setPath(tmp.path());
     }
     void goOnlineReading() {
         fakes->clock->onProcessEvents = [this] {

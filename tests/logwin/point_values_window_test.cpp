@@ -5,9 +5,10 @@
 #include "LogWindowFixture.h"
 #include "link/LinkState.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 #include "mainwin/BoostProgMain.h"
-#include "ui/MainDisplays.h"
-#include "ui/OperatingPointShapes.h"
+#include "mainwin/OperatingPointMarks.h"
 #include "ui/Simple.h"
 
 using namespace testing_support;
@@ -60,8 +61,8 @@ TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
     EXPECT_TRUE(w.Scroll_Data_Left_cmd.visible());
     EXPECT_TRUE(w.Scroll_Data_Right_cmd.visible());
     // Over the file information, at least its minimum size.
-    EXPECT_EQ(w.txt_LineData.left(), w.File_Info_Frame.left() + 100);
-    EXPECT_EQ(w.txt_LineData.top(), w.File_Info_Frame.top() + 200);
+    EXPECT_EQ(w.txt_LineData.left(), w.files().File_Info_Frame.left() + 100);
+    EXPECT_EQ(w.txt_LineData.top(), w.files().File_Info_Frame.top() + 200);
     EXPECT_EQ(w.txt_LineData.height(), 2155);
     EXPECT_EQ(w.txt_LineData.lineColors().size(), 3u);
     EXPECT_EQ(w.txt_LineData.lineColors()[1], w.MSChart1.shownSeriesColor(1));
@@ -163,8 +164,7 @@ TEST_F(PointValuesWindow, KeyStepsNeverSelectARowPastTheLog) {
 TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     click(1, 5);
     calls.clear();
-    const std::vector<ui::Shape *> marks =
-        ui::operatingPointShapes(ui::mainDisplays().operatingPointControls());
+    const std::vector<ui::Shape *> marks = main.operatingPoint().shapes();
     for (ui::Shape *s : marks)
         s->setVisible(true);
     w.MSChart1.keyUp(kEsc, 0);
@@ -191,32 +191,32 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     auto &log = app().log;
     click(1, 5);
     log.Compare_mode = true;
-    w.txt_Log_Free_Text_compare.setVisible(true);
-    w.txt_Log_Free_Text.setHeight(735);
+    w.files().txt_Log_Free_Text_compare.setVisible(true);
+    w.files().txt_Log_Free_Text.setHeight(735);
     log.session.Compare_start_row = 7;
     log.session.Compare_stop_row = 99;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = true;
     log.Log_controls_ready = false;
     app().link.Log_receive_buffer = "partial";
-    w.txt_Log_Length.setText("12,35 s");
-    w.txt_Log_Free_Text.setText("note");
-    w.Log_part_counter = 3;
+    w.files().txt_Log_Length.setText("12,35 s");
+    w.files().txt_Log_Free_Text.setText("note");
+    w.files().Log_part_counter = 3;
 
     w.cmd_Clear_Logg.click();
     EXPECT_EQ(log.session.StartRow, 1);
     EXPECT_EQ(log.session.StopRow, 2);
     EXPECT_EQ(w.MSChart1.rowCount(), 2);
     EXPECT_EQ(app().core.Current_file_name, "KVLog-.vpj");
-    EXPECT_EQ(w.txt_Log_Length.text(), "0,0 s");
-    EXPECT_EQ(w.txt_Log_Free_Text.text(), "");
-    EXPECT_EQ(w.txt_Log_Date.text(), "");
+    EXPECT_EQ(w.files().txt_Log_Length.text(), "0,0 s");
+    EXPECT_EQ(w.files().txt_Log_Free_Text.text(), "");
+    EXPECT_EQ(w.files().txt_Log_Date.text(), "");
     EXPECT_FALSE(log.Unsaved_Log_File || log.New_UnSaved_Logg_File || log.First_Important_Log_File_Change);
     EXPECT_FALSE(log.Compare_mode);
-    EXPECT_FALSE(w.txt_Log_Free_Text_compare.visible());
-    EXPECT_EQ(w.txt_Log_Free_Text.height(), 1455);
+    EXPECT_FALSE(w.files().txt_Log_Free_Text_compare.visible());
+    EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 1455);
     EXPECT_TRUE(log.Log_controls_ready);
     EXPECT_TRUE(app().link.Log_receive_buffer.isEmpty());
-    EXPECT_EQ(w.Log_part_counter, 0);
+    EXPECT_EQ(w.files().Log_part_counter, 0);
     EXPECT_EQ(w.txt_LineData.text(), kHelp);
     EXPECT_EQ(log.session.LogArray.at(105, 2), 0) << "the arrays are emptied";
     // Left as they were.
@@ -227,7 +227,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
 
     // The menu entry does the same.
     log.Compare_mode = true;
-    w.Clear_Log.click();
+    w.menus().Clear_Log.click();
     EXPECT_FALSE(log.Compare_mode);
 }
 

@@ -6,6 +6,7 @@
 #include "ProjectFixture.h"
 #include "app/App.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "support/KeepableImage.h"
@@ -43,7 +44,7 @@ TEST_F(ProjectOpen, OnlineTheOpenIsRefusedAndNothingChanges) {
     app().link.Box_Online = true;
     app().core.Current_file_name = "current.vpj";
     app().log.Project_file_text = "old text";
-    log().Open_File(path("run1.vpj"));
+    log().files().Open_File(path("run1.vpj"));
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
     EXPECT_EQ(app().core.Current_file_name, "current.vpj");
     EXPECT_EQ(app().log.Project_file_text, "old text");
@@ -56,7 +57,7 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     listenToMain();
     main().fuel().Adjust_current_frame[1].setVisible(true);
     fakes->messages->answers = {Answer::No};
-    log().Open_File(path("run1.vpj"));
+    log().files().Open_File(path("run1.vpj"));
 
     EXPECT_EQ(fakes->messages->texts(), QStringList{kTuningQuestion});
     EXPECT_EQ(app().core.CardBytes[0], 0x5A);
@@ -79,7 +80,7 @@ TEST_F(ProjectOpen, AnEarlierValidImageStaysValidWhenTheFileIsNotTaken) {
     writeProject("run1.vpj", datasetBlock(sampleDataset(220)));
     app().core.Settings_valid = true;
     fakes->messages->answers = {Answer::No};
-    log().Open_File(path("run1.vpj"));
+    log().files().Open_File(path("run1.vpj"));
     EXPECT_TRUE(app().core.Settings_valid);
 }
 
@@ -89,8 +90,8 @@ TEST_F(ProjectOpen, TheDefaultSettingsFileOpensWithoutQuestionsAndDoesNotCountAs
     app().core.Current_file_name = "New_2024.vpj";
     app().core.Settings_valid = true;
     log().setCaption("log caption");
-    log().Default_file_mode = true;
-    log().Open_File(path("RX30_Default_Project_Settings.vpj"));
+    log().files().Default_file_mode = true;
+    log().files().Open_File(path("RX30_Default_Project_Settings.vpj"));
 
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_EQ(app().core.CardBytes[17], d[17]);
@@ -107,7 +108,7 @@ TEST_F(ProjectOpen, SettingsOnlyReadingAnsweredNoKeepsTheSetupAndTakesTheSetting
     app().core.Engine_tuning_only = true;
     log().setCaption("log caption");
     fakes->messages->answers = {Answer::No};
-    log().Open_File(path("tune.vpj"));
+    log().files().Open_File(path("tune.vpj"));
     EXPECT_EQ(fakes->messages->texts(), QStringList{kSetupQuestion});
     EXPECT_EQ(log().caption(),
               kTitlePrefix + " Log data and sensordefinition not loaded from current Tuning settings");
@@ -120,7 +121,7 @@ TEST_F(ProjectOpen, ARepairedFileKeepsABackupAndTheOpenGoesOn) {
     ASSERT_FALSE(original.isEmpty());
     writeFile("run1.vpj", original);
     fakes->messages->answers = {Answer::No};
-    log().Open_File(path("run1.vpj"));
+    log().files().Open_File(path("run1.vpj"));
 
     EXPECT_EQ(readFile("run1.vpj_repairing_copy.vpj"), original + "\r\n");
     EXPECT_FALSE(QFile::exists(path("run1.vpj_repaired.vpj")));
@@ -139,7 +140,7 @@ TEST_F(ProjectOpen, ARepairedFileKeepsABackupAndTheOpenGoesOn) {
 
 TEST_F(ProjectOpen, AMissingFileCannotBeRepairedAndNothingIsCreated) {
     app().core.Current_file_name = "current.vpj";
-    log().Open_File(path("gone.vpj"));
+    log().files().Open_File(path("gone.vpj"));
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     const ShownMessage &m = fakes->messages->shown[0];
     EXPECT_EQ(m.text, "System could not repair the file");
@@ -156,14 +157,14 @@ TEST_F(ProjectOpen, AnUnclosedBlockCountsAsMissingAndNothingOfThePreviousFileSta
     log_.Log_settings_text = "[log_settings]\r\nprevious\r\n[end log_settings]\r\n";
     log_.Project_file_text = "[log_settings]\r\nLog_Settings=\tcut short\r\n";
     log_.Signal_channel_RPM = 0;
-    log().KV_Info_Data_File_Test();
+    log().files().KV_Info_Data_File_Test();
     EXPECT_EQ(log_.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
     EXPECT_NE(log_.Signal_channel_RPM, 0) << "the default layout stands in, as for a missing block";
     EXPECT_EQ(log_.Log_row_def_text, "[log_row_def]\r\n[end log_row_def]\r\n");
     EXPECT_TRUE(fakes->messages->shown.empty()) << "the warning shows in debug mode only";
 
     app().core.Debug_mode = true;
-    log().KV_Info_Data_File_Test();
+    log().files().KV_Info_Data_File_Test();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"No Log settings in this file"});
 }
 
@@ -183,7 +184,7 @@ TEST_F(ProjectOpen, RowCountsLengthsAndViewRows) {
                                                    {6503, 6500, "324.95 s"}};
     for (const auto &[written, rows, length] : cases) {
         log_.Project_file_text = rowsText(written).toLatin1();
-        log().KV_Info_Data_File_Test();
+        log().files().KV_Info_Data_File_Test();
         EXPECT_EQ(s.Log_rows, rows) << written;
         EXPECT_EQ(s.StartRow, 1);
         EXPECT_EQ(s.StopRow, rows) << written;
@@ -198,7 +199,7 @@ TEST_F(ProjectOpen, ACompareLogTakesTheLongerRowRange) {
     log_.Compare_mode = true;
     s.StopRow = 10;
     log_.Project_file_text = "[log_data]\r\n$1 \r\n$2 \r\n[end log_data]\r\n";
-    log().KV_Info_Data_File_Test();
+    log().files().KV_Info_Data_File_Test();
     EXPECT_EQ(s.Log_rows, 10);
     EXPECT_EQ(s.Compare_start_row, 1);
     EXPECT_EQ(s.Compare_stop_row, 10);
@@ -209,7 +210,7 @@ TEST_F(ProjectOpen, AnOlderPlainLogGivesItsRowsFromTheHeaderOn) {
     app().log.Sensor_count = 1;
     app().log.Log_Sens_Def_Tab[0][1] = "Engine speed";
     fakes->messages->answers = {Answer::Yes};
-    log().Open_File(path("old.vpj"));
+    log().files().Open_File(path("old.vpj"));
     EXPECT_EQ(app().log.Sensor_count, 1) << "a file without sensor definitions keeps those in memory";
     EXPECT_EQ(app().log.Log_Sens_Def_Tab[0][1], "Engine speed");
     EXPECT_TRUE(app().log.session.Log_data_text.startsWith("RPM AN1 AN2 \r\n$01000"));
@@ -239,7 +240,7 @@ TEST_F(ProjectOpen, ACompareLogSharesTheViewRowsOfTheFirstLog) {
         s.StopRow = stopBefore;
         s.Compare_start_row = 0;
         log_.Project_file_text = rowsText(written);
-        log().KV_Info_Data_File_Test();
+        log().files().KV_Info_Data_File_Test();
         EXPECT_EQ(s.Log_rows, range);
         EXPECT_EQ(s.StopRow, range);
         EXPECT_EQ(s.Compare_stop_row, range);
@@ -273,7 +274,7 @@ TEST_F(ProjectOpen, AMissingBlockReplacesOnlyItsOwnText) {
             if (b != missing) file += blocks[b] + "\r\n\r\n";
         log_.Project_file_text = file.toLatin1();
         log_.Signal_channel_RPM = 0;
-        log().KV_Info_Data_File_Test();
+        log().files().KV_Info_Data_File_Test();
         for (int b = 0; b < 5; ++b)
             EXPECT_EQ(log_.*texts[b], b == missing ? empties[b] : blocks[b]) << b;
         EXPECT_EQ(log_.Signal_channel_RPM != 0, loadsDefaults[missing]);
@@ -286,7 +287,7 @@ TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
     app().log.Compare_mode = true;
     app().log.session.StopRow = 3;
     fakes->messages->answers = {Answer::No};
-    log().Open_File(path("run2.vpj"));
+    log().files().Open_File(path("run2.vpj"));
     EXPECT_TRUE(log().cmd_Scroll_Left_Comp.visible());
     EXPECT_TRUE(log().cmd_Scroll_Right_Comp.visible());
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
@@ -295,7 +296,7 @@ TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
 
     app().log.Compare_mode = false;
     fakes->messages->answers = {Answer::No};
-    log().Open_File(path("run2.vpj"));
+    log().files().Open_File(path("run2.vpj"));
     EXPECT_FALSE(log().cmd_Scroll_Left_Comp.visible());
     EXPECT_FALSE(log().cmd_Scroll_Right_Comp.visible());
 }
@@ -314,8 +315,6 @@ struct FailingProgress : ui::MainDisplays {
     void showAutotuneButton() override {}
     void setFuelTabCaption(int, const QString &) override {}
     void setKalderStatus(const QString &) override {}
-    ui::LiveDataControls liveDataControls() override { core::fail("No live data"); }
-    ui::OperatingPointControls operatingPointControls() override { core::fail("No operating point"); }
 };
 
 TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
@@ -336,7 +335,7 @@ TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
         app().log.First_Important_Log_File_Change = false;
         log();
         core::Installed<ui::MainDisplays>::set(&failing);
-        log().Open_File(path("run1.vpj"));
+        log().files().Open_File(path("run1.vpj"));
 
         EXPECT_EQ(fakes->messages->sawText("System could not repair the file"), repaired);
         EXPECT_FALSE(log().ProgressBar1.visible());

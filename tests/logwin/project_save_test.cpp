@@ -6,6 +6,7 @@
 #include "ProjectFixture.h"
 #include "app/App.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 
 using namespace testing_support;
@@ -43,7 +44,7 @@ protected:
 
 TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     recordRows(3);
-    log().Save_File(path("run1.vpj"));
+    log().files().Save_File(path("run1.vpj"));
 
     const QByteArray file = readFile("run1.vpj");
     const QList<QByteArray> l = file.split('\n');
@@ -63,11 +64,11 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(ui::form<mainwin::BoostProgMain>().caption(), kTitlePrefix + "run1.vpj");
-    EXPECT_EQ(log().Log_save_folder, tmp.path());
+    EXPECT_EQ(log().files().Log_save_folder, tmp.path());
 
     app().log.session.Log_rows = 0;
     fakes->messages->answers = {Answer::Yes};
-    log().Open_File(path("run1.vpj"));
+    log().files().Open_File(path("run1.vpj"));
     const auto &s = app().log.session;
     EXPECT_EQ(s.Log_rows, 3);
     EXPECT_EQ(s.Log_channel_count, 51);
@@ -81,18 +82,18 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
 
 TEST_F(ProjectSave, ZeroRowsKeepTheDataMarkersTogether) {
     recordRows(0);
-    log().Save_File(path("empty.vpj"));
+    log().files().Save_File(path("empty.vpj"));
     EXPECT_TRUE(readFile("empty.vpj").contains("\r\n[log_data]\r\n[end log_data]\r\n[log_dataset]\r\n"));
     fakes->messages->answers = {Answer::No};
-    log().Open_File(path("empty.vpj"));
+    log().files().Open_File(path("empty.vpj"));
     EXPECT_EQ(app().log.session.Log_rows, 0);
     EXPECT_TRUE(app().log.session.Log_data_text.isEmpty());
     EXPECT_EQ(app().log.Log_Settings_Tab[3][2], "0.00 s");
 
     recordRows(248);
-    log().Save_File(path("run248.vpj"));
+    log().files().Save_File(path("run248.vpj"));
     fakes->messages->answers = {Answer::No};
-    log().Open_File(path("run248.vpj"));
+    log().files().Open_File(path("run248.vpj"));
     EXPECT_EQ(app().log.session.Log_rows, 248);
     EXPECT_EQ(app().log.Log_Settings_Tab[3][2], "12.35 s");
 }
@@ -100,7 +101,7 @@ TEST_F(ProjectSave, ZeroRowsKeepTheDataMarkersTogether) {
 TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
     recordRows(2);
     app().core.Engine_tuning_only = true;
-    log().Save_File(path("tune.vpj"));
+    log().files().Save_File(path("tune.vpj"));
     const QByteArray file = readFile("tune.vpj");
     EXPECT_FALSE(file.contains("[log_settings]"));
     EXPECT_FALSE(file.contains("[log_data]"));
@@ -111,7 +112,7 @@ TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
     app().log.Log_settings_text = "stale";
     app().log.Signal_channel_RPM = 0;
     fakes->messages->answers = {Answer::Yes};
-    log().Open_File(path("tune.vpj"));
+    log().files().Open_File(path("tune.vpj"));
     EXPECT_EQ(app().log.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
     EXPECT_EQ(app().log.Signal_channel_RPM, 1) << "the default layout is loaded";
     EXPECT_EQ(app().log.session.Log_rows, 0);
@@ -122,11 +123,11 @@ TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
 // user gives, the recording keeps every row.
 TEST_F(ProjectSave, ASettingsOnlySaveNeverWritesOverLogRows) {
     recordRows(20);
-    log().Save_File(path("run1.vpj"));
+    log().files().Save_File(path("run1.vpj"));
     const QByteArray recorded = readFile("run1.vpj");
     ASSERT_TRUE(recorded.contains("[log_data]"));
     fakes->messages->answers = {Answer::No, Answer::No};
-    log().Open_File(path("run1.vpj"));
+    log().files().Open_File(path("run1.vpj"));
     ASSERT_EQ(app().log.session.Log_rows, 20);
     ASSERT_FALSE(app().log.New_UnSaved_Logg_File);
 
@@ -148,7 +149,7 @@ TEST_F(ProjectSave, ASettingsOnlySaveNeverWritesOverLogRows) {
 
 TEST_F(ProjectSave, CompareModeRefusesAndWritesNothing) {
     app().log.Compare_mode = true;
-    log().Save_File(path("run1.vpj"));
+    log().files().Save_File(path("run1.vpj"));
     EXPECT_EQ(fakes->messages->texts(),
               QStringList{"Can not save because two files are open in compare mode."});
     EXPECT_FALSE(QFile::exists(path("run1.vpj")));
@@ -157,7 +158,7 @@ TEST_F(ProjectSave, CompareModeRefusesAndWritesNothing) {
 
 TEST_F(ProjectSave, AFailedSaveShowsWhyAndKeepsTheFlags) {
     recordRows(2);
-    log().Save_File(path("no such folder/run1.vpj"));
+    log().files().Save_File(path("no such folder/run1.vpj"));
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     EXPECT_EQ(fakes->messages->shown[0].text, "Could not save file. Check if file is write protected");
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
@@ -172,7 +173,7 @@ TEST_F(ProjectSave, AFailedSaveKeepsTheOldFile) {
     writeFile(name, "old project\r\n");
     ASSERT_EQ(readFile(name), "old project\r\n");
     recordRows(2);
-    log().Save_File(path(name));
+    log().files().Save_File(path(name));
     EXPECT_TRUE(fakes->messages->sawText("Could not save file. Check if file is write protected"));
     EXPECT_EQ(readFile(name), "old project\r\n");
     EXPECT_TRUE(app().log.Unsaved_Log_File);
@@ -181,15 +182,15 @@ TEST_F(ProjectSave, AFailedSaveKeepsTheOldFile) {
 TEST_F(ProjectSave, TheDefaultSettingsFileLeavesNameAndCaptionsAlone) {
     app().core.Current_file_name = "New_2024.vpj";
     log().setCaption("log caption");
-    log().Default_file_mode = true;
-    log().Save_File(programFile("RX30_Default_Project_Settings.vpj"));
+    log().files().Default_file_mode = true;
+    log().files().Save_File(programFile("RX30_Default_Project_Settings.vpj"));
     EXPECT_TRUE(QFile::exists(programFile("RX30_Default_Project_Settings.vpj")));
     EXPECT_EQ(app().core.Current_file_name, "New_2024.vpj");
     EXPECT_EQ(log().caption(), "log caption");
 }
 
 TEST_F(ProjectSave, AnEmptyPathSavesNothing) {
-    log().Save_File(QString());
+    log().files().Save_File(QString());
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_TRUE(app().log.Unsaved_Log_File);
 }

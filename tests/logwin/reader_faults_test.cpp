@@ -12,6 +12,7 @@
 #include "logging/LogSetupText.h"
 #include "logging/RtfText.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "project/ProjectCutter.h"
 #include "support/SensorFixtures.h"
@@ -72,7 +73,7 @@ protected:
     void open(const QString &name) {
         fakes->messages->shown.clear();
         fakes->messages->answers = {Answer::Yes, Answer::Yes};
-        log().Open_File(path(name));
+        log().files().Open_File(path(name));
     }
 };
 
@@ -140,7 +141,7 @@ TEST_F(ReaderFaults, AProjectSavedWithLfLineEndsOpensWithTheSameRowsAndSensors) 
         for (int c = 0; c < core::kFileRowChannels; ++c)
             l.session.LogRawArray.at(r, c) = (r * 37 + c * 101) % 65536;
     l.session.Log_rows = 300;
-    log().Save_File(path("crlf.vpj"));
+    log().files().Save_File(path("crlf.vpj"));
     QByteArray lf = readFile("crlf.vpj");
     ASSERT_TRUE(lf.contains("\r\n"));
     lf.replace("\r\n", "\n");

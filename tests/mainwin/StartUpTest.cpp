@@ -14,6 +14,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogMenus.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
@@ -135,7 +136,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_TRUE(w.comm().cmd_ONLINE.enabled());
     EXPECT_FALSE(w.mnu_Error_Code.visible());
     EXPECT_TRUE(w.mnu_Error_Code.checked());
-    EXPECT_FALSE(ui::form<logwin::KV_Log>().mnu_Error_code.visible());
+    EXPECT_FALSE(ui::form<logwin::KV_Log>().menus().mnu_Error_code.visible());
     EXPECT_FALSE(ui::form<logwin::KV_Log>().shown());
     EXPECT_FALSE(w.fuel().tblctrl.visible());
     EXPECT_EQ(w.fuel().tblctrl.left(), 4450);

@@ -18,6 +18,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
@@ -252,7 +253,7 @@ TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
 
     // Online: REC, then PAUS of the log window.
     auto &log = ui::form<logwin::KV_Log>();
-    log.Log_save_folder = programFile(QString());
+    log.files().Log_save_folder = programFile(QString());
     link.Box_Online = true;
     press("Ctrl+F9");
     EXPECT_TRUE(link.Box_Online_Recording);

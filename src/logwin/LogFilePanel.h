@@ -1,0 +1,128 @@
+#pragma once
+// The log window's file panel: the project-file browser, the open file's information and
+// the preview of a selected one, and the project file commands (open, save, compare,
+// default settings, the export of the log's box settings).
+#include <QString>
+
+#include "core/ErrorScope.h"
+#include "ui/FileSystemLists.h"
+#include "ui/FormPart.h"
+#include "ui/Simple.h"
+#include "ui/TextBox.h"
+
+namespace logwin {
+
+class KV_Log;
+
+class LogFilePanel : public ui::FormPart {
+    KV_Log &log_;
+    static constexpr int kInfoLeft = 50 + 6375 + 50;
+
+public:
+    explicit LogFilePanel(KV_Log &log);
+
+    // Project files: the browser in "Select log file to open", the open file's
+    // information and the preview of a selected one (same place, one in front).
+    UI_CONTROL(ui::Frame, frame_File, .at(50, 250, 6375, 2415).caption("Select log file to open"));
+    UI_CONTROL(ui::DriveListBox, Drive1,
+               .in(frame_File).at(120, 300, 2880, 315).on([this] { Drive1_Change(); }));
+    UI_CONTROL(ui::DirListBox, Dir1, .in(frame_File).at(120, 690, 2880, 1605).on([this] { Dir1_Change(); }));
+    UI_CONTROL(
+        ui::FileListBox, File1,
+        .in(frame_File).at(3120, 300, 3135, 2040).on([this] { File1_Click(); }).init([this](ui::Control &) {
+            File1.pattern = QStringLiteral("*.vpj");
+            File1.onDblClick = [this] { File1_DblClick(); };
+            File1.onKeyDown = [this](int key) { File1_KeyDown(key); };
+            File1.mouse.onMouseDown = [this](int b, int sh, int x, int y) { File1_MouseDown(b, sh, x, y); };
+            File1.mouse.onMouseUp = [this](int b, int sh, int x, int y) { File1_MouseUp(b, sh, x, y); };
+        }));
+    UI_CONTROL(ui::Frame, File_Info_Frame, .at(kInfoLeft, 250, 4335, 2415).caption("File information"));
+    // The current log's date and time, stored with the log settings at every save.
+    UI_CONTROL(ui::TextBox, txt_Log_Date,
+               .in(File_Info_Frame).at(120, 300, 1380, 285).text("00000-00-00").on([this] {
+                   fileInfoChanged();
+               }));
+    UI_CONTROL(ui::TextBox, txt_Log_time,
+               .in(File_Info_Frame).at(1560, 300, 1140, 285).text("00:00:00").on([this] {
+                   fileInfoChanged();
+               }));
+    UI_CONTROL(ui::TextBox, txt_Log_Length, .in(File_Info_Frame).at(2760, 300, 1455, 285).text("0,0 s"));
+    UI_CONTROL(ui::TextBox, txt_Log_Free_Text,
+               .in(File_Info_Frame).at(120, 720, 4095, 1455).multiLine().on([this] {
+                   fileInfoChanged(txt_Log_Free_Text, 4, 2);
+               }));
+    UI_CONTROL(ui::TextBox, txt_Log_Free_Text_compare,
+               .in(File_Info_Frame).at(120, 1500, 4095, 675).multiLine().hidden());
+    UI_CONTROL(
+        ui::Frame, File_Info_Frame_tmp,
+        .at(kInfoLeft, 250, 4335, 2415).caption("File information for selected file").hidden().overlaps());
+    UI_CONTROL(ui::TextBox, txt_Log_Date_tmp,
+               .in(File_Info_Frame_tmp).at(120, 300, 1380, 285).text("00000-00-00"));
+    UI_CONTROL(ui::TextBox, txt_Log_Time_tmp,
+               .in(File_Info_Frame_tmp).at(1560, 300, 1140, 285).text("00:00:00"));
+    UI_CONTROL(ui::TextBox, txt_Log_Length_tmp,
+               .in(File_Info_Frame_tmp).at(2760, 300, 1455, 285).text("0.0"));
+    UI_CONTROL(ui::TextBox, txt_Log_Free_Text_tmp, .in(File_Info_Frame_tmp).at(120, 720, 4095, 1455));
+
+    // The browser (KV_LogFileList.cpp).
+    void File1_Click();
+    void File1_DblClick();
+    void File1_KeyDown(int keyCode);
+    void Dir1_Change();
+    void Drive1_Change();
+    void Update_Current_Dir(const QString &path);
+    // Shows `front` in the shared place of the two information frames.
+    void showInfoFrame(ui::Frame &front);
+    // A change to the file information marks the file unsaved; the box form stores its
+    // text in the log settings' cell.
+    void fileInfoChanged();
+    void fileInfoChanged(const ui::TextBox &box, int row, int cell);
+
+    // The project file commands. Save refuses in compare mode; it asks for a name when
+    // the log was never saved.
+    void Log_File_Open_Click();
+    void Log_File_Save_Click();
+    void Log_File_Save_As_Click();
+    // Saves the recording under a generated name (unit_date_time_NNN.vpj) the first
+    // time, then under the current name.
+    void Log_File_Auto_Save();
+    void Help_File_Click();
+    void Save_File(const QString &path);
+    void Open_File(const QString &path);
+    void KV_Info_Data_File_Test();
+    void Check_If_Unsaved_File();
+    void cmd_Export_Log_vbc_settings_Click();
+
+    // Compare, default settings, print and the status dump (KV_LogCompare.cpp).
+    void Compare_mnu_Click();
+    void File1_MouseDown(int button, int shift, int x, int y);
+    void File1_MouseUp(int button, int shift, int x, int y);
+    void Open_Default_File_Click();
+    void Save_as_Default_File_Click();
+    void print_Click();
+    void Status_flag_cmd_Click();
+    // The status dump's text.
+    QString statusFlagText() const;
+
+    // True only while the default settings file is opened or saved.
+    bool Default_file_mode = false;
+    // Where saving writes, without a trailing "/".
+    QString Log_save_folder;
+    // The number of the current part of an automatically saved recording; 0: none yet.
+    int Log_part_counter = 0;
+
+private:
+    // Shows "This file contains no project data!" for a file that has none.
+    static bool refusedAsNoProject(const QString &path);
+    // Saves to Log_save_folder under the current name, then lists the folder again.
+    void saveUnderCurrentName(core::ErrorScope &es);
+    // The import; true when the file's bytes went into the image.
+    bool importDataset();
+    // Compare mode on: the compare note shown, the compare log emptied, "Move 2" shown.
+    void enterCompareMode(core::ErrorScope &es);
+    // The last cut file had a sensor-definition block: without one the sensors stay.
+    bool sensDefInFile_ = false;
+    void readSensorDefinitions();
+};
+
+} // namespace logwin
