@@ -5,6 +5,7 @@
 #include "image/MapConversion.h"
 #include "image/PwmFuelCorrCells.h"
 #include "image/SettingsState.h"
+#include "image/TableCodecs.h"
 
 namespace image {
 namespace {
@@ -102,7 +103,10 @@ int TableBlock::lastByte() const {
 }
 
 TableBlock ig2ndTable() {
-    return columnTable(kIg2ndFirst, fixedCount(kTableRows), typing::signedKeys());
+    TableBlock t = columnTable(kIg2ndFirst, fixedCount(kTableRows), typing::signedKeys());
+    t.codec.byte = [](const QString &text) -> std::optional<uint8_t> { return ig2ndByte(text); };
+    t.codec.cap = ig2ndCap;
+    return t;
 }
 
 TableBlock fuelMapTable() {

@@ -63,7 +63,8 @@ struct TableBlock {
     int lastByte() const;
 };
 
-// The tables at their places, their codecs left to the windows.
+// The tables at their places; the codecs that need a sensor or the shown image's
+// scale are the windows'.
 constexpr int kTableRows = 21;
 constexpr int kLambdaRows = 17;
 constexpr int kIg2ndFirst = 191;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "image/TableBlock.h"
+#include "image/TableCodecs.h"
 
 namespace mainwin::pwm {
 
@@ -32,14 +33,12 @@ struct GridShape {
 };
 GridShape gridShape(bool rpm);
 
-QString dutyText(uint8_t byte);
-// Half-steps round down: 12.3 gives 24.
-uint8_t dutyByte(const QString &text);
+using image::capText;
+using image::dutyByte;
+using image::dutyText;
 // Empty where the sensor has no conversion.
 QString boostText(int sensor, uint8_t byte);
 // Empty for a text without a digit or a sensor without a reverse: the byte then stays.
 std::optional<uint8_t> boostByte(int sensor, const QString &text);
-// A text at or above `max` becomes `max`, one below `min` becomes `min`.
-QString capText(const QString &text, double max, double min);
 
 } // namespace mainwin::pwm

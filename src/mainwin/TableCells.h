@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "image/TableBlock.h"
+#include "image/TableCodecs.h"
 
 namespace mainwin::tables {
 
@@ -41,24 +42,19 @@ QString twoDecimalSensorText(int sensor, double raw);
 // The same as the lambda table shows it: the sensor's decimals only.
 QString plainSensorText(int sensor, double raw);
 
-// Ignition 2nd map: byte = 128 + 5 x degrees.
-QString ig2ndText(uint8_t byte);
-QString ig2ndCap(const QString &text);
-uint8_t ig2ndByte(const QString &text);
+// The rules that need no sensor are the image's.
+using image::fuelCompByte;
+using image::fuelCompCap;
+using image::fuelCompText;
+using image::ig2ndByte;
+using image::ig2ndCap;
+using image::ig2ndText;
+using image::lambdaCap;
+using image::PercentScale;
+using image::percentScale;
 
-// Fuel compensation tables in percent; `wide` is the "-100+400%" scale.
-struct PercentScale {
-    double lower;
-    double upper;
-};
-PercentScale percentScale(bool wide);
-QString fuelCompText(uint8_t byte, bool wide);
-QString fuelCompCap(const QString &text, bool wide);
-uint8_t fuelCompByte(const QString &text, bool wide);
-
-// Lambda table: AFR units of the sensor `sensor` at raw 128 x byte.
-QString lambdaCap(const QString &text);
-// Empty when the conversion's result is no byte (the byte then stays as it was).
+// Lambda table: AFR units of the sensor `sensor` at raw 128 x byte. Empty when the
+// conversion's result is no byte (the byte then stays as it was).
 std::optional<uint8_t> lambdaByte(int sensor, const QString &text);
 
 // The fuel charts' value ranges by the compensation function's list index.

@@ -153,16 +153,8 @@ ui::Chart &Tables2D::chartOf(const ui::Grid &grid) {
 void Tables2D::editGrids() {
     // The percent scale is read when the text is typed: a loaded image types in its own.
     auto fuelCodec = [](ui::Grid &grid, int bit) {
-        image::CellCodec codec;
-        codec.byte = [&grid, bit](const QString &t) -> std::optional<uint8_t> {
-            return fuelCompByte(t, gridWideScale(grid, bit));
-        };
-        codec.cap = [&grid, bit](const QString &t) { return fuelCompCap(t, gridWideScale(grid, bit)); };
-        return codec;
+        return image::fuelCompCodec([&grid, bit] { return gridWideScale(grid, bit); });
     };
-    image::CellCodec ig2nd;
-    ig2nd.byte = [](const QString &t) -> std::optional<uint8_t> { return ig2ndByte(t); };
-    ig2nd.cap = ig2ndCap;
     image::CellCodec lambda;
     lambda.byte = [](const QString &t) { return lambdaByte(afrSensor(), t); };
     lambda.cap = lambdaCap;
@@ -183,8 +175,8 @@ void Tables2D::editGrids() {
         const char *keyPressLabel;
     };
     const Table tables[] = {
-        {Ig_2ndMAP_Grid, coded(image::ig2ndTable(), ig2nd), [this] { Get_igmap_maxmin(); },
-         [this] { Get_igmap_maxmin(); }, true, "Ig 2ndMAP Grid KeyUp", "Ig 2ndMAP Grid KeyPress"},
+        {Ig_2ndMAP_Grid, image::ig2ndTable(), [this] { Get_igmap_maxmin(); }, [this] { Get_igmap_maxmin(); },
+         true, "Ig 2ndMAP Grid KeyUp", "Ig 2ndMAP Grid KeyPress"},
         {Fuel_MAP_Grid, coded(image::fuelMapTable(), fuelCodec(Fuel_MAP_Grid, kFuelMapScaleBit)),
          [this] { Get_fuelmap_maxmin(); }, [this] { Get_fuelmap_maxmin(); }, false, "Fuel MAP Grid KeyUp",
          "Fuel Map grid"},
