@@ -8,6 +8,14 @@ namespace {
 constexpr int kFieldWidth = 5;
 constexpr int kFieldStride = 6; // five digits and a space
 
+// Character searches, not substring searches: this runs once per row of a file.
+bool isHeader(QStringView line) {
+    if (line.indexOf(u'l') >= 0) return true;
+    for (qsizetype at = line.indexOf(u'R'); at >= 0; at = line.indexOf(u'R', at + 1))
+        if (line.mid(at, 3) == u"RPM") return true;
+    return false;
+}
+
 bool isRowLine(QStringView line) {
     return line.size() > kFieldWidth && line.front() == u'$';
 }
@@ -42,26 +50,17 @@ LogDataRead readLogDataRows(const QString &text, int maxLines, LogTable &raw,
     LogDataRead result;
     maxLines = std::clamp(maxLines, 0, kLogTableRows - 1);
     const QStringView all(text);
-    const char16_t *chars = all.utf16();
-    const qsizetype size = all.size();
     qsizetype start = 0;
     while (result.lines < maxLines) {
-        // The line's text ends at its CR, or at its LF in a file saved with LF alone. A
-        // header line names its channels ("l" or "RPM" in it): found on the same pass.
+        // The line's text ends at its CR, or at its LF in a file saved with LF alone.
         qsizetype end = start;
-        bool header = false;
-        for (; end < size; ++end) {
-            const char16_t ch = chars[end];
-            if (ch == u'\r' || ch == u'\n') break;
-            if (ch == u'l' ||
-                (ch == u'R' && end + 2 < size && chars[end + 1] == u'P' && chars[end + 2] == u'M'))
-                header = true;
-        }
-        if (end == size) break;
+        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n')
+            ++end;
+        if (end == all.size()) break;
         const QStringView line = all.mid(start, end - start);
-        const qsizetype lf = chars[end] == u'\n' ? end : all.indexOf(u'\n', end);
+        const qsizetype lf = all.indexOf(u'\n', end);
         ++result.lines;
-        if (!header && isRowLine(line)) {
+        if (!isHeader(line) && isRowLine(line)) {
             double *cells = raw.row(++result.rows);
             for (int j = 0; j < kFileReadChannels; ++j)
                 cells[j] = fieldValue(line, 1 + qsizetype(kFieldStride) * j);
