@@ -43,6 +43,7 @@ void App::publish(bool on) {
     Installed<image::SettingsState>::set(on ? &settings : nullptr);
     Installed<image::EditSink>::set(on ? &settingsLinks_ : nullptr);
     Installed<guide::GuideLinks>::set(on ? &guideLinks_ : nullptr);
+    Installed<mainwin::TuningLoadLists>::set(on ? &loadListLinks_ : nullptr);
     Installed<guide::GuideState>::set(on ? &guide : nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/GuideLinks.h"
+#include "app/LoadListLinks.h"
 #include "app/SettingsLinks.h"
 #include "app/TransferLinks.h"
 #include "app/WindowLinks.h"
@@ -30,6 +31,7 @@ class App {
     TransferLinks mainView_;
     WindowLinks windowLinks_;
     GuideLinks guideLinks_;
+    LoadListLinks loadListLinks_;
     SettingsLinks settingsLinks_;
     settings::BarRefresh barRefresh_;
     std::unique_ptr<ui::ViewHost> views_; // null when no window is ever drawn (tests)

@@ -314,23 +314,6 @@ void WindowLinks::setKalderStatus(const QString &text) {
     mainForm().comm().txt_KalderStatus.setText(text);
 }
 
-ui::LiveDataControls WindowLinks::liveDataControls() {
-    mainwin::BoostProgMain &w = mainForm();
-    ui::LiveDataControls c{w.Frame_Log_Data,
-                           {},
-                           {},
-                           w.mnu_Error_Code,
-                           w.comm().ErrCode_label[0],
-                           w.maps3d().Fuel_3D_Grid,
-                           w.fuel().SSTab_Fuel,
-                           w.ignition().SSTab_Ignition};
-    for (int i = 0; i < ui::kLiveBars; ++i) {
-        c.bars[size_t(i)] = &w.Log_bar[i];
-        c.barLabels[size_t(i)] = &w.Log_bar_label[i];
-    }
-    return c;
-}
-
 ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
     switch (which) {
     case ui::OtherWindow::Log:

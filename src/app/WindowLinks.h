@@ -81,8 +81,6 @@ public:
     void showAutotuneButton() override;
     void setFuelTabCaption(int tab, const QString &caption) override;
     void setKalderStatus(const QString &text) override;
-    ui::LiveDataControls liveDataControls() override;
-    ui::OperatingPointControls operatingPointControls() override;
 };
 
 } // namespace app

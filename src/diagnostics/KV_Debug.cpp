@@ -4,6 +4,7 @@
 #include "core/KeyEdit.h"
 #include "core/Numbers.h"
 #include "image/ExtData.h"
+#include "image/Image.h"
 #include "image/ImageDumps.h"
 #include "image/SettingsState.h"
 #include "link/ExtDataWrite.h"
@@ -19,7 +20,7 @@ constexpr int kTuningSensorsFirst = 884;
 constexpr int kTuningSensorsLast = 895;
 
 const image::Bytes &cardBytes() {
-    return core::state().CardBytes;
+    return image::pcImage().bytes();
 }
 
 // Every key the cell editor acts on.
@@ -77,7 +78,7 @@ void KV_Debug::Debug_View_allCardByte_Click() {
 }
 
 void KV_Debug::Command2_Click() {
-    Text1.setText(image::changedBytesDump(cardBytes(), core::state().CardByte_marks));
+    Text1.setText(image::changedBytesDump(cardBytes(), image::pcImage().marks()));
 }
 
 void KV_Debug::showMapBlock(int base, int cols, int rows) {

@@ -23,6 +23,11 @@ bool Image::marked(int i) const {
     return marks_ && core::at(*marks_, i) != 0;
 }
 
+const Bytes &Image::marks() const {
+    static const Bytes kNoMarks{};
+    return marks_ ? *marks_ : kNoMarks;
+}
+
 template <class Store> void Image::apply(int low, int high, unsigned effects, Store store) {
     core::at(*bytes_, low);
     core::at(*bytes_, high);

@@ -64,6 +64,8 @@ public:
     int word(Word w) const;
     int field(const Field &f) const;
     bool marked(int i) const;
+    // The change marks; an image without marks has none (every byte 0).
+    const Bytes &marks() const;
 
     // Undo snapshot first when asked, then the store, the marks (while the full refresh
     // runs: the changed bytes) and the fast write. Every index is checked before anything happens;

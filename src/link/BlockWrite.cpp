@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "image/CardImage.h"
+#include "image/Image.h"
 #include "link/Checksum.h"
 #include "link/LinkState.h"
 #include "link/Packets.h"
@@ -36,7 +37,9 @@ bool Write_bin(int first, int last, QString &trace) {
         return false;
     }
     const int count = last - first + 1;
-    const long checksum = Calc_Checksum(first, last, QString());
+    // The checksum and the packet come from the same bytes, whatever is edited during the waits.
+    const image::Bytes sent = image::pcImage().bytes();
+    const long checksum = imageChecksum(sent, first, last);
     es.step([&] { w.setChecksumText(QString::number(checksum)); });
 
     QString reply;
@@ -57,7 +60,7 @@ bool Write_bin(int first, int last, QString &trace) {
     QString ack = reply.mid(kOpenReplyLength);
     es.step([&] { ack += link.MSComm1.input(); });
     const double start = core::clock().monotonicSeconds();
-    es.step([&] { link.MSComm1.output(Image_block_packet(first, last)); });
+    es.step([&] { link.MSComm1.output(Image_block_packet(sent, first, last)); });
     const double elapsed = core::clock().monotonicSeconds() - start;
     es.step([&] {
         w.setTimerText(QString::number(elapsed, 'f', 5) + "s   " + QString::number(count) + " bytes");

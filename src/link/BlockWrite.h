@@ -9,10 +9,10 @@ namespace boxlink {
 enum class WriteAck { Written, Rejected, Other, None };
 WriteAck judgeWriteAck(const QString &answer);
 
-// Writes CardBytes(first..last) to the same addresses of the box. True when the box
-// acknowledged the block ("&"); then every mark of 0..1023 is cleared. A range outside
-// the image, or first after last, sends nothing and fails. The answers are noted in
-// `trace`; a failed opening replaces what it held.
+// Writes the program's image (first..last, as it stands when the write starts) to the
+// same addresses of the box. True when the box acknowledged the block ("&"); then every
+// mark of 0..1023 is cleared. A range outside the image, or first after last, sends
+// nothing and fails. The answers are noted in `trace`; a failed opening replaces what it held.
 bool Write_bin(int first, int last, QString &trace);
 
 } // namespace boxlink

@@ -1,8 +1,9 @@
 #include "link/Checksum.h"
 
 #include "core/Context.h"
-#include "link/LinkState.h"
 #include "core/Failure.h"
+#include "image/Image.h"
+#include "link/LinkState.h"
 
 namespace boxlink {
 namespace {
@@ -24,9 +25,13 @@ uint16_t blockChecksum(const QByteArray &bytes) {
     return static_cast<uint16_t>(sum - 1); // a zero sum wraps to 0xFFFF
 }
 
+long imageChecksum(std::span<const uint8_t> image, int first, int last) {
+    return blockChecksum(imageRange(image, first, last));
+}
+
 long Calc_Checksum(int first, int last, const QString &text) {
     if (!text.isEmpty()) return blockChecksum(text.toLatin1());
-    return blockChecksum(imageRange(core::state().CardBytes, first, last));
+    return imageChecksum(image::pcImage().bytes(), first, last);
 }
 
 long Calc_Temp_Checksum(int first, int last) {

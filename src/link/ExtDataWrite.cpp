@@ -1,6 +1,7 @@
 #include "link/ExtDataWrite.h"
 
 #include "core/Context.h"
+#include "image/Image.h"
 #include "link/BlockWrite.h"
 #include "link/Checksum.h"
 #include "link/FastWrite.h"
@@ -62,16 +63,16 @@ bool Write_ext_data(const QString &firstText, const QString &lastText) {
         return false;
     }
 
-    auto &core = core::state();
-    const auto sentBytes = core.CardBytes;
-    const auto marksBefore = core.CardByte_marks;
+    const image::Image pc = image::pcImage();
+    const image::Bytes sentBytes = pc.bytes();
+    const image::Bytes marksBefore = pc.marks();
     const long checksum = Calc_Checksum(range->first, range->last, QString());
     QString trace;
     const bool ok = Write_bin(range->first, range->last, trace);
     // The block write clears every mark of the first kilobyte; edits outside the range
     // have still to reach the box.
-    applyMarks(marksAfterFastWrite(ok ? *range : ByteRange{}, sentBytes, marksBefore, core.CardBytes,
-                                   core.CardByte_marks));
+    applyMarks(
+        marksAfterFastWrite(ok ? *range : ByteRange{}, sentBytes, marksBefore, pc.bytes(), pc.marks()));
     report.add("Checksum: " + QString::number(checksum) + kLineBreak);
     Dummy_Wait_t(kAfterBlock);
 

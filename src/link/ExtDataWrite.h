@@ -12,7 +12,7 @@ namespace boxlink {
 // none otherwise.
 std::optional<ByteRange> extDataWriteRange(const QString &firstText, const QString &lastText);
 
-// Writes CardBytes(first..last) to the box over the main port, holding Box_write_busy,
+// Writes the program's image (first..last) to the box over the main port, holding Box_write_busy,
 // and reports step by step in the developer trace ("Write started ", "Checksum: ",
 // "Write finished M " or "Write aborted "). Refused (aborted at once) for a range that
 // is no range and while another transfer or logging holds the port. A block the box

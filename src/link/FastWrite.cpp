@@ -40,7 +40,7 @@ bool writeBlock(ByteRange range, QString &trace) {
 
 void applyMarks(const std::vector<uint8_t> &marks) {
     image::Image pc = image::pcImage();
-    const auto &now = core::state().CardByte_marks;
+    const auto &now = pc.marks();
     for (size_t i = 0; i < marks.size() && i < now.size(); ++i) {
         if (marks[i] == now[i]) continue;
         if (marks[i] == 0)
@@ -52,7 +52,6 @@ void applyMarks(const std::vector<uint8_t> &marks) {
 
 FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
     auto &link = state();
-    auto &core = core::state();
     core::ErrorScope es(QStringLiteral("Write while logging"));
     FastWriteResult result;
     TransferGuard guard(link.Fast_write_busy, TransferGuard::Buttons::Off);
@@ -64,8 +63,9 @@ FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
     if (hooks.streamTimers) es.step([&] { hooks.streamTimers(false); });
     link.Using_Comm1_for_Logging = false;
 
-    const auto sentBytes = core.CardBytes;
-    const auto marksBefore = core.CardByte_marks;
+    const image::Image pc = image::pcImage();
+    const image::Bytes sentBytes = pc.bytes();
+    const image::Bytes marksBefore = pc.marks();
     const ByteRange range = markedRange(marksBefore);
     ByteRange written;
     es.step([&] {
@@ -97,10 +97,9 @@ FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
         if (hooks.streamTimers) es.step([&] { hooks.streamTimers(true); });
         if (hooks.restartStream) es.step([&] { hooks.restartStream(); });
     }
-    es.step([&] {
-        applyMarks(marksAfterFastWrite(written, sentBytes, marksBefore, core.CardBytes, core.CardByte_marks));
-    });
-    result.editedMeanwhile = core.CardBytes != sentBytes;
+    es.step(
+        [&] { applyMarks(marksAfterFastWrite(written, sentBytes, marksBefore, pc.bytes(), pc.marks())); });
+    result.editedMeanwhile = pc.bytes() != sentBytes;
     return result;
 }
 

@@ -25,8 +25,7 @@ QString Block_packet(int address, const QString &data) {
     return out;
 }
 
-QString Image_block_packet(int first, int last) {
-    const auto &image = core::state().CardBytes;
+QString Image_block_packet(std::span<const uint8_t> image, int first, int last) {
     if (first < 0 || last >= static_cast<int>(image.size()) || first > last)
         core::fail(core::kSubscriptOutOfRange);
     QString data;

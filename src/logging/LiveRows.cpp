@@ -26,7 +26,7 @@ void LiveRows::Subscription::end() {
 }
 
 LiveRows::Subscription LiveRows::subscribe(Event event, Listener listener) {
-    const std::shared_ptr<Listeners> &list = event == Event::RowsCalculated ? calculated_ : shown_listeners_;
+    const std::shared_ptr<Listeners> &list = of(event);
     auto held = std::make_shared<Listener>(std::move(listener));
     list->push_back(held);
     return Subscription(list, std::move(held));
@@ -34,12 +34,17 @@ LiveRows::Subscription LiveRows::subscribe(Event event, Listener listener) {
 
 void LiveRows::rowsCalculated(int row, core::ErrorScope &es) {
     newest_ = row;
-    tell(calculated_, row, es);
+    tell(of(Event::RowsCalculated), row, es);
 }
 
 void LiveRows::showRow(int row, core::ErrorScope &es) {
     shown_ = row;
-    tell(shown_listeners_, row, es);
+    tell(of(Event::ShownRowChanged), row, es);
+}
+
+void LiveRows::clearShown(core::ErrorScope &es) {
+    shown_ = 0;
+    tell(of(Event::ShownRowCleared), 0, es);
 }
 
 void LiveRows::tell(const std::shared_ptr<Listeners> &listeners, int row, core::ErrorScope &es) {

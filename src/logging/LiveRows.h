@@ -1,7 +1,9 @@
 #pragma once
 // The live rows as one notice: the stream reader's row hook tells each row once it is
-// calculated, the live-row tick (or a clicked point) the row the displays show. Displays
-// subscribe and draw their own controls from the log tables; the notice knows no control.
+// calculated, the live-row tick (or a clicked point) the row the displays show, and the
+// log window when no row is shown any more. Displays subscribe and draw their own
+// controls from the log tables; the notice knows no control.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,7 +32,7 @@ class LiveRows {
     using Listeners = std::vector<std::shared_ptr<std::function<void(int row)>>>;
 
 public:
-    enum class Event { RowsCalculated, ShownRowChanged };
+    enum class Event { RowsCalculated, ShownRowChanged, ShownRowCleared };
     using Listener = std::function<void(int row)>;
 
     // Ends its subscription when it goes: a window that closes takes its listener along.
@@ -54,11 +56,15 @@ public:
 
     // Listeners of an event run in the order they subscribed.
     [[nodiscard]] Subscription subscribe(Event event, Listener listener);
-    // Row `row` of the log tables holds a freshly calculated live row.
+    // The stream's rows up to `row` of the log tables are freshly calculated (told once
+    // per stream read that brought rows, the newest row last).
     void rowsCalculated(int row, core::ErrorScope &es);
     // The displays are to show row `row`. Each listener runs as a step of `es`: one that
     // fails leaves the others to run.
     void showRow(int row, core::ErrorScope &es);
+    // No row is shown any more (offline, a cleared log, Esc on the chart): the displays
+    // hide what follows the row. Listeners hear row 0, each as a step of `es`.
+    void clearShown(core::ErrorScope &es);
     // Where the shown row put the operating point on the 3-D maps.
     LiveCellBlock cells;
     int newestRow() const { return newest_; }
@@ -66,8 +72,9 @@ public:
 
 private:
     static void tell(const std::shared_ptr<Listeners> &listeners, int row, core::ErrorScope &es);
-    std::shared_ptr<Listeners> calculated_ = std::make_shared<Listeners>();
-    std::shared_ptr<Listeners> shown_listeners_ = std::make_shared<Listeners>();
+    std::array<std::shared_ptr<Listeners>, 3> listeners_{
+        std::make_shared<Listeners>(), std::make_shared<Listeners>(), std::make_shared<Listeners>()};
+    const std::shared_ptr<Listeners> &of(Event event) const { return listeners_[size_t(event)]; }
     int newest_ = 0;
     int shown_ = 0;
 };

@@ -68,6 +68,10 @@ KV_Log::KV_Log()
     mouse.onMouseDown = [this](int, int, int, int) { showRowRangeInText4(); };
     for (ui::TextBox *box : {&Text4, &txt_Debugg, &txt_NoConnection_alert})
         box->onDblClick = [box] { box->setVisible(false); };
+    chartRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::RowsCalculated, [this](int) {
+        const auto &link = boxlink::state();
+        if (link.Box_Online && link.Box_Online_Recording) chart().Update_Chart();
+    });
 }
 
 KV_Log::~KV_Log() = default;

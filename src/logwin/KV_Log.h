@@ -19,7 +19,6 @@
 #include "ui/Commands.h"
 #include "ui/FileSystemLists.h"
 #include "ui/Form.h"
-#include "ui/LiveDataControls.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
 #include "ui/ProgressBar.h"
@@ -195,8 +194,6 @@ public:
 
     // CLEAR: empties the log and the file information; the view shows rows 1..2.
     void cmd_Clear_Logg_Click();
-    // Hides the operating-point markers, bars and row frames on the main window's maps.
-    void hideMapCursors();
 
     // Panels and layout (KV_LogLayout.cpp).
     void Views_chk_Click(int index);
@@ -205,14 +202,8 @@ public:
 
     // The live display (KV_LogLiveDisplay.cpp): row `Row_2_Show` of the log becomes the
     // current values and the live rows' shown row (the main window's "Current log data"
-    // panel and the gauges follow it), then the operating point; row 0 shows nothing.
+    // panel, its map cursors and the gauges follow it); row 0 shows nothing.
     void cmd_Show_Current_DataPoint(int Row_2_Show);
-    // The operating point on the main window's ignition and fuel 3-D maps
-    // (KV_LogOperatingPoint.cpp): the marker at the point, the bars framing the live block
-    // and the live cells the live-adjust buttons read. Col and row are the break-points at
-    // or below the point (0..N, 0..M), the parts the way on to the next.
-    void Set_IGN_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
-    void Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
     // The bar scales: each analog input's sensor at raw 0 (min) and raw 32767 (max),
     // and the fuel map's top rpm.
     void Read_Sensor_max_min();
@@ -271,6 +262,10 @@ public:
     std::function<void(int row)> calculateRow;
     // The stream's bytes not yet cut into frames, and the reader that cuts them.
     boxlink::LiveStreamReader liveStream{liveStreamHooks()};
+    // The newest row the current stream read calculated (0: none); the tick tells the
+    // live rows once the chart's window is set. The recording chart follows them.
+    int newestCalculatedRow_ = 0;
+    logging::LiveRows::Subscription chartRows_;
 
     void Log_File_Open_OnlySettings_mnu_Click();
 
@@ -328,9 +323,7 @@ private:
     void hideProgress();
 
     // Steps of the live display.
-    void showGauges(int row, core::ErrorScope &es);
     void readCurrentValues(int row, core::ErrorScope &es);
-    void showOperatingPoints(const ui::LiveDataControls &main);
 
     boxlink::LiveStreamHooks liveStreamHooks();
     void streamNote(const QString &text);

@@ -1,6 +1,6 @@
 // The live display: one row of the log becomes the current values and the shown live row,
-// which the main window's "Current log data" panel and the gauge window follow; the bar
-// scales.
+// which the main window's "Current log data" panel, its map cursors and the gauge window
+// follow; the bar scales.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -22,10 +22,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogMenus.h"
 #include "ui/Env.h"
-#include "ui/Grid.h"
-#include "ui/MainDisplays.h"
 #include "ui/MenuItem.h"
-#include "ui/TabControl.h"
 
 namespace logwin {
 using namespace logging;
@@ -89,9 +86,8 @@ void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
                                               0 ||
                                           cell(values, Row_2_Show, log.Signal_channel_ErrCode) != 0);
     });
-    // The main window's panel, the gauges and whatever else follows the shown row.
+    // The main window's panel and cursors, the gauges and whatever else follows the row.
     logging::state().liveRows.showRow(Row_2_Show, es);
-    es.step([&] { showOperatingPoints(ui::mainDisplays().liveDataControls()); });
 }
 
 void KV_Log::readCurrentValues(int row, core::ErrorScope &es) {

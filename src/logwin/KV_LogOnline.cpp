@@ -397,6 +397,7 @@ void KV_Log::Timer1_Timer() {
     link.Using_Comm1_for_Logging = false;
     Timer1.setTimerEnabled(false);
     core::ErrorScope es(QString{});
+    newestCalculatedRow_ = 0;
     es.step([&] { KV_Bin_Log_Row_Data_Read(); });
     session.StopRow = link.Online_row_counter;
     if (link.Box_Online_Recording) {
@@ -406,7 +407,8 @@ void KV_Log::Timer1_Timer() {
         session.StartRow = link.Online_row_counter - int(std::lround((ok ? seconds : 0) * kRowsPerSecond));
     }
     if (session.StartRow < 1) session.StartRow = 1;
-    if (link.Box_Online && link.Box_Online_Recording) es.step([&] { chart().Update_Chart(); });
+    // The recording chart and whatever else follows the new rows.
+    if (newestCalculatedRow_ > 0) logging::state().liveRows.rowsCalculated(newestCalculatedRow_, es);
     es.forget();
     link.Using_Comm1_for_Logging = true;
     Timer1.setTimerEnabled(true);

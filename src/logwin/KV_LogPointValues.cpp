@@ -10,8 +10,6 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "ui/Env.h"
-#include "ui/MainDisplays.h"
-#include "ui/OperatingPointShapes.h"
 #include "ui/Simple.h"
 
 namespace logwin {
@@ -138,13 +136,8 @@ void LogChartPanel::Clear_LineTextWindow() {
 
 void KV_Log::cmd_Show_Current_Data_Clear() {
     core::ErrorScope es(QStringLiteral("cmd Show Current Data clear"));
-    es.step([] { ui::mainDisplays().liveDataControls().frame.setVisible(false); });
-    es.step([&] { hideMapCursors(); });
-}
-
-void KV_Log::hideMapCursors() {
-    for (ui::Shape *s : ui::operatingPointShapes(ui::mainDisplays().operatingPointControls()))
-        s->setVisible(false);
+    // The main window's panel and cursors hide.
+    logging::state().liveRows.clearShown(es);
 }
 
 void LogChartPanel::Clear_FileTextWindow() {

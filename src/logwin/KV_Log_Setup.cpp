@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "image/Image.h"
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
@@ -71,7 +72,7 @@ void KV_Log_Setup::Update_Log_Sens_Def() {
 
 void KV_Log_Setup::Update_Log_Dataset() {
     core::ErrorScope es("Update Log dataset");
-    logging::state().Log_dataset_text = buildLogDatasetText(core::state().CardBytes.data());
+    logging::state().Log_dataset_text = buildLogDatasetText(image::pcImage().bytes().data());
 }
 
 void KV_Log_Setup::Read_Log_Sens_Def() {

@@ -37,10 +37,13 @@ boxlink::LiveStreamHooks KV_Log::liveStreamHooks() {
             calculateRow(row);
         else
             Calculate_Data(row);
-        core::ErrorScope es(QStringLiteral("Calculate log signals\r\n"));
-        logging::state().liveRows.rowsCalculated(row, es);
+        newestCalculatedRow_ = row;
     };
-    hooks.longLog = [this] { Fast_Save_Long_Log_File(); };
+    hooks.longLog = [this] {
+        Fast_Save_Long_Log_File();
+        // The saved rows left the tables: the next part's rows are the ones to tell.
+        newestCalculatedRow_ = 0;
+    };
     return hooks;
 }
 

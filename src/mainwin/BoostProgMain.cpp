@@ -45,6 +45,8 @@ BoostProgMain::BoostProgMain()
     placeBottomAnchored();
     shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
                                                      [this](int row) { showLiveRow(row); });
+    clearedRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowCleared,
+                                                       [this](int) { Frame_Log_Data.setVisible(false); });
 }
 
 BoostProgMain::~BoostProgMain() = default;

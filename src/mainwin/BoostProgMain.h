@@ -10,7 +10,6 @@
 #include "mainwin/SwitchedSet.h"
 #include "ui/Commands.h"
 #include "ui/Form.h"
-#include "ui/LiveDataControls.h"
 #include "ui/MenuItem.h"
 #include "ui/ProgressBar.h"
 #include "ui/Simple.h"
@@ -19,6 +18,9 @@
 #include "ui/Timer.h"
 
 namespace mainwin {
+
+// The bars of the "Current log data" panel.
+inline constexpr int kLiveBars = 9;
 class CommPanel;
 class GeneralPage;
 class IgnitionPages;
@@ -81,7 +83,8 @@ public:
     // red until data flows again (or the connection ends).
     void showStreamAlert(bool silent);
     // The "Current log data" panel and the error-code indicators on the shown live row
-    // (LiveDataPanel.cpp); the window follows the live rows while it exists.
+    // (LiveDataPanel.cpp); the window follows the live rows while it exists. The panel
+    // hides when no row is shown.
     void showLiveRow(int row);
     void mnu_Start_Recording_Click();
     void log_window_Click();
@@ -319,7 +322,7 @@ private:
     bool startedUp_ = false; // only a window that started up has a shut-down
     // The status entry's caption the stream alert covers.
     QString statusBeforeAlert_;
-    logging::LiveRows::Subscription shownRows_;
+    logging::LiveRows::Subscription shownRows_, clearedRows_;
     std::unique_ptr<CommPanel> comm_;
 
 public:
@@ -367,7 +370,7 @@ public:
         }));
     // Name, bar and value of each line; the names lie on their bars, the lines 15 twips
     // into each other.
-    UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_name,
+    UI_ARRAY(ui::Label, kLiveBars, Log_bar_name,
              .in(Frame_Log_Data)
                  .captions({"RPM", "MAP", "Throttle", "AFR", "Air T", "Coolant T", "Ignition", "Fuel",
                             "Fuel trim"})
@@ -375,20 +378,20 @@ public:
                  .each([](ui::Row &row, size_t i) {
                      row.at(240, kLogDataTops[i], i == 1 ? 495 : 855, 255).overlaps();
                  }));
-    UI_ARRAY(ui::Shape, ui::kLiveBars, Log_bar,
+    UI_ARRAY(ui::Shape, kLiveBars, Log_bar,
              .in(Frame_Log_Data)
                  .each([](ui::Row &row, size_t i) {
                      static const QColor fills[] = {{255, 0, 0},   {128, 128, 255}, {255, 255, 128},
                                                     {0, 255, 0},   {192, 192, 255}, {255, 0, 255},
                                                     {255, 128, 0}, {255, 0, 0},     {255, 192, 192}};
                      // The fuel trim's bar grows both ways from the middle.
-                     const bool trim = i == ui::kLiveBars - 1;
+                     const bool trim = i == kLiveBars - 1;
                      row.at(trim ? 620 : 120, kLogDataTops[i], trim ? 500 : 1000, i == 0 ? 200 : 195)
                          .back(fills[i])
                          .overlaps();
                  })
                  .init([](ui::Control &bar) { static_cast<ui::Shape &>(bar).setFilled(true); }));
-    UI_ARRAY(ui::Label, ui::kLiveBars, Log_bar_label,
+    UI_ARRAY(ui::Label, kLiveBars, Log_bar_label,
              .in(Frame_Log_Data)
                  .each([](ui::Row &row, size_t i) {
                      row.at(1200, kLogDataTops[i], 975, 255).caption("log value").overlaps();
@@ -396,7 +399,7 @@ public:
                  .init(boldLogDataLabel));
 
 private:
-    static constexpr int kLogDataTops[ui::kLiveBars] = {240, 480, 720, 960, 1200, 1440, 1800, 2040, 2280};
+    static constexpr int kLogDataTops[kLiveBars] = {240, 480, 720, 960, 1200, 1440, 1800, 2040, 2280};
     // Controls the layout keeps at a distance (twips) from the window's bottom edge.
     struct BottomAnchor {
         ui::Control *control;

@@ -2,6 +2,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "image/Image.h"
 #include "link/FastWrite.h"
 #include "link/FastWritePlan.h"
 #include "link/LinkState.h"
@@ -22,7 +23,7 @@ void BoostProgMain::Write_Fast_while_logging() {
     };
     // A running write keeps its span; the edit waits for the next one.
     if (link.Fast_write_busy) return restart();
-    const bool marked = !boxlink::markedRange(core::state().CardByte_marks).empty();
+    const bool marked = !boxlink::markedRange(image::pcImage().marks()).empty();
     if (!marked || !link.MSComm1.portOpen() || !link.Using_Comm1_for_Logging || link.OnComm_busy) return;
     if (!link.Delayed_Write_due) return restart();
 

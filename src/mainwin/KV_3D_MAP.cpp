@@ -1,6 +1,7 @@
 #include "mainwin/KV_3D_MAP.h"
 
 #include "core/Context.h"
+#include "image/Image.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/SpringBack.h"
@@ -16,8 +17,8 @@ BoostProgMain &mainWindow() {
 } // namespace
 
 KV_3D_MAP::KV_3D_MAP()
-    : ui::Form("KV_3D_MAP"), fuelSource(core::state().CardBytes, MapChartSource::Cells::Fuel),
-      ignitionSource(core::state().CardBytes, MapChartSource::Cells::Ignition) {
+    : ui::Form("KV_3D_MAP"), fuelSource(image::pcImage().bytes(), MapChartSource::Cells::Fuel),
+      ignitionSource(image::pcImage().bytes(), MapChartSource::Cells::Ignition) {
     buildControls();
     setCaption(QStringLiteral("3D graph"));
     move(585, 855, 9825, 8175);

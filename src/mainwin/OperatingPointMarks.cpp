@@ -1,5 +1,6 @@
 #include "mainwin/OperatingPointMarks.h"
 
+#include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
@@ -7,12 +8,34 @@
 
 namespace mainwin {
 
-OperatingPointMarks::OperatingPointMarks(BoostProgMain &main) : ui::FormPart(main), main_(main) {}
+OperatingPointMarks::OperatingPointMarks(BoostProgMain &main) : ui::FormPart(main), main_(main) {
+    logging::LiveRows &rows = logging::state().liveRows;
+    shownRow_ =
+        rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });
+    clearedRow_ = rows.subscribe(logging::LiveRows::Event::ShownRowCleared, [this](int) { hideAll(); });
+}
 
 void OperatingPointMarks::mark(ui::Control &c) {
     auto &shape = static_cast<ui::Shape &>(c);
     shape.setFilled(true);
     shape.setBackColor(QColor(255, 0, 0));
+}
+
+std::vector<ui::Shape *> OperatingPointMarks::shapes() {
+    std::vector<ui::Shape *> all{&Curser_IGN, &Curser_3dfuel, &Curser_IGN_2nd};
+    for (auto *bars : {&IGN_Curser_frame, &FUEL_Curser_frame})
+        for (int i = 0; i < 4; ++i)
+            all.push_back(&(*bars)[i]);
+    for (int n = 1; n <= 4; ++n)
+        all.push_back(&Curser_PWM.byIndex(n));
+    for (int n = 1; n <= 3; ++n)
+        all.push_back(&Curser_fuel_table.byIndex(n));
+    return all;
+}
+
+void OperatingPointMarks::hideAll() {
+    for (ui::Shape *s : shapes())
+        s->setVisible(false);
 }
 
 ui::Control &OperatingPointMarks::ignitionTabs() {

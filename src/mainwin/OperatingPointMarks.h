@@ -1,8 +1,11 @@
 #pragma once
-// The engine's operating point on the map pages, placed by the log window's live
-// display: on each 3-D map a marker at the point and four bars framing the live block,
-// and on the 2-D tables and PWM maps a frame on the row of the point. They lie on their
-// grids on purpose and stay hidden until first placed.
+// The engine's operating point on the map pages, following the shown live row: on each
+// 3-D map a marker at the point and four bars framing the live block, and on the 2-D
+// tables and PWM maps a frame on the row of the point. They lie on their grids on purpose
+// and stay hidden until first placed; they hide again when no row is shown.
+#include <vector>
+
+#include "logging/LiveRows.h"
 #include "ui/ControlArray.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -42,6 +45,19 @@ public:
                  .each(hiddenMark)
                  .init(mark));
 
+    // Places the point of the current values (`logging::state().Current_signal_value`) on
+    // the maps in front, and writes the live cells of the live rows.
+    void showOperatingPoint();
+    // Hides every marker and frame.
+    void hideAll();
+    // Every marker, bar and row frame.
+    std::vector<ui::Shape *> shapes();
+    // The 3-D map's marker, the bars framing the live block and the live cells the
+    // live-adjust buttons read. Col and row are the break-points at or below the point
+    // (0..N, 0..M), the parts the way on to the next.
+    void Set_IGN_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
+    void Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol, double tmp_PartOfRow);
+
 private:
     // Bottom, top, left and right bar of a 1x1 frame.
     inline static const std::vector<ui::Place> kFrameBars{
@@ -51,6 +67,7 @@ private:
     ui::Control &ignitionTabs();
     ui::Control &fuelTabs();
     ui::Control &pwmTabs();
+    logging::LiveRows::Subscription shownRow_, clearedRow_;
 };
 
 } // namespace mainwin

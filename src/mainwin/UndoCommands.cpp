@@ -12,8 +12,8 @@
 namespace mainwin {
 namespace {
 
-std::span<const uint8_t, core::kUndoBytes> firstBytes(const core::CoreState &core) {
-    return std::span<const uint8_t, core::kUndoBytes>(core.CardBytes.data(), core::kUndoBytes);
+std::span<const uint8_t, core::kUndoBytes> firstBytes() {
+    return std::span<const uint8_t, core::kUndoBytes>(image::pcImage().bytes().data(), core::kUndoBytes);
 }
 
 // The refresh a restore runs records no snapshot of itself; the flag ends clear.
@@ -52,13 +52,13 @@ void BoostProgMain::save_to_undolist() {
     es.step([&] {
         core::CoreState &core = core::state();
         if (core.Undo_suppress) return;
-        core::undo::save(core.undoList, firstBytes(core));
+        core::undo::save(core.undoList, firstBytes());
     });
 }
 
 void BoostProgMain::edit_undo_Click() {
     restore(*this, QStringLiteral("edit undo"),
-            [](core::CoreState &core) { return core::undo::undo(core.undoList, firstBytes(core)); });
+            [](core::CoreState &core) { return core::undo::undo(core.undoList, firstBytes()); });
 }
 
 void BoostProgMain::edit_redo_Click() {

@@ -130,8 +130,6 @@ void EngineTabs::Select_Engine_config_from_image() {
     core::ErrorScope es("");
     const int byte6 = image::imageOf(Engine_setup_combo).byte(6);
     const int count = Engine_setup_combo.listCount();
-    // Without configurations (a preference file that lists none) there is nothing to verify.
-    if (count == 0) return;
     const auto &table = core::state().Engine_Config_Tab;
     // Every entry of the number is selected in turn: the last one ends chosen.
     for (int r = 0; r < std::min(count, core::kEngineConfigRows); ++r)

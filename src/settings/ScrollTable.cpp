@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/Numbers.h"
 #include "image/ByteDefinitions.h"
+#include "image/Image.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "logging/SensorConversion.h"
@@ -236,7 +237,7 @@ std::optional<SettingText> settingText(const ScrollSetting &s, int v) {
         if (v == 255) return SettingText{QStringLiteral("OFF"), std::nullopt, QString()};
         return bySensor(slotOf(s.slot), v, format, true);
     case Shown::AfrTarget:
-        if (core::state().CardBytes[215] & 0x02) return bySensor(slotOf(s.slot), v, format, false);
+        if (image::pcImage().byte(215) & 0x02) return bySensor(slotOf(s.slot), v, format, false);
         {
             ScrollSetting asRule = s;
             asRule.shown = Shown::Rule;

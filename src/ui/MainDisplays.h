@@ -2,12 +2,10 @@
 // The main window's displays that other windows write: the progress bar that follows
 // a project read, the transfer log, the window caption, the connection and engine
 // entries of the menu bar and the autotune button. The application connects them to
-// the main window.
+// the main window. (The live displays follow `logging::LiveRows` instead.)
 #include <QString>
 
 #include "core/Installed.h"
-#include "ui/LiveDataControls.h"
-#include "ui/OperatingPointControls.h"
 
 namespace ui {
 
@@ -29,10 +27,6 @@ public:
     virtual void setFuelTabCaption(int tab, const QString &caption) = 0;
     // The status box of the card page's Kalder frame.
     virtual void setKalderStatus(const QString &text) = 0;
-    // What the live display draws on (reached again for every shown row).
-    virtual LiveDataControls liveDataControls() = 0;
-    // Where the live display places the operating point (reached again for every placement).
-    virtual OperatingPointControls operatingPointControls() = 0;
 };
 
 inline MainDisplays &mainDisplays() {

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "core/Failure.h"
+#include "image/Image.h"
 #include "link/Checksum.h"
 #include "link/Hex.h"
 #include "link/Packets.h"
@@ -96,12 +97,14 @@ class BlockPackets : public AppFixture {};
 TEST_F(BlockPackets, HeaderCountChecksumThenData) {
     auto &image = app().core.CardBytes;
     image[5] = 0x42;
-    EXPECT_EQ(boxlink::Image_block_packet(5, 5), bytesText({0x00, 0x05, 0x00, 0x01, 0x00, 0x41, 0x42}));
+    EXPECT_EQ(boxlink::Image_block_packet(image::pcImage().bytes(), 5, 5),
+              bytesText({0x00, 0x05, 0x00, 0x01, 0x00, 0x41, 0x42}));
     image[5] = 0;
-    EXPECT_EQ(boxlink::Image_block_packet(5, 5), bytesText({0x00, 0x05, 0x00, 0x01, 0xFF, 0xFF, 0x00}));
+    EXPECT_EQ(boxlink::Image_block_packet(image::pcImage().bytes(), 5, 5),
+              bytesText({0x00, 0x05, 0x00, 0x01, 0xFF, 0xFF, 0x00}));
 
     image.fill(0);
-    const QString whole = boxlink::Image_block_packet(0, 1010);
+    const QString whole = boxlink::Image_block_packet(image::pcImage().bytes(), 0, 1010);
     EXPECT_EQ(whole.left(6), bytesText({0x00, 0x00, 0x03, 0xF3, 0xFF, 0xFF}));
     EXPECT_EQ(whole.size(), 6 + 1011);
 
@@ -112,7 +115,8 @@ TEST_F(BlockPackets, HeaderCountChecksumThenData) {
 TEST_F(BlockPackets, RangesOutsideTheImageFail) {
     const std::pair<int, int> ranges[] = {{-1, 5}, {0, 2048}, {10, 9}};
     for (auto [first, last] : ranges)
-        EXPECT_THROW(boxlink::Image_block_packet(first, last), core::Failure) << first << ".." << last;
+        EXPECT_THROW(boxlink::Image_block_packet(image::pcImage().bytes(), first, last), core::Failure)
+            << first << ".." << last;
     EXPECT_THROW(boxlink::Block_packet(0x10000, "a"), core::Failure);
 }
 

@@ -1,5 +1,5 @@
-// The live-row notice: who hears of a calculated and a shown row, in which order, and
-// for how long.
+// The live-row notice: who hears of a calculated, a shown and a cleared row, in which
+// order, and for how long.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -22,6 +22,7 @@ TEST(LiveRows, ListenersHearTheirEventInOrderWhileSubscribed) {
     LiveRows::Subscription gauges = rows.subscribe(Event::ShownRowChanged, note("gauges"));
     std::optional<LiveRows::Subscription> panel = rows.subscribe(Event::ShownRowChanged, note("panel"));
     LiveRows::Subscription chart = rows.subscribe(Event::RowsCalculated, note("chart"));
+    LiveRows::Subscription cursors = rows.subscribe(Event::ShownRowCleared, note("cursors"));
     core::ErrorScope es(QString{});
     rows.rowsCalculated(7, es);
     rows.showRow(6, es);
@@ -30,6 +31,13 @@ TEST(LiveRows, ListenersHearTheirEventInOrderWhileSubscribed) {
     EXPECT_EQ(heard, (std::vector<QString>{"chart 7", "gauges 6", "panel 6", "gauges 7"}));
     EXPECT_EQ(rows.newestRow(), 7);
     EXPECT_EQ(rows.shownRow(), 7);
+
+    // Clearing tells only its own listeners; no row is shown after it.
+    heard.clear();
+    rows.clearShown(es);
+    EXPECT_EQ(heard, (std::vector<QString>{"cursors 0"}));
+    EXPECT_EQ(rows.shownRow(), 0);
+    EXPECT_EQ(rows.newestRow(), 7);
 
     // A subscription moved keeps hearing; the one it replaced stops.
     heard.clear();

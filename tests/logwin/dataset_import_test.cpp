@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ProjectFixture.h"
 #include "app/App.h"
+#include "image/ByteDefinitions.h"
+#include "image/CardImage.h"
+#include "image/MapBlock.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
@@ -90,6 +94,48 @@ TEST_F(DatasetImport, WhatTheRefreshRepairsInTheLoadedImageStaysMarked) {
     }
     EXPECT_FALSE(repaired.empty());
     EXPECT_EQ(marked, repaired);
+}
+
+TEST_F(DatasetImport, ExactlyTheBytesTheRefreshRepairsAreMarked) {
+    // The program's own image as the refresh leaves it: what a box written by it holds.
+    core::Init_Cardbyte();
+    core::Set_StandAlone_ScrollFactors();
+    main().Init_Tabs();
+    main().Update_All();
+    Dataset kept{};
+    std::copy_n(app().core.CardBytes.begin(), kept.size(), kept.begin());
+    kept[255] = kSelectedId;
+    const image::MapBlock fuel = image::fuelMapBlock();
+    const struct {
+        const char *what;
+        std::vector<std::pair<int, uint8_t>> edits;
+        std::vector<int> mustMark;
+    } cases[] = {
+        {"an image the refresh keeps", {}, {}},
+        {"a fan temperature without a fan output", {{30, 128}}, {30}},
+        {"the PWM2 correction table's size", {{46, 0}, {48, 0}}, {46, 48}},
+        {"PWM load fields beyond their lists", {{186, 0xF9}, {187, 0xFF}}, {186, 187}},
+        {"an rpm step that is no power of two", {{fuel.rpmStep(3), 3}}, {fuel.rpmStep(3)}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Dataset d = kept;
+        for (const auto &[byte, value] : c.edits)
+            d[size_t(byte)] = value;
+        app().core.CardByte_marks.fill(255);
+        fakes->messages->shown.clear();
+        openWith(datasetBlock(d));
+
+        std::vector<int> repaired, marked;
+        for (int i = 0; i < 1024; ++i) {
+            if (app().core.CardBytes[size_t(i)] != d[size_t(i)]) repaired.push_back(i);
+            if (app().core.CardByte_marks[size_t(i)]) marked.push_back(i);
+        }
+        EXPECT_EQ(marked, repaired);
+        for (int b : c.mustMark)
+            EXPECT_NE(std::find(marked.begin(), marked.end(), b), marked.end()) << b;
+        if (c.edits.empty()) EXPECT_TRUE(marked.empty());
+    }
 }
 
 TEST_F(DatasetImport, IncompleteOrInvalidBlocksAreRefusedWhole) {

@@ -10,8 +10,7 @@
 #include "logwin/LogMenus.h"
 #include "logwin/LogSignalSelector.h"
 #include "mainwin/BoostProgMain.h"
-#include "ui/MainDisplays.h"
-#include "ui/OperatingPointShapes.h"
+#include "mainwin/OperatingPointMarks.h"
 #include "ui/Simple.h"
 
 using namespace testing_support;
@@ -170,8 +169,7 @@ TEST_F(PointValuesWindow, KeyStepsNeverSelectARowPastTheLog) {
 TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     click(1, 5);
     calls.clear();
-    const std::vector<ui::Shape *> marks =
-        ui::operatingPointShapes(ui::mainDisplays().operatingPointControls());
+    const std::vector<ui::Shape *> marks = main.operatingPoint().shapes();
     for (ui::Shape *s : marks)
         s->setVisible(true);
     w.chart().MSChart1.keyUp(kEsc, 0);

@@ -316,8 +316,6 @@ struct FailingProgress : ui::MainDisplays {
     void showAutotuneButton() override {}
     void setFuelTabCaption(int, const QString &) override {}
     void setKalderStatus(const QString &) override {}
-    ui::LiveDataControls liveDataControls() override { core::fail("No live data"); }
-    ui::OperatingPointControls operatingPointControls() override { core::fail("No operating point"); }
 };
 
 TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {

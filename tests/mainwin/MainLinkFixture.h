@@ -8,6 +8,7 @@
 #include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/ShippedEngineList.h"
 
 namespace testing_support {
 
@@ -25,6 +26,7 @@ protected:
         };
         log.entryHook = [this](const QString &op) { calls << op; };
         w.comm().portScan = [this] { calls << "KV_prefs.Form_Activate"; };
+        installShippedEngineList();
     }
 
     QString time() const { return boxlink::timeOfDay(); }

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "core/Failure.h"
+#include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/Tables2D.h"
@@ -15,8 +17,6 @@
 #include "support/AppFixture.h"
 #include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
-#include "ui/MainDisplays.h"
-#include "ui/OperatingPointShapes.h"
 #include "ui/Simple.h"
 
 namespace {
@@ -93,9 +93,7 @@ protected:
             s->setVisible(true);
         tabs.setTab(tab);
     }
-    static std::vector<ui::Shape *> marks() {
-        return ui::operatingPointShapes(ui::mainDisplays().operatingPointControls());
-    }
+    static std::vector<ui::Shape *> marks() { return ui::form<BoostProgMain>().operatingPoint().shapes(); }
     static QStringList shownMarks() {
         QStringList shown;
         for (const ui::Shape *s : marks())
@@ -282,34 +280,10 @@ TEST_F(MainTabs, CommunicationTabStoresTheChosenInterface) {
     EXPECT_TRUE(calls.isEmpty());
 }
 
-// The main window's displays with the live-data frame out of reach.
-struct NoLiveData : ui::MainDisplays {
-    explicit NoLiveData(ui::MainDisplays &real) : real(real) {}
-    void showProgressBar(int margin) override { real.showProgressBar(margin); }
-    void setProgress(int value) override { real.setProgress(value); }
-    void hideProgressBar() override { real.hideProgressBar(); }
-    void setTransferLog(const QString &text) override { real.setTransferLog(text); }
-    void setCaption(const QString &text) override { real.setCaption(text); }
-    void setConnectionCaption(const QString &caption) override { real.setConnectionCaption(caption); }
-    void setConnectionEnabled(bool on) override { real.setConnectionEnabled(on); }
-    void setEngineCaption(const QString &caption) override { real.setEngineCaption(caption); }
-    void setEngineEnabled(bool on) override { real.setEngineEnabled(on); }
-    void showAutotuneButton() override { real.showAutotuneButton(); }
-    void setFuelTabCaption(int tab, const QString &caption) override { real.setFuelTabCaption(tab, caption); }
-    void setKalderStatus(const QString &text) override { real.setKalderStatus(text); }
-    ui::LiveDataControls liveDataControls() override { core::fail("No live data"); }
-    ui::OperatingPointControls operatingPointControls() override { return real.operatingPointControls(); }
-    ui::MainDisplays &real;
-};
-
 TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
-    ui::MainDisplays &real = ui::mainDisplays();
-    NoLiveData noLiveData(real);
-    core::Installed<ui::MainDisplays>::set(&noLiveData);
-    const struct Restore {
-        ui::MainDisplays &real;
-        ~Restore() { core::Installed<ui::MainDisplays>::set(&real); }
-    } restore{real};
+    // A display that fails to hide when the shown row is cleared.
+    const logging::LiveRows::Subscription failing = app().log.liveRows.subscribe(
+        logging::LiveRows::Event::ShownRowCleared, [](int) { core::fail("No live data"); });
     const std::pair<const char *, ui::TabControl &(*)(BoostProgMain &)> cases[] = {
         {"ignition sub-tab", &ignitionTabs},
         {"fuel sub-tab", &fuelTabs},

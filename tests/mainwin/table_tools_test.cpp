@@ -20,6 +20,7 @@
 #include "support/RecordedFastWrite.h"
 #include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
+#include "support/ShippedEngineList.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ protected:
         logging::state().an_sel[1] = 5;
         app().core.Slot_AFR = 1;
         bytes()[175] = 1 << 3; // "COMPENSATE %"
+        testing_support::installShippedEngineList();
         w.Init_Tabs();
         w.Update_All();
         // A full refresh is heard at its option-button step.

@@ -12,6 +12,8 @@ namespace testing_support {
 
 class EngineConfigFixture : public SettingsFixture {
 protected:
+    // The tests bring their own entries.
+    EngineConfigFixture() : SettingsFixture(EngineList::Empty) {}
     using Fields = std::initializer_list<std::pair<int, QString>>;
     // A configuration entry with these fields, appended to the table and the list.
     int addEntry(Fields fields) {

@@ -11,6 +11,7 @@
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/RecordedFastWrite.h"
+#include "support/ShippedEngineList.h"
 #include "ui/Env.h"
 
 namespace testing_support {
@@ -20,10 +21,12 @@ class SettingsFixture : public AppFixture {
     RecordedFastWrite recordedFastWrite_;
 
 protected:
-    SettingsFixture() {
+    enum class EngineList { Shipped, Empty };
+    explicit SettingsFixture(EngineList engines = EngineList::Shipped) {
         core::Init_Cardbyte();
         core::Set_StandAlone_ScrollFactors();
         ui::form<mainwin::BoostProgMain>().entryHook = [this](const QString &op) { calls << op; };
+        if (engines == EngineList::Shipped) installShippedEngineList();
     }
     settings::KV_settings &window() { return ui::form<settings::KV_settings>(); }
     int callsOf(const QString &op) const { return int(calls.count(op)); }

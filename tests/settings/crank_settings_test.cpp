@@ -234,6 +234,7 @@ TEST_F(CrankSettings, DwellBoostCutAndStartUpTexts) {
 TEST_F(CrankSettings, ABoostCutBelowAtmosphereWarnsAlsoWhenTheRefreshShowsIt) {
     const QStringList warning{"Warning, boost limit is set to vaccum. Fuel cut at atmospheric pressure, will "
                               "make it impossible to start"};
+    inForce(core().CardBytes[6], "6", "Semiseq"); // the refresh verifies the configuration
     // The boost sensor: input 3, a linear sensor in bar.
     core().Slot_Boost = 3;
     logging::state().an_sel[3] = 9;

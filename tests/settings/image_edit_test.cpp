@@ -31,7 +31,8 @@ struct RecordedEdits : image::EditSink {
 
 class ImageEdits : public testing_support::SettingsFixture {
 protected:
-    ImageEdits() : previous_(&core::Installed<image::EditSink>::get()) {
+    // Every bar runs its whole range: no engine configuration limits the crank teeth.
+    ImageEdits() : SettingsFixture(EngineList::Empty), previous_(&core::Installed<image::EditSink>::get()) {
         core::Installed<image::EditSink>::set(&edits);
     }
     ~ImageEdits() override { core::Installed<image::EditSink>::set(previous_); }

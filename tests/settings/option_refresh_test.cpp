@@ -236,6 +236,22 @@ TEST_F(OptionRefresh, AnUnknownConfigurationIsReportedAtEveryRefreshAndTheCrankV
     EXPECT_EQ(byte(6), 77);
 }
 
+TEST_F(OptionRefresh, WithAnEmptyEngineListEveryRefreshReportsTheConfiguration) {
+    ASSERT_EQ(window().Engine_setup_combo.listCount(), 0);
+    for (int number : {0, 7, 255}) {
+        byte(6) = uint8_t(number);
+        clearMessages();
+        for (int run = 1; run <= 2; ++run)
+            refresh();
+        const QString text =
+            QStringLiteral("The selected Engine configuration %1 is not verified in current RX-20/30")
+                .arg(number);
+        EXPECT_EQ(messages(), QStringList(2, text)) << number;
+        EXPECT_EQ(byte(6), number);
+        EXPECT_EQ(mark(6), 0);
+    }
+}
+
 TEST_F(OptionRefresh, ErrorRowCaptionsAreFoundByTheirIndex) {
     EXPECT_EQ(window().scrollLabel(1000).caption(), "Crank error");
     EXPECT_EQ(window().scrollLabel(1004).caption(), "Boost limit");

@@ -5,6 +5,7 @@
 
 #include "logwin/KV_Setting_Summary.h"
 #include "support/AppFixture.h"
+#include "support/ShippedEngineList.h"
 #include "ui/Env.h"
 
 namespace testing_support {
@@ -21,6 +22,7 @@ inline void prepareProjectTest(app::App &app, FakePlatform &fakes, const QString
     app.link.Box_Online = true;
     ui::form<logwin::KV_Setting_Summary>().Connect_Info_Click = [] {};
     app.link.Box_Online = false;
+    installShippedEngineList();
 }
 
 } // namespace testing_support

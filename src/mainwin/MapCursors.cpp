@@ -1,0 +1,222 @@
+// The engine's operating point on the maps: on the 3-D maps the marker, the frame of the
+// live block and the live cells; on the 2-D tables and PWM maps the frame on the row of
+// the point. Break-points come from the image, the grids' geometry as the grids lie now.
+#include <array>
+#include <cmath>
+
+#include "core/Numbers.h"
+#include "image/CardImage.h"
+#include "image/Image.h"
+#include "image/MapBlock.h"
+#include "image/SettingsState.h"
+#include "logging/CursorFrame.h"
+#include "logging/LogState.h"
+#include "logging/MapAxisPoints.h"
+#include "logging/OperatingPoint.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/FuelPages.h"
+#include "mainwin/IgnitionPages.h"
+#include "mainwin/Map3DViews.h"
+#include "mainwin/OperatingPointMarks.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
+#include "mainwin/TuningLoadLists.h"
+#include "ui/Grid.h"
+#include "ui/Simple.h"
+#include "ui/TabControl.h"
+
+namespace mainwin {
+using namespace logging;
+namespace {
+
+const QColor kCursorOnCell(0, 255, 0);
+const QColor kCursorOffCell(255, 0, 0);
+const QColor kCursorClickFrame(255, 255, 0);
+const QColor kCursorLiveFrame(255, 0, 0);
+constexpr int kNarrowCellWindowByte = 185, kNarrowCellWindowBit = 6;
+
+// The grid as it is now: the re-layout moves and resizes the grids.
+GridGeometry cursorGridGeometry(const ui::Grid &g) {
+    GridGeometry geo{g.left(), g.top(), g.width(), g.height(), g.cols(), g.rows(), {}, {}, {}};
+    geo.colPos = [&g](int c) -> std::optional<int> {
+        if (c < 0 || c >= g.cols()) return std::nullopt;
+        return g.colPos(c);
+    };
+    geo.rowPos = [&g](int r) -> std::optional<int> {
+        if (r < 0 || r >= g.rows()) return std::nullopt;
+        return g.rowPos(r);
+    };
+    if (g.cols() > 2) geo.col2Width = g.colWidth(2);
+    return geo;
+}
+
+// A 3-D map's controls, its size and load in the image, and its live cells.
+struct CursorMap {
+    MapKind kind;
+    const ui::Grid &grid;
+    ui::Shape &marker;
+    // Bottom, top, left and right edge.
+    std::array<ui::Shape *, 4> bars;
+    ui::CommandButton &plus, &minus;
+    int cols, rows;
+    int loadSlot;
+    int16_t &col, &row, &colEnd, &rowEnd;
+};
+
+CursorMap cursorMapOf(BoostProgMain &main, MapKind kind) {
+    const image::SettingsState &s = image::settingsState();
+    LiveCellBlock &cells = logging::state().liveRows.cells;
+    OperatingPointMarks &m = main.operatingPoint();
+    FuelPages &fuel = main.fuel();
+    if (kind == MapKind::Ignition)
+        return {
+            kind,
+            main.maps3d().Ignition_3D_Grid,
+            m.Curser_IGN,
+            {&m.IGN_Curser_frame[0], &m.IGN_Curser_frame[1], &m.IGN_Curser_frame[2], &m.IGN_Curser_frame[3]},
+            fuel.plus_3D[1],
+            fuel.minus_3D[1],
+            s.Ign_3D_cols,
+            s.Ign_3D_rows,
+            s.Slot_Ign_load,
+            cells.Live_cell_ign_col,
+            cells.Live_cell_ign_row,
+            cells.Live_cell_ign_col_end,
+            cells.Live_cell_ign_row_end};
+    return {
+        kind,
+        main.maps3d().Fuel_3D_Grid,
+        m.Curser_3dfuel,
+        {&m.FUEL_Curser_frame[0], &m.FUEL_Curser_frame[1], &m.FUEL_Curser_frame[2], &m.FUEL_Curser_frame[3]},
+        fuel.plus_3D[2],
+        fuel.minus_3D[2],
+        s.Fuel_3D_cols,
+        s.Fuel_3D_rows,
+        s.Slot_Fuel_load,
+        cells.Live_cell_fuel_col,
+        cells.Live_cell_fuel_row,
+        cells.Live_cell_fuel_col_end,
+        cells.Live_cell_fuel_row_end};
+}
+
+// The live block's size chosen on the fuel page: 1x1, 2x2 or 3x3.
+BlockSize cursorBlockSize(FuelPages &fuel) {
+    if (fuel.Update_size_Option.byIndex(1).value()) return BlockSize(1);
+    if (fuel.Update_size_Option.byIndex(2).value()) return BlockSize(2);
+    return BlockSize(3);
+}
+
+void placeCursorOn(BoostProgMain &main, MapKind kind, int col, int row, double partOfCol, double partOfRow) {
+    const CursorMap c = cursorMapOf(main, kind);
+    const CursorPlacement p = placeCursor(cursorGridGeometry(c.grid), kind, cursorBlockSize(main.fuel()), col,
+                                          row, partOfCol, partOfRow, c.cols, c.rows);
+    if (p.marker) {
+        c.marker.setLeft(p.marker->first);
+        c.marker.setTop(p.marker->second);
+    }
+    const QColor frame = logging::state().Click_data_mode ? kCursorClickFrame : kCursorLiveFrame;
+    for (ui::Shape *bar : c.bars) {
+        bar->setVisible(true);
+        bar->setBackColor(frame);
+    }
+    c.col = int16_t(p.cells.col);
+    c.row = int16_t(p.cells.row);
+    if (p.cells.colEnd) c.colEnd = int16_t(*p.cells.colEnd);
+    if (p.cells.rowEnd) c.rowEnd = int16_t(*p.cells.rowEnd);
+    for (size_t i = 0; i < c.bars.size(); ++i)
+        if (const std::optional<TwipsRect> &r = p.bars[i])
+            c.bars[i]->move(r->left, r->top, r->width, r->height);
+}
+
+// Finds the point among the map's break-points, colours the marker by its closeness to a
+// cell with the live-adjust buttons, and places it.
+void showMapCursor(BoostProgMain &main, MapKind kind, double threshold) {
+    const CursorMap c = cursorMapOf(main, kind);
+    const CurrentSignalValue &now = logging::state().Current_signal_value;
+    const double load = mapLoad(c.loadSlot, now, kind);
+    // A point that is no number (a sensor without a usable definition) has no place.
+    if (!std::isfinite(now.RPM) || !std::isfinite(load)) {
+        c.marker.setVisible(false);
+        return;
+    }
+    const image::Image image = image::pcImage();
+    const image::MapBlock block =
+        kind == MapKind::Ignition ? image::ignitionMapBlock() : image::fuelMapBlock();
+    const AxisPoint col = rpmAxisPoint(rpmBreakPoints(image, block), now.RPM, kind);
+    const AxisPoint row = loadAxisPoint(loadBreakPoints(image, block, c.loadSlot), load, kind);
+    c.marker.setVisible(true);
+    const bool near = onCell(col, row, threshold);
+    c.marker.setBackColor(near ? kCursorOnCell : kCursorOffCell);
+    // While a transfer or a tool runs the buttons stay as they are.
+    if (!near || main.fuel().plus_3D[0].enabled()) {
+        c.plus.setEnabled(near);
+        c.minus.setEnabled(near);
+    }
+    OperatingPointMarks &marks = main.operatingPoint();
+    if (kind == MapKind::Ignition)
+        marks.Set_IGN_Curser(col.index, row.index, col.fraction, row.fraction);
+    else
+        marks.Set_FUEL_Curser(col.index, row.index, col.fraction, row.fraction);
+}
+
+// A load entry without a row hides the frame rather than leave it on a stale row.
+void markRow(const ui::Grid &grid, ui::Shape &frame, const std::optional<RowMark> &mark, bool pwmMap1) {
+    if (!mark) {
+        frame.setVisible(false);
+        return;
+    }
+    frame.setBackColor(kCursorOffCell);
+    frame.setVisible(true);
+    if (const auto at = rowFrameAt(cursorGridGeometry(grid), *mark, pwmMap1)) {
+        frame.setLeft(at->first);
+        frame.setTop(at->second);
+    }
+}
+
+} // namespace
+
+void OperatingPointMarks::Set_IGN_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol,
+                                         double tmp_PartOfRow) {
+    placeCursorOn(main_, MapKind::Ignition, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
+}
+
+void OperatingPointMarks::Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol,
+                                          double tmp_PartOfRow) {
+    placeCursorOn(main_, MapKind::Fuel, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
+}
+
+void OperatingPointMarks::showOperatingPoint() {
+    const CurrentSignalValue &now = logging::state().Current_signal_value;
+    const image::SettingsState &s = image::settingsState();
+    const double threshold =
+        cellNearThreshold(core::Get_CardByte_bit(kNarrowCellWindowByte, kNarrowCellWindowBit) == 1);
+    const LoadListEntries entries = tuningLoadListEntries();
+    PwmPages &pwm = main_.pwm();
+    Tables2D &tables = main_.tables2d();
+
+    // PWM map 1 on tab 0, maps 2..4 on tabs 2..4; the compensation's tab has no row.
+    const int pwmTab = pwm.SSTab_PWM.tab();
+    if (pwmTab == 0 || (pwmTab >= 2 && pwmTab <= 4)) {
+        const int map = pwmTab == 0 ? 1 : pwmTab;
+        markRow(pwm.PWM_MAP_Grid.byIndex(map), Curser_PWM.byIndex(map),
+                pwmRowMark(entries.pwm[size_t(map - 1)], now), map == 1);
+    }
+
+    const int ignitionTab = main_.ignition().SSTab_Ignition.tab();
+    if (ignitionTab == 0) showMapCursor(main_, MapKind::Ignition, threshold);
+    if (ignitionTab == 1)
+        markRow(tables.Ig_2ndMAP_Grid, Curser_IGN_2nd, ignition2ndRowMark(entries.ignition2nd, now), false);
+
+    const int fuelTab = main_.fuel().SSTab_Fuel.tab();
+    if (fuelTab == 0) showMapCursor(main_, MapKind::Fuel, threshold);
+    if (fuelTab == 1)
+        markRow(tables.Fuel_MAP_Grid, Curser_fuel_table.byIndex(1), fuelTableRowMark(s.Slot_Fuel_comp1, now),
+                false);
+    if (fuelTab == 2)
+        markRow(tables.Fuel_RPM_Grid, Curser_fuel_table.byIndex(2), fuelTableRowMark(s.Slot_Fuel_comp2, now),
+                false);
+    if (fuelTab == 4)
+        markRow(tables.Fuel_Lambda_Grid, Curser_fuel_table.byIndex(3), lambdaRowMark(now), false);
+}
+
+} // namespace mainwin
