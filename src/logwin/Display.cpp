@@ -17,6 +17,7 @@
 #include "logwin/DisplayLayout.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
 #include "ui/GeometryRecord.h"
 
@@ -60,7 +61,7 @@ void Display::Form_Load() {
         es.step([&] { showRow(row); });
     // Opened while online: the button says what it does now.
     if (ui::forms().loaded<KV_Log>()) {
-        const ui::CommandButton &toggle = ui::form<KV_Log>().cmd_ONLINE;
+        const ui::CommandButton &toggle = ui::form<KV_Log>().online().cmd_ONLINE;
         showConnection(toggle.enabled(), toggle.caption());
     }
 }
@@ -141,9 +142,9 @@ void Display::Start_Stop_cmd_Click() {
     es.step([] {
         KV_Log &log = ui::form<KV_Log>();
         if (boxlink::state().Box_Online)
-            log.Stop_ONLINE();
+            log.online().Stop_ONLINE();
         else
-            log.Start_ONLINE();
+            log.online().Start_ONLINE();
     });
 }
 

@@ -19,6 +19,7 @@
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogChartPanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -58,6 +59,7 @@ void appendMarkerLine(const QString &folder) {
 KV_Log::KV_Log()
     : ui::Form("KV_Log"), menus_(std::make_unique<LogMenus>(*this)),
       files_(std::make_unique<LogFilePanel>(*this)), chart_(std::make_unique<LogChartPanel>(*this, *files_)),
+      online_(std::make_unique<LogOnlinePanel>(*this, *files_, *chart_)),
       selector_(std::make_unique<LogSignalSelector>(*this, *chart_)) {
     buildControls();
     setWidth(design::kWidth);
@@ -66,7 +68,7 @@ KV_Log::KV_Log()
     // Debug aids: a press on the background lists the row range in Text4; a double click
     // hides a developer box or the alert.
     mouse.onMouseDown = [this](int, int, int, int) { showRowRangeInText4(); };
-    for (ui::TextBox *box : {&Text4, &txt_Debugg, &txt_NoConnection_alert})
+    for (ui::TextBox *box : {&Text4, &txt_Debugg, &online().txt_NoConnection_alert})
         box->onDblClick = [box] { box->setVisible(false); };
     chartRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::RowsCalculated, [this](int) {
         const auto &link = boxlink::state();
@@ -75,10 +77,6 @@ KV_Log::KV_Log()
 }
 
 KV_Log::~KV_Log() = default;
-
-void KV_Log::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
-    files().fileInfoChanged(box, row, cell);
-}
 
 void KV_Log::showRowRangeInText4() {
     const LogSession &s = logging::state().session;
@@ -173,13 +171,6 @@ void KV_Log::showLogFolder(const QString &folder) {
     files().Drive1.setDrive(ui::DriveListBox::driveOf(files().Dir1.path()));
 }
 
-void KV_Log::cmd_ONLINE_Click() {
-    if (boxlink::state().Box_Online)
-        Stop_ONLINE();
-    else
-        Start_ONLINE();
-}
-
 void KV_Log::Form_Activate() {
     Form_Resize();
 }
@@ -187,7 +178,7 @@ void KV_Log::Form_Activate() {
 bool KV_Log::Form_QueryUnload() {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("KV_Log Query Unload"));
-    if (boxlink::state().Box_Online) es.step([&] { stopForClose(); });
+    if (boxlink::state().Box_Online) es.step([&] { online().stopForClose(); });
     if (!core::state().Exiting) {
         // Hidden, not closed: the log, the chart and the folder stay for the whole run.
         hide();
@@ -222,15 +213,6 @@ void KV_Log::Form_OLEDragDrop(const QStringList &files) {
 
 QString KV_Log::Check_File_Name(const QString &name) {
     return core::checkFileName(name);
-}
-
-void KV_Log::Log_data_option_Click(int index) {
-    logging::state().Click_data_mode = index == 1;
-}
-
-void KV_Log::ShowCurser_Timer_Timer() {
-    if (logging::state().Click_data_mode) return;
-    cmd_Show_Current_DataPoint(boxlink::state().Online_row_counter);
 }
 
 void KV_Log::Log_File_Open_OnlySettings_mnu_Click() {

@@ -9,6 +9,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/LogStripLayout.h"
 #include "logwin/LogWindowLayout.h"
@@ -71,7 +72,7 @@ void KV_Log::Views_chk_Click(int index) {
         files().frame_File.setVisible(Views_chk[0].checked());
         selector().frame_Select_Signals.setVisible(Views_chk[1].checked());
         chart().frame_Log_Controls.setVisible(Views_chk[2].checked());
-        frame_Logging.setVisible(Views_chk[3].checked());
+        online().frame_Logging.setVisible(Views_chk[3].checked());
         selector().frame_Signal_Smoothing.setVisible(Views_chk[4].checked());
     });
     es.step([&] {
@@ -99,7 +100,7 @@ void KV_Log::Form_Resize() {
         const LogPanels panels{files().frame_File.visible(),
                                selector().frame_Select_Signals.visible(),
                                chart().frame_Log_Controls.visible(),
-                               frame_Logging.visible(),
+                               online().frame_Logging.visible(),
                                selector().frame_Signal_Smoothing.visible(),
                                files().File_Info_Frame.visible() || files().File_Info_Frame_tmp.visible()};
         const LogWindowPlaces p = layOutLogWindow(width(), height(), panels);
@@ -108,7 +109,7 @@ void KV_Log::Form_Resize() {
         es.step([&] { place(files().File_Info_Frame_tmp, p.fileInfo); });
         es.step([&] { place(chart().frame_Log_Controls, p.controls); });
         es.step([&] { placeStrip(*this, layOutLogStrip(p.controls.width)); });
-        es.step([&] { place(frame_Logging, p.logging); });
+        es.step([&] { place(online().frame_Logging, p.logging); });
         es.step([&] { place(selector().frame_Signal_Smoothing, p.filter); });
         es.step([&] { place(selector().frame_Select_Signals, p.selector); });
         es.step([&] { selector().Signal_Select_scroll.setHeight(p.selectorScrollHeight); });

@@ -6,9 +6,9 @@
 #include "link/LinkState.h"
 #include "logging/PointValues.h"
 #include "logwin/KV_Log.h"
-#include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
 #include "ui/Simple.h"
 
@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kKeyPageUp = 33, kKeyPageDown = 34;
 constexpr int kHelpWidth = 7095, kHelpHeight = 285;
-constexpr int kFullNoteHeight = 1455;
 
 } // namespace
 
@@ -37,7 +36,7 @@ void LogChartPanel::followChartPoints() {
     // Back to the live data.
     MSChart1.onChartActivated = [this] {
         logging::state().Click_data_mode = false;
-        log_.Log_data_option[0].setValue(true);
+        log_.online().Log_data_option[0].setValue(true);
         Clear_LineTextWindow();
     };
     MSChart1.onKeyUp = [this](int key, int shift) { MSChart1_KeyUp(key, shift); };
@@ -54,7 +53,7 @@ void LogChartPanel::MSChart1_PointSelected(int series, int dataPoint) {
     log.Selected_log_row = dataPoint + log.session.StartRow - 1;
     es.step([&] { log_.Read_Sensor_max_min(); });
     log.Click_data_mode = true;
-    es.step([&] { log_.Log_data_option[1].setValue(true); });
+    es.step([&] { log_.online().Log_data_option[1].setValue(true); });
     es.step([&] { Show_All_Point_Values(); });
 }
 
@@ -145,37 +144,6 @@ void LogChartPanel::Clear_FileTextWindow() {
     files_.txt_Log_Date.setText(QString());
     files_.txt_Log_time.setText(QString());
     files_.txt_Log_Free_Text.setText(QString());
-}
-
-void KV_Log::cmd_Clear_Logg_Click() {
-    auto &log = logging::state();
-    LogSession &session = log.session;
-    core::ErrorScope es(QStringLiteral("cmd Clear Log"));
-    es.step([&] { Text4.setText(QString()); });
-    boxlink::state().Log_receive_buffer.clear();
-    log.Compare_mode = false;
-    es.step([&] { files().txt_Log_Free_Text_compare.setVisible(false); });
-    es.step([&] { files().txt_Log_Free_Text.setHeight(kFullNoteHeight); });
-    es.step([&] { txt_Debugg.setVisible(false); });
-    es.step([&] { txt_NoConnection_alert.setVisible(false); });
-    files().Log_part_counter = 0;
-    es.step([&] {
-        cmd_Start_Recording.setEnabled(true);
-        cmd_Stop_Recording.setEnabled(false);
-    });
-    es.step([] {
-        core::state().Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj";
-    });
-    es.step([&] { chart().Clear_FileTextWindow(); });
-    es.step([&] { chart().Clear_LineTextWindow(); });
-    es.step([&] { Clear_Data_Arrays(); });
-    session.StartRow = 1;
-    session.StopRow = 2;
-    session.Distorted_row_count = 0;
-    session.Special_row_count = 0;
-    log.Log_controls_ready = true;
-    es.step([&] { chart().Update_Chart(); });
-    log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
 }
 
 } // namespace logwin

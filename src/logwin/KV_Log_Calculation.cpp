@@ -5,7 +5,6 @@
 #include "link/LinkState.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
-#include "logwin/KV_Log_Setup.h"
 #include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 

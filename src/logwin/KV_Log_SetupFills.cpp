@@ -13,6 +13,7 @@
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 
@@ -80,8 +81,8 @@ void KV_Log_Setup::fillLogWindow(core::ErrorScope &es) {
     }
     const int gear = attribute(tab[8][8]);
     if (gear >= 1 && gear <= 6) es.step([&] { w.selector().Gear_option[size_t(gear - 1)].setValue(true); });
-    es.step([&] { w.txt_Show_Log_Sek.setText(tab[16][2]); });
-    es.step([&] { w.txt_Show_Log_Interval.setText(QString(tab[16][3]).replace(',', '.')); });
+    es.step([&] { w.online().txt_Show_Log_Sek.setText(tab[16][2]); });
+    es.step([&] { w.online().txt_Show_Log_Interval.setText(QString(tab[16][3]).replace(',', '.')); });
     es.step([&] { w.selector().txt_FIR[0].setText(tab[17][2]); });
     es.step([&] { w.selector().txt_FIR[1].setText(tab[17][3]); });
     if (!tab[18][7].isEmpty()) es.step([&] { setCheck(w.Views_chk[5], tab[18][7]); });

@@ -4,6 +4,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Commands.h"
 #include "ui/FormPart.h"
 #include "ui/MenuItem.h"
@@ -65,10 +66,11 @@ public:
                    log_.System_settings_Click();
                }));
     UI_CONTROL(ui::MenuItem, mnu_Log, .caption("&Log"));
-    UI_CONTROL(ui::MenuItem, Start_Logg,
-               .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] { log_.cmd_ONLINE_Click(); }));
+    UI_CONTROL(ui::MenuItem, Start_Logg, .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] {
+        log_.online().cmd_ONLINE_Click();
+    }));
     UI_CONTROL(ui::MenuItem, Clear_Log, .menu(mnu_Log).caption("Clear log").shortcut("Shift+F9").on([this] {
-        log_.cmd_Clear_Logg_Click();
+        log_.online().cmd_Clear_Logg_Click();
     }));
     UI_CONTROL(ui::MenuItem, Redraw,
                .menu(mnu_Log).caption("Redraw").shortcut("F11").on([this] { log_.Redraw_Click(); }));

@@ -20,6 +20,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
@@ -298,8 +299,8 @@ protected:
         for (double t = 0; t < seconds; t += 0.2) {
             fakes->clock->advance(0.2);
             fakes->clock->processEvents();
-            logWindow().Timer1.fire();
-            logWindow().ShowCurser_Timer.fire();
+            logWindow().online().Timer1.fire();
+            logWindow().online().ShowCurser_Timer.fire();
         }
     }
     // A row of the stock box: channel c is 257 x c above channel 0.
@@ -401,10 +402,10 @@ TEST_F(FreshInstallOnline, ReadingAStockBoxKeepsTheShippedSensors) {
 
 TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     startOnline();
-    logWindow().cmd_Start_Recording.click();
+    logWindow().online().cmd_Start_Recording.click();
     stream(10.0);
-    logWindow().cmd_Stop_Recording.click();
-    logWindow().Stop_ONLINE();
+    logWindow().online().cmd_Stop_Recording.click();
+    logWindow().online().Stop_ONLINE();
     ASSERT_FALSE(app().link.Box_Online);
 
     QStringList saved = QDir(programFile("")).entryList({"*.vpj"}, QDir::Files, QDir::Time);

@@ -9,6 +9,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "ui/ChartText.h"
 
@@ -97,7 +98,7 @@ TEST_F(ChartControls, WhileTheLogSetupFillsTheControlsNothingIsStoredOrRedrawn) 
     w.selector().txt_FIR[0].setText("9");
     w.selector().txt_FIR[0].keyUp(kEnter);
     w.files().txt_Log_Free_Text.setText("note");
-    w.txt_Show_Log_Sek.setText("8");
+    w.online().txt_Show_Log_Sek.setText("8");
     EXPECT_EQ(app().log.Log_Settings_Tab[6][3], "");
     EXPECT_EQ(app().log.Log_Settings_Tab[17][2], "");
     EXPECT_EQ(app().log.Log_Settings_Tab[4][2], "");
@@ -142,8 +143,8 @@ TEST_F(ChartControls, SmoothingAndFileInformationBoxesStoreTheirCells) {
         ui::TextBox &box;
         int row, cell;
     };
-    for (const Case &c : {Case{w.files().txt_Log_Free_Text, 4, 2}, Case{w.txt_Show_Log_Sek, 16, 2},
-                          Case{w.txt_Show_Log_Interval, 16, 3}}) {
+    for (const Case &c : {Case{w.files().txt_Log_Free_Text, 4, 2}, Case{w.online().txt_Show_Log_Sek, 16, 2},
+                          Case{w.online().txt_Show_Log_Interval, 16, 3}}) {
         app().log.Unsaved_Log_File = false;
         c.box.setText("7.5");
         EXPECT_EQ(app().log.Log_Settings_Tab[size_t(c.row)][size_t(c.cell)], "7.5") << c.row << "," << c.cell;

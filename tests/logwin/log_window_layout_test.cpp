@@ -10,6 +10,7 @@
 #include "core/IniStore.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/LogStripLayout.h"
 #include "logwin/LogWindowLayout.h"
@@ -277,7 +278,7 @@ TEST_F(LogWindowResize, AUsersViewsClickMarksTheProjectAndStoresTheBox) {
     const Case cases[] = {{0, &w.files().frame_File},
                           {1, &w.selector().frame_Select_Signals},
                           {2, &w.chart().frame_Log_Controls},
-                          {3, &w.frame_Logging},
+                          {3, &w.online().frame_Logging},
                           {4, &w.selector().frame_Signal_Smoothing},
                           {5, &w.files().File_Info_Frame}};
     for (const Case &c : cases) {

@@ -8,6 +8,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/OperatingPointMarks.h"
@@ -59,7 +60,7 @@ TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
     click(1, 5);
     EXPECT_EQ(app().log.Selected_log_row, 105);
     EXPECT_TRUE(app().log.Click_data_mode);
-    EXPECT_TRUE(w.Log_data_option[1].value()) << "Click data";
+    EXPECT_TRUE(w.online().Log_data_option[1].value()) << "Click data";
     EXPECT_EQ(lines(), (QStringList{"Time: " + w.chart().MSChart1.rowLabel(5) + "s", "RPM \t\t\t1050\t[rpm]",
                                     "Boost pressure \t105.25\t[bar]"}));
     EXPECT_TRUE(w.chart().Scroll_Data_Left_cmd.visible());
@@ -125,8 +126,8 @@ TEST_F(PointValuesWindow, TheChartsActivationGoesBackToLiveData) {
     ASSERT_TRUE(main.Frame_Log_Data.visible());
     w.chart().MSChart1.onChartActivated();
     EXPECT_FALSE(app().log.Click_data_mode);
-    EXPECT_TRUE(w.Log_data_option[0].value()) << "Live data";
-    EXPECT_FALSE(w.Log_data_option[1].value());
+    EXPECT_TRUE(w.online().Log_data_option[0].value()) << "Live data";
+    EXPECT_FALSE(w.online().Log_data_option[1].value());
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
     EXPECT_FALSE(w.chart().Scroll_Data_Left_cmd.visible());
     EXPECT_FALSE(main.Frame_Log_Data.visible());
@@ -207,7 +208,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     w.files().txt_Log_Free_Text.setText("note");
     w.files().Log_part_counter = 3;
 
-    w.cmd_Clear_Logg.click();
+    w.online().cmd_Clear_Logg.click();
     EXPECT_EQ(log.session.StartRow, 1);
     EXPECT_EQ(log.session.StopRow, 2);
     EXPECT_EQ(w.chart().MSChart1.rowCount(), 2);
