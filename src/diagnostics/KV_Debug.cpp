@@ -1,12 +1,12 @@
 #include "diagnostics/KV_Debug.h"
 
 #include "core/Context.h"
-#include "core/KeyEdit.h"
 #include "core/Numbers.h"
 #include "image/ExtData.h"
 #include "image/Image.h"
 #include "image/ImageDumps.h"
 #include "image/SettingsState.h"
+#include "image/TableBlock.h"
 #include "link/ExtDataWrite.h"
 #include "logging/LogState.h"
 #include "logging/TableDumps.h"
@@ -23,14 +23,6 @@ const image::Bytes &cardBytes() {
     return image::pcImage().bytes();
 }
 
-// Every key the cell editor acts on.
-std::vector<int> typingKeys() {
-    std::vector<int> keys;
-    for (int k = 0; k < 256; ++k)
-        if (core::isKeyEditKey(k)) keys.push_back(k);
-    return keys;
-}
-
 } // namespace
 
 KV_Debug::KV_Debug() : ui::Form("KV_Debug") {
@@ -43,7 +35,7 @@ KV_Debug::KV_Debug() : ui::Form("KV_Debug") {
     Debugdata_grid.setColWidth(1, 1100);
     // The cells are text only: the image takes them through "Update ext. data".
     ui::Grid::Editing e;
-    e.typingKeys = typingKeys();
+    e.typingKeys = image::typing::allKeys();
     e.byteOf = [](int r, int c) -> std::optional<int> {
         if (c != 1 || r < 1 || r > image::kExtDataLast - image::kExtDataFirst + 1) return std::nullopt;
         return image::kExtDataFirst - 1 + r;

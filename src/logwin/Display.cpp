@@ -15,7 +15,6 @@
 #include "logging/SensorDefProps.h"
 #include "logging/SignalSelector.h"
 #include "logwin/DisplayLayout.h"
-#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
@@ -207,7 +206,8 @@ void Display::showGauge(int gauge, int channel, int row) {
     } else {
         try {
             const bool power = kind == QLatin1String("POW") || kind == QLatin1String("TRQ");
-            const double maxHp = power ? core::numberValue(ui::form<KV_CarSettings>().txt_Max_Hp.text()) : 0;
+            // The Max hp the log's power was calculated with.
+            const double maxHp = power ? log.session.power.Max_Hp : 0;
             shown = gaugeBar(kind, v, at, maxHp, kGaugeShare * width());
         } catch (const core::Failure &) {
             // A scale of no width (a sensor without a usable definition, Max hp 0): blank.

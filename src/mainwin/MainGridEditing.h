@@ -1,15 +1,16 @@
 #pragma once
-// The main window's grids share one way of editing their image (typed cells marked,
-// pasted cells not) and of committing an edit: Enter sends the marked bytes to an
+// The main window's grids commit an edit one way: Enter sends the marked bytes to an
 // online box (after a second of quiet) and redraws every view; a paste redraws only.
+#include "image/TableBlock.h"
 #include "mainwin/BoostProgMain.h"
 #include "ui/Grid.h"
 
 namespace mainwin {
 
-// Installs `rules` on `grid` with the main window's commit. A commit of the rules
-// runs first (the grids that do more on Enter); a paste action of the rules replaces
-// the redraw.
-void editMainGrid(BoostProgMain &window, ui::Grid &grid, ui::Grid::Editing rules);
+// Installs `rules` on `grid` for `block` with the main window's commit. A commit of the
+// rules runs first (the grids that do more on Enter); a paste action of the rules
+// replaces the redraw.
+void editMainGrid(BoostProgMain &window, ui::Grid &grid, const image::TableBlock &block,
+                  ui::Grid::Editing rules);
 
 } // namespace mainwin

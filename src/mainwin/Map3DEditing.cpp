@@ -6,6 +6,7 @@
 #include "core/ErrorScope.h"
 #include "image/MapConversion.h"
 #include "image/ShownImage.h"
+#include "image/TableBlock.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/MainGridEditing.h"
@@ -17,20 +18,10 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr int kKeyA = 65, kKeyZ = 90, kKeyO = 79, kKeyP = 80;
-// Digits, keypad digits and the decimal keys; Backspace, Delete and minus are not
-// typing keys of the 3-D grids.
-const std::vector<int> kTypingKeys = [] {
-    std::vector<int> keys;
-    for (int k = 48; k <= 57; ++k)
-        keys.push_back(k);
-    for (int k = 96; k <= 105; ++k)
-        keys.push_back(k);
-    keys.insert(keys.end(), {110, 188, 190});
-    return keys;
-}();
-
+// Backspace, Delete and minus are not typing keys of the 3-D grids.
 bool isTypingKey(int key) {
-    return std::find(kTypingKeys.begin(), kTypingKeys.end(), key) != kTypingKeys.end();
+    const std::vector<int> &keys = image::typing::unsignedKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 bool isCommandKey(int key) {
     return key == kEnter || key == kKeyA || key == kKeyZ || key == kKeyO || key == kKeyP;
@@ -50,20 +41,9 @@ ui::Chart &ignitionChart(KV_3D_MAP &w) {
     return w.Ign_3D_Chart;
 }
 
-ui::Grid::Editing mapEditing(image::MapBlock (*block)(), const image::MapCodec &codec,
-                             ui::Chart &(*chartOf)(KV_3D_MAP &), const char *keyUp, const char *keyPress) {
+ui::Grid::Editing mapEditing(ui::Chart &(*chartOf)(KV_3D_MAP &), const char *keyUp, const char *keyPress) {
     ui::Grid::Editing e;
     e.typed = [chartOf](int, int, const QString &) { followChart(chartOf); };
-    e.typingKeys = kTypingKeys;
-    e.byteOf = [block](int r, int c) -> std::optional<int> {
-        const image::MapBlock b = block();
-        if (r < 1 || r > b.rows || c < 1 || c > b.cols) return std::nullopt;
-        const int i = b.cellByte(r, c);
-        if (i < 0 || i >= core::kImageSize) return std::nullopt;
-        return i;
-    };
-    e.encode = [typed = codec.typed](const QString &t) -> std::optional<uint8_t> { return typed(t); };
-    e.cap = codec.cap;
     e.keyUpLabel = QString::fromLatin1(keyUp);
     e.keyPressLabel = QString::fromLatin1(keyPress);
     return e;
@@ -86,18 +66,16 @@ void orderSelection(ui::Grid &g) {
 
 Map3DEditing::Map3DEditing(BoostProgMain &main, Map3DViews &maps) : main_(main), maps_(maps) {
     ui::Grid &fuel = maps_.Fuel_3D_Grid;
-    editMainGrid(main_, fuel,
-                 mapEditing(image::fuelMapBlock, image::kFuelCodec, fuelChart, "Fuel 3D Grid KeyUp",
-                            "Fuel 3D Grid KeyPress"));
+    editMainGrid(main_, fuel, image::fuelMap3D(),
+                 mapEditing(fuelChart, "Fuel 3D Grid KeyUp", "Fuel 3D Grid KeyPress"));
     fuelTyping_ = fuel.onKeyUp;
     fuel.onKeyUp = [this](int &keyCode, int shift) { Fuel_3D_Grid_KeyUp(keyCode, shift); };
     fuel.mouse.onMouseDown = [this](int, int, int, int) { Fuel_3D_Grid_MouseDown(); };
     fuel.onRowColChange = [this] { Fuel_3D_Grid_RowColChange(); };
 
     ui::Grid &ign = maps_.Ignition_3D_Grid;
-    editMainGrid(main_, ign,
-                 mapEditing(image::ignitionMapBlock, image::kIgnitionCodec, ignitionChart,
-                            "Ignition 3D Grid Key down", "Ignition 3D Grid Key press"));
+    editMainGrid(main_, ign, image::ignitionMap3D(),
+                 mapEditing(ignitionChart, "Ignition 3D Grid Key down", "Ignition 3D Grid Key press"));
     ignitionTyping_ = ign.onKeyUp;
     ign.onKeyUp = [this](int &keyCode, int shift) { Ignition_3D_Grid_KeyUp(keyCode, shift); };
 }

@@ -6,7 +6,6 @@
 namespace mainwin::pwm {
 namespace {
 
-constexpr double kPercentPerUnit = 0.5;
 constexpr double kRawPerUnit = 128;
 
 } // namespace
@@ -14,14 +13,6 @@ constexpr double kRawPerUnit = 128;
 GridShape gridShape(bool rpm) {
     if (rpm) return {2, 1320, 5375, {600, 600, 0}, 1, 1};
     return {3, 1750, 5400, {500, 650, 500}, 2, 2};
-}
-
-QString dutyText(uint8_t byte) {
-    return core::formatNumber(byte * kPercentPerUnit, QStringLiteral("0.0"));
-}
-
-uint8_t dutyByte(const QString &text) {
-    return core::byte_chk(core::val_chk(text) / kPercentPerUnit);
 }
 
 QString boostText(int sensor, uint8_t byte) {
@@ -37,13 +28,6 @@ std::optional<uint8_t> boostByte(int sensor, const QString &text) {
     const std::optional<int> raw = core::Reversed_Log_Sensor_Calc(sensor, core::Comma_val(text));
     if (!raw) return std::nullopt;
     return core::byte_chk(double(*raw));
-}
-
-QString capText(const QString &text, double max, double min) {
-    QString capped = text;
-    if (core::Comma_val(capped) >= max) capped = core::plainNumber(max);
-    if (core::Comma_val(capped) < min) capped = core::plainNumber(min);
-    return capped;
 }
 
 } // namespace mainwin::pwm

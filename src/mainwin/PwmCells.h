@@ -8,16 +8,19 @@
 #include <cstdint>
 #include <optional>
 
+#include "image/TableBlock.h"
+#include "image/TableCodecs.h"
+
 namespace mainwin::pwm {
 
-constexpr int kMaps = 4;
-constexpr int kPoints = 21;
+constexpr int kMaps = image::kPwmMaps;
+constexpr int kPoints = image::kTableRows;
 // The load list entry that lays a map out over RPM.
 constexpr int kRpmEntry = 7;
 
 // First image byte of map k (1..4).
 constexpr int mapBase(int k) {
-    return 896 + kPoints * (k - 1);
+    return image::pwmMapFirst(k);
 }
 
 struct GridShape {
@@ -30,14 +33,12 @@ struct GridShape {
 };
 GridShape gridShape(bool rpm);
 
-QString dutyText(uint8_t byte);
-// Half-steps round down: 12.3 gives 24.
-uint8_t dutyByte(const QString &text);
+using image::capText;
+using image::dutyByte;
+using image::dutyText;
 // Empty where the sensor has no conversion.
 QString boostText(int sensor, uint8_t byte);
 // Empty for a text without a digit or a sensor without a reverse: the byte then stays.
 std::optional<uint8_t> boostByte(int sensor, const QString &text);
-// A text at or above `max` becomes `max`, one below `min` becomes `min`.
-QString capText(const QString &text, double max, double min);
 
 } // namespace mainwin::pwm

@@ -8,6 +8,7 @@
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
+#include "image/TableBlock.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "mainwin/BoostProgMain.h"
@@ -31,10 +32,6 @@ constexpr int kDutyDivisions = 5;
 constexpr double kDutyTop = 100;
 constexpr int kFirstBar = 92;
 constexpr int kLastBar = 95;
-
-// Every key the cell editor acts on.
-const std::vector<int> kTypingKeys = {48,  49,  50,  51,  52,  53,  54, 55, 56,  57,  96,  97,  98, 99,
-                                      100, 101, 102, 103, 104, 105, 8,  46, 109, 189, 110, 188, 190};
 
 bool pwmClosedLoop() {
     return ui::hasSettingsRefresh() && ui::settingsRefresh().closedLoopBoost();
@@ -211,20 +208,17 @@ void PwmPages::Update_PWM_controls() {
 void PwmPages::editGrids() {
     for (int k = 1; k <= pwm::kMaps; ++k) {
         ui::Grid &grid = PWM_MAP_Grid.byIndex(k);
-        ui::Grid::Editing e;
-        e.typingKeys = kTypingKeys;
-        e.byteOf = [this, k](int r, int c) -> std::optional<int> {
-            if (r < 1 || r > pwm::kPoints || c != pwm::gridShape(overRpm(k)).valueCol) return std::nullopt;
-            return pwm::mapBase(k) + r - 1;
-        };
-        e.encode = [k](const QString &text) -> std::optional<uint8_t> {
+        image::TableBlock block =
+            image::pwmTable(k, [this, k] { return pwm::gridShape(overRpm(k)).valueCol; });
+        block.codec.byte = [k](const QString &text) -> std::optional<uint8_t> {
             if (boostMap(k)) return pwm::boostByte(boostSensor(), text);
             return pwm::dutyByte(text);
         };
-        e.cap = [this](const QString &text) {
+        block.codec.cap = [this](const QString &text) {
             const TableLimits &l = main_.tables2d().limits;
             return pwm::capText(text, l.Table_max, l.Table_min);
         };
+        ui::Grid::Editing e;
         e.typed = [this, k](int r, int, const QString &text) {
             ui::Chart &chart = PwmMapChart.byIndex(k);
             chart.setRow(r);
@@ -239,7 +233,7 @@ void PwmPages::editGrids() {
         e.reselectPasted = false;
         e.keyUpLabel = QStringLiteral("PWM MAP Grid Key down");
         e.keyPressLabel = QStringLiteral("PWM MAP Grid KeyPress");
-        editMainGrid(main_, grid, std::move(e));
+        editMainGrid(main_, grid, block, std::move(e));
     }
 }
 

@@ -6,12 +6,6 @@
 namespace mainwin::tables {
 namespace {
 
-constexpr double kIg2ndMax = 25.4;
-constexpr double kIg2ndMin = -25.6;
-constexpr double kIg2ndFactor = 5;
-constexpr double kIg2ndOffset = 128;
-constexpr double kLambdaCap = 100;
-
 // The converted value, unrounded where the sensor's decimals are unusable.
 std::optional<double> sensorValue(int sensor, double raw) {
     if (auto v = core::Forward_Log_Sensor_Calc(sensor, raw)) return v;
@@ -53,46 +47,6 @@ QString plainSensorText(int sensor, double raw) {
     if (!v) return {};
     const std::optional<int> decimals = core::sensorDecimals(sensor);
     return core::plainNumber(decimals ? core::roundHalfEven(*v, *decimals) : *v);
-}
-
-QString ig2ndText(uint8_t byte) {
-    return core::formatNumber((byte - kIg2ndOffset) / kIg2ndFactor, QStringLiteral("0.0"));
-}
-
-QString ig2ndCap(const QString &text) {
-    QString capped = text;
-    if (core::Comma_val(capped) > kIg2ndMax) capped = core::plainNumber(kIg2ndMax);
-    if (core::Comma_val(capped) < kIg2ndMin) capped = core::plainNumber(kIg2ndMin);
-    return capped;
-}
-
-uint8_t ig2ndByte(const QString &text) {
-    return core::byte_chk(core::Comma_val(ig2ndCap(text)) * kIg2ndFactor + kIg2ndOffset);
-}
-
-PercentScale percentScale(bool wide) {
-    return wide ? PercentScale{-100, 410} : PercentScale{-100, 155};
-}
-
-QString fuelCompText(uint8_t byte, bool wide) {
-    return core::formatNumber(wide ? 2.0 * byte - 100 : byte - 100.0, QStringLiteral("0"));
-}
-
-QString fuelCompCap(const QString &text, bool wide) {
-    const PercentScale scale = percentScale(wide);
-    QString capped = text;
-    if (core::Comma_val(capped) >= scale.upper) capped = core::plainNumber(scale.upper);
-    if (core::Comma_val(capped) < scale.lower) capped = core::plainNumber(scale.lower);
-    return capped;
-}
-
-uint8_t fuelCompByte(const QString &text, bool wide) {
-    const double p = core::val_chk(fuelCompCap(text, wide));
-    return core::byte_chk(wide ? (p + 100) / 2 : p + 100);
-}
-
-QString lambdaCap(const QString &text) {
-    return core::Comma_val(text) >= kLambdaCap ? core::plainNumber(kLambdaCap) : text;
 }
 
 std::optional<uint8_t> lambdaByte(int sensor, const QString &text) {

@@ -6,14 +6,18 @@
 #include <cstdint>
 #include <optional>
 
+#include "image/TableBlock.h"
+#include "image/TableCodecs.h"
+
 namespace mainwin::tables {
 
-constexpr int kTableRows = 21;
-constexpr int kLambdaRows = 17;
-constexpr int kIg2ndFirst = 191;
-constexpr int kFuelMapFirst = 100;
-constexpr int kFuelRpmFirst = 133;
-constexpr int kLambdaFirst = 154;
+// Where the tables lie: the image's table blocks.
+using image::kFuelMapFirst;
+using image::kFuelRpmFirst;
+using image::kIg2ndFirst;
+using image::kLambdaFirst;
+using image::kLambdaRows;
+using image::kTableRows;
 // Byte 5 holds the percent scales of the fuel compensation tables.
 constexpr int kScaleByte = 5;
 constexpr int kFuelMapScaleBit = 6;
@@ -38,24 +42,19 @@ QString twoDecimalSensorText(int sensor, double raw);
 // The same as the lambda table shows it: the sensor's decimals only.
 QString plainSensorText(int sensor, double raw);
 
-// Ignition 2nd map: byte = 128 + 5 x degrees.
-QString ig2ndText(uint8_t byte);
-QString ig2ndCap(const QString &text);
-uint8_t ig2ndByte(const QString &text);
+// The rules that need no sensor are the image's.
+using image::fuelCompByte;
+using image::fuelCompCap;
+using image::fuelCompText;
+using image::ig2ndByte;
+using image::ig2ndCap;
+using image::ig2ndText;
+using image::lambdaCap;
+using image::PercentScale;
+using image::percentScale;
 
-// Fuel compensation tables in percent; `wide` is the "-100+400%" scale.
-struct PercentScale {
-    double lower;
-    double upper;
-};
-PercentScale percentScale(bool wide);
-QString fuelCompText(uint8_t byte, bool wide);
-QString fuelCompCap(const QString &text, bool wide);
-uint8_t fuelCompByte(const QString &text, bool wide);
-
-// Lambda table: AFR units of the sensor `sensor` at raw 128 x byte.
-QString lambdaCap(const QString &text);
-// Empty when the conversion's result is no byte (the byte then stays as it was).
+// Lambda table: AFR units of the sensor `sensor` at raw 128 x byte. Empty when the
+// conversion's result is no byte (the byte then stays as it was).
 std::optional<uint8_t> lambdaByte(int sensor, const QString &text);
 
 // The fuel charts' value ranges by the compensation function's list index.

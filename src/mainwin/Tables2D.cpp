@@ -8,6 +8,7 @@
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
+#include "image/TableBlock.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "mainwin/BoostProgMain.h"
@@ -36,21 +37,6 @@ constexpr int kLambdaOnOffByte = 215;
 constexpr int kByte44 = 44;
 constexpr int kKeyC = 67;
 constexpr int kCtrlOnly = 2;
-
-// The typing keys of the fuel grids; the ignition grid has no Backspace, Delete or
-// keypad decimal.
-const std::vector<int> kFuelKeys = {48,  49,  50,  51,  52,  53,  54, 55, 56,  57,  96,  97,  98, 99,
-                                    100, 101, 102, 103, 104, 105, 8,  46, 109, 189, 110, 188, 190};
-const std::vector<int> kIg2ndKeys = {48, 49, 50,  51,  52,  53,  54,  55,  56,  57,  96,  97,
-                                     98, 99, 100, 101, 102, 103, 104, 105, 109, 189, 188, 190};
-
-// The value cell of data row r stands for byte first + r - 1.
-std::function<std::optional<int>(int, int)> valueCells(int first, std::function<int()> rows) {
-    return [first, rows = std::move(rows)](int r, int c) -> std::optional<int> {
-        if (c != kValueCol || r < 1 || r > rows()) return std::nullopt;
-        return first + r - 1;
-    };
-}
 
 // Enter moves one row down where there is one (entering that cell), then commits.
 std::function<void()> rowDown(ui::Grid &grid) {
@@ -165,96 +151,73 @@ ui::Chart &Tables2D::chartOf(const ui::Grid &grid) {
 // ---- Key editing ----
 
 void Tables2D::editGrids() {
-    auto typedPoint = [this](ui::Grid &grid) {
-        return [this, &grid](int r, int, const QString &text) {
+    // The percent scale is read when the text is typed: a loaded image types in its own.
+    auto fuelCodec = [](ui::Grid &grid, int bit) {
+        return image::fuelCompCodec([&grid, bit] { return gridWideScale(grid, bit); });
+    };
+    image::CellCodec lambda;
+    lambda.byte = [](const QString &t) { return lambdaByte(afrSensor(), t); };
+    lambda.cap = lambdaCap;
+    // A table's own typing keys with the texts' rules of this window.
+    auto coded = [](image::TableBlock block, const image::CellCodec &codec) {
+        block.codec.byte = codec.byte;
+        block.codec.cap = codec.cap;
+        return block;
+    };
+
+    struct Table {
+        ui::Grid &grid;
+        image::TableBlock block;
+        std::function<void()> keyReleased;
+        std::function<void()> pasting;
+        bool markPasted;
+        const char *keyUpLabel;
+        const char *keyPressLabel;
+    };
+    const Table tables[] = {
+        {Ig_2ndMAP_Grid, image::ig2ndTable(), [this] { Get_igmap_maxmin(); }, [this] { Get_igmap_maxmin(); },
+         true, "Ig 2ndMAP Grid KeyUp", "Ig 2ndMAP Grid KeyPress"},
+        {Fuel_MAP_Grid, coded(image::fuelMapTable(), fuelCodec(Fuel_MAP_Grid, kFuelMapScaleBit)),
+         [this] { Get_fuelmap_maxmin(); }, [this] { Get_fuelmap_maxmin(); }, false, "Fuel MAP Grid KeyUp",
+         "Fuel Map grid"},
+        {Fuel_RPM_Grid, coded(image::fuelRpmTable(), fuelCodec(Fuel_RPM_Grid, kFuelRpmScaleBit)), nullptr,
+         [this] { Get_fuelmap2_maxmin(); }, false, "Fuel RPM Grid KeyUp", "Fuel RPM grid"},
+        {Fuel_Lambda_Grid, coded(image::lambdaTable(), lambda), nullptr, nullptr, false,
+         "Fuel Lambda Grid KeyUp", ""},
+    };
+    for (const Table &t : tables) {
+        ui::Grid::Editing e;
+        ui::Grid &grid = t.grid;
+        e.typed = [this, &grid](int r, int, const QString &text) {
             ui::Chart &chart = chartOf(grid);
             chart.setRow(r);
             chart.setData(r, 1, core::val_chk(text));
         };
-    };
-    auto fixedRows = [](int n) { return [n] { return n; }; };
-    {
-        ui::Grid::Editing e;
-        e.typingKeys = kIg2ndKeys;
-        e.byteOf = valueCells(kIg2ndFirst, fixedRows(kTableRows));
-        e.encode = [](const QString &t) -> std::optional<uint8_t> { return ig2ndByte(t); };
-        e.cap = ig2ndCap;
-        e.typed = typedPoint(Ig_2ndMAP_Grid);
-        e.keyReleased = [this] { Get_igmap_maxmin(); };
-        e.pasting = [this] { Get_igmap_maxmin(); };
-        e.commit = rowDown(Ig_2ndMAP_Grid);
+        e.keyReleased = t.keyReleased;
+        e.pasting = t.pasting;
+        e.commit = rowDown(grid);
         e.showInSelection = false;
         e.reselectPasted = false;
-        e.markPasted = true;
-        e.keyUpLabel = QStringLiteral("Ig 2ndMAP Grid KeyUp");
-        e.keyPressLabel = QStringLiteral("Ig 2ndMAP Grid KeyPress");
-        editMainGrid(main_, Ig_2ndMAP_Grid, std::move(e));
+        e.markPasted = t.markPasted;
+        e.keyUpLabel = QString::fromLatin1(t.keyUpLabel);
+        e.keyPressLabel = QString::fromLatin1(t.keyPressLabel);
+        editMainGrid(main_, grid, t.block, std::move(e));
     }
-    struct Fuel {
-        ui::Grid &grid;
-        int first;
-        std::function<int()> rows;
-        int scaleBit;
-        std::function<void()> keyReleased;
-        std::function<void()> pasting;
-        const char *keyUpLabel;
-        const char *keyPressLabel;
+    // No paste; Ctrl+C puts the raw bytes of the whole table on the clipboard.
+    Fuel_Lambda_Grid.onKeyPress = nullptr;
+    Fuel_Lambda_Grid.onKeyUp = [this, typing = Fuel_Lambda_Grid.onKeyUp](int &keyCode, int shift) {
+        typing(keyCode, shift);
+        if (keyCode != kKeyC || shift != kCtrlOnly) return;
+        core::ErrorScope es(QStringLiteral("Fuel Lambda Grid KeyUp"));
+        es.step([&] {
+            const image::Image img = image::imageOf(Fuel_Lambda_Grid);
+            QString text;
+            for (int i = 0; i < kLambdaRows; ++i)
+                text += QString::number(img.byte(kLambdaFirst + i)) + QStringLiteral("\r\n");
+            core::platform().clipboard->clear();
+            core::platform().clipboard->setText(text);
+        });
     };
-    const Fuel fuels[] = {
-        {Fuel_MAP_Grid, kFuelMapFirst, fixedRows(kTableRows), kFuelMapScaleBit,
-         [this] { Get_fuelmap_maxmin(); }, [this] { Get_fuelmap_maxmin(); }, "Fuel MAP Grid KeyUp",
-         "Fuel Map grid"},
-        {Fuel_RPM_Grid, kFuelRpmFirst, [] { return int(core::state().Fuel_RPM_table_rows); },
-         kFuelRpmScaleBit, nullptr, [this] { Get_fuelmap2_maxmin(); }, "Fuel RPM Grid KeyUp",
-         "Fuel RPM grid"},
-    };
-    for (const Fuel &f : fuels) {
-        ui::Grid::Editing e;
-        e.typingKeys = kFuelKeys;
-        e.byteOf = valueCells(f.first, f.rows);
-        ui::Grid *grid = &f.grid;
-        const int bit = f.scaleBit;
-        e.encode = [grid, bit](const QString &t) -> std::optional<uint8_t> {
-            return fuelCompByte(t, gridWideScale(*grid, bit));
-        };
-        e.cap = [grid, bit](const QString &t) { return fuelCompCap(t, gridWideScale(*grid, bit)); };
-        e.typed = typedPoint(f.grid);
-        e.keyReleased = f.keyReleased;
-        e.pasting = f.pasting;
-        e.commit = rowDown(f.grid);
-        e.showInSelection = false;
-        e.reselectPasted = false;
-        e.keyUpLabel = QString::fromLatin1(f.keyUpLabel);
-        e.keyPressLabel = QString::fromLatin1(f.keyPressLabel);
-        editMainGrid(main_, f.grid, std::move(e));
-    }
-    {
-        ui::Grid::Editing e;
-        e.typingKeys = kFuelKeys;
-        e.byteOf = valueCells(kLambdaFirst, fixedRows(kLambdaRows));
-        e.encode = [](const QString &t) { return lambdaByte(afrSensor(), t); };
-        e.cap = lambdaCap;
-        e.typed = typedPoint(Fuel_Lambda_Grid);
-        e.commit = rowDown(Fuel_Lambda_Grid);
-        e.showInSelection = false;
-        e.keyUpLabel = QStringLiteral("Fuel Lambda Grid KeyUp");
-        editMainGrid(main_, Fuel_Lambda_Grid, std::move(e));
-        // No paste; Ctrl+C puts the raw bytes of the whole table on the clipboard.
-        Fuel_Lambda_Grid.onKeyPress = nullptr;
-        Fuel_Lambda_Grid.onKeyUp = [this, typing = Fuel_Lambda_Grid.onKeyUp](int &keyCode, int shift) {
-            typing(keyCode, shift);
-            if (keyCode != kKeyC || shift != kCtrlOnly) return;
-            core::ErrorScope es(QStringLiteral("Fuel Lambda Grid KeyUp"));
-            es.step([&] {
-                const image::Image img = image::imageOf(Fuel_Lambda_Grid);
-                QString text;
-                for (int i = 0; i < kLambdaRows; ++i)
-                    text += QString::number(img.byte(kLambdaFirst + i)) + QStringLiteral("\r\n");
-                core::platform().clipboard->clear();
-                core::platform().clipboard->setText(text);
-            });
-        };
-    }
 }
 
 // ---- Table limits ----

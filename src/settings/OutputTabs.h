@@ -326,8 +326,7 @@ public:
                    g.setFixedCols(0);
                    g.setTextMatrix(0, 0, QStringLiteral("PWM %"));
                    g.setTextMatrix(0, 1, QStringLiteral("Fuel ms"));
-                   g.onEnterCell = [&g] { g.enterCell(); };
-                   g.onKeyUp = [this](int &key, int) { PWM2_FuelCorr_grid_KeyUp(key); };
+                   editPwm2FuelCorr(g);
                }));
     UI_CONTROL(ui::CommandButton, PWM_Inc_cmd,
                .in(Frame12).at(fuelTool(0)).caption("Increase PWM").on([this] {
@@ -351,7 +350,8 @@ public:
     void PWM2_FuelCorr_Opt_Click(int index);
     // Typing edits the fuel correction of the current row (marked); Enter writes and
     // redraws, then moves one row down where there is one.
-    void PWM2_FuelCorr_grid_KeyUp(int keyCode);
+    void editPwm2FuelCorr(ui::Grid &g);
+    void PWM2_FuelCorr_grid_Enter();
     // The buttons act on the selected rows: steps halve or double, corrections move by
     // one within the byte; each byte marked, then written and redrawn.
     enum class Pwm2Button { IncreasePwm, DecreasePwm, IncreaseFuel, DecreaseFuel };

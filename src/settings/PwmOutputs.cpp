@@ -5,19 +5,18 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
-#include "core/KeyEdit.h"
 #include "core/Numbers.h"
+#include "image/BlockEditing.h"
 #include "image/OptionLists.h"
+#include "image/PwmFuelCorrCells.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "settings/KV_settings.h"
 #include "settings/MainWindowLink.h"
-#include "settings/PwmFuelCorrCells.h"
 
 namespace settings {
 namespace {
 
-constexpr int kEnter = 13;
 constexpr int kFuelCol = 1;
 // The main window's bars whose levels are loads of the PWM1 compensation.
 constexpr int kCompensationLevels[] = {92, 94};
@@ -58,45 +57,44 @@ void OutputTabs::PWM2_FuelCorr_Opt_Click(int index) {
     PWM2_FuelCorr_grid.setEnabled(index == 1);
 }
 
-void OutputTabs::PWM2_FuelCorr_grid_KeyUp(int keyCode) {
+void OutputTabs::editPwm2FuelCorr(ui::Grid &g) {
+    ui::Grid::Editing e;
+    // The duty column takes no typing: the text always edits the correction, of the
+    // current row only.
+    e.typingCol = kFuelCol;
+    e.showInSelection = false;
+    e.keyReleased = [] {
+        if (MainWindowLink *link = mainWindowLink())
+            link->setTableRange(image::pwm2::kLimit, -image::pwm2::kLimit);
+    };
+    image::editBlock(g, image::pwm2FuelCorrTable(), std::move(e), [this] { PWM2_FuelCorr_grid_Enter(); });
+    // Neither copy nor paste here.
+    g.onKeyPress = nullptr;
+}
+
+void OutputTabs::PWM2_FuelCorr_grid_Enter() {
+    if (!image::pwm2::placed()) return;
     core::ErrorScope es("");
     ui::Grid &g = PWM2_FuelCorr_grid;
+    const image::MapBlock block = image::pwm2::block();
+    const int cell = g.row() >= 1 ? block.cellByte(g.row(), 1) : -1;
+    es.step([&] { requestFastWrite(cell >= 0 ? cell : block.cellByte(1, 1)); });
+    es.step(updateAllOutputs);
     es.step([&] {
-        if (MainWindowLink *link = mainWindowLink()) link->setTableRange(pwm2::kLimit, -pwm2::kLimit);
-    });
-    if (!pwm2::placed()) return;
-    const int cell = g.row() >= 1 ? pwm2::block().cellByte(g.row(), 1) : -1;
-    if (keyCode == kEnter) {
-        es.step([&] { requestFastWrite(cell >= 0 ? cell : pwm2::block().cellByte(1, 1)); });
-        es.step(updateAllOutputs);
-        es.step([&] {
-            if (g.row() + 1 < g.rows()) g.setRow(g.row() + 1);
-        });
-        return;
-    }
-    // Other keys (arrows, Shift) would store the shown text again, which is not always
-    // its byte; the header row has no correction byte (its place holds a step).
-    if (!core::isKeyEditKey(keyCode) || g.row() < 1 || g.row() > pwm2::kRows) return;
-    es.step([&] {
-        // The duty column takes no typing: the text always edits the correction.
-        QString text = g.textMatrix(g.row(), kFuelCol);
-        core::KeyEdit(keyCode, text);
-        text = pwm2::correctionCap(text);
-        g.setTextMatrix(g.row(), kFuelCol, text);
-        image::imageOf(g).edit(cell, pwm2::correctionByte(text), image::effect::Mark);
+        if (g.row() + 1 < g.rows()) g.setRow(g.row() + 1);
     });
 }
 
 void OutputTabs::stepPwm2Rows(Pwm2Button button) {
-    if (!pwm2::placed()) return;
+    if (!image::pwm2::placed()) return;
     core::ErrorScope es("");
     ui::Grid &g = PWM2_FuelCorr_grid;
     image::Image img = image::imageOf(g);
-    const image::MapBlock block = pwm2::block();
+    const image::MapBlock block = image::pwm2::block();
     const bool steps = button == Pwm2Button::IncreasePwm || button == Pwm2Button::DecreasePwm;
     // Only the table's rows: the header's places hold the block's count bytes.
     const int first = std::max(1, g.selTop());
-    const int last = std::min(pwm2::kRows, g.selBottom());
+    const int last = std::min(image::pwm2::kRows, g.selBottom());
     for (int r = first; r <= last; ++r)
         es.step([&] {
             const int i = steps ? block.loadStep(r) : block.cellByte(r, 1);

@@ -5,11 +5,11 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/PwmFuelCorrCells.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "settings/BarRefresh.h"
 #include "settings/KV_settings.h"
-#include "settings/PwmFuelCorrCells.h"
 #include "ui/Env.h"
 
 namespace settings {
@@ -29,17 +29,17 @@ constexpr LoadField kLoadFields[] = {{{186, 0, 4}, 1}, {{186, 4, 4}, 2}, {{187, 
 } // namespace
 
 void BarRefresh::showPwm2FuelCorr(core::ErrorScope &es) {
-    if (!pwm2::placed()) return;
+    if (!image::pwm2::placed()) return;
     KV_settings &kv = ui::form<KV_settings>();
     ui::Grid &g = kv.PWM2_FuelCorr_grid;
     image::Image img = image::imageOf(g);
-    const image::MapBlock block = pwm2::block();
-    std::array<uint8_t, pwm2::kRows> steps{};
-    for (int r = 1; r <= pwm2::kRows; ++r)
+    const image::MapBlock block = image::pwm2::block();
+    std::array<uint8_t, image::pwm2::kRows> steps{};
+    for (int r = 1; r <= image::pwm2::kRows; ++r)
         steps[size_t(r - 1)] = uint8_t(img.byte(block.loadStep(r)));
-    const pwm2::DutyAxis axis = pwm2::dutyAxis(steps);
+    const image::pwm2::DutyAxis axis = image::pwm2::dutyAxis(steps);
     auto &shown = image::settingsState().CardByte_shown_value;
-    for (int r = 1; r <= pwm2::kRows; ++r)
+    for (int r = 1; r <= image::pwm2::kRows; ++r)
         es.step([&] {
             const size_t k = size_t(r - 1);
             const int step = block.loadStep(r);
@@ -52,9 +52,10 @@ void BarRefresh::showPwm2FuelCorr(core::ErrorScope &es) {
             core::messages().show(QStringLiteral(
                 "Some errors in PWM2 extra fuel table was automatically corrected. Check and save the file"));
         });
-    for (int r = 1; r <= pwm2::kRows; ++r)
+    for (int r = 1; r <= image::pwm2::kRows; ++r)
         es.step([&] {
-            g.setTextMatrix(r, kPwmFuelCol, pwm2::correctionText(uint8_t(img.byte(block.cellByte(r, 1)))));
+            g.setTextMatrix(r, kPwmFuelCol,
+                            image::pwm2::correctionText(uint8_t(img.byte(block.cellByte(r, 1)))));
         });
 }
 
@@ -74,9 +75,9 @@ void BarRefresh::showPwmOptions(core::ErrorScope &es) {
         for (BoundOption &o : *options)
             es.step([&] { o.showImage(); });
     // The table's size is fixed: its count bytes are set (marked where they change).
-    if (pwm2::placed())
+    if (image::pwm2::placed())
         es.step([&] {
-            const image::MapBlock block = pwm2::block();
+            const image::MapBlock block = image::pwm2::block();
             img.edit(block.base, uint8_t(block.cols), 0);
             img.edit(block.rowCountByte(), uint8_t(block.rows), 0);
         });

@@ -20,6 +20,14 @@ inline std::vector<int> labelledBreakPoints(int count, int most) {
     return at;
 }
 
+// The share of a floor axis's length the viewer sees: `across` is the cosine of its turn
+// away from running across the view, `elevation` (radians) the height of the eye. Turned
+// towards the viewer, it still shows its depth on the floor as the eye rises.
+inline double floorAxisShownShare(double across, double elevation) {
+    const double a = std::min(std::abs(across), 1.0), rise = std::sin(elevation);
+    return std::sqrt(a * a + (1 - a * a) * rise * rise);
+}
+
 // How many labels a floor axis holds when `share` of its length faces the viewer (the
 // cosine of the angle it is turned away by): `most` face on, its two ends seen edge-on.
 inline int floorAxisLabelRoom(double share, int most) {

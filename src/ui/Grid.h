@@ -112,6 +112,9 @@ public:
         std::function<void()> pasted;
         // The typed text shows in every selected cell, or in the current cell only.
         bool showInSelection = true;
+        // A grid whose typing always edits this column of the current row, and that
+        // cell only (-1: the current cell and the selection as above).
+        int typingCol = -1;
         // A paste selects the pasted block again, and marks its bytes.
         bool reselectPasted = true;
         bool markPasted = false;
@@ -152,6 +155,7 @@ private:
     size_t at(int r, int c) const;
     void checkCell(int r, int c) const;
     void reshape(int rows, int cols);
+    void typeIntoColumn(int key);
     void touched();
 
     int rows_ = 0, cols_ = 0, fixedRows_ = 1, fixedCols_ = 1;

@@ -49,6 +49,7 @@ void Grid::enterCell() {
 void Grid::typeKey(int key) {
     const auto &keys = editing_.typingKeys;
     if (!core::isKeyEditKey(key) || std::find(keys.begin(), keys.end(), key) == keys.end()) return;
+    if (editing_.typingCol >= 0) return typeIntoColumn(key);
     core::ErrorScope es(editing_.keyUpLabel);
     QString text = textMatrix(row_, col_);
     core::KeyEdit(key, text);
@@ -74,6 +75,26 @@ void Grid::typeKey(int key) {
                     editing_.keep(*index);
                 if (editing_.typed) editing_.typed(r, c, text);
             });
+}
+
+void Grid::typeIntoColumn(int key) {
+    const int c = editing_.typingCol;
+    // A row without a byte (the header, a table the image has no place for) keeps its text.
+    const std::optional<int> index = editing_.byteOf ? editing_.byteOf(row_, c) : std::nullopt;
+    if (!index) return;
+    core::ErrorScope es(editing_.keyUpLabel);
+    es.step([&] {
+        QString text = textMatrix(row_, c);
+        core::KeyEdit(key, text);
+        if (editing_.cap) text = editing_.cap(text);
+        setTextMatrix(row_, c, text);
+        const std::optional<uint8_t> byte = editing_.encode ? editing_.encode(text) : std::nullopt;
+        if (byte && editing_.store)
+            editing_.store(*index, *byte, true);
+        else if (editing_.encode && editing_.keep)
+            editing_.keep(*index);
+        if (editing_.typed) editing_.typed(row_, c, text);
+    });
 }
 
 void Grid::copySelection() {

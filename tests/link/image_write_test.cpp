@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "core/Failure.h"
+#include "image/Image.h"
 #include "link/BlockWrite.h"
 #include "link/WriteCommands.h"
 #include "mainwin/BoostProgMain.h"
@@ -70,6 +71,24 @@ TEST_F(ImageWrite, PacketCarriesAddressCountChecksumAndTheBytes) {
                         .hasMatch())
             << main().comm().Timer_label.caption().toStdString();
     }
+}
+
+TEST_F(ImageWrite, AnEditDuringTheOpeningLeavesThePacketAsItsChecksumSays) {
+    openPort();
+    app().core.CardBytes.fill(0);
+    sim->clearReceived();
+    bool edited = false;
+    fakes->clock->onProcessEvents = [&edited] {
+        if (edited) return;
+        edited = true;
+        image::pcImage().edit(5, 7, 0);
+    };
+    const bool written = writeBin(5, 5);
+    fakes->clock->onProcessEvents = nullptr;
+    ASSERT_TRUE(edited) << "the write waits for the box's answers";
+    EXPECT_TRUE(written);
+    EXPECT_EQ(sim->receivedBytes(), "bW" + word(5) + word(1) + "\xFF\xFF" + QByteArray(1, 0))
+        << "the bytes the checksum was taken over";
 }
 
 TEST_F(ImageWrite, RangeOutsideTheImageSendsNothing) {

@@ -301,7 +301,9 @@ TEST_F(LiveDisplay, GaugesTakeTheShownChannelsInOrder) {
     showChannel(3, "23");
     showChannel(70, "POW");
     setLinearSensor(23, "L2C", "0.390625", "0", "1");
-    ui::form<logwin::KV_CarSettings>().txt_Max_Hp.setText("500");
+    // The Max hp the power was calculated with, not the car window's box as typed since.
+    app().log.session.power.Max_Hp = 500;
+    ui::form<logwin::KV_CarSettings>().txt_Max_Hp.setText("100");
     auto &display = ui::form<logwin::Display>();
     display.setWidth(10000); // bars of 9700 twips at most
     for (int g = 3; g < logwin::kGauges; ++g)
@@ -357,7 +359,9 @@ TEST_F(LiveDisplay, GaugesBeyondSixteenAndWithoutSensorAreLeftAlone) {
 
 TEST_F(LiveDisplay, AGaugeOfAMaxHpThatIsNoNumberShowsAnEmptyBar) {
     showChannel(66, "POW");
+    // A Max hp box that is no number gives the calculation 0.
     ui::form<logwin::KV_CarSettings>().txt_Max_Hp.setText("abc");
+    app().log.session.power.Max_Hp = 0;
     auto &display = ui::form<logwin::Display>();
     display.Log_bar[0].setWidth(321);
     value(67) = 100;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
+#include <numeric>
 
 #include "image/SettingsState.h"
 #include "logwin/Display.h"
@@ -17,6 +19,8 @@
 #include "mainwin/MainLinkFixture.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
+#include "project/ProjectCutter.h"
+#include "project/ProjectReader.h"
 #include "support/SensorFixtures.h"
 
 using namespace testing_support;
@@ -385,6 +389,41 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
     log.online().Timer1.fire();
     EXPECT_EQ(link().Online_row_counter, 99);
     EXPECT_EQ(app().log.session.LogRawArray.at(1, 0), 6401 % 65536);
+}
+
+// Three automatically saved parts (two full ones and the one PAUS saves): each states its
+// own length, and the frames the box sent are in them once each, in order.
+TEST_F(OnlineConnection, ThreePartsOfARecordingHoldEveryFrameOnceAndStateTheirLength) {
+    constexpr int kFrames = 2 * 6401 + 198;
+    goOnline();
+    log.cmd_Start_Recording.click();
+    stream(kFrames);
+    for (int tick = 0; tick < 3; ++tick)
+        log.Timer1.fire();
+    log.cmd_Stop_Recording.click();
+
+    const QStringList parts = QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(parts.size(), 3) << parts.join("|").toStdString();
+    const QRegularExpression lengthField(QStringLiteral("Log_Settings=\\t+([0-9.,]+ s)\\t"));
+    std::vector<int> frames;
+    const int expectedRows[] = {6401, 6401, 198};
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(parts[n].toStdString());
+        EXPECT_TRUE(parts[n].endsWith(QStringLiteral("_%1.vpj").arg(n + 1, 3, 10, QLatin1Char('0'))));
+        QFile file(tmp.filePath(parts[n]));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        const core::ProjectCut cut = core::cutProjectText(QByteArrayView(text));
+        EXPECT_EQ(cut.rows, expectedRows[n]);
+        const QRegularExpressionMatch stated = lengthField.match(QString::fromLatin1(text));
+        ASSERT_TRUE(stated.hasMatch());
+        EXPECT_EQ(stated.captured(1), project::logLengthText(cut.rows));
+        for (const QString &line : cut.logData.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            frames.push_back(line.section(' ', 0, 0).mid(1).toInt());
+    }
+    std::vector<int> sent(kFrames);
+    std::iota(sent.begin(), sent.end(), 0);
+    EXPECT_EQ(frames, sent) << "no frame lost or doubled at a part's boundary";
 }
 
 TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {

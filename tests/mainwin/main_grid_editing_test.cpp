@@ -25,12 +25,16 @@ protected:
 };
 
 TEST_F(MainGridEditing, EnterWritesAfterTheGridsOwnStepAndAPasteDoesNot) {
+    // One column of values from byte 11, shown in column 1.
+    image::TableBlock block;
+    block.first = [] { return 11; };
+    block.rows = [] { return 2; };
+    block.cols = [] { return 1; };
+    block.valueCol = [] { return 1; };
+    block.codec.byte = [](const QString &text) { return uint8_t(text.toInt()); };
     ui::Grid::Editing rules;
-    rules.typingKeys = {49};
-    rules.byteOf = [](int r, int c) { return std::optional<int>(10 * r + c); };
-    rules.encode = [](const QString &text) { return uint8_t(text.toInt()); };
     rules.commit = [this] { calls << "grid's own step"; };
-    mainwin::editMainGrid(w, grid, std::move(rules));
+    mainwin::editMainGrid(w, grid, block, std::move(rules));
 
     int one = 49, enter = 13, copy = 3, paste = 22;
     grid.onKeyUp(one, 0);

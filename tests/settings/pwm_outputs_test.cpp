@@ -2,6 +2,7 @@
 // correction options, the load lists with their slots, and the PWM2 fuel-correction
 // table with its refresh, keys and buttons.
 #include "core/Context.h"
+#include "image/PwmFuelCorrCells.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
@@ -9,7 +10,6 @@
 #include "mainwin/MainScroll.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
-#include "settings/PwmFuelCorrCells.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 #include "support/RefreshProbe.h"
@@ -39,7 +39,7 @@ TEST(PwmFuelCorrCells, DutyAxisRepairsStepsAndCapsTheSum) {
         {{6, 0, 0, 0, 0}, {4, 0, 0, 0, 0}, {"1.6", "1.6", "1.6", "1.6", "1.6"}, true},
     };
     for (const auto &c : cases) {
-        const pwm2::DutyAxis axis = pwm2::dutyAxis(c.steps);
+        const image::pwm2::DutyAxis axis = image::pwm2::dutyAxis(c.steps);
         EXPECT_EQ(axis.steps, c.repaired);
         for (size_t r = 0; r < 5; ++r)
             EXPECT_EQ(axis.texts[r], c.texts[r]) << r;
@@ -53,7 +53,7 @@ TEST(PwmFuelCorrCells, CorrectionTextsAndTypedBytes) {
         const char *text;
     } shown[] = {{128, "0.0"}, {0, "-25.6"}, {255, "25.4"}, {129, "0.2"}, {1, "-25.4"}};
     for (const auto &c : shown)
-        EXPECT_EQ(pwm2::correctionText(c.byte), c.text) << int(c.byte);
+        EXPECT_EQ(image::pwm2::correctionText(c.byte), c.text) << int(c.byte);
     const struct {
         const char *typed;
         const char *capped;
@@ -61,8 +61,8 @@ TEST(PwmFuelCorrCells, CorrectionTextsAndTypedBytes) {
     } typed[] = {{"30", "25.4", 255}, {"25.4", "25.4", 255}, {"-30", "-25.4", 1}, {"", "", 128},
                  {"-", "-", 128},     {"abc", "abc", 128},   {"0,3", "0,3", 129}, {"2,05", "2,05", 138}};
     for (const auto &c : typed) {
-        EXPECT_EQ(pwm2::correctionCap(c.typed), c.capped) << c.typed;
-        EXPECT_EQ(pwm2::correctionByte(c.typed), c.byte) << c.typed;
+        EXPECT_EQ(image::pwm2::correctionCap(c.typed), c.capped) << c.typed;
+        EXPECT_EQ(image::pwm2::correctionByte(c.typed), c.byte) << c.typed;
     }
 }
 
@@ -264,6 +264,22 @@ TEST_F(PwmOutputs, TypingEditsTheCorrectionOfTheCurrentRow) {
     release(corr, kEnter);
     EXPECT_EQ(corr.row(), 5);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
+}
+
+TEST_F(PwmOutputs, TypingOverASelectionEditsTheCurrentRowsCorrectionOnly) {
+    const auto before = bytes();
+    const QStringList duties = column(0);
+    corr.setRow(1);
+    corr.setRow(2);
+    corr.setCol(0);
+    corr.setRowSel(4);
+    release(corr, kDigit0 + 5);
+    EXPECT_EQ(corr.textMatrix(2, 1), "5");
+    EXPECT_EQ(column(0), duties) << "the duty column takes no typing";
+    EXPECT_EQ(bytes()[55], 128 + 25);
+    EXPECT_EQ(bytes()[56], before[56]);
+    EXPECT_EQ(bytes()[57], before[57]);
+    EXPECT_EQ(marked(), std::vector<int>{55});
 }
 
 TEST_F(PwmOutputs, KeysWithoutARowOrOutsideTheEditorWriteNothing) {

@@ -39,4 +39,22 @@ TEST(AxisLabelSteps, AnAxisSeenEdgeOnKeepsOnlyItsEnds) {
     EXPECT_EQ(ui::floorAxisLabelRoom(0.0, 1), 1);
 }
 
+TEST(AxisLabelSteps, AnAxisTurnedTowardsTheViewerStillShowsItsDepthFromAbove) {
+    constexpr double kDegree = 3.14159265358979 / 180;
+    const struct {
+        double turn, elevation;
+        int room;
+    } cases[] = {
+        {0, 0, 8},                 // across the view
+        {90, 0, 2},                // end-on at eye level: its ends only
+        {78, 25, 4},               // the maps' view: the depth of the floor still holds four
+        {12, 25, 8},  {90, 90, 8}, // from straight above every floor axis lies flat
+        {-78, 25, 4},
+    };
+    for (const auto &c : cases) {
+        const double share = ui::floorAxisShownShare(std::cos(c.turn * kDegree), c.elevation * kDegree);
+        EXPECT_EQ(ui::floorAxisLabelRoom(share, 8), c.room) << c.turn << " / " << c.elevation;
+    }
+}
+
 } // namespace

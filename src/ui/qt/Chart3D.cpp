@@ -152,12 +152,16 @@ void labelFloorAxis(QValue3DAxis &axis, int count, const std::function<QString(i
     labels.setTexts(texts);
 }
 
-// Seen from its side, X runs across the view and Z away from it; a turn of the camera
-// swaps them, and an axis seen end-on has room only for its ends.
+// Seen from the front, X runs across the view and Z away from it; a turn of the camera
+// swaps them, and an axis seen end-on from eye level has room only for its ends.
 void fitFloorLabels(Q3DSurface &graph) {
-    const double turn = qDegreesToRadians(double(graph.scene()->activeCamera()->xRotation()));
-    floorLabels(*graph.axisX()).setRoom(floorAxisLabelRoom(std::cos(turn), kMostFloorLabels));
-    floorLabels(*graph.axisZ()).setRoom(floorAxisLabelRoom(std::sin(turn), kMostFloorLabels));
+    const Q3DCamera &camera = *graph.scene()->activeCamera();
+    const double turn = qDegreesToRadians(double(camera.xRotation()));
+    const double rise = qDegreesToRadians(double(camera.yRotation()));
+    floorLabels(*graph.axisX())
+        .setRoom(floorAxisLabelRoom(floorAxisShownShare(std::cos(turn), rise), kMostFloorLabels));
+    floorLabels(*graph.axisZ())
+        .setRoom(floorAxisLabelRoom(floorAxisShownShare(std::sin(turn), rise), kMostFloorLabels));
 }
 
 // One surface holds every series: one colour paints it while all series share it, else
@@ -196,6 +200,11 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
     // Shadows only darken a map; on software GL their pass now and then leaves the whole
     // surface black and the axes undrawn.
     graph->setShadowQuality(QAbstract3DGraph::ShadowQualityNone);
+    // The chart's rotation and elevation are the camera's own angles: 0 looks at the front,
+    // the rows running across. Drawn in perspective, a floor axis turned towards the viewer
+    // (the maps' view of 78 degrees) shrinks into the distance until its labels and title
+    // are specks; drawn parallel, every axis keeps its type size.
+    graph->setOrthoProjection(true);
     // The labels scale with the plot: at the plot's size in these windows the theme's own
     // type is too small to read.
     QFont type = graph->activeTheme()->font();
@@ -249,8 +258,10 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         graph->axisZ()->setTitle(m.axisZ.title);
         for (QValue3DAxis *axis : {graph->axisX(), graph->axisY(), graph->axisZ()}) {
             axis->setTitleVisible(true);
-            // Turned to face the viewer, the labels stay readable from every angle.
+            // Turned to face the viewer, labels and title stay readable from every angle: a
+            // title fixed to its axis's plane shows only its edge once the axis points away.
             axis->setLabelAutoRotation(90);
+            axis->setTitleFixed(false);
         }
         if (!m.axisY.autoScale) graph->axisY()->setRange(float(m.axisY.minimum), float(m.axisY.maximum));
         graph->setTitle(m.title);

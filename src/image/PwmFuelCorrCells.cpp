@@ -1,9 +1,9 @@
-#include "settings/PwmFuelCorrCells.h"
+#include "image/PwmFuelCorrCells.h"
 
 #include "core/Context.h"
 #include "core/Numbers.h"
 
-namespace settings::pwm2 {
+namespace image::pwm2 {
 namespace {
 
 constexpr int kCapped = 255;
@@ -12,19 +12,19 @@ constexpr double kUnitsPerMs = 5;
 
 } // namespace
 
-image::MapBlock block() {
-    return {core::state().PWM2_fuel_corr_base, 1, kRows};
+MapBlock block() {
+    return pwm2FuelCorrTable().layout();
 }
 
 bool placed() {
-    return block().base > 0;
+    return pwm2FuelCorrTable().placed();
 }
 
 DutyAxis dutyAxis(const std::array<uint8_t, kRows> &steps) {
     DutyAxis axis;
     int sum = 0;
     for (size_t r = 0; r < steps.size(); ++r) {
-        const uint8_t step = image::repairedStep(steps[r]);
+        const uint8_t step = repairedStep(steps[r]);
         axis.corrected = axis.corrected || step != steps[r];
         axis.steps[r] = step;
         sum = std::min(sum + step, kCapped);
@@ -48,4 +48,4 @@ uint8_t correctionByte(const QString &text) {
     return core::byte_chk(kNoCorrection + kUnitsPerMs * core::val_chk(correctionCap(text)));
 }
 
-} // namespace settings::pwm2
+} // namespace image::pwm2

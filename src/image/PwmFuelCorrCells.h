@@ -7,15 +7,16 @@
 #include <cstdint>
 
 #include "image/MapBlock.h"
+#include "image/TableBlock.h"
 
-namespace settings::pwm2 {
+namespace image::pwm2 {
 
-constexpr int kRows = 5;
+constexpr int kRows = kPwm2FuelCorrRows;
 // The table's corrections run from -25.4 to +25.4 ms as typed.
 constexpr double kLimit = 25.4;
 
 // The block at its fixed place and size, whatever its count bytes hold.
-image::MapBlock block();
+MapBlock block();
 // Whether the image's layout has the table (a block without its place would edit
 // settings bytes).
 bool placed();
@@ -35,4 +36,4 @@ QString correctionCap(const QString &text);
 // The byte a typed text stands for (the text capped first); no number gives 128.
 uint8_t correctionByte(const QString &text);
 
-} // namespace settings::pwm2
+} // namespace image::pwm2
