@@ -396,11 +396,11 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
 TEST_F(OnlineConnection, ThreePartsOfARecordingHoldEveryFrameOnceAndStateTheirLength) {
     constexpr int kFrames = 2 * 6401 + 198;
     goOnline();
-    log.cmd_Start_Recording.click();
+    log.online().cmd_Start_Recording.click();
     stream(kFrames);
     for (int tick = 0; tick < 3; ++tick)
-        log.Timer1.fire();
-    log.cmd_Stop_Recording.click();
+        log.online().Timer1.fire();
+    log.online().cmd_Stop_Recording.click();
 
     const QStringList parts = QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files, QDir::Name);
     ASSERT_EQ(parts.size(), 3) << parts.join("|").toStdString();
