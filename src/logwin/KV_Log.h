@@ -1,32 +1,18 @@
 #pragma once
 // The log window. Its online start and live display are built with the online
 // connection; until then those operations only report their call to `entryHook`.
-#include <array>
 #include <functional>
 #include <memory>
 
 #include "core/ErrorScope.h"
-#include "link/LiveStreamReader.h"
 #include "logging/CarData.h"
-#include "logging/ChartNavigation.h"
 #include "logging/LogCalculator.h"
-#include "logging/LogChartSeries.h"
 #include "logging/LogState.h"
-#include "logging/PointValues.h"
 #include "logwin/LogDesign.h"
-#include "ui/Chart.h"
 #include "ui/CheckBox.h"
-#include "ui/Commands.h"
-#include "ui/FileSystemLists.h"
 #include "ui/Form.h"
-#include "ui/MenuItem.h"
-#include "ui/OptionButton.h"
 #include "ui/ProgressBar.h"
-#include "ui/RichTextBox.h"
-#include "ui/ScrollBar.h"
-#include "ui/Simple.h"
 #include "ui/TextBox.h"
-#include "ui/Timer.h"
 
 namespace logwin {
 
@@ -159,9 +145,6 @@ public:
     // Moves the progress bar for steps outside the log passes (reading a project's sections).
     void setProgress(int value);
 
-    // Takes the place of the row conversion (Calculate_Data) for a freshly decoded row
-    // where a caller only watches the decoder (tests).
-    std::function<void(int row)> calculateRow;
     logging::LiveRows::Subscription chartRows_;
 
     void Log_File_Open_OnlySettings_mnu_Click();
