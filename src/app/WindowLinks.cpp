@@ -14,6 +14,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "mainwin/BoostProgMain.h"
@@ -345,7 +346,7 @@ ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
     return mainForm();
 }
 void WindowLinks::setStatusFlagVisible(bool shown) {
-    logWindow().Status_flag_cmd.setVisible(shown);
+    logWindow().chart().Status_flag_cmd.setVisible(shown);
 }
 void WindowLinks::applyLogWindowStoredSize() {
     logWindow().Get_Default_Window_Size();

@@ -18,6 +18,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogChartPanel.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -56,10 +57,11 @@ void appendMarkerLine(const QString &folder) {
 // The parts are built between the shell's controls, in the order they are declared.
 KV_Log::KV_Log()
     : ui::Form("KV_Log"), menus_(std::make_unique<LogMenus>(*this)),
-      files_(std::make_unique<LogFilePanel>(*this)) {
+      files_(std::make_unique<LogFilePanel>(*this)), chart_(std::make_unique<LogChartPanel>(*this, *files_)),
+      selector_(std::make_unique<LogSignalSelector>(*this, *chart_)) {
     buildControls();
-    setWidth(kWidth);
-    setHeight(kHeight);
+    setWidth(design::kWidth);
+    setHeight(design::kHeight);
     progressHook = [this](int value) { showProgress(value); };
     // Debug aids: a press on the background lists the row range in Text4; a double click
     // hides a developer box or the alert.
@@ -68,7 +70,7 @@ KV_Log::KV_Log()
         box->onDblClick = [box] { box->setVisible(false); };
     chartRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::RowsCalculated, [this](int) {
         const auto &link = boxlink::state();
-        if (link.Box_Online && link.Box_Online_Recording) Update_Chart();
+        if (link.Box_Online && link.Box_Online_Recording) chart().Update_Chart();
     });
 }
 
@@ -76,14 +78,6 @@ KV_Log::~KV_Log() = default;
 
 void KV_Log::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
     files().fileInfoChanged(box, row, cell);
-}
-
-void KV_Log::exportBoxSettings() {
-    files().cmd_Export_Log_vbc_settings_Click();
-}
-
-void KV_Log::showStatusFlags() {
-    files().Status_flag_cmd_Click();
 }
 
 void KV_Log::showRowRangeInText4() {
@@ -140,7 +134,7 @@ void KV_Log::Start_Up_Load() {
                                                     dateText(now), timeText(now));
     });
     es.step([&] { setCaption(core.Title_prefix + core.Current_file_name); });
-    es.step([&] { Update_Chart(); });
+    es.step([&] { chart().Update_Chart(); });
     es.step([&] { Form_Resize(); });
 }
 
@@ -276,7 +270,7 @@ void KV_Log::System_settings_Click() {
 void KV_Log::Redraw_Click() {
     core::ErrorScope es(QStringLiteral("Redraw click"));
     es.step([&] { KV_Show_LogArray_Data(); });
-    es.step([&] { Update_Chart(); });
+    es.step([&] { chart().Update_Chart(); });
 }
 
 void KV_Log::setup_log_Click() {

@@ -17,6 +17,7 @@
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "logwin/Online_dialog.h"
@@ -198,7 +199,7 @@ void KV_Log::enterOnline(const QString &unit) {
     session.Log_rows = 0;
     es.step([&] { Read_Sensor_max_min(); });
     setClearAndRedrawEnabled(false);
-    MSChart1.setVisible(true);
+    chart().MSChart1.setVisible(true);
     es.step([&] { link.MSComm1.inputBytes(); });
     link.Log_receive_buffer.clear();
     link.Logging_busy = link.Using_Comm1_for_Logging = true;
@@ -235,7 +236,7 @@ void KV_Log::Stop_ONLINE() {
     QString reply;
     es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
     es.step([] { boxlink::Control_MSComm(false); });
-    MSChart1.setVisible(true);
+    chart().MSChart1.setVisible(true);
     es.step([&] { KV_Show_LogArray_Data(); });
     log.session.StartRow = 1;
     log.session.StopRow = log.session.Log_rows;
@@ -243,7 +244,7 @@ void KV_Log::Stop_ONLINE() {
         core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
         core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
     });
-    es.step([&] { Update_Chart(); });
+    es.step([&] { chart().Update_Chart(); });
     Stream_row_text.clear();
     es.step([&] {
         if (!ui::form<KV_Log_Setup>().check_AutoSave.checked() || !link.Box_Online_Recording) return;
@@ -334,7 +335,7 @@ void KV_Log::cmd_Stop_Recording_Click() {
     cmd_Stop_Recording.setEnabled(false);
     cmd_Start_Recording.setEnabled(true);
     cmd_Start_Recording.setBackColor(kRed);
-    es.step([&] { Update_Chart(); });
+    es.step([&] { chart().Update_Chart(); });
 }
 
 void KV_Log::Fast_Save_Long_Log_File() {

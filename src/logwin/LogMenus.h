@@ -2,6 +2,7 @@
 // The log window's menu bar: the commands in the bar's order, each window a command
 // shows loaded on first use, and the two status entries (online state, error code).
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "ui/Commands.h"
 #include "ui/FormPart.h"
@@ -34,7 +35,7 @@ public:
                .menu(mnu_Log_File).caption("Save As").on([this] { log_.files().Log_File_Save_As_Click(); }));
     UI_CONTROL(ui::MenuItem, Log_Picture_File_Save_As,
                .menu(mnu_Log_File).caption("Export log data").on([this] {
-                   log_.Log_Picture_File_Save_As_Click();
+                   log_.chart().Log_Picture_File_Save_As_Click();
                }));
     UI_CONTROL(ui::MenuItem, print, .menu(mnu_Log_File).caption("Print Chart").shortcut("Ctrl+P").on([this] {
         log_.files().print_Click();

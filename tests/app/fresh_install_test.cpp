@@ -20,6 +20,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/Map3DViews.h"
@@ -146,7 +147,7 @@ TEST_F(FreshInstall, TheLogWindowAndTheLogSettingsListTheStreamedChannels) {
         ASSERT_FALSE(channelName(c).isEmpty());
         ASSERT_FALSE(customName(c).isEmpty());
         // Rows past the selector's area wait hidden for its scrolling: offered is enabled.
-        const ui::CheckBox &box = window.Check_SignalsToView[size_t(c)];
+        const ui::CheckBox &box = window.selector().Check_SignalsToView[size_t(c)];
         EXPECT_TRUE(box.enabled());
         EXPECT_TRUE(box.caption().startsWith(customName(c).left(15) + " ["));
         EXPECT_FALSE(box.caption().endsWith("[]")) << "a unit for every channel";
@@ -420,7 +421,7 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
         // The chart's engine speed is the smoothed speed of the shipped definition.
         ASSERT_NEAR(log().session.LogArray.at(r, 1), *expected(r, 0), 100.0) << "row " << r;
     }
-    EXPECT_TRUE(logWindow().Check_SignalsToView[0].value()) << "engine speed is charted";
+    EXPECT_TRUE(logWindow().selector().Check_SignalsToView[0].value()) << "engine speed is charted";
     EXPECT_EQ(joined(errorLines()), "");
 }
 

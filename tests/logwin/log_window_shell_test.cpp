@@ -10,6 +10,7 @@
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "mainwin/BoostProgMain.h"
@@ -73,7 +74,7 @@ TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
     EXPECT_FALSE(app().log.Unsaved_Log_File || app().log.First_Important_Log_File_Change ||
                  app().log.New_UnSaved_Logg_File || app().log.Changed_LogMem_Sensors);
     EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_EQ(w.MSChart1.columnLabel(1), "Select a signal to view") << "the chart was drawn";
+    EXPECT_EQ(w.chart().MSChart1.columnLabel(1), "Select a signal to view") << "the chart was drawn";
 }
 
 TEST_F(LogWindowShell, AFolderThatCannotBeUsedFallsBackToTheProgramFolder) {

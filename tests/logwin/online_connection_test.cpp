@@ -10,8 +10,10 @@
 #include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/MainLinkFixture.h"
 #include "mainwin/Map3DViews.h"
@@ -344,18 +346,18 @@ TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThe
     std::vector<int> heard;
     const logging::LiveRows::Subscription rows = app().log.liveRows.subscribe(
         logging::LiveRows::Event::RowsCalculated, [&](int row) { heard.push_back(row); });
-    log.Check_SignalsToView[0].setValue(1);
+    log.selector().Check_SignalsToView[0].setValue(1);
     goOnline();
-    const int chartRowsBefore = log.MSChart1.rowCount();
+    const int chartRowsBefore = log.chart().MSChart1.rowCount();
     stream(30);
     log.Timer1.fire(); // no new bytes: nothing to tell
     EXPECT_EQ(heard, std::vector<int>{30});
-    EXPECT_EQ(log.MSChart1.rowCount(), chartRowsBefore) << "not recording: the chart stays";
+    EXPECT_EQ(log.chart().MSChart1.rowCount(), chartRowsBefore) << "not recording: the chart stays";
 
     log.cmd_Start_Recording.click();
     stream(40);
     EXPECT_EQ(heard, (std::vector<int>{30, 70}));
-    EXPECT_EQ(log.MSChart1.rowCount(), 70) << "rows 1..70 of the 5 s window";
+    EXPECT_EQ(log.chart().MSChart1.rowCount(), 70) << "rows 1..70 of the 5 s window";
 }
 
 TEST_F(OnlineConnection, NotRecordingTheRowsStopAt100) {
