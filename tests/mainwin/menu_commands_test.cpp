@@ -317,6 +317,8 @@ TEST_F(MenuCommandsRecorded, SettingsOnlyFileCommandsHoldTheFlagOnlyWhileTheyRun
 }
 
 TEST_F(MenuCommands, CancelledSettingsOnlyDialogsClearTheFlagAndKeepTheName) {
+    // Ctrl+S of a project never saved writes under its name in the save folder.
+    ui::form<logwin::KV_Log>().files().Log_save_folder = programFile(QString());
     const QString name = core::state().Current_file_name;
     for (const char *keys : {"Ctrl+O", "Ctrl+S"}) {
         EXPECT_TRUE(press(keys));
