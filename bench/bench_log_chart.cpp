@@ -81,7 +81,7 @@ void BM_FirstDrawAfterShow(benchmark::State &state) {
     for (auto _ : state) {
         ShownLog shown(signals, rows);
         const auto start = std::chrono::steady_clock::now();
-        shown.window().Update_Chart();
+        shown.window().chart().Update_Chart();
         ShownLog::redraw(shown.plot);
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -103,13 +103,13 @@ BENCHMARK(BM_FirstDrawAfterShow)
 // A view the chart has not drawn before: half the log, starting at a row not shown yet.
 void BM_NewViewDraw(benchmark::State &state) {
     ShownLog shown(int(state.range(0)));
-    shown.window().Update_Chart();
+    shown.window().chart().Update_Chart();
     ShownLog::redraw(shown.plot);
     int start = 1;
     for (auto _ : state) {
         start = start % (kRows / 2 - 10) + 7;
         shown.view(start, start + kRows / 2);
-        shown.window().Update_Chart();
+        shown.window().chart().Update_Chart();
         ShownLog::redraw(shown.plot);
     }
 }
