@@ -81,22 +81,6 @@ int16_t Bin_2_Dec(const QString &text) {
     return result;
 }
 
-void Set_CardByte_bit(int address, int bit, int value) {
-    ErrorScope es("Set card byte bit");
-    es.step([&] {
-        if (value != 0 && value != 1) return;
-        uint8_t &byte = at(core::state().CardBytes, address);
-        const bool inByte = bit >= 0 && bit <= 7;
-        if (value == 1) {
-            // A bit outside the byte gives a value no byte can hold.
-            if (!inByte) fail(kOverflow);
-            byte = uint8_t(byte | (1 << bit));
-        } else if (inByte) {
-            byte = uint8_t(byte & ~(1 << bit));
-        }
-    });
-}
-
 int16_t Get_CardByte_bit(int address, int bit) {
     ErrorScope es("Get cardbyte bit");
     int16_t result = 0;

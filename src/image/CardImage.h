@@ -18,8 +18,6 @@ void Clear_Err_Cardbyte();
 // Value of an 8-character (or 16-character) bit text: only characters "1" count;
 // any other length gives 0.
 int16_t Bin_2_Dec(const QString &text);
-// value 1 sets the bit, 0 clears it, anything else changes nothing. No change mark.
-void Set_CardByte_bit(int address, int bit, int value);
 // 1 when the bit is set, else 0 (also for a failed read).
 int16_t Get_CardByte_bit(int address, int bit);
 // The byte's 8-character bit text, bit 7 first.

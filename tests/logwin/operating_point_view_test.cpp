@@ -76,7 +76,10 @@ protected:
         log.session.LogArray.at(kRow, log.Signal_channel_Aux1) = fuelLoad;
         w.cmd_Show_Current_DataPoint(kRow);
     }
-    void narrowCellWindow(bool on) { core::Set_CardByte_bit(185, 6, on ? 1 : 0); }
+    void narrowCellWindow(bool on) {
+        uint8_t &flags = core::state().CardBytes[185];
+        flags = on ? uint8_t(flags | 0x40) : uint8_t(flags & ~0x40);
+    }
     std::pair<bool, bool> ignitionButtons() {
         return {fuel().plus_3D[1].enabled(), fuel().minus_3D[1].enabled()};
     }
