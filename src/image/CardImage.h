@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace core {
+namespace image {
 
 // Builds the default image (and, for a stand-alone dataset ID of 200 or more, the
 // display definitions and stand-alone presets). Marks are not touched.
@@ -23,4 +23,4 @@ int16_t Get_CardByte_bit(int address, int bit);
 // The byte's 8-character bit text, bit 7 first.
 QString Show_Cardbyte_bits(int address);
 
-} // namespace core
+} // namespace image

@@ -4,6 +4,7 @@
 #include "image/CardImage.h"
 
 using namespace core;
+using namespace image;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
+#include "core/Context.h"
 #include "core/CoreState.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
