@@ -20,6 +20,8 @@
 #include "logging/LogChartSeries.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/Map3DViews.h"
 #include "ui/Chart.h"
@@ -164,22 +166,22 @@ void BM_LiveRowsIntoTheLogWindow(benchmark::State &state) {
         session.LogArray.at(r, 0) = (r - 1) * 0.05;
     auto &log = ui::form<logwin::KV_Log>();
     for (int c = 0; c < kSignals; ++c)
-        log.Check_SignalsToView[size_t(c)].setValue(1);
+        log.selector().Check_SignalsToView[size_t(c)].setValue(1);
     session.StartRow = 1;
     log.show();
     PaintCounter painted;
-    views.windowOf(log)->widgetOf(log.MSChart1)->installEventFilter(&painted);
+    views.windowOf(log)->widgetOf(log.chart().MSChart1)->installEventFilter(&painted);
 
     runStream(
         state, painted,
         [&] {
             session.StopRow = kFirstLiveRow - 1;
-            log.Update_Chart();
+            log.chart().Update_Chart();
         },
         [&](int ms, int row) {
             if (ms % 100 != 0) return;
             session.StopRow = row;
-            log.Update_Chart();
+            log.chart().Update_Chart();
         });
     app::App::uninstall();
 }
@@ -218,7 +220,7 @@ void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
     auto &main = ui::form<mainwin::BoostProgMain>();
     auto &window = ui::form<logwin::KV_Log>();
     for (int c = 0; c < kSignals; ++c) {
-        window.Check_SignalsToView[size_t(c)].setValue(1);
+        window.selector().Check_SignalsToView[size_t(c)].setValue(1);
         log.Log_Row_Def[size_t(c)][3] = c % 2 ? "SPE" : "ST1";
     }
     image::settingsState().Fuel_grid_top_rpm = 7000;
@@ -231,18 +233,18 @@ void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
     display.setWindowState(ui::WindowState::Normal);
     display.Form_Resize();
     PaintCounter painted;
-    views.windowOf(window)->widgetOf(window.MSChart1)->installEventFilter(&painted);
+    views.windowOf(window)->widgetOf(window.chart().MSChart1)->installEventFilter(&painted);
 
     runStream(
         state, painted,
         [&] {
             session.StopRow = kFirstLiveRow - 1;
-            window.Update_Chart();
+            window.chart().Update_Chart();
         },
         [&](int ms, int row) {
             if (ms % 100 == 0) {
                 session.StopRow = row;
-                window.Update_Chart();
+                window.chart().Update_Chart();
             }
             if (ms % 200 == 0) window.cmd_Show_Current_DataPoint(row);
         });

@@ -12,7 +12,9 @@
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_RPM.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "mainwin/BoostProgMain.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/FormWindow.h"
@@ -41,11 +43,11 @@ struct ShownLog {
         s.StopRow = kRows;
         logwin::KV_Log &log = window();
         for (int c = 0; c < signals && c < logging::kLogChannels - 1; ++c) {
-            log.Check_SignalsToView[size_t(c)].setCaption("Signal " + QString::number(c));
-            log.Check_SignalsToView[size_t(c)].setValue(1);
+            log.selector().Check_SignalsToView[size_t(c)].setCaption("Signal " + QString::number(c));
+            log.selector().Check_SignalsToView[size_t(c)].setValue(1);
         }
         log.show();
-        plot = qobject_cast<QCustomPlot *>(views->windowOf(log)->widgetOf(log.MSChart1));
+        plot = qobject_cast<QCustomPlot *>(views->windowOf(log)->widgetOf(log.chart().MSChart1));
     }
     ~ShownLog() { app::App::uninstall(); }
     void view(int start, int stop) {
@@ -69,7 +71,7 @@ struct ShownLog {
 void BM_UpdateChartAndRedraw(benchmark::State &state) {
     ShownLog shown(int(state.range(0)));
     for (auto _ : state) {
-        shown.window().Update_Chart();
+        shown.window().chart().Update_Chart();
         ShownLog::redraw(shown.plot);
     }
     state.counters["points"] = shown.plot->graphCount() ? shown.plot->graph(0)->data()->size() : 0;
@@ -84,7 +86,7 @@ template <class Step> void navigation(benchmark::State &state, int start, int st
     for (auto _ : state) {
         state.PauseTiming();
         shown.view(start, stop);
-        shown.window().Update_Chart();
+        shown.window().chart().Update_Chart();
         ShownLog::redraw(shown.plot);
         state.ResumeTiming();
         step(shown.window());
@@ -93,20 +95,20 @@ template <class Step> void navigation(benchmark::State &state, int start, int st
 }
 
 void BM_ZoomIn(benchmark::State &state) {
-    navigation(state, 1, kRows, [](logwin::KV_Log &log) { log.cmd_ZoomIn_Click(); });
+    navigation(state, 1, kRows, [](logwin::KV_Log &log) { log.chart().cmd_ZoomIn_Click(); });
 }
 void BM_ZoomOut(benchmark::State &state) {
-    navigation(state, 1626, 4875, [](logwin::KV_Log &log) { log.cmd_ZoomOut_Click(); });
+    navigation(state, 1626, 4875, [](logwin::KV_Log &log) { log.chart().cmd_ZoomOut_Click(); });
 }
 void BM_ScrollStep(benchmark::State &state) {
-    navigation(state, 1, kRows / 2, [](logwin::KV_Log &log) { log.cmd_Scroll_Right_MouseDown(1); });
+    navigation(state, 1, kRows / 2, [](logwin::KV_Log &log) { log.chart().cmd_Scroll_Right_MouseDown(1); });
 }
 void BM_DragZoom(benchmark::State &state) {
     navigation(state, 1, kRows, [](logwin::KV_Log &log) {
-        const double span = log.MSChart1.virtualSpan();
-        log.MSChart1.mouseDown(2, 0, float(1500 + span / 4), 500);
-        log.MSChart1.mouseMove(2, 0, float(1500 + span / 2), 500);
-        log.MSChart1.mouseUp(2, 0, float(1500 + span / 2), 500);
+        const double span = log.chart().MSChart1.virtualSpan();
+        log.chart().MSChart1.mouseDown(2, 0, float(1500 + span / 4), 500);
+        log.chart().MSChart1.mouseMove(2, 0, float(1500 + span / 2), 500);
+        log.chart().MSChart1.mouseUp(2, 0, float(1500 + span / 2), 500);
     });
 }
 BENCHMARK(BM_ZoomIn)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
@@ -133,12 +135,12 @@ BENCHMARK(BM_RpmGraph)->Arg(10)->Unit(benchmark::kMillisecond);
 void BM_ChartClick(benchmark::State &state) {
     ShownLog shown(int(state.range(0)));
     ui::form<mainwin::BoostProgMain>();
-    shown.window().Update_Chart();
+    shown.window().chart().Update_Chart();
     ShownLog::redraw(shown.plot);
     int point = 1;
     for (auto _ : state) {
         point = point % 6000 + 97;
-        shown.window().MSChart1.onPointSelected(1, point, ui::Chart::kLeftButton);
+        shown.window().chart().MSChart1.onPointSelected(1, point, ui::Chart::kLeftButton);
         ShownLog::redraw(shown.plot);
     }
 }
@@ -153,11 +155,11 @@ void BM_KeyStepScroll(benchmark::State &state) {
     for (auto _ : state) {
         state.PauseTiming();
         shown.view(1, kRows / 2);
-        log.Update_Chart();
-        log.MSChart1.onPointSelected(1, kRows / 2, ui::Chart::kLeftButton);
+        log.chart().Update_Chart();
+        log.chart().MSChart1.onPointSelected(1, kRows / 2, ui::Chart::kLeftButton);
         ShownLog::redraw(shown.plot);
         state.ResumeTiming();
-        log.MSChart1.keyUp(33, 0);
+        log.chart().MSChart1.keyUp(33, 0);
         ShownLog::redraw(shown.plot);
     }
 }
@@ -192,7 +194,7 @@ void BM_OpenCompareLog(benchmark::State &state) {
         logState.Compare_mode = true;
         log.Clear_Compare_Data_Arrays();
         log.files().Open_File(path);
-        log.Update_Chart();
+        log.chart().Update_Chart();
         ShownLog::redraw(shown.plot);
     }
     state.counters["rows"] = app::app().log.session.Log_rows;

@@ -16,6 +16,7 @@
 #include "image/CardImage.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
@@ -48,7 +49,7 @@ struct SetupBench : bench::TuningWindows {
         setup().Calc_Log_Setup_Control_Positions();
         logWindow().KV_Show_LogArray_Data();
         logWindow().show();
-        logWindow().Update_Chart();
+        logWindow().chart().Update_Chart();
         drawNow();
         log.Log_controls_ready = true;
     }

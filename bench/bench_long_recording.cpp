@@ -17,6 +17,7 @@
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void BM_OneHourRecording(benchmark::State &state) {
     for (auto _ : state) {
         link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
         log.files().Log_save_folder = dir.path();
-        log.cmd_Start_Recording_Click();
+        log.online().cmd_Start_Recording_Click();
         const double before = residentMB();
         const auto start = std::chrono::steady_clock::now();
         for (long sent = 0; sent < kFrames; sent += kFramesPerTick) {
@@ -62,7 +63,7 @@ void BM_OneHourRecording(benchmark::State &state) {
             const int part = log.files().Log_part_counter;
             const long rows = link.Online_row_counter;
             const auto t0 = std::chrono::steady_clock::now();
-            log.Timer1_Timer();
+            log.online().Timer1_Timer();
             const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (log.files().Log_part_counter != part) {
                 worstBoundary = std::max(worstBoundary, dt);

@@ -11,7 +11,9 @@
 #include "app/App.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
@@ -83,15 +85,15 @@ void BM_OpenProjectIntoTheShownWindow(benchmark::State &state) {
     auto &log = ui::form<logwin::KV_Log>();
     log.files().Save_File(p.path);
     for (int c = 0; c < 10; ++c)
-        log.Check_SignalsToView[size_t(c)].setValue(1);
+        log.selector().Check_SignalsToView[size_t(c)].setValue(1);
     log.show();
-    auto *plot = qobject_cast<QCustomPlot *>(views.windowOf(log)->widgetOf(log.MSChart1));
+    auto *plot = qobject_cast<QCustomPlot *>(views.windowOf(log)->widgetOf(log.chart().MSChart1));
     for (auto _ : state) {
         // The file's view window is its whole log.
         log.files().Open_File(p.path);
         app::app().log.session.StartRow = 1;
         app::app().log.session.StopRow = app::app().log.session.Log_rows;
-        log.Update_Chart();
+        log.chart().Update_Chart();
         ui::qt::flushRedraws();
         plot->replot(QCustomPlot::rpImmediateRefresh);
         QCoreApplication::processEvents();

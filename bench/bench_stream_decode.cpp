@@ -8,8 +8,9 @@
 
 #include "app/App.h"
 #include "link/StreamFrames.h"
-#include "logwin/KV_Log.h"
 #include "logging/LogTable.h"
+#include "logwin/KV_Log.h"
+#include "logwin/LogOnlinePanel.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -77,10 +78,10 @@ void BM_FrameReaderTenSecondBurst(benchmark::State &state) {
     for (auto _ : state) {
         link.Online_row_counter = 0;
         link.Log_receive_buffer.clear();
-        reader.liveStream.clear();
+        reader.online().liveStream.clear();
         for (qsizetype at = 0; at < stream.size(); at += kRead) {
             link.Log_receive_buffer += stream.mid(at, kRead);
-            reader.KV_Bin_Log_Row_Data_Read();
+            reader.online().KV_Bin_Log_Row_Data_Read();
         }
         if (link.Online_row_counter != kFrames) state.SkipWithError("frames lost");
     }

@@ -14,8 +14,10 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
@@ -146,7 +148,7 @@ void WindowLinks::setCrankView(int angle) {
 }
 
 void WindowLinks::startOnline() {
-    logWindow().Start_ONLINE();
+    logWindow().online().Start_ONLINE();
 }
 void WindowLinks::readErrorCounters() {
     mainForm().comm().EE_Read_Settings_Click();
@@ -165,25 +167,25 @@ void WindowLinks::setErrorCodeMenuVisible(bool shown) {
     logWindow().menus().mnu_Error_code.setVisible(shown);
 }
 void WindowLinks::setOnlineButtonEnabled(bool on) {
-    logWindow().cmd_ONLINE.setEnabled(on);
+    logWindow().online().cmd_ONLINE.setEnabled(on);
 }
 void WindowLinks::clearCurrentData() {
     logWindow().cmd_Show_Current_Data_Clear();
 }
 void WindowLinks::stopOnline() {
-    logWindow().Stop_ONLINE();
+    logWindow().online().Stop_ONLINE();
 }
 void WindowLinks::setRecording(bool on) {
     if (on)
-        logWindow().cmd_Start_Recording_Click();
+        logWindow().online().cmd_Start_Recording_Click();
     else
-        logWindow().cmd_Stop_Recording_Click();
+        logWindow().online().cmd_Stop_Recording_Click();
 }
 void WindowLinks::setLogStreamTimers(bool on) {
-    logWindow().setStreamTimers(on);
+    logWindow().online().setStreamTimers(on);
 }
 bool WindowLinks::restartLogStream() {
-    return logWindow().Start_Logging_bin();
+    return logWindow().online().Start_Logging_bin();
 }
 void WindowLinks::runBoxTransfer(ui::BoxTransfer transfer) {
     mainwin::CommPanel &comm = mainForm().comm();
@@ -345,7 +347,7 @@ ui::Form &WindowLinks::otherWindow(ui::OtherWindow which) {
     return mainForm();
 }
 void WindowLinks::setStatusFlagVisible(bool shown) {
-    logWindow().Status_flag_cmd.setVisible(shown);
+    logWindow().chart().Status_flag_cmd.setVisible(shown);
 }
 void WindowLinks::applyLogWindowStoredSize() {
     logWindow().Get_Default_Window_Size();

@@ -16,6 +16,7 @@
 #include "logging/SignalSelector.h"
 #include "logwin/DisplayLayout.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
 #include "ui/GeometryRecord.h"
 
@@ -59,7 +60,7 @@ void Display::Form_Load() {
         es.step([&] { showRow(row); });
     // Opened while online: the button says what it does now.
     if (ui::forms().loaded<KV_Log>()) {
-        const ui::CommandButton &toggle = ui::form<KV_Log>().cmd_ONLINE;
+        const ui::CommandButton &toggle = ui::form<KV_Log>().online().cmd_ONLINE;
         showConnection(toggle.enabled(), toggle.caption());
     }
 }
@@ -140,9 +141,9 @@ void Display::Start_Stop_cmd_Click() {
     es.step([] {
         KV_Log &log = ui::form<KV_Log>();
         if (boxlink::state().Box_Online)
-            log.Stop_ONLINE();
+            log.online().Stop_ONLINE();
         else
-            log.Start_ONLINE();
+            log.online().Start_ONLINE();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -56,11 +57,11 @@ void KV_CarSettings::markChanged() {
 void KV_CarSettings::recalculate() {
     auto &logWindow = ui::form<KV_Log>();
     logWindow.KV_Show_LogArray_Data();
-    logWindow.Update_Chart();
+    logWindow.chart().Update_Chart();
 }
 
 void KV_CarSettings::redraw() {
-    ui::form<KV_Log>().Update_Chart();
+    ui::form<KV_Log>().chart().Update_Chart();
 }
 
 void KV_CarSettings::storeOnChange(const ui::TextBox &box, int row, int cell) {

@@ -18,6 +18,8 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -56,35 +58,25 @@ void appendMarkerLine(const QString &folder) {
 // The parts are built between the shell's controls, in the order they are declared.
 KV_Log::KV_Log()
     : ui::Form("KV_Log"), menus_(std::make_unique<LogMenus>(*this)),
-      files_(std::make_unique<LogFilePanel>(*this)) {
+      files_(std::make_unique<LogFilePanel>(*this)), chart_(std::make_unique<LogChartPanel>(*this, *files_)),
+      online_(std::make_unique<LogOnlinePanel>(*this, *files_, *chart_)),
+      selector_(std::make_unique<LogSignalSelector>(*this, *chart_)) {
     buildControls();
-    setWidth(kWidth);
-    setHeight(kHeight);
+    setWidth(design::kWidth);
+    setHeight(design::kHeight);
     progressHook = [this](int value) { showProgress(value); };
     // Debug aids: a press on the background lists the row range in Text4; a double click
     // hides a developer box or the alert.
     mouse.onMouseDown = [this](int, int, int, int) { showRowRangeInText4(); };
-    for (ui::TextBox *box : {&Text4, &txt_Debugg, &txt_NoConnection_alert})
+    for (ui::TextBox *box : {&Text4, &txt_Debugg, &online().txt_NoConnection_alert})
         box->onDblClick = [box] { box->setVisible(false); };
     chartRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::RowsCalculated, [this](int) {
         const auto &link = boxlink::state();
-        if (link.Box_Online && link.Box_Online_Recording) Update_Chart();
+        if (link.Box_Online && link.Box_Online_Recording) chart().Update_Chart();
     });
 }
 
 KV_Log::~KV_Log() = default;
-
-void KV_Log::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
-    files().fileInfoChanged(box, row, cell);
-}
-
-void KV_Log::exportBoxSettings() {
-    files().cmd_Export_Log_vbc_settings_Click();
-}
-
-void KV_Log::showStatusFlags() {
-    files().Status_flag_cmd_Click();
-}
 
 void KV_Log::showRowRangeInText4() {
     const LogSession &s = logging::state().session;
@@ -140,7 +132,7 @@ void KV_Log::Start_Up_Load() {
                                                     dateText(now), timeText(now));
     });
     es.step([&] { setCaption(core.Title_prefix + core.Current_file_name); });
-    es.step([&] { Update_Chart(); });
+    es.step([&] { chart().Update_Chart(); });
     es.step([&] { Form_Resize(); });
 }
 
@@ -179,13 +171,6 @@ void KV_Log::showLogFolder(const QString &folder) {
     files().Drive1.setDrive(ui::DriveListBox::driveOf(files().Dir1.path()));
 }
 
-void KV_Log::cmd_ONLINE_Click() {
-    if (boxlink::state().Box_Online)
-        Stop_ONLINE();
-    else
-        Start_ONLINE();
-}
-
 void KV_Log::Form_Activate() {
     Form_Resize();
 }
@@ -193,7 +178,7 @@ void KV_Log::Form_Activate() {
 bool KV_Log::Form_QueryUnload() {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("KV_Log Query Unload"));
-    if (boxlink::state().Box_Online) es.step([&] { stopForClose(); });
+    if (boxlink::state().Box_Online) es.step([&] { online().stopForClose(); });
     if (!core::state().Exiting) {
         // Hidden, not closed: the log, the chart and the folder stay for the whole run.
         hide();
@@ -228,15 +213,6 @@ void KV_Log::Form_OLEDragDrop(const QStringList &files) {
 
 QString KV_Log::Check_File_Name(const QString &name) {
     return core::checkFileName(name);
-}
-
-void KV_Log::Log_data_option_Click(int index) {
-    logging::state().Click_data_mode = index == 1;
-}
-
-void KV_Log::ShowCurser_Timer_Timer() {
-    if (logging::state().Click_data_mode) return;
-    cmd_Show_Current_DataPoint(boxlink::state().Online_row_counter);
 }
 
 void KV_Log::Log_File_Open_OnlySettings_mnu_Click() {
@@ -276,7 +252,7 @@ void KV_Log::System_settings_Click() {
 void KV_Log::Redraw_Click() {
     core::ErrorScope es(QStringLiteral("Redraw click"));
     es.step([&] { KV_Show_LogArray_Data(); });
-    es.step([&] { Update_Chart(); });
+    es.step([&] { chart().Update_Chart(); });
 }
 
 void KV_Log::setup_log_Click() {

@@ -6,6 +6,8 @@
 #include "logging/LogChartScale.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogSignalSelector.h"
 
 namespace logwin {
 using namespace logging;
@@ -30,7 +32,12 @@ bool sameLimits(const ui::ChartAxis &axis, const AxisLimits &limits) {
 
 } // namespace
 
-void KV_Log::Update_Chart() {
+LogChartPanel::LogChartPanel(KV_Log &log, LogFilePanel &files)
+    : ui::FormPart(log), log_(log), files_(files) {}
+
+LogChartPanel::~LogChartPanel() = default;
+
+void LogChartPanel::Update_Chart() {
     // The recording tick may come while a rebuild waits: it never enters a half-built chart.
     if (chartRunning_) return;
     chartRunning_ = true;
@@ -47,9 +54,9 @@ void KV_Log::Update_Chart() {
     std::vector<LogChartSeries::Series> series;
     es.step([&] {
         for (int c = 0; c < kDrawnChannels; ++c) {
-            if (!Check_SignalsToView[size_t(c)].checked()) continue;
-            const QString name = Check_SignalsToView[size_t(c)].caption();
-            const bool second = Secondary_Check[size_t(c)].checked();
+            if (!log_.selector().Check_SignalsToView[size_t(c)].checked()) continue;
+            const QString name = log_.selector().Check_SignalsToView[size_t(c)].caption();
+            const bool second = log_.selector().Secondary_Check[size_t(c)].checked();
             series.push_back({c + 1, name, second, false});
             if (log.Compare_mode) series.push_back({c + 1, name + "(2)", second, true});
         }
@@ -98,8 +105,8 @@ void KV_Log::Update_Chart() {
 
 // Only rows added at the end (a recording tick): anything else, the same rows after a
 // recalculation included, draws the chart anew.
-bool KV_Log::appendChartRows(const std::vector<LogChartSeries::Series> &series, const ChartRows &rows,
-                             int compareOffset) {
+bool LogChartPanel::appendChartRows(const std::vector<LogChartSeries::Series> &series, const ChartRows &rows,
+                                    int compareOffset) {
     LogChartSeries *shown = chartSeries_.get();
     if (!shown || MSChart1.source() != shown || shown->firstRow() != rows.first ||
         rows.last() <= shown->logRow(shown->rowCount()) || !sameSeries(shown->series(), series))
@@ -120,7 +127,7 @@ bool KV_Log::appendChartRows(const std::vector<LogChartSeries::Series> &series, 
     return true;
 }
 
-void KV_Log::applyChartScales() {
+void LogChartPanel::applyChartScales() {
     auto apply = [this](ui::ChartAxis &axis, const ui::TextBox &maxBox, const ui::TextBox &minBox,
                         bool second) {
         const AxisLimits before{axis.autoScale, axis.minimum, axis.maximum};

@@ -95,4 +95,16 @@ void LogFilePanel::Help_File_Click() {
     core::openManual();
 }
 
+void LogFilePanel::fileInfoChanged() {
+    auto &log = logging::state();
+    if (log.Log_controls_ready) log.Unsaved_Log_File = true;
+}
+
+void LogFilePanel::fileInfoChanged(const ui::TextBox &box, int row, int cell) {
+    auto &log = logging::state();
+    if (!log.Log_controls_ready) return;
+    log.Unsaved_Log_File = true;
+    log.Log_Settings_Tab[size_t(row)][size_t(cell)] = box.text();
+}
+
 } // namespace logwin

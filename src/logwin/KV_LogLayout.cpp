@@ -7,7 +7,10 @@
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "logwin/LogStripLayout.h"
 #include "logwin/LogWindowLayout.h"
 #include "ui/GeometryRecord.h"
@@ -26,27 +29,27 @@ void place(ui::Control &c, const LogPlace &p) {
 void placeStrip(KV_Log &w, const LogStripPlaces &s) {
     using C = StripControl;
     const std::pair<C, ui::Control *> controls[] = {
-        {C::MoveLeft2, &w.cmd_Scroll_Left_Comp},
-        {C::MoveRight2, &w.cmd_Scroll_Right_Comp},
-        {C::ScrollLeft, &w.cmd_Scroll_Left},
-        {C::ScrollRight, &w.cmd_Scroll_Right},
+        {C::MoveLeft2, &w.chart().cmd_Scroll_Left_Comp},
+        {C::MoveRight2, &w.chart().cmd_Scroll_Right_Comp},
+        {C::ScrollLeft, &w.chart().cmd_Scroll_Left},
+        {C::ScrollRight, &w.chart().cmd_Scroll_Right},
         // The cursor buttons cover the scroll buttons while a point is selected.
-        {C::ScrollLeft, &w.Scroll_Data_Left_cmd},
-        {C::ScrollRight, &w.Scroll_Data_Right_cmd},
-        {C::RpmGraph, &w.Command9},
-        {C::ExportSettings, &w.cmd_Export_Log_vbc_settings},
-        {C::YMaxLabel, &w.Label_1stYScale_Max},
-        {C::YMax, &w.txt_1stYScale_Max},
-        {C::YMinLabel, &w.Label_1stYScale_Min},
-        {C::YMin, &w.txt_1stYScale_Min},
-        {C::Y2MaxLabel, &w.Label_2ndYScale_Max},
-        {C::Y2Max, &w.txt_2ndYScale_Max},
-        {C::Y2MinLabel, &w.Label_2ndYScale_Min},
-        {C::Y2Min, &w.txt_2ndYScale_Min},
-        {C::ZoomAll, &w.cmd_ZoomAll},
-        {C::ZoomIn, &w.cmd_ZoomIn},
-        {C::ZoomOut, &w.cmd_ZoomOut},
-        {C::StatusFlag, &w.Status_flag_cmd},
+        {C::ScrollLeft, &w.chart().Scroll_Data_Left_cmd},
+        {C::ScrollRight, &w.chart().Scroll_Data_Right_cmd},
+        {C::RpmGraph, &w.chart().Command9},
+        {C::ExportSettings, &w.chart().cmd_Export_Log_vbc_settings},
+        {C::YMaxLabel, &w.chart().Label_1stYScale_Max},
+        {C::YMax, &w.chart().txt_1stYScale_Max},
+        {C::YMinLabel, &w.chart().Label_1stYScale_Min},
+        {C::YMin, &w.chart().txt_1stYScale_Min},
+        {C::Y2MaxLabel, &w.chart().Label_2ndYScale_Max},
+        {C::Y2Max, &w.chart().txt_2ndYScale_Max},
+        {C::Y2MinLabel, &w.chart().Label_2ndYScale_Min},
+        {C::Y2Min, &w.chart().txt_2ndYScale_Min},
+        {C::ZoomAll, &w.chart().cmd_ZoomAll},
+        {C::ZoomIn, &w.chart().cmd_ZoomIn},
+        {C::ZoomOut, &w.chart().cmd_ZoomOut},
+        {C::StatusFlag, &w.chart().Status_flag_cmd},
     };
     for (const auto &[which, control] : controls)
         place(*control, s[which]);
@@ -67,10 +70,10 @@ void KV_Log::Views_chk_Click(int index) {
     });
     es.step([&] {
         files().frame_File.setVisible(Views_chk[0].checked());
-        frame_Select_Signals.setVisible(Views_chk[1].checked());
-        frame_Log_Controls.setVisible(Views_chk[2].checked());
-        frame_Logging.setVisible(Views_chk[3].checked());
-        frame_Signal_Smoothing.setVisible(Views_chk[4].checked());
+        selector().frame_Select_Signals.setVisible(Views_chk[1].checked());
+        chart().frame_Log_Controls.setVisible(Views_chk[2].checked());
+        online().frame_Logging.setVisible(Views_chk[3].checked());
+        selector().frame_Signal_Smoothing.setVisible(Views_chk[4].checked());
     });
     es.step([&] {
         // "File info" shows the information frame; the preview comes back with a file click.
@@ -84,7 +87,7 @@ void KV_Log::Views_chk_Click(int index) {
 void KV_Log::Form_Resize() {
     core::ErrorScope es(QStringLiteral("KV_Log form resize"));
     if (windowState() != ui::WindowState::Minimized) {
-        es.step([&] { Clear_LineTextWindow(); });
+        es.step([&] { chart().Clear_LineTextWindow(); });
         if (height() < kLogMinHeight || width() < kLogMinWidth) {
             es.step([&] {
                 setHeight(kLogMinHeight);
@@ -95,29 +98,30 @@ void KV_Log::Form_Resize() {
             return;
         }
         const LogPanels panels{files().frame_File.visible(),
-                               frame_Select_Signals.visible(),
-                               frame_Log_Controls.visible(),
-                               frame_Logging.visible(),
-                               frame_Signal_Smoothing.visible(),
+                               selector().frame_Select_Signals.visible(),
+                               chart().frame_Log_Controls.visible(),
+                               online().frame_Logging.visible(),
+                               selector().frame_Signal_Smoothing.visible(),
                                files().File_Info_Frame.visible() || files().File_Info_Frame_tmp.visible()};
         const LogWindowPlaces p = layOutLogWindow(width(), height(), panels);
         es.step([&] { place(files().frame_File, p.files); });
         es.step([&] { place(files().File_Info_Frame, p.fileInfo); });
         es.step([&] { place(files().File_Info_Frame_tmp, p.fileInfo); });
-        es.step([&] { place(frame_Log_Controls, p.controls); });
+        es.step([&] { place(chart().frame_Log_Controls, p.controls); });
         es.step([&] { placeStrip(*this, layOutLogStrip(p.controls.width)); });
-        es.step([&] { place(frame_Logging, p.logging); });
-        es.step([&] { place(frame_Signal_Smoothing, p.filter); });
-        es.step([&] { place(frame_Select_Signals, p.selector); });
-        es.step([&] { Signal_Select_scroll.setHeight(p.selectorScrollHeight); });
-        es.step([&] { place(MSChart1, p.chart); });
+        es.step([&] { place(online().frame_Logging, p.logging); });
+        es.step([&] { place(selector().frame_Signal_Smoothing, p.filter); });
+        es.step([&] { place(selector().frame_Select_Signals, p.selector); });
+        es.step([&] { selector().Signal_Select_scroll.setHeight(p.selectorScrollHeight); });
+        es.step([&] { place(chart().MSChart1, p.chart); });
         es.step([&] {
-            txt_LineData.move(p.lineData.left, p.lineData.top, txt_LineData.width(), txt_LineData.height());
+            chart().txt_LineData.move(p.lineData.left, p.lineData.top, chart().txt_LineData.width(),
+                                      chart().txt_LineData.height());
         });
         // The progress bar keeps to the window's foot.
         es.step([&] { ProgressBar1.move(120, height() - 800, width() - 400, ProgressBar1.height()); });
     }
-    es.step([&] { Calc_Select_Signal_Control_Positions(); });
+    es.step([&] { selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { Save_Log_Window_Size(); });
 }
 

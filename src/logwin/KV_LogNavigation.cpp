@@ -5,6 +5,7 @@
 #include "core/ErrorScope.h"
 #include "logging/ChartNavigation.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 
 namespace logwin {
 using namespace logging;
@@ -28,25 +29,25 @@ bool leftButton(int button) {
 
 } // namespace
 
-void KV_Log::followChartMouse() {
+void LogChartPanel::followChartMouse() {
     MSChart1.rowsFillPlot = true;
     MSChart1.onMouseDown = [this](int b, int s, float x, float y) { MSChart1_MouseDown(b, s, x, y); };
     MSChart1.onMouseMove = [this](int b, int s, float x, float y) { MSChart1_MouseMove(b, s, x, y); };
     MSChart1.onMouseUp = [this](int b, int s, float x, float y) { MSChart1_MouseUp(b, s, x, y); };
 }
 
-void KV_Log::onPress(ui::Control &button, std::function<void(int button)> handler) {
+void LogChartPanel::onPress(ui::Control &button, std::function<void(int button)> handler) {
     static_cast<ui::CommandButton &>(button).onMouseButton = [handler = std::move(handler)](int b, int) {
         handler(b);
     };
 }
 
-void KV_Log::markViewChanged() {
+void LogChartPanel::markViewChanged() {
     auto &log = logging::state();
     if (log.Log_controls_ready) log.Unsaved_Log_File = true;
 }
 
-void KV_Log::navigate(const char *label, const std::function<ViewWindow(const ViewWindow &)> &step) {
+void LogChartPanel::navigate(const char *label, const std::function<ViewWindow(const ViewWindow &)> &step) {
     LogSession &session = logging::state().session;
     core::ErrorScope es(QString::fromLatin1(label));
     es.step([&] { setViewWindow(session, step(viewWindow(session))); });
@@ -54,44 +55,44 @@ void KV_Log::navigate(const char *label, const std::function<ViewWindow(const Vi
     es.step([&] { Update_Chart(); });
 }
 
-void KV_Log::cmd_ZoomAll_Click() {
+void LogChartPanel::cmd_ZoomAll_Click() {
     const int rows = logging::state().session.Log_rows;
     navigate("Zoom all", [rows](const ViewWindow &w) { return zoomAll(w, rows); });
 }
 
-void KV_Log::cmd_ZoomIn_Click() {
+void LogChartPanel::cmd_ZoomIn_Click() {
     const int rows = logging::state().session.Log_rows;
     navigate("Zoom in", [rows](const ViewWindow &w) { return zoomIn(w, rows); });
 }
 
-void KV_Log::cmd_ZoomOut_Click() {
+void LogChartPanel::cmd_ZoomOut_Click() {
     const int rows = logging::state().session.Log_rows;
     navigate("Zoom out", [rows](const ViewWindow &w) { return zoomOut(w, rows); });
 }
 
-void KV_Log::cmd_Scroll_Left_MouseDown(int button) {
+void LogChartPanel::cmd_Scroll_Left_MouseDown(int button) {
     const int rows = logging::state().session.Log_rows;
     navigate("scroll left",
              [rows, button](const ViewWindow &w) { return scrollLeft(w, rows, leftButton(button)); });
 }
 
-void KV_Log::cmd_Scroll_Right_MouseDown(int button) {
+void LogChartPanel::cmd_Scroll_Right_MouseDown(int button) {
     const int rows = logging::state().session.Log_rows;
     navigate("Scroll right",
              [rows, button](const ViewWindow &w) { return scrollRight(w, rows, leftButton(button)); });
 }
 
-void KV_Log::cmd_Scroll_Left_Comp_MouseDown(int button) {
+void LogChartPanel::cmd_Scroll_Left_Comp_MouseDown(int button) {
     navigate("Scroll Left comp click",
              [button](const ViewWindow &w) { return moveCompareLeft(w, leftButton(button)); });
 }
 
-void KV_Log::cmd_Scroll_Right_Comp_MouseDown(int button) {
+void LogChartPanel::cmd_Scroll_Right_Comp_MouseDown(int button) {
     navigate("Scroll Right comp click",
              [button](const ViewWindow &w) { return moveCompareRight(w, leftButton(button)); });
 }
 
-void KV_Log::MSChart1_MouseDown(int button, int, float x, float y) {
+void LogChartPanel::MSChart1_MouseDown(int button, int, float x, float y) {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("MSChart1 mouse down"));
     log.Zoom_start_x = x;
@@ -103,7 +104,7 @@ void KV_Log::MSChart1_MouseDown(int button, int, float x, float y) {
     es.step([&] { Frame_Logzoom.setVisible(true); });
 }
 
-void KV_Log::MSChart1_MouseMove(int button, int, float x, float) {
+void LogChartPanel::MSChart1_MouseMove(int button, int, float x, float) {
     const auto &log = logging::state();
     if (!(button & ui::Chart::kRightButton) || log.Zoom_start_x == 0 || log.Zoom_start_y == 0) return;
     core::ErrorScope es(QStringLiteral("MSChart1 mouse move"));
@@ -117,7 +118,7 @@ void KV_Log::MSChart1_MouseMove(int button, int, float x, float) {
     });
 }
 
-void KV_Log::MSChart1_MouseUp(int button, int, float x, float y) {
+void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float y) {
     auto &log = logging::state();
     LogSession &session = log.session;
     core::ErrorScope es(QStringLiteral("MSChart1 mouse up"));

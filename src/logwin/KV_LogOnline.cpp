@@ -17,8 +17,10 @@
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "project/LongLogNames.h"
 #include "ui/Commands.h"
@@ -55,37 +57,37 @@ void streamResumed(bool firstChunk) {
     if (!ui::forms().loaded<KV_Log>()) return;
     KV_Log &log = ui::form<KV_Log>();
     if (firstChunk) {
-        log.txt_NoConnection_alert.setVisible(false);
+        log.online().txt_NoConnection_alert.setVisible(false);
         ui::commands().showMainStreamAlert(false);
     }
-    log.Timer1.setTimerEnabled(true);
+    log.online().Timer1.setTimerEnabled(true);
 }
 
 } // namespace
 
-QString KV_Log::unitName() const {
+QString LogOnlinePanel::unitName() const {
     return core::at(core::at(logging::state().Log_Settings_Tab, logging::kUnitNameRow),
                     logging::kUnitNameCell);
 }
 
-void KV_Log::setToggleButtons(bool enabled, const QString &caption) {
+void LogOnlinePanel::setToggleButtons(bool enabled, const QString &caption) {
     cmd_ONLINE.setEnabled(enabled);
     if (!caption.isNull()) cmd_ONLINE.setCaption(caption);
     if (ui::forms().loaded<Display>()) ui::form<Display>().showConnection(enabled, caption);
 }
 
 // Both would empty or recalculate the log under the stream.
-void KV_Log::setClearAndRedrawEnabled(bool on) {
+void LogOnlinePanel::setClearAndRedrawEnabled(bool on) {
     cmd_Clear_Logg.setEnabled(on);
-    menus().Redraw.setEnabled(on);
+    log_.menus().Redraw.setEnabled(on);
 }
 
-void KV_Log::setStreamTimers(bool on) {
+void LogOnlinePanel::setStreamTimers(bool on) {
     timer_LogAlert.setTimerEnabled(on);
     Timer1.setTimerEnabled(on);
 }
 
-void KV_Log::Start_ONLINE() {
+void LogOnlinePanel::Start_ONLINE() {
     auto &link = boxlink::state();
     // F9 or a toggle pressed while the start waits for the dialog or a transfer.
     if (onlineStarting_) return;
@@ -96,17 +98,17 @@ void KV_Log::Start_ONLINE() {
     es.step([&] {
         setToggleButtons(false, QStringLiteral("DISCONNECT"));
         boxlink::view().setTransferButtonsEnabled(false);
-        files().File1.setEnabled(false);
+        files_.File1.setEnabled(false);
     });
     link.Box_Online = true;
     es.step([&] {
-        files().txt_Log_Free_Text_compare.setVisible(false);
-        files().txt_Log_Free_Text.setHeight(1455);
-        menus().mnu_ONLINE_Status.setCaption(unit + " ONLINE");
+        files_.txt_Log_Free_Text_compare.setVisible(false);
+        files_.txt_Log_Free_Text.setHeight(1455);
+        log_.menus().mnu_ONLINE_Status.setCaption(unit + " ONLINE");
         ui::commands().showMainOnline(true, unit + " ONLINE");
         cmd_Stop_Recording.setEnabled(false);
     });
-    es.step([&] { files().Check_If_Unsaved_File(); });
+    es.step([&] { files_.Check_If_Unsaved_File(); });
     logging::state().Compare_mode = false;
     if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
 
@@ -131,7 +133,7 @@ void KV_Log::Start_ONLINE() {
     });
 }
 
-bool KV_Log::runStartTransfers() {
+bool LogOnlinePanel::runStartTransfers() {
     auto &link = boxlink::state();
     using ui::BoxTransfer;
     struct Pair {
@@ -161,14 +163,14 @@ bool KV_Log::runStartTransfers() {
     return true;
 }
 
-void KV_Log::abortStart(const QString &text, const QString &line) {
+void LogOnlinePanel::abortStart(const QString &text, const QString &line) {
     core::messages().show(text, platform::Buttons::Ok, platform::Icon::Critical);
     debugLine(line);
     Enable_Buttons_after_log();
 }
 
 // Closed while starting: the box is told to stop and the port is let go.
-void KV_Log::endStartOffline() {
+void LogOnlinePanel::endStartOffline() {
     core::ErrorScope es(kStartLabel);
     QString reply;
     es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
@@ -176,7 +178,7 @@ void KV_Log::endStartOffline() {
     es.step([&] { Enable_Buttons_after_log(); });
 }
 
-void KV_Log::enterOnline(const QString &unit) {
+void LogOnlinePanel::enterOnline(const QString &unit) {
     auto &link = boxlink::state();
     auto &core = core::state();
     auto &session = logging::state().session;
@@ -184,21 +186,21 @@ void KV_Log::enterOnline(const QString &unit) {
     es.step([&] { cmd_Clear_Logg_Click(); });
     // A frame left half read by an earlier connection is not this one's first row.
     liveStream.clear();
-    es.step([&] { files().showInfoFrame(files().File_Info_Frame); });
+    es.step([&] { files_.showInfoFrame(files_.File_Info_Frame); });
     link.Stream_resync = link.Stream_resync_wait = link.Stream_synced = link.Stream_data_seen = false;
     link.Log_interrupted = link.Log_delayed_start = link.Recording_paused = false;
     es.step([&] {
-        QString folder = files().File1.path();
+        QString folder = files_.File1.path();
         if (folder.endsWith('/') || folder.endsWith('\\')) folder.chop(1);
-        files().Log_save_folder = folder;
+        files_.Log_save_folder = folder;
     });
     es.step([&] { core.Current_file_name = project::onlineFileName(unit, dateNow()); });
-    es.step([&] { setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
+    es.step([&] { log_.setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
     link.Online_row_counter = 0;
     session.Log_rows = 0;
-    es.step([&] { Read_Sensor_max_min(); });
+    es.step([&] { log_.Read_Sensor_max_min(); });
     setClearAndRedrawEnabled(false);
-    MSChart1.setVisible(true);
+    chart_.MSChart1.setVisible(true);
     es.step([&] { link.MSComm1.inputBytes(); });
     link.Log_receive_buffer.clear();
     link.Logging_busy = link.Using_Comm1_for_Logging = true;
@@ -210,14 +212,14 @@ void KV_Log::enterOnline(const QString &unit) {
     ShowCurser_Timer.setTimerEnabled(true);
 }
 
-void KV_Log::stopForClose() {
+void LogOnlinePanel::stopForClose() {
     if (onlineStarting_)
         stopAfterStart_ = true;
     else
         Stop_ONLINE();
 }
 
-void KV_Log::Stop_ONLINE() {
+void LogOnlinePanel::Stop_ONLINE() {
     auto &link = boxlink::state();
     auto &log = logging::state();
     // A toggle while the start waits: the start runs to its end first.
@@ -235,20 +237,20 @@ void KV_Log::Stop_ONLINE() {
     QString reply;
     es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
     es.step([] { boxlink::Control_MSComm(false); });
-    MSChart1.setVisible(true);
-    es.step([&] { KV_Show_LogArray_Data(); });
+    chart_.MSChart1.setVisible(true);
+    es.step([&] { log_.KV_Show_LogArray_Data(); });
     log.session.StartRow = 1;
     log.session.StopRow = log.session.Log_rows;
     es.step([&] {
         core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
         core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
     });
-    es.step([&] { Update_Chart(); });
+    es.step([&] { chart_.Update_Chart(); });
     Stream_row_text.clear();
     es.step([&] {
         if (!ui::form<KV_Log_Setup>().check_AutoSave.checked() || !link.Box_Online_Recording) return;
         log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
-        files().Log_File_Auto_Save();
+        files_.Log_File_Auto_Save();
     });
     if (log.Changed_LogMem_Sensors &&
         core::messages().show(
@@ -256,7 +258,7 @@ void KV_Log::Stop_ONLINE() {
                            "Do you want to write current log settings to the system?"),
             platform::Buttons::YesNo) == platform::Answer::Yes)
         es.step([] { ui::commands().runBoxTransfer(ui::BoxTransfer::LogWrite); });
-    es.step([&] { cmd_Show_Current_Data_Clear(); });
+    es.step([&] { log_.cmd_Show_Current_Data_Clear(); });
     QString trouble;
     if (link.Log_delayed_start && link.Log_interrupted)
         trouble = QStringLiteral("There were both a delayed start, and some interruption of log. Current box "
@@ -274,7 +276,7 @@ void KV_Log::Stop_ONLINE() {
     es.step([&] { Enable_Buttons_after_log(); });
 }
 
-void KV_Log::Enable_Buttons_after_log() {
+void LogOnlinePanel::Enable_Buttons_after_log() {
     auto &link = boxlink::state();
     core::ErrorScope es(QStringLiteral("Enable Buttons after logg"));
     es.step([&] { setToggleButtons(true, QStringLiteral("CONNECT")); });
@@ -288,14 +290,14 @@ void KV_Log::Enable_Buttons_after_log() {
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
     es.step([] { ui::commands().showMainOnline(false, QStringLiteral("OFFLINE")); });
-    menus().mnu_ONLINE_Status.setCaption(QStringLiteral("OFFLINE"));
+    log_.menus().mnu_ONLINE_Status.setCaption(QStringLiteral("OFFLINE"));
     cmd_Start_Recording.setBackColor(kRed);
     cmd_Stop_Recording.setEnabled(false);
     cmd_Start_Recording.setEnabled(true);
-    files().File1.setEnabled(true);
+    files_.File1.setEnabled(true);
 }
 
-void KV_Log::cmd_Start_Recording_Click() {
+void LogOnlinePanel::cmd_Start_Recording_Click() {
     auto &link = boxlink::state();
     auto &core = core::state();
     core::ErrorScope es(QStringLiteral("Start recording"));
@@ -309,19 +311,19 @@ void KV_Log::cmd_Start_Recording_Click() {
         link.Online_row_counter = logging::state().session.Log_rows;
         link.Recording_paused = false;
     }
-    files().txt_Log_time.setText(timeNow());
-    files().txt_Log_Date.setText(dateNow());
-    if (files().Log_part_counter == 0)
+    files_.txt_Log_time.setText(timeNow());
+    files_.txt_Log_Date.setText(dateNow());
+    if (files_.Log_part_counter == 0)
         es.step([&] {
-            core.Current_file_name = project::recordingFileName(unitName(), files().txt_Log_Date.text(),
-                                                                files().txt_Log_time.text());
+            core.Current_file_name = project::recordingFileName(unitName(), files_.txt_Log_Date.text(),
+                                                                files_.txt_Log_time.text());
         });
-    setCaption(core.Title_prefix + core.Current_file_name);
+    log_.setCaption(core.Title_prefix + core.Current_file_name);
     cmd_Stop_Recording.setEnabled(true);
     cmd_Start_Recording.setEnabled(false);
 }
 
-void KV_Log::cmd_Stop_Recording_Click() {
+void LogOnlinePanel::cmd_Stop_Recording_Click() {
     auto &link = boxlink::state();
     core::ErrorScope es(QStringLiteral("Stop recording"));
     link.Box_Online_Recording = false;
@@ -334,10 +336,10 @@ void KV_Log::cmd_Stop_Recording_Click() {
     cmd_Stop_Recording.setEnabled(false);
     cmd_Start_Recording.setEnabled(true);
     cmd_Start_Recording.setBackColor(kRed);
-    es.step([&] { Update_Chart(); });
+    es.step([&] { chart_.Update_Chart(); });
 }
 
-void KV_Log::Fast_Save_Long_Log_File() {
+void LogOnlinePanel::Fast_Save_Long_Log_File() {
     auto &link = boxlink::state();
     auto &core = core::state();
     auto &log = logging::state();
@@ -354,35 +356,35 @@ void KV_Log::Fast_Save_Long_Log_File() {
     });
     log.session.StopRow = log.session.Log_rows;
     // Each part states its own length, not that of the file opened before.
-    es.step([&] { calculator().writeLengthText(); });
+    es.step([&] { log_.calculator().writeLengthText(); });
     log.session.StartRow = 1;
     es.step([&] {
         core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
         core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
     });
-    es.step([&] { files().Log_File_Auto_Save(); });
+    es.step([&] { files_.Log_File_Auto_Save(); });
     es.step([&] {
-        files().txt_Log_time.setText(timeNow());
-        files().txt_Log_Date.setText(dateNow());
+        files_.txt_Log_time.setText(timeNow());
+        files_.txt_Log_Date.setText(dateNow());
     });
     // The bytes after the boundary frame stay with the stream reader: they become the
     // first rows of the next file.
     if (link.Box_Online && link.Box_Online_Recording) {
-        ++files().Log_part_counter;
+        ++files_.Log_part_counter;
         es.step([&] {
             core.Current_file_name =
-                project::continuationFileName(core.Current_file_name, files().Log_part_counter);
+                project::continuationFileName(core.Current_file_name, files_.Log_part_counter);
         });
         link.Online_row_counter = 0;
         es.step([&] {
-            setCaption(core.Title_prefix + core.Current_file_name + "*");
+            log_.setCaption(core.Title_prefix + core.Current_file_name + "*");
             ui::mainDisplays().setCaption(core.Title_prefix + core.Current_file_name + "*");
         });
     } else if (link.Box_Online) {
         es.step([&] {
             core.Current_file_name =
-                project::continuationFileName(core.Current_file_name, files().Log_part_counter);
-            setCaption(core.Title_prefix + core.Current_file_name);
+                project::continuationFileName(core.Current_file_name, files_.Log_part_counter);
+            log_.setCaption(core.Title_prefix + core.Current_file_name);
             ui::mainDisplays().setCaption(core.Title_prefix + core.Current_file_name);
         });
     }
@@ -390,7 +392,7 @@ void KV_Log::Fast_Save_Long_Log_File() {
     cmd_ONLINE.setBackColor(kButtonFace);
 }
 
-void KV_Log::Timer1_Timer() {
+void LogOnlinePanel::Timer1_Timer() {
     auto &link = boxlink::state();
     auto &session = logging::state().session;
     link.Using_Comm1_for_Logging = false;
@@ -413,7 +415,7 @@ void KV_Log::Timer1_Timer() {
     Timer1.setTimerEnabled(true);
 }
 
-void KV_Log::timer_LogAlert_Timer() {
+void LogOnlinePanel::timer_LogAlert_Timer() {
     auto &link = boxlink::state();
     core::ErrorScope es(QString{});
     const bool busy = link.Box_read_busy || link.Box_write_busy;
@@ -427,8 +429,8 @@ void KV_Log::timer_LogAlert_Timer() {
             const bool recording = link.Box_Online_Recording;
             cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
             if (recording) cmd_Start_Recording.setBackColor(Online_blink ? kButtonFace : kRed);
-            menus().mnu_ONLINE_Status.setEnabled(!Online_blink);
-            if (!Online_blink) menus().mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
+            log_.menus().mnu_ONLINE_Status.setEnabled(!Online_blink);
+            if (!Online_blink) log_.menus().mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
         }
         link.Stream_data_seen = false;
         es.forget();

@@ -6,8 +6,9 @@
 #include "link/LinkState.h"
 #include "logging/PointValues.h"
 #include "logwin/KV_Log.h"
-#include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
 #include "ui/Simple.h"
 
@@ -18,11 +19,10 @@ namespace {
 
 constexpr int kKeyPageUp = 33, kKeyPageDown = 34;
 constexpr int kHelpWidth = 7095, kHelpHeight = 285;
-constexpr int kFullNoteHeight = 1455;
 
 } // namespace
 
-void KV_Log::followChartPoints() {
+void LogChartPanel::followChartPoints() {
     // The chart reports the part under a left press as the point it found there, or as
     // a click away from the lines.
     MSChart1.onPointSelected = [this](int series, int point, int flags) {
@@ -36,14 +36,14 @@ void KV_Log::followChartPoints() {
     // Back to the live data.
     MSChart1.onChartActivated = [this] {
         logging::state().Click_data_mode = false;
-        Log_data_option[0].setValue(true);
+        log_.online().Log_data_option[0].setValue(true);
         Clear_LineTextWindow();
     };
     MSChart1.onKeyUp = [this](int key, int shift) { MSChart1_KeyUp(key, shift); };
     MSChart1.onPlotChanged = [this] { MSChart1.setPointSelection(true); };
 }
 
-void KV_Log::MSChart1_PointSelected(int series, int dataPoint) {
+void LogChartPanel::MSChart1_PointSelected(int series, int dataPoint) {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("MSChart1 pointselected"));
     es.step([&] { Scroll_Data_Left_cmd.setVisible(true); });
@@ -51,13 +51,13 @@ void KV_Log::MSChart1_PointSelected(int series, int dataPoint) {
     es.step([&] { MSChart1.setColumn(series); });
     es.step([&] { MSChart1.setRow(dataPoint); });
     log.Selected_log_row = dataPoint + log.session.StartRow - 1;
-    es.step([&] { Read_Sensor_max_min(); });
+    es.step([&] { log_.Read_Sensor_max_min(); });
     log.Click_data_mode = true;
-    es.step([&] { Log_data_option[1].setValue(true); });
+    es.step([&] { log_.online().Log_data_option[1].setValue(true); });
     es.step([&] { Show_All_Point_Values(); });
 }
 
-void KV_Log::Show_All_Point_Values() {
+void LogChartPanel::Show_All_Point_Values() {
     core::ErrorScope es(QStringLiteral("Show all point values"));
     es.step([&] {
         const int point = MSChart1.row();
@@ -73,15 +73,15 @@ void KV_Log::Show_All_Point_Values() {
         for (const PointValueLine &line : box.lines)
             colors.push_back(line.color);
         txt_LineData.setText(box.text(), std::move(colors));
-        txt_LineData.move(files().File_Info_Frame.left() + 100, files().File_Info_Frame.top() + 200,
-                          box.width, box.height);
+        txt_LineData.move(files_.File_Info_Frame.left() + 100, files_.File_Info_Frame.top() + 200, box.width,
+                          box.height);
         txt_LineData.setVisible(true);
         txt_LineData.select(1, 0);
     });
-    es.step([&] { cmd_Show_Current_DataPoint(logging::state().Selected_log_row); });
+    es.step([&] { log_.cmd_Show_Current_DataPoint(logging::state().Selected_log_row); });
 }
 
-void KV_Log::MSChart1_KeyUp(int keyCode, int) {
+void LogChartPanel::MSChart1_KeyUp(int keyCode, int) {
     auto &log = logging::state();
     LogSession &session = log.session;
     const PointKey key = pointKey(keyCode);
@@ -110,19 +110,19 @@ void KV_Log::MSChart1_KeyUp(int keyCode, int) {
 }
 
 // The keys step the point on after a button's click.
-void KV_Log::Scroll_Data_Left_cmd_Click() {
+void LogChartPanel::Scroll_Data_Left_cmd_Click() {
     MSChart1.setFocus();
     MSChart1_KeyUp(kKeyPageDown, 0);
 }
 
-void KV_Log::Scroll_Data_Right_cmd_Click() {
+void LogChartPanel::Scroll_Data_Right_cmd_Click() {
     MSChart1.setFocus();
     MSChart1_KeyUp(kKeyPageUp, 0);
 }
 
-void KV_Log::Clear_LineTextWindow() {
+void LogChartPanel::Clear_LineTextWindow() {
     core::ErrorScope es(QStringLiteral("Clear Line text window"));
-    es.step([&] { txt_LineData.setText(QString::fromLatin1(kLineDataHelp)); });
+    es.step([&] { txt_LineData.setText(QString::fromLatin1(design::kLineDataHelp)); });
     es.step([&] {
         txt_LineData.move(MSChart1.left() + 250, MSChart1.top() + MSChart1.height() - 550, kHelpWidth,
                           kHelpHeight);
@@ -130,7 +130,7 @@ void KV_Log::Clear_LineTextWindow() {
     es.step([&] { txt_LineData.setVisible(true); });
     es.step([&] { Scroll_Data_Left_cmd.setVisible(false); });
     es.step([&] { Scroll_Data_Right_cmd.setVisible(false); });
-    es.step([&] { cmd_Show_Current_Data_Clear(); });
+    es.step([&] { log_.cmd_Show_Current_Data_Clear(); });
 }
 
 void KV_Log::cmd_Show_Current_Data_Clear() {
@@ -139,42 +139,11 @@ void KV_Log::cmd_Show_Current_Data_Clear() {
     logging::state().liveRows.clearShown(es);
 }
 
-void KV_Log::Clear_FileTextWindow() {
-    files().txt_Log_Length.setText(QStringLiteral("0,0 s"));
-    files().txt_Log_Date.setText(QString());
-    files().txt_Log_time.setText(QString());
-    files().txt_Log_Free_Text.setText(QString());
-}
-
-void KV_Log::cmd_Clear_Logg_Click() {
-    auto &log = logging::state();
-    LogSession &session = log.session;
-    core::ErrorScope es(QStringLiteral("cmd Clear Log"));
-    es.step([&] { Text4.setText(QString()); });
-    boxlink::state().Log_receive_buffer.clear();
-    log.Compare_mode = false;
-    es.step([&] { files().txt_Log_Free_Text_compare.setVisible(false); });
-    es.step([&] { files().txt_Log_Free_Text.setHeight(kFullNoteHeight); });
-    es.step([&] { txt_Debugg.setVisible(false); });
-    es.step([&] { txt_NoConnection_alert.setVisible(false); });
-    files().Log_part_counter = 0;
-    es.step([&] {
-        cmd_Start_Recording.setEnabled(true);
-        cmd_Stop_Recording.setEnabled(false);
-    });
-    es.step([] {
-        core::state().Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj";
-    });
-    es.step([&] { Clear_FileTextWindow(); });
-    es.step([&] { Clear_LineTextWindow(); });
-    es.step([&] { Clear_Data_Arrays(); });
-    session.StartRow = 1;
-    session.StopRow = 2;
-    session.Distorted_row_count = 0;
-    session.Special_row_count = 0;
-    log.Log_controls_ready = true;
-    es.step([&] { Update_Chart(); });
-    log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
+void LogChartPanel::Clear_FileTextWindow() {
+    files_.txt_Log_Length.setText(QStringLiteral("0,0 s"));
+    files_.txt_Log_Date.setText(QString());
+    files_.txt_Log_time.setText(QString());
+    files_.txt_Log_Free_Text.setText(QString());
 }
 
 } // namespace logwin

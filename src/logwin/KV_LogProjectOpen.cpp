@@ -5,6 +5,7 @@
 #include "link/LinkState.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectCutter.h"
@@ -137,13 +138,13 @@ void LogFilePanel::Open_File(const QString &path) {
         }
 
         step([&] { log_.showProgress(95); });
-        step([&] { log_.Update_Chart(); });
+        step([&] { log_.chart().Update_Chart(); });
         if (aborted) return;
         log.New_UnSaved_Logg_File = false;
         log.Unsaved_Log_File = false;
         log.First_Important_Log_File_Change = true;
-        log_.cmd_Scroll_Left_Comp.setVisible(log.Compare_mode);
-        log_.cmd_Scroll_Right_Comp.setVisible(log.Compare_mode);
+        log_.chart().cmd_Scroll_Left_Comp.setVisible(log.Compare_mode);
+        log_.chart().cmd_Scroll_Right_Comp.setVisible(log.Compare_mode);
 
         step([&] { ui::commands().showRightTabs(); });
         step([&] { ui::commands().updateAll(); });

@@ -5,7 +5,7 @@
 #include "link/LinkState.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
-#include "logwin/KV_Log_Setup.h"
+#include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -20,20 +20,9 @@ LogCalculator KV_Log::calculator() {
 
 CarData KV_Log::WindowCarData::carData() const {
     CarData d = ui::form<KV_CarSettings>().carData();
-    d.Gear_option = window_.gearGroup_.selected() + 1;
-    d.txt_FIR = {window_.txt_FIR[0].text(), window_.txt_FIR[1].text()};
+    d.Gear_option = window_.selector().gearGroup_.selected() + 1;
+    d.txt_FIR = {window_.selector().txt_FIR[0].text(), window_.selector().txt_FIR[1].text()};
     return d;
-}
-
-void KV_Log::Gear_option_Click(int gear) {
-    auto &log = logging::state();
-    if (!log.Log_controls_ready) return;
-    core::ErrorScope es(QString{});
-    log.Log_Settings_Tab[8][8] = QString::number(gear);
-    es.step([] { ui::form<KV_Log_Setup>().Update_Log_Settings(); });
-    es.step([&] { KV_Show_LogArray_Data(); });
-    es.step([&] { Update_Chart(); });
-    log.Unsaved_Log_File = true;
 }
 
 void KV_Log::reportProgress(int value) {

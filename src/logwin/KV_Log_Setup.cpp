@@ -10,6 +10,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -97,7 +98,7 @@ void KV_Log_Setup::Read_Log_Settings() {
     es.step([&] { Show_Log_Settings_tab(); });
     es.step([&] { Read_Log_Row_Def(); });
     es.step([&] { Show_Log_Row_Def(); });
-    es.step([&] { ui::form<KV_Log>().Calc_Select_Signal_Control_Positions(); });
+    es.step([&] { ui::form<KV_Log>().selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { Calc_Log_Setup_Control_Positions(); });
 }
 
@@ -126,7 +127,9 @@ void KV_Log_Setup::Load_StandAlone_Default_Signal_Names() {
     for (const ChannelColourGroup &group : standAloneColourGroups(log))
         for (int c = group.first; c <= group.last; ++c) {
             if (logWindow)
-                es.step([&] { core::at(logWindow->Check_SignalsToView, c).setBackColor(group.colour); });
+                es.step([&] {
+                    core::at(logWindow->selector().Check_SignalsToView, c).setBackColor(group.colour);
+                });
             es.step([&] { core::at(txt_CustomSignalName, c).setBackColor(group.colour); });
         }
 }

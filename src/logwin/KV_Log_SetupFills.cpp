@@ -11,7 +11,10 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -68,20 +71,20 @@ void KV_Log_Setup::fillLogWindow(core::ErrorScope &es) {
     // without them leaves the panels shown, not the window bare.
     for (size_t i = 0; i < 6; ++i)
         if (!tab[18][i + 2].isEmpty()) es.step([&] { setCheck(w.Views_chk[i], tab[18][i + 2]); });
-    es.step([&] { w.txt_1stYScale_Min.setText(tab[6][2]); });
-    es.step([&] { w.txt_1stYScale_Max.setText(tab[6][3]); });
-    es.step([&] { w.txt_2ndYScale_Min.setText(tab[6][4]); });
-    es.step([&] { w.txt_2ndYScale_Max.setText(tab[6][5]); });
+    es.step([&] { w.chart().txt_1stYScale_Min.setText(tab[6][2]); });
+    es.step([&] { w.chart().txt_1stYScale_Max.setText(tab[6][3]); });
+    es.step([&] { w.chart().txt_2ndYScale_Min.setText(tab[6][4]); });
+    es.step([&] { w.chart().txt_2ndYScale_Max.setText(tab[6][5]); });
     if (!log.Compare_mode) {
         if (!tab[7][2].isEmpty()) log.session.StartRow = logging::viewRowFromSetting(tab[7][2]);
         if (!tab[7][3].isEmpty()) log.session.StopRow = logging::viewRowFromSetting(tab[7][3]);
     }
     const int gear = attribute(tab[8][8]);
-    if (gear >= 1 && gear <= 6) es.step([&] { w.Gear_option[size_t(gear - 1)].setValue(true); });
-    es.step([&] { w.txt_Show_Log_Sek.setText(tab[16][2]); });
-    es.step([&] { w.txt_Show_Log_Interval.setText(QString(tab[16][3]).replace(',', '.')); });
-    es.step([&] { w.txt_FIR[0].setText(tab[17][2]); });
-    es.step([&] { w.txt_FIR[1].setText(tab[17][3]); });
+    if (gear >= 1 && gear <= 6) es.step([&] { w.selector().Gear_option[size_t(gear - 1)].setValue(true); });
+    es.step([&] { w.online().txt_Show_Log_Sek.setText(tab[16][2]); });
+    es.step([&] { w.online().txt_Show_Log_Interval.setText(QString(tab[16][3]).replace(',', '.')); });
+    es.step([&] { w.selector().txt_FIR[0].setText(tab[17][2]); });
+    es.step([&] { w.selector().txt_FIR[1].setText(tab[17][3]); });
     if (!tab[18][7].isEmpty()) es.step([&] { setCheck(w.Views_chk[5], tab[18][7]); });
     es.step([&] { w.files().txt_Log_Length.setText(tab[3][2]); });
 }
@@ -138,8 +141,8 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
         Log_Sensor_combo[i].setVisible(true);
     });
     if (!w) return;
-    ui::CheckBox &view = w->Check_SignalsToView[i];
-    ui::CheckBox &secondary = w->Secondary_Check[i];
+    ui::CheckBox &view = w->selector().Check_SignalsToView[i];
+    ui::CheckBox &secondary = w->selector().Secondary_Check[i];
     es.step([&] {
         QString unit = a[3];
         if (a[3] != a[1]) {

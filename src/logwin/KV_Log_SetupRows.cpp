@@ -5,6 +5,8 @@
 #include "logging/SensorSlots.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 
@@ -75,7 +77,7 @@ void KV_Log_Setup::Form_Load() {
 
 void KV_Log_Setup::Form_Activate() {
     core::ErrorScope es(QString{});
-    es.step([] { ui::form<KV_Log>().Calc_Select_Signal_Control_Positions(); });
+    es.step([] { ui::form<KV_Log>().selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { setCaption(core::state().Title_prefix + "Log settings"); });
     es.step([&] { setWindowState(ui::WindowState::Normal); });
 }
@@ -84,7 +86,7 @@ bool KV_Log_Setup::Form_QueryUnload() {
     if (!logging::state().Log_window_open) return true;
     core::ErrorScope es("Log settings query unload");
     es.step([] { ui::form<KV_Log>().KV_Show_LogArray_Data(); });
-    es.step([] { ui::form<KV_Log>().Update_Chart(); });
+    es.step([] { ui::form<KV_Log>().chart().Update_Chart(); });
     es.step([&] { hide(); });
     return false;
 }
@@ -165,7 +167,7 @@ void KV_Log_Setup::LogSignal_Check_Click(int channel) {
     core::ErrorScope es(QString{});
     log.Log_Row_Def[size_t(channel)][6] = QString::number(LogSignal_Check[size_t(channel)].value());
     es.step([&] { Show_Log_Row_Def(); });
-    es.step([] { ui::form<KV_Log>().Calc_Select_Signal_Control_Positions(); });
+    es.step([] { ui::form<KV_Log>().selector().Calc_Select_Signal_Control_Positions(); });
 }
 
 void KV_Log_Setup::Log_Sensor_combo_Click(int channel) {
@@ -211,7 +213,7 @@ void KV_Log_Setup::refreshAfterSensorChoice() {
     }
     es.step([&] { Show_Log_Row_Def(); });
     es.step([] { ui::form<KV_Log>().KV_Show_LogArray_Data(); });
-    es.step([] { ui::form<KV_Log>().Update_Chart(); });
+    es.step([] { ui::form<KV_Log>().chart().Update_Chart(); });
     logging::state().Unsaved_Log_File = true;
 }
 

@@ -8,6 +8,7 @@
 #include "logging/LogState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
 
@@ -85,9 +86,9 @@ void KV_RPM::plot(int reference, int leftOut, const QString &label, bool withCom
     KV_Log &logWindow = ui::form<KV_Log>();
     std::vector<RpmGraphSeries::Signal> signals;
     for (int i = 0; i < kLogChannels - 1; ++i) {
-        if (i == leftOut - 1 || !logWindow.Check_SignalsToView[size_t(i)].checked()) continue;
-        signals.push_back({i + 1, logWindow.Check_SignalsToView[size_t(i)].caption(),
-                           logWindow.Secondary_Check[size_t(i)].checked()});
+        if (i == leftOut - 1 || !logWindow.selector().Check_SignalsToView[size_t(i)].checked()) continue;
+        signals.push_back({i + 1, logWindow.selector().Check_SignalsToView[size_t(i)].caption(),
+                           logWindow.selector().Secondary_Check[size_t(i)].checked()});
     }
     MSChart2.setRepaint(false);
     MSChart2.axisX.title = label;

@@ -11,6 +11,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 
@@ -28,7 +29,7 @@ int currentThrottleLevel() {
 
 void KV_Sensor_Editor::Calibrate_TPS_sens_Click() {
     core::ErrorScope es(QString{});
-    if (!boxlink::state().Box_Online) es.step([] { ui::form<KV_Log>().Start_ONLINE(); });
+    if (!boxlink::state().Box_Online) es.step([] { ui::form<KV_Log>().online().Start_ONLINE(); });
     TPS_Timer.setTimerEnabled(true);
     logging::state().TPS_calibrating = 1;
 }

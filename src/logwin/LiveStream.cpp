@@ -9,6 +9,7 @@
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
 
@@ -27,7 +28,7 @@ void streamNotice(const QString &text) {
 
 } // namespace
 
-boxlink::LiveStreamHooks KV_Log::liveStreamHooks() {
+boxlink::LiveStreamHooks LogOnlinePanel::liveStreamHooks() {
     boxlink::LiveStreamHooks hooks;
     hooks.note = [this](const QString &text) { streamNote(text); };
     hooks.boxText = [this](const QString &text) { boxText(text); };
@@ -36,7 +37,7 @@ boxlink::LiveStreamHooks KV_Log::liveStreamHooks() {
         if (calculateRow)
             calculateRow(row);
         else
-            Calculate_Data(row);
+            log_.Calculate_Data(row);
         newestCalculatedRow_ = row;
     };
     hooks.longLog = [this] {
@@ -48,12 +49,13 @@ boxlink::LiveStreamHooks KV_Log::liveStreamHooks() {
 }
 
 // A note of the stream: the time, the note and a line break, newest on top.
-void KV_Log::streamNote(const QString &text) {
-    txt_Debugg.setText(core::prependedNotes(boxlink::timeOfDay() + text + kLineBreak, txt_Debugg.text()));
-    if (core::state().Debug_mode) txt_Debugg.setVisible(true);
+void LogOnlinePanel::streamNote(const QString &text) {
+    log_.txt_Debugg.setText(
+        core::prependedNotes(boxlink::timeOfDay() + text + kLineBreak, log_.txt_Debugg.text()));
+    if (core::state().Debug_mode) log_.txt_Debugg.setVisible(true);
 }
 
-void KV_Log::boxText(const QString &text) {
+void LogOnlinePanel::boxText(const QString &text) {
     auto &link = boxlink::state();
     streamNote("DebugData: " + text);
     if (!text.contains(kAutotuneText)) return;
@@ -64,7 +66,7 @@ void KV_Log::boxText(const QString &text) {
     ui::mainDisplays().showAutotuneButton();
 }
 
-bool KV_Log::Start_Logging_bin() {
+bool LogOnlinePanel::Start_Logging_bin() {
     core::ErrorScope es(QStringLiteral("Start logging bin"));
     logging::state().session.Log_channel_count = boxlink::kStreamChannels;
     const boxlink::StreamStart start = boxlink::startStream(logging::state().session.Log_channel_count);
@@ -75,7 +77,7 @@ bool KV_Log::Start_Logging_bin() {
     return false;
 }
 
-void KV_Log::KV_Bin_Log_Row_Data_Read() {
+void LogOnlinePanel::KV_Bin_Log_Row_Data_Read() {
     auto &link = boxlink::state();
     core::ErrorScope es(QStringLiteral("KV Bin Log Row Data Read"));
     // What the receive handler collected since the last read, encoded once.
@@ -86,7 +88,7 @@ void KV_Log::KV_Bin_Log_Row_Data_Read() {
     liveStream.read(logging::state(), link, es);
 }
 
-void KV_Log::Convert_BinLog_to_NormalLog() {
+void LogOnlinePanel::Convert_BinLog_to_NormalLog() {
     const QString note =
         boxlink::decodeStreamRow(Stream_row_text.toLatin1(), logging::state().session.LogRawArray,
                                  boxlink::state().Online_row_counter);

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/ErrorScope.h"
+#include "logwin/LogDesign.h"
 #include "ui/FileSystemLists.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -16,7 +17,6 @@ class KV_Log;
 
 class LogFilePanel : public ui::FormPart {
     KV_Log &log_;
-    static constexpr int kInfoLeft = 50 + 6375 + 50;
 
 public:
     explicit LogFilePanel(KV_Log &log);
@@ -36,7 +36,8 @@ public:
             File1.mouse.onMouseDown = [this](int b, int sh, int x, int y) { File1_MouseDown(b, sh, x, y); };
             File1.mouse.onMouseUp = [this](int b, int sh, int x, int y) { File1_MouseUp(b, sh, x, y); };
         }));
-    UI_CONTROL(ui::Frame, File_Info_Frame, .at(kInfoLeft, 250, 4335, 2415).caption("File information"));
+    UI_CONTROL(ui::Frame, File_Info_Frame,
+               .at(design::kInfoLeft, 250, 4335, 2415).caption("File information"));
     // The current log's date and time, stored with the log settings at every save.
     UI_CONTROL(ui::TextBox, txt_Log_Date,
                .in(File_Info_Frame).at(120, 300, 1380, 285).text("00000-00-00").on([this] {
@@ -53,9 +54,11 @@ public:
                }));
     UI_CONTROL(ui::TextBox, txt_Log_Free_Text_compare,
                .in(File_Info_Frame).at(120, 1500, 4095, 675).multiLine().hidden());
-    UI_CONTROL(
-        ui::Frame, File_Info_Frame_tmp,
-        .at(kInfoLeft, 250, 4335, 2415).caption("File information for selected file").hidden().overlaps());
+    UI_CONTROL(ui::Frame, File_Info_Frame_tmp,
+               .at(design::kInfoLeft, 250, 4335, 2415)
+                   .caption("File information for selected file")
+                   .hidden()
+                   .overlaps());
     UI_CONTROL(ui::TextBox, txt_Log_Date_tmp,
                .in(File_Info_Frame_tmp).at(120, 300, 1380, 285).text("00000-00-00"));
     UI_CONTROL(ui::TextBox, txt_Log_Time_tmp,

@@ -2,7 +2,9 @@
 // The log window's menu bar: the commands in the bar's order, each window a command
 // shows loaded on first use, and the two status entries (online state, error code).
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "ui/Commands.h"
 #include "ui/FormPart.h"
 #include "ui/MenuItem.h"
@@ -34,7 +36,7 @@ public:
                .menu(mnu_Log_File).caption("Save As").on([this] { log_.files().Log_File_Save_As_Click(); }));
     UI_CONTROL(ui::MenuItem, Log_Picture_File_Save_As,
                .menu(mnu_Log_File).caption("Export log data").on([this] {
-                   log_.Log_Picture_File_Save_As_Click();
+                   log_.chart().Log_Picture_File_Save_As_Click();
                }));
     UI_CONTROL(ui::MenuItem, print, .menu(mnu_Log_File).caption("Print Chart").shortcut("Ctrl+P").on([this] {
         log_.files().print_Click();
@@ -64,10 +66,11 @@ public:
                    log_.System_settings_Click();
                }));
     UI_CONTROL(ui::MenuItem, mnu_Log, .caption("&Log"));
-    UI_CONTROL(ui::MenuItem, Start_Logg,
-               .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] { log_.cmd_ONLINE_Click(); }));
+    UI_CONTROL(ui::MenuItem, Start_Logg, .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] {
+        log_.online().cmd_ONLINE_Click();
+    }));
     UI_CONTROL(ui::MenuItem, Clear_Log, .menu(mnu_Log).caption("Clear log").shortcut("Shift+F9").on([this] {
-        log_.cmd_Clear_Logg_Click();
+        log_.online().cmd_Clear_Logg_Click();
     }));
     UI_CONTROL(ui::MenuItem, Redraw,
                .menu(mnu_Log).caption("Redraw").shortcut("F11").on([this] { log_.Redraw_Click(); }));

@@ -1,5 +1,7 @@
 // The layout of the map axis grids and the PWM2 fuel-correction grid: fixed at the
 // build, the axis grids' heights following the map's counts at every re-layout.
+#include <algorithm>
+
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
@@ -16,12 +18,19 @@ constexpr int kCorrWidth = 1600;
 constexpr int kCorrRowHeight = 250;
 constexpr int kGridFrame = 50;
 constexpr int kAxisGridExtra = 350;
+// Below the grids stand the resolution bars: a grid of many points scrolls instead of
+// running over them.
+constexpr int kAxisGridMaxHeight = 3570;
+
+int axisGridHeight(const ui::Grid &grid, int points) {
+    return std::min(grid.rowHeight(0) * points + kAxisGridExtra, kAxisGridMaxHeight);
+}
 
 void layOut(core::ErrorScope &es, ui::Grid &rpm, ui::Grid &load, int cols, int rows) {
     es.step([&] { rpm.setTextMatrix(0, 0, QStringLiteral("RPM")); });
     es.step([&] { load.setTextMatrix(0, 0, QStringLiteral("Load")); });
-    es.step([&] { load.setHeight(load.rowHeight(0) * rows + kAxisGridExtra); });
-    es.step([&] { rpm.setHeight(rpm.rowHeight(0) * cols + kAxisGridExtra); });
+    es.step([&] { load.setHeight(axisGridHeight(load, rows)); });
+    es.step([&] { rpm.setHeight(axisGridHeight(rpm, cols)); });
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/Map3DViews.h"
@@ -146,7 +148,7 @@ TEST_F(FreshInstall, TheLogWindowAndTheLogSettingsListTheStreamedChannels) {
         ASSERT_FALSE(channelName(c).isEmpty());
         ASSERT_FALSE(customName(c).isEmpty());
         // Rows past the selector's area wait hidden for its scrolling: offered is enabled.
-        const ui::CheckBox &box = window.Check_SignalsToView[size_t(c)];
+        const ui::CheckBox &box = window.selector().Check_SignalsToView[size_t(c)];
         EXPECT_TRUE(box.enabled());
         EXPECT_TRUE(box.caption().startsWith(customName(c).left(15) + " ["));
         EXPECT_FALSE(box.caption().endsWith("[]")) << "a unit for every channel";
@@ -297,8 +299,8 @@ protected:
         for (double t = 0; t < seconds; t += 0.2) {
             fakes->clock->advance(0.2);
             fakes->clock->processEvents();
-            logWindow().Timer1.fire();
-            logWindow().ShowCurser_Timer.fire();
+            logWindow().online().Timer1.fire();
+            logWindow().online().ShowCurser_Timer.fire();
         }
     }
     // A row of the stock box: channel c is 257 x c above channel 0.
@@ -400,10 +402,10 @@ TEST_F(FreshInstallOnline, ReadingAStockBoxKeepsTheShippedSensors) {
 
 TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     startOnline();
-    logWindow().cmd_Start_Recording.click();
+    logWindow().online().cmd_Start_Recording.click();
     stream(10.0);
-    logWindow().cmd_Stop_Recording.click();
-    logWindow().Stop_ONLINE();
+    logWindow().online().cmd_Stop_Recording.click();
+    logWindow().online().Stop_ONLINE();
     ASSERT_FALSE(app().link.Box_Online);
 
     QStringList saved = QDir(programFile("")).entryList({"*.vpj"}, QDir::Files, QDir::Time);
@@ -420,7 +422,7 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
         // The chart's engine speed is the smoothed speed of the shipped definition.
         ASSERT_NEAR(log().session.LogArray.at(r, 1), *expected(r, 0), 100.0) << "row " << r;
     }
-    EXPECT_TRUE(logWindow().Check_SignalsToView[0].value()) << "engine speed is charted";
+    EXPECT_TRUE(logWindow().selector().Check_SignalsToView[0].value()) << "engine speed is charted";
     EXPECT_EQ(joined(errorLines()), "");
 }
 

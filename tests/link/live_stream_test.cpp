@@ -9,6 +9,7 @@
 #include "link/StreamStart.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
@@ -44,7 +45,7 @@ class LiveStream : public testing_support::LinkFixture {
 protected:
     explicit LiveStream(BoxLine kind = BoxLine::Memory) : LinkFixture(kind) {
         app().core.COM_port = kSimCom;
-        log().calculateRow = [this](int row) { calculated.push_back(row); };
+        log().online().calculateRow = [this](int row) { calculated.push_back(row); };
         box.frameValues = valuesOf;
     }
     logwin::KV_Log &log() { return ui::form<logwin::KV_Log>(); }
@@ -54,10 +55,10 @@ protected:
     }
     void read(const QByteArray &bytes) {
         app().link.Log_receive_buffer += bytes;
-        log().KV_Bin_Log_Row_Data_Read();
+        log().online().KV_Bin_Log_Row_Data_Read();
     }
     // What the reader keeps for the next read.
-    QByteArray pending() { return log().liveStream.pending().toByteArray(); }
+    QByteArray pending() { return log().online().liveStream.pending().toByteArray(); }
     double raw(int row, int channel) { return app().log.session.LogRawArray.at(row, channel); }
     // True when row `row` holds the values of frame `index`.
     bool rowHolds(int row, long index) {
@@ -212,20 +213,20 @@ TEST_F(LiveStream, DecoderKeepsToTheTableAndItsLength) {
     }
     body += char((sum - 1) >> 8);
     body += char((sum - 1) & 0xFF);
-    log().Stream_row_text = QString::fromLatin1(body);
-    log().Convert_BinLog_to_NormalLog();
+    log().online().Stream_row_text = QString::fromLatin1(body);
+    log().online().Convert_BinLog_to_NormalLog();
     EXPECT_EQ(raw(5, 129), 256 + 129) << "channels past 129 are not stored";
     EXPECT_TRUE(notes().isEmpty());
 
-    log().Stream_row_text = QString::fromLatin1("\x2F" + zeros(93));
-    log().Convert_BinLog_to_NormalLog();
+    log().online().Stream_row_text = QString::fromLatin1("\x2F" + zeros(93));
+    log().online().Convert_BinLog_to_NormalLog();
     EXPECT_EQ(notes(), QStringList{" Err length (should be 94). RxL:94  Len(KVInfo):91"});
     EXPECT_EQ(raw(5, 0), 256) << "a body of the wrong length stores nothing";
 }
 
 TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
     openPort();
-    ASSERT_TRUE(log().Start_Logging_bin());
+    ASSERT_TRUE(log().online().Start_Logging_bin());
     EXPECT_EQ(sim->receivedBytes(), " bL002F");
     EXPECT_EQ(app().log.session.Log_channel_count, 47);
     QString reply;
@@ -249,7 +250,7 @@ TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
         });
         sim->clearReceived();
         ui::form<mainwin::BoostProgMain>().Debug_txt.setText({});
-        EXPECT_FALSE(log().Start_Logging_bin()) << c.sent.constData();
+        EXPECT_FALSE(log().online().Start_Logging_bin()) << c.sent.constData();
         EXPECT_EQ(sim->receivedBytes(), c.sent);
         EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Debug_txt.text(),
                   "Could not start bin logging, " + c.text + "\r\n");
@@ -286,7 +287,7 @@ TEST_P(LiveStreamOnEitherLine, StreamThroughThePortWithEveryFrameSwitch) {
         b.addFault(Fault::extraBytes('P', "adapt write\r\n").from(8));
         b.addFault(Fault::frameLength(-2).from(13));
     });
-    ASSERT_TRUE(log().Start_Logging_bin());
+    ASSERT_TRUE(log().online().Start_Logging_bin());
     app().link.Using_Comm1_for_Logging = true;
 
     // The bound only ends a broken run; a slow machine reads the same frames.
@@ -296,7 +297,7 @@ TEST_P(LiveStreamOnEitherLine, StreamThroughThePortWithEveryFrameSwitch) {
         port().waitForInput(20);
         app().clock().processEvents(); // the receive handler collects the input
         app().link.Using_Comm1_for_Logging = false;
-        log().KV_Bin_Log_Row_Data_Read();
+        log().online().KV_Bin_Log_Row_Data_Read();
         app().link.Using_Comm1_for_Logging = true;
     }
     app().link.Using_Comm1_for_Logging = false;
@@ -341,7 +342,7 @@ TEST_F(LiveStream, WhatWaitsForTheNextRead) {
     for (const auto &c : cases) {
         app().link.Online_row_counter = 0;
         app().link.Log_receive_buffer.clear();
-        log().liveStream.clear();
+        log().online().liveStream.clear();
         log().txt_Debugg.setText({});
         read(c.bytes);
         EXPECT_EQ(app().link.Online_row_counter, c.rows) << c.what;
@@ -400,7 +401,7 @@ TEST_F(LiveStream, HandshakeStepsWaitTheirTimes) {
             b.faults = {c.fault};
         });
         ui::form<mainwin::BoostProgMain>().Debug_txt.setText({});
-        EXPECT_FALSE(log().Start_Logging_bin()) << c.text.toStdString();
+        EXPECT_FALSE(log().online().Start_Logging_bin()) << c.text.toStdString();
         const double waited = app().clock().monotonicSeconds() - lastPause;
         EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Debug_txt.text(),
                   "Could not start bin logging, " + c.text + "\r\n");
@@ -415,7 +416,7 @@ TEST_F(LiveStream, FailedHandshakeShowsItsTextInDebugMode) {
     openPort();
     app().core.Debug_mode = true;
     sim->with([](Box &b) { b.addFault(Fault::silent(' ')); });
-    EXPECT_FALSE(log().Start_Logging_bin());
+    EXPECT_FALSE(log().online().Start_Logging_bin());
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Could not start bin logging,  : Received"});
 }
 

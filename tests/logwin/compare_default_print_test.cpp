@@ -7,8 +7,10 @@
 #include "ProjectFixture.h"
 #include "link/LinkState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogSignalSelector.h"
 #include "support/KeepableImage.h"
 
 using namespace testing_support;
@@ -48,8 +50,8 @@ TEST_F(CompareLog, TheMenuAsksAboutTheUnsavedLogFirstThenOpensTheCompareLog) {
     EXPECT_TRUE(app().log.Compare_mode);
     EXPECT_TRUE(w.files().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 735);
-    EXPECT_TRUE(w.cmd_Scroll_Left_Comp.visible());
-    EXPECT_TRUE(w.cmd_Scroll_Right_Comp.visible());
+    EXPECT_TRUE(w.chart().cmd_Scroll_Left_Comp.visible());
+    EXPECT_TRUE(w.chart().cmd_Scroll_Right_Comp.visible());
     EXPECT_EQ(w.caption(), kTitlePrefix + "main.vpj compared with run2.vpj");
     EXPECT_EQ(app().log.session.LogArray.at(1, 1), 42) << "the main log stays";
 
@@ -67,7 +69,7 @@ TEST_F(CompareLog, ACancelledOrEmptyChoiceLeavesCompareModeOff) {
         EXPECT_FALSE(app().log.Compare_mode);
         EXPECT_FALSE(w.files().txt_Log_Free_Text_compare.visible());
         EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 1455);
-        EXPECT_FALSE(w.cmd_Scroll_Left_Comp.visible());
+        EXPECT_FALSE(w.chart().cmd_Scroll_Left_Comp.visible());
         EXPECT_EQ(app().log.session.LogArray.at(1, 1), 42);
     }
     // So the exit question still comes for an unsaved log.
@@ -84,7 +86,7 @@ TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
 
     using Pointer = ui::FileListBox::Pointer;
     w.files().File1.mouse.onMouseDown(ui::Chart::kLeftButton, 0, 100, 100);
-    EXPECT_EQ(w.txt_LineData.text(), "Open run2.vpj for compare");
+    EXPECT_EQ(w.chart().txt_LineData.text(), "Open run2.vpj for compare");
     EXPECT_EQ(w.files().File1.pointer(), Pointer::Icon);
     w.files().File1.mouse.onMouseUp(ui::Chart::kLeftButton, 0, 100, 100);
     EXPECT_FALSE(app().log.Compare_mode) << "a left release opens nothing";
@@ -97,7 +99,7 @@ TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
     EXPECT_TRUE(w.files().File_Info_Frame.visible());
     EXPECT_FALSE(w.files().File_Info_Frame_tmp.visible());
     EXPECT_EQ(w.files().File1.height(), 2040);
-    EXPECT_TRUE(w.cmd_Scroll_Right_Comp.visible());
+    EXPECT_TRUE(w.chart().cmd_Scroll_Right_Comp.visible());
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
     EXPECT_EQ(w.files().File1.pointer(), Pointer::Default);
 }
@@ -122,11 +124,11 @@ TEST_F(CompareLog, AGearClickCountsOnlyWhileTheControlsAreReady) {
     // Gear_option's elements are gears 1..6 in order.
     app().log.Unsaved_Log_File = false;
     app().log.Log_controls_ready = false;
-    w.Gear_option[1].setValue(true);
+    w.selector().Gear_option[1].setValue(true);
     EXPECT_NE(app().log.Log_Settings_Tab[8][8], "2");
     EXPECT_FALSE(app().log.Unsaved_Log_File);
     app().log.Log_controls_ready = true;
-    w.Gear_option[2].setValue(true);
+    w.selector().Gear_option[2].setValue(true);
     EXPECT_EQ(app().log.Log_Settings_Tab[8][8], "3");
     EXPECT_TRUE(app().log.Unsaved_Log_File);
 }

@@ -9,6 +9,7 @@
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "support/KeepableImage.h"
@@ -185,7 +186,7 @@ TEST_F(DatasetImport, TheButtonLoadsTheOpenFilesSettings) {
     const Dataset d = sampleDataset(kSelectedId);
     app().log.Log_dataset_text = datasetBlock(d);
     app().core.Current_file_name = "run2.vpj";
-    log().cmd_Export_Log_vbc_settings.click();
+    log().chart().cmd_Export_Log_vbc_settings.click();
     EXPECT_EQ(app().core.CardBytes[17], d[17]);
     EXPECT_EQ(main().caption(), kTitlePrefix + "Settings loaded from run2.vpj");
     EXPECT_TRUE(fakes->messages->shown.empty());

@@ -8,6 +8,7 @@
 #include "core/IniStore.h"
 #include "logwin/Display.h"
 #include "logwin/DisplayLayout.h"
+#include "logwin/LogSignalSelector.h"
 
 using namespace testing_support;
 
@@ -73,11 +74,11 @@ TEST_F(GaugeWindow, TheSignalBoxesLayTheShownWindowOutAgain) {
     app().log.Log_controls_ready = true;
     app().log.Log_Row_Def[5][2] = "ch5";
     logwin::Display &d = display();
-    log().Check_SignalsToView[5].setValue(1);
+    log().selector().Check_SignalsToView[5].setValue(1);
     EXPECT_EQ(visibleGauges(), 0) << "a hidden window is not laid out";
-    log().Check_SignalsToView[5].setValue(0);
+    log().selector().Check_SignalsToView[5].setValue(0);
     d.show();
-    log().Check_SignalsToView[5].setValue(1);
+    log().selector().Check_SignalsToView[5].setValue(1);
     EXPECT_EQ(visibleGauges(), 1);
     EXPECT_EQ(d.Label2[0].caption(), "ch5");
 }

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "core/IniStore.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 
 using namespace testing_support;
@@ -152,7 +153,7 @@ TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
     EXPECT_EQ(log().files().File1.height(), 2040);
     EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(app().log.session.Log_rows, 4);
-    EXPECT_FALSE(log().cmd_Scroll_Left_Comp.visible());
+    EXPECT_FALSE(log().chart().cmd_Scroll_Left_Comp.visible());
 }
 
 TEST_F(FileList, AnyKeyFoundBringsThePreviewToTheFront) {

@@ -6,8 +6,11 @@
 #include <QFile>
 
 #include "LogWindowFixture.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "ui/ChartText.h"
 
 using namespace testing_support;
@@ -28,8 +31,8 @@ protected:
                 s.LogCompareArray.at(r, c) = -r;
             }
         }
-        w.Check_SignalsToView[0].setCaption("RPM [rpm]");
-        w.Check_SignalsToView[2].setCaption("MAP [kPa]");
+        w.selector().Check_SignalsToView[0].setCaption("RPM [rpm]");
+        w.selector().Check_SignalsToView[2].setCaption("MAP [kPa]");
         view(1, 100);
         app().log.Log_controls_ready = true;
     }
@@ -50,7 +53,7 @@ protected:
             app().log.Log_Row_Def[size_t(c)][6] = "1";
     }
     logwin::KV_Log &w = log();
-    ui::Chart &chart = w.MSChart1;
+    ui::Chart &chart = w.chart().MSChart1;
     unsigned revision_ = 0;
 };
 
@@ -59,11 +62,11 @@ TEST_F(ChartControls, EnterInAScaleBoxStoresItsLimitRedrawsAndMarksUnsaved) {
         ui::TextBox &box;
         int cell;
     };
-    const Case cases[] = {{w.txt_1stYScale_Min, 2},
-                          {w.txt_1stYScale_Max, 3},
-                          {w.txt_2ndYScale_Min, 4},
-                          {w.txt_2ndYScale_Max, 5}};
-    w.Check_SignalsToView[0].setValue(1);
+    const Case cases[] = {{w.chart().txt_1stYScale_Min, 2},
+                          {w.chart().txt_1stYScale_Max, 3},
+                          {w.chart().txt_2ndYScale_Min, 4},
+                          {w.chart().txt_2ndYScale_Max, 5}};
+    w.selector().Check_SignalsToView[0].setValue(1);
     for (const Case &c : cases) {
         app().log.Unsaved_Log_File = false;
         c.box.setText("12,5");
@@ -82,27 +85,27 @@ TEST_F(ChartControls, EnterInAScaleBoxStoresItsLimitRedrawsAndMarksUnsaved) {
     EXPECT_EQ(chart.axisY.maximum, 12.5);
     EXPECT_FALSE(chart.axisY.autoScale);
 
-    w.txt_1stYScale_Max.setText("max");
-    w.txt_1stYScale_Max.keyUp(kEnter);
-    EXPECT_EQ(w.txt_1stYScale_Max.text(), "Auto");
+    w.chart().txt_1stYScale_Max.setText("max");
+    w.chart().txt_1stYScale_Max.keyUp(kEnter);
+    EXPECT_EQ(w.chart().txt_1stYScale_Max.text(), "Auto");
 }
 
 TEST_F(ChartControls, WhileTheLogSetupFillsTheControlsNothingIsStoredOrRedrawn) {
     app().log.Log_controls_ready = false;
-    w.txt_1stYScale_Max.setText("50");
+    w.chart().txt_1stYScale_Max.setText("50");
     redrawn();
-    w.txt_1stYScale_Max.keyUp(kEnter);
-    w.txt_FIR[0].setText("9");
-    w.txt_FIR[0].keyUp(kEnter);
+    w.chart().txt_1stYScale_Max.keyUp(kEnter);
+    w.selector().txt_FIR[0].setText("9");
+    w.selector().txt_FIR[0].keyUp(kEnter);
     w.files().txt_Log_Free_Text.setText("note");
-    w.txt_Show_Log_Sek.setText("8");
+    w.online().txt_Show_Log_Sek.setText("8");
     EXPECT_EQ(app().log.Log_Settings_Tab[6][3], "");
     EXPECT_EQ(app().log.Log_Settings_Tab[17][2], "");
     EXPECT_EQ(app().log.Log_Settings_Tab[4][2], "");
 
     // The signal boxes store their flags even so.
-    w.Check_SignalsToView[2].setValue(1);
-    w.Secondary_Check[2].setValue(1);
+    w.selector().Check_SignalsToView[2].setValue(1);
+    w.selector().Secondary_Check[2].setValue(1);
     EXPECT_EQ(app().log.Log_Row_Def[2][4], "1");
     EXPECT_EQ(app().log.Log_Row_Def[2][5], "1");
     EXPECT_FALSE(redrawn());
@@ -111,27 +114,27 @@ TEST_F(ChartControls, WhileTheLogSetupFillsTheControlsNothingIsStoredOrRedrawn) 
 
 TEST_F(ChartControls, SignalBoxesStoreTheirFlagsAndRedraw) {
     redrawn();
-    w.Check_SignalsToView[2].setValue(1);
+    w.selector().Check_SignalsToView[2].setValue(1);
     EXPECT_EQ(app().log.Log_Row_Def[2][4], "1");
     EXPECT_TRUE(redrawn());
     EXPECT_EQ(chart.columnLabel(1), "MAP [kPa]");
     app().log.Unsaved_Log_File = false;
-    w.Secondary_Check[2].setValue(1);
+    w.selector().Secondary_Check[2].setValue(1);
     EXPECT_EQ(app().log.Log_Row_Def[2][5], "1");
     EXPECT_TRUE(redrawn());
     EXPECT_TRUE(chart.onSecondAxis(1));
     EXPECT_TRUE(app().log.Unsaved_Log_File);
-    w.Check_SignalsToView[2].setValue(0);
+    w.selector().Check_SignalsToView[2].setValue(0);
     EXPECT_EQ(app().log.Log_Row_Def[2][4], "0");
 }
 
 TEST_F(ChartControls, SmoothingAndFileInformationBoxesStoreTheirCells) {
     int passes = 0;
     w.progressHook = [&](int) { ++passes; };
-    w.txt_FIR[1].setText("4");
-    w.txt_FIR[1].keyUp('4');
+    w.selector().txt_FIR[1].setText("4");
+    w.selector().txt_FIR[1].keyUp('4');
     EXPECT_EQ(passes, 0);
-    w.txt_FIR[1].keyUp(kEnter);
+    w.selector().txt_FIR[1].keyUp(kEnter);
     EXPECT_EQ(app().log.Log_Settings_Tab[17][3], "4");
     EXPECT_GT(passes, 0) << "the whole log is recalculated";
     EXPECT_TRUE(app().log.Unsaved_Log_File);
@@ -140,8 +143,8 @@ TEST_F(ChartControls, SmoothingAndFileInformationBoxesStoreTheirCells) {
         ui::TextBox &box;
         int row, cell;
     };
-    for (const Case &c : {Case{w.files().txt_Log_Free_Text, 4, 2}, Case{w.txt_Show_Log_Sek, 16, 2},
-                          Case{w.txt_Show_Log_Interval, 16, 3}}) {
+    for (const Case &c : {Case{w.files().txt_Log_Free_Text, 4, 2}, Case{w.online().txt_Show_Log_Sek, 16, 2},
+                          Case{w.online().txt_Show_Log_Interval, 16, 3}}) {
         app().log.Unsaved_Log_File = false;
         c.box.setText("7.5");
         EXPECT_EQ(app().log.Log_Settings_Tab[size_t(c.row)][size_t(c.cell)], "7.5") << c.row << "," << c.cell;
@@ -153,66 +156,73 @@ TEST_F(ChartControls, SmoothingAndFileInformationBoxesStoreTheirCells) {
 }
 
 TEST_F(ChartControls, SelectorScrollsTheLoggedChannelsThroughItsRows) {
-    w.frame_Select_Signals.setHeight(25 * 240 + 1680);
+    w.selector().frame_Select_Signals.setHeight(25 * 240 + 1680);
     logChannels(30);
-    w.Calc_Select_Signal_Control_Positions();
-    EXPECT_EQ(w.Logged_signal_count, 30);
-    EXPECT_EQ(w.Hidden_signal_rows, 5);
-    EXPECT_TRUE(w.Signal_Select_scroll.enabled());
-    EXPECT_EQ(w.Signal_Select_scroll.max(), 4);
-    EXPECT_EQ(w.Signal_Select_scroll.largeChange(), 4);
+    w.selector().Calc_Select_Signal_Control_Positions();
+    EXPECT_EQ(w.selector().Logged_signal_count, 30);
+    EXPECT_EQ(w.selector().Hidden_signal_rows, 5);
+    EXPECT_TRUE(w.selector().Signal_Select_scroll.enabled());
+    EXPECT_EQ(w.selector().Signal_Select_scroll.max(), 4);
+    EXPECT_EQ(w.selector().Signal_Select_scroll.largeChange(), 4);
     auto shownChannels = [this] {
         std::vector<int> shown;
         for (int c = 0; c < 129; ++c)
-            if (w.Check_SignalsToView[size_t(c)].visible()) {
+            if (w.selector().Check_SignalsToView[size_t(c)].visible()) {
                 shown.push_back(c);
-                EXPECT_TRUE(w.Secondary_Check[size_t(c)].visible());
-                EXPECT_EQ(w.Secondary_Check[size_t(c)].top(), w.Check_SignalsToView[size_t(c)].top());
-                EXPECT_EQ(w.Check_SignalsToView[size_t(c)].left(), 20);
-                EXPECT_EQ(w.Secondary_Check[size_t(c)].left(), 2500);
+                EXPECT_TRUE(w.selector().Secondary_Check[size_t(c)].visible());
+                EXPECT_EQ(w.selector().Secondary_Check[size_t(c)].top(),
+                          w.selector().Check_SignalsToView[size_t(c)].top());
+                EXPECT_EQ(w.selector().Check_SignalsToView[size_t(c)].left(), 20);
+                EXPECT_EQ(w.selector().Secondary_Check[size_t(c)].left(), 2500);
             }
         return shown;
     };
     std::vector<int> shown = shownChannels();
     ASSERT_EQ(shown.size(), 26u);
     EXPECT_EQ(shown.front(), 0);
-    EXPECT_EQ(w.Check_SignalsToView[0].top(), 645);
-    EXPECT_EQ(w.Frame_Select_Gear.top(), 7125);
+    EXPECT_EQ(w.selector().Check_SignalsToView[0].top(), 645);
+    EXPECT_EQ(w.selector().Frame_Select_Gear.top(), 7125);
 
-    w.Signal_Select_scroll.setValue(4);
+    w.selector().Signal_Select_scroll.setValue(4);
     shown = shownChannels();
     ASSERT_EQ(shown.size(), 26u);
     EXPECT_EQ(shown.front(), 4);
     EXPECT_EQ(shown.back(), 29);
-    EXPECT_EQ(w.Check_SignalsToView[4].top(), 645);
+    EXPECT_EQ(w.selector().Check_SignalsToView[4].top(), 645);
 
     for (int c = 20; c < 30; ++c)
         app().log.Log_Row_Def[size_t(c)][6] = "0";
-    w.Signal_Select_scroll.setValue(0);
-    w.Calc_Select_Signal_Control_Positions();
-    EXPECT_FALSE(w.Signal_Select_scroll.enabled());
+    w.selector().Signal_Select_scroll.setValue(0);
+    w.selector().Calc_Select_Signal_Control_Positions();
+    EXPECT_FALSE(w.selector().Signal_Select_scroll.enabled());
     shown = shownChannels();
     EXPECT_EQ(shown.size(), 20u);
-    EXPECT_EQ(w.Check_SignalsToView[19].top(), 645 + 19 * 240);
+    EXPECT_EQ(w.selector().Check_SignalsToView[19].top(), 645 + 19 * 240);
 }
 
 TEST_F(ChartControls, ZoomAndScrollMoveTheViewWindowMarkAndRedraw) {
-    w.Check_SignalsToView[0].setValue(1);
+    w.selector().Check_SignalsToView[0].setValue(1);
     struct Case {
         const char *what;
         std::function<void()> act;
         std::pair<int, int> before, after;
     };
     const Case cases[] = {
-        {"zoom in on 1..2", [&] { w.cmd_ZoomIn.click(); }, {1, 2}, {2, 3}},
-        {"zoom in on 2..3", [&] { w.cmd_ZoomIn.click(); }, {2, 3}, {2, 3}},
-        {"zoom out of all", [&] { w.cmd_ZoomOut.click(); }, {1, 100}, {1, 100}},
-        {"zoom all", [&] { w.cmd_ZoomAll.click(); }, {40, 50}, {1, 100}},
-        {"left step 0 below 5 rows", [&] { w.cmd_Scroll_Right.mouseDown(1); }, {10, 13}, {10, 13}},
-        {"right-button step 0 below 33 rows", [&] { w.cmd_Scroll_Right.mouseDown(2); }, {10, 41}, {10, 41}},
-        {"right-button step", [&] { w.cmd_Scroll_Right.mouseDown(2); }, {10, 42}, {11, 43}},
-        {"scroll left at row 1", [&] { w.cmd_Scroll_Left.mouseDown(1); }, {1, 40}, {1, 40}},
-        {"scroll right stops at Log_rows", [&] { w.cmd_Scroll_Right.mouseDown(1); }, {60, 98}, {62, 100}},
+        {"zoom in on 1..2", [&] { w.chart().cmd_ZoomIn.click(); }, {1, 2}, {2, 3}},
+        {"zoom in on 2..3", [&] { w.chart().cmd_ZoomIn.click(); }, {2, 3}, {2, 3}},
+        {"zoom out of all", [&] { w.chart().cmd_ZoomOut.click(); }, {1, 100}, {1, 100}},
+        {"zoom all", [&] { w.chart().cmd_ZoomAll.click(); }, {40, 50}, {1, 100}},
+        {"left step 0 below 5 rows", [&] { w.chart().cmd_Scroll_Right.mouseDown(1); }, {10, 13}, {10, 13}},
+        {"right-button step 0 below 33 rows",
+         [&] { w.chart().cmd_Scroll_Right.mouseDown(2); },
+         {10, 41},
+         {10, 41}},
+        {"right-button step", [&] { w.chart().cmd_Scroll_Right.mouseDown(2); }, {10, 42}, {11, 43}},
+        {"scroll left at row 1", [&] { w.chart().cmd_Scroll_Left.mouseDown(1); }, {1, 40}, {1, 40}},
+        {"scroll right stops at Log_rows",
+         [&] { w.chart().cmd_Scroll_Right.mouseDown(1); },
+         {60, 98},
+         {62, 100}},
     };
     for (const Case &c : cases) {
         view(c.before.first, c.before.second);
@@ -225,7 +235,7 @@ TEST_F(ChartControls, ZoomAndScrollMoveTheViewWindowMarkAndRedraw) {
     }
     // The scroll buttons act on the press only: a click from the keyboard does nothing.
     view(50, 89);
-    w.cmd_Scroll_Left.click();
+    w.chart().cmd_Scroll_Left.click();
     EXPECT_EQ(shown(), std::pair(50, 89));
 }
 
@@ -234,12 +244,12 @@ TEST_F(ChartControls, CompareWindowFollowsZoomAllAndMoves) {
     view(20, 83);
     app().log.session.Compare_start_row = 5;
     app().log.session.Compare_stop_row = 68;
-    w.cmd_Scroll_Left_Comp.mouseDown(1);
+    w.chart().cmd_Scroll_Left_Comp.mouseDown(1);
     EXPECT_EQ(app().log.session.Compare_start_row, 7) << "n/32 of 64 rows";
     EXPECT_EQ(app().log.session.Compare_stop_row, 70);
-    w.cmd_Scroll_Right_Comp.mouseDown(1);
+    w.chart().cmd_Scroll_Right_Comp.mouseDown(1);
     EXPECT_EQ(app().log.session.Compare_start_row, 5);
-    w.cmd_ZoomAll.click();
+    w.chart().cmd_ZoomAll.click();
     EXPECT_EQ(app().log.session.Compare_start_row, 1);
     EXPECT_EQ(app().log.session.Compare_stop_row, 100);
 }
@@ -255,14 +265,14 @@ TEST_F(ChartControls, RightDragZoomsToTheRowsUnderTheBand) {
     for (const Drag &d : {Drag{21, 60}, Drag{60, 21}}) {
         view(1, 100);
         chart.mouseDown(2, 0, place(d.fromRow), 500);
-        EXPECT_TRUE(w.Frame_Logzoom.visible());
-        EXPECT_EQ(w.Frame_Logzoom.height(), 240);
+        EXPECT_TRUE(w.chart().Frame_Logzoom.visible());
+        EXPECT_EQ(w.chart().Frame_Logzoom.height(), 240);
         chart.mouseMove(2, 0, place(d.toRow), 600);
-        EXPECT_EQ(w.Frame_Logzoom.width(),
+        EXPECT_EQ(w.chart().Frame_Logzoom.width(),
                   std::abs(int(chart.twipsAt(place(d.toRow))) - int(chart.twipsAt(place(d.fromRow)))));
         chart.mouseUp(2, 0, place(d.toRow), 600);
         EXPECT_EQ(shown(), std::pair(21, 60)) << d.fromRow << " to " << d.toRow;
-        EXPECT_FALSE(w.Frame_Logzoom.visible());
+        EXPECT_FALSE(w.chart().Frame_Logzoom.visible());
         EXPECT_EQ(app().log.Zoom_start_x, 0);
     }
 
@@ -286,7 +296,7 @@ TEST_F(ChartControls, DragOverAPlotTooNarrowToMapEndsWithoutZooming) {
     chart.mouseDown(2, 0, 1600, 500);
     chart.mouseUp(2, 0, 1700, 500);
     EXPECT_EQ(shown(), std::pair(1, 100));
-    EXPECT_FALSE(w.Frame_Logzoom.visible());
+    EXPECT_FALSE(w.chart().Frame_Logzoom.visible());
     EXPECT_EQ(app().log.Zoom_start_x, 0);
     EXPECT_TRUE(debugLines().filter("Error in").isEmpty()) << debugLines().join("\n").toStdString();
 }
@@ -296,10 +306,10 @@ protected:
     ChartExport() {
         app().core.Current_file_name = "run1.vpj";
         fakes->clipboard->setText("the user's text");
-        w.Check_SignalsToView[0].setValue(1);
-        w.Check_SignalsToView[2].setValue(1);
+        w.selector().Check_SignalsToView[0].setValue(1);
+        w.selector().Check_SignalsToView[2].setValue(1);
         view(11, 15);
-        w.Update_Chart();
+        w.chart().Update_Chart();
     }
     void exportTo(const QString &name) {
         fakes->fileDialogs->saveAnswers.push_back(path(name));

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "LogWindowFixture.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "ui/ChartEnvelope.h"
 
 using namespace testing_support;
@@ -24,7 +26,7 @@ protected:
             }
         }
         for (int c : {0, 5, 40})
-            w.Check_SignalsToView[size_t(c)].setCaption("Signal " + QString::number(c));
+            w.selector().Check_SignalsToView[size_t(c)].setCaption("Signal " + QString::number(c));
         view(1, 100);
     }
     void view(int start, int stop) {
@@ -33,18 +35,18 @@ protected:
     }
     void tick(std::initializer_list<int> channels) {
         for (int c : channels)
-            w.Check_SignalsToView[size_t(c)].setValue(1);
+            w.selector().Check_SignalsToView[size_t(c)].setValue(1);
     }
     logwin::KV_Log &w = log();
-    ui::Chart &chart = w.MSChart1;
+    ui::Chart &chart = w.chart().MSChart1;
 };
 
 TEST_F(LogChart, CompareModeInterleavesEachChannelWithItsCompareSeries) {
     tick({40, 0, 5});
-    w.Secondary_Check[5].setValue(1);
+    w.selector().Secondary_Check[5].setValue(1);
     app().log.Compare_mode = true;
     app().log.session.Compare_start_row = -1; // chart rows 1 and 2 read compare rows -1 and 0
-    w.Update_Chart();
+    w.chart().Update_Chart();
 
     ASSERT_EQ(chart.columnCount(), 6);
     const QStringList names{"Signal 0",    "Signal 0(2)", "Signal 5",
@@ -62,24 +64,24 @@ TEST_F(LogChart, CompareModeInterleavesEachChannelWithItsCompareSeries) {
 
     view(6401, 6500);
     app().log.session.Compare_start_row = 6450;
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_EQ(chart.data(51, 2), -6500.01);
     EXPECT_EQ(chart.data(52, 2), 0) << "compare row past 6500";
 }
 
 TEST_F(LogChart, WithNoSignalTickedAPlaceholderKeepsTheScales) {
     tick({5});
-    w.txt_1stYScale_Max.setText("50");
-    w.txt_1stYScale_Min.setText("10");
-    w.Update_Chart();
-    w.Check_SignalsToView[5].setValue(0);
-    w.txt_1stYScale_Max.setText("Auto");
-    w.txt_1stYScale_Min.setText("Auto");
+    w.chart().txt_1stYScale_Max.setText("50");
+    w.chart().txt_1stYScale_Min.setText("10");
+    w.chart().Update_Chart();
+    w.selector().Check_SignalsToView[5].setValue(0);
+    w.chart().txt_1stYScale_Max.setText("Auto");
+    w.chart().txt_1stYScale_Min.setText("Auto");
     const int labelsBefore = chart.axisX.rowsPerLabel;
-    w.Update_Chart();
+    w.chart().Update_Chart();
 
     EXPECT_EQ(chart.source(), nullptr);
-    EXPECT_EQ(w.chartSeries(), nullptr);
+    EXPECT_EQ(w.chart().chartSeries(), nullptr);
     ASSERT_EQ(chart.columnCount(), 1);
     ASSERT_EQ(chart.rowCount(), 2);
     EXPECT_EQ(chart.columnLabel(1), "Select a signal to view");
@@ -105,14 +107,14 @@ TEST_F(LogChart, TheViewWindowGivesTheRowsAndTheTimeLabelSpacing) {
     };
     for (const Case &c : cases) {
         view(c.start, c.stop);
-        w.Update_Chart();
+        w.chart().Update_Chart();
         SCOPED_TRACE(QString("%1..%2").arg(c.start).arg(c.stop).toStdString());
         EXPECT_EQ(chart.rowCount(), c.rows);
         EXPECT_EQ(chart.axisX.rowsPerLabel, c.divisions);
         EXPECT_EQ(app().log.session.StartRow, c.start) << "the window stays as set";
         EXPECT_EQ(app().log.session.StopRow, c.stop);
         if (c.rows == 0) continue;
-        EXPECT_EQ(w.chartSeries()->logRow(1), c.firstRow);
+        EXPECT_EQ(w.chart().chartSeries()->logRow(1), c.firstRow);
         EXPECT_EQ(chart.data(1, 1), c.firstRow + 0.01);
         EXPECT_EQ(chart.rowLabel(1), QString::number((c.firstRow - 1) * 0.05, 'f', 2));
     }
@@ -122,7 +124,7 @@ TEST_F(LogChart, AnEmptyCellIsDrawnAsZero) {
     tick({0});
     app().log.session.LogArray.at(3, 1) = logging::kEmptyCell;
     app().log.session.LogArray.at(3, 0) = logging::kEmptyCell;
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_EQ(chart.data(3, 1), 0);
     EXPECT_EQ(chart.rowLabel(3), "0.00");
 }
@@ -132,7 +134,7 @@ TEST_F(LogChart, AnEmptyCellIsDrawnAsZero) {
 TEST_F(LogChart, ACellWrittenAfterADrawShowsInTheNextDraw) {
     tick({0});
     view(1, 6500);
-    w.Update_Chart();
+    w.chart().Update_Chart();
     auto peak = [&] {
         const auto drawn = ui::chartEnvelopes(chart, 100);
         double high = -1e9;
@@ -142,16 +144,16 @@ TEST_F(LogChart, ACellWrittenAfterADrawShowsInTheNextDraw) {
     };
     EXPECT_EQ(peak(), 6500.01);
     app().log.session.LogArray.at(4321, 1) = 99999;
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_EQ(peak(), 99999);
     app().log.session.LogArray.row(4321)[1] = logging::kEmptyCell;
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_EQ(peak(), 6500.01) << "an emptied cell is drawn as 0";
 }
 
 TEST_F(LogChart, EachYAxisTakesItsScaleBoxes) {
     tick({0, 5});
-    w.Secondary_Check[5].setValue(1);
+    w.selector().Secondary_Check[5].setValue(1);
     view(11, 20);
     struct Case {
         const char *max1, *min1, *max2, *min2;
@@ -168,11 +170,11 @@ TEST_F(LogChart, EachYAxisTakesItsScaleBoxes) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.max1);
-        w.txt_1stYScale_Max.setText(c.max1);
-        w.txt_1stYScale_Min.setText(c.min1);
-        w.txt_2ndYScale_Max.setText(c.max2);
-        w.txt_2ndYScale_Min.setText(c.min2);
-        w.Update_Chart();
+        w.chart().txt_1stYScale_Max.setText(c.max1);
+        w.chart().txt_1stYScale_Min.setText(c.min1);
+        w.chart().txt_2ndYScale_Max.setText(c.max2);
+        w.chart().txt_2ndYScale_Min.setText(c.min2);
+        w.chart().Update_Chart();
         EXPECT_EQ(chart.axisY.autoScale, c.auto1);
         if (!c.auto1) {
             EXPECT_DOUBLE_EQ(chart.axisY.minimum, c.lo1);
@@ -190,40 +192,40 @@ TEST_F(LogChart, EachYAxisTakesItsScaleBoxes) {
 
 TEST_F(LogChart, ARedrawAskedWhileOneIsBuildingIsNotEnteredHalfWay) {
     tick({0});
-    w.Update_Chart();
+    w.chart().Update_Chart();
     int nested = 0;
     chart.subscribe([&] {
         // A recording tick arriving while the chart is being rebuilt.
         if (nested++) return;
         view(1, 50);
-        w.Update_Chart();
+        w.chart().Update_Chart();
     });
     view(1, 10);
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_GE(nested, 1);
     EXPECT_EQ(chart.rowCount(), 10) << "the nested call did not rebuild the chart";
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_EQ(chart.rowCount(), 50) << "the next call does";
 }
 
 TEST_F(LogChart, ARecordingTickAddsItsRowsToWhatWasDrawn) {
     tick({0, 5});
     view(1, 40);
-    w.Update_Chart();
-    const logging::LogChartSeries *series = w.chartSeries();
+    w.chart().Update_Chart();
+    const logging::LogChartSeries *series = w.chart().chartSeries();
     const unsigned revision = chart.revision();
     int notices = 0;
     chart.subscribe([&] { ++notices; });
 
     view(1, 41);
-    w.Update_Chart();
-    EXPECT_EQ(w.chartSeries(), series) << "the same series, one row longer";
+    w.chart().Update_Chart();
+    EXPECT_EQ(w.chart().chartSeries(), series) << "the same series, one row longer";
     EXPECT_EQ(chart.rowCount(), 41);
     EXPECT_EQ(chart.revision(), revision) << "the views add the row";
     EXPECT_EQ(notices, 1);
 
     view(2, 42);
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_NE(chart.revision(), revision) << "a moved window is drawn anew";
     EXPECT_EQ(chart.data(1, 1), 2.01);
 }

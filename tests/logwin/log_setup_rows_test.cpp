@@ -6,7 +6,9 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "support/AppFixture.h"
 #include "support/QuietCommands.h"
 
@@ -56,10 +58,10 @@ protected:
     void followLogWindow() {
         log().session.Log_rows = 2;
         logWindow().progressHook = [this](int) { once("recalculation"); };
-        logWindow().MSChart1.subscribe([this] { once("chart"); });
+        logWindow().chart().MSChart1.subscribe([this] { once("chart"); });
         // Show_Log_Row_Def gives the chosen channel's selector box its caption.
-        logWindow().Check_SignalsToView[3].setCaption("before");
-        logWindow().Check_SignalsToView[3].subscribe([this] { once("Show_Log_Row_Def"); });
+        logWindow().selector().Check_SignalsToView[3].setCaption("before");
+        logWindow().selector().Check_SignalsToView[3].subscribe([this] { once("Show_Log_Row_Def"); });
     }
     void once(const QString &what) {
         if (commands.calls.isEmpty() || commands.calls.back() != what) commands.calls << what;
@@ -82,7 +84,7 @@ TEST_F(LogSetupRows, AUsersChoiceOnAnInputSetsItsSlotTheTwinAndRefreshesInOrder)
     EXPECT_TRUE(log().Unsaved_Log_File);
     EXPECT_EQ(commands.calls, (QStringList{"Update_Tabs", "Update_All", "Update_scroll_change",
                                            "Show_Log_Row_Def", "recalculation", "chart"}));
-    EXPECT_EQ(logWindow().Check_SignalsToView[3].caption(), "Custom3 [u5]");
+    EXPECT_EQ(logWindow().selector().Check_SignalsToView[3].caption(), "Custom3 [u5]");
 }
 
 TEST_F(LogSetupRows, SlotsOfTheChannelsAndChoicesDuringAFill) {
@@ -148,16 +150,16 @@ TEST_F(LogSetupRows, RowDefinitionsShowInBothWindows) {
     EXPECT_EQ(log().an_sel[3], 5) << "the input follows a fill";
     EXPECT_EQ(setup().Log_Sensor_combo[37].listIndex(), 5);
     EXPECT_EQ(a[70][3], "POW");
-    const auto &view = logWindow().Check_SignalsToView;
+    const auto &view = logWindow().selector().Check_SignalsToView;
     EXPECT_EQ(view[4].caption(), "A name of twent [N4]");
     EXPECT_EQ(setup().txt_CustomSignalName[4].text(), "A name of twenty ch");
     for (const ui::Control *c : std::initializer_list<const ui::Control *>{
              &setup().label_SignalName[5], &setup().txt_CustomSignalName[5], &setup().Log_Sensor_combo[5],
-             &setup().LogSignal_Check[5], &view[5], &logWindow().Secondary_Check[5]})
+             &setup().LogSignal_Check[5], &view[5], &logWindow().selector().Secondary_Check[5]})
         EXPECT_FALSE(c->visible()) << c->name().toStdString();
     EXPECT_EQ(view[6].value(), 0);
     EXPECT_FALSE(view[6].enabled());
-    EXPECT_FALSE(logWindow().Secondary_Check[6].enabled());
+    EXPECT_FALSE(logWindow().selector().Secondary_Check[6].enabled());
     EXPECT_TRUE(setup().label_SignalName[6].visible());
     EXPECT_FALSE(setup().Log_Sensor_combo[8].enabled());
     EXPECT_EQ(setup().Log_Sensor_combo[8].backColor(), QColor(240, 240, 240));
@@ -192,7 +194,7 @@ TEST_F(LogSetupRows, UserEditsOfTheRowsAndOptions) {
     log().Unsaved_Log_File = log().Changed_LogMem_Sensors = false;
     setup().LogSignal_Check[20].setValue(0);
     EXPECT_EQ(log().Log_Row_Def[20][6], "0");
-    EXPECT_FALSE(logWindow().Check_SignalsToView[20].visible()) << "shown again: not logged";
+    EXPECT_FALSE(logWindow().selector().Check_SignalsToView[20].visible()) << "shown again: not logged";
     EXPECT_FALSE(log().Unsaved_Log_File) << "the flags stay";
 
     setup().check_AutoSave.setValue(0);
@@ -252,7 +254,7 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     EXPECT_TRUE(car().Speed_option[0].value()) << "another letter case chooses nothing";
     EXPECT_TRUE(car().Weight_option[1].value());
     EXPECT_EQ(car().txt_Gearing[1].text(), "8.5");
-    EXPECT_TRUE(logWindow().Gear_option[5].value());
+    EXPECT_TRUE(logWindow().selector().Gear_option[5].value());
     EXPECT_EQ(car().txt_Weight.text(), "0");
     EXPECT_EQ(car().txt_Min_Hp.text(), "0");
     EXPECT_EQ(car().txt_Max_Hp.text(), "1000");
@@ -273,7 +275,7 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     log().Compare_mode = true;
     s[7][2] = "10";
     setup().Show_Log_Settings_tab();
-    EXPECT_TRUE(logWindow().Gear_option[5].value());
+    EXPECT_TRUE(logWindow().selector().Gear_option[5].value());
     EXPECT_EQ(log().Log_start_command, "Lb");
     EXPECT_EQ(logWindow().files().txt_Log_Free_Text_compare.text(), "comment");
     EXPECT_EQ(log().session.StartRow, 6500);
@@ -332,7 +334,7 @@ TEST_F(LogSetupRows, CarWindowCalculatorFillsAndClose) {
     // The power calculation reads the window and the log window's gear.
     car().txt_Weight.setText("1500");
     car().Weight_option[1].setValue(true);
-    logWindow().Gear_option[1].setValue(true);
+    logWindow().selector().Gear_option[1].setValue(true);
     logWindow().Get_power_parameters();
     EXPECT_DOUBLE_EQ(log().session.power.Car_mass, 3308 / 2.205);
     EXPECT_DOUBLE_EQ(log().session.power.Gearing, 10.62);

@@ -8,6 +8,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -102,7 +103,8 @@ TEST_F(LogSetupWindow, DefaultLayoutSetsTheFamilyAndColoursOnly) {
     };
     auto &logWindow = ui::form<KV_Log>();
     for (const auto &c : colours) {
-        EXPECT_EQ(logWindow.Check_SignalsToView[size_t(c.channel)].backColor(), c.colour) << c.channel;
+        EXPECT_EQ(logWindow.selector().Check_SignalsToView[size_t(c.channel)].backColor(), c.colour)
+            << c.channel;
         EXPECT_EQ(setup().txt_CustomSignalName[size_t(c.channel)].backColor(), c.colour) << c.channel;
     }
 
@@ -120,7 +122,7 @@ TEST_F(LogSetupWindow, LoadingTheLogWindowAppliesTheLayoutInAHiddenSetupWindow) 
     EXPECT_FALSE(setup().shown());
     EXPECT_EQ(log().Signal_channel_RPM, 1);
     EXPECT_EQ(log().Signal_channel_ErrCode, 129);
-    EXPECT_EQ(logWindow.Check_SignalsToView[1].backColor(), QColor(192, 255, 192));
+    EXPECT_EQ(logWindow.selector().Check_SignalsToView[1].backColor(), QColor(192, 255, 192));
     EXPECT_EQ(setup().txt_CustomSignalName[81].backColor(), QColor(255, 192, 192));
     EXPECT_TRUE(debugLines().isEmpty());
 }
@@ -200,10 +202,10 @@ TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
     EXPECT_FALSE(setup().label_SignalName[0].visible());
     EXPECT_EQ(setup().frame_Signal_Names.height(), 525 + 240);
     const KV_Log &logWindow = ui::form<KV_Log>();
-    EXPECT_TRUE(logWindow.Check_SignalsToView[0].visible());
-    EXPECT_EQ(logWindow.Check_SignalsToView[0].top(), 645);
-    EXPECT_FALSE(logWindow.Check_SignalsToView[1].visible());
-    EXPECT_EQ(logWindow.Frame_Select_Gear.top(), 645 + 240 + 240);
+    EXPECT_TRUE(logWindow.selector().Check_SignalsToView[0].visible());
+    EXPECT_EQ(logWindow.selector().Check_SignalsToView[0].top(), 645);
+    EXPECT_FALSE(logWindow.selector().Check_SignalsToView[1].visible());
+    EXPECT_EQ(logWindow.selector().Frame_Select_Gear.top(), 645 + 240 + 240);
 }
 
 TEST_F(LogSetupWindow, SettingsOnlyProjectKeepsTheCarData) {

@@ -8,7 +8,10 @@
 #include "LogWindowFixture.h"
 #include "core/Context.h"
 #include "core/IniStore.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "logwin/LogStripLayout.h"
 #include "logwin/LogWindowLayout.h"
 #include "support/FormTableCheck.h"
@@ -185,7 +188,7 @@ TEST_F(LogWindowResize, AtTheMinimumWidthEveryViewsBoxIsInside) {
         const int next = i + 1 < w.Views_chk.size() ? w.Views_chk[i + 1].left() : w.width();
         EXPECT_LT(box.left() + box.width(), next) << box.caption().toStdString();
     }
-    EXPECT_LE(w.frame_Log_Controls.left() + w.frame_Log_Controls.width(), w.width());
+    EXPECT_LE(w.chart().frame_Log_Controls.left() + w.chart().frame_Log_Controls.width(), w.width());
 }
 
 // Every control of the bottom strip, shown or not: the compare, cursor and status buttons
@@ -193,7 +196,7 @@ TEST_F(LogWindowResize, AtTheMinimumWidthEveryViewsBoxIsInside) {
 std::vector<const ui::Control *> stripControls(logwin::KV_Log &w) {
     std::vector<const ui::Control *> in;
     for (const ui::Control *c : w.controls())
-        if (c->container() == &w.frame_Log_Controls) in.push_back(c);
+        if (c->container() == &w.chart().frame_Log_Controls) in.push_back(c);
     return in;
 }
 
@@ -222,7 +225,7 @@ TEST_F(LogWindowResize, EveryStripControlStaysInsideTheStripAndApartAtEveryWidth
                 resize(width, height);
                 const std::string at =
                     std::string(set.what) + " at " + std::to_string(width) + " x " + std::to_string(height);
-                const QRect strip = rectOf(w.frame_Log_Controls);
+                const QRect strip = rectOf(w.chart().frame_Log_Controls);
                 EXPECT_TRUE(QRect(0, 0, width, height).contains(strip)) << at;
                 const auto inStrip = stripControls(w);
                 ASSERT_EQ(inStrip.size(), 20u);
@@ -238,8 +241,8 @@ TEST_F(LogWindowResize, EveryStripControlStaysInsideTheStripAndApartAtEveryWidth
                             << c.name().toStdString() << " overlaps " << d.name().toStdString() << ", " << at;
                     }
                 }
-                EXPECT_EQ(rectOf(w.Scroll_Data_Left_cmd), rectOf(w.cmd_Scroll_Left)) << at;
-                EXPECT_EQ(rectOf(w.Scroll_Data_Right_cmd), rectOf(w.cmd_Scroll_Right)) << at;
+                EXPECT_EQ(rectOf(w.chart().Scroll_Data_Left_cmd), rectOf(w.chart().cmd_Scroll_Left)) << at;
+                EXPECT_EQ(rectOf(w.chart().Scroll_Data_Right_cmd), rectOf(w.chart().cmd_Scroll_Right)) << at;
             }
         }
     }
@@ -247,23 +250,23 @@ TEST_F(LogWindowResize, EveryStripControlStaysInsideTheStripAndApartAtEveryWidth
     for (size_t i = 0; i < w.Views_chk.size(); ++i)
         w.Views_chk[i].setValue(1);
     resize(14415, 10650);
-    EXPECT_EQ(rectOf(w.cmd_Scroll_Left), QRect(2490, 180, 1095, 375));
-    EXPECT_EQ(rectOf(w.cmd_Export_Log_vbc_settings), QRect(5945, 180, 4800, 375));
-    EXPECT_EQ(rectOf(w.cmd_ZoomAll), QRect(6700, 570, 975, 375));
+    EXPECT_EQ(rectOf(w.chart().cmd_Scroll_Left), QRect(2490, 180, 1095, 375));
+    EXPECT_EQ(rectOf(w.chart().cmd_Export_Log_vbc_settings), QRect(5945, 180, 4800, 375));
+    EXPECT_EQ(rectOf(w.chart().cmd_ZoomAll), QRect(6700, 570, 975, 375));
 }
 
 TEST_F(LogWindowResize, TheResizeAppliesTheLayoutAndStoresTheGeometry) {
     w.move(300, 400, 14415, 10650);
     w.Form_Resize();
-    EXPECT_EQ(w.frame_Select_Signals.left(), 10965);
-    EXPECT_EQ(w.MSChart1.width(), 10865);
-    EXPECT_EQ(w.frame_Log_Controls.top(), 8705);
-    EXPECT_EQ(w.txt_LineData.top(), w.MSChart1.top() + w.MSChart1.height() - 550);
+    EXPECT_EQ(w.selector().frame_Select_Signals.left(), 10965);
+    EXPECT_EQ(w.chart().MSChart1.width(), 10865);
+    EXPECT_EQ(w.chart().frame_Log_Controls.top(), 8705);
+    EXPECT_EQ(w.chart().txt_LineData.top(), w.chart().MSChart1.top() + w.chart().MSChart1.height() - 550);
     EXPECT_EQ(stored(), "0\t14415\t10650\t300\t400\t;");
 
     w.Views_chk[1].setValue(0);
-    EXPECT_FALSE(w.frame_Select_Signals.visible());
-    EXPECT_EQ(w.MSChart1.width(), 14415 - 100);
+    EXPECT_FALSE(w.selector().frame_Select_Signals.visible());
+    EXPECT_EQ(w.chart().MSChart1.width(), 14415 - 100);
 }
 
 TEST_F(LogWindowResize, AUsersViewsClickMarksTheProjectAndStoresTheBox) {
@@ -272,9 +275,12 @@ TEST_F(LogWindowResize, AUsersViewsClickMarksTheProjectAndStoresTheBox) {
         int box;
         ui::Control *panel;
     };
-    const Case cases[] = {{0, &w.files().frame_File},     {1, &w.frame_Select_Signals},
-                          {2, &w.frame_Log_Controls},     {3, &w.frame_Logging},
-                          {4, &w.frame_Signal_Smoothing}, {5, &w.files().File_Info_Frame}};
+    const Case cases[] = {{0, &w.files().frame_File},
+                          {1, &w.selector().frame_Select_Signals},
+                          {2, &w.chart().frame_Log_Controls},
+                          {3, &w.online().frame_Logging},
+                          {4, &w.selector().frame_Signal_Smoothing},
+                          {5, &w.files().File_Info_Frame}};
     for (const Case &c : cases) {
         log.Log_controls_ready = true;
         log.Unsaved_Log_File = log.Changed_LogMem_Sensors = false;

@@ -10,8 +10,10 @@
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 
@@ -73,7 +75,7 @@ TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
     EXPECT_FALSE(app().log.Unsaved_Log_File || app().log.First_Important_Log_File_Change ||
                  app().log.New_UnSaved_Logg_File || app().log.Changed_LogMem_Sensors);
     EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_EQ(w.MSChart1.columnLabel(1), "Select a signal to view") << "the chart was drawn";
+    EXPECT_EQ(w.chart().MSChart1.columnLabel(1), "Select a signal to view") << "the chart was drawn";
 }
 
 TEST_F(LogWindowShell, AFolderThatCannotBeUsedFallsBackToTheProgramFolder) {
@@ -184,25 +186,25 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
 TEST_F(LogWindowShell, LiveDataFollowsTheNewestRowClickDataLeavesTheDisplay) {
     logwin::KV_Log &w = log();
     listen();
-    EXPECT_TRUE(w.Log_data_option[0].value()) << "Live data by design";
-    EXPECT_FALSE(w.ShowCurser_Timer.timerEnabled()) << "only online";
-    EXPECT_EQ(w.ShowCurser_Timer.interval(), 200);
+    EXPECT_TRUE(w.online().Log_data_option[0].value()) << "Live data by design";
+    EXPECT_FALSE(w.online().ShowCurser_Timer.timerEnabled()) << "only online";
+    EXPECT_EQ(w.online().ShowCurser_Timer.interval(), 200);
 
     // The newest row received: its engine speed reaches the current values.
     const auto &main = ui::form<mainwin::BoostProgMain>();
     app().link.Online_row_counter = 7;
     app().log.session.LogArray.at(7, app().log.Signal_channel_RPM) = 2500;
 
-    w.Log_data_option[1].setValue(true);
+    w.online().Log_data_option[1].setValue(true);
     EXPECT_TRUE(app().log.Click_data_mode);
-    EXPECT_FALSE(w.Log_data_option[0].value());
-    w.ShowCurser_Timer.fire();
+    EXPECT_FALSE(w.online().Log_data_option[0].value());
+    w.online().ShowCurser_Timer.fire();
     EXPECT_FALSE(main.Frame_Log_Data.visible()) << "the clicked row stays on the main window";
     EXPECT_EQ(app().log.Current_signal_value.RPM, 0);
 
-    w.Log_data_option[0].setValue(true);
+    w.online().Log_data_option[0].setValue(true);
     EXPECT_FALSE(app().log.Click_data_mode);
-    w.ShowCurser_Timer.fire();
+    w.online().ShowCurser_Timer.fire();
     EXPECT_TRUE(main.Frame_Log_Data.visible());
     EXPECT_EQ(app().log.Current_signal_value.RPM, 2500);
 }
@@ -296,14 +298,14 @@ TEST_F(LogWindowShell, TheDebugAidsAndTheRecordingTips) {
     w.mouse.onMouseDown(1, 0, 100, 100);
     EXPECT_EQ(w.Text4.text(), "3\r\n40\r\n1\r\n41\r\n42\r\n");
     EXPECT_FALSE(w.Text4.visible()) << "filled, not shown";
-    for (ui::TextBox *box : {&w.Text4, &w.txt_Debugg, &w.txt_NoConnection_alert}) {
+    for (ui::TextBox *box : {&w.Text4, &w.txt_Debugg, &w.online().txt_NoConnection_alert}) {
         box->setVisible(true);
         box->dblClick();
         EXPECT_FALSE(box->visible()) << box->name().toStdString();
     }
-    EXPECT_EQ(w.cmd_Start_Recording.toolTip(),
+    EXPECT_EQ(w.online().cmd_Start_Recording.toolTip(),
               "Starts recording of log data, and saves it to 5 minutes files");
-    EXPECT_EQ(w.cmd_Stop_Recording.toolTip(), "temporarely paus the recording of log data.");
+    EXPECT_EQ(w.online().cmd_Stop_Recording.toolTip(), "temporarely paus the recording of log data.");
 }
 
 TEST_F(LogWindowShell, SystemSettingsNeedsTheFilesReport) {

@@ -10,8 +10,11 @@
 #include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/MainLinkFixture.h"
 #include "mainwin/Map3DViews.h"
@@ -34,7 +37,7 @@ protected:
         app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX:30";
         app().core.Title_prefix = "Orvex ";
         app().core.Settings_valid = true;
-        log.calculateRow = [](int) {};
+        log.online().calculateRow = [](int) {};
         log.files().File1.setPath(tmp.path());
         // Channel 0 of a frame tells its index.
         frameMaker.frameValues = [](long index) {
@@ -56,7 +59,7 @@ protected:
     }
     void goOnline(Choice c = Choice::Close) {
         answer(c);
-        log.Start_ONLINE();
+        log.online().Start_ONLINE();
         fakes->clock->onProcessEvents = nullptr;
     }
     // Frames as the receive handler collects them, and one parse tick.
@@ -65,7 +68,7 @@ protected:
         for (int i = 0; i < frames; ++i)
             bytes += frameMaker.nextFrame();
         link().Log_receive_buffer += bytes;
-        log.Timer1.fire();
+        log.online().Timer1.fire();
     }
     int count(const QByteArray &what) { return int(sent().count(what)); }
 
@@ -85,16 +88,16 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_EQ(log.caption(), "Orvex  RX:30 ONLINE, NOT RECORDING");
     EXPECT_EQ(log.menus().mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
     EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
-    EXPECT_EQ(log.cmd_ONLINE.caption(), "DISCONNECT");
+    EXPECT_EQ(log.online().cmd_ONLINE.caption(), "DISCONNECT");
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
-    EXPECT_TRUE(log.cmd_ONLINE.enabled());
+    EXPECT_TRUE(log.online().cmd_ONLINE.enabled());
     EXPECT_FALSE(log.files().File1.enabled());
-    EXPECT_FALSE(log.cmd_Clear_Logg.enabled());
+    EXPECT_FALSE(log.online().cmd_Clear_Logg.enabled());
     EXPECT_FALSE(log.menus().Redraw.enabled());
-    EXPECT_TRUE(log.Timer1.timerEnabled());
-    EXPECT_EQ(log.Timer1.interval(), 200);
-    EXPECT_TRUE(log.timer_LogAlert.timerEnabled());
-    EXPECT_TRUE(log.ShowCurser_Timer.timerEnabled());
+    EXPECT_TRUE(log.online().Timer1.timerEnabled());
+    EXPECT_EQ(log.online().Timer1.interval(), 200);
+    EXPECT_TRUE(log.online().timer_LogAlert.timerEnabled());
+    EXPECT_TRUE(log.online().ShowCurser_Timer.timerEnabled());
     EXPECT_EQ(app().core.Current_file_name.right(7), "....vpj");
     EXPECT_TRUE(app().core.Current_file_name.startsWith("RX-30_"));
 }
@@ -114,17 +117,17 @@ TEST_F(OnlineConnection, ReadAboveDataset210TakesTheSecondKilobyteBeforeTheStrea
 TEST_F(OnlineConnection, TheStartEmptiesTheLogAsClearDoes) {
     log.Text4.setText("row notes of the last log");
     log.files().Log_part_counter = 3;
-    log.txt_NoConnection_alert.setVisible(true);
+    log.online().txt_NoConnection_alert.setVisible(true);
     app().log.Compare_mode = true;
     app().log.session.Log_rows = 40;
     goOnline();
     EXPECT_TRUE(log.Text4.text().isEmpty());
     EXPECT_EQ(log.files().Log_part_counter, 0);
-    EXPECT_FALSE(log.txt_NoConnection_alert.visible());
+    EXPECT_FALSE(log.online().txt_NoConnection_alert.visible());
     EXPECT_FALSE(app().log.Compare_mode);
     EXPECT_EQ(app().log.session.Log_rows, 0);
-    EXPECT_TRUE(log.cmd_Start_Recording.enabled());
-    EXPECT_FALSE(log.cmd_Stop_Recording.enabled());
+    EXPECT_TRUE(log.online().cmd_Start_Recording.enabled());
+    EXPECT_FALSE(log.online().cmd_Stop_Recording.enabled());
     EXPECT_TRUE(app().core.Current_file_name.startsWith("RX-30_")) << "named after the clear";
 }
 
@@ -174,8 +177,8 @@ TEST_F(OnlineConnection, AFailedStartLeavesTheProgramOfflineWithButtonsOn) {
         EXPECT_EQ(sent().indexOf(c.neverSent), -1) << c.what;
         EXPECT_FALSE(link().Box_Online) << c.what;
         EXPECT_FALSE(link().Logging_busy) << c.what;
-        EXPECT_EQ(log.cmd_ONLINE.caption(), "CONNECT") << c.what;
-        EXPECT_TRUE(log.cmd_ONLINE.enabled()) << c.what;
+        EXPECT_EQ(log.online().cmd_ONLINE.caption(), "CONNECT") << c.what;
+        EXPECT_TRUE(log.online().cmd_ONLINE.enabled()) << c.what;
         EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled()) << c.what;
     }
 }
@@ -184,22 +187,22 @@ TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
     ui::form<logwin::Display>();
     goOnline();
     sim->clearReceived();
-    log.cmd_ONLINE.click();
+    log.online().cmd_ONLINE.click();
     EXPECT_TRUE(sent().startsWith("Q")) << sent().toStdString();
     EXPECT_FALSE(port().portOpen());
     EXPECT_FALSE(link().Box_Online);
     EXPECT_FALSE(link().Logging_busy);
-    EXPECT_EQ(log.cmd_ONLINE.caption(), "CONNECT");
+    EXPECT_EQ(log.online().cmd_ONLINE.caption(), "CONNECT");
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "CONNECT");
     EXPECT_EQ(ui::form<logwin::Display>().Start_Stop_cmd.caption(), "CONNECT");
     EXPECT_EQ(log.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
     EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
-    EXPECT_TRUE(log.cmd_Start_Recording.enabled());
-    EXPECT_EQ(log.cmd_Start_Recording.backColor(), QColor(255, 0, 0));
-    EXPECT_FALSE(log.cmd_Stop_Recording.enabled());
-    EXPECT_TRUE(log.cmd_Clear_Logg.enabled());
+    EXPECT_TRUE(log.online().cmd_Start_Recording.enabled());
+    EXPECT_EQ(log.online().cmd_Start_Recording.backColor(), QColor(255, 0, 0));
+    EXPECT_FALSE(log.online().cmd_Stop_Recording.enabled());
+    EXPECT_TRUE(log.online().cmd_Clear_Logg.enabled());
     EXPECT_TRUE(log.menus().Redraw.enabled());
-    for (ui::Timer *t : {&log.Timer1, &log.timer_LogAlert, &log.ShowCurser_Timer})
+    for (ui::Timer *t : {&log.online().Timer1, &log.online().timer_LogAlert, &log.online().ShowCurser_Timer})
         EXPECT_FALSE(t->timerEnabled()) << t->name().toStdString();
 }
 
@@ -216,12 +219,12 @@ TEST_F(OnlineConnection, ASilentBoxGetsTheAlertAndOneStreamStartPerPeriod) {
     goOnline();
     const int before = count(kHandshake);
     for (int tick = 1; tick <= 3; ++tick) {
-        log.timer_LogAlert.fire();
-        EXPECT_TRUE(log.txt_NoConnection_alert.visible());
+        log.online().timer_LogAlert.fire();
+        EXPECT_TRUE(log.online().txt_NoConnection_alert.visible());
         EXPECT_EQ(count(kHandshake), before + tick);
     }
     EXPECT_TRUE(link().Log_delayed_start);
-    log.Stop_ONLINE();
+    log.online().Stop_ONLINE();
     EXPECT_TRUE(debugLines().contains(
         "There were a delay before logging started. Current box settings were therefore not read."))
         << debugLines().join("|").toStdString();
@@ -232,11 +235,11 @@ TEST_F(OnlineConnection, AStreamThatFallsSilentIsRestartedAndReportedAsInterrupt
     link().Stream_synced = true;
     link().Stream_data_seen = false;
     const int before = count(kHandshake);
-    log.timer_LogAlert.fire();
-    EXPECT_TRUE(log.txt_NoConnection_alert.visible());
-    EXPECT_FALSE(log.Timer1.timerEnabled());
+    log.online().timer_LogAlert.fire();
+    EXPECT_TRUE(log.online().txt_NoConnection_alert.visible());
+    EXPECT_FALSE(log.online().Timer1.timerEnabled());
     EXPECT_EQ(count(kHandshake), before + 1);
-    log.Stop_ONLINE();
+    log.online().Stop_ONLINE();
     EXPECT_TRUE(debugLines().contains("There were some interruptions during the log"));
 }
 
@@ -248,25 +251,25 @@ TEST_F(OnlineConnection, ASilentBoxShowsInTheMainWindowUntilDataFlowsAgain) {
     EXPECT_EQ(status, "RX:30 ONLINE");
     link().Stream_synced = true;
     link().Stream_data_seen = false;
-    log.timer_LogAlert.fire();
+    log.online().timer_LogAlert.fire();
     EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "No response from system!");
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor(255, 0, 0));
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
-    log.timer_LogAlert.fire();
+    log.online().timer_LogAlert.fire();
     EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "No response from system!") << "still silent";
 
     // Data again: the watchdog's next period clears both alerts.
     link().Stream_resync = false;
     link().Stream_data_seen = true;
-    log.timer_LogAlert.fire();
-    EXPECT_FALSE(log.txt_NoConnection_alert.visible());
+    log.online().timer_LogAlert.fire();
+    EXPECT_FALSE(log.online().txt_NoConnection_alert.visible());
     EXPECT_EQ(w.mnu_ONLINE_Status.caption(), status);
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
 
     // Silent again, then the connection ends: offline, no alert left.
     link().Stream_data_seen = false;
-    log.timer_LogAlert.fire();
-    log.Stop_ONLINE();
+    log.online().timer_LogAlert.fire();
+    log.online().Stop_ONLINE();
     EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
 }
@@ -275,12 +278,12 @@ TEST_F(OnlineConnection, ASilentBoxShowsInTheMainWindowUntilDataFlowsAgain) {
 // the part PAUS saved is not offered for saving again.
 TEST_F(OnlineConnection, AnUnchangedSessionAsksNothing) {
     goOnline(Choice::Read);
-    log.cmd_Start_Recording.click();
+    log.online().cmd_Start_Recording.click();
     stream(40);
-    log.cmd_Stop_Recording.click();
+    log.online().cmd_Stop_Recording.click();
     stream(5);
     fakes->messages->shown.clear();
-    log.Stop_ONLINE();
+    log.online().Stop_ONLINE();
     EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join("|").toStdString();
     log.files().Check_If_Unsaved_File();
     EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join("|").toStdString();
@@ -291,7 +294,7 @@ TEST_F(OnlineConnection, AnUnchangedSessionAsksNothing) {
 // break-points, and no tick records a failure.
 TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
     goOnline();
-    log.calculateRow = nullptr;
+    log.online().calculateRow = nullptr;
     auto &logState = app().log;
     // Channel 0 is the engine speed: a word of 1 is 1 rpm.
     logState.Log_Row_Def[0][3] = "40";
@@ -315,7 +318,7 @@ TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
     auto &display = ui::form<logwin::Display>();
     for (int tick = 0; tick < 15; ++tick) {
         stream(4);
-        log.ShowCurser_Timer.fire();
+        log.online().ShowCurser_Timer.fire();
     }
     const int row = link().Online_row_counter;
     ASSERT_EQ(row, 60);
@@ -333,10 +336,10 @@ TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
 TEST_F(OnlineConnection, UpdateIntervalOutOfRangeFallsBackTo200Ms) {
     const std::pair<const char *, int> cases[] = {{"0,5", 500}, {"0", 200}, {"abc", 200}, {"99999", 200}};
     for (const auto &[text, ms] : cases) {
-        log.txt_Show_Log_Interval.setText(text);
+        log.online().txt_Show_Log_Interval.setText(text);
         goOnline();
-        EXPECT_EQ(log.Timer1.interval(), ms) << text;
-        log.Stop_ONLINE();
+        EXPECT_EQ(log.online().Timer1.interval(), ms) << text;
+        log.online().Stop_ONLINE();
     }
 }
 
@@ -344,18 +347,18 @@ TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThe
     std::vector<int> heard;
     const logging::LiveRows::Subscription rows = app().log.liveRows.subscribe(
         logging::LiveRows::Event::RowsCalculated, [&](int row) { heard.push_back(row); });
-    log.Check_SignalsToView[0].setValue(1);
+    log.selector().Check_SignalsToView[0].setValue(1);
     goOnline();
-    const int chartRowsBefore = log.MSChart1.rowCount();
+    const int chartRowsBefore = log.chart().MSChart1.rowCount();
     stream(30);
-    log.Timer1.fire(); // no new bytes: nothing to tell
+    log.online().Timer1.fire(); // no new bytes: nothing to tell
     EXPECT_EQ(heard, std::vector<int>{30});
-    EXPECT_EQ(log.MSChart1.rowCount(), chartRowsBefore) << "not recording: the chart stays";
+    EXPECT_EQ(log.chart().MSChart1.rowCount(), chartRowsBefore) << "not recording: the chart stays";
 
-    log.cmd_Start_Recording.click();
+    log.online().cmd_Start_Recording.click();
     stream(40);
     EXPECT_EQ(heard, (std::vector<int>{30, 70}));
-    EXPECT_EQ(log.MSChart1.rowCount(), 70) << "rows 1..70 of the 5 s window";
+    EXPECT_EQ(log.chart().MSChart1.rowCount(), 70) << "rows 1..70 of the 5 s window";
 }
 
 TEST_F(OnlineConnection, NotRecordingTheRowsStopAt100) {
@@ -367,9 +370,9 @@ TEST_F(OnlineConnection, NotRecordingTheRowsStopAt100) {
 
 TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
     goOnline();
-    log.cmd_Start_Recording.click();
-    EXPECT_FALSE(log.cmd_Start_Recording.enabled());
-    EXPECT_TRUE(log.cmd_Stop_Recording.enabled());
+    log.online().cmd_Start_Recording.click();
+    EXPECT_FALSE(log.online().cmd_Start_Recording.enabled());
+    EXPECT_TRUE(log.online().cmd_Stop_Recording.enabled());
     stream(6500);
     const QStringList files = QDir(tmp.path()).entryList({"*_001.vpj"});
     ASSERT_EQ(files.size(), 1) << QDir(tmp.path()).entryList().join("|").toStdString();
@@ -383,7 +386,7 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
     EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().check_AutoSave.checked());
     EXPECT_EQ(log.files().Log_part_counter, 2);
     // The rest of the burst waits with the reader and becomes the new file's first rows.
-    log.Timer1.fire();
+    log.online().Timer1.fire();
     EXPECT_EQ(link().Online_row_counter, 99);
     EXPECT_EQ(app().log.session.LogRawArray.at(1, 0), 6401 % 65536);
 }
@@ -393,11 +396,11 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
 TEST_F(OnlineConnection, ThreePartsOfARecordingHoldEveryFrameOnceAndStateTheirLength) {
     constexpr int kFrames = 2 * 6401 + 198;
     goOnline();
-    log.cmd_Start_Recording.click();
+    log.online().cmd_Start_Recording.click();
     stream(kFrames);
     for (int tick = 0; tick < 3; ++tick)
-        log.Timer1.fire();
-    log.cmd_Stop_Recording.click();
+        log.online().Timer1.fire();
+    log.online().cmd_Stop_Recording.click();
 
     const QStringList parts = QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files, QDir::Name);
     ASSERT_EQ(parts.size(), 3) << parts.join("|").toStdString();
@@ -427,9 +430,9 @@ TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {
     // The length of the file opened before going online.
     app().log.Log_Settings_Tab[3][2] = "0.95 s";
     goOnline();
-    log.cmd_Start_Recording.click();
+    log.online().cmd_Start_Recording.click();
     stream(150);
-    log.cmd_Stop_Recording.click();
+    log.online().cmd_Stop_Recording.click();
     EXPECT_TRUE(link().Box_Online);
     EXPECT_FALSE(link().Box_Online_Recording);
     const QStringList saved = QDir(tmp.path()).entryList({"*_001.vpj"});
@@ -443,7 +446,7 @@ TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {
     stream(20);
     EXPECT_EQ(app().log.session.Log_rows, 150);
     EXPECT_EQ(app().log.session.LogRawArray.at(150, 0), last) << "paused frames leave the recorded rows";
-    log.cmd_Start_Recording.click();
+    log.online().cmd_Start_Recording.click();
     stream(1);
     EXPECT_EQ(link().Online_row_counter, 151);
     EXPECT_EQ(app().log.session.Log_rows, 151);
@@ -451,11 +454,11 @@ TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {
 
 TEST_F(OnlineConnection, RecordingButtonsOffline) {
     fakes->messages->shown.clear();
-    log.cmd_Stop_Recording.setEnabled(true);
-    log.cmd_Stop_Recording.click();
+    log.online().cmd_Stop_Recording.setEnabled(true);
+    log.online().cmd_Stop_Recording.click();
     EXPECT_TRUE(fakes->messages->sawText("Error, Can not stop because the system was never ONLINE"));
     answer(Choice::Close);
-    log.cmd_Start_Recording.click();
+    log.online().cmd_Start_Recording.click();
     EXPECT_EQ(fakes->messages->texts().value(1), "System will first go ONLINE");
     EXPECT_TRUE(link().Box_Online_Recording);
     EXPECT_TRUE(link().Logging_busy);
@@ -472,11 +475,11 @@ TEST_F(OnlineConnection, TogglesWhileTheDialogWaitsAreIgnoredAndACloseEndsTheSta
         auto &d = ui::form<logwin::Online_dialog>();
         if (!link().Online_dialog_answered) d.ReadButton.click();
     };
-    log.Start_ONLINE();
+    log.online().Start_ONLINE();
     fakes->clock->onProcessEvents = nullptr;
     EXPECT_TRUE(link().Logging_busy) << "the start ran to its end";
 
-    log.Stop_ONLINE();
+    log.online().Stop_ONLINE();
     sim->clearReceived();
     fakes->clock->onProcessEvents = [&] {
         if (!log.shown()) return;
@@ -484,7 +487,7 @@ TEST_F(OnlineConnection, TogglesWhileTheDialogWaitsAreIgnoredAndACloseEndsTheSta
         app().forms.close(log);
     };
     log.show();
-    log.Start_ONLINE();
+    log.online().Start_ONLINE();
     fakes->clock->onProcessEvents = nullptr;
     EXPECT_TRUE(sent().contains("Q"));
     EXPECT_FALSE(port().portOpen());

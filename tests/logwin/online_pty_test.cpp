@@ -5,6 +5,7 @@
 
 #include "image/Image.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/MainLinkFixture.h"
 
@@ -17,7 +18,7 @@ protected:
     OnlineOnPty() : MainLinkFixture(BoxLine::Pty) {
         app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX30";
         app().core.Settings_valid = true;
-        log.calculateRow = [](int) {};
+        log.online().calculateRow = [](int) {};
         log.files().File1.setPath(tmp.path());
     }
     void goOnlineReading() {
@@ -26,7 +27,7 @@ protected:
             auto &d = ui::form<logwin::Online_dialog>();
             if (d.shown() && !link().Online_dialog_answered) d.ReadButton.click();
         };
-        log.Start_ONLINE();
+        log.online().Start_ONLINE();
         fakes->clock->onProcessEvents = nullptr;
     }
     // Real time on the line: the bound only ends a broken run.
@@ -36,7 +37,7 @@ protected:
         while (link().Online_row_counter < rows && clock.monotonicSeconds() - start < 120) {
             port().waitForInput(20);
             clock.processEvents();
-            log.Timer1.fire();
+            log.online().Timer1.fire();
         }
         return link().Online_row_counter >= rows;
     }
@@ -49,16 +50,16 @@ TEST_F(OnlineOnPty, ReadChosenStreamsIntoRowsUntilTheStop) {
     goOnlineReading();
     ASSERT_TRUE(link().Box_Online);
     EXPECT_FALSE(link().Box_read_error);
-    EXPECT_EQ(log.cmd_ONLINE.caption(), "DISCONNECT");
+    EXPECT_EQ(log.online().cmd_ONLINE.caption(), "DISCONNECT");
     ASSERT_TRUE(streamUntil(10));
     EXPECT_TRUE(boxStreams());
 
-    log.Stop_ONLINE();
+    log.online().Stop_ONLINE();
     EXPECT_FALSE(port().portOpen());
     EXPECT_FALSE(link().Box_Online);
     EXPECT_FALSE(link().Logging_busy);
     EXPECT_FALSE(boxStreams()) << "the box was told to stop";
-    EXPECT_EQ(log.cmd_ONLINE.caption(), "CONNECT");
+    EXPECT_EQ(log.online().cmd_ONLINE.caption(), "CONNECT");
 }
 
 TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
@@ -76,7 +77,7 @@ TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
     const long before = link().Online_row_counter;
     ASSERT_LT(before, 90) << "rows stop at 100 while not recording";
     EXPECT_TRUE(streamUntil(before + 5)) << "frames resume after the write";
-    log.Stop_ONLINE();
+    log.online().Stop_ONLINE();
     EXPECT_FALSE(port().portOpen());
 }
 

@@ -6,6 +6,8 @@
 
 #include "LogWindowFixture.h"
 #include "logwin/KV_RPM.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogSignalSelector.h"
 
 using namespace testing_support;
 
@@ -20,25 +22,25 @@ protected:
             s.LogArray.at(r, 0) = (r - 1) * 0.05;
             s.LogArray.at(r, 1) = r;
         }
-        w.Check_SignalsToView[0].setCaption("RPM [rpm]");
-        w.Check_SignalsToView[0].setValue(1);
+        w.selector().Check_SignalsToView[0].setCaption("RPM [rpm]");
+        w.selector().Check_SignalsToView[0].setValue(1);
         s.StartRow = 11;
         s.StopRow = 60;
-        w.Update_Chart();
+        w.chart().Update_Chart();
     }
-    bool click(int point) { return w.MSChart1.clickPoint(1, point, ui::Chart::kLeftButton); }
+    bool click(int point) { return w.chart().MSChart1.clickPoint(1, point, ui::Chart::kLeftButton); }
     logwin::KV_Log &w = log();
 };
 
 TEST_F(PointSelectionSwitch, AClickWhileTheSwitchIsOffSelectsNothing) {
     auto &log = app().log;
-    w.MSChart1.setPointSelection(false);
+    w.chart().MSChart1.setPointSelection(false);
     EXPECT_FALSE(click(5));
     EXPECT_EQ(log.Selected_log_row, 0);
     EXPECT_FALSE(log.Click_data_mode);
-    EXPECT_FALSE(w.Scroll_Data_Left_cmd.visible()) << "no values box, no cursor buttons";
+    EXPECT_FALSE(w.chart().Scroll_Data_Left_cmd.visible()) << "no values box, no cursor buttons";
 
-    w.MSChart1.setPointSelection(true);
+    w.chart().MSChart1.setPointSelection(true);
     EXPECT_TRUE(click(5));
     EXPECT_EQ(log.Selected_log_row, 15);
     EXPECT_TRUE(log.Click_data_mode);
@@ -49,19 +51,19 @@ TEST_F(PointSelectionSwitch, RedrawReleaseAndPlotChangeSwitchItOn) {
         const char *what;
         std::function<void()> act;
     } cases[] = {
-        {"redraw", [&] { w.Update_Chart(); }},
-        {"left release", [&] { w.MSChart1.mouseUp(ui::Chart::kLeftButton, 0, 3000, 300); }},
+        {"redraw", [&] { w.chart().Update_Chart(); }},
+        {"left release", [&] { w.chart().MSChart1.mouseUp(ui::Chart::kLeftButton, 0, 3000, 300); }},
         {"right release without movement",
          [&] {
-             w.MSChart1.mouseDown(ui::Chart::kRightButton, 0, 3000, 300);
-             w.MSChart1.mouseUp(ui::Chart::kRightButton, 0, 3000, 300);
+             w.chart().MSChart1.mouseDown(ui::Chart::kRightButton, 0, 3000, 300);
+             w.chart().MSChart1.mouseUp(ui::Chart::kRightButton, 0, 3000, 300);
          }},
-        {"plot changed", [&] { w.MSChart1.plotChanged(); }},
+        {"plot changed", [&] { w.chart().MSChart1.plotChanged(); }},
     };
     for (const auto &c : cases) {
-        w.MSChart1.setPointSelection(false);
+        w.chart().MSChart1.setPointSelection(false);
         c.act();
-        EXPECT_TRUE(w.MSChart1.pointSelection()) << c.what;
+        EXPECT_TRUE(w.chart().MSChart1.pointSelection()) << c.what;
     }
     EXPECT_TRUE(click(2));
     EXPECT_EQ(app().log.Selected_log_row, 12);
@@ -71,7 +73,7 @@ TEST_F(PointSelectionSwitch, TheLogRedrawAndThePlotChangeSwitchItOnInTheRpmGraph
     auto &g = ui::form<logwin::KV_RPM>();
     g.show();
     g.MSChart2.setPointSelection(false);
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_TRUE(g.MSChart2.pointSelection());
 
     g.MSChart2.setPointSelection(false);
@@ -81,7 +83,7 @@ TEST_F(PointSelectionSwitch, TheLogRedrawAndThePlotChangeSwitchItOnInTheRpmGraph
     // Hidden, the graph is not drawn and keeps its switch.
     g.hide();
     g.MSChart2.setPointSelection(false);
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_FALSE(g.MSChart2.pointSelection());
 }
 

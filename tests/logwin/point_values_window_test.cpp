@@ -5,8 +5,11 @@
 #include "LogWindowFixture.h"
 #include "link/LinkState.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "ui/Simple.h"
@@ -31,20 +34,22 @@ protected:
             s.LogArray.at(r, 3) = r + 0.25;
         }
         app().log.Signal_channel_RPM = 2;
-        w.Check_SignalsToView[1].setCaption("RPM [rpm]");
-        w.Check_SignalsToView[2].setCaption("Boost pressure [bar]");
-        w.Check_SignalsToView[1].setValue(1);
-        w.Check_SignalsToView[2].setValue(1);
+        w.selector().Check_SignalsToView[1].setCaption("RPM [rpm]");
+        w.selector().Check_SignalsToView[2].setCaption("Boost pressure [bar]");
+        w.selector().Check_SignalsToView[1].setValue(1);
+        w.selector().Check_SignalsToView[2].setValue(1);
         w.entryHook = [this](const QString &op) { calls << op; };
         view(101, 200);
     }
     void view(int start, int stop) {
         app().log.session.StartRow = start;
         app().log.session.StopRow = stop;
-        w.Update_Chart();
+        w.chart().Update_Chart();
     }
-    void click(int series, int point) { w.MSChart1.onPointSelected(series, point, ui::Chart::kLeftButton); }
-    QStringList lines() const { return w.txt_LineData.text().split("\r\n", Qt::SkipEmptyParts); }
+    void click(int series, int point) {
+        w.chart().MSChart1.onPointSelected(series, point, ui::Chart::kLeftButton);
+    }
+    QStringList lines() const { return w.chart().txt_LineData.text().split("\r\n", Qt::SkipEmptyParts); }
 
     mainwin::BoostProgMain &main;
     logwin::KV_Log &w;
@@ -55,17 +60,17 @@ TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
     click(1, 5);
     EXPECT_EQ(app().log.Selected_log_row, 105);
     EXPECT_TRUE(app().log.Click_data_mode);
-    EXPECT_TRUE(w.Log_data_option[1].value()) << "Click data";
-    EXPECT_EQ(lines(), (QStringList{"Time: " + w.MSChart1.rowLabel(5) + "s", "RPM \t\t\t1050\t[rpm]",
+    EXPECT_TRUE(w.online().Log_data_option[1].value()) << "Click data";
+    EXPECT_EQ(lines(), (QStringList{"Time: " + w.chart().MSChart1.rowLabel(5) + "s", "RPM \t\t\t1050\t[rpm]",
                                     "Boost pressure \t105.25\t[bar]"}));
-    EXPECT_TRUE(w.Scroll_Data_Left_cmd.visible());
-    EXPECT_TRUE(w.Scroll_Data_Right_cmd.visible());
+    EXPECT_TRUE(w.chart().Scroll_Data_Left_cmd.visible());
+    EXPECT_TRUE(w.chart().Scroll_Data_Right_cmd.visible());
     // Over the file information, at least its minimum size.
-    EXPECT_EQ(w.txt_LineData.left(), w.files().File_Info_Frame.left() + 100);
-    EXPECT_EQ(w.txt_LineData.top(), w.files().File_Info_Frame.top() + 200);
-    EXPECT_EQ(w.txt_LineData.height(), 2155);
-    EXPECT_EQ(w.txt_LineData.lineColors().size(), 3u);
-    EXPECT_EQ(w.txt_LineData.lineColors()[1], w.MSChart1.shownSeriesColor(1));
+    EXPECT_EQ(w.chart().txt_LineData.left(), w.files().File_Info_Frame.left() + 100);
+    EXPECT_EQ(w.chart().txt_LineData.top(), w.files().File_Info_Frame.top() + 200);
+    EXPECT_EQ(w.chart().txt_LineData.height(), 2155);
+    EXPECT_EQ(w.chart().txt_LineData.lineColors().size(), 3u);
+    EXPECT_EQ(w.chart().txt_LineData.lineColors()[1], w.chart().MSChart1.shownSeriesColor(1));
     // The live display shows row 105.
     EXPECT_TRUE(main.Frame_Log_Data.visible());
     EXPECT_EQ(app().log.Current_signal_value.RPM, 1050);
@@ -73,57 +78,58 @@ TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
 
 TEST_F(PointValuesWindow, CursorButtonsAndKeysStepThePointAndScrollAtTheEdges) {
     click(1, 99);
-    w.Scroll_Data_Right_cmd.click();
+    w.chart().Scroll_Data_Right_cmd.click();
     EXPECT_EQ(app().log.Selected_log_row, 200);
     app().log.Unsaved_Log_File = false;
     app().log.Log_controls_ready = true;
-    w.Scroll_Data_Right_cmd.click();
+    w.chart().Scroll_Data_Right_cmd.click();
     EXPECT_EQ(app().log.session.StartRow, 102) << "the window moves one row on";
     EXPECT_EQ(app().log.session.StopRow, 201);
-    EXPECT_EQ(w.MSChart1.row(), 100) << "the cursor stays on the last point";
+    EXPECT_EQ(w.chart().MSChart1.row(), 100) << "the cursor stays on the last point";
     EXPECT_EQ(app().log.Selected_log_row, 201);
     EXPECT_TRUE(app().log.Unsaved_Log_File);
     EXPECT_EQ(app().log.Current_signal_value.RPM, 2010);
 
     for (int key : {kPageDown, 49, 100})
-        w.MSChart1.keyUp(key, 0);
+        w.chart().MSChart1.keyUp(key, 0);
     EXPECT_EQ(app().log.Selected_log_row, 198);
     for (int key : {kPageUp, 50, 102})
-        w.MSChart1.keyUp(key, 0);
+        w.chart().MSChart1.keyUp(key, 0);
     EXPECT_EQ(app().log.Selected_log_row, 201);
-    w.MSChart1.keyUp(13, 0);
+    w.chart().MSChart1.keyUp(13, 0);
     EXPECT_EQ(app().log.Selected_log_row, 201) << "other keys do nothing";
 }
 
 TEST_F(PointValuesWindow, TheCursorButtonsHandTheChartTheFocusSoTheKeysStepOn) {
     click(1, 50);
-    for (ui::CommandButton *button : {&w.Scroll_Data_Left_cmd, &w.Scroll_Data_Right_cmd}) {
-        const int before = w.MSChart1.focusRequests();
+    for (ui::CommandButton *button : {&w.chart().Scroll_Data_Left_cmd, &w.chart().Scroll_Data_Right_cmd}) {
+        const int before = w.chart().MSChart1.focusRequests();
         button->click();
-        EXPECT_EQ(w.MSChart1.focusRequests(), before + 1) << button->name().toStdString();
+        EXPECT_EQ(w.chart().MSChart1.focusRequests(), before + 1) << button->name().toStdString();
     }
     EXPECT_EQ(app().log.Selected_log_row, 150);
 }
 
 TEST_F(PointValuesWindow, TheLastLeftPressKeepsThePartUnderIt) {
     click(2, 7);
-    EXPECT_EQ(w.Selected_part_indexes, (std::array{2, 7, 0, 0}));
-    w.MSChart1.onChartClicked();
-    EXPECT_EQ(w.Selected_part_indexes, (std::array{0, 0, 0, 0})) << "no data point under the press";
+    EXPECT_EQ(w.chart().Selected_part_indexes, (std::array{2, 7, 0, 0}));
+    w.chart().MSChart1.onChartClicked();
+    EXPECT_EQ(w.chart().Selected_part_indexes, (std::array{0, 0, 0, 0})) << "no data point under the press";
     click(2, 7);
-    w.MSChart1.keyUp(kPageUp, 0);
-    EXPECT_EQ(w.Selected_part_indexes, (std::array{2, 8, 0, 0})) << "a step reads the chart's selection";
+    w.chart().MSChart1.keyUp(kPageUp, 0);
+    EXPECT_EQ(w.chart().Selected_part_indexes, (std::array{2, 8, 0, 0}))
+        << "a step reads the chart's selection";
 }
 
 TEST_F(PointValuesWindow, TheChartsActivationGoesBackToLiveData) {
     click(1, 5);
     ASSERT_TRUE(main.Frame_Log_Data.visible());
-    w.MSChart1.onChartActivated();
+    w.chart().MSChart1.onChartActivated();
     EXPECT_FALSE(app().log.Click_data_mode);
-    EXPECT_TRUE(w.Log_data_option[0].value()) << "Live data";
-    EXPECT_FALSE(w.Log_data_option[1].value());
-    EXPECT_EQ(w.txt_LineData.text(), kHelp);
-    EXPECT_FALSE(w.Scroll_Data_Left_cmd.visible());
+    EXPECT_TRUE(w.online().Log_data_option[0].value()) << "Live data";
+    EXPECT_FALSE(w.online().Log_data_option[1].value());
+    EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
+    EXPECT_FALSE(w.chart().Scroll_Data_Left_cmd.visible());
     EXPECT_FALSE(main.Frame_Log_Data.visible());
 }
 
@@ -132,20 +138,20 @@ TEST_F(PointValuesWindow, AtTheLogsEndTheWindowStaysButIsRedrawnAndMarked) {
     click(1, 100);
     app().log.Unsaved_Log_File = false;
     app().log.Log_controls_ready = true;
-    const unsigned before = w.MSChart1.revision();
-    w.MSChart1.keyUp(kPageUp, 0);
+    const unsigned before = w.chart().MSChart1.revision();
+    w.chart().MSChart1.keyUp(kPageUp, 0);
     EXPECT_EQ(app().log.session.StartRow, 901);
     EXPECT_EQ(app().log.session.StopRow, 1000);
     EXPECT_EQ(app().log.Selected_log_row, 1000);
     EXPECT_TRUE(app().log.Unsaved_Log_File);
-    EXPECT_NE(w.MSChart1.revision(), before) << "redrawn";
+    EXPECT_NE(w.chart().MSChart1.revision(), before) << "redrawn";
 }
 
 TEST_F(PointValuesWindow, PageDownOnTheFirstPointAtRowOneChangesNothing) {
     view(1, 100);
     click(1, 1);
     app().log.Unsaved_Log_File = false;
-    w.Scroll_Data_Left_cmd.click();
+    w.chart().Scroll_Data_Left_cmd.click();
     EXPECT_EQ(app().log.session.StartRow, 1);
     EXPECT_EQ(app().log.session.StopRow, 100);
     EXPECT_EQ(app().log.Selected_log_row, 1);
@@ -156,9 +162,9 @@ TEST_F(PointValuesWindow, KeyStepsNeverSelectARowPastTheLog) {
     app().log.session.Log_rows = 150;
     view(101, 200); // a window reaching past the log's end
     click(1, 50);
-    w.MSChart1.keyUp(kPageUp, 0);
+    w.chart().MSChart1.keyUp(kPageUp, 0);
     EXPECT_EQ(app().log.Selected_log_row, 150);
-    EXPECT_EQ(w.MSChart1.row(), 50);
+    EXPECT_EQ(w.chart().MSChart1.row(), 50);
 }
 
 TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
@@ -167,14 +173,14 @@ TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     const std::vector<ui::Shape *> marks = main.operatingPoint().shapes();
     for (ui::Shape *s : marks)
         s->setVisible(true);
-    w.MSChart1.keyUp(kEsc, 0);
-    EXPECT_EQ(w.txt_LineData.text(), kHelp);
-    EXPECT_EQ(w.txt_LineData.width(), 7095);
-    EXPECT_EQ(w.txt_LineData.height(), 285);
-    EXPECT_EQ(w.txt_LineData.left(), w.MSChart1.left() + 250);
-    EXPECT_EQ(w.txt_LineData.top(), w.MSChart1.top() + w.MSChart1.height() - 550);
-    EXPECT_FALSE(w.Scroll_Data_Left_cmd.visible());
-    EXPECT_FALSE(w.Scroll_Data_Right_cmd.visible());
+    w.chart().MSChart1.keyUp(kEsc, 0);
+    EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
+    EXPECT_EQ(w.chart().txt_LineData.width(), 7095);
+    EXPECT_EQ(w.chart().txt_LineData.height(), 285);
+    EXPECT_EQ(w.chart().txt_LineData.left(), w.chart().MSChart1.left() + 250);
+    EXPECT_EQ(w.chart().txt_LineData.top(), w.chart().MSChart1.top() + w.chart().MSChart1.height() - 550);
+    EXPECT_FALSE(w.chart().Scroll_Data_Left_cmd.visible());
+    EXPECT_FALSE(w.chart().Scroll_Data_Right_cmd.visible());
     EXPECT_FALSE(main.Frame_Log_Data.visible());
     for (const ui::Shape *s : marks)
         EXPECT_FALSE(s->visible()) << s->name().toStdString() << "(" << s->index() << ")";
@@ -183,8 +189,8 @@ TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
 
     // A click beside the lines does the same.
     click(1, 5);
-    w.MSChart1.onChartClicked();
-    EXPECT_EQ(w.txt_LineData.text(), kHelp);
+    w.chart().MSChart1.onChartClicked();
+    EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
 }
 
 TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow) {
@@ -202,10 +208,10 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     w.files().txt_Log_Free_Text.setText("note");
     w.files().Log_part_counter = 3;
 
-    w.cmd_Clear_Logg.click();
+    w.online().cmd_Clear_Logg.click();
     EXPECT_EQ(log.session.StartRow, 1);
     EXPECT_EQ(log.session.StopRow, 2);
-    EXPECT_EQ(w.MSChart1.rowCount(), 2);
+    EXPECT_EQ(w.chart().MSChart1.rowCount(), 2);
     EXPECT_EQ(app().core.Current_file_name, "KVLog-.vpj");
     EXPECT_EQ(w.files().txt_Log_Length.text(), "0,0 s");
     EXPECT_EQ(w.files().txt_Log_Free_Text.text(), "");
@@ -217,7 +223,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     EXPECT_TRUE(log.Log_controls_ready);
     EXPECT_TRUE(app().link.Log_receive_buffer.isEmpty());
     EXPECT_EQ(w.files().Log_part_counter, 0);
-    EXPECT_EQ(w.txt_LineData.text(), kHelp);
+    EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
     EXPECT_EQ(log.session.LogArray.at(105, 2), 0) << "the arrays are emptied";
     // Left as they were.
     EXPECT_EQ(log.session.Log_rows, 1000);

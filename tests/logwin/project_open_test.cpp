@@ -6,6 +6,7 @@
 #include "ProjectFixture.h"
 #include "app/App.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
@@ -288,8 +289,8 @@ TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
     app().log.session.StopRow = 3;
     fakes->messages->answers = {Answer::No};
     log().files().Open_File(path("run2.vpj"));
-    EXPECT_TRUE(log().cmd_Scroll_Left_Comp.visible());
-    EXPECT_TRUE(log().cmd_Scroll_Right_Comp.visible());
+    EXPECT_TRUE(log().chart().cmd_Scroll_Left_Comp.visible());
+    EXPECT_TRUE(log().chart().cmd_Scroll_Right_Comp.visible());
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
     EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj compared with run2.vpj");
@@ -297,8 +298,8 @@ TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
     app().log.Compare_mode = false;
     fakes->messages->answers = {Answer::No};
     log().files().Open_File(path("run2.vpj"));
-    EXPECT_FALSE(log().cmd_Scroll_Left_Comp.visible());
-    EXPECT_FALSE(log().cmd_Scroll_Right_Comp.visible());
+    EXPECT_FALSE(log().chart().cmd_Scroll_Left_Comp.visible());
+    EXPECT_FALSE(log().chart().cmd_Scroll_Right_Comp.visible());
 }
 
 // The main window's progress bar failing at every step of an open.

@@ -10,6 +10,8 @@
 #include "LogWindowFixture.h"
 #include "logwin/ChartExport.h"
 #include "logwin/KV_RPM.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "support/FakePlatform.h"
 #include "ui/ChartText.h"
 
@@ -34,8 +36,8 @@ protected:
         log.Compare_file_name = "run2.vpj";
         // RPM is channel 0 (column 1), MAP channel 3 (column 4).
         for (auto [c, caption] : {std::pair{0, "RPM"}, {1, "A"}, {3, "MAP"}, {5, "B"}}) {
-            w.Check_SignalsToView[size_t(c)].setCaption(caption);
-            w.Check_SignalsToView[size_t(c)].setValue(1);
+            w.selector().Check_SignalsToView[size_t(c)].setCaption(caption);
+            w.selector().Check_SignalsToView[size_t(c)].setValue(1);
         }
     }
     QStringList labels() const {
@@ -120,7 +122,7 @@ TEST_F(RpmGraph, LogChartRedrawRedrawsTheShownGraphAgainstRpm) {
     int passes = 0;
     w.progressHook = [&](int) { ++passes; };
     const unsigned before = g.MSChart2.revision();
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_EQ(g.MSChart2.axisX.title, "RPM");
     EXPECT_GT(g.MSChart2.revision(), before);
     EXPECT_EQ(passes, 0) << "no whole-log recalculation";
@@ -128,7 +130,7 @@ TEST_F(RpmGraph, LogChartRedrawRedrawsTheShownGraphAgainstRpm) {
     EXPECT_EQ(g.MSChart2.axisX.title, "MAP");
 
     g.hide();
-    w.Update_Chart();
+    w.chart().Update_Chart();
     EXPECT_EQ(g.MSChart2.axisX.title, "MAP");
 }
 

@@ -15,6 +15,7 @@
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
@@ -576,7 +577,7 @@ TEST_F(StartUpWithBox, ExitWhileOnlineStopsTheStreamBeforeThePortCloses) {
         if (!app().forms.loaded<logwin::Online_dialog>() || app().link.Online_dialog_answered) return;
         if (ui::form<logwin::Online_dialog>().shown()) app().forms.close<logwin::Online_dialog>();
     };
-    ui::form<logwin::KV_Log>().Start_ONLINE();
+    ui::form<logwin::KV_Log>().online().Start_ONLINE();
     fakes->clock->onProcessEvents = nullptr;
     ASSERT_TRUE(app().link.Box_Online);
     ASSERT_TRUE(port().portOpen());

@@ -4,6 +4,7 @@
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "core/Failure.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
@@ -71,7 +72,7 @@ TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
         EXPECT_EQ(fakes->messages->shown[0].text, "Do you want to go ONLINE?");
         EXPECT_EQ(fakes->messages->shown[0].buttons, platform::Buttons::YesNo);
         EXPECT_EQ(link().Logging_busy, answer == Answer::Yes);
-        if (link().Box_Online) log.Stop_ONLINE();
+        if (link().Box_Online) log.online().Stop_ONLINE();
         expectFlagsClear();
     }
 }

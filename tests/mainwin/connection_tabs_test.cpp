@@ -4,6 +4,7 @@
 #include "core/Failure.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
@@ -45,7 +46,7 @@ protected:
     std::vector<ui::Control *> switched() {
         std::vector<ui::Control *> all = {&w.comm().Connect_Info,
                                           &w.comm().cmd_ONLINE,
-                                          &log.cmd_ONLINE,
+                                          &log.online().cmd_ONLINE,
                                           &w.comm().Write_bin_command_cmd,
                                           &w.comm().Read_bin_command_cmd,
                                           &w.comm().Verify_bR_Settings,
@@ -192,7 +193,7 @@ TEST_F(MainTabs, GeneralTabEnablesButtonsUnlessATransferWaits) {
         chooseMain(0);
         EXPECT_TRUE(w.general().Start_Logg_cmd_frame.visible()) << c.name;
         EXPECT_EQ(w.comm().Read_bin_command_cmd.enabled(), c.enables) << c.name;
-        EXPECT_EQ(log.cmd_ONLINE.enabled(), c.enables) << c.name;
+        EXPECT_EQ(log.online().cmd_ONLINE.enabled(), c.enables) << c.name;
         EXPECT_EQ(w.tableTools().set_table.enabled(), c.enables) << c.name;
         EXPECT_TRUE(calls.isEmpty()) << c.name;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "image/Image.h"
+#include "logwin/LogOnlinePanel.h"
 #include "mainwin/MainLinkFixture.h"
 
 using namespace testing_support;
@@ -139,8 +140,8 @@ TEST_F(FastWrite, ARefusedBlockFallsBackToTheFirstKilobyteButItsLastByte) {
 // connection, and the write must neither restart the stream nor use the closed port.
 TEST_F(FastWrite, ClosingTheLogWindowDuringTheWriteLeavesTheStreamStopped) {
     online();
-    log.Timer1.setTimerEnabled(true);
-    log.timer_LogAlert.setTimerEnabled(true);
+    log.online().Timer1.setTimerEnabled(true);
+    log.online().timer_LogAlert.setTimerEnabled(true);
     edit(300, 7);
     bool closed = false;
     fakes->clock->onProcessEvents = [&] {
@@ -156,8 +157,8 @@ TEST_F(FastWrite, ClosingTheLogWindowDuringTheWriteLeavesTheStreamStopped) {
     EXPECT_FALSE(link().Box_Online);
     EXPECT_FALSE(link().Using_Comm1_for_Logging);
     EXPECT_FALSE(link().Fast_write_busy);
-    EXPECT_FALSE(log.Timer1.timerEnabled());
-    EXPECT_FALSE(log.timer_LogAlert.timerEnabled());
+    EXPECT_FALSE(log.online().Timer1.timerEnabled());
+    EXPECT_FALSE(log.online().timer_LogAlert.timerEnabled());
     const QByteArray s = sent();
     EXPECT_TRUE(s.endsWith("Q")) << s.right(12).toStdString();
     EXPECT_EQ(s.indexOf(" bL"), -1) << "no stream start on a closed port";

@@ -10,6 +10,7 @@
 #include "diagnostics/KV_Debug.h"
 #include "link/LinkState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
@@ -144,7 +145,7 @@ TEST_F(Hotkeys, ARepeatWhileTheActionOrATransferRunsIsDropped) {
 
 TEST_F(Hotkeys, HeldCtrlDSwitchesTheDebugModeAndItsWindows) {
     auto &debug = ui::form<diagnostics::KV_Debug>();
-    auto &status = ui::form<logwin::KV_Log>().Status_flag_cmd;
+    auto &status = ui::form<logwin::KV_Log>().chart().Status_flag_cmd;
     constexpr int kCtrlD = 4;
     hold(kCtrlD, 1);
     EXPECT_TRUE(app().core.Debug_mode);

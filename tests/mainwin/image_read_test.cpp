@@ -7,6 +7,7 @@
 #include "boxsim/Box.h"
 #include "core/Failure.h"
 #include "link/ImageBlock.h"
+#include "logwin/LogOnlinePanel.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "settings/KV_settings.h"
@@ -75,7 +76,7 @@ protected:
         EXPECT_FALSE(link().Box_read_busy);
         EXPECT_FALSE(w.comm().Read_verify_mode);
         EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
-        EXPECT_TRUE(log.cmd_ONLINE.enabled());
+        EXPECT_TRUE(log.online().cmd_ONLINE.enabled());
     }
     const QStringList redraw =
         testing_support::refreshCalls() + testing_support::relayoutCalls() + testing_support::refreshCalls();

@@ -19,6 +19,7 @@
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
@@ -257,13 +258,13 @@ TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
     link.Box_Online = true;
     press("Ctrl+F9");
     EXPECT_TRUE(link.Box_Online_Recording);
-    EXPECT_TRUE(log.cmd_Stop_Recording.enabled());
-    EXPECT_FALSE(log.cmd_Start_Recording.enabled());
+    EXPECT_TRUE(log.online().cmd_Stop_Recording.enabled());
+    EXPECT_FALSE(log.online().cmd_Start_Recording.enabled());
     press("Ctrl+F9");
     EXPECT_FALSE(link.Box_Online_Recording);
     EXPECT_TRUE(link.Box_Online) << "PAUS stays online";
-    EXPECT_FALSE(log.cmd_Stop_Recording.enabled());
-    EXPECT_TRUE(log.cmd_Start_Recording.enabled());
+    EXPECT_FALSE(log.online().cmd_Stop_Recording.enabled());
+    EXPECT_TRUE(log.online().cmd_Start_Recording.enabled());
     EXPECT_TRUE(calls.isEmpty());
 }
 
@@ -273,7 +274,7 @@ TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {
     const std::vector<std::pair<const char *, std::function<void()>>> toggles{
         {"F9", [this] { press("F9"); }},
         {"main CONNECT", [this] { w.comm().cmd_ONLINE.click(); }},
-        {"log CONNECT", [&log] { log.cmd_ONLINE.click(); }},
+        {"log CONNECT", [&log] { log.online().cmd_ONLINE.click(); }},
     };
     app().core.COM_port = 99;
     for (const auto &[name, toggle] : toggles) {

@@ -17,6 +17,7 @@
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
@@ -92,7 +93,8 @@ const Transfer kTransfers[] = {
     {"streamStart", [] { boxlink::startStream(47); }, true},
     {"cardCheck", [] { ui::form<mainwin::BoostProgMain>().comm().Check_Card_Present_cmd_Click(); }, true},
     {"fastWrite", fastWrite, true, true},
-    {"onlineStart", [] { ui::form<logwin::KV_Log>().Start_ONLINE(); }, false, true, answerOnlineDialog},
+    {"onlineStart", [] { ui::form<logwin::KV_Log>().online().Start_ONLINE(); }, false, true,
+     answerOnlineDialog},
     {"capture", capture},
 };
 
@@ -151,8 +153,8 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
         auto &log = static_cast<logwin::KV_Log &>(*objects.at(typeid(logwin::KV_Log)));
         EXPECT_EQ(link().Box_Online, endsOnline());
         EXPECT_EQ(link().Using_Comm1_for_Logging, endsOnline());
-        EXPECT_EQ(log.Timer1.timerEnabled(), endsOnline());
-        EXPECT_EQ(log.timer_LogAlert.timerEnabled(), endsOnline());
+        EXPECT_EQ(log.online().Timer1.timerEnabled(), endsOnline());
+        EXPECT_EQ(log.online().timer_LogAlert.timerEnabled(), endsOnline());
         if (!closed().stays) {
             target->show();
             EXPECT_FALSE(target->shown()) << "a closing window is not shown again";

@@ -10,6 +10,7 @@
 #include "settings/SettingsFixture.h"
 #include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
+#include "ui/SettingsRefresh.h"
 
 namespace {
 
@@ -353,3 +354,32 @@ TEST_F(MapAxes, AxisToolsActOnTheChosenAxisOfTheirMap) {
 }
 
 } // namespace
+
+TEST_F(MapAxes, TheAxisGridsFollowTheirPointsAndStayAboveTheResolutionBars) {
+    auto &w = window();
+    const struct {
+        ui::Grid &grid;
+        int frame;
+    } grids[] = {{w.RPM_3D_Grid, 0}, {w.MAP_3D_Grid, 0}, {w.RPM_3D_Ign_Grid, 1}, {w.MAP_3D_Ign_Grid, 1}};
+    auto layOut = [] {
+        core::ErrorScope es("");
+        for (auto map : {ui::SettingsRefresh::MapLists::Fuel, ui::SettingsRefresh::MapLists::IgnitionSize})
+            ui::settingsRefresh().layOutAxisGrids(es, map);
+        EXPECT_FALSE(es.failed());
+    };
+    layOut();
+    std::vector<int> big;
+    for (const auto &g : grids) {
+        EXPECT_LE(g.grid.top() + g.grid.height(), w.d_3D_RPM_lable[size_t(g.frame)].top())
+            << g.grid.name().toStdString() << ": 19 x 18 and 18 x 11 points";
+        big.push_back(g.grid.height());
+    }
+    // Fewer points: each grid as high as its points.
+    w.FUEL_3D_MAP_Size_Combo.setListIndex(6); // 11 x 11
+    w.Ign_3D_MAP_Size_Combo.setListIndex(3);  // 11 x 11
+    layOut();
+    EXPECT_LT(w.RPM_3D_Grid.height(), big[0]) << "19 -> 11 rpm points";
+    EXPECT_LT(w.MAP_3D_Grid.height(), big[1]) << "18 -> 11 load points";
+    EXPECT_LT(w.RPM_3D_Ign_Grid.height(), big[2]) << "18 -> 11 rpm points";
+    EXPECT_EQ(w.MAP_3D_Ign_Grid.height(), big[3]) << "11 load points before and after";
+}

@@ -1,0 +1,77 @@
+// The online panel's controls: the connect toggle, CLEAR, the live or clicked row and
+// the recording display's boxes.
+#include "logwin/LogOnlinePanel.h"
+#include "core/ErrorScope.h"
+#include "link/LinkState.h"
+#include "logging/LogState.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogFilePanel.h"
+#include "ui/Env.h"
+
+namespace logwin {
+using namespace logging;
+
+namespace {
+
+// The note box's height while no compare note shares its place.
+constexpr int kOnlineFullNoteHeight = 1455;
+
+} // namespace
+
+LogOnlinePanel::LogOnlinePanel(KV_Log &log, LogFilePanel &files, LogChartPanel &chart)
+    : ui::FormPart(log), log_(log), files_(files), chart_(chart) {}
+
+void LogOnlinePanel::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
+    files_.fileInfoChanged(box, row, cell);
+}
+
+void LogOnlinePanel::cmd_ONLINE_Click() {
+    if (boxlink::state().Box_Online)
+        Stop_ONLINE();
+    else
+        Start_ONLINE();
+}
+
+void LogOnlinePanel::Log_data_option_Click(int index) {
+    logging::state().Click_data_mode = index == 1;
+}
+
+void LogOnlinePanel::ShowCurser_Timer_Timer() {
+    if (logging::state().Click_data_mode) return;
+    log_.cmd_Show_Current_DataPoint(boxlink::state().Online_row_counter);
+}
+
+void LogOnlinePanel::cmd_Clear_Logg_Click() {
+    auto &log = logging::state();
+    LogSession &session = log.session;
+    core::ErrorScope es(QStringLiteral("cmd Clear Log"));
+    es.step([&] { log_.Text4.setText(QString()); });
+    boxlink::state().Log_receive_buffer.clear();
+    log.Compare_mode = false;
+    es.step([&] { files_.txt_Log_Free_Text_compare.setVisible(false); });
+    es.step([&] { files_.txt_Log_Free_Text.setHeight(kOnlineFullNoteHeight); });
+    es.step([&] { log_.txt_Debugg.setVisible(false); });
+    es.step([&] { txt_NoConnection_alert.setVisible(false); });
+    files_.Log_part_counter = 0;
+    es.step([&] {
+        cmd_Start_Recording.setEnabled(true);
+        cmd_Stop_Recording.setEnabled(false);
+    });
+    es.step([] {
+        core::state().Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj";
+    });
+    es.step([&] { chart_.Clear_FileTextWindow(); });
+    es.step([&] { chart_.Clear_LineTextWindow(); });
+    es.step([&] { log_.Clear_Data_Arrays(); });
+    session.StartRow = 1;
+    session.StopRow = 2;
+    session.Distorted_row_count = 0;
+    session.Special_row_count = 0;
+    log.Log_controls_ready = true;
+    es.step([&] { chart_.Update_Chart(); });
+    log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
+}
+
+} // namespace logwin

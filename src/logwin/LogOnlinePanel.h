@@ -1,0 +1,164 @@
+#pragma once
+// The log window's online panel: the logging control (connect, CLEAR, REC and PAUS, the
+// live or clicked row, the recording display's seconds and interval), the live stream with
+// its parse tick and the live-row timer, and the stream watchdog with its alert.
+#include <functional>
+
+#include <QColor>
+
+#include "link/LiveStreamReader.h"
+#include "logwin/LogDesign.h"
+#include "ui/FormPart.h"
+#include "ui/OptionButton.h"
+#include "ui/Simple.h"
+#include "ui/TextBox.h"
+#include "ui/Timer.h"
+
+namespace logwin {
+
+class KV_Log;
+class LogChartPanel;
+class LogFilePanel;
+
+class LogOnlinePanel : public ui::FormPart {
+    KV_Log &log_;
+    LogFilePanel &files_;
+    LogChartPanel &chart_;
+    static std::function<void(ui::Control &)> tip(const char *text) {
+        return [text](ui::Control &c) { c.setToolTip(QString::fromLatin1(text)); };
+    }
+
+public:
+    LogOnlinePanel(KV_Log &log, LogFilePanel &files, LogChartPanel &chart);
+
+    // Right column: the logging control.
+    UI_CONTROL(ui::Frame, frame_Logging, .at(design::kColumn, 250, 3180, 1455).caption("Logging control"));
+    UI_CONTROL(ui::CommandButton, cmd_ONLINE,
+               .in(frame_Logging).at(120, 220, 1455, 285).caption("CONNECT").on([this] {
+                   cmd_ONLINE_Click();
+               }));
+    // Empties the log.
+    UI_CONTROL(ui::CommandButton, cmd_Clear_Logg,
+               .in(frame_Logging).at(1080, 530, 495, 285).caption("CLEAR").on([this] {
+                   cmd_Clear_Logg_Click();
+               }));
+    // Which row the main window's live display shows: the newest, or a clicked one.
+    UI_CONTROL(ui::Frame, Frame_Log_function,
+               .in(frame_Logging).at(1650, 120, 1440, 690).caption("Log function"));
+    ui::OptionGroup logDataGroup_;
+    UI_ARRAY(ui::OptionButton, 2, Log_data_option,
+             .in(Frame_Log_function)
+                 .down(100, 200, 1240, 225, 15)
+                 .captions({"Live data", "Click data"})
+                 .values({1, 0})
+                 .group(logDataGroup_)
+                 .onIndex([this](int i) { Log_data_option_Click(i); }));
+    // The recording display: how many seconds of the newest rows the chart shows, and
+    // how often it is drawn.
+    UI_CONTROL(ui::Frame, fram_Log_Interval, .in(frame_Logging).at(120, 840, 2940, 585));
+    UI_CONTROL(ui::Label, Label_Show_Log_Sek,
+               .in(fram_Log_Interval).at(60, 50, 2280, 255).caption("Seconds to show while logging"));
+    UI_CONTROL(ui::TextBox, txt_Show_Log_Sek,
+               .in(fram_Log_Interval).at(2400, 30, 450, 270).text("5").on([this] {
+                   infoBoxChanged(txt_Show_Log_Sek, 16, 2);
+               }));
+    UI_CONTROL(ui::Label, Label_Show_Log_Interval,
+               .in(fram_Log_Interval).at(60, 320, 2280, 255).caption("Update interval (seconds)"));
+    UI_CONTROL(ui::TextBox, txt_Show_Log_Interval,
+               .in(fram_Log_Interval).at(2400, 300, 450, 270).text("0.2").on([this] {
+                   infoBoxChanged(txt_Show_Log_Interval, 16, 3);
+               }));
+    // Shows the newest received row on the main window while online.
+    UI_CONTROL(ui::Timer, ShowCurser_Timer, .interval(200).on([this] { ShowCurser_Timer_Timer(); }));
+
+    // The online connection (KV_LogOnline.cpp): recording on and off under the connect
+    // button, the parse tick, the stream watchdog and its alert over the chart.
+    UI_CONTROL(ui::CommandButton, cmd_Start_Recording,
+               .in(frame_Logging)
+                   .at(120, 530, 465, 285)
+                   .caption("REC")
+                   .back(QColor(255, 0, 0))
+                   .on([this] { cmd_Start_Recording_Click(); })
+                   .init(tip("Starts recording of log data, and saves it to 5 minutes files")));
+    UI_CONTROL(ui::CommandButton, cmd_Stop_Recording,
+               .in(frame_Logging)
+                   .at(600, 530, 465, 285)
+                   .caption("PAUS")
+                   .disabled()
+                   .on([this] { cmd_Stop_Recording_Click(); })
+                   .init(tip("temporarely paus the recording of log data.")));
+    UI_CONTROL(ui::Timer, Timer1, .interval(100).on([this] { Timer1_Timer(); }));
+    UI_CONTROL(ui::Timer, timer_LogAlert, .interval(1500).on([this] { timer_LogAlert_Timer(); }));
+    UI_CONTROL(ui::TextBox, txt_NoConnection_alert,
+               .at(1500, design::kChartTop + 1200, 7200, 1215)
+                   .multiLine()
+                   .locked()
+                   .text("No response from system! \r\nPlease check connection.\r\n")
+                   .back(QColor(255, 0, 0))
+                   .hidden()
+                   .overlaps());
+
+    // Goes online, or offline when online.
+    void cmd_ONLINE_Click();
+    // Starts online logging. A toggle while the start waits is ignored.
+    void Start_ONLINE();
+    // Ends online logging (not while it starts).
+    void Stop_ONLINE();
+    // Every window's online controls back to offline, the online flags cleared.
+    void Enable_Buttons_after_log();
+    void cmd_Start_Recording_Click();
+    void cmd_Stop_Recording_Click();
+    // CLEAR: empties the log and the file information; the view shows rows 1..2.
+    void cmd_Clear_Logg_Click();
+    void Log_data_option_Click(int index);
+    void Timer1_Timer();
+    void timer_LogAlert_Timer();
+    void ShowCurser_Timer_Timer();
+    // The watchdog and the parse tick stopped or running (around the fast write).
+    void setStreamTimers(bool on);
+    // Phase of the blinking online indicators.
+    bool Online_blink = false;
+    // The window closes: a start that waits ends offline.
+    void stopForClose();
+
+    // Live stream: the start handshake (link/StreamStart.h); the read of what the
+    // receive handler collected in Log_receive_buffer through `liveStream`; the row
+    // decoder of Stream_row_text into row Online_row_counter of LogRawArray.
+    bool Start_Logging_bin();
+    void KV_Bin_Log_Row_Data_Read();
+    void Convert_BinLog_to_NormalLog();
+    // Saves the recording and goes on in the next numbered file (only reported until built).
+    void Fast_Save_Long_Log_File();
+    QString Stream_row_text;
+    // Takes the place of the row conversion (Calculate_Data) for a freshly decoded row
+    // where a caller only watches the decoder (tests).
+    std::function<void(int row)> calculateRow;
+    // The stream's bytes not yet cut into frames, and the reader that cuts them.
+    boxlink::LiveStreamReader liveStream{liveStreamHooks()};
+    // The newest row the current stream read calculated (0: none); the tick tells the
+    // live rows once the chart's window is set. The recording chart follows them.
+    int newestCalculatedRow_ = 0;
+
+private:
+    // The online start's steps (KV_LogOnline.cpp).
+    bool onlineStarting_ = false;
+    // The window was closed while the start waited: the start ends offline.
+    bool stopAfterStart_ = false;
+    bool stopRequestedDuringStart() const { return stopAfterStart_; }
+    QString unitName() const;
+    void setToggleButtons(bool enabled, const QString &caption);
+    bool runStartTransfers();
+    void abortStart(const QString &text, const QString &debugLine);
+    void endStartOffline();
+    void setClearAndRedrawEnabled(bool on);
+    void enterOnline(const QString &unit);
+    // A box of the recording display changed: stored with the log settings.
+    void infoBoxChanged(const ui::TextBox &box, int row, int cell);
+
+    boxlink::LiveStreamHooks liveStreamHooks();
+    void streamNote(const QString &text);
+    // The box's own text between frames: noted; an autotune report is shown too.
+    void boxText(const QString &text);
+};
+
+} // namespace logwin

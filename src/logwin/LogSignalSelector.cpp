@@ -1,0 +1,109 @@
+// The signal selector: the smoothing boxes, the signal boxes and their flags, and the
+// selector's layout over the logged channels.
+#include "logwin/LogSignalSelector.h"
+#include "core/ErrorScope.h"
+#include "core/Failure.h"
+#include "logging/LogState.h"
+#include "logging/SignalSelector.h"
+#include "logwin/Display.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
+#include "ui/Env.h"
+
+namespace logwin {
+using namespace logging;
+
+namespace {
+
+constexpr int kSelectorEnter = 13;
+
+} // namespace
+
+LogSignalSelector::LogSignalSelector(KV_Log &log, LogChartPanel &chart)
+    : ui::FormPart(log), log_(log), chart_(chart) {}
+
+void LogSignalSelector::txt_FIR_KeyUp(int index, int keyCode) {
+    auto &log = logging::state();
+    if (keyCode != kSelectorEnter || !log.Log_controls_ready) return;
+    core::ErrorScope es(QStringLiteral("txt FIR Key down"));
+    // Stored as typed: the log calculation reads the factor from the table.
+    es.step([&] { core::at(log.Log_Settings_Tab[17], index + 2) = core::at(txt_FIR, index).text(); });
+    es.step([&] { log_.KV_Show_LogArray_Data(); });
+    es.step([&] { chart_.Update_Chart(); });
+    log.Unsaved_Log_File = true;
+}
+
+void LogSignalSelector::storeSignalFlag(const ui::CheckBox &box, int channel, int attribute,
+                                        const char *label) {
+    auto &log = logging::state();
+    core::ErrorScope es(QString::fromLatin1(label));
+    // Stored also while the log setup fills the boxes: the table is what they show.
+    es.step([&] { core::at(core::at(log.Log_Row_Def, channel), attribute) = QString::number(box.value()); });
+    if (!log.Log_controls_ready) return;
+    es.step([&] { chart_.Update_Chart(); });
+    log.Unsaved_Log_File = true;
+}
+
+void LogSignalSelector::Check_SignalsToView_Click(int channel) {
+    storeSignalFlag(core::at(Check_SignalsToView, channel), channel, 4, "Check signals to View");
+    // The gauges follow the shown channels while the gauge window is on the screen.
+    if (logging::state().Log_controls_ready && ui::forms().loaded<Display>() && ui::form<Display>().shown())
+        ui::form<Display>().Form_Resize();
+}
+
+void LogSignalSelector::Secondary_Check_Click(int channel) {
+    storeSignalFlag(core::at(Secondary_Check, channel), channel, 5, "Secondary check click");
+}
+
+void LogSignalSelector::Signal_Select_scroll_Change() {
+    core::ErrorScope es(QStringLiteral("signal selct scroll"));
+    es.step([&] { Calc_Select_Signal_Control_Positions(); });
+}
+
+void LogSignalSelector::Calc_Signal_Select_Scroll_Value() {
+    core::ErrorScope es(QStringLiteral("Calc signal select scroll value"));
+    const SelectorScroll scroll =
+        selectorScroll(loggedChannels(logging::state().Log_Row_Def), frame_Select_Signals.height());
+    Logged_signal_count = scroll.loggedCount;
+    Hidden_signal_rows = scroll.hiddenRows;
+    es.step([&] { Signal_Select_scroll.setEnabled(scroll.enabled); });
+    es.step([&] { Signal_Select_scroll.setMax(scroll.max); });
+    if (scroll.largeChange > 0) es.step([&] { Signal_Select_scroll.setLargeChange(scroll.largeChange); });
+}
+
+void LogSignalSelector::Calc_Select_Signal_Control_Positions() {
+    core::ErrorScope es(QStringLiteral("Calc select signal control positions"));
+    es.step([&] { Calc_Signal_Select_Scroll_Value(); });
+    SelectorScroll scroll;
+    scroll.loggedCount = Logged_signal_count;
+    scroll.hiddenRows = Hidden_signal_rows;
+    const SelectorLayout layout =
+        selectorLayout(loggedChannels(logging::state().Log_Row_Def), scroll, Signal_Select_scroll.value());
+    for (int c : layout.hidden) {
+        Check_SignalsToView[size_t(c)].setVisible(false);
+        Secondary_Check[size_t(c)].setVisible(false);
+    }
+    for (const SelectorRow &row : layout.shown) {
+        ui::CheckBox &view = Check_SignalsToView[size_t(row.channel)];
+        ui::CheckBox &second = Secondary_Check[size_t(row.channel)];
+        view.move(kSelectorCheckLeft, row.top, view.width(), view.height());
+        second.move(kSelectorSecondLeft, row.top, second.width(), second.height());
+        view.setVisible(true);
+        second.setVisible(true);
+    }
+    Frame_Select_Gear.setTop(layout.gearFrameTop);
+}
+
+void LogSignalSelector::Gear_option_Click(int gear) {
+    auto &log = logging::state();
+    if (!log.Log_controls_ready) return;
+    core::ErrorScope es(QString{});
+    log.Log_Settings_Tab[8][8] = QString::number(gear);
+    es.step([] { ui::form<KV_Log_Setup>().Update_Log_Settings(); });
+    es.step([&] { log_.KV_Show_LogArray_Data(); });
+    es.step([&] { chart_.Update_Chart(); });
+    log.Unsaved_Log_File = true;
+}
+
+} // namespace logwin
