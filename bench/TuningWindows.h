@@ -33,8 +33,8 @@ public:
             views = host.get();
             app::app().setViews(std::move(host));
         }
-        core::Init_Cardbyte();
-        core::Set_StandAlone_ScrollFactors();
+        image::Init_Cardbyte();
+        image::Set_StandAlone_ScrollFactors();
         if (adjust) adjust(core::state().CardBytes);
         main = &ui::form<mainwin::BoostProgMain>();
         main->Init_Tabs();

@@ -23,12 +23,12 @@ namespace {
 struct EngineSetupBench : bench::TuningWindows {
     explicit EngineSetupBench(const QString &folder) : TuningWindows(folder, Views::Drawn) {
         for (int row = 0; row < 2; ++row) {
-            core::EngineConfigRow &e = core::state().Engine_Config_Tab[size_t(row)];
+            image::EngineConfigRow &e = core::state().Engine_Config_Tab[size_t(row)];
             e[10] = "4 cyl";
             e[12] = QString::number(row + 1);
             e[18] = row == 0 ? "6" : "10";
             e[7] = row == 0 ? "Sequential" : "Semiseq";
-            tuning->Engine_setup_combo.addItem(core::engineConfigEntry(e));
+            tuning->Engine_setup_combo.addItem(image::engineConfigEntry(e));
         }
         tuning->Engine_setup_combo.setListIndex(0);
         crankView = &ui::form<diagnostics::KV_CrankView>();

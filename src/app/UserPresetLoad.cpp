@@ -22,14 +22,14 @@ using namespace core;
 namespace {
 
 void applySwitches(const QString &bits, PresetWindows w) {
-    const bool sensorEditor = presetBit(bits, 40) != "0";
+    const bool sensorEditor = image::presetBit(bits, 40) != "0";
     w.main.Sensor_Settings.setVisible(sensorEditor);
     w.main.Sensor_Settings.setEnabled(sensorEditor);
-    w.settings.Ig_Load_Base_Frame.setVisible(presetBit(bits, 19) == "1");
-    w.settings.AE_Frame.setVisible(presetBit(bits, 22) == "1");
-    w.main.pwm().SSTab_PWM.setVisible(presetBit(bits, 23) == "1");
-    w.settings.PWM_PID_Frame.setVisible(presetBit(bits, 26) == "1");
-    w.main.fuel().SSTab_Fuel.setVisible(presetBit(bits, 36) != "0");
+    w.settings.Ig_Load_Base_Frame.setVisible(image::presetBit(bits, 19) == "1");
+    w.settings.AE_Frame.setVisible(image::presetBit(bits, 22) == "1");
+    w.main.pwm().SSTab_PWM.setVisible(image::presetBit(bits, 23) == "1");
+    w.settings.PWM_PID_Frame.setVisible(image::presetBit(bits, 26) == "1");
+    w.main.fuel().SSTab_Fuel.setVisible(image::presetBit(bits, 36) != "0");
 }
 
 void applyInjectorLabels(const QString &key, diagnostics::KV_Debug &debug) {
@@ -50,7 +50,7 @@ void Load_User_Preset() {
 void Load_User_Preset(PresetWindows w) {
     ErrorScope es({}); // every step runs; nothing is reported
     CoreState &s = core::state();
-    ensurePresetTable();
+    image::ensurePresetTable();
     es.step([&] {
         for (int t = 0; t <= 3; ++t)
             w.main.sstab_Main.setTabVisible(t, true);
@@ -71,11 +71,11 @@ void Load_User_Preset(PresetWindows w) {
     const int row = std::max(s.User_Preset_index + 1, 0);
     std::array<QString, 5> preset{};
     es.step([&] { preset = at(s.User_Preset_list, row); });
-    const QString bits = presetFlagBits(preset[kPresetFlags]);
-    es.step([&] { s.Dataset_ID = Hex_byte_value(preset[kPresetFlags]); });
+    const QString bits = image::presetFlagBits(preset[image::kPresetFlags]);
+    es.step([&] { s.Dataset_ID = Hex_byte_value(preset[image::kPresetFlags]); });
     es.step([&] { applySwitches(bits, w); });
-    es.step([&] { applyPresetPatches(preset[kPresetPatches]); });
-    es.step([&] { applyInjectorLabels(preset[kPresetLabelKey], w.debug); });
+    es.step([&] { image::applyPresetPatches(preset[image::kPresetPatches]); });
+    es.step([&] { applyInjectorLabels(preset[image::kPresetLabelKey], w.debug); });
 }
 
 } // namespace app

@@ -8,7 +8,7 @@
 #include "core/Numbers.h"
 #include "image/CardImage.h"
 
-namespace core {
+namespace image {
 namespace {
 
 struct Definition {
@@ -120,10 +120,10 @@ constexpr int kSecondBlockEnd = 44;
 // A number stored into a whole-number variable: rounded half to even, and a
 // failure when it does not fit.
 template <class T> T toWhole(double value) {
-    const double whole = roundHalfEven(value);
+    const double whole = core::roundHalfEven(value);
     if (!std::isfinite(whole) || whole < double(std::numeric_limits<T>::min()) ||
         whole > double(std::numeric_limits<T>::max()))
-        fail(kOverflow);
+        core::fail(core::kOverflow);
     return T(whole);
 }
 
@@ -134,17 +134,17 @@ void define(const Definition &d) {
 } // namespace
 
 void Set_Cbyte(int address, double defaultValue, double offset, double factor, const QString &format) {
-    CoreState &core = core::state();
-    ErrorScope es("Set Cbyte");
-    es.step([&] { at(core.CardBytes, address) = toWhole<uint8_t>(defaultValue); });
-    es.step([&] { at(core.CardByte_offset, address) = toWhole<int16_t>(offset); });
-    es.step([&] { at(core.CardByte_factor, address) = factor; });
-    es.step([&] { at(core.CardByte_format, address) = format; });
+    core::CoreState &core = core::state();
+    core::ErrorScope es("Set Cbyte");
+    es.step([&] { core::at(core.CardBytes, address) = toWhole<uint8_t>(defaultValue); });
+    es.step([&] { core::at(core.CardByte_offset, address) = toWhole<int16_t>(offset); });
+    es.step([&] { core::at(core.CardByte_factor, address) = factor; });
+    es.step([&] { core::at(core.CardByte_format, address) = format; });
 }
 
 void Set_StandAlone_ScrollFactors() {
-    CoreState &core = core::state();
-    ErrorScope es("Set stabd akibe scrikk factors");
+    core::CoreState &core = core::state();
+    core::ErrorScope es("Set stabd akibe scrikk factors");
     es.step([&] {
         core.Slot_AFR = 1;
         core.Slot_Throttle = 2;
@@ -159,11 +159,11 @@ void Set_StandAlone_ScrollFactors() {
         {12, "00000000"}, {215, "00000000"}, {216, "00000000"},
     };
     for (const auto &[byte, bits] : bitFields)
-        es.step([&] { at(core.CardBytes, byte) = uint8_t(Bin_2_Dec(bits)); });
+        es.step([&] { core::at(core.CardBytes, byte) = uint8_t(Bin_2_Dec(bits)); });
     for (int row = 0; row < kFirstBlockEnd; ++row)
         define(kStandAlone[row]);
-    es.step([&] { at(core.CardBytes, 174) = uint8_t(Bin_2_Dec("00010011")); });
-    es.step([&] { at(core.CardBytes, 175) = uint8_t(Bin_2_Dec("00001000")); });
+    es.step([&] { core::at(core.CardBytes, 174) = uint8_t(Bin_2_Dec("00010011")); });
+    es.step([&] { core::at(core.CardBytes, 175) = uint8_t(Bin_2_Dec("00001000")); });
     for (int row = kFirstBlockEnd; row < kSecondBlockEnd; ++row)
         define(kStandAlone[row]);
     es.step([&] {
@@ -176,21 +176,21 @@ void Set_StandAlone_ScrollFactors() {
 }
 
 double Cardbyte_display_value(int address) {
-    return displayValue(address, at(core::state().CardBytes, address));
+    return displayValue(address, core::at(core::state().CardBytes, address));
 }
 
 QString Cardbyte_display_text(int address) {
-    return displayText(address, at(core::state().CardBytes, address));
+    return displayText(address, core::at(core::state().CardBytes, address));
 }
 
 double displayValue(int address, int value) {
-    const CoreState &core = core::state();
-    const int offset = at(core.CardByte_offset, address);
+    const core::CoreState &core = core::state();
+    const int offset = core::at(core.CardByte_offset, address);
     return (value - offset) * core.CardByte_factor[size_t(address)];
 }
 
 QString displayText(int address, int value) {
-    return formatNumber(displayValue(address, value), core::state().CardByte_format[size_t(address)]);
+    return core::formatNumber(displayValue(address, value), core::state().CardByte_format[size_t(address)]);
 }
 
-} // namespace core
+} // namespace image

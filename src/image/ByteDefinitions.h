@@ -3,7 +3,7 @@
 // in its display format ("0", "0.0", "0.00", "0.000").
 #include <QString>
 
-namespace core {
+namespace image {
 
 // Stores the byte's default value and its definition; each of the four stores is
 // tried on its own (a byte above 1024 keeps its value but gets no definition).
@@ -21,4 +21,4 @@ QString Cardbyte_display_text(int address);
 double displayValue(int address, int value);
 QString displayText(int address, int value);
 
-} // namespace core
+} // namespace image

@@ -59,7 +59,7 @@ void ByteScroll::store() {
 
 void ByteScroll::showValue() {
     if (binding_.valueLabel && binding_.highByte < 0 && binding_.byte < core::kDefinitionCount)
-        binding_.valueLabel->setCaption(core::displayText(binding_.byte, imageValue()));
+        binding_.valueLabel->setCaption(image::displayText(binding_.byte, imageValue()));
 }
 
 std::vector<ByteScroll *> byteScrolls(const ui::Form &form) {

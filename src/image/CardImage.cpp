@@ -4,21 +4,21 @@
 #include "image/ByteDefinitions.h"
 #include "core/ErrorScope.h"
 
-namespace core {
+namespace image {
 namespace {
 
-void fill(ErrorScope &es, int first, int last, uint8_t value) {
+void fill(core::ErrorScope &es, int first, int last, uint8_t value) {
     es.step([&] {
         for (int i = first; i <= last; ++i)
-            at(core::state().CardBytes, i) = value;
+            core::at(core::state().CardBytes, i) = value;
     });
 }
 
 } // namespace
 
 void Init_Cardbyte() {
-    CoreState &core = core::state();
-    ErrorScope es("Init cardbyte");
+    core::CoreState &core = core::state();
+    core::ErrorScope es("Init cardbyte");
     fill(es, 0, 255, 0);
     fill(es, 0, 20, 128);
     const std::pair<int, uint8_t> singles[] = {
@@ -37,14 +37,14 @@ void Init_Cardbyte() {
         Clear_StandAlone_CardByte();
     }
     es.step([&] {
-        if (core.Dataset_ID < 0 || core.Dataset_ID > 255) fail(kOverflow);
+        if (core.Dataset_ID < 0 || core.Dataset_ID > 255) core::fail(core::kOverflow);
         core.CardBytes[255] = uint8_t(core.Dataset_ID);
     });
 }
 
 void Clear_StandAlone_CardByte() {
-    const CoreState &core = core::state();
-    ErrorScope es("Clear stand alone card byte");
+    const core::CoreState &core = core::state();
+    core::ErrorScope es("Clear stand alone card byte");
     fill(es, 100, 132, 0);
     fill(es, 133, 153, 128);
     fill(es, 154, 170, 128);
@@ -68,47 +68,31 @@ void Clear_Err_Cardbyte() {
 }
 
 int16_t Bin_2_Dec(const QString &text) {
-    ErrorScope es("Bin 2 Dec");
+    core::ErrorScope es("Bin 2 Dec");
     int16_t result = 0;
     es.step([&] {
         if (text.size() != 8 && text.size() != 16) return;
         int sum = 0;
         for (QChar c : text)
             sum = sum * 2 + (c == u'1' ? 1 : 0);
-        if (sum > 32767) fail(kOverflow);
+        if (sum > 32767) core::fail(core::kOverflow);
         result = int16_t(sum);
     });
     return result;
 }
 
-void Set_CardByte_bit(int address, int bit, int value) {
-    ErrorScope es("Set card byte bit");
-    es.step([&] {
-        if (value != 0 && value != 1) return;
-        uint8_t &byte = at(core::state().CardBytes, address);
-        const bool inByte = bit >= 0 && bit <= 7;
-        if (value == 1) {
-            // A bit outside the byte gives a value no byte can hold.
-            if (!inByte) fail(kOverflow);
-            byte = uint8_t(byte | (1 << bit));
-        } else if (inByte) {
-            byte = uint8_t(byte & ~(1 << bit));
-        }
-    });
-}
-
 int16_t Get_CardByte_bit(int address, int bit) {
-    ErrorScope es("Get cardbyte bit");
+    core::ErrorScope es("Get cardbyte bit");
     int16_t result = 0;
     es.step([&] {
-        const uint8_t byte = at(core::state().CardBytes, address);
+        const uint8_t byte = core::at(core::state().CardBytes, address);
         result = bit >= 0 && bit <= 7 && (byte & (1 << bit)) ? 1 : 0;
     });
     return result;
 }
 
 QString Show_Cardbyte_bits(int address) {
-    ErrorScope es("Show cardbyte bits");
+    core::ErrorScope es("Show cardbyte bits");
     QString bits;
     es.step([&] {
         for (int bit = 0; bit <= 7; ++bit)
@@ -117,4 +101,4 @@ QString Show_Cardbyte_bits(int address) {
     return bits;
 }
 
-} // namespace core
+} // namespace image

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace core {
+namespace image {
 
 // Builds the default image (and, for a stand-alone dataset ID of 200 or more, the
 // display definitions and stand-alone presets). Marks are not touched.
@@ -18,11 +18,9 @@ void Clear_Err_Cardbyte();
 // Value of an 8-character (or 16-character) bit text: only characters "1" count;
 // any other length gives 0.
 int16_t Bin_2_Dec(const QString &text);
-// value 1 sets the bit, 0 clears it, anything else changes nothing. No change mark.
-void Set_CardByte_bit(int address, int bit, int value);
 // 1 when the bit is set, else 0 (also for a failed read).
 int16_t Get_CardByte_bit(int address, int bit);
 // The byte's 8-character bit text, bit 7 first.
 QString Show_Cardbyte_bits(int address);
 
-} // namespace core
+} // namespace image

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace core {
+namespace image {
 namespace {
 
 const QString kKey = QStringLiteral("Engine_Config");
@@ -26,22 +26,22 @@ EngineConfigs readEngineConfigs() {
     int row = 0;
     for (int n = 1; n <= kEngineConfigLines; ++n) {
         QString value = kUnread;
-        Read_ini_value(kKey, value, n);
+        core::Read_ini_value(kKey, value, n);
         // The user has been told once; every further read would fail and tell again.
         if (value == kUnread) break;
         if (value.isEmpty()) continue;
         EngineConfigRow &fields = configs.table[row];
         for (int f = 0; f < kEngineConfigFields; ++f)
-            Extract_Data(value, f + 1, fields[f]);
+            core::Extract_Data(value, f + 1, fields[f]);
         configs.entries << engineConfigEntry(fields);
         ++row;
     }
     return configs;
 }
 
-} // namespace core
+} // namespace image
 
-namespace core {
+namespace image {
 
 bool sequentialFuel(const EngineConfigRow &row) {
     return !row[7].contains(QStringLiteral("Semiseq"), Qt::CaseSensitive);
@@ -52,15 +52,15 @@ QString exampleCaption(const EngineConfigRow &row) {
 }
 
 std::optional<int> configNumber(const EngineConfigRow &row) {
-    const std::optional<double> n = wholeNumber(row[12]);
+    const std::optional<double> n = core::wholeNumber(row[12]);
     if (!n) return std::nullopt;
-    const double rounded = roundHalfEven(*n);
+    const double rounded = core::roundHalfEven(*n);
     if (rounded < 0 || rounded > 255) return std::nullopt;
     return int(rounded);
 }
 
 double toothAngle(const EngineConfigRow &row) {
-    return numberValue(row[18]);
+    return core::numberValue(row[18]);
 }
 
 bool forbiddenTooth(const EngineConfigRow &row, int tooth) {
@@ -68,7 +68,7 @@ bool forbiddenTooth(const EngineConfigRow &row, int tooth) {
 }
 
 bool carriesNumber(const EngineConfigRow &row, int byte6) {
-    const std::optional<double> n = wholeNumber(row[12]);
+    const std::optional<double> n = core::wholeNumber(row[12]);
     return n && *n == byte6;
 }
 
@@ -95,4 +95,4 @@ std::optional<double> toothLimit(double toothAngle, bool sequential) {
     return 360.0 / toothAngle * (sequential ? 2 : 1);
 }
 
-} // namespace core
+} // namespace image

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace core {
+namespace image {
 
 inline constexpr int kEngineConfigRows = 51;
 inline constexpr int kEngineConfigFields = 26;
@@ -30,9 +30,9 @@ EngineConfigs readEngineConfigs();
 // firmware does not support it.
 QString engineConfigEntry(const EngineConfigRow &row);
 
-} // namespace core
+} // namespace image
 
-namespace core {
+namespace image {
 
 // What one entry of the table means to the window. Field numbers are those of the
 // "Engine_Config" line.
@@ -67,4 +67,4 @@ std::optional<CrankOffsetLimit> crankOffsetLimit(const QString &cylinderText);
 // injection; nothing while no tooth angle is known.
 std::optional<double> toothLimit(double toothAngle, bool sequential);
 
-} // namespace core
+} // namespace image

@@ -1,6 +1,6 @@
 #include "image/OptionLists.h"
 
-namespace core {
+namespace image {
 namespace {
 
 std::vector<QString> loadEntries(const char *afr, const char *bat, const char *air) {
@@ -94,4 +94,4 @@ const std::array<QString, 4> &analogSyncCaptions() {
     return captions;
 }
 
-} // namespace core
+} // namespace image

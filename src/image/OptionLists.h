@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace core {
+namespace image {
 
 // A slot entry that leaves the slot as it was.
 inline constexpr int kSlotUnchanged = -1;
@@ -36,4 +36,4 @@ const OptionList *optionList(std::string_view name, int index = -1);
 // Captions of the analog-synchronisation check boxes, members 0..3.
 const std::array<QString, 4> &analogSyncCaptions();
 
-} // namespace core
+} // namespace image

@@ -7,10 +7,10 @@
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"
 
-namespace core {
+namespace image {
 
 void ensurePresetTable() {
-    CoreState &s = core::state();
+    core::CoreState &s = core::state();
     if (s.User_Preset_list.empty()) s.User_Preset_list.resize(1);
     if (s.User_Preset_count < 1) {
         s.User_Preset_list.resize(2);
@@ -24,7 +24,7 @@ void ensurePresetTable() {
 QString presetFlagBits(const QString &flags) {
     QString bits;
     for (QChar c : flags)
-        bits += Binary_string(Hex_digit_value(QString(c))).rightJustified(4, '0').right(4);
+        bits += core::Binary_string(core::Hex_digit_value(QString(c))).rightJustified(4, '0').right(4);
     return bits;
 }
 
@@ -38,7 +38,7 @@ void applyPresetPatches(const QString &patchList) {
     double address = 0;
     for (const QString &item : patchList.split(',')) {
         if (item.startsWith('@')) {
-            address = roundHalfEven(numberValue(item.mid(1)));
+            address = core::roundHalfEven(core::numberValue(item.mid(1)));
             continue;
         }
         if (address > 255) address = 255;
@@ -46,7 +46,7 @@ void applyPresetPatches(const QString &patchList) {
             const auto at = static_cast<size_t>(address);
             const QChar op = item.isEmpty() ? QChar() : item[0];
             const bool bitwise = op == 's' || op == 'r';
-            const double n = roundHalfEven(numberValue(bitwise ? item.mid(1) : item));
+            const double n = core::roundHalfEven(core::numberValue(bitwise ? item.mid(1) : item));
             double value = n;
             if (bitwise) {
                 // Beyond 32 bits the operand cannot be formed: no write.
@@ -63,11 +63,11 @@ void applyPresetPatches(const QString &patchList) {
 }
 
 QStringList presetNames() {
-    const CoreState &s = core::state();
+    const core::CoreState &s = core::state();
     QStringList names;
     for (int row = 1; row <= s.User_Preset_count; ++row)
-        names << at(s.User_Preset_list, row)[kPresetName];
+        names << core::at(s.User_Preset_list, row)[kPresetName];
     return names;
 }
 
-} // namespace core
+} // namespace image

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace core {
+namespace image {
 
 enum PresetColumn { kPresetName = 0, kPresetFlags = 1, kPresetPatches = 2, kPresetLabelKey = 4 };
 
@@ -22,4 +22,4 @@ void applyPresetPatches(const QString &patchList);
 // The preset names, rows 1..User_Preset_count.
 QStringList presetNames();
 
-} // namespace core
+} // namespace image

@@ -70,7 +70,7 @@ bool Write_bin(int first, int last, QString &trace) {
     switch (judgeWriteAck(ack)) {
     case WriteAck::Written:
         trace += "& OK " + kLineBreak;
-        core::Clear_Err_Cardbyte();
+        image::Clear_Err_Cardbyte();
         return true;
     case WriteAck::Rejected:
         trace += "E error" + kLineBreak;

@@ -27,7 +27,7 @@ void showWriteOutcome(Transfer &t, bool written) {
         t.events.setLogVisible(true);
         return;
     }
-    core::Clear_Err_Cardbyte();
+    image::Clear_Err_Cardbyte();
     t.status(link.Slave_present ? QStringLiteral("Write finished, M&S ")
                                 : QStringLiteral("Write finished, M"));
     t.trace += Transfer::stamped(link.Slave_present ? "Write finished M&S " : "Write finished M ");

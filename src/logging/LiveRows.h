@@ -9,9 +9,7 @@
 #include <memory>
 #include <vector>
 
-namespace core {
-class ErrorScope;
-}
+#include "core/ErrorScope.h"
 
 namespace logging {
 

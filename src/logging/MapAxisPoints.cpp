@@ -16,7 +16,7 @@ QString rpmText(int point) {
 }
 
 std::optional<double> loadOfPoint(int slot, int point) {
-    return core::Forward_Log_Sensor_Calc(core::sensorOfSlot(slot), kRawPerUnit * point);
+    return logging::Forward_Log_Sensor_Calc(logging::sensorOfSlot(slot), kRawPerUnit * point);
 }
 
 std::vector<QString> rpmAxisTexts(const image::Image &image, const image::MapBlock &block) {
@@ -51,15 +51,15 @@ std::vector<std::optional<double>> loadBreakPoints(const image::Image &image, co
 }
 
 std::optional<double> loadStepValue(int slot, int step) {
-    const int sensor = core::sensorOfSlot(slot);
-    const auto high = core::Forward_Log_Sensor_Calc(sensor, kRawPerUnit * step);
-    const auto low = core::Forward_Log_Sensor_Calc(sensor, 0.0);
+    const int sensor = logging::sensorOfSlot(slot);
+    const auto high = logging::Forward_Log_Sensor_Calc(sensor, kRawPerUnit * step);
+    const auto low = logging::Forward_Log_Sensor_Calc(sensor, 0.0);
     if (!high || !low) return std::nullopt;
     return *high - *low;
 }
 
 std::optional<QString> loadUnit(int slot) {
-    const int sensor = core::sensorOfSlot(slot);
+    const int sensor = logging::sensorOfSlot(slot);
     const auto &defs = state().Log_Sens_Def_Tab;
     if (sensor < 0 || sensor >= int(defs.size())) return std::nullopt;
     return defs[size_t(sensor)][kPropUnit];

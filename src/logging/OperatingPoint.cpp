@@ -132,7 +132,8 @@ bool onCell(const AxisPoint &col, const AxisPoint &row, double threshold) {
 
 double mapLoad(int slot, const CurrentSignalValue &now, MapKind kind) {
     if (slot >= 1 && slot <= 3)
-        return core::Forward_Log_Sensor_Calc(core::sensorOfSlot(slot), *rawOfSlot(slot, now)).value_or(0);
+        return logging::Forward_Log_Sensor_Calc(logging::sensorOfSlot(slot), *rawOfSlot(slot, now))
+            .value_or(0);
     if (slot == 4) return now.Coolant;
     if (kind == MapKind::Ignition) return 0;
     if (slot == 5 || slot == 7) return now.Aux1;

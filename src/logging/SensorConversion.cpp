@@ -10,7 +10,7 @@
 #include "logging/LogState.h"
 #include "logging/SensorDefProps.h"
 
-namespace core {
+namespace logging {
 namespace {
 
 using logging::kCountsPerPoint;
@@ -35,29 +35,29 @@ Kind kindOf(const QString &text) {
 }
 
 const std::array<QString, logging::kSensorProps> &definition(int sensor) {
-    return at(logging::state().Log_Sens_Def_Tab, sensor);
+    return core::at(logging::state().Log_Sens_Def_Tab, sensor);
 }
 
 double tablePoint(const std::array<QString, logging::kSensorProps> &def, int j) {
-    return numberValue(at(def, kPropFirstPoint + j));
+    return core::numberValue(core::at(def, kPropFirstPoint + j));
 }
 
 // Decimals of a definition: a whole number of 0 or more, else the definition is unusable.
 std::optional<int> definedDecimals(const std::array<QString, logging::kSensorProps> &def) {
-    std::optional<double> d = wholeNumber(def[kPropDecimals]);
+    std::optional<double> d = core::wholeNumber(def[kPropDecimals]);
     if (!d || *d < 0 || *d > 32767) return std::nullopt;
-    return static_cast<int>(roundHalfEven(*d));
+    return static_cast<int>(core::roundHalfEven(*d));
 }
 
 double roundToDecimals(double value, int decimals) {
     // Beyond double precision the scaling only loses digits.
     if (decimals > 15) return value;
-    return roundHalfEven(value, decimals);
+    return core::roundHalfEven(value, decimals);
 }
 
 double linearForward(const std::array<QString, logging::kSensorProps> &def, double raw, bool twosComplement) {
-    double gain = Comma_val(def[kPropGain]);
-    double offset = Comma_val(def[kPropOffset]);
+    double gain = core::Comma_val(def[kPropGain]);
+    double offset = core::Comma_val(def[kPropOffset]);
     if (raw < 32768) return (raw * gain) / 128 + offset;
     if (!twosComplement) return offset;
     return ((raw - 65536) * gain) / 128 + offset;
@@ -70,8 +70,8 @@ double tableForward(const std::array<QString, logging::kSensorProps> &def, doubl
             core::messages().show("Tab sensor definition can not handle negative in numbers (>32768)",
                                   platform::Buttons::Ok);
     }
-    const double count = roundHalfEven(raw);
-    if (count < -32768) fail(kOverflow);
+    const double count = core::roundHalfEven(raw);
+    if (count < -32768) core::fail(core::kOverflow);
     if (count == 32767) return tablePoint(def, kTablePoints - 1);
     const int block = static_cast<int>(count) / kCountsPerPoint;
     const double lo = tablePoint(def, block);
@@ -83,7 +83,7 @@ double tableForward(const std::array<QString, logging::kSensorProps> &def, doubl
 
 // The level of the highest set bit of the status byte (0 when none is set).
 double statusForward(Kind kind, const QString &raw) {
-    const int byte = Hex_byte_value(QString(raw).remove('h'));
+    const int byte = core::Hex_byte_value(QString(raw).remove('h'));
     const int bits = kind == Kind::Status1 ? 8 : 2;
     for (int i = bits - 1; i >= 0; --i) {
         if ((byte >> i) & 1) return kind == Kind::Status1 ? (i + 1) / 10.0 : (9 + i) / 10.0;
@@ -99,9 +99,9 @@ std::optional<double> forward(int sensor, double rawNumber, const QString *rawTe
         const std::optional<int> decimals = definedDecimals(def);
         if (!decimals && rounded) return std::nullopt;
         if (kind == Kind::Status1 || kind == Kind::Status2)
-            return statusForward(kind, rawText ? *rawText : plainNumber(rawNumber));
+            return statusForward(kind, rawText ? *rawText : core::plainNumber(rawNumber));
         if (rawText) {
-            std::optional<double> n = wholeNumber(*rawText);
+            std::optional<double> n = core::wholeNumber(*rawText);
             if (!n) return std::nullopt;
             rawNumber = *n;
         }
@@ -121,25 +121,25 @@ std::optional<double> forward(int sensor, double rawNumber, const QString *rawTe
             return std::nullopt;
         }
         return rounded ? roundToDecimals(value, *decimals) : value;
-    } catch (const Failure &) {
+    } catch (const core::Failure &) {
         return std::nullopt;
     }
 }
 
 int linearReverse(const std::array<QString, logging::kSensorProps> &def, double value) {
     double q = 0;
-    std::optional<double> gain = wholeNumber(QString(def[kPropGain]).replace(',', '.'));
-    std::optional<double> offset = wholeNumber(QString(def[kPropOffset]).replace(',', '.'));
+    std::optional<double> gain = core::wholeNumber(QString(def[kPropGain]).replace(',', '.'));
+    std::optional<double> offset = core::wholeNumber(QString(def[kPropOffset]).replace(',', '.'));
     if (gain && offset && *gain != 0) {
-        q = roundHalfEven((value - *offset) / *gain);
+        q = core::roundHalfEven((value - *offset) / *gain);
         if (!(q >= -32768 && q <= 32767)) q = 0;
     }
-    const double max = numberValue(def[kPropMax]);
-    const double min = numberValue(def[kPropMin]);
+    const double max = core::numberValue(def[kPropMax]);
+    const double min = core::numberValue(def[kPropMin]);
     if (q > max) q = max;
     if (q < min) q = min;
-    q = roundHalfEven(q);
-    if (!(q >= -32768 && q <= 32767)) fail(kOverflow);
+    q = core::roundHalfEven(q);
+    if (!(q >= -32768 && q <= 32767)) core::fail(core::kOverflow);
     return static_cast<int>(q);
 }
 
@@ -149,7 +149,7 @@ int tableReverse(const std::array<QString, logging::kSensorProps> &def, double v
         p[j] = tablePoint(def, j);
     auto between = [&](int j) {
         const double ratio = 8.0 / (p[j] - p[j - 1]);
-        return static_cast<int>(roundHalfEven(8.0 * (j - 1) + ratio * (value - p[j - 1])));
+        return static_cast<int>(core::roundHalfEven(8.0 * (j - 1) + ratio * (value - p[j - 1])));
     };
     const bool falling = p[kTablePoints - 1] < value && value < p[0];
     for (int j = 1; j < kTablePoints; ++j) {
@@ -200,13 +200,13 @@ std::optional<int> Reversed_Log_Sensor_Calc(int sensor, double value) {
         default:
             return std::nullopt;
         }
-    } catch (const Failure &) {
+    } catch (const core::Failure &) {
         return std::nullopt;
     }
 }
 
 uint8_t reversedSensorByte(int sensor, double value) {
-    return byte_chk(Reversed_Log_Sensor_Calc(sensor, value).value_or(0));
+    return core::byte_chk(Reversed_Log_Sensor_Calc(sensor, value).value_or(0));
 }
 
 int sensorOfSlot(int slot) {
@@ -215,4 +215,4 @@ int sensorOfSlot(int slot) {
     return an_sel[static_cast<size_t>(slot)];
 }
 
-} // namespace core
+} // namespace logging

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace core {
+namespace logging {
 
 // Physical value of a raw count (0..65535) through definition `sensor` (0..150),
 // rounded to its decimals. Empty for no sensor (-1) or one outside the table, an
@@ -34,4 +34,4 @@ uint8_t reversedSensorByte(int sensor, double value);
 // without a mapping, which both conversions answer with the empty result.
 int sensorOfSlot(int slot);
 
-} // namespace core
+} // namespace logging

@@ -199,7 +199,9 @@ void Display::showGauge(int gauge, int channel, int row) {
         }
     }
     value.setCaption(gaugeText(v, format));
-    const auto at = [sensor](double raw) { return core::Forward_Log_Sensor_Calc(sensor, raw).value_or(0); };
+    const auto at = [sensor](double raw) {
+        return logging::Forward_Log_Sensor_Calc(sensor, raw).value_or(0);
+    };
     std::optional<GaugeBar> shown;
     if (!std::isfinite(v)) {
         shown = GaugeBar{std::nullopt, 0};

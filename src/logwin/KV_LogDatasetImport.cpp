@@ -51,7 +51,7 @@ bool LogFilePanel::importDataset() {
     es.step([&] { main.setCaption(core::state().Title_prefix + "Settings loaded from " + name); });
     // The loaded image counts as not changed against the box; what the refresh then repairs in it
     // is the program's own change and keeps its marks.
-    es.step([] { core::Clear_Err_Cardbyte(); });
+    es.step([] { image::Clear_Err_Cardbyte(); });
     es.step([&] { ui::commands().updateAll(); });
     return true;
 }

@@ -62,19 +62,19 @@ void LogFilePanel::File1_Click() {
     if (File1.fileName().isEmpty()) return;
     const bool fileInfo = log_.Views_chk[5].checked();
     if (fileInfo) es.step([&] { showInfoFrame(File_Info_Frame); });
-    const std::optional<QString> text = core::readTextFile(core::joinPath(Dir1.path(), File1.fileName()));
+    const std::optional<QString> text = project::readTextFile(core::joinPath(Dir1.path(), File1.fileName()));
     if (!text) {
         core::messages().show(QStringLiteral("This file contains non valid data!"), platform::Buttons::Ok,
                               platform::Icon::Critical);
         core::debugLog().write(QStringLiteral("This file contains non valid data!16"));
         return;
     }
-    ui::TextBox *boxes[core::kPreviewFields] = {&txt_Log_Date_tmp, &txt_Log_Time_tmp, &txt_Log_Length_tmp,
-                                                nullptr, &txt_Log_Free_Text_tmp};
+    ui::TextBox *boxes[project::kPreviewFields] = {&txt_Log_Date_tmp, &txt_Log_Time_tmp, &txt_Log_Length_tmp,
+                                                   nullptr, &txt_Log_Free_Text_tmp};
     es.step([&] { txt_Log_Free_Text_tmp.setText({}); });
-    const auto values = core::previewValues(*text);
-    for (int f = 0; f < core::kPreviewFields; ++f) {
-        const core::PreviewValue &v = values[size_t(f)];
+    const auto values = project::previewValues(*text);
+    for (int f = 0; f < project::kPreviewFields; ++f) {
+        const project::PreviewValue &v = values[size_t(f)];
         if (v.found && fileInfo) es.step([&] { showInfoFrame(File_Info_Frame_tmp); });
         if (boxes[f]) es.step([&] { boxes[f]->setText(v.value); });
     }

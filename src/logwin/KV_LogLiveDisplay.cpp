@@ -36,7 +36,7 @@ double cell(const LogTable &t, int row, int column) {
 }
 
 double sensorEnd(int slot, double raw) {
-    return core::Forward_Log_Sensor_Calc(core::sensorOfSlot(slot), raw).value_or(0);
+    return logging::Forward_Log_Sensor_Calc(logging::sensorOfSlot(slot), raw).value_or(0);
 }
 
 } // namespace

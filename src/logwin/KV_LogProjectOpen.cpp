@@ -35,11 +35,11 @@ void LogFilePanel::readSensorDefinitions() {
 }
 
 bool LogFilePanel::refusedAsNoProject(const QString &path) {
-    std::optional<QByteArray> bytes = core::readFileBytes(path);
+    std::optional<QByteArray> bytes = project::readFileBytes(path);
     if (!bytes) return false;
-    const bool readable = core::readableAsText(*bytes);
+    const bool readable = project::readableAsText(*bytes);
     // Opening a file with nothing of a project in it would only empty the loaded log.
-    if (core::holdsProjectSection(readable ? *bytes : core::repairedText(*bytes))) return false;
+    if (project::holdsProjectSection(readable ? *bytes : project::repairedText(*bytes))) return false;
     core::messages().show(QStringLiteral("This file contains no project data!"), platform::Buttons::Ok,
                           platform::Icon::Critical);
     return true;

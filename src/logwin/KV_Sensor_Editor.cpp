@@ -335,7 +335,7 @@ void KV_Sensor_Editor::cmd_Frw_Calc_Click() {
         const std::optional<double> in = core::wholeNumber(QString(Text2.text()).replace(',', '.'));
         if (!in) return;
         const std::optional<double> out =
-            core::Forward_Log_Sensor_Calc(View_Log_Sensor_Combo.listIndex() - 1, *in * 255 / 5 * 128);
+            logging::Forward_Log_Sensor_Calc(View_Log_Sensor_Combo.listIndex() - 1, *in * 255 / 5 * 128);
         if (out) Text1.setText(core::formatDecimals(*out, 2));
     });
 }
@@ -345,7 +345,7 @@ void KV_Sensor_Editor::cmd_Rev_Calc_Click() {
         const std::optional<double> out = core::wholeNumber(QString(Text1.text()).replace(',', '.'));
         if (!out) return;
         const std::optional<int> count =
-            core::Reversed_Log_Sensor_Calc(View_Log_Sensor_Combo.listIndex() - 1, *out);
+            logging::Reversed_Log_Sensor_Calc(View_Log_Sensor_Combo.listIndex() - 1, *out);
         if (count) Text2.setText(core::formatDecimals(*count / 255.0 * 5, 2));
     });
 }

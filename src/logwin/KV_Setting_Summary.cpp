@@ -66,7 +66,7 @@ void KV_Setting_Summary::Update_Readable_Setting_Window() {
     }
     QString os;
     es.step([&] { os = osCaption ? osCaption() : QString(); });
-    const QString report = buildReadableReport(programVersion(), os, link);
+    const QString report = project::buildReadableReport(project::programVersion(), os, link);
     logging::state().Readable_settings_text = report;
     txt_SettingSummary.setText(report);
 }
@@ -82,9 +82,9 @@ void KV_Setting_Summary::View_box_settings_Click() {
 void KV_Setting_Summary::cmd_View_Log_Settings_Click() {
     const auto &log = logging::state();
     Log_view_shown = true;
-    txt_SettingSummary.setText(buildLogFileView(log.Log_settings_text, log.Log_sens_def_text,
-                                                log.Readable_settings_read, log.session.Log_data_text,
-                                                log.Log_dataset_text));
+    txt_SettingSummary.setText(project::buildLogFileView(log.Log_settings_text, log.Log_sens_def_text,
+                                                         log.Readable_settings_read,
+                                                         log.session.Log_data_text, log.Log_dataset_text));
 }
 
 void KV_Setting_Summary::View_Log_file_settings_Click() {

@@ -33,7 +33,7 @@ void redraw(BoostProgMain &w) {
 void compareWithBox(BoostProgMain &w, Transfer &t) {
     image::Image pc = image::pcImage();
     const bool writing = boxlink::state().Box_write_busy;
-    core::Clear_Err_Cardbyte();
+    image::Clear_Err_Cardbyte();
     w.comm().Verify_mismatch = false;
     // Up to ~1,000 lines: the box is set once with all of them.
     QString mismatches;
@@ -80,7 +80,7 @@ TransferResult verifyImage(BoostProgMain &w, Transfer &t) {
     t.es.step([&] { w.Update_All(); });
     t.es.step([&] { w.Update_Tabs(); });
     t.es.step([&] { w.Update_All(); });
-    core::Clear_Err_Cardbyte();
+    image::Clear_Err_Cardbyte();
     return TransferResult::Finished;
 }
 

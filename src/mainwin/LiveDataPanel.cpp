@@ -42,7 +42,7 @@ using BarRule = std::function<std::optional<int>(double)>;
 // The unit of the sensor serving an analog slot; empty for a slot without a definition.
 std::optional<QString> liveUnitOfSlot(int slot) {
     const auto &defs = logging::state().Log_Sens_Def_Tab;
-    const int sensor = core::sensorOfSlot(slot);
+    const int sensor = logging::sensorOfSlot(slot);
     if (sensor < 0 || sensor >= int(defs.size())) return std::nullopt;
     return defs[size_t(sensor)][logging::kPropUnit];
 }

@@ -189,7 +189,7 @@ void OperatingPointMarks::showOperatingPoint() {
     const CurrentSignalValue &now = logging::state().Current_signal_value;
     const image::SettingsState &s = image::settingsState();
     const double threshold =
-        cellNearThreshold(core::Get_CardByte_bit(kNarrowCellWindowByte, kNarrowCellWindowBit) == 1);
+        cellNearThreshold(image::Get_CardByte_bit(kNarrowCellWindowByte, kNarrowCellWindowBit) == 1);
     const LoadListEntries entries = tuningLoadListEntries();
     PwmPages &pwm = main_.pwm();
     Tables2D &tables = main_.tables2d();

@@ -16,7 +16,7 @@ GridShape gridShape(bool rpm) {
 }
 
 QString boostText(int sensor, uint8_t byte) {
-    const std::optional<double> v = core::Forward_Log_Sensor_Calc(sensor, kRawPerUnit * byte);
+    const std::optional<double> v = logging::Forward_Log_Sensor_Calc(sensor, kRawPerUnit * byte);
     return v ? core::plainNumber(*v) : QString();
 }
 
@@ -25,7 +25,7 @@ std::optional<uint8_t> boostByte(int sensor, const QString &text) {
     for (QChar c : text)
         digit = digit || c.isDigit();
     if (!digit) return std::nullopt;
-    const std::optional<int> raw = core::Reversed_Log_Sensor_Calc(sensor, core::Comma_val(text));
+    const std::optional<int> raw = logging::Reversed_Log_Sensor_Calc(sensor, core::Comma_val(text));
     if (!raw) return std::nullopt;
     return core::byte_chk(double(*raw));
 }

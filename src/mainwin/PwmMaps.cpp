@@ -37,7 +37,7 @@ bool pwmClosedLoop() {
     return ui::hasSettingsRefresh() && ui::settingsRefresh().closedLoopBoost();
 }
 int boostSensor() {
-    return core::sensorOfSlot(core::state().Slot_Boost);
+    return logging::sensorOfSlot(core::state().Slot_Boost);
 }
 int loadSlot(int k) {
     return image::settingsState().Slot_PWM_load[size_t(k)];
@@ -127,7 +127,7 @@ void PwmPages::layOut(int k) {
     ui::Chart &chart = PwmMapChart.byIndex(k);
     // RPM (99) has no sensor: its unit and values stay empty.
     const int slot = loadSlot(k);
-    const int sensor = core::sensorOfSlot(slot);
+    const int sensor = logging::sensorOfSlot(slot);
     emptied(g, shape);
     g.addItem(rpm ? "RPM\t" + valueUnit(k) : "Volt\t" + unitOf(slot) + '\t' + valueUnit(k));
     for (int i = 1; i <= pwm::kPoints; ++i) {

@@ -132,7 +132,7 @@ void BoostProgMain::Form_Load() {
     es.step([&] { core.Undo_suppress = false; });
     es.step([&] { core::Init_ini_file(); });
     es.step([&] { ui::commands().loadUserPreset(); });
-    es.step([&] { core::Init_Cardbyte(); });
+    es.step([&] { image::Init_Cardbyte(); });
     es.step([&] { Init_Tabs(); });
     es.step([&] {
         fuel().tblctrl.setLeft(4450);

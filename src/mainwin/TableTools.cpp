@@ -28,8 +28,8 @@ constexpr int kEnter = 13;
 constexpr double kLambdaMax = 50, kLambdaMin = 0;
 
 t2d::Reverse reverseOfSlot(int slot) {
-    const int sensor = core::sensorOfSlot(slot);
-    return [sensor](double value) { return core::Reversed_Log_Sensor_Calc(sensor, value); };
+    const int sensor = logging::sensorOfSlot(slot);
+    return [sensor](double value) { return logging::Reversed_Log_Sensor_Calc(sensor, value); };
 }
 
 int fuelCompFunction() {

@@ -28,7 +28,7 @@ const QString kUpdating = QStringLiteral("< Updating ... >");
 // The injector offset time of the map's image, with the decimals its display shows.
 double injectorOffset(const image::Image &img) {
     constexpr int kInjectorOffset = 79;
-    return core::Comma_val(core::displayText(kInjectorOffset, img.byte(kInjectorOffset)));
+    return core::Comma_val(image::displayText(kInjectorOffset, img.byte(kInjectorOffset)));
 }
 
 } // namespace

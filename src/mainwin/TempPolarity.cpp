@@ -32,7 +32,7 @@ void BoostProgMain::Update_Temp_Polarity() {
 
     // The second ignition compensation's bars; an RPM load has no sensor to follow.
     const int slot = image::settingsState().Slot_Ign_comp2;
-    if (core::sensorOfSlot(slot) < 0) return;
+    if (logging::sensorOfSlot(slot) < 0) return;
     const bool down = logging::slotFalling(slot);
     for (int byte : {96, 98}) {
         MainScroll &bar = compensation().scroll.byIndex(byte);

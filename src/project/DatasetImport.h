@@ -19,14 +19,14 @@ public:
     // with one line that is no byte is refused whole: loading the rest would leave a
     // stale byte in the image looking like a loaded one.
     bool valid() const { return parsed_.valid; }
-    const std::array<uint8_t, core::kDatasetBytes> &bytes() const { return parsed_.bytes; }
+    const std::array<uint8_t, project::kDatasetBytes> &bytes() const { return parsed_.bytes; }
     // The dataset ID the stored settings were made for.
     int datasetId() const { return parsed_.bytes[255]; }
     // Puts the bytes into the settings image (only a valid block).
     void loadIntoImage() const;
 
 private:
-    core::DatasetParse parsed_;
+    project::DatasetParse parsed_;
 };
 
 } // namespace project

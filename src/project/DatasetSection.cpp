@@ -2,7 +2,7 @@
 
 #include "core/ProjectFileFormat.h"
 
-namespace core {
+namespace project {
 
 bool datasetValue(QStringView line, uint8_t &value) {
     const QStringView digits = line.trimmed();
@@ -19,8 +19,8 @@ bool datasetValue(QStringView line, uint8_t &value) {
 
 DatasetParse parseDatasetSection(const QString &block) {
     DatasetParse p;
-    const qsizetype open = block.indexOf(kDatasetSection.open);
-    const qsizetype end = block.indexOf(kDatasetSection.close);
+    const qsizetype open = block.indexOf(core::kDatasetSection.open);
+    const qsizetype end = block.indexOf(core::kDatasetSection.close);
     if (open < 0 || end < 0) return p;
     const qsizetype lf = block.indexOf(u'\n', open);
     if (lf < 0 || lf >= end) return p;
@@ -39,4 +39,4 @@ DatasetParse parseDatasetSection(const QString &block) {
     return p;
 }
 
-} // namespace core
+} // namespace project

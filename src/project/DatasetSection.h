@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace core {
+namespace project {
 
 constexpr int kDatasetBytes = 1024;
 
@@ -22,4 +22,4 @@ DatasetParse parseDatasetSection(const QString &block);
 // A value line's byte: decimal digits only (blanks around them allowed), 0..255.
 bool datasetValue(QStringView line, uint8_t &value);
 
-} // namespace core
+} // namespace project

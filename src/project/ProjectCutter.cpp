@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-namespace core {
+namespace project {
 
 namespace {
 
@@ -29,7 +29,7 @@ size_t nextLineStart(Bytes text, size_t at) {
 }
 
 // Where the block's opening marker and its closing marker start; npos for a missing one.
-std::pair<size_t, size_t> blockMarkers(Bytes t, const SectionMarkers &markers) {
+std::pair<size_t, size_t> blockMarkers(Bytes t, const core::SectionMarkers &markers) {
     const QByteArray open = markers.open.toLatin1(), close = markers.close.toLatin1();
     const size_t at = t.find(Bytes(open.constData(), size_t(open.size())));
     if (at == npos) return {npos, npos};
@@ -38,7 +38,7 @@ std::pair<size_t, size_t> blockMarkers(Bytes t, const SectionMarkers &markers) {
 
 } // namespace
 
-CutBlock cutBlock(QByteArrayView v, const SectionMarkers &markers) {
+CutBlock cutBlock(QByteArrayView v, const core::SectionMarkers &markers) {
     const Bytes t = bytes(v);
     const auto [at, end] = blockMarkers(t, markers);
     if (at == npos) return {CutBlock::State::Missing, emptyBlock(markers)};
@@ -48,8 +48,9 @@ CutBlock cutBlock(QByteArrayView v, const SectionMarkers &markers) {
 
 bool holdsProjectSection(QByteArrayView v) {
     const Bytes t = bytes(v);
-    for (const SectionMarkers *m : {&kSensDefSection, &kRowDefSection, &kReadableSection, &kDatasetSection,
-                                    &kSettingsSection, &kLogDataSection})
+    for (const core::SectionMarkers *m :
+         {&core::kSensDefSection, &core::kRowDefSection, &core::kReadableSection, &core::kDatasetSection,
+          &core::kSettingsSection, &core::kLogDataSection})
         if (blockMarkers(t, *m).second != npos) return true;
     // A log cut short before its closing marker still gives its rows.
     return countLines(cutLogData(v)) > 0;
@@ -96,11 +97,11 @@ int countChannels(QByteArrayView v) {
 
 ProjectCut cutProjectText(QByteArrayView text) {
     ProjectCut cut;
-    cut.sensDef = cutBlock(text, kSensDefSection);
-    cut.rowDef = cutBlock(text, kRowDefSection);
-    cut.readable = cutBlock(text, kReadableSection);
-    cut.dataset = cutBlock(text, kDatasetSection);
-    cut.settings = cutBlock(text, kSettingsSection);
+    cut.sensDef = cutBlock(text, core::kSensDefSection);
+    cut.rowDef = cutBlock(text, core::kRowDefSection);
+    cut.readable = cutBlock(text, core::kReadableSection);
+    cut.dataset = cutBlock(text, core::kDatasetSection);
+    cut.settings = cutBlock(text, core::kSettingsSection);
     const QByteArrayView rows = cutLogData(text);
     cut.logData = QString::fromLatin1(rows);
     cut.rows = countLines(rows);
@@ -121,4 +122,4 @@ int countChannels(const QString &text) {
     return countChannels(QByteArrayView(text.toLatin1()));
 }
 
-} // namespace core
+} // namespace project

@@ -8,7 +8,7 @@
 
 #include "core/ProjectFileFormat.h"
 
-namespace core {
+namespace project {
 
 struct CutBlock {
     enum class State {
@@ -32,7 +32,7 @@ struct ProjectCut {
 ProjectCut cutProjectText(QByteArrayView text);
 ProjectCut cutProjectText(const QString &text);
 
-CutBlock cutBlock(QByteArrayView text, const SectionMarkers &markers);
+CutBlock cutBlock(QByteArrayView text, const core::SectionMarkers &markers);
 // Whether the text holds anything of a project: a whole block of one of the six
 // sections, or log rows (also those of an older log or of a log cut short).
 bool holdsProjectSection(QByteArrayView text);
@@ -47,4 +47,4 @@ int countLines(const QString &text);
 int countChannels(QByteArrayView text);
 int countChannels(const QString &text);
 
-} // namespace core
+} // namespace project

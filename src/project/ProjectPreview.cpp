@@ -1,6 +1,6 @@
 #include "project/ProjectPreview.h"
 
-namespace core {
+namespace project {
 
 const std::array<QString, kPreviewFields> &previewKeys() {
     static const std::array<QString, kPreviewFields> keys{
@@ -25,4 +25,4 @@ std::array<PreviewValue, kPreviewFields> previewValues(const QString &text) {
     return values;
 }
 
-} // namespace core
+} // namespace project

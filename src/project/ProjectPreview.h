@@ -4,7 +4,7 @@
 #include <QString>
 #include <array>
 
-namespace core {
+namespace project {
 
 // In the order they are looked for: date, time, length, file name, note.
 enum PreviewField { Preview_Date, Preview_Time, Preview_Length, Preview_File_Name, Preview_Description };
@@ -20,4 +20,4 @@ struct PreviewValue {
 // gives an empty value.
 std::array<PreviewValue, kPreviewFields> previewValues(const QString &text);
 
-} // namespace core
+} // namespace project

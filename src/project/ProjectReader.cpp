@@ -12,7 +12,7 @@ using logging::LogState;
 namespace {
 
 struct BlockTarget {
-    core::CutBlock core::ProjectCut::*block;
+    project::CutBlock project::ProjectCut::*block;
     QString LogState::*text;
     bool defaultLayoutWhenMissing;
     const char *missingCloseMessage;
@@ -20,12 +20,13 @@ struct BlockTarget {
 
 // In the order the blocks are cut.
 const BlockTarget kTargets[] = {
-    {&core::ProjectCut::sensDef, &LogState::Log_sens_def_text, true, "No Log sensor definition in this file"},
-    {&core::ProjectCut::rowDef, &LogState::Log_row_def_text, true, "No Log row def in this file"},
-    {&core::ProjectCut::readable, &LogState::Readable_settings_read, false,
+    {&project::ProjectCut::sensDef, &LogState::Log_sens_def_text, true,
+     "No Log sensor definition in this file"},
+    {&project::ProjectCut::rowDef, &LogState::Log_row_def_text, true, "No Log row def in this file"},
+    {&project::ProjectCut::readable, &LogState::Readable_settings_read, false,
      "No Readable settings in this file"},
-    {&core::ProjectCut::dataset, &LogState::Log_dataset_text, false, "No dataset in this file"},
-    {&core::ProjectCut::settings, &LogState::Log_settings_text, true, "No Log settings in this file"},
+    {&project::ProjectCut::dataset, &LogState::Log_dataset_text, false, "No dataset in this file"},
+    {&project::ProjectCut::settings, &LogState::Log_settings_text, true, "No Log settings in this file"},
 };
 
 } // namespace
@@ -36,14 +37,14 @@ QString logLengthText(int rows) {
 }
 
 bool ProjectReader::readText(const QString &path) {
-    std::optional<QByteArray> text = core::readTextBytes(path);
+    std::optional<QByteArray> text = project::readTextBytes(path);
     if (!text) return false;
     log_.Project_file_text = std::move(*text);
     return true;
 }
 
 qint64 ProjectReader::repair(const QString &path) {
-    core::RepairOutcome r = core::repairTextFile(path);
+    project::RepairOutcome r = project::repairTextFile(path);
     if (!r.ok) core::fail(r.error);
     log_.Project_file_text = std::move(r.text);
     return r.repairedLength - r.foundLength;
@@ -53,19 +54,20 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     core::ErrorScope es("KV Info Data File test ");
     auto &log = log_;
     auto &session = log.session;
-    const core::ProjectCut cut = core::cutProjectText(QByteArrayView(log.Project_file_text));
+    const project::ProjectCut cut = project::cutProjectText(QByteArrayView(log.Project_file_text));
 
     for (const BlockTarget &t : kTargets) {
-        const core::CutBlock &b = cut.*t.block;
+        const project::CutBlock &b = cut.*t.block;
         // Half a block (a truncated copy) is no block. Keeping the previous file's
         // text instead would apply that file's settings again as this file's.
-        if (b.state == core::CutBlock::State::Unclosed && hooks.unclosedBlock)
+        if (b.state == project::CutBlock::State::Unclosed && hooks.unclosedBlock)
             hooks.unclosedBlock(QString::fromLatin1(t.missingCloseMessage));
         log.*t.text = b.text;
-        if (b.state != core::CutBlock::State::Found && t.defaultLayoutWhenMissing && hooks.loadDefaultLayout)
+        if (b.state != project::CutBlock::State::Found && t.defaultLayoutWhenMissing &&
+            hooks.loadDefaultLayout)
             es.step([&] { hooks.loadDefaultLayout(); });
     }
-    const bool sensDefInFile = cut.sensDef.state == core::CutBlock::State::Found;
+    const bool sensDefInFile = cut.sensDef.state == project::CutBlock::State::Found;
     if (sensDefInFile && defaultFile) log.Log_sens_def_saved_text = log.Log_sens_def_text;
 
     session.Log_data_text = cut.logData;

@@ -5,7 +5,7 @@
 
 #include "core/ProjectFileFormat.h"
 
-namespace core {
+namespace project {
 
 namespace {
 constexpr char kEndOfFile = 26;
@@ -91,11 +91,11 @@ RepairOutcome repairTextFile(const QString &path) {
     if (!found) return r;
     r.foundLength = found->size();
 
-    if (!writeFileReplacing(repairingCopyPath(path), *found + "\r\n", &r.error)) return r;
+    if (!core::writeFileReplacing(repairingCopyPath(path), *found + "\r\n", &r.error)) return r;
 
     const QByteArray repaired = repairedText(*found);
     r.repairedLength = repaired.size();
-    if (!writeFileReplacing(path, repaired + "\r\n", &r.error)) return r;
+    if (!core::writeFileReplacing(path, repaired + "\r\n", &r.error)) return r;
     // An intermediate file a broken earlier run may have left behind.
     QFile::remove(repairedPath(path));
 
@@ -104,4 +104,4 @@ RepairOutcome repairTextFile(const QString &path) {
     return r;
 }
 
-} // namespace core
+} // namespace project

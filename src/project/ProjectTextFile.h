@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-namespace core {
+namespace project {
 
 // The bytes text input reads: everything before the first NUL or byte 26.
 QByteArray textInput(const QByteArray &bytes);
@@ -45,4 +45,4 @@ struct RepairOutcome {
 // file, so a failure at any point leaves it as it was.
 RepairOutcome repairTextFile(const QString &path);
 
-} // namespace core
+} // namespace project

@@ -2,7 +2,7 @@
 
 #include "core/SectionMarkers.h"
 
-namespace logging {
+namespace project {
 
 ProgramVersion programVersion() {
     return {ORVEX_VERSION_MAJOR, ORVEX_VERSION_MINOR, ORVEX_VERSION_REVISION};
@@ -40,4 +40,4 @@ QString buildLogFileView(const QString &settings, const QString &sensDef, const 
     return settings + crlf + sensDef + crlf + readableRead + crlf + logData + crlf + dataset + crlf;
 }
 
-} // namespace logging
+} // namespace project

@@ -5,7 +5,7 @@
 
 #include "link/LinkState.h"
 
-namespace logging {
+namespace project {
 
 struct ProgramVersion {
     int major = 0;
@@ -23,4 +23,4 @@ QString buildReadableReport(const ProgramVersion &version, const QString &osCapt
 QString buildLogFileView(const QString &settings, const QString &sensDef, const QString &readableRead,
                          const QString &logData, const QString &dataset);
 
-} // namespace logging
+} // namespace project

@@ -19,7 +19,7 @@ namespace {
 struct ToothRules {
     double angle = 0;
     bool sequential = false;
-    const core::EngineConfigRow *entry = nullptr;
+    const image::EngineConfigRow *entry = nullptr;
 };
 
 QString toothLimitMessage(int byte, bool sequential) {
@@ -48,12 +48,12 @@ bool EngineTabs::Crank_teeth_accepted(int byte) {
     const int v = bar.value();
     ToothRules rules{image::settingsState().Crank_tooth_angle, sequentialNow(), chosenEntry()};
     const int count = Engine_setup_combo.listCount();
-    if (const auto r = core::entryOfNumber(core.Engine_Config_Tab, count, image::imageOf(bar).byte(6))) {
-        const core::EngineConfigRow &e = core.Engine_Config_Tab[size_t(*r)];
-        rules = {core::toothAngle(e), core::sequentialFuel(e), &e};
+    if (const auto r = image::entryOfNumber(core.Engine_Config_Tab, count, image::imageOf(bar).byte(6))) {
+        const image::EngineConfigRow &e = core.Engine_Config_Tab[size_t(*r)];
+        rules = {image::toothAngle(e), image::sequentialFuel(e), &e};
     }
     // Without a tooth angle there is no limit to compute.
-    if (const auto limit = core::toothLimit(rules.angle, rules.sequential); limit && v > *limit) {
+    if (const auto limit = image::toothLimit(rules.angle, rules.sequential); limit && v > *limit) {
         const int cut = int(core::roundHalfEven(*limit));
         if (cut != v) {
             core::messages().show(toothLimitMessage(byte, rules.sequential));
@@ -62,7 +62,7 @@ bool EngineTabs::Crank_teeth_accepted(int byte) {
         }
     }
     if (byte != 18) return true;
-    const bool forbidden = rules.entry && core::forbiddenTooth(*rules.entry, v);
+    const bool forbidden = rules.entry && image::forbiddenTooth(*rules.entry, v);
     core::ErrorScope es("");
     if (forbidden && core.Debug_mode)
         es.step([] {
@@ -99,9 +99,9 @@ void EngineTabs::Crank_teeth_texts(int byte) {
 void EngineTabs::Crank_Offset_scroll_Change() {
     core::ErrorScope es("");
     const int v = Crank_Offset_scroll.value();
-    std::optional<core::CrankOffsetLimit> limit;
+    std::optional<image::CrankOffsetLimit> limit;
     es.step([&] {
-        if (const core::EngineConfigRow *e = chosenEntry()) limit = core::crankOffsetLimit((*e)[10]);
+        if (const image::EngineConfigRow *e = chosenEntry()) limit = image::crankOffsetLimit((*e)[10]);
     });
     if (limit && v > limit->steps) {
         // The limited value runs this handler again and is stored there.
@@ -117,7 +117,7 @@ void EngineTabs::Crank_Offset_scroll_Change() {
     image::Image image = image::imageOf(Crank_Offset_scroll);
     es.step([&] { image.edit(image::Field{19, 0, 8}, v & 0xFF, image::effect::Mark); });
     es.step([&] { image.edit(image::Field{216, 6, 2}, v >> 8, image::effect::Edit); });
-    es.step([&] { Crank_Offset_scroll_text.setText(core::displayText(19, v)); });
+    es.step([&] { Crank_Offset_scroll_text.setText(image::displayText(19, v)); });
     es.step([&] { showCrankAngle(); });
 }
 

@@ -89,7 +89,8 @@ RefreshSteps KV_settings::digitalEngineSteps() {
     steps.push_back({&Crank_Offset_scroll, [this, imageNow] {
                          Crank_Offset_scroll.setValue(
                              crankOffset(uint8_t(imageNow().byte(19)), uint8_t(imageNow().byte(216))));
-                         Crank_Offset_scroll_text.setText(core::displayText(19, Crank_Offset_scroll.value()));
+                         Crank_Offset_scroll_text.setText(
+                             image::displayText(19, Crank_Offset_scroll.value()));
                      }});
     return steps;
 }

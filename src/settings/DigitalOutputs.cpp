@@ -48,10 +48,10 @@ void KV_settings::Digital_sensor_combo_Click(int n) {
     const int b = digitalBlock(n);
     es.step([&] {
         const int index = Digital_sensor_combo.byIndex(n).listIndex();
-        const core::OptionList *list = core::optionList("Digital_sensor_combo", n);
+        const image::OptionList *list = image::optionList("Digital_sensor_combo", n);
         if (!list || index < 0 || size_t(index) >= list->slots.size()) return;
         const int slot = list->slots[size_t(index)];
-        if (slot != core::kSlotUnchanged) image::settingsState().Slot_Digital_out[size_t(n)] = int16_t(slot);
+        if (slot != image::kSlotUnchanged) image::settingsState().Slot_Digital_out[size_t(n)] = int16_t(slot);
     });
     // The analog levels in the new sensor's unit; the bytes stay.
     es.step([&] { scroll_Change(b + 3); });

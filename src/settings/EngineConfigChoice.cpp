@@ -20,9 +20,9 @@ EngineTabs::EngineTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs),
         tabs_.scroll.byIndex(byte).accept = [this, byte] { return Crank_teeth_accepted(byte); };
 }
 
-const core::EngineConfigRow *EngineTabs::chosenEntry() const {
+const image::EngineConfigRow *EngineTabs::chosenEntry() const {
     const int r = Engine_setup_combo.listIndex();
-    if (r < 0 || r >= Engine_setup_combo.listCount() || r >= core::kEngineConfigRows) return nullptr;
+    if (r < 0 || r >= Engine_setup_combo.listCount() || r >= image::kEngineConfigRows) return nullptr;
     return &core::state().Engine_Config_Tab[size_t(r)];
 }
 
@@ -49,7 +49,7 @@ ui::ComboBox &EngineTabs::guideList(int level) {
     }
 }
 
-void EngineTabs::showTexts(const core::EngineConfigRow &e) {
+void EngineTabs::showTexts(const image::EngineConfigRow &e) {
     core::ErrorScope es("");
     es.step([&] { Cylinder_info_txt.setText(e[11]); });
     es.step([&] { Extra_info_txt.setText(e[25]); });
@@ -60,7 +60,7 @@ void EngineTabs::showTexts(const core::EngineConfigRow &e) {
     es.step([&] { tabs_.FW_info_txt.setText(e[19]); });
 }
 
-void EngineTabs::showEntry(const core::EngineConfigRow *e) {
+void EngineTabs::showEntry(const image::EngineConfigRow *e) {
     core::ErrorScope es("");
     core::CoreState &core = core::state();
     // The guide's steps stay idle while its lists are filled.
@@ -76,7 +76,7 @@ void EngineTabs::showEntry(const core::EngineConfigRow *e) {
     if (e) {
         es.step([&] {
             tabs_.Engine_Config_frame.setCaption("Engine configuration.  Current selection: " +
-                                                 core::exampleCaption(*e));
+                                                 image::exampleCaption(*e));
         });
         es.step([&] { showTexts(*e); });
     }
@@ -86,21 +86,21 @@ void EngineTabs::showEntry(const core::EngineConfigRow *e) {
 void EngineTabs::Engine_setup_combo_Click() {
     core::ErrorScope es("");
     core::CoreState &core = core::state();
-    const core::EngineConfigRow *e = chosenEntry();
+    const image::EngineConfigRow *e = chosenEntry();
     MainWindowLink *link = mainWindowLink();
     if (e) {
         // A full write carries the number: no mark, no fast write, no undo snapshot.
         es.step([&] {
-            if (const auto n = core::configNumber(*e))
+            if (const auto n = image::configNumber(*e))
                 image::imageOf(Engine_setup_combo).edit(6, uint8_t(*n), 0);
         });
-        es.step([&] { image::settingsState().Crank_tooth_angle = core::toothAngle(*e); });
+        es.step([&] { image::settingsState().Crank_tooth_angle = image::toothAngle(*e); });
     }
     es.step([&] { showEntry(e); });
     es.step([&] { Crank_angle_example_label.setCaption(QString()); });
     if (e)
         es.step([&] {
-            const bool sequential = core::sequentialFuel(*e);
+            const bool sequential = image::sequentialFuel(*e);
             core.Sequential_fuel = sequential ? -1 : 0;
             if (link)
                 link->showFuelMode(sequential ? QStringLiteral("Sequential fuel")
@@ -132,10 +132,10 @@ void EngineTabs::Select_Engine_config_from_image() {
     const int count = Engine_setup_combo.listCount();
     const auto &table = core::state().Engine_Config_Tab;
     // Every entry of the number is selected in turn: the last one ends chosen.
-    for (int r = 0; r < std::min(count, core::kEngineConfigRows); ++r)
-        if (core::carriesNumber(table[size_t(r)], byte6))
+    for (int r = 0; r < std::min(count, image::kEngineConfigRows); ++r)
+        if (image::carriesNumber(table[size_t(r)], byte6))
             es.step([&] { Engine_setup_combo.setListIndex(r); });
-    if (!core::entryOfNumber(table, count, byte6))
+    if (!image::entryOfNumber(table, count, byte6))
         es.step([&] {
             core::messages().show("The selected Engine configuration " + QString::number(byte6) +
                                   " is not verified in current RX-20/30");

@@ -205,10 +205,10 @@ public:
 
 private:
     // The entry at the list index, or null.
-    const core::EngineConfigRow *chosenEntry() const;
+    const image::EngineConfigRow *chosenEntry() const;
     // The lists, caption and texts show `row` (none: emptied); nothing is applied.
-    void showEntry(const core::EngineConfigRow *row);
-    void showTexts(const core::EngineConfigRow &row);
+    void showEntry(const image::EngineConfigRow *row);
+    void showTexts(const image::EngineConfigRow &row);
     // The list of a guide level (kGuideResult: the examples).
     ui::ComboBox &guideList(int level);
     // The scroll step of byte 18 or 20: its check, then its store and texts.

@@ -27,14 +27,14 @@ void fill(ui::ComboBox &list, const std::vector<QString> &entries) {
 // The whole table is replaced, so rows of an earlier build never outlive their entries.
 void fillEngineConfigs(KV_settings &window) {
     window.Engine_setup_combo.clear();
-    const core::EngineConfigs configs = core::readEngineConfigs();
+    const image::EngineConfigs configs = image::readEngineConfigs();
     core::state().Engine_Config_Tab = configs.table;
     for (const QString &entry : configs.entries)
         window.Engine_setup_combo.addItem(entry);
 }
 
 void setAnalogSyncCaptions(KV_settings &window) {
-    const auto &captions = core::analogSyncCaptions();
+    const auto &captions = image::analogSyncCaptions();
     for (size_t i = 0; i < captions.size(); ++i)
         window.an_sync_check[i].setCaption(captions[i]);
 }
@@ -42,7 +42,7 @@ void setAnalogSyncCaptions(KV_settings &window) {
 } // namespace
 
 void fillOptionLists(KV_settings &window, core::ErrorScope &es) {
-    for (const core::OptionList &list : core::optionLists()) {
+    for (const image::OptionList &list : image::optionLists()) {
         const std::string_view name = list.name;
         // The captions come after the PWM and digital lists, before the fuel lists.
         if (name == "FUEL_3D_MAP_Combo") es.step([&] { setAnalogSyncCaptions(window); });

@@ -17,8 +17,8 @@
 namespace settings {
 namespace {
 
-const core::OptionList &entriesOf(const ui::ComboBox &list) {
-    const core::OptionList *entries = core::optionList(list.name().toStdString(), list.index());
+const image::OptionList &entriesOf(const ui::ComboBox &list) {
+    const image::OptionList *entries = image::optionList(list.name().toStdString(), list.index());
     if (!entries) core::fail(core::kSubscriptOutOfRange);
     return *entries;
 }
@@ -30,7 +30,7 @@ int16_t slotOf(const ui::ComboBox &list) {
 // The list's size into the count variables and the block's two count bytes (with the
 // new column count); `marks` as the map's rule says.
 void applySize(const ui::ComboBox &list, int16_t &cols, int16_t &rows, int base, unsigned marks) {
-    const core::MapSize size = core::at(entriesOf(list).sizes, list.listIndex());
+    const image::MapSize size = core::at(entriesOf(list).sizes, list.listIndex());
     cols = int16_t(size.columns);
     rows = int16_t(size.rows);
     const image::MapBlock block{base, cols, rows};

@@ -7,7 +7,7 @@ namespace settings {
 
 void fillPresetList(ui::ListBox &list) {
     list.clear();
-    for (const QString &name : core::presetNames())
+    for (const QString &name : image::presetNames())
         list.addItem(name);
 }
 

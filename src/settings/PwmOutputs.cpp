@@ -35,7 +35,7 @@ void updateAllOutputs() {
 void KV_settings::pwm_combo_click(int index) {
     core::ErrorScope es("");
     es.step([&] {
-        const core::OptionList *entries = core::optionList("pwm_combo", index);
+        const image::OptionList *entries = image::optionList("pwm_combo", index);
         if (!entries) core::fail(core::kSubscriptOutOfRange);
         const int slot = core::at(entries->slots, pwm_combo.byIndex(index).listIndex());
         core::at(image::settingsState().Slot_PWM_load, index) = int16_t(slot);

@@ -160,8 +160,8 @@ SettingText formatted(double value, const QString &pattern, std::optional<QStrin
 }
 
 std::optional<SettingText> bySensor(int slot, int v, const QString &format, bool plain) {
-    const int sensor = core::sensorOfSlot(slot);
-    const auto value = core::Forward_Log_Sensor_Calc(sensor, v * 128.0);
+    const int sensor = logging::sensorOfSlot(slot);
+    const auto value = logging::Forward_Log_Sensor_Calc(sensor, v * 128.0);
     if (!value) return std::nullopt;
     const QString unit = logging::state().Log_Sens_Def_Tab[size_t(sensor)][logging::kPropUnit];
     if (plain) return SettingText{core::plainNumber(*value), *value, unit};
@@ -230,7 +230,7 @@ std::optional<SettingText> settingText(const ScrollSetting &s, int v) {
         return std::nullopt;
     case Shown::Rule:
         // The text is the image's definition applied to the bar's value, whatever the byte holds.
-        return formatted(core::displayValue(s.byte, v), core::state().CardByte_format[size_t(s.byte)]);
+        return formatted(image::displayValue(s.byte, v), core::state().CardByte_format[size_t(s.byte)]);
     case Shown::CrankAngle:
         return formatted(v * image::settingsState().Crank_tooth_angle, format);
     case Shown::BoostOrOff:

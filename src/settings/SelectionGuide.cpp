@@ -39,7 +39,7 @@ void EngineTabs::Init_Selection_guide_click() {
     es.step([&] { Engine_setup_combo.setEnabled(true); });
     es.step([&] {
         const auto &table = core::state().Engine_Config_Tab;
-        const int count = std::min(Engine_setup_combo.listCount(), core::kEngineConfigRows);
+        const int count = std::min(Engine_setup_combo.listCount(), image::kEngineConfigRows);
         ui::ComboBox &cylinders = guideList(1);
         cylinders.clear();
         cylinders.addItem(table[0][size_t(guideLevel(1).field)]);
@@ -55,7 +55,7 @@ void EngineTabs::Guide_step(int level) {
     if (Guide_busy || core::state().Init_Tabs_running) return;
     core::ErrorScope es("");
     const auto &table = core::state().Engine_Config_Tab;
-    const int count = std::min(Engine_setup_combo.listCount(), core::kEngineConfigRows);
+    const int count = std::min(Engine_setup_combo.listCount(), image::kEngineConfigRows);
     const int next = level + 1;
     ui::ComboBox &nextList = guideList(next);
     // The row that first added each example.
@@ -71,7 +71,7 @@ void EngineTabs::Guide_step(int level) {
             es.step([&] { nextList.addItem(QString::fromLatin1(prompt)); });
         es.step([&] {
             for (int r = guideLevel(next).firstRow; r <= kGuideLastRow && r < count; ++r) {
-                const core::EngineConfigRow &row = table[size_t(r)];
+                const image::EngineConfigRow &row = table[size_t(r)];
                 bool matches = true;
                 for (int l = 1; l <= level && matches; ++l)
                     matches = guideList(l).text() == row[size_t(guideLevel(l).field)];
@@ -90,7 +90,7 @@ void EngineTabs::Guide_step(int level) {
     }
     if (nextList.listCount() != 1 || exampleRows.size() != 1) return;
     const int r = exampleRows.front();
-    const core::EngineConfigRow &row = table[size_t(r)];
+    const image::EngineConfigRow &row = table[size_t(r)];
     Guide_result_row = r;
     editResult_ = r;
     es.step([&] {

@@ -6,6 +6,7 @@
 #include "image/CardImage.h"
 
 using namespace core;
+using namespace image;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "image/CardImage.h"
 
 using namespace core;
+using namespace image;
 
 namespace {
 
@@ -131,37 +132,10 @@ TEST_F(CardImage, BitTextValues) {
     EXPECT_EQ(debugLines(), QStringList{"Error in Bin 2 DecOverflow"});
 }
 
-TEST_F(CardImage, SetBitChangesOnlyThatBitAndNoMark) {
-    struct Case {
-        uint8_t before;
-        int bit, value;
-        uint8_t after;
-        bool logged;
-    };
-    const Case cases[] = {
-        {8, 7, 1, 136, false},   {136, 3, 0, 128, false}, {136, 3, 2, 136, false}, {0, 0, 1, 1, false},
-        {255, 0, 0, 254, false}, {128, 7, 1, 128, false}, {5, 8, 0, 5, false},     {5, -1, 0, 5, false},
-        {5, 8, 1, 5, true},      {5, -1, 1, 5, true},
-    };
-    for (const auto &c : cases) {
-        QFile::remove(programFile("Debug_file.log"));
-        app().debugLog.open(programFile("Debug_file.log"));
-        core().CardBytes[300] = c.before;
-        Set_CardByte_bit(300, c.bit, c.value);
-        EXPECT_EQ(core().CardBytes[300], c.after)
-            << int(c.before) << " bit " << c.bit << " value " << c.value;
-        EXPECT_EQ(debugLines().size(), c.logged ? 1 : 0) << int(c.before) << " bit " << c.bit;
-        EXPECT_EQ(core().CardByte_marks[300], 0);
-    }
-}
-
 TEST_F(CardImage, AddressOutsideTheImageIsALoggedFailure) {
-    Set_CardByte_bit(2048, 0, 1);
-    Set_CardByte_bit(-1, 0, 0);
-    Set_CardByte_bit(5000, 0, 2); // a value that changes nothing touches no byte
     EXPECT_EQ(Get_CardByte_bit(2048, 0), 0);
-    EXPECT_EQ(debugLines(), (QStringList{"Error in Set card byte bitSubscript out of range",
-                                         "Error in Set card byte bitSubscript out of range",
+    EXPECT_EQ(Get_CardByte_bit(-1, 0), 0);
+    EXPECT_EQ(debugLines(), (QStringList{"Error in Get cardbyte bitSubscript out of range",
                                          "Error in Get cardbyte bitSubscript out of range"}));
 }
 

@@ -5,6 +5,7 @@
 #include "support/AppFixture.h"
 
 using namespace core;
+using namespace image;
 
 namespace {
 

@@ -12,7 +12,7 @@ protected:
     core::CoreState &core() { return app().core; }
     void initWith(int datasetId) {
         core().Dataset_ID = int16_t(datasetId);
-        core::Init_Cardbyte();
+        image::Init_Cardbyte();
     }
 };
 

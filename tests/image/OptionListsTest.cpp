@@ -6,6 +6,7 @@
 #include "image/OptionLists.h"
 
 using namespace core;
+using namespace image;
 
 namespace {
 

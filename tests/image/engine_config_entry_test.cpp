@@ -6,8 +6,8 @@
 
 namespace {
 
-core::EngineConfigRow configEntry(std::initializer_list<std::pair<int, const char *>> fields) {
-    core::EngineConfigRow row{};
+image::EngineConfigRow configEntry(std::initializer_list<std::pair<int, const char *>> fields) {
+    image::EngineConfigRow row{};
     for (const auto &[f, text] : fields)
         row[size_t(f)] = QString::fromLatin1(text);
     return row;
@@ -36,10 +36,10 @@ TEST(EngineConfigEntry, FieldsReadAsTheWindowUsesThem) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field7);
         const auto row = configEntry({{7, c.field7}, {8, c.field8}, {12, c.field12}, {18, c.field18}});
-        EXPECT_EQ(core::sequentialFuel(row), c.sequential);
-        EXPECT_EQ(core::exampleCaption(row), c.caption);
-        EXPECT_EQ(core::configNumber(row), c.number) << c.field12;
-        EXPECT_EQ(core::toothAngle(row), c.angle) << c.field18;
+        EXPECT_EQ(image::sequentialFuel(row), c.sequential);
+        EXPECT_EQ(image::exampleCaption(row), c.caption);
+        EXPECT_EQ(image::configNumber(row), c.number) << c.field12;
+        EXPECT_EQ(image::toothAngle(row), c.angle) << c.field18;
     }
 }
 
@@ -50,22 +50,22 @@ TEST(EngineConfigEntry, ForbiddenTeethMatchOnlyWholeNumbers) {
         bool forbidden;
     } cases[] = {{3, true}, {4, true}, {13, false}, {33, false}, {34, false}, {5, false}, {0, false}};
     for (const auto &c : cases)
-        EXPECT_EQ(core::forbiddenTooth(row, c.tooth), c.forbidden) << c.tooth;
-    EXPECT_FALSE(core::forbiddenTooth(configEntry({{14, "3"}}), 3)) << "no commas, no match";
-    EXPECT_FALSE(core::forbiddenTooth(configEntry({}), 3));
+        EXPECT_EQ(image::forbiddenTooth(row, c.tooth), c.forbidden) << c.tooth;
+    EXPECT_FALSE(image::forbiddenTooth(configEntry({{14, "3"}}), 3)) << "no commas, no match";
+    EXPECT_FALSE(image::forbiddenTooth(configEntry({}), 3));
 }
 
 TEST(EngineConfigEntry, TheLastEntryOfANumberIsTheOneInForce) {
-    core::EngineConfigTable table{};
+    image::EngineConfigTable table{};
     table[3][12] = "12";
     table[5][12] = "x";
     table[7][12] = "12";
     table[9][12] = "12"; // beyond the entries
-    EXPECT_EQ(core::entryOfNumber(table, 8, 12), 7);
-    EXPECT_EQ(core::entryOfNumber(table, 5, 12), 3);
-    EXPECT_EQ(core::entryOfNumber(table, 8, 77), std::nullopt);
-    EXPECT_EQ(core::entryOfNumber(table, 8, 0), std::nullopt) << "an empty number is no 0";
-    EXPECT_TRUE(core::carriesNumber(table[3], 12));
+    EXPECT_EQ(image::entryOfNumber(table, 8, 12), 7);
+    EXPECT_EQ(image::entryOfNumber(table, 5, 12), 3);
+    EXPECT_EQ(image::entryOfNumber(table, 8, 77), std::nullopt);
+    EXPECT_EQ(image::entryOfNumber(table, 8, 0), std::nullopt) << "an empty number is no 0";
+    EXPECT_TRUE(image::carriesNumber(table[3], 12));
 }
 
 TEST(EngineConfigEntry, CrankOffsetLimitFollowsTheCylinderCount) {
@@ -77,7 +77,7 @@ TEST(EngineConfigEntry, CrankOffsetLimitFollowsTheCylinderCount) {
                  {"8 cyl", 190, 38},   {"4 Cyl", std::nullopt, 0}, {"3 cyl", std::nullopt, 0},
                  {"", std::nullopt, 0}};
     for (const auto &c : cases) {
-        const auto limit = core::crankOffsetLimit(QString::fromLatin1(c.text));
+        const auto limit = image::crankOffsetLimit(QString::fromLatin1(c.text));
         ASSERT_EQ(limit.has_value(), c.steps.has_value()) << c.text;
         if (!limit) continue;
         EXPECT_EQ(limit->steps, *c.steps) << c.text;
@@ -87,11 +87,11 @@ TEST(EngineConfigEntry, CrankOffsetLimitFollowsTheCylinderCount) {
 }
 
 TEST(EngineConfigEntry, ToothLimitIsOneRevolutionOrTwoWhenSequential) {
-    EXPECT_EQ(core::toothLimit(6, false), 60.0);
-    EXPECT_EQ(core::toothLimit(6, true), 120.0);
-    EXPECT_EQ(core::toothLimit(10, false), 36.0);
-    EXPECT_EQ(core::toothLimit(0, true), std::nullopt) << "no configuration applied yet";
-    EXPECT_EQ(core::toothLimit(-6, false), std::nullopt);
+    EXPECT_EQ(image::toothLimit(6, false), 60.0);
+    EXPECT_EQ(image::toothLimit(6, true), 120.0);
+    EXPECT_EQ(image::toothLimit(10, false), 36.0);
+    EXPECT_EQ(image::toothLimit(0, true), std::nullopt) << "no configuration applied yet";
+    EXPECT_EQ(image::toothLimit(-6, false), std::nullopt);
 }
 
 } // namespace

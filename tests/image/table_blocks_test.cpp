@@ -16,13 +16,13 @@ namespace {
 class TableBlocks : public testing_support::AppFixture {
 protected:
     TableBlocks() {
-        core::Set_StandAlone_ScrollFactors();
+        image::Set_StandAlone_ScrollFactors();
         core::state().Fuel_RPM_table_rows = image::kTableRows;
     }
-    static const std::vector<core::MapSize> &sizesOf(const char *list) {
-        return core::optionList(list)->sizes;
+    static const std::vector<image::MapSize> &sizesOf(const char *list) {
+        return image::optionList(list)->sizes;
     }
-    static void size(const core::MapSize &fuel, const core::MapSize &ignition) {
+    static void size(const image::MapSize &fuel, const image::MapSize &ignition) {
         image::SettingsState &s = image::settingsState();
         s.Fuel_3D_cols = int16_t(fuel.columns);
         s.Fuel_3D_rows = int16_t(fuel.rows);
@@ -62,8 +62,8 @@ TEST_F(TableBlocks, EveryTableLiesInsideTheImageAndNoTwoShareAByte) {
     };
     // The bytes after the ignition map up to 883 are its room (the defaults clear them).
     constexpr int kIgnitionRoomEnd = 883;
-    for (const core::MapSize &fuel : sizesOf("FUEL_3D_MAP_Size_Combo"))
-        for (const core::MapSize &ignition : sizesOf("Ign_3D_MAP_Size_Combo")) {
+    for (const image::MapSize &fuel : sizesOf("FUEL_3D_MAP_Size_Combo"))
+        for (const image::MapSize &ignition : sizesOf("Ign_3D_MAP_Size_Combo")) {
             size(fuel, ignition);
             const std::string sizes = std::to_string(fuel.columns) + "x" + std::to_string(fuel.rows) + " / " +
                                       std::to_string(ignition.columns) + "x" + std::to_string(ignition.rows);

@@ -6,8 +6,8 @@
 #include "support/AppFixture.h"
 #include "support/SensorFixtures.h"
 
-using core::Forward_Log_Sensor_Calc;
-using core::Reversed_Log_Sensor_Calc;
+using logging::Forward_Log_Sensor_Calc;
+using logging::Reversed_Log_Sensor_Calc;
 using namespace testing_support;
 
 namespace {
@@ -216,18 +216,18 @@ TEST_F(SensorConversion, ReverseEmptyAndLinearFrame) {
 
 TEST_F(SensorConversion, SettingsByteIsHeldToAByte) {
     setLinearSensor(50, "Status1", "1", "0");
-    EXPECT_EQ(core::reversedSensorByte(kRising, risingTable()[32]), 255); // the table gives 256
-    EXPECT_EQ(core::reversedSensorByte(kRising, risingTable()[31]), 248);
-    EXPECT_EQ(core::reversedSensorByte(50, 3), 0);
-    EXPECT_EQ(core::reversedSensorByte(-1, 3), 0);
+    EXPECT_EQ(logging::reversedSensorByte(kRising, risingTable()[32]), 255); // the table gives 256
+    EXPECT_EQ(logging::reversedSensorByte(kRising, risingTable()[31]), 248);
+    EXPECT_EQ(logging::reversedSensorByte(50, 3), 0);
+    EXPECT_EQ(logging::reversedSensorByte(-1, 3), 0);
 }
 
 TEST_F(SensorConversion, SlotsWithoutDefinition) {
     app().log.an_sel[3] = kLinSensor;
-    EXPECT_EQ(core::sensorOfSlot(3), kLinSensor);
+    EXPECT_EQ(logging::sensorOfSlot(3), kLinSensor);
     for (int slot : {99, -1, 17}) {
-        EXPECT_EQ(core::sensorOfSlot(slot), -1) << slot;
-        EXPECT_FALSE(Forward_Log_Sensor_Calc(core::sensorOfSlot(slot), 128).has_value());
+        EXPECT_EQ(logging::sensorOfSlot(slot), -1) << slot;
+        EXPECT_FALSE(Forward_Log_Sensor_Calc(logging::sensorOfSlot(slot), 128).has_value());
     }
 }
 

@@ -98,8 +98,8 @@ TEST_F(DatasetImport, WhatTheRefreshRepairsInTheLoadedImageStaysMarked) {
 
 TEST_F(DatasetImport, ExactlyTheBytesTheRefreshRepairsAreMarked) {
     // The program's own image as the refresh leaves it: what a box written by it holds.
-    core::Init_Cardbyte();
-    core::Set_StandAlone_ScrollFactors();
+    image::Init_Cardbyte();
+    image::Set_StandAlone_ScrollFactors();
     main().Init_Tabs();
     main().Update_All();
     Dataset kept{};

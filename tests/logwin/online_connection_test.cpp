@@ -413,7 +413,7 @@ TEST_F(OnlineConnection, ThreePartsOfARecordingHoldEveryFrameOnceAndStateTheirLe
         QFile file(tmp.filePath(parts[n]));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
-        const core::ProjectCut cut = core::cutProjectText(QByteArrayView(text));
+        const project::ProjectCut cut = project::cutProjectText(QByteArrayView(text));
         EXPECT_EQ(cut.rows, expectedRows[n]);
         const QRegularExpressionMatch stated = lengthField.match(QString::fromLatin1(text));
         ASSERT_TRUE(stated.hasMatch());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
+#include "core/Context.h"
 #include "core/CoreState.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
@@ -76,7 +77,10 @@ protected:
         log.session.LogArray.at(kRow, log.Signal_channel_Aux1) = fuelLoad;
         w.cmd_Show_Current_DataPoint(kRow);
     }
-    void narrowCellWindow(bool on) { core::Set_CardByte_bit(185, 6, on ? 1 : 0); }
+    void narrowCellWindow(bool on) {
+        uint8_t &flags = core::state().CardBytes[185];
+        flags = on ? uint8_t(flags | 0x40) : uint8_t(flags & ~0x40);
+    }
     std::pair<bool, bool> ignitionButtons() {
         return {fuel().plus_3D[1].enabled(), fuel().minus_3D[1].enabled()};
     }

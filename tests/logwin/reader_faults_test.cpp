@@ -191,7 +191,7 @@ TEST_F(ReaderFaults, KeyedLinesAndRowLinesEndAtALoneLfAsAtCrLf) {
         const logging::LogDataRead read = logging::readLogDataRows(rows, 2, raw);
         EXPECT_EQ(read.rows, 2);
         EXPECT_EQ(raw.at(2, 1), 4);
-        EXPECT_EQ(core::countChannels(rows), 2);
+        EXPECT_EQ(project::countChannels(rows), 2);
     }
 }
 

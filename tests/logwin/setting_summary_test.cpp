@@ -25,7 +25,7 @@ QStringList reportLines(const QString &report) {
 }
 
 QString versionLine() {
-    const logging::ProgramVersion v = logging::programVersion();
+    const project::ProgramVersion v = project::programVersion();
     return QString("Orvex version: \t\t%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
 }
 
@@ -45,13 +45,13 @@ void setBox(boxlink::LinkState &link, bool slave, bool card, bool running) {
 
 TEST(ReadableReport, BoxLinesFollowWhatTheBoxSaid) {
     auto link = std::make_unique<boxlink::LinkState>();
-    const logging::ProgramVersion v{2, 0, 5};
-    EXPECT_EQ(logging::buildReadableReport(v, "Linux 6.1", *link),
+    const project::ProgramVersion v{2, 0, 5};
+    EXPECT_EQ(project::buildReadableReport(v, "Linux 6.1", *link),
               "[readable_settings]\r\nOrvex version: \t\t2.0.5\r\nOperating system: \t\tLinux 6.1\r\n"
               "No RX-system connected\r\n[end readable_settings]\r\n");
 
     setBox(*link, true, true, true);
-    EXPECT_EQ(reportLines(logging::buildReadableReport(v, "OS", *link)),
+    EXPECT_EQ(reportLines(project::buildReadableReport(v, "OS", *link)),
               QStringList({"[readable_settings]", "Orvex version: \t\t2.0.5", "Operating system: \t\tOS",
                            "KV-box firmware: \t\t2.05", "RX-box SC ID: \t\t215", "RX-box Serial: \t\tRX2587",
                            "System type: \t\tRX30", "Status: \t\t\t001\t03\t\t",
@@ -59,7 +59,7 @@ TEST(ReadableReport, BoxLinesFollowWhatTheBoxSaid) {
                            "Engine running ", "[end readable_settings]"}));
 
     setBox(*link, false, false, false);
-    const QStringList lines = reportLines(logging::buildReadableReport(v, "OS", *link));
+    const QStringList lines = reportLines(project::buildReadableReport(v, "OS", *link));
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[8], "RX mode: \t\t\tMaster mode\t");
     EXPECT_EQ(lines[9], "Engine not running ");

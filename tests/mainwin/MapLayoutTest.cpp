@@ -23,7 +23,7 @@ using testing_support::relayoutCalls;
 // 26 Tab-separated fields "f0".."f25", some replaced, ended by ";".
 QString configValue(std::initializer_list<std::pair<int, QString>> fields) {
     QStringList parts;
-    for (int f = 0; f < core::kEngineConfigFields; ++f)
+    for (int f = 0; f < image::kEngineConfigFields; ++f)
         parts << "f" + QString::number(f);
     for (const auto &[f, text] : fields)
         parts[f] = text;
@@ -110,12 +110,12 @@ TEST_F(MapLayout, TheBuildFillsEachListWithItsEntries) {
     // Every list of the window is filled, each from its own row of the shared table.
     for (ui::ComboBox *list : lists()) {
         if (list == &s.Engine_setup_combo) continue;
-        const core::OptionList *row = core::optionList(list->name().toStdString(), list->index());
+        const image::OptionList *row = image::optionList(list->name().toStdString(), list->index());
         ASSERT_NE(row, nullptr) << list->name().toStdString() << list->index();
         EXPECT_EQ(list->items(), QStringList(row->entries.begin(), row->entries.end()))
             << list->name().toStdString() << list->index();
     }
-    EXPECT_EQ(lists().size(), core::optionLists().size() + 1);
+    EXPECT_EQ(lists().size(), image::optionLists().size() + 1);
 }
 
 TEST_F(MapLayout, TheWindowAloneHasEmptyListsAndItsDesignCaptions) {
@@ -235,7 +235,7 @@ TEST_F(MapLayout, TheBuildSetsTheTableLengthsAndLeavesTheImageDefaults) {
     EXPECT_EQ(core.Fuel_RPM_table_rows, 0);
     EXPECT_EQ(core.PWM_table_rows, 0);
     EXPECT_EQ(core.PWM2_fuel_corr_rows, 0);
-    core::Init_Cardbyte();
+    image::Init_Cardbyte();
     const auto bytes = core.CardBytes;
     const auto marks = core.CardByte_marks;
 

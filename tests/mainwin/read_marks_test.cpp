@@ -20,8 +20,8 @@ protected:
         app().core.COM_port = kSimCom;
         app().core.Dataset_ID = 210;
         app().link.Box_connected = true;
-        core::Init_Cardbyte();
-        core::Set_StandAlone_ScrollFactors();
+        image::Init_Cardbyte();
+        image::Set_StandAlone_ScrollFactors();
         main().entryHook = [](const QString &) {};
         main().Init_Tabs();
         main().Update_All();

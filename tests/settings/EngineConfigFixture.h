@@ -19,10 +19,10 @@ protected:
     int addEntry(Fields fields) {
         auto &list = window().Engine_setup_combo;
         const int row = list.listCount();
-        core::EngineConfigRow &r = core().Engine_Config_Tab[size_t(row)];
+        image::EngineConfigRow &r = core().Engine_Config_Tab[size_t(row)];
         for (const auto &[f, text] : fields)
             r[size_t(f)] = text;
-        list.addItem(core::engineConfigEntry(r));
+        list.addItem(image::engineConfigEntry(r));
         return row;
     }
     // A four-cylinder entry of `number` with `degrees` per tooth.

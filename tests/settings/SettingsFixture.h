@@ -23,8 +23,8 @@ class SettingsFixture : public AppFixture {
 protected:
     enum class EngineList { Shipped, Empty };
     explicit SettingsFixture(EngineList engines = EngineList::Shipped) {
-        core::Init_Cardbyte();
-        core::Set_StandAlone_ScrollFactors();
+        image::Init_Cardbyte();
+        image::Set_StandAlone_ScrollFactors();
         ui::form<mainwin::BoostProgMain>().entryHook = [this](const QString &op) { calls << op; };
         if (engines == EngineList::Shipped) installShippedEngineList();
     }

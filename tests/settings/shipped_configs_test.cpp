@@ -55,14 +55,14 @@ TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
     ASSERT_GE(count, 8);
     QSet<QString> cranks, cams, ignitions;
     for (int r = 0; r < count; ++r) {
-        const core::EngineConfigRow &e = core().Engine_Config_Tab[size_t(r)];
+        const image::EngineConfigRow &e = core().Engine_Config_Tab[size_t(r)];
         SCOPED_TRACE(e[12].toStdString());
         cranks << e[1];
         cams << e[2];
         ignitions << e[6];
-        const auto number = core::configNumber(e);
+        const auto number = image::configNumber(e);
         ASSERT_TRUE(number);
-        EXPECT_GT(core::toothAngle(e), 0);
+        EXPECT_GT(image::toothAngle(e), 0);
         EXPECT_TRUE(e[23].startsWith('1')) << "offered by the firmware";
         // The guide's crank-sensor list starts at entry 3: the entries before it, each listed
         // once, are chosen from the list itself.
@@ -80,8 +80,8 @@ TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
         ASSERT_EQ(w.Car_Example.listCount(), 1);
         w.Engine_Config_OK.click();
         EXPECT_EQ(core().CardBytes[6], *number);
-        EXPECT_TRUE(
-            core::carriesNumber(core().Engine_Config_Tab[size_t(w.Engine_setup_combo.listIndex())], *number));
+        EXPECT_TRUE(image::carriesNumber(core().Engine_Config_Tab[size_t(w.Engine_setup_combo.listIndex())],
+                                         *number));
     }
     EXPECT_GE(cranks.size(), 2);
     EXPECT_GE(cams.size(), 2);
@@ -94,7 +94,7 @@ TEST_F(ShippedIni, EveryConfigurationIsListedOnceAndTheStartImagesAreAmongThem) 
     const int count = window().Engine_setup_combo.listCount();
     QSet<QString> lines, numbers;
     for (int r = 0; r < count; ++r) {
-        const core::EngineConfigRow &e = core().Engine_Config_Tab[size_t(r)];
+        const image::EngineConfigRow &e = core().Engine_Config_Tab[size_t(r)];
         SCOPED_TRACE(e[8].toStdString());
         const QString line = QStringList(e.begin(), e.end()).join('\t');
         EXPECT_FALSE(lines.contains(line)) << "listed twice";
@@ -104,7 +104,7 @@ TEST_F(ShippedIni, EveryConfigurationIsListedOnceAndTheStartImagesAreAmongThem) 
     }
     core().User_Preset_index = 0;
     app::Load_User_Preset();
-    core::Init_Cardbyte();
+    image::Init_Cardbyte();
     const int images[] = {core().CardBytes[6], boxsim::Box().image[6]};
     for (int byte6 : images)
         EXPECT_TRUE(numbers.contains(QString::number(byte6))) << "configuration " << byte6;

@@ -84,7 +84,7 @@ protected:
             {w.Idle_control_Freq_scroll, settings::idleFrequencyCode(byte(11)), w.Idle_control_Freq_text,
              settings::idleFrequencyText(settings::idleFrequencyCode(byte(11)))},
             {w.Crank_Offset_scroll, settings::crankOffset(byte(19), byte(216)), w.Crank_Offset_scroll_text,
-             core::displayText(19, settings::crankOffset(byte(19), byte(216)))},
+             image::displayText(19, settings::crankOffset(byte(19), byte(216)))},
         };
         for (const auto &r : rows) {
             SCOPED_TRACE(r.text.name().toStdString());

@@ -29,7 +29,7 @@ void installShippedEngineList() {
     QFile ini(QDir(core::folders().programFolder()).filePath(core::state().Ini_file_name));
     if (ini.open(QIODevice::Append)) ini.write(shippedEngineLines());
     ini.close();
-    const core::EngineConfigs configs = core::readEngineConfigs();
+    const image::EngineConfigs configs = image::readEngineConfigs();
     core::state().Engine_Config_Tab = configs.table;
     auto &list = ui::form<settings::KV_settings>().Engine_setup_combo;
     list.clear();
