@@ -29,4 +29,8 @@ inline double roundDecimals(double x, int decimals) {
     return decimals == 0 ? r : r / p;
 }
 
+// roundDecimals for values[i] to decimals[i], i < n, in place; two at a time where the
+// target allows it, with the same results.
+void roundDecimalsEach(double *values, const int *decimals, int n);
+
 } // namespace logging

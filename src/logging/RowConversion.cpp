@@ -1,6 +1,7 @@
 #include "logging/RowConversion.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "core/Numbers.h"
@@ -128,20 +129,38 @@ void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, 
     const double *w = raw.row(row);
     t[0] = (row - 1) * kRowSeconds;
 
+    // The sensor values of the row are gathered and then rounded together, which lets
+    // the rounding work on several at once.
+    std::array<double, kLogTableColumns> values;
+    std::array<int, kLogTableColumns> decimals;
+    int n = 0;
     for (const LinearChannel &c : rc.linear) {
         const double r = cellOrZero(w[c.channel]);
         // From 32768 on a two's-complement value wraps below 0 and a plain one reads
         // as 0 (its offset); kept free of branches, as raw words often cross 32768.
         const double high = double(r >= 32768);
         const double x = r - high * (c.twosComplement ? 65536.0 : r);
-        t[c.channel + 1] = roundDecimals(x * c.gain / 128 + c.offset, c.decimals);
+        values[size_t(n)] = x * c.gain / 128 + c.offset;
+        decimals[size_t(n++)] = c.decimals;
     }
+    for (const TableChannel &c : rc.tables) {
+        values[size_t(n)] = tableValue(c, cellOrZero(w[c.channel]));
+        decimals[size_t(n++)] = c.decimals;
+    }
+    roundDecimalsEach(values.data(), decimals.data(), n);
+    n = 0;
+    for (const LinearChannel &c : rc.linear)
+        t[c.channel + 1] = values[size_t(n++)];
     for (const TableChannel &c : rc.tables)
-        t[c.channel + 1] = roundDecimals(tableValue(c, cellOrZero(w[c.channel])), c.decimals);
+        t[c.channel + 1] = values[size_t(n++)];
     for (const StatusChannel &c : rc.status) {
         const auto word = static_cast<uint32_t>(std::clamp(cellOrZero(w[c.channel]), 0.0, 4294967295.0));
-        for (int b = c.firstBit; b <= c.lastBit; ++b)
-            t[c.column + b] = c.levels[size_t(b)] * double((word >> b) & 1u);
+        // A clear bit writes +0, as the level times 0 would; masked, so the word's
+        // random bits cost no mispredicted branches.
+        for (int b = c.firstBit; b <= c.lastBit; ++b) {
+            const uint64_t keep = 0 - uint64_t((word >> b) & 1u);
+            t[c.column + b] = std::bit_cast<double>(std::bit_cast<uint64_t>(c.levels[size_t(b)]) & keep);
+        }
     }
 
     const SignalChannels &col = rc.columns;
