@@ -26,12 +26,11 @@ double fieldValue(QStringView line, qsizetype start) {
     if (start >= line.size()) return kEmptyCell;
     // The usual field: five digits.
     if (start + kFieldWidth <= line.size()) {
+        // All five digits tested at once, with no branch per character.
         const char16_t *p = line.utf16() + start;
-        int value = 0;
-        int i = 0;
-        for (; i < kFieldWidth && p[i] >= u'0' && p[i] <= u'9'; ++i)
-            value = value * 10 + (p[i] - u'0');
-        if (i == kFieldWidth) return value;
+        const unsigned d0 = p[0] - 48u, d1 = p[1] - 48u, d2 = p[2] - 48u, d3 = p[3] - 48u, d4 = p[4] - 48u;
+        if ((d0 <= 9) & (d1 <= 9) & (d2 <= 9) & (d3 <= 9) & (d4 <= 9))
+            return double(d0 * 10000 + d1 * 1000 + d2 * 100 + d3 * 10 + d4);
     }
     QStringView field = line.mid(start, kFieldWidth).trimmed();
     if (field.isEmpty()) return kEmptyCell;

@@ -123,6 +123,34 @@ TEST_F(LogDataRead, FieldsAndRowCap) {
     EXPECT_EQ(session().Log_rows, 10);
 }
 
+// A field is a value only when it holds digits alone: the characters just outside
+// "0".."9" and signs make it no value, blanks around the digits are allowed.
+TEST_F(LogDataRead, FieldShapes) {
+    const struct {
+        QString field;
+        double value; // NaN: no value
+    } cases[] = {{"65535", 65535},
+                 {"00000", 0},
+                 {"09876", 9876},
+                 {" 123 ", 123},
+                 {"  7  ", 7},
+                 {"/1234", logging::kEmptyCell},
+                 {"1234:", logging::kEmptyCell},
+                 {"12a45", logging::kEmptyCell},
+                 {"+1234", logging::kEmptyCell},
+                 {"-1234", logging::kEmptyCell},
+                 {"12 45", logging::kEmptyCell},
+                 {"     ", logging::kEmptyCell}};
+    for (const auto &c : cases) {
+        read("$" + c.field + " 00001 \r\n", 1);
+        if (std::isnan(c.value))
+            EXPECT_TRUE(logging::isEmptyCell(raw().at(1, 0))) << c.field.toStdString();
+        else
+            EXPECT_EQ(raw().at(1, 0), c.value) << c.field.toStdString();
+        EXPECT_EQ(raw().at(1, 1), 1) << c.field.toStdString();
+    }
+}
+
 TEST_F(LogDataRead, ClearingEmptiesEveryColumnButTime) {
     calc().at(7, 129) = 3.4;
     calc().at(7, 5) = 12;
