@@ -1,7 +1,8 @@
 // The high-speed capture keeps up with the box and its files stay quick to look at:
 // - each 1000-byte receive chunk (11,520 B/s) decoded and written: <= 1 ms on average;
 // - a 10-minute capture file opened (read, located, counted, first chart model): <= 1 s,
-//   its peak memory <= 2 x the file's size;
+//   its peak memory <= 2 x the file's size; the open also of 1- and 5-minute files for
+//   its growth (goal_ms beside the 10-minute figure);
 // - the full-range chart model of it: <= 50 ms without S-detect, <= 1 s with it;
 // - zoom and scroll redraws with S-detect on ranges up to 60 s: <= 100 ms each;
 // - the analyzer over 2000 points x 8 traces: <= 5 ms.
@@ -75,17 +76,27 @@ public:
     CaptureWindow() {
         app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir_.path())));
         path_ = dir_.filePath("ten_minutes.vbo");
-        QFile f(path_);
+        fileBytes_ = write(path_, kTenMinutes);
+    }
+    // A capture of `minutes` beside the 10-minute one, written once.
+    QString pathOf(int minutes) {
+        if (minutes == 10) return path_;
+        const QString path = dir_.filePath(QString::number(minutes) + "_minutes.vbo");
+        if (!QFile::exists(path)) write(path, minutes * 60L * boxlink::kDigitalSamplesPerSecond);
+        return path;
+    }
+    static qint64 write(const QString &path, long samples) {
+        QFile f(path);
         f.open(QIODevice::WriteOnly);
         f.write(project::captureHeader("14-12-2026", "05:00:00"));
         long rows = 0;
-        while (rows < kTenMinutes) {
+        while (rows < samples) {
             const auto chunk = boxlink::decodeDigitalChunk(streamBytes(rows, kChunk), rows);
             rows = chunk.rows;
             f.write(chunk.lines);
         }
         f.write(project::captureEnd(rows));
-        fileBytes_ = f.size();
+        return f.size();
     }
     ~CaptureWindow() { app::App::uninstall(); }
     diagnostics::KV_Log_HS &window() { return ui::form<diagnostics::KV_Log_HS>(); }
@@ -156,15 +167,24 @@ void BM_OpenTenMinuteCapturePeakMemory(benchmark::State &state) {
 }
 BENCHMARK(BM_OpenTenMinuteCapturePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_OpenTenMinuteCapture(benchmark::State &state) {
+void BM_OpenCapture(benchmark::State &state) {
     CaptureWindow &c = capture();
+    const int minutes = int(state.range(0));
+    const QString path = c.pathOf(minutes);
     c.window().PeakDetect.setValue(0);
     for (auto _ : state)
-        if (!c.window().Open_File(c.path())) state.SkipWithError("not opened");
-    state.counters["file_MB"] = double(c.fileBytes()) / 1e6;
+        if (!c.window().Open_File(path)) state.SkipWithError("not opened");
+    state.counters["file_MB"] = double(QFile(path).size()) / 1e6;
     state.counters["samples"] = c.window().Osc_Samples;
+    if (minutes == 10) state.counters["goal_ms"] = 1000;
 }
-BENCHMARK(BM_OpenTenMinuteCapture)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenCapture)
+    ->ArgName("minutes")
+    ->Arg(1)
+    ->Arg(5)
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_FullRangeRedraw(benchmark::State &state) {
     CaptureWindow &c = capture();

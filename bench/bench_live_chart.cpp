@@ -5,6 +5,8 @@
 // thread's share of the 10 s (gui_cpu_pct; gui_wall_pct when nothing else runs).
 // The last case runs the real windows with the live display at 5 Hz, the operating point
 // placed on both 3-D maps (the ignition map in front) and the PWM map's row.
+// Goal: the GUI thread's share <= 3 % in LiveRowsIntoTheChart and LiveDisplayInTheRealWindows
+// (goal_gui_pct).
 #include <benchmark/benchmark.h>
 
 #include <QEvent>
@@ -152,6 +154,7 @@ void BM_LiveRowsIntoTheChart(benchmark::State &state) {
         });
     view.LogChart.setSource(nullptr);
     app::App::uninstall();
+    state.counters["goal_gui_pct"] = 3;
 }
 BENCHMARK(BM_LiveRowsIntoTheChart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -249,6 +252,7 @@ void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
             if (ms % 200 == 0) window.cmd_Show_Current_DataPoint(row);
         });
     app::App::uninstall();
+    state.counters["goal_gui_pct"] = 3;
 }
 BENCHMARK(BM_LiveDisplayInTheRealWindows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 // The log calculation on a full log: the whole-log recalculation (6500 rows of 47
 // channels, then speed, power, torque, duty and both filters) and one live row.
+// Goal: the whole-log recalculation <= 3 ms (goal_ms).
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -61,6 +62,7 @@ void BM_WholeLogRecalculation(benchmark::State &state) {
         benchmark::DoNotOptimize(app::app().log.session.LogArray.at(kRows, 66));
     }
     app::App::uninstall();
+    state.counters["goal_ms"] = 3;
 }
 BENCHMARK(BM_WholeLogRecalculation)->Unit(benchmark::kMillisecond);
 

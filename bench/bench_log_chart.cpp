@@ -1,11 +1,15 @@
-// The log window's chart: Update_Chart over a full log of 6500 rows, zoom, scroll and
-// drag zoom, each with the offscreen redraw of the real window's chart that follows,
-// for 10 and 130 signals; the RPM graph over the whole log; a point click, a key step,
-// a resize of the window and the opening of a compare log.
+// The log window's chart: the first draw of a log after the window shows (at 1,000,
+// 3,250 and 6,500 rows), a view new to the chart, the same view drawn again from the
+// chart's cache, zoom, scroll and drag zoom, each with the offscreen redraw of the real
+// window's chart that follows, for 10 and 130 signals; the RPM graph over the whole
+// log; a point click, a key step, a resize of the window and the opening of a compare log.
+// Goals (goal_ms beside each figure): the first draw of 6,500 rows <= 50 ms at 130
+// signals and <= 15 ms at 10; a resize <= 16 ms; a compare log opened and drawn <= 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
 
 #include "BenchPlatform.h"
@@ -26,21 +30,21 @@ constexpr int kRows = 6500;
 
 // A full log of `signals` ticked signals in the real window, drawn offscreen.
 struct ShownLog {
-    explicit ShownLog(int signals) {
+    explicit ShownLog(int signals, int rows = kRows) {
         app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
         auto host = std::make_unique<ui::qt::QtViewHost>();
         views = host.get();
         app::app().setViews(std::move(host));
         auto &s = app::app().log.session;
-        for (int r = 1; r <= kRows; ++r) {
+        for (int r = 1; r <= rows; ++r) {
             double *row = s.LogArray.row(r);
             row[0] = (r - 1) * 0.05;
             for (int c = 1; c <= signals; ++c)
                 row[c] = 100.0 * c + 50.0 * std::sin(r * 0.01 * c);
         }
-        s.Log_rows = kRows;
+        s.Log_rows = rows;
         s.StartRow = 1;
-        s.StopRow = kRows;
+        s.StopRow = rows;
         logwin::KV_Log &log = window();
         for (int c = 0; c < signals && c < logging::kLogChannels - 1; ++c) {
             log.selector().Check_SignalsToView[size_t(c)].setCaption("Signal " + QString::number(c));
@@ -68,7 +72,52 @@ struct ShownLog {
     QCustomPlot *plot = nullptr;
 };
 
-void BM_UpdateChartAndRedraw(benchmark::State &state) {
+// The first draw of a whole log after the window shows: each time a fresh program
+// with the window just shown, as after opening the log window on a loaded log.
+void BM_FirstDrawAfterShow(benchmark::State &state) {
+    const int signals = int(state.range(0));
+    const int rows = int(state.range(1));
+    double points = 0;
+    for (auto _ : state) {
+        ShownLog shown(signals, rows);
+        const auto start = std::chrono::steady_clock::now();
+        shown.window().chart().Update_Chart();
+        ShownLog::redraw(shown.plot);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        points = shown.plot->graphCount() ? shown.plot->graph(0)->data()->size() : 0;
+    }
+    state.counters["points"] = points;
+    if (rows == kRows) state.counters["goal_ms"] = signals > 10 ? 50 : 15;
+}
+BENCHMARK(BM_FirstDrawAfterShow)
+    ->ArgNames({"signals", "rows"})
+    ->Args({10, kRows})
+    ->Args({130, 1000})
+    ->Args({130, 3250})
+    ->Args({130, kRows})
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// A view the chart has not drawn before: half the log, starting at a row not shown yet.
+void BM_NewViewDraw(benchmark::State &state) {
+    ShownLog shown(int(state.range(0)));
+    shown.window().chart().Update_Chart();
+    ShownLog::redraw(shown.plot);
+    int start = 1;
+    for (auto _ : state) {
+        start = start % (kRows / 2 - 10) + 7;
+        shown.view(start, start + kRows / 2);
+        shown.window().chart().Update_Chart();
+        ShownLog::redraw(shown.plot);
+    }
+}
+BENCHMARK(BM_NewViewDraw)->ArgName("signals")->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+
+// The same whole-log view drawn again and again: after the first time, a redraw from
+// the chart's cached per-pixel extremes.
+void BM_CachedRedrawSameView(benchmark::State &state) {
     ShownLog shown(int(state.range(0)));
     for (auto _ : state) {
         shown.window().chart().Update_Chart();
@@ -76,7 +125,7 @@ void BM_UpdateChartAndRedraw(benchmark::State &state) {
     }
     state.counters["points"] = shown.plot->graphCount() ? shown.plot->graph(0)->data()->size() : 0;
 }
-BENCHMARK(BM_UpdateChartAndRedraw)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CachedRedrawSameView)->ArgName("signals")->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
 
 // One navigation step from the whole log (or its first half for the scroll), the
 // chart's model and its redraw. The window it starts from is drawn first, untimed, so
@@ -176,6 +225,7 @@ void BM_ResizeLogWindow(benchmark::State &state) {
         log.Form_Resize();
         ShownLog::redraw(shown.plot);
     }
+    state.counters["goal_ms"] = 16;
 }
 BENCHMARK(BM_ResizeLogWindow)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
 
@@ -198,6 +248,7 @@ void BM_OpenCompareLog(benchmark::State &state) {
         ShownLog::redraw(shown.plot);
     }
     state.counters["rows"] = app::app().log.session.Log_rows;
+    state.counters["goal_ms"] = 50;
 }
 BENCHMARK(BM_OpenCompareLog)->Arg(10)->Unit(benchmark::kMillisecond);
 

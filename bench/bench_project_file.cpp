@@ -1,4 +1,5 @@
-// Saving and opening a project of 6500 log rows, against reading the file's bytes.
+// Saving and opening a project of 6500 log rows, against reading the file's bytes; the open
+// also at 1,000 and 3,250 rows for its growth. Goal: a 6,500-row project opened <= 3 ms (goal_ms).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ namespace {
 struct Project {
     QTemporaryDir dir;
     QString path;
-    Project() {
+    explicit Project(int rows = 6500) {
         app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
         auto &app = app::app();
         // The readable report asks the box at every save: no box is asked here.
@@ -33,10 +34,10 @@ struct Project {
         app.core.Dataset_ID = 220;
         app.core.CardBytes[255] = 220;
         auto &s = app.log.session;
-        for (int r = 1; r <= 6500; ++r)
+        for (int r = 1; r <= rows; ++r)
             for (int c = 0; c < 51; ++c)
                 s.LogRawArray.at(r, c) = (r * 131 + c * 977) % 65536;
-        s.Log_rows = 6500;
+        s.Log_rows = rows;
         // Section texts of a usual size, as the log setup builds them.
         auto block = [](const QString &name, int lines, const QString &line) {
             QString text = "[" + name + "]\r\n";
@@ -65,7 +66,7 @@ void BM_SaveProject(benchmark::State &state) {
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
 
 void BM_OpenProject(benchmark::State &state) {
-    Project p;
+    Project p(int(state.range(0)));
     auto &log = ui::form<logwin::KV_Log>();
     log.files().Save_File(p.path);
     for (auto _ : state) {
@@ -73,8 +74,9 @@ void BM_OpenProject(benchmark::State &state) {
         benchmark::DoNotOptimize(app::app().log.session.Log_rows);
     }
     state.SetBytesProcessed(state.iterations() * QFile(p.path).size());
+    if (state.range(0) == 6500) state.counters["goal_ms"] = 3;
 }
-BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProject)->ArgName("rows")->Arg(1000)->Arg(3250)->Arg(6500)->Unit(benchmark::kMillisecond);
 
 // The same open into the shown window with 10 signals ticked, up to the chart drawn.
 void BM_OpenProjectIntoTheShownWindow(benchmark::State &state) {

@@ -1,7 +1,7 @@
 // The sensor editor: a save into the throttle slot with the refill of every sensor
 // list (151 definitions) and the editor's grid and diagram drawn again; and the
 // throttle calibration's last step (the definition, the lists, the throttle channel,
-// both map axes re-spaced, the full refresh).
+// both map axes re-spaced, the full refresh). Goal: each <= 16 ms (goal_ms).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -55,6 +55,7 @@ void BM_SaveIntoTheThrottleSlot(benchmark::State &state) {
         EditorBench::drawNow();
     }
     state.counters["definitions"] = logging::kSensorDefs;
+    state.counters["goal_ms"] = 16;
 }
 BENCHMARK(BM_SaveIntoTheThrottleSlot)->Unit(benchmark::kMillisecond);
 
@@ -74,6 +75,7 @@ void BM_CalibrationLastStep(benchmark::State &state) {
         e.TPS_Timer.fire();
         EditorBench::drawNow();
     }
+    state.counters["goal_ms"] = 16;
 }
 BENCHMARK(BM_CalibrationLastStep)->Unit(benchmark::kMillisecond);
 

@@ -4,13 +4,19 @@
 // buttons and the tuning window's keys and buttons open, built and first drawn in a fresh application state.
 // The program has drawn a window before, as the running program has its main window; the computer has no
 // serial port, so the windows that ask the box on opening time their building, not a box's silence on a port.
+// Apart from those: the Setting summary window opened with a port but no box behind it, its wait for the
+// box (the information query's own time-outs, reported as named_waits_ms) split from the rest.
+// Goal: the tuning-settings window (1,026 controls) built and first drawn <= 30 ms (goal_ms).
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 #include <chrono>
 
 #include "BenchPlatform.h"
+#include "WaitTrace.h"
 #include "app/App.h"
+#include "boxsim/Pty.h"
+#include "core/Context.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "diagnostics/KV_Log_HS.h"
@@ -102,6 +108,14 @@ void BM_BuildAndDrawTheLargestWindow(benchmark::State &state) {
 }
 BENCHMARK(BM_BuildAndDrawTheLargestWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// The goal of a window's build, where the window has one.
+template <class W> double buildGoalMs() {
+    if constexpr (std::is_same_v<W, settings::KV_settings>)
+        return 30;
+    else
+        return 0;
+}
+
 template <class W> void BM_BuildAndDrawWindow(benchmark::State &state) {
     size_t controls = 0;
     for (auto _ : state) {
@@ -120,6 +134,7 @@ template <class W> void BM_BuildAndDrawWindow(benchmark::State &state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["controls"] = double(controls);
+    if (buildGoalMs<W>() > 0) state.counters["goal_ms"] = buildGoalMs<W>();
 }
 BENCHMARK(BM_BuildAndDrawWindow<settings::KV_settings>)
     ->UseManualTime()
@@ -175,6 +190,48 @@ BENCHMARK(BM_BuildAndDrawWindow<logwin::KV_CarSettings>)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// The Setting summary window opened offline on a port whose line nobody answers: the
+// window asks the box and the query waits its time-outs out (the information query's
+// wake, reply and settle times: named_waits_ms each time it asks; it asks at its load and
+// again at its activation). What the opening waited in those (waits_ms: sleeps and waits
+// for the line's input) and what the rest cost (rest_ms) are reported apart.
+void BM_SettingSummaryOnPortWithoutBox(benchmark::State &state) {
+    constexpr int kCom = 5;
+    double waited = 0, rest = 0, named = 0;
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        auto platform = bench::benchPlatform(dir.path());
+        bench::WaitTrace trace;
+        platform->clock = std::make_unique<bench::TracingClock>(trace);
+        app::App::install(std::make_unique<app::App>(std::move(platform)));
+        app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
+        boxsim::Pty silentLine;
+        auto source = std::make_unique<boxlink::ListedPortSource>();
+        source->add(kCom, silentLine.slavePath());
+        boxlink::state().portSource = std::move(source);
+        boxlink::state().transports = [&trace](const QString &path) -> std::unique_ptr<boxlink::Transport> {
+            return std::make_unique<bench::TracingLine>(boxlink::makeSerialTransport(path), trace);
+        };
+        core::state().COM_port = kCom;
+        const boxlink::InfoQueryTimes &times = boxlink::state().infoQueryTimes;
+        named = 1000 * (times.wake + times.info + times.settle);
+        const auto start = std::chrono::steady_clock::now();
+        ui::form<logwin::KV_Setting_Summary>().show();
+        QCoreApplication::processEvents();
+        const double whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(whole);
+        waited += bench::waitedSeconds(trace);
+        rest += whole - bench::waitedSeconds(trace);
+        app::App::uninstall();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const double n = double(state.iterations());
+    state.counters["waits_ms"] = 1000 * waited / n;
+    state.counters["rest_ms"] = 1000 * rest / n;
+    state.counters["named_waits_ms"] = named;
+}
+BENCHMARK(BM_SettingSummaryOnPortWithoutBox)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

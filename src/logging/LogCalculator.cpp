@@ -110,13 +110,7 @@ void LogCalculator::recalculate() {
 }
 
 void LogCalculator::clearTable(LogTable &t) {
-    for (int r = 0; r < kLogTableRows; ++r) {
-        double *cells = t.row(r);
-        cells[0] = r;
-        std::fill(cells + 1, cells + kLogTableColumns, 0.0);
-    }
-    for (auto &name : t.names)
-        name.clear();
+    t.clearToRowNumbers();
 }
 
 void LogCalculator::calculateRow(int row) {

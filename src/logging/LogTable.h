@@ -22,36 +22,46 @@ inline bool isEmptyCell(double v) {
     return std::isnan(v);
 }
 
+// A table takes its memory (6.8 MB) at its first use, not when made or cleared: most
+// runs never fill the comparison table, and a start-up clears tables nothing has logged into.
 class LogTable {
 public:
-    LogTable() : cells_(size_t(kLogTableRows) * kLogTableColumns, kEmptyCell) {}
+    LogTable() = default;
     LogTable(const LogTable &) = default;
     LogTable &operator=(const LogTable &other) {
         cells_ = other.cells_;
+        fresh_ = other.fresh_;
         names = other.names;
         changes_ = std::max(changes_, other.changes_) + 1;
         return *this;
     }
 
     // Checked access: a row or column outside the table is a failure, never a wild read.
-    double at(int row, int column) const { return cells_[index(row, column)]; }
+    double at(int row, int column) const {
+        const size_t i = index(row, column);
+        return cells_.empty() ? freshCell(row, column) : cells_[i];
+    }
     double &at(int row, int column) {
         ++changes_;
-        return cells_[index(row, column)];
+        const size_t i = index(row, column);
+        build();
+        return cells_[i];
     }
     // Unchecked row pointer for hot loops that checked their range once.
     double *row(int r) {
         ++changes_;
+        build();
         return cells_.data() + size_t(r) * kLogTableColumns;
     }
-    const double *row(int r) const { return cells_.data() + size_t(r) * kLogTableColumns; }
-
-    void clear() {
-        ++changes_;
-        std::fill(cells_.begin(), cells_.end(), kEmptyCell);
-        for (auto &n : names)
-            n.clear();
+    const double *row(int r) const {
+        build();
+        return cells_.data() + size_t(r) * kLogTableColumns;
     }
+
+    // Every cell empty.
+    void clear() { reset(Fresh::Empty); }
+    // Column 0 holds the row's number, every other cell 0: a calculated table with no log.
+    void clearToRowNumbers() { reset(Fresh::RowNumbers); }
 
     // Grows with every access that may write a cell, so what was worked out from the
     // cells can be kept while it stays the same.
@@ -61,12 +71,50 @@ public:
     std::array<QString, kLogTableColumns> names;
 
 private:
+    enum class Fresh { Empty, RowNumbers };
+
     static size_t index(int row, int column) {
         if (row < 0 || row >= kLogTableRows || column < 0 || column >= kLogTableColumns)
             core::fail(core::kSubscriptOutOfRange);
         return size_t(row) * kLogTableColumns + size_t(column);
     }
-    std::vector<double> cells_;
+    double freshCell(int row, int column) const {
+        if (fresh_ == Fresh::Empty) return kEmptyCell;
+        return column == 0 ? double(row) : 0.0;
+    }
+    void fill() const {
+        if (fresh_ == Fresh::Empty) {
+            std::fill(cells_.begin(), cells_.end(), kEmptyCell);
+            return;
+        }
+        for (int r = 0; r < kLogTableRows; ++r) {
+            double *cells = cells_.data() + size_t(r) * kLogTableColumns;
+            cells[0] = r;
+            std::fill(cells + 1, cells + kLogTableColumns, 0.0);
+        }
+    }
+    void build() const {
+        if (!cells_.empty()) return;
+        const size_t n = size_t(kLogTableRows) * kLogTableColumns;
+        if (fresh_ == Fresh::Empty) {
+            cells_.assign(n, kEmptyCell);
+            return;
+        }
+        cells_.assign(n, 0.0);
+        for (int r = 0; r < kLogTableRows; ++r)
+            cells_[size_t(r) * kLogTableColumns] = r;
+    }
+    void reset(Fresh fresh) {
+        ++changes_;
+        fresh_ = fresh;
+        if (!cells_.empty()) fill();
+        for (auto &n : names)
+            n.clear();
+    }
+
+    // Built on first use; const reads build it too, since they hand out row pointers.
+    mutable std::vector<double> cells_;
+    Fresh fresh_ = Fresh::Empty;
     std::uint64_t changes_ = 0;
 };
 

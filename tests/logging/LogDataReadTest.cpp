@@ -45,6 +45,23 @@ TEST_F(LogDataRead, HeaderLineCountsAsDistorted) {
     EXPECT_EQ(lengthText(), "0.10 s");
 }
 
+// A line naming channels is no row even when it starts like one; "R" alone or "RP" at
+// a line's end names nothing.
+TEST_F(LogDataRead, HeaderMarksAnywhereInTheLineMakeItNoRow) {
+    const struct {
+        QString line;
+        bool row;
+    } cases[] = {
+        {"$00100 00200 RPM\r\n", false}, {"$00100 00200 label\r\n", false}, {"$00100 00200 R\r\n", true},
+        {"$00100 00200 RP\r\n", true},   {"$00100 00200 RPX\r\n", true},
+    };
+    for (const auto &c : cases) {
+        read(c.line + rowLine({1000}), 2);
+        EXPECT_EQ(session().Log_rows, c.row ? 2 : 1) << c.line.toStdString();
+        EXPECT_EQ(raw().at(1, 0), c.row ? 100 : 1000) << c.line.toStdString();
+    }
+}
+
 TEST_F(LogDataRead, ProgressRunsFromReadingToCalculation) {
     std::vector<int> values;
     kv().progressHook = [&](int v) { values.push_back(v); };
