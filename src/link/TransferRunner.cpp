@@ -77,9 +77,13 @@ bool Transfer::findBox() {
     return true;
 }
 
+QString Transfer::failedOpeningText() {
+    return "< Failed to open COM" + QString::number(core::state().COM_port) + " >";
+}
+
 TransferResult Transfer::noPort() {
     auto &link = state();
-    const QString text = "< Failed to open COM" + QString::number(core::state().COM_port) + " >";
+    const QString text = failedOpeningText();
     if (plan_.errorFlag) link.*plan_.errorFlag = true;
     if (plan_.recordsFailedOpening) link.Port_open_failed = true;
     openingFailed_ = true;

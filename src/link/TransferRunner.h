@@ -65,6 +65,8 @@ public:
     bool portWasOpen() const { return wasOpen_; }
     // The box is known, or answers the information query now (then a short pause).
     bool findBox();
+    // The text a port that would not open shows, with its number.
+    static QString failedOpeningText();
     // Ends on a port that would not open or a box that did not answer: the failure text,
     // the outcome flag, and (where the plan says so) the port scan once the flags are back
     // and the port this transfer opened is closed again.

@@ -133,8 +133,7 @@ void CommPanel::Check_Card_Present_cmd_Click() {
                                  } catch (const std::exception &) {
                                  }
                                  if (!port.portOpen()) {
-                                     kv_crw_text.setText("< Failed to open COM" +
-                                                         QString::number(core::state().COM_port) + " >");
+                                     kv_crw_text.setText(Transfer::failedOpeningText());
                                      return TransferResult::NoPort;
                                  }
                              }
