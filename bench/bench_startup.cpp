@@ -6,7 +6,6 @@
 // Goal: with no box, the waits plus <= 1.0 s (goal_rest_ms).
 #include <benchmark/benchmark.h>
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <chrono>
 #include <iostream>
@@ -20,6 +19,7 @@
 #include "link/LinkState.h"
 #include "link/PortSource.h"
 #include "mainwin/BoostProgMain.h"
+#include "support/ShippedFolder.h"
 #include "ui/HandlerScope.h"
 #include "ui/qt/QtViewHost.h"
 
@@ -36,16 +36,6 @@ public:
     QStringList texts;
 };
 
-void copyShippedFolder(const QString &from, const QString &to) {
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(source, target);
-    }
-}
-
 double processCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -61,7 +51,7 @@ void BM_StartUpWithoutBox(benchmark::State &state) {
     double waited = 0, rest = 0, cpu = 0;
     for (auto _ : state) {
         QTemporaryDir dir;
-        copyShippedFolder(QStringLiteral(ORVEX_DIST_DIR), dir.path());
+        testing_support::copyShippedFolder(QStringLiteral(ORVEX_DIST_DIR), dir.path());
         auto platform = bench::benchPlatform(dir.path());
         platform->os = std::move(platform::makeDesktopPlatform()->os);
         bench::WaitTrace trace;

@@ -1,28 +1,13 @@
 #include "support/FreshInstall.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 
+#include "support/ShippedFolder.h"
 #include "ui/HandlerScope.h"
 
 namespace testing_support {
-
-namespace {
-
-void copyShippedFolder(const QString &from, const QString &to) {
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
-        QDir().mkpath(QFileInfo(target).path());
-        QFile::remove(target);
-        QFile::copy(source, target);
-    }
-}
-
-} // namespace
 
 FreshInstallFixture::FreshInstallFixture() {
     copyShippedFolder(distFolder(), fakes->folders->program);
