@@ -82,27 +82,20 @@ private:
         if (fresh_ == Fresh::Empty) return kEmptyCell;
         return column == 0 ? double(row) : 0.0;
     }
+    double freshValue() const { return fresh_ == Fresh::Empty ? kEmptyCell : 0.0; }
+    void numberRows() const {
+        if (fresh_ != Fresh::RowNumbers) return;
+        for (int r = 0; r < kLogTableRows; ++r)
+            cells_[size_t(r) * kLogTableColumns] = r;
+    }
     void fill() const {
-        if (fresh_ == Fresh::Empty) {
-            std::fill(cells_.begin(), cells_.end(), kEmptyCell);
-            return;
-        }
-        for (int r = 0; r < kLogTableRows; ++r) {
-            double *cells = cells_.data() + size_t(r) * kLogTableColumns;
-            cells[0] = r;
-            std::fill(cells + 1, cells + kLogTableColumns, 0.0);
-        }
+        std::fill(cells_.begin(), cells_.end(), freshValue());
+        numberRows();
     }
     void build() const {
         if (!cells_.empty()) return;
-        const size_t n = size_t(kLogTableRows) * kLogTableColumns;
-        if (fresh_ == Fresh::Empty) {
-            cells_.assign(n, kEmptyCell);
-            return;
-        }
-        cells_.assign(n, 0.0);
-        for (int r = 0; r < kLogTableRows; ++r)
-            cells_[size_t(r) * kLogTableColumns] = r;
+        cells_.assign(size_t(kLogTableRows) * kLogTableColumns, freshValue());
+        numberRows();
     }
     void reset(Fresh fresh) {
         ++changes_;
