@@ -4,7 +4,6 @@
 
 #include "core/Installed.h"
 #include "logwin/KV_Sensor_Editor.h"
-#include "settings/MainWindowLink.h"
 
 namespace app {
 namespace {
@@ -37,7 +36,12 @@ void App::publish(bool on) {
     Installed<ui::Env>::set(on ? &env_ : nullptr);
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);
-    Installed<ui::Commands>::set(on ? &windowLinks_ : nullptr);
+    Installed<ui::WindowPort>::set(on ? &windowLinks_ : nullptr);
+    Installed<ui::OnlinePort>::set(on ? &windowLinks_ : nullptr);
+    Installed<ui::ProjectFilePort>::set(on ? &windowLinks_ : nullptr);
+    Installed<ui::TransferPort>::set(on ? &windowLinks_ : nullptr);
+    Installed<ui::ChoicesPort>::set(on ? &windowLinks_ : nullptr);
+    Installed<ui::RefreshPort>::set(on ? &windowLinks_ : nullptr);
     Installed<ui::MainDisplays>::set(on ? &windowLinks_ : nullptr);
     Installed<ui::SettingsRefresh>::set(on ? &barRefresh_ : nullptr);
     Installed<image::SettingsState>::set(on ? &settings : nullptr);

@@ -8,7 +8,6 @@
 
 #include "logging/LiveRows.h"
 #include "mainwin/SwitchedSet.h"
-#include "ui/Commands.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
 #include "ui/ProgressBar.h"
@@ -16,6 +15,7 @@
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 
@@ -237,7 +237,7 @@ public:
                .menu(View_menu).caption("Log window").shortcut("F8").on([this] { log_window_Click(); }));
     UI_CONTROL(ui::MenuItem, mnu_Live_Data,
                .menu(View_menu).caption("Log gauges").shortcut("Shift+F8").on([] {
-                   ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
+                   ui::windowPort().otherWindow(ui::OtherWindow::Gauges).show();
                }));
     UI_CONTROL(ui::MenuItem, Ocilloscope,
                .menu(View_menu).caption("Digital high speed logging").shortcut("Ctrl+F8").on([this] {
@@ -248,7 +248,7 @@ public:
                    Setting_Summary_Click();
                }));
     UI_CONTROL(ui::MenuItem, AutoSetup, .menu(View_menu).caption("Auto Setup").hidden().disabled().on([] {
-        ui::commands().otherWindow(ui::OtherWindow::AutoSetup).show();
+        ui::windowPort().otherWindow(ui::OtherWindow::AutoSetup).show();
     }));
     UI_CONTROL(ui::MenuItem, Crank_view,
                .menu(View_menu).caption("Crank viewer").shortcut("Ctrl+F1").hidden().on([this] {
@@ -283,10 +283,9 @@ public:
                .menu(Settings_menu).caption("Car Settings").shortcut("Shift+F4").on([this] {
                    Car_settings_mnu_Click();
                }));
-    UI_CONTROL(ui::MenuItem, Auto_Setup,
-               .menu(Settings_menu).caption("Auto setup guide").on([] {
-                   ui::commands().otherWindow(ui::OtherWindow::AutoSetup).show();
-               }));
+    UI_CONTROL(ui::MenuItem, Auto_Setup, .menu(Settings_menu).caption("Auto setup guide").on([] {
+        ui::windowPort().otherWindow(ui::OtherWindow::AutoSetup).show();
+    }));
     UI_CONTROL(ui::MenuItem, Help_menu, .caption("&Help"));
     UI_CONTROL(ui::MenuItem, Help_wwwlink,
                .menu(Help_menu).caption("to www.velmora.se").on([this] { Help_wwwlink_Click(); }));
@@ -365,7 +364,7 @@ public:
         ui::Frame, Frame_Log_Data,
         .at(10, 5160, 2500, 2535).caption("Current log data").hidden().overlaps().init([](ui::Control &f) {
             static_cast<ui::Frame &>(f).onDblClick = [] {
-                ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
+                ui::windowPort().otherWindow(ui::OtherWindow::Gauges).show();
             };
         }));
     // Name, bar and value of each line; the names lie on their bars, the lines 15 twips

@@ -6,7 +6,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/MainTransferView.h"
-#include "ui/Commands.h"
+#include "ui/OnlinePort.h"
 
 namespace mainwin {
 namespace {
@@ -35,7 +35,7 @@ void offerOnline(BoostProgMain &w) {
     es.step([&] {
         if (core::messages().show(QStringLiteral("Do you want to go ONLINE?"), platform::Buttons::YesNo) ==
             platform::Answer::Yes)
-            ui::commands().startOnline();
+            ui::onlinePort().startOnline();
     });
 }
 

@@ -15,8 +15,8 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Help.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 namespace {
@@ -176,7 +176,7 @@ void BoostProgMain::Command8_Click() {
 void BoostProgMain::Command4_Click() {
     core::ErrorScope es(QStringLiteral("Command4 Click"));
     es.step([] {
-        ui::Form &gauges = ui::commands().otherWindow(ui::OtherWindow::Gauges);
+        ui::Form &gauges = ui::windowPort().otherWindow(ui::OtherWindow::Gauges);
         if (gauges.shown())
             gauges.hide();
         else

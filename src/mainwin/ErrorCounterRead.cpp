@@ -6,7 +6,7 @@
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
-#include "ui/Commands.h"
+#include "ui/OnlinePort.h"
 
 namespace mainwin {
 namespace {
@@ -44,7 +44,7 @@ void store(std::array<uint8_t, boxlink::kErrorCounterArraySize> &counters,
 void showIndicators(BoostProgMain &w, bool shown) {
     w.comm().ErrCode_label[0].setVisible(shown);
     w.mnu_Error_Code.setVisible(shown);
-    ui::commands().setErrorCodeMenuVisible(shown);
+    ui::onlinePort().setErrorCodeMenuVisible(shown);
 }
 
 void reportAborted(Transfer &t) {

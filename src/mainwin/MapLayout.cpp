@@ -6,7 +6,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -43,7 +43,7 @@ void BoostProgMain::Init_Tabs() {
     {
         // Re-layouts asked for by the steps below wait for the one at the end.
         FlagScope running(core.Init_Tabs_running);
-        es.step([&] { ui::commands().fillTuningLists(es); });
+        es.step([&] { ui::choicesPort().fillTuningLists(es); });
         es.step([&] { fuel().Init_2D_Tables(); });
         es.step([&] { maps3d().Init_3D_Maps(); });
         es.step([&] {

@@ -8,9 +8,10 @@
 #include "link/PortControl.h"
 #include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
+#include "ui/RefreshPort.h"
 
 namespace prefs {
 using namespace boxlink;
@@ -109,7 +110,7 @@ void KV_prefs::probeBox() {
     if (!port.portOpen()) es.step([] { Control_MSComm(true); });
     es.step([&] { port.input(); });
     es.step([&] { core::clock().processEvents(); });
-    es.step([] { get_connect_info(ui::commands().chosenEngineConfig()); });
+    es.step([] { get_connect_info(ui::choicesPort().chosenEngineConfig()); });
     if (port.portOpen()) es.step([] { Control_MSComm(false); });
 }
 
@@ -138,7 +139,7 @@ void KV_prefs::ApplyButton_Click() {
     es.step(
         [&] { core::Write_ini_value(QStringLiteral("comport1"), QString::number(core::state().COM_port)); });
     es.step([&] { core::Write_ini_value(QStringLiteral("Default_Interface"), Card_interface); });
-    es.step([] { ui::commands().updateAll(); });
+    es.step([] { ui::refreshPort().updateAll(); });
 }
 
 void KV_prefs::OKButton_Click() {

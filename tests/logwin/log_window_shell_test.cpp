@@ -16,6 +16,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
+#include "ui/WindowPort.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -39,7 +40,7 @@ protected:
     }
     // The window as the program's start-up leaves it.
     logwin::KV_Log &started() {
-        ui::commands().showAndHideLogWindow();
+        ui::windowPort().showAndHideLogWindow();
         return log();
     }
     QStringList calls;
