@@ -251,8 +251,8 @@ ui::CardWriter WindowLinks::chosenCardWriter() {
 }
 
 void WindowLinks::updatePwmLimits() {
-    mainForm().pwm().Get_pwm_map_maxmin();
-    mainForm().pwm().Get_pwm_rpm_maxmin();
+    mainForm().tables2d().Get_pwm_map_maxmin();
+    mainForm().tables2d().Get_pwm_rpm_maxmin();
 }
 
 void WindowLinks::setTableRange(double max, double min) {

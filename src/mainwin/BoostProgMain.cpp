@@ -23,16 +23,20 @@ constexpr int kDeveloperRowFromBottom = 870;
 } // namespace
 
 // The parts are built between the shell's controls, in the order they are declared: their
-// rows join the table there, and the compensation bars find the frames of both pages.
+// rows join the table there. Each part is handed the siblings built before it that it uses.
 BoostProgMain::BoostProgMain()
     : ui::Form("BoostProgMain"), menus_(std::make_unique<MainMenus>(*this)),
       comm_(std::make_unique<CommPanel>(*this, *menus_)),
       general_(std::make_unique<GeneralPage>(*this, *menus_)),
       ignition_(std::make_unique<IgnitionPages>(*this)), fuel_(std::make_unique<FuelPages>(*this)),
-      pwm_(std::make_unique<PwmPages>(*this)), compensation_(std::make_unique<CompensationBars>(*this)),
-      maps3d_(std::make_unique<Map3DViews>(*this)), tables2d_(std::make_unique<Tables2D>(*this)),
-      tableTools_(std::make_unique<TableTools>(*this)), tableTools3D_(std::make_unique<TableTools3D>(*this)),
-      operatingPoint_(std::make_unique<OperatingPointMarks>(*this)),
+      pwm_(std::make_unique<PwmPages>(*this)),
+      compensation_(std::make_unique<CompensationBars>(*this, *ignition_, *pwm_)),
+      maps3d_(std::make_unique<Map3DViews>(*this, *comm_, *ignition_, *fuel_)),
+      tables2d_(std::make_unique<Tables2D>(*this, *ignition_, *fuel_, *pwm_)),
+      tableTools_(std::make_unique<TableTools>(*this, *ignition_, *fuel_, *pwm_, *tables2d_)),
+      tableTools3D_(std::make_unique<TableTools3D>(*this, *comm_, *ignition_, *fuel_, *pwm_, *maps3d_)),
+      operatingPoint_(
+          std::make_unique<OperatingPointMarks>(*this, *ignition_, *fuel_, *pwm_, *maps3d_, *tables2d_)),
       liveData_(std::make_unique<LiveDataPanel>(*this, *menus_, *comm_)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
