@@ -220,7 +220,7 @@ void givePoints(const Chart &m, QCustomPlot &w, Drawn &d, int columns) {
 // Lays the plot out as its next replot will, so the curves' points are taken for the
 // plot's real width: a plot not laid out since its window showed, or whose axes'
 // labels changed width, has a stale one.
-void layOut(QCustomPlot &w) {
+void layOutPlot(QCustomPlot &w) {
     for (auto phase :
          {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
         w.plotLayout()->update(phase);
@@ -281,7 +281,7 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
             w.yAxis2->setRange(m.axisY2.minimum, m.axisY2.maximum);
     }
     d.rows = rows;
-    layOut(w);
+    layOutPlot(w);
     if (d.columns != plotColumns(w)) givePoints(m, w, d, plotColumns(w));
 }
 
