@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "app/WindowLinks.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "link/PortSource.h"
