@@ -97,14 +97,23 @@ void GridView::applyScroll() {
     if (busy_) return;
     busy_ = true;
     const int top = firstRow(), left = firstCol();
+    // Only a scroll that hides or shows lines moves the cells; any other change updates
+    // the cells it touches, and a cursor stepping through a live map would otherwise
+    // repaint every cell at every step.
+    bool moved = verticalHeader()->offset() != 0 || horizontalHeader()->offset() != 0;
     for (int r = 0; r < rowCount(); ++r)
-        if (const bool out = r >= m_.fixedRows() && r < top; isRowHidden(r) != out) setRowHidden(r, out);
+        if (const bool out = r >= m_.fixedRows() && r < top; isRowHidden(r) != out) {
+            setRowHidden(r, out);
+            moved = true;
+        }
     for (int c = 0; c < columnCount(); ++c)
-        if (const bool out = c >= m_.fixedCols() && c < left; isColumnHidden(c) != out)
+        if (const bool out = c >= m_.fixedCols() && c < left; isColumnHidden(c) != out) {
             setColumnHidden(c, out);
+            moved = true;
+        }
     verticalHeader()->setOffset(0);
     horizontalHeader()->setOffset(0);
-    viewport()->update();
+    if (moved) viewport()->update();
     busy_ = false;
 }
 
