@@ -18,7 +18,7 @@ protected:
     }
     // Hands `text` over as the project reader does, then reads it.
     void read(const QString &text, int lines) {
-        session().Log_data_text = text;
+        session().Log_data_text = text.toLatin1();
         session().Log_rows = lines;
         session().Log_channel_count = 51;
         kv().KV_Log_Data_Read();
@@ -141,9 +141,13 @@ TEST_F(LogDataRead, FieldShapes) {
                  {"+1234", logging::kEmptyCell},
                  {"-1234", logging::kEmptyCell},
                  {"12 45", logging::kEmptyCell},
-                 {QString::fromUtf16(u"12\u803045"), logging::kEmptyCell}, // wraps to a small number
-                 {QString::fromUtf16(u"\uff10\uff11234"), logging::kEmptyCell},
-                 {QString::fromUtf16(u"1234\u0660"), logging::kEmptyCell},
+                 {QString::fromLatin1("12\xb5"
+                                      "45"),
+                  logging::kEmptyCell}, // a byte from 0x80 on
+                 {QString::fromLatin1("\xa0"
+                                      "123 "),
+                  123}, // a no-break space is a blank too
+                 {QString::fromLatin1("1234\xff"), logging::kEmptyCell},
                  {"     ", logging::kEmptyCell}};
     for (const auto &c : cases) {
         read("$" + c.field + " 00001 \r\n", 1);
@@ -217,7 +221,7 @@ TEST_F(LogDataRead, CompareLogRowRanges) {
 // wherever in a line its end or its mark falls, and whatever ends the line, the rows
 // read are those the rules give line by line.
 TEST(LogDataLines, EndsAndMarksAtEveryPlace) {
-    const QString marks[] = {"", "l", "RPM", "RP", "R", "x", QString(QChar(0x8030)), QString(QChar(0xff52))};
+    const QString marks[] = {"", "l", "RPM", "RP", "R", "x", QString(QChar(0xb5)), QString(QChar(0xff))};
     const QString ends[] = {"\r\n", "\n", "\r", "\r\r\n"};
     QString text;
     std::vector<std::pair<bool, double>> expected; // row or not; its first value
@@ -247,7 +251,7 @@ TEST(LogDataLines, EndsAndMarksAtEveryPlace) {
             }
     text += "$00001 ";
     auto raw = std::make_unique<logging::LogTable>();
-    const logging::LogDataRead read = logging::readLogDataRows(text, lines + 1, *raw);
+    const logging::LogDataRead read = logging::readLogDataRows(text.toLatin1(), lines + 1, *raw);
     EXPECT_EQ(read.lines, lines) << "the last line has no end";
     ASSERT_EQ(read.rows, int(expected.size()));
     for (int r = 1; r <= read.rows; ++r) {
