@@ -5,6 +5,7 @@
 // caption wraps where its row holds two lines, a picture with a caption, the window's icon.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <functional>
 
 #include "support/QtViews.h"
 #include "ui/CheckBox.h"
@@ -106,6 +108,72 @@ TEST_F(ControlFaces, OnlyOpeningTheListIsItsDropDown) {
     w->showPopup();
     w->hidePopup();
     EXPECT_EQ(events, (QStringList{"click 1", "drop"}));
+}
+
+// The list's entries follow the model's however they changed, and the open list
+// shows its longest entry whole, also one added while it was closed or open.
+TEST_F(ControlFaces, AListShowsItsModelsEntriesAndOpensAsWideAsTheLongest) {
+    auto *w = widget<QComboBox>(f().list);
+    ASSERT_NE(w, nullptr);
+    const QString longer = "an entry far wider than the closed list";
+    const QString longest = longer + ", and wider still";
+    struct Case {
+        const char *what;
+        std::function<void(ui::ComboBox &)> change;
+        QStringList shown;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"one entry changed", [](ui::ComboBox &l) { l.setList(1, "B"); }, {"a", "B"}, -1},
+        {"entries added, one chosen",
+         [&](ui::ComboBox &l) {
+             l.addItem("c");
+             l.addItem(longer);
+             l.setListIndex(3);
+         },
+         {"a", "B", "c", longer},
+         3},
+        {"entries removed before the chosen one",
+         [](ui::ComboBox &l) {
+             l.removeItem(0);
+             l.removeItem(0);
+         },
+         {"c", longer},
+         1},
+        {"the chosen entry renamed", [](ui::ComboBox &l) { l.setList(0, "d"); }, {"d", longer}, 1},
+        {"cleared", [](ui::ComboBox &l) { l.clear(); }, {}, -1},
+        {"filled again",
+         [&](ui::ComboBox &l) {
+             for (const QString &t : {QString("x"), longer, QString("y")})
+                 l.addItem(t);
+             l.setListIndex(2);
+         },
+         {"x", longer, "y"},
+         2},
+    };
+    for (const Case &c : cases) {
+        c.change(f().list);
+        ui::qt::flushRedraws();
+        QStringList shown;
+        for (int i = 0; i < w->count(); ++i)
+            shown << w->itemText(i);
+        EXPECT_EQ(shown, c.shown) << c.what;
+        EXPECT_EQ(w->currentIndex(), c.chosen) << c.what;
+        EXPECT_EQ(w->currentText(), c.chosen >= 0 ? c.shown[c.chosen] : QString()) << c.what;
+    }
+    // What the open list shows: its frame's inside.
+    const auto openWidth = [&] { return w->view()->viewport()->width(); };
+    const auto textWidth = [&](const QString &text) {
+        return w->view()->fontMetrics().horizontalAdvance(text);
+    };
+    w->showPopup();
+    EXPECT_GE(openWidth(), textWidth(longer)) << "an entry added while the list was closed";
+    f().list.setList(0, longest);
+    ui::qt::flushRedraws();
+    w->hidePopup();
+    w->showPopup();
+    EXPECT_GE(openWidth(), textWidth(longest)) << "an entry added while the list was open";
+    w->hidePopup();
 }
 
 TEST_F(ControlFaces, AFrameClicksOnItsOwnSurfaceOnly) {

@@ -4,6 +4,7 @@
 #include "ui/qt/Chart3D.h"
 #include "ui/qt/DesignFont.h"
 #include "ui/qt/DrawingView.h"
+#include "ui/qt/DropDownCombo.h"
 #include "ui/qt/GridView.h"
 #include "ui/qt/TabRows.h"
 #include <QAbstractItemView>
@@ -605,17 +606,6 @@ template <class Model> QListWidget *listWidget(Model &m, QWidget *parent, BindSe
     return w;
 }
 
-// A combo box telling its model when the user opens its list.
-class DropDownCombo : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-    std::function<void()> droppedDown;
-    void showPopup() override {
-        if (droppedDown) droppedDown();
-        QComboBox::showPopup();
-    }
-};
-
 QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<ListBox &>(c);
     if (m.height() <= kOneLineTwips) {
@@ -625,16 +615,7 @@ QWidget *bindList(Control &c, QWidget *parent, BindSet &set) {
                          [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
         set.follow(c, w, [&m, w] {
             const QSignalBlocker b(w);
-            if (w->count() != m.listCount() || [&] {
-                    for (int i = 0; i < m.listCount(); ++i)
-                        if (w->itemText(i) != m.items()[i]) return true;
-                    return false;
-                }()) {
-                w->clear();
-                w->addItems(m.items());
-                // The open list shows its longest entry whole.
-                w->view()->setMinimumWidth(w->view()->sizeHintForColumn(0) + 2 * w->view()->frameWidth());
-            }
+            w->showItems(m.items());
             w->setCurrentIndex(m.listIndex());
             applyCommon(m, *w);
         });
