@@ -911,7 +911,7 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
         }
         for (int col = 0; col < m.cols(); ++col)
             w->setColumnWidth(col, std::max(1, twipsToPixels(m.colWidth(col))));
-        w->applyScroll();
+        w->showModelsLines();
         if (m.rows() > 0 && m.cols() > 0) {
             const QTableWidgetSelectionRange block(m.selTop(), m.selLeft(), m.selBottom(), m.selRight());
             const QList<QTableWidgetSelectionRange> shown = w->selectedRanges();
