@@ -9,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "BenchPlatform.h"
 #include "app/App.h"
@@ -72,22 +74,36 @@ struct ShownLog {
     QCustomPlot *plot = nullptr;
 };
 
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // The first draw of a whole log after the window shows: each time a fresh program
 // with the window just shown, as after opening the log window on a loaded log.
+// cpu_ms: the draw's own CPU time (the program's setup left out), steadier than the
+// wall time on a loaded machine.
 void BM_FirstDrawAfterShow(benchmark::State &state) {
     const int signals = int(state.range(0));
     const int rows = int(state.range(1));
-    double points = 0;
+    double points = 0, cpu = 0, cpuMin = 1e9;
     for (auto _ : state) {
         ShownLog shown(signals, rows);
         const auto start = std::chrono::steady_clock::now();
+        const double cpu0 = threadCpuSeconds();
         shown.window().chart().Update_Chart();
         ShownLog::redraw(shown.plot);
+        const double used = threadCpuSeconds() - cpu0;
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        cpu += used;
+        cpuMin = std::min(cpuMin, used);
         points = shown.plot->graphCount() ? shown.plot->graph(0)->data()->size() : 0;
     }
     state.counters["points"] = points;
+    state.counters["cpu_ms"] = 1000 * cpu / double(state.iterations());
+    state.counters["cpu_min_ms"] = 1000 * cpuMin;
     if (rows == kRows) state.counters["goal_ms"] = signals > 10 ? 50 : 15;
 }
 BENCHMARK(BM_FirstDrawAfterShow)

@@ -10,6 +10,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/TableTools3D.h"
 #include "prefs/KV_prefs.h"
@@ -109,7 +110,7 @@ void GuideLinks::sensorEditorOk() {
 }
 
 void GuideLinks::saveSettingsAs() {
-    main().File_save_as_Click();
+    main().menus().File_save_as_Click();
 }
 
 void GuideLinks::updateAll() {

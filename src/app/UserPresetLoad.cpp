@@ -11,6 +11,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/PwmPages.h"
 #include "settings/KV_settings.h"
 #include "settings/PresetList.h"
@@ -23,8 +24,8 @@ namespace {
 
 void applySwitches(const QString &bits, PresetWindows w) {
     const bool sensorEditor = image::presetBit(bits, 40) != "0";
-    w.main.Sensor_Settings.setVisible(sensorEditor);
-    w.main.Sensor_Settings.setEnabled(sensorEditor);
+    w.main.menus().Sensor_Settings.setVisible(sensorEditor);
+    w.main.menus().Sensor_Settings.setEnabled(sensorEditor);
     w.settings.Ig_Load_Base_Frame.setVisible(image::presetBit(bits, 19) == "1");
     w.settings.AE_Frame.setVisible(image::presetBit(bits, 22) == "1");
     w.main.pwm().SSTab_PWM.setVisible(image::presetBit(bits, 23) == "1");

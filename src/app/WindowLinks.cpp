@@ -24,6 +24,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/KV_3Dmap.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
@@ -250,8 +251,8 @@ ui::CardWriter WindowLinks::chosenCardWriter() {
 }
 
 void WindowLinks::updatePwmLimits() {
-    mainForm().pwm().Get_pwm_map_maxmin();
-    mainForm().pwm().Get_pwm_rpm_maxmin();
+    mainForm().tables2d().Get_pwm_map_maxmin();
+    mainForm().tables2d().Get_pwm_rpm_maxmin();
 }
 
 void WindowLinks::setTableRange(double max, double min) {
@@ -291,16 +292,16 @@ void WindowLinks::setCaption(const QString &text) {
 }
 
 void WindowLinks::setConnectionCaption(const QString &caption) {
-    mainForm().Online_mnu.setCaption(caption);
+    mainForm().menus().Online_mnu.setCaption(caption);
 }
 void WindowLinks::setConnectionEnabled(bool on) {
-    mainForm().Online_mnu.setEnabled(on);
+    mainForm().menus().Online_mnu.setEnabled(on);
 }
 void WindowLinks::setEngineCaption(const QString &caption) {
-    mainForm().Engine_OnOff_mnu.setCaption(caption);
+    mainForm().menus().Engine_OnOff_mnu.setCaption(caption);
 }
 void WindowLinks::setEngineEnabled(bool on) {
-    mainForm().Engine_OnOff_mnu.setEnabled(on);
+    mainForm().menus().Engine_OnOff_mnu.setEnabled(on);
 }
 
 void WindowLinks::showAutotuneButton() {

@@ -8,8 +8,8 @@
 #include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "link/TimeText.h"
-#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
+#include "link/TransferRunner.h"
 #include "link/TransferView.h"
 #include "link/Waits.h"
 
@@ -40,6 +40,48 @@ private:
     QString text_;
 };
 
+// The developer's write stays out of the port list and keeps window events out of its
+// waits; an exception counts as a failed write.
+const TransferPlan kExtDataWritePlan{.name = QStringLiteral("EXT WRITE"),
+                                     .label = QString(),
+                                     .holds = Holds::Write,
+                                     .buttons = TransferGuard::Buttons::Leave,
+                                     .errorFlag = &LinkState::Box_write_error,
+                                     .scansPorts = false,
+                                     .pumpsReplyWaits = false};
+
+// The block, its checksum and the box's answer in the report; true when the box took
+// the block and is known to be connected.
+bool writeExtDataRange(ByteRange range, Report &report) {
+    auto &link = state();
+    const image::Image pc = image::pcImage();
+    const image::Bytes sentBytes = pc.bytes();
+    const image::Bytes marksBefore = pc.marks();
+    const long checksum = Calc_Checksum(range.first, range.last, QString());
+    QString trace;
+    const bool ok = Write_bin(range.first, range.last, trace);
+    // The block write clears every mark of the first kilobyte; edits outside the range
+    // have still to reach the box.
+    applyMarks(marksAfterFastWrite(ok ? range : ByteRange{}, sentBytes, marksBefore, pc.bytes(), pc.marks()));
+    report.add("Checksum: " + QString::number(checksum) + kLineBreak);
+    Dummy_Wait_t(kAfterBlock);
+
+    const bool finished = ok && link.Box_connected;
+    if (!ok) {
+        link.Box_write_error = true;
+        report.add("Write bin error " + kLineBreak);
+    } else if (!link.Box_connected) {
+        report.add("No connection " + kLineBreak);
+    }
+    if (finished)
+        report.add((link.Slave_present ? QStringLiteral("Write finished M&S ")
+                                       : QStringLiteral("Write finished M ")) +
+                   timeOfDay());
+    else
+        report.aborted();
+    return finished;
+}
+
 } // namespace
 
 std::optional<ByteRange> extDataWriteRange(const QString &firstText, const QString &lastText) {
@@ -57,39 +99,18 @@ bool Write_ext_data(const QString &firstText, const QString &lastText) {
         report.aborted();
         return false;
     }
-    TransferGuard writing(link.Box_write_busy);
-    if (!Control_MSComm(true)) {
-        report.aborted();
-        return false;
-    }
-
-    const image::Image pc = image::pcImage();
-    const image::Bytes sentBytes = pc.bytes();
-    const image::Bytes marksBefore = pc.marks();
-    const long checksum = Calc_Checksum(range->first, range->last, QString());
-    QString trace;
-    const bool ok = Write_bin(range->first, range->last, trace);
-    // The block write clears every mark of the first kilobyte; edits outside the range
-    // have still to reach the box.
-    applyMarks(
-        marksAfterFastWrite(ok ? *range : ByteRange{}, sentBytes, marksBefore, pc.bytes(), pc.marks()));
-    report.add("Checksum: " + QString::number(checksum) + kLineBreak);
-    Dummy_Wait_t(kAfterBlock);
-
-    const bool finished = ok && link.Box_connected;
-    if (!ok) {
-        link.Box_write_error = true;
-        report.add("Write bin error " + kLineBreak);
-    } else if (!link.Box_connected) {
-        report.add("No connection " + kLineBreak);
-    }
-    if (finished)
-        report.add((link.Slave_present ? QStringLiteral("Write finished M&S ")
-                                       : QStringLiteral("Write finished M ")) +
-                   timeOfDay());
-    else
-        report.aborted();
-    Control_MSComm(false);
+    bool finished = false;
+    const TransferOutcome outcome = TransferRunner(view()).run(kExtDataWritePlan, [&](Transfer &t) {
+        if (!t.openPort()) {
+            report.aborted();
+            return TransferResult::NoPort;
+        }
+        finished = writeExtDataRange(*range, report);
+        // Closed whether or not it was open before.
+        Control_MSComm(false);
+        return finished ? TransferResult::Finished : TransferResult::Aborted;
+    });
+    if (outcome.result == TransferResult::Failed) report.aborted();
     return finished;
 }
 

@@ -11,8 +11,8 @@
 #include "link/LinkState.h"
 #include "link/Request.h"
 #include "link/TimeText.h"
-#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
+#include "link/TransferRunner.h"
 #include "link/TransferView.h"
 #include "link/Waits.h"
 
@@ -50,12 +50,21 @@ void applyMarks(const std::vector<uint8_t> &marks) {
     }
 }
 
-FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
+namespace {
+
+// The stream stays the port's owner: window events stay out of the write's waits, a
+// port scan never follows and the due mark of the delayed write ends with it.
+const TransferPlan kFastWritePlan{.name = QStringLiteral("FAST WRITE"),
+                                  .label = QStringLiteral("Write while logging"),
+                                  .holds = Holds::FastWrite,
+                                  .buttons = TransferGuard::Buttons::Off,
+                                  .alsoClears = &LinkState::Delayed_Write_due,
+                                  .scansPorts = false,
+                                  .pumpsReplyWaits = false};
+
+FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es) {
     auto &link = state();
-    core::ErrorScope es(QStringLiteral("Write while logging"));
     FastWriteResult result;
-    TransferGuard guard(link.Fast_write_busy, TransferGuard::Buttons::Off);
-    guard.alsoClears(link.Delayed_Write_due);
     QString reply;
     es.step([&] { Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
     view().setStatus(QStringLiteral("< Updating ... >"));
@@ -100,6 +109,23 @@ FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
     es.step(
         [&] { applyMarks(marksAfterFastWrite(written, sentBytes, marksBefore, pc.bytes(), pc.marks())); });
     result.editedMeanwhile = pc.bytes() != sentBytes;
+    return result;
+}
+
+} // namespace
+
+FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
+    FastWriteResult result;
+    // The poll or the port scan holds the port: not queued behind it, the edits go with
+    // the next quiet second.
+    if (state().Connection_check_busy) {
+        result.editedMeanwhile = true;
+        return result;
+    }
+    TransferRunner(view()).run(kFastWritePlan, [&](Transfer &t) {
+        result = fastWriteStep(hooks, t.es);
+        return result.written ? TransferResult::Finished : TransferResult::Aborted;
+    });
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fast write of edits while the box streams: the stream paused, the marked span
 // of the image sent in one block (the first kilobyte as a fallback), the stream
-// started again. Reports through the transfer view; holds Fast_write_busy.
+// started again. Runs on the transfer runner holding Fast_write_busy.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,7 +16,8 @@ struct FastWriteHooks {
 };
 
 struct FastWriteResult {
-    // The image changed while the write waited: those edits still wait for the box.
+    // The image changed while the write waited, or the poll held the port: those edits
+    // still wait for the box.
     bool editedMeanwhile = false;
     bool written = false;
 };

@@ -2,11 +2,10 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "link/BlockHandshake.h"
 #include "link/Checksum.h"
-#include "link/LinkState.h"
 #include "link/LogConfigText.h"
 #include "link/Packets.h"
-#include "link/Request.h"
 #include "link/TransferNotes.h"
 #include "link/TransferView.h"
 #include "logging/LogState.h"
@@ -14,11 +13,6 @@
 namespace boxlink {
 namespace {
 
-constexpr double kPrefixTimeout = 0.2;
-constexpr double kOpenTimeout = 0.9;
-constexpr int kOpenReplyLength = 6;
-constexpr double kAckTimeout = 1.0;
-constexpr int kAckLength = 2;
 constexpr int kMaxSendAgain = 5;
 
 } // namespace
@@ -32,7 +26,6 @@ LogWriteAck judgeLogWriteAck(const QString &answer) {
 }
 
 bool Write_binX(QString &trace) {
-    auto &link = boxlink::state();
     TransferView &w = view();
     core::ErrorScope es(QStringLiteral("Write binX"));
     bool result = true;
@@ -56,24 +49,15 @@ bool Write_binX(QString &trace) {
             const long checksum = Calc_Checksum(0, 0, piece.text);
             es.step([&] { w.setChecksumText(QString::number(checksum)); });
 
-            QString reply;
-            Send_Wait_Rec(QStringLiteral("b"), kPrefixTimeout, 1, reply);
-            if (!Send_Wait_Rec(QStringLiteral("X"), kOpenTimeout, kOpenReplyLength, reply)) {
-                trace = number + "Write bX error " + reply + kLineBreak;
-                es.step([&] { w.setTimerText(QStringLiteral("Write bX error")); });
-                debugModeBox(number + "Write bX error. Timeout / not 6 char", reply);
-                return false;
-            }
-            QString ack = reply.mid(kOpenReplyLength);
-            es.step([&] { ack += link.MSComm1.input(); });
-            es.step([&] { link.MSComm1.output(Block_packet(piece.address, piece.text)); });
-            const double elapsed = core::clock().monotonicSeconds() - start;
-            es.step([&] {
-                w.setTimerText(QString::number(elapsed, 'f', 5) + "s   " +
-                               QString::number(piece.text.size()) + " bytes");
-            });
-
-            Send_Wait_Rec(QString(), kAckTimeout, kAckLength, ack);
+            const std::optional<QString> answer =
+                sendBlock(kLogPieceHandshake,
+                          {.packet = [&] { return Block_packet(piece.address, piece.text); },
+                           .count = piece.text.size(),
+                           .tag = number,
+                           .writeStart = start},
+                          trace, es);
+            if (!answer) return false;
+            const QString &ack = *answer;
             const LogWriteAck judged = judgeLogWriteAck(ack);
             if (judged == LogWriteAck::SendAgain) {
                 trace += number + " & only " + kLineBreak;

@@ -21,7 +21,24 @@ template <class F> void attempt(bool &pending, F &&f) {
     }
 }
 
+QString portFraming() {
+    return QString::number(boxlink::state().Baud_rate) + ",n,8,1";
+}
+
 } // namespace
+
+bool openPortWithoutRetries() {
+    auto &port = boxlink::state().MSComm1;
+    if (port.portOpen()) return true;
+    try {
+        port.setCommPort(core::state().COM_port);
+        port.setSettings(portFraming());
+        port.setPortOpen(true);
+    } catch (const std::exception &) {
+        // The caller reports the port that did not open.
+    }
+    return port.portOpen();
+}
 
 bool Control_MSComm(bool wantOpen) {
     auto &port = boxlink::state().MSComm1;
@@ -34,7 +51,7 @@ bool Control_MSComm(bool wantOpen) {
         ok = !port.portOpen();
     } else {
         attempt(pending, [&] { port.setCommPort(core::state().COM_port); });
-        attempt(pending, [&] { port.setSettings(QString::number(boxlink::state().Baud_rate) + ",n,8,1"); });
+        attempt(pending, [&] { port.setSettings(portFraming()); });
         attempt(pending, [&] { port.setPortOpen(true); });
         int retries = 0;
         while (pending && retries < kMaxRetries) {

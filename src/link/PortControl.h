@@ -6,4 +6,8 @@ namespace boxlink {
 // Opening applies COM_port and Baud_rate and retries at once, up to 100 times.
 bool Control_MSComm(bool wantOpen);
 
+// Opens the closed port with COM_port and Baud_rate in one try: no retries, no status
+// text; the first failing statement ends it. True when the port is open.
+bool openPortWithoutRetries();
+
 } // namespace boxlink

@@ -1,5 +1,7 @@
 #include "link/TransferRunner.h"
 
+#include <optional>
+
 #include "core/Context.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
@@ -20,9 +22,12 @@ bool &flagOf(Holds holds, bool &none) {
     case Holds::Info:
         return link.Box_info_busy;
     case Holds::Poll:
+    case Holds::Scan:
         return link.Connection_check_busy;
     case Holds::Card:
         return link.Card_busy;
+    case Holds::FastWrite:
+        return link.Fast_write_busy;
     case Holds::Nothing:
         break;
     }
@@ -66,6 +71,12 @@ bool Transfer::openPort() {
     wasOpen_ = state().MSComm1.portOpen();
     opened_ = !wasOpen_;
     return Control_MSComm(true);
+}
+
+bool Transfer::openPortOnce() {
+    wasOpen_ = state().MSComm1.portOpen();
+    opened_ = false;
+    return openPortWithoutRetries();
 }
 
 bool Transfer::findBox() {
@@ -125,8 +136,9 @@ TransferOutcome TransferRunner::runNow(const TransferPlan &plan, const TransferS
     TransferGuard guard(flagOf(plan.holds, none), plan.buttons);
     bool notPolling = false;
     const TransferGuard polling(plan.holds == Holds::Poll ? link.Poll_holds_port : notPolling);
-    if (plan.clearsDelayedWrite) guard.alsoClears(link.Fast_write_busy);
-    const ReplyWaits waits(events_);
+    if (plan.alsoClears) guard.alsoClears(link.*plan.alsoClears);
+    std::optional<ReplyWaits> waits;
+    if (plan.pumpsReplyWaits) waits.emplace(events_);
     Transfer t(events_, plan, es, guard, engineConfig_);
     if (plan.forgetsFailedOpening) link.Port_open_failed = false;
 

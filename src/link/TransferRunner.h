@@ -15,7 +15,8 @@
 namespace boxlink {
 
 // The busy flag a transfer holds while it runs.
-enum class Holds { Nothing, Read, Write, Info, Poll, Card };
+// Scan: the PC-settings port scan, which holds the poll's flag without yielding to transfers.
+enum class Holds { Nothing, Read, Write, Info, Poll, Scan, Card, FastWrite };
 
 struct TransferPlan {
     // Names the transfer in its finished event.
@@ -24,8 +25,9 @@ struct TransferPlan {
     QString label;
     Holds holds = Holds::Read;
     TransferGuard::Buttons buttons = TransferGuard::Buttons::Off;
-    // The delayed write of edits gives way to a write: its flag is cleared at the end.
-    bool clearsDelayedWrite = false;
+    // Cleared too when the transfer ends (none: null). A write clears Fast_write_busy: the
+    // delayed write of edits gives way to it.
+    bool LinkState::*alsoClears = nullptr;
     // Started from other windows too, where the transfer buttons are not off: refused
     // while another transfer holds the port.
     bool refusedInsideTransfers = false;
@@ -41,6 +43,9 @@ struct TransferPlan {
     bool scansPorts = true;
     // The transfer buttons come back only after that scan.
     bool scanBeforeButtons = false;
+    // Window events run, and progress is told, while a reply is awaited. Off where the
+    // events could reach the port in between (the live stream's handlers, the poll).
+    bool pumpsReplyWaits = true;
 };
 
 class Transfer {
@@ -71,12 +76,17 @@ public:
     // the outcome flag, and (where the plan says so) the port scan once the flags are back
     // and the port this transfer opened is closed again.
     TransferResult noPort();
+    // Opens a closed port once with the chosen number and framing: no retries and no
+    // status text. The port stays open.
+    bool openPortOnce();
     // Closes the port when this transfer opened it.
     void restorePort();
     // The port stays as the transfer leaves it.
     void leavePortOpen() { opened_ = false; }
     // The engine configuration row the box's firmware is checked against.
     int engineConfig() const { return engineConfig_; }
+    // Holds another flag for part of the step.
+    [[nodiscard]] TransferGuard hold(bool LinkState::*flag) { return TransferGuard(state().*flag); }
     // What an exception shows from here on.
     void onException(const QString &text) { exceptionText_ = text; }
 

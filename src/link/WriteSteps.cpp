@@ -9,7 +9,7 @@ TransferPlan writePlan(const QString &name, const QString &label) {
     return {.name = name,
             .label = label,
             .holds = Holds::Write,
-            .clearsDelayedWrite = true,
+            .alsoClears = &LinkState::Fast_write_busy,
             .errorFlag = &LinkState::Box_write_error,
             .notesFailedOpening = true};
 }

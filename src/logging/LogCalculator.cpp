@@ -87,9 +87,12 @@ void LogCalculator::recalculate() {
     es.step([&] {
         const RowConversion rc = currentRowConversion(log_, conditions_);
         const int rows = calculatedRows();
-        for (int r = 1; r <= rows; ++r) {
-            convertRow(rc, s.LogRawArray, t, r);
-            progress(80 + 15 * r / rows);
+        constexpr int kStep = 256;
+        for (int first = 1; first <= rows; first += kStep) {
+            const int last = std::min(rows, first + kStep - 1);
+            convertRows(rc, s.LogRawArray, t, first, last);
+            for (int r = first; r <= last; ++r)
+                progress(80 + 15 * r / rows);
         }
     });
     if (log_.Compare_mode) {

@@ -32,5 +32,7 @@ inline double roundDecimals(double x, int decimals) {
 // roundDecimals for values[i] to decimals[i], i < n, in place; two at a time where the
 // target allows it, with the same results.
 void roundDecimalsEach(double *values, const int *decimals, int n);
+// roundDecimals for values[i], i < n, all to the same decimals, in place; with the same results.
+void roundDecimalsAll(double *values, int n, int decimals);
 
 } // namespace logging

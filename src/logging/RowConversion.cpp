@@ -8,6 +8,10 @@
 #include "logging/LogRounding.h"
 #include "logging/SensorDefProps.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace logging {
 namespace {
 
@@ -123,46 +127,84 @@ double limitedPower(const PowerParameters &p, double vPrev, double vNow, double 
     return power;
 }
 
-void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, int row) {
-    if (row < 1 || row >= kLogTableRows) return;
-    double *t = target.row(row);
-    const double *w = raw.row(row);
-    t[0] = (row - 1) * kRowSeconds;
+namespace {
 
-    // The sensor values of the row are gathered and then rounded together, which lets
-    // the rounding work on several at once.
-    std::array<double, kLogTableColumns> values;
-    std::array<int, kLogTableColumns> decimals;
-    int n = 0;
-    for (const LinearChannel &c : rc.linear) {
-        const double r = cellOrZero(w[c.channel]);
+constexpr int kBlockRows = 32; // rows converted channel by channel at a time
+
+// One linear channel over n rows: raw words `w` and values `t` kLogTableColumns apart.
+void convertLinearRows(const LinearChannel &c, const double *w, double *t, int n) {
+    std::array<double, kBlockRows> values;
+    int i = 0;
+#if defined(__SSE2__)
+    // The scalar steps below on two rows at once, operation for operation.
+    const __m128d one = _mm_set1_pd(1.0), signBit = _mm_set1_pd(32768.0), wrap = _mm_set1_pd(65536.0);
+    const __m128d gain = _mm_set1_pd(c.gain), offset = _mm_set1_pd(c.offset), by128 = _mm_set1_pd(1.0 / 128);
+    for (; i + 1 < n; i += 2) {
+        __m128d r =
+            _mm_loadh_pd(_mm_load_sd(w + size_t(i) * kLogTableColumns), w + size_t(i + 1) * kLogTableColumns);
+        r = _mm_and_pd(r, _mm_cmpord_pd(r, r));
+        const __m128d high = _mm_and_pd(_mm_cmpge_pd(r, signBit), one);
+        const __m128d x = _mm_sub_pd(r, _mm_mul_pd(high, c.twosComplement ? wrap : r));
+        _mm_storeu_pd(values.data() + i, _mm_add_pd(_mm_mul_pd(_mm_mul_pd(x, gain), by128), offset));
+    }
+#endif
+    for (; i < n; ++i) {
+        const double r = cellOrZero(w[size_t(i) * kLogTableColumns]);
         // From 32768 on a two's-complement value wraps below 0 and a plain one reads
         // as 0 (its offset); kept free of branches, as raw words often cross 32768.
         const double high = double(r >= 32768);
         const double x = r - high * (c.twosComplement ? 65536.0 : r);
-        values[size_t(n)] = x * c.gain / 128 + c.offset;
-        decimals[size_t(n++)] = c.decimals;
+        values[size_t(i)] = x * c.gain / 128 + c.offset;
     }
-    for (const TableChannel &c : rc.tables) {
-        values[size_t(n)] = tableValue(c, cellOrZero(w[c.channel]));
-        decimals[size_t(n++)] = c.decimals;
-    }
-    roundDecimalsEach(values.data(), decimals.data(), n);
-    n = 0;
-    for (const LinearChannel &c : rc.linear)
-        t[c.channel + 1] = values[size_t(n++)];
-    for (const TableChannel &c : rc.tables)
-        t[c.channel + 1] = values[size_t(n++)];
-    for (const StatusChannel &c : rc.status) {
-        const auto word = static_cast<uint32_t>(std::clamp(cellOrZero(w[c.channel]), 0.0, 4294967295.0));
-        // A clear bit writes +0, as the level times 0 would; masked, so the word's
-        // random bits cost no mispredicted branches.
-        for (int b = c.firstBit; b <= c.lastBit; ++b) {
-            const uint64_t keep = 0 - uint64_t((word >> b) & 1u);
-            t[c.column + b] = std::bit_cast<double>(std::bit_cast<uint64_t>(c.levels[size_t(b)]) & keep);
-        }
-    }
+    roundDecimalsAll(values.data(), n, c.decimals);
+    for (i = 0; i < n; ++i)
+        t[size_t(i) * kLogTableColumns] = values[size_t(i)];
+}
 
+void convertTableRows(const TableChannel &c, const double *w, double *t, int n) {
+    std::array<double, kBlockRows> values;
+    int i = 0;
+#if defined(__SSE2__)
+    // tableValue on two rows at once: the held range by min and max (the same picks as
+    // std::min and std::max), so raw words past the table's end cost no branch.
+    const __m128d zero = _mm_setzero_pd(), end = _mm_set1_pd(double(kCountsPerPoint) * (kTablePoints - 1));
+    const __m128d counts = _mm_set1_pd(double(kCountsPerPoint)),
+                  perCount = _mm_set1_pd(1.0 / kCountsPerPoint);
+    static_assert(kCountsPerPoint == 1024, "the point index is taken by a shift");
+    for (; i + 1 < n; i += 2) {
+        __m128d r =
+            _mm_loadh_pd(_mm_load_sd(w + size_t(i) * kLogTableColumns), w + size_t(i + 1) * kLogTableColumns);
+        r = _mm_and_pd(r, _mm_cmpord_pd(r, r));
+        r = _mm_min_pd(end, _mm_max_pd(zero, r));
+        const __m128i k = _mm_srli_epi32(_mm_cvttpd_epi32(r), 10);
+        const int k0 = _mm_cvtsi128_si32(k), k1 = _mm_cvtsi128_si32(_mm_shuffle_epi32(k, 1));
+        const __m128d p1 = _mm_set_pd(c.points[size_t(k1)], c.points[size_t(k0)]);
+        const __m128d p2 = _mm_set_pd(c.points[size_t(k1 + 1)], c.points[size_t(k0 + 1)]);
+        const __m128d within = _mm_sub_pd(r, _mm_mul_pd(counts, _mm_cvtepi32_pd(k)));
+        _mm_storeu_pd(values.data() + i,
+                      _mm_add_pd(p1, _mm_mul_pd(_mm_mul_pd(_mm_sub_pd(p2, p1), within), perCount)));
+    }
+#endif
+    for (; i < n; ++i)
+        values[size_t(i)] = tableValue(c, cellOrZero(w[size_t(i) * kLogTableColumns]));
+    roundDecimalsAll(values.data(), n, c.decimals);
+    for (i = 0; i < n; ++i)
+        t[size_t(i) * kLogTableColumns] = values[size_t(i)];
+}
+
+void convertStatus(const StatusChannel &c, const double *w, double *t) {
+    const auto word = static_cast<uint32_t>(std::clamp(cellOrZero(w[c.channel]), 0.0, 4294967295.0));
+    // A clear bit writes +0, as the level times 0 would; masked, so the word's
+    // random bits cost no mispredicted branches.
+    for (int b = c.firstBit; b <= c.lastBit; ++b) {
+        const uint64_t keep = 0 - uint64_t((word >> b) & 1u);
+        t[c.column + b] = std::bit_cast<double>(std::bit_cast<uint64_t>(c.levels[size_t(b)]) & keep);
+    }
+}
+
+// Speed, power and duty of a row whose channels are converted; reads the speed of the
+// row five before, which is complete by then.
+void convertDerived(const RowConversion &rc, LogTable &target, double *t, int row) {
     const SignalChannels &col = rc.columns;
     const PowerParameters &p = rc.power;
     const bool rpmOk = isRowColumn(col.Signal_channel_RPM);
@@ -186,6 +228,38 @@ void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, 
         if (rc.semiSequential) d *= 2;
         t[col.Signal_channel_Duty] = d;
     }
+}
+
+// Rows first..last, at most kBlockRows of them. Each cell sees its writes in the order
+// a row-by-row pass makes them: time, linear, table, status channels, then the derived values.
+void convertBlock(const RowConversion &rc, const LogTable &raw, LogTable &target, int first, int last) {
+    const int n = last - first + 1;
+    double *t = target.row(first);
+    const double *w = raw.row(first);
+    for (int i = 0; i < n; ++i)
+        t[size_t(i) * kLogTableColumns] = (first + i - 1) * kRowSeconds;
+    for (const LinearChannel &c : rc.linear)
+        convertLinearRows(c, w + c.channel, t + c.channel + 1, n);
+    for (const TableChannel &c : rc.tables)
+        convertTableRows(c, w + c.channel, t + c.channel + 1, n);
+    for (int i = 0; i < n; ++i)
+        for (const StatusChannel &c : rc.status)
+            convertStatus(c, w + size_t(i) * kLogTableColumns, t + size_t(i) * kLogTableColumns);
+    for (int i = 0; i < n; ++i)
+        convertDerived(rc, target, t + size_t(i) * kLogTableColumns, first + i);
+}
+
+} // namespace
+
+void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, int row) {
+    convertRows(rc, raw, target, row, row);
+}
+
+void convertRows(const RowConversion &rc, const LogTable &raw, LogTable &target, int first, int last) {
+    first = std::max(first, 1);
+    last = std::min(last, kLogTableRows - 1);
+    for (int r = first; r <= last; r += kBlockRows)
+        convertBlock(rc, raw, target, r, std::min(last, r + kBlockRows - 1));
 }
 
 void writeChannelNames(const RowDefTable &rowDefs, LogTable &target, int channelCount) {

@@ -60,6 +60,9 @@ RowConversion resolveRowConversion(const LogState &log, const SignalChannels &co
 
 // Converts row `row` (1..6500; others are ignored) of `raw` into `target`.
 void convertRow(const RowConversion &rc, const LogTable &raw, LogTable &target, int row);
+// Converts rows first..last (held to 1..6500) with the same results as convertRow on
+// each in turn, a block of rows channel by channel.
+void convertRows(const RowConversion &rc, const LogTable &raw, LogTable &target, int first, int last);
 
 // Row 0: the names of channels 0..channelCount - 1.
 void writeChannelNames(const RowDefTable &rowDefs, LogTable &target, int channelCount);

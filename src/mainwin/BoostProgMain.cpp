@@ -1,11 +1,12 @@
 #include "mainwin/BoostProgMain.h"
 
-#include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/LiveDataPanel.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
@@ -22,15 +23,21 @@ constexpr int kDeveloperRowFromBottom = 870;
 } // namespace
 
 // The parts are built between the shell's controls, in the order they are declared: their
-// rows join the table there, and the compensation bars find the frames of both pages.
+// rows join the table there. Each part is handed the siblings built before it that it uses.
 BoostProgMain::BoostProgMain()
-    : ui::Form("BoostProgMain"), comm_(std::make_unique<CommPanel>(*this)),
-      general_(std::make_unique<GeneralPage>(*this)), ignition_(std::make_unique<IgnitionPages>(*this)),
-      fuel_(std::make_unique<FuelPages>(*this)), pwm_(std::make_unique<PwmPages>(*this)),
-      compensation_(std::make_unique<CompensationBars>(*this)), maps3d_(std::make_unique<Map3DViews>(*this)),
-      tables2d_(std::make_unique<Tables2D>(*this)), tableTools_(std::make_unique<TableTools>(*this)),
-      tableTools3D_(std::make_unique<TableTools3D>(*this)),
-      operatingPoint_(std::make_unique<OperatingPointMarks>(*this)) {
+    : ui::Form("BoostProgMain"), menus_(std::make_unique<MainMenus>(*this)),
+      comm_(std::make_unique<CommPanel>(*this, *menus_)),
+      general_(std::make_unique<GeneralPage>(*this, *menus_)),
+      ignition_(std::make_unique<IgnitionPages>(*this)), fuel_(std::make_unique<FuelPages>(*this)),
+      pwm_(std::make_unique<PwmPages>(*this)),
+      compensation_(std::make_unique<CompensationBars>(*this, *ignition_, *pwm_)),
+      maps3d_(std::make_unique<Map3DViews>(*this, *comm_, *ignition_, *fuel_)),
+      tables2d_(std::make_unique<Tables2D>(*this, *ignition_, *fuel_, *pwm_)),
+      tableTools_(std::make_unique<TableTools>(*this, *ignition_, *fuel_, *pwm_, *tables2d_)),
+      tableTools3D_(std::make_unique<TableTools3D>(*this, *comm_, *ignition_, *fuel_, *pwm_, *maps3d_)),
+      operatingPoint_(
+          std::make_unique<OperatingPointMarks>(*this, *ignition_, *fuel_, *pwm_, *maps3d_, *tables2d_)),
+      liveData_(std::make_unique<LiveDataPanel>(*this, *menus_, *comm_)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
     // Opens maximised; this is the normal-state size the controls are laid out for.
@@ -43,10 +50,6 @@ BoostProgMain::BoostProgMain()
         keepsBottom(kDeveloperRowFromBottom)(*c);
     keepsBottom(1300)(Command2);
     placeBottomAnchored();
-    shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
-                                                     [this](int row) { showLiveRow(row); });
-    clearedRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowCleared,
-                                                       [this](int) { Frame_Log_Data.setVisible(false); });
 }
 
 BoostProgMain::~BoostProgMain() = default;

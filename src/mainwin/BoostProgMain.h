@@ -6,11 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "logging/LiveRows.h"
 #include "mainwin/SwitchedSet.h"
-#include "ui/Commands.h"
 #include "ui/Form.h"
-#include "ui/MenuItem.h"
 #include "ui/ProgressBar.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
@@ -19,9 +16,9 @@
 
 namespace mainwin {
 
-// The bars of the "Current log data" panel.
-inline constexpr int kLiveBars = 9;
 class CommPanel;
+class MainMenus;
+class LiveDataPanel;
 class GeneralPage;
 class IgnitionPages;
 class PwmPages;
@@ -37,6 +34,7 @@ class BoostProgMain : public ui::Form {
 public:
     BoostProgMain();
     ~BoostProgMain() override;
+    MainMenus &menus() const { return *menus_; }
     CommPanel &comm() const { return *comm_; }
     GeneralPage &general() const { return *general_; }
     IgnitionPages &ignition() const { return *ignition_; }
@@ -48,6 +46,7 @@ public:
     TableTools &tableTools() const { return *tableTools_; }
     TableTools3D &tableTools3D() const { return *tableTools3D_; }
     OperatingPointMarks &operatingPoint() const { return *operatingPoint_; }
+    LiveDataPanel &liveData() const { return *liveData_; }
     SwitchedSet &switched() { return switched_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
@@ -69,37 +68,11 @@ public:
     void toggle_interface_box_chip_Click();
     void toggle_interface_Click();
     void Check_connection_timer_Timer();
-    // Menu commands; the settings-only file commands run the log window's with
-    // `Engine_tuning_only` set, and always clear it.
-    void mnu_OpenProject_Click();
-    void mnu_Save_As_Project_Click();
-    void File_open_Click();
-    void File_save_Click();
-    void File_save_as_Click();
-    void Direct_startlog_Click();
     // The online toggle's caption and the status entry, as the online connection sets them.
     void showOnlineState(bool online, const QString &status);
     // The box fell silent while online: the status entry says so and the toggle turns
     // red until data flows again (or the connection ends).
     void showStreamAlert(bool silent);
-    // The "Current log data" panel and the error-code indicators on the shown live row
-    // (LiveDataPanel.cpp); the window follows the live rows while it exists. The panel
-    // hides when no row is shown.
-    void showLiveRow(int row);
-    void mnu_Start_Recording_Click();
-    void log_window_Click();
-    void Setting_Summary_Click();
-    void Crank_view_Click();
-    void Debug_View_Click();
-    void Settings_Config_Click();
-    void Settings_prefs_Click();
-    void Log_Preferenses_Click();
-    void Sensor_Settings_Click();
-    void Car_settings_mnu_Click();
-    void Help_wwwlink_Click();
-    void Help_Kestrin_Click();
-    void Help_About_Click();
-    void Associate_file_mnu_Click();
     // A project file dropped on the window or a map tab set: the first one opens.
     bool acceptsDroppedFiles() const override { return true; }
     void Form_OLEDragDrop(const QStringList &files) override;
@@ -148,8 +121,6 @@ public:
     void Command2_Click();
     void Command8_Click();
     void Command4_Click();
-    // The high-speed capture window, maximised (Ctrl+F8 and its "General" button).
-    void Ocilloscope_Click();
 
     // The controls (twips), the parts between them in table order. The menu bar takes
     // the menus in this order, then the status entries. Hidden developer buttons first.
@@ -176,139 +147,15 @@ public:
              .at(100, 9350, 855, 375).caption("HELP").init(keepsBottom(1300)).onIndex([this](int i) {
                  Help_cmd_Click(i);
              }));
-    // The menu tree (menus first, then the status entries of the bar). Entries of windows
-    // not built yet stay disabled; those of hidden menus keep their shortcuts.
-    UI_CONTROL(ui::MenuItem, File_menu, .caption("&File"));
-    UI_CONTROL(ui::MenuItem, mnu_OpenProject,
-               .menu(File_menu).caption("Open Velmora project").on([this] { mnu_OpenProject_Click(); }));
-    UI_CONTROL(ui::MenuItem, File_open,
-               .menu(File_menu).caption("&Open Engine tuning only").shortcut("Ctrl+O").on([this] {
-                   File_open_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Space, .menu(File_menu).caption(""));
-    UI_CONTROL(ui::MenuItem, mnu_Save_As_Project,
-               .menu(File_menu).caption("Save As, Velmora Project").on([this] {
-                   mnu_Save_As_Project_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, File_save,
-               .menu(File_menu).caption("&Save Engine tuning only").shortcut("Ctrl+S").on([this] {
-                   File_save_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, File_save_As,
-               .menu(File_menu).caption("&Save As,  Engine tuning only").on([this] {
-                   File_save_as_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, separator, .menu(File_menu).caption("-"));
-    UI_CONTROL(ui::MenuItem, File_exit,
-               .menu(File_menu).caption("E&xit").shortcut("Ctrl+Q").on([this] { File_exit_Click(); }));
-    UI_CONTROL(ui::MenuItem, Edit_menu, .caption("&Edit").hidden());
-    UI_CONTROL(ui::MenuItem, edit_undo,
-               .menu(Edit_menu).caption("Undo").shortcut("Ctrl+Z").on([this] { edit_undo_Click(); }));
-    UI_CONTROL(ui::MenuItem, edit_redo,
-               .menu(Edit_menu).caption("Redo").shortcut("Ctrl+Y").on([this] { edit_redo_Click(); }));
-    UI_CONTROL(ui::MenuItem, Edit_Cut, .menu(Edit_menu).caption("Cut").shortcut("Ctrl+X").disabled());
-    UI_CONTROL(ui::MenuItem, Edit_Copy, .menu(Edit_menu).caption("Copy").shortcut("Ctrl+C").disabled());
-    UI_CONTROL(ui::MenuItem, Edit_Paste, .menu(Edit_menu).caption("Paste").shortcut("Ctrl+V").disabled());
-    UI_CONTROL(ui::MenuItem, KV_Communication, .caption("&Communication"));
-    UI_CONTROL(ui::MenuItem, toggle_interface_box_chip,
-               .menu(KV_Communication)
-                   .caption("Tune Card or Direct communication")
-                   .shortcut("Ctrl+R")
-                   .hidden()
-                   .on([this] { toggle_interface_box_chip_Click(); }));
-    UI_CONTROL(ui::MenuItem, toggle_interface,
-               .menu(KV_Communication)
-                   .caption("Toggle between Card writers ")
-                   .shortcut("Ctrl+T")
-                   .hidden()
-                   .on([this] { toggle_interface_Click(); }));
-    UI_CONTROL(ui::MenuItem, Direct_startlog,
-               .menu(KV_Communication).caption("Go Online / Offline").shortcut("F9").on([this] {
-                   Direct_startlog_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, mnu_Start_Recording,
-               .menu(KV_Communication).caption("Start/Stop Recording").shortcut("Ctrl+F9").on([this] {
-                   mnu_Start_Recording_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, View_menu, .caption("&View"));
-    UI_CONTROL(ui::MenuItem, View_3D_map,
-               .menu(View_menu).caption("3D-view").shortcut("F6").on([this] { View_3D_map_Click(); }));
-    UI_CONTROL(ui::MenuItem, log_window,
-               .menu(View_menu).caption("Log window").shortcut("F8").on([this] { log_window_Click(); }));
-    UI_CONTROL(ui::MenuItem, mnu_Live_Data,
-               .menu(View_menu).caption("Log gauges").shortcut("Shift+F8").on([] {
-                   ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
-               }));
-    UI_CONTROL(ui::MenuItem, Ocilloscope,
-               .menu(View_menu).caption("Digital high speed logging").shortcut("Ctrl+F8").on([this] {
-                   Ocilloscope_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Setting_Summary,
-               .menu(View_menu).caption("Setting Summary").shortcut("F12").hidden().on([this] {
-                   Setting_Summary_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, AutoSetup, .menu(View_menu).caption("Auto Setup").hidden().disabled().on([] {
-        ui::commands().otherWindow(ui::OtherWindow::AutoSetup).show();
-    }));
-    UI_CONTROL(ui::MenuItem, Crank_view,
-               .menu(View_menu).caption("Crank viewer").shortcut("Ctrl+F1").hidden().on([this] {
-                   Crank_view_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Debug_View,
-               .menu(View_menu).caption("View cardbytes").shortcut("Ctrl+D").hidden().on([this] {
-                   Debug_View_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, View_write_debug,
-               .menu(View_menu).caption("View write status").shortcut("Ctrl+E").on([this] {
-                   View_write_debug_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Settings_menu, .caption("&Settings"));
-    UI_CONTROL(ui::MenuItem, Settings_Config,
-               .menu(Settings_menu).caption("Tuning Settings").shortcut("F2").on([this] {
-                   Settings_Config_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Settings_prefs,
-               .menu(Settings_menu).caption("PC Settings").shortcut("F3").on([this] {
-                   Settings_prefs_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Log_Preferenses,
-               .menu(Settings_menu).caption("Sensor Settings").shortcut("F4").on([this] {
-                   Log_Preferenses_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Sensor_Settings,
-               .menu(Settings_menu).caption("Sensor Editor").shortcut("F5").on([this] {
-                   Sensor_Settings_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Car_settings_mnu,
-               .menu(Settings_menu).caption("Car Settings").shortcut("Shift+F4").on([this] {
-                   Car_settings_mnu_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Auto_Setup,
-               .menu(Settings_menu).caption("Auto setup guide").on([] {
-                   ui::commands().otherWindow(ui::OtherWindow::AutoSetup).show();
-               }));
-    UI_CONTROL(ui::MenuItem, Help_menu, .caption("&Help"));
-    UI_CONTROL(ui::MenuItem, Help_wwwlink,
-               .menu(Help_menu).caption("to www.velmora.se").on([this] { Help_wwwlink_Click(); }));
-    UI_CONTROL(ui::MenuItem, Help_Kestrin,
-               .menu(Help_menu).caption("Help").shortcut("F1").on([this] { Help_Kestrin_Click(); }));
-    UI_CONTROL(ui::MenuItem, Help_About,
-               .menu(Help_menu).caption("About").on([this] { Help_About_Click(); }));
-    UI_CONTROL(ui::MenuItem, Associate_file_mnu,
-               .menu(Help_menu).caption("Associate file").hidden().on([this] {
-                   Associate_file_mnu_Click();
-               }));
-    UI_CONTROL(ui::MenuItem, Space_mnu, .caption("--"));
-    // Connection poll and its displays (top-level entries used as status lines).
-    UI_CONTROL(ui::MenuItem, Online_mnu, .caption("System not connected").disabled());
-    UI_CONTROL(ui::MenuItem, Engine_OnOff_mnu, .caption("Engine off").disabled());
-    UI_CONTROL(ui::MenuItem, mnu_ONLINE_Status, .caption("OFFLINE").disabled());
+
+private:
+    std::unique_ptr<MainMenus> menus_; // the menu bar, then its status entries
+
+public:
     // The quiet second after the last edit before the fast write.
     UI_CONTROL(ui::Timer, Delayed_Write_Timer, .interval(1000).on([this] { Delayed_Write_Timer_Timer(); }));
     UI_CONTROL(ui::Timer, Check_connection_timer,
                .interval(1500).on([this] { Check_connection_timer_Timer(); }));
-    // An indicator entry without a command.
-    UI_CONTROL(ui::MenuItem, mnu_Error_Code, .caption("ERROR CODE").hidden());
     // The communication panel: tab 0 "Box" (direct link), tab 1 "Card".
     // Files dropped on it open nothing.
     UI_CONTROL(ui::TabControl, SSTab_Communication,
@@ -322,7 +169,6 @@ private:
     bool startedUp_ = false; // only a window that started up has a shut-down
     // The status entry's caption the stream alert covers.
     QString statusBeforeAlert_;
-    logging::LiveRows::Subscription shownRows_, clearedRows_;
     std::unique_ptr<CommPanel> comm_;
 
 public:
@@ -359,47 +205,9 @@ public:
                    .scrollBars(ui::ScrollBars::Both)
                    .text("txt_Debugg\r\n")
                    .hidden());
-    // "Current log data": the log window's live display draws the shown row here, over
-    // the transfer log; hidden until the first shown row.
-    UI_CONTROL(
-        ui::Frame, Frame_Log_Data,
-        .at(10, 5160, 2500, 2535).caption("Current log data").hidden().overlaps().init([](ui::Control &f) {
-            static_cast<ui::Frame &>(f).onDblClick = [] {
-                ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
-            };
-        }));
-    // Name, bar and value of each line; the names lie on their bars, the lines 15 twips
-    // into each other.
-    UI_ARRAY(ui::Label, kLiveBars, Log_bar_name,
-             .in(Frame_Log_Data)
-                 .captions({"RPM", "MAP", "Throttle", "AFR", "Air T", "Coolant T", "Ignition", "Fuel",
-                            "Fuel trim"})
-                 .init(boldLogDataLabel)
-                 .each([](ui::Row &row, size_t i) {
-                     row.at(240, kLogDataTops[i], i == 1 ? 495 : 855, 255).overlaps();
-                 }));
-    UI_ARRAY(ui::Shape, kLiveBars, Log_bar,
-             .in(Frame_Log_Data)
-                 .each([](ui::Row &row, size_t i) {
-                     static const QColor fills[] = {{255, 0, 0},   {128, 128, 255}, {255, 255, 128},
-                                                    {0, 255, 0},   {192, 192, 255}, {255, 0, 255},
-                                                    {255, 128, 0}, {255, 0, 0},     {255, 192, 192}};
-                     // The fuel trim's bar grows both ways from the middle.
-                     const bool trim = i == kLiveBars - 1;
-                     row.at(trim ? 620 : 120, kLogDataTops[i], trim ? 500 : 1000, i == 0 ? 200 : 195)
-                         .back(fills[i])
-                         .overlaps();
-                 })
-                 .init([](ui::Control &bar) { static_cast<ui::Shape &>(bar).setFilled(true); }));
-    UI_ARRAY(ui::Label, kLiveBars, Log_bar_label,
-             .in(Frame_Log_Data)
-                 .each([](ui::Row &row, size_t i) {
-                     row.at(1200, kLogDataTops[i], 975, 255).caption("log value").overlaps();
-                 })
-                 .init(boldLogDataLabel));
 
 private:
-    static constexpr int kLogDataTops[kLiveBars] = {240, 480, 720, 960, 1200, 1440, 1800, 2040, 2280};
+    std::unique_ptr<LiveDataPanel> liveData_; // over the transfer log
     // Controls the layout keeps at a distance (twips) from the window's bottom edge.
     struct BottomAnchor {
         ui::Control *control;
@@ -410,11 +218,6 @@ private:
         return [this, fromBottom](ui::Control &c) { bottomAnchored_.push_back({&c, fromBottom}); };
     }
     void placeBottomAnchored();
-    static void boldLogDataLabel(ui::Control &label) {
-        auto &l = static_cast<ui::Label &>(label);
-        l.bold = true;
-        l.setFontSize(8.25);
-    }
 };
 
 } // namespace mainwin

@@ -5,8 +5,9 @@
 
 namespace mainwin {
 
-CommPanel::CommPanel(BoostProgMain &main)
-    : ui::FormPart(main), main_(main), panel_(main.SSTab_Communication), switched_(main.switched()) {
+CommPanel::CommPanel(BoostProgMain &main, MainMenus &menus)
+    : ui::FormPart(main), main_(main), menus_(menus), panel_(main.SSTab_Communication),
+      switched_(main.switched()) {
     cmd_ONLINE.onKeyPress = [this](int keyAscii) { cmd_ONLINE_KeyPress(keyAscii); };
     cmd_ONLINE.onMouseUp = [this](int, int) { cmd_ONLINE_MouseUp(); };
     Manual_Read_Write_frame.bold = true;

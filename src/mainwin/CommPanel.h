@@ -16,9 +16,11 @@
 namespace mainwin {
 
 class BoostProgMain;
+class MainMenus;
 
 class CommPanel : public ui::FormPart {
     BoostProgMain &main_;
+    MainMenus &menus_;
     ui::TabControl &panel_;
     SwitchedSet &switched_;
 
@@ -34,7 +36,7 @@ class CommPanel : public ui::FormPart {
     }
 
 public:
-    explicit CommPanel(BoostProgMain &main);
+    CommPanel(BoostProgMain &main, MainMenus &menus);
     BoostProgMain &main() { return main_; }
     void cmd_ONLINE_Click();
     // A mouse release on CONNECT: the main window back in front once the box had its moment.

@@ -63,9 +63,9 @@ void drawLine(ui::Chart &chart, const std::array<LinePoint, 4> &points, const Lo
 
 } // namespace
 
-CompensationBars::CompensationBars(BoostProgMain &main)
-    : ui::FormPart(main), main_(main), pwmFrame_(main.pwm().PWM1_2nd_frame),
-      ignitionFrame_(main.ignition().IG_3rd_MAP_frame) {}
+CompensationBars::CompensationBars(BoostProgMain &main, IgnitionPages &ignition, PwmPages &pwm)
+    : ui::FormPart(main), ignition_(ignition), pwm_(pwm), pwmFrame_(pwm.PWM1_2nd_frame),
+      ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
 
 void CompensationBars::placeCompensation(ui::Row &r, size_t i, int part) {
     const int byte = kFirstByte + int(i);
@@ -127,8 +127,7 @@ void CompensationBars::Update_2nd_PWM_Chart() {
     es.step([&] {
         const LoadRange x = rangeOf(image::settingsState().Slot_PWM_load[0]);
         auto text = [this](int i) { return core::numberValue(scroll_text.byIndex(i).text()); };
-        drawLine(main_.pwm().PwmMapChart[0], compensationLine(x, text(92), text(93), text(94), text(95)), x,
-                 0, 100);
+        drawLine(pwm_.PwmMapChart[0], compensationLine(x, text(92), text(93), text(94), text(95)), x, 0, 100);
     });
 }
 
@@ -137,8 +136,8 @@ void CompensationBars::Update_3rd_IG_Chart() {
     es.step([&] {
         const LoadRange x = rangeOf(image::settingsState().Slot_Ign_comp2);
         auto text = [this](int i) { return core::numberValue(scroll_text.byIndex(i).text()); };
-        drawLine(main_.ignition().IG_3rd_Chart, compensationLine(x, text(96), text(97), text(98), text(99)),
-                 x, -25, 25);
+        drawLine(ignition_.IG_3rd_Chart, compensationLine(x, text(96), text(97), text(98), text(99)), x, -25,
+                 25);
     });
 }
 

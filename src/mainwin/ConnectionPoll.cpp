@@ -5,6 +5,7 @@
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
 #include "ui/Commands.h"
 
@@ -15,13 +16,14 @@ using boxlink::Transfer;
 using boxlink::TransferResult;
 
 void showEngine(BoostProgMain &w, bool running) {
-    w.Engine_OnOff_mnu.setCaption(running ? QStringLiteral("Engine running") : QStringLiteral("Engine off"));
-    w.Engine_OnOff_mnu.setEnabled(running);
+    w.menus().Engine_OnOff_mnu.setCaption(running ? QStringLiteral("Engine running")
+                                                  : QStringLiteral("Engine off"));
+    w.menus().Engine_OnOff_mnu.setEnabled(running);
 }
 
 void showNotConnected(BoostProgMain &w) {
-    w.Online_mnu.setCaption(QStringLiteral("System not connected"));
-    w.Online_mnu.setEnabled(false);
+    w.menus().Online_mnu.setCaption(QStringLiteral("System not connected"));
+    w.menus().Online_mnu.setEnabled(false);
 }
 
 // A box found stops the poll and is offered for online logging once; the read flag keeps
@@ -42,8 +44,9 @@ void offerOnline(BoostProgMain &w) {
 void showBox(BoostProgMain &w, Transfer &t) {
     const auto &link = boxlink::state();
     t.status("< " + link.Box_model + " RX" + link.Box_serial + " >");
-    w.Online_mnu.setCaption(link.Box_model + " connected COM" + QString::number(core::state().COM_port));
-    w.Online_mnu.setEnabled(true);
+    w.menus().Online_mnu.setCaption(link.Box_model + " connected COM" +
+                                    QString::number(core::state().COM_port));
+    w.menus().Online_mnu.setEnabled(true);
     w.fuel().Show_Right_Tabs_Adjust_Current_Frame();
     showEngine(w, link.Engine_running);
     if (!link.Engine_running) w.fuel().Adjust_current_frame[0].setVisible(false);

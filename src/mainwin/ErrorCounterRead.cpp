@@ -6,6 +6,7 @@
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainMenus.h"
 #include "ui/Commands.h"
 
 namespace mainwin {
@@ -43,7 +44,7 @@ void store(std::array<uint8_t, boxlink::kErrorCounterArraySize> &counters,
 
 void showIndicators(BoostProgMain &w, bool shown) {
     w.comm().ErrCode_label[0].setVisible(shown);
-    w.mnu_Error_Code.setVisible(shown);
+    w.menus().mnu_Error_Code.setVisible(shown);
     ui::commands().setErrorCodeMenuVisible(shown);
 }
 

@@ -114,7 +114,7 @@ bool CommPanel::EE_Write_Settings_Fast_Click() {
                .run({.name = QStringLiteral("ERR WRITE"),
                      .label = QStringLiteral("Write settings fast "),
                      .holds = boxlink::Holds::Write,
-                     .clearsDelayedWrite = true,
+                     .alsoClears = &boxlink::LinkState::Fast_write_busy,
                      .refusedInsideTransfers = true,
                      // A port that will not open ends it quietly: no scan.
                      .scansPorts = false},

@@ -27,18 +27,6 @@ public:
     // Shows the chart and label of the chosen tab.
     void SSTab_Fuel_Click();
 
-    // Steps of the build, the re-layout and the full refresh that this page's views
-    // will take; until they are built they only report their call to the shell's
-    // `entryHook`.
-    // The 2-D and 3-D steps cover the ignition maps too: the table tools of both sit here.
-    void Init_2D_Tables();
-    void Update_2D_Tables();
-    void Update_Fuel_comp_lists();
-    void Update_Fuel_comp_tables();
-    void Update_Lambda_table();
-    void Get_fuelmap_maxmin();
-    void Get_fuelrpm_maxmin();
-    void Get_fuellambda_maxmin();
     // Box 0 stays only while the engine runs under the 3-D tools; box 1 follows logging.
     void Show_Right_Tabs_Adjust_Current_Frame();
 

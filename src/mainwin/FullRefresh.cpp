@@ -5,11 +5,10 @@
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainScroll.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "ui/Env.h"
 #include "ui/SettingsRefresh.h"
 
@@ -66,16 +65,16 @@ void BoostProgMain::Update_All() {
     {
         RefreshFlags flags(core);
         es.step([&] { Update_ADG_checks(); });
-        es.step([&] { ignition().Update_Ig2nd_table(); });
+        es.step([&] { tables2d().Update_Ig2nd_table(); });
         // Each size list before its map's count bytes and grids, each load list
         // before its map's load axis.
         es.step([&] { maps3d().Update_Fuel_size_and_load(); });
-        es.step([&] { fuel().Update_Fuel_comp_lists(); });
-        es.step([&] { fuel().Update_Fuel_comp_tables(); });
-        es.step([&] { fuel().Update_Lambda_table(); });
+        es.step([&] { tables2d().Update_Fuel_comp_lists(); });
+        es.step([&] { tables2d().Update_Fuel_comp_tables(); });
+        es.step([&] { tables2d().Update_Lambda_table(); });
         es.step([&] { maps3d().Update_Fuel_3D_map(); });
         es.step([&] { maps3d().Update_Ign_size_and_load(); });
-        es.step([&] { ignition().Update_Ign_comp_lists(); });
+        es.step([&] { tables2d().Update_Ign_comp_lists(); });
         es.step([&] { maps3d().Update_Ign_3D_map(); });
         es.step([&] { pwm().Update_PWM2_fuel_corr(); });
         es.step([&] { pwm().Update_PWM_controls(); });

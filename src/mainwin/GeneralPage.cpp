@@ -8,7 +8,8 @@
 
 namespace mainwin {
 
-GeneralPage::GeneralPage(BoostProgMain &main) : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main) {}
+GeneralPage::GeneralPage(BoostProgMain &main, MainMenus &menus)
+    : ui::FormPart(main), menus_(menus), mainTabs_(main.sstab_Main) {}
 
 void GeneralPage::Command11_Click() {
     core::ErrorScope es(QString{});
@@ -31,7 +32,7 @@ void GeneralPage::Start_Logg_cmd_Click(int index) {
             restore(ui::OtherWindow::Gauges);
             break;
         case 2:
-            main_.Ocilloscope_Click();
+            menus_.Ocilloscope_Click();
             break;
         case 3:
             ui::commands().showTuningSettings();

@@ -8,13 +8,14 @@
 namespace mainwin {
 
 class BoostProgMain;
+class MainMenus;
 
 class GeneralPage : public ui::FormPart {
-    BoostProgMain &main_;
+    MainMenus &menus_;
     ui::TabControl &mainTabs_;
 
 public:
-    explicit GeneralPage(BoostProgMain &main);
+    GeneralPage(BoostProgMain &main, MainMenus &menus);
 
     // The window buttons (a window not built yet keeps its button off).
     void Start_Logg_cmd_Click(int index);

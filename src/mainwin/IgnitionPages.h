@@ -19,14 +19,6 @@ public:
     // Shows the chart and label of the chosen tab.
     void SSTab_Ignition_Click();
 
-    // Steps of the build, the re-layout and the full refresh that this page's views
-    // will take; until they are built they only report their call to the shell's
-    // `entryHook`.
-    void Update_Ig2nd_table();
-    void Update_Ign_comp_lists();
-    void Get_igmap_maxmin();
-    void Get_igrpm_maxmin();
-
     // The page's tab set, on its page of `sstab_Main`.
     UI_CONTROL(ui::TabControl, SSTab_Ignition,
                .in(mainTabs_, 1)

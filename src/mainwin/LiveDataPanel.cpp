@@ -17,6 +17,8 @@
 #include "logging/SensorDefProps.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/LiveDataPanel.h"
+#include "mainwin/MainMenus.h"
 
 namespace mainwin {
 namespace {
@@ -72,7 +74,15 @@ std::optional<int> liveBarWidth(double v, const BarRule &rule) {
 
 } // namespace
 
-void BoostProgMain::showLiveRow(int row) {
+LiveDataPanel::LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanel &comm)
+    : ui::FormPart(main), menus_(menus), comm_(comm) {
+    shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
+                                                     [this](int row) { showLiveRow(row); });
+    clearedRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowCleared,
+                                                       [this](int) { Frame_Log_Data.setVisible(false); });
+}
+
+void LiveDataPanel::showLiveRow(int row) {
     const auto &log = logging::state();
     const logging::LiveScales &sc = log.liveScales;
     const logging::CurrentSignalValue &now = log.Current_signal_value;
@@ -84,8 +94,8 @@ void BoostProgMain::showLiveRow(int row) {
     es.step([&] {
         const bool shown =
             cell(log.Signal_channel_ST2 + kStatusErrorBit) != 0 || cell(log.Signal_channel_ErrCode) != 0;
-        mnu_Error_Code.setVisible(shown);
-        comm().ErrCode_label[0].setVisible(shown);
+        menus_.mnu_Error_Code.setVisible(shown);
+        comm_.ErrCode_label[0].setVisible(shown);
     });
     const auto show = [&](int bar, double v, const QString &text, const BarRule &width) {
         es.step([&] {

@@ -64,7 +64,8 @@ void orderSelection(ui::Grid &g) {
 
 } // namespace
 
-Map3DEditing::Map3DEditing(BoostProgMain &main, Map3DViews &maps) : main_(main), maps_(maps) {
+Map3DEditing::Map3DEditing(BoostProgMain &main, Map3DViews &maps, FuelPages &pages)
+    : main_(main), maps_(maps), fuel_(pages) {
     ui::Grid &fuel = maps_.Fuel_3D_Grid;
     editMainGrid(main_, fuel, image::fuelMap3D(),
                  mapEditing(fuelChart, "Fuel 3D Grid KeyUp", "Fuel 3D Grid KeyPress"));
@@ -129,7 +130,7 @@ void Map3DEditing::rpmSteps(int keyCode) {
 }
 
 void Map3DEditing::liveAdjust(int keyCode) {
-    FuelPages &pages = main_.fuel();
+    FuelPages &pages = fuel_;
     (keyCode == kKeyA ? pages.plus_3D[1] : pages.minus_3D[1]).click();
 }
 

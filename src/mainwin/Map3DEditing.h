@@ -9,10 +9,11 @@ namespace mainwin {
 
 class BoostProgMain;
 class Map3DViews;
+class FuelPages;
 
 class Map3DEditing {
 public:
-    Map3DEditing(BoostProgMain &main, Map3DViews &maps);
+    Map3DEditing(BoostProgMain &main, Map3DViews &maps, FuelPages &pages);
 
     void Fuel_3D_Grid_KeyUp(int keyCode, int shift);
     void Fuel_3D_Grid_MouseDown();
@@ -25,6 +26,7 @@ public:
 private:
     BoostProgMain &main_;
     Map3DViews &maps_;
+    FuelPages &fuel_;
     // The shared editing steps each grid's key-up falls back on.
     std::function<void(int &, int)> fuelTyping_, ignitionTyping_;
 

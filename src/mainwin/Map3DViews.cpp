@@ -77,8 +77,8 @@ void layOutAxisGrids(core::ErrorScope &es, ui::SettingsRefresh::MapLists map) {
     if (ui::hasSettingsRefresh()) ui::settingsRefresh().layOutAxisGrids(es, map);
 }
 
-bool verifyRunning(BoostProgMain &main) {
-    return main.comm().Read_verify_mode;
+bool verifyRunning(const CommPanel &comm) {
+    return comm.Read_verify_mode;
 }
 
 } // namespace
@@ -90,21 +90,22 @@ struct Map3DViews::CellRules {
     bool resetVerify = false;
 };
 
-Map3DViews::Map3DViews(BoostProgMain &main) : ui::FormPart(main), main_(main) {
-    main.comm().Verify_Check.onClick = [this] { Verify_Check_Click(); };
-    editing_ = std::make_unique<Map3DEditing>(main, *this);
+Map3DViews::Map3DViews(BoostProgMain &main, CommPanel &comm, IgnitionPages &ignition, FuelPages &fuel)
+    : ui::FormPart(main), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
+    comm.Verify_Check.onClick = [this] { Verify_Check_Click(); };
+    editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);
 }
 
 Map3DViews::~Map3DViews() = default;
 
 ui::Control &Map3DViews::fuelTabs() {
-    return main_.fuel().SSTab_Fuel;
+    return fuel_.SSTab_Fuel;
 }
 ui::Control &Map3DViews::ignitionTabs() {
-    return main_.ignition().SSTab_Ignition;
+    return ignition_.SSTab_Ignition;
 }
 ui::Control &Map3DViews::tableTools3D() {
-    return main_.fuel().tblctrl_3D;
+    return fuel_.tblctrl_3D;
 }
 KV_3D_MAP &Map3DViews::graphWindow() {
     return ui::form<KV_3D_MAP>();
@@ -161,7 +162,7 @@ void Map3DViews::Update_3D_Maps() {
     core::ErrorScope es("");
     const auto &s = image::settingsState();
     const int W = main_.sstab_Main.width(), H = main_.sstab_Main.height();
-    const int T = main_.fuel().tblctrl_3D.top();
+    const int T = fuel_.tblctrl_3D.top();
     es.step([&] {
         shapeGrid(Ignition_3D_Grid, s.Ign_3D_cols, s.Ign_3D_rows, kIgnColumn0, kIgnColumns, kIgnHeader,
                   kIgnRows);
@@ -335,7 +336,7 @@ void Map3DViews::colourCells(ui::Grid &grid, const image::MapBlock &block, const
     // The cells and their marks come from the image the grid's window shows.
     const image::Image image = image::imageOf(grid);
     const image::Bytes &box = boxlink::state().Receive_image;
-    const bool verifying = verifyRunning(main_);
+    const bool verifying = verifyRunning(comm_);
     const int chosen = scheme();
     const int mid = int(core::Comma_val(Mid_3D_limit_txt[0].text()) / 0.1);
     const int limit = verifyLimit();
@@ -401,7 +402,7 @@ void Map3DViews::Update_3D_Colors() {
     es.step([&] { verify = &verifyWindow().Fuel_3D_Grid_Transform; });
     Fuel_3D_Grid.setRedraw(false);
     if (verify) verify->setRedraw(false);
-    const CellRules rules{true, verify, verify && main_.comm().Verify_Check.checked()};
+    const CellRules rules{true, verify, verify && comm_.Verify_Check.checked()};
     colourCells(Fuel_3D_Grid, image::fuelMapBlock(), rules);
     es.step([&] {
         KV_3D_MAP &graph = graphWindow();
@@ -483,7 +484,7 @@ void Map3DViews::Hide_VerifyData() {
 // ---- The colour panel -------------------------------------------------------------
 
 void Map3DViews::Verify_Check_Click() {
-    if (main_.comm().Verify_Check.checked())
+    if (comm_.Verify_Check.checked())
         Show_VerifyData();
     else
         Hide_VerifyData();
@@ -516,10 +517,10 @@ void Map3DViews::cmd_3D_MAP_Click() {
             es.step([&] { chart->setSeriesColor(c, Qt::red); });
     const int page = main_.sstab_Main.tab();
     es.step([&] {
-        if (page == 1 && main_.ignition().SSTab_Ignition.tab() == 0) {
+        if (page == 1 && ignition_.SSTab_Ignition.tab() == 0) {
             graph->Fuel_3D_Chart.setVisible(false);
             graph->Ign_3D_Chart.setVisible(true);
-        } else if (page == 2 && main_.fuel().SSTab_Fuel.tab() == 0) {
+        } else if (page == 2 && fuel_.SSTab_Fuel.tab() == 0) {
             graph->Fuel_3D_Chart.setVisible(true);
             graph->Ign_3D_Chart.setVisible(false);
         }

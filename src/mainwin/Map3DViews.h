@@ -17,15 +17,21 @@
 namespace mainwin {
 
 class BoostProgMain;
+class CommPanel;
+class IgnitionPages;
+class FuelPages;
 class KV_3D_MAP;
 class KV_Verify_frm;
 class Map3DEditing;
 
 class Map3DViews : public ui::FormPart {
     BoostProgMain &main_;
+    CommPanel &comm_;
+    IgnitionPages &ignition_;
+    FuelPages &fuel_;
 
 public:
-    explicit Map3DViews(BoostProgMain &main);
+    Map3DViews(BoostProgMain &main, CommPanel &comm, IgnitionPages &ignition, FuelPages &fuel);
     ~Map3DViews();
     // The grids' keyboard and mouse editing.
     Map3DEditing &editing() { return *editing_; }

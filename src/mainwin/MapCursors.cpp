@@ -13,7 +13,6 @@
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/OperatingPoint.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/Map3DViews.h"
@@ -63,15 +62,22 @@ struct CursorMap {
     int16_t &col, &row, &colEnd, &rowEnd;
 };
 
-CursorMap cursorMapOf(BoostProgMain &main, MapKind kind) {
+// The parts a cursor is drawn over and with.
+struct CursorParts {
+    OperatingPointMarks &marks;
+    FuelPages &fuel;
+    Map3DViews &maps;
+};
+
+CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
     const image::SettingsState &s = image::settingsState();
     LiveCellBlock &cells = logging::state().liveRows.cells;
-    OperatingPointMarks &m = main.operatingPoint();
-    FuelPages &fuel = main.fuel();
+    OperatingPointMarks &m = parts.marks;
+    FuelPages &fuel = parts.fuel;
     if (kind == MapKind::Ignition)
         return {
             kind,
-            main.maps3d().Ignition_3D_Grid,
+            parts.maps.Ignition_3D_Grid,
             m.Curser_IGN,
             {&m.IGN_Curser_frame[0], &m.IGN_Curser_frame[1], &m.IGN_Curser_frame[2], &m.IGN_Curser_frame[3]},
             fuel.plus_3D[1],
@@ -85,7 +91,7 @@ CursorMap cursorMapOf(BoostProgMain &main, MapKind kind) {
             cells.Live_cell_ign_row_end};
     return {
         kind,
-        main.maps3d().Fuel_3D_Grid,
+        parts.maps.Fuel_3D_Grid,
         m.Curser_3dfuel,
         {&m.FUEL_Curser_frame[0], &m.FUEL_Curser_frame[1], &m.FUEL_Curser_frame[2], &m.FUEL_Curser_frame[3]},
         fuel.plus_3D[2],
@@ -106,9 +112,10 @@ BlockSize cursorBlockSize(FuelPages &fuel) {
     return BlockSize(3);
 }
 
-void placeCursorOn(BoostProgMain &main, MapKind kind, int col, int row, double partOfCol, double partOfRow) {
-    const CursorMap c = cursorMapOf(main, kind);
-    const CursorPlacement p = placeCursor(cursorGridGeometry(c.grid), kind, cursorBlockSize(main.fuel()), col,
+void placeCursorOn(const CursorParts &parts, MapKind kind, int col, int row, double partOfCol,
+                   double partOfRow) {
+    const CursorMap c = cursorMapOf(parts, kind);
+    const CursorPlacement p = placeCursor(cursorGridGeometry(c.grid), kind, cursorBlockSize(parts.fuel), col,
                                           row, partOfCol, partOfRow, c.cols, c.rows);
     if (p.marker) {
         c.marker.setLeft(p.marker->first);
@@ -130,8 +137,8 @@ void placeCursorOn(BoostProgMain &main, MapKind kind, int col, int row, double p
 
 // Finds the point among the map's break-points, colours the marker by its closeness to a
 // cell with the live-adjust buttons, and places it.
-void showMapCursor(BoostProgMain &main, MapKind kind, double threshold) {
-    const CursorMap c = cursorMapOf(main, kind);
+void showMapCursor(const CursorParts &parts, MapKind kind, double threshold) {
+    const CursorMap c = cursorMapOf(parts, kind);
     const CurrentSignalValue &now = logging::state().Current_signal_value;
     const double load = mapLoad(c.loadSlot, now, kind);
     // A point that is no number (a sensor without a usable definition) has no place.
@@ -148,11 +155,11 @@ void showMapCursor(BoostProgMain &main, MapKind kind, double threshold) {
     const bool near = onCell(col, row, threshold);
     c.marker.setBackColor(near ? kCursorOnCell : kCursorOffCell);
     // While a transfer or a tool runs the buttons stay as they are.
-    if (!near || main.fuel().plus_3D[0].enabled()) {
+    if (!near || parts.fuel.plus_3D[0].enabled()) {
         c.plus.setEnabled(near);
         c.minus.setEnabled(near);
     }
-    OperatingPointMarks &marks = main.operatingPoint();
+    OperatingPointMarks &marks = parts.marks;
     if (kind == MapKind::Ignition)
         marks.Set_IGN_Curser(col.index, row.index, col.fraction, row.fraction);
     else
@@ -177,12 +184,12 @@ void markRow(const ui::Grid &grid, ui::Shape &frame, const std::optional<RowMark
 
 void OperatingPointMarks::Set_IGN_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol,
                                          double tmp_PartOfRow) {
-    placeCursorOn(main_, MapKind::Ignition, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
+    placeCursorOn({*this, fuel_, maps3d_}, MapKind::Ignition, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
 }
 
 void OperatingPointMarks::Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol,
                                           double tmp_PartOfRow) {
-    placeCursorOn(main_, MapKind::Fuel, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
+    placeCursorOn({*this, fuel_, maps3d_}, MapKind::Fuel, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
 }
 
 void OperatingPointMarks::showOperatingPoint() {
@@ -191,8 +198,8 @@ void OperatingPointMarks::showOperatingPoint() {
     const double threshold =
         cellNearThreshold(image::Get_CardByte_bit(kNarrowCellWindowByte, kNarrowCellWindowBit) == 1);
     const LoadListEntries entries = tuningLoadListEntries();
-    PwmPages &pwm = main_.pwm();
-    Tables2D &tables = main_.tables2d();
+    PwmPages &pwm = pwm_;
+    Tables2D &tables = tables_;
 
     // PWM map 1 on tab 0, maps 2..4 on tabs 2..4; the compensation's tab has no row.
     const int pwmTab = pwm.SSTab_PWM.tab();
@@ -202,13 +209,13 @@ void OperatingPointMarks::showOperatingPoint() {
                 pwmRowMark(entries.pwm[size_t(map - 1)], now), map == 1);
     }
 
-    const int ignitionTab = main_.ignition().SSTab_Ignition.tab();
-    if (ignitionTab == 0) showMapCursor(main_, MapKind::Ignition, threshold);
+    const int ignitionTab = ignition_.SSTab_Ignition.tab();
+    if (ignitionTab == 0) showMapCursor({*this, fuel_, maps3d_}, MapKind::Ignition, threshold);
     if (ignitionTab == 1)
         markRow(tables.Ig_2ndMAP_Grid, Curser_IGN_2nd, ignition2ndRowMark(entries.ignition2nd, now), false);
 
-    const int fuelTab = main_.fuel().SSTab_Fuel.tab();
-    if (fuelTab == 0) showMapCursor(main_, MapKind::Fuel, threshold);
+    const int fuelTab = fuel_.SSTab_Fuel.tab();
+    if (fuelTab == 0) showMapCursor({*this, fuel_, maps3d_}, MapKind::Fuel, threshold);
     if (fuelTab == 1)
         markRow(tables.Fuel_MAP_Grid, Curser_fuel_table.byIndex(1), fuelTableRowMark(s.Slot_Fuel_comp1, now),
                 false);

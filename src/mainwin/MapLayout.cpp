@@ -3,9 +3,9 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 
@@ -44,7 +44,7 @@ void BoostProgMain::Init_Tabs() {
         // Re-layouts asked for by the steps below wait for the one at the end.
         FlagScope running(core.Init_Tabs_running);
         es.step([&] { ui::commands().fillTuningLists(es); });
-        es.step([&] { fuel().Init_2D_Tables(); });
+        es.step([&] { tables2d().Init_2D_Tables(); });
         es.step([&] { maps3d().Init_3D_Maps(); });
         es.step([&] {
             core.PWM_table_rows = kMapTableRows;
@@ -65,7 +65,7 @@ void BoostProgMain::Update_Tabs() {
     // refresh's callers run one after it.
     if (core.Init_Tabs_running || core.Update_All_running) return;
     es.step([&] { Update_Temp_Polarity(); });
-    es.step([&] { fuel().Update_2D_Tables(); });
+    es.step([&] { tables2d().Update_2D_Tables(); });
     es.step([&] { maps3d().Update_3D_Maps(); });
     es.step([&] { pwm().Update_PWM_Maps(); });
     es.step([&] { Show_Right_Tabs(); });

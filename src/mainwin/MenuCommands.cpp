@@ -9,6 +9,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Help.h"
+#include "mainwin/MainMenus.h"
 #include "ui/Commands.h"
 
 namespace mainwin {
@@ -31,27 +32,27 @@ void showWindow(ui::OtherWindow which) {
 
 } // namespace
 
-void BoostProgMain::mnu_OpenProject_Click() {
+void MainMenus::mnu_OpenProject_Click() {
     ui::commands().openProject();
 }
 
-void BoostProgMain::mnu_Save_As_Project_Click() {
+void MainMenus::mnu_Save_As_Project_Click() {
     ui::commands().saveProjectAs();
 }
 
-void BoostProgMain::File_open_Click() {
+void MainMenus::File_open_Click() {
     settingsOnly(&ui::Commands::openProject);
 }
 
-void BoostProgMain::File_save_Click() {
+void MainMenus::File_save_Click() {
     settingsOnly(&ui::Commands::saveProject);
 }
 
-void BoostProgMain::File_save_as_Click() {
+void MainMenus::File_save_as_Click() {
     settingsOnly(&ui::Commands::saveProjectAs);
 }
 
-void BoostProgMain::Direct_startlog_Click() {
+void MainMenus::Direct_startlog_Click() {
     if (boxlink::state().Box_Online)
         ui::commands().stopOnline();
     else
@@ -59,31 +60,31 @@ void BoostProgMain::Direct_startlog_Click() {
 }
 
 void CommPanel::cmd_ONLINE_Click() {
-    main_.Direct_startlog_Click();
+    menus_.Direct_startlog_Click();
 }
 
 void BoostProgMain::showOnlineState(bool online, const QString &status) {
     comm().cmd_ONLINE.setCaption(online ? QStringLiteral("DISCONNECT") : QStringLiteral("CONNECT"));
     if (!online) comm().cmd_ONLINE.setBackColor(QColor());
-    mnu_ONLINE_Status.setCaption(status);
+    menus().mnu_ONLINE_Status.setCaption(status);
     statusBeforeAlert_.clear();
 }
 
 void BoostProgMain::showStreamAlert(bool silent) {
     static const QString alert = QStringLiteral("No response from system!");
-    const bool shown = mnu_ONLINE_Status.caption() == alert;
+    const bool shown = menus().mnu_ONLINE_Status.caption() == alert;
     if (silent == shown) return;
     if (silent) {
-        statusBeforeAlert_ = mnu_ONLINE_Status.caption();
-        mnu_ONLINE_Status.setCaption(alert);
+        statusBeforeAlert_ = menus().mnu_ONLINE_Status.caption();
+        menus().mnu_ONLINE_Status.setCaption(alert);
         comm().cmd_ONLINE.setBackColor(QColor(255, 0, 0));
     } else {
-        mnu_ONLINE_Status.setCaption(statusBeforeAlert_);
+        menus().mnu_ONLINE_Status.setCaption(statusBeforeAlert_);
         comm().cmd_ONLINE.setBackColor(QColor());
     }
 }
 
-void BoostProgMain::mnu_Start_Recording_Click() {
+void MainMenus::mnu_Start_Recording_Click() {
     const auto &link = boxlink::state();
     if (!link.Box_Online) {
         core::messages().show(QStringLiteral("You are not ONLINE, so recording can not start"));
@@ -92,7 +93,7 @@ void BoostProgMain::mnu_Start_Recording_Click() {
     ui::commands().setRecording(!link.Box_Online_Recording);
 }
 
-void BoostProgMain::log_window_Click() {
+void MainMenus::log_window_Click() {
     core::ErrorScope es(QString{});
     es.step([] { ui::commands().otherWindow(ui::OtherWindow::Log).show(); });
     es.step([] { ui::commands().applyLogWindowStoredSize(); });
@@ -100,58 +101,58 @@ void BoostProgMain::log_window_Click() {
     es.step([] { ui::commands().otherWindow(ui::OtherWindow::Log).show(); });
 }
 
-void BoostProgMain::Ocilloscope_Click() {
+void MainMenus::Ocilloscope_Click() {
     ui::Form &w = ui::commands().otherWindow(ui::OtherWindow::HighSpeedLog);
     w.show();
     w.setWindowState(ui::WindowState::Maximized);
 }
 
-void BoostProgMain::Setting_Summary_Click() {
+void MainMenus::Setting_Summary_Click() {
     showWindow(ui::OtherWindow::SettingSummary);
 }
 
-void BoostProgMain::Crank_view_Click() {
+void MainMenus::Crank_view_Click() {
     showWindow(ui::OtherWindow::CrankView);
 }
 
-void BoostProgMain::Debug_View_Click() {
+void MainMenus::Debug_View_Click() {
     showWindow(ui::OtherWindow::Debug);
 }
 
-void BoostProgMain::Settings_Config_Click() {
+void MainMenus::Settings_Config_Click() {
     core::ErrorScope es(QString{});
     es.step([] { ui::commands().showTuningSettings(); });
 }
 
-void BoostProgMain::Settings_prefs_Click() {
+void MainMenus::Settings_prefs_Click() {
     showWindow(ui::OtherWindow::PcSettings);
 }
 
-void BoostProgMain::Log_Preferenses_Click() {
+void MainMenus::Log_Preferenses_Click() {
     showWindow(ui::OtherWindow::LogSetup);
 }
 
-void BoostProgMain::Sensor_Settings_Click() {
+void MainMenus::Sensor_Settings_Click() {
     showWindow(ui::OtherWindow::SensorEditor);
 }
 
-void BoostProgMain::Car_settings_mnu_Click() {
+void MainMenus::Car_settings_mnu_Click() {
     showWindow(ui::OtherWindow::CarSettings);
 }
 
-void BoostProgMain::Help_wwwlink_Click() {
+void MainMenus::Help_wwwlink_Click() {
     core::openWebPage(core::state().Web_link_text);
 }
 
-void BoostProgMain::Help_Kestrin_Click() {
+void MainMenus::Help_Kestrin_Click() {
     core::openManual();
 }
 
-void BoostProgMain::Help_About_Click() {
+void MainMenus::Help_About_Click() {
     showAboutBox();
 }
 
-void BoostProgMain::Associate_file_mnu_Click() {
+void MainMenus::Associate_file_mnu_Click() {
     const QString program = core::folders().programFolder();
     core::Associate_file_type(QStringLiteral("Velmora File"), program + QStringLiteral("\\RX_30.exe %1"),
                               QStringLiteral("vpj"), QString{}, program + QStringLiteral("\\RX_30.exe,-1"));

@@ -8,7 +8,9 @@
 
 namespace mainwin {
 
-OperatingPointMarks::OperatingPointMarks(BoostProgMain &main) : ui::FormPart(main), main_(main) {
+OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel,
+                                         PwmPages &pwm, Map3DViews &maps, Tables2D &tables)
+    : ui::FormPart(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps), tables_(tables) {
     logging::LiveRows &rows = logging::state().liveRows;
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });
@@ -39,13 +41,13 @@ void OperatingPointMarks::hideAll() {
 }
 
 ui::Control &OperatingPointMarks::ignitionTabs() {
-    return main_.ignition().SSTab_Ignition;
+    return ignition_.SSTab_Ignition;
 }
 ui::Control &OperatingPointMarks::fuelTabs() {
-    return main_.fuel().SSTab_Fuel;
+    return fuel_.SSTab_Fuel;
 }
 ui::Control &OperatingPointMarks::pwmTabs() {
-    return main_.pwm().SSTab_PWM;
+    return pwm_.SSTab_PWM;
 }
 
 } // namespace mainwin

@@ -13,12 +13,22 @@
 namespace mainwin {
 
 class BoostProgMain;
+class IgnitionPages;
+class FuelPages;
+class PwmPages;
+class Map3DViews;
+class Tables2D;
 
 class OperatingPointMarks : public ui::FormPart {
-    BoostProgMain &main_;
+    IgnitionPages &ignition_;
+    FuelPages &fuel_;
+    PwmPages &pwm_;
+    Map3DViews &maps3d_;
+    Tables2D &tables_;
 
 public:
-    explicit OperatingPointMarks(BoostProgMain &main);
+    OperatingPointMarks(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm,
+                        Map3DViews &maps, Tables2D &tables);
 
     UI_CONTROL(ui::Shape, Curser_IGN,
                .in(ignitionTabs(), 0).at(120, 660, 100, 100).hidden().overlaps().init(mark));

@@ -224,8 +224,8 @@ void PwmPages::editGrids() {
             chart.setRow(r);
             chart.setData(r, 1, core::val_chk(text));
         };
-        e.keyReleased = [this] { Get_pwm_map_maxmin(); };
-        e.pasting = [this] { Get_pwm_map_maxmin(); };
+        e.keyReleased = [this] { main_.tables2d().Get_pwm_map_maxmin(); };
+        e.pasting = [this] { main_.tables2d().Get_pwm_map_maxmin(); };
         e.commit = [&grid] {
             if (grid.row() + 1 < grid.rows()) grid.setRow(grid.row() + 1);
         };

@@ -28,8 +28,6 @@ public:
     void Update_PWM_Maps();
     void Update_PWM2_fuel_corr();
     void Update_PWM_controls();
-    void Get_pwm_map_maxmin();
-    void Get_pwm_rpm_maxmin();
 
     // The page's tab set, on its page of `sstab_Main`.
     UI_CONTROL(ui::TabControl, SSTab_PWM,

@@ -102,7 +102,7 @@ void runStep(BoostProgMain &w, core::ErrorScope &es, PanelStep step, int subTab)
         es.step([&] { w.tables2d().Get_fuelmap2_maxmin(); });
         break;
     case PanelStep::PwmMapLimits:
-        es.step([&] { pwm.Get_pwm_map_maxmin(); });
+        es.step([&] { w.tables2d().Get_pwm_map_maxmin(); });
         break;
     case PanelStep::FuelLoad:
         setCaption(es, fuel.Fuel_3D_load_sensor_label, step, s.Slot_Fuel_load,

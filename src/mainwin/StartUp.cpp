@@ -17,6 +17,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/frmSplash.h"
 #include "ui/Commands.h"
@@ -72,7 +73,7 @@ void BoostProgMain::Set_Custom(int16_t customer) {
         core.Product_text = QStringLiteral("RX30 Interface Software");
     });
     es.step([&] {
-        Help_wwwlink.setCaption("Goto " + kWebHost);
+        menus().Help_wwwlink.setCaption("Goto " + kWebHost);
         core.Web_link_text = kWebHost;
     });
     es.step([&] { core.User_Preset_index = 0; });
@@ -157,8 +158,8 @@ void BoostProgMain::Form_Load() {
     es.step([&] { Get_Default_Window_Size(); });
     es.step([&] { Update_All(); });
     es.step([&] {
-        mnu_Error_Code.setVisible(false);
-        mnu_Error_Code.setChecked(true);
+        menus().mnu_Error_Code.setVisible(false);
+        menus().mnu_Error_Code.setChecked(true);
         ui::commands().setErrorCodeMenuVisible(false);
     });
     es.step([&] { core.Settings_valid = false; });

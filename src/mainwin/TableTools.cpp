@@ -58,20 +58,22 @@ QString heldInside(const QString &text, double max, double min) {
 
 } // namespace
 
-TableTools::TableTools(BoostProgMain &main)
-    : ui::FormPart(main), main_(main), panel_(main.fuel().tblctrl), switched_(main.switched()) {
-    main.tables2d().set_table_text.onKeyUp = [this](int keyCode, int) {
+TableTools::TableTools(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm,
+                       Tables2D &tables)
+    : ui::FormPart(main), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), tables_(tables),
+      panel_(fuel.tblctrl), switched_(main.switched()) {
+    tables.set_table_text.onKeyUp = [this](int keyCode, int) {
         if (keyCode == kEnter) set_table_Click();
     };
 }
 
 std::optional<TableTools::Aim> TableTools::aim() {
-    const t2d::VisibleTabs tabs{main_.sstab_Main.tab(), main_.ignition().SSTab_Ignition.tab(),
-                                main_.fuel().SSTab_Fuel.tab(), main_.pwm().SSTab_PWM.tab()};
+    const t2d::VisibleTabs tabs{main_.sstab_Main.tab(), ignition_.SSTab_Ignition.tab(),
+                                fuel_.SSTab_Fuel.tab(), pwm_.SSTab_PWM.tab()};
     const auto &core = core::state();
     const std::optional<t2d::Target> t = t2d::target(tabs, core.Fuel_RPM_table_rows, core.PWM_table_rows);
     if (!t) return std::nullopt;
-    Tables2D &tables = main_.tables2d();
+    Tables2D &tables = tables_;
     ui::Grid *grid = nullptr;
     switch (t->table) {
     case Table::IgnitionComp:
@@ -87,7 +89,7 @@ std::optional<TableTools::Aim> TableTools::aim() {
         grid = &tables.Fuel_Lambda_Grid;
         break;
     case Table::Pwm:
-        grid = &main_.pwm().PWM_MAP_Grid.byIndex(t->pwmMap);
+        grid = &pwm_.PWM_MAP_Grid.byIndex(t->pwmMap);
         break;
     }
     return Aim{*t, grid, t2d::selection(grid->row(), grid->rowSel())};
@@ -106,7 +108,7 @@ void TableTools::run(const QString &label, const std::function<void(core::ErrorS
 }
 
 void TableTools::ignitionLimits(const Aim &a) {
-    if (a.target.table == Table::IgnitionComp) main_.tables2d().Get_igmap_maxmin();
+    if (a.target.table == Table::IgnitionComp) tables_.Get_igmap_maxmin();
 }
 
 void TableTools::step(const QString &label, int direction) {
@@ -203,7 +205,7 @@ void TableTools::scale_table_Click() {
 }
 
 void TableTools::set_table_Click() {
-    Tables2D &tables = main_.tables2d();
+    Tables2D &tables = tables_;
     ui::TextBox &box = tables.set_table_text;
     auto emptyIsZero = [&] {
         if (box.text().isEmpty()) box.setText(QStringLiteral("0"));
@@ -230,7 +232,7 @@ void TableTools::set_table_Click() {
                     box.setText(heldInside(box.text(), kLambdaMax, kLambdaMin));
                     break;
                 case Table::Pwm:
-                    main_.pwm().Get_pwm_map_maxmin();
+                    tables_.Get_pwm_map_maxmin();
                     tables.Set_MaxMin_Table_Text();
                     break;
                 }

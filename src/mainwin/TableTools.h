@@ -24,14 +24,23 @@ class Grid;
 namespace mainwin {
 
 class BoostProgMain;
+class IgnitionPages;
+class FuelPages;
+class PwmPages;
+class Tables2D;
 
 class TableTools : public ui::FormPart {
     BoostProgMain &main_;
+    IgnitionPages &ignition_;
+    FuelPages &fuel_;
+    PwmPages &pwm_;
+    Tables2D &tables_;
     ui::Frame &panel_;
     SwitchedSet &switched_;
 
 public:
-    explicit TableTools(BoostProgMain &main);
+    TableTools(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm,
+               Tables2D &tables);
 
     void plus_Click();
     void minus_Click();

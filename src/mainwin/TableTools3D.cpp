@@ -33,8 +33,10 @@ double injectorOffset(const image::Image &img) {
 
 } // namespace
 
-TableTools3D::TableTools3D(BoostProgMain &main) : main_(main) {
-    FuelPages &p = main.fuel();
+TableTools3D::TableTools3D(BoostProgMain &main, CommPanel &comm, IgnitionPages &ignition, FuelPages &fuel,
+                           PwmPages &pwm, Map3DViews &maps)
+    : main_(main), comm_(comm), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps) {
+    FuelPages &p = fuel;
     for (int i = 0; i < 5; ++i) {
         p.plus_3D.byIndex(i).onClick = [this, i] { plus_3d_Click(i); };
         p.minus_3D.byIndex(i).onClick = [this, i] { minus_3D_Click(i); };
@@ -60,11 +62,11 @@ TableTools3D::TableTools3D(BoostProgMain &main) : main_(main) {
 }
 
 std::optional<TableTools3D::Aim> TableTools3D::aim() {
-    const image::tools2d::VisibleTabs tabs{main_.sstab_Main.tab(), main_.ignition().SSTab_Ignition.tab(),
-                                           main_.fuel().SSTab_Fuel.tab(), main_.pwm().SSTab_PWM.tab()};
+    const image::tools2d::VisibleTabs tabs{main_.sstab_Main.tab(), ignition_.SSTab_Ignition.tab(),
+                                           fuel_.SSTab_Fuel.tab(), pwm_.SSTab_PWM.tab()};
     const std::optional<Map> map = t3d::target(tabs);
     if (!map) return std::nullopt;
-    ui::Grid &g = *map == Map::Fuel ? main_.maps3d().Fuel_3D_Grid : main_.maps3d().Ignition_3D_Grid;
+    ui::Grid &g = *map == Map::Fuel ? maps3d_.Fuel_3D_Grid : maps3d_.Ignition_3D_Grid;
     const image::MapBlock block = *map == Map::Fuel ? image::fuelMapBlock() : image::ignitionMapBlock();
     return Aim{*map, &g, block, t3d::selection(g.row(), g.col(), g.rowSel(), g.colSel())};
 }
@@ -103,7 +105,7 @@ void TableTools3D::live(const QString &label, int index, int direction) {
     ButtonsOff off(main_);
     core::ErrorScope es(label);
     constexpr int kIgnitionLive = 3, kFuelLive = 4;
-    if (direction > 0 || index >= kIgnitionLive) es.step([&] { main_.comm().rs232_text.setText(kUpdating); });
+    if (direction > 0 || index >= kIgnitionLive) es.step([&] { comm_.rs232_text.setText(kUpdating); });
     if (index == kIgnitionLive || index == kFuelLive)
         es.step([&] {
             const logging::LiveCellBlock &s = logging::state().liveRows.cells;
@@ -124,7 +126,7 @@ void TableTools3D::live(const QString &label, int index, int direction) {
 }
 
 t3d::BlockSize TableTools3D::blockSize() {
-    FuelPages &p = main_.fuel();
+    FuelPages &p = fuel_;
     if (p.Update_size_Option.byIndex(1).value()) return t3d::BlockSize::One;
     if (p.Update_size_Option.byIndex(2).value()) return t3d::BlockSize::Two;
     return t3d::BlockSize::Three;
@@ -184,7 +186,7 @@ void TableTools3D::flat_RPM_3D_L_Click() {
 void TableTools3D::scale_table_3D_Click() {
     run(QStringLiteral("Scale table 3D"), [&](core::ErrorScope &es, const Aim &a) {
         image::Image img = image::imageOf(*a.grid);
-        const QString &percent = main_.fuel().scale_table_text_3D.text();
+        const QString &percent = fuel_.scale_table_text_3D.text();
         for (const t3d::CellAt &c : t3d::cells(a.block, a.ordered)) {
             // A percentage or offset that is no number leaves the cell its byte.
             es.step([&] {
@@ -201,7 +203,7 @@ void TableTools3D::scale_table_3D_Click() {
 
 void TableTools3D::set_table_3D_Click() {
     run(QStringLiteral("Set table 3D click"), [&](core::ErrorScope &es, const Aim &a) {
-        const QString text = t3d::setValueText(a.map, main_.fuel().set_table_text_3D.text());
+        const QString text = t3d::setValueText(a.map, fuel_.set_table_text_3D.text());
         const uint8_t v = t3d::setValueByte(a.map, text);
         image::Image img = image::imageOf(*a.grid);
         for (const t3d::CellAt &c : t3d::cells(a.block, a.ordered))

@@ -20,10 +20,16 @@ class Grid;
 namespace mainwin {
 
 class BoostProgMain;
+class CommPanel;
+class IgnitionPages;
+class FuelPages;
+class PwmPages;
+class Map3DViews;
 
 class TableTools3D {
 public:
-    explicit TableTools3D(BoostProgMain &main);
+    TableTools3D(BoostProgMain &main, CommPanel &comm, IgnitionPages &ignition, FuelPages &fuel,
+                 PwmPages &pwm, Map3DViews &maps);
 
     // Index 0: the selected cells; 1 and 2: only the write and the refresh; 3 and 4:
     // the ignition and the fuel live block.
@@ -62,6 +68,11 @@ private:
     image::tools3d::BlockSize blockSize();
 
     BoostProgMain &main_;
+    CommPanel &comm_;
+    IgnitionPages &ignition_;
+    FuelPages &fuel_;
+    PwmPages &pwm_;
+    Map3DViews &maps3d_;
 };
 
 } // namespace mainwin

@@ -129,9 +129,9 @@ template <class Text> void fillValues(ui::Grid &grid, ui::Chart &chart, int firs
 
 } // namespace
 
-Tables2D::Tables2D(BoostProgMain &main)
-    : ui::FormPart(main), main_(main), ignitionTabs_(main.ignition().SSTab_Ignition),
-      fuelTabs_(main.fuel().SSTab_Fuel), tools_(main.fuel().tblctrl) {
+Tables2D::Tables2D(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm)
+    : ui::FormPart(main), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
+      ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
     editGrids();
 }
 
@@ -142,10 +142,10 @@ void Tables2D::designed(ui::Control &c) {
 }
 
 ui::Chart &Tables2D::chartOf(const ui::Grid &grid) {
-    if (&grid == &Ig_2ndMAP_Grid) return main_.ignition().Ig2ndMapChart;
-    if (&grid == &Fuel_MAP_Grid) return main_.fuel().FuelMapChart;
-    if (&grid == &Fuel_RPM_Grid) return main_.fuel().FuelRpmChart;
-    return main_.fuel().FuelLambdaChart;
+    if (&grid == &Ig_2ndMAP_Grid) return ignition_.Ig2ndMapChart;
+    if (&grid == &Fuel_MAP_Grid) return fuel_.FuelMapChart;
+    if (&grid == &Fuel_RPM_Grid) return fuel_.FuelRpmChart;
+    return fuel_.FuelLambdaChart;
 }
 
 // ---- Key editing ----
@@ -288,7 +288,7 @@ void Tables2D::showBoostLimits() {
 void Tables2D::Get_pwm_map_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmmap maxmin"));
     es.step([&] {
-        const bool pwm1 = main_.sstab_Main.tab() == kPwmTab && main_.pwm().SSTab_PWM.tab() == kPwm1Tab;
+        const bool pwm1 = main_.sstab_Main.tab() == kPwmTab && pwm_.SSTab_PWM.tab() == kPwm1Tab;
         if (!pwm1 || !tableClosedLoop()) {
             limits::pwmDuty(limits);
             showLimits();
@@ -301,7 +301,7 @@ void Tables2D::Get_pwm_map_maxmin() {
 void Tables2D::Get_pwm_rpm_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmrpm maxmin"));
     es.step([&] {
-        if (main_.sstab_Main.tab() != kPwmTab || main_.pwm().SSTab_PWM.tab() != kPwm1CompTab) return;
+        if (main_.sstab_Main.tab() != kPwmTab || pwm_.SSTab_PWM.tab() != kPwm1CompTab) return;
         if (!tableClosedLoop()) {
             limits::pwmRpm(limits, core::state().Dataset_ID);
             showLimits();

@@ -18,15 +18,21 @@ class Chart;
 namespace mainwin {
 
 class BoostProgMain;
+class IgnitionPages;
+class FuelPages;
+class PwmPages;
 
 class Tables2D : public ui::FormPart {
     BoostProgMain &main_;
+    IgnitionPages &ignition_;
+    FuelPages &fuel_;
+    PwmPages &pwm_;
     ui::TabControl &ignitionTabs_;
     ui::TabControl &fuelTabs_;
     ui::Frame &tools_;
 
 public:
-    explicit Tables2D(BoostProgMain &main);
+    Tables2D(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm);
 
     // The limits of the table in view; every getter writes its own fields and shows
     // the range in `minText` and `maxText`.

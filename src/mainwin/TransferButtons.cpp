@@ -9,6 +9,7 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 
@@ -38,24 +39,24 @@ void BoostProgMain::sstab_Main_Click() {
         es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });
         es.step([&] {
             if (ignition().SSTab_Ignition.tab() == 0)
-                ignition().Get_igmap_maxmin();
+                tables2d().Get_igmap_maxmin();
             else
-                ignition().Get_igrpm_maxmin();
+                tables2d().Get_igrpm_maxmin();
         });
         break;
     case 2:
         es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });
         es.step([&] {
             if (fuel().SSTab_Fuel.tab() == 1)
-                fuel().Get_fuelmap_maxmin();
+                tables2d().Get_fuelmap_maxmin();
             else if (fuel().SSTab_Fuel.tab() == 2)
-                fuel().Get_fuelrpm_maxmin();
+                tables2d().Get_fuelrpm_maxmin();
         });
         break;
     case 3:
         es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });
-        es.step([&] { pwm().Get_pwm_map_maxmin(); });
-        es.step([&] { pwm().Get_pwm_rpm_maxmin(); });
+        es.step([&] { tables2d().Get_pwm_map_maxmin(); });
+        es.step([&] { tables2d().Get_pwm_rpm_maxmin(); });
         break;
     default:
         break;
@@ -75,12 +76,12 @@ void IgnitionPages::SSTab_Ignition_Click() {
     core::ErrorScope es("");
     const int tab = SSTab_Ignition.tab();
     if (tab >= 0 && tab <= 2) {
-        es.step([&] { Get_igmap_maxmin(); });
+        es.step([&] { main_.tables2d().Get_igmap_maxmin(); });
         es.step([&] { Ig2ndMapChart.setVisible(tab == 1); });
         es.step([&] { IG_3rd_Chart.setVisible(tab == 2); });
         es.step([&] { core::at(Ignition_load_sensor_label, tab).setVisible(true); });
     } else {
-        es.step([&] { Get_igrpm_maxmin(); });
+        es.step([&] { main_.tables2d().Get_igrpm_maxmin(); });
     }
     closeSubTab(main_, es);
 }
@@ -91,11 +92,11 @@ void FuelPages::SSTab_Fuel_Click() {
     if (tab == 0 || tab == 1 || tab == 2 || tab == 4) {
         es.step([&] {
             if (tab == 1)
-                Get_fuelmap_maxmin();
+                main_.tables2d().Get_fuelmap_maxmin();
             else if (tab == 2)
-                Get_fuelrpm_maxmin();
+                main_.tables2d().Get_fuelrpm_maxmin();
             else if (tab == 4)
-                Get_fuellambda_maxmin();
+                main_.tables2d().Get_fuellambda_maxmin();
         });
         es.step([&] { FuelMapChart.setVisible(tab == 1); });
         es.step([&] { FuelRpmChart.setVisible(tab == 2); });

@@ -125,17 +125,11 @@ void CommPanel::Check_Card_Present_cmd_Click() {
                                  kv_crw_text.setText(QStringLiteral("< Port busy with logging >"));
                                  return TransferResult::Refused;
                              }
-                             if (!port.portOpen()) {
-                                 try {
-                                     port.setCommPort(core::state().COM_port);
-                                     port.setSettings(QString::number(link.Baud_rate) + ",n,8,1");
-                                     port.setPortOpen(true);
-                                 } catch (const std::exception &) {
-                                 }
-                                 if (!port.portOpen()) {
-                                     kv_crw_text.setText(Transfer::failedOpeningText());
-                                     return TransferResult::NoPort;
-                                 }
+                             // One try, its failure in the card box: no retries, no status text, no
+                             // port scan. The port stays open afterwards.
+                             if (!t.openPortOnce()) {
+                                 kv_crw_text.setText(Transfer::failedOpeningText());
+                                 return TransferResult::NoPort;
                              }
                              t.es.step([&] { port.input(); });
                              kv_crw_text.setText(QStringLiteral("< ... >"));

@@ -6,8 +6,9 @@
 #include "link/ConnectInfo.h"
 #include "link/LinkState.h"
 #include "link/PortControl.h"
-#include "link/TransferGuard.h"
 #include "link/TransferNotes.h"
+#include "link/TransferRunner.h"
+#include "link/TransferView.h"
 #include "ui/Commands.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
@@ -51,11 +52,21 @@ void KV_prefs::Form_Activate() {
         return;
     }
 
-    boxlink::TransferGuard checking(link.Connection_check_busy);
-    bool found = false;
-    es.step([&] { found = listPorts(true); });
-    if (found) es.step([&] { probeBox(); });
-    es.step([&] { showConnection(); });
+    // Holds the poll's flag without yielding: a transfer asked meanwhile is refused.
+    const boxlink::TransferPlan scan{.name = QStringLiteral("PORT SCAN"),
+                                     .label = QString(),
+                                     .holds = boxlink::Holds::Scan,
+                                     .buttons = boxlink::TransferGuard::Buttons::Leave,
+                                     .scansPorts = false,
+                                     .pumpsReplyWaits = false};
+    boxlink::TransferRunner(boxlink::view()).run(scan, [this](boxlink::Transfer &t) {
+        bool found = false;
+        t.es.step([&] { found = listPorts(true); });
+        if (found) t.es.step([&] { probeBox(t); });
+        t.es.step([&] { showConnection(); });
+        return boxlink::state().Box_connected ? boxlink::TransferResult::Finished
+                                              : boxlink::TransferResult::Aborted;
+    });
 }
 
 bool KV_prefs::listPorts(bool mayswap) {
@@ -100,16 +111,17 @@ bool KV_prefs::listPorts(bool mayswap) {
     return found;
 }
 
-void KV_prefs::probeBox() {
+void KV_prefs::probeBox(boxlink::Transfer &t) {
     auto &port = boxlink::state().MSComm1;
     // The connection poll skips while an information query holds the port; without
     // this its tick inside the query's waits would ask the box a second time.
-    boxlink::TransferGuard querying(boxlink::state().Box_info_busy);
-    core::ErrorScope es("");
-    if (!port.portOpen()) es.step([] { Control_MSComm(true); });
+    const auto querying = t.hold(&boxlink::LinkState::Box_info_busy);
+    auto &es = t.es;
+    es.step([&] { t.openPort(); });
     es.step([&] { port.input(); });
     es.step([&] { core::clock().processEvents(); });
     es.step([] { get_connect_info(ui::commands().chosenEngineConfig()); });
+    // Closed whether or not it was open before.
     if (port.portOpen()) es.step([] { Control_MSComm(false); });
 }
 

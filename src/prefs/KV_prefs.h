@@ -12,6 +12,10 @@
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 
+namespace boxlink {
+class Transfer;
+}
+
 namespace prefs {
 
 class KV_prefs : public ui::Form {
@@ -108,7 +112,8 @@ public:
 private:
     // Fills Combo1 and selects the stored port; true when it is selected.
     bool listPorts(bool mayswap);
-    void probeBox();
+    // The box asked on the chosen port, inside the port scan.
+    void probeBox(boxlink::Transfer &t);
     void showConnection();
 };
 

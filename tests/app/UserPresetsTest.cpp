@@ -8,6 +8,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/PwmPages.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
@@ -47,13 +48,13 @@ protected:
         state().User_Preset_index = 0;
     }
     Switches switches() const {
-        EXPECT_EQ(main.Sensor_Settings.visible(), main.Sensor_Settings.enabled());
+        EXPECT_EQ(main.menus().Sensor_Settings.visible(), main.menus().Sensor_Settings.enabled());
         return {settingsWindow.Ig_Load_Base_Frame.visible(),
                 settingsWindow.AE_Frame.visible(),
                 main.pwm().SSTab_PWM.visible(),
                 settingsWindow.PWM_PID_Frame.visible(),
                 main.fuel().SSTab_Fuel.visible(),
-                main.Sensor_Settings.visible()};
+                main.menus().Sensor_Settings.visible()};
     }
 };
 
@@ -76,8 +77,8 @@ TEST_F(UserPresets, IniPresetSetsFormatSwitchesPatchesAndLabel) {
 
 TEST_F(UserPresets, BuiltInRowWithoutPresetLines) {
     main.fuel().SSTab_Fuel.setVisible(false);
-    main.Sensor_Settings.setVisible(false);
-    main.Sensor_Settings.setEnabled(false);
+    main.menus().Sensor_Settings.setVisible(false);
+    main.menus().Sensor_Settings.setEnabled(false);
     loadFromIni({"comport1=2"});
     EXPECT_EQ(state().Dataset_ID, 104);
     EXPECT_EQ(switches(), (Switches{false, false, false, false, true, true}));

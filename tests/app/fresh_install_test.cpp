@@ -24,6 +24,7 @@
 #include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/LiveDataPanel.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "settings/KV_settings.h"
@@ -335,9 +336,11 @@ TEST_F(FreshInstallOnline, EveryLiveValueIsTheBoxValueThroughTheShippedDefinitio
     const auto unitOf = [&](int c) {
         return log().Log_Sens_Def_Tab[size_t(log().Log_Row_Def[size_t(c)][3].toInt())][4];
     };
-    EXPECT_EQ(w.Log_bar_label[0].caption(), QString::number(qRound(*expected(row, 0))) + " rpm");
-    EXPECT_EQ(w.Log_bar_label[1].caption(), QString::number(*expected(row, 3), 'f', 2) + " " + unitOf(3));
-    EXPECT_EQ(w.Log_bar_label[3].caption(), QString::number(*expected(row, 1), 'f', 2) + " " + unitOf(1));
+    EXPECT_EQ(w.liveData().Log_bar_label[0].caption(), QString::number(qRound(*expected(row, 0))) + " rpm");
+    EXPECT_EQ(w.liveData().Log_bar_label[1].caption(),
+              QString::number(*expected(row, 3), 'f', 2) + " " + unitOf(3));
+    EXPECT_EQ(w.liveData().Log_bar_label[3].caption(),
+              QString::number(*expected(row, 1), 'f', 2) + " " + unitOf(1));
     EXPECT_EQ(joined(errorLines()), "");
 }
 
@@ -396,7 +399,8 @@ TEST_F(FreshInstallOnline, ReadingAStockBoxKeepsTheShippedSensors) {
             EXPECT_DOUBLE_EQ(log().session.LogArray.at(row, c + 1), *value) << "channel " << c;
         }
     }
-    EXPECT_EQ(w.Log_bar_label[1].caption().section(' ', 0, 0), QString::number(*expected(row, 3), 'f', 2));
+    EXPECT_EQ(w.liveData().Log_bar_label[1].caption().section(' ', 0, 0),
+              QString::number(*expected(row, 3), 'f', 2));
     EXPECT_EQ(joined(errorLines()), "");
 }
 

@@ -55,4 +55,44 @@ TEST(LogRounding, RoundingTogetherAgreesWithRoundingAlone) {
     }
 }
 
+// A channel's values rounded all at once, two lanes at a time, agree bit for bit with
+// each value rounded alone, for every number of decimals.
+TEST(LogRounding, RoundingAChannelAgreesWithRoundingAlone) {
+    std::vector<double> values = {2.5,
+                                  3.5,
+                                  -2.5,
+                                  0.125,
+                                  2.675,
+                                  1.005,
+                                  -0.4,
+                                  0.05,
+                                  -0.05,
+                                  123456.5,
+                                  1e15 + 0.5,
+                                  1e13 + 0.5,
+                                  1e300,
+                                  -1e-20,
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::infinity(),
+                                  std::nan(""),
+                                  -0.0,
+                                  0.0,
+                                  4.9e-324,
+                                  65535 * 0.1 / 128 - 40};
+    std::mt19937_64 gen(13);
+    std::uniform_int_distribution<int> raw(0, 65535);
+    for (int i = 0; i < 5000; ++i)
+        values.push_back(i % 2 ? (raw(gen) - 32768) * 0.1 / 128 - 40 : raw(gen) * 0.0196 / 128);
+    values.push_back(0.35); // an odd count leaves one for the single path
+    for (int d : {-3, 0, 1, 2, 3, 4, 9, 14, 15, 16, 17}) {
+        std::vector<double> all = values;
+        logging::roundDecimalsAll(all.data(), int(all.size()), d);
+        for (size_t i = 0; i < values.size(); ++i) {
+            const double alone = logging::roundDecimals(values[i], d);
+            ASSERT_EQ(std::memcmp(&alone, &all[i], sizeof alone), 0)
+                << values[i] << " " << d << ": " << alone << " vs " << all[i];
+        }
+    }
+}
+
 } // namespace

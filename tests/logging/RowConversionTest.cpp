@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
 #include "LogCalcFixture.h"
+#include "logging/RowConversion.h"
 #include "support/SensorFixtures.h"
 
 using namespace testing_support;
@@ -235,6 +241,80 @@ TEST_F(RowConversion, LiveRowShowsNothingOfAnEarlierWiderLog) {
     kv().Calculate_Data(9);
     EXPECT_DOUBLE_EQ(calc().at(9, 51), 256);
     EXPECT_DOUBLE_EQ(calc().at(9, 67), 7) << "torque waits for the whole-log pass";
+}
+
+// A whole-log pass converts rows a block at a time, two at once where it can; every
+// cell must come out as converting its row alone gives it, bit for bit (NaN as NaN).
+TEST_F(RowConversion, BlocksOfRowsConvertAsEachRowAlone) {
+    setLinearSensor(kLin, "LIN", "0,0196", "-3,3", "2");
+    setLinearSensor(kL2c, "L2C", "0.1", "-40", "1");
+    setLinearSensor(20, "LIN", "128", "0", "0");
+    setLinearSensor(21, "LIN", "-1e300", "0", "3");
+    setLinearSensor(22, "LIN", "1", "0.5", "0"); // halves for the even neighbour
+    setTableSensor(23, risingTable(), "4");
+    setTableSensor(24, fallingTable(), "0", "TAB");
+    const QString sensors[] = {QString::number(kLin),
+                               QString::number(kL2c),
+                               "20",
+                               "21",
+                               "22",
+                               "23",
+                               "24",
+                               QString::number(kTabHundredths),
+                               "ST1",
+                               "ST2",
+                               "ST3",
+                               "POW"};
+    constexpr int kChannels = 40;
+    for (int c = 0; c < kChannels; ++c)
+        setChannelSensor(c, sensors[size_t(c) % std::size(sensors)]);
+    session().Log_channel_count = kChannels;
+    app().link.Logging_busy = true;
+    kv().Calculate_Data(0); // loads the car data: speed and power as a live log gets them
+    const double inf = std::numeric_limits<double>::infinity();
+    const double edges[] = {0,
+                            -0.0,
+                            logging::kEmptyCell,
+                            inf,
+                            -inf,
+                            1e300,
+                            -1,
+                            0.5,
+                            1,
+                            32767,
+                            32768,
+                            32767.5,
+                            65535,
+                            65536,
+                            1024,
+                            1023,
+                            31744,
+                            32767 - 512,
+                            128 * 3 + 64,
+                            -32768,
+                            4294967295.0,
+                            4294967296.0,
+                            1e-310,
+                            7.25};
+    std::mt19937 gen(5);
+    std::uniform_int_distribution<int> word(0, 65535), pick(0, int(std::size(edges)) - 1);
+    constexpr int kRows = 101; // blocks and an odd row left over
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 0; c < kChannels; ++c)
+            raw().at(r, c) = r % 3 == 0 ? double(word(gen)) : edges[size_t(pick(gen))];
+
+    const logging::RowConversion rc =
+        logging::resolveRowConversion(app().log, app().log, kChannels, session().power, true, false);
+    logging::LogTable blocks, alone;
+    logging::convertRows(rc, raw(), blocks, 1, kRows);
+    for (int r = 1; r <= kRows; ++r)
+        logging::convertRow(rc, raw(), alone, r);
+    for (int r = 1; r <= kRows; ++r)
+        for (int c = 0; c < logging::kLogTableColumns; ++c) {
+            const double a = alone.at(r, c), b = blocks.at(r, c);
+            ASSERT_TRUE(std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)))
+                << "row " << r << " column " << c << ": " << a << " vs " << b;
+        }
 }
 
 } // namespace

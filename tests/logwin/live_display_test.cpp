@@ -11,6 +11,8 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
+#include "mainwin/LiveDataPanel.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/Map3DViews.h"
 #include "support/SensorFixtures.h"
 
@@ -47,8 +49,8 @@ protected:
     double &value(int column, int row = kRow) { return app().log.session.LogArray.at(row, column); }
     double &raw(int column, int row = kRow) { return app().log.session.LogRawArray.at(row, column); }
     const logging::LogState &logState() { return app().log; }
-    int barWidth(int i) const { return main.Log_bar[size_t(i)].width(); }
-    QString label(int i) const { return main.Log_bar_label[size_t(i)].caption(); }
+    int barWidth(int i) const { return main.liveData().Log_bar[size_t(i)].width(); }
+    QString label(int i) const { return main.liveData().Log_bar_label[size_t(i)].caption(); }
     int errorLines() { return debugLines().filter("Error in Show Current Data").size(); }
     void showChannel(int channel, const QString &sensor, const QString &name = {}) {
         app().log.Log_Row_Def[size_t(channel)][4] = "1";
@@ -62,12 +64,12 @@ protected:
 
 TEST_F(LiveDisplay, RowZeroDoesNothingARowBeyondTheLogChangesNothingAndLogsOnce) {
     w.cmd_Show_Current_DataPoint(0);
-    EXPECT_FALSE(main.Frame_Log_Data.visible());
+    EXPECT_FALSE(main.liveData().Frame_Log_Data.visible());
     EXPECT_EQ(errorLines(), 0);
     EXPECT_FALSE(app().forms.loaded<logwin::Display>());
 
     w.cmd_Show_Current_DataPoint(6501);
-    EXPECT_FALSE(main.Frame_Log_Data.visible());
+    EXPECT_FALSE(main.liveData().Frame_Log_Data.visible());
     EXPECT_EQ(label(0), "log value");
     EXPECT_EQ(errorLines(), 1);
 }
@@ -75,7 +77,7 @@ TEST_F(LiveDisplay, RowZeroDoesNothingARowBeyondTheLogChangesNothingAndLogsOnce)
 TEST_F(LiveDisplay, ErrorCodeFollowsStatusBitsAndAClearedRowShowsZeroBars) {
     const auto &log = logState();
     const auto shown = [&] {
-        return std::vector<bool>{main.mnu_Error_Code.visible(), w.menus().mnu_Error_code.visible(),
+        return std::vector<bool>{main.menus().mnu_Error_Code.visible(), w.menus().mnu_Error_code.visible(),
                                  main.comm().ErrCode_label[0].visible()};
     };
     for (int c = 1; c < 129; ++c)
@@ -83,7 +85,7 @@ TEST_F(LiveDisplay, ErrorCodeFollowsStatusBitsAndAClearedRowShowsZeroBars) {
     value(113, kRow) = 1;
     value(log.Signal_channel_RPM, kRow) = 3000;
     w.cmd_Show_Current_DataPoint(kRow);
-    EXPECT_TRUE(main.Frame_Log_Data.visible());
+    EXPECT_TRUE(main.liveData().Frame_Log_Data.visible());
     EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
 
     value(113, kRow + 1) = 0;
@@ -103,7 +105,7 @@ TEST_F(LiveDisplay, ErrorCodeFollowsStatusBitsAndAClearedRowShowsZeroBars) {
     EXPECT_EQ(label(0), "0 rpm");
     EXPECT_EQ(barWidth(6), 0);
     EXPECT_EQ(barWidth(8), 0);
-    EXPECT_EQ(main.Log_bar[8].left(), 1000);
+    EXPECT_EQ(main.liveData().Log_bar[8].left(), 1000);
     EXPECT_EQ(app().log.Current_signal_value.RPM, 0);
     EXPECT_EQ(errorLines(), 0);
 }
@@ -136,9 +138,9 @@ TEST_F(LiveDisplay, BarsAndLabelsFollowTheirScales) {
     EXPECT_EQ(label(6), "26.0 deg");
     EXPECT_EQ(barWidth(7), 1000);
     EXPECT_EQ(label(7), "12.5 ms");
-    EXPECT_EQ(main.Log_bar[8].left(), 800);
+    EXPECT_EQ(main.liveData().Log_bar[8].left(), 800);
     EXPECT_EQ(barWidth(8), 200);
-    EXPECT_EQ(main.Log_bar[8].backColor(), QColor(192, 192, 255));
+    EXPECT_EQ(main.liveData().Log_bar[8].backColor(), QColor(192, 192, 255));
     EXPECT_EQ(label(8), "-5.0 %");
 
     value(log.Signal_channel_Coolant) = 120;
@@ -147,9 +149,9 @@ TEST_F(LiveDisplay, BarsAndLabelsFollowTheirScales) {
     value(log.Signal_channel_AFR) = 5;
     w.cmd_Show_Current_DataPoint(kRow);
     EXPECT_EQ(barWidth(5), 2000) << "coolant at its raw-0 value";
-    EXPECT_EQ(main.Log_bar[8].left(), 1000);
+    EXPECT_EQ(main.liveData().Log_bar[8].left(), 1000);
     EXPECT_EQ(barWidth(8), 200);
-    EXPECT_EQ(main.Log_bar[8].backColor(), QColor(255, 192, 192));
+    EXPECT_EQ(main.liveData().Log_bar[8].backColor(), QColor(255, 192, 192));
     EXPECT_EQ(barWidth(2), 0) << "throttle below its raw-0 value";
     EXPECT_EQ(barWidth(3), 500) << "AFR below its raw-0 value keeps its bar";
     EXPECT_EQ(label(3), "5.00 unit1");
@@ -180,8 +182,8 @@ TEST_F(LiveDisplay, AZeroScaleEmptiesTheBarSetsTheLabelAndLogsNothing) {
         w.MAP_sensor_min = 0, w.MAP_sensor_max = 250;
         w.Coolant_sensor_min = 120, w.Coolant_sensor_max = -40;
         w.Aux2_sensor_min = 120, w.Aux2_sensor_max = -40;
-        main.Log_bar[size_t(c.bar)].setWidth(777);
-        main.Log_bar_label[size_t(c.bar)].setCaption("before");
+        main.liveData().Log_bar[size_t(c.bar)].setWidth(777);
+        main.liveData().Log_bar_label[size_t(c.bar)].setCaption("before");
         for (int col : {int(log.Signal_channel_RPM), int(log.Signal_channel_AFR), int(log.Signal_channel_MAP),
                         int(log.Signal_channel_Throttle), int(log.Signal_channel_Coolant),
                         int(log.Signal_channel_Aux2)})
@@ -198,7 +200,7 @@ TEST_F(LiveDisplay, AZeroScaleEmptiesTheBarSetsTheLabelAndLogsNothing) {
 
 TEST_F(LiveDisplay, AnInputWithoutSensorDefinitionShowsBlank) {
     app().log.an_sel[4] = 400;
-    main.Log_bar_label[5].setCaption("before");
+    main.liveData().Log_bar_label[5].setCaption("before");
     value(logState().Signal_channel_Coolant) = 70;
     value(logState().Signal_channel_Ign) = 13;
     w.cmd_Show_Current_DataPoint(kRow);
@@ -402,8 +404,8 @@ TEST_F(LiveDisplay, SensorEndsAndTopRpmScaleTheBars) {
 }
 
 TEST_F(LiveDisplay, ThePanelTheMenuAndTheWindowButtonShowTheGaugeWindow) {
-    const std::function<void()> shows[] = {[&] { main.Frame_Log_Data.dblClick(); },
-                                           [&] { main.mnu_Live_Data.click(); },
+    const std::function<void()> shows[] = {[&] { main.liveData().Frame_Log_Data.dblClick(); },
+                                           [&] { main.menus().mnu_Live_Data.click(); },
                                            [&] { main.general().Start_Logg_cmd[1].click(); }};
     for (const auto &show : shows) {
         app().forms.unload<logwin::Display>();

@@ -15,6 +15,7 @@
 #include "logwin/LogMenus.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/LiveDataPanel.h"
 #include "settings/KV_settings.h"
 
 using namespace testing_support;
@@ -199,13 +200,13 @@ TEST_F(LogWindowShell, LiveDataFollowsTheNewestRowClickDataLeavesTheDisplay) {
     EXPECT_TRUE(app().log.Click_data_mode);
     EXPECT_FALSE(w.online().Log_data_option[0].value());
     w.online().ShowCurser_Timer.fire();
-    EXPECT_FALSE(main.Frame_Log_Data.visible()) << "the clicked row stays on the main window";
+    EXPECT_FALSE(main.liveData().Frame_Log_Data.visible()) << "the clicked row stays on the main window";
     EXPECT_EQ(app().log.Current_signal_value.RPM, 0);
 
     w.online().Log_data_option[0].setValue(true);
     EXPECT_FALSE(app().log.Click_data_mode);
     w.online().ShowCurser_Timer.fire();
-    EXPECT_TRUE(main.Frame_Log_Data.visible());
+    EXPECT_TRUE(main.liveData().Frame_Log_Data.visible());
     EXPECT_EQ(app().log.Current_signal_value.RPM, 2500);
 }
 

@@ -16,7 +16,9 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
+#include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainLinkFixture.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "project/ProjectCutter.h"
@@ -87,7 +89,7 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_TRUE(link().Using_Comm1_for_Logging);
     EXPECT_EQ(log.caption(), "Orvex  RX:30 ONLINE, NOT RECORDING");
     EXPECT_EQ(log.menus().mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
-    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
+    EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
     EXPECT_EQ(log.online().cmd_ONLINE.caption(), "DISCONNECT");
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
     EXPECT_TRUE(log.online().cmd_ONLINE.enabled());
@@ -196,7 +198,7 @@ TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "CONNECT");
     EXPECT_EQ(ui::form<logwin::Display>().Start_Stop_cmd.caption(), "CONNECT");
     EXPECT_EQ(log.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
-    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
+    EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
     EXPECT_TRUE(log.online().cmd_Start_Recording.enabled());
     EXPECT_EQ(log.online().cmd_Start_Recording.backColor(), QColor(255, 0, 0));
     EXPECT_FALSE(log.online().cmd_Stop_Recording.enabled());
@@ -247,30 +249,30 @@ TEST_F(OnlineConnection, AStreamThatFallsSilentIsRestartedAndReportedAsInterrupt
 // again or the connection ends.
 TEST_F(OnlineConnection, ASilentBoxShowsInTheMainWindowUntilDataFlowsAgain) {
     goOnline();
-    const QString status = w.mnu_ONLINE_Status.caption();
+    const QString status = w.menus().mnu_ONLINE_Status.caption();
     EXPECT_EQ(status, "RX:30 ONLINE");
     link().Stream_synced = true;
     link().Stream_data_seen = false;
     log.online().timer_LogAlert.fire();
-    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "No response from system!");
+    EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "No response from system!");
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor(255, 0, 0));
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
     log.online().timer_LogAlert.fire();
-    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "No response from system!") << "still silent";
+    EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "No response from system!") << "still silent";
 
     // Data again: the watchdog's next period clears both alerts.
     link().Stream_resync = false;
     link().Stream_data_seen = true;
     log.online().timer_LogAlert.fire();
     EXPECT_FALSE(log.online().txt_NoConnection_alert.visible());
-    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), status);
+    EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), status);
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
 
     // Silent again, then the connection ends: offline, no alert left.
     link().Stream_data_seen = false;
     log.online().timer_LogAlert.fire();
     log.online().Stop_ONLINE();
-    EXPECT_EQ(w.mnu_ONLINE_Status.caption(), "OFFLINE");
+    EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
 }
 
@@ -325,7 +327,7 @@ TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
     const double rpm = logState.session.LogArray.at(row, logState.Signal_channel_RPM);
     EXPECT_EQ(rpm, logState.session.LogRawArray.at(row, 0)) << "through the definition";
     EXPECT_GT(rpm, 2000);
-    EXPECT_EQ(w.Log_bar_label[0].caption(), QString::number(rpm) + " rpm");
+    EXPECT_EQ(w.liveData().Log_bar_label[0].caption(), QString::number(rpm) + " rpm");
     EXPECT_EQ(display.Label1[0].caption(), QString::number(rpm));
     EXPECT_TRUE(w.operatingPoint().Curser_3dfuel.visible());
     EXPECT_EQ(app().log.liveRows.cells.Live_cell_fuel_col, int(rpm) / 1000)
@@ -469,7 +471,7 @@ TEST_F(OnlineConnection, TogglesWhileTheDialogWaitsAreIgnoredAndACloseEndsTheSta
     fakes->clock->onProcessEvents = [&] {
         if (toggles++ < 3) {
             log.menus().Start_Logg.click();
-            w.Direct_startlog.click();
+            w.menus().Direct_startlog.click();
             return;
         }
         auto &d = ui::form<logwin::Online_dialog>();

@@ -11,6 +11,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/LiveDataPanel.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "ui/Simple.h"
 
@@ -72,7 +73,7 @@ TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
     EXPECT_EQ(w.chart().txt_LineData.lineColors().size(), 3u);
     EXPECT_EQ(w.chart().txt_LineData.lineColors()[1], w.chart().MSChart1.shownSeriesColor(1));
     // The live display shows row 105.
-    EXPECT_TRUE(main.Frame_Log_Data.visible());
+    EXPECT_TRUE(main.liveData().Frame_Log_Data.visible());
     EXPECT_EQ(app().log.Current_signal_value.RPM, 1050);
 }
 
@@ -123,14 +124,14 @@ TEST_F(PointValuesWindow, TheLastLeftPressKeepsThePartUnderIt) {
 
 TEST_F(PointValuesWindow, TheChartsActivationGoesBackToLiveData) {
     click(1, 5);
-    ASSERT_TRUE(main.Frame_Log_Data.visible());
+    ASSERT_TRUE(main.liveData().Frame_Log_Data.visible());
     w.chart().MSChart1.onChartActivated();
     EXPECT_FALSE(app().log.Click_data_mode);
     EXPECT_TRUE(w.online().Log_data_option[0].value()) << "Live data";
     EXPECT_FALSE(w.online().Log_data_option[1].value());
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
     EXPECT_FALSE(w.chart().Scroll_Data_Left_cmd.visible());
-    EXPECT_FALSE(main.Frame_Log_Data.visible());
+    EXPECT_FALSE(main.liveData().Frame_Log_Data.visible());
 }
 
 TEST_F(PointValuesWindow, AtTheLogsEndTheWindowStaysButIsRedrawnAndMarked) {
@@ -181,7 +182,7 @@ TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     EXPECT_EQ(w.chart().txt_LineData.top(), w.chart().MSChart1.top() + w.chart().MSChart1.height() - 550);
     EXPECT_FALSE(w.chart().Scroll_Data_Left_cmd.visible());
     EXPECT_FALSE(w.chart().Scroll_Data_Right_cmd.visible());
-    EXPECT_FALSE(main.Frame_Log_Data.visible());
+    EXPECT_FALSE(main.liveData().Frame_Log_Data.visible());
     for (const ui::Shape *s : marks)
         EXPECT_FALSE(s->visible()) << s->name().toStdString() << "(" << s->index() << ")";
     EXPECT_TRUE(calls.isEmpty());

@@ -8,6 +8,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/MainMenus.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -132,7 +133,7 @@ TEST_F(ProjectSave, ASettingsOnlySaveNeverWritesOverLogRows) {
     ASSERT_FALSE(app().log.New_UnSaved_Logg_File);
 
     fakes->fileDialogs->saveAnswers = {path("tune.vpj")};
-    ui::form<mainwin::BoostProgMain>().File_save.click();
+    ui::form<mainwin::BoostProgMain>().menus().File_save.click();
     EXPECT_EQ(readFile("run1.vpj"), recorded);
     const QByteArray tune = readFile("tune.vpj");
     EXPECT_TRUE(tune.contains("[log_row_def]"));
@@ -142,7 +143,7 @@ TEST_F(ProjectSave, ASettingsOnlySaveNeverWritesOverLogRows) {
     // Cancelled: nothing is written anywhere.
     fakes->fileDialogs->saveAnswers = {std::nullopt};
     QFile::remove(path("tune.vpj"));
-    ui::form<mainwin::BoostProgMain>().File_save.click();
+    ui::form<mainwin::BoostProgMain>().menus().File_save.click();
     EXPECT_EQ(readFile("run1.vpj"), recorded);
     EXPECT_FALSE(QFile::exists(path("tune.vpj")));
 }

@@ -22,6 +22,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
@@ -135,8 +136,8 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
     EXPECT_EQ(w.Check_connection_timer.interval(), 1500);
     EXPECT_TRUE(w.comm().cmd_ONLINE.enabled());
-    EXPECT_FALSE(w.mnu_Error_Code.visible());
-    EXPECT_TRUE(w.mnu_Error_Code.checked());
+    EXPECT_FALSE(w.menus().mnu_Error_Code.visible());
+    EXPECT_TRUE(w.menus().mnu_Error_Code.checked());
     EXPECT_FALSE(ui::form<logwin::KV_Log>().menus().mnu_Error_code.visible());
     EXPECT_FALSE(ui::form<logwin::KV_Log>().shown());
     EXPECT_FALSE(w.fuel().tblctrl.visible());
@@ -153,7 +154,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(core.Default_settings_file, "RX30_Default_Project_Settings.vpj");
     EXPECT_EQ(core.Version_text, "6.0.81");
     EXPECT_EQ(w.general().Version_label.caption(), "Ver. 6.0.81 RX20/30");
-    EXPECT_EQ(w.Help_wwwlink.caption(), "Goto " + core.Web_link_text);
+    EXPECT_EQ(w.menus().Help_wwwlink.caption(), "Goto " + core.Web_link_text);
     // Loaded before the branding: no title prefix.
     EXPECT_EQ(prefs().caption(), "PC settings");
 
@@ -556,7 +557,7 @@ TEST_F(StartUpWithBox, ABoxFoundByTheProbeLeavesThePollTimerOffAndShutDownSaysGo
     EXPECT_TRUE(app().link.Box_connected);
     EXPECT_EQ(app().core.COM_port, kSimCom);
     EXPECT_FALSE(w.Check_connection_timer.timerEnabled());
-    EXPECT_TRUE(w.Online_mnu.enabled());
+    EXPECT_TRUE(w.menus().Online_mnu.enabled());
     EXPECT_TRUE(QString::fromLatin1(readProgramFile("RX30.ini")).contains("comport1=5"));
     // The probe closes the port again.
     EXPECT_FALSE(port().portOpen());

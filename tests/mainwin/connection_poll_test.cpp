@@ -8,6 +8,7 @@
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
 #include "ui/Env.h"
 
@@ -34,9 +35,9 @@ TEST_F(ConnectionPoll, NoBoxKeepsPolling) {
         tick();
         EXPECT_FALSE(w.fuel().Adjust_current_frame[1].visible()) << "the live box follows: no logging";
         EXPECT_EQ(w.comm().rs232_text.text(), "< No system RX0 >");
-        EXPECT_EQ(w.Online_mnu.caption(), "No system connected COM5");
-        EXPECT_TRUE(w.Online_mnu.enabled());
-        EXPECT_EQ(w.Engine_OnOff_mnu.caption(), "Engine off");
+        EXPECT_EQ(w.menus().Online_mnu.caption(), "No system connected COM5");
+        EXPECT_TRUE(w.menus().Online_mnu.enabled());
+        EXPECT_EQ(w.menus().Engine_OnOff_mnu.caption(), "Engine off");
         EXPECT_FALSE(w.fuel().Adjust_current_frame[0].visible());
         EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
         EXPECT_TRUE(fakes->messages->shown.empty());
@@ -64,8 +65,8 @@ TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
         EXPECT_TRUE(link().Box_connected);
         EXPECT_EQ(link().Box_model, "RX30");
         EXPECT_EQ(w.comm().rs232_text.text(), "< " + link().Box_model + " RX" + link().Box_serial + " >");
-        EXPECT_EQ(w.Online_mnu.caption(), "RX30 connected COM5");
-        EXPECT_TRUE(w.Online_mnu.enabled());
+        EXPECT_EQ(w.menus().Online_mnu.caption(), "RX30 connected COM5");
+        EXPECT_TRUE(w.menus().Online_mnu.enabled());
         EXPECT_FALSE(w.Check_connection_timer.timerEnabled());
         ASSERT_GE(fakes->messages->shown.size(), 1u);
         EXPECT_EQ(fakes->messages->texts().count("Do you want to go ONLINE?"), 1);
@@ -87,12 +88,12 @@ TEST_F(ConnectionPoll, OpenPortStaysOpen) {
 
 TEST_F(ConnectionPoll, PortThatWillNotOpen) {
     app().core.COM_port = 9;
-    w.Online_mnu.setCaption("RX30 connected COM5");
-    w.Online_mnu.setEnabled(true);
+    w.menus().Online_mnu.setCaption("RX30 connected COM5");
+    w.menus().Online_mnu.setEnabled(true);
     tick();
     EXPECT_EQ(w.comm().rs232_text.text(), "< No system connected >");
-    EXPECT_EQ(w.Online_mnu.caption(), "System not connected");
-    EXPECT_FALSE(w.Online_mnu.enabled());
+    EXPECT_EQ(w.menus().Online_mnu.caption(), "System not connected");
+    EXPECT_FALSE(w.menus().Online_mnu.enabled());
     EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
     EXPECT_TRUE(fakes->messages->shown.empty());
     expectFlagsClear();
@@ -134,8 +135,8 @@ TEST_F(ConnectionPoll, DuringACaptureTheEngineMenuFollowsTheLiveSpeed) {
         app().log.Current_signal_value.RPM = rpm;
         tick();
         EXPECT_EQ(link().Engine_running, rpm > 0);
-        EXPECT_EQ(w.Engine_OnOff_mnu.caption(), rpm > 0 ? "Engine running" : "Engine off");
-        EXPECT_EQ(w.Engine_OnOff_mnu.enabled(), rpm > 0);
+        EXPECT_EQ(w.menus().Engine_OnOff_mnu.caption(), rpm > 0 ? "Engine running" : "Engine off");
+        EXPECT_EQ(w.menus().Engine_OnOff_mnu.enabled(), rpm > 0);
     }
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(fakes->messages->shown.empty());
@@ -161,8 +162,8 @@ TEST_F(ConnectionPoll, TheEngineMenuFollowsTheBoxStatus) {
         fakes->messages->answers = {Answer::No};
         tick();
         EXPECT_EQ(link().Engine_running, c.running);
-        EXPECT_EQ(w.Engine_OnOff_mnu.caption(), c.caption);
-        EXPECT_EQ(w.Engine_OnOff_mnu.enabled(), c.running);
+        EXPECT_EQ(w.menus().Engine_OnOff_mnu.caption(), c.caption);
+        EXPECT_EQ(w.menus().Engine_OnOff_mnu.enabled(), c.running);
         EXPECT_EQ(w.fuel().Adjust_current_frame[0].visible(), c.running) << "hidden only with the engine off";
     }
 }
@@ -182,11 +183,11 @@ TEST_F(ConnectionPoll, AnErrorInAWorkingTickEndsIt) {
         ~Restore() { core::Installed<boxlink::TransferView>::set(installed); }
     } restore;
     core::Installed<boxlink::TransferView>::set(&view);
-    w.Online_mnu.setEnabled(true);
+    w.menus().Online_mnu.setEnabled(true);
     tick();
     EXPECT_TRUE(link().Box_connected);
-    EXPECT_EQ(w.Online_mnu.caption(), "System not connected");
-    EXPECT_FALSE(w.Online_mnu.enabled());
+    EXPECT_EQ(w.menus().Online_mnu.caption(), "System not connected");
+    EXPECT_FALSE(w.menus().Online_mnu.enabled());
     EXPECT_TRUE(fakes->messages->shown.empty()) << "the tick ends before the online question";
     EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
     EXPECT_FALSE(port().portOpen());

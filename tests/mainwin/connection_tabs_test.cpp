@@ -10,6 +10,8 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/LiveDataPanel.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/TableTools.h"
@@ -127,12 +129,12 @@ TEST_F(MainTabs, EnablingSwitchesEveryListedControlAndNothingElse) {
     w.Handle_button_enable(false);
     expectAll(false);
     EXPECT_TRUE(w.comm().rs232_text.enabled());
-    EXPECT_FALSE(w.Online_mnu.enabled()) << "status menus are not buttons of the set";
+    EXPECT_FALSE(w.menus().Online_mnu.enabled()) << "status menus are not buttons of the set";
     // No count of the disabling calls: one enabling call enables everything.
     w.Handle_button_enable(false);
     w.Handle_button_enable(true);
     expectAll(true);
-    EXPECT_FALSE(w.Online_mnu.enabled());
+    EXPECT_FALSE(w.menus().Online_mnu.enabled());
     EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
 }
 
@@ -213,11 +215,11 @@ TEST_F(MainTabs, IgnitionSubTabsSwitchChartsAndLabels) {
         w.ignition().SSTab_Ignition.setTab(c.tab == 0 ? 1 : 0);
         for (auto &l : w.ignition().Ignition_load_sensor_label)
             l.setVisible(false);
-        w.Frame_Log_Data.setVisible(true);
+        w.liveData().Frame_Log_Data.setVisible(true);
         chooseSub(w.ignition().SSTab_Ignition, c.tab);
         EXPECT_TRUE(calls.isEmpty()) << c.tab;
         EXPECT_EQ(shownMarks(), QStringList()) << c.tab;
-        EXPECT_FALSE(w.Frame_Log_Data.visible()) << "the live display is hidden";
+        EXPECT_FALSE(w.liveData().Frame_Log_Data.visible()) << "the live display is hidden";
         EXPECT_EQ(limitTexts(), (QStringList{"-25.6", "25.4"})) << "each sub-tab shows the compensation's";
         EXPECT_EQ(w.ignition().Ig2ndMapChart.visible(), c.second) << c.tab;
         EXPECT_EQ(w.ignition().IG_3rd_Chart.visible(), c.third) << c.tab;

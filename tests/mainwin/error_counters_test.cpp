@@ -8,6 +8,7 @@
 #include "link/PortControl.h"
 #include "logwin/LogMenus.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainMenus.h"
 #include "support/MapLayoutCalls.h"
 #include "support/RefreshProbe.h"
 
@@ -28,12 +29,12 @@ protected:
     }
     void showIndicators(bool shown) {
         w.comm().ErrCode_label[0].setVisible(shown);
-        w.mnu_Error_Code.setVisible(shown);
+        w.menus().mnu_Error_Code.setVisible(shown);
         log.menus().mnu_Error_code.setVisible(shown);
     }
     void expectIndicators(bool shown) {
         EXPECT_EQ(w.comm().ErrCode_label[0].visible(), shown);
-        EXPECT_EQ(w.mnu_Error_Code.visible(), shown);
+        EXPECT_EQ(w.menus().mnu_Error_Code.visible(), shown);
         EXPECT_EQ(log.menus().mnu_Error_code.visible(), shown);
     }
     uint8_t master(int k) { return link().Error_counters_master[size_t(k)]; }

@@ -15,6 +15,7 @@
 #include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainMenus.h"
 #include "support/QtViews.h"
 #include "ui/EventBoundary.h"
 
@@ -49,7 +50,7 @@ TEST_P(ExitDuringTransfer, TheProgramEndsOnceTheHandlerReturned) {
     GetParam().prepare(*sim);
     w.show();
     ui::form<logwin::KV_Log>().show();
-    QAction *exit = views->windowOf(w)->actionOf(w.File_exit);
+    QAction *exit = views->windowOf(w)->actionOf(w.menus().File_exit);
     ASSERT_NE(exit, nullptr);
 
     int waits = 0;

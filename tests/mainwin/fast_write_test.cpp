@@ -95,6 +95,22 @@ TEST_F(FastWrite, AnEditDuringTheWritesWaitsFollowsInTheNextWrite) {
     EXPECT_EQ(mark(301), 0);
 }
 
+// Not queued behind the holder: a queued write would outlive the edit's handler.
+TEST_F(FastWrite, AnEditWhileTheConnectionCheckHoldsThePortWaitsForTheNextQuietSecond) {
+    online();
+    edit(300, 0x5A);
+    link().Connection_check_busy = true;
+    tick();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(mark(300), 255);
+    EXPECT_TRUE(w.Delayed_Write_Timer.timerEnabled());
+    EXPECT_TRUE(link().Deferred_transfers.empty());
+    link().Connection_check_busy = false;
+    tick();
+    EXPECT_TRUE(sent().startsWith("QbW" + header(300, 1))) << sent().left(12).toHex().toStdString();
+    EXPECT_EQ(mark(300), 0);
+}
+
 TEST_F(FastWrite, BothBlockWritesRefusedKeepTheMarksAndSayNotUpdated) {
     online();
     sim->with([](boxsim::Box &b) { b.addFault(Fault::shortReply('W', 5, 2)); });

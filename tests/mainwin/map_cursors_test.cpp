@@ -9,6 +9,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/LiveDataPanel.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/TuningLoadLists.h"
@@ -47,11 +48,11 @@ TEST_F(MapCursors, FollowTheShownRowWithoutTheLogWindowAndHideWhenItIsCleared) {
     EXPECT_FALSE(ui::forms().loaded<logwin::KV_Log>());
     EXPECT_TRUE(marks.Curser_IGN.visible());
     EXPECT_TRUE(marks.Curser_3dfuel.visible());
-    EXPECT_TRUE(w.Frame_Log_Data.visible());
+    EXPECT_TRUE(w.liveData().Frame_Log_Data.visible());
 
     core::ErrorScope es(QStringLiteral("test"));
     app().log.liveRows.clearShown(es);
-    EXPECT_FALSE(w.Frame_Log_Data.visible());
+    EXPECT_FALSE(w.liveData().Frame_Log_Data.visible());
     for (const ui::Shape *s : marks.shapes())
         EXPECT_FALSE(s->visible()) << s->name().toStdString() << "(" << s->index() << ")";
     EXPECT_EQ(app().log.liveRows.shownRow(), 0);

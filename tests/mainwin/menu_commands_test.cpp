@@ -24,6 +24,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
+#include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
@@ -83,54 +84,56 @@ TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
         bool visible, enabled;
     };
     const std::vector<Entry> tree{
-        {&w.File_menu, nullptr, "&File", "", true, true},
-        {&w.mnu_OpenProject, &w.File_menu, "Open Velmora project", "", true, true},
-        {&w.File_open, &w.File_menu, "&Open Engine tuning only", "Ctrl+O", true, true},
-        {&w.Space, &w.File_menu, "", "", true, true},
-        {&w.mnu_Save_As_Project, &w.File_menu, "Save As, Velmora Project", "", true, true},
-        {&w.File_save, &w.File_menu, "&Save Engine tuning only", "Ctrl+S", true, true},
-        {&w.File_save_As, &w.File_menu, "&Save As,  Engine tuning only", "", true, true},
-        {&w.separator, &w.File_menu, "-", "", true, true},
-        {&w.File_exit, &w.File_menu, "E&xit", "Ctrl+Q", true, true},
-        {&w.Edit_menu, nullptr, "&Edit", "", false, true},
-        {&w.edit_undo, &w.Edit_menu, "Undo", "Ctrl+Z", true, true},
-        {&w.edit_redo, &w.Edit_menu, "Redo", "Ctrl+Y", true, true},
-        {&w.Edit_Cut, &w.Edit_menu, "Cut", "Ctrl+X", true, false},
-        {&w.Edit_Copy, &w.Edit_menu, "Copy", "Ctrl+C", true, false},
-        {&w.Edit_Paste, &w.Edit_menu, "Paste", "Ctrl+V", true, false},
-        {&w.KV_Communication, nullptr, "&Communication", "", true, true},
-        {&w.toggle_interface_box_chip, &w.KV_Communication, "Tune Card or Direct communication", "Ctrl+R",
+        {&w.menus().File_menu, nullptr, "&File", "", true, true},
+        {&w.menus().mnu_OpenProject, &w.menus().File_menu, "Open Velmora project", "", true, true},
+        {&w.menus().File_open, &w.menus().File_menu, "&Open Engine tuning only", "Ctrl+O", true, true},
+        {&w.menus().Space, &w.menus().File_menu, "", "", true, true},
+        {&w.menus().mnu_Save_As_Project, &w.menus().File_menu, "Save As, Velmora Project", "", true, true},
+        {&w.menus().File_save, &w.menus().File_menu, "&Save Engine tuning only", "Ctrl+S", true, true},
+        {&w.menus().File_save_As, &w.menus().File_menu, "&Save As,  Engine tuning only", "", true, true},
+        {&w.menus().separator, &w.menus().File_menu, "-", "", true, true},
+        {&w.menus().File_exit, &w.menus().File_menu, "E&xit", "Ctrl+Q", true, true},
+        {&w.menus().Edit_menu, nullptr, "&Edit", "", false, true},
+        {&w.menus().edit_undo, &w.menus().Edit_menu, "Undo", "Ctrl+Z", true, true},
+        {&w.menus().edit_redo, &w.menus().Edit_menu, "Redo", "Ctrl+Y", true, true},
+        {&w.menus().Edit_Cut, &w.menus().Edit_menu, "Cut", "Ctrl+X", true, false},
+        {&w.menus().Edit_Copy, &w.menus().Edit_menu, "Copy", "Ctrl+C", true, false},
+        {&w.menus().Edit_Paste, &w.menus().Edit_menu, "Paste", "Ctrl+V", true, false},
+        {&w.menus().KV_Communication, nullptr, "&Communication", "", true, true},
+        {&w.menus().toggle_interface_box_chip, &w.menus().KV_Communication,
+         "Tune Card or Direct communication", "Ctrl+R", false, true},
+        {&w.menus().toggle_interface, &w.menus().KV_Communication, "Toggle between Card writers ", "Ctrl+T",
          false, true},
-        {&w.toggle_interface, &w.KV_Communication, "Toggle between Card writers ", "Ctrl+T", false, true},
-        {&w.Direct_startlog, &w.KV_Communication, "Go Online / Offline", "F9", true, true},
-        {&w.mnu_Start_Recording, &w.KV_Communication, "Start/Stop Recording", "Ctrl+F9", true, true},
-        {&w.View_menu, nullptr, "&View", "", true, true},
-        {&w.View_3D_map, &w.View_menu, "3D-view", "F6", true, true},
-        {&w.log_window, &w.View_menu, "Log window", "F8", true, true},
-        {&w.mnu_Live_Data, &w.View_menu, "Log gauges", "Shift+F8", true, true},
-        {&w.Ocilloscope, &w.View_menu, "Digital high speed logging", "Ctrl+F8", true, true},
-        {&w.Setting_Summary, &w.View_menu, "Setting Summary", "F12", false, true},
-        {&w.AutoSetup, &w.View_menu, "Auto Setup", "", false, false},
-        {&w.Crank_view, &w.View_menu, "Crank viewer", "Ctrl+F1", false, true},
-        {&w.Debug_View, &w.View_menu, "View cardbytes", "Ctrl+D", false, true},
-        {&w.View_write_debug, &w.View_menu, "View write status", "Ctrl+E", true, true},
-        {&w.Settings_menu, nullptr, "&Settings", "", true, true},
-        {&w.Settings_Config, &w.Settings_menu, "Tuning Settings", "F2", true, true},
-        {&w.Settings_prefs, &w.Settings_menu, "PC Settings", "F3", true, true},
-        {&w.Log_Preferenses, &w.Settings_menu, "Sensor Settings", "F4", true, true},
-        {&w.Sensor_Settings, &w.Settings_menu, "Sensor Editor", "F5", true, true},
-        {&w.Car_settings_mnu, &w.Settings_menu, "Car Settings", "Shift+F4", true, true},
-        {&w.Auto_Setup, &w.Settings_menu, "Auto setup guide", "", true, true},
-        {&w.Help_menu, nullptr, "&Help", "", true, true},
-        {&w.Help_wwwlink, &w.Help_menu, "to www.velmora.se", "", true, true},
-        {&w.Help_Kestrin, &w.Help_menu, "Help", "F1", true, true},
-        {&w.Help_About, &w.Help_menu, "About", "", true, true},
-        {&w.Associate_file_mnu, &w.Help_menu, "Associate file", "", false, true},
-        {&w.Space_mnu, nullptr, "--", "", true, true},
-        {&w.Online_mnu, nullptr, "System not connected", "", true, false},
-        {&w.Engine_OnOff_mnu, nullptr, "Engine off", "", true, false},
-        {&w.mnu_ONLINE_Status, nullptr, "OFFLINE", "", true, false},
-        {&w.mnu_Error_Code, nullptr, "ERROR CODE", "", false, true},
+        {&w.menus().Direct_startlog, &w.menus().KV_Communication, "Go Online / Offline", "F9", true, true},
+        {&w.menus().mnu_Start_Recording, &w.menus().KV_Communication, "Start/Stop Recording", "Ctrl+F9", true,
+         true},
+        {&w.menus().View_menu, nullptr, "&View", "", true, true},
+        {&w.menus().View_3D_map, &w.menus().View_menu, "3D-view", "F6", true, true},
+        {&w.menus().log_window, &w.menus().View_menu, "Log window", "F8", true, true},
+        {&w.menus().mnu_Live_Data, &w.menus().View_menu, "Log gauges", "Shift+F8", true, true},
+        {&w.menus().Ocilloscope, &w.menus().View_menu, "Digital high speed logging", "Ctrl+F8", true, true},
+        {&w.menus().Setting_Summary, &w.menus().View_menu, "Setting Summary", "F12", false, true},
+        {&w.menus().AutoSetup, &w.menus().View_menu, "Auto Setup", "", false, false},
+        {&w.menus().Crank_view, &w.menus().View_menu, "Crank viewer", "Ctrl+F1", false, true},
+        {&w.menus().Debug_View, &w.menus().View_menu, "View cardbytes", "Ctrl+D", false, true},
+        {&w.menus().View_write_debug, &w.menus().View_menu, "View write status", "Ctrl+E", true, true},
+        {&w.menus().Settings_menu, nullptr, "&Settings", "", true, true},
+        {&w.menus().Settings_Config, &w.menus().Settings_menu, "Tuning Settings", "F2", true, true},
+        {&w.menus().Settings_prefs, &w.menus().Settings_menu, "PC Settings", "F3", true, true},
+        {&w.menus().Log_Preferenses, &w.menus().Settings_menu, "Sensor Settings", "F4", true, true},
+        {&w.menus().Sensor_Settings, &w.menus().Settings_menu, "Sensor Editor", "F5", true, true},
+        {&w.menus().Car_settings_mnu, &w.menus().Settings_menu, "Car Settings", "Shift+F4", true, true},
+        {&w.menus().Auto_Setup, &w.menus().Settings_menu, "Auto setup guide", "", true, true},
+        {&w.menus().Help_menu, nullptr, "&Help", "", true, true},
+        {&w.menus().Help_wwwlink, &w.menus().Help_menu, "to www.velmora.se", "", true, true},
+        {&w.menus().Help_Kestrin, &w.menus().Help_menu, "Help", "F1", true, true},
+        {&w.menus().Help_About, &w.menus().Help_menu, "About", "", true, true},
+        {&w.menus().Associate_file_mnu, &w.menus().Help_menu, "Associate file", "", false, true},
+        {&w.menus().Space_mnu, nullptr, "--", "", true, true},
+        {&w.menus().Online_mnu, nullptr, "System not connected", "", true, false},
+        {&w.menus().Engine_OnOff_mnu, nullptr, "Engine off", "", true, false},
+        {&w.menus().mnu_ONLINE_Status, nullptr, "OFFLINE", "", true, false},
+        {&w.menus().mnu_Error_Code, nullptr, "ERROR CODE", "", false, true},
     };
     std::vector<const ui::MenuItem *> declared;
     for (const ui::Control *c : w.controls())
@@ -155,13 +158,15 @@ TEST_F(MenuCommands, MenusAndFKeysShowTheirWindows) {
         std::function<ui::Form &()> window;
     };
     const std::vector<Case> cases{
-        {&w.Settings_Config, "F2", [] -> ui::Form & { return ui::form<settings::KV_settings>(); }},
-        {&w.Settings_prefs, "F3", [] -> ui::Form & { return ui::form<prefs::KV_prefs>(); }},
-        {&w.Log_Preferenses, "F4", [] -> ui::Form & { return ui::form<logwin::KV_Log_Setup>(); }},
-        {&w.Sensor_Settings, "F5", [] -> ui::Form & { return ui::form<logwin::KV_Sensor_Editor>(); }},
-        {&w.Car_settings_mnu, "Shift+F4", [] -> ui::Form & { return ui::form<logwin::KV_CarSettings>(); }},
-        {&w.log_window, "F8", [] -> ui::Form & { return ui::form<logwin::KV_Log>(); }},
-        {&w.Setting_Summary, "F12", [] -> ui::Form & { return ui::form<logwin::KV_Setting_Summary>(); }},
+        {&w.menus().Settings_Config, "F2", [] -> ui::Form & { return ui::form<settings::KV_settings>(); }},
+        {&w.menus().Settings_prefs, "F3", [] -> ui::Form & { return ui::form<prefs::KV_prefs>(); }},
+        {&w.menus().Log_Preferenses, "F4", [] -> ui::Form & { return ui::form<logwin::KV_Log_Setup>(); }},
+        {&w.menus().Sensor_Settings, "F5", [] -> ui::Form & { return ui::form<logwin::KV_Sensor_Editor>(); }},
+        {&w.menus().Car_settings_mnu, "Shift+F4",
+         [] -> ui::Form & { return ui::form<logwin::KV_CarSettings>(); }},
+        {&w.menus().log_window, "F8", [] -> ui::Form & { return ui::form<logwin::KV_Log>(); }},
+        {&w.menus().Setting_Summary, "F12",
+         [] -> ui::Form & { return ui::form<logwin::KV_Setting_Summary>(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys);
@@ -235,8 +240,8 @@ TEST_F(MenuCommands, TheGeneralButtonsShowTheirWindowsInTheStatedState) {
 }
 
 TEST_F(MenuCommands, APresetThatHidesTheSensorEditorLeavesF5DeadButNotItsButton) {
-    w.Sensor_Settings.setVisible(false);
-    w.Sensor_Settings.setEnabled(false);
+    w.menus().Sensor_Settings.setVisible(false);
+    w.menus().Sensor_Settings.setEnabled(false);
     auto &editor = ui::form<logwin::KV_Sensor_Editor>();
     editor.hide();
     press("F5");
@@ -295,9 +300,9 @@ TEST_F(MenuCommandsRecorded, SettingsOnlyFileCommandsHoldTheFlagOnlyWhileTheyRun
         QString asked;
     };
     const std::vector<Case> cases{
-        {&w.File_open, "open (settings only)"},       {&w.File_save, "save (settings only)"},
-        {&w.File_save_As, "save as (settings only)"}, {&w.mnu_OpenProject, "open"},
-        {&w.mnu_Save_As_Project, "save as"},
+        {&w.menus().File_open, "open (settings only)"},       {&w.menus().File_save, "save (settings only)"},
+        {&w.menus().File_save_As, "save as (settings only)"}, {&w.menus().mnu_OpenProject, "open"},
+        {&w.menus().mnu_Save_As_Project, "save as"},
     };
     for (bool failing : {false, true}) {
         log.failing = failing;
@@ -324,7 +329,7 @@ TEST_F(MenuCommands, CancelledSettingsOnlyDialogsClearTheFlagAndKeepTheName) {
         EXPECT_TRUE(press(keys));
         EXPECT_FALSE(core::state().Engine_tuning_only) << keys;
     }
-    w.File_save_As.click();
+    w.menus().File_save_As.click();
     EXPECT_FALSE(core::state().Engine_tuning_only);
     EXPECT_EQ(core::state().Current_file_name, name);
 }
@@ -339,22 +344,22 @@ TEST_F(MenuCommandsRecorded, ADropOpensTheFirstFileOnly) {
 
 TEST_F(MenuCommands, HelpOpensTheManualAndTheWebItemTheMakersPage) {
     w.Set_Custom(0);
-    EXPECT_EQ(w.Help_wwwlink.caption(), "Goto www.velmora.se");
+    EXPECT_EQ(w.menus().Help_wwwlink.caption(), "Goto www.velmora.se");
     EXPECT_TRUE(press("F1"));
-    w.Help_wwwlink.click();
+    w.menus().Help_wwwlink.click();
     EXPECT_EQ(fakes->shell->opened, (QStringList{fakes->folders->programFolder() + "/Manual/RX30_Manual.pdf",
                                                  "http://www.velmora.se"}));
     // Where nothing can be opened, a message says so.
     fakes->shell->result = false;
     press("F1");
-    w.Help_wwwlink.click();
+    w.menus().Help_wwwlink.click();
     EXPECT_EQ(fakes->messages->texts(),
               (QStringList{"Could not open " + fakes->folders->programFolder() + "/Manual/RX30_Manual.pdf",
                            "Could not open http://www.velmora.se"}));
 }
 
 TEST_F(MenuCommands, TheHiddenAssociationItemRegistersProjectFiles) {
-    w.Associate_file_mnu.click();
+    w.menus().Associate_file_mnu.click();
     const QString program = fakes->folders->programFolder();
     QStringList values;
     for (const auto &e : fakes->association->entries)
@@ -455,7 +460,7 @@ TEST_F(MenuViews, TabReachesReadBeforeWriteAndLogReadBeforeLogWrite) {
 
 TEST_F(MenuViews, PageDownOnATuningBarStoresAndMarksItsByte) {
     auto &settings = ui::form<settings::KV_settings>();
-    w.Settings_Config.click();
+    w.menus().Settings_Config.click();
     ui::qt::FormWindow &win = *views->windowOf(settings);
     settings::SettingScroll *bar = nullptr;
     for (size_t i = 0; i < settings.scroll.size() && !bar; ++i)

@@ -4,6 +4,7 @@
 #include "link/OsCaption.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
@@ -93,7 +94,7 @@ TEST_F(MainCommands, DetectionFillsTheOperatingSystemLabel) {
 TEST_F(MainCommands, CtrlTChoosesTheKalderReaderAndStoresItAtOnce) {
     ASSERT_TRUE(prefs.interface_option_a.value());
     prefs.interface_option_a_Click(); // the Chipdrive reader, as chosen at start-up
-    ASSERT_FALSE(main.toggle_interface.visible());
+    ASSERT_FALSE(main.menus().toggle_interface.visible());
     main.comm().frame_Kalder.setVisible(false);
     EXPECT_TRUE(ui::fireShortcut(main, QKeySequence("Ctrl+T")));
     EXPECT_TRUE(prefs.interface_option_d.value());
@@ -114,7 +115,7 @@ TEST_F(MainCommands, CtrlTChoosesTheKalderReaderAndStoresItAtOnce) {
 }
 
 TEST_F(MainCommands, CtrlRTwiceReturnsTheCommunicationTab) {
-    ASSERT_FALSE(main.toggle_interface_box_chip.visible());
+    ASSERT_FALSE(main.menus().toggle_interface_box_chip.visible());
     for (int start : {0, 1}) {
         main.SSTab_Communication.setTab(start);
         ui::fireShortcut(main, QKeySequence("Ctrl+R"));
@@ -125,7 +126,7 @@ TEST_F(MainCommands, CtrlRTwiceReturnsTheCommunicationTab) {
         EXPECT_EQ(main.SSTab_Communication.tab(), start);
     }
     EXPECT_FALSE(ui::fireShortcut(main, QKeySequence("Ctrl+K"))) << "no item carries it";
-    main.toggle_interface_box_chip.setEnabled(false);
+    main.menus().toggle_interface_box_chip.setEnabled(false);
     EXPECT_FALSE(ui::fireShortcut(main, QKeySequence("Ctrl+R")));
 }
 

@@ -4,6 +4,7 @@
 
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_Help.h"
+#include "mainwin/MainMenus.h"
 #include "support/AppFixture.h"
 #include "ui/Env.h"
 
@@ -65,8 +66,8 @@ TEST_F(SmallDialogs, AboutBoxNamesProductVersionAndCompany) {
     app().core.Version_text = "6.0.81";
     app().core.Company_text = "Velmora AB";
     auto &main = ui::form<mainwin::BoostProgMain>();
-    ASSERT_TRUE(main.Help_About.enabled());
-    main.Help_About.click();
+    ASSERT_TRUE(main.menus().Help_About.enabled());
+    main.menus().Help_About.click();
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     const ShownMessage &m = fakes->messages->shown[0];
     EXPECT_EQ(m.title, "RX30 Interface Software");

@@ -7,6 +7,7 @@
 
 #include "core/Context.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/MainMenus.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/RecordedFastWrite.h"
@@ -116,7 +117,7 @@ TEST_F(UndoCommands, SnapshotsWaitWhileSuppressed) {
 }
 
 TEST_F(UndoCommands, TheShortcutsWorkWhileTheEditMenuIsHidden) {
-    ASSERT_FALSE(w.Edit_menu.visible());
+    ASSERT_FALSE(w.menus().Edit_menu.visible());
     const uint8_t start = core().CardBytes[33];
     sustain(start + 3);
     EXPECT_TRUE(ui::fireShortcut(w, QKeySequence("Ctrl+Z")));

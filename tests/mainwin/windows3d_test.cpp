@@ -9,6 +9,7 @@
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_3Dmap.h"
+#include "mainwin/MainMenus.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
@@ -432,7 +433,7 @@ TEST_F(Windows3D, TheCommandsShowTheWindows) {
     EXPECT_TRUE(map3d().Option1.byIndex(2).value()) << "the map option stays";
 
     map3d().hide();
-    main().View_3D_map.click();
+    main().menus().View_3D_map.click();
     EXPECT_TRUE(map3d().shown());
     EXPECT_TRUE(graph().shown());
 }

@@ -6,6 +6,7 @@
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
@@ -54,9 +55,9 @@ TEST_F(PcSettings, StoredPortMissingSwapsToTheOneUsbPortAndProbesIt) {
     EXPECT_EQ(app().core.COM_port, 5);
     EXPECT_EQ(sim->receivedBytes(), " v");
     EXPECT_FALSE(port().portOpen()) << "the probe closes the port";
-    EXPECT_EQ(main.Online_mnu.caption(), "RX30 connected COM5");
-    EXPECT_TRUE(main.Online_mnu.enabled());
-    EXPECT_EQ(main.Engine_OnOff_mnu.caption(), "Engine off");
+    EXPECT_EQ(main.menus().Online_mnu.caption(), "RX30 connected COM5");
+    EXPECT_TRUE(main.menus().Online_mnu.enabled());
+    EXPECT_EQ(main.menus().Engine_OnOff_mnu.caption(), "Engine off");
     EXPECT_EQ(iniLines(), QStringList({"comport1=5"}));
     EXPECT_EQ(fakes->messages->texts(), QStringList({"Did not find selected COM-port. But swap to COM5",
                                                      "Did not find selected COM-port. Please check again"}));
@@ -72,10 +73,10 @@ TEST_F(PcSettings, PortIsStoredOnlyWhenTheBoxAnswers) {
     EXPECT_EQ(app().core.COM_port, 5);
     EXPECT_TRUE(sim->receivedBytes().contains('v'));
     EXPECT_EQ(iniLines(), QStringList({"comport1=7"}));
-    EXPECT_EQ(main.Online_mnu.caption(), "System not connected");
-    EXPECT_FALSE(main.Online_mnu.enabled());
-    EXPECT_EQ(main.Engine_OnOff_mnu.caption(), "");
-    EXPECT_FALSE(main.Engine_OnOff_mnu.enabled());
+    EXPECT_EQ(main.menus().Online_mnu.caption(), "System not connected");
+    EXPECT_FALSE(main.menus().Online_mnu.enabled());
+    EXPECT_EQ(main.menus().Engine_OnOff_mnu.caption(), "");
+    EXPECT_FALSE(main.menus().Engine_OnOff_mnu.enabled());
 }
 
 TEST_F(PcSettings, NoSwapAmongSeveralUsbPorts) {
@@ -86,7 +87,7 @@ TEST_F(PcSettings, NoSwapAmongSeveralUsbPorts) {
     EXPECT_EQ(prefs.Combo1.listIndex(), -1);
     EXPECT_EQ(app().core.COM_port, 7) << "the stored port is kept for when it comes back";
     EXPECT_EQ(sim->receivedBytes(), "");
-    EXPECT_EQ(main.Online_mnu.caption(), "System not connected");
+    EXPECT_EQ(main.menus().Online_mnu.caption(), "System not connected");
     EXPECT_EQ(iniLines(), QStringList({"comport1=7"}));
 }
 
@@ -128,19 +129,19 @@ TEST_F(PcSettings, NoProbeWithoutTheStoredPortOrASwap) {
         storePort(7);
         // What the last probe found must not pass for this one.
         app().link.Box_connected = true;
-        main.Online_mnu.setCaption("RX30 connected COM5");
-        main.Online_mnu.setEnabled(true);
-        main.Engine_OnOff_mnu.setEnabled(true);
+        main.menus().Online_mnu.setCaption("RX30 connected COM5");
+        main.menus().Online_mnu.setEnabled(true);
+        main.menus().Engine_OnOff_mnu.setEnabled(true);
         sim->clearReceived();
 
         prefs.Form_Activate();
         EXPECT_EQ(prefs.Combo1.listIndex(), -1) << c.name;
         EXPECT_EQ(app().core.COM_port, 7) << c.name;
         EXPECT_FALSE(port().portOpen()) << c.name;
-        EXPECT_EQ(main.Online_mnu.caption(), "System not connected") << c.name;
-        EXPECT_FALSE(main.Online_mnu.enabled()) << c.name;
-        EXPECT_EQ(main.Engine_OnOff_mnu.caption(), "") << c.name;
-        EXPECT_FALSE(main.Engine_OnOff_mnu.enabled()) << c.name;
+        EXPECT_EQ(main.menus().Online_mnu.caption(), "System not connected") << c.name;
+        EXPECT_FALSE(main.menus().Online_mnu.enabled()) << c.name;
+        EXPECT_EQ(main.menus().Engine_OnOff_mnu.caption(), "") << c.name;
+        EXPECT_FALSE(main.menus().Engine_OnOff_mnu.enabled()) << c.name;
         EXPECT_EQ(iniLines(), QStringList({"comport1=7"})) << c.name;
         EXPECT_TRUE(fakes->messages->shown.empty()) << c.name << ": notes only in debug mode";
     }
@@ -188,9 +189,10 @@ TEST_F(PcSettings, ProbeOutcomeByPortAndBox) {
         EXPECT_EQ(app().link.Box_connected, c.connected) << c.name;
         EXPECT_EQ(sim->receivedBytes().contains('v'), c.port != Port::NoDevice) << c.name;
         EXPECT_FALSE(port().portOpen()) << c.name;
-        EXPECT_EQ(main.Online_mnu.caption(), c.connected ? "RX30 connected COM5" : "System not connected")
+        EXPECT_EQ(main.menus().Online_mnu.caption(),
+                  c.connected ? "RX30 connected COM5" : "System not connected")
             << c.name;
-        EXPECT_EQ(main.Online_mnu.enabled(), c.connected) << c.name;
+        EXPECT_EQ(main.menus().Online_mnu.enabled(), c.connected) << c.name;
         EXPECT_EQ(iniLines(), c.connected ? QStringList({"comport1=5"}) : QStringList()) << c.name;
         EXPECT_FALSE(app().link.Connection_check_busy) << c.name;
     }
@@ -213,12 +215,12 @@ TEST_F(PcSettings, NoProbeWhileStreamingOrATransferHoldsThePort) {
         auto &link = app().link;
         link.*flag = true;
         prefs.Combo1.clear();
-        main.Online_mnu.setCaption("RX30 connected COM5");
+        main.menus().Online_mnu.setCaption("RX30 connected COM5");
         prefs.Form_Activate();
         EXPECT_TRUE(port().portOpen());
         EXPECT_EQ(prefs.Combo1.listCount(), 2) << "the list is rebuilt";
         EXPECT_EQ(prefs.Combo1.listIndex(), 1);
-        EXPECT_EQ(main.Online_mnu.caption(), "RX30 connected COM5");
+        EXPECT_EQ(main.menus().Online_mnu.caption(), "RX30 connected COM5");
         EXPECT_TRUE(link.*flag) << "the owner's flag stays";
 
         // The stored port gone: the one USB port is not swapped in either.

@@ -9,6 +9,7 @@
 
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/GeneralPage.h"
+#include "mainwin/LiveDataPanel.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
@@ -42,7 +43,7 @@ const Stacking kCases[] = {
      PICK(m.tables2d().Fuel_Lambda_Grid)},
     // Backgrounds keep their place under what is drawn on them.
     {"label over the white background", PICK(m.general().Label5), PICK(m.general().White_background)},
-    {"live-data name over its bar", PICK(m.Log_bar_name[0]), PICK(m.Log_bar[0])},
+    {"live-data name over its bar", PICK(m.liveData().Log_bar_name[0]), PICK(m.liveData().Log_bar[0])},
 };
 
 #undef PICK

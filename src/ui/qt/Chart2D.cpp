@@ -89,13 +89,15 @@ void setPoints(QCPGraph &g, const std::vector<EnvelopePoint> &envelope) {
 }
 
 QCPGraph *newGraph(QCustomPlot &w, QCPAxis *valueAxis, HairlineCanvas *canvas) {
+    // The curve's own legend item is never made: taking an item out of the legend lays
+    // out every item again, a hundred curves' worth for each curve added.
+    const bool listed = w.autoAddPlottableToLegend();
+    w.setAutoAddPlottableToLegend(false);
     auto *g = new HairlineGraph(w.xAxis, valueAxis);
+    w.setAutoAddPlottableToLegend(listed);
     g->setCanvas(canvas);
     g->setData(QSharedPointer<QCPGraphDataContainer>(new GraphPoints));
-    if (QCPPlottableLegendItem *own = w.legend->itemWithPlottable(g)) {
-        w.legend->removeItem(own);
-        w.legend->addItem(new LegendEntry(w.legend, g));
-    }
+    if (listed) w.legend->addItem(new LegendEntry(w.legend, g));
     return g;
 }
 
@@ -119,6 +121,8 @@ struct Drawn {
     // among them; null once rows were added to the curves since.
     std::shared_ptr<const Envelopes> points;
     std::vector<std::optional<QCPRange>> spans;
+    // The pixel columns the points were taken for.
+    int columns = 0;
 };
 
 bool hasRowLabels(const Chart &m, int rows) {
@@ -193,6 +197,35 @@ void labelRows(Chart &m, QCustomPlot &w, Drawn &d, int rows) {
     w.xAxis->setTicker(d.labels);
 }
 
+// Hands the curves the points of `columns` pixel columns, unless they hold them already.
+void givePoints(const Chart &m, QCustomPlot &w, Drawn &d, int columns) {
+    const int rows = m.rowCount(), cols = m.columnCount();
+    // Smoothing many long curves costs more than a redraw tick has; their lines are one
+    // pixel wide there, where smoothing shows least.
+    const qint64 points = qint64(cols) * std::min(rows, 2 * columns);
+    w.setNotAntialiasedElements(points > kSmoothPoints ? QCP::aePlottables : QCP::aeNone);
+    const std::shared_ptr<const Envelopes> envelopes = sharedEnvelopes(m, columns);
+    d.columns = columns;
+    // The same points as the curves hold are not handed to them again.
+    if (envelopes == d.points && w.graphCount() >= cols) return;
+    d.spans.assign(size_t(cols), std::nullopt);
+    for (int col = 1; col <= cols; ++col) {
+        const std::vector<EnvelopePoint> &envelope = (*envelopes)[size_t(col - 1)];
+        d.spans[size_t(col - 1)] = valueSpan(envelope);
+        setPoints(*w.graph(col - 1), envelope);
+    }
+    d.points = envelopes;
+}
+
+// Lays the plot out as its next replot will, so the curves' points are taken for the
+// plot's real width: a plot not laid out since its window showed, or whose axes'
+// labels changed width, has a stale one.
+void layOutPlot(QCustomPlot &w) {
+    for (auto phase :
+         {QCPLayoutElement::upPreparation, QCPLayoutElement::upMargins, QCPLayoutElement::upLayout})
+        w.plotLayout()->update(phase);
+}
+
 void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     const int rows = m.rowCount(), cols = m.columnCount();
     if (d.xy) {
@@ -208,20 +241,6 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
     // re-lays the legend, so replacing a hundred curves would cost more than drawing them.
     while (w.graphCount() > cols)
         w.removeGraph(w.graphCount() - 1);
-    const int columns = plotColumns(w);
-    // Smoothing many long curves costs more than a redraw tick has; their lines are one
-    // pixel wide there, where smoothing shows least.
-    const qint64 points = qint64(cols) * std::min(rows, 2 * columns);
-    w.setNotAntialiasedElements(points > kSmoothPoints ? QCP::aePlottables : QCP::aeNone);
-    const std::shared_ptr<const Envelopes> envelopes = sharedEnvelopes(m, columns);
-    // The same points as the curves hold are not handed to them again.
-    const bool samePoints = envelopes == d.points && w.graphCount() >= cols;
-    if (!samePoints) {
-        d.spans.assign(size_t(cols), std::nullopt);
-        for (int col = 1; col <= cols; ++col)
-            d.spans[size_t(col - 1)] = valueSpan((*envelopes)[size_t(col - 1)]);
-    }
-    d.points = envelopes;
     bool second = false, named = false;
     for (int col = 1; col <= cols; ++col) {
         const bool right = m.onSecondAxis(col);
@@ -233,8 +252,10 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
         g->setSelection(QCPDataSelection());
         g->setName(m.columnLabel(col));
         g->setPen(penOf(col, rows, w, m));
-        if (!samePoints) setPoints(*g, (*envelopes)[size_t(col - 1)]);
     }
+    // The value axes' spans are the same at any plot width: every pixel column keeps its
+    // rows' extremes.
+    givePoints(m, w, d, plotColumns(w));
     // A legend of unnamed curves is an empty box over the plot; a 3-D chart drawn flat has
     // none either, as its surface has none, and a curve per load row would bury the plot.
     const bool flat3D =
@@ -260,6 +281,8 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
             w.yAxis2->setRange(m.axisY2.minimum, m.axisY2.maximum);
     }
     d.rows = rows;
+    layOutPlot(w);
+    if (d.columns != plotColumns(w)) givePoints(m, w, d, plotColumns(w));
 }
 
 // Adds the rows beyond those drawn to the curves, leaving the drawn points alone.
