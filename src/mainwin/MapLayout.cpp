@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/DeveloperRow.h"
 #include "mainwin/MainState.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
@@ -72,12 +73,12 @@ void BoostProgMain::Update_Tabs() {
     es.step([&] { Show_Right_Tabs(); });
 }
 
-void BoostProgMain::UpdateTabs_cmd_Click() {
-    Update_Tabs();
+void DeveloperRow::UpdateTabs_cmd_Click() {
+    main_.Update_Tabs();
 }
 
-void BoostProgMain::InitTabs_cmd_Click() {
-    Init_Tabs();
+void DeveloperRow::InitTabs_cmd_Click() {
+    main_.Init_Tabs();
 }
 
 } // namespace mainwin

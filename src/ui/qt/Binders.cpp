@@ -406,14 +406,20 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
     set.follow(c, w, [&m, w] {
         const QSignalBlocker b(w);
+        // A new length sets the text again, which puts the cursor at its end and forgets
+        // the typist's undo steps: only when it changes, and before the text is shown.
+        if (const int most = m.maxLength > 0 ? m.maxLength : 32767; w->maxLength() != most)
+            w->setMaxLength(most);
         if (w->text() != m.text()) {
             w->setText(m.text());
             // A text set from code shows its beginning, not where a typist would stop.
             if (!w->hasFocus()) w->setCursorPosition(0);
         }
         w->setReadOnly(m.locked);
-        w->setMaxLength(m.maxLength > 0 ? m.maxLength : 32767);
-        w->setAlignment(m.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        // Each alignment set repaints the box.
+        if (const Qt::Alignment a = m.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+            w->alignment() != a)
+            w->setAlignment(a);
         applyFace(*w, m.fontSize, m.bold, m.italic, m.fontName);
         applyCommon(m, *w);
     });
@@ -733,18 +739,37 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
     };
     set.follow(c, w, [&m, w, pages, mouse] {
         const QSignalBlocker b(w);
+        // Qt lays out and repaints the whole set (every page's controls) at each tab's
+        // set, even of what it already shows: only a change is passed on.
+        bool changed = false;
         while (int(pages->size()) < m.tabs()) {
             auto *page = new QWidget;
             pages->push_back(page);
             w->addTab(page, QString());
+            changed = true;
         }
         for (int t = 0; t < m.tabs(); ++t) {
-            w->setTabText(t, m.tabCaption(t));
-            w->setTabVisible(t, m.tabVisible(t));
-            w->setTabEnabled(t, m.tabEnabled(t));
+            if (w->tabText(t) != m.tabCaption(t)) {
+                w->setTabText(t, m.tabCaption(t));
+                changed = true;
+            }
+            if (w->isTabVisible(t) != m.tabVisible(t)) {
+                w->setTabVisible(t, m.tabVisible(t));
+                changed = true;
+            }
+            if (w->isTabEnabled(t) != m.tabEnabled(t)) {
+                w->setTabEnabled(t, m.tabEnabled(t));
+                changed = true;
+            }
         }
-        w->setCurrentIndex(m.tab());
+        if (w->currentIndex() != m.tab()) {
+            w->setCurrentIndex(m.tab());
+            changed = true;
+        }
+        const QSize size = w->size();
         applyCommon(m, *w);
+        // The rows follow the tabs and the set's width.
+        if (!changed && w->size() == size) return;
         w->rowsBar()->sync();
         // The row buttons take the presses the bar would have had.
         for (QObject *b : w->rowsBar()->children())
@@ -892,7 +917,7 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
         }
         for (int col = 0; col < m.cols(); ++col)
             w->setColumnWidth(col, std::max(1, twipsToPixels(m.colWidth(col))));
-        w->applyScroll();
+        w->showModelsLines();
         if (m.rows() > 0 && m.cols() > 0) {
             const QTableWidgetSelectionRange block(m.selTop(), m.selLeft(), m.selBottom(), m.selRight());
             const QList<QTableWidgetSelectionRange> shown = w->selectedRanges();
