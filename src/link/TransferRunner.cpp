@@ -73,9 +73,9 @@ bool Transfer::openPort() {
     return Control_MSComm(true);
 }
 
-bool Transfer::openPortOnce() {
+bool Transfer::openPortOnce(Afterwards afterwards) {
     wasOpen_ = state().MSComm1.portOpen();
-    opened_ = false;
+    opened_ = !wasOpen_ && afterwards == Afterwards::Closed;
     return openPortWithoutRetries();
 }
 
@@ -143,9 +143,8 @@ TransferOutcome TransferRunner::runNow(const TransferPlan &plan, const TransferS
     if (plan.forgetsFailedOpening) link.Port_open_failed = false;
 
     TransferResult result = TransferResult::Failed;
-    try {
-        result = step(t);
-    } catch (const std::exception &) {
+    // An exception ends the step; its error line is the transfer's, under the plan's label.
+    if (!es.step([&] { result = step(t); })) {
         if (plan.errorFlag) link.*plan.errorFlag = true;
         if (!t.exceptionText_.isEmpty()) es.step([&] { events_.setStatus(t.exceptionText_); });
     }
