@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/Context.h"
+#include "core/Failure.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
 #include "link/TimeText.h"
@@ -51,6 +52,11 @@ public:
 private:
     std::function<void(int, int)> before_;
 };
+
+QString exceptionDescriptionOf(const std::exception &e) {
+    if (const auto *failure = dynamic_cast<const core::Failure *>(&e)) return failure->description();
+    return QString::fromLocal8Bit(e.what());
+}
 
 } // namespace
 
@@ -143,10 +149,16 @@ TransferOutcome TransferRunner::runNow(const TransferPlan &plan, const TransferS
     if (plan.forgetsFailedOpening) link.Port_open_failed = false;
 
     TransferResult result = TransferResult::Failed;
-    // An exception ends the step; its error line is the transfer's, under the plan's label.
-    if (!es.step([&] { result = step(t); })) {
+    try {
+        result = step(t);
+    } catch (const std::exception &e) {
         if (plan.errorFlag) link.*plan.errorFlag = true;
-        if (!t.exceptionText_.isEmpty()) es.step([&] { events_.setStatus(t.exceptionText_); });
+        // A step's own error exit shows its text and writes no line; any other exception
+        // is the transfer's error line, under the plan's label.
+        if (t.exceptionText_.isEmpty())
+            es.record(exceptionDescriptionOf(e));
+        else
+            es.step([&] { events_.setStatus(t.exceptionText_); });
     }
     guard.releaseFlags();
     // Closed before the scan, never after it: the port stays as the scan leaves it.

@@ -22,7 +22,7 @@ struct TransferPlan {
     // Names the transfer in its finished event.
     QString name;
     // The error scope's label: the transfer's debug-log line, also for an exception that
-    // ends its step (empty: no line).
+    // ends its step outside an error exit of its own (empty: no line).
     QString label;
     Holds holds = Holds::Read;
     TransferGuard::Buttons buttons = TransferGuard::Buttons::Off;
@@ -90,7 +90,7 @@ public:
     int engineConfig() const { return engineConfig_; }
     // Holds another flag for part of the step.
     [[nodiscard]] TransferGuard hold(bool LinkState::*flag) { return TransferGuard(state().*flag); }
-    // What an exception shows from here on.
+    // The error exit from here on: what an exception shows, instead of an error line.
     void onException(const QString &text) { exceptionText_ = text; }
 
 private:

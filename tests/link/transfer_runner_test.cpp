@@ -302,38 +302,44 @@ TEST_F(TransferWaits, EventsRunWhileAReplyIsAwaited) {
     EXPECT_FALSE(ui::forms().loaded<logwin::KV_Log_Setup>());
 }
 
-// A step ended by an exception: its error line under the plan's label (none without one),
-// the outcome flag raised, the busy flag, the buttons and the port given back.
+// A step ended by an exception: its error line under the plan's label (none without one,
+// none where the step set an error exit: that shows its text), the outcome flag raised, and
+// the busy flag, the buttons and the port given back.
 TEST_F(TransferWaits, AnExceptionInAStepWritesTheTransfersErrorLine) {
     const struct {
         const char *name;
         QString label;
+        QString exitText;
         QStringList lines;
     } cases[] = {
-        {"labelled", "Write while logging", {"Error in Write while logging" + core::kOverflow}},
-        {"without a label", QString(), {}},
+        {"labelled", "Write while logging", {}, {"Error in Write while logging" + core::kOverflow}},
+        {"without a label", {}, {}, {}},
+        {"inside an error exit", "Read Settings", "< Card byte error >", {}},
     };
+    RecordingEvents events;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         app().debugLog.close();
         QFile::remove(programFile("Debug_file.log"));
         app().debugLog.open(programFile("Debug_file.log"));
         link().Box_write_error = false;
+        events.statuses.clear();
         const boxlink::TransferPlan plan{.name = QStringLiteral("THROWS"),
                                          .label = c.label,
                                          .holds = boxlink::Holds::Write,
                                          .errorFlag = &boxlink::LinkState::Box_write_error,
                                          .scansPorts = false};
         bool busyInside = false;
-        const TransferOutcome outcome =
-            boxlink::TransferRunner(boxlink::view()).run(plan, [&](boxlink::Transfer &t) {
-                if (!t.openPort()) return TransferResult::NoPort;
-                busyInside = link().Box_write_busy && !w.comm().Read_bin_command_cmd.enabled();
-                core::fail(core::kOverflow);
-            });
+        const TransferOutcome outcome = boxlink::TransferRunner(events).run(plan, [&](boxlink::Transfer &t) {
+            if (!t.openPort()) return TransferResult::NoPort;
+            busyInside = link().Box_write_busy && !w.comm().Read_bin_command_cmd.enabled();
+            if (!c.exitText.isEmpty()) t.onException(c.exitText);
+            core::fail(core::kOverflow);
+        });
         EXPECT_TRUE(busyInside);
         EXPECT_EQ(outcome.result, TransferResult::Failed);
         EXPECT_EQ(debugLines(), c.lines);
+        EXPECT_EQ(events.statuses, c.exitText.isEmpty() ? QStringList{} : QStringList{c.exitText});
         EXPECT_TRUE(link().Box_write_error);
         EXPECT_FALSE(link().Box_write_busy);
         EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
