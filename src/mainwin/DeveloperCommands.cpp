@@ -16,8 +16,8 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/KV_Help.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 namespace {
@@ -179,7 +179,7 @@ void DeveloperRow::Command8_Click() {
 void DeveloperRow::Command4_Click() {
     core::ErrorScope es(QStringLiteral("Command4 Click"));
     es.step([] {
-        ui::Form &gauges = ui::commands().otherWindow(ui::OtherWindow::Gauges);
+        ui::Form &gauges = ui::windowPort().otherWindow(ui::OtherWindow::Gauges);
         if (gauges.shown())
             gauges.hide();
         else

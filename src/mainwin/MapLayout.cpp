@@ -7,7 +7,7 @@
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -44,7 +44,7 @@ void BoostProgMain::Init_Tabs() {
     {
         // Re-layouts asked for by the steps below wait for the one at the end.
         FlagScope running(core.Init_Tabs_running);
-        es.step([&] { ui::commands().fillTuningLists(es); });
+        es.step([&] { ui::choicesPort().fillTuningLists(es); });
         es.step([&] { tables2d().Init_2D_Tables(); });
         es.step([&] { maps3d().Init_3D_Maps(); });
         es.step([&] {
