@@ -91,8 +91,9 @@ void BM_ReadLogDataText(benchmark::State &state) {
                 QString::number(c < kChannels ? int(s.LogRawArray.at(r, c)) : 0).rightJustified(5, '0') + ' ';
         text += "\r\n";
     }
+    const QByteArray bytes = text.toLatin1(); // as the project reader hands the rows over
     for (auto _ : state) {
-        s.Log_data_text = text;
+        s.Log_data_text = bytes;
         s.Log_rows = kRows;
         kv.KV_Log_Data_Read();
         benchmark::DoNotOptimize(s.LogArray.at(kRows, 1));

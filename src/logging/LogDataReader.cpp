@@ -1,6 +1,12 @@
 #include "logging/LogDataReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace logging {
 namespace {
@@ -8,31 +14,17 @@ namespace {
 constexpr int kFieldWidth = 5;
 constexpr int kFieldStride = 6; // five digits and a space
 
-// Character searches, not substring searches: this runs once per row of a file.
-bool isHeader(QStringView line) {
-    if (line.indexOf(u'l') >= 0) return true;
-    for (qsizetype at = line.indexOf(u'R'); at >= 0; at = line.indexOf(u'R', at + 1))
-        if (line.mid(at, 3) == u"RPM") return true;
-    return false;
+bool isHeader(std::string_view line) {
+    return line.find('l') != std::string_view::npos || line.find("RPM") != std::string_view::npos;
 }
 
-bool isRowLine(QStringView line) {
-    return line.size() > kFieldWidth && line.front() == u'$';
+bool isRowLine(std::string_view line) {
+    return line.size() > kFieldWidth && line.front() == '$';
 }
 
-// A field of digits (blanks around them allowed); anything else is no value, so the
-// row keeps its place in time.
-double fieldValue(QStringView line, qsizetype start) {
-    if (start >= line.size()) return kEmptyCell;
-    // The usual field: five digits.
-    if (start + kFieldWidth <= line.size()) {
-        // All five digits tested at once, with no branch per character.
-        const char16_t *p = line.utf16() + start;
-        const unsigned d0 = p[0] - 48u, d1 = p[1] - 48u, d2 = p[2] - 48u, d3 = p[3] - 48u, d4 = p[4] - 48u;
-        if ((d0 <= 9) & (d1 <= 9) & (d2 <= 9) & (d3 <= 9) & (d4 <= 9))
-            return double(d0 * 10000 + d1 * 1000 + d2 * 100 + d3 * 10 + d4);
-    }
-    QStringView field = line.mid(start, kFieldWidth).trimmed();
+// Digits with blanks around them, as the characters the bytes stand for.
+double trimmedFieldValue(std::string_view bytes) {
+    const QString field = QString::fromLatin1(bytes.data(), qsizetype(bytes.size())).trimmed();
     if (field.isEmpty()) return kEmptyCell;
     double value = 0;
     for (QChar ch : field) {
@@ -42,30 +34,109 @@ double fieldValue(QStringView line, qsizetype start) {
     return value;
 }
 
+// A field of digits (blanks around them allowed); anything else is no value, so the
+// row keeps its place in time. The text may be read up to `readable` (past the line).
+double fieldValue(std::string_view line, size_t start, const char *readable) {
+    if (start >= line.size()) return kEmptyCell;
+    // The usual field: five digits, tested and valued together.
+    if (start + kFieldWidth <= line.size()) {
+        const char *p = line.data() + start;
+#if defined(__SSE2__)
+        if (readable - p >= 8) {
+            const __m128i chars =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(p)), _mm_setzero_si128());
+            const __m128i d = _mm_sub_epi16(chars, _mm_set1_epi16('0'));
+            const __m128i digit =
+                _mm_and_si128(_mm_cmpgt_epi16(d, _mm_set1_epi16(-1)), _mm_cmplt_epi16(d, _mm_set1_epi16(10)));
+            if ((_mm_movemask_epi8(digit) & 0x3ff) == 0x3ff) {
+                // The five digits by their place values; the lanes after them weigh nothing.
+                __m128i sum = _mm_madd_epi16(d, _mm_setr_epi16(10000, 1000, 100, 10, 1, 0, 0, 0));
+                sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4e));
+                sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xb1));
+                return double(_mm_cvtsi128_si32(sum));
+            }
+        } else
+#endif
+        {
+            const auto *u = reinterpret_cast<const unsigned char *>(p);
+            const unsigned d0 = u[0] - 48u, d1 = u[1] - 48u, d2 = u[2] - 48u, d3 = u[3] - 48u,
+                           d4 = u[4] - 48u;
+            if ((d0 <= 9) & (d1 <= 9) & (d2 <= 9) & (d3 <= 9) & (d4 <= 9))
+                return double(d0 * 10000 + d1 * 1000 + d2 * 100 + d3 * 10 + d4);
+        }
+    }
+    return trimmedFieldValue(line.substr(start, kFieldWidth));
+}
+
+struct LineEnd {
+    size_t end; // the CR or LF that ends the line; the text's size when none does
+    bool plain; // from `from` on up to `end` only digits and blanks
+};
+
+bool isPlainByte(char c) {
+    return (c >= '0' && c <= '9') || c == ' ';
+}
+
+// The line end from `from` on, and whether all before it is digits and blanks: such a
+// line holds no header mark, so one pass over a row line does both jobs.
+LineEnd scanLine(std::string_view text, size_t from) {
+    bool plain = true;
+    size_t at = from;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), blank = _mm_set1_epi8(' ');
+    const __m128i belowZero = _mm_set1_epi8('0' - 1), aboveNine = _mm_set1_epi8('9' + 1);
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + at));
+        const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        // Signed compares: bytes from 0x80 on are below '0' and count as other.
+        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, belowZero), _mm_cmplt_epi8(v, aboveNine));
+        const int ok = _mm_movemask_epi8(_mm_or_si128(digit, _mm_cmpeq_epi8(v, blank)));
+        if (ends) {
+            const int first = std::countr_zero(unsigned(ends));
+            const int before = (1 << first) - 1;
+            if ((ok & before) != before) plain = false;
+            return {at + size_t(first), plain};
+        }
+        if (ok != 0xffff) plain = false;
+    }
+#endif
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\r' || c == '\n') return {at, plain};
+        if (!isPlainByte(c)) plain = false;
+    }
+    return {text.size(), plain};
+}
+
 } // namespace
 
-LogDataRead readLogDataRows(const QString &text, int maxLines, LogTable &raw,
+LogDataRead readLogDataRows(QByteArrayView text, int maxLines, LogTable &raw,
                             const std::function<void(int line)> &examined) {
     LogDataRead result;
     maxLines = std::clamp(maxLines, 0, kLogTableRows - 1);
-    const QStringView all(text);
-    qsizetype start = 0;
+    const std::string_view all(text.data(), size_t(text.size()));
+    const char *readable = all.data() + all.size();
+    size_t start = 0;
     while (result.lines < maxLines) {
         // The line's text ends at its CR, or at its LF in a file saved with LF alone.
-        qsizetype end = start;
-        while (end < all.size() && all[end] != u'\r' && all[end] != u'\n')
-            ++end;
+        // A row line's "$" is the one character of it that is no digit or blank.
+        const bool dollar = start < all.size() && all[start] == '$';
+        const LineEnd scan = scanLine(all, dollar ? start + 1 : start);
+        const size_t end = scan.end;
         if (end == all.size()) break;
-        const QStringView line = all.mid(start, end - start);
-        const qsizetype lf = all.indexOf(u'\n', end);
+        const std::string_view line = all.substr(start, end - start);
+        const size_t lf = all[end] == '\n'                               ? end
+                          : end + 1 < all.size() && all[end + 1] == '\n' ? end + 1
+                                                                         : all.find('\n', end);
         ++result.lines;
-        if (!isHeader(line) && isRowLine(line)) {
+        const bool header = !(dollar && scan.plain) && isHeader(line);
+        if (!header && isRowLine(line)) {
             double *cells = raw.row(++result.rows);
             for (int j = 0; j < kFileReadChannels; ++j)
-                cells[j] = fieldValue(line, 1 + qsizetype(kFieldStride) * j);
+                cells[j] = fieldValue(line, 1 + size_t(kFieldStride) * size_t(j), readable);
         }
         if (examined) examined(result.lines);
-        if (lf < 0) break;
+        if (lf == std::string_view::npos) break;
         start = lf + 1;
     }
     return result;

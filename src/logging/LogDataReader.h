@@ -1,6 +1,6 @@
 #pragma once
 // The row lines of a project's "[log_data]" section into the raw log table.
-#include <QString>
+#include <QByteArrayView>
 #include <functional>
 
 #include "logging/LogTable.h"
@@ -15,11 +15,11 @@ struct LogDataRead {
     int lines = 0; // lines examined
 };
 
-// Walks at most `maxLines` lines of `text` (a line's text ends at its CR or LF; the
-// next line starts after the LF that follows). Header lines (holding "RPM" or a lower-case "l")
+// Walks at most `maxLines` lines of `text`, the file's bytes as Latin-1 characters (a line's text ends at its
+// CR or LF; the next line starts after the LF that follows). Header lines (holding "RPM" or a lower-case "l")
 // and lines that are not "$" followed by fields are skipped. `examined(i)` runs after
 // the i-th line.
-LogDataRead readLogDataRows(const QString &text, int maxLines, LogTable &raw,
+LogDataRead readLogDataRows(QByteArrayView text, int maxLines, LogTable &raw,
                             const std::function<void(int line)> &examined = {});
 
 } // namespace logging

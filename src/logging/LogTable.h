@@ -126,8 +126,9 @@ struct LogSession {
     int Compare_start_row = 0;
     int Compare_stop_row = 0;
 
-    // The "[log_data]" rows of the file being opened, set by the project reader.
-    QString Log_data_text;
+    // The "[log_data]" rows of the file being opened, set by the project reader: the
+    // file's bytes (Latin-1), as only the log reader and the file view read them.
+    QByteArray Log_data_text;
     // Rows of the comparison log itself (Log_rows may reach beyond them to the end
     // of the view); -1 when no comparison log was read.
     int Compare_data_rows = -1;

@@ -13,8 +13,9 @@
 #include "logging/LogState.h"
 #include "logging/RtfText.h"
 #include "project/ReadableReport.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
+#include "ui/TransferPort.h"
 
 namespace logwin {
 using namespace logging;
@@ -33,8 +34,8 @@ KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
     buildControls();
     setWidth(kWidth);
     setHeight(kHeight);
-    Connect_Info_Click = [] { ui::commands().connectInfo(); };
-    osCaption = [] { return ui::commands().osCaption(); };
+    Connect_Info_Click = [] { ui::transferPort().connectInfo(); };
+    osCaption = [] { return ui::choicesPort().osCaption(); };
 }
 
 void KV_Setting_Summary::Form_Load() {
@@ -82,9 +83,9 @@ void KV_Setting_Summary::View_box_settings_Click() {
 void KV_Setting_Summary::cmd_View_Log_Settings_Click() {
     const auto &log = logging::state();
     Log_view_shown = true;
-    txt_SettingSummary.setText(project::buildLogFileView(log.Log_settings_text, log.Log_sens_def_text,
-                                                         log.Readable_settings_read,
-                                                         log.session.Log_data_text, log.Log_dataset_text));
+    txt_SettingSummary.setText(
+        project::buildLogFileView(log.Log_settings_text, log.Log_sens_def_text, log.Readable_settings_read,
+                                  QString::fromLatin1(log.session.Log_data_text), log.Log_dataset_text));
 }
 
 void KV_Setting_Summary::View_Log_file_settings_Click() {

@@ -103,7 +103,7 @@ ProjectCut cutProjectText(QByteArrayView text) {
     cut.dataset = cutBlock(text, core::kDatasetSection);
     cut.settings = cutBlock(text, core::kSettingsSection);
     const QByteArrayView rows = cutLogData(text);
-    cut.logData = QString::fromLatin1(rows);
+    cut.logData = rows.toByteArray();
     cut.rows = countLines(rows);
     cut.channelCount = countChannels(rows);
     return cut;

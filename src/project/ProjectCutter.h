@@ -23,7 +23,7 @@ struct CutBlock {
 struct ProjectCut {
     CutBlock sensDef, rowDef, readable, dataset, settings;
     // The row lines (through the CR LF of the last row, no markers or column header).
-    QString logData;
+    QByteArray logData; // the file's bytes
     // Lines of `logData` (not capped) and spaces in its first line up to its line end.
     int rows = 0;
     int channelCount = 0;

@@ -54,7 +54,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     core::ErrorScope es("KV Info Data File test ");
     auto &log = log_;
     auto &session = log.session;
-    const project::ProjectCut cut = project::cutProjectText(QByteArrayView(log.Project_file_text));
+    project::ProjectCut cut = project::cutProjectText(QByteArrayView(log.Project_file_text));
 
     for (const BlockTarget &t : kTargets) {
         const project::CutBlock &b = cut.*t.block;
@@ -70,7 +70,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     const bool sensDefInFile = cut.sensDef.state == project::CutBlock::State::Found;
     if (sensDefInFile && defaultFile) log.Log_sens_def_saved_text = log.Log_sens_def_text;
 
-    session.Log_data_text = cut.logData;
+    session.Log_data_text = std::move(cut.logData);
     session.Log_rows = cut.rows;
     if (session.Log_rows > core::kMaxFileRows) {
         session.Log_rows = core::kMaxFileRows;

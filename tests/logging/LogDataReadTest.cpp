@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCalcFixture.h"
+#include "logging/LogDataReader.h"
 #include "support/SensorFixtures.h"
 
 using namespace testing_support;
@@ -17,7 +18,7 @@ protected:
     }
     // Hands `text` over as the project reader does, then reads it.
     void read(const QString &text, int lines) {
-        session().Log_data_text = text;
+        session().Log_data_text = text.toLatin1();
         session().Log_rows = lines;
         session().Log_channel_count = 51;
         kv().KV_Log_Data_Read();
@@ -140,6 +141,13 @@ TEST_F(LogDataRead, FieldShapes) {
                  {"+1234", logging::kEmptyCell},
                  {"-1234", logging::kEmptyCell},
                  {"12 45", logging::kEmptyCell},
+                 {QString::fromLatin1("12\xb5"
+                                      "45"),
+                  logging::kEmptyCell}, // a byte from 0x80 on
+                 {QString::fromLatin1("\xa0"
+                                      "123 "),
+                  123}, // a no-break space is a blank too
+                 {QString::fromLatin1("1234\xff"), logging::kEmptyCell},
                  {"     ", logging::kEmptyCell}};
     for (const auto &c : cases) {
         read("$" + c.field + " 00001 \r\n", 1);
@@ -206,6 +214,52 @@ TEST_F(LogDataRead, CompareLogRowRanges) {
             EXPECT_TRUE(logging::isEmptyCell(compare().at(c.compareRows + 1, 1)));
         }
         EXPECT_DOUBLE_EQ(compare().at(c.compareRows - 10, 1), 3000);
+    }
+}
+
+// The line end and the header marks are found in one pass, several characters at a time:
+// wherever in a line its end or its mark falls, and whatever ends the line, the rows
+// read are those the rules give line by line.
+TEST(LogDataLines, EndsAndMarksAtEveryPlace) {
+    const QString marks[] = {"", "l", "RPM", "RP", "R", "x", QString(QChar(0xb5)), QString(QChar(0xff))};
+    const QString ends[] = {"\r\n", "\n", "\r", "\r\r\n"};
+    QString text;
+    std::vector<std::pair<bool, double>> expected; // row or not; its first value
+    int lines = 0;
+    for (int length = 0; length <= 40; ++length)
+        for (const QString &mark : marks)
+            for (int at = 0; at <= length; at += mark.isEmpty() ? length + 1 : 3) {
+                QString line = "$";
+                for (int i = 0; i < length; ++i)
+                    line += i % 6 == 5 ? QChar(' ') : QChar(u'0' + (i + length) % 10);
+                line.insert(1 + at, mark);
+                const QString &end = ends[size_t(lines % 4)];
+                text += line + end;
+                ++lines;
+                // A CR alone ends the line's text but not the line: the next begins after an LF.
+                if (end == "\r") {
+                    text += "00009 RPM\n";
+                }
+                const bool header = line.contains('l') || line.contains("RPM");
+                if (!header && line.size() > 5) {
+                    const QStringView field = QStringView(line).mid(1, 5);
+                    bool digits = field.size() == 5;
+                    for (QChar c : field)
+                        digits = digits && c >= '0' && c <= '9';
+                    expected.emplace_back(true, digits ? field.toInt() : logging::kEmptyCell);
+                }
+            }
+    text += "$00001 ";
+    auto raw = std::make_unique<logging::LogTable>();
+    const logging::LogDataRead read = logging::readLogDataRows(text.toLatin1(), lines + 1, *raw);
+    EXPECT_EQ(read.lines, lines) << "the last line has no end";
+    ASSERT_EQ(read.rows, int(expected.size()));
+    for (int r = 1; r <= read.rows; ++r) {
+        const double want = expected[size_t(r - 1)].second;
+        if (std::isnan(want))
+            ASSERT_TRUE(logging::isEmptyCell(raw->at(r, 0))) << r;
+        else
+            ASSERT_EQ(raw->at(r, 0), want) << r;
     }
 }
 

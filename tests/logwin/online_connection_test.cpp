@@ -16,6 +16,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "mainwin/MainMenus.h"
@@ -420,7 +421,8 @@ TEST_F(OnlineConnection, ThreePartsOfARecordingHoldEveryFrameOnceAndStateTheirLe
         const QRegularExpressionMatch stated = lengthField.match(QString::fromLatin1(text));
         ASSERT_TRUE(stated.hasMatch());
         EXPECT_EQ(stated.captured(1), project::logLengthText(cut.rows));
-        for (const QString &line : cut.logData.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        for (const QString &line :
+             QString::fromLatin1(cut.logData).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             frames.push_back(line.section(' ', 0, 0).mid(1).toInt());
     }
     std::vector<int> sent(kFrames);

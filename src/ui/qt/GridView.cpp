@@ -100,6 +100,9 @@ void GridView::applyScroll() {
 void GridView::showLinesInView(Repaint repaint) {
     if (busy_) return;
     busy_ = true;
+    // Only a scroll that hides or shows lines moves the cells; any other change updates
+    // the cells it touches, and a cursor stepping through a live map would otherwise
+    // repaint every cell at every step.
     bool moved = false;
     const int top = firstRow(), left = firstCol();
     for (int r = 0; r < rowCount(); ++r)
