@@ -2,9 +2,10 @@
 
 #include <cassert>
 
+#include "app/WindowLinks.h"
+
 #include "core/Installed.h"
 #include "logwin/KV_Sensor_Editor.h"
-#include "settings/MainWindowLink.h"
 
 namespace app {
 namespace {
@@ -14,7 +15,8 @@ std::unique_ptr<App> &current() {
 }
 } // namespace
 
-App::App(std::unique_ptr<platform::Platform> platform) : platform_(std::move(platform)) {
+App::App(std::unique_ptr<platform::Platform> platform)
+    : platform_(std::move(platform)), windowLinks_(std::make_unique<WindowLinks>()) {
     log.reverseKindShown = [](bool linear) {
         ui::form<logwin::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
     };
@@ -37,8 +39,13 @@ void App::publish(bool on) {
     Installed<ui::Env>::set(on ? &env_ : nullptr);
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);
-    Installed<ui::Commands>::set(on ? &windowLinks_ : nullptr);
-    Installed<ui::MainDisplays>::set(on ? &windowLinks_ : nullptr);
+    Installed<ui::WindowPort>::set(on ? windowLinks_.get() : nullptr);
+    Installed<ui::OnlinePort>::set(on ? windowLinks_.get() : nullptr);
+    Installed<ui::ProjectFilePort>::set(on ? windowLinks_.get() : nullptr);
+    Installed<ui::TransferPort>::set(on ? windowLinks_.get() : nullptr);
+    Installed<ui::ChoicesPort>::set(on ? windowLinks_.get() : nullptr);
+    Installed<ui::RefreshPort>::set(on ? windowLinks_.get() : nullptr);
+    Installed<ui::MainDisplays>::set(on ? windowLinks_.get() : nullptr);
     Installed<ui::SettingsRefresh>::set(on ? &barRefresh_ : nullptr);
     Installed<image::SettingsState>::set(on ? &settings : nullptr);
     Installed<image::EditSink>::set(on ? &settingsLinks_ : nullptr);

@@ -9,7 +9,6 @@
 #include "app/LoadListLinks.h"
 #include "app/SettingsLinks.h"
 #include "app/TransferLinks.h"
-#include "app/WindowLinks.h"
 #include "core/CoreState.h"
 #include "core/DebugLog.h"
 #include "guide/GuideState.h"
@@ -24,12 +23,15 @@
 
 namespace app {
 
+class WindowLinks;
+
 class App {
     // Declared first: they outlive the windows and the state below.
     std::unique_ptr<platform::Platform> platform_;
     ui::Env env_;
     TransferLinks mainView_;
-    WindowLinks windowLinks_;
+    // Held apart: users of the context do not compile against every port.
+    std::unique_ptr<WindowLinks> windowLinks_;
     GuideLinks guideLinks_;
     LoadListLinks loadListLinks_;
     SettingsLinks settingsLinks_;

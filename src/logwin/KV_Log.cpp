@@ -21,6 +21,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
+#include "ui/WindowPort.h"
 
 namespace logwin {
 using namespace logging;
@@ -230,7 +231,7 @@ void KV_Log::showGaugeWindow() {
 
 void KV_Log::Log_View_Main_Click() {
     core::ErrorScope es(QString{});
-    es.step([] { ui::commands().showMainWindow(); });
+    es.step([] { ui::windowPort().showMainWindow(); });
 }
 
 void KV_Log::View_open_file_window_Click() {

@@ -8,9 +8,9 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "project/DatasetImport.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
+#include "ui/RefreshPort.h"
 
 namespace logwin {
 using namespace logging;
@@ -52,7 +52,7 @@ bool LogFilePanel::importDataset() {
     // The loaded image counts as not changed against the box; what the refresh then repairs in it
     // is the program's own change and keeps its marks.
     es.step([] { image::Clear_Err_Cardbyte(); });
-    es.step([&] { ui::commands().updateAll(); });
+    es.step([&] { ui::refreshPort().updateAll(); });
     return true;
 }
 

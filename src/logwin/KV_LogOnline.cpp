@@ -23,9 +23,10 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "project/LongLogNames.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
+#include "ui/OnlinePort.h"
+#include "ui/TransferPort.h"
 
 namespace logwin {
 namespace {
@@ -58,7 +59,7 @@ void streamResumed(bool firstChunk) {
     KV_Log &log = ui::form<KV_Log>();
     if (firstChunk) {
         log.online().txt_NoConnection_alert.setVisible(false);
-        ui::commands().showMainStreamAlert(false);
+        ui::onlinePort().showMainStreamAlert(false);
     }
     log.online().Timer1.setTimerEnabled(true);
 }
@@ -105,7 +106,7 @@ void LogOnlinePanel::Start_ONLINE() {
         files_.txt_Log_Free_Text_compare.setVisible(false);
         files_.txt_Log_Free_Text.setHeight(1455);
         log_.menus().mnu_ONLINE_Status.setCaption(unit + " ONLINE");
-        ui::commands().showMainOnline(true, unit + " ONLINE");
+        ui::onlinePort().showMainOnline(true, unit + " ONLINE");
         cmd_Stop_Recording.setEnabled(false);
     });
     es.step([&] { files_.Check_If_Unsaved_File(); });
@@ -124,7 +125,7 @@ void LogOnlinePanel::Start_ONLINE() {
     if (!runStartTransfers()) return;
     if (stopAfterStart_) return endStartOffline();
 
-    es.step([&] { ui::commands().showMainOnline(true, unit + " ONLINE"); });
+    es.step([&] { ui::onlinePort().showMainOnline(true, unit + " ONLINE"); });
     if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
     es.step([&] { enterOnline(unit); });
     es.step([&] {
@@ -150,7 +151,7 @@ bool LogOnlinePanel::runStartTransfers() {
         any = true;
         for (BoxTransfer t : {p.config, p.settings}) {
             core::ErrorScope es(kStartLabel);
-            es.step([&] { ui::commands().runBoxTransfer(t); });
+            es.step([&] { ui::transferPort().runBoxTransfer(t); });
             // Closed meanwhile: the caller ends the start offline.
             if (stopAfterStart_) return true;
             if (p.failed) {
@@ -257,7 +258,7 @@ void LogOnlinePanel::Stop_ONLINE() {
             QStringLiteral("You have changed log sensor settings since you started the log.\r\n"
                            "Do you want to write current log settings to the system?"),
             platform::Buttons::YesNo) == platform::Answer::Yes)
-        es.step([] { ui::commands().runBoxTransfer(ui::BoxTransfer::LogWrite); });
+        es.step([] { ui::transferPort().runBoxTransfer(ui::BoxTransfer::LogWrite); });
     es.step([&] { log_.cmd_Show_Current_Data_Clear(); });
     QString trouble;
     if (link.Log_delayed_start && link.Log_interrupted)
@@ -289,7 +290,7 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
     link.streamResumed = nullptr;
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
-    es.step([] { ui::commands().showMainOnline(false, QStringLiteral("OFFLINE")); });
+    es.step([] { ui::onlinePort().showMainOnline(false, QStringLiteral("OFFLINE")); });
     log_.menus().mnu_ONLINE_Status.setCaption(QStringLiteral("OFFLINE"));
     cmd_Start_Recording.setBackColor(kRed);
     cmd_Stop_Recording.setEnabled(false);
@@ -424,7 +425,7 @@ void LogOnlinePanel::timer_LogAlert_Timer() {
             es.step([&] { Start_Logging_bin(); });
         } else {
             txt_NoConnection_alert.setVisible(false);
-            es.step([] { ui::commands().showMainStreamAlert(false); });
+            es.step([] { ui::onlinePort().showMainStreamAlert(false); });
             Online_blink = !Online_blink;
             const bool recording = link.Box_Online_Recording;
             cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
@@ -437,7 +438,7 @@ void LogOnlinePanel::timer_LogAlert_Timer() {
         return;
     }
     txt_NoConnection_alert.setVisible(true);
-    es.step([] { ui::commands().showMainStreamAlert(true); });
+    es.step([] { ui::onlinePort().showMainStreamAlert(true); });
     Timer1.setTimerEnabled(false);
     if (link.Stream_synced && !link.Stream_resync_wait) {
         link.Stream_resync = link.Log_interrupted = true;

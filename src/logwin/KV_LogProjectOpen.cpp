@@ -11,9 +11,9 @@
 #include "project/ProjectCutter.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectTextFile.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
+#include "ui/RefreshPort.h"
 
 namespace logwin {
 using namespace logging;
@@ -153,8 +153,8 @@ void LogFilePanel::Open_File(const QString &path) {
         log_.chart().cmd_Scroll_Left_Comp.setVisible(log.Compare_mode);
         log_.chart().cmd_Scroll_Right_Comp.setVisible(log.Compare_mode);
 
-        step([&] { ui::commands().showRightTabs(); });
-        step([&] { ui::commands().updateAll(); });
+        step([&] { ui::refreshPort().showRightTabs(); });
+        step([&] { ui::refreshPort().updateAll(); });
         if (aborted) return;
         // Only settings the user chose and that really went into the image count.
         if (Default_file_mode)

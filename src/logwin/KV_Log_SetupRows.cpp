@@ -7,8 +7,8 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogSignalSelector.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/RefreshPort.h"
 
 namespace logwin {
 
@@ -205,11 +205,10 @@ bool KV_Log_Setup::applySensorChoice(int channel, int sensor) {
 
 void KV_Log_Setup::refreshAfterSensorChoice() {
     core::ErrorScope es(QString{});
-    if (ui::hasCommands()) {
-        auto &commands = ui::commands();
-        es.step([&] { commands.updateTabs(); });
-        es.step([&] { commands.updateAll(); });
-        es.step([&] { commands.updateScrollChange(); });
+    if (ui::RefreshPort *refresh = ui::portIfInstalled<ui::RefreshPort>()) {
+        es.step([&] { refresh->updateTabs(); });
+        es.step([&] { refresh->updateAll(); });
+        es.step([&] { refresh->updateScrollChange(); });
     }
     es.step([&] { Show_Log_Row_Def(); });
     es.step([] { ui::form<KV_Log>().KV_Show_LogArray_Data(); });

@@ -12,8 +12,8 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogOnlinePanel.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/RefreshPort.h"
 
 namespace logwin {
 namespace {
@@ -125,7 +125,7 @@ void KV_Sensor_Editor::calibrationStep3() {
     auto &setup = ui::form<KV_Log_Setup>();
     es.step([&] { setup.Update_KV_Log_Setup_controls(); });
     es.step([&] { setup.Show_Log_Row_Def(); });
-    es.step([] { ui::commands().updateAll(); });
+    es.step([] { ui::refreshPort().updateAll(); });
 }
 
 } // namespace logwin

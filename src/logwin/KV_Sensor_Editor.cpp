@@ -12,8 +12,8 @@
 #include "logging/SensorDefProps.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/WindowPort.h"
 
 namespace logwin {
 namespace {
@@ -352,7 +352,7 @@ void KV_Sensor_Editor::cmd_Rev_Calc_Click() {
 
 void KV_Sensor_Editor::cmd_OK_Click() {
     hide();
-    quietly([] { ui::commands().showMainWindow(); });
+    quietly([] { ui::windowPort().showMainWindow(); });
     // A setup guide that ran this OK brings itself back to the front afterwards.
 }
 

@@ -13,8 +13,9 @@
 #include "logging/LogState.h"
 #include "logging/RtfText.h"
 #include "project/ReadableReport.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
+#include "ui/TransferPort.h"
 
 namespace logwin {
 using namespace logging;
@@ -33,8 +34,8 @@ KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
     buildControls();
     setWidth(kWidth);
     setHeight(kHeight);
-    Connect_Info_Click = [] { ui::commands().connectInfo(); };
-    osCaption = [] { return ui::commands().osCaption(); };
+    Connect_Info_Click = [] { ui::transferPort().connectInfo(); };
+    osCaption = [] { return ui::choicesPort().osCaption(); };
 }
 
 void KV_Setting_Summary::Form_Load() {

@@ -5,9 +5,9 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
-#include "ui/Commands.h"
 #include "ui/FormPart.h"
 #include "ui/MenuItem.h"
+#include "ui/WindowPort.h"
 
 namespace logwin {
 
@@ -55,7 +55,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, Oscilloscope,
                .menu(mnu_Log_View).caption("Digital high speed logging").shortcut("Ctrl+F8").on([] {
-                   ui::commands().otherWindow(ui::OtherWindow::HighSpeedLog).show();
+                   ui::windowPort().otherWindow(ui::OtherWindow::HighSpeedLog).show();
                }));
     UI_CONTROL(ui::MenuItem, View_open_file_window,
                .menu(mnu_Log_View).caption("Open file window").on([this] {
@@ -77,7 +77,7 @@ public:
     UI_CONTROL(ui::MenuItem, mnu_Log_Settings, .caption("&Settings"));
     UI_CONTROL(ui::MenuItem, Box_Settings_mnu,
                .menu(mnu_Log_Settings).caption("Tuning Settings").shortcut("F2").on([] {
-                   ui::commands().showTuningSettings();
+                   ui::windowPort().showTuningSettings();
                }));
     UI_CONTROL(ui::MenuItem, setup_log,
                .menu(mnu_Log_Settings).caption("Sensor Settings").shortcut("F4").on([this] {

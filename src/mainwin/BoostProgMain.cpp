@@ -2,6 +2,7 @@
 
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
+#include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
@@ -25,8 +26,8 @@ constexpr int kDeveloperRowFromBottom = 870;
 // The parts are built between the shell's controls, in the order they are declared: their
 // rows join the table there. Each part is handed the siblings built before it that it uses.
 BoostProgMain::BoostProgMain()
-    : ui::Form("BoostProgMain"), menus_(std::make_unique<MainMenus>(*this)),
-      comm_(std::make_unique<CommPanel>(*this, *menus_)),
+    : ui::Form("BoostProgMain"), developer_(std::make_unique<DeveloperRow>(*this)),
+      menus_(std::make_unique<MainMenus>(*this)), comm_(std::make_unique<CommPanel>(*this, *menus_)),
       general_(std::make_unique<GeneralPage>(*this, *menus_)),
       ignition_(std::make_unique<IgnitionPages>(*this)), fuel_(std::make_unique<FuelPages>(*this)),
       pwm_(std::make_unique<PwmPages>(*this)),
@@ -43,12 +44,14 @@ BoostProgMain::BoostProgMain()
     // Opens maximised; this is the normal-state size the controls are laid out for.
     setWindowState(ui::WindowState::Maximized);
     move(285, 540, 12195, 10650);
-    // The hidden developer row below the map pages and the system dump beside HELP keep
-    // their distance to the bottom edge, so a larger window neither covers nor cuts them.
-    for (ui::Control *c : std::initializer_list<ui::Control *>{&UpdateTabs_cmd, &InitTabs_cmd, &UpdateAll_cmd,
-                                                               &Command8, &Text3, &Command4})
+    // HELP, the hidden developer row below the map pages and the system dump beside HELP
+    // keep their distance to the bottom edge, so a larger window neither covers nor cuts them.
+    DeveloperRow &d = developer();
+    keepsBottom(1300)(d.Help_cmd[0]);
+    for (ui::Control *c : std::initializer_list<ui::Control *>{
+             &d.UpdateTabs_cmd, &d.InitTabs_cmd, &d.UpdateAll_cmd, &d.Command8, &d.Text3, &d.Command4})
         keepsBottom(kDeveloperRowFromBottom)(*c);
-    keepsBottom(1300)(Command2);
+    keepsBottom(1300)(d.Command2);
     placeBottomAnchored();
 }
 

@@ -16,6 +16,7 @@
 
 namespace mainwin {
 
+class DeveloperRow;
 class CommPanel;
 class MainMenus;
 class LiveDataPanel;
@@ -34,6 +35,7 @@ class BoostProgMain : public ui::Form {
 public:
     BoostProgMain();
     ~BoostProgMain() override;
+    DeveloperRow &developer() const { return *developer_; }
     MainMenus &menus() const { return *menus_; }
     CommPanel &comm() const { return *comm_; }
     GeneralPage &general() const { return *general_; }
@@ -81,8 +83,6 @@ public:
     void Update_Tabs();
     void Update_All();
     void Show_Right_Tabs();
-    void UpdateTabs_cmd_Click();
-    void InitTabs_cmd_Click();
     // Operations of views not built yet report their call here, the parts' too.
     std::function<void(const QString &operation)> entryHook;
     void reportCall(const QString &operation) const;
@@ -114,39 +114,12 @@ public:
     void Form_KeyUp(int keyCode, int shift) override;
     bool Key_held = false;
     bool Hotkey_busy = false;
-    // Developer commands (DeveloperCommands.cpp): HELP, the write-status view and the
-    // hidden dumps, fill and shortcuts.
-    void Help_cmd_Click(int index);
+    // "View write status": the transfer log shown or hidden.
     void View_write_debug_Click();
-    void Command2_Click();
-    void Command8_Click();
-    void Command4_Click();
 
-    // The controls (twips), the parts between them in table order. The menu bar takes
-    // the menus in this order, then the status entries. Hidden developer buttons first.
-    UI_CONTROL(ui::CommandButton, UpdateTabs_cmd,
-               .at(120, 10200, 1200, 375).caption("Update Tabs").hidden().on([this] {
-                   UpdateTabs_cmd_Click();
-               }));
-    UI_CONTROL(ui::CommandButton, InitTabs_cmd,
-               .at(1440, 10200, 1200, 375).caption("InitTab").hidden().on([this] { InitTabs_cmd_Click(); }));
-    UI_CONTROL(ui::CommandButton, UpdateAll_cmd,
-               .at(2760, 10200, 1200, 375).caption("Update All").hidden().on([this] { Update_All(); }));
-    // Fills image byte ranges with the value typed in `Text3`.
-    UI_CONTROL(ui::CommandButton, Command8,
-               .at(4080, 10200, 1200, 375).caption("Set Cardbyte").hidden().on([this] { Command8_Click(); }));
-    UI_CONTROL(ui::TextBox, Text3, .at(5400, 10200, 600, 375).text("0").hidden());
-    UI_CONTROL(ui::CommandButton, Command4,
-               .at(6120, 10200, 1200, 375).caption("Display data").hidden().on([this] { Command4_Click(); }));
-    UI_CONTROL(ui::CommandButton, Command2,
-               .at(1020, 9350, 1440, 375).caption("GET SYSTEM DATA").hidden().on([this] {
-                   Command2_Click();
-               }));
-    // Keeps its distance to the window's bottom edge (the layout moves it).
-    UI_ARRAY(ui::CommandButton, 1, Help_cmd,
-             .at(100, 9350, 855, 375).caption("HELP").init(keepsBottom(1300)).onIndex([this](int i) {
-                 Help_cmd_Click(i);
-             }));
+    // The controls (twips), the parts between them in table order.
+private:
+    std::unique_ptr<DeveloperRow> developer_; // first in the table
 
 private:
     std::unique_ptr<MainMenus> menus_; // the menu bar, then its status entries

@@ -7,8 +7,9 @@
 #include "link/OsCaption.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
+#include "ui/TransferPort.h"
 
 namespace mainwin {
 
@@ -18,7 +19,7 @@ void BoostProgMain::EnumerateList(int, bool, bool) {
         boxlink::state().OS_version = core::platform().os->detect();
         const auto caption = boxlink::osCaption(boxlink::state().OS_version);
         if (!caption) return;
-        ui::commands().setOsCaption(*caption);
+        ui::choicesPort().setOsCaption(*caption);
     });
 }
 
@@ -35,7 +36,7 @@ void BoostProgMain::toggle_interface_box_chip_Click() {
 void BoostProgMain::toggle_interface_Click() {
     core::ErrorScope es("Toggle interface");
     es.step([] {
-        if (ui::commands().switchCardInterfaceToWriter())
+        if (ui::transferPort().switchCardInterfaceToWriter())
             core::Write_ini_value(QStringLiteral("Default_Interface"), QStringLiteral("KalderII_Reader"));
     });
     es.step([&] { Update_All(); });

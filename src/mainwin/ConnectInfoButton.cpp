@@ -2,7 +2,7 @@
 #include "core/Context.h"
 #include "link/ConnectInfo.h"
 #include "mainwin/CommPanel.h"
-#include "ui/Commands.h"
+#include "ui/TransferPort.h"
 
 namespace mainwin {
 namespace {
@@ -67,7 +67,7 @@ void CommPanel::Port_scan() {
     if (portScan)
         portScan();
     else
-        ui::commands().scanPorts();
+        ui::transferPort().scanPorts();
 }
 
 } // namespace mainwin

@@ -7,7 +7,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
-#include "ui/Commands.h"
+#include "ui/OnlinePort.h"
 
 namespace mainwin {
 namespace {
@@ -37,7 +37,7 @@ void offerOnline(BoostProgMain &w) {
     es.step([&] {
         if (core::messages().show(QStringLiteral("Do you want to go ONLINE?"), platform::Buttons::YesNo) ==
             platform::Answer::Yes)
-            ui::commands().startOnline();
+            ui::onlinePort().startOnline();
     });
 }
 

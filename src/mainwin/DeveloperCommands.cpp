@@ -14,9 +14,10 @@
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/DeveloperRow.h"
 #include "mainwin/KV_Help.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 namespace {
@@ -38,7 +39,9 @@ void appendTo(ui::TextBox &box, const QString &text) {
 
 } // namespace
 
-void BoostProgMain::Help_cmd_Click(int index) {
+DeveloperRow::DeveloperRow(BoostProgMain &main) : ui::FormPart(main), main_(main) {}
+
+void DeveloperRow::Help_cmd_Click(int index) {
     core::ErrorScope es(QStringLiteral("Help cmd Click"));
     es.step([&] {
         auto &help = ui::form<KV_Help>();
@@ -46,7 +49,7 @@ void BoostProgMain::Help_cmd_Click(int index) {
         help.Help_txt.setVisible(false);
         if (index == 0) {
             help.Help_txt.setVisible(true);
-            help.Help_txt.setText(core::at(kHelpTexts, sstab_Main.tab()) + kLineBreak + kLineBreak);
+            help.Help_txt.setText(core::at(kHelpTexts, main_.sstab_Main.tab()) + kLineBreak + kLineBreak);
         }
         help.show();
     });
@@ -115,21 +118,21 @@ void CommPanel::dumpMap() {
     });
 }
 
-void BoostProgMain::Command2_Click() {
+void DeveloperRow::Command2_Click() {
     core::ErrorScope es(QStringLiteral("Command2 Click"));
     const QString profile = core::folders().userProfile();
     const QString folder = profile + QStringLiteral("/Documents/Velmora/");
     const QString file = folder + QStringLiteral("Velmora_folder_test.vpj");
     es.step([&] {
-        txt_Debugg.setText(QString{});
-        txt_Debugg.setVisible(true);
+        main_.txt_Debugg.setText(QString{});
+        main_.txt_Debugg.setVisible(true);
         QString lines;
         int n = 0;
         for (const QString &entry : QProcessEnvironment::systemEnvironment().toStringList()) {
             if (entry.isEmpty()) break;
             lines += QString::number(++n) + QLatin1Char(' ') + entry + kLineBreak;
         }
-        appendTo(txt_Debugg, lines);
+        appendTo(main_.txt_Debugg, lines);
     });
     es.step([&] {
         core::messages().show(QStringLiteral("App path: ") + core::folders().programFolder() + kLineBreak +
@@ -158,7 +161,7 @@ void BoostProgMain::Command2_Click() {
     });
 }
 
-void BoostProgMain::Command8_Click() {
+void DeveloperRow::Command8_Click() {
     core::ErrorScope es(QString{});
     bool number = false;
     const int v = Text3.text().trimmed().toInt(&number);
@@ -170,13 +173,13 @@ void BoostProgMain::Command8_Click() {
                 for (int b = r.first; b <= r.last; ++b)
                     img.edit(b, uint8_t(v), 0);
         });
-    es.step([&] { Update_All(); });
+    es.step([&] { main_.Update_All(); });
 }
 
-void BoostProgMain::Command4_Click() {
+void DeveloperRow::Command4_Click() {
     core::ErrorScope es(QStringLiteral("Command4 Click"));
     es.step([] {
-        ui::Form &gauges = ui::commands().otherWindow(ui::OtherWindow::Gauges);
+        ui::Form &gauges = ui::windowPort().otherWindow(ui::OtherWindow::Gauges);
         if (gauges.shown())
             gauges.hide();
         else

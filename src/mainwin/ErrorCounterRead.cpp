@@ -7,7 +7,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
-#include "ui/Commands.h"
+#include "ui/OnlinePort.h"
 
 namespace mainwin {
 namespace {
@@ -45,7 +45,7 @@ void store(std::array<uint8_t, boxlink::kErrorCounterArraySize> &counters,
 void showIndicators(BoostProgMain &w, bool shown) {
     w.comm().ErrCode_label[0].setVisible(shown);
     w.menus().mnu_Error_Code.setVisible(shown);
-    ui::commands().setErrorCodeMenuVisible(shown);
+    ui::onlinePort().setErrorCodeMenuVisible(shown);
 }
 
 void reportAborted(Transfer &t) {

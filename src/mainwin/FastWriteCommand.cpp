@@ -7,7 +7,7 @@
 #include "link/FastWritePlan.h"
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"
-#include "ui/Commands.h"
+#include "ui/OnlinePort.h"
 
 namespace mainwin {
 namespace {
@@ -31,8 +31,8 @@ void BoostProgMain::Write_Fast_while_logging() {
     boxlink::FastWriteResult result;
     es.step([&] {
         boxlink::FastWriteHooks hooks;
-        hooks.streamTimers = [](bool on) { ui::commands().setLogStreamTimers(on); };
-        hooks.restartStream = [] { ui::commands().restartLogStream(); };
+        hooks.streamTimers = [](bool on) { ui::onlinePort().setLogStreamTimers(on); };
+        hooks.restartStream = [] { ui::onlinePort().restartLogStream(); };
         result = boxlink::runFastWrite(hooks);
     });
     Delayed_Write_Timer.setTimerEnabled(false);

@@ -3,8 +3,8 @@
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "mainwin/BoostProgMain.h"
-#include "ui/Commands.h"
 #include "ui/Form.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 
@@ -13,14 +13,14 @@ GeneralPage::GeneralPage(BoostProgMain &main, MainMenus &menus)
 
 void GeneralPage::Command11_Click() {
     core::ErrorScope es(QString{});
-    es.step([] { ui::commands().otherWindow(ui::OtherWindow::CardConsole).show(); });
+    es.step([] { ui::windowPort().otherWindow(ui::OtherWindow::CardConsole).show(); });
 }
 
 void GeneralPage::Start_Logg_cmd_Click(int index) {
     core::ErrorScope es(QStringLiteral("Start Logg cmd Click"));
     es.step([&] {
         auto restore = [](ui::OtherWindow which) {
-            ui::Form &w = ui::commands().otherWindow(which);
+            ui::Form &w = ui::windowPort().otherWindow(which);
             w.show();
             if (w.windowState() == ui::WindowState::Minimized) w.setWindowState(ui::WindowState::Normal);
         };
@@ -35,17 +35,17 @@ void GeneralPage::Start_Logg_cmd_Click(int index) {
             menus_.Ocilloscope_Click();
             break;
         case 3:
-            ui::commands().showTuningSettings();
+            ui::windowPort().showTuningSettings();
             break;
         case 4:
-            ui::commands().otherWindow(ui::OtherWindow::LogSetup).show();
+            ui::windowPort().otherWindow(ui::OtherWindow::LogSetup).show();
             break;
         case 5:
-            ui::commands().otherWindow(ui::OtherWindow::CarSettings).show();
+            ui::windowPort().otherWindow(ui::OtherWindow::CarSettings).show();
             break;
         case 6:
             // Shown whatever the model preset did to the menu entry.
-            ui::commands().otherWindow(ui::OtherWindow::SensorEditor).show();
+            ui::windowPort().otherWindow(ui::OtherWindow::SensorEditor).show();
             break;
         default:
             break;

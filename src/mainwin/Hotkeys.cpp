@@ -10,7 +10,8 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/TableTools3D.h"
-#include "ui/Commands.h"
+#include "ui/OnlinePort.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 namespace {
@@ -43,13 +44,13 @@ void toggleDebugMode(core::ErrorScope &es) {
                               platform::Buttons::Ok);
     });
     es.step([&] {
-        ui::Form &debug = ui::commands().otherWindow(ui::OtherWindow::Debug);
+        ui::Form &debug = ui::windowPort().otherWindow(ui::OtherWindow::Debug);
         if (on)
             debug.show();
         else
             debug.hide();
     });
-    es.step([&] { ui::commands().setStatusFlagVisible(on); });
+    es.step([&] { ui::onlinePort().setStatusFlagVisible(on); });
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 // main window's transfer log, with the error-code indicators; hidden until the first
 // shown row and again when the rows are cleared.
 #include "logging/LiveRows.h"
-#include "ui/Commands.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 
@@ -37,7 +37,7 @@ public:
         ui::Frame, Frame_Log_Data,
         .at(10, 5160, 2500, 2535).caption("Current log data").hidden().overlaps().init([](ui::Control &f) {
             static_cast<ui::Frame &>(f).onDblClick = [] {
-                ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
+                ui::windowPort().otherWindow(ui::OtherWindow::Gauges).show();
             };
         }));
     // Name, bar and value of each line; the names lie on their bars, the lines 15 twips

@@ -4,9 +4,9 @@
 // only show another window or run another family's command live here; the rest are
 // the window's.
 #include "mainwin/BoostProgMain.h"
-#include "ui/Commands.h"
 #include "ui/FormPart.h"
 #include "ui/MenuItem.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 
@@ -102,7 +102,7 @@ public:
                .menu(View_menu).caption("Log window").shortcut("F8").on([this] { log_window_Click(); }));
     UI_CONTROL(ui::MenuItem, mnu_Live_Data,
                .menu(View_menu).caption("Log gauges").shortcut("Shift+F8").on([] {
-                   ui::commands().otherWindow(ui::OtherWindow::Gauges).show();
+                   ui::windowPort().otherWindow(ui::OtherWindow::Gauges).show();
                }));
     UI_CONTROL(ui::MenuItem, Ocilloscope,
                .menu(View_menu).caption("Digital high speed logging").shortcut("Ctrl+F8").on([this] {
@@ -113,7 +113,7 @@ public:
                    Setting_Summary_Click();
                }));
     UI_CONTROL(ui::MenuItem, AutoSetup, .menu(View_menu).caption("Auto Setup").hidden().disabled().on([] {
-        ui::commands().otherWindow(ui::OtherWindow::AutoSetup).show();
+        ui::windowPort().otherWindow(ui::OtherWindow::AutoSetup).show();
     }));
     UI_CONTROL(ui::MenuItem, Crank_view,
                .menu(View_menu).caption("Crank viewer").shortcut("Ctrl+F1").hidden().on([this] {
@@ -149,7 +149,7 @@ public:
                    Car_settings_mnu_Click();
                }));
     UI_CONTROL(ui::MenuItem, Auto_Setup, .menu(Settings_menu).caption("Auto setup guide").on([] {
-        ui::commands().otherWindow(ui::OtherWindow::AutoSetup).show();
+        ui::windowPort().otherWindow(ui::OtherWindow::AutoSetup).show();
     }));
     UI_CONTROL(ui::MenuItem, Help_menu, .caption("&Help"));
     UI_CONTROL(ui::MenuItem, Help_wwwlink,

@@ -3,7 +3,7 @@
 #include "core/NoteLines.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -53,7 +53,7 @@ void MainTransferView::appendNote(const QString &text) {
 }
 
 int chosenEngineConfig() {
-    return ui::hasCommands() ? ui::commands().chosenEngineConfig() : -1;
+    return ui::hasPort<ui::ChoicesPort>() ? ui::choicesPort().chosenEngineConfig() : -1;
 }
 
 boxlink::TransferRunner transferRunner() {

@@ -3,10 +3,11 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/DeveloperRow.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -43,7 +44,7 @@ void BoostProgMain::Init_Tabs() {
     {
         // Re-layouts asked for by the steps below wait for the one at the end.
         FlagScope running(core.Init_Tabs_running);
-        es.step([&] { ui::commands().fillTuningLists(es); });
+        es.step([&] { ui::choicesPort().fillTuningLists(es); });
         es.step([&] { tables2d().Init_2D_Tables(); });
         es.step([&] { maps3d().Init_3D_Maps(); });
         es.step([&] {
@@ -71,12 +72,12 @@ void BoostProgMain::Update_Tabs() {
     es.step([&] { Show_Right_Tabs(); });
 }
 
-void BoostProgMain::UpdateTabs_cmd_Click() {
-    Update_Tabs();
+void DeveloperRow::UpdateTabs_cmd_Click() {
+    main_.Update_Tabs();
 }
 
-void BoostProgMain::InitTabs_cmd_Click() {
-    Init_Tabs();
+void DeveloperRow::InitTabs_cmd_Click() {
+    main_.Init_Tabs();
 }
 
 } // namespace mainwin

@@ -10,53 +10,55 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Help.h"
 #include "mainwin/MainMenus.h"
-#include "ui/Commands.h"
+#include "ui/OnlinePort.h"
+#include "ui/ProjectFilePort.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 namespace {
 
 // A settings-only file command: the flag holds only while the command runs, whatever
 // it does (a failure or a cancelled dialog included).
-void settingsOnly(void (ui::Commands::*command)()) {
+void settingsOnly(void (ui::ProjectFilePort::*command)()) {
     auto &core = core::state();
     core.Engine_tuning_only = true;
     core::ErrorScope es(QString{});
-    es.step([&] { (ui::commands().*command)(); });
+    es.step([&] { (ui::projectFilePort().*command)(); });
     core.Engine_tuning_only = false;
 }
 
 void showWindow(ui::OtherWindow which) {
     core::ErrorScope es(QString{});
-    es.step([&] { ui::commands().otherWindow(which).show(); });
+    es.step([&] { ui::windowPort().otherWindow(which).show(); });
 }
 
 } // namespace
 
 void MainMenus::mnu_OpenProject_Click() {
-    ui::commands().openProject();
+    ui::projectFilePort().openProject();
 }
 
 void MainMenus::mnu_Save_As_Project_Click() {
-    ui::commands().saveProjectAs();
+    ui::projectFilePort().saveProjectAs();
 }
 
 void MainMenus::File_open_Click() {
-    settingsOnly(&ui::Commands::openProject);
+    settingsOnly(&ui::ProjectFilePort::openProject);
 }
 
 void MainMenus::File_save_Click() {
-    settingsOnly(&ui::Commands::saveProject);
+    settingsOnly(&ui::ProjectFilePort::saveProject);
 }
 
 void MainMenus::File_save_as_Click() {
-    settingsOnly(&ui::Commands::saveProjectAs);
+    settingsOnly(&ui::ProjectFilePort::saveProjectAs);
 }
 
 void MainMenus::Direct_startlog_Click() {
     if (boxlink::state().Box_Online)
-        ui::commands().stopOnline();
+        ui::onlinePort().stopOnline();
     else
-        ui::commands().startOnline();
+        ui::onlinePort().startOnline();
 }
 
 void CommPanel::cmd_ONLINE_Click() {
@@ -90,19 +92,19 @@ void MainMenus::mnu_Start_Recording_Click() {
         core::messages().show(QStringLiteral("You are not ONLINE, so recording can not start"));
         return;
     }
-    ui::commands().setRecording(!link.Box_Online_Recording);
+    ui::onlinePort().setRecording(!link.Box_Online_Recording);
 }
 
 void MainMenus::log_window_Click() {
     core::ErrorScope es(QString{});
-    es.step([] { ui::commands().otherWindow(ui::OtherWindow::Log).show(); });
-    es.step([] { ui::commands().applyLogWindowStoredSize(); });
+    es.step([] { ui::windowPort().otherWindow(ui::OtherWindow::Log).show(); });
+    es.step([] { ui::windowPort().applyLogWindowStoredSize(); });
     // Showing an open window brings it to the front.
-    es.step([] { ui::commands().otherWindow(ui::OtherWindow::Log).show(); });
+    es.step([] { ui::windowPort().otherWindow(ui::OtherWindow::Log).show(); });
 }
 
 void MainMenus::Ocilloscope_Click() {
-    ui::Form &w = ui::commands().otherWindow(ui::OtherWindow::HighSpeedLog);
+    ui::Form &w = ui::windowPort().otherWindow(ui::OtherWindow::HighSpeedLog);
     w.show();
     w.setWindowState(ui::WindowState::Maximized);
 }
@@ -121,7 +123,7 @@ void MainMenus::Debug_View_Click() {
 
 void MainMenus::Settings_Config_Click() {
     core::ErrorScope es(QString{});
-    es.step([] { ui::commands().showTuningSettings(); });
+    es.step([] { ui::windowPort().showTuningSettings(); });
 }
 
 void MainMenus::Settings_prefs_Click() {
@@ -161,7 +163,7 @@ void MainMenus::Associate_file_mnu_Click() {
 void BoostProgMain::Form_OLEDragDrop(const QStringList &files) {
     // A drop that carries no file (text, say) opens nothing; the reader checks the file.
     if (files.isEmpty()) return;
-    ui::commands().openProjectFile(files.first());
+    ui::projectFilePort().openProjectFile(files.first());
 }
 
 } // namespace mainwin

@@ -3,25 +3,26 @@
 // tested against them now. Those whose owner exists also hand the call on to it.
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/Tables2D.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
 #include "ui/SettingsRefresh.h"
+#include "ui/TransferPort.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 void BoostProgMain::Update_ADG_checks() {
     tables2d().Update_ADG_checks();
 }
 void BoostProgMain::Show_Log_Row_Def() {
-    ui::commands().showLogRowDef();
+    ui::windowPort().showLogRowDef();
 }
 void BoostProgMain::Show_Log_Settings_tab() {
-    ui::commands().showLogSettingsTab();
+    ui::windowPort().showLogSettingsTab();
 }
 void BoostProgMain::Select_Log_Sensor(int row, int sensor) {
-    ui::commands().selectLogSensor(row, sensor);
+    ui::transferPort().selectLogSensor(row, sensor);
 }
 void BoostProgMain::Set_Crank_view(int angle) {
-    if (ui::hasCommands()) ui::commands().setCrankView(angle);
+    if (ui::hasPort<ui::WindowPort>()) ui::windowPort().setCrankView(angle);
 }
 
 } // namespace mainwin

@@ -20,8 +20,11 @@
 #include "mainwin/MainMenus.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/frmSplash.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
+#include "ui/OnlinePort.h"
+#include "ui/TransferPort.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 namespace {
@@ -113,7 +116,7 @@ void BoostProgMain::Form_Load() {
     });
     // Its first use loads the PC-settings window, before the branding is set.
     es.step([&] {
-        ui::commands().loadPrefs();
+        ui::choicesPort().loadPrefs();
         EnumerateList(0, false, false);
     });
     es.step([&] { KeyPreview = true; });
@@ -127,12 +130,12 @@ void BoostProgMain::Form_Load() {
     });
     es.step([&] { Set_Custom(core.Custom_customer); });
     es.step([&] { link.Quiet_connect_info = false; });
-    es.step([&] { ui::commands().applyStoredInterfaceLanguageAndGuide(); });
+    es.step([&] { ui::choicesPort().applyStoredInterfaceLanguageAndGuide(); });
     es.step([&] { core.Version_text = programVersion(); });
     es.step([&] { fuel().tblctrl.setVisible(false); });
     es.step([&] { core.Undo_suppress = false; });
     es.step([&] { core::Init_ini_file(); });
-    es.step([&] { ui::commands().loadUserPreset(); });
+    es.step([&] { ui::choicesPort().loadUserPreset(); });
     es.step([&] { image::Init_Cardbyte(); });
     es.step([&] { Init_Tabs(); });
     es.step([&] {
@@ -151,16 +154,16 @@ void BoostProgMain::Form_Load() {
         SSTab_Communication.setTabVisible(1, false);
     });
     es.step([&] { Show_Right_Tabs(); });
-    es.step([&] { ui::commands().showAndHideLogWindow(); });
-    es.step([&] { ui::commands().applyStoredComSpeed(); });
-    es.step([&] { ui::commands().applyStoredManualUsbDetect(); });
-    es.step([&] { ui::commands().scanPorts(); });
+    es.step([&] { ui::windowPort().showAndHideLogWindow(); });
+    es.step([&] { ui::choicesPort().applyStoredComSpeed(); });
+    es.step([&] { ui::choicesPort().applyStoredManualUsbDetect(); });
+    es.step([&] { ui::transferPort().scanPorts(); });
     es.step([&] { Get_Default_Window_Size(); });
     es.step([&] { Update_All(); });
     es.step([&] {
         menus().mnu_Error_Code.setVisible(false);
         menus().mnu_Error_Code.setChecked(true);
-        ui::commands().setErrorCodeMenuVisible(false);
+        ui::onlinePort().setErrorCodeMenuVisible(false);
     });
     es.step([&] { core.Settings_valid = false; });
     es.step([&] { comm().cmd_ONLINE.setEnabled(true); });
@@ -177,7 +180,7 @@ void BoostProgMain::Form_Load() {
 void BoostProgMain::Form_Activate() {
     core::CoreState &core = core::state();
     if (core.Autoguide_at_start != 1) return;
-    ui::commands().showStartupGuide();
+    ui::choicesPort().showStartupGuide();
     // In memory only: the stored choice keeps offering it at the next start.
     core.Autoguide_at_start = 0;
 }
@@ -194,14 +197,14 @@ void BoostProgMain::Form_Unload() {
     quietly([&] { Save_Display_Window_Size(); });
     core::state().Exiting = true;
     // Online, the stream stops ("Q") while the port is still open.
-    if (boxlink::state().Box_Online) quietly([] { ui::commands().stopOnline(); });
+    if (boxlink::state().Box_Online) quietly([] { ui::onlinePort().stopOnline(); });
     quietly([&] {
         boxlink::SerialPort &port = boxlink::state().MSComm1;
         if (!port.portOpen()) return;
         port.output(QStringLiteral("v"));
         boxlink::Control_MSComm(false);
     });
-    for (const std::type_index &t : ui::commands().shutDownOrder())
+    for (const std::type_index &t : ui::windowPort().shutDownOrder())
         quietly([&] { ui::forms().close(t); });
     // A window without an entry above must not keep the program alive.
     for (const std::type_index &t : ui::forms().loadedTypes())
@@ -211,7 +214,7 @@ void BoostProgMain::Form_Unload() {
 
 void BoostProgMain::File_exit_Click() {
     core::state().Exiting = true;
-    for (const std::type_index &t : ui::commands().exitOrder()) {
+    for (const std::type_index &t : ui::windowPort().exitOrder()) {
         try {
             ui::forms().close(t);
         } catch (const std::exception &) {

@@ -10,8 +10,8 @@
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/OnlinePort.h"
 
 namespace mainwin {
 
@@ -21,7 +21,7 @@ void BoostProgMain::Handle_button_enable(bool state) {
     for (ui::Control *c : switched_.controls()) {
         es.step([&] { c->setEnabled(state); });
         // The log window's CONNECT follows this window's.
-        if (c == &comm().cmd_ONLINE) es.step([&] { ui::commands().setOnlineButtonEnabled(state); });
+        if (c == &comm().cmd_ONLINE) es.step([&] { ui::onlinePort().setOnlineButtonEnabled(state); });
     }
     if (es.failed()) core::debugLog().write(QStringLiteral("Error in Handle button enable"));
 }
@@ -68,7 +68,7 @@ namespace {
 // The sub-tab handlers write no error line of their own.
 void closeSubTab(BoostProgMain &w, core::ErrorScope &es) {
     es.step([&] { w.Show_Right_Tabs(); });
-    es.step([&] { ui::commands().clearCurrentData(); });
+    es.step([&] { ui::onlinePort().clearCurrentData(); });
 }
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
-#include "ui/Commands.h"
+#include "ui/TransferPort.h"
 
 namespace mainwin {
 namespace {
@@ -41,8 +41,8 @@ struct BeforeCardRead {
 } // namespace
 
 void CommPanel::showCardWriterFrame() {
-    if (!ui::hasCommands()) return;
-    const auto writer = ui::commands().chosenCardWriter();
+    if (!ui::hasPort<ui::TransferPort>()) return;
+    const auto writer = ui::transferPort().chosenCardWriter();
     // With no choice the page keeps the frame it shows.
     if (writer == ui::CardWriter::None) return;
     Chipdrive_frame.setVisible(writer == ui::CardWriter::Chipdrive);
@@ -53,7 +53,7 @@ void CommPanel::showCardWriterFrame() {
 void CommPanel::cmd_FindKalder_Click() {
     transferRunner().run(cardPlan("Find writer", "cmd Find Kalder click"), [this](Transfer &) {
         txt_KalderStatus.setText(QStringLiteral("< Searching... >"));
-        ui::commands().cardConsole(ui::CardConsoleOp::Connect);
+        ui::transferPort().cardConsole(ui::CardConsoleOp::Connect);
         return TransferResult::Finished;
     });
 }
@@ -68,7 +68,7 @@ void CommPanel::cmd_WriteKalder_Click() {
         });
         t.es.step([&] { image::prepareCardWrite(image, core::state().Dataset_ID); });
         QString outcome;
-        t.es.step([&] { outcome = ui::commands().cardConsole(ui::CardConsoleOp::Write); });
+        t.es.step([&] { outcome = ui::transferPort().cardConsole(ui::CardConsoleOp::Write); });
         if (outcome != kWriteSuccess) return TransferResult::Aborted;
         t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("< Card Write OK >")); });
         return TransferResult::Finished;
@@ -85,7 +85,7 @@ void CommPanel::cmdReadKalder_Click() {
                                     core.Settings_file_name,
                                     main_.caption()};
         QString outcome;
-        t.es.step([&] { outcome = ui::commands().cardConsole(ui::CardConsoleOp::Read); });
+        t.es.step([&] { outcome = ui::transferPort().cardConsole(ui::CardConsoleOp::Read); });
         if (outcome != kReadSuccess) return TransferResult::Aborted;
         t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("< Card Read OK >")); });
         t.es.step([&] { core.Settings_file_name = QStringLiteral("New1.vpj"); });
@@ -108,7 +108,7 @@ void CommPanel::cmdReadKalder_Click() {
 
 void CommPanel::cmd_DisConnectKalder_Click() {
     txt_KalderStatus.setText(QStringLiteral("Remove Tune Card"));
-    ui::commands().cardConsole(ui::CardConsoleOp::Disconnect);
+    ui::transferPort().cardConsole(ui::CardConsoleOp::Disconnect);
 }
 
 void CommPanel::Check_Card_Present_cmd_Click() {

@@ -9,9 +9,10 @@
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
 #include "link/TransferView.h"
-#include "ui/Commands.h"
+#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
+#include "ui/RefreshPort.h"
 
 namespace prefs {
 using namespace boxlink;
@@ -120,7 +121,7 @@ void KV_prefs::probeBox(boxlink::Transfer &t) {
     es.step([&] { t.openPort(); });
     es.step([&] { port.input(); });
     es.step([&] { core::clock().processEvents(); });
-    es.step([] { get_connect_info(ui::commands().chosenEngineConfig()); });
+    es.step([] { get_connect_info(ui::choicesPort().chosenEngineConfig()); });
     // Closed whether or not it was open before.
     if (port.portOpen()) es.step([] { Control_MSComm(false); });
 }
@@ -150,7 +151,7 @@ void KV_prefs::ApplyButton_Click() {
     es.step(
         [&] { core::Write_ini_value(QStringLiteral("comport1"), QString::number(core::state().COM_port)); });
     es.step([&] { core::Write_ini_value(QStringLiteral("Default_Interface"), Card_interface); });
-    es.step([] { ui::commands().updateAll(); });
+    es.step([] { ui::refreshPort().updateAll(); });
 }
 
 void KV_prefs::OKButton_Click() {

@@ -5,7 +5,8 @@
 #include "image/ShownImage.h"
 #include "settings/FunctionTexts.h"
 #include "settings/KV_settings.h"
-#include "settings/MainWindowLink.h"
+#include "ui/RefreshPort.h"
+#include "ui/WindowPort.h"
 
 namespace settings {
 
@@ -50,12 +51,12 @@ void FunctionTabs::AE_IG_scroll_Change() {
     es.step([&] { image::imageOf(AE_IG_scroll).edit(image::Field{45, 0, 4}, v, editEffects()); });
     es.step([&] { AE_IG_text.setText(aeIgnitionText(v)); });
     es.step([] {
-        if (MainWindowLink *link = mainWindowLink()) link->updateAll();
+        if (auto *link = ui::portIfInstalled<ui::RefreshPort>()) link->updateAll();
     });
 }
 
 void EngineTabs::Command1_Click() {
-    if (MainWindowLink *link = mainWindowLink()) link->showMap3DWindow();
+    if (auto *link = ui::portIfInstalled<ui::WindowPort>()) link->showMap3DWindow();
 }
 
 void KV_settings::ae_combo_Click() {

@@ -8,8 +8,8 @@
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "image/ShownImage.h"
-#include "settings/MainWindowLink.h"
 #include "ui/Form.h"
+#include "ui/RefreshPort.h"
 
 namespace settings {
 namespace {
@@ -50,8 +50,8 @@ void BoundControl::changedTo(int v) {
         !es.step([&] { image::imageOf(controlOf(*this)).edit(field_, v, effects_ & effect::OfImage); }))
         return;
     if (extra_) es.step(extra_);
-    if (showing_ || core::state().Update_All_running || !core::Installed<MainWindowLink>::exists()) return;
-    auto &main = core::Installed<MainWindowLink>::get();
+    if (showing_ || core::state().Update_All_running || !ui::hasPort<ui::RefreshPort>()) return;
+    auto &main = ui::refreshPort();
     if (effects_ & effect::Relayout) es.step([&] { main.updateTabs(); });
     if (effects_ & effect::RightTabs) es.step([&] { main.showRightTabs(); });
     if (effects_ & effect::Refresh) es.step([&] { main.updateAll(); });

@@ -7,8 +7,8 @@
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "settings/EngineTabs.h"
-#include "settings/MainWindowLink.h"
 #include "settings/RefreshRules.h"
+#include "ui/WindowPort.h"
 
 namespace settings {
 namespace {
@@ -80,7 +80,7 @@ void EngineTabs::showCrankAngle() {
                                     image::settingsState().Crank_tooth_angle, Crank_Offset_scroll.value());
     es.step([&] { MP_TDC_scroll_text.setText(core::formatNumber(angle + 51, QStringLiteral("0.0"))); });
     es.step([&] {
-        if (MainWindowLink *link = mainWindowLink()) link->setCrankView(crankViewAngle(angle));
+        if (auto *link = ui::portIfInstalled<ui::WindowPort>()) link->setCrankView(crankViewAngle(angle));
     });
 }
 

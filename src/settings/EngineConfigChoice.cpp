@@ -8,7 +8,7 @@
 #include "image/ShownImage.h"
 #include "settings/EngineTabs.h"
 #include "settings/GuideLevels.h"
-#include "settings/MainWindowLink.h"
+#include "ui/RefreshPort.h"
 
 namespace settings {
 
@@ -87,7 +87,7 @@ void EngineTabs::Engine_setup_combo_Click() {
     core::ErrorScope es("");
     core::CoreState &core = core::state();
     const image::EngineConfigRow *e = chosenEntry();
-    MainWindowLink *link = mainWindowLink();
+    ui::RefreshPort *link = ui::portIfInstalled<ui::RefreshPort>();
     if (e) {
         // A full write carries the number: no mark, no fast write, no undo snapshot.
         es.step([&] {

@@ -7,12 +7,13 @@
 #include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "settings/FunctionTabs.h"
-#include "settings/MainWindowLink.h"
+#include "ui/RefreshPort.h"
+#include "ui/TransferPort.h"
 
 namespace settings {
 
 void FunctionTabs::Clear_Err_Counters_cmd_Click(int Index) {
-    MainWindowLink *link = mainWindowLink();
+    ui::TransferPort *link = ui::portIfInstalled<ui::TransferPort>();
     if (!link) return;
     core::ErrorScope es("");
     if (Index == 1) {
@@ -37,7 +38,9 @@ void FunctionTabs::Clear_Err_Counters_cmd_Click(int Index) {
         box.Error_counters_slave = slave;
     }
     es.step([&] { link->showErrorIndicator(written ? false : indicator); });
-    es.step([&] { link->updateAll(); });
+    es.step([] {
+        if (auto *refresh = ui::portIfInstalled<ui::RefreshPort>()) refresh->updateAll();
+    });
 }
 
 void FunctionTabs::Command5_Click() {

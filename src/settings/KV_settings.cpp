@@ -5,8 +5,9 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
-#include "settings/MainWindowLink.h"
 #include "settings/PresetList.h"
+#include "ui/RefreshPort.h"
+#include "ui/WindowPort.h"
 
 namespace settings {
 
@@ -74,16 +75,17 @@ bool KV_settings::Form_QueryUnload() {
 
 void KV_settings::OK_Click() {
     core::ErrorScope es("");
-    const bool linked = core::Installed<MainWindowLink>::exists();
+    ui::RefreshPort *refresh = ui::portIfInstalled<ui::RefreshPort>();
+    ui::WindowPort *windows = ui::portIfInstalled<ui::WindowPort>();
     es.step([&] {
-        if (linked) core::Installed<MainWindowLink>::get().updateTabs();
+        if (refresh) refresh->updateTabs();
     });
     es.step([&] {
-        if (linked) core::Installed<MainWindowLink>::get().updateAll();
+        if (refresh) refresh->updateAll();
     });
     es.step([&] { hide(); });
     es.step([&] {
-        if (linked) core::Installed<MainWindowLink>::get().showMainWindow();
+        if (windows) windows->showMainWindow();
     });
 }
 

@@ -8,7 +8,7 @@
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "settings/KV_settings.h"
-#include "settings/MainWindowLink.h"
+#include "ui/RefreshPort.h"
 
 namespace settings {
 
@@ -39,7 +39,7 @@ void KV_settings::Anti_lag_sensor_combo_Click() {
     for (ui::Control *c : cutOff)
         es.step([&] { c->setEnabled(true); });
     es.step([] {
-        if (MainWindowLink *link = mainWindowLink()) link->updateTempPolarity();
+        if (auto *link = ui::portIfInstalled<ui::RefreshPort>()) link->updateTempPolarity();
     });
     es.step([&] {
         image::SettingsState &s = image::settingsState();

@@ -9,8 +9,8 @@
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "logging/MapAxisPoints.h"
-#include "settings/MainWindowLink.h"
 #include "settings/OutputTabs.h"
+#include "ui/RefreshPort.h"
 
 namespace settings {
 namespace {
@@ -47,7 +47,7 @@ void setAllSteps(image::Image image, const image::MapBlock &block, image::Axis a
 }
 
 void updateAll() {
-    if (core::Installed<MainWindowLink>::exists()) core::Installed<MainWindowLink>::get().updateAll();
+    if (auto *refresh = ui::portIfInstalled<ui::RefreshPort>()) refresh->updateAll();
 }
 
 void showAxis(ui::Grid &grid, const std::vector<QString> &texts) {

@@ -11,8 +11,8 @@
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "settings/KV_settings.h"
-#include "settings/MainWindowLink.h"
 #include "ui/MainDisplays.h"
+#include "ui/RefreshPort.h"
 
 namespace settings {
 namespace {
@@ -121,8 +121,7 @@ void KV_settings::ig_3rd_combo_Click() {
     // The main window's bars 96 and 98 are levels of this load sensor.
     for (int bar : {96, 98})
         es.step([&] {
-            if (core::Installed<MainWindowLink>::exists())
-                core::Installed<MainWindowLink>::get().mainScrollChange(bar);
+            if (auto *refresh = ui::portIfInstalled<ui::RefreshPort>()) refresh->mainScrollChange(bar);
         });
 }
 

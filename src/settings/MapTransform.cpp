@@ -9,9 +9,9 @@
 #include "image/ShownImage.h"
 #include "logging/MapAxisPoints.h"
 #include "settings/KV_Transform_3D.h"
-#include "settings/MainWindowLink.h"
 #include "settings/OutputTabs.h"
 #include "ui/Env.h"
+#include "ui/RefreshPort.h"
 
 namespace settings {
 using Side = MapTransformSide;
@@ -122,7 +122,7 @@ void writeCells(image::Image img, const image::MapBlock &block, const image::Con
 }
 
 void updateAllAfterTransform() {
-    if (MainWindowLink *link = mainWindowLink()) link->updateAll();
+    if (auto *link = ui::portIfInstalled<ui::RefreshPort>()) link->updateAll();
 }
 
 void save(const Side &s) {

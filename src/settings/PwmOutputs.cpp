@@ -12,7 +12,7 @@
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "settings/KV_settings.h"
-#include "settings/MainWindowLink.h"
+#include "ui/RefreshPort.h"
 
 namespace settings {
 namespace {
@@ -27,7 +27,7 @@ void requestFastWrite(int byte) {
 }
 
 void updateAllOutputs() {
-    if (MainWindowLink *link = mainWindowLink()) link->updateAll();
+    if (auto *link = ui::portIfInstalled<ui::RefreshPort>()) link->updateAll();
 }
 
 } // namespace
@@ -42,14 +42,14 @@ void KV_settings::pwm_combo_click(int index) {
     });
     for (int bar : kCompensationLevels)
         es.step([&] {
-            if (MainWindowLink *link = mainWindowLink()) link->mainScrollChange(bar);
+            if (auto *link = ui::portIfInstalled<ui::RefreshPort>()) link->mainScrollChange(bar);
         });
 }
 
 void OutputTabs::BoostControlPICheck_Click() {
     core::ErrorScope es("");
     es.step([&] {
-        if (MainWindowLink *link = mainWindowLink()) link->updatePwmLimits();
+        if (auto *link = ui::portIfInstalled<ui::RefreshPort>()) link->updatePwmLimits();
     });
 }
 
@@ -64,7 +64,7 @@ void OutputTabs::editPwm2FuelCorr(ui::Grid &g) {
     e.typingCol = kFuelCol;
     e.showInSelection = false;
     e.keyReleased = [] {
-        if (MainWindowLink *link = mainWindowLink())
+        if (auto *link = ui::portIfInstalled<ui::RefreshPort>())
             link->setTableRange(image::pwm2::kLimit, -image::pwm2::kLimit);
     };
     image::editBlock(g, image::pwm2FuelCorrTable(), std::move(e), [this] { PWM2_FuelCorr_grid_Enter(); });

@@ -12,7 +12,6 @@
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 #include "settings/KV_settings.h"
-#include "settings/MainWindowLink.h"
 #include "settings/TuningTabs.h"
 
 namespace settings {

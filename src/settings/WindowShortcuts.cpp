@@ -2,7 +2,7 @@
 // that open other windows. None of them reports a failure: each step runs past one.
 #include "core/ErrorScope.h"
 #include "settings/EngineTabs.h"
-#include "settings/MainWindowLink.h"
+#include "ui/WindowPort.h"
 
 namespace settings {
 namespace {
@@ -53,7 +53,7 @@ void EngineTabs::KV_Settings_SSTab_KeyUp(int keyCode, int) {
         es.step([&] { window_.setWindowState(ui::WindowState::Normal); });
         return;
     }
-    MainWindowLink *link = mainWindowLink();
+    ui::WindowPort *link = ui::portIfInstalled<ui::WindowPort>();
     if (!link) return;
     auto show = [&](ui::OtherWindow which) { es.step([&] { link->otherWindow(which).show(); }); };
     switch (keyCode) {
@@ -89,7 +89,7 @@ void EngineTabs::Form_MouseDown(int, int, int x, int y) {
 }
 
 void EngineTabs::Help_cmd_Click(int index) {
-    MainWindowLink *link = mainWindowLink();
+    ui::WindowPort *link = ui::portIfInstalled<ui::WindowPort>();
     if (!link) return;
     core::ErrorScope es("");
     es.step([&] {
@@ -105,7 +105,8 @@ void EngineTabs::Help_cmd_Click(int index) {
 void EngineTabs::Command4_Click() {
     core::ErrorScope es("");
     es.step([] {
-        if (MainWindowLink *link = mainWindowLink()) link->otherWindow(ui::OtherWindow::HighSpeedLog).show();
+        if (auto *link = ui::portIfInstalled<ui::WindowPort>())
+            link->otherWindow(ui::OtherWindow::HighSpeedLog).show();
     });
 }
 

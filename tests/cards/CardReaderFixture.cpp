@@ -2,6 +2,8 @@
 
 #include "Protocol.h"
 #include "link/CardLibrary.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +61,10 @@ std::vector<uint32_t> CardReaderFixture::connectCodes(bool firstUse) {
     for (uint32_t c : {SetType, Reset, SetType})
         codes.push_back(c);
     return codes;
+}
+
+QString CardReaderFixture::status() const {
+    return comm.txt_KalderStatus.text();
 }
 
 } // namespace testing_support

@@ -13,9 +13,12 @@
 #include "DeviceFiles.h"
 #include "Service.h"
 #include "cards/frm_KalderII.h"
-#include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
 #include "support/AppFixture.h"
+
+namespace mainwin {
+class BoostProgMain;
+class CommPanel;
+} // namespace mainwin
 
 namespace testing_support {
 
@@ -39,7 +42,7 @@ protected:
     mainwin::BoostProgMain &w;
     mainwin::CommPanel &comm;
     cards::frm_KalderII &console() { return ui::form<cards::frm_KalderII>(); }
-    QString status() const { return comm.txt_KalderStatus.text(); }
+    QString status() const;
 
 private:
     cardsim::DeviceFiles kalder() const { return cardsim::DeviceFiles(device_); }

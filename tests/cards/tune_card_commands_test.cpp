@@ -4,6 +4,8 @@
 
 #include "Protocol.h"
 #include "cards/CardReaderFixture.h"
+#include "mainwin/BoostProgMain.h"
+#include "mainwin/CommPanel.h"
 #include "support/FakePlatform.h"
 #include "support/KeepableImage.h"
 #include "support/RefreshProbe.h"

@@ -7,8 +7,8 @@
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_CrankViewGeometry.h"
 #include "support/AppFixture.h"
-#include "ui/Commands.h"
 #include "ui/Env.h"
+#include "ui/WindowPort.h"
 
 namespace {
 
@@ -122,11 +122,11 @@ TEST_F(CrankView, MovingTheBarChangesNoSetting) {
 
 TEST_F(CrankView, SettingTheValueFromAnotherWindowLoadsItHidden) {
     EXPECT_FALSE(ui::forms().loaded<KV_CrankView>());
-    ui::commands().setCrankView(70);
+    ui::windowPort().setCrankView(70);
     ASSERT_TRUE(ui::forms().loaded<KV_CrankView>());
     EXPECT_FALSE(view().visible());
     EXPECT_EQ(view().CrankView_VScroll.value(), 70);
-    EXPECT_THROW(ui::commands().setCrankView(-1), core::Failure);
+    EXPECT_THROW(ui::windowPort().setCrankView(-1), core::Failure);
     EXPECT_EQ(view().CrankView_VScroll.value(), 70);
 }
 

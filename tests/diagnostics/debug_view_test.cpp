@@ -8,6 +8,7 @@
 
 #include "diagnostics/KV_Debug.h"
 #include "image/SettingsState.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "support/QtViews.h"
 #include "support/RecordedFastWrite.h"

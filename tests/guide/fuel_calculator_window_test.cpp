@@ -3,7 +3,7 @@
 // and the tuning window's engine configuration sets its mode label and figures.
 #include "app/App.h"
 #include "guide/GuideFixture.h"
-#include "ui/Commands.h"
+#include "ui/RefreshPort.h"
 
 namespace {
 
@@ -82,8 +82,8 @@ TEST_F(FuelCalculator, EnterKeepsTheRpmPointsIncreasing) {
 TEST_F(FuelCalculator, TheEngineConfigurationSetsTheModeAndTheFigures) {
     auto &g = guide();
     app().core.Sequential_fuel = 0;
-    ui::commands().showFuelMode("NOTICE!\r\nSemi sequential fuel", "Semi sequential fuel");
-    ui::commands().updateFuelHpLabel();
+    ui::refreshPort().showFuelMode("NOTICE!\r\nSemi sequential fuel", "Semi sequential fuel");
+    ui::refreshPort().updateFuelHpLabel();
     EXPECT_EQ(g.Seq_Semiseq_fuel_label.caption(), "Semi sequential fuel");
     EXPECT_EQ(g.Max_fuel_lable[1].caption(), "7.8 ms");
     EXPECT_FALSE(g.shown());

@@ -20,8 +20,7 @@ struct EditorCommands : QuietCommands {
 
 class SensorEditorFixture : public AppFixture {
 protected:
-    SensorEditorFixture() : installed_(&core::Installed<ui::Commands>::get()) {
-        core::Installed<ui::Commands>::set(&commands);
+    SensorEditorFixture() {
         ui::form<logwin::KV_Log>().carDataSource = nullptr;
         auto &t = log();
         logging::setStandAloneSignalChannels(t);
@@ -34,7 +33,6 @@ protected:
         }
         ui::form<logwin::KV_Log_Setup>().Update_KV_Log_Setup_controls();
     }
-    ~SensorEditorFixture() override { core::Installed<ui::Commands>::set(installed_); }
     logging::LogState &log() { return app().log; }
     logwin::KV_Sensor_Editor &ed() { return ui::form<logwin::KV_Sensor_Editor>(); }
     // Opens definition k as a user does: drop the list down, choose its entry.
@@ -53,7 +51,7 @@ protected:
     EditorCommands commands;
 
 private:
-    ui::Commands *installed_;
+    InstalledCommands installed_{&commands};
 };
 
 } // namespace testing_support

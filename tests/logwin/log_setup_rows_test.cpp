@@ -28,8 +28,7 @@ struct RecordedRefresh : testing_support::QuietCommands {
 
 class LogSetupRows : public testing_support::AppFixture {
 protected:
-    LogSetupRows() : installed_(&core::Installed<ui::Commands>::get()) {
-        core::Installed<ui::Commands>::set(&commands);
+    LogSetupRows() {
         logWindow().carDataSource = nullptr;
         auto &t = log();
         t.Sensor_count = 10;
@@ -49,7 +48,6 @@ protected:
         setup().Update_KV_Log_Setup_controls();
         t.Log_controls_ready = true;
     }
-    ~LogSetupRows() override { core::Installed<ui::Commands>::set(installed_); }
     logging::LogState &log() { return app().log; }
     KV_Log_Setup &setup() { return ui::form<KV_Log_Setup>(); }
     KV_Log &logWindow() { return ui::form<KV_Log>(); }
@@ -69,7 +67,7 @@ protected:
     RecordedRefresh commands;
 
 private:
-    ui::Commands *installed_;
+    testing_support::InstalledCommands installed_{&commands};
 };
 
 TEST_F(LogSetupRows, AUsersChoiceOnAnInputSetsItsSlotTheTwinAndRefreshesInOrder) {

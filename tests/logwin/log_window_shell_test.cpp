@@ -17,6 +17,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/LiveDataPanel.h"
 #include "settings/KV_settings.h"
+#include "ui/WindowPort.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -40,7 +41,7 @@ protected:
     }
     // The window as the program's start-up leaves it.
     logwin::KV_Log &started() {
-        ui::commands().showAndHideLogWindow();
+        ui::windowPort().showAndHideLogWindow();
         return log();
     }
     QStringList calls;

@@ -7,6 +7,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 
 using namespace testing_support;

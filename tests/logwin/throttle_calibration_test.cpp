@@ -9,6 +9,7 @@
 #include "image/SettingsState.h"
 #include "logging/SensorConversion.h"
 #include "logwin/Online_dialog.h"
+#include "mainwin/BoostProgMain.h"
 #include "support/RecordedFastWrite.h"
 
 using namespace testing_support;

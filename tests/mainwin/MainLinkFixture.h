@@ -5,7 +5,6 @@
 #include "link/TimeText.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
 #include "support/ShippedEngineList.h"
@@ -14,20 +13,7 @@ namespace testing_support {
 
 class MainLinkFixture : public LinkFixture {
 protected:
-    explicit MainLinkFixture(BoxLine kind = BoxLine::Memory)
-        : LinkFixture(kind), w(ui::form<mainwin::BoostProgMain>()), log(ui::form<logwin::KV_Log>()) {
-        app().core.COM_port = kSimCom;
-        // Open, so that a missing error line is really missing.
-        app().debugLog.open(programFile("Debug_file.log"));
-        fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
-        w.entryHook = [this](const QString &op) {
-            calls << op;
-            if (onEntry) onEntry(op);
-        };
-        log.entryHook = [this](const QString &op) { calls << op; };
-        w.comm().portScan = [this] { calls << "KV_prefs.Form_Activate"; };
-        installShippedEngineList();
-    }
+    explicit MainLinkFixture(BoxLine kind = BoxLine::Memory);
 
     QString time() const { return boxlink::timeOfDay(); }
     // What the box received; on a pseudo-terminal with slack for a byte the line holds back.

@@ -7,6 +7,7 @@
 #include "image/OptionLists.h"
 #include "link/FirmwareCheck.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/DeveloperRow.h"
 #include "mainwin/PwmPages.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
@@ -348,8 +349,8 @@ TEST_F(MapLayout, TheHiddenButtonsRunTheBuildAndTheRelayout) {
         QString caption;
         QStringList calls;
     } cases[] = {
-        {w.UpdateTabs_cmd, "Update Tabs", relayoutCalls()},
-        {w.InitTabs_cmd, "InitTab", buildCalls()},
+        {w.developer().UpdateTabs_cmd, "Update Tabs", relayoutCalls()},
+        {w.developer().InitTabs_cmd, "InitTab", buildCalls()},
     };
     for (const auto &c : cases) {
         calls.clear();

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "app/WindowLinks.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "link/PortSource.h"
@@ -30,6 +31,7 @@
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
+#include "support/QuietCommands.h"
 #include "support/RecordedFastWrite.h"
 #include "support/RefreshProbe.h"
 #include "ui/ViewHost.h"
@@ -455,11 +457,7 @@ TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
     struct FailingComSpeed : app::WindowLinks {
         void applyStoredComSpeed() override { core::fail("third"); }
     } links;
-    struct Restore {
-        ui::Commands *installed = &core::Installed<ui::Commands>::get();
-        ~Restore() { core::Installed<ui::Commands>::set(installed); }
-    } restore;
-    core::Installed<ui::Commands>::set(&links);
+    testing_support::InstalledCommands installed(&links);
     writeProgramFile("RX30.ini", "Main_Window_Size=0\t9000\t7000\t300\t400\t;\r\n");
     w.Form_Load();
     // The steps after a failure still run: the stored geometry was restored.

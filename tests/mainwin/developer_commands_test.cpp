@@ -9,6 +9,7 @@
 #include "logwin/Display.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/DeveloperRow.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/KV_Help.h"
 #include "support/AppFixture.h"
@@ -41,7 +42,7 @@ TEST_F(DeveloperCommands, HelpShowsThePlaceholderOfTheMainTab) {
         help.Engine_config_help.setVisible(true);
         help.Help_txt.setVisible(false);
         w.sstab_Main.setTab(tab);
-        w.Help_cmd[0].click();
+        w.developer().Help_cmd[0].click();
         EXPECT_TRUE(help.shown());
         EXPECT_FALSE(help.Engine_config_help.visible()) << "the crank and cam help is hidden";
         EXPECT_TRUE(help.Help_txt.visible());
@@ -51,7 +52,7 @@ TEST_F(DeveloperCommands, HelpShowsThePlaceholderOfTheMainTab) {
 }
 
 TEST_F(DeveloperCommands, HelpKeepsItsPlaceAboveTheBottomAndTheTransferLogEndsAboveIt) {
-    const ui::Control &help = w.Help_cmd[0];
+    const ui::Control &help = w.developer().Help_cmd[0];
     EXPECT_EQ((std::array{help.left(), help.top(), help.width(), help.height()}),
               (std::array{100, 9350, 855, 375}))
         << "the designed window, 10650 high";
@@ -62,8 +63,9 @@ TEST_F(DeveloperCommands, HelpKeepsItsPlaceAboveTheBottomAndTheTransferLogEndsAb
         EXPECT_EQ(help.top(), h - 1300) << h;
         EXPECT_EQ(help.height(), 375) << h;
         EXPECT_EQ(w.Debug_txt.top() + w.Debug_txt.height(), h - 1360) << h;
-        EXPECT_EQ(w.Command2.top(), h - 1300) << "the system dump beside it";
-        for (const ui::Control *c : {&w.UpdateTabs_cmd, &w.Command8, &w.Command4})
+        EXPECT_EQ(w.developer().Command2.top(), h - 1300) << "the system dump beside it";
+        for (const ui::Control *c :
+             {&w.developer().UpdateTabs_cmd, &w.developer().Command8, &w.developer().Command4})
             EXPECT_EQ(c->top(), h - 870) << "the developer row below the map pages";
     }
 }
@@ -118,8 +120,8 @@ TEST_F(DeveloperCommands, SetCardbyteFillsItsRangesUnmarkedOrNothingOnBadInput) 
         marks.fill(0);
         calls.clear();
         probe.refreshes = 0;
-        w.Text3.setText(c.text);
-        w.Command8.click();
+        w.developer().Text3.setText(c.text);
+        w.developer().Command8.click();
         ASSERT_EQ(probe.refreshes, 1) << "every view is redrawn";
         for (int i = 0; i < 300; ++i) {
             const bool filled = (i >= 46 && i <= 170) || (i >= 175 && i <= 210) || (i >= 229 && i <= 249);
@@ -164,7 +166,7 @@ TEST_F(DeveloperCommands, GetSystemDataCompletesAlsoWhenTheFolderExists) {
     const QString profile = fakes->folders->profile;
     fakes->fileDialogs->openAnswers = {profile + "/Documents/Velmora/run1.vpj", std::nullopt};
     for (int run = 0; run < 2; ++run)
-        w.Command2.click();
+        w.developer().Command2.click();
     EXPECT_TRUE(w.txt_Debugg.visible());
     EXPECT_TRUE(w.txt_Debugg.text().startsWith("1 ")) << "numbered environment strings";
     const QString saving = "App path: " + fakes->folders->program + "\r\n\r\nVelmora try to save " + profile +
@@ -185,7 +187,7 @@ TEST_F(DeveloperCommands, GetSystemDataLogsAFolderItCannotMakeUnderItsOwnLabel) 
     QFile blocker(fakes->folders->profile + "/Documents");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    w.Command2.click();
+    w.developer().Command2.click();
     const QStringList errors = errorLines();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith("Error in Command2 Click")) << errors[0].toStdString();
@@ -195,9 +197,9 @@ TEST_F(DeveloperCommands, GetSystemDataLogsAFolderItCannotMakeUnderItsOwnLabel) 
 TEST_F(DeveloperCommands, DisplayDataTogglesTheGaugesAndKalderControlShowsTheConsole) {
     auto &gauges = ui::form<logwin::Display>();
     gauges.hide();
-    w.Command4.click();
+    w.developer().Command4.click();
     EXPECT_TRUE(gauges.shown());
-    w.Command4.click();
+    w.developer().Command4.click();
     EXPECT_FALSE(gauges.shown());
     w.general().Command11.click();
     EXPECT_TRUE(ui::form<cards::frm_KalderII>().shown());

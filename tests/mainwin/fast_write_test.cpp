@@ -6,6 +6,7 @@
 
 #include "image/Image.h"
 #include "logwin/LogOnlinePanel.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 
 using namespace testing_support;

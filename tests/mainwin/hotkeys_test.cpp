@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <optional>
 
 #include "core/Context.h"
 #include "diagnostics/KV_Debug.h"
@@ -164,8 +165,7 @@ TEST_F(Hotkeys, HeldSpaceConnectsAndPaintsTheLiveCells) {
         void startOnline() override { ++starts; }
         int starts = 0;
     } connects;
-    ui::Commands *installed = &core::Installed<ui::Commands>::get();
-    core::Installed<ui::Commands>::set(&connects);
+    std::optional<testing_support::InstalledCommands> installed(&connects);
     for (ui::Grid *g : {&w.maps3d().Fuel_3D_Grid, &w.maps3d().Ignition_3D_Grid}) {
         g->setRows(9);
         g->setCols(13);
@@ -175,7 +175,7 @@ TEST_F(Hotkeys, HeldSpaceConnectsAndPaintsTheLiveCells) {
     app().log.liveRows.cells.Live_cell_ign_row = 8;
     app().log.liveRows.cells.Live_cell_ign_col = 12;
     hold(' ', 1);
-    core::Installed<ui::Commands>::set(installed);
+    installed.reset();
     EXPECT_EQ(connects.starts, 1);
     const ui::Grid &fuel = w.maps3d().Fuel_3D_Grid, &ign = w.maps3d().Ignition_3D_Grid;
     EXPECT_EQ(fuel.cellBackColor(3, 5), QColor(255, 0, 0));

@@ -182,8 +182,7 @@ TEST_F(LogMemoryRead, AFailingViewTakesTheErrorExit) {
         struct FailingFill : testing_support::QuietCommands {
             void showLogRowDef() override { core::fail("Invalid property value"); }
         } failing;
-        ui::Commands *installed = &core::Installed<ui::Commands>::get();
-        core::Installed<ui::Commands>::set(&failing);
+        testing_support::InstalledCommands installed(&failing);
         w.comm().Read_Logmem_bin_command_cmd.click();
         EXPECT_EQ(w.comm().rs232_text.text(), "< Error in updating >");
         EXPECT_FALSE(w.Debug_txt.text().contains("finished"));
@@ -192,7 +191,6 @@ TEST_F(LogMemoryRead, AFailingViewTakesTheErrorExit) {
         EXPECT_FALSE(link().Box_read_error);
         EXPECT_FALSE(port().portOpen());
         expectIdle();
-        core::Installed<ui::Commands>::set(installed);
     }
 }
 

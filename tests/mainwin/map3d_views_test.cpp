@@ -4,6 +4,7 @@
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
@@ -305,7 +306,7 @@ TEST_F(Map3DViews, TheBuildSetsTheChartsAndTheCorrectionGrid) {
 }
 
 TEST_F(Map3DViews, TheHiddenUpdateAllButtonRunsOneRefresh) {
-    ui::CommandButton &button = main().UpdateAll_cmd;
+    ui::CommandButton &button = main().developer().UpdateAll_cmd;
     EXPECT_FALSE(button.visible());
     EXPECT_EQ(button.caption(), "Update All");
     calls.clear();

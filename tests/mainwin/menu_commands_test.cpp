@@ -66,14 +66,10 @@ struct RecordedLog : testing_support::QuietCommands {
 
 class MenuCommandsRecorded : public MenuCommands {
 protected:
-    MenuCommandsRecorded() : installed_(&core::Installed<ui::Commands>::get()) {
-        core::Installed<ui::Commands>::set(&log);
-    }
-    ~MenuCommandsRecorded() override { core::Installed<ui::Commands>::set(installed_); }
     RecordedLog log;
 
 private:
-    ui::Commands *installed_;
+    testing_support::InstalledCommands installed_{&log};
 };
 
 TEST_F(MenuCommands, TheMenuTreeHasItsCaptionsShortcutsAndStates) {
@@ -400,7 +396,7 @@ class MenuDropViews : public MenuCommandsRecorded {
 protected:
     MenuDropViews() : views(testing_support::installQtViews()) {
         // The views' host puts the program's links back.
-        core::Installed<ui::Commands>::set(&log);
+        testing_support::InstalledCommands::install(&log);
     }
     void dropOn(ui::Control &target, const QStringList &files) {
         ui::qt::FormWindow &win = *views->windowOf(w);

@@ -25,8 +25,7 @@ struct Toggles : testing_support::QuietCommands {
 
 class OnlineKeys : public testing_support::QtViewsFixture {
 protected:
-    OnlineKeys() : w(ui::form<BoostProgMain>()), installed_(&core::Installed<ui::Commands>::get()) {
-        core::Installed<ui::Commands>::set(&toggles);
+    OnlineKeys() : w(ui::form<BoostProgMain>()) {
         for (ui::Grid *g : {&fuel(), &ignition()}) {
             g->setRows(9);
             g->setCols(13);
@@ -37,7 +36,6 @@ protected:
         s.Live_cell_ign_row = 8;
         s.Live_cell_ign_col = 12;
     }
-    ~OnlineKeys() override { core::Installed<ui::Commands>::set(installed_); }
     ui::Grid &fuel() { return w.maps3d().Fuel_3D_Grid; }
     ui::Grid &ignition() { return w.maps3d().Ignition_3D_Grid; }
     static bool red(const ui::Grid &g, int r, int c) { return g.cellBackColor(r, c) == QColor(255, 0, 0); }
@@ -46,7 +44,7 @@ protected:
     Toggles toggles;
 
 private:
-    ui::Commands *installed_;
+    testing_support::InstalledCommands installed_{&toggles};
 };
 
 TEST_F(OnlineKeys, SpaceMarksTheLiveCellsInsideTheGrids) {

@@ -46,11 +46,11 @@ public:
 class BoundControlsTest : public testing_support::AppFixture {
 protected:
     BoundControlsTest() {
-        core::Installed<ui::Commands>::set(&main);
+        testing_support::InstalledCommands::install(&main);
         core::Installed<image::EditSink>::set(&main);
     }
     ~BoundControlsTest() override {
-        core::Installed<ui::Commands>::set(nullptr);
+        testing_support::InstalledCommands::install(static_cast<RecordedMainWindow *>(nullptr));
         core::Installed<image::EditSink>::set(nullptr);
     }
     RecordedMainWindow main;

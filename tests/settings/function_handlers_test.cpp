@@ -330,10 +330,10 @@ TEST_F(AntiLag, AFailingPolarityUpdateDoesNotStopTheChoice) {
     } failing;
     auto &w = window();
     image::settingsState().Sensor_falling.aux1 = true; // from the last update
-    ui::Commands *links = &ui::commands();
-    core::Installed<ui::Commands>::set(&failing);
-    w.Anti_lag_sensor_combo.setListIndex(2);
-    core::Installed<ui::Commands>::set(links);
+    {
+        testing_support::InstalledCommands installed(&failing);
+        w.Anti_lag_sensor_combo.setListIndex(2);
+    }
     EXPECT_EQ(image::settingsState().Slot_Antilag_temp, 5);
     EXPECT_TRUE(w.AntiLag_ExtraAir_selection[1].value()) << "the flag it had";
     EXPECT_EQ(cutOff().min(), 255);

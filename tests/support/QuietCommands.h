@@ -1,73 +1,120 @@
 #pragma once
-// Commands that do nothing, for tests that listen to a few of them.
-#include "ui/Commands.h"
+// Every port of one window family to another doing nothing, for tests that listen to a
+// few of them; `InstalledCommands` installs one in every port for its lifetime.
+#include <tuple>
+#include <type_traits>
+
+#include "ui/ChoicesPort.h"
 #include "ui/Form.h"
+#include "ui/OnlinePort.h"
+#include "ui/ProjectFilePort.h"
+#include "ui/RefreshPort.h"
+#include "ui/TransferPort.h"
+#include "ui/WindowPort.h"
 
 namespace testing_support {
 
-class QuietCommands : public ui::Commands {
+class QuietCommands : public ui::WindowPort,
+                      public ui::OnlinePort,
+                      public ui::ProjectFilePort,
+                      public ui::TransferPort,
+                      public ui::ChoicesPort,
+                      public ui::RefreshPort {
 public:
-    void updateAll() override {}
-    void updateTabs() override {}
-    void showRightTabs() override {}
     void showMainWindow() override {}
     void showTuningSettings() override {}
-    void mainScrollChange(int) override {}
-    void connectInfo() override {}
-    void loadPrefs() override {}
-    void applyStoredInterfaceLanguageAndGuide() override {}
-    void applyStoredComSpeed() override {}
-    void applyStoredManualUsbDetect() override {}
-    void loadUserPreset() override {}
+    ui::Form &otherWindow(ui::OtherWindow) override { return quietWindow_; }
+    void showMap3DWindow() override {}
+    void setCrankView(int) override {}
+    void showHelp(ui::HelpContent, const QString &) override {}
+    void applyLogWindowStoredSize() override {}
     void showAndHideLogWindow() override {}
-    void showStartupGuide() override {}
-    void fillTuningLists(core::ErrorScope &) override {}
+    void showLogRowDef() override {}
+    void showLogSettingsTab() override {}
     std::vector<std::type_index> shutDownOrder() override { return {}; }
     std::vector<std::type_index> exitOrder() override { return {}; }
-    void scanPorts() override {}
-    void setOsCaption(const QString &) override {}
-    QString osCaption() override { return {}; }
-    bool switchCardInterfaceToWriter() override { return false; }
-    int chosenEngineConfig() override { return -1; }
-    void showFuelMode(const QString &, const QString &) override {}
-    void updateFuelHpLabel() override {}
-    void setCrankView(int) override {}
     void startOnline() override {}
-    void setErrorCodeMenuVisible(bool) override {}
-    void setOnlineButtonEnabled(bool) override {}
-    void clearCurrentData() override {}
     void stopOnline() override {}
+    void setOnlineButtonEnabled(bool) override {}
+    void setErrorCodeMenuVisible(bool) override {}
+    void clearCurrentData() override {}
     void setRecording(bool) override {}
     void setLogStreamTimers(bool) override {}
     bool restartLogStream() override { return false; }
-    void runBoxTransfer(ui::BoxTransfer) override {}
+    void setStatusFlagVisible(bool) override {}
     void showMainOnline(bool, const QString &) override {}
     void showMainStreamAlert(bool) override {}
-    void showLogRowDef() override {}
-    void showLogSettingsTab() override {}
-    void updateScrollChange() override {}
-    void selectLogSensor(int, int) override {}
-    ui::Form &otherWindow(ui::OtherWindow) override { return quietWindow_; }
-    void applyLogWindowStoredSize() override {}
     void openProject() override {}
     void saveProject() override {}
     void saveProjectAs() override {}
     void openProjectFile(const QString &) override {}
-
-private:
-    ui::Form quietWindow_{QStringLiteral("QuietWindow")};
-    void updateTempPolarity() override {}
+    void runBoxTransfer(ui::BoxTransfer) override {}
+    void connectInfo() override {}
+    void selectLogSensor(int, int) override {}
     void readErrorCounters() override {}
     bool writeErrorCounters() override { return false; }
     bool errorIndicatorShown() override { return false; }
     void showErrorIndicator(bool) override {}
     QString cardConsole(ui::CardConsoleOp) override { return {}; }
     ui::CardWriter chosenCardWriter() override { return ui::CardWriter::None; }
+    bool switchCardInterfaceToWriter() override { return false; }
+    void scanPorts() override {}
+    void loadPrefs() override {}
+    void applyStoredInterfaceLanguageAndGuide() override {}
+    void applyStoredComSpeed() override {}
+    void applyStoredManualUsbDetect() override {}
+    void loadUserPreset() override {}
+    void showStartupGuide() override {}
+    void fillTuningLists(core::ErrorScope &) override {}
+    void setOsCaption(const QString &) override {}
+    QString osCaption() override { return {}; }
+    int chosenEngineConfig() override { return -1; }
+    void updateAll() override {}
+    void updateTabs() override {}
+    void showRightTabs() override {}
+    void mainScrollChange(int) override {}
+    void updateTempPolarity() override {}
+    void showFuelMode(const QString &, const QString &) override {}
+    void updateFuelHpLabel() override {}
     void updatePwmLimits() override {}
     void setTableRange(double, double) override {}
-    void showMap3DWindow() override {}
-    void setStatusFlagVisible(bool) override {}
-    void showHelp(ui::HelpContent, const QString &) override {}
+    void updateScrollChange() override {}
+
+private:
+    ui::Form quietWindow_{QStringLiteral("QuietWindow")};
+};
+
+// Installs `commands` in every port (null: none) and puts back what was there.
+class InstalledCommands {
+public:
+    template <class Commands> explicit InstalledCommands(Commands *commands) : before_(installed()) {
+        install(commands);
+    }
+    ~InstalledCommands() {
+        std::apply([](auto *...p) { (core::Installed<std::remove_pointer_t<decltype(p)>>::set(p), ...); },
+                   before_);
+    }
+    InstalledCommands(const InstalledCommands &) = delete;
+    InstalledCommands &operator=(const InstalledCommands &) = delete;
+
+    template <class Commands> static void install(Commands *c) {
+        core::Installed<ui::WindowPort>::set(c);
+        core::Installed<ui::OnlinePort>::set(c);
+        core::Installed<ui::ProjectFilePort>::set(c);
+        core::Installed<ui::TransferPort>::set(c);
+        core::Installed<ui::ChoicesPort>::set(c);
+        core::Installed<ui::RefreshPort>::set(c);
+    }
+
+private:
+    using Ports = std::tuple<ui::WindowPort *, ui::OnlinePort *, ui::ProjectFilePort *, ui::TransferPort *,
+                             ui::ChoicesPort *, ui::RefreshPort *>;
+    static Ports installed() {
+        return {ui::portIfInstalled<ui::WindowPort>(),      ui::portIfInstalled<ui::OnlinePort>(),
+                ui::portIfInstalled<ui::ProjectFilePort>(), ui::portIfInstalled<ui::TransferPort>(),
+                ui::portIfInstalled<ui::ChoicesPort>(),     ui::portIfInstalled<ui::RefreshPort>()};
+    }
+    Ports before_;
 };
 
 } // namespace testing_support

@@ -4,8 +4,6 @@
 // "Write_Fast_while_logging" instead of writing; undo snapshots still go to the window.
 #include "core/Installed.h"
 #include "image/Image.h"
-#include "mainwin/BoostProgMain.h"
-#include "ui/Env.h"
 
 namespace testing_support {
 
@@ -19,10 +17,7 @@ public:
     void saveUndoSnapshot() override {
         if (previous_) previous_->saveUndoSnapshot();
     }
-    void requestFastWrite(int) override {
-        auto &w = ui::form<mainwin::BoostProgMain>();
-        if (w.entryHook) w.entryHook(QStringLiteral("Write_Fast_while_logging"));
-    }
+    void requestFastWrite(int) override;
 
 private:
     static image::EditSink *installed() {

@@ -3,12 +3,18 @@
 // refresh tick (flushed by hand here) without running handlers.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include <QPointer>
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -511,6 +517,74 @@ TEST_F(Views, ALiveRowIsDrawnWhereTheWholeCurveWouldBe) {
     const int drawnByTheRow = differingPixels(before, whole);
     ASSERT_GT(drawnByTheRow, 20);
     EXPECT_LT(differingPixels(live, whole), drawnByTheRow / 4);
+    f.chart.setSource(nullptr);
+}
+
+// The part of a widget its paint events since the last take() put on the screen.
+class PaintedRegion : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+    QRegion take() { return std::exchange(painted_, QRegion()); }
+
+private:
+    QRegion painted_;
+};
+
+// Live rows drawn one paint at a time leave the same pixels as the same rows drawn in
+// one paint: each paint adds its own segments to those drawn before, an empty cell
+// breaking the line across paints too; and each paint puts every pixel its row changed
+// on the screen, though not the whole plot.
+TEST_F(Views, LiveRowsPaintedOneByOneMatchThemPaintedTogether) {
+    SampleForm &f = ui::form<SampleForm>();
+    f.move(0, 0, 9000, 9300); // the chart in the window's view
+    VectorSeries series;
+    const std::vector<std::array<double, 2>> drawn{{1000, 0.1}, {3000, 0.9}, {2000, 0.5}, {1500, 0.2}},
+        live{{2500, 0.6}, {1200, std::nan("")}, {2800, 0.3}, {1700, 0.8}, {2200, 0.4}};
+    f.chart.setSource(&series);
+    ui::qt::FormWindow &w = shown(f);
+    auto *plot = widget<QCustomPlot>(w, f.chart);
+    int wholeRedraws = 0;
+    QObject::connect(plot, &QCustomPlot::beforeReplot, plot, [&] { ++wholeRedraws; });
+    PaintedRegion painted;
+    plot->installEventFilter(&painted);
+    const auto paint = [&] {
+        ui::qt::flushRedraws();
+        QCoreApplication::processEvents();
+        return painted.take();
+    };
+    int unpainted = 0;
+    const auto liveRows = [&](bool oneByOne) {
+        series.rows = drawn;
+        f.chart.refresh();
+        paint();
+        series.rows.push_back({2100, 0.7}); // makes room on the axis: drawn whole
+        f.chart.rowsAppended();
+        paint();
+        wholeRedraws = 0;
+        for (const auto &row : live) {
+            const QImage before = plot->grab().toImage();
+            painted.take();
+            series.rows.push_back(row);
+            f.chart.rowsAppended();
+            if (!oneByOne) continue;
+            const QRegion region = paint();
+            const QImage after = plot->grab().toImage();
+            EXPECT_NE(region, QRegion(plot->rect())) << "only around the new segments";
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    if (after.pixel(x, y) != before.pixel(x, y) && !region.contains(QPoint(x, y)))
+                        ++unpainted;
+        }
+        paint();
+        EXPECT_EQ(wholeRedraws, 0) << "the rows stay within the scales";
+        return plot->grab().toImage();
+    };
+    const QImage together = liveRows(false), oneByOne = liveRows(true);
+    EXPECT_EQ(differingPixels(oneByOne, together), 0);
+    EXPECT_EQ(unpainted, 0) << "pixels a row changed but left off the screen";
     f.chart.setSource(nullptr);
 }
 

@@ -2,11 +2,15 @@
 // next column, partly shown; a cell out of view is still scrolled to; a grid sized to its
 // rows shows them all; a user's scroll reaches the model; a scrolled map grid keeps its
 // header row and column, and the operating-point marks placed from the model sit on
-// their cells.
+// their cells; a cursor stepping within view repaints its cells, one that scrolls the
+// grid repaints every cell.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <utility>
 
 #include "logging/CursorFrame.h"
 #include "platform/Platform.h"
@@ -166,6 +170,50 @@ TEST_F(GridScroll, AScrolledMapKeepsItsHeadersAndTheMarksSitOnTheirCells) {
         ASSERT_TRUE(frame);
         EXPECT_EQ(cellAt(frame->first, frame->second), std::pair(cell.row, cell.col)) << "row frame";
     }
+}
+
+// The part of the table's cells that paint events since the last take() drew.
+class ViewportPaints : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+    QRegion take() { return std::exchange(painted_, QRegion()); }
+
+private:
+    QRegion painted_;
+};
+
+TEST_F(GridScroll, ACursorRepaintsItsCellsAndAScrollEveryCell) {
+    MapGridForm &f = ui::form<MapGridForm>();
+    for (int r = 0; r < f.grid.rows(); ++r)
+        for (int c = 0; c < f.grid.cols(); ++c)
+            f.grid.setTextMatrix(r, c, QString::number(r * c));
+    f.grid.setCell(2, 2);
+    f.show();
+    ui::qt::flushRedraws();
+    QCoreApplication::processEvents();
+    auto *table = qobject_cast<QTableWidget *>(views->windowOf(f)->widgetOf(f.grid));
+    ASSERT_NE(table, nullptr);
+    ViewportPaints paints;
+    table->viewport()->installEventFilter(&paints);
+    const QRegion everyCell(table->viewport()->rect());
+    const auto step = [&](int r, int c) {
+        paints.take();
+        f.grid.setCell(r, c);
+        ui::qt::flushRedraws();
+        QCoreApplication::processEvents();
+        return paints.take();
+    };
+
+    const QRegion inView = step(3, 3);
+    EXPECT_FALSE(inView.isEmpty());
+    EXPECT_NE(inView.intersected(everyCell), everyCell) << "a step within view";
+    ASSERT_EQ(f.grid.topRow(), 1);
+    const QRegion scrolled = step(f.grid.rows() - 1, 3);
+    ASSERT_GT(f.grid.topRow(), 1) << "the cursor scrolled the grid";
+    EXPECT_EQ(scrolled.intersected(everyCell), everyCell) << "every cell moved";
 }
 
 } // namespace

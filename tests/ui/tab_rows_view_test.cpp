@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -121,6 +122,36 @@ TEST_F(TabRows, ATabSetThatFitsKeepsItsPlainBar) {
     for (auto *b : tabs->findChildren<QToolButton *>("tabRowButton"))
         EXPECT_FALSE(b->isVisibleTo(tabs));
     EXPECT_EQ(tabs->tabBar()->tabText(1), "Two");
+}
+
+// A redraw passes on only what changed, but the rows still follow a new width or caption.
+TEST_F(TabRows, TheRowsFollowTheSetsWidthAndCaptions) {
+    QTabWidget *tabs = tabsOf(form.few);
+    ASSERT_NE(tabs, nullptr);
+    const auto inRows = [&] {
+        for (auto *b : tabs->findChildren<QToolButton *>("tabRowButton"))
+            if (b->isVisibleTo(tabs)) return true;
+        return false;
+    };
+    const QString longCaption = QString("A caption far wider than the set ").repeated(3);
+    struct Case {
+        const char *what;
+        std::function<void(ui::TabControl &)> change;
+        bool rows;
+    };
+    const Case cases[] = {
+        {"narrowed", [](ui::TabControl &t) { t.setWidth(900); }, true},
+        {"widened again", [](ui::TabControl &t) { t.setWidth(6000); }, false},
+        {"a caption grown", [&](ui::TabControl &t) { t.setTabCaption(1, longCaption); }, true},
+        {"the same caption set again", [&](ui::TabControl &t) { t.setTabCaption(1, longCaption); }, true},
+        {"the caption short again", [](ui::TabControl &t) { t.setTabCaption(1, "Two"); }, false},
+    };
+    for (const Case &c : cases) {
+        c.change(form.few);
+        ui::qt::flushRedraws();
+        EXPECT_EQ(inRows(), c.rows) << c.what;
+        EXPECT_EQ(tabs->tabText(1), form.few.tabCaption(1)) << c.what;
+    }
 }
 
 // The tuning settings' pages were placed for a short header: in rows, the controls of

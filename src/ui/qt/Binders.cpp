@@ -733,18 +733,37 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
     };
     set.follow(c, w, [&m, w, pages, mouse] {
         const QSignalBlocker b(w);
+        // Qt lays out and repaints the whole set (every page's controls) at each tab's
+        // set, even of what it already shows: only a change is passed on.
+        bool changed = false;
         while (int(pages->size()) < m.tabs()) {
             auto *page = new QWidget;
             pages->push_back(page);
             w->addTab(page, QString());
+            changed = true;
         }
         for (int t = 0; t < m.tabs(); ++t) {
-            w->setTabText(t, m.tabCaption(t));
-            w->setTabVisible(t, m.tabVisible(t));
-            w->setTabEnabled(t, m.tabEnabled(t));
+            if (w->tabText(t) != m.tabCaption(t)) {
+                w->setTabText(t, m.tabCaption(t));
+                changed = true;
+            }
+            if (w->isTabVisible(t) != m.tabVisible(t)) {
+                w->setTabVisible(t, m.tabVisible(t));
+                changed = true;
+            }
+            if (w->isTabEnabled(t) != m.tabEnabled(t)) {
+                w->setTabEnabled(t, m.tabEnabled(t));
+                changed = true;
+            }
         }
-        w->setCurrentIndex(m.tab());
+        if (w->currentIndex() != m.tab()) {
+            w->setCurrentIndex(m.tab());
+            changed = true;
+        }
+        const QSize size = w->size();
         applyCommon(m, *w);
+        // The rows follow the tabs and the set's width.
+        if (!changed && w->size() == size) return;
         w->rowsBar()->sync();
         // The row buttons take the presses the bar would have had.
         for (QObject *b : w->rowsBar()->children())
@@ -892,7 +911,7 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
         }
         for (int col = 0; col < m.cols(); ++col)
             w->setColumnWidth(col, std::max(1, twipsToPixels(m.colWidth(col))));
-        w->applyScroll();
+        w->showModelsLines();
         if (m.rows() > 0 && m.cols() > 0) {
             const QTableWidgetSelectionRange block(m.selTop(), m.selLeft(), m.selBottom(), m.selRight());
             const QList<QTableWidgetSelectionRange> shown = w->selectedRanges();

@@ -20,8 +20,10 @@ namespace ui::qt {
 namespace {
 
 // The segments of rows appended since the curves were last drawn whole, drawn on a
-// layer of their own: a live row redraws that layer, not every curve of the chart.
-// A whole redraw draws those rows with the curves and empties the tail.
+// layer of their own: a live row draws its own segments over those drawn before on
+// that layer's paint buffer, and only the pixels around them are put on the screen.
+// A whole redraw clears the buffers, draws those rows with the curves and empties the
+// tail.
 class LiveTail : public QCPLayerable {
 public:
     LiveTail(QCustomPlot &plot, QCPLayer &layer) : QCPLayerable(&plot) { setLayer(&layer); }
@@ -33,40 +35,61 @@ public:
         if (p.isEmpty()) p << from;
         p << to;
     }
-    void clear() { points_.clear(); }
+    void clear() {
+        points_.clear();
+        drawn_.clear();
+        dirty_ = QRectF();
+    }
+    // The widget's pixels the segments drawn since the last call may have changed.
+    QRect takeDirty() {
+        const QRect r =
+            dirty_.isNull() ? QRect() : dirty_.toAlignedRect().adjusted(-margin_, -margin_, margin_, margin_);
+        dirty_ = QRectF();
+        return r;
+    }
 
 protected:
     QRect clipRect() const override { return mParentPlot->axisRect()->rect(); }
     void applyDefaultAntialiasingHint(QCPPainter *painter) const override {
         applyAntialiasingHint(painter, mAntialiased, QCP::aePlottables);
     }
+    // Each segment not drawn yet, segment by segment as the curves are drawn (fast
+    // polylines); an empty cell breaks the line, as it does in the curve.
     void draw(QCPPainter *painter) override {
         QCPAxis &x = *mParentPlot->xAxis;
+        drawn_.resize(points_.size(), 0);
         for (size_t col = 0; col < points_.size() && int(col) < mParentPlot->graphCount(); ++col) {
             QCPGraph &graph = *mParentPlot->graph(int(col));
             QCPAxis &y = *graph.valueAxis();
             painter->setPen(graph.pen());
-            // An empty cell breaks the line, as it does in the curve.
-            QVector<QPointF> run;
-            auto flush = [&] {
-                // Segment by segment, as the curves are drawn (fast polylines).
-                for (qsizetype i = 1; i < run.size(); ++i)
-                    painter->drawLine(run[i - 1], run[i]);
-                run.clear();
+            // A wide or smoothed line reaches past its ends.
+            margin_ = std::max(margin_, int(std::ceil(graph.pen().widthF())) + 2);
+            const QVector<QPointF> &p = points_[col];
+            const auto place = [&](const QPointF &at) {
+                return QPointF(x.coordToPixel(at.x()), y.coordToPixel(at.y()));
             };
-            for (const QPointF &p : points_[col]) {
-                if (std::isnan(p.y())) {
-                    flush();
-                    continue;
-                }
-                run << QPointF(x.coordToPixel(p.x()), y.coordToPixel(p.y()));
+            for (qsizetype i = std::max<qsizetype>(drawn_[col], 1); i < p.size(); ++i) {
+                if (std::isnan(p[i - 1].y()) || std::isnan(p[i].y())) continue;
+                const QPointF from = place(p[i - 1]), to = place(p[i]);
+                painter->drawLine(from, to);
+                dirty_ |= QRectF(from, to).normalized().adjusted(0, 0, 1, 1);
             }
-            flush();
+            drawn_[col] = p.size();
         }
     }
 
 private:
     std::vector<QVector<QPointF>> points_;
+    // Per series, the points whose segments are on the layer.
+    std::vector<qsizetype> drawn_;
+    QRectF dirty_;
+    int margin_ = 3;
+};
+
+// A layer drawn onto its paint buffer as it stands, without the clearing and the whole
+// widget's update of QCPLayer::replot.
+struct LayerOntoBuffer : QCPLayer {
+    static void draw(QCPLayer &layer) { (layer.*&LayerOntoBuffer::drawToPaintBuffer)(); }
 };
 
 // A curve's points, given anew in the memory they had: a navigation step hands a hundred
@@ -112,6 +135,8 @@ struct Drawn {
     int labelStep = 1;
     QCPLayer *liveLayer = nullptr;
     LiveTail *tail = nullptr;
+    // A whole redraw was asked for and has not run yet.
+    bool wholeQueued = false;
     HairlineCanvas *canvas = nullptr;
     // Drawn as X-Y series last: ticks and legend of its own.
     bool xy = false;
@@ -473,7 +498,10 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     // Nothing is drawn over the plot on its own (no selection rectangle).
     w->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     drawn->tail = new LiveTail(*w, *drawn->liveLayer);
-    QObject::connect(w, &QCustomPlot::beforeReplot, w, [tail = drawn->tail] { tail->clear(); });
+    QObject::connect(w, &QCustomPlot::beforeReplot, w, [d = drawn.get()] {
+        d->tail->clear();
+        d->wholeQueued = false;
+    });
     followMouse(m, *w, set);
     // A plot area moved or resized (the window, the legend or the axes' labels) is the
     // plot-changed notice.
@@ -508,10 +536,14 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
         d.any = true;
         d.revision = m.revision();
         d.cols = m.columnCount();
-        if (whole)
+        if (whole) {
+            d.wholeQueued = true;
             w->replot(QCustomPlot::rpQueuedReplot);
-        else
-            d.liveLayer->replot();
+        } else if (!d.wholeQueued) {
+            // A whole redraw on its way draws these rows with the curves.
+            LayerOntoBuffer::draw(*d.liveLayer);
+            if (const QRect dirty = d.tail->takeDirty(); !dirty.isEmpty()) w->update(dirty);
+        }
         applyCommon(m, *w);
     });
     return w;

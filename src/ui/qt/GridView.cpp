@@ -94,18 +94,38 @@ int GridView::firstCol() const {
 }
 
 void GridView::applyScroll() {
+    showLinesInView(Repaint::Always);
+}
+
+void GridView::showLinesInView(Repaint repaint) {
     if (busy_) return;
     busy_ = true;
+    // Only a scroll that hides or shows lines moves the cells; any other change updates
+    // the cells it touches, and a cursor stepping through a live map would otherwise
+    // repaint every cell at every step.
+    bool moved = false;
     const int top = firstRow(), left = firstCol();
     for (int r = 0; r < rowCount(); ++r)
-        if (const bool out = r >= m_.fixedRows() && r < top; isRowHidden(r) != out) setRowHidden(r, out);
+        if (const bool out = r >= m_.fixedRows() && r < top; isRowHidden(r) != out) {
+            setRowHidden(r, out);
+            moved = true;
+        }
     for (int c = 0; c < columnCount(); ++c)
-        if (const bool out = c >= m_.fixedCols() && c < left; isColumnHidden(c) != out)
+        if (const bool out = c >= m_.fixedCols() && c < left; isColumnHidden(c) != out) {
             setColumnHidden(c, out);
-    verticalHeader()->setOffset(0);
-    horizontalHeader()->setOffset(0);
-    viewport()->update();
+            moved = true;
+        }
+    for (QHeaderView *h : {verticalHeader(), horizontalHeader()})
+        if (h->offset() != 0) {
+            h->setOffset(0);
+            moved = true;
+        }
+    if (moved || repaint == Repaint::Always) viewport()->update();
     busy_ = false;
+}
+
+void GridView::showModelsLines() {
+    showLinesInView(Repaint::IfMoved);
 }
 
 void GridView::scrollContentsBy(int, int) {

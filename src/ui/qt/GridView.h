@@ -18,8 +18,11 @@ public:
     // The first scrollable row and column in view.
     int firstRow() const;
     int firstCol() const;
-    // Shows the lines from the scroll bars' values on (after the model's lines changed).
+    // Shows the lines from the scroll bars' values on, and draws the cells again.
     void applyScroll();
+    // The same after a redraw from the model: the cells it changed are drawn by Qt, so the
+    // whole view is drawn again only where lines came into or went out of view.
+    void showModelsLines();
 
 protected:
     void scrollTo(const QModelIndex &index, ScrollHint hint) override;
@@ -27,6 +30,9 @@ protected:
     void updateGeometries() override;
 
 private:
+    enum class Repaint { Always, IfMoved };
+    void showLinesInView(Repaint repaint);
+
     const Grid &m_;
     bool busy_ = false;
 };

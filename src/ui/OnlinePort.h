@@ -1,0 +1,39 @@
+#pragma once
+// Online and stream: the log window's connection, recording and stream timers, and
+// the main window's online toggle and status entry.
+#include <QString>
+
+#include "ui/Port.h"
+
+namespace ui {
+
+class OnlinePort {
+public:
+    virtual ~OnlinePort() = default;
+
+    // Log window.
+    virtual void startOnline() = 0;
+    virtual void stopOnline() = 0;
+    virtual void setOnlineButtonEnabled(bool on) = 0;
+    virtual void setErrorCodeMenuVisible(bool shown) = 0;
+    virtual void clearCurrentData() = 0;
+    // The log window's REC (`on`) or PAUS.
+    virtual void setRecording(bool on) = 0;
+    // The log window's stream watchdog and parse tick stopped or running again, and the
+    // stream's start handshake (true when the box streams); around the fast write.
+    virtual void setLogStreamTimers(bool on) = 0;
+    virtual bool restartLogStream() = 0;
+    // The log window's "Status flag" button, shown while the debug mode is on.
+    virtual void setStatusFlagVisible(bool shown) = 0;
+    // The main window's online toggle and status entry (`online` false: offline).
+    virtual void showMainOnline(bool online, const QString &status) = 0;
+    // The stream watchdog's alert on the main window's status entry and online toggle
+    // (`silent` false: the connection's own state again).
+    virtual void showMainStreamAlert(bool silent) = 0;
+};
+
+inline OnlinePort &onlinePort() {
+    return port<OnlinePort>();
+}
+
+} // namespace ui

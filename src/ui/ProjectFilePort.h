@@ -1,0 +1,23 @@
+#pragma once
+// Project files: the main window's File commands that the log window runs.
+#include <QString>
+
+#include "ui/Port.h"
+
+namespace ui {
+
+class ProjectFilePort {
+public:
+    virtual ~ProjectFilePort() = default;
+
+    virtual void openProject() = 0;
+    virtual void saveProject() = 0;
+    virtual void saveProjectAs() = 0;
+    virtual void openProjectFile(const QString &path) = 0;
+};
+
+inline ProjectFilePort &projectFilePort() {
+    return port<ProjectFilePort>();
+}
+
+} // namespace ui
