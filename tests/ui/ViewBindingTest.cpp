@@ -199,6 +199,26 @@ TEST_F(Views, TypingStopsAtATextBoxsLengthButCodeKeepsWholeTexts) {
     EXPECT_EQ(f.text.text(), "set from code");
 }
 
+// The model taking what is typed leaves the typist's cursor and undo steps alone; a text
+// set from code shows its beginning.
+TEST_F(Views, ATextBoxKeepsTheTypistsCursorAndShowsACodeTextFromItsStart) {
+    SampleForm &f = ui::form<SampleForm>();
+    f.text.maxLength = 200;
+    ui::qt::FormWindow &w = shown(f);
+    f.text.setText("a text from code far longer than its narrow box can show at once");
+    ui::qt::flushRedraws();
+    auto *line = widget<QLineEdit>(w, f.text);
+    EXPECT_EQ(line->cursorPosition(), 0);
+
+    line->setFocus();
+    line->setCursorPosition(2);
+    QTest::keyClick(line, Qt::Key_X);
+    ui::qt::flushRedraws();
+    EXPECT_TRUE(f.text.text().startsWith("a xtext"));
+    EXPECT_EQ(line->cursorPosition(), 3) << "the cursor stays after the typed letter";
+    EXPECT_TRUE(line->isUndoAvailable());
+}
+
 TEST_F(Views, ACentredTextBoxShowsItsTextInTheMiddle) {
     SampleForm &f = ui::form<SampleForm>();
     ui::qt::FormWindow &w = shown(f);

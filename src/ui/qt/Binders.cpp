@@ -406,14 +406,20 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
     set.follow(c, w, [&m, w] {
         const QSignalBlocker b(w);
+        // A new length sets the text again, which puts the cursor at its end and forgets
+        // the typist's undo steps: only when it changes, and before the text is shown.
+        if (const int most = m.maxLength > 0 ? m.maxLength : 32767; w->maxLength() != most)
+            w->setMaxLength(most);
         if (w->text() != m.text()) {
             w->setText(m.text());
             // A text set from code shows its beginning, not where a typist would stop.
             if (!w->hasFocus()) w->setCursorPosition(0);
         }
         w->setReadOnly(m.locked);
-        w->setMaxLength(m.maxLength > 0 ? m.maxLength : 32767);
-        w->setAlignment(m.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        // Each alignment set repaints the box.
+        if (const Qt::Alignment a = m.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
+            w->alignment() != a)
+            w->setAlignment(a);
         applyFace(*w, m.fontSize, m.bold, m.italic, m.fontName);
         applyCommon(m, *w);
     });
