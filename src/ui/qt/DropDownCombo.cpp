@@ -6,11 +6,13 @@
 namespace ui::qt {
 
 void DropDownCombo::showItems(const QStringList &items) {
+    // The same list, never changed since: the model's copy detaches at its first change.
+    if (items.isSharedWith(shown_)) return;
     const int wanted = int(items.size());
-    const int kept = std::min(count(), wanted);
+    const int kept = std::min({count(), int(shown_.size()), wanted});
     bool changed = false;
     for (int i = 0; i < kept; ++i)
-        if (itemText(i) != items[i]) {
+        if (shown_[i] != items[i]) {
             setItemText(i, items[i]);
             changed = true;
         }
@@ -21,6 +23,7 @@ void DropDownCombo::showItems(const QStringList &items) {
         insertItems(count(), items.mid(kept));
         changed = true;
     }
+    shown_ = items;
     if (!changed) return;
     // The list's view exists once the list has been open.
     const auto *open = findChild<QAbstractItemView *>();

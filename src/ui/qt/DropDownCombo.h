@@ -21,6 +21,8 @@ private:
     // Measuring every entry costs more than the refill: a closed list is measured
     // when it opens.
     bool widthDue_ = false;
+    // The entries as last shown (read back from the combo, each would be a variant's copy).
+    QStringList shown_;
 };
 
 } // namespace ui::qt

@@ -59,9 +59,13 @@ std::vector<QRect> TabRowsBar::places(int width, int *height) const {
     // Tight buttons keep the header low: the pages' controls were placed for a short header.
     const QFontMetrics metrics(font());
     const int rowHeight = metrics.height() + 6;
-    auto natural = [&](int t) {
-        return std::min(metrics.horizontalAdvance(buttons_[size_t(t)]->text()) + 12, width);
-    };
+    // Each caption measured once: the rows read a width three times.
+    std::vector<int> naturalWidths(buttons_.size(), 0);
+    for (int t = 0; t < count() && t < int(buttons_.size()); ++t)
+        if (isTabVisible(t))
+            naturalWidths[size_t(t)] =
+                std::min(metrics.horizontalAdvance(buttons_[size_t(t)]->text()) + 12, width);
+    auto natural = [&](int t) { return naturalWidths[size_t(t)]; };
     // Greedy rows; each row's spare width is shared by its buttons, as classic rows fill the set.
     std::vector<std::vector<int>> rows(1);
     int used = 0;
