@@ -10,6 +10,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Help.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainState.h"
 #include "ui/OnlinePort.h"
 #include "ui/ProjectFilePort.h"
 #include "ui/WindowPort.h"
@@ -143,7 +144,7 @@ void MainMenus::Car_settings_mnu_Click() {
 }
 
 void MainMenus::Help_wwwlink_Click() {
-    core::openWebPage(core::state().Web_link_text);
+    core::openWebPage(mainState().Web_link_text);
 }
 
 void MainMenus::Help_Kestrin_Click() {
