@@ -3,6 +3,7 @@
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/CompensationLines.h"
 #include "mainwin/IgnitionPages.h"

@@ -3,6 +3,7 @@
 // paste, the live-adjust keys and the fuel selection passed to the 3-D graph.
 #include "image/SettingsState.h"
 #include "logging/MapAxisPoints.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/Map3DEditing.h"

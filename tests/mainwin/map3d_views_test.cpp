@@ -3,6 +3,7 @@
 // window and the grids' layout.
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPages.h"

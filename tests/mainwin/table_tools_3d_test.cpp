@@ -6,6 +6,7 @@
 
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"

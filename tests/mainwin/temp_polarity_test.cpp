@@ -5,6 +5,7 @@
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"

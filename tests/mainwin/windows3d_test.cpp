@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "image/SettingsState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"

@@ -1,4 +1,5 @@
 #include "settings/SettingsFixture.h"
+#include "mainwin/BoostProgMain.h"
 
 #include "mainwin/FuelPages.h"
 

@@ -7,9 +7,9 @@
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
-#include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
+#include "support/MainWindowCalls.h"
 #include "support/RecordedFastWrite.h"
 #include "support/ShippedEngineList.h"
 #include "ui/Env.h"
@@ -25,7 +25,7 @@ protected:
     explicit SettingsFixture(EngineList engines = EngineList::Shipped) {
         image::Init_Cardbyte();
         image::Set_StandAlone_ScrollFactors();
-        ui::form<mainwin::BoostProgMain>().entryHook = [this](const QString &op) { calls << op; };
+        recordMainWindowCalls(calls);
         if (engines == EngineList::Shipped) installShippedEngineList();
     }
     settings::KV_settings &window() { return ui::form<settings::KV_settings>(); }

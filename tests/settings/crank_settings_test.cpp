@@ -4,6 +4,7 @@
 // start-up settings.
 #include "core/Numbers.h"
 #include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
 #include "settings/EngineConfigFixture.h"
 #include "support/SensorFixtures.h"
 

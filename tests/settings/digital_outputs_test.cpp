@@ -4,6 +4,7 @@
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
 #include "settings/DigitalRules.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"

@@ -3,6 +3,7 @@
 // guide narrows the entries level by level.
 #include "guide/KV_AutoSetup_frm.h"
 #include "link/LinkState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "settings/EngineConfigFixture.h"
 

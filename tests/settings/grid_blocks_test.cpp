@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "image/TableBlock.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"

@@ -10,6 +10,7 @@
 #include "image/ByteScroll.h"
 #include "image/Image.h"
 #include "image/ShownImage.h"
+#include "mainwin/BoostProgMain.h"
 #include "settings/BoundControls.h"
 #include "settings/SettingsFixture.h"
 

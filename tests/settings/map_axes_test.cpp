@@ -4,6 +4,7 @@
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
 #include "settings/MapOptionLists.h"

@@ -5,6 +5,7 @@
 #include "image/MapConversion.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/Map3DViews.h"
 #include "settings/KV_Transform_3D.h"
 #include "settings/MapOptionLists.h"

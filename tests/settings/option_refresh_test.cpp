@@ -3,6 +3,7 @@
 // what the controls of the limits tab do.
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
+#include "mainwin/BoostProgMain.h"
 #include "settings/EngineConfigFixture.h"
 #include "settings/MapOptionLists.h"
 

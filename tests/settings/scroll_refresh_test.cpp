@@ -3,6 +3,7 @@
 // counters.
 #include "core/Failure.h"
 #include "image/SettingsState.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/IgnitionPages.h"
 #include "settings/FuelConsumptionText.h"

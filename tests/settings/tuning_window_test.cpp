@@ -1,5 +1,6 @@
 // The tuning-settings window's shell, its development mode and its tool tips.
 #include "image/SettingsState.h"
+#include "mainwin/BoostProgMain.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 #include "support/MapLayoutCalls.h"

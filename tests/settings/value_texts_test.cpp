@@ -1,12 +1,13 @@
 // Every value text of the tuning window follows the image after a full refresh,
 // whatever its bar showed before: a bar already at the value raises no Change, yet its
 // text is written.
-#include "image/ByteDefinitions.h"
 #include "core/Numbers.h"
+#include "image/ByteDefinitions.h"
 #include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
+#include "mainwin/BoostProgMain.h"
 #include "settings/FunctionTexts.h"
 #include "settings/RefreshRules.h"
 #include "settings/ScrollTable.h"
