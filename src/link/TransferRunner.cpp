@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/Context.h"
+#include "core/Failure.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
 #include "link/TimeText.h"
@@ -52,6 +53,11 @@ private:
     std::function<void(int, int)> before_;
 };
 
+QString exceptionDescriptionOf(const std::exception &e) {
+    if (const auto *failure = dynamic_cast<const core::Failure *>(&e)) return failure->description();
+    return QString::fromLocal8Bit(e.what());
+}
+
 } // namespace
 
 Transfer::Transfer(TransferEvents &events, const TransferPlan &plan, core::ErrorScope &es,
@@ -73,9 +79,9 @@ bool Transfer::openPort() {
     return Control_MSComm(true);
 }
 
-bool Transfer::openPortOnce() {
+bool Transfer::openPortOnce(Afterwards afterwards) {
     wasOpen_ = state().MSComm1.portOpen();
-    opened_ = false;
+    opened_ = !wasOpen_ && afterwards == Afterwards::Closed;
     return openPortWithoutRetries();
 }
 
@@ -145,9 +151,14 @@ TransferOutcome TransferRunner::runNow(const TransferPlan &plan, const TransferS
     TransferResult result = TransferResult::Failed;
     try {
         result = step(t);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
         if (plan.errorFlag) link.*plan.errorFlag = true;
-        if (!t.exceptionText_.isEmpty()) es.step([&] { events_.setStatus(t.exceptionText_); });
+        // A step's own error exit shows its text and writes no line; any other exception
+        // is the transfer's error line, under the plan's label.
+        if (t.exceptionText_.isEmpty())
+            es.record(exceptionDescriptionOf(e));
+        else
+            es.step([&] { events_.setStatus(t.exceptionText_); });
     }
     guard.releaseFlags();
     // Closed before the scan, never after it: the port stays as the scan leaves it.

@@ -1,7 +1,7 @@
 #pragma once
 // The one road of every box transfer: the busy check, the guard of its flag and the
 // transfer buttons, the port opening with its failure text and the port scan, the port
-// closed again when the transfer opened it, the exception mapping, and the events
+// closed again when the transfer opened it, the exception mapping and its error line, and the events
 // (status, notes, progress, outcome) for the window that started it. A transfer asked
 // while the connection poll holds the port waits for the poll step to end.
 #include <QString>
@@ -21,7 +21,8 @@ enum class Holds { Nothing, Read, Write, Info, Poll, Scan, Card, FastWrite };
 struct TransferPlan {
     // Names the transfer in its finished event.
     QString name;
-    // The error scope's label.
+    // The error scope's label: the transfer's debug-log line, also for an exception that
+    // ends its step outside an error exit of its own (empty: no line).
     QString label;
     Holds holds = Holds::Read;
     TransferGuard::Buttons buttons = TransferGuard::Buttons::Off;
@@ -76,9 +77,11 @@ public:
     // the outcome flag, and (where the plan says so) the port scan once the flags are back
     // and the port this transfer opened is closed again.
     TransferResult noPort();
+    // What becomes of a port a one-try opening opened, when the transfer ends.
+    enum class Afterwards { StaysOpen, Closed };
     // Opens a closed port once with the chosen number and framing: no retries and no
-    // status text. The port stays open.
-    bool openPortOnce();
+    // status text.
+    bool openPortOnce(Afterwards afterwards = Afterwards::StaysOpen);
     // Closes the port when this transfer opened it.
     void restorePort();
     // The port stays as the transfer leaves it.
@@ -87,7 +90,7 @@ public:
     int engineConfig() const { return engineConfig_; }
     // Holds another flag for part of the step.
     [[nodiscard]] TransferGuard hold(bool LinkState::*flag) { return TransferGuard(state().*flag); }
-    // What an exception shows from here on.
+    // The error exit from here on: what an exception shows, instead of an error line.
     void onException(const QString &text) { exceptionText_ = text; }
 
 private:

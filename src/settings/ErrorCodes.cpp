@@ -5,7 +5,7 @@
 #include "core/ErrorScope.h"
 #include "link/ErrorCounters.h"
 #include "link/LinkState.h"
-#include "link/PortControl.h"
+#include "link/TotalsClear.h"
 #include "settings/FunctionTabs.h"
 #include "ui/RefreshPort.h"
 #include "ui/TransferPort.h"
@@ -44,18 +44,7 @@ void FunctionTabs::Clear_Err_Counters_cmd_Click(int Index) {
 }
 
 void FunctionTabs::Command5_Click() {
-    auto &box = boxlink::state();
-    // The port belongs to the poll, a transfer or the live stream: "rc" would break into
-    // their exchange and the discard would lose their input.
-    if (box.transferBusy() || box.Using_Comm1_for_Logging || box.Box_Online) return;
-    core::ErrorScope es(""); // nothing is reported
-    const bool wasOpen = box.MSComm1.portOpen();
-    bool open = wasOpen;
-    if (!wasOpen) es.step([&] { open = boxlink::Control_MSComm(true); });
-    if (!open) return;
-    es.step([&] { box.MSComm1.input(); });
-    es.step([&] { box.MSComm1.output(QStringLiteral("rc")); });
-    if (!wasOpen) es.step([] { boxlink::Control_MSComm(false); });
+    boxlink::clearDistanceAndFuel();
 }
 
 } // namespace settings

@@ -2,10 +2,13 @@
 // observer of its events: a good run, a port that will not open and a silent box.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <functional>
 
 #include "boxsim/Box.h"
+#include "core/Failure.h"
 #include "link/PortControl.h"
+#include "link/TransferRunner.h"
 #include "link/TransferView.h"
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
@@ -297,6 +300,51 @@ TEST_F(TransferWaits, EventsRunWhileAReplyIsAwaited) {
     EXPECT_GT(events.progressReports, 0);
     EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
     EXPECT_FALSE(ui::forms().loaded<logwin::KV_Log_Setup>());
+}
+
+// A step ended by an exception: its error line under the plan's label (none without one,
+// none where the step set an error exit: that shows its text), the outcome flag raised, and
+// the busy flag, the buttons and the port given back.
+TEST_F(TransferWaits, AnExceptionInAStepWritesTheTransfersErrorLine) {
+    const struct {
+        const char *name;
+        QString label;
+        QString exitText;
+        QStringList lines;
+    } cases[] = {
+        {"labelled", "Write while logging", {}, {"Error in Write while logging" + core::kOverflow}},
+        {"without a label", {}, {}, {}},
+        {"inside an error exit", "Read Settings", "< Card byte error >", {}},
+    };
+    RecordingEvents events;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        app().debugLog.close();
+        QFile::remove(programFile("Debug_file.log"));
+        app().debugLog.open(programFile("Debug_file.log"));
+        link().Box_write_error = false;
+        events.statuses.clear();
+        const boxlink::TransferPlan plan{.name = QStringLiteral("THROWS"),
+                                         .label = c.label,
+                                         .holds = boxlink::Holds::Write,
+                                         .errorFlag = &boxlink::LinkState::Box_write_error,
+                                         .scansPorts = false};
+        bool busyInside = false;
+        const TransferOutcome outcome = boxlink::TransferRunner(events).run(plan, [&](boxlink::Transfer &t) {
+            if (!t.openPort()) return TransferResult::NoPort;
+            busyInside = link().Box_write_busy && !w.comm().Read_bin_command_cmd.enabled();
+            if (!c.exitText.isEmpty()) t.onException(c.exitText);
+            core::fail(core::kOverflow);
+        });
+        EXPECT_TRUE(busyInside);
+        EXPECT_EQ(outcome.result, TransferResult::Failed);
+        EXPECT_EQ(debugLines(), c.lines);
+        EXPECT_EQ(events.statuses, c.exitText.isEmpty() ? QStringList{} : QStringList{c.exitText});
+        EXPECT_TRUE(link().Box_write_error);
+        EXPECT_FALSE(link().Box_write_busy);
+        EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
+        EXPECT_FALSE(port().portOpen());
+    }
 }
 
 } // namespace

@@ -101,6 +101,19 @@ TEST_F(ErrorCodeButtons, ClearDistanceAndFuelSendsRcOnThePort) {
     }
 }
 
+// The command is simply lost: no retries, no text, no port scan, no error line.
+TEST_F(ErrorCodeButtons, ClearDistanceAndFuelOnAPortThatWillNotOpenReportsNothing) {
+    app().core.COM_port = 9;
+    const QString status = w.comm().rs232_text.text();
+    kv().Command5.click();
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_EQ(w.comm().rs232_text.text(), status);
+    EXPECT_FALSE(calls.contains("KV_prefs.Form_Activate"));
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_TRUE(debugLines().isEmpty());
+}
+
 // The port belongs to someone else: nothing is sent, their input stays and the port open.
 TEST_F(ErrorCodeButtons, ClearDistanceAndFuelLeavesABusyPortAlone) {
     const struct {
