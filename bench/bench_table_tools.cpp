@@ -14,6 +14,7 @@
 #include "image/CardImage.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/MainState.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/TableTools3D.h"
@@ -156,7 +157,7 @@ void BM_SnapshotOnFullList(benchmark::State &state) {
             core::state().CardBytes[0] = uint8_t(i);
             b.main->save_to_undolist();
         }
-        benchmark::DoNotOptimize(core::state().undoList.Undo_list[0][0]);
+        benchmark::DoNotOptimize(mainwin::mainState().undoList.Undo_list[0][0]);
     }
     state.counters["per call"] = benchmark::Counter(10000, benchmark::Counter::kIsIterationInvariantRate |
                                                                benchmark::Counter::kInvert);

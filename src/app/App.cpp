@@ -48,10 +48,12 @@ void App::publish(bool on) {
     Installed<ui::MainDisplays>::set(on ? windowLinks_.get() : nullptr);
     Installed<ui::SettingsRefresh>::set(on ? &barRefresh_ : nullptr);
     Installed<image::SettingsState>::set(on ? &settings : nullptr);
+    Installed<image::ByteDefinitionState>::set(on ? &byteDefinitions : nullptr);
     Installed<image::EditSink>::set(on ? &settingsLinks_ : nullptr);
     Installed<guide::GuideLinks>::set(on ? &guideLinks_ : nullptr);
     Installed<mainwin::TuningLoadLists>::set(on ? &loadListLinks_ : nullptr);
     Installed<guide::GuideState>::set(on ? &guide : nullptr);
+    Installed<mainwin::MainState>::set(on ? &mainwin : nullptr);
 }
 
 void App::setViews(std::unique_ptr<ui::ViewHost> host) {

@@ -12,9 +12,11 @@
 #include "core/CoreState.h"
 #include "core/DebugLog.h"
 #include "guide/GuideState.h"
+#include "image/ByteDefinitionState.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
+#include "mainwin/MainState.h"
 #include "platform/Platform.h"
 #include "settings/BarRefresh.h"
 #include "ui/Env.h"
@@ -62,7 +64,9 @@ public:
     boxlink::LinkState link;
     logging::LogState log;
     image::SettingsState settings;
+    image::ByteDefinitionState byteDefinitions;
     guide::GuideState guide;
+    mainwin::MainState mainwin;
     // Declared last: windows go before the state they use.
     ui::FormRegistry forms;
 

@@ -206,10 +206,10 @@ void WindowLinks::runBoxTransfer(ui::BoxTransfer transfer) {
     }
 }
 void WindowLinks::showMainOnline(bool online, const QString &status) {
-    mainForm().showOnlineState(online, status);
+    mainForm().comm().showOnlineState(online, status);
 }
 void WindowLinks::showMainStreamAlert(bool silent) {
-    mainForm().showStreamAlert(silent);
+    mainForm().comm().showStreamAlert(silent);
 }
 void WindowLinks::showLogRowDef() {
     ui::form<logwin::KV_Log_Setup>().Show_Log_Row_Def();

@@ -6,23 +6,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/UndoList.h"
-
 namespace core {
 
 constexpr int kImageSize = 2048;
-constexpr int kDefinitionCount = 1025;
 
 struct CoreState {
     // The settings image and one change mark per byte (255 = changed, not yet written).
     std::array<uint8_t, kImageSize> CardBytes{};
     std::array<uint8_t, kImageSize> CardByte_marks{};
     int16_t Dataset_ID = 0;
-
-    // Per-byte display definitions (bytes 0..1024): shown = (byte - offset) * factor.
-    std::array<int16_t, kDefinitionCount> CardByte_offset{};
-    std::array<double, kDefinitionCount> CardByte_factor{};
-    std::array<QString, kDefinitionCount> CardByte_format{};
 
     // Sensor slots of the inputs and the first bytes of the map blocks; they stay 0
     // unless the stand-alone definitions are built.
@@ -35,7 +27,6 @@ struct CoreState {
     int16_t Slot_Aux2 = 0;
     int16_t Fuel_3D_base = 0;
     int16_t Ign_3D_base = 0;
-    int16_t PWM2_fuel_corr_base = 0;
 
     // Branding: the preference file in the program folder.
     QString Ini_file_name = QStringLiteral("RX30.ini");
@@ -60,10 +51,7 @@ struct CoreState {
     bool Update_All_running = false;
     // The map views are being built: their re-layout waits for the build's own last step.
     bool Init_Tabs_running = false;
-    // The main window is being laid out: resizes it causes meanwhile only store the geometry.
-    bool Resize_running = false;
     bool Engine_tuning_only = false;
-    bool Undo_suppress = false;
     bool Settings_valid = false;
 
     // Window-title prefix, the log folder (initial folder of file dialogs), the open
@@ -81,37 +69,19 @@ struct CoreState {
     // number is the entry index in the tuning-settings window's engine list.
     std::array<std::array<QString, 26>, 51> Engine_Config_Tab{};
 
-    // Lengths of the 2-D tables, the PWM maps and the PWM2 fuel correction. The build of
+    // Lengths of the fuel rpm table and the PWM2 fuel correction. The build of
     // the map views sets them; they are 0 before it (the image defaults run earlier and
     // do not depend on them).
-    int16_t Fuel_MAP_table_rows = 0;
     int16_t Fuel_RPM_table_rows = 0;
-    int16_t PWM_table_rows = 0;
     int16_t PWM2_fuel_corr_rows = 0;
 
     // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
     // (0 until a configuration is applied).
     int16_t Sequential_fuel = 0;
 
-    // Branding, set once at start-up (one branding: customer 0, variant 2).
-    int16_t Custom_customer = 0;
-    int16_t Custom_variant = 0;
-    QString Product_text;
-    QString Company_text;
-    QString Web_link_text;
-    QString Version_text;
-
     // Cell editing shared by every grid: the next digit typed replaces the cell's
-    // text (set on entering a cell), and the text of the last copy in a grid.
+    // text (set on entering a cell).
     bool KeyEdit_replace = false;
-    QString Grid_copy_text;
-
-    // Snapshots of bytes 0..255 for Edit > Undo and Redo (none while Undo_suppress).
-    UndoList undoList;
-
-    // The map cells at the engine's running point as the live display last placed them
-    // (0 before its first placement): the live cell and the end of its block, in grid
-    // rows (load) and columns (rpm); the live adjustment reads them.
 };
 
 } // namespace core

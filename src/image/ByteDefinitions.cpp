@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/ByteDefinitionState.h"
 #include "image/CardImage.h"
 
 namespace image {
@@ -137,9 +138,10 @@ void Set_Cbyte(int address, double defaultValue, double offset, double factor, c
     core::CoreState &core = core::state();
     core::ErrorScope es("Set Cbyte");
     es.step([&] { core::at(core.CardBytes, address) = toWhole<uint8_t>(defaultValue); });
-    es.step([&] { core::at(core.CardByte_offset, address) = toWhole<int16_t>(offset); });
-    es.step([&] { core::at(core.CardByte_factor, address) = factor; });
-    es.step([&] { core::at(core.CardByte_format, address) = format; });
+    ByteDefinitionState &defs = byteDefinitions();
+    es.step([&] { core::at(defs.CardByte_offset, address) = toWhole<int16_t>(offset); });
+    es.step([&] { core::at(defs.CardByte_factor, address) = factor; });
+    es.step([&] { core::at(defs.CardByte_format, address) = format; });
 }
 
 void Set_StandAlone_ScrollFactors() {
@@ -169,7 +171,7 @@ void Set_StandAlone_ScrollFactors() {
     es.step([&] {
         core.Fuel_3D_base = 256;
         core.Ign_3D_base = 653;
-        core.PWM2_fuel_corr_base = 46;
+        byteDefinitions().PWM2_fuel_corr_base = 46;
     });
     for (int row = kSecondBlockEnd; row < int(std::size(kStandAlone)); ++row)
         define(kStandAlone[row]);
@@ -184,13 +186,14 @@ QString Cardbyte_display_text(int address) {
 }
 
 double displayValue(int address, int value) {
-    const core::CoreState &core = core::state();
-    const int offset = core::at(core.CardByte_offset, address);
-    return (value - offset) * core.CardByte_factor[size_t(address)];
+    const ByteDefinitionState &defs = byteDefinitions();
+    const int offset = core::at(defs.CardByte_offset, address);
+    return (value - offset) * defs.CardByte_factor[size_t(address)];
 }
 
 QString displayText(int address, int value) {
-    return core::formatNumber(displayValue(address, value), core::state().CardByte_format[size_t(address)]);
+    return core::formatNumber(displayValue(address, value),
+                              byteDefinitions().CardByte_format[size_t(address)]);
 }
 
 } // namespace image

@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 
 #include "core/Context.h"
+#include "image/ByteDefinitionState.h"
 #include "image/ByteDefinitions.h"
 #include "image/ShownImage.h"
 #include "ui/Form.h"
@@ -58,7 +59,7 @@ void ByteScroll::store() {
 }
 
 void ByteScroll::showValue() {
-    if (binding_.valueLabel && binding_.highByte < 0 && binding_.byte < core::kDefinitionCount)
+    if (binding_.valueLabel && binding_.highByte < 0 && binding_.byte < kDefinitionCount)
         binding_.valueLabel->setCaption(image::displayText(binding_.byte, imageValue()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/KeyEdit.h"
+#include "image/ByteDefinitionState.h"
 #include "image/MapConversion.h"
 #include "image/PwmFuelCorrCells.h"
 #include "image/SettingsState.h"
@@ -145,7 +146,7 @@ TableBlock ignitionMap3D() {
 }
 
 TableBlock pwm2FuelCorrTable() {
-    TableBlock t = mapTable([] { return int(core::state().PWM2_fuel_corr_base); }, fixedCount(1),
+    TableBlock t = mapTable([] { return int(byteDefinitions().PWM2_fuel_corr_base); }, fixedCount(1),
                             fixedCount(kPwm2FuelCorrRows), typing::allKeys());
     t.codec.byte = [](const QString &text) -> std::optional<uint8_t> { return pwm2::correctionByte(text); };
     t.codec.cap = pwm2::correctionCap;

@@ -68,6 +68,30 @@ double fieldValue(std::string_view line, size_t start, const char *readable) {
     return trimmedFieldValue(line.substr(start, kFieldWidth));
 }
 
+#if defined(__SSE2__)
+// Fields j and j + 1 from `p` (16 bytes readable) into cells[0] and cells[1] when both
+// are five digits; false, and nothing written, otherwise.
+bool twoFieldValues(const char *p, double *cells) {
+    const __m128i d = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), _mm_set1_epi8('0'));
+    // Signed bytes: from 0x80 on a byte is below '0' or far above '9'.
+    const __m128i digit =
+        _mm_and_si128(_mm_cmpgt_epi8(d, _mm_set1_epi8(-1)), _mm_cmplt_epi8(d, _mm_set1_epi8(10)));
+    constexpr int kBothFields = 0x7df; // bytes 0..4 and 6..10
+    if ((_mm_movemask_epi8(digit) & kBothFields) != kBothFields) return false;
+    // Place values: field j in bytes 0..4, field j + 1 in bytes 6..10; the rest weigh nothing.
+    const __m128i a = _mm_madd_epi16(_mm_unpacklo_epi8(d, _mm_setzero_si128()),
+                                     _mm_setr_epi16(10000, 1000, 100, 10, 1, 0, 10000, 1000));
+    const __m128i b =
+        _mm_madd_epi16(_mm_unpackhi_epi8(d, _mm_setzero_si128()), _mm_setr_epi16(100, 10, 1, 0, 0, 0, 0, 0));
+    // a = [j0, j1, j2, k0], b = [k1, k2, 0, 0]: lane 0 sums field j, lane 2 field j + 1.
+    const __m128i pairs = _mm_unpacklo_epi64(a, b); // [j0, j1, k1, k2]
+    __m128i sum = _mm_add_epi32(pairs, _mm_shuffle_epi32(pairs, _MM_SHUFFLE(2, 3, 0, 1)));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(a, _MM_SHUFFLE(3, 3, 2, 2)));
+    _mm_storeu_pd(cells, _mm_cvtepi32_pd(_mm_shuffle_epi32(sum, _MM_SHUFFLE(3, 1, 2, 0))));
+    return true;
+}
+#endif
+
 struct LineEnd {
     size_t end; // the CR or LF that ends the line; the text's size when none does
     bool plain; // from `from` on up to `end` only digits and blanks
@@ -132,7 +156,19 @@ LogDataRead readLogDataRows(QByteArrayView text, int maxLines, LogTable &raw,
         const bool header = !(dollar && scan.plain) && isHeader(line);
         if (!header && isRowLine(line)) {
             double *cells = raw.row(++result.rows);
-            for (int j = 0; j < kFileReadChannels; ++j)
+            int j = 0;
+#if defined(__SSE2__)
+            // Two fields at a time while both lie in the line and 16 bytes can be read.
+            for (; j + 1 < kFileReadChannels; j += 2) {
+                const size_t start = 1 + size_t(kFieldStride) * size_t(j);
+                if (start + kFieldStride + kFieldWidth > line.size() || readable - (line.data() + start) < 16)
+                    break;
+                if (twoFieldValues(line.data() + start, cells + j)) continue;
+                cells[j] = fieldValue(line, start, readable);
+                cells[j + 1] = fieldValue(line, start + kFieldStride, readable);
+            }
+#endif
+            for (; j < kFileReadChannels; ++j)
                 cells[j] = fieldValue(line, 1 + size_t(kFieldStride) * size_t(j), readable);
         }
         if (examined) examined(result.lines);

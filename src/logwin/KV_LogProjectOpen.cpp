@@ -35,11 +35,13 @@ void LogFilePanel::readSensorDefinitions() {
 }
 
 bool LogFilePanel::refusedAsNoProject(const QString &path) {
-    std::optional<QByteArray> bytes = project::readFileBytes(path);
-    if (!bytes) return false;
-    const bool readable = project::readableAsText(*bytes);
+    const std::optional<QByteArray> bytes = project::readFileBytes(path);
+    return bytes && refusedAsNoProject(*bytes, project::readableAsText(*bytes));
+}
+
+bool LogFilePanel::refusedAsNoProject(const QByteArray &bytes, bool readable) {
     // Opening a file with nothing of a project in it would only empty the loaded log.
-    if (project::holdsProjectSection(readable ? *bytes : project::repairedText(*bytes))) return false;
+    if (project::holdsProjectSection(readable ? bytes : project::repairedText(bytes))) return false;
     core::messages().show(QStringLiteral("This file contains no project data!"), platform::Buttons::Ok,
                           platform::Icon::Critical);
     return true;
@@ -71,7 +73,10 @@ void LogFilePanel::Open_File(const QString &path) {
 
     step([&] { Check_If_Unsaved_File(); });
     if (!path.isEmpty()) {
-        if (refusedAsNoProject(path)) return;
+        // Read once: the same bytes are tested here and then opened.
+        std::optional<QByteArray> bytes = project::readFileBytes(path);
+        const bool readable = bytes && project::readableAsText(*bytes);
+        if (bytes && refusedAsNoProject(*bytes, readable)) return;
         step([&] {
             log_.ProgressBar1.setWidth(log_.width() - 400);
             log_.ProgressBar1.setVisible(true);
@@ -82,7 +87,9 @@ void LogFilePanel::Open_File(const QString &path) {
         if (!Default_file_mode) step([&] { Update_Current_Dir(path); });
 
         project::ProjectReader reader(log);
-        if (!reader.readText(path)) {
+        if (readable)
+            reader.takeText(std::move(*bytes));
+        else if (!reader.readText(path)) {
             repaired = true;
             step([&] {
                 const qint64 lengthChange = reader.repair(path);

@@ -191,13 +191,13 @@ void KV_Log_Setup::Update_KV_Log_Setup_controls() {
     const auto progress = [](int value) {
         if (ui::forms().loaded<KV_Log>()) ui::form<KV_Log>().setProgress(value);
     };
+    // One list of names shared by the 64 lists.
+    QStringList names;
+    for (int k = 0; k < log.Sensor_count; ++k)
+        names << log.Log_Sens_Def_Tab[size_t(k)][1];
     for (int c = 0; c < kShownSensorLists; ++c) {
         ui::ComboBox &combo = Log_Sensor_combo[size_t(c)];
-        es.step([&] {
-            combo.clear();
-            for (int k = 0; k < log.Sensor_count; ++k)
-                combo.addItem(log.Log_Sens_Def_Tab[size_t(k)][1]);
-        });
+        es.step([&] { combo.setItems(names); });
         progress(40 + 15 * c / 64);
     }
     es.step([&] {

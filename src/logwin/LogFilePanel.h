@@ -117,6 +117,7 @@ public:
 private:
     // Shows "This file contains no project data!" for a file that has none.
     static bool refusedAsNoProject(const QString &path);
+    static bool refusedAsNoProject(const QByteArray &bytes, bool readable);
     // Saves to Log_save_folder under the current name, then lists the folder again.
     void saveUnderCurrentName(core::ErrorScope &es);
     // The import; true when the file's bytes went into the image.

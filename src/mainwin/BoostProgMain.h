@@ -70,11 +70,6 @@ public:
     void toggle_interface_box_chip_Click();
     void toggle_interface_Click();
     void Check_connection_timer_Timer();
-    // The online toggle's caption and the status entry, as the online connection sets them.
-    void showOnlineState(bool online, const QString &status);
-    // The box fell silent while online: the status entry says so and the toggle turns
-    // red until data flows again (or the connection ends).
-    void showStreamAlert(bool silent);
     // A project file dropped on the window or a map tab set: the first one opens.
     bool acceptsDroppedFiles() const override { return true; }
     void Form_OLEDragDrop(const QStringList &files) override;
@@ -120,9 +115,7 @@ public:
     // The controls (twips), the parts between them in table order.
 private:
     std::unique_ptr<DeveloperRow> developer_; // first in the table
-
-private:
-    std::unique_ptr<MainMenus> menus_; // the menu bar, then its status entries
+    std::unique_ptr<MainMenus> menus_;        // the menu bar, then its status entries
 
 public:
     // The quiet second after the last edit before the fast write.
@@ -140,8 +133,6 @@ public:
 private:
     SwitchedSet switched_;
     bool startedUp_ = false; // only a window that started up has a shut-down
-    // The status entry's caption the stream alert covers.
-    QString statusBeforeAlert_;
     std::unique_ptr<CommPanel> comm_;
 
 public:

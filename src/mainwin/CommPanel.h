@@ -23,6 +23,8 @@ class CommPanel : public ui::FormPart {
     MainMenus &menus_;
     ui::TabControl &panel_;
     SwitchedSet &switched_;
+    // The status entry's caption the stream alert covers.
+    QString statusBeforeAlert_;
 
     // A row's tool tip and what pressing the button shows at once.
     static std::function<void(ui::Control &)> tipAndPress(const char *tip, std::function<void()> pressed) {
@@ -39,6 +41,11 @@ public:
     CommPanel(BoostProgMain &main, MainMenus &menus);
     BoostProgMain &main() { return main_; }
     void cmd_ONLINE_Click();
+    // The online toggle's caption and the status entry, as the online connection sets them.
+    void showOnlineState(bool online, const QString &status);
+    // The box fell silent while online: the status entry says so and the toggle turns
+    // red until data flows again (or the connection ends).
+    void showStreamAlert(bool silent);
     // A mouse release on CONNECT: the main window back in front once the box had its moment.
     void cmd_ONLINE_MouseUp();
     // A space on CONNECT marks the live cells of both 3-D maps (the space also presses it).

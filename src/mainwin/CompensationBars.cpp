@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/ByteDefinitionState.h"
 #include "image/SettingsState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationLines.h"
@@ -112,7 +113,7 @@ void CompensationBars::scroll_Change(int index) {
             scroll_text.byIndex(index).setText(shown->text);
             scroll_unit_label.byIndex(index).setCaption(shown->unit);
         } else {
-            const auto &c = core::state();
+            const auto &c = image::byteDefinitions();
             const double value =
                 (v - core::at(c.CardByte_offset, index)) * core::at(c.CardByte_factor, index);
             scroll_text.byIndex(index).setText(core::formatNumber(value, core::at(c.CardByte_format, index)));

@@ -6,6 +6,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/MainScroll.h"
+#include "mainwin/MainState.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
@@ -20,10 +21,10 @@ class RefreshFlags {
 public:
     explicit RefreshFlags(core::CoreState &core) : core_(core) {
         core_.Update_All_running = true;
-        core_.Undo_suppress = true;
+        mainState().Undo_suppress = true;
     }
     ~RefreshFlags() {
-        core_.Undo_suppress = false;
+        mainState().Undo_suppress = false;
         core_.Update_All_running = false;
     }
     RefreshFlags(const RefreshFlags &) = delete;
@@ -90,7 +91,7 @@ void BoostProgMain::Update_All() {
         es.step([&] {
             if (settings) ui::settingsRefresh().showDigitalAndEngine(es);
         });
-        core.Undo_suppress = false;
+        mainState().Undo_suppress = false;
         es.step([&] {
             if (settings) ui::settingsRefresh().showCrankView(es);
         });

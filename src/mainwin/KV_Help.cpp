@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/CoreState.h"
+#include "mainwin/MainState.h"
 
 namespace mainwin {
 namespace {
@@ -28,9 +29,9 @@ void KV_Help::Form_Resize() {
 }
 
 void showAboutBox() {
-    const auto &core = core::state();
-    core::messages().show(core.Product_text + " " + core.Version_text + "\n" + "by " + core.Company_text,
-                          platform::Buttons::Ok, platform::Icon::None, core.Product_text);
+    const MainState &state = mainState();
+    core::messages().show(state.Product_text + " " + state.Version_text + "\n" + "by " + state.Company_text,
+                          platform::Buttons::Ok, platform::Icon::None, state.Product_text);
 }
 
 } // namespace mainwin

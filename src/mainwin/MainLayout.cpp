@@ -6,6 +6,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainState.h"
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
@@ -65,8 +66,8 @@ void BoostProgMain::placeBottomAnchored() {
 void BoostProgMain::Form_Resize() {
     core::CoreState &core = core::state();
     // A resize caused by the layout itself (or by the re-layout of the maps) only stores.
-    if (!core.Resize_running) {
-        core.Resize_running = true;
+    if (!mainState().Resize_running) {
+        mainState().Resize_running = true;
         try {
             const std::vector<ui::Control *> controls = laidOut(*this);
             MainWindowPlaces places;
@@ -87,7 +88,7 @@ void BoostProgMain::Form_Resize() {
         } catch (const std::exception &) {
             // The layout writes no error line: a failed resize keeps what it had placed.
         }
-        core.Resize_running = false;
+        mainState().Resize_running = false;
     }
     Save_Display_Window_Size();
 }

@@ -4,6 +4,7 @@
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/DeveloperRow.h"
+#include "mainwin/MainState.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
@@ -38,7 +39,7 @@ void BoostProgMain::Init_Tabs() {
     core::CoreState &core = core::state();
     core::ErrorScope es("Init tabs");
     es.step([&] {
-        core.Fuel_MAP_table_rows = kMapTableRows;
+        mainState().Fuel_MAP_table_rows = kMapTableRows;
         core.Fuel_RPM_table_rows = kMapTableRows;
     });
     {
@@ -48,7 +49,7 @@ void BoostProgMain::Init_Tabs() {
         es.step([&] { tables2d().Init_2D_Tables(); });
         es.step([&] { maps3d().Init_3D_Maps(); });
         es.step([&] {
-            core.PWM_table_rows = kMapTableRows;
+            mainState().PWM_table_rows = kMapTableRows;
             pwm().Init_PWM_Maps();
         });
         es.step([&] {

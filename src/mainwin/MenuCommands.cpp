@@ -10,6 +10,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Help.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainState.h"
 #include "ui/OnlinePort.h"
 #include "ui/ProjectFilePort.h"
 #include "ui/WindowPort.h"
@@ -65,24 +66,24 @@ void CommPanel::cmd_ONLINE_Click() {
     menus_.Direct_startlog_Click();
 }
 
-void BoostProgMain::showOnlineState(bool online, const QString &status) {
-    comm().cmd_ONLINE.setCaption(online ? QStringLiteral("DISCONNECT") : QStringLiteral("CONNECT"));
-    if (!online) comm().cmd_ONLINE.setBackColor(QColor());
-    menus().mnu_ONLINE_Status.setCaption(status);
+void CommPanel::showOnlineState(bool online, const QString &status) {
+    cmd_ONLINE.setCaption(online ? QStringLiteral("DISCONNECT") : QStringLiteral("CONNECT"));
+    if (!online) cmd_ONLINE.setBackColor(QColor());
+    menus_.mnu_ONLINE_Status.setCaption(status);
     statusBeforeAlert_.clear();
 }
 
-void BoostProgMain::showStreamAlert(bool silent) {
+void CommPanel::showStreamAlert(bool silent) {
     static const QString alert = QStringLiteral("No response from system!");
-    const bool shown = menus().mnu_ONLINE_Status.caption() == alert;
+    const bool shown = menus_.mnu_ONLINE_Status.caption() == alert;
     if (silent == shown) return;
     if (silent) {
-        statusBeforeAlert_ = menus().mnu_ONLINE_Status.caption();
-        menus().mnu_ONLINE_Status.setCaption(alert);
-        comm().cmd_ONLINE.setBackColor(QColor(255, 0, 0));
+        statusBeforeAlert_ = menus_.mnu_ONLINE_Status.caption();
+        menus_.mnu_ONLINE_Status.setCaption(alert);
+        cmd_ONLINE.setBackColor(QColor(255, 0, 0));
     } else {
-        menus().mnu_ONLINE_Status.setCaption(statusBeforeAlert_);
-        comm().cmd_ONLINE.setBackColor(QColor());
+        menus_.mnu_ONLINE_Status.setCaption(statusBeforeAlert_);
+        cmd_ONLINE.setBackColor(QColor());
     }
 }
 
@@ -143,7 +144,7 @@ void MainMenus::Car_settings_mnu_Click() {
 }
 
 void MainMenus::Help_wwwlink_Click() {
-    core::openWebPage(core::state().Web_link_text);
+    core::openWebPage(mainState().Web_link_text);
 }
 
 void MainMenus::Help_Kestrin_Click() {

@@ -18,6 +18,7 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainState.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/frmSplash.h"
 #include "ui/ChoicesPort.h"
@@ -64,7 +65,7 @@ void Set_custom_logfilename() {
 void BoostProgMain::Set_Custom(int16_t customer) {
     core::CoreState &core = core::state();
     core::ErrorScope es(QStringLiteral("Set custom"));
-    es.step([&] { core.Company_text = QStringLiteral("Velmora AB"); });
+    es.step([&] { mainState().Company_text = QStringLiteral("Velmora AB"); });
     es.step([&] { general().White_background.setVisible(true); });
     es.step([&] {
         SSTab_Communication.setTabCaption(1, QStringLiteral("TuneCard"));
@@ -73,18 +74,18 @@ void BoostProgMain::Set_Custom(int16_t customer) {
     es.step([&] {
         core.Title_prefix = QStringLiteral("VELMORA RX20 and RX30 Interface Software - ");
         core.Ini_file_name = QStringLiteral("RX30.ini");
-        core.Product_text = QStringLiteral("RX30 Interface Software");
+        mainState().Product_text = QStringLiteral("RX30 Interface Software");
     });
     es.step([&] {
         menus().Help_wwwlink.setCaption("Goto " + kWebHost);
-        core.Web_link_text = kWebHost;
+        mainState().Web_link_text = kWebHost;
     });
     es.step([&] { core.User_Preset_index = 0; });
     es.step([&] {
         general().CompLogo.setVisible(true);
         general().CompLogo2.setVisible(false);
     });
-    es.step([&] { core.Custom_customer = customer; });
+    es.step([&] { mainState().Custom_customer = customer; });
     es.step([&] { Set_custom_logfilename(); });
 }
 
@@ -125,15 +126,15 @@ void BoostProgMain::Form_Load() {
         general().Version_label.setCaption("Ver. " + programVersion() + " RX20/30");
     });
     es.step([&] {
-        core.Custom_customer = 0;
-        core.Custom_variant = 2;
+        mainState().Custom_customer = 0;
+        mainState().Custom_variant = 2;
     });
-    es.step([&] { Set_Custom(core.Custom_customer); });
+    es.step([&] { Set_Custom(mainState().Custom_customer); });
     es.step([&] { link.Quiet_connect_info = false; });
     es.step([&] { ui::choicesPort().applyStoredInterfaceLanguageAndGuide(); });
-    es.step([&] { core.Version_text = programVersion(); });
+    es.step([&] { mainState().Version_text = programVersion(); });
     es.step([&] { fuel().tblctrl.setVisible(false); });
-    es.step([&] { core.Undo_suppress = false; });
+    es.step([&] { mainState().Undo_suppress = false; });
     es.step([&] { core::Init_ini_file(); });
     es.step([&] { ui::choicesPort().loadUserPreset(); });
     es.step([&] { image::Init_Cardbyte(); });

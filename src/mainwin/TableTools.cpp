@@ -1,4 +1,5 @@
 #include "mainwin/TableTools.h"
+#include "mainwin/MainState.h"
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
@@ -71,7 +72,8 @@ std::optional<TableTools::Aim> TableTools::aim() {
     const t2d::VisibleTabs tabs{main_.sstab_Main.tab(), ignition_.SSTab_Ignition.tab(),
                                 fuel_.SSTab_Fuel.tab(), pwm_.SSTab_PWM.tab()};
     const auto &core = core::state();
-    const std::optional<t2d::Target> t = t2d::target(tabs, core.Fuel_RPM_table_rows, core.PWM_table_rows);
+    const std::optional<t2d::Target> t =
+        t2d::target(tabs, core.Fuel_RPM_table_rows, mainState().PWM_table_rows);
     if (!t) return std::nullopt;
     Tables2D &tables = tables_;
     ui::Grid *grid = nullptr;

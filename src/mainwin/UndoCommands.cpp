@@ -8,6 +8,7 @@
 #include "core/UndoList.h"
 #include "image/Image.h"
 #include "mainwin/BoostProgMain.h"
+#include "mainwin/MainState.h"
 
 namespace mainwin {
 namespace {
@@ -19,23 +20,23 @@ std::span<const uint8_t, core::kUndoBytes> firstBytes() {
 // The refresh a restore runs records no snapshot of itself; the flag ends clear.
 class SuppressedUndo {
 public:
-    explicit SuppressedUndo(core::CoreState &core) : core_(core) { core_.Undo_suppress = true; }
-    ~SuppressedUndo() { core_.Undo_suppress = false; }
+    explicit SuppressedUndo(MainState &state) : state_(state) { state_.Undo_suppress = true; }
+    ~SuppressedUndo() { state_.Undo_suppress = false; }
     SuppressedUndo(const SuppressedUndo &) = delete;
     SuppressedUndo &operator=(const SuppressedUndo &) = delete;
 
 private:
-    core::CoreState &core_;
+    MainState &state_;
 };
 
 void restore(BoostProgMain &w, const QString &label,
-             const std::function<std::optional<core::UndoRow>(core::CoreState &)> &pick) {
-    core::CoreState &core = core::state();
+             const std::function<std::optional<core::UndoRow>(core::UndoList &)> &pick) {
+    MainState &state = mainState();
     core::ErrorScope es(label);
     std::optional<core::UndoRow> row;
-    es.step([&] { row = pick(core); });
+    es.step([&] { row = pick(state.undoList); });
     if (!row) return;
-    SuppressedUndo quiet(core);
+    SuppressedUndo quiet(state);
     es.step([&] {
         image::Image img = image::pcImage();
         for (int i = 0; i < core::kUndoBytes; ++i)
@@ -50,20 +51,20 @@ void restore(BoostProgMain &w, const QString &label,
 void BoostProgMain::save_to_undolist() {
     core::ErrorScope es(QStringLiteral("Save to undolist"));
     es.step([&] {
-        core::CoreState &core = core::state();
-        if (core.Undo_suppress) return;
-        core::undo::save(core.undoList, firstBytes());
+        MainState &state = mainState();
+        if (state.Undo_suppress) return;
+        core::undo::save(state.undoList, firstBytes());
     });
 }
 
 void BoostProgMain::edit_undo_Click() {
     restore(*this, QStringLiteral("edit undo"),
-            [](core::CoreState &core) { return core::undo::undo(core.undoList, firstBytes()); });
+            [](core::UndoList &list) { return core::undo::undo(list, firstBytes()); });
 }
 
 void BoostProgMain::edit_redo_Click() {
     restore(*this, QStringLiteral("Edit redo click"),
-            [](core::CoreState &core) { return core::undo::redo(core.undoList); });
+            [](core::UndoList &list) { return core::undo::redo(list); });
 }
 
 } // namespace mainwin

@@ -43,6 +43,10 @@ bool ProjectReader::readText(const QString &path) {
     return true;
 }
 
+void ProjectReader::takeText(QByteArray bytes) {
+    log_.Project_file_text = std::move(bytes);
+}
+
 qint64 ProjectReader::repair(const QString &path) {
     project::RepairOutcome r = project::repairTextFile(path);
     if (!r.ok) core::fail(r.error);

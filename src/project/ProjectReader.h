@@ -23,6 +23,8 @@ public:
     // The file's text into Project_file_text; false (and nothing taken) when the file
     // cannot be opened or read as text.
     bool readText(const QString &path);
+    // The file's bytes, read already and found readable as text, into Project_file_text.
+    void takeText(QByteArray bytes);
     // Repairs the file and takes its repaired text; fails (core::Failure) with why.
     // Returns the repaired length less the length found.
     qint64 repair(const QString &path);

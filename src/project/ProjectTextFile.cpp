@@ -2,6 +2,11 @@
 
 #include <QFile>
 #include <algorithm>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/ProjectFileFormat.h"
 
@@ -26,12 +31,29 @@ std::optional<QByteArray> readBytes(const QString &path, QString *error = nullpt
 } // namespace
 
 namespace {
-// Where text input stops: the first NUL or end-of-file byte, else the end.
+// Where text input stops: the first NUL or end-of-file byte, else the end. One pass
+// for both bytes: a project file is megabytes.
 qsizetype textEnd(const QByteArray &bytes) {
-    const qsizetype nul = bytes.indexOf('\0');
-    const qsizetype eof = bytes.indexOf(kEndOfFile);
-    if (nul < 0) return eof < 0 ? bytes.size() : eof;
-    return eof < 0 ? nul : std::min(nul, eof);
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i nul = _mm_setzero_si128(), eof = _mm_set1_epi8(kEndOfFile);
+    auto stops = [&](qsizetype at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + at));
+        return _mm_or_si128(_mm_cmpeq_epi8(v, nul), _mm_cmpeq_epi8(v, eof));
+    };
+    for (; i + 64 <= n; i += 64) {
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(stops(i), stops(i + 16)), _mm_or_si128(stops(i + 32), stops(i + 48)));
+        if (_mm_movemask_epi8(any)) break;
+    }
+    for (; i + 16 <= n; i += 16)
+        if (const int m = _mm_movemask_epi8(stops(i))) return i + std::countr_zero(unsigned(m));
+#endif
+    for (; i < n; ++i)
+        if (p[i] == '\0' || p[i] == kEndOfFile) return i;
+    return n;
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Numbers.h"
+#include "image/ByteDefinitionState.h"
 #include "image/ByteDefinitions.h"
 #include "image/Image.h"
 #include "image/SettingsState.h"
@@ -223,14 +224,15 @@ std::optional<SettingText> boostInputText(int v) {
 }
 
 std::optional<SettingText> settingText(const ScrollSetting &s, int v) {
-    if (s.byte >= core::kDefinitionCount) return std::nullopt;
+    if (s.byte >= image::kDefinitionCount) return std::nullopt;
     const QString format = QString::fromLatin1(s.format);
     switch (s.shown) {
     case Shown::NotRebuilt:
         return std::nullopt;
     case Shown::Rule:
         // The text is the image's definition applied to the bar's value, whatever the byte holds.
-        return formatted(image::displayValue(s.byte, v), core::state().CardByte_format[size_t(s.byte)]);
+        return formatted(image::displayValue(s.byte, v),
+                         image::byteDefinitions().CardByte_format[size_t(s.byte)]);
     case Shown::CrankAngle:
         return formatted(v * image::settingsState().Crank_tooth_angle, format);
     case Shown::BoostOrOff:

@@ -1,6 +1,8 @@
 #pragma once
 // What the control models take from the running program: the windows and the view
 // host that draws them (none in tests).
+#include <QString>
+
 #include "core/Installed.h"
 #include "ui/FormRegistry.h"
 #include "ui/ViewHost.h"
@@ -10,6 +12,8 @@ namespace ui {
 struct Env {
     FormRegistry *forms = nullptr;
     ViewHost *views = nullptr;
+    // The text of the last copy in a grid, which a paste in any grid takes.
+    QString Grid_copy_text;
 };
 
 inline bool hasEnv() {

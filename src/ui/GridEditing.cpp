@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/KeyEdit.h"
+#include "ui/Env.h"
 #include "ui/Grid.h"
 
 namespace ui {
@@ -101,7 +102,7 @@ void Grid::copySelection() {
     core::ErrorScope es(editing_.keyPressLabel);
     es.step([&] {
         const QString text = clip();
-        core::state().Grid_copy_text = text;
+        env().Grid_copy_text = text;
         core::platform().clipboard->setText(text);
     });
 }
@@ -109,7 +110,7 @@ void Grid::copySelection() {
 void Grid::pasteSelection() {
     core::ErrorScope es(editing_.keyPressLabel);
     // Only what a grid copied is pasted; the system clipboard is never read.
-    setClip(core::state().Grid_copy_text);
+    setClip(env().Grid_copy_text);
     if (editing_.pasting) es.step([&] { editing_.pasting(); });
     const int top = selTop(), bottom = selBottom(), left = selLeft(), right = selRight();
     for (int r = top; r <= bottom; ++r)

@@ -57,6 +57,14 @@ public:
         text_.clear();
         notify();
     }
+    // A clear and an add of each entry, told to the views once.
+    void setItems(const QStringList &items) {
+        items_ = items;
+        data_.assign(static_cast<size_t>(items.size()), 0);
+        listIndex_ = -1;
+        text_.clear();
+        notify();
+    }
 
     int listIndex() const { return listIndex_; }
     void setListIndex(int i) {

@@ -2,6 +2,7 @@
 
 #include "ImageFixture.h"
 #include "core/Failure.h"
+#include "image/ByteDefinitionState.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 
@@ -14,7 +15,7 @@ class ByteDefinitions : public testing_support::ImageFixture {
 protected:
     int definitionCount() {
         int count = 0;
-        for (const QString &f : core().CardByte_format)
+        for (const QString &f : image::byteDefinitions().CardByte_format)
             count += f.isEmpty() ? 0 : 1;
         return count;
     }
@@ -52,7 +53,7 @@ TEST_F(ByteDefinitions, StandAloneSlotsBasesAndDefinitionCount) {
         {core().Slot_MAP, 3},      {core().Slot_Boost, 3},
         {core().Slot_Coolant, 4},  {core().Slot_Aux1, 5},
         {core().Slot_Aux2, 6},     {core().Fuel_3D_base, 256},
-        {core().Ign_3D_base, 653}, {core().PWM2_fuel_corr_base, 46},
+        {core().Ign_3D_base, 653}, {image::byteDefinitions().PWM2_fuel_corr_base, 46},
     };
     for (size_t i = 0; i < std::size(values); ++i)
         EXPECT_EQ(values[i].first, values[i].second) << i;
@@ -77,9 +78,9 @@ TEST_F(ByteDefinitions, TableValuesAreTheExactDecimals) {
         {84, 0, 0.019608, "0.00"},
     };
     for (const auto &[byte, offset, factor, format] : cases) {
-        EXPECT_EQ(core().CardByte_offset[size_t(byte)], offset) << byte;
-        EXPECT_EQ(core().CardByte_factor[size_t(byte)], factor) << byte;
-        EXPECT_EQ(core().CardByte_format[size_t(byte)], QString(format)) << byte;
+        EXPECT_EQ(image::byteDefinitions().CardByte_offset[size_t(byte)], offset) << byte;
+        EXPECT_EQ(image::byteDefinitions().CardByte_factor[size_t(byte)], factor) << byte;
+        EXPECT_EQ(image::byteDefinitions().CardByte_format[size_t(byte)], QString(format)) << byte;
     }
 }
 
@@ -91,7 +92,7 @@ TEST_F(ByteDefinitions, OlderDatasetsHaveOnlyTheFourCommonDefinitions) {
     EXPECT_EQ(shown(17, 255), "0"); // factor 0
     EXPECT_EQ(shown(97, 0), "0");   // never "-0"
     for (int16_t v : {core().Slot_AFR, core().Slot_Aux2, core().Fuel_3D_base, core().Ign_3D_base,
-                      core().PWM2_fuel_corr_base})
+                      image::byteDefinitions().PWM2_fuel_corr_base})
         EXPECT_EQ(v, 0);
 }
 
@@ -114,8 +115,10 @@ TEST_F(ByteDefinitions, EachStoreOfADefinitionIsTriedOnItsOwn) {
             EXPECT_EQ(core().CardBytes[size_t(c.address)], c.byte) << c.address;
         }
         if (c.address >= 0 && c.address < kDefinitionCount) {
-            EXPECT_EQ(core().CardByte_format[size_t(c.address)], c.defined ? "0.0" : "") << c.address;
-            EXPECT_EQ(core().CardByte_offset[size_t(c.address)], c.defined ? 3 : 0) << c.address;
+            EXPECT_EQ(image::byteDefinitions().CardByte_format[size_t(c.address)], c.defined ? "0.0" : "")
+                << c.address;
+            EXPECT_EQ(image::byteDefinitions().CardByte_offset[size_t(c.address)], c.defined ? 3 : 0)
+                << c.address;
         }
         const bool stored = c.byte != 0 || c.defaultValue == 0;
         expectedLines += stored && c.defined ? 0 : 1;

@@ -2,6 +2,7 @@
 // full refresh puts the image on the bar and writes and marks nothing.
 #include "core/Context.h"
 #include "core/Failure.h"
+#include "image/ByteDefinitionState.h"
 #include "image/ByteScroll.h"
 #include "image/Image.h"
 #include "support/AppFixture.h"
@@ -35,7 +36,7 @@ public:
 class ByteScrollTest : public testing_support::AppFixture {
 protected:
     ByteScrollTest() {
-        auto &s = core::state();
+        auto &s = image::byteDefinitions();
         s.CardByte_offset[10] = 20;
         s.CardByte_factor[10] = 0.5;
         s.CardByte_format[10] = "0.0";

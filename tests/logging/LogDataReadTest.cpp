@@ -263,4 +263,47 @@ TEST(LogDataLines, EndsAndMarksAtEveryPlace) {
     }
 }
 
+// Fields are valued two at a time on a full row line: a field of another shape, at an
+// even or odd place, leaves its neighbour its value and gets the value it gets alone.
+TEST(LogDataLines, FieldShapesAtEveryPlaceOfAFullRow) {
+    const struct {
+        const char *field;
+        double value; // NaN: no value
+    } shapes[] = {{"12 45", logging::kEmptyCell},
+                  {" 123 ", 123},
+                  {"/1234", logging::kEmptyCell},
+                  {"1234:", logging::kEmptyCell},
+                  {"\xb5"
+                   "1234",
+                   logging::kEmptyCell},
+                  {"     ", logging::kEmptyCell},
+                  {"99999", 99999}};
+    QByteArray text;
+    std::vector<std::array<double, logging::kFileReadChannels>> expected;
+    for (const auto &shape : shapes)
+        for (int at = 0; at < 51; ++at) {
+            QByteArray line = "$";
+            std::array<double, logging::kFileReadChannels> values{};
+            for (int j = 0; j < 51; ++j) {
+                const int plain = (at * 51 + j * 7) % 65536;
+                line += j == at ? QByteArray(shape.field) : QByteArray::number(plain).rightJustified(5, '0');
+                line += ' ';
+                if (j < logging::kFileReadChannels) values[size_t(j)] = j == at ? shape.value : plain;
+            }
+            text += line + "\r\n";
+            expected.push_back(values);
+        }
+    auto raw = std::make_unique<logging::LogTable>();
+    const logging::LogDataRead read = logging::readLogDataRows(text, int(expected.size()), *raw);
+    ASSERT_EQ(read.rows, int(expected.size()));
+    for (int r = 1; r <= read.rows; ++r)
+        for (int j = 0; j < logging::kFileReadChannels; ++j) {
+            const double want = expected[size_t(r - 1)][size_t(j)];
+            if (std::isnan(want))
+                ASSERT_TRUE(logging::isEmptyCell(raw->at(r, j))) << r << " " << j;
+            else
+                ASSERT_EQ(raw->at(r, j), want) << r << " " << j;
+        }
+}
+
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(MainWindowResize, AResizeLaysOutRelaysTheMapsOnceAndStores) {
     EXPECT_EQ(w.sstab_Main.height(), 10000 - 1000);
     EXPECT_EQ(w.fuel().FuelMapChart.width(), 15000 - 2900 - 3480 - 240);
     EXPECT_EQ(calls, testing_support::relayoutCalls());
-    EXPECT_FALSE(app().core.Resize_running);
+    EXPECT_FALSE(app().mainwin.Resize_running);
     QString stored;
     core::Read_ini_value("Main_Window_Size", stored);
     EXPECT_EQ(stored, "0\t15000\t10000\t285\t540\t;");
@@ -159,7 +159,7 @@ TEST_F(MainWindowResize, AResizeDuringTheLayoutOnlyStores) {
     QString stored;
     core::Read_ini_value("Main_Window_Size", stored);
     EXPECT_EQ(stored, "0\t13000\t10000\t0\t0\t;");
-    EXPECT_FALSE(app().core.Resize_running);
+    EXPECT_FALSE(app().mainwin.Resize_running);
 }
 
 } // namespace

@@ -151,12 +151,12 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
 
     // Branding and program texts.
     EXPECT_EQ(core.Title_prefix, "VELMORA RX20 and RX30 Interface Software - ");
-    EXPECT_EQ(core.Product_text, "RX30 Interface Software");
-    EXPECT_EQ(core.Company_text, "Velmora AB");
+    EXPECT_EQ(app().mainwin.Product_text, "RX30 Interface Software");
+    EXPECT_EQ(app().mainwin.Company_text, "Velmora AB");
     EXPECT_EQ(core.Default_settings_file, "RX30_Default_Project_Settings.vpj");
-    EXPECT_EQ(core.Version_text, "6.0.81");
+    EXPECT_EQ(app().mainwin.Version_text, "6.0.81");
     EXPECT_EQ(w.general().Version_label.caption(), "Ver. 6.0.81 RX20/30");
-    EXPECT_EQ(w.menus().Help_wwwlink.caption(), "Goto " + core.Web_link_text);
+    EXPECT_EQ(w.menus().Help_wwwlink.caption(), "Goto " + app().mainwin.Web_link_text);
     // Loaded before the branding: no title prefix.
     EXPECT_EQ(prefs().caption(), "PC settings");
 
@@ -182,7 +182,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(tuning.FUEL_3D_MAP_Size_Combo.listIndex(), tuning.FUEL_3D_MAP_Size_Combo.imageField());
     EXPECT_EQ(tuning.an_sync_check[0].caption(), "AFR sync");
     EXPECT_EQ(tuning.Engine_setup_combo.listCount(), 0) << "no INI, no configurations";
-    EXPECT_EQ(core.Fuel_MAP_table_rows, 21);
+    EXPECT_EQ(app().mainwin.Fuel_MAP_table_rows, 21);
     EXPECT_EQ(core.Fuel_RPM_table_rows, 21);
     EXPECT_FALSE(core.Init_Tabs_running);
     // Missing choices are stored by the handlers of the options start-up selects.
@@ -389,7 +389,7 @@ TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
     EXPECT_EQ(core.Ini_file_name, "RX30.ini");
     EXPECT_EQ(core.Default_settings_file, "RX30_Default_Project_Settings.vpj");
     EXPECT_EQ(core.User_Preset_index, 0);
-    EXPECT_EQ(core.Custom_customer, 7);
+    EXPECT_EQ(app().mainwin.Custom_customer, 7);
     EXPECT_TRUE(w.general().White_background.visible());
     EXPECT_TRUE(w.general().CompLogo.visible());
     EXPECT_FALSE(w.general().CompLogo2.visible());
@@ -404,8 +404,8 @@ TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
     w.Form_Load();
     for (ui::TabControl *t : tabSets)
         EXPECT_EQ(t->tab(), 0) << t->name().toStdString();
-    EXPECT_EQ(core.Custom_customer, 0);
-    EXPECT_EQ(core.Custom_variant, 2);
+    EXPECT_EQ(app().mainwin.Custom_customer, 0);
+    EXPECT_EQ(app().mainwin.Custom_variant, 2);
     EXPECT_EQ(w.general().Label_Comments.caption(),
               "Velmora Stand Alone configuration software for RX20 and RX30");
     EXPECT_TRUE(w.KeyPreview);

@@ -32,7 +32,7 @@ protected:
     mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
     void onStep(const QString &op) {
         calls << op;
-        undoSuppressed[op] = core().Undo_suppress;
+        undoSuppressed[op] = app().mainwin.Undo_suppress;
         if (hook) hook(op);
     }
     QStringList errorLines() { return debugLines().filter("Error in"); }
@@ -48,7 +48,7 @@ TEST_F(FullRefresh, RunsItsStepsInOrderWithTheUndoListStillUntilTheCrankView) {
     for (const QString &step : refreshCalls())
         EXPECT_EQ(undoSuppressed[step], step != "Update_Crank_view") << step.toStdString();
     EXPECT_FALSE(core().Update_All_running);
-    EXPECT_FALSE(core().Undo_suppress);
+    EXPECT_FALSE(app().mainwin.Undo_suppress);
     EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join(" | ").toStdString();
 }
 
@@ -64,12 +64,12 @@ TEST_F(FullRefresh, ACallFromInsideReturnsAtOnceAndTheOuterRefreshGoesOn) {
             main().Update_All();
             EXPECT_TRUE(core().Update_All_running) << "the inner call leaves the flag to the outer one";
         };
-        core().Undo_suppress = callerSuppressed; // as undo and redo leave it
+        app().mainwin.Undo_suppress = callerSuppressed; // as undo and redo leave it
         main().Update_All();
         EXPECT_EQ(nested, 1);
         EXPECT_EQ(calls, refreshCalls());
         EXPECT_FALSE(core().Update_All_running);
-        EXPECT_FALSE(core().Undo_suppress);
+        EXPECT_FALSE(app().mainwin.Undo_suppress);
     }
 }
 
@@ -114,7 +114,7 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
         EXPECT_EQ(calls, refreshCalls());
         EXPECT_EQ(errorLines().mid(before), c.lines);
         EXPECT_FALSE(core().Update_All_running);
-        EXPECT_FALSE(core().Undo_suppress);
+        EXPECT_FALSE(app().mainwin.Undo_suppress);
     }
 }
 

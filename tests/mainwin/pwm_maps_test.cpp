@@ -13,6 +13,7 @@
 #include "mainwin/Tables2D.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
+#include "ui/Env.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ TEST_F(PwmMaps, TypingAndPastingDuties) {
 
     // A paste is capped and stored unmarked; the selection stays.
     marks() = {};
-    app().core.Grid_copy_text = "120\r-5";
+    ui::env().Grid_copy_text = "120\r-5";
     enter(g, 8);
     g.setRowSel(9);
     int paste = 22;

@@ -62,9 +62,9 @@ TEST_F(SmallDialogs, TriggerHelpPicturesAreDrawnWithinTheirBoxes) {
 }
 
 TEST_F(SmallDialogs, AboutBoxNamesProductVersionAndCompany) {
-    app().core.Product_text = "RX30 Interface Software";
-    app().core.Version_text = "6.0.81";
-    app().core.Company_text = "Velmora AB";
+    app().mainwin.Product_text = "RX30 Interface Software";
+    app().mainwin.Version_text = "6.0.81";
+    app().mainwin.Company_text = "Velmora AB";
     auto &main = ui::form<mainwin::BoostProgMain>();
     ASSERT_TRUE(main.menus().Help_About.enabled());
     main.menus().Help_About.click();

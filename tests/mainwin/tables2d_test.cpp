@@ -14,6 +14,7 @@
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
 #include "support/SensorFixtures.h"
+#include "ui/Env.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ TEST_F(Tables2D, Ig2ndMapTypingAndPaste) {
 
     // A pasted block is capped, stored and marked; the selection stays.
     marks() = {};
-    app().core.Grid_copy_text = "2\r30\r-40";
+    ui::env().Grid_copy_text = "2\r30\r-40";
     enter(g, 1, 3);
     int paste = 22;
     g.onKeyPress(paste);
@@ -305,7 +306,7 @@ TEST_F(Tables2D, TypingIntoSelectedRowsStoresThemAllAndShowsTheCurrentOnly) {
 
     // Releasing C or V after a copy or paste changes nothing.
     marks() = {};
-    app().core.Grid_copy_text = "9\r8";
+    ui::env().Grid_copy_text = "9\r8";
     enter(g, 10, 14);
     int paste = 22;
     g.onKeyPress(paste);

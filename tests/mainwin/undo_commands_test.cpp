@@ -35,7 +35,7 @@ protected:
         core().CardByte_marks.fill(0);
     }
     core::CoreState &core() { return app().core; }
-    int16_t index() { return core().undoList.Undo_index; }
+    int16_t index() { return app().mainwin.undoList.Undo_index; }
     // A user's move of the sustain bar, a snapshot taker.
     void sustain(int v) { kv.afe_sus_scroll.setValue(v); }
     std::vector<int> marked() {
@@ -68,7 +68,7 @@ TEST_F(UndoCommands, UndoAndRedoStepThroughTheSnapshotTakersChanges) {
     w.edit_redo_Click();
     EXPECT_EQ(core().CardBytes[33], start + 2) << "the latest change comes back";
     EXPECT_EQ(core().CardBytes[255], app().core.Dataset_ID) << "not a row of zeros";
-    EXPECT_FALSE(core().Undo_suppress);
+    EXPECT_FALSE(app().mainwin.Undo_suppress);
 }
 
 TEST_F(UndoCommands, AnUndoMarksWhatItRestoresAndWritesOnce) {
@@ -81,7 +81,7 @@ TEST_F(UndoCommands, AnUndoMarksWhatItRestoresAndWritesOnce) {
     w.Update_All();
     core().CardByte_marks.fill(0);
     calls.clear();
-    const uint8_t before100 = core().undoList.Undo_list[0][100];
+    const uint8_t before100 = app().mainwin.undoList.Undo_list[0][100];
     w.edit_undo_Click();
     EXPECT_EQ(core().CardBytes[100], before100);
     EXPECT_EQ(core().CardBytes[300], 5) << "the maps above byte 255 stay";
@@ -108,10 +108,10 @@ TEST_F(UndoCommands, NothingToUndoOrRedoDoesNothing) {
 }
 
 TEST_F(UndoCommands, SnapshotsWaitWhileSuppressed) {
-    core().Undo_suppress = true;
+    app().mainwin.Undo_suppress = true;
     w.save_to_undolist();
     EXPECT_EQ(index(), 0);
-    core().Undo_suppress = false;
+    app().mainwin.Undo_suppress = false;
     w.save_to_undolist();
     EXPECT_EQ(index(), 1);
 }

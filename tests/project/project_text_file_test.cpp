@@ -38,6 +38,23 @@ TEST(ProjectTextFile, TextInputEndsAtNulOrEndOfFileByte) {
     }
 }
 
+// A long file is searched many bytes at a time: text input stops at the first stop
+// byte wherever it stands, whichever of the two it is and whatever follows it.
+TEST(ProjectTextFile, TextInputEndsAtTheFirstStopByteAnywhereInALongFile) {
+    QByteArray plain(200, 'x');
+    for (int i = 0; i < plain.size(); ++i)
+        plain[i] = "0123456789 $\r\n\xff\x80"[i % 16];
+    EXPECT_TRUE(readableAsText(plain));
+    for (const char stop : {'\0', '\x1a'})
+        for (int at = 0; at < plain.size(); ++at) {
+            QByteArray bytes = plain;
+            bytes[at] = stop;
+            if (at + 70 < bytes.size()) bytes[at + 70] = stop == '\0' ? '\x1a' : '\0'; // a later one too
+            ASSERT_EQ(textInput(bytes), plain.left(at)) << int(stop) << " at " << at;
+            ASSERT_FALSE(readableAsText(bytes));
+        }
+}
+
 TEST(ProjectTextFile, RepairedTextEndsEveryLineWithCrLf) {
     const std::tuple<QByteArray, QByteArray> cases[] = {
         {"a\r\nb", "a\r\nb\r\n"},

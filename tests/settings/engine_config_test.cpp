@@ -43,7 +43,7 @@ TEST_F(EngineConfig, AnEntrySetsByteSixGeometryFuelModeAndTexts) {
                                   {22, "ABCDE"},
                                   {25, "extra"}});
         calls.clear();
-        const int undoBefore = core().undoList.Undo_index;
+        const int undoBefore = app().mainwin.undoList.Undo_index;
         w.Engine_setup_combo.setListIndex(row);
         EXPECT_EQ(core().CardBytes[6], 33);
         EXPECT_EQ(core().CardByte_marks[6], 0) << "a full write carries byte 6";
@@ -55,7 +55,7 @@ TEST_F(EngineConfig, AnEntrySetsByteSixGeometryFuelModeAndTexts) {
         EXPECT_EQ(guide.Max_fuel_lable[1].caption(), c.sequential ? "14.3 ms" : "7.8 ms")
             << "the guide's fuel figures follow the mode";
         EXPECT_FALSE(guide.shown());
-        EXPECT_EQ(core().undoList.Undo_index, undoBefore);
+        EXPECT_EQ(app().mainwin.undoList.Undo_index, undoBefore);
         EXPECT_EQ(w.Engine_Config_frame.caption(), "Engine configuration.  Current selection: Volvo 850");
         EXPECT_EQ(w.Car_Example.items(), QStringList{"EX:Volvo EX:850"});
         EXPECT_EQ(w.Cylinder_info.items(), QStringList{"5 cyl"});

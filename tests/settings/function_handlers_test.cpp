@@ -204,14 +204,14 @@ TEST_F(FunctionHandlers, AccelerationBarsShowTheirValuesAndOnlyTheFuelBarsTakeSn
     EXPECT_EQ(byte(29), 255);
 
     settle();
-    const int undoBefore = core().undoList.Undo_index;
+    const int undoBefore = app().mainwin.undoList.Undo_index;
     const int before = w.afe_gain_scroll[0].value();
     w.afe_gain_scroll[0].setValue(before == 200 ? 201 : 200);
     w.afe_gain_scroll[0].setValue(before == 200 ? 202 : 201);
-    EXPECT_EQ(core().undoList.Undo_index - undoBefore, 2);
+    EXPECT_EQ(app().mainwin.undoList.Undo_index - undoBefore, 2);
     EXPECT_EQ(w.Gain_value_label[0].caption(), "ms");
     w.afe_thr_scroll[0].setValue(w.afe_thr_scroll[0].value() == 9 ? 10 : 9);
-    EXPECT_EQ(core().undoList.Undo_index - undoBefore, 2) << "a threshold takes none";
+    EXPECT_EQ(app().mainwin.undoList.Undo_index - undoBefore, 2) << "a threshold takes none";
     EXPECT_EQ(marked(), (std::vector<int>{31, 32}));
 
     // Display only: typing into the thresholds, fuels and pulse count is discarded.
@@ -232,7 +232,7 @@ TEST_F(FunctionHandlers, TheEnrichmentSignalStoresBothThresholdsFromTheirBars) {
 
     w.ae_combo.setListIndex(0);
     settle();
-    const int undoBefore = core().undoList.Undo_index;
+    const int undoBefore = app().mainwin.undoList.Undo_index;
     setByte(5, 0x03);
     showLiveBox();
     w.ae_combo.setListIndex(2); // "MAP"
@@ -240,7 +240,7 @@ TEST_F(FunctionHandlers, TheEnrichmentSignalStoresBothThresholdsFromTheirBars) {
     EXPECT_EQ(byte(31), 50);
     EXPECT_EQ(byte(24), 60);
     EXPECT_EQ(marked(), (std::vector<int>{5, 24, 31}));
-    EXPECT_EQ(core().undoList.Undo_index, undoBefore);
+    EXPECT_EQ(app().mainwin.undoList.Undo_index, undoBefore);
     EXPECT_TRUE(rightPanelsFollowed()) << "Update_Tabs";
 }
 

@@ -135,10 +135,10 @@ TEST_F(MapAxes, LoadListsSetTheSlotsTheirEntriesStandFor) {
     EXPECT_EQ(s.Slot_Ign_load, 2);
     calls.clear();
     probe.refreshes = 0;
-    const int undoBefore = core().undoList.Undo_index;
+    const int undoBefore = app().mainwin.undoList.Undo_index;
     w.ig_pos_combo.setListIndex(0); // "AFR "
     EXPECT_EQ(s.Slot_Ign_load, 1);
-    EXPECT_EQ(core().undoList.Undo_index - undoBefore, 1);
+    EXPECT_EQ(app().mainwin.undoList.Undo_index - undoBefore, 1);
     EXPECT_EQ(core().CardByte_marks[3], 255);
 
     struct Case {
@@ -311,7 +311,7 @@ TEST_F(MapAxes, AxisToolsActOnTheChosenAxisOfTheirMap) {
     setSteps(load, 18, 8);
     core().CardBytes[load] = 0;
     settle();
-    const int undoBefore = core().undoList.Undo_index;
+    const int undoBefore = app().mainwin.undoList.Undo_index;
     select(w.RPM_3D_Grid, 3, 3);
     w.Table_Insert.onClick();
     EXPECT_EQ(column(w.RPM_3D_Grid, 5), (QStringList{"500", "1000", "1500", "1750", "2250"}));
@@ -350,7 +350,7 @@ TEST_F(MapAxes, AxisToolsActOnTheChosenAxisOfTheirMap) {
         EXPECT_EQ(core().CardBytes[size_t(i)], fuelBefore[size_t(i)]) << i;
     EXPECT_TRUE(marked().empty()) << "the tools set no marks";
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
-    EXPECT_EQ(core().undoList.Undo_index, undoBefore);
+    EXPECT_EQ(app().mainwin.undoList.Undo_index, undoBefore);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The scroll settings: what a change stores, marks, asks to write and shows.
 #include <cmath>
 
+#include "image/ByteDefinitionState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "settings/DigitalChart.h"
@@ -85,8 +86,8 @@ TEST_F(ScrollSettingsTest, RuleBytesOfTheTableHaveTheirDisplayDefinition) {
     // The table keeps no offsets or factors of its own: every rule byte needs one.
     for (const settings::ScrollSetting &s : settings::scrollSettings()) {
         if (s.shown != settings::Shown::Rule) continue;
-        EXPECT_NE(core().CardByte_factor[size_t(s.byte)], 0) << "byte " << s.byte;
-        EXPECT_FALSE(core().CardByte_format[size_t(s.byte)].isEmpty()) << "byte " << s.byte;
+        EXPECT_NE(image::byteDefinitions().CardByte_factor[size_t(s.byte)], 0) << "byte " << s.byte;
+        EXPECT_FALSE(image::byteDefinitions().CardByte_format[size_t(s.byte)].isEmpty()) << "byte " << s.byte;
     }
 }
 

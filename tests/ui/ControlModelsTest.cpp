@@ -139,6 +139,16 @@ TEST_F(ControlRules, FilledListHasNoSelection) {
     l.addItem("again");
     EXPECT_EQ(l.listIndex(), -1);
     EXPECT_EQ(runs, 1) << "only the selection ran Click";
+    // Refilled in one call as by a clear and adds: no selection, no text, no item data.
+    l.setItemData(0, 7);
+    l.setListIndex(0);
+    l.setItems({"x", "y"});
+    EXPECT_EQ(l.items(), (QStringList{"x", "y"}));
+    EXPECT_EQ(l.listIndex(), -1);
+    EXPECT_TRUE(l.text().isEmpty());
+    EXPECT_EQ(l.itemData(0), 0);
+    EXPECT_EQ(l.itemData(1), 0);
+    EXPECT_EQ(runs, 2) << "only the selection ran Click";
 }
 
 TEST_F(ControlRules, SelectingAnOptionClearsItsSiblingsSilently) {

@@ -10,6 +10,7 @@
 #include "image/Image.h"
 #include "support/AppFixture.h"
 #include "support/QtViews.h"
+#include "ui/Env.h"
 #include "ui/Form.h"
 #include "ui/Grid.h"
 #include "ui/qt/FormWindow.h"
@@ -136,7 +137,7 @@ TEST_F(GridEditing, KeysOutsideTheTypingSetChangeNothing) {
     EXPECT_EQ(tenths.commits, 0);
     for (int ascii : {0, 1, 13, 24, int('c'), int('v')})
         tenths.keyPress(ascii);
-    EXPECT_TRUE(s.Grid_copy_text.isEmpty());
+    EXPECT_TRUE(ui::env().Grid_copy_text.isEmpty());
     EXPECT_EQ(tenths.pastes, 0);
 }
 
@@ -153,7 +154,7 @@ TEST_F(GridEditing, CopyInOneGridPasteInAnotherByItsOwnEncoding) {
     tenths.select(2, 3, 1, 2); // anchor at the bottom right
     tenths.keyPress(3);
     const QString copied = "1.2\t1.3\r2.2\t2.3";
-    EXPECT_EQ(s.Grid_copy_text, copied);
+    EXPECT_EQ(ui::env().Grid_copy_text, copied);
     EXPECT_EQ(fakes->clipboard->text(), copied);
 
     offset.select(3, 2, 2, 1);

@@ -20,6 +20,7 @@ void BindSet::follow(Control &model, QWidget *widget, std::function<void()> refr
         if (auto r = weak.lock()) tick_.request(r);
     });
     follows_.push_back({&model, id, guard, redraw});
+    widgets_.emplace(&model, guard);
     redraw->draw();
 }
 
@@ -36,9 +37,8 @@ void BindSet::act(Control &model, const std::function<void()> &action) {
 }
 
 QWidget *BindSet::widgetOf(const Control *model) const {
-    for (const Follow &f : follows_)
-        if (f.model == model) return f.widget;
-    return nullptr;
+    auto it = widgets_.find(model);
+    return it == widgets_.end() ? nullptr : it->second.data();
 }
 
 QWidget *BindSet::pageOf(const Control *container, int tab) const {
@@ -51,6 +51,7 @@ void BindSet::detach() {
     for (const Follow &f : follows_)
         f.model->unsubscribe(f.id);
     follows_.clear();
+    widgets_.clear();
     pages_.clear();
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/Control.h"
@@ -47,6 +48,8 @@ private:
     };
     RedrawTick &tick_;
     std::vector<Follow> follows_;
+    // Each model's first widget: a window of a thousand controls looks them up by the thousand.
+    std::unordered_map<const Control *, QPointer<QWidget>> widgets_;
     std::map<const Control *, std::function<QWidget *(int)>> pages_;
 };
 

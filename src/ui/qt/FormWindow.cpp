@@ -30,14 +30,29 @@
 
 namespace ui::qt {
 
+namespace {
+
+// Shapes and pictures lie under the other controls of their frame or page.
+bool lowersOnItsPage(const Control &c) {
+    return dynamic_cast<const Shape *>(&c) || dynamic_cast<const Picture *>(&c);
+}
+
+} // namespace
+
 FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // The controls inherit the font the twips were designed for.
     setFont(designFont());
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    for (Control *c : form_.controls())
-        bindControl(*c, central, set_);
+    // A control goes straight into its frame or page when that is made before it: moving
+    // a thousand widgets there afterwards costs a tenth of a large window's build.
+    for (Control *c : form_.controls()) {
+        QWidget *page =
+            c->container() && c->container() != c ? set_.pageOf(c->container(), c->containerTab()) : nullptr;
+        QWidget *w = bindControl(*c, page ? page : central, set_);
+        if (w && page && lowersOnItsPage(*c)) w->lower();
+    }
     placeInContainers();
     raiseMarkingShapes();
     setTabOrder();
@@ -77,10 +92,10 @@ void FormWindow::placeInContainers() {
         if (!c->container()) continue;
         QWidget *w = set_.widgetOf(c);
         QWidget *page = set_.pageOf(c->container(), c->containerTab());
-        if (!w || !page || page == w) continue;
+        if (!w || !page || page == w || w->parentWidget() == page) continue;
         w->setParent(page);
         applyCommon(*c, *w);
-        if (dynamic_cast<Shape *>(c) || dynamic_cast<Picture *>(c)) w->lower();
+        if (lowersOnItsPage(*c)) w->lower();
     }
 }
 
