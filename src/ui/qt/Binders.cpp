@@ -6,6 +6,7 @@
 #include "ui/qt/DrawingView.h"
 #include "ui/qt/DropDownCombo.h"
 #include "ui/qt/GridView.h"
+#include "ui/qt/LineEditText.h"
 #include "ui/qt/TabRows.h"
 #include <QAbstractItemView>
 #include <QApplication>
@@ -410,11 +411,8 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         // the typist's undo steps: only when it changes, and before the text is shown.
         if (const int most = m.maxLength > 0 ? m.maxLength : 32767; w->maxLength() != most)
             w->setMaxLength(most);
-        if (w->text() != m.text()) {
-            w->setText(m.text());
-            // A text set from code shows its beginning, not where a typist would stop.
-            if (!w->hasFocus()) w->setCursorPosition(0);
-        }
+        // A text set from code shows its beginning, not where a typist would stop.
+        if (w->text() != m.text()) showLineEditText(*w, m.text());
         w->setReadOnly(m.locked);
         // Each alignment set repaints the box.
         if (const Qt::Alignment a = m.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
