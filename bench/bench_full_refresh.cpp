@@ -8,6 +8,7 @@
 #include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"

@@ -9,6 +9,7 @@
 
 #include "BenchPlatform.h"
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "core/IniStore.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "BenchPlatform.h"
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogChartPanel.h"

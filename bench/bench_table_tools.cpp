@@ -9,6 +9,7 @@
 #include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/UndoList.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"

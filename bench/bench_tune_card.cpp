@@ -13,6 +13,7 @@
 #include "DeviceFiles.h"
 #include "Service.h"
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "link/CardLibrary.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"

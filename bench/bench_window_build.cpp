@@ -17,6 +17,7 @@
 #include "app/App.h"
 #include "boxsim/Pty.h"
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_Debug.h"
 #include "diagnostics/KV_Log_HS.h"

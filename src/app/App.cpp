@@ -4,6 +4,7 @@
 
 #include "app/WindowLinks.h"
 
+#include "core/CoreState.h"
 #include "core/Installed.h"
 #include "logwin/KV_Sensor_Editor.h"
 
@@ -16,7 +17,8 @@ std::unique_ptr<App> &current() {
 } // namespace
 
 App::App(std::unique_ptr<platform::Platform> platform)
-    : platform_(std::move(platform)), windowLinks_(std::make_unique<WindowLinks>()) {
+    : platform_(std::move(platform)), windowLinks_(std::make_unique<WindowLinks>()),
+      coreState_(std::make_unique<core::CoreState>()), core(*coreState_) {
     log.reverseKindShown = [](bool linear) {
         ui::form<logwin::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
     };

@@ -9,7 +9,6 @@
 #include "app/LoadListLinks.h"
 #include "app/SettingsLinks.h"
 #include "app/TransferLinks.h"
-#include "core/CoreState.h"
 #include "core/DebugLog.h"
 #include "guide/GuideState.h"
 #include "image/ByteDefinitionState.h"
@@ -22,6 +21,10 @@
 #include "ui/Env.h"
 #include "ui/FormRegistry.h"
 #include "ui/ViewHost.h"
+
+namespace core {
+struct CoreState;
+}
 
 namespace app {
 
@@ -60,7 +63,9 @@ public:
     void setViews(std::unique_ptr<ui::ViewHost> views);
 
     core::DebugLog debugLog;
-    core::CoreState core;
+    // Held apart: a field change rebuilds only the files that use the fields.
+    std::unique_ptr<core::CoreState> coreState_;
+    core::CoreState &core;
     boxlink::LinkState link;
     logging::LogState log;
     image::SettingsState settings;

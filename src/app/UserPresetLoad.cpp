@@ -1,6 +1,7 @@
 #include "app/UserPresetLoad.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "core/Numbers.h"

@@ -1,7 +1,7 @@
 #include "cards/frm_KalderII.h"
 
 #include "core/Context.h"
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "image/Image.h"
 #include "image/TuneCard.h"
 #include "link/LinkState.h"

@@ -1,12 +1,14 @@
 #pragma once
 // The core layer's process-wide state: the seams, the debug log and the core state.
 // The application context installs them; every layer above reaches them here.
-#include "core/CoreState.h"
+// The core state is only declared: a file that uses its fields includes core/CoreState.h.
 #include "core/DebugLog.h"
 #include "core/Installed.h"
 #include "platform/Platform.h"
 
 namespace core {
+
+struct CoreState;
 
 inline bool installed() {
     return Installed<CoreState>::exists();

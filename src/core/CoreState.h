@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace core {
+#include "core/ImageSize.h"
 
-constexpr int kImageSize = 2048;
+namespace core {
 
 struct CoreState {
     // The settings image and one change mark per byte (255 = changed, not yet written).

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"

@@ -1,6 +1,7 @@
 #include "core/KeyEdit.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 
 namespace core {
 namespace {

@@ -1,8 +1,9 @@
 #include "core/TextFunctions.h"
 
 #include "core/Context.h"
-#include "core/Notes.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/Notes.h"
 
 namespace core {
 namespace {

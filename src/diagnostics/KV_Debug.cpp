@@ -1,6 +1,7 @@
 #include "diagnostics/KV_Debug.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "image/ExtData.h"
 #include "image/Image.h"

@@ -1,6 +1,7 @@
 #include "guide/Autoguide_startup_Dialog.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "guide/GuideLinks.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "ui/Env.h"

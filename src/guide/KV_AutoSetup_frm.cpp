@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/HelpLinks.h"
 #include "core/Numbers.h"
 #include "guide/GuideLinks.h"

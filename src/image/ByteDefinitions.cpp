@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/ByteDefinitionState.h"

@@ -1,8 +1,9 @@
 #include "image/CardImage.h"
 
 #include "core/Context.h"
-#include "image/ByteDefinitions.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "image/ByteDefinitions.h"
 
 namespace image {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
 
 namespace image {
 

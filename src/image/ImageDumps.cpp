@@ -1,4 +1,5 @@
 #include "image/ImageDumps.h"
+#include "core/ImageSize.h"
 
 #include <array>
 

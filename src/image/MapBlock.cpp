@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/SettingsState.h"
 
 namespace image {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
 
 namespace image {
 

@@ -1,6 +1,7 @@
 #include "image/TableBlock.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/KeyEdit.h"
 #include "image/ByteDefinitionState.h"
 #include "image/MapConversion.h"

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "core/ImageSize.h"
 #include "image/CardImage.h"
 #include "image/Image.h"
 #include "link/BlockHandshake.h"

@@ -1,6 +1,7 @@
 #include "link/ExtDataWrite.h"
 
 #include "core/Context.h"
+#include "core/ImageSize.h"
 #include "image/Image.h"
 #include "link/BlockWrite.h"
 #include "link/Checksum.h"

@@ -3,7 +3,6 @@
 #include <QColor>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/Image.h"
 #include "link/BlockWrite.h"

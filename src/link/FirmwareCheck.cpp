@@ -1,6 +1,7 @@
 #include "link/FirmwareCheck.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "link/LinkState.h"

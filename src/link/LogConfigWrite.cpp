@@ -1,6 +1,7 @@
 #include "link/LogConfigWrite.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/BlockHandshake.h"
 #include "link/Checksum.h"

@@ -1,8 +1,9 @@
 #include "link/PortControl.h"
 
 #include "core/Context.h"
-#include "link/LinkState.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
+#include "link/LinkState.h"
 #include "link/TransferView.h"
 
 namespace boxlink {

@@ -1,6 +1,7 @@
 #include "link/TransferNotes.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "link/TransferView.h"
 
 namespace boxlink {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"

@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "logging/LogFileNames.h"

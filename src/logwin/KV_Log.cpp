@@ -8,6 +8,7 @@
 #include <QLocale>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNameText.h"
 #include "core/IniStore.h"

@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "logwin/ChartExport.h"

@@ -1,6 +1,7 @@
 // The log window's import of the settings stored in the open project: the dataset
 // import does the reading, the window asks and shows.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/CardImage.h"
 #include "link/LinkState.h"

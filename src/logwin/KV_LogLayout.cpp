@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "logwin/KV_Log.h"

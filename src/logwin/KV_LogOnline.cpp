@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/FastWritePlan.h"
 #include "link/LinkState.h"

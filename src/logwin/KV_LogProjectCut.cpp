@@ -1,6 +1,7 @@
 // Cutting an opened project's text into the section texts and the log rows: the
 // project reader does it; the window loads the default layout and warns in debug mode.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"

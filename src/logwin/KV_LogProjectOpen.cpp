@@ -1,6 +1,7 @@
 // Opening a project file: refused while online, repaired when it cannot be read as
 // text, then cut and handed to the log setup, the dataset import and the log engine.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"

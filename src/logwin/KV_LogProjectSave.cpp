@@ -1,6 +1,7 @@
 // Writing the current project: the section texts the log setup builds, with the log
 // rows between them, replacing any earlier file only once the new one is complete.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "logging/LogState.h"

@@ -1,6 +1,7 @@
 // The log window's calculation handlers: each runs the log calculator on the log
 // state, with the conditions of the moment; the window shows progress and row counts.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "logwin/KV_CarSettings.h"

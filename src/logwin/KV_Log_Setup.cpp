@@ -1,6 +1,7 @@
 #include "logwin/KV_Log_Setup.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/Image.h"
 #include "logging/DefaultLogLayout.h"

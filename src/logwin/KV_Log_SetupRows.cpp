@@ -1,6 +1,7 @@
 // The log-settings window's own controls: the channel rows' layout and handlers, the
 // sensor choice and the window's events.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "logging/SensorSlots.h"
 #include "logwin/KV_Log.h"

@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "logging/LogState.h"

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "link/LinkState.h"

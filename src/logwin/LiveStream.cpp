@@ -1,6 +1,7 @@
 // The log window's side of the live stream: the notes, the box's text and the rows
 // the stream reader reports, and the outcome of the stream start.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/NoteLines.h"
 #include "link/LinkState.h"

@@ -1,6 +1,7 @@
 // The online panel's controls: the connect toggle, CLEAR, the live or clicked row and
 // the recording display's boxes.
 #include "logwin/LogOnlinePanel.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"

@@ -1,6 +1,7 @@
 // The connection poll: looks for a box on the chosen port until one answers, then
 // stops for good and offers online logging.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "link/ConnectInfo.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"

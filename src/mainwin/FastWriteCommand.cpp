@@ -1,6 +1,5 @@
 // Edits reach an online box one second after the last as one block write.
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/Image.h"
 #include "link/FastWrite.h"

@@ -2,6 +2,7 @@
 // order. It refuses to run inside itself, keeps the undo list still for its handlers,
 // and reports failures at two points instead of to its caller.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"

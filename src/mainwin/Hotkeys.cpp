@@ -2,6 +2,7 @@
 // without a release between them (the keyboard's repeat), so a stray tap beside a running
 // engine changes nothing.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "link/TransferGuard.h"

@@ -1,6 +1,7 @@
 // READ and VERIFY: the settings image out of the box, taken over or compared.
 #include "link/ImageRead.h"
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/NoteLines.h"
 #include "image/CardImage.h"
 #include "image/Image.h"

@@ -1,6 +1,7 @@
 #include "mainwin/KV_3Dmap.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/ShownImage.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "mainwin/MainState.h"
 
 namespace mainwin {

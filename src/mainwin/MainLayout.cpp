@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"

@@ -1,6 +1,7 @@
 #include "mainwin/Map3DViews.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/SettingsState.h"

@@ -1,6 +1,7 @@
 // The build of the map views and their re-layout. Neither writes an image byte or a
 // change mark; the views' own steps are named in the order they must run.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/DeveloperRow.h"

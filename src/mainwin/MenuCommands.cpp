@@ -2,6 +2,7 @@
 // online and recording toggles, the windows the menus show, the manual, the web page,
 // the file-type association and dropped project files.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileAssociation.h"
 #include "core/HelpLinks.h"

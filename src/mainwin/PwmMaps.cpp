@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/Image.h"

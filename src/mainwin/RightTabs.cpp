@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "core/IniStore.h"

@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "image/CardImage.h"

@@ -2,6 +2,7 @@
 #include "mainwin/MainState.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/Image.h"

@@ -2,6 +2,7 @@
 // sensor's sliders run from 255 to 0, so that a move to the right always raises the
 // physical value.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDirection.h"

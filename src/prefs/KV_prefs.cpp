@@ -1,6 +1,7 @@
 #include "prefs/KV_prefs.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "link/ConnectInfo.h"

@@ -1,6 +1,7 @@
 #include "prefs/StoredChoices.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/IniStore.h"
 #include "prefs/KV_prefs.h"
 

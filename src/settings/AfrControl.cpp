@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "image/SettingsState.h"

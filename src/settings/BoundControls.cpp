@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "image/ShownImage.h"

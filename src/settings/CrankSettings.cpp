@@ -1,6 +1,7 @@
 // The crank geometry of the engine setup: the fine offset, the tooth checks of bytes 18
 // and 20 before they are stored, and the angle texts and crank view that follow them.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/ByteDefinitions.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/ByteScroll.h"
 #include "settings/TuningTabs.h"

@@ -2,6 +2,7 @@
 // forces or greys, the input's sensor slot, and the fan temperature that only a
 // "Fan control" output uses.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/OptionLists.h"
 #include "image/SettingsState.h"

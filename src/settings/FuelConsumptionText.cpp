@@ -1,4 +1,5 @@
 #include "settings/FuelConsumptionText.h"
+#include "core/ImageSize.h"
 
 #include "core/Numbers.h"
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/ShownImage.h"
 #include "settings/ScrollTable.h"
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/EngineConfig.h"
 #include "image/OptionLists.h"

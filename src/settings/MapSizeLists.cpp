@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "image/MapBlock.h"

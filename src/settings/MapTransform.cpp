@@ -3,6 +3,7 @@
 // map onto the axes the image now has (rpm first, then load) and writes only the cells
 // of its block, unmarked: the box gets them with the next full write.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/SettingsState.h"

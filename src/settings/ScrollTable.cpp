@@ -1,6 +1,7 @@
 #include "settings/ScrollTable.h"
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "image/ByteDefinitionState.h"
 #include "image/ByteDefinitions.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "settings/EngineTabs.h"

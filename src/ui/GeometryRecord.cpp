@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/IniStore.h"
 #include "platform/Platform.h"
 

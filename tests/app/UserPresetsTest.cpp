@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/UserPresetLoad.h"
+#include "core/CoreState.h"
 #include "core/IniStore.h"
 #include "diagnostics/KV_Debug.h"
 #include "mainwin/BoostProgMain.h"

@@ -3,6 +3,7 @@
 // no mark and verifies equal.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "link/LinkState.h"
 #include "mainwin/CommPanel.h"
 #include "settings/KV_settings.h"

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "boxsim/StockLogMemory.h"
+#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/Image.h"

@@ -4,6 +4,7 @@
 
 #include "cards/frm_KalderII.h"
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "link/CardSession.h"
 #include "link/LinkState.h"
 #include "support/AppFixture.h"

@@ -4,6 +4,7 @@
 
 #include "Protocol.h"
 #include "cards/CardReaderFixture.h"
+#include "core/CoreState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "support/FakePlatform.h"

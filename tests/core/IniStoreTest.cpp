@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "core/CoreState.h"
 #include "core/IniStore.h"
 #include "support/AppFixture.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/KeyEdit.h"
 #include "support/AppFixture.h"
 

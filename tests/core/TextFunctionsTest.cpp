@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "mainwin/BoostProgMain.h"
+#include "core/CoreState.h"
 #include "core/TextFunctions.h"
+#include "mainwin/BoostProgMain.h"
 #include "support/AppFixture.h"
 
 using namespace core;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/CoreState.h"
 #include "core/IniStore.h"
 #include "support/AppFixture.h"
 

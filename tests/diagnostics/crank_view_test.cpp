@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_CrankViewGeometry.h"

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
+#include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "image/SettingsState.h"
 #include "mainwin/CommPanel.h"

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include "core/CoreState.h"
 #include "diagnostics/KV_Log_HS.h"
 #include "link/DigitalStream.h"
 #include "logging/LogState.h"

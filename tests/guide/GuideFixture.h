@@ -1,6 +1,7 @@
 #pragma once
 // A fresh context with the setup guide's defaults: English, sequential fuel.
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "guide/GuideState.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "support/AppFixture.h"

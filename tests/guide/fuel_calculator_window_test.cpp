@@ -2,6 +2,7 @@
 // corrected in the boxes that take them, Enter in an rpm box keeps the points increasing,
 // and the tuning window's engine configuration sets its mode label and figures.
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "guide/GuideFixture.h"
 #include "ui/RefreshPort.h"
 

@@ -1,6 +1,7 @@
 // The guide's generate buttons on the program's image: every cell of the block and
 // nothing else, no change mark but the smoothed idle edge, the views redrawn.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "guide/GuideFixture.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"

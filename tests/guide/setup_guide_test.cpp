@@ -1,5 +1,6 @@
 // The setup guide's step machine: load, Next, Previous and Restart, the windows and tabs
 // the steps open, the widths and frames, the language switch, the save steps, the end.
+#include "core/CoreState.h"
 #include "diagnostics/KV_Log_HS.h"
 #include "guide/GuideFixture.h"
 #include "guide/GuideSteps.h"

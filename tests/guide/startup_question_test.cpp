@@ -1,5 +1,6 @@
 // The start-up question: its captions by language, the check box storing the preference
 // at once, Yes opening the guide and No hiding the question.
+#include "core/CoreState.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "guide/GuideFixture.h"
 #include "prefs/KV_prefs.h"

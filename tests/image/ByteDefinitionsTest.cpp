@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageFixture.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "image/ByteDefinitionState.h"
 #include "image/ByteDefinitions.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageFixture.h"
+#include "core/CoreState.h"
 #include "image/CardImage.h"
 
 using namespace core;

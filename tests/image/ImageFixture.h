@@ -1,6 +1,7 @@
 #pragma once
 // A fresh context with an open debug log, whose image defaults are built for a dataset.
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "image/CardImage.h"
 #include "support/AppFixture.h"
 

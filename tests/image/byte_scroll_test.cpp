@@ -1,6 +1,7 @@
 // Scroll bars bound to the image: a user's move writes, marks and shows the byte; the
 // full refresh puts the image on the bar and writes and marks nothing.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "image/ByteDefinitionState.h"
 #include "image/ByteScroll.h"

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/ByteDefinitions.h"
 #include "image/OptionLists.h"
 #include "image/SettingsState.h"

@@ -2,9 +2,10 @@
 // answers, so a failing link test points at the program, not at the box.
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "boxsim/Box.h"
 #include "boxsim/Simulator.h"
-#include "app/App.h"
+#include "core/ImageSize.h"
 #include "link/Checksum.h"
 #include "link/Request.h"
 #include "support/LinkFixture.h"

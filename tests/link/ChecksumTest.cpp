@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "image/Image.h"
 #include "link/Checksum.h"

@@ -4,6 +4,7 @@
 // number first, and the failure line replaces the earlier notes.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "link/BlockWrite.h"
 #include "link/LogConfigWrite.h"
 #include "support/LinkFixture.h"

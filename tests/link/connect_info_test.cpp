@@ -1,6 +1,7 @@
 // The information query against the box simulator, and "Get system info".
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/Checksum.h"
 #include "link/ExtDataWrite.h"

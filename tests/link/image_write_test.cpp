@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "image/Image.h"
 #include "link/BlockWrite.h"

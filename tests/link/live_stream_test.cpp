@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "core/NoteLines.h"
 #include "link/Request.h"
 #include "link/StreamStart.h"

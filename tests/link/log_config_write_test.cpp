@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/LogConfigText.h"

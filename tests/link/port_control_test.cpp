@@ -2,6 +2,7 @@
 // closed port keeps.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "link/PortControl.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"

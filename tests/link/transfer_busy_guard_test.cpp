@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "link/TransferGuard.h"
 #include "link/WriteCommands.h"

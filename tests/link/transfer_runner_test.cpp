@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "boxsim/Box.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "link/PortControl.h"
 #include "link/TransferRunner.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LogCalcFixture.h"
+#include "core/CoreState.h"
 #include "logging/CarData.h"
 #include "support/SensorFixtures.h"
 

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "LogCalcFixture.h"
+#include "core/CoreState.h"
 #include "logging/RowConversion.h"
 #include "support/SensorFixtures.h"
 

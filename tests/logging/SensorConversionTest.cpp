@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "logging/SensorConversion.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "support/AppFixture.h"

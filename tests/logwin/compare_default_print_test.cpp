@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "ProjectFixture.h"
+#include "core/CoreState.h"
 #include "link/LinkState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"

@@ -5,6 +5,7 @@
 
 #include "ProjectFixture.h"
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"

@@ -5,6 +5,7 @@
 
 #include "LogWindowFixture.h"
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/IniStore.h"
 #include "logwin/Display.h"
 #include "logwin/DisplayLayout.h"

@@ -5,6 +5,7 @@
 
 #include "ProjectFixture.h"
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "core/IniStore.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"

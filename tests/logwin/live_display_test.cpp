@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
+#include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"

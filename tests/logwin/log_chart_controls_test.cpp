@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "LogWindowFixture.h"
+#include "core/CoreState.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"

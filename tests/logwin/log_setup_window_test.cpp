@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Setting_Summary.h"

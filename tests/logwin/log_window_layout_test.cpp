@@ -7,6 +7,7 @@
 
 #include "LogWindowFixture.h"
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/IniStore.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"

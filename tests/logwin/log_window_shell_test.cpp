@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
+#include "core/CoreState.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
 #include "diagnostics/KV_Log_HS.h"

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <numeric>
 
+#include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log_Setup.h"

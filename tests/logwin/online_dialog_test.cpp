@@ -1,6 +1,7 @@
 // The " GO ONLINE" dialog: its texts by language, WRITE's gate and the answers.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "logwin/Online_dialog.h"
 #include "support/AppFixture.h"
 #include "ui/Env.h"

@@ -3,6 +3,7 @@
 // streams, and the stop.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "image/Image.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"

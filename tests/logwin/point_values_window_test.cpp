@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
+#include "core/CoreState.h"
 #include "link/LinkState.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
+#include "core/CoreState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 

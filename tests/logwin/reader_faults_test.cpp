@@ -8,6 +8,7 @@
 
 #include "ProjectFixture.h"
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "logging/LogDataReader.h"
 #include "logging/LogSetupText.h"
 #include "logging/RtfText.h"

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "LogWindowFixture.h"
+#include "core/CoreState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/KV_RPM.h"
 #include "logwin/LogChartPanel.h"

@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "link/PortSource.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "prefs/KV_prefs.h"

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include "SensorEditorFixture.h"
+#include "core/CoreState.h"
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "logging/SensorConversion.h"

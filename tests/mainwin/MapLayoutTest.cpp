@@ -2,6 +2,7 @@
 // their re-layout with its guards.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "image/CardImage.h"
 #include "image/EngineConfig.h"
 #include "image/OptionLists.h"

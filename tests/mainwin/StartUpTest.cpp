@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "app/WindowLinks.h"
+#include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "link/PortSource.h"

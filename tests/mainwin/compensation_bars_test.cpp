@@ -1,5 +1,6 @@
 // The main window's compensation bars (bytes 92..99): what a move stores, marks and
 // shows, and the two charts' lines over their load.
+#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"

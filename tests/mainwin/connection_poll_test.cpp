@@ -3,6 +3,7 @@
 
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"

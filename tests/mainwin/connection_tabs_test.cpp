@@ -1,6 +1,7 @@
 // Button enabling around transfers and the main window's tab changes.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "cards/frm_KalderII.h"
+#include "core/CoreState.h"
 #include "logwin/Display.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"

@@ -11,6 +11,7 @@
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/Image.h"
 #include "link/LinkState.h"
 #include "link/PortControl.h"

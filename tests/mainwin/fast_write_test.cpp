@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/CoreState.h"
 #include "image/Image.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/CommPanel.h"

@@ -1,5 +1,6 @@
 // The full refresh's frame: its steps in order, the guard against running inside
 // itself, the flags it holds for its run and its two report points.
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "mainwin/BoostProgMain.h"
 #include "settings/SettingsFixture.h"

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/LinkState.h"
 #include "logwin/KV_Log.h"

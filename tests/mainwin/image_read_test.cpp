@@ -5,6 +5,7 @@
 
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "link/ImageBlock.h"
 #include "logwin/LogOnlinePanel.h"

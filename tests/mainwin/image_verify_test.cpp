@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Verify_frm.h"
+#include "support/KeepableImage.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
-#include "support/KeepableImage.h"
 #include "support/RefreshProbe.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/LogMemory.h"

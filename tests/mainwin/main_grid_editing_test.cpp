@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/MainGridEditing.h"
 #include "support/AppFixture.h"

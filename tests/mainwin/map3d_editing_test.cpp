@@ -1,6 +1,7 @@
 // Editing the fuel and ignition 3-D grids from the keyboard: typed values to bytes and
 // marks, Enter's commit, the keys each grid ignores, the fuel rpm-step keys, copy and
 // paste, the live-adjust keys and the fuel selection passed to the 3-D graph.
+#include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "logging/MapAxisPoints.h"
 #include "mainwin/BoostProgMain.h"

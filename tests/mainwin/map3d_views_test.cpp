@@ -1,6 +1,7 @@
 // The 3-D maps of the main window: the refresh's count and step repairs, the axes, the
 // cells' texts and colours, the verify overlay and the fuel-verify window, the chart
 // window and the grids' layout.
+#include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"

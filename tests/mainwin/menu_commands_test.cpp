@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
 #include "diagnostics/KV_Log_HS.h"

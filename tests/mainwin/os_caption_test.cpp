@@ -1,6 +1,7 @@
 // The operating-system caption and the hidden Ctrl+R / Ctrl+T commands.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "link/OsCaption.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"

@@ -3,6 +3,7 @@
 // reads with no mark.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"

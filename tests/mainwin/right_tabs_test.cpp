@@ -2,6 +2,7 @@
 // map loads' sensors.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"

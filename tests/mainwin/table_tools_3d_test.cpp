@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/CoreState.h"
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
 #include "mainwin/BoostProgMain.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"

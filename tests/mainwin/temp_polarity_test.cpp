@@ -2,6 +2,7 @@
 // 0 and swaps their low and high captions; the bytes keep their values.
 #include <algorithm>
 
+#include "core/CoreState.h"
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"

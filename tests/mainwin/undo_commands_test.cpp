@@ -6,6 +6,7 @@
 #include <QKeySequence>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/MainMenus.h"
 #include "settings/KV_settings.h"

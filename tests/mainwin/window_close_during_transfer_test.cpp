@@ -9,6 +9,7 @@
 #include <typeindex>
 
 #include "MainLinkFixture.h"
+#include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "diagnostics/KV_Log_HS.h"
 #include "image/Image.h"

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"

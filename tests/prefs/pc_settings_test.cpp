@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/CoreState.h"
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/CoreState.h"
 #include "diagnostics/KV_CrankView.h"
 #include "image/EngineConfig.h"
 #include "image/SettingsState.h"

@@ -1,6 +1,7 @@
 // The engine-setup, analog-settings, digital-input and box-role controls of the tuning
 // settings: each edits the bit field its setting lives in, marks it or not as the box
 // expects, and leaves the neighbouring fields of the shared bytes alone.
+#include "core/CoreState.h"
 #include "settings/BoundControls.h"
 #include "settings/EngineTabs.h"
 #include "settings/SettingsFixture.h"

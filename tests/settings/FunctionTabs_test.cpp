@@ -1,6 +1,7 @@
 // The function tabs of the tuning-settings window: every option, list and check box
 // stores the field its tab edits with the marks and calls the tab asks for, and the
 // error-code rows line their boxes and counters up with the fault they belong to.
+#include "core/CoreState.h"
 #include "settings/BoundControls.h"
 #include "settings/SettingsFixture.h"
 

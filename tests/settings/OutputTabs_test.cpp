@@ -1,5 +1,6 @@
 // The map and output tabs: what each list, option and check box stores, and what a
 // change of it marks, asks to write and redraws.
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"

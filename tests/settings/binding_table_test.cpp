@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "core/ImageSize.h"
 #include "settings/BoundControls.h"
 #include "settings/SettingsFixture.h"
 

@@ -2,6 +2,7 @@
 // field's bits, then the row's handler and the row's effects run; the image's field is
 // put back onto the control through the control's own semantics.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/Image.h"
 #include "settings/BoundControls.h"
 #include "support/AppFixture.h"

@@ -2,6 +2,7 @@
 // tooth limits and forbidden teeth of bytes 18 and 20, the angle texts and crank view
 // that follow them, and the warnings and derived text of the dwell, boost-cut and
 // start-up settings.
+#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"

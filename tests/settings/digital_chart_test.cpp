@@ -1,5 +1,6 @@
 // The digital outputs' on/off pictures: the cells the four levels cut and light, and
 // the window's cells following every setting change.
+#include "core/CoreState.h"
 #include "settings/DigitalChart.h"
 #include "settings/SettingsFixture.h"
 

@@ -1,5 +1,6 @@
 // The digital inputs: what each function stores and which texts and settings on other
 // tabs follow it.
+#include "core/CoreState.h"
 #include "mainwin/BoostProgMain.h"
 #include "settings/DigitalRules.h"
 #include "settings/SettingsFixture.h"

@@ -1,6 +1,7 @@
 // The digital outputs: what each function does to its output's levels, input list and
 // picture, the fan temperature that follows the "Fan control" outputs, and the input
 // list's sensor slot.
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"

@@ -1,6 +1,7 @@
 // Choosing an engine configuration: byte 6, the tooth angle, the fuel mode and the texts
 // follow the entry, the full refresh chooses the entry of byte 6, and the selection
 // guide narrows the entries level by level.
+#include "core/CoreState.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"

@@ -1,5 +1,6 @@
 // The handlers of the function tabs: what each choice keeps in step (slots, frames,
 // captions, enabling), what it redraws, stores, marks and asks to write.
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"

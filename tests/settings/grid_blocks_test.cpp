@@ -2,6 +2,7 @@
 // typed into a table's first cell edits that table's byte, marked, and no other.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "image/TableBlock.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/Map3DViews.h"

@@ -7,6 +7,7 @@
 
 #include <QScopedValueRollback>
 
+#include "core/CoreState.h"
 #include "image/ByteScroll.h"
 #include "image/Image.h"
 #include "image/ShownImage.h"

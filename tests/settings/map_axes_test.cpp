@@ -1,6 +1,7 @@
 // Map sizes, load sensors and axes of the fuel and ignition maps on the tuning window:
 // what each list keeps in step, what the resolution bars, the rpm keys and the axis tools
 // do to the steps, and what they mark, write and redraw.
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"

@@ -1,6 +1,7 @@
 // The conversion of the fuel and ignition maps onto new axes: what a save puts into the
 // conversion window and how it sizes it, and what a convert writes (only the cells of
 // each block, unmarked) after sizes, steps or the load sensor changed.
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/MapConversion.h"
 #include "image/SettingsState.h"

@@ -1,6 +1,7 @@
 // The refresh's option buttons, check boxes, digital outputs, error codes, counters and
 // limits on the tuning window: what each shows from the image, what it repairs, and
 // what the controls of the limits tab do.
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"

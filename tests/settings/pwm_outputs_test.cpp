@@ -2,6 +2,7 @@
 // correction options, the load lists with their slots, and the PWM2 fuel-correction
 // table with its refresh, keys and buttons.
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "image/PwmFuelCorrCells.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"

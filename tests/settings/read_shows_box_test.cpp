@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "boxsim/Box.h"
+#include "core/CoreState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "settings/BoundControls.h"

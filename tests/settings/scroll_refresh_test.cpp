@@ -1,6 +1,7 @@
 // The full refresh's step for the setting bars: the image onto the tuning-settings
 // bars and the main window's ignition-compensation bars, and the fuel-consumption
 // counters.
+#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "image/SettingsState.h"
 #include "mainwin/BoostProgMain.h"

@@ -1,6 +1,7 @@
 // The scroll settings: what a change stores, marks, asks to write and shows.
 #include <cmath>
 
+#include "core/CoreState.h"
 #include "image/ByteDefinitionState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"

@@ -5,6 +5,7 @@
 
 #include "app/UserPresetLoad.h"
 #include "boxsim/Box.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "image/CardImage.h"

@@ -1,4 +1,5 @@
 // The tuning-settings window's shell, its development mode and its tool tips.
+#include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "mainwin/BoostProgMain.h"
 #include "settings/SettingsFixture.h"

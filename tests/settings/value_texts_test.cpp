@@ -1,6 +1,7 @@
 // Every value text of the tuning window follows the image after a full refresh,
 // whatever its bar showed before: a bar already at the value raises no Change, yet its
 // text is written.
+#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "image/ByteDefinitions.h"
 #include "image/MapBlock.h"

@@ -3,7 +3,7 @@
 #include <QRect>
 #include <QSet>
 
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "ui/TabControl.h"
 #include "ui/qt/Binders.h"
 

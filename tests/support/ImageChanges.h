@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 
 namespace testing_support {
 

@@ -1,5 +1,6 @@
 // Out of line: the fixture's users need not see the communication panel.
 #include "mainwin/MainLinkFixture.h"
+#include "core/CoreState.h"
 
 #include "mainwin/CommPanel.h"
 

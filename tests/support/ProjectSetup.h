@@ -3,6 +3,7 @@
 // the title prefix, a fixed clock and a readable report that asks no box.
 #include <QDateTime>
 
+#include "core/CoreState.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "support/AppFixture.h"
 #include "support/ShippedEngineList.h"

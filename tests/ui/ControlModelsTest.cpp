@@ -14,6 +14,7 @@ TEST(ScrollBarModel, Smoke) {
 #include <functional>
 
 #include "app/App.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "support/AppFixture.h"
 #include "ui/CheckBox.h"

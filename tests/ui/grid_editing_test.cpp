@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "image/Image.h"
 #include "support/AppFixture.h"

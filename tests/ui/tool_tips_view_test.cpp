@@ -1,5 +1,6 @@
 // A control's tool tip reaches its widget at the refresh tick and follows every change,
 // whatever the kind of control, with the model's CR LF lines shown as lines.
+#include "core/CoreState.h"
 #include "settings/SettingsFixture.h"
 #include "support/AllWindows.h"
 #include "support/AppFixture.h"
