@@ -16,6 +16,7 @@
 
 #include "logging/CursorFrame.h"
 #include "platform/Platform.h"
+#include "support/PaintedRegion.h"
 #include "support/QtViews.h"
 #include "ui/Grid.h"
 #include "ui/qt/QtViewHost.h"
@@ -174,19 +175,6 @@ TEST_F(GridScroll, AScrolledMapKeepsItsHeadersAndTheMarksSitOnTheirCells) {
     }
 }
 
-// The part of the table's cells that paint events since the last take() drew.
-class ViewportPaints : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent *>(e)->region();
-        return false;
-    }
-    QRegion take() { return std::exchange(painted_, QRegion()); }
-
-private:
-    QRegion painted_;
-};
-
 // What the screen holds of the grid's cells against them drawn whole now.
 int cellPixelsOffTheWholeDrawing(QWidget &cells) {
     const QPoint at = cells.mapTo(cells.window(), QPoint(0, 0));
@@ -215,7 +203,7 @@ TEST_F(GridScroll, ACursorAndItsScrollsRepaintPartOfTheGridAndMatchItDrawnWhole)
     QCoreApplication::processEvents();
     auto *table = qobject_cast<QTableWidget *>(views->windowOf(f)->widgetOf(f.grid));
     ASSERT_NE(table, nullptr);
-    ViewportPaints paints;
+    testing_support::PaintedRegion paints;
     table->viewport()->installEventFilter(&paints);
     const QRegion everyCell(table->viewport()->rect());
     const auto paint = [&] {
