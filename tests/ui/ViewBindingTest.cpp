@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include "support/AppFixture.h"
+#include "support/PaintedRegion.h"
 #include "support/QtViews.h"
 #include "ui/Chart.h"
 #include "ui/DrawingBox.h"
@@ -540,19 +541,6 @@ TEST_F(Views, ALiveRowIsDrawnWhereTheWholeCurveWouldBe) {
     f.chart.setSource(nullptr);
 }
 
-// The part of a widget its paint events since the last take() put on the screen.
-class PaintedRegion : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent *>(e)->region();
-        return false;
-    }
-    QRegion take() { return std::exchange(painted_, QRegion()); }
-
-private:
-    QRegion painted_;
-};
-
 // Live rows drawn one paint at a time leave the same pixels as the same rows drawn in
 // one paint: each paint adds its own segments to those drawn before, an empty cell
 // breaking the line across paints too; and each paint puts every pixel its row changed
@@ -568,7 +556,7 @@ TEST_F(Views, LiveRowsPaintedOneByOneMatchThemPaintedTogether) {
     auto *plot = widget<QCustomPlot>(w, f.chart);
     int wholeRedraws = 0;
     QObject::connect(plot, &QCustomPlot::beforeReplot, plot, [&] { ++wholeRedraws; });
-    PaintedRegion painted;
+    testing_support::PaintedRegion painted;
     plot->installEventFilter(&painted);
     const auto paint = [&] {
         ui::qt::flushRedraws();

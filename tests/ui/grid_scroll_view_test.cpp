@@ -14,6 +14,7 @@
 
 #include "logging/CursorFrame.h"
 #include "platform/Platform.h"
+#include "support/PaintedRegion.h"
 #include "support/QtViews.h"
 #include "ui/Grid.h"
 #include "ui/qt/QtViewHost.h"
@@ -172,19 +173,6 @@ TEST_F(GridScroll, AScrolledMapKeepsItsHeadersAndTheMarksSitOnTheirCells) {
     }
 }
 
-// The part of the table's cells that paint events since the last take() drew.
-class ViewportPaints : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent *>(e)->region();
-        return false;
-    }
-    QRegion take() { return std::exchange(painted_, QRegion()); }
-
-private:
-    QRegion painted_;
-};
-
 TEST_F(GridScroll, ACursorRepaintsItsCellsAndAScrollEveryCell) {
     MapGridForm &f = ui::form<MapGridForm>();
     for (int r = 0; r < f.grid.rows(); ++r)
@@ -196,7 +184,7 @@ TEST_F(GridScroll, ACursorRepaintsItsCellsAndAScrollEveryCell) {
     QCoreApplication::processEvents();
     auto *table = qobject_cast<QTableWidget *>(views->windowOf(f)->widgetOf(f.grid));
     ASSERT_NE(table, nullptr);
-    ViewportPaints paints;
+    testing_support::PaintedRegion paints;
     table->viewport()->installEventFilter(&paints);
     const QRegion everyCell(table->viewport()->rect());
     const auto step = [&](int r, int c) {

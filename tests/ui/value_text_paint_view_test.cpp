@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 
+#include "support/PaintedRegion.h"
 #include "support/QtViews.h"
 #include "ui/TextBox.h"
 #include "ui/qt/QtViewHost.h"
@@ -32,19 +33,6 @@ public:
         add({&typed, &left, &centred, &large});
     }
     ui::TextBox typed{"typed"}, left{"left"}, centred{"centred"}, large{"large"};
-};
-
-// The part of a widget its paint events since the last take() put on the screen.
-class ValueTextPaints : public QObject {
-public:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent *>(e)->region();
-        return false;
-    }
-    QRegion take() { return std::exchange(painted_, QRegion()); }
-
-private:
-    QRegion painted_;
 };
 
 class ValueTexts : public testing_support::QtViewsFixture {
@@ -75,7 +63,7 @@ TEST_F(ValueTexts, ValuesRepaintInsideTheFrameAndMatchTheBoxesDrawnWhole) {
     f.show();
     paint();
     ui::TextBox *boxes[] = {&f.left, &f.centred, &f.large};
-    ValueTextPaints painted[3];
+    testing_support::PaintedRegion painted[3];
     for (int i = 0; i < 3; ++i)
         lineOf(f, *boxes[i])->installEventFilter(&painted[i]);
     QLineEdit &typed = *lineOf(f, f.typed);
@@ -99,7 +87,7 @@ TEST_F(ValueTexts, ValuesRepaintInsideTheFrameAndMatchTheBoxesDrawnWhole) {
         }
 
     // Typed into: the cursor moves with the text, the whole box is drawn.
-    ValueTextPaints typedPaints;
+    testing_support::PaintedRegion typedPaints;
     typed.installEventFilter(&typedPaints);
     f.typed.setText("12.5");
     paint();
