@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "mainwin/MainPartTypes.h"
+
 namespace ui {
 class Form;
 class TabControl;
@@ -12,21 +14,6 @@ class TextBox;
 } // namespace ui
 
 namespace mainwin {
-
-class CommPanel;
-class CompensationBars;
-class DeveloperRow;
-class FuelPages;
-class GeneralPage;
-class IgnitionPages;
-class LiveDataPanel;
-class MainMenus;
-class Map3DViews;
-class OperatingPointMarks;
-class PwmPages;
-class Tables2D;
-class TableTools;
-class TableTools3D;
 
 class MainWindowParts {
 public:
