@@ -47,12 +47,12 @@ BoostProgMain::BoostProgMain()
     // HELP, the hidden developer row below the map pages and the system dump beside HELP
     // keep their distance to the bottom edge, so a larger window neither covers nor cuts them.
     DeveloperRow &d = developer();
-    keepsBottom(1300)(d.Help_cmd[0]);
+    bottomAnchored_.keep(d.Help_cmd[0], 1300);
     for (ui::Control *c : std::initializer_list<ui::Control *>{
              &d.UpdateTabs_cmd, &d.InitTabs_cmd, &d.UpdateAll_cmd, &d.Command8, &d.Text3, &d.Command4})
-        keepsBottom(kDeveloperRowFromBottom)(*c);
-    keepsBottom(1300)(d.Command2);
-    placeBottomAnchored();
+        bottomAnchored_.keep(*c, kDeveloperRowFromBottom);
+    bottomAnchored_.keep(d.Command2, 1300);
+    bottomAnchored_.place(height());
 }
 
 BoostProgMain::~BoostProgMain() = default;

@@ -4,8 +4,9 @@
 // the debug box around the page parts that hold the rest. Its load is the program's start-up.
 #include <functional>
 #include <memory>
-#include <vector>
 
+#include "mainwin/BottomAnchors.h"
+#include "mainwin/MainPartTypes.h"
 #include "mainwin/SwitchedSet.h"
 #include "ui/Form.h"
 #include "ui/ProgressBar.h"
@@ -15,21 +16,6 @@
 #include "ui/Timer.h"
 
 namespace mainwin {
-
-class DeveloperRow;
-class CommPanel;
-class MainMenus;
-class LiveDataPanel;
-class GeneralPage;
-class IgnitionPages;
-class PwmPages;
-class CompensationBars;
-class FuelPages;
-class Map3DViews;
-class Tables2D;
-class TableTools;
-class TableTools3D;
-class OperatingPointMarks;
 
 class BoostProgMain : public ui::Form {
 public:
@@ -55,7 +41,6 @@ public:
     bool loadsOnFirstUse() const override { return false; }
     void Form_Activate() override;
     void Form_Unload() override;
-    void File_exit_Click();
     void Set_Custom(int16_t customer);
     void EnumerateList(int n, bool CheckIfExist, bool CheckIfBusy); // arguments unused
     bool KeyPreview = false; // the window takes keys before its controls (hotkeys)
@@ -67,8 +52,6 @@ public:
     void Handle_button_enable(bool state);
     void sstab_Main_Click();
     void SSTab_Communication_Click();
-    void toggle_interface_box_chip_Click();
-    void toggle_interface_Click();
     void Check_connection_timer_Timer();
     // A project file dropped on the window or a map tab set: the first one opens.
     bool acceptsDroppedFiles() const override { return true; }
@@ -81,15 +64,8 @@ public:
     // Operations of views not built yet report their call here, the parts' too.
     std::function<void(const QString &operation)> entryHook;
     void reportCall(const QString &operation) const;
-    // Steps of other windows: the refresh's and the build's, the log setup's views and
-    // sensor choice, the tuning window's asks (offline the fast write keeps the marks).
-    void Update_ADG_checks();
-    void Update_3D_map_window();
+    // The temperature sensors' polarity from their slots (the build, the tuning window).
     void Update_Temp_Polarity();
-    void Init_Axis_Grids();
-    void Show_Log_Row_Def();
-    void Show_Log_Settings_tab();
-    void Select_Log_Sensor(int row, int sensor);
     // An edit for an online box: the fast write one second after the last (FastWriteCommand.cpp).
     void Write_Fast_while_logging();
     void Delayed_Write_Timer_Timer();
@@ -98,9 +74,6 @@ public:
     // handed to the fast write, every view redrawn.
     void edit_undo_Click();
     void edit_redo_Click();
-    void Set_Crank_view(int angle);
-    // View > "3D-view": the 3-D map window, then the 3-D graph window as "3D View" shows it.
-    void View_3D_map_Click();
     // Hotkeys (Hotkeys.cpp): Ctrl+D, space, A/Z and S/X act on a press that follows
     // another press with no release in the window between them, so once per repeat of a
     // held key and never on a tap; a repeat that comes while a transfer or the previous
@@ -109,8 +82,6 @@ public:
     void Form_KeyUp(int keyCode, int shift) override;
     bool Key_held = false;
     bool Hotkey_busy = false;
-    // "View write status": the transfer log shown or hidden.
-    void View_write_debug_Click();
 
     // The controls (twips), the parts between them in table order.
 private:
@@ -172,16 +143,7 @@ public:
 
 private:
     std::unique_ptr<LiveDataPanel> liveData_; // over the transfer log
-    // Controls the layout keeps at a distance (twips) from the window's bottom edge.
-    struct BottomAnchor {
-        ui::Control *control;
-        int fromBottom;
-    };
-    std::vector<BottomAnchor> bottomAnchored_;
-    std::function<void(ui::Control &)> keepsBottom(int fromBottom) {
-        return [this, fromBottom](ui::Control &c) { bottomAnchored_.push_back({&c, fromBottom}); };
-    }
-    void placeBottomAnchored();
+    BottomAnchors bottomAnchored_;
 };
 
 } // namespace mainwin

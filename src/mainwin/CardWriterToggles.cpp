@@ -7,6 +7,7 @@
 #include "link/OsCaption.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainMenus.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 #include "ui/TransferPort.h"
@@ -23,24 +24,25 @@ void BoostProgMain::EnumerateList(int, bool, bool) {
     });
 }
 
-void BoostProgMain::toggle_interface_box_chip_Click() {
+void MainMenus::toggle_interface_box_chip_Click() {
     core::ErrorScope es("Toggle interface box chip click");
     es.step([&] {
-        if (SSTab_Communication.tab() == 0)
-            SSTab_Communication.setTab(1);
-        else if (SSTab_Communication.tab() == 1)
-            SSTab_Communication.setTab(0);
+        ui::TabControl &tabs = main_.SSTab_Communication;
+        if (tabs.tab() == 0)
+            tabs.setTab(1);
+        else if (tabs.tab() == 1)
+            tabs.setTab(0);
     });
 }
 
-void BoostProgMain::toggle_interface_Click() {
+void MainMenus::toggle_interface_Click() {
     core::ErrorScope es("Toggle interface");
     es.step([] {
         if (ui::transferPort().switchCardInterfaceToWriter())
             core::Write_ini_value(QStringLiteral("Default_Interface"), QStringLiteral("KalderII_Reader"));
     });
-    es.step([&] { Update_All(); });
-    es.step([&] { Show_Right_Tabs(); });
+    es.step([&] { main_.Update_All(); });
+    es.step([&] { main_.Show_Right_Tabs(); });
 }
 
 void CommPanel::txt_Chipdrive_status_Change() {}

@@ -16,6 +16,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/KV_Help.h"
+#include "mainwin/MainMenus.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
 
@@ -55,9 +56,9 @@ void DeveloperRow::Help_cmd_Click(int index) {
     });
 }
 
-void BoostProgMain::View_write_debug_Click() {
+void MainMenus::View_write_debug_Click() {
     core::ErrorScope es(QString{});
-    es.step([&] { Debug_txt.setVisible(!Debug_txt.visible()); });
+    es.step([&] { main_.Debug_txt.setVisible(!main_.Debug_txt.visible()); });
 }
 
 void CommPanel::Manual_RW_cmd_Click() {

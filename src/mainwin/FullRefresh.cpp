@@ -6,16 +6,25 @@
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
+#include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainScroll.h"
 #include "mainwin/MainState.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "ui/Env.h"
+#include "ui/FormRegistry.h"
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {
 namespace {
+
+// A 3-D map window not shown is not computed.
+void redrawShown3DMapWindow() {
+    if (!ui::forms().loaded<KV_3Dmap>()) return;
+    KV_3Dmap &w = ui::form<KV_3Dmap>();
+    if (w.shown()) w.Update_3D();
+}
 
 // Both flags end clear on every way out, whatever they were before.
 class RefreshFlags {
@@ -66,7 +75,7 @@ void BoostProgMain::Update_All() {
     core::ErrorScope es(QStringLiteral("Update All"));
     {
         RefreshFlags flags(core);
-        es.step([&] { Update_ADG_checks(); });
+        es.step([&] { tables2d().Update_ADG_checks(); });
         es.step([&] { tables2d().Update_Ig2nd_table(); });
         // Each size list before its map's count bytes and grids, each load list
         // before its map's load axis.
@@ -98,7 +107,7 @@ void BoostProgMain::Update_All() {
         });
         es.finish();
         Show_Fuel_Consumption(es, false);
-        es.step([&] { Update_3D_map_window(); });
+        es.step([] { redrawShown3DMapWindow(); });
     }
     es.finish();
 }

@@ -5,6 +5,8 @@
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "ui/TransferPort.h"
+#include "ui/WindowPort.h"
 
 namespace mainwin {
 namespace {
@@ -34,8 +36,8 @@ TransferResult logReadStep(BoostProgMain &w, Transfer &t) {
     }
     t.restorePort();
     t.onException(QStringLiteral("< Error in updating >"));
-    w.Show_Log_Row_Def();
-    w.Show_Log_Settings_tab();
+    ui::windowPort().showLogRowDef();
+    ui::windowPort().showLogSettingsTab();
     w.Update_All();
     w.Update_Tabs();
     w.Update_All();
@@ -57,8 +59,8 @@ bool CommPanel::Read_binY() {
         QString halves;
         core::ErrorScope parsing(QString{});
         boxlink::applyLogMemory(
-            *blocks, logging::state(), [this](int row, int sensor) { main_.Select_Log_Sensor(row, sensor); },
-            parsing, &halves);
+            *blocks, logging::state(),
+            [](int row, int sensor) { ui::transferPort().selectLogSensor(row, sensor); }, parsing, &halves);
         trace.appendDeveloperTrace(halves);
         return true;
     } catch (const std::exception &) {

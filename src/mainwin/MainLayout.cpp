@@ -56,14 +56,6 @@ std::vector<Place *> placesOf(MainWindowPlaces &p) {
 
 } // namespace
 
-void BoostProgMain::placeBottomAnchored() {
-    for (const BottomAnchor &a : bottomAnchored_) {
-        ui::Control &c = *a.control;
-        if (c.top() != height() - a.fromBottom)
-            c.move(c.left(), height() - a.fromBottom, c.width(), c.height());
-    }
-}
-
 void BoostProgMain::Form_Resize() {
     core::CoreState &core = core::state();
     // A resize caused by the layout itself (or by the re-layout of the maps) only stores.
@@ -84,7 +76,7 @@ void BoostProgMain::Form_Resize() {
                 if (p != Place{c.left(), c.top(), c.width(), c.height()})
                     c.move(p.left, p.top, p.width, p.height);
             }
-            placeBottomAnchored();
+            bottomAnchored_.place(height());
             Update_Tabs();
         } catch (const std::exception &) {
             // The layout writes no error line: a failed resize keeps what it had placed.

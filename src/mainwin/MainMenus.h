@@ -16,6 +16,16 @@ class MainMenus : public ui::FormPart {
 public:
     explicit MainMenus(BoostProgMain &main) : ui::FormPart(main), main_(main) {}
 
+    // File > Exit: every window closed in the exit order, the main window last.
+    void File_exit_Click();
+    // The communication panel's tab and the card interface, from the hidden menu entries.
+    void toggle_interface_box_chip_Click();
+    void toggle_interface_Click();
+    // View > "3D-view": the 3-D map window, then the 3-D graph window as "3D View" shows it.
+    void View_3D_map_Click();
+    // "View write status": the transfer log shown or hidden.
+    void View_write_debug_Click();
+
     // Project files; the settings-only commands run the log window's with
     // `Engine_tuning_only` set, and always clear it.
     void mnu_OpenProject_Click();
@@ -65,7 +75,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, separator, .menu(File_menu).caption("-"));
     UI_CONTROL(ui::MenuItem, File_exit,
-               .menu(File_menu).caption("E&xit").shortcut("Ctrl+Q").on([this] { main_.File_exit_Click(); }));
+               .menu(File_menu).caption("E&xit").shortcut("Ctrl+Q").on([this] { File_exit_Click(); }));
     UI_CONTROL(ui::MenuItem, Edit_menu, .caption("&Edit").hidden());
     UI_CONTROL(ui::MenuItem, edit_undo,
                .menu(Edit_menu).caption("Undo").shortcut("Ctrl+Z").on([this] { main_.edit_undo_Click(); }));
@@ -80,13 +90,13 @@ public:
                    .caption("Tune Card or Direct communication")
                    .shortcut("Ctrl+R")
                    .hidden()
-                   .on([this] { main_.toggle_interface_box_chip_Click(); }));
+                   .on([this] { toggle_interface_box_chip_Click(); }));
     UI_CONTROL(ui::MenuItem, toggle_interface,
                .menu(KV_Communication)
                    .caption("Toggle between Card writers ")
                    .shortcut("Ctrl+T")
                    .hidden()
-                   .on([this] { main_.toggle_interface_Click(); }));
+                   .on([this] { toggle_interface_Click(); }));
     UI_CONTROL(ui::MenuItem, Direct_startlog,
                .menu(KV_Communication).caption("Go Online / Offline").shortcut("F9").on([this] {
                    Direct_startlog_Click();
@@ -97,7 +107,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, View_menu, .caption("&View"));
     UI_CONTROL(ui::MenuItem, View_3D_map,
-               .menu(View_menu).caption("3D-view").shortcut("F6").on([this] { main_.View_3D_map_Click(); }));
+               .menu(View_menu).caption("3D-view").shortcut("F6").on([this] { View_3D_map_Click(); }));
     UI_CONTROL(ui::MenuItem, log_window,
                .menu(View_menu).caption("Log window").shortcut("F8").on([this] { log_window_Click(); }));
     UI_CONTROL(ui::MenuItem, mnu_Live_Data,
@@ -125,7 +135,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, View_write_debug,
                .menu(View_menu).caption("View write status").shortcut("Ctrl+E").on([this] {
-                   main_.View_write_debug_Click();
+                   View_write_debug_Click();
                }));
     UI_CONTROL(ui::MenuItem, Settings_menu, .caption("&Settings"));
     UI_CONTROL(ui::MenuItem, Settings_Config,

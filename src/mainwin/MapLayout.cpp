@@ -8,15 +8,24 @@
 #include "mainwin/MainState.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/StepFailure.h"
 #include "mainwin/Tables2D.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
+#include "ui/SettingsRefresh.h"
 
 namespace mainwin {
 namespace {
 
 constexpr int16_t kMapTableRows = 21;
 constexpr int16_t kPwm2FuelCorrRows = 5;
+
+// The last step of the map build: the tuning window's axis grids and PWM2 correction grid.
+void initTuningAxisGrids() {
+    core::ErrorScope es("");
+    if (ui::hasSettingsRefresh()) ui::settingsRefresh().initAxisGrids(es);
+    passOn(es);
+}
 
 // Holds a flag set for a scope and clears it on every way out.
 class FlagScope {
@@ -55,7 +64,7 @@ void BoostProgMain::Init_Tabs() {
         });
         es.step([&] {
             core.PWM2_fuel_corr_rows = kPwm2FuelCorrRows;
-            Init_Axis_Grids();
+            initTuningAxisGrids();
         });
     }
     es.step([&] { Update_Tabs(); });

@@ -214,7 +214,7 @@ void BoostProgMain::Form_Unload() {
     core::debugLog().close();
 }
 
-void BoostProgMain::File_exit_Click() {
+void MainMenus::File_exit_Click() {
     core::state().Exiting = true;
     for (const std::type_index &t : ui::windowPort().exitOrder()) {
         try {

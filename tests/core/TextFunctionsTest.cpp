@@ -2,8 +2,9 @@
 
 #include "core/CoreState.h"
 #include "core/TextFunctions.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
+#include "ui/TextBox.h"
 
 using namespace core;
 
@@ -43,7 +44,7 @@ protected:
         Extract_Data(line, n, out);
         return out;
     }
-    QString debugText() { return ui::form<mainwin::BoostProgMain>().Debug_txt.text(); }
+    QString debugText() { return mainwin::MainWindowParts{}.transferLog().text(); }
 };
 
 TEST_F(ExtractData, FieldsOfATabSeparatedRow) {
@@ -72,7 +73,7 @@ TEST_F(ExtractData, MissingFieldWarnsOnlyInDebugMode) {
 TEST_F(ExtractData, FieldWithoutEndIsLoggedInTheTransferLog) {
     // Loading the main window may show start-up messages of its own; only what
     // follows is this test's.
-    ui::form<mainwin::BoostProgMain>().Debug_txt.setText("");
+    mainwin::MainWindowParts{}.transferLog().setText("");
     fakes->messages->shown.clear();
     EXPECT_EQ(field("a\tb", 2), "");
     EXPECT_EQ(field("abc", 1), "");

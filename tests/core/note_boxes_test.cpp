@@ -4,8 +4,9 @@
 #include "core/NoteLines.h"
 #include "core/Notes.h"
 #include "link/TransferNotes.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
+#include "ui/TextBox.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(TransferLog, KeepsTheNewestLinesInTheirOrder) {
         {"a note of any layer", core::appendNote},
         {"a box command's note", boxlink::appendDebugTxt},
     };
-    auto &log = ui::form<mainwin::BoostProgMain>().Debug_txt;
+    auto &log = mainwin::MainWindowParts{}.transferLog();
     const int lines = core::kNoteBoxLines + 10;
     for (const Writer &w : writers) {
         log.setText("oldest\r\n");

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "image/EngineConfig.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
+#include "ui/TextBox.h"
 
 using namespace core;
 using namespace image;
@@ -24,8 +25,8 @@ protected:
     void writeIni(const QStringList &lines) {
         writeProgramFile("RX30.ini", (lines.join("\r\n") + "\r\n").toLatin1());
     }
-    QString notes() { return ui::form<mainwin::BoostProgMain>().Debug_txt.text(); }
-    void clearNotes() { ui::form<mainwin::BoostProgMain>().Debug_txt.setText(""); }
+    QString notes() { return mainwin::MainWindowParts{}.transferLog().text(); }
+    void clearNotes() { mainwin::MainWindowParts{}.transferLog().setText(""); }
 };
 
 TEST(EngineConfigEntry, OfferedRowsDescribeTheConfiguration) {

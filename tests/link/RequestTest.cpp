@@ -4,9 +4,10 @@
 #include "core/Failure.h"
 #include "link/Request.h"
 #include "link/Waits.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
+#include "ui/Form.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(Request, ClosedPortFailsAtOnceAndSendsNothing) {
     QString reply = "kept";
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
     EXPECT_EQ(reply, "kept");
-    EXPECT_EQ(ui::form<mainwin::BoostProgMain>().comm().rs232_text.text(), "Port not open");
+    EXPECT_EQ(mainwin::MainWindowParts{}.comm().rs232_text.text(), "Port not open");
     EXPECT_EQ(sim->receivedBytes(), "");
 }
 
@@ -96,7 +97,7 @@ TEST_F(Request, PortLostDuringTheFlushPauseFailsWithoutWriting) {
     QString reply = "old reply";
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.5, 129, reply));
     fakes->clock->onProcessEvents = nullptr;
-    EXPECT_EQ(ui::form<mainwin::BoostProgMain>().comm().rs232_text.text(), "Port not open");
+    EXPECT_EQ(mainwin::MainWindowParts{}.comm().rs232_text.text(), "Port not open");
     EXPECT_TRUE(reply.isEmpty());
     EXPECT_TRUE(debugLines().isEmpty()) << "no write was tried";
     EXPECT_EQ(sim->receivedBytes(), "");

@@ -9,8 +9,8 @@
 #include "image/Image.h"
 #include "link/BlockWrite.h"
 #include "link/WriteCommands.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -26,12 +26,12 @@ QByteArray word(int v) {
 class ImageWrite : public testing_support::LinkFixture {
 protected:
     explicit ImageWrite(BoxLine kind = BoxLine::Memory) : LinkFixture(kind) { app().core.COM_port = kSimCom; }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     static QString lastLine(const QString &notes) {
         QStringList lines = notes.split("\r\n", Qt::SkipEmptyParts);
         return lines.isEmpty() ? QString() : lines.last();
     }
-    QString lastNote() const { return lastLine(ui::form<mainwin::BoostProgMain>().comm().Write_trace); }
+    QString lastNote() const { return lastLine(mainwin::MainWindowParts{}.comm().Write_trace); }
     // The block write alone, its notes in `trace`.
     bool writeBin(int first, int last) { return boxlink::Write_bin(first, last, trace); }
     QString trace;
@@ -211,7 +211,7 @@ TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
         EXPECT_EQ(main().comm().rs232_text.text(), slave ? "Write finished, M&S " : "Write finished, M");
         EXPECT_TRUE(lastNote().startsWith(slave ? "Write finished M&S " : "Write finished M "))
             << lastNote().toStdString();
-        EXPECT_EQ(main().Debug_txt.text(), ui::form<mainwin::BoostProgMain>().comm().Write_trace);
+        EXPECT_EQ(main().transferLog().text(), mainwin::MainWindowParts{}.comm().Write_trace);
         EXPECT_FALSE(app().link.Box_write_error);
         EXPECT_FALSE(app().link.Box_write_busy);
         EXPECT_FALSE(port().portOpen()) << "WRITE closes the port it opened";
@@ -226,10 +226,10 @@ TEST_F(ImageWrite, RejectedBlockAbortsWithMarksKept) {
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_TRUE(main().comm().rs232_text.text().startsWith("Write aborted "))
         << main().comm().rs232_text.text().toStdString();
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(
+    EXPECT_TRUE(mainwin::MainWindowParts{}.comm().Write_trace.contains(
         "E error\r\nWrite bin error \r\nWrite aborted "));
     EXPECT_TRUE(app().link.Box_write_error);
-    EXPECT_TRUE(main().Debug_txt.visible());
+    EXPECT_TRUE(main().transferLog().visible());
     EXPECT_TRUE(anyMarkIn(0, 1010));
 }
 
@@ -241,11 +241,11 @@ TEST_F(ImageWrite, UnreachableBoxOrBusyPollKeepsTheBoxUncontacted) {
     app().link.Connection_check_busy = false;
     app().link.Port_open_failed = true;
     QStringList reported;
-    main().entryHook = [&](const QString &op) { reported << op; };
+    main().setEntryHook([&](const QString &op) { reported << op; });
     main().comm().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(main().comm().rs232_text.text(), "< Failed to open COM5 >");
-    EXPECT_TRUE(main().Debug_txt.text().endsWith("< Failed to open COM5 >\r\n"));
+    EXPECT_TRUE(main().transferLog().text().endsWith("< Failed to open COM5 >\r\n"));
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_FALSE(app().link.Box_write_busy);
     EXPECT_TRUE(main().comm().Write_bin_command_cmd.enabled());
@@ -258,7 +258,7 @@ TEST_F(ImageWrite, FailureInTheClosingStepsStillEnablesTheButtons) {
     // The settle wait after the block is the first closing step; make it fail.
     fakes->clock->onProcessEvents = [this] {
         if (!app().link.Box_write_busy && app().link.Box_write_error == false &&
-            ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains("& OK"))
+            mainwin::MainWindowParts{}.comm().Write_trace.contains("& OK"))
             throw core::Failure("Out of memory");
     };
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
@@ -309,7 +309,7 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
 
         EXPECT_EQ(main().comm().rs232_text.text(), c.rs232) << c.what;
-        EXPECT_TRUE(main().Debug_txt.text().endsWith(c.rs232 + "\r\n")) << c.what;
+        EXPECT_TRUE(main().transferLog().text().endsWith(c.rs232 + "\r\n")) << c.what;
         EXPECT_EQ(main().comm().Write_trace.contains("Write aborted "), c.aborted) << c.what;
         EXPECT_TRUE(app().link.Box_write_error) << c.what;
         EXPECT_FALSE(app().link.Box_write_busy) << c.what;

@@ -11,9 +11,10 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
+#include "ui/TextBox.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     EXPECT_EQ(fakes->messages->shown[0].text, "RX20/30 has automatically autotuned your tuning.");
     EXPECT_FALSE(fakes->messages->shown[0].modal) << "the parse must not wait for the user";
     EXPECT_TRUE(app().link.Fuel_verify_mode);
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Read_Autotune_cmd.visible());
+    EXPECT_TRUE(mainwin::MainWindowParts{}.comm().Read_Autotune_cmd.visible());
 
     // The rest of the frame, then the box's text split over two reads.
     read(f2.mid(40) + "adapt");
@@ -250,10 +251,10 @@ TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
             b.faults = {c.fault};
         });
         sim->clearReceived();
-        ui::form<mainwin::BoostProgMain>().Debug_txt.setText({});
+        mainwin::MainWindowParts{}.transferLog().setText({});
         EXPECT_FALSE(log().online().Start_Logging_bin()) << c.sent.constData();
         EXPECT_EQ(sim->receivedBytes(), c.sent);
-        EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Debug_txt.text(),
+        EXPECT_EQ(mainwin::MainWindowParts{}.transferLog().text(),
                   "Could not start bin logging, " + c.text + "\r\n");
     }
 }
@@ -266,7 +267,7 @@ TEST_F(LiveStream, TheStreamStartReturnsItsFailureAndShowsNothing) {
     EXPECT_FALSE(start.started);
     EXPECT_EQ(start.failure, "b Received: ");
     EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().Debug_txt.text().isEmpty());
+    EXPECT_TRUE(mainwin::MainWindowParts{}.transferLog().text().isEmpty());
 }
 
 // The stream on a user's device as well as in memory.
@@ -401,10 +402,10 @@ TEST_F(LiveStream, HandshakeStepsWaitTheirTimes) {
             b.setMode(boxsim::Mode::Plain);
             b.faults = {c.fault};
         });
-        ui::form<mainwin::BoostProgMain>().Debug_txt.setText({});
+        mainwin::MainWindowParts{}.transferLog().setText({});
         EXPECT_FALSE(log().online().Start_Logging_bin()) << c.text.toStdString();
         const double waited = app().clock().monotonicSeconds() - lastPause;
-        EXPECT_EQ(ui::form<mainwin::BoostProgMain>().Debug_txt.text(),
+        EXPECT_EQ(mainwin::MainWindowParts{}.transferLog().text(),
                   "Could not start bin logging, " + c.text + "\r\n");
         // On the simulated clock: the time-out and the pause and poll steps around it.
         EXPECT_GE(waited, c.timeout) << c.text.toStdString();

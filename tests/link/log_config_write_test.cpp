@@ -9,8 +9,8 @@
 #include "link/LogConfigText.h"
 #include "link/LogConfigWrite.h"
 #include "link/WriteCommands.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -109,7 +109,7 @@ protected:
         log.Log_Settings_Tab[5][2] = "1,5";
         log.Changed_LogMem_Sensors = true;
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     // The notes of the log write alone.
     QString trace;
     void answer(std::initializer_list<const char *> acks) {
@@ -151,8 +151,8 @@ TEST_F(LogWrite, NineteenPiecesFillTheMemory) {
         EXPECT_TRUE(memory.startsWith("\tAFR_Std\t"));
     });
     EXPECT_EQ(main().comm().rs232_text.text(), "Write logmem finished, M");
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(
-        "18 &@ OK \r\nWrite logmem finished M "));
+    EXPECT_TRUE(
+        mainwin::MainWindowParts{}.comm().Write_trace.contains("18 &@ OK \r\nWrite logmem finished M "));
     EXPECT_FALSE(app().log.Changed_LogMem_Sensors);
     EXPECT_FALSE(app().link.Box_write_error);
     EXPECT_FALSE(port().portOpen());
@@ -167,8 +167,8 @@ TEST_F(LogWrite, AmpersandAloneSendsThePieceAgain) {
     std::vector<int> expected = everyPiece();
     expected.insert(expected.begin() + 3, {1536, 1536});
     EXPECT_EQ(addresses(), expected);
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(
-        "3 & only \r\n3 & only \r\n3 &@ OK \r\n"));
+    EXPECT_TRUE(
+        mainwin::MainWindowParts{}.comm().Write_trace.contains("3 & only \r\n3 & only \r\n3 &@ OK \r\n"));
     EXPECT_FALSE(app().link.Box_write_error);
 }
 
@@ -185,13 +185,13 @@ TEST_F(LogWrite, RejectedPieceFailsTheWriteButTheRestIsSent) {
     answer({"&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "&@", "E"});
     boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(addresses(), everyPiece());
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains("10 E error\r\n11 &@ OK"));
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(
+    EXPECT_TRUE(mainwin::MainWindowParts{}.comm().Write_trace.contains("10 E error\r\n11 &@ OK"));
+    EXPECT_TRUE(mainwin::MainWindowParts{}.comm().Write_trace.contains(
         "Write logmem error \r\nWrite logmem aborted "));
     EXPECT_TRUE(main().comm().rs232_text.text().startsWith("Write aborted "));
     EXPECT_TRUE(app().link.Box_write_error);
     EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
-    EXPECT_TRUE(main().Debug_txt.visible());
+    EXPECT_TRUE(main().transferLog().visible());
 }
 
 TEST_F(LogWrite, OtherOrNoAnswerFailsThePiece) {
@@ -337,7 +337,7 @@ TEST_F(LogWrite, OutcomesOfLogWrite) {
         boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
 
         EXPECT_EQ(main().comm().rs232_text.text(), c.rs232) << c.what;
-        EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains(c.note)) << c.what;
+        EXPECT_TRUE(mainwin::MainWindowParts{}.comm().Write_trace.contains(c.note)) << c.what;
         EXPECT_EQ(app().link.Box_write_error, c.error) << c.what;
         EXPECT_EQ(app().log.Changed_LogMem_Sensors, c.changedAfter) << c.what;
         EXPECT_FALSE(app().link.Box_write_busy) << c.what;
@@ -348,10 +348,9 @@ TEST_F(LogWrite, OutcomesOfLogWrite) {
             << c.what << ": the port list is refreshed after a failure";
         EXPECT_EQ(sim->receivedBytes().contains("bX"), c.boxAnswers) << c.what;
         if (c.error)
-            EXPECT_TRUE(main().Debug_txt.text().endsWith(c.rs232 + "\r\n")) << c.what;
+            EXPECT_TRUE(main().transferLog().text().endsWith(c.rs232 + "\r\n")) << c.what;
         else
-            EXPECT_EQ(main().Debug_txt.text(), ui::form<mainwin::BoostProgMain>().comm().Write_trace)
-                << c.what;
+            EXPECT_EQ(main().transferLog().text(), mainwin::MainWindowParts{}.comm().Write_trace) << c.what;
     }
 }
 
@@ -359,7 +358,7 @@ TEST_F(LogWrite, FailureWhileWritingStillEnablesTheButtons) {
     app().debugLog.open(programFile("Debug_file.log"));
     // The pause before a command of piece 1 fails.
     fakes->clock->onProcessEvents = [] {
-        if (ui::form<mainwin::BoostProgMain>().comm().Write_trace.contains("0 &@ OK"))
+        if (mainwin::MainWindowParts{}.comm().Write_trace.contains("0 &@ OK"))
             throw core::Failure("Out of memory");
     };
     boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);

@@ -13,6 +13,7 @@
 #include "link/TransferView.h"
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "ui/HandlerScope.h"
@@ -176,6 +177,8 @@ const TransferRow kRows[] = {
 class TransferRunner : public testing_support::MainLinkFixture,
                        public ::testing::WithParamInterface<std::tuple<int, Case>> {
 protected:
+    // The window itself: these drive its timers and start-up.
+    mainwin::BoostProgMain &w = shell();
     TransferRunner() {
         app().core.Dataset_ID = 210;
         link().Quiet_connect_info = true;
@@ -239,7 +242,11 @@ INSTANTIATE_TEST_SUITE_P(EveryTransfer, TransferRunner,
                                           testing::Values(Case::Good, Case::NoPort, Case::SilentBox)),
                          caseName);
 
-class TransferWaits : public testing_support::MainLinkFixture {};
+class TransferWaits : public testing_support::MainLinkFixture {
+protected:
+    // The window itself: these drive its timers and start-up.
+    mainwin::BoostProgMain &w = shell();
+};
 
 // The poll yields the port: a READ asked meanwhile runs as soon as its step ends, once
 // for each click, against a box that answers only after the poll gave up on it.

@@ -12,7 +12,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/KeepableImage.h"
 
 using namespace testing_support;
@@ -34,9 +34,9 @@ protected:
         testing_support::keepableImage(core.CardBytes);
         core.CardByte_marks.fill(255);
         untouched = core.CardBytes;
-        main().setCaption("before");
+        main().form().setCaption("before");
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
 
     // Opens run1.vpj holding `dataset` and answers the tuning question with Yes.
     void openWith(const QString &dataset, std::initializer_list<Answer> more = {}) {
@@ -51,7 +51,7 @@ protected:
             ASSERT_EQ(app().core.CardBytes[size_t(i)], untouched[size_t(i)]) << i;
             ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 255) << i;
         }
-        EXPECT_EQ(main().caption(), "before");
+        EXPECT_EQ(main().form().caption(), "before");
         EXPECT_FALSE(app().core.Settings_valid);
     }
 
@@ -72,8 +72,8 @@ TEST_F(DatasetImport, SameDatasetIdLoadsTheFirstKilobyteWithoutAQuestion) {
         ASSERT_EQ(core.CardBytes[size_t(i)], 0x5A) << i;
         ASSERT_EQ(core.CardByte_marks[size_t(i)], 255) << i;
     }
-    EXPECT_EQ(main().Debug_txt.text(), "Settings loaded from run1.vpj 12:34:56\r\n");
-    EXPECT_EQ(main().caption(), kTitlePrefix + "Settings loaded from run1.vpj");
+    EXPECT_EQ(main().transferLog().text(), "Settings loaded from run1.vpj 12:34:56\r\n");
+    EXPECT_EQ(main().form().caption(), kTitlePrefix + "Settings loaded from run1.vpj");
     EXPECT_EQ(core.Settings_file_name, "New1.vpj");
     EXPECT_EQ(core.Dataset_ID, kSelectedId);
     EXPECT_TRUE(core.Settings_valid);
@@ -189,7 +189,7 @@ TEST_F(DatasetImport, TheButtonLoadsTheOpenFilesSettings) {
     app().core.Current_file_name = "run2.vpj";
     log().chart().cmd_Export_Log_vbc_settings.click();
     EXPECT_EQ(app().core.CardBytes[17], d[17]);
-    EXPECT_EQ(main().caption(), kTitlePrefix + "Settings loaded from run2.vpj");
+    EXPECT_EQ(main().form().caption(), kTitlePrefix + "Settings loaded from run2.vpj");
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
 

@@ -8,12 +8,12 @@
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/LogMenus.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
 #include "support/SensorFixtures.h"
 
@@ -25,7 +25,7 @@ constexpr int kRow = 10;
 
 class LiveDisplay : public LogWindowFixture {
 protected:
-    LiveDisplay() : main(ui::form<mainwin::BoostProgMain>()), w(log()) {
+    LiveDisplay() : main(mainwin::MainWindowParts::built()), w(log()) {
         auto &core = app().core;
         core.Slot_AFR = 1;
         core.Slot_Throttle = 2;
@@ -59,7 +59,7 @@ protected:
         app().log.Log_Row_Def[size_t(channel)][2] = name;
     }
 
-    mainwin::BoostProgMain &main;
+    mainwin::MainWindowParts main;
     logwin::KV_Log &w;
 };
 

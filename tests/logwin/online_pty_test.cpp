@@ -8,6 +8,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 
@@ -69,9 +70,9 @@ TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
     ASSERT_TRUE(streamUntil(5));
     const uint8_t value = uint8_t(app().core.CardBytes[300] ^ 0x5A);
     image::pcImage().edit(300, value, image::effect::Mark);
-    w.Write_Fast_while_logging();
-    ASSERT_TRUE(w.Delayed_Write_Timer.timerEnabled());
-    w.Delayed_Write_Timer.fire();
+    shell().Write_Fast_while_logging();
+    ASSERT_TRUE(shell().Delayed_Write_Timer.timerEnabled());
+    shell().Delayed_Write_Timer.fire();
     EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), value);
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
     EXPECT_EQ(app().core.CardByte_marks[300], 0);

@@ -10,9 +10,9 @@
 #include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
@@ -31,7 +31,7 @@ const QColor kGreen(0, 255, 0), kRed(255, 0, 0), kYellow(255, 255, 0);
 
 class OperatingPointView : public LogWindowFixture {
 protected:
-    OperatingPointView() : main(ui::form<mainwin::BoostProgMain>()), w(log()), marks(main.operatingPoint()) {
+    OperatingPointView() : main(mainwin::MainWindowParts::built()), w(log()), marks(main.operatingPoint()) {
         auto &s = image::settingsState();
         s.Ign_3D_cols = s.Fuel_3D_cols = kN;
         s.Ign_3D_rows = s.Fuel_3D_rows = kM;
@@ -85,7 +85,7 @@ protected:
         return {fuel().plus_3D[1].enabled(), fuel().minus_3D[1].enabled()};
     }
 
-    mainwin::BoostProgMain &main;
+    mainwin::MainWindowParts main;
     logwin::KV_Log &w;
     mainwin::OperatingPointMarks &marks;
 };

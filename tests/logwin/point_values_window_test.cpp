@@ -11,8 +11,8 @@
 #include "logwin/LogMenus.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/LiveDataPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "ui/Simple.h"
 
@@ -26,7 +26,7 @@ const QString kHelp =
 
 class PointValuesWindow : public LogWindowFixture {
 protected:
-    PointValuesWindow() : main(ui::form<mainwin::BoostProgMain>()), w(log()) {
+    PointValuesWindow() : main(mainwin::MainWindowParts::built()), w(log()) {
         auto &s = app().log.session;
         s.Log_rows = 1000;
         for (int r = 1; r <= 1000; ++r) {
@@ -53,7 +53,7 @@ protected:
     }
     QStringList lines() const { return w.chart().txt_LineData.text().split("\r\n", Qt::SkipEmptyParts); }
 
-    mainwin::BoostProgMain &main;
+    mainwin::MainWindowParts main;
     logwin::KV_Log &w;
     QStringList calls;
 };

@@ -8,8 +8,9 @@
 #include "core/CoreState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainWindowParts.h"
+#include "ui/Form.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -65,7 +66,7 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     EXPECT_FALSE(app().log.New_UnSaved_Logg_File);
     EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
-    EXPECT_EQ(ui::form<mainwin::BoostProgMain>().caption(), kTitlePrefix + "run1.vpj");
+    EXPECT_EQ(mainwin::MainWindowParts{}.form().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(log().files().Log_save_folder, tmp.path());
 
     app().log.session.Log_rows = 0;
@@ -134,7 +135,7 @@ TEST_F(ProjectSave, ASettingsOnlySaveNeverWritesOverLogRows) {
     ASSERT_FALSE(app().log.New_UnSaved_Logg_File);
 
     fakes->fileDialogs->saveAnswers = {path("tune.vpj")};
-    ui::form<mainwin::BoostProgMain>().menus().File_save.click();
+    mainwin::MainWindowParts{}.menus().File_save.click();
     EXPECT_EQ(readFile("run1.vpj"), recorded);
     const QByteArray tune = readFile("tune.vpj");
     EXPECT_TRUE(tune.contains("[log_row_def]"));
@@ -144,7 +145,7 @@ TEST_F(ProjectSave, ASettingsOnlySaveNeverWritesOverLogRows) {
     // Cancelled: nothing is written anywhere.
     fakes->fileDialogs->saveAnswers = {std::nullopt};
     QFile::remove(path("tune.vpj"));
-    ui::form<mainwin::BoostProgMain>().menus().File_save.click();
+    mainwin::MainWindowParts{}.menus().File_save.click();
     EXPECT_EQ(readFile("run1.vpj"), recorded);
     EXPECT_FALSE(QFile::exists(path("tune.vpj")));
 }

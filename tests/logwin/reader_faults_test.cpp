@@ -14,7 +14,7 @@
 #include "logging/RtfText.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "project/ProjectCutter.h"
 #include "support/SensorFixtures.h"
 
@@ -48,7 +48,7 @@ protected:
         const Dataset d = sampleDataset(220);
         std::copy(d.begin(), d.end(), app().core.CardBytes.begin());
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     Loaded loaded() {
         const auto &l = app().log;
         Loaded s;
@@ -66,7 +66,7 @@ protected:
         s.image = app().core.CardBytes;
         s.fileName = app().core.Current_file_name;
         s.logCaption = log().caption();
-        s.mainCaption = main().caption();
+        s.mainCaption = main().form().caption();
         s.projectText = l.Project_file_text;
         return s;
     }
@@ -127,7 +127,7 @@ TEST_F(ReaderFaults, ADatasetCutShortLoadsNothingAndTheEarlierFilesSettingsStayO
 
     EXPECT_TRUE(fakes->messages->sawText(kNoSettings));
     EXPECT_EQ(app().core.CardBytes, image) << "neither file's dataset went into the image";
-    EXPECT_FALSE(main().caption().contains("Settings loaded from run2.vpj"));
+    EXPECT_FALSE(main().form().caption().contains("Settings loaded from run2.vpj"));
     EXPECT_EQ(app().log.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
     EXPECT_EQ(app().log.session.Log_rows, 5) << "the rows the copy holds are read";
     EXPECT_EQ(readFile("run2.vpj"), cut);

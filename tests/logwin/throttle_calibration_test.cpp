@@ -10,7 +10,7 @@
 #include "image/SettingsState.h"
 #include "logging/SensorConversion.h"
 #include "logwin/Online_dialog.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/RecordedFastWrite.h"
 
 using namespace testing_support;
@@ -39,9 +39,9 @@ protected:
         s.Ign_3D_rows = 12;
         s.Slot_Fuel_load = 2;
         s.Slot_Ign_load = 3;
-        main().entryHook = [this](const QString &op) { mainCalls << op; };
+        main().setEntryHook([this](const QString &op) { mainCalls << op; });
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     void raw(int word) { log().Current_signal_value.Raw_Throttle = int16_t(uint16_t(word)); }
     // Click, then one tick per step with the throttle word of that step.
     void calibrate(int low, int high, Answer save) {

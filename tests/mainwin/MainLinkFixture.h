@@ -4,10 +4,14 @@
 // elsewhere (redraws, port scan, log-setup views, online start) are recorded in order.
 #include "link/TimeText.h"
 #include "logwin/KV_Log.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
 #include "support/ShippedEngineList.h"
+
+namespace mainwin {
+class BoostProgMain;
+}
 
 namespace testing_support {
 
@@ -24,7 +28,9 @@ protected:
     }
     boxlink::LinkState &link() { return app().link; }
 
-    mainwin::BoostProgMain &w;
+    // The window's parts; the window itself (its timers, start-up) for the tests that drive it.
+    mainwin::MainWindowParts w;
+    mainwin::BoostProgMain &shell() const;
     logwin::KV_Log &log;
     QStringList calls;
     std::function<void(const QString &)> onEntry;

@@ -340,7 +340,7 @@ TEST_F(StartUp, ShutDownAndFileExitUnloadTheWindowsInTheirOrder) {
                      "unload KV_Debug", "unload KV_Log_Setup", "unload KV_Log", "unload KV_prefs",
                      "unload KV_Sensor_Editor", "unload KV_Setting_Summary", "unload KV_settings",
                      "unload KV_Verify_frm", "unload frmSplash", "unload ", "unload BoostProgMain"}},
-        {"File > Exit", [](BoostProgMain &w) { w.File_exit_Click(); },
+        {"File > Exit", [](BoostProgMain &w) { w.menus().File_exit_Click(); },
          QStringList{"unload KV_3D_MAP", "unload KV_CrankView", "unload KV_Debug", "unload KV_Log_Setup",
                      "unload KV_Log", "unload KV_prefs", "unload KV_Sensor_Editor",
                      "unload KV_Setting_Summary", "unload KV_settings", "stored"} +
@@ -514,7 +514,7 @@ TEST_F(StartUp, FileExitClosesTheWindowsBeforeTheMainWindowSavesItsGeometry) {
         storedBeforePrefsGone = QString::fromLatin1(readProgramFile("RX30.ini")).contains(kStoredNormal);
     };
     app().setViews(std::move(views));
-    w.File_exit_Click();
+    w.menus().File_exit_Click();
     EXPECT_FALSE(storedBeforePrefsGone);
     EXPECT_TRUE(QString::fromLatin1(readProgramFile("RX30.ini")).contains(kStoredNormal));
     EXPECT_TRUE(app().forms.empty());

@@ -4,10 +4,10 @@
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/CompensationLines.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPages.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
@@ -33,7 +33,7 @@ protected:
         core().CardByte_marks.fill(0);
         calls.clear();
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     QString text(int i) { return main().compensation().scroll_text.byIndex(i).text(); }
     QString unit(int i) { return main().compensation().scroll_unit_label.byIndex(i).caption(); }
     static mainwin::LinePoint point(const ui::Chart &c, int row) { return {c.data(row, 1), c.data(row, 2)}; }
@@ -65,7 +65,7 @@ TEST_F(CompensationBars, TheImagesOwnValueStoresNothingYetADirectCallRedraws) {
 }
 
 TEST_F(CompensationBars, LevelsOnRpmAndLimitsInDegrees) {
-    auto &w = main();
+    const auto w = main();
     w.compensation().scroll.byIndex(92).setValue(40);
     EXPECT_EQ(text(92), "2500");
     EXPECT_EQ(unit(92), "rpm");

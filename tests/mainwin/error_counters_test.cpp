@@ -75,7 +75,7 @@ TEST_F(ErrorCounters, ReadsMasterAndSlave) {
         EXPECT_EQ(slave(1015), c.slave1015);
         expectIndicators(true);
         EXPECT_EQ(w.comm().rs232_text.text(), "EERead finished " + time());
-        EXPECT_EQ(w.Debug_txt.text(),
+        EXPECT_EQ(w.transferLog().text(),
                   "EE Read started " + time() + "\r\nEE Read finished " + time() + "\r\n");
         EXPECT_EQ(calls, redraw);
         EXPECT_FALSE(port().portOpen());
@@ -153,7 +153,7 @@ TEST_F(ErrorCounters, NoBoxKnownAsksNothingAndKeepsThePortOpen) {
     w.comm().EE_Read_Settings.click();
     EXPECT_EQ(sent(), "Q");
     EXPECT_EQ(w.comm().rs232_text.text(), "EERead aborted " + time());
-    EXPECT_EQ(w.Debug_txt.text(), "EE Read aborted " + time() + "\r\n");
+    EXPECT_EQ(w.transferLog().text(), "EE Read aborted " + time() + "\r\n");
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_TRUE(port().portOpen());
 }
@@ -272,7 +272,7 @@ TEST_F(ErrorCounters, CleanWriteIsThirtyFourRequests) {
     for (int k = 1011; k <= 1022; ++k)
         EXPECT_EQ(sim->with([k](boxsim::Box &b) { return b.masterEeprom[size_t(k)]; }), master(k)) << k;
     EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M");
-    EXPECT_EQ(w.Debug_txt.text(),
+    EXPECT_EQ(w.transferLog().text(),
               "EE Write started " + time() + "\r\nUE OK OK\r\n12byte EE Write finished M " + time());
     EXPECT_EQ(fakes->messages->texts(), QStringList{"All error codes are cleared"});
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Information);
@@ -290,7 +290,7 @@ TEST_F(ErrorCounters, AFailedByteRestartsTheWrite) {
     w.comm().EE_Write_Settings_Fast.click();
     const QByteArray zeros(24, '0');
     EXPECT_EQ(sent(), "Qbw03F3000000$uebw03F3" + zeros + "$ue");
-    const QString text = w.Debug_txt.text();
+    const QString text = w.transferLog().text();
     EXPECT_TRUE(text.contains("B: 1013  W_ERR 0 0\r\nUE OK OK\r\nWrite_W_Error. Restart write 1\r\n"));
     EXPECT_TRUE(text.endsWith("UE OK OK\r\n12 EE Write finished M&S " + time()));
     EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M&S ");
@@ -302,7 +302,7 @@ TEST_F(ErrorCounters, AMissingFinishAnswerIsOnlyTraced) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('e')); });
     w.comm().EE_Write_Settings_Fast.click();
     EXPECT_EQ(sent(), "Qbw03F3" + QByteArray(24, '0') + "$ue");
-    EXPECT_EQ(w.Debug_txt.text(),
+    EXPECT_EQ(w.transferLog().text(),
               "EE Write started " + time() + "\r\nUE error \r\n12byte EE Write finished M " + time());
     EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M");
     EXPECT_FALSE(link().Box_write_error);
@@ -318,12 +318,12 @@ TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
     EXPECT_EQ(sent(), "Q" + attempts);
     EXPECT_EQ(w.comm().rs232_text.text(), "EE Write aborted " + time());
     EXPECT_TRUE(
-        w.Debug_txt.text().endsWith("Write_W_Error. Restart write 3\r\nB: 1011  W_ERR  \r\nUE error \r\n"
-                                    "B: 1011  W_ERR  \r\nUE error \r\nB: 1011  W_ERR  \r\nUE error \r\n"
-                                    "B: 1011  W_ERR  \r\nUE error \r\nEE Write aborted " +
-                                    time()));
-    EXPECT_TRUE(w.Debug_txt.visible());
-    EXPECT_EQ(ui::form<diagnostics::KV_Debug>().Text1.text(), w.Debug_txt.text());
+        w.transferLog().text().endsWith("Write_W_Error. Restart write 3\r\nB: 1011  W_ERR  \r\nUE error \r\n"
+                                        "B: 1011  W_ERR  \r\nUE error \r\nB: 1011  W_ERR  \r\nUE error \r\n"
+                                        "B: 1011  W_ERR  \r\nUE error \r\nEE Write aborted " +
+                                        time()));
+    EXPECT_TRUE(w.transferLog().visible());
+    EXPECT_EQ(ui::form<diagnostics::KV_Debug>().Text1.text(), w.transferLog().text());
     EXPECT_TRUE(link().Box_write_error);
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_FALSE(port().portOpen());
@@ -345,7 +345,7 @@ TEST_F(ErrorCounters, WriteOnAPortThatWillNotOpen) {
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(calls.isEmpty()) << "no port scan";
     EXPECT_EQ(w.comm().Write_trace, "");
-    EXPECT_EQ(w.Debug_txt.text(), "EE Write started " + time() + "\r\n");
+    EXPECT_EQ(w.transferLog().text(), "EE Write started " + time() + "\r\n");
 }
 
 } // namespace

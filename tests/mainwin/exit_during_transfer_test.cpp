@@ -15,6 +15,7 @@
 #include "image/Image.h"
 #include "link/LinkState.h"
 #include "link/PortControl.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
 #include "support/QtViews.h"
@@ -41,6 +42,8 @@ void connected(boxlink::LinkState &link, core::CoreState &core) {
 class ExitDuringTransfer : public testing_support::MainLinkFixture,
                            public ::testing::WithParamInterface<Running> {
 protected:
+    // The window itself: these drive its timers and start-up.
+    mainwin::BoostProgMain &w = shell();
     ExitDuringTransfer() : views(testing_support::installQtViews()) {}
     ui::qt::QtViewHost *views;
 };

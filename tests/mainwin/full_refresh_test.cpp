@@ -2,7 +2,7 @@
 // itself, the flags it holds for its run and its two report points.
 #include "core/CoreState.h"
 #include "core/Failure.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/SettingsFixture.h"
 #include "support/MapLayoutCalls.h"
 #include "support/RefreshProbe.h"
@@ -22,7 +22,7 @@ class FullRefresh : public SettingsFixture {
 protected:
     FullRefresh() {
         app().debugLog.open(programFile("Debug_file.log"));
-        main().entryHook = [this](const QString &op) { onStep(op); };
+        main().setEntryHook([this](const QString &op) { onStep(op); });
         // The tuning window's other steps are only offered to the hook.
         probe.onStep = [this](const QString &op) {
             if (kTuningSteps.contains(op))
@@ -31,7 +31,7 @@ protected:
                 hook(op);
         };
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     void onStep(const QString &op) {
         calls << op;
         undoSuppressed[op] = app().mainwin.Undo_suppress;

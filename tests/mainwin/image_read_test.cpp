@@ -116,10 +116,10 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
         for (uint8_t m : app().core.CardByte_marks)
             ASSERT_EQ(m, 0);
         EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
-        EXPECT_EQ(w.Debug_txt.text(), "Read started " + time() + "\r\nRead finished " + time() + "\r\n");
+        EXPECT_EQ(w.transferLog().text(), "Read started " + time() + "\r\nRead finished " + time() + "\r\n");
         EXPECT_EQ(app().core.Settings_file_name, "New1.vpj");
         EXPECT_TRUE(app().core.Settings_valid);
-        EXPECT_EQ(w.caption(), "RX30 - Settings loaded from Volvo");
+        EXPECT_EQ(w.form().caption(), "RX30 - Settings loaded from Volvo");
         EXPECT_FALSE(link().Box_read_error);
         EXPECT_EQ(calls, redraw);
         EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), box[7])
@@ -157,7 +157,7 @@ TEST_F(ImageRead, ABadBlockLeavesImageAndMarks) {
         expectImageUntouched();
         EXPECT_TRUE(link().Box_read_error);
         EXPECT_EQ(w.comm().rs232_text.text(), "Read aborted " + time());
-        EXPECT_TRUE(w.Debug_txt.text().endsWith("Read aborted " + time() + "\r\n"));
+        EXPECT_TRUE(w.transferLog().text().endsWith("Read aborted " + time() + "\r\n"));
         EXPECT_EQ(calls, redraw);
         EXPECT_TRUE(fakes->messages->shown.empty()) << "protocol boxes only in the debug mode";
         expectIdle();
@@ -248,7 +248,7 @@ TEST_F(ImageRead, OpenPortStaysOpen) {
 TEST_F(ImageRead, ABoxWithoutUnitNameLeavesNoDanglingFromInTheTitle) {
     app().log.Log_Settings_Tab[20][2].clear();
     w.comm().Read_bin_command_cmd.click();
-    EXPECT_EQ(w.caption(), "RX30 - Settings loaded");
+    EXPECT_EQ(w.form().caption(), "RX30 - Settings loaded");
 }
 
 TEST_F(ImageRead, UnknownBoxIsQueriedFirst) {
@@ -275,14 +275,14 @@ TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
         link().Box_connected = false;
         app().core.COM_port = c.comPort;
         if (c.silentBox) sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
-        w.Debug_txt.setText("");
+        w.transferLog().setText("");
         calls.clear();
         w.comm().Read_bin_command_cmd.click();
         EXPECT_EQ(w.comm().rs232_text.text(), "< Failed to open COM" + QString::number(c.comPort) + " >");
         EXPECT_TRUE(link().Port_open_failed);
         EXPECT_TRUE(link().Box_read_error);
         EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"}) << "the port scan, no redraw";
-        EXPECT_EQ(w.Debug_txt.text(), c.log.isEmpty() ? QString() : c.log + time() + "\r\n");
+        EXPECT_EQ(w.transferLog().text(), c.log.isEmpty() ? QString() : c.log + time() + "\r\n");
         expectImageUntouched();
         expectIdle();
     }
@@ -335,7 +335,7 @@ protected:
     ImageVerify() {
         app().core.CardBytes = boxImage();
         before = app().core.CardBytes;
-        w.Debug_txt.setText("");
+        w.transferLog().setText("");
     }
 };
 
@@ -356,10 +356,10 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
 
     EXPECT_EQ(sent(), "bR");
     EXPECT_EQ(markedAtRedraw, (std::vector<int>{300, 1000, 1500})) << "1500: an edit of the second kilobyte";
-    EXPECT_EQ(w.Debug_txt.text(), "Verify started " + time() +
-                                      "\r\nMaster miss match 300\r\nMaster miss match 1000\r\n"
-                                      "Some master miss match\r\nVerify finished and failed " +
-                                      time() + "\r\n");
+    EXPECT_EQ(w.transferLog().text(), "Verify started " + time() +
+                                          "\r\nMaster miss match 300\r\nMaster miss match 1000\r\n"
+                                          "Some master miss match\r\nVerify finished and failed " +
+                                          time() + "\r\n");
     EXPECT_EQ(w.comm().rs232_text.text(), "Verify failed " + time());
     EXPECT_TRUE(app().core.CardBytes == before);
     for (int i = 0; i < 1024; ++i)
@@ -377,7 +377,7 @@ TEST_F(ImageVerify, NoDifferenceFinishesForMasterOrMasterAndSlave) {
         w.comm().Verify_bR_Settings.click();
         EXPECT_EQ(w.comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
         EXPECT_TRUE(
-            w.Debug_txt.text().endsWith("No master miss match\r\nVerify finished " + time() + "\r\n"));
+            w.transferLog().text().endsWith("No master miss match\r\nVerify finished " + time() + "\r\n"));
         EXPECT_FALSE(w.comm().Verify_mismatch);
     }
 }
@@ -409,9 +409,9 @@ TEST_F(ImageVerify, AWriteThatVerifiesKeepsTheStatusAndListsNoBytes) {
         SCOPED_TRACE(c.name);
         sim->with(
             [&](boxsim::Box &b) { b.image[300] = uint8_t(app().core.CardBytes[300] ^ (c.differ ? 1 : 0)); });
-        w.Debug_txt.setText("");
+        w.transferLog().setText("");
         w.comm().Verify_bR_Settings.click();
-        EXPECT_EQ(w.Debug_txt.text(), "Verify started " + time() + "\r\n" + c.log);
+        EXPECT_EQ(w.transferLog().text(), "Verify started " + time() + "\r\n" + c.log);
         EXPECT_EQ(w.comm().rs232_text.text(), "< Read started " + time() + " >")
             << "the write reports for itself";
         EXPECT_EQ(w.comm().Verify_mismatch, c.differ);

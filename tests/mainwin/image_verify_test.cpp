@@ -4,9 +4,9 @@
 
 #include "app/App.h"
 #include "core/CoreState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Verify_frm.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/KeepableImage.h"
 #include "support/LinkFixture.h"
 #include "support/MapLayoutCalls.h"
@@ -32,13 +32,13 @@ protected:
         // The views show the image once: the digital inputs' handlers mark what they mirror.
         main().Update_All();
         app().core.CardByte_marks.fill(0);
-        main().entryHook = [this](const QString &op) { calls << op; };
+        main().setEntryHook([this](const QString &op) { calls << op; });
         probe.onStart = [this] {
             marksDuringRefresh.push_back(app().core.CardByte_marks);
             verifyModeDuringRefresh = main().comm().Read_verify_mode;
         };
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     bool anyMark() const {
         for (int i = 0; i < 1024; ++i)
             if (app::app().core.CardByte_marks[size_t(i)]) return true;
@@ -60,7 +60,7 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
     const auto before = app().core.CardBytes;
     main().comm().Verify_bR_Settings_Click();
 
-    const QString notes = main().Debug_txt.text();
+    const QString notes = main().transferLog().text();
     EXPECT_TRUE(notes.startsWith("Verify started ")) << notes.toStdString();
     EXPECT_TRUE(
         notes.contains("Master miss match 300\r\nSome master miss match\r\nVerify finished and failed "));
@@ -93,7 +93,7 @@ TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
         sim->clearReceived();
         main().comm().Verify_bR_Settings_Click();
         EXPECT_EQ(sim->receivedBytes().endsWith("bRb2"), slave) << sim->receivedBytes().constData();
-        EXPECT_TRUE(main().Debug_txt.text().contains("No master miss match\r\nVerify finished "));
+        EXPECT_TRUE(main().transferLog().text().contains("No master miss match\r\nVerify finished "));
         EXPECT_EQ(main().comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
         EXPECT_EQ(ui::form<mainwin::KV_Verify_frm>().shown(), slave)
             << "shown while \"View fuel verify\" is ticked";
@@ -113,7 +113,7 @@ TEST_F(VerifyCommand, ReadAutotuneTicksTheFuelVerifyAndVerifies) {
     comm.Read_Autotune_cmd.click();
     EXPECT_TRUE(comm.Verify_Check.checked());
     EXPECT_TRUE(sim->receivedBytes().contains("bR")) << sim->receivedBytes().constData();
-    EXPECT_TRUE(main().Debug_txt.text().startsWith("Verify started "));
+    EXPECT_TRUE(main().transferLog().text().startsWith("Verify started "));
     ASSERT_FALSE(marksDuringRefresh.empty());
     EXPECT_EQ(marksDuringRefresh.back()[300], 255);
     EXPECT_TRUE(ui::form<mainwin::KV_Verify_frm>().shown());
@@ -134,12 +134,12 @@ TEST_F(VerifyCommand, FailedReadEndsWithoutRefresh) {
 
 TEST_F(VerifyCommand, VerifyInsideAWriteOnlyNotesItsStart) {
     app().link.Box_write_busy = true;
-    main().Debug_txt.setText("Write started\r\n");
+    main().transferLog().setText("Write started\r\n");
     main().comm().rs232_text.setText("Writing... ");
     sim->with([](Box &b) { b.image[17] ^= 1; });
     ui::form<mainwin::KV_Verify_frm>().show();
     main().comm().Verify_bR_Settings_Click();
-    const QString notes = main().Debug_txt.text();
+    const QString notes = main().transferLog().text();
     EXPECT_TRUE(notes.startsWith("Write started\r\nVerify started "));
     EXPECT_FALSE(notes.contains("Master miss match 17"));
     EXPECT_TRUE(notes.contains("Some master miss match"));
@@ -154,10 +154,10 @@ TEST_F(VerifyCommand, AnImageMatchingNowhereIsNotedWholeAndTheLogSetOnce) {
     });
     app().link.Box_connected = true;
     int logSets = 0;
-    main().Debug_txt.subscribe([&] { ++logSets; });
+    main().transferLog().subscribe([&] { ++logSets; });
     main().comm().Verify_bR_Settings_Click();
 
-    const QString notes = main().Debug_txt.text();
+    const QString notes = main().transferLog().text();
     EXPECT_TRUE(notes.startsWith("Verify started ")) << "the bound leaves a whole report alone";
     EXPECT_EQ(notes.count("Master miss match "), 1011 - 6);
     EXPECT_TRUE(notes.contains("Master miss match 249\r\nMaster miss match 256\r\n"));

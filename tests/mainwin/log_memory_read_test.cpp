@@ -96,7 +96,7 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     EXPECT_FALSE(t.Changed_LogMem_Sensors);
     EXPECT_TRUE(t.Log_controls_ready);
     EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
-    EXPECT_EQ(w.Debug_txt.text(),
+    EXPECT_EQ(w.transferLog().text(),
               "Read log mem started " + time() + "\r\nRead log mem finished " + time() + "\r\n");
     EXPECT_TRUE(developerText().startsWith("READ_BINY\r\nAFR_Std\t"));
     EXPECT_EQ(calls, testing_support::refreshCalls() + testing_support::relayoutCalls() +
@@ -186,7 +186,7 @@ TEST_F(LogMemoryRead, AFailingViewTakesTheErrorExit) {
         testing_support::InstalledCommands installed(&failing);
         w.comm().Read_Logmem_bin_command_cmd.click();
         EXPECT_EQ(w.comm().rs232_text.text(), "< Error in updating >");
-        EXPECT_FALSE(w.Debug_txt.text().contains("finished"));
+        EXPECT_FALSE(w.transferLog().text().contains("finished"));
         EXPECT_EQ(app().log.Log_Settings_Tab[20][2], "Saab 900") << "the tables were filled before";
         EXPECT_TRUE(app().log.Changed_LogMem_Sensors) << "the memory was not shown as read";
         EXPECT_FALSE(link().Box_read_error);
@@ -237,7 +237,7 @@ TEST_F(LogMemoryRead, ASilentYIsAskedFiveTimesWithProbesBetween) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('Y', -1)); });
     w.comm().Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(sent(), "bYvvbYvvbYvvbYvvbY");
-    EXPECT_TRUE(w.Debug_txt.text().endsWith("Read log mem retry no: 3\r\nRead log mem retry no: 4\r\n"));
+    EXPECT_TRUE(w.transferLog().text().endsWith("Read log mem retry no: 3\r\nRead log mem retry no: 4\r\n"));
     EXPECT_TRUE(developerText().startsWith("Error in bY reception, not rsok (timeout or not 10272 "
                                            "bytes).NumberofData: 0\r\nReceived data:\r\n"));
     EXPECT_EQ(fakes->messages->texts(), QStringList{developerText()}) << "after the fifth attempt";
@@ -253,7 +253,7 @@ TEST_F(LogMemoryRead, AnUnansweredProbeEndsTheRead) {
     });
     w.comm().Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(sent(), "bYvv");
-    EXPECT_TRUE(w.Debug_txt.text().endsWith("Read log mem retry error: 1\r\n"));
+    EXPECT_TRUE(w.transferLog().text().endsWith("Read log mem retry error: 1\r\n"));
     EXPECT_EQ(w.comm().rs232_text.text(), "<Err in logmem read>");
 }
 

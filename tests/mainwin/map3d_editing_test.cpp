@@ -4,9 +4,9 @@
 #include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "logging/MapAxisPoints.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/KV_3D_MAP.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DEditing.h"
 #include "mainwin/Map3DViews.h"
 #include "settings/SettingsFixture.h"
@@ -27,7 +27,7 @@ protected:
         main().Update_All();
         settle();
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     ui::Grid &fuel() { return main().maps3d().Fuel_3D_Grid; }
     ui::Grid &ign() { return main().maps3d().Ignition_3D_Grid; }
     uint8_t &byte(int i) { return core().CardBytes[size_t(i)]; }

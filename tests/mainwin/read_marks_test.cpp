@@ -7,8 +7,8 @@
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -23,14 +23,14 @@ protected:
         app().link.Box_connected = true;
         image::Init_Cardbyte();
         image::Set_StandAlone_ScrollFactors();
-        main().entryHook = [](const QString &) {};
+        main().setEntryHook([](const QString &) {});
         main().Init_Tabs();
         main().Update_All();
         // The program's own image as the refresh leaves it: what a box written by it holds.
         kept = app().core.CardBytes;
         app().core.CardByte_marks.fill(0);
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     static bool compared(int i) { return i < 250 || i > 255; }
     std::vector<int> marked() {
         std::vector<int> out;
@@ -48,7 +48,7 @@ protected:
     std::vector<int> verifyMismatches() {
         main().comm().Verify_bR_Settings_Click();
         std::vector<int> out;
-        for (const QString &line : main().Debug_txt.text().split("\r\n"))
+        for (const QString &line : main().transferLog().text().split("\r\n"))
             if (line.startsWith("Master miss match ")) out.push_back(line.mid(18).toInt());
         return out;
     }

@@ -6,8 +6,8 @@
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
 
@@ -36,7 +36,7 @@ protected:
     static void rising(int s) { testing_support::setLinearSensor(s, "LIN", "0.5", "-40", "1"); }
     // 120 at raw 0, -20 at raw 32767.
     static void falling(int s) { testing_support::setLinearSensor(s, "LIN", "-0.546889", "120", "1"); }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     settings::SettingScroll &slider(int b) { return window().scroll.byIndex(b); }
     QString caption(int b) { return window().scroll_label.byIndex(b).caption(); }
     void expectTurned(int b, bool down) {

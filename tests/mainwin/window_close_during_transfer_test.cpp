@@ -20,6 +20,7 @@
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "prefs/KV_prefs.h"
 #include "support/KeepableImage.h"
@@ -102,6 +103,8 @@ const Transfer kTransfers[] = {
 class WindowCloseDuringTransfer : public testing_support::MainLinkFixture,
                                   public ::testing::WithParamInterface<std::tuple<int, int>> {
 protected:
+    // The window itself: these drive its timers and start-up.
+    mainwin::BoostProgMain &w = shell();
     const Window &closed() const { return kWindows[std::get<0>(GetParam())]; }
     const Transfer &transfer() const { return kTransfers[std::get<1>(GetParam())]; }
     bool endsOnline() const { return transfer().online && closed().type != typeid(logwin::KV_Log); }

@@ -5,13 +5,13 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "image/SettingsState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
@@ -19,6 +19,7 @@
 #include "support/FakePlatform.h"
 #include "support/QtViews.h"
 #include "ui/ChartText.h"
+#include "ui/TabControl.h"
 #include "ui/qt/QtViewHost.h"
 
 namespace {
@@ -33,13 +34,13 @@ protected:
         main().Init_Tabs();
         main().Update_All();
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     mainwin::Map3DViews &maps() { return main().maps3d(); }
     KV_3D_MAP &graph() { return ui::form<KV_3D_MAP>(); }
     KV_3Dmap &map3d() { return ui::form<KV_3Dmap>(); }
     uint8_t &byte(int i) { return core().CardBytes[size_t(i)]; }
     void showTabs(int page, int sub) {
-        main().sstab_Main.setTab(page);
+        main().mapTabs().setTab(page);
         if (page == 1) main().ignition().SSTab_Ignition.setTab(sub);
         if (page == 2) main().fuel().SSTab_Fuel.setTab(sub);
     }

@@ -1,5 +1,5 @@
 #include "settings/SettingsFixture.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 
 #include "mainwin/FuelPages.h"
 
@@ -7,7 +7,7 @@ namespace testing_support {
 
 // Out of line: the fixture's other users need not see the fuel pages.
 ui::Frame &SettingsFixture::liveBox() {
-    return ui::form<mainwin::BoostProgMain>().fuel().Adjust_current_frame[1];
+    return mainwin::MainWindowParts{}.fuel().Adjust_current_frame[1];
 }
 
 } // namespace testing_support

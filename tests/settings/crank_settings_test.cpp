@@ -5,7 +5,7 @@
 #include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/EngineConfigFixture.h"
 #include "support/SensorFixtures.h"
 
@@ -171,7 +171,7 @@ TEST_F(CrankSettings, ARefreshChecksByte18AgainstTheEntryOfItsOwnByte6) {
     // A newly loaded image of the 6-degree entry.
     core().CardBytes[6] = 2;
     core().CardBytes[18] = 50;
-    ui::form<mainwin::BoostProgMain>().Update_All();
+    mainwin::MainWindowParts{}.Update_All();
     EXPECT_EQ(core().CardBytes[18], 50);
     EXPECT_EQ(bar(18).value(), 50);
     EXPECT_EQ(window().Engine_setup_combo.listIndex(), 1);
@@ -180,7 +180,7 @@ TEST_F(CrankSettings, ARefreshChecksByte18AgainstTheEntryOfItsOwnByte6) {
     // An image of no entry is checked against the configuration in force.
     core().CardBytes[6] = 77;
     core().CardBytes[18] = 70;
-    ui::form<mainwin::BoostProgMain>().Update_All();
+    mainwin::MainWindowParts{}.Update_All();
     EXPECT_EQ(core().CardBytes[18], 60);
     EXPECT_TRUE(messages().contains(
         "You run semisequential mode. You can not select missing pulse later than 1 rev"));
@@ -254,7 +254,7 @@ TEST_F(CrankSettings, ABoostCutBelowAtmosphereWarnsAlsoWhenTheRefreshShowsIt) {
     bar(23).setValue(255);
     clearMessages();
     core().CardBytes[23] = 0;
-    ui::form<mainwin::BoostProgMain>().Update_All();
+    mainwin::MainWindowParts{}.Update_All();
     EXPECT_EQ(messages(), warning);
     EXPECT_EQ(core().CardBytes[23], 0);
 }

@@ -1,7 +1,7 @@
 // The digital inputs: what each function stores and which texts and settings on other
 // tabs follow it.
 #include "core/CoreState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/DigitalRules.h"
 #include "settings/SettingsFixture.h"
 
@@ -44,7 +44,7 @@ protected:
     // The controls show `v` in byte `b` and nothing is marked or recorded.
     void settle(int b, int v) {
         core().CardBytes[size_t(b)] = uint8_t(v);
-        ui::form<mainwin::BoostProgMain>().Update_All();
+        mainwin::MainWindowParts{}.Update_All();
         core().CardByte_marks.fill(0);
         calls.clear();
     }
@@ -117,7 +117,7 @@ TEST_F(DigitalInputs, TheRevLimitCaptionFollowsTheHandlerThatRanLast) {
     core().CardBytes[185] = 0x03;
     core().CardBytes[182] = 0x07;
     core().CardByte_marks.fill(0);
-    ui::form<mainwin::BoostProgMain>().Update_All();
+    mainwin::MainWindowParts{}.Update_All();
     EXPECT_TRUE(w.Dig1_function[3].value());
     EXPECT_TRUE(w.Dig2_function[7].value());
     EXPECT_EQ(revLimit(), "2nd RPM limit controlled by Digital2 in");

@@ -5,7 +5,7 @@
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/DigitalRules.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
@@ -49,7 +49,7 @@ protected:
     }
     // The window shows the image, and nothing is left marked or recorded.
     void settle() {
-        ui::form<mainwin::BoostProgMain>().Update_All();
+        mainwin::MainWindowParts{}.Update_All();
         core().CardByte_marks.fill(0);
         calls.clear();
     }
@@ -174,7 +174,7 @@ TEST_F(DigitalOutputs, TheRefreshChoosesFromTheImageAndMarksWhatTheHandlersMirro
     core().CardBytes[245] = 0x07; // input 7 has no entry: list and slot stay
     image::settingsState().Slot_Digital_out[4] = 5;
     const int listBefore = w.Digital_sensor_combo.byIndex(4).listIndex();
-    ui::form<mainwin::BoostProgMain>().Update_All();
+    mainwin::MainWindowParts{}.Update_All();
     EXPECT_EQ(w.digital_combo.byIndex(1).listIndex(), 5);
     EXPECT_EQ(w.Digital_sensor_combo.byIndex(1).listIndex(), 2);
     EXPECT_EQ(image::settingsState().Slot_Digital_out[1], 3);

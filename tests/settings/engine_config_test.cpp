@@ -4,8 +4,8 @@
 #include "core/CoreState.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "link/LinkState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/EngineConfigFixture.h"
 
 namespace {
@@ -51,7 +51,7 @@ TEST_F(EngineConfig, AnEntrySetsByteSixGeometryFuelModeAndTexts) {
         EXPECT_EQ(core().CardByte_marks[6], 0) << "a full write carries byte 6";
         EXPECT_EQ(settingsState().Crank_tooth_angle, c.angle);
         EXPECT_EQ(core().Sequential_fuel, c.sequential);
-        EXPECT_EQ(ui::form<mainwin::BoostProgMain>().fuel().Seq_Semiseq_fuel_label.caption(), c.mainLabel);
+        EXPECT_EQ(mainwin::MainWindowParts{}.fuel().Seq_Semiseq_fuel_label.caption(), c.mainLabel);
         auto &guide = ui::form<guide::KV_AutoSetup_frm>();
         EXPECT_EQ(guide.Seq_Semiseq_fuel_label.caption(), c.guideLabel);
         EXPECT_EQ(guide.Max_fuel_lable[1].caption(), c.sequential ? "14.3 ms" : "7.8 ms")
@@ -90,7 +90,7 @@ TEST_F(EngineConfig, TheRefreshEndsOnTheLastEntryOfByteSix) {
 
     // A number no entry carries: the message, and the configuration in force stays.
     core().CardBytes[6] = 77;
-    ui::form<mainwin::BoostProgMain>().Update_All();
+    mainwin::MainWindowParts{}.Update_All();
     EXPECT_EQ(messages(),
               QStringList{"The selected Engine configuration 77 is not verified in current RX-20/30"});
     EXPECT_EQ(w.Engine_setup_combo.listIndex(), 7);
@@ -139,7 +139,7 @@ protected:
         for (int r = 7; r < 40; ++r)
             addEntry({{10, r == 39 ? "8 cyl" : "5 cyl"}, {12, QString::number(100 + r)}});
         core().CardBytes[6] = 11;
-        ui::form<mainwin::BoostProgMain>().Update_All();
+        mainwin::MainWindowParts{}.Update_All();
         ASSERT_EQ(window().Engine_setup_combo.listIndex(), 1);
     }
     void choose(ui::ComboBox &list, const QString &text) {

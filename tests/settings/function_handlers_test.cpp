@@ -4,7 +4,7 @@
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
 #include "support/QuietCommands.h"
@@ -42,7 +42,7 @@ protected:
     static void setFalling(int sensor) {
         testing_support::setLinearSensor(sensor, "LIN", "-0.546889", "120", "1");
     }
-    void refresh() { ui::form<mainwin::BoostProgMain>().Update_All(); }
+    void refresh() { mainwin::MainWindowParts{}.Update_All(); }
     void settle() {
         core().CardByte_marks.fill(0);
         calls.clear();

@@ -4,7 +4,7 @@
 
 #include "core/CoreState.h"
 #include "image/TableBlock.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
@@ -16,7 +16,7 @@ constexpr int kDigit1 = 49;
 
 class GridBlocks : public testing_support::SettingsFixture {
 protected:
-    GridBlocks() : main(ui::form<mainwin::BoostProgMain>()) {
+    GridBlocks() : main(mainwin::MainWindowParts::built()) {
         main.Init_Tabs();
         main.Update_All();
         window();
@@ -27,7 +27,7 @@ protected:
             if (core::state().CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
-    mainwin::BoostProgMain &main;
+    mainwin::MainWindowParts main;
 };
 
 TEST_F(GridBlocks, ATypedDigitEditsItsOwnTablesByteOnly) {

@@ -11,7 +11,7 @@
 #include "image/ByteScroll.h"
 #include "image/Image.h"
 #include "image/ShownImage.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/BoundControls.h"
 #include "settings/SettingsFixture.h"
 
@@ -106,7 +106,7 @@ std::optional<Move> moveOf(BoundControl &b) {
 TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
     auto &w = window();
     // The views show the image once: its repairs are done before the first change.
-    ui::form<mainwin::BoostProgMain>().Update_All();
+    mainwin::MainWindowParts{}.Update_All();
     int moved = 0;
     for (BoundControl *b : boundControls(w)) {
         const auto &c = dynamic_cast<const ui::Control &>(*b);
@@ -200,8 +200,8 @@ TEST_F(ImageEdits, AnUndoSnapshotHoldsTheImageBeforeABarsOrAListsChange) {
 TEST_F(ImageEdits, AListChoiceStoresItsIndexInItsBitsOnly) {
     auto &w = window();
     // The lists the map build fills have their entries.
-    ui::form<mainwin::BoostProgMain>().Init_Tabs();
-    ui::form<mainwin::BoostProgMain>().Update_All();
+    mainwin::MainWindowParts{}.Init_Tabs();
+    mainwin::MainWindowParts{}.Update_All();
     for (uint8_t fill : {uint8_t(0x00), uint8_t(0xFF)}) {
         for (BoundControl *b : boundControls(w)) {
             auto *list = dynamic_cast<BoundList *>(b);

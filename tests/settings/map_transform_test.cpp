@@ -6,7 +6,7 @@
 #include "image/MapConversion.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
 #include "settings/KV_Transform_3D.h"
 #include "settings/MapOptionLists.h"
@@ -50,7 +50,7 @@ protected:
             for (int c = 1; c <= m.cols; ++c)
                 b[size_t(m.cellByte(r, c))] = uint8_t((r * 29 + c * 7) % 256);
     }
-    void refresh() { ui::form<mainwin::BoostProgMain>().Update_All(); }
+    void refresh() { mainwin::MainWindowParts{}.Update_All(); }
     void settle() {
         core().CardByte_marks.fill(0);
         calls.clear();
@@ -92,7 +92,7 @@ TEST_F(MapTransform, ASaveCopiesBothMapsWithTheirAxesAndSizesTheWindow) {
     EXPECT_EQ(window().Saved_ign_cols(), 18);
     EXPECT_EQ(window().Saved_ign_rows(), 11);
 
-    const auto &mainFuel = ui::form<mainwin::BoostProgMain>().maps3d().Fuel_3D_Grid;
+    const auto &mainFuel = mainwin::MainWindowParts{}.maps3d().Fuel_3D_Grid;
     for (ui::Grid *g : {&w.Fuel_3D_Grid_Transform, &w.Fuel_3D_Grid2_Transform}) {
         EXPECT_EQ(g->cols(), 20);
         EXPECT_EQ(g->rows(), 19);

@@ -4,7 +4,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/EngineConfigFixture.h"
 #include "settings/MapOptionLists.h"
 
@@ -20,7 +20,7 @@ protected:
         app().debugLog.open(programFile("Debug_file.log"));
         refresh();
     }
-    void refresh() { ui::form<mainwin::BoostProgMain>().Update_All(); }
+    void refresh() { mainwin::MainWindowParts{}.Update_All(); }
     // The window shows the image, and nothing is left marked or recorded.
     void settle() {
         refresh();

@@ -6,15 +6,16 @@
 #include "image/PwmFuelCorrCells.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/MainScroll.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 #include "support/RefreshProbe.h"
 #include "support/SensorFixtures.h"
+#include "ui/TabControl.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(PwmFuelCorrCells, CorrectionTextsAndTypedBytes) {
 
 class PwmOutputs : public testing_support::SettingsFixture {
 protected:
-    PwmOutputs() : main(ui::form<mainwin::BoostProgMain>()), corr(window().PWM2_FuelCorr_grid) {
+    PwmOutputs() : main(mainwin::MainWindowParts::built()), corr(window().PWM2_FuelCorr_grid) {
         app().debugLog.open(programFile("Debug_file.log"));
         auto &log = logging::state();
         testing_support::setLinearSensor(kBoostSensor, "LIN", "0.01", "0");
@@ -111,13 +112,13 @@ protected:
         corr.setRowSel(rowSel);
     }
 
-    mainwin::BoostProgMain &main;
+    mainwin::MainWindowParts main;
     ui::Grid &corr;
 };
 
 TEST_F(PwmOutputs, ClosedLoopBoostChangesBitZeroAndTheTableLimits) {
     core().Dataset_ID = 210; // the compensation's own limits are duties
-    main.sstab_Main.setTab(3);
+    main.mapTabs().setTab(3);
     main.pwm().SSTab_PWM.setTab(1);
     bytes()[22] = 0xFE;
     main.Update_All();

@@ -73,7 +73,7 @@ TEST_F(ReadThenVerify, EveryBoundControlShowsTheReadImageAndVerifyFindsItEqual) 
     EXPECT_EQ(kv.scroll_16b.byIndex(82).value(), 32767);
 
     w.comm().Verify_bR_Settings_Click();
-    const QString notes = w.Debug_txt.text();
+    const QString notes = w.transferLog().text();
     EXPECT_TRUE(notes.contains("No master miss match")) << notes.toStdString();
     EXPECT_FALSE(notes.contains("Master miss match ")) << notes.toStdString();
     EXPECT_TRUE(w.comm().rs232_text.text().startsWith("Verify finished"))

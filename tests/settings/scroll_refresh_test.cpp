@@ -4,9 +4,9 @@
 #include "core/CoreState.h"
 #include "core/Failure.h"
 #include "image/SettingsState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/FuelConsumptionText.h"
 #include "settings/SettingsFixture.h"
 #include "support/MapLayoutCalls.h"
@@ -23,7 +23,7 @@ protected:
         core().CardByte_marks.fill(0);
         calls.clear();
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     // Counts the runs of every setting bar's handler from now on.
     void countHandlers() {
         for (auto &b : window().scroll)
@@ -129,7 +129,7 @@ TEST_F(ScrollRefresh, TheCountersAreWrittenAsDistanceFuelAndTime) {
 }
 
 TEST_F(ScrollRefresh, IgnitionCompensationBarsGetTheirTextsAndChartEvenWhenUnchanged) {
-    auto &w = main();
+    const auto w = main();
     image::settingsState().Slot_Ign_comp2 = 99; // RPM
     main().Update_All();
     w.compensation().scroll_text.byIndex(97).setText("stale");

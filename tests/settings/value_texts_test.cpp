@@ -8,7 +8,7 @@
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/FunctionTexts.h"
 #include "settings/RefreshRules.h"
 #include "settings/ScrollTable.h"
@@ -21,7 +21,7 @@ using testing_support::SettingsFixture;
 
 class ValueTexts : public SettingsFixture {
 protected:
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     uint8_t &byte(int b) { return core().CardBytes[size_t(b)]; }
 
     // The refreshed settings whose bar can hold `pick` of its range.

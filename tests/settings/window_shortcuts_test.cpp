@@ -7,7 +7,6 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_3Dmap.h"
 #include "mainwin/KV_Help.h"
 #include "prefs/KV_prefs.h"

@@ -1,0 +1,21 @@
+#pragma once
+// The main window's parts, declared for the shell and for what reaches them without it.
+
+namespace mainwin {
+
+class CommPanel;
+class CompensationBars;
+class DeveloperRow;
+class FuelPages;
+class GeneralPage;
+class IgnitionPages;
+class LiveDataPanel;
+class MainMenus;
+class Map3DViews;
+class OperatingPointMarks;
+class PwmPages;
+class Tables2D;
+class TableTools;
+class TableTools3D;
+
+} // namespace mainwin
