@@ -2,15 +2,17 @@
 // next column, partly shown; a cell out of view is still scrolled to; a grid sized to its
 // rows shows them all; a user's scroll reaches the model; a scrolled map grid keeps its
 // header row and column, and the operating-point marks placed from the model sit on
-// their cells; a cursor stepping within view repaints its cells, one that scrolls the
-// grid repaints every cell.
+// their cells; a cursor stepping through the grid, scrolling it or not, and a user's
+// scroll repaint part of it and leave on the screen the grid drawn whole.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <utility>
+#include <vector>
 
 #include "logging/CursorFrame.h"
 #include "platform/Platform.h"
@@ -173,7 +175,24 @@ TEST_F(GridScroll, AScrolledMapKeepsItsHeadersAndTheMarksSitOnTheirCells) {
     }
 }
 
-TEST_F(GridScroll, ACursorRepaintsItsCellsAndAScrollEveryCell) {
+// What the screen holds of the grid's cells against them drawn whole now.
+int cellPixelsOffTheWholeDrawing(QWidget &cells) {
+    const QPoint at = cells.mapTo(cells.window(), QPoint(0, 0));
+    const QImage screen =
+        cells.screen()
+            ->grabWindow(cells.window()->winId(), at.x(), at.y(), cells.width(), cells.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage whole = cells.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (screen.size() != whole.size()) return -1;
+    int n = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (screen.pixel(x, y) != whole.pixel(x, y)) ++n;
+    return n;
+}
+
+TEST_F(GridScroll, ACursorAndItsScrollsRepaintPartOfTheGridAndMatchItDrawnWhole) {
     MapGridForm &f = ui::form<MapGridForm>();
     for (int r = 0; r < f.grid.rows(); ++r)
         for (int c = 0; c < f.grid.cols(); ++c)
@@ -187,21 +206,55 @@ TEST_F(GridScroll, ACursorRepaintsItsCellsAndAScrollEveryCell) {
     testing_support::PaintedRegion paints;
     table->viewport()->installEventFilter(&paints);
     const QRegion everyCell(table->viewport()->rect());
-    const auto step = [&](int r, int c) {
+    const auto paint = [&] {
         paints.take();
-        f.grid.setCell(r, c);
         ui::qt::flushRedraws();
         QCoreApplication::processEvents();
         return paints.take();
+    };
+    const auto step = [&](int r, int c) {
+        f.grid.setCell(r, c);
+        return paint();
     };
 
     const QRegion inView = step(3, 3);
     EXPECT_FALSE(inView.isEmpty());
     EXPECT_NE(inView.intersected(everyCell), everyCell) << "a step within view";
-    ASSERT_EQ(f.grid.topRow(), 1);
-    const QRegion scrolled = step(f.grid.rows() - 1, 3);
-    ASSERT_GT(f.grid.topRow(), 1) << "the cursor scrolled the grid";
-    EXPECT_EQ(scrolled.intersected(everyCell), everyCell) << "every cell moved";
+    EXPECT_EQ(cellPixelsOffTheWholeDrawing(*table->viewport()), 0);
+
+    // The cursor down, right, up and left one cell at a time, then across in jumps.
+    std::vector<std::pair<int, int>> path;
+    for (int r = 4; r < f.grid.rows(); ++r)
+        path.emplace_back(r, 3);
+    for (int c = 4; c < f.grid.cols(); ++c)
+        path.emplace_back(f.grid.rows() - 1, c);
+    for (int r = f.grid.rows() - 2; r >= 1; --r)
+        path.emplace_back(r, f.grid.cols() - 1);
+    for (int c = f.grid.cols() - 2; c >= 1; --c)
+        path.emplace_back(1, c);
+    for (const auto &cell : {std::pair(12, 16), std::pair(1, 1), std::pair(9, 2), std::pair(3, 14),
+                             std::pair(12, 1), std::pair(2, 2)})
+        path.push_back(cell);
+    int partScrolls = 0, scrolls = 0;
+    for (const auto &[r, c] : path) {
+        const int top = f.grid.topRow(), left = f.grid.leftCol();
+        const QRegion painted = step(r, c);
+        if (f.grid.topRow() != top || f.grid.leftCol() != left) {
+            ++scrolls;
+            if (painted.intersected(everyCell) != everyCell) ++partScrolls;
+        }
+        EXPECT_EQ(cellPixelsOffTheWholeDrawing(*table->viewport()), 0) << "cursor at " << r << "," << c;
+    }
+    EXPECT_GT(scrolls, 4);
+    EXPECT_GT(partScrolls, 4) << "a scroll moves the pixels";
+
+    // A user's scroll both ways, by one line and by several.
+    for (QScrollBar *bar : {table->verticalScrollBar(), table->horizontalScrollBar()})
+        for (const int value : {1, 2, bar->maximum(), bar->maximum() - 1, 0, bar->maximum(), 0}) {
+            bar->setValue(value);
+            paint();
+            EXPECT_EQ(cellPixelsOffTheWholeDrawing(*table->viewport()), 0) << "scrolled to " << value;
+        }
 }
 
 } // namespace

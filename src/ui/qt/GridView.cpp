@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -103,25 +104,78 @@ void GridView::showLinesInView(Repaint repaint) {
     // Only a scroll that hides or shows lines moves the cells; any other change updates
     // the cells it touches, and a cursor stepping through a live map would otherwise
     // repaint every cell at every step.
-    bool moved = false;
+    bool moved = false, offset = false;
     const int top = firstRow(), left = firstCol();
-    for (int r = 0; r < rowCount(); ++r)
-        if (const bool out = r >= m_.fixedRows() && r < top; isRowHidden(r) != out) {
-            setRowHidden(r, out);
-            moved = true;
-        }
-    for (int c = 0; c < columnCount(); ++c)
-        if (const bool out = c >= m_.fixedCols() && c < left; isColumnHidden(c) != out) {
-            setColumnHidden(c, out);
-            moved = true;
-        }
+    const int oldTop = shownTop_, oldLeft = shownLeft_;
+    {
+        // The table would repaint from each hidden or shown line down and lay itself out
+        // again; the lines are moved below as pixels instead.
+        const QSignalBlocker bv(verticalHeader()), bh(horizontalHeader());
+        for (int r = 0; r < rowCount(); ++r)
+            if (const bool out = r >= m_.fixedRows() && r < top; isRowHidden(r) != out) {
+                setRowHidden(r, out);
+                moved = true;
+            }
+        for (int c = 0; c < columnCount(); ++c)
+            if (const bool out = c >= m_.fixedCols() && c < left; isColumnHidden(c) != out) {
+                setColumnHidden(c, out);
+                moved = true;
+            }
+    }
     for (QHeaderView *h : {verticalHeader(), horizontalHeader()})
         if (h->offset() != 0) {
             h->setOffset(0);
-            moved = true;
+            offset = true;
         }
-    if (moved || repaint == Repaint::Always) viewport()->update();
+    shownTop_ = top;
+    shownLeft_ = left;
+    if (moved) updateEditorGeometries();
+    // Qt updates the cursor's old and new cells, and a scroll moves what is pending with
+    // the pixels; the current cell's moved pixels alone are not the cell drawn whole, so it
+    // is drawn again where it moved to.
+    if (moved && !offset && oldTop >= 0 && scrollPixels(oldTop, oldLeft))
+        viewport()->update(visualRect(currentIndex()));
+    else if (moved || offset || repaint == Repaint::Always)
+        viewport()->update();
     busy_ = false;
+}
+
+// Moves the scrollable cells' pixels by the lines scrolled past in one direction; Qt
+// paints the lines that came into view. False where both directions moved.
+bool GridView::scrollPixels(int oldTop, int oldLeft) {
+    const int top = shownTop_, left = shownLeft_;
+    if ((top != oldTop) == (left != oldLeft)) return false;
+    const bool vertical = top != oldTop;
+    const int from = vertical ? oldTop : oldLeft, to = vertical ? top : left;
+    const int fixed =
+        std::min(vertical ? m_.fixedRows() : m_.fixedCols(), vertical ? rowCount() : columnCount());
+    const auto size = [&](int i) { return vertical ? rowHeight(i) : columnWidth(i); };
+    int fixedLength = 0, shift = 0;
+    for (int i = 0; i < fixed; ++i)
+        fixedLength += size(i);
+    for (int i = std::min(from, to); i < std::max(from, to); ++i)
+        shift += std::max(1, platform::twipsToPixels(vertical ? m_.rowHeight(i) : m_.colWidth(i)));
+    if (to < from) shift = -shift;
+    // Qt draws the edge of cells ending inside the view differently when only part of
+    // it is painted; such a grid is drawn whole.
+    const int length = vertical ? verticalHeader()->length() : horizontalHeader()->length();
+    const int across = vertical ? horizontalHeader()->length() : verticalHeader()->length();
+    const QRect all = viewport()->rect();
+    if (std::min(length, length + shift) < (vertical ? all.height() : all.width()) ||
+        across < (vertical ? all.width() : all.height())) {
+        viewport()->update();
+        return true;
+    }
+    const QRect area = vertical ? all.adjusted(0, fixedLength, 0, 0) : all.adjusted(fixedLength, 0, 0, 0);
+    if (area.isEmpty() || std::abs(shift) >= (vertical ? area.height() : area.width())) {
+        viewport()->update();
+        return true;
+    }
+    if (vertical)
+        viewport()->scroll(0, -shift, area);
+    else
+        viewport()->scroll(-shift, 0, area);
+    return true;
 }
 
 void GridView::showModelsLines() {

@@ -32,9 +32,12 @@ protected:
 private:
     enum class Repaint { Always, IfMoved };
     void showLinesInView(Repaint repaint);
+    bool scrollPixels(int oldTop, int oldLeft);
 
     const Grid &m_;
     bool busy_ = false;
+    // The first lines the cells were last shown from (-1: not yet).
+    int shownTop_ = -1, shownLeft_ = -1;
 };
 
 } // namespace ui::qt
