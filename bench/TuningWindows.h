@@ -13,9 +13,11 @@
 #include "core/CoreState.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
+#include "ui/Form.h"
+#include "ui/TabControl.h"
 #include "ui/qt/QtViewHost.h"
 
 namespace bench {
@@ -37,8 +39,8 @@ public:
         image::Init_Cardbyte();
         image::Set_StandAlone_ScrollFactors();
         if (adjust) adjust(core::state().CardBytes);
-        main = &ui::form<mainwin::BoostProgMain>();
-        main->Init_Tabs();
+        main = mainwin::MainWindowParts::built();
+        main.Init_Tabs();
         tuning = &ui::form<settings::KV_settings>();
     }
     ~TuningWindows() { app::App::uninstall(); }
@@ -47,13 +49,13 @@ public:
 
     // The full refresh, then the main window shown on one of its pages.
     void showMain(int mainTab) {
-        main->Update_All();
-        main->show();
-        main->sstab_Main.setTab(mainTab);
+        main.Update_All();
+        main.form().show();
+        main.mapTabs().setTab(mainTab);
     }
 
     ui::qt::QtViewHost *views = nullptr;
-    mainwin::BoostProgMain *main = nullptr;
+    mainwin::MainWindowParts main;
     settings::KV_settings *tuning = nullptr;
 };
 

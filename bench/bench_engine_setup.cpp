@@ -14,7 +14,6 @@
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/EngineConfig.h"
-#include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/qt/QtViewHost.h"

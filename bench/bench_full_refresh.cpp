@@ -12,7 +12,6 @@
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_3Dmap.h"
 #include "settings/KV_settings.h"
@@ -32,7 +31,7 @@ void useLargestMaps(std::array<uint8_t, core::kImageSize> &image) {
 
 struct RefreshBench : bench::TuningWindows {
     explicit RefreshBench(const QString &folder) : TuningWindows(folder, Views::None, useLargestMaps) {
-        main->Update_All();
+        main.Update_All();
     }
 };
 
@@ -40,7 +39,7 @@ void BM_RefreshShownImage(benchmark::State &state) {
     QTemporaryDir dir;
     RefreshBench b(dir.path());
     for (auto _ : state)
-        b.main->Update_All();
+        b.main.Update_All();
 }
 BENCHMARK(BM_RefreshShownImage)->Unit(benchmark::kMillisecond);
 
@@ -57,7 +56,7 @@ void BM_RefreshImageMovingEveryBar(benchmark::State &state) {
     bool flip = false;
     for (auto _ : state) {
         bytes = (flip = !flip) ? second : first;
-        b.main->Update_All();
+        b.main.Update_All();
     }
 }
 BENCHMARK(BM_RefreshImageMovingEveryBar)->Unit(benchmark::kMillisecond);
@@ -93,15 +92,15 @@ void BM_FuelCellEditDrawn(benchmark::State &state) {
     QTemporaryDir dir;
     RefreshBench b(dir.path());
     app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
-    b.main->show();
+    b.main.form().show();
     ui::form<mainwin::KV_3D_MAP>().show();
-    b.main->Update_All();
+    b.main.Update_All();
     ui::qt::flushRedraws();
     const int cell = image::fuelMapBlock().cellByte(9, 10);
     bool flip = false;
     for (auto _ : state) {
         core::state().CardBytes[size_t(cell)] = (flip = !flip) ? 140 : 60;
-        b.main->Update_All();
+        b.main.Update_All();
         ui::qt::flushRedraws();
     }
 }
@@ -114,9 +113,9 @@ void BM_RefreshWithBothWindows3D(benchmark::State &state) {
     RefreshBench b(dir.path());
     ui::form<mainwin::KV_3D_MAP>().show();
     ui::form<mainwin::KV_3Dmap>().show();
-    b.main->Update_All();
+    b.main.Update_All();
     for (auto _ : state)
-        b.main->Update_All();
+        b.main.Update_All();
 }
 BENCHMARK(BM_RefreshWithBothWindows3D)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,7 @@ void BM_HeldAOneRepeat(benchmark::State &state) {
     bench::TuningWindows b(dir.path(), bench::TuningWindows::Views::Drawn);
     b.showMain(0);
     ui::qt::flushRedraws();
-    mainwin::BoostProgMain &w = *b.main;
+    mainwin::BoostProgMain &w = ui::form<mainwin::BoostProgMain>();
     // The first press only arms the hold.
     w.Form_KeyPress('A');
     for (auto _ : state) {

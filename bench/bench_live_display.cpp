@@ -12,7 +12,7 @@
 #include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/Env.h"
 
 namespace {
@@ -39,7 +39,7 @@ void BM_ShowCurrentDataPoint(benchmark::State &state) {
     QTemporaryDir dir;
     app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
     auto &log = app::app().log;
-    ui::form<mainwin::BoostProgMain>();
+    mainwin::MainWindowParts::built();
     logwin::KV_Log &w = ui::form<logwin::KV_Log>();
     showSixteenGauges(log);
     image::settingsState().Fuel_grid_top_rpm = 7000;

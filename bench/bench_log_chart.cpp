@@ -21,7 +21,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogSignalSelector.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
@@ -199,7 +199,7 @@ BENCHMARK(BM_RpmGraph)->Arg(10)->Unit(benchmark::kMillisecond);
 // its row on the main window, and the redraw.
 void BM_ChartClick(benchmark::State &state) {
     ShownLog shown(int(state.range(0)));
-    ui::form<mainwin::BoostProgMain>();
+    mainwin::MainWindowParts::built();
     shown.window().chart().Update_Chart();
     ShownLog::redraw(shown.plot);
     int point = 1;
@@ -215,7 +215,7 @@ BENCHMARK(BM_ChartClick)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
 // again and the point's values follow.
 void BM_KeyStepScroll(benchmark::State &state) {
     ShownLog shown(int(state.range(0)));
-    ui::form<mainwin::BoostProgMain>();
+    mainwin::MainWindowParts::built();
     logwin::KV_Log &log = shown.window();
     for (auto _ : state) {
         state.PauseTiming();

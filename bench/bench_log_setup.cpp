@@ -17,7 +17,6 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
-#include "mainwin/BoostProgMain.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/qt/QtViewHost.h"

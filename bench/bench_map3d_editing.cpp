@@ -12,7 +12,6 @@
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/Map3DViews.h"
 #include "settings/KV_settings.h"
@@ -31,7 +30,7 @@ struct MapBench : bench::TuningWindows {
         showMain(2);
         ui::form<mainwin::KV_3D_MAP>().show();
         ui::qt::flushRedraws();
-        grid = &main->maps3d().Fuel_3D_Grid;
+        grid = &main.maps3d().Fuel_3D_Grid;
         grid->setRow(1);
         grid->setCol(1);
         grid->setRowSel(grid->rows() - 1);

@@ -47,7 +47,7 @@ void pressWithRedraw(benchmark::State &state, int mainTab, bool fuel) {
     QTemporaryDir dir;
     bench::TuningWindows w(dir.path(), bench::TuningWindows::Views::Drawn);
     w.showMain(mainTab);
-    if (!fuel) w.main->ignition().SSTab_Ignition.setTab(0);
+    if (!fuel) w.main.ignition().SSTab_Ignition.setTab(0);
     auto &guide = ui::form<guide::KV_AutoSetup_frm>();
     guide.show();
     ui::qt::flushRedraws();

@@ -29,9 +29,9 @@ namespace {
 struct ToolBench : bench::TuningWindows {
     explicit ToolBench(const QString &folder) : TuningWindows(folder, Views::Drawn, bench::percentFunction) {
         showMain(2);
-        main->fuel().SSTab_Fuel.setTab(1);
+        main.fuel().SSTab_Fuel.setTab(1);
         ui::qt::flushRedraws();
-        ui::Grid &grid = main->tables2d().Fuel_MAP_Grid;
+        ui::Grid &grid = main.tables2d().Fuel_MAP_Grid;
         grid.setRow(1);
         grid.setRowSel(21);
     }
@@ -41,9 +41,9 @@ struct ToolBench : bench::TuningWindows {
 void runTool(benchmark::State &state, void (mainwin::TableTools::*tool)()) {
     QTemporaryDir dir;
     ToolBench b(dir.path());
-    mainwin::TableTools &tools = b.main->tableTools();
+    mainwin::TableTools &tools = b.main.tableTools();
     tools.scale_table_text.setText("100");
-    b.main->tables2d().set_table_text.setText("10");
+    b.main.tables2d().set_table_text.setText("10");
     for (auto _ : state) {
         (tools.*tool)();
         ui::qt::flushRedraws();
@@ -88,17 +88,17 @@ void runTool3D(benchmark::State &state, const std::function<void(mainwin::TableT
     QTemporaryDir dir;
     ToolBench b(dir.path());
     core::state().CardBytes[175] = 1 << 3; // 19 x 18 fuel, 18 x 11 ignition
-    b.main->Update_All();
-    b.main->fuel().SSTab_Fuel.setTab(0);
-    b.main->fuel().scale_table_text_3D.setText("100");
-    b.main->fuel().set_table_text_3D.setText("10");
-    ui::Grid &grid = b.main->maps3d().Fuel_3D_Grid;
+    b.main.Update_All();
+    b.main.fuel().SSTab_Fuel.setTab(0);
+    b.main.fuel().scale_table_text_3D.setText("100");
+    b.main.fuel().set_table_text_3D.setText("10");
+    ui::Grid &grid = b.main.maps3d().Fuel_3D_Grid;
     grid.setRow(1);
     grid.setCol(1);
     grid.setRowSel(18);
     grid.setColSel(19);
     ui::qt::flushRedraws();
-    mainwin::TableTools3D &tools = b.main->tableTools3D();
+    mainwin::TableTools3D &tools = b.main.tableTools3D();
     for (auto _ : state) {
         tool(tools);
         ui::qt::flushRedraws();
@@ -134,12 +134,12 @@ BENCHMARK(BM_SmoothRows3D)->Unit(benchmark::kMillisecond);
 void BM_UndoRedoWholeTable(benchmark::State &state) {
     QTemporaryDir dir;
     ToolBench b(dir.path());
-    b.main->save_to_undolist();
+    ui::form<mainwin::BoostProgMain>().save_to_undolist();
     for (int i = 100; i <= 120; ++i)
         core::state().CardBytes[size_t(i)] = uint8_t(i);
     for (auto _ : state) {
-        b.main->edit_undo_Click();
-        b.main->edit_redo_Click();
+        ui::form<mainwin::BoostProgMain>().edit_undo_Click();
+        ui::form<mainwin::BoostProgMain>().edit_redo_Click();
         ui::qt::flushRedraws();
     }
     state.counters["per step"] =
@@ -152,11 +152,11 @@ void BM_SnapshotOnFullList(benchmark::State &state) {
     QTemporaryDir dir;
     ToolBench b(dir.path());
     for (int i = 0; i < core::kUndoRows; ++i)
-        b.main->save_to_undolist();
+        ui::form<mainwin::BoostProgMain>().save_to_undolist();
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) {
             core::state().CardBytes[0] = uint8_t(i);
-            b.main->save_to_undolist();
+            ui::form<mainwin::BoostProgMain>().save_to_undolist();
         }
         benchmark::DoNotOptimize(mainwin::mainState().undoList.Undo_list[0][0]);
     }

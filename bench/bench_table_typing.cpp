@@ -33,9 +33,9 @@ struct TypingBench : bench::TuningWindows {
     TypingBench(const QString &folder, const Target &t)
         : TuningWindows(folder, Views::Drawn, bench::percentFunction) {
         showMain(t.mainTab);
-        t.pages(*main).setTab(t.page);
+        t.pages(ui::form<mainwin::BoostProgMain>()).setTab(t.page);
         ui::qt::flushRedraws();
-        grid = &t.grid(*main);
+        grid = &t.grid(ui::form<mainwin::BoostProgMain>());
         grid->setCol(t.col);
         grid->setRow(1);
         grid->setRowSel(21);

@@ -15,8 +15,8 @@
 #include "app/App.h"
 #include "core/CoreState.h"
 #include "link/CardLibrary.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/Env.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +50,7 @@ struct CardBench {
 
 template <class Command> void runCardCommand(benchmark::State &state, Command command) {
     CardBench bench(static_cast<int>(state.range(0)));
-    auto &comm = ui::form<mainwin::BoostProgMain>().comm();
+    auto &comm = mainwin::MainWindowParts{}.comm();
     comm.cmd_FindKalder_Click();
     double commandSeconds = 0;
     double cardSeconds = 0;

@@ -6,10 +6,12 @@
 #include "guide/GuideSteps.h"
 #include "image/SettingsState.h"
 #include "logwin/KV_Sensor_Editor.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
+#include "ui/Form.h"
+#include "ui/TabControl.h"
 #include "ui/ViewHost.h"
 
 namespace {
@@ -18,7 +20,7 @@ using testing_support::GuideFixture;
 
 class SetupGuide : public GuideFixture {
 protected:
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     settings::KV_settings &tuning() { return ui::form<settings::KV_settings>(); }
 };
 
@@ -70,9 +72,9 @@ TEST_F(SetupGuide, MapStepsSelectTheMapPagesAndSwapTheFrames) {
     auto &g = guide();
     g.show();
     goTo(6);
-    EXPECT_EQ(main().sstab_Main.tab(), 2);
+    EXPECT_EQ(main().mapTabs().tab(), 2);
     EXPECT_EQ(main().fuel().SSTab_Fuel.tab(), 0) << "the 3-D fuel map the calculator fills";
-    EXPECT_TRUE(main().shown());
+    EXPECT_TRUE(main().form().shown());
     EXPECT_FALSE(tuning().shown()) << "the tuning window's OK hid it";
     EXPECT_EQ(g.width(), 7755);
     EXPECT_TRUE(g.AutoFuel_frame.visible());
@@ -80,7 +82,7 @@ TEST_F(SetupGuide, MapStepsSelectTheMapPagesAndSwapTheFrames) {
     EXPECT_EQ(g.Autosetup_guidetext.text(), guide::stepText(false, 6));
 
     next();
-    EXPECT_EQ(main().sstab_Main.tab(), 1);
+    EXPECT_EQ(main().mapTabs().tab(), 1);
     EXPECT_EQ(main().ignition().SSTab_Ignition.tab(), 0);
     EXPECT_EQ(g.width(), 7755);
     EXPECT_FALSE(g.AutoFuel_frame.visible());
@@ -147,7 +149,7 @@ TEST_F(SetupGuide, SwedishSaveStepsRunTheSettingsOnlySaveAs) {
     EXPECT_EQ(fakes->fileDialogs->titles.size(), before + 1);
     EXPECT_FALSE(app().core.Engine_tuning_only);
     EXPECT_EQ(g.Autosetup_guidetext.text(), guide::stepText(true, 20));
-    EXPECT_TRUE(main().shown());
+    EXPECT_TRUE(main().form().shown());
     next(2);
     EXPECT_EQ(fakes->fileDialogs->titles.size(), before + 2);
     EXPECT_EQ(g.Autosetup_guidetext.text(), guide::stepText(true, 22));
@@ -187,7 +189,7 @@ TEST_F(SetupGuide, TheSensorEditorsOkBringsTheActiveGuideBackToTheFront) {
     order->shown.clear();
     next();
     EXPECT_FALSE(ui::form<logwin::KV_Sensor_Editor>().shown());
-    EXPECT_TRUE(main().shown());
+    EXPECT_TRUE(main().form().shown());
     ASSERT_GE(order->shown.size(), 3);
     EXPECT_EQ(order->shown.mid(0, 2), (QStringList{"BoostProgMain", "KV_AutoSetup_frm"}));
     EXPECT_EQ(order->shown.back(), "KV_AutoSetup_frm");

@@ -1,12 +1,11 @@
 #include "support/MainWindowCalls.h"
 
-#include "mainwin/BoostProgMain.h"
-#include "ui/Env.h"
+#include "mainwin/MainWindowParts.h"
 
 namespace testing_support {
 
 void recordMainWindowCalls(QStringList &calls) {
-    ui::form<mainwin::BoostProgMain>().entryHook = [&calls](const QString &op) { calls << op; };
+    mainwin::MainWindowParts{}.setEntryHook([&calls](const QString &op) { calls << op; });
 }
 
 } // namespace testing_support
