@@ -175,23 +175,6 @@ TEST_F(GridScroll, AScrolledMapKeepsItsHeadersAndTheMarksSitOnTheirCells) {
     }
 }
 
-// What the screen holds of the grid's cells against them drawn whole now.
-int cellPixelsOffTheWholeDrawing(QWidget &cells) {
-    const QPoint at = cells.mapTo(cells.window(), QPoint(0, 0));
-    const QImage screen =
-        cells.screen()
-            ->grabWindow(cells.window()->winId(), at.x(), at.y(), cells.width(), cells.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    const QImage whole = cells.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (screen.size() != whole.size()) return -1;
-    int n = 0;
-    for (int y = 0; y < whole.height(); ++y)
-        for (int x = 0; x < whole.width(); ++x)
-            if (screen.pixel(x, y) != whole.pixel(x, y)) ++n;
-    return n;
-}
-
 TEST_F(GridScroll, ACursorAndItsScrollsRepaintPartOfTheGridAndMatchItDrawnWhole) {
     MapGridForm &f = ui::form<MapGridForm>();
     for (int r = 0; r < f.grid.rows(); ++r)
@@ -220,7 +203,7 @@ TEST_F(GridScroll, ACursorAndItsScrollsRepaintPartOfTheGridAndMatchItDrawnWhole)
     const QRegion inView = step(3, 3);
     EXPECT_FALSE(inView.isEmpty());
     EXPECT_NE(inView.intersected(everyCell), everyCell) << "a step within view";
-    EXPECT_EQ(cellPixelsOffTheWholeDrawing(*table->viewport()), 0);
+    EXPECT_EQ(testing_support::screenPixelsOffTheWholeDrawing(*table->viewport()), 0);
 
     // The cursor down, right, up and left one cell at a time, then across in jumps.
     std::vector<std::pair<int, int>> path;
@@ -243,7 +226,8 @@ TEST_F(GridScroll, ACursorAndItsScrollsRepaintPartOfTheGridAndMatchItDrawnWhole)
             ++scrolls;
             if (painted.intersected(everyCell) != everyCell) ++partScrolls;
         }
-        EXPECT_EQ(cellPixelsOffTheWholeDrawing(*table->viewport()), 0) << "cursor at " << r << "," << c;
+        EXPECT_EQ(testing_support::screenPixelsOffTheWholeDrawing(*table->viewport()), 0)
+            << "cursor at " << r << "," << c;
     }
     EXPECT_GT(scrolls, 4);
     EXPECT_GT(partScrolls, 4) << "a scroll moves the pixels";
@@ -253,7 +237,8 @@ TEST_F(GridScroll, ACursorAndItsScrollsRepaintPartOfTheGridAndMatchItDrawnWhole)
         for (const int value : {1, 2, bar->maximum(), bar->maximum() - 1, 0, bar->maximum(), 0}) {
             bar->setValue(value);
             paint();
-            EXPECT_EQ(cellPixelsOffTheWholeDrawing(*table->viewport()), 0) << "scrolled to " << value;
+            EXPECT_EQ(testing_support::screenPixelsOffTheWholeDrawing(*table->viewport()), 0)
+                << "scrolled to " << value;
         }
 }
 

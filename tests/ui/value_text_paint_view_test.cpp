@@ -44,18 +44,6 @@ protected:
         ui::qt::flushRedraws();
         QCoreApplication::processEvents();
     }
-    // What the screen holds against the window drawn whole now.
-    static int pixelsOffTheWholeDrawing(QWidget &window) {
-        const QImage screen =
-            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        if (screen.size() != whole.size()) return -1;
-        int n = 0;
-        for (int y = 0; y < whole.height(); ++y)
-            for (int x = 0; x < whole.width(); ++x)
-                if (screen.pixel(x, y) != whole.pixel(x, y)) ++n;
-        return n;
-    }
 };
 
 TEST_F(ValueTexts, ValuesRepaintInsideTheFrameAndMatchTheBoxesDrawnWhole) {
@@ -83,7 +71,8 @@ TEST_F(ValueTexts, ValuesRepaintInsideTheFrameAndMatchTheBoxesDrawnWhole) {
             EXPECT_FALSE(region.isEmpty()) << value;
             EXPECT_FALSE(region.contains(QPoint(0, 0))) << value << ": the frame is drawn again";
             EXPECT_EQ(line.cursorPosition(), 0) << "a value shows its start";
-            EXPECT_EQ(pixelsOffTheWholeDrawing(window), 0) << "box " << i << " after \"" << value << "\"";
+            EXPECT_EQ(testing_support::screenPixelsOffTheWholeDrawing(window), 0)
+                << "box " << i << " after \"" << value << "\"";
         }
 
     // Typed into: the cursor moves with the text, the whole box is drawn.
@@ -92,7 +81,7 @@ TEST_F(ValueTexts, ValuesRepaintInsideTheFrameAndMatchTheBoxesDrawnWhole) {
     f.typed.setText("12.5");
     paint();
     EXPECT_TRUE(typedPaints.take().contains(QPoint(0, 0)));
-    EXPECT_EQ(pixelsOffTheWholeDrawing(window), 0);
+    EXPECT_EQ(testing_support::screenPixelsOffTheWholeDrawing(window), 0);
 }
 
 } // namespace
