@@ -150,6 +150,13 @@ TEST_F(ControlFaces, AListShowsItsModelsEntriesAndOpensAsWideAsTheLongest) {
          },
          {"x", longer, "y"},
          2},
+        {"an entry put straight into the box, then one added",
+         [&](ui::ComboBox &l) {
+             w->addItem("stray");
+             l.addItem("z");
+         },
+         {"x", longer, "y", "z"},
+         2},
     };
     for (const Case &c : cases) {
         c.change(f().list);

@@ -6,10 +6,16 @@
 namespace ui::qt {
 
 void DropDownCombo::showItems(const QStringList &items) {
+    // Entries put in by anything else leave the record behind: read back what is shown.
+    if (shown_.size() != count()) {
+        shown_.clear();
+        for (int i = 0; i < count(); ++i)
+            shown_ << itemText(i);
+    }
     // The same list, never changed since: the model's copy detaches at its first change.
     if (items.isSharedWith(shown_)) return;
     const int wanted = int(items.size());
-    const int kept = std::min({count(), int(shown_.size()), wanted});
+    const int kept = std::min(int(count()), wanted);
     bool changed = false;
     for (int i = 0; i < kept; ++i)
         if (shown_[i] != items[i]) {
