@@ -54,6 +54,16 @@ TableBlock mapTable(std::function<int()> first, std::function<int()> cols, std::
     return t;
 }
 
+// A main 3-D map: its first byte read by the box, its size set by the settings.
+TableBlock mainMap3D(int16_t core::CoreState::*base, int16_t SettingsState::*cols,
+                     int16_t SettingsState::*rows, const MapCodec &codec) {
+    TableBlock t =
+        mapTable([base] { return int(core::state().*base); }, [cols] { return int(settingsState().*cols); },
+                 [rows] { return int(settingsState().*rows); }, typing::unsignedKeys());
+    t.codec = mapCodec(codec);
+    return t;
+}
+
 } // namespace
 
 namespace typing {
@@ -131,19 +141,13 @@ TableBlock pwmTable(int k, std::function<int()> valueCol) {
 }
 
 TableBlock fuelMap3D() {
-    TableBlock t = mapTable([] { return int(core::state().Fuel_3D_base); },
-                            [] { return int(settingsState().Fuel_3D_cols); },
-                            [] { return int(settingsState().Fuel_3D_rows); }, typing::unsignedKeys());
-    t.codec = mapCodec(kFuelCodec);
-    return t;
+    return mainMap3D(&core::CoreState::Fuel_3D_base, &SettingsState::Fuel_3D_cols,
+                     &SettingsState::Fuel_3D_rows, kFuelCodec);
 }
 
 TableBlock ignitionMap3D() {
-    TableBlock t = mapTable([] { return int(core::state().Ign_3D_base); },
-                            [] { return int(settingsState().Ign_3D_cols); },
-                            [] { return int(settingsState().Ign_3D_rows); }, typing::unsignedKeys());
-    t.codec = mapCodec(kIgnitionCodec);
-    return t;
+    return mainMap3D(&core::CoreState::Ign_3D_base, &SettingsState::Ign_3D_cols, &SettingsState::Ign_3D_rows,
+                     kIgnitionCodec);
 }
 
 TableBlock pwm2FuelCorrTable() {
