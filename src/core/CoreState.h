@@ -54,11 +54,10 @@ struct CoreState {
     bool Engine_tuning_only = false;
     bool Settings_valid = false;
 
-    // Window-title prefix, the log folder (initial folder of file dialogs), the open
-    // project's file name and the name the current settings came from.
+    // Window-title prefix, the log folder (initial folder of file dialogs) and the name
+    // the current settings came from.
     QString Title_prefix;
     QString Log_folder;
-    QString Current_file_name = QStringLiteral("New1.vpj");
     QString Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj");
     QString Settings_file_name;
     // PC-side preferences of the PC-settings window.
