@@ -68,12 +68,6 @@ struct CoreState {
     // number is the entry index in the tuning-settings window's engine list.
     std::array<std::array<QString, 26>, 51> Engine_Config_Tab{};
 
-    // Lengths of the fuel rpm table and the PWM2 fuel correction. The build of
-    // the map views sets them; they are 0 before it (the image defaults run earlier and
-    // do not depend on them).
-    int16_t Fuel_RPM_table_rows = 0;
-    int16_t PWM2_fuel_corr_rows = 0;
-
     // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
     // (0 until a configuration is applied).
     int16_t Sequential_fuel = 0;

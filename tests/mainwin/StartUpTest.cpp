@@ -11,6 +11,7 @@
 #include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
+#include "image/ByteDefinitionState.h"
 #include "link/PortSource.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -184,7 +185,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(tuning.an_sync_check[0].caption(), "AFR sync");
     EXPECT_EQ(tuning.Engine_setup_combo.listCount(), 0) << "no INI, no configurations";
     EXPECT_EQ(app().mainwin.Fuel_MAP_table_rows, 21);
-    EXPECT_EQ(core.Fuel_RPM_table_rows, 21);
+    EXPECT_EQ(image::byteDefinitions().Fuel_RPM_table_rows, 21);
     EXPECT_FALSE(core.Init_Tabs_running);
     // Missing choices are stored by the handlers of the options start-up selects.
     const QString ini = QString::fromLatin1(readProgramFile("RX30.ini"));
