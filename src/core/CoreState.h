@@ -71,10 +71,6 @@ struct CoreState {
     // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
     // (0 until a configuration is applied).
     int16_t Sequential_fuel = 0;
-
-    // Cell editing shared by every grid: the next digit typed replaces the cell's
-    // text (set on entering a cell).
-    bool KeyEdit_replace = false;
 };
 
 } // namespace core
