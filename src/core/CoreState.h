@@ -63,7 +63,6 @@ struct CoreState {
     // PC-side preferences of the PC-settings window.
     QString Language_code;
     int16_t Autoguide_at_start = 0;
-    int16_t Manual_USB_detect = 0;
     // Engine configurations from the INI file (rows 0..50, fields 0..25); the row
     // number is the entry index in the tuning-settings window's engine list.
     std::array<std::array<QString, 26>, 51> Engine_Config_Tab{};

@@ -133,7 +133,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_TRUE(prefs().Language[0].value());
     EXPECT_TRUE(prefs().interface_option_a.value());
     EXPECT_EQ(core.Autoguide_at_start, 0);
-    EXPECT_EQ(core.Manual_USB_detect, 0);
+    EXPECT_EQ(app().prefs.Manual_USB_detect, 0);
     EXPECT_FALSE(core.Starting_up);
     EXPECT_FALSE(core.Settings_valid);
     EXPECT_FALSE(app().forms.loaded<mainwin::frmSplash>());
@@ -234,7 +234,7 @@ TEST_F(StartUp, StoredChoicesSelectTheirOptions) {
         EXPECT_TRUE(p.Language[c.languageOption].value()) << c.ini;
         EXPECT_EQ(app().core.Autoguide_at_start, c.autoguide) << c.ini;
         EXPECT_TRUE(p.Autoguide[c.autoguide].value()) << c.ini;
-        EXPECT_EQ(app().core.Manual_USB_detect, c.manualUsb) << c.ini;
+        EXPECT_EQ(app().prefs.Manual_USB_detect, c.manualUsb) << c.ini;
         EXPECT_EQ(p.ManualUSBDetect_Check.value(), c.manualUsb) << c.ini;
         EXPECT_EQ(app().core.COM_port, 1) << c.ini;
         EXPECT_FALSE(app().core.Starting_up) << c.ini;
@@ -279,7 +279,7 @@ TEST_F(StartUp, StoredValuesBeyondTheOptions) {
         EXPECT_TRUE(p.Language[c.languageOption].value()) << c.ini;
         EXPECT_EQ(core.Autoguide_at_start, c.autoguide) << c.ini;
         EXPECT_TRUE(p.Autoguide[c.guideOption].value()) << c.ini;
-        EXPECT_EQ(core.Manual_USB_detect, c.manualUsb) << c.ini;
+        EXPECT_EQ(app().prefs.Manual_USB_detect, c.manualUsb) << c.ini;
         EXPECT_EQ(p.ManualUSBDetect_Check.value(), c.manualUsbBox) << c.ini;
         EXPECT_EQ(debugLines().filter("Error in BostProgMain Form Load").size(), c.errorLine ? 1 : 0)
             << c.ini;
