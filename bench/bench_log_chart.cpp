@@ -53,6 +53,9 @@ struct ShownLog {
             log.selector().Check_SignalsToView[size_t(c)].setValue(1);
         }
         log.show();
+        // The INI holds the window's geometry, as at every opening but an installation's
+        // first: the activation that follows the show stores it unchanged, and writes nothing.
+        log.Save_Log_Window_Size();
         plot = qobject_cast<QCustomPlot *>(views->windowOf(log)->widgetOf(log.chart().MSChart1));
     }
     ~ShownLog() { app::App::uninstall(); }
