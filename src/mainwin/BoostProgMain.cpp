@@ -55,6 +55,10 @@ BoostProgMain::BoostProgMain()
     bottomAnchored_.place(height());
 }
 
+CommPanelFace &BoostProgMain::comm() const {
+    return *comm_;
+}
+
 BoostProgMain::~BoostProgMain() = default;
 
 void BoostProgMain::reportCall(const QString &operation) const {

@@ -6,7 +6,7 @@
 #include "cards/CardReaderFixture.h"
 #include "core/CoreState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "support/FakePlatform.h"
 #include "support/KeepableImage.h"
 #include "support/RefreshProbe.h"

@@ -5,7 +5,7 @@
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
 

@@ -11,7 +11,7 @@
 #include "link/TransferGuard.h"
 #include "link/WriteCommands.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "support/LinkFixture.h"
 
 namespace {

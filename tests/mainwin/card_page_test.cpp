@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "prefs/KV_prefs.h"
 #include "support/AppFixture.h"
 #include "ui/Env.h"
@@ -13,7 +13,7 @@ namespace {
 class CardPage : public testing_support::AppFixture {
 protected:
     mainwin::BoostProgMain &w = ui::form<mainwin::BoostProgMain>();
-    mainwin::CommPanel &comm = w.comm();
+    mainwin::CommPanelFace &comm = w.comm();
 };
 
 TEST_F(CardPage, ThePcSettingsChoiceShowsExactlyOneWritersFrame) {

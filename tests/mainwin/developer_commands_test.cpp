@@ -9,7 +9,7 @@
 #include "core/CoreState.h"
 #include "logwin/Display.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/KV_Help.h"

@@ -8,7 +8,7 @@
 #include "image/Image.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/MainLinkFixture.h"
 
 using namespace testing_support;

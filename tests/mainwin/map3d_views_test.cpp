@@ -5,7 +5,7 @@
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/KV_3D_MAP.h"

@@ -7,7 +7,7 @@
 
 #include "core/Installed.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/Map3DViews.h"
 #include "support/QtViews.h"
 #include "support/QuietCommands.h"

@@ -8,7 +8,7 @@
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/Map3DViews.h"
