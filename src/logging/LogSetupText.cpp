@@ -16,11 +16,19 @@ void warnIf(const Warn &warn, const QString &text) {
     if (warn) warn(text);
 }
 
+// As QStringView::indexOf for a start within the line; inline, as a section's lines are
+// short and read field by field.
+qsizetype sectionCharAt(QStringView line, char16_t c, qsizetype from) {
+    for (qsizetype i = from; i < line.size(); ++i)
+        if (line[i] == c) return i;
+    return -1;
+}
+
 // Where a field that starts at `from` ends: its TAB, else ";", else the line end
 // (CR, or LF in a file saved with LF line ends); -1 for none.
 qsizetype fieldEnd(QStringView setting, qsizetype from) {
-    qsizetype q = setting.indexOf(QLatin1Char('\t'), from);
-    if (q < 0) q = setting.indexOf(QLatin1Char(';'), from);
+    qsizetype q = sectionCharAt(setting, u'\t', from);
+    if (q < 0) q = sectionCharAt(setting, u';', from);
     for (qsizetype i = from; q < 0 && i < setting.size(); ++i)
         if (setting[i] == QLatin1Char('\r') || setting[i] == QLatin1Char('\n')) q = i;
     return q;
@@ -43,7 +51,7 @@ bool fieldOf(QStringView setting, const QString &key, int d, QString &data, cons
     qsizetype start = 0;
     qsizetype q = 0;
     for (int i = 0; i < d; ++i) {
-        const qsizetype tab = setting.indexOf(QLatin1Char('\t'), q);
+        const qsizetype tab = sectionCharAt(setting, u'\t', q);
         if (tab < 0) {
             if (warn) warn(QStringLiteral("Did not find ") + key);
             return false;
