@@ -45,7 +45,7 @@ void BM_DigitIntoWholeFuelMap(benchmark::State &state) {
     int digit = 48;
     for (auto _ : state) {
         digit = digit == 48 ? 53 : 48;
-        core::state().KeyEdit_replace = true;
+        ui::env().KeyEdit_replace = true;
         b.grid->onKeyUp(digit, 0);
         ui::qt::flushRedraws();
     }

@@ -7,7 +7,6 @@
 #include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "mainwin/BoostProgMain.h"
@@ -49,7 +48,7 @@ void typeDigits(benchmark::State &state, const Target &target) {
     int digit = 48;
     for (auto _ : state) {
         digit = digit == 48 ? 53 : 48;
-        core::state().KeyEdit_replace = true;
+        ui::env().KeyEdit_replace = true;
         b.grid->onKeyUp(digit, 0);
         ui::qt::flushRedraws();
     }

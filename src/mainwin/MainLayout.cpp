@@ -1,8 +1,6 @@
 // The main window follows its size: tab sets, charts and frames.
 #include <vector>
 
-#include "core/Context.h"
-#include "core/CoreState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
@@ -57,7 +55,6 @@ std::vector<Place *> placesOf(MainWindowPlaces &p) {
 } // namespace
 
 void BoostProgMain::Form_Resize() {
-    core::CoreState &core = core::state();
     // A resize caused by the layout itself (or by the re-layout of the maps) only stores.
     if (!mainState().Resize_running) {
         mainState().Resize_running = true;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/MapConversion.h"
 #include "image/ShownImage.h"
@@ -54,7 +52,7 @@ ui::Grid::Editing mapEditing(ui::Chart &(*chartOf)(KV_3D_MAP &), const char *key
 // move is no entry into a cell: digits typed next still extend the number.
 void orderSelection(ui::Grid &g) {
     const int top = g.selTop(), bottom = g.selBottom(), left = g.selLeft(), right = g.selRight();
-    bool &replace = core::state().KeyEdit_replace;
+    bool &replace = ui::env().KeyEdit_replace;
     const bool typing = replace;
     g.setRow(top);
     g.setCol(left);

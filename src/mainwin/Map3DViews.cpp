@@ -304,7 +304,7 @@ void Map3DViews::Update_Fuel_3D_map() {
         Fuel_3D_Grid.setRedraw(false);
         kept.restore(Fuel_3D_Grid);
         // The cell editor starts afresh on the restored cell.
-        core::state().KeyEdit_replace = true;
+        ui::env().KeyEdit_replace = true;
     });
     es.step([&] { drawAxes(Fuel_3D_Grid, block, true); });
     passOn(es);
@@ -323,7 +323,7 @@ void Map3DViews::Update_Ign_3D_map() {
         Ignition_3D_Grid.setRedraw(false);
         Ignition_3D_Grid.setVisible(true);
         kept.restore(Ignition_3D_Grid);
-        core::state().KeyEdit_replace = true;
+        ui::env().KeyEdit_replace = true;
     });
     es.step([&] { drawAxes(Ignition_3D_Grid, block, false); });
     passOn(es);

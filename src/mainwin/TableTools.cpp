@@ -5,6 +5,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/ByteDefinitionState.h"
 #include "image/Image.h"
 #include "image/ShownImage.h"
 #include "logging/SensorConversion.h"
@@ -72,9 +73,8 @@ TableTools::TableTools(BoostProgMain &main, IgnitionPages &ignition, FuelPages &
 std::optional<TableTools::Aim> TableTools::aim() {
     const t2d::VisibleTabs tabs{main_.sstab_Main.tab(), ignition_.SSTab_Ignition.tab(),
                                 fuel_.SSTab_Fuel.tab(), pwm_.SSTab_PWM.tab()};
-    const auto &core = core::state();
     const std::optional<t2d::Target> t =
-        t2d::target(tabs, core.Fuel_RPM_table_rows, mainState().PWM_table_rows);
+        t2d::target(tabs, image::byteDefinitions().Fuel_RPM_table_rows, mainState().PWM_table_rows);
     if (!t) return std::nullopt;
     Tables2D &tables = tables_;
     ui::Grid *grid = nullptr;

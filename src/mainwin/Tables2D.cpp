@@ -6,6 +6,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/ByteDefinitionState.h"
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
@@ -355,7 +356,7 @@ void Tables2D::Init_2D_Tables() {
         chart.axisX.rowsPerLabel = 5;
     });
     es.step([&] {
-        const int rows = core::state().Fuel_RPM_table_rows;
+        const int rows = image::byteDefinitions().Fuel_RPM_table_rows;
         QStringList lines;
         for (int i = 1; i <= rows; ++i)
             lines << staticRpmText(i);
@@ -415,7 +416,7 @@ void Tables2D::Update_2D_Tables() {
     es.step([&] {
         ui::Grid &g = Fuel_RPM_Grid;
         const int slot = slots.Slot_Fuel_comp2;
-        layOutLoadAxis(g, chartOf(g), core::state().Fuel_RPM_table_rows, slot, true);
+        layOutLoadAxis(g, chartOf(g), image::byteDefinitions().Fuel_RPM_table_rows, slot, true);
         const bool rpm = slot == kRpmSlot;
         g.setTextMatrix(0, 0, rpm ? QStringLiteral("RPM") : QStringLiteral("V"));
         g.setTextMatrix(0, 1, rpm ? QString() : tableUnitOf(slot));
@@ -473,9 +474,9 @@ void Tables2D::Update_Fuel_comp_tables() {
         int rows;
         int scaleBit;
     };
-    for (const Table &t :
-         {Table{Fuel_MAP_Grid, kFuelMapFirst, kTableRows, kFuelMapScaleBit},
-          Table{Fuel_RPM_Grid, kFuelRpmFirst, core::state().Fuel_RPM_table_rows, kFuelRpmScaleBit}})
+    for (const Table &t : {Table{Fuel_MAP_Grid, kFuelMapFirst, kTableRows, kFuelMapScaleBit},
+                           Table{Fuel_RPM_Grid, kFuelRpmFirst, image::byteDefinitions().Fuel_RPM_table_rows,
+                                 kFuelRpmScaleBit}})
         es.step([&] {
             ui::Chart &chart = chartOf(t.grid);
             chart.setColumnCount(1);

@@ -15,6 +15,7 @@
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 #include "support/RefreshProbe.h"
+#include "ui/Env.h"
 
 namespace {
 
@@ -165,13 +166,13 @@ TEST_F(Map3DViews, TheRefreshKeepsTheSelectionAndArmsTheCellEditor) {
     fuelGrid().setCol(4);
     fuelGrid().setRowSel(5);
     fuelGrid().setColSel(6);
-    core().KeyEdit_replace = false;
+    ui::env().KeyEdit_replace = false;
     main().Update_All();
     EXPECT_EQ(fuelGrid().row(), 3);
     EXPECT_EQ(fuelGrid().col(), 4);
     EXPECT_EQ(fuelGrid().rowSel(), 5);
     EXPECT_EQ(fuelGrid().colSel(), 6);
-    EXPECT_TRUE(core().KeyEdit_replace);
+    EXPECT_TRUE(ui::env().KeyEdit_replace);
 }
 
 // The overlay while a verify's refresh runs: box minus PC in the fuel-verify window,
