@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/Failure.h"
+#include "image/ImageState.h"
 
 namespace image {
 
@@ -91,7 +92,7 @@ void Image::mark(int first, int last) {
 Image pcImage() {
     core::CoreState &s = core::state();
     EditSink *sink = core::Installed<EditSink>::exists() ? &core::Installed<EditSink>::get() : nullptr;
-    return Image(s.CardBytes, &s.CardByte_marks, sink, &s.Update_All_running);
+    return Image(imageState().CardBytes, &imageState().CardByte_marks, sink, &s.Update_All_running);
 }
 
 void requestFastWrite() {
