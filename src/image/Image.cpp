@@ -90,9 +90,9 @@ void Image::mark(int first, int last) {
 }
 
 Image pcImage() {
-    core::CoreState &s = core::state();
+    ImageState &image = imageState();
     EditSink *sink = core::Installed<EditSink>::exists() ? &core::Installed<EditSink>::get() : nullptr;
-    return Image(imageState().CardBytes, &imageState().CardByte_marks, sink, &s.Update_All_running);
+    return Image(image.CardBytes, &image.CardByte_marks, sink, &core::state().Update_All_running);
 }
 
 void requestFastWrite() {
