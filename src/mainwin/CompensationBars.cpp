@@ -7,8 +7,8 @@
 #include "image/SettingsState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationLines.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
 namespace {
@@ -64,7 +64,7 @@ void drawLine(ui::Chart &chart, const std::array<LinePoint, 4> &points, const Lo
 
 } // namespace
 
-CompensationBars::CompensationBars(BoostProgMain &main, IgnitionPages &ignition, PwmPages &pwm)
+CompensationBars::CompensationBars(BoostProgMain &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm)
     : ui::FormPart(main), ignition_(ignition), pwm_(pwm), pwmFrame_(pwm.PWM1_2nd_frame),
       ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
 

@@ -2,13 +2,13 @@
 #include <vector>
 
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainWindowLayout.h"
-#include "mainwin/Map3DViews.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
 namespace {
@@ -16,9 +16,9 @@ namespace {
 // The controls the layout moves, in the order of MainWindowPlaces.
 std::vector<ui::Control *> laidOut(BoostProgMain &w) {
     GeneralPage &general = w.general();
-    IgnitionPages &ignition = w.ignition();
-    FuelPages &fuel = w.fuel();
-    PwmPages &pwm = w.pwm();
+    IgnitionPagesFace &ignition = w.ignition();
+    FuelPagesFace &fuel = w.fuel();
+    PwmPagesFace &pwm = w.pwm();
     return {&w.sstab_Main,
             &general.White_background,
             &general.Version_label,

@@ -31,22 +31,22 @@ CommPanelFace &MainWindowParts::comm() const {
 GeneralPage &MainWindowParts::general() const {
     return builtMainWindow().general();
 }
-IgnitionPages &MainWindowParts::ignition() const {
+IgnitionPagesFace &MainWindowParts::ignition() const {
     return builtMainWindow().ignition();
 }
-PwmPages &MainWindowParts::pwm() const {
+PwmPagesFace &MainWindowParts::pwm() const {
     return builtMainWindow().pwm();
 }
 CompensationBars &MainWindowParts::compensation() const {
     return builtMainWindow().compensation();
 }
-FuelPages &MainWindowParts::fuel() const {
+FuelPagesFace &MainWindowParts::fuel() const {
     return builtMainWindow().fuel();
 }
-Map3DViews &MainWindowParts::maps3d() const {
+Map3DViewsFace &MainWindowParts::maps3d() const {
     return builtMainWindow().maps3d();
 }
-Tables2D &MainWindowParts::tables2d() const {
+Tables2DFace &MainWindowParts::tables2d() const {
     return builtMainWindow().tables2d();
 }
 TableTools &MainWindowParts::tableTools() const {

@@ -24,12 +24,12 @@ public:
     MainMenus &menus() const;
     CommPanelFace &comm() const;
     GeneralPage &general() const;
-    IgnitionPages &ignition() const;
-    PwmPages &pwm() const;
+    IgnitionPagesFace &ignition() const;
+    PwmPagesFace &pwm() const;
     CompensationBars &compensation() const;
-    FuelPages &fuel() const;
-    Map3DViews &maps3d() const;
-    Tables2D &tables2d() const;
+    FuelPagesFace &fuel() const;
+    Map3DViewsFace &maps3d() const;
+    Tables2DFace &tables2d() const;
     TableTools &tableTools() const;
     TableTools3D &tableTools3D() const;
     OperatingPointMarks &operatingPoint() const;

@@ -6,10 +6,10 @@
 #include "image/MapConversion.h"
 #include "image/ShownImage.h"
 #include "image/TableBlock.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/MainGridEditing.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -63,7 +63,7 @@ void orderSelection(ui::Grid &g) {
 
 } // namespace
 
-Map3DEditing::Map3DEditing(BoostProgMain &main, Map3DViews &maps, FuelPages &pages)
+Map3DEditing::Map3DEditing(BoostProgMain &main, Map3DViewsFace &maps, FuelPagesFace &pages)
     : main_(main), maps_(maps), fuel_(pages) {
     ui::Grid &fuel = maps_.Fuel_3D_Grid;
     editMainGrid(main_, fuel, image::fuelMap3D(),
@@ -129,7 +129,7 @@ void Map3DEditing::rpmSteps(int keyCode) {
 }
 
 void Map3DEditing::liveAdjust(int keyCode) {
-    FuelPages &pages = fuel_;
+    FuelPagesFace &pages = fuel_;
     (keyCode == kKeyA ? pages.plus_3D[1] : pages.minus_3D[1]).click();
 }
 

@@ -10,8 +10,8 @@
 #include "logging/MapAxisPoints.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/Map3DEditing.h"
@@ -21,6 +21,13 @@
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {
+
+Map3DViewsFace::Map3DViewsFace(Map3DViews &part)
+    : Fuel_3D_Grid(part.Fuel_3D_Grid), Ignition_3D_Grid(part.Ignition_3D_Grid),
+      Color_3D_control_frame(part.Color_3D_control_frame), Verify_limit_scroll(part.Verify_limit_scroll),
+      cmd_3D_MAP(part.cmd_3D_MAP), Color_3D_Check(part.Color_3D_Check),
+      Mid_3D_limit_txt(part.Mid_3D_limit_txt), Color_Low_frame(part.Color_Low_frame),
+      Color_High_frame(part.Color_High_frame), Label7(part.Label7) {}
 namespace {
 
 enum Scheme { kNoColor = 0, kMs = 1, kGrey = 2, kDuty = 3 };
@@ -91,8 +98,9 @@ struct Map3DViews::CellRules {
     bool resetVerify = false;
 };
 
-Map3DViews::Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPages &ignition, FuelPages &fuel)
-    : ui::FormPart(main), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
+Map3DViews::Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
+                       FuelPagesFace &fuel)
+    : ui::FormPart(main), Map3DViewsFace(*this), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
     comm.Verify_Check.onClick = [this] { Verify_Check_Click(); };
     editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);
 }

@@ -2,7 +2,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainMenus.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "ui/Env.h"
 
 namespace mainwin {

@@ -2,14 +2,15 @@
 
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
 
-OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel,
-                                         PwmPages &pwm, Map3DViews &maps, Tables2D &tables)
+OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPagesFace &ignition,
+                                         FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps,
+                                         Tables2DFace &tables)
     : ui::FormPart(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps), tables_(tables) {
     logging::LiveRows &rows = logging::state().liveRows;
     shownRow_ =

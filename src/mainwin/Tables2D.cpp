@@ -14,10 +14,10 @@
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainGridEditing.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableCells.h"
 #include "platform/Platform.h"
 #include "ui/Chart.h"
@@ -25,6 +25,11 @@
 #include "ui/TabControl.h"
 
 namespace mainwin {
+
+Tables2DFace::Tables2DFace(Tables2D &part)
+    : Ig_2ndMAP_Grid(part.Ig_2ndMAP_Grid), Fuel_MAP_Grid(part.Fuel_MAP_Grid),
+      Fuel_RPM_Grid(part.Fuel_RPM_Grid), Fuel_Lambda_Grid(part.Fuel_Lambda_Grid), minText(part.minText),
+      maxText(part.maxText), set_table_text(part.set_table_text) {}
 namespace {
 
 using namespace tables;
@@ -131,8 +136,8 @@ template <class Text> void fillValues(ui::Grid &grid, ui::Chart &chart, int firs
 
 } // namespace
 
-Tables2D::Tables2D(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm)
-    : ui::FormPart(main), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
+Tables2D::Tables2D(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm)
+    : ui::FormPart(main), Tables2DFace(*this), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
       ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
     editGrids();
 }

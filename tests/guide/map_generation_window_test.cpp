@@ -6,8 +6,8 @@
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "support/SensorFixtures.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "support/KeepableImage.h"
 #include "support/MapLayoutCalls.h"
 #include "ui/MainDisplays.h"

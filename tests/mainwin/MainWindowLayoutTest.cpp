@@ -4,7 +4,7 @@
 
 #include "core/IniStore.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainWindowLayout.h"
 #include "support/AppFixture.h"
 #include "support/MapLayoutCalls.h"

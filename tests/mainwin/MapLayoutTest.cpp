@@ -10,7 +10,7 @@
 #include "link/FirmwareCheck.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/DeveloperRow.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/PwmPagesFace.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/MapLayoutCalls.h"

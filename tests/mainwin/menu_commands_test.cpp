@@ -24,7 +24,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"

@@ -9,11 +9,10 @@
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/Map3DViews.h"
-#include "mainwin/PwmPages.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/PwmPagesFace.h"
 #include "settings/KV_settings.h"
 #include "settings/MapOptionLists.h"
 #include "support/AppFixture.h"
@@ -46,8 +45,8 @@ protected:
         w.sstab_Main.setTab(tab);
         w.Show_Right_Tabs();
     }
-    mainwin::FuelPages &fuel() { return w.fuel(); }
-    mainwin::Map3DViews &maps() { return w.maps3d(); }
+    mainwin::FuelPagesFace &fuel() { return w.fuel(); }
+    mainwin::Map3DViewsFace &maps() { return w.maps3d(); }
 
     BoostProgMain &w;
 };

@@ -10,11 +10,11 @@
 #include "core/Failure.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableTools.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/Tables2DFace.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
@@ -148,7 +148,7 @@ protected:
 
     BoostProgMain &w;
     mainwin::TableTools &tools;
-    mainwin::Tables2D &t;
+    mainwin::Tables2DFace &t;
     QStringList calls;
     testing_support::RefreshProbe probe;
     bool buttonsOnAtWrite = true;

@@ -7,10 +7,10 @@
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/PwmPages.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/PwmPagesFace.h"
+#include "mainwin/Tables2DFace.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
@@ -66,7 +66,7 @@ protected:
     QStringList errorLines() const { return debugLines().filter("Error in"); }
 
     BoostProgMain &w;
-    mainwin::Tables2D &t;
+    mainwin::Tables2DFace &t;
     settings::KV_settings &kv;
 };
 

@@ -7,7 +7,7 @@
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
 #include "support/RefreshProbe.h"
