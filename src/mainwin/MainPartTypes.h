@@ -6,6 +6,7 @@ namespace mainwin {
 class CommPanel;
 class CompensationBars;
 class DeveloperRow;
+class FastWriteUndo;
 class FuelPages;
 class GeneralPage;
 class IgnitionPages;

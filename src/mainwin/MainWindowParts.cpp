@@ -61,6 +61,9 @@ OperatingPointMarks &MainWindowParts::operatingPoint() const {
 LiveDataPanel &MainWindowParts::liveData() const {
     return builtMainWindow().liveData();
 }
+FastWriteUndo &MainWindowParts::fastWriteUndo() const {
+    return builtMainWindow().fastWriteUndo();
+}
 ui::TextBox &MainWindowParts::transferLog() const {
     return builtMainWindow().Debug_txt;
 }

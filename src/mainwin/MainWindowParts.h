@@ -34,6 +34,7 @@ public:
     TableTools3D &tableTools3D() const;
     OperatingPointMarks &operatingPoint() const;
     LiveDataPanel &liveData() const;
+    FastWriteUndo &fastWriteUndo() const;
     ui::TextBox &transferLog() const;
     ui::TabControl &mapTabs() const;
     void setEntryHook(std::function<void(const QString &operation)> hook) const;

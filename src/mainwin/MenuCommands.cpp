@@ -36,6 +36,13 @@ void showWindow(ui::OtherWindow which) {
 
 } // namespace
 
+// Out of line: the menu rows' commands reach the shell, which the header only declares.
+MainMenus::MainMenus(BoostProgMain &main) : ui::FormPart(main), main_(main) {}
+
+FastWriteUndo &MainMenus::undo() const {
+    return main_.fastWriteUndo();
+}
+
 void MainMenus::mnu_OpenProject_Click() {
     ui::projectFilePort().openProject();
 }

@@ -7,8 +7,9 @@
 
 #include "core/Context.h"
 #include "core/CoreState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/RecordedFastWrite.h"
@@ -17,22 +18,21 @@
 
 namespace {
 
-using mainwin::BoostProgMain;
-
 class UndoCommands : public testing_support::AppFixture {
     // Edits that ask for the fast write are counted among the main window's calls.
     testing_support::RecordedFastWrite recordedFastWrite_;
 
 protected:
-    UndoCommands() : w(ui::form<BoostProgMain>()), kv(ui::form<settings::KV_settings>()) {
+    UndoCommands()
+        : w(mainwin::MainWindowParts::built().fastWriteUndo()), kv(ui::form<settings::KV_settings>()) {
         app().debugLog.open(programFile("Debug_file.log"));
-        w.Init_Tabs();
-        w.Update_All();
+        main.Init_Tabs();
+        main.Update_All();
         // A full refresh is heard at its option-button step.
         probe.onStep = [this](const QString &step) {
             if (step == "Update_Option_buttons") calls << step;
         };
-        w.entryHook = [this](const QString &op) { calls << op; };
+        main.setEntryHook([this](const QString &op) { calls << op; });
         core().CardByte_marks.fill(0);
     }
     core::CoreState &core() { return app().core; }
@@ -46,7 +46,8 @@ protected:
         return out;
     }
 
-    BoostProgMain &w;
+    mainwin::MainWindowParts main;
+    mainwin::FastWriteUndo &w;
     settings::KV_settings &kv;
     QStringList calls;
     testing_support::RefreshProbe probe;
@@ -79,7 +80,7 @@ TEST_F(UndoCommands, AnUndoMarksWhatItRestoresAndWritesOnce) {
     core().CardBytes[200] = 9;
     core().CardBytes[33] = 11;
     core().CardBytes[300] = 5;
-    w.Update_All();
+    main.Update_All();
     core().CardByte_marks.fill(0);
     calls.clear();
     const uint8_t before100 = app().mainwin.undoList.Undo_list[0][100];
@@ -118,12 +119,12 @@ TEST_F(UndoCommands, SnapshotsWaitWhileSuppressed) {
 }
 
 TEST_F(UndoCommands, TheShortcutsWorkWhileTheEditMenuIsHidden) {
-    ASSERT_FALSE(w.menus().Edit_menu.visible());
+    ASSERT_FALSE(main.menus().Edit_menu.visible());
     const uint8_t start = core().CardBytes[33];
     sustain(start + 3);
-    EXPECT_TRUE(ui::fireShortcut(w, QKeySequence("Ctrl+Z")));
+    EXPECT_TRUE(ui::fireShortcut(main.form(), QKeySequence("Ctrl+Z")));
     EXPECT_EQ(core().CardBytes[33], start);
-    EXPECT_TRUE(ui::fireShortcut(w, QKeySequence("Ctrl+Y")));
+    EXPECT_TRUE(ui::fireShortcut(main.form(), QKeySequence("Ctrl+Y")));
     EXPECT_EQ(core().CardBytes[33], start + 3);
 }
 
