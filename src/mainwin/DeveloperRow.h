@@ -21,6 +21,7 @@ public:
     void Help_cmd_Click(int index);
     void UpdateTabs_cmd_Click();
     void InitTabs_cmd_Click();
+    void UpdateAll_cmd_Click();
     void Command2_Click();
     void Command8_Click();
     void Command4_Click();
@@ -32,7 +33,9 @@ public:
     UI_CONTROL(ui::CommandButton, InitTabs_cmd,
                .at(1440, 10200, 1200, 375).caption("InitTab").hidden().on([this] { InitTabs_cmd_Click(); }));
     UI_CONTROL(ui::CommandButton, UpdateAll_cmd,
-               .at(2760, 10200, 1200, 375).caption("Update All").hidden().on([this] { main_.Update_All(); }));
+               .at(2760, 10200, 1200, 375).caption("Update All").hidden().on([this] {
+                   UpdateAll_cmd_Click();
+               }));
     // Fills image byte ranges with the value typed in `Text3`.
     UI_CONTROL(ui::CommandButton, Command8,
                .at(4080, 10200, 1200, 375).caption("Set Cardbyte").hidden().on([this] { Command8_Click(); }));

@@ -70,8 +70,26 @@ ui::TextBox &MainWindowParts::transferLog() const {
 ui::TabControl &MainWindowParts::mapTabs() const {
     return builtMainWindow().sstab_Main;
 }
+ui::TabControl &MainWindowParts::commTabs() const {
+    return builtMainWindow().SSTab_Communication;
+}
+ui::TextBox &MainWindowParts::debugBox() const {
+    return builtMainWindow().txt_Debugg;
+}
+ui::ProgressBar &MainWindowParts::progressBar() const {
+    return builtMainWindow().ProgressBar1;
+}
 void MainWindowParts::setEntryHook(std::function<void(const QString &operation)> hook) const {
     builtMainWindow().entryHook = std::move(hook);
+}
+void MainWindowParts::reportCall(const QString &operation) const {
+    builtMainWindow().reportCall(operation);
+}
+void MainWindowParts::Handle_button_enable(bool state) const {
+    builtMainWindow().Handle_button_enable(state);
+}
+void MainWindowParts::Show_Right_Tabs() const {
+    builtMainWindow().Show_Right_Tabs();
 }
 void MainWindowParts::Init_Tabs() const {
     builtMainWindow().Init_Tabs();

@@ -9,6 +9,7 @@
 
 namespace ui {
 class Form;
+class ProgressBar;
 class TabControl;
 class TextBox;
 } // namespace ui
@@ -37,7 +38,13 @@ public:
     FastWriteUndo &fastWriteUndo() const;
     ui::TextBox &transferLog() const;
     ui::TabControl &mapTabs() const;
+    ui::TabControl &commTabs() const;
+    ui::TextBox &debugBox() const;
+    ui::ProgressBar &progressBar() const;
     void setEntryHook(std::function<void(const QString &operation)> hook) const;
+    void reportCall(const QString &operation) const;
+    void Handle_button_enable(bool state) const;
+    void Show_Right_Tabs() const;
     void Init_Tabs() const;
     void Update_Tabs() const;
     void Update_All() const;

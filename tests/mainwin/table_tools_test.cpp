@@ -9,9 +9,9 @@
 #include "core/CoreState.h"
 #include "core/Failure.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/Tables2D.h"
@@ -24,8 +24,6 @@
 #include "support/ShippedEngineList.h"
 
 namespace {
-
-using mainwin::BoostProgMain;
 
 enum class Page {
     General,
@@ -46,7 +44,7 @@ class TableTools : public testing_support::AppFixture {
     testing_support::RecordedFastWrite recordedFastWrite_;
 
 protected:
-    TableTools() : w(ui::form<BoostProgMain>()), tools(w.tableTools()), t(w.tables2d()) {
+    TableTools() : w(mainwin::MainWindowParts::built()), tools(w.tableTools()), t(w.tables2d()) {
         app().debugLog.open(programFile("Debug_file.log"));
         // AFR = byte x 0.05 + 7.35; its reverse may leave the byte range.
         testing_support::setLinearSensor(5, "LIN", "0.05", "7.35", "2", "-1000", "1000");
@@ -60,13 +58,13 @@ protected:
         probe.onStep = [this](const QString &step) {
             if (step == "Update_Option_buttons") calls << step;
         };
-        w.entryHook = [this](const QString &op) {
+        w.setEntryHook([this](const QString &op) {
             calls << op;
             if (op == "Write_Fast_while_logging") {
                 buttonsOnAtWrite = tools.plus.enabled() || tools.set_table.enabled();
                 if (failWrite) core::fail("Forced");
             }
-        };
+        });
     }
     std::array<uint8_t, core::kImageSize> &bytes() { return app().core.CardBytes; }
     std::array<uint8_t, core::kImageSize> &marks() { return app().core.CardByte_marks; }
@@ -80,7 +78,7 @@ protected:
                                     {2, 0, 2, 0}, {2, 0, 4, 0}, {3, 0, 0, 0}, {3, 0, 0, 1},
                                     {3, 0, 0, 2}, {3, 0, 0, 3}, {3, 0, 0, 4}};
         const Tabs &s = tabs[int(p)];
-        w.sstab_Main.setTab(s.main);
+        w.mapTabs().setTab(s.main);
         w.ignition().SSTab_Ignition.setTab(s.ign);
         w.fuel().SSTab_Fuel.setTab(s.fuel);
         w.pwm().SSTab_PWM.setTab(s.pwm);
@@ -146,7 +144,7 @@ protected:
         w.Update_All();
     }
 
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     mainwin::TableTools &tools;
     mainwin::Tables2D &t;
     QStringList calls;
