@@ -15,7 +15,7 @@
 #include "app/App.h"
 #include "core/CoreState.h"
 #include "link/CardLibrary.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "ui/Env.h"
 
@@ -68,12 +68,12 @@ template <class Command> void runCardCommand(benchmark::State &state, Command co
 }
 
 void BM_WriteCard(benchmark::State &state) {
-    runCardCommand(state, [](mainwin::CommPanel &c) { c.cmd_WriteKalder_Click(); });
+    runCardCommand(state, [](mainwin::CommPanelFace &c) { c.cmd_WriteKalder_Click(); });
 }
 BENCHMARK(BM_WriteCard)->Arg(1000)->Arg(200)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_ReadCard(benchmark::State &state) {
-    runCardCommand(state, [](mainwin::CommPanel &c) { c.cmdReadKalder_Click(); });
+    runCardCommand(state, [](mainwin::CommPanelFace &c) { c.cmdReadKalder_Click(); });
 }
 BENCHMARK(BM_ReadCard)->Arg(1000)->Arg(200)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,7 @@
 #include "logwin/LogMenus.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
@@ -189,7 +189,7 @@ bool WindowLinks::restartLogStream() {
     return logWindow().online().Start_Logging_bin();
 }
 void WindowLinks::runBoxTransfer(ui::BoxTransfer transfer) {
-    mainwin::CommPanel &comm = mainForm().comm();
+    mainwin::CommPanelFace &comm = mainForm().comm();
     switch (transfer) {
     case ui::BoxTransfer::LogRead:
         comm.Read_Logmem_bin_command_cmd.click();

@@ -57,6 +57,10 @@ BoostProgMain::BoostProgMain()
     bottomAnchored_.place(height());
 }
 
+CommPanelFace &BoostProgMain::comm() const {
+    return *comm_;
+}
+
 BoostProgMain::~BoostProgMain() = default;
 
 void BoostProgMain::reportCall(const QString &operation) const {

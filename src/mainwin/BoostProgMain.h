@@ -23,7 +23,7 @@ public:
     ~BoostProgMain() override;
     DeveloperRow &developer() const { return *developer_; }
     MainMenus &menus() const { return *menus_; }
-    CommPanel &comm() const { return *comm_; }
+    CommPanelFace &comm() const;
     GeneralPage &general() const { return *general_; }
     IgnitionPages &ignition() const { return *ignition_; }
     PwmPages &pwm() const { return *pwm_; }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "link/WriteCommands.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/MainTransferView.h"
 #include "mainwin/SwitchedSet.h"
 #include "ui/CheckBox.h"
@@ -18,7 +19,7 @@ namespace mainwin {
 class BoostProgMain;
 class MainMenus;
 
-class CommPanel : public ui::FormPart {
+class CommPanel : public ui::FormPart, public CommPanelFace {
     BoostProgMain &main_;
     MainMenus &menus_;
     ui::TabControl &panel_;
@@ -40,18 +41,18 @@ class CommPanel : public ui::FormPart {
 public:
     CommPanel(BoostProgMain &main, MainMenus &menus);
     BoostProgMain &main() { return main_; }
-    void cmd_ONLINE_Click();
+    void cmd_ONLINE_Click() override;
     // The online toggle's caption and the status entry, as the online connection sets them.
-    void showOnlineState(bool online, const QString &status);
+    void showOnlineState(bool online, const QString &status) override;
     // The box fell silent while online: the status entry says so and the toggle turns
     // red until data flows again (or the connection ends).
-    void showStreamAlert(bool silent);
+    void showStreamAlert(bool silent) override;
     // A mouse release on CONNECT: the main window back in front once the box had its moment.
     void cmd_ONLINE_MouseUp();
     // A space on CONNECT marks the live cells of both 3-D maps (the space also presses it).
-    void cmd_ONLINE_KeyPress(int keyAscii);
+    void cmd_ONLINE_KeyPress(int keyAscii) override;
     // The live cells of both 3-D maps selected and painted red.
-    void markLiveCells();
+    void markLiveCells() override;
     // "Manual R/W" uncovers the frame of the raw transfer buttons, and covers it again.
     void Manual_RW_cmd_Click();
     // "Read autotune": the fuel verify view ticked, then VERIFY.
@@ -61,36 +62,26 @@ public:
     void dumpMap();
 
     // "Get system info" and the information query around it.
-    void Connect_Info_Click();
+    void Connect_Info_Click() override;
     void Connect_Info_MouseDown();
     void txt_Chipdrive_status_Change();
     // The tune-card commands.
-    void cmd_FindKalder_Click();
-    void cmd_WriteKalder_Click();
-    void cmdReadKalder_Click();
+    void cmd_FindKalder_Click() override;
+    void cmd_WriteKalder_Click() override;
+    void cmdReadKalder_Click() override;
     void cmd_DisConnectKalder_Click();
-    void Check_Card_Present_cmd_Click();
+    void Check_Card_Present_cmd_Click() override;
     // The card page shows the frame of the card writer chosen in PC settings.
-    void showCardWriterFrame();
+    void showCardWriterFrame() override;
     // Transfers with the box.
-    void Read_bin_command_cmd_Click();
-    void Verify_bR_Settings_Click();
-    void Read_Logmem_bin_command_cmd_Click();
-    bool Read_binY();
-    void EE_Read_Settings_Click();
+    void Read_bin_command_cmd_Click() override;
+    void Verify_bR_Settings_Click() override;
+    void Read_Logmem_bin_command_cmd_Click() override;
+    bool Read_binY() override;
+    void EE_Read_Settings_Click() override;
     // True only when the box confirmed every counter byte.
-    bool EE_Write_Settings_Fast_Click();
-    // READ compares with the image instead of taking it over (set by VERIFY).
-    bool Read_verify_mode = false;
-    bool Verify_mismatch = false;
-    // Trace lines of the write commands.
-    QString Write_trace;
-    // Seconds the box gets to send its log-configuration memory.
-    double Log_memory_wait = 5.0;
-    // The port scan after a transfer that could not reach the box (the PC-settings
-    // window's); `portScan` takes its place where a caller must not touch the ports (tests).
-    void Port_scan();
-    std::function<void()> portScan;
+    bool EE_Write_Settings_Fast_Click() override;
+    void Port_scan() override;
 
     // The transfers' status box.
     UI_CONTROL(ui::TextBox, rs232_text, .in(panel_, 0).at(60, 120, 2220, 345).locked());

@@ -7,7 +7,7 @@
 #include "link/LinkState.h"
 #include "link/TransferGuard.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/TableTools3D.h"

@@ -4,7 +4,7 @@
 #include "link/LinkState.h"
 #include "link/WriteCommands.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/MainTransferView.h"
 #include "ui/Env.h"
 
@@ -37,7 +37,7 @@ void KV_Verify_frm::writeAndClose() {
     boxlink::Write_bin_command_cmd_Click(chosenEngineConfig());
     hide();
     boxlink::state().Fuel_verify_mode = false;
-    CommPanel &comm = ui::form<BoostProgMain>().comm();
+    CommPanelFace &comm = ui::form<BoostProgMain>().comm();
     comm.Verify_Check.setValue(0);
     comm.Read_Autotune_cmd.setVisible(false);
 }

@@ -16,7 +16,7 @@
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
 
@@ -74,7 +74,7 @@ std::optional<int> liveBarWidth(double v, const BarRule &rule) {
 
 } // namespace
 
-LiveDataPanel::LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanel &comm)
+LiveDataPanel::LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanelFace &comm)
     : ui::FormPart(main), menus_(menus), comm_(comm) {
     shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
                                                      [this](int row) { showLiveRow(row); });

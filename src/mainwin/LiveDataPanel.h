@@ -10,7 +10,7 @@
 namespace mainwin {
 
 class BoostProgMain;
-class CommPanel;
+class CommPanelFace;
 class MainMenus;
 
 // The bars of the "Current log data" panel.
@@ -18,7 +18,7 @@ inline constexpr int kLiveBars = 9;
 
 class LiveDataPanel : public ui::FormPart {
     MainMenus &menus_;
-    CommPanel &comm_;
+    CommPanelFace &comm_;
     logging::LiveRows::Subscription shownRows_, clearedRows_;
     static constexpr int kLogDataTops[kLiveBars] = {240, 480, 720, 960, 1200, 1440, 1800, 2040, 2280};
     static void boldLogDataLabel(ui::Control &label) {
@@ -28,7 +28,7 @@ class LiveDataPanel : public ui::FormPart {
     }
 
 public:
-    LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanel &comm);
+    LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanelFace &comm);
     // The panel and the error-code indicators on the shown live row (the panel hides
     // when no row is shown).
     void showLiveRow(int row);

@@ -4,6 +4,7 @@
 namespace mainwin {
 
 class CommPanel;
+class CommPanelFace;
 class CompensationBars;
 class DeveloperRow;
 class FastWriteUndo;

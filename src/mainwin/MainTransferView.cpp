@@ -2,7 +2,7 @@
 
 #include "core/NoteLines.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 

@@ -25,7 +25,7 @@ DeveloperRow &MainWindowParts::developer() const {
 MainMenus &MainWindowParts::menus() const {
     return builtMainWindow().menus();
 }
-CommPanel &MainWindowParts::comm() const {
+CommPanelFace &MainWindowParts::comm() const {
     return builtMainWindow().comm();
 }
 GeneralPage &MainWindowParts::general() const {

@@ -23,7 +23,7 @@ public:
     ui::Form &form() const;
     DeveloperRow &developer() const;
     MainMenus &menus() const;
-    CommPanel &comm() const;
+    CommPanelFace &comm() const;
     GeneralPage &general() const;
     IgnitionPages &ignition() const;
     PwmPages &pwm() const;

@@ -9,7 +9,7 @@
 #include "link/LinkState.h"
 #include "logging/MapAxisPoints.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/KV_3D_MAP.h"
@@ -78,7 +78,7 @@ void layOutAxisGrids(core::ErrorScope &es, ui::SettingsRefresh::MapLists map) {
     if (ui::hasSettingsRefresh()) ui::settingsRefresh().layOutAxisGrids(es, map);
 }
 
-bool verifyRunning(const CommPanel &comm) {
+bool verifyRunning(const CommPanelFace &comm) {
     return comm.Read_verify_mode;
 }
 
@@ -91,7 +91,7 @@ struct Map3DViews::CellRules {
     bool resetVerify = false;
 };
 
-Map3DViews::Map3DViews(BoostProgMain &main, CommPanel &comm, IgnitionPages &ignition, FuelPages &fuel)
+Map3DViews::Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPages &ignition, FuelPages &fuel)
     : ui::FormPart(main), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
     comm.Verify_Check.onClick = [this] { Verify_Check_Click(); };
     editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);

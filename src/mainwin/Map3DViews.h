@@ -17,7 +17,7 @@
 namespace mainwin {
 
 class BoostProgMain;
-class CommPanel;
+class CommPanelFace;
 class IgnitionPages;
 class FuelPages;
 class KV_3D_MAP;
@@ -26,12 +26,12 @@ class Map3DEditing;
 
 class Map3DViews : public ui::FormPart {
     BoostProgMain &main_;
-    CommPanel &comm_;
+    CommPanelFace &comm_;
     IgnitionPages &ignition_;
     FuelPages &fuel_;
 
 public:
-    Map3DViews(BoostProgMain &main, CommPanel &comm, IgnitionPages &ignition, FuelPages &fuel);
+    Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPages &ignition, FuelPages &fuel);
     ~Map3DViews();
     // The grids' keyboard and mouse editing.
     Map3DEditing &editing() { return *editing_; }

@@ -12,7 +12,7 @@
 #include "logging/LogState.h"
 #include "logging/SensorDefProps.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowLayout.h"

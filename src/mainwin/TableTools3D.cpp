@@ -7,7 +7,7 @@
 #include "image/ByteDefinitions.h"
 #include "image/ShownImage.h"
 #include "logging/LogState.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/Map3DViews.h"
@@ -33,7 +33,7 @@ double injectorOffset(const image::Image &img) {
 
 } // namespace
 
-TableTools3D::TableTools3D(BoostProgMain &main, CommPanel &comm, IgnitionPages &ignition, FuelPages &fuel,
+TableTools3D::TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPages &ignition, FuelPages &fuel,
                            PwmPages &pwm, Map3DViews &maps)
     : main_(main), comm_(comm), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps) {
     FuelPages &p = fuel;

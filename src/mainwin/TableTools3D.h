@@ -20,7 +20,7 @@ class Grid;
 namespace mainwin {
 
 class BoostProgMain;
-class CommPanel;
+class CommPanelFace;
 class IgnitionPages;
 class FuelPages;
 class PwmPages;
@@ -28,7 +28,7 @@ class Map3DViews;
 
 class TableTools3D {
 public:
-    TableTools3D(BoostProgMain &main, CommPanel &comm, IgnitionPages &ignition, FuelPages &fuel,
+    TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPages &ignition, FuelPages &fuel,
                  PwmPages &pwm, Map3DViews &maps);
 
     // Index 0: the selected cells; 1 and 2: only the write and the refresh; 3 and 4:
@@ -68,7 +68,7 @@ private:
     image::tools3d::BlockSize blockSize();
 
     BoostProgMain &main_;
-    CommPanel &comm_;
+    CommPanelFace &comm_;
     IgnitionPages &ignition_;
     FuelPages &fuel_;
     PwmPages &pwm_;

@@ -4,7 +4,7 @@
 #include "core/IniStore.h"
 #include "link/LinkState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"

@@ -5,7 +5,7 @@
 
 #include "core/CoreState.h"
 #include "link/LinkState.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "settings/KV_settings.h"
 #include "settings/ScrollTable.h"
 #include "support/FreshInstall.h"

@@ -24,7 +24,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"

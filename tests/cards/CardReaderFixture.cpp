@@ -2,7 +2,7 @@
 
 #include "Protocol.h"
 #include "link/CardLibrary.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 
 namespace fs = std::filesystem;
 

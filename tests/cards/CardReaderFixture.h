@@ -17,7 +17,7 @@
 #include "support/AppFixture.h"
 
 namespace mainwin {
-class CommPanel;
+class CommPanelFace;
 } // namespace mainwin
 
 namespace testing_support {
@@ -40,7 +40,7 @@ protected:
     static std::vector<uint32_t> connectCodes(bool firstUse);
 
     mainwin::MainWindowParts w;
-    mainwin::CommPanel &comm;
+    mainwin::CommPanelFace &comm;
     cards::frm_KalderII &console() { return ui::form<cards::frm_KalderII>(); }
     QString status() const;
 

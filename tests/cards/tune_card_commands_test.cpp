@@ -5,7 +5,7 @@
 #include "Protocol.h"
 #include "cards/CardReaderFixture.h"
 #include "core/CoreState.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "support/FakePlatform.h"
 #include "support/KeepableImage.h"
 #include "support/RefreshProbe.h"

@@ -9,7 +9,7 @@
 #include "image/Image.h"
 #include "link/BlockWrite.h"
 #include "link/WriteCommands.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 

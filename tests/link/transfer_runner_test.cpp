@@ -14,7 +14,7 @@
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/MainLinkFixture.h"
 #include "ui/HandlerScope.h"
 

@@ -20,7 +20,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"

@@ -7,7 +7,7 @@
 #include "core/Failure.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
@@ -199,15 +199,16 @@ TEST_F(ConnectionPoll, AnErrorInAWorkingTickEndsIt) {
 TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
     struct Case {
         const char *name;
-        ui::CommandButton mainwin::CommPanel::*button;
+        ui::CommandButton &button;
         QByteArray requests;
     };
+    mainwin::CommPanelFace &comm = w.comm();
     const Case cases[] = {
-        {"READ", &mainwin::CommPanel::Read_bin_command_cmd, "bR"},
-        {"VERIFY", &mainwin::CommPanel::Verify_bR_Settings, "bR"},
-        {"LOG READ", &mainwin::CommPanel::Read_Logmem_bin_command_cmd, "bY"},
-        {"ERR READ", &mainwin::CommPanel::EE_Read_Settings, "Qrd"},
-        {"ERR WRITE", &mainwin::CommPanel::EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue"},
+        {"READ", comm.Read_bin_command_cmd, "bR"},
+        {"VERIFY", comm.Verify_bR_Settings, "bR"},
+        {"LOG READ", comm.Read_Logmem_bin_command_cmd, "bY"},
+        {"ERR READ", comm.EE_Read_Settings, "Qrd"},
+        {"ERR WRITE", comm.EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue"},
     };
     // The transfer knows the box: a tick that went on would offer online logging.
     link().Box_connected = true;
@@ -223,7 +224,7 @@ TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
             }
         };
         sim->clearReceived();
-        (w.comm().*c.button).click();
+        c.button.click();
         fakes->clock->onProcessEvents = nullptr;
         EXPECT_EQ(ticks, 3);
         EXPECT_EQ(sent(), c.requests);

@@ -7,7 +7,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"

@@ -8,7 +8,7 @@
 #include "cards/frm_KalderII.h"
 #include "core/CoreState.h"
 #include "logwin/Display.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/KV_Help.h"

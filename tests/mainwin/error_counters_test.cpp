@@ -8,7 +8,7 @@
 #include "diagnostics/KV_Debug.h"
 #include "link/PortControl.h"
 #include "logwin/LogMenus.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/MainMenus.h"
 #include "support/MapLayoutCalls.h"
 #include "support/RefreshProbe.h"

@@ -16,7 +16,7 @@
 #include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
 #include "support/QtViews.h"

@@ -7,7 +7,7 @@
 #include "core/CoreState.h"
 #include "image/Image.h"
 #include "logwin/LogOnlinePanel.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainLinkFixture.h"
 

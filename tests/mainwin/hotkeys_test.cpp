@@ -14,7 +14,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/Map3DViews.h"

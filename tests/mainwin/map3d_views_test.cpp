@@ -4,7 +4,7 @@
 #include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/KV_3D_MAP.h"

@@ -22,7 +22,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/MainMenus.h"

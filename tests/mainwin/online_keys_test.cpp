@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "core/Installed.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
 #include "support/QtViews.h"

@@ -7,7 +7,7 @@
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"

@@ -7,7 +7,7 @@
 #include "core/CoreState.h"
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"

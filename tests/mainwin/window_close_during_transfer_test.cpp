@@ -21,7 +21,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/FastWriteUndo.h"
 #include "prefs/KV_prefs.h"
 #include "support/KeepableImage.h"

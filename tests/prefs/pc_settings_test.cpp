@@ -6,7 +6,7 @@
 #include "core/CoreState.h"
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
+#include "mainwin/CommPanelFace.h"
 #include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
