@@ -5,7 +5,6 @@
 #include "core/Numbers.h"
 #include "image/ByteDefinitionState.h"
 #include "image/SettingsState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationLines.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/PwmPages.h"
@@ -65,8 +64,8 @@ void drawLine(ui::Chart &chart, const std::array<LinePoint, 4> &points, const Lo
 } // namespace
 
 CompensationBars::CompensationBars(BoostProgMain &main, IgnitionPages &ignition, PwmPages &pwm)
-    : ui::FormPart(main), ignition_(ignition), pwm_(pwm), pwmFrame_(pwm.PWM1_2nd_frame),
-      ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
+    : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), pwm_(pwm),
+      pwmFrame_(pwm.PWM1_2nd_frame), ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
 
 void CompensationBars::placeCompensation(ui::Row &r, size_t i, int part) {
     const int byte = kFirstByte + int(i);

@@ -3,16 +3,15 @@
 // build and full-refresh buttons, the image fill, the system dump and the shortcuts.
 // A developer command logs its failure under its own label and never takes the program
 // down with it.
+#include "mainwin/MainWindowParts.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 
 namespace mainwin {
 
-class BoostProgMain;
-
 class DeveloperRow : public ui::FormPart {
-    BoostProgMain &main_;
+    MainWindowParts main_;
 
 public:
     explicit DeveloperRow(BoostProgMain &main);

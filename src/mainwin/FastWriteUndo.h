@@ -2,15 +2,14 @@
 // What follows an edit of the image: the fast write, which sends the marked bytes to an
 // online box one quiet second after the last edit (FastWriteCommand.cpp), and Edit > Undo
 // and Redo over the snapshots of bytes 0..255 (UndoCommands.cpp).
+#include "mainwin/MainWindowParts.h"
 #include "ui/FormPart.h"
 #include "ui/Timer.h"
 
 namespace mainwin {
 
-class BoostProgMain;
-
 class FastWriteUndo : public ui::FormPart {
-    BoostProgMain &main_;
+    MainWindowParts main_;
 
 public:
     explicit FastWriteUndo(BoostProgMain &main);

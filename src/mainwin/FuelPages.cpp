@@ -1,10 +1,9 @@
 #include "mainwin/FuelPages.h"
 
-#include "mainwin/BoostProgMain.h"
-
 namespace mainwin {
 
 FuelPages::FuelPages(BoostProgMain &main)
-    : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main), switched_(main.switched()) {}
+    : ui::FormPart(MainWindowParts(main).form()), main_(main), mainTabs_(main_.mapTabs()),
+      switched_(main_.switched()) {}
 
 } // namespace mainwin

@@ -2,6 +2,7 @@
 // The fuel pages of the main window, on its tab set `SSTab_Fuel`: the 3-D main
 // map (0) with the 3-D table tools and the live-cell frames, the two fuel compensation
 // tables (1, 2) with the 2-D table tools, the old table (3) and the AFR control (4).
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
 #include "mainwin/ToolButtonRow.h"
@@ -15,10 +16,8 @@
 
 namespace mainwin {
 
-class BoostProgMain;
-
 class FuelPages : public ui::FormPart {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     ui::TabControl &mainTabs_;
     SwitchedSet &switched_;
 

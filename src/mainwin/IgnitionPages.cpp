@@ -1,10 +1,8 @@
 #include "mainwin/IgnitionPages.h"
 
-#include "mainwin/BoostProgMain.h"
-
 namespace mainwin {
 
 IgnitionPages::IgnitionPages(BoostProgMain &main)
-    : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main) {}
+    : ui::FormPart(MainWindowParts(main).form()), main_(main), mainTabs_(main_.mapTabs()) {}
 
 } // namespace mainwin

@@ -1,7 +1,8 @@
 #pragma once
-// The built main window reached without the shell's header: for code outside the window
-// (tests, benches) that needs a part or one of the window's refresh steps, so a change to
-// the shell does not rebuild it. The window is built on first use, as `ui::form` builds it.
+// The main window's parts, controls and refresh steps reached without the shell's header,
+// so a change to the shell does not rebuild what only uses them: the parts hold one bound
+// to the shell that builds them; code outside the window (tests, benches) uses the
+// program's window, built on first use as `ui::form` builds it.
 #include <QString>
 #include <functional>
 
@@ -16,8 +17,13 @@ class TextBox;
 
 namespace mainwin {
 
+class SwitchedSet;
+
 class MainWindowParts {
 public:
+    MainWindowParts() = default;
+    // Bound to a window being built: nothing of it is reached before a step asks.
+    explicit MainWindowParts(BoostProgMain &window) : window_(&window) {}
     // The window built now, for fixtures that build it before the windows they test.
     static MainWindowParts built();
     ui::Form &form() const;
@@ -41,6 +47,7 @@ public:
     ui::TabControl &commTabs() const;
     ui::TextBox &debugBox() const;
     ui::ProgressBar &progressBar() const;
+    SwitchedSet &switched() const;
     void setEntryHook(std::function<void(const QString &operation)> hook) const;
     void reportCall(const QString &operation) const;
     void Handle_button_enable(bool state) const;
@@ -49,6 +56,11 @@ public:
     void Update_Tabs() const;
     void Update_All() const;
     void Update_Temp_Polarity() const;
+
+private:
+    BoostProgMain &shell() const;
+
+    BoostProgMain *window_ = nullptr;
 };
 
 } // namespace mainwin

@@ -6,6 +6,7 @@
 
 #include "image/MapBlock.h"
 #include "image/MapCellRules.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/ControlArray.h"
 #include "ui/FormPart.h"
 #include "ui/Grid.h"
@@ -25,7 +26,7 @@ class KV_Verify_frm;
 class Map3DEditing;
 
 class Map3DViews : public ui::FormPart {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     CommPanelFace &comm_;
     IgnitionPages &ignition_;
     FuelPages &fuel_;

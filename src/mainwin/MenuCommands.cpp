@@ -36,12 +36,7 @@ void showWindow(ui::OtherWindow which) {
 
 } // namespace
 
-// Out of line: the menu rows' commands reach the shell, which the header only declares.
-MainMenus::MainMenus(BoostProgMain &main) : ui::FormPart(main), main_(main) {}
-
-FastWriteUndo &MainMenus::undo() const {
-    return main_.fastWriteUndo();
-}
+MainMenus::MainMenus(BoostProgMain &main) : ui::FormPart(MainWindowParts(main).form()), main_(main) {}
 
 void MainMenus::mnu_OpenProject_Click() {
     ui::projectFilePort().openProject();

@@ -1,7 +1,6 @@
 #include "mainwin/OperatingPointMarks.h"
 
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/PwmPages.h"
@@ -10,7 +9,8 @@ namespace mainwin {
 
 OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel,
                                          PwmPages &pwm, Map3DViews &maps, Tables2D &tables)
-    : ui::FormPart(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps), tables_(tables) {
+    : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps),
+      tables_(tables) {
     logging::LiveRows &rows = logging::state().liveRows;
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });

@@ -1,10 +1,9 @@
 #include "mainwin/PwmPages.h"
 
-#include "mainwin/BoostProgMain.h"
-
 namespace mainwin {
 
-PwmPages::PwmPages(BoostProgMain &main) : ui::FormPart(main), main_(main), mainTabs_(main.sstab_Main) {
+PwmPages::PwmPages(BoostProgMain &main)
+    : ui::FormPart(MainWindowParts(main).form()), main_(main), mainTabs_(main_.mapTabs()) {
     editGrids();
 }
 

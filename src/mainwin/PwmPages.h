@@ -1,6 +1,7 @@
 #pragma once
 // The PWM pages of the main window, on its tab set `SSTab_PWM`: map 1 (0), its
 // compensation (1) and maps 2 to 4.
+#include "mainwin/MainWindowParts.h"
 #include "ui/Chart.h"
 #include "ui/FormPart.h"
 #include "ui/Grid.h"
@@ -9,10 +10,8 @@
 
 namespace mainwin {
 
-class BoostProgMain;
-
 class PwmPages : public ui::FormPart {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     ui::TabControl &mainTabs_;
 
 public:

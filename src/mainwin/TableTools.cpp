@@ -8,7 +8,6 @@
 #include "image/Image.h"
 #include "image/ShownImage.h"
 #include "logging/SensorConversion.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/PwmPages.h"
@@ -62,16 +61,16 @@ QString heldInside(const QString &text, double max, double min) {
 
 TableTools::TableTools(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm,
                        Tables2D &tables)
-    : ui::FormPart(main), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), tables_(tables),
-      panel_(fuel.tblctrl), switched_(main.switched()) {
+    : ui::FormPart(MainWindowParts(main).form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
+      tables_(tables), panel_(fuel.tblctrl), switched_(main_.switched()) {
     tables.set_table_text.onKeyUp = [this](int keyCode, int) {
         if (keyCode == kEnter) set_table_Click();
     };
 }
 
 std::optional<TableTools::Aim> TableTools::aim() {
-    const t2d::VisibleTabs tabs{main_.sstab_Main.tab(), ignition_.SSTab_Ignition.tab(),
-                                fuel_.SSTab_Fuel.tab(), pwm_.SSTab_PWM.tab()};
+    const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.SSTab_Ignition.tab(), fuel_.SSTab_Fuel.tab(),
+                                pwm_.SSTab_PWM.tab()};
     const auto &core = core::state();
     const std::optional<t2d::Target> t =
         t2d::target(tabs, core.Fuel_RPM_table_rows, mainState().PWM_table_rows);

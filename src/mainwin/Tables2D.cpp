@@ -12,7 +12,6 @@
 #include "image/TableBlock.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainGridEditing.h"
@@ -131,7 +130,7 @@ template <class Text> void fillValues(ui::Grid &grid, ui::Chart &chart, int firs
 } // namespace
 
 Tables2D::Tables2D(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm)
-    : ui::FormPart(main), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
+    : ui::FormPart(MainWindowParts(main).form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
       ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
     editGrids();
 }
@@ -289,7 +288,7 @@ void Tables2D::showBoostLimits() {
 void Tables2D::Get_pwm_map_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmmap maxmin"));
     es.step([&] {
-        const bool pwm1 = main_.sstab_Main.tab() == kPwmTab && pwm_.SSTab_PWM.tab() == kPwm1Tab;
+        const bool pwm1 = main_.mapTabs().tab() == kPwmTab && pwm_.SSTab_PWM.tab() == kPwm1Tab;
         if (!pwm1 || !tableClosedLoop()) {
             limits::pwmDuty(limits);
             showLimits();
@@ -302,7 +301,7 @@ void Tables2D::Get_pwm_map_maxmin() {
 void Tables2D::Get_pwm_rpm_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmrpm maxmin"));
     es.step([&] {
-        if (main_.sstab_Main.tab() != kPwmTab || pwm_.SSTab_PWM.tab() != kPwm1CompTab) return;
+        if (main_.mapTabs().tab() != kPwmTab || pwm_.SSTab_PWM.tab() != kPwm1CompTab) return;
         if (!tableClosedLoop()) {
             limits::pwmRpm(limits, core::state().Dataset_ID);
             showLimits();

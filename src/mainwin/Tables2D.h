@@ -4,6 +4,7 @@
 // 133..153) and the lambda table (154..170) on the fuel pages. Each is a grid of axis
 // columns and one value column beside its chart. Here are their build, re-layout,
 // refresh and key editing, and the table limits the "Table Control" panel shows.
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/TableLimits.h"
 #include "ui/FormPart.h"
 #include "ui/Grid.h"
@@ -23,7 +24,7 @@ class FuelPages;
 class PwmPages;
 
 class Tables2D : public ui::FormPart {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     IgnitionPages &ignition_;
     FuelPages &fuel_;
     PwmPages &pwm_;

@@ -7,7 +7,6 @@
 #include "core/ErrorScope.h"
 #include "core/UndoList.h"
 #include "image/Image.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainState.h"
 
@@ -30,7 +29,7 @@ private:
     MainState &state_;
 };
 
-void restore(BoostProgMain &w, const QString &label,
+void restore(const MainWindowParts &w, const QString &label,
              const std::function<std::optional<core::UndoRow>(core::UndoList &)> &pick) {
     MainState &state = mainState();
     core::ErrorScope es(label);
@@ -50,7 +49,7 @@ void restore(BoostProgMain &w, const QString &label,
 } // namespace
 
 // Built with the shell's rows, right after the menu bar's.
-FastWriteUndo::FastWriteUndo(BoostProgMain &main) : ui::FormPart(main), main_(main) {}
+FastWriteUndo::FastWriteUndo(BoostProgMain &main) : ui::FormPart(MainWindowParts(main).form()), main_(main) {}
 
 void FastWriteUndo::save_to_undolist() {
     core::ErrorScope es(QStringLiteral("Save to undolist"));
