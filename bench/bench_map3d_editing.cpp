@@ -13,7 +13,7 @@
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
 #include "mainwin/KV_3D_MAP.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/qt/QtViewHost.h"
@@ -45,7 +45,7 @@ void BM_DigitIntoWholeFuelMap(benchmark::State &state) {
     int digit = 48;
     for (auto _ : state) {
         digit = digit == 48 ? 53 : 48;
-        core::state().KeyEdit_replace = true;
+        ui::env().KeyEdit_replace = true;
         b.grid->onKeyUp(digit, 0);
         ui::qt::flushRedraws();
     }

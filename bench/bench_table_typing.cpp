@@ -7,12 +7,11 @@
 #include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/PwmPages.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/PwmPagesFace.h"
+#include "mainwin/Tables2DFace.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/qt/QtViewHost.h"
@@ -48,7 +47,7 @@ void typeDigits(benchmark::State &state, const Target &target) {
     int digit = 48;
     for (auto _ : state) {
         digit = digit == 48 ? 53 : 48;
-        core::state().KeyEdit_replace = true;
+        ui::env().KeyEdit_replace = true;
         b.grid->onKeyUp(digit, 0);
         ui::qt::flushRedraws();
     }

@@ -56,6 +56,7 @@ void App::publish(bool on) {
     Installed<mainwin::TuningLoadLists>::set(on ? &loadListLinks_ : nullptr);
     Installed<guide::GuideState>::set(on ? &guide : nullptr);
     Installed<mainwin::MainState>::set(on ? &mainwin : nullptr);
+    Installed<prefs::PrefsState>::set(on ? &prefs : nullptr);
 }
 
 void App::setViews(std::unique_ptr<ui::ViewHost> host) {

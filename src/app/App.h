@@ -17,6 +17,7 @@
 #include "logging/LogState.h"
 #include "mainwin/MainState.h"
 #include "platform/Platform.h"
+#include "prefs/PrefsState.h"
 #include "settings/BarRefresh.h"
 #include "ui/Env.h"
 #include "ui/FormRegistry.h"
@@ -72,6 +73,7 @@ public:
     image::ByteDefinitionState byteDefinitions;
     guide::GuideState guide;
     mainwin::MainState mainwin;
+    prefs::PrefsState prefs;
     // Declared last: windows go before the state they use.
     ui::FormRegistry forms;
 

@@ -54,34 +54,22 @@ struct CoreState {
     bool Engine_tuning_only = false;
     bool Settings_valid = false;
 
-    // Window-title prefix, the log folder (initial folder of file dialogs), the open
-    // project's file name and the name the current settings came from.
+    // Window-title prefix, the log folder (initial folder of file dialogs) and the name
+    // the current settings came from.
     QString Title_prefix;
     QString Log_folder;
-    QString Current_file_name = QStringLiteral("New1.vpj");
     QString Default_settings_file = QStringLiteral("RX30_Default_Project_Settings.vpj");
     QString Settings_file_name;
     // PC-side preferences of the PC-settings window.
     QString Language_code;
     int16_t Autoguide_at_start = 0;
-    int16_t Manual_USB_detect = 0;
     // Engine configurations from the INI file (rows 0..50, fields 0..25); the row
     // number is the entry index in the tuning-settings window's engine list.
     std::array<std::array<QString, 26>, 51> Engine_Config_Tab{};
 
-    // Lengths of the fuel rpm table and the PWM2 fuel correction. The build of
-    // the map views sets them; they are 0 before it (the image defaults run earlier and
-    // do not depend on them).
-    int16_t Fuel_RPM_table_rows = 0;
-    int16_t PWM2_fuel_corr_rows = 0;
-
     // Injection mode of the chosen engine configuration: -1 sequential, 0 semi-sequential
     // (0 until a configuration is applied).
     int16_t Sequential_fuel = 0;
-
-    // Cell editing shared by every grid: the next digit typed replaces the cell's
-    // text (set on entering a cell).
-    bool KeyEdit_replace = false;
 };
 
 } // namespace core

@@ -1,8 +1,5 @@
 #include "core/KeyEdit.h"
 
-#include "core/Context.h"
-#include "core/CoreState.h"
-
 namespace core {
 namespace {
 
@@ -46,10 +43,6 @@ QString KeyEdit(int key, QString &text, bool &replace) {
         if (!text.contains(u'.') && !text.contains(u',')) text += u',';
     }
     return text;
-}
-
-QString KeyEdit(int key, QString &text) {
-    return KeyEdit(key, text, state().KeyEdit_replace);
 }
 
 } // namespace core

@@ -14,7 +14,5 @@ bool isKeyEditKey(int key);
 // digit replaces the text; a digit, Backspace or minus clears it, Delete and the
 // decimal keys leave it. Other keys change nothing.
 QString KeyEdit(int key, QString &text, bool &replace);
-// The same with the process-wide flag `KeyEdit_replace`.
-QString KeyEdit(int key, QString &text);
 
 } // namespace core

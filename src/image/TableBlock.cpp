@@ -127,7 +127,7 @@ TableBlock fuelMapTable() {
 
 TableBlock fuelRpmTable() {
     return columnTable(
-        kFuelRpmFirst, [] { return int(core::state().Fuel_RPM_table_rows); }, typing::allKeys());
+        kFuelRpmFirst, [] { return int(byteDefinitions().Fuel_RPM_table_rows); }, typing::allKeys());
 }
 
 TableBlock lambdaTable() {

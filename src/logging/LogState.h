@@ -78,9 +78,10 @@ struct LogState : SignalChannels {
     LiveRows liveRows;
     LiveScales liveScales;
 
-    // The project file: the whole text being opened, the compared file's name and the
-    // change flags of the current project.
+    // The project file: the whole text being opened, the open project's and the compared
+    // file's names and the change flags of the current project.
     QByteArray Project_file_text; // Latin-1: one byte per character
+    QString Current_file_name = QStringLiteral("New1.vpj");
     QString Compare_file_name;
     bool Unsaved_Log_File = false;
     bool New_UnSaved_Logg_File = false;

@@ -8,6 +8,7 @@
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "logging/LogFileNames.h"
+#include "logging/LogState.h"
 
 namespace logwin {
 namespace {
@@ -22,9 +23,9 @@ void nothingWritten(const QString &why) {
 
 void exportChart(ui::Chart &chart, const QString &header, const QString &errorLabel) {
     auto &core = core::state();
-    const std::optional<QString> chosen =
-        core::platform().fileDialogs->saveFile(QStringLiteral("Export Chart"), core.Log_folder,
-                                               logging::chartExportName(core.Current_file_name), kFilter);
+    const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
+        QStringLiteral("Export Chart"), core.Log_folder,
+        logging::chartExportName(logging::state().Current_file_name), kFilter);
     if (!chosen || chosen->isEmpty()) return;
     core::ErrorScope es(errorLabel);
     bool known = true;

@@ -121,7 +121,7 @@ void KV_Log::Start_Up_Load() {
         // A missing file would go through the repair and its failure message at every start.
         if (!QFile::exists(defaultFile)) return;
         files().Default_file_mode = true;
-        core.Current_file_name = core.Default_settings_file;
+        log.Current_file_name = core.Default_settings_file;
         files().Open_File(defaultFile);
     });
     files().Default_file_mode = false;
@@ -130,10 +130,10 @@ void KV_Log::Start_Up_Load() {
     log.New_UnSaved_Logg_File = log.Unsaved_Log_File = log.First_Important_Log_File_Change = false;
     es.step([&] {
         const QDateTime now = core::clock().now();
-        core.Current_file_name = newProjectFileName(ui::form<KV_Log_Setup>().txt_Default_Save_Name.text(),
-                                                    dateText(now), timeText(now));
+        log.Current_file_name = newProjectFileName(ui::form<KV_Log_Setup>().txt_Default_Save_Name.text(),
+                                                   dateText(now), timeText(now));
     });
-    es.step([&] { setCaption(core.Title_prefix + core.Current_file_name); });
+    es.step([&] { setCaption(core.Title_prefix + log.Current_file_name); });
     es.step([&] { chart().Update_Chart(); });
     es.step([&] { Form_Resize(); });
 }
@@ -187,9 +187,9 @@ bool KV_Log::Form_QueryUnload() {
         return false;
     }
     const bool toSave = log.Unsaved_Log_File && log.First_Important_Log_File_Change && !log.Compare_mode;
-    if (toSave && core::messages().show(
-                      "Do you want to save current project file: " + core::state().Current_file_name + "?",
-                      platform::Buttons::YesNo) == platform::Answer::Yes)
+    if (toSave &&
+        core::messages().show("Do you want to save current project file: " + log.Current_file_name + "?",
+                              platform::Buttons::YesNo) == platform::Answer::Yes)
         es.step([&] { files().Log_File_Save_Click(); });
     log.Log_window_open = false;
     es.step([] {

@@ -83,8 +83,10 @@ void LogFilePanel::Open_Default_File_Click() {
     es.step([&] { Open_File(defaultSettingsPath()); });
     Default_file_mode = false;
     logging::state().First_Important_Log_File_Change = false;
-    es.step([&] { core.Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj"; });
-    es.step([&] { log_.setCaption(core.Title_prefix + core.Current_file_name); });
+    es.step([&] {
+        logging::state().Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj";
+    });
+    es.step([&] { log_.setCaption(core.Title_prefix + logging::state().Current_file_name); });
 }
 
 void LogFilePanel::Save_as_Default_File_Click() {

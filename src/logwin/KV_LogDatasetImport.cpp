@@ -43,7 +43,7 @@ bool LogFilePanel::importDataset() {
     dataset.loadIntoImage();
 
     ui::MainDisplays &main = ui::mainDisplays();
-    const QString &name = core::state().Current_file_name;
+    const QString &name = logging::state().Current_file_name;
     es.step([&] {
         main.setTransferLog("Settings loaded from " + name + " " +
                             core::clock().now().time().toString(QStringLiteral("HH:mm:ss")) + "\r\n");

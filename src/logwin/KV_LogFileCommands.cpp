@@ -39,7 +39,7 @@ void LogFilePanel::Log_File_Open_Click() {
 }
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es) {
-    es.step([&] { Save_File(Log_save_folder + "/" + core::state().Current_file_name); });
+    es.step([&] { Save_File(Log_save_folder + "/" + logging::state().Current_file_name); });
     es.step([&] { File1.Refresh(); });
 }
 
@@ -62,17 +62,17 @@ void LogFilePanel::Log_File_Save_Click() {
 
 void LogFilePanel::Log_File_Save_As_Click() {
     core::ErrorScope es(QStringLiteral("Log file save as"));
-    if (logging::state().Compare_mode) {
+    auto &log = logging::state();
+    if (log.Compare_mode) {
         core::messages().show(QStringLiteral("Can not save, because two files are open in compare mode."));
         return;
     }
-    auto &core = core::state();
     const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
-        QStringLiteral("Save As"), core.Log_folder,
-        core.Current_file_name.chopped(std::min<qsizetype>(4, core.Current_file_name.size())), kSaveFilter);
+        QStringLiteral("Save As"), core::state().Log_folder,
+        log.Current_file_name.chopped(std::min<qsizetype>(4, log.Current_file_name.size())), kSaveFilter);
     if (chosen && !chosen->isEmpty()) {
         const QString path = core::withDefaultExtension(*chosen, QStringLiteral("vpj"));
-        core.Current_file_name = path;
+        log.Current_file_name = path;
         es.step([&] { Save_File(path); });
     }
     es.step([&] { File1.Refresh(); });
@@ -85,7 +85,7 @@ void LogFilePanel::Log_File_Auto_Save() {
         es.step([&] {
             const QString unit =
                 core::at(core::at(logging::state().Log_Settings_Tab, kUnitNameRow), kUnitNameCell);
-            core::state().Current_file_name =
+            logging::state().Current_file_name =
                 autoSaveFileName(unit, txt_Log_Date.text(), txt_Log_time.text(), Log_part_counter);
         });
     }

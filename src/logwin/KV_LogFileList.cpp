@@ -39,10 +39,10 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
     es.step([&] {
         if (log.Compare_mode) {
             log.Compare_file_name = core::fileNamePart(path);
-            log_.setCaption(prefix + state.Current_file_name + " compared with " + log.Compare_file_name);
+            log_.setCaption(prefix + log.Current_file_name + " compared with " + log.Compare_file_name);
         } else {
-            state.Current_file_name = core::fileNamePart(path);
-            log_.setCaption(prefix + state.Current_file_name);
+            log.Current_file_name = core::fileNamePart(path);
+            log_.setCaption(prefix + log.Current_file_name);
         }
     });
     if (!core::hasFolder(path)) return;

@@ -196,7 +196,7 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
         if (folder.endsWith('/') || folder.endsWith('\\')) folder.chop(1);
         files_.Log_save_folder = folder;
     });
-    es.step([&] { core.Current_file_name = project::onlineFileName(unit, dateNow()); });
+    es.step([&] { logging::state().Current_file_name = project::onlineFileName(unit, dateNow()); });
     es.step([&] { log_.setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
     link.Online_row_counter = 0;
     session.Log_rows = 0;
@@ -302,6 +302,7 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
 void LogOnlinePanel::cmd_Start_Recording_Click() {
     auto &link = boxlink::state();
     auto &core = core::state();
+    auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("Start recording"));
     link.Box_Online_Recording = true;
     if (!link.Box_Online) {
@@ -310,17 +311,17 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
     }
     if (link.Recording_paused) {
         // Recording goes on after the rows kept before the pause.
-        link.Online_row_counter = logging::state().session.Log_rows;
+        link.Online_row_counter = log.session.Log_rows;
         link.Recording_paused = false;
     }
     files_.txt_Log_time.setText(timeNow());
     files_.txt_Log_Date.setText(dateNow());
     if (files_.Log_part_counter == 0)
         es.step([&] {
-            core.Current_file_name = project::recordingFileName(unitName(), files_.txt_Log_Date.text(),
-                                                                files_.txt_Log_time.text());
+            log.Current_file_name = project::recordingFileName(unitName(), files_.txt_Log_Date.text(),
+                                                               files_.txt_Log_time.text());
         });
-    log_.setCaption(core.Title_prefix + core.Current_file_name);
+    log_.setCaption(core.Title_prefix + log.Current_file_name);
     cmd_Stop_Recording.setEnabled(true);
     cmd_Start_Recording.setEnabled(false);
 }
@@ -374,20 +375,20 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
     if (link.Box_Online && link.Box_Online_Recording) {
         ++files_.Log_part_counter;
         es.step([&] {
-            core.Current_file_name =
-                project::continuationFileName(core.Current_file_name, files_.Log_part_counter);
+            log.Current_file_name =
+                project::continuationFileName(log.Current_file_name, files_.Log_part_counter);
         });
         link.Online_row_counter = 0;
         es.step([&] {
-            log_.setCaption(core.Title_prefix + core.Current_file_name + "*");
-            ui::mainDisplays().setCaption(core.Title_prefix + core.Current_file_name + "*");
+            log_.setCaption(core.Title_prefix + log.Current_file_name + "*");
+            ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name + "*");
         });
     } else if (link.Box_Online) {
         es.step([&] {
-            core.Current_file_name =
-                project::continuationFileName(core.Current_file_name, files_.Log_part_counter);
-            log_.setCaption(core.Title_prefix + core.Current_file_name);
-            ui::mainDisplays().setCaption(core.Title_prefix + core.Current_file_name);
+            log.Current_file_name =
+                project::continuationFileName(log.Current_file_name, files_.Log_part_counter);
+            log_.setCaption(core.Title_prefix + log.Current_file_name);
+            ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name);
         });
     }
     cmd_ONLINE.setCaption(QStringLiteral("DISCONNECT"));

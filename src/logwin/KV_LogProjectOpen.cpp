@@ -64,7 +64,7 @@ void LogFilePanel::Open_File(const QString &path) {
         if (aborted) return false;
         if (es.step(f) || !repaired) return true;
         aborted = true;
-        core::state().Current_file_name.clear();
+        log.Current_file_name.clear();
         log_.setCaption(prefix);
         log_.hideProgress();
         core::messages().show(QStringLiteral("System could not repair the file"), platform::Buttons::Ok,
@@ -94,7 +94,7 @@ void LogFilePanel::Open_File(const QString &path) {
             repaired = true;
             step([&] {
                 const qint64 lengthChange = reader.repair(path);
-                log_.setCaption(prefix + core::state().Current_file_name + "  *repaired w. " +
+                log_.setCaption(prefix + log.Current_file_name + "  *repaired w. " +
                                 QString::number(lengthChange) + " err");
             });
             if (aborted) return;

@@ -35,7 +35,7 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     if (!Default_file_mode) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
-            const QString caption = core::state().Title_prefix + core::state().Current_file_name;
+            const QString caption = core::state().Title_prefix + log.Current_file_name;
             log_.setCaption(caption);
             ui::mainDisplays().setCaption(caption);
         });
@@ -59,8 +59,7 @@ void LogFilePanel::Check_If_Unsaved_File() {
     if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode ||
         log.TPS_calibrating == 3)
         return;
-    if (core::messages().show("Do you want to save current project file: " + core::state().Current_file_name +
-                                  "?",
+    if (core::messages().show("Do you want to save current project file: " + log.Current_file_name + "?",
                               platform::Buttons::YesNo) == platform::Answer::Yes)
         Log_File_Save_Click();
 }

@@ -3,7 +3,6 @@
 #include <QPrinter>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "logging/LogState.h"
@@ -67,10 +66,8 @@ void KV_RPM::Command1_Click() {
 
 void KV_RPM::Show_RPM() {
     const auto &log = logging::state();
-    auto &core = core::state();
-    MSChart2.footnote = log.Compare_mode
-                            ? core.Current_file_name + "  compared with  " + log.Compare_file_name
-                            : core.Current_file_name;
+    MSChart2.footnote = log.Compare_mode ? log.Current_file_name + "  compared with  " + log.Compare_file_name
+                                         : log.Current_file_name;
     plot(log.Signal_channel_RPM2, log.Signal_channel_RPM, QStringLiteral("RPM"), log.Compare_mode);
 }
 

@@ -233,7 +233,7 @@ void KV_Sensor_Editor::sensorFieldChange(const ui::TextBox &field) {
 }
 
 void KV_Sensor_Editor::Sensor_grid_Click() {
-    core::state().KeyEdit_replace = true;
+    ui::env().KeyEdit_replace = true;
 }
 
 void KV_Sensor_Editor::Sensor_grid_KeyUp(int keyCode, int) {
@@ -245,7 +245,7 @@ void KV_Sensor_Editor::Sensor_grid_KeyUp(int keyCode, int) {
             return;
         }
         QString text = g.text();
-        g.setText(core::KeyEdit(keyCode, text));
+        g.setText(ui::KeyEdit(keyCode, text));
     });
 }
 

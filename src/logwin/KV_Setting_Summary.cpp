@@ -110,9 +110,9 @@ void KV_Setting_Summary::Open_Click() {
 QString KV_Setting_Summary::proposedExportName() const {
     const auto &core = core::state();
     const QDateTime now = core::clock().now();
-    QString name = (Log_view_shown ? core.Current_file_name : core.Settings_file_name) + QStringLiteral("_") +
-                   QLocale().toString(now.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
-                   QString::number(now.time().hour()) + QStringLiteral("-") +
+    QString name = (Log_view_shown ? logging::state().Current_file_name : core.Settings_file_name) +
+                   QStringLiteral("_") + QLocale().toString(now.date(), QLocale::ShortFormat) +
+                   QStringLiteral(" ") + QString::number(now.time().hour()) + QStringLiteral("-") +
                    QString::number(now.time().minute()) + QStringLiteral("-") +
                    QString::number(now.time().second());
     for (QChar &c : name)

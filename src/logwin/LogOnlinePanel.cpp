@@ -1,7 +1,6 @@
 // The online panel's controls: the connect toggle, CLEAR, the live or clicked row and
 // the recording display's boxes.
 #include "logwin/LogOnlinePanel.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
@@ -60,9 +59,7 @@ void LogOnlinePanel::cmd_Clear_Logg_Click() {
         cmd_Start_Recording.setEnabled(true);
         cmd_Stop_Recording.setEnabled(false);
     });
-    es.step([] {
-        core::state().Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj";
-    });
+    es.step([&] { log.Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj"; });
     es.step([&] { chart_.Clear_FileTextWindow(); });
     es.step([&] { chart_.Clear_LineTextWindow(); });
     es.step([&] { log_.Clear_Data_Arrays(); });

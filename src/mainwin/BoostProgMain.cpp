@@ -61,6 +61,26 @@ CommPanelFace &BoostProgMain::comm() const {
     return *comm_;
 }
 
+IgnitionPagesFace &BoostProgMain::ignition() const {
+    return *ignition_;
+}
+
+PwmPagesFace &BoostProgMain::pwm() const {
+    return *pwm_;
+}
+
+FuelPagesFace &BoostProgMain::fuel() const {
+    return *fuel_;
+}
+
+Map3DViewsFace &BoostProgMain::maps3d() const {
+    return *maps3d_;
+}
+
+Tables2DFace &BoostProgMain::tables2d() const {
+    return *tables2d_;
+}
+
 BoostProgMain::~BoostProgMain() = default;
 
 void BoostProgMain::reportCall(const QString &operation) const {

@@ -25,12 +25,12 @@ public:
     MainMenus &menus() const { return *menus_; }
     CommPanelFace &comm() const;
     GeneralPage &general() const { return *general_; }
-    IgnitionPages &ignition() const { return *ignition_; }
-    PwmPages &pwm() const { return *pwm_; }
+    IgnitionPagesFace &ignition() const;
+    PwmPagesFace &pwm() const;
     CompensationBars &compensation() const { return *compensation_; }
-    FuelPages &fuel() const { return *fuel_; }
-    Map3DViews &maps3d() const { return *maps3d_; }
-    Tables2D &tables2d() const { return *tables2d_; }
+    FuelPagesFace &fuel() const;
+    Map3DViewsFace &maps3d() const;
+    Tables2DFace &tables2d() const;
     TableTools &tableTools() const { return *tableTools_; }
     TableTools3D &tableTools3D() const { return *tableTools3D_; }
     OperatingPointMarks &operatingPoint() const { return *operatingPoint_; }

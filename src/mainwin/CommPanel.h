@@ -41,18 +41,28 @@ class CommPanel : public ui::FormPart, public CommPanelFace {
 
 public:
     CommPanel(BoostProgMain &main, MainMenus &menus);
+    // The steps of CommPanelFace.
     void cmd_ONLINE_Click() override;
-    // The online toggle's caption and the status entry, as the online connection sets them.
     void showOnlineState(bool online, const QString &status) override;
-    // The box fell silent while online: the status entry says so and the toggle turns
-    // red until data flows again (or the connection ends).
     void showStreamAlert(bool silent) override;
+    void cmd_ONLINE_KeyPress(int keyAscii) override;
+    void markLiveCells() override;
+    void Connect_Info_Click() override;
+    void cmd_FindKalder_Click() override;
+    void cmd_WriteKalder_Click() override;
+    void cmdReadKalder_Click() override;
+    void Check_Card_Present_cmd_Click() override;
+    void showCardWriterFrame() override;
+    void Read_bin_command_cmd_Click() override;
+    void Verify_bR_Settings_Click() override;
+    void Read_Logmem_bin_command_cmd_Click() override;
+    bool Read_binY() override;
+    void EE_Read_Settings_Click() override;
+    bool EE_Write_Settings_Fast_Click() override;
+    void Port_scan() override;
+
     // A mouse release on CONNECT: the main window back in front once the box had its moment.
     void cmd_ONLINE_MouseUp();
-    // A space on CONNECT marks the live cells of both 3-D maps (the space also presses it).
-    void cmd_ONLINE_KeyPress(int keyAscii) override;
-    // The live cells of both 3-D maps selected and painted red.
-    void markLiveCells() override;
     // "Manual R/W" uncovers the frame of the raw transfer buttons, and covers it again.
     void Manual_RW_cmd_Click();
     // "Read autotune": the fuel verify view ticked, then VERIFY.
@@ -60,28 +70,9 @@ public:
     // "Real" and "Map" write the main window's dump box.
     void dumpReal();
     void dumpMap();
-
-    // "Get system info" and the information query around it.
-    void Connect_Info_Click() override;
     void Connect_Info_MouseDown();
     void txt_Chipdrive_status_Change();
-    // The tune-card commands.
-    void cmd_FindKalder_Click() override;
-    void cmd_WriteKalder_Click() override;
-    void cmdReadKalder_Click() override;
     void cmd_DisConnectKalder_Click();
-    void Check_Card_Present_cmd_Click() override;
-    // The card page shows the frame of the card writer chosen in PC settings.
-    void showCardWriterFrame() override;
-    // Transfers with the box.
-    void Read_bin_command_cmd_Click() override;
-    void Verify_bR_Settings_Click() override;
-    void Read_Logmem_bin_command_cmd_Click() override;
-    bool Read_binY() override;
-    void EE_Read_Settings_Click() override;
-    // True only when the box confirmed every counter byte.
-    bool EE_Write_Settings_Fast_Click() override;
-    void Port_scan() override;
 
     // The transfers' status box.
     UI_CONTROL(ui::TextBox, rs232_text, .in(panel_, 0).at(60, 120, 2220, 345).locked());

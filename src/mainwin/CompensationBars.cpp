@@ -6,8 +6,9 @@
 #include "image/ByteDefinitionState.h"
 #include "image/SettingsState.h"
 #include "mainwin/CompensationLines.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
+#include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
 namespace {
@@ -63,7 +64,7 @@ void drawLine(ui::Chart &chart, const std::array<LinePoint, 4> &points, const Lo
 
 } // namespace
 
-CompensationBars::CompensationBars(BoostProgMain &main, IgnitionPages &ignition, PwmPages &pwm)
+CompensationBars::CompensationBars(BoostProgMain &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm)
     : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), pwm_(pwm),
       pwmFrame_(pwm.PWM1_2nd_frame), ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
 

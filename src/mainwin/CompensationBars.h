@@ -12,19 +12,19 @@
 namespace mainwin {
 
 class BoostProgMain;
-class IgnitionPages;
-class PwmPages;
+class IgnitionPagesFace;
+class PwmPagesFace;
 
 class CompensationBars : public ui::FormPart {
-    IgnitionPages &ignition_;
-    PwmPages &pwm_;
+    IgnitionPagesFace &ignition_;
+    PwmPagesFace &pwm_;
     ui::Frame &pwmFrame_;
     ui::Frame &ignitionFrame_;
     // `part`: 0 caption, 1 bar, 2 value text, 3 unit of bar `i` (byte 92 + i).
     void placeCompensation(ui::Row &r, size_t i, int part);
 
 public:
-    CompensationBars(BoostProgMain &main, IgnitionPages &ignition, PwmPages &pwm);
+    CompensationBars(BoostProgMain &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm);
 
     void scroll_Change(int index);
     void Update_2nd_PWM_Chart();

@@ -5,7 +5,7 @@
 #include "link/ConnectInfo.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
 #include "ui/OnlinePort.h"

@@ -2,6 +2,7 @@
 // The fuel pages of the main window, on its tab set `SSTab_Fuel`: the 3-D main
 // map (0) with the 3-D table tools and the live-cell frames, the two fuel compensation
 // tables (1, 2) with the 2-D table tools, the old table (3) and the AFR control (4).
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
@@ -16,7 +17,9 @@
 
 namespace mainwin {
 
-class FuelPages : public ui::FormPart {
+class BoostProgMain;
+
+class FuelPages : public ui::FormPart, public FuelPagesFace {
     MainWindowParts main_;
     ui::TabControl &mainTabs_;
     SwitchedSet &switched_;
@@ -26,8 +29,7 @@ public:
     // Shows the chart and label of the chosen tab.
     void SSTab_Fuel_Click();
 
-    // Box 0 stays only while the engine runs under the 3-D tools; box 1 follows logging.
-    void Show_Right_Tabs_Adjust_Current_Frame();
+    void Show_Right_Tabs_Adjust_Current_Frame() override;
 
     // The page's tab set, on its page of `sstab_Main`.
     UI_CONTROL(ui::TabControl, SSTab_Fuel,

@@ -1,6 +1,7 @@
 #pragma once
 // The ignition pages of the main window, on its tab set `SSTab_Ignition`:
 // the 3-D main map (0), the first (1) and the second (2) ignition compensation.
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "ui/Chart.h"
 #include "ui/FormPart.h"
@@ -9,7 +10,9 @@
 
 namespace mainwin {
 
-class IgnitionPages : public ui::FormPart {
+class BoostProgMain;
+
+class IgnitionPages : public ui::FormPart, public IgnitionPagesFace {
     MainWindowParts main_;
     ui::TabControl &mainTabs_;
 

@@ -10,7 +10,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/ImageRead.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 
 namespace mainwin {
 namespace {

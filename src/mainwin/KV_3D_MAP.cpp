@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "image/Image.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "mainwin/SpringBack.h"
 #include "ui/Env.h"
 

@@ -7,9 +7,9 @@
 #include "image/ShownImage.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/SpringBack.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/Tables2DFace.h"
 #include "ui/Env.h"
 #include "ui/SettingsRefresh.h"
 #include "ui/qt/ChartFile.h"
@@ -71,7 +71,7 @@ int KV_3Dmap::chosenMap() {
 // ---- The maps -------------------------------------------------------------------
 
 void KV_3Dmap::Calculate_Fuel3dmap() {
-    const Tables2D &t = mainForm().tables2d();
+    const Tables2DFace &t = mainForm().tables2d();
     Map3D_cells = image::fuelMap3D({columnOf(t.Fuel_MAP_Grid, 1), columnOf(t.Fuel_MAP_Grid, 2),
                                     columnOf(t.Fuel_RPM_Grid, 0), columnOf(t.Fuel_RPM_Grid, 2)});
 }

@@ -1,16 +1,14 @@
 // The main window follows its size: tab sets, charts and frames.
 #include <vector>
 
-#include "core/Context.h"
-#include "core/CoreState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainWindowLayout.h"
-#include "mainwin/Map3DViews.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
 namespace {
@@ -18,9 +16,9 @@ namespace {
 // The controls the layout moves, in the order of MainWindowPlaces.
 std::vector<ui::Control *> laidOut(BoostProgMain &w) {
     GeneralPage &general = w.general();
-    IgnitionPages &ignition = w.ignition();
-    FuelPages &fuel = w.fuel();
-    PwmPages &pwm = w.pwm();
+    IgnitionPagesFace &ignition = w.ignition();
+    FuelPagesFace &fuel = w.fuel();
+    PwmPagesFace &pwm = w.pwm();
     return {&w.sstab_Main,
             &general.White_background,
             &general.Version_label,
@@ -57,7 +55,6 @@ std::vector<Place *> placesOf(MainWindowPlaces &p) {
 } // namespace
 
 void BoostProgMain::Form_Resize() {
-    core::CoreState &core = core::state();
     // A resize caused by the layout itself (or by the re-layout of the maps) only stores.
     if (!mainState().Resize_running) {
         mainState().Resize_running = true;

@@ -29,22 +29,22 @@ CommPanelFace &MainWindowParts::comm() const {
 GeneralPage &MainWindowParts::general() const {
     return shell().general();
 }
-IgnitionPages &MainWindowParts::ignition() const {
+IgnitionPagesFace &MainWindowParts::ignition() const {
     return shell().ignition();
 }
-PwmPages &MainWindowParts::pwm() const {
+PwmPagesFace &MainWindowParts::pwm() const {
     return shell().pwm();
 }
 CompensationBars &MainWindowParts::compensation() const {
     return shell().compensation();
 }
-FuelPages &MainWindowParts::fuel() const {
+FuelPagesFace &MainWindowParts::fuel() const {
     return shell().fuel();
 }
-Map3DViews &MainWindowParts::maps3d() const {
+Map3DViewsFace &MainWindowParts::maps3d() const {
     return shell().maps3d();
 }
-Tables2D &MainWindowParts::tables2d() const {
+Tables2DFace &MainWindowParts::tables2d() const {
     return shell().tables2d();
 }
 TableTools &MainWindowParts::tableTools() const {
@@ -70,6 +70,9 @@ ui::TabControl &MainWindowParts::mapTabs() const {
 }
 ui::TabControl &MainWindowParts::commTabs() const {
     return shell().SSTab_Communication;
+}
+ui::Timer &MainWindowParts::connectionTimer() const {
+    return shell().Check_connection_timer;
 }
 ui::TextBox &MainWindowParts::debugBox() const {
     return shell().txt_Debugg;

@@ -13,6 +13,7 @@ class Form;
 class ProgressBar;
 class TabControl;
 class TextBox;
+class Timer;
 } // namespace ui
 
 namespace mainwin {
@@ -31,12 +32,12 @@ public:
     MainMenus &menus() const;
     CommPanelFace &comm() const;
     GeneralPage &general() const;
-    IgnitionPages &ignition() const;
-    PwmPages &pwm() const;
+    IgnitionPagesFace &ignition() const;
+    PwmPagesFace &pwm() const;
     CompensationBars &compensation() const;
-    FuelPages &fuel() const;
-    Map3DViews &maps3d() const;
-    Tables2D &tables2d() const;
+    FuelPagesFace &fuel() const;
+    Map3DViewsFace &maps3d() const;
+    Tables2DFace &tables2d() const;
     TableTools &tableTools() const;
     TableTools3D &tableTools3D() const;
     OperatingPointMarks &operatingPoint() const;
@@ -45,6 +46,7 @@ public:
     ui::TextBox &transferLog() const;
     ui::TabControl &mapTabs() const;
     ui::TabControl &commTabs() const;
+    ui::Timer &connectionTimer() const;
     ui::TextBox &debugBox() const;
     ui::ProgressBar &progressBar() const;
     SwitchedSet &switched() const;

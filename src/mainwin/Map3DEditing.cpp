@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
-#include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/MapConversion.h"
 #include "image/ShownImage.h"
 #include "image/TableBlock.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/MainGridEditing.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -54,7 +52,7 @@ ui::Grid::Editing mapEditing(ui::Chart &(*chartOf)(KV_3D_MAP &), const char *key
 // move is no entry into a cell: digits typed next still extend the number.
 void orderSelection(ui::Grid &g) {
     const int top = g.selTop(), bottom = g.selBottom(), left = g.selLeft(), right = g.selRight();
-    bool &replace = core::state().KeyEdit_replace;
+    bool &replace = ui::env().KeyEdit_replace;
     const bool typing = replace;
     g.setRow(top);
     g.setCol(left);
@@ -65,7 +63,7 @@ void orderSelection(ui::Grid &g) {
 
 } // namespace
 
-Map3DEditing::Map3DEditing(BoostProgMain &main, Map3DViews &maps, FuelPages &pages)
+Map3DEditing::Map3DEditing(BoostProgMain &main, Map3DViewsFace &maps, FuelPagesFace &pages)
     : main_(main), maps_(maps), fuel_(pages) {
     ui::Grid &fuel = maps_.Fuel_3D_Grid;
     editMainGrid(main_, fuel, image::fuelMap3D(),
@@ -131,7 +129,7 @@ void Map3DEditing::rpmSteps(int keyCode) {
 }
 
 void Map3DEditing::liveAdjust(int keyCode) {
-    FuelPages &pages = fuel_;
+    FuelPagesFace &pages = fuel_;
     (keyCode == kKeyA ? pages.plus_3D[1] : pages.minus_3D[1]).click();
 }
 

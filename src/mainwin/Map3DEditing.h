@@ -9,12 +9,12 @@
 namespace mainwin {
 
 class BoostProgMain;
-class Map3DViews;
-class FuelPages;
+class Map3DViewsFace;
+class FuelPagesFace;
 
 class Map3DEditing {
 public:
-    Map3DEditing(BoostProgMain &main, Map3DViews &maps, FuelPages &pages);
+    Map3DEditing(BoostProgMain &main, Map3DViewsFace &maps, FuelPagesFace &pages);
 
     void Fuel_3D_Grid_KeyUp(int keyCode, int shift);
     void Fuel_3D_Grid_MouseDown();
@@ -26,8 +26,8 @@ public:
 
 private:
     MainWindowParts main_;
-    Map3DViews &maps_;
-    FuelPages &fuel_;
+    Map3DViewsFace &maps_;
+    FuelPagesFace &fuel_;
     // The shared editing steps each grid's key-up falls back on.
     std::function<void(int &, int)> fuelTyping_, ignitionTyping_;
 

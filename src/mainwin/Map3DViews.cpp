@@ -9,8 +9,8 @@
 #include "link/LinkState.h"
 #include "logging/MapAxisPoints.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/Map3DEditing.h"
@@ -20,6 +20,13 @@
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {
+
+Map3DViewsFace::Map3DViewsFace(Map3DViews &part)
+    : Fuel_3D_Grid(part.Fuel_3D_Grid), Ignition_3D_Grid(part.Ignition_3D_Grid),
+      Color_3D_control_frame(part.Color_3D_control_frame), Verify_limit_scroll(part.Verify_limit_scroll),
+      cmd_3D_MAP(part.cmd_3D_MAP), Color_3D_Check(part.Color_3D_Check),
+      Mid_3D_limit_txt(part.Mid_3D_limit_txt), Color_Low_frame(part.Color_Low_frame),
+      Color_High_frame(part.Color_High_frame), Label7(part.Label7) {}
 namespace {
 
 enum Scheme { kNoColor = 0, kMs = 1, kGrey = 2, kDuty = 3 };
@@ -90,8 +97,10 @@ struct Map3DViews::CellRules {
     bool resetVerify = false;
 };
 
-Map3DViews::Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPages &ignition, FuelPages &fuel)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
+Map3DViews::Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
+                       FuelPagesFace &fuel)
+    : ui::FormPart(MainWindowParts(main).form()), Map3DViewsFace(*this), main_(main), comm_(comm),
+      ignition_(ignition), fuel_(fuel) {
     comm.Verify_Check.onClick = [this] { Verify_Check_Click(); };
     editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);
 }
@@ -303,7 +312,7 @@ void Map3DViews::Update_Fuel_3D_map() {
         Fuel_3D_Grid.setRedraw(false);
         kept.restore(Fuel_3D_Grid);
         // The cell editor starts afresh on the restored cell.
-        core::state().KeyEdit_replace = true;
+        ui::env().KeyEdit_replace = true;
     });
     es.step([&] { drawAxes(Fuel_3D_Grid, block, true); });
     passOn(es);
@@ -322,7 +331,7 @@ void Map3DViews::Update_Ign_3D_map() {
         Ignition_3D_Grid.setRedraw(false);
         Ignition_3D_Grid.setVisible(true);
         kept.restore(Ignition_3D_Grid);
-        core::state().KeyEdit_replace = true;
+        ui::env().KeyEdit_replace = true;
     });
     es.step([&] { drawAxes(Ignition_3D_Grid, block, false); });
     passOn(es);

@@ -7,6 +7,7 @@
 #include "image/MapBlock.h"
 #include "image/MapCellRules.h"
 #include "mainwin/MainWindowParts.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "ui/ControlArray.h"
 #include "ui/FormPart.h"
 #include "ui/Grid.h"
@@ -19,53 +20,42 @@ namespace mainwin {
 
 class BoostProgMain;
 class CommPanelFace;
-class IgnitionPages;
-class FuelPages;
+class IgnitionPagesFace;
+class FuelPagesFace;
 class KV_3D_MAP;
 class KV_Verify_frm;
 class Map3DEditing;
 
-class Map3DViews : public ui::FormPart {
+class Map3DViews : public ui::FormPart, public Map3DViewsFace {
     MainWindowParts main_;
     CommPanelFace &comm_;
-    IgnitionPages &ignition_;
-    FuelPages &fuel_;
+    IgnitionPagesFace &ignition_;
+    FuelPagesFace &fuel_;
 
 public:
-    Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPages &ignition, FuelPages &fuel);
+    Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition, FuelPagesFace &fuel);
     ~Map3DViews();
-    // The grids' keyboard and mouse editing.
-    Map3DEditing &editing() { return *editing_; }
+    Map3DEditing &editing() override { return *editing_; }
 
-    // Static set-up of the charts; re-layout of the grids and charts.
-    void Init_3D_Maps();
-    void Update_3D_Maps();
-    // Steps of the full refresh: the size and load lists with the count repair, then
-    // the grids with their cells, axes and step repair.
-    void Update_Fuel_size_and_load();
-    void Update_Fuel_3D_map();
-    void Update_Ign_size_and_load();
-    void Update_Ign_3D_map();
+    void Init_3D_Maps() override;
+    void Update_3D_Maps() override;
+    void Update_Fuel_size_and_load() override;
+    void Update_Fuel_3D_map() override;
+    void Update_Ign_size_and_load() override;
+    void Update_Ign_3D_map() override;
     // Every map cell's text and colour, the overlay after a verify, the charts.
     void Update_3D_Colors();
     void Update_3D_Ign_Colors();
-    // The fuel-verify window.
-    void Show_VerifyData();
+    void Show_VerifyData() override;
     void Set_KV_Verify_Size();
-    void Hide_VerifyData();
+    void Hide_VerifyData() override;
     // The colour panel's handlers.
     void Verify_Check_Click();
     void Verify_limit_scroll_Change();
     void Color_3D_Check_Click(int index);
     void Mid_3D_limit_txt_Change(int index);
-    // "3D View": the graph window with its series red and the chart of the visible map.
-    void cmd_3D_MAP_Click();
-    // A point click of the graph window (flags exactly a plain left click): the cell of
-    // `series` and `dataPoint` current in `grid` and red, the one before given back its
-    // colour.
-    void highlightCell(ui::Grid &grid, int series, int dataPoint, int flags);
-    // The back colour the cell highlighted last had; invalid is the grid's default.
-    QColor Chart_prev_cell_color;
+    void cmd_3D_MAP_Click() override;
+    void highlightCell(ui::Grid &grid, int series, int dataPoint, int flags) override;
 
     UI_CONTROL(ui::Grid, Fuel_3D_Grid, .in(fuelTabs(), 0).at(120, 840, 9015, 3495).cells(1, 1));
     UI_CONTROL(ui::Grid, Ignition_3D_Grid, .in(ignitionTabs(), 0).at(120, 660, 9015, 3135).cells(1, 1));

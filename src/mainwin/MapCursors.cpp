@@ -13,12 +13,12 @@
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/OperatingPoint.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
-#include "mainwin/PwmPages.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/PwmPagesFace.h"
+#include "mainwin/Tables2DFace.h"
 #include "mainwin/TuningLoadLists.h"
 #include "ui/Grid.h"
 #include "ui/Simple.h"
@@ -65,15 +65,15 @@ struct CursorMap {
 // The parts a cursor is drawn over and with.
 struct CursorParts {
     OperatingPointMarks &marks;
-    FuelPages &fuel;
-    Map3DViews &maps;
+    FuelPagesFace &fuel;
+    Map3DViewsFace &maps;
 };
 
 CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
     const image::SettingsState &s = image::settingsState();
     LiveCellBlock &cells = logging::state().liveRows.cells;
     OperatingPointMarks &m = parts.marks;
-    FuelPages &fuel = parts.fuel;
+    FuelPagesFace &fuel = parts.fuel;
     if (kind == MapKind::Ignition)
         return {
             kind,
@@ -106,7 +106,7 @@ CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
 }
 
 // The live block's size chosen on the fuel page: 1x1, 2x2 or 3x3.
-BlockSize cursorBlockSize(FuelPages &fuel) {
+BlockSize cursorBlockSize(FuelPagesFace &fuel) {
     if (fuel.Update_size_Option.byIndex(1).value()) return BlockSize(1);
     if (fuel.Update_size_Option.byIndex(2).value()) return BlockSize(2);
     return BlockSize(3);
@@ -198,8 +198,8 @@ void OperatingPointMarks::showOperatingPoint() {
     const double threshold =
         cellNearThreshold(image::Get_CardByte_bit(kNarrowCellWindowByte, kNarrowCellWindowBit) == 1);
     const LoadListEntries entries = tuningLoadListEntries();
-    PwmPages &pwm = pwm_;
-    Tables2D &tables = tables_;
+    PwmPagesFace &pwm = pwm_;
+    Tables2DFace &tables = tables_;
 
     // PWM map 1 on tab 0, maps 2..4 on tabs 2..4; the compensation's tab has no row.
     const int pwmTab = pwm.SSTab_PWM.tab();

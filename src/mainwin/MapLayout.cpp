@@ -3,13 +3,14 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "image/ByteDefinitionState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/MainState.h"
-#include "mainwin/Map3DViews.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/StepFailure.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/Tables2DFace.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 #include "ui/SettingsRefresh.h"
@@ -50,7 +51,7 @@ void BoostProgMain::Init_Tabs() {
     core::ErrorScope es("Init tabs");
     es.step([&] {
         mainState().Fuel_MAP_table_rows = kMapTableRows;
-        core.Fuel_RPM_table_rows = kMapTableRows;
+        image::byteDefinitions().Fuel_RPM_table_rows = kMapTableRows;
     });
     {
         // Re-layouts asked for by the steps below wait for the one at the end.
@@ -63,7 +64,7 @@ void BoostProgMain::Init_Tabs() {
             pwm().Init_PWM_Maps();
         });
         es.step([&] {
-            core.PWM2_fuel_corr_rows = kPwm2FuelCorrRows;
+            image::byteDefinitions().PWM2_fuel_corr_rows = kPwm2FuelCorrRows;
             initTuningAxisGrids();
         });
     }

@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "ui/Grid.h"
 
 namespace mainwin {
@@ -28,7 +28,7 @@ void CommPanel::cmd_ONLINE_KeyPress(int keyAscii) {
 
 void CommPanel::markLiveCells() {
     const logging::LiveCellBlock &s = logging::state().liveRows.cells;
-    Map3DViews &maps = main_.maps3d();
+    Map3DViewsFace &maps = main_.maps3d();
     markCell(maps.Fuel_3D_Grid, s.Live_cell_fuel_row, s.Live_cell_fuel_col);
     markCell(maps.Ignition_3D_Grid, s.Live_cell_ign_row, s.Live_cell_ign_col);
 }

@@ -1,14 +1,16 @@
 #include "mainwin/OperatingPointMarks.h"
 
 #include "logging/LogState.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
+#include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
 
-OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel,
-                                         PwmPages &pwm, Map3DViews &maps, Tables2D &tables)
+OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPagesFace &ignition,
+                                         FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps,
+                                         Tables2DFace &tables)
     : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps),
       tables_(tables) {
     logging::LiveRows &rows = logging::state().liveRows;

@@ -13,22 +13,22 @@
 namespace mainwin {
 
 class BoostProgMain;
-class IgnitionPages;
-class FuelPages;
-class PwmPages;
-class Map3DViews;
-class Tables2D;
+class IgnitionPagesFace;
+class FuelPagesFace;
+class PwmPagesFace;
+class Map3DViewsFace;
+class Tables2DFace;
 
 class OperatingPointMarks : public ui::FormPart {
-    IgnitionPages &ignition_;
-    FuelPages &fuel_;
-    PwmPages &pwm_;
-    Map3DViews &maps3d_;
-    Tables2D &tables_;
+    IgnitionPagesFace &ignition_;
+    FuelPagesFace &fuel_;
+    PwmPagesFace &pwm_;
+    Map3DViewsFace &maps3d_;
+    Tables2DFace &tables_;
 
 public:
-    OperatingPointMarks(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm,
-                        Map3DViews &maps, Tables2D &tables);
+    OperatingPointMarks(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
+                        PwmPagesFace &pwm, Map3DViewsFace &maps, Tables2DFace &tables);
 
     UI_CONTROL(ui::Shape, Curser_IGN,
                .in(ignitionTabs(), 0).at(120, 660, 100, 100).hidden().overlaps().init(mark));

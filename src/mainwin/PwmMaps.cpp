@@ -18,7 +18,7 @@
 #include "mainwin/PwmCells.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/TableCells.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/Tables2DFace.h"
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {

@@ -2,6 +2,7 @@
 // The PWM pages of the main window, on its tab set `SSTab_PWM`: map 1 (0), its
 // compensation (1) and maps 2 to 4.
 #include "mainwin/MainWindowParts.h"
+#include "mainwin/PwmPagesFace.h"
 #include "ui/Chart.h"
 #include "ui/FormPart.h"
 #include "ui/Grid.h"
@@ -10,7 +11,9 @@
 
 namespace mainwin {
 
-class PwmPages : public ui::FormPart {
+class BoostProgMain;
+
+class PwmPages : public ui::FormPart, public PwmPagesFace {
     MainWindowParts main_;
     ui::TabControl &mainTabs_;
 
@@ -19,14 +22,10 @@ public:
     // Shows the chart and label of the chosen tab.
     void SSTab_PWM_Click();
 
-    // The maps' build (every map over the sensor's voltage) and re-layout (each map over
-    // its load: RPM or a sensor), and the full refresh's PWM steps: the tuning window's
-    // PWM2 fuel-correction table, then its PWM controls, the compensation bars 92..95
-    // and the maps' values with the first tab's caption.
-    void Init_PWM_Maps();
-    void Update_PWM_Maps();
-    void Update_PWM2_fuel_corr();
-    void Update_PWM_controls();
+    void Init_PWM_Maps() override;
+    void Update_PWM_Maps() override;
+    void Update_PWM2_fuel_corr() override;
+    void Update_PWM_controls() override;
 
     // The page's tab set, on its page of `sstab_Main`.
     UI_CONTROL(ui::TabControl, SSTab_PWM,

@@ -14,13 +14,13 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowLayout.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "mainwin/PwmCells.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/RightPanels.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/Tables2DFace.h"
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {
@@ -72,7 +72,7 @@ int visibleSubTab(BoostProgMain &w) {
 }
 
 void showColourTexts(BoostProgMain &w, core::ErrorScope &es, bool fuel) {
-    Map3DViews &m = w.maps3d();
+    Map3DViewsFace &m = w.maps3d();
     es.step([&] { m.Color_3D_Check[1].setCaption(fuel ? "Colored as ms" : "Colored"); });
     es.step([&] { m.Color_3D_Check[3].setVisible(fuel); });
     es.step([&] { w.comm().Verify_Check.setVisible(fuel); });
@@ -82,7 +82,7 @@ void showColourTexts(BoostProgMain &w, core::ErrorScope &es, bool fuel) {
 
 void placeBoxes(BoostProgMain &w, BoxPlacement placement) {
     if (placement == BoxPlacement::Unchanged) return;
-    FuelPages &fuel = w.fuel();
+    FuelPagesFace &fuel = w.fuel();
     ui::Frame &box0 = fuel.Adjust_current_frame[0], &box1 = fuel.Adjust_current_frame[1];
     const AdjustTops tops = adjustFrameTops(placement == BoxPlacement::Bottom, w.sstab_Main.height(),
                                             fuel.tblctrl_3D.top(), box0.height(), box1.height());
@@ -92,9 +92,9 @@ void placeBoxes(BoostProgMain &w, BoxPlacement placement) {
 
 void runStep(BoostProgMain &w, core::ErrorScope &es, PanelStep step, int subTab) {
     const image::SettingsState &s = image::settingsState();
-    FuelPages &fuel = w.fuel();
-    IgnitionPages &ignition = w.ignition();
-    PwmPages &pwm = w.pwm();
+    FuelPagesFace &fuel = w.fuel();
+    IgnitionPagesFace &ignition = w.ignition();
+    PwmPagesFace &pwm = w.pwm();
     switch (step) {
     case PanelStep::FuelMapLimits:
         es.step([&] { w.tables2d().Get_fuelmap_maxmin(); });
@@ -158,7 +158,7 @@ void runStep(BoostProgMain &w, core::ErrorScope &es, PanelStep step, int subTab)
 }
 
 void showPanels(BoostProgMain &w, core::ErrorScope &es) {
-    FuelPages &fuel = w.fuel();
+    FuelPagesFace &fuel = w.fuel();
     RightPanels panels;
     int subTab = -1;
     es.step([&] {

@@ -5,14 +5,15 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/ByteDefinitionState.h"
 #include "image/Image.h"
 #include "image/ShownImage.h"
 #include "logging/SensorConversion.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableCells.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/Tables2DFace.h"
 #include "mainwin/ToolSupport.h"
 #include "platform/Platform.h"
 #include "ui/SettingsRefresh.h"
@@ -59,8 +60,8 @@ QString heldInside(const QString &text, double max, double min) {
 
 } // namespace
 
-TableTools::TableTools(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm,
-                       Tables2D &tables)
+TableTools::TableTools(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
+                       PwmPagesFace &pwm, Tables2DFace &tables)
     : ui::FormPart(MainWindowParts(main).form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
       tables_(tables), panel_(fuel.tblctrl), switched_(main_.switched()) {
     tables.set_table_text.onKeyUp = [this](int keyCode, int) {
@@ -71,11 +72,10 @@ TableTools::TableTools(BoostProgMain &main, IgnitionPages &ignition, FuelPages &
 std::optional<TableTools::Aim> TableTools::aim() {
     const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.SSTab_Ignition.tab(), fuel_.SSTab_Fuel.tab(),
                                 pwm_.SSTab_PWM.tab()};
-    const auto &core = core::state();
     const std::optional<t2d::Target> t =
-        t2d::target(tabs, core.Fuel_RPM_table_rows, mainState().PWM_table_rows);
+        t2d::target(tabs, image::byteDefinitions().Fuel_RPM_table_rows, mainState().PWM_table_rows);
     if (!t) return std::nullopt;
-    Tables2D &tables = tables_;
+    Tables2DFace &tables = tables_;
     ui::Grid *grid = nullptr;
     switch (t->table) {
     case Table::IgnitionComp:
@@ -207,7 +207,7 @@ void TableTools::scale_table_Click() {
 }
 
 void TableTools::set_table_Click() {
-    Tables2D &tables = tables_;
+    Tables2DFace &tables = tables_;
     ui::TextBox &box = tables.set_table_text;
     auto emptyIsZero = [&] {
         if (box.text().isEmpty()) box.setText(QStringLiteral("0"));

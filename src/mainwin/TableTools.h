@@ -25,23 +25,23 @@ class Grid;
 namespace mainwin {
 
 class BoostProgMain;
-class IgnitionPages;
-class FuelPages;
-class PwmPages;
-class Tables2D;
+class IgnitionPagesFace;
+class FuelPagesFace;
+class PwmPagesFace;
+class Tables2DFace;
 
 class TableTools : public ui::FormPart {
     MainWindowParts main_;
-    IgnitionPages &ignition_;
-    FuelPages &fuel_;
-    PwmPages &pwm_;
-    Tables2D &tables_;
+    IgnitionPagesFace &ignition_;
+    FuelPagesFace &fuel_;
+    PwmPagesFace &pwm_;
+    Tables2DFace &tables_;
     ui::Frame &panel_;
     SwitchedSet &switched_;
 
 public:
-    TableTools(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm,
-               Tables2D &tables);
+    TableTools(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm,
+               Tables2DFace &tables);
 
     void plus_Click();
     void minus_Click();

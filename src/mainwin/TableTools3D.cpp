@@ -8,10 +8,10 @@
 #include "image/ShownImage.h"
 #include "logging/LogState.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
-#include "mainwin/Map3DViews.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/ToolSupport.h"
 #include "ui/Grid.h"
 
@@ -33,10 +33,10 @@ double injectorOffset(const image::Image &img) {
 
 } // namespace
 
-TableTools3D::TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPages &ignition, FuelPages &fuel,
-                           PwmPages &pwm, Map3DViews &maps)
+TableTools3D::TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
+                           FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps)
     : main_(main), comm_(comm), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps) {
-    FuelPages &p = fuel;
+    FuelPagesFace &p = fuel;
     for (int i = 0; i < 5; ++i) {
         p.plus_3D.byIndex(i).onClick = [this, i] { plus_3d_Click(i); };
         p.minus_3D.byIndex(i).onClick = [this, i] { minus_3D_Click(i); };
@@ -126,7 +126,7 @@ void TableTools3D::live(const QString &label, int index, int direction) {
 }
 
 t3d::BlockSize TableTools3D::blockSize() {
-    FuelPages &p = fuel_;
+    FuelPagesFace &p = fuel_;
     if (p.Update_size_Option.byIndex(1).value()) return t3d::BlockSize::One;
     if (p.Update_size_Option.byIndex(2).value()) return t3d::BlockSize::Two;
     return t3d::BlockSize::Three;

@@ -22,15 +22,15 @@ namespace mainwin {
 
 class BoostProgMain;
 class CommPanelFace;
-class IgnitionPages;
-class FuelPages;
-class PwmPages;
-class Map3DViews;
+class IgnitionPagesFace;
+class FuelPagesFace;
+class PwmPagesFace;
+class Map3DViewsFace;
 
 class TableTools3D {
 public:
-    TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPages &ignition, FuelPages &fuel,
-                 PwmPages &pwm, Map3DViews &maps);
+    TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
+                 PwmPagesFace &pwm, Map3DViewsFace &maps);
 
     // Index 0: the selected cells; 1 and 2: only the write and the refresh; 3 and 4:
     // the ignition and the fuel live block.
@@ -70,10 +70,10 @@ private:
 
     MainWindowParts main_;
     CommPanelFace &comm_;
-    IgnitionPages &ignition_;
-    FuelPages &fuel_;
-    PwmPages &pwm_;
-    Map3DViews &maps3d_;
+    IgnitionPagesFace &ignition_;
+    FuelPagesFace &fuel_;
+    PwmPagesFace &pwm_;
+    Map3DViewsFace &maps3d_;
 };
 
 } // namespace mainwin

@@ -6,16 +6,17 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/ByteDefinitionState.h"
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "image/TableBlock.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainGridEditing.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableCells.h"
 #include "platform/Platform.h"
 #include "ui/Chart.h"
@@ -23,6 +24,11 @@
 #include "ui/TabControl.h"
 
 namespace mainwin {
+
+Tables2DFace::Tables2DFace(Tables2D &part)
+    : Ig_2ndMAP_Grid(part.Ig_2ndMAP_Grid), Fuel_MAP_Grid(part.Fuel_MAP_Grid),
+      Fuel_RPM_Grid(part.Fuel_RPM_Grid), Fuel_Lambda_Grid(part.Fuel_Lambda_Grid), minText(part.minText),
+      maxText(part.maxText), set_table_text(part.set_table_text) {}
 namespace {
 
 using namespace tables;
@@ -129,9 +135,10 @@ template <class Text> void fillValues(ui::Grid &grid, ui::Chart &chart, int firs
 
 } // namespace
 
-Tables2D::Tables2D(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
-      ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
+Tables2D::Tables2D(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm)
+    : ui::FormPart(MainWindowParts(main).form()), Tables2DFace(*this), main_(main), ignition_(ignition),
+      fuel_(fuel), pwm_(pwm), ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel),
+      tools_(fuel.tblctrl) {
     editGrids();
 }
 
@@ -354,7 +361,7 @@ void Tables2D::Init_2D_Tables() {
         chart.axisX.rowsPerLabel = 5;
     });
     es.step([&] {
-        const int rows = core::state().Fuel_RPM_table_rows;
+        const int rows = image::byteDefinitions().Fuel_RPM_table_rows;
         QStringList lines;
         for (int i = 1; i <= rows; ++i)
             lines << staticRpmText(i);
@@ -414,7 +421,7 @@ void Tables2D::Update_2D_Tables() {
     es.step([&] {
         ui::Grid &g = Fuel_RPM_Grid;
         const int slot = slots.Slot_Fuel_comp2;
-        layOutLoadAxis(g, chartOf(g), core::state().Fuel_RPM_table_rows, slot, true);
+        layOutLoadAxis(g, chartOf(g), image::byteDefinitions().Fuel_RPM_table_rows, slot, true);
         const bool rpm = slot == kRpmSlot;
         g.setTextMatrix(0, 0, rpm ? QStringLiteral("RPM") : QStringLiteral("V"));
         g.setTextMatrix(0, 1, rpm ? QString() : tableUnitOf(slot));
@@ -472,9 +479,9 @@ void Tables2D::Update_Fuel_comp_tables() {
         int rows;
         int scaleBit;
     };
-    for (const Table &t :
-         {Table{Fuel_MAP_Grid, kFuelMapFirst, kTableRows, kFuelMapScaleBit},
-          Table{Fuel_RPM_Grid, kFuelRpmFirst, core::state().Fuel_RPM_table_rows, kFuelRpmScaleBit}})
+    for (const Table &t : {Table{Fuel_MAP_Grid, kFuelMapFirst, kTableRows, kFuelMapScaleBit},
+                           Table{Fuel_RPM_Grid, kFuelRpmFirst, image::byteDefinitions().Fuel_RPM_table_rows,
+                                 kFuelRpmScaleBit}})
         es.step([&] {
             ui::Chart &chart = chartOf(t.grid);
             chart.setColumnCount(1);

@@ -6,6 +6,7 @@
 // refresh and key editing, and the table limits the "Table Control" panel shows.
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/TableLimits.h"
+#include "mainwin/Tables2DFace.h"
 #include "ui/FormPart.h"
 #include "ui/Grid.h"
 #include "ui/Simple.h"
@@ -19,48 +20,41 @@ class Chart;
 namespace mainwin {
 
 class BoostProgMain;
-class IgnitionPages;
-class FuelPages;
-class PwmPages;
+class IgnitionPagesFace;
+class FuelPagesFace;
+class PwmPagesFace;
 
-class Tables2D : public ui::FormPart {
+class Tables2D : public ui::FormPart, public Tables2DFace {
     MainWindowParts main_;
-    IgnitionPages &ignition_;
-    FuelPages &fuel_;
-    PwmPages &pwm_;
+    IgnitionPagesFace &ignition_;
+    FuelPagesFace &fuel_;
+    PwmPagesFace &pwm_;
     ui::TabControl &ignitionTabs_;
     ui::TabControl &fuelTabs_;
     ui::Frame &tools_;
 
 public:
-    Tables2D(BoostProgMain &main, IgnitionPages &ignition, FuelPages &fuel, PwmPages &pwm);
+    Tables2D(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm);
 
-    // The limits of the table in view; every getter writes its own fields and shows
-    // the range in `minText` and `maxText`.
-    TableLimits limits;
-    void Get_igrpm_maxmin();
-    void Get_igmap_maxmin();
-    void Get_fuelmap_maxmin();
-    void Get_fuelmap2_maxmin();
-    void Get_fuelrpm_maxmin();
-    void Get_fuellambda_maxmin();
-    void Get_pwm_map_maxmin();
-    void Get_pwm_rpm_maxmin();
+    void Get_igrpm_maxmin() override;
+    void Get_igmap_maxmin() override;
+    void Get_fuelmap_maxmin() override;
+    void Get_fuelmap2_maxmin() override;
+    void Get_fuelrpm_maxmin() override;
+    void Get_fuellambda_maxmin() override;
+    void Get_pwm_map_maxmin() override;
+    void Get_pwm_rpm_maxmin() override;
     void Get_an_maxmin();
-    void Set_MaxMin_Table_Text();
+    void Set_MaxMin_Table_Text() override;
 
-    // The build and the re-layout of the four tables.
-    void Init_2D_Tables();
-    void Update_2D_Tables();
-    // Steps of the full refresh: the value columns and the charts' points; the lambda
-    // step also shows or hides the "AFR Control" page.
-    void Update_Ig2nd_table();
-    void Update_Fuel_comp_tables();
-    void Update_Lambda_table();
-    // The tuning window's controls these tables depend on take the image's values.
-    void Update_ADG_checks();
-    void Update_Fuel_comp_lists();
-    void Update_Ign_comp_lists();
+    void Init_2D_Tables() override;
+    void Update_2D_Tables() override;
+    void Update_Ig2nd_table() override;
+    void Update_Fuel_comp_tables() override;
+    void Update_Lambda_table() override;
+    void Update_ADG_checks() override;
+    void Update_Fuel_comp_lists() override;
+    void Update_Ign_comp_lists() override;
 
     // Grids as designed: one header row, two fixed axis columns and the value column.
     UI_CONTROL(ui::Grid, Ig_2ndMAP_Grid,

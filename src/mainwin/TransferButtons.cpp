@@ -10,7 +10,7 @@
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPages.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/Tables2DFace.h"
 #include "ui/Env.h"
 #include "ui/OnlinePort.h"
 

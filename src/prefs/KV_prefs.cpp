@@ -10,6 +10,7 @@
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
 #include "link/TransferView.h"
+#include "prefs/PrefsState.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
@@ -195,7 +196,7 @@ void KV_prefs::Autoguide_Click(int index) {
 void KV_prefs::ManualUSBDetect_Check_Click() {
     const int v = ManualUSBDetect_Check.value();
     if (v != 0 && v != 1) return; // grey
-    core::state().Manual_USB_detect = int16_t(v);
+    prefsState().Manual_USB_detect = int16_t(v);
     store("ManualUSBDetect", v == 1 ? "1" : "0");
 }
 

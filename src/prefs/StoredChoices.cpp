@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/IniStore.h"
 #include "prefs/KV_prefs.h"
+#include "prefs/PrefsState.h"
 
 namespace prefs {
 using namespace boxlink;
@@ -33,10 +34,10 @@ void applyStoredComSpeed(KV_prefs &prefs) {
 }
 
 void applyStoredManualUsbDetect(KV_prefs &prefs) {
-    core::CoreState &core = core::state();
-    core::Read_ini_value("ManualUSBDetect", core.Manual_USB_detect, 1);
+    int16_t &manual = prefsState().Manual_USB_detect;
+    core::Read_ini_value("ManualUSBDetect", manual, 1);
     // The box takes the value as read: 2 greys it, a value it cannot show fails the step.
-    prefs.ManualUSBDetect_Check.setValue(core.Manual_USB_detect);
+    prefs.ManualUSBDetect_Check.setValue(manual);
 }
 
 } // namespace prefs

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "image/ByteDefinitionState.h"
 #include "image/SettingsState.h"
 #include "settings/BarRefresh.h"
 #include "settings/KV_settings.h"
@@ -39,7 +39,7 @@ void layOut(core::ErrorScope &es, ui::Grid &rpm, ui::Grid &load, int cols, int r
 void BarRefresh::initAxisGrids(core::ErrorScope &es) {
     KV_settings &kv = ui::form<KV_settings>();
     ui::Grid &g = kv.PWM2_FuelCorr_grid;
-    const int rows = core::state().PWM2_fuel_corr_rows + 1;
+    const int rows = image::byteDefinitions().PWM2_fuel_corr_rows + 1;
     es.step([&] {
         g.setRows(rows);
         g.setFixedRows(1);

@@ -14,6 +14,9 @@ struct Env {
     ViewHost *views = nullptr;
     // The text of the last copy in a grid, which a paste in any grid takes.
     QString Grid_copy_text;
+    // Cell editing shared by every grid: the next digit typed replaces the cell's
+    // text (set on entering a cell).
+    bool KeyEdit_replace = false;
 };
 
 inline bool hasEnv() {

@@ -169,4 +169,7 @@ private:
     Editing editing_;
 };
 
+// core::KeyEdit with the replace flag every grid shares (`KeyEdit_replace`).
+QString KeyEdit(int key, QString &text);
+
 } // namespace ui

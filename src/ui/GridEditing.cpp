@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/KeyEdit.h"
 #include "ui/Env.h"
@@ -44,8 +43,12 @@ void Grid::setEditing(Editing editing) {
     };
 }
 
+QString KeyEdit(int key, QString &text) {
+    return core::KeyEdit(key, text, env().KeyEdit_replace);
+}
+
 void Grid::enterCell() {
-    core::state().KeyEdit_replace = true;
+    env().KeyEdit_replace = true;
 }
 
 void Grid::typeKey(int key) {
@@ -54,7 +57,7 @@ void Grid::typeKey(int key) {
     if (editing_.typingCol >= 0) return typeIntoColumn(key);
     core::ErrorScope es(editing_.keyUpLabel);
     QString text = textMatrix(row_, col_);
-    core::KeyEdit(key, text);
+    KeyEdit(key, text);
     if (editing_.cap) text = editing_.cap(text);
     std::optional<uint8_t> byte;
     bool encoded = false;
@@ -87,7 +90,7 @@ void Grid::typeIntoColumn(int key) {
     core::ErrorScope es(editing_.keyUpLabel);
     es.step([&] {
         QString text = textMatrix(row_, c);
-        core::KeyEdit(key, text);
+        KeyEdit(key, text);
         if (editing_.cap) text = editing_.cap(text);
         setTextMatrix(row_, c, text);
         const std::optional<uint8_t> byte = editing_.encode ? editing_.encode(text) : std::nullopt;

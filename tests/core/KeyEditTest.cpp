@@ -1,10 +1,7 @@
-// The cell editor's key rule on virtual-key codes and its replace-on-type flag.
+// The cell editor's key rule on virtual-key codes.
 #include <gtest/gtest.h>
 
-#include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/KeyEdit.h"
-#include "support/AppFixture.h"
 
 namespace {
 
@@ -55,20 +52,6 @@ TEST(KeyEdit, AppliesOneKeyToTheText) {
         EXPECT_EQ(text, QString(c.after)) << c.text << " key " << c.key;
         EXPECT_EQ(replace, c.replaceAfter) << c.text << " key " << c.key;
     }
-}
-
-class KeyEditShared : public testing_support::AppFixture {};
-
-TEST_F(KeyEditShared, UsesTheProcessWideFlag) {
-    core::CoreState &s = core::state();
-    EXPECT_FALSE(s.KeyEdit_replace) << "false at start";
-    s.KeyEdit_replace = true;
-    QString text = "12.5";
-    EXPECT_EQ(core::KeyEdit(190, text), "12.5");
-    EXPECT_TRUE(s.KeyEdit_replace);
-    EXPECT_EQ(core::KeyEdit(52, text), "4");
-    EXPECT_FALSE(s.KeyEdit_replace);
-    EXPECT_EQ(core::KeyEdit(50, text), "42");
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "guide/GuideFixture.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "support/SensorFixtures.h"
 
 namespace {

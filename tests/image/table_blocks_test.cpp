@@ -5,7 +5,8 @@
 #include <map>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
+#include "image/ByteDefinitionState.h"
 #include "image/ByteDefinitions.h"
 #include "image/OptionLists.h"
 #include "image/SettingsState.h"
@@ -18,7 +19,7 @@ class TableBlocks : public testing_support::AppFixture {
 protected:
     TableBlocks() {
         image::Set_StandAlone_ScrollFactors();
-        core::state().Fuel_RPM_table_rows = image::kTableRows;
+        image::byteDefinitions().Fuel_RPM_table_rows = image::kTableRows;
     }
     static const std::vector<image::MapSize> &sizesOf(const char *list) {
         return image::optionList(list)->sizes;

@@ -30,7 +30,7 @@ protected:
         app().core.CardBytes[23] = 255;
         keepableImage(app().core.CardBytes);
         app().core.CardByte_marks.fill(255);
-        app().core.Current_file_name = "main.vpj";
+        app().log.Current_file_name = "main.vpj";
         app().core.Log_folder = path("");
         app().log.Log_controls_ready = true;
         writeProject("run2.vpj", datasetBlock(sampleDataset(220)), 3);
@@ -154,7 +154,7 @@ TEST_F(DefaultSettings, SaveAnsweredNoLeavesTheFileAndDuringCalibrationSavesUnas
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_TRUE(readProgramFile(kDefaultName).contains("[log_settings]"));
     EXPECT_FALSE(w.files().Default_file_mode);
-    EXPECT_EQ(app().core.Current_file_name, "main.vpj") << "the default file does not become the project";
+    EXPECT_EQ(app().log.Current_file_name, "main.vpj") << "the default file does not become the project";
 }
 
 TEST_F(DefaultSettings, SaveIsRefusedWhereTheFileMayNotBeTheDefault) {
@@ -170,7 +170,7 @@ TEST_F(DefaultSettings, OpenNamesTheProjectAfterTheDefaultSaveNameAndAsksNothing
     QFile::copy(path("run2.vpj"), defaultFile());
     w.menus().Open_Default_File.click();
     EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_EQ(app().core.Current_file_name, "KVLog-.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "KVLog-.vpj");
     EXPECT_TRUE(w.caption().endsWith("KVLog-.vpj"));
     EXPECT_FALSE(w.files().Default_file_mode);
     EXPECT_FALSE(app().log.First_Important_Log_File_Change);

@@ -186,7 +186,7 @@ TEST_F(DatasetImport, DifferentDatasetIdAnsweredOkLoadsTheStoredId) {
 TEST_F(DatasetImport, TheButtonLoadsTheOpenFilesSettings) {
     const Dataset d = sampleDataset(kSelectedId);
     app().log.Log_dataset_text = datasetBlock(d);
-    app().core.Current_file_name = "run2.vpj";
+    app().log.Current_file_name = "run2.vpj";
     log().chart().cmd_Export_Log_vbc_settings.click();
     EXPECT_EQ(app().core.CardBytes[17], d[17]);
     EXPECT_EQ(main().form().caption(), kTitlePrefix + "Settings loaded from run2.vpj");

@@ -106,7 +106,7 @@ TEST_F(FileList, WithFileInfoOffTheFramesStay) {
 
 TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
     log().files().Update_Current_Dir(folder + "/run1.vpj");
-    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(app().core.Log_folder, folder);
     EXPECT_EQ(log().files().Log_save_folder, folder);
@@ -118,7 +118,7 @@ TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
     app().log.Compare_mode = true;
     log().files().Update_Current_Dir("run2.vpj");
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
-    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj compared with run2.vpj");
     EXPECT_EQ(app().core.Log_folder, folder) << "a bare name keeps the folder";
 }
@@ -152,7 +152,7 @@ TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
     EXPECT_FALSE(log().files().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(log().files().txt_Log_Free_Text.height(), 1455);
     EXPECT_EQ(log().files().File1.height(), 2040);
-    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(app().log.session.Log_rows, 4);
     EXPECT_FALSE(log().chart().cmd_Scroll_Left_Comp.visible());
 }

@@ -9,12 +9,11 @@
 #include "logwin/KV_CarSettings.h"
 #include "logwin/LogMenus.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "support/SensorFixtures.h"
 
 using namespace testing_support;

@@ -305,7 +305,7 @@ TEST_F(ChartControls, DragOverAPlotTooNarrowToMapEndsWithoutZooming) {
 class ChartExport : public ChartControls {
 protected:
     ChartExport() {
-        app().core.Current_file_name = "run1.vpj";
+        app().log.Current_file_name = "run1.vpj";
         fakes->clipboard->setText("the user's text");
         w.selector().Check_SignalsToView[0].setValue(1);
         w.selector().Check_SignalsToView[2].setValue(1);

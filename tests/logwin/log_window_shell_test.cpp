@@ -69,7 +69,7 @@ TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
     EXPECT_EQ(w.files().File1.path(), userFolder());
     EXPECT_EQ(w.files().Log_save_folder, userFolder()) << "a save before any open stays in the log folder";
 
-    EXPECT_EQ(app().core.Current_file_name, newProjectName());
+    EXPECT_EQ(app().log.Current_file_name, newProjectName());
     EXPECT_EQ(w.caption(), kPrefix + newProjectName());
     EXPECT_EQ(app().log.session.StartRow, 1);
     EXPECT_EQ(app().log.session.StopRow, 2);
@@ -122,7 +122,7 @@ TEST_F(LogWindowShell, TheDefaultSettingsFileIsOpenedWithoutQuestionsUnderTheNew
     EXPECT_EQ(app().log.Readable_settings_read.contains("Box: RX30"), true);
     EXPECT_EQ(app().core.CardBytes[10], 10) << "its settings went into the image";
     EXPECT_FALSE(app().core.Settings_valid) << "the default file's settings were not chosen";
-    EXPECT_EQ(app().core.Current_file_name, newProjectName());
+    EXPECT_EQ(app().log.Current_file_name, newProjectName());
     EXPECT_EQ(w.caption(), kPrefix + newProjectName());
     EXPECT_FALSE(app().log.Unsaved_Log_File || app().log.First_Important_Log_File_Change);
 }
@@ -161,7 +161,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
         app().log.Unsaved_Log_File = c.unsaved;
         app().log.First_Important_Log_File_Change = c.important;
         app().log.Compare_mode = c.compare;
-        app().core.Current_file_name = "run1.vpj";
+        app().log.Current_file_name = "run1.vpj";
         w.files().Log_save_folder = tmp.path();
         fakes->messages->answers = {c.answer};
         ui::form<logwin::KV_Log_Setup>();
@@ -218,12 +218,12 @@ TEST_F(LogWindowShell, ADropOpensOnlyTheFirstFile) {
     write(path("b.vpj"), projectBytes());
     fakes->messages->answers = {Answer::No};
     w.Form_OLEDragDrop({path("a.vpj"), path("b.vpj"), path("c.vpj")});
-    EXPECT_EQ(app().core.Current_file_name, "a.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "a.vpj");
 
-    const QString before = app().core.Current_file_name;
+    const QString before = app().log.Current_file_name;
     fakes->messages->shown.clear();
     w.Form_OLEDragDrop({});
-    EXPECT_EQ(app().core.Current_file_name, before) << "a drop without a file is ignored";
+    EXPECT_EQ(app().log.Current_file_name, before) << "a drop without a file is ignored";
     EXPECT_TRUE(fakes->messages->shown.empty());
 
     app().link.Box_Online = true;

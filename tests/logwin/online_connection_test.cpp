@@ -21,7 +21,7 @@
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "mainwin/MainMenus.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectReader.h"
@@ -102,8 +102,8 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_EQ(log.online().Timer1.interval(), 200);
     EXPECT_TRUE(log.online().timer_LogAlert.timerEnabled());
     EXPECT_TRUE(log.online().ShowCurser_Timer.timerEnabled());
-    EXPECT_EQ(app().core.Current_file_name.right(7), "....vpj");
-    EXPECT_TRUE(app().core.Current_file_name.startsWith("RX-30_"));
+    EXPECT_EQ(app().log.Current_file_name.right(7), "....vpj");
+    EXPECT_TRUE(app().log.Current_file_name.startsWith("RX-30_"));
 }
 
 TEST_F(OnlineConnection, ReadAboveDataset210TakesTheSecondKilobyteBeforeTheStream) {
@@ -132,7 +132,7 @@ TEST_F(OnlineConnection, TheStartEmptiesTheLogAsClearDoes) {
     EXPECT_EQ(app().log.session.Log_rows, 0);
     EXPECT_TRUE(log.online().cmd_Start_Recording.enabled());
     EXPECT_FALSE(log.online().cmd_Stop_Recording.enabled());
-    EXPECT_TRUE(app().core.Current_file_name.startsWith("RX-30_")) << "named after the clear";
+    EXPECT_TRUE(app().log.Current_file_name.startsWith("RX-30_")) << "named after the clear";
 }
 
 TEST_F(OnlineConnection, WriteChosenWritesLogConfigurationThenSettings) {
@@ -384,8 +384,8 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
     QFile first(tmp.filePath(files[0]));
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     EXPECT_TRUE(first.readAll().contains("320.00 s")) << "the part states its own 6401 rows";
-    EXPECT_TRUE(app().core.Current_file_name.endsWith("_002.vpj"))
-        << app().core.Current_file_name.toStdString();
+    EXPECT_TRUE(app().log.Current_file_name.endsWith("_002.vpj"))
+        << app().log.Current_file_name.toStdString();
     EXPECT_TRUE(log.caption().endsWith("_002.vpj*"));
     EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().check_AutoSave.checked());
     EXPECT_EQ(log.files().Log_part_counter, 2);

@@ -10,13 +10,13 @@
 #include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
-#include "mainwin/PwmPages.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/PwmPagesFace.h"
+#include "mainwin/Tables2DFace.h"
 #include "settings/KV_settings.h"
 #include "support/SensorFixtures.h"
 
@@ -69,7 +69,7 @@ protected:
     }
     ui::Grid &ignitionGrid() { return main.maps3d().Ignition_3D_Grid; }
     ui::Grid &fuelGrid() { return main.maps3d().Fuel_3D_Grid; }
-    mainwin::FuelPages &fuel() { return main.fuel(); }
+    mainwin::FuelPagesFace &fuel() { return main.fuel(); }
     void show(double rpm, double ignitionLoad, double fuelLoad = 20) {
         auto &log = app().log;
         log.session.LogArray.at(kRow, log.Signal_channel_RPM) = rpm;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
-#include "core/CoreState.h"
 #include "link/LinkState.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -214,7 +213,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     EXPECT_EQ(log.session.StartRow, 1);
     EXPECT_EQ(log.session.StopRow, 2);
     EXPECT_EQ(w.chart().MSChart1.rowCount(), 2);
-    EXPECT_EQ(app().core.Current_file_name, "KVLog-.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "KVLog-.vpj");
     EXPECT_EQ(w.files().txt_Log_Length.text(), "0,0 s");
     EXPECT_EQ(w.files().txt_Log_Free_Text.text(), "");
     EXPECT_EQ(w.files().txt_Log_Date.text(), "");

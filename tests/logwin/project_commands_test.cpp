@@ -39,10 +39,10 @@ TEST_F(ProjectCommands, TheFirstAutomaticSaveNamesTheRecordingThenKeepsTheName) 
     w.files().Log_File_Auto_Save();
     EXPECT_TRUE(exists("A-B_2024-05-01_12.34.56_001.vpj"));
     EXPECT_EQ(w.files().Log_part_counter, 1);
-    EXPECT_EQ(app().core.Current_file_name, "A-B_2024-05-01_12.34.56_001.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "A-B_2024-05-01_12.34.56_001.vpj");
 
     // The split of a long recording names the next part; the save takes it unchanged.
-    app().core.Current_file_name = "A-B_2024-05-01_12.34.56_002.vpj";
+    app().log.Current_file_name = "A-B_2024-05-01_12.34.56_002.vpj";
     w.files().Log_part_counter = 2;
     w.files().Log_File_Auto_Save();
     EXPECT_TRUE(exists("A-B_2024-05-01_12.34.56_002.vpj"));
@@ -63,22 +63,22 @@ TEST_F(ProjectCommands, AnUntrustedUnitNameNeverLeavesTheSaveFolder) {
 }
 
 TEST_F(ProjectCommands, SaveAsProposesTheNameWithoutItsExtensionAndCancelWritesNothing) {
-    app().core.Current_file_name = "run1.vpj";
+    app().log.Current_file_name = "run1.vpj";
     fakes->fileDialogs->saveAnswers = {std::nullopt};
     w.menus().Log_File_Save_As.click();
     EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1"});
     EXPECT_EQ(fakes->fileDialogs->folders.last(), tmp.path());
-    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files), QStringList{});
 
     fakes->fileDialogs->saveAnswers = {path("run2")};
     w.menus().Log_File_Save_As.click();
     EXPECT_TRUE(exists("run2.vpj")) << "the default extension is added";
-    EXPECT_EQ(app().core.Current_file_name, "run2.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "run2.vpj");
 }
 
 TEST_F(ProjectCommands, SaveWritesUnderTheCurrentNameOrAsksForANewRecording) {
-    app().core.Current_file_name = "run1.vpj";
+    app().log.Current_file_name = "run1.vpj";
     w.menus().Log_File_Save.click();
     EXPECT_TRUE(exists("run1.vpj"));
     EXPECT_TRUE(fakes->fileDialogs->proposedNames.isEmpty());
@@ -93,7 +93,7 @@ TEST_F(ProjectCommands, SaveWritesUnderTheCurrentNameOrAsksForANewRecording) {
 TEST_F(ProjectCommands, CompareModeRefusesBothSavesWithTheirOwnTexts) {
     app().log.Compare_mode = true;
     app().log.New_UnSaved_Logg_File = true;
-    app().core.Current_file_name = "run1.vpj";
+    app().log.Current_file_name = "run1.vpj";
     w.menus().Log_File_Save.click();
     w.menus().Log_File_Save_As.click();
     EXPECT_EQ(newMessages(), (QStringList{kSaveRefused, kSaveAsRefused}));
@@ -116,7 +116,7 @@ TEST_F(ProjectCommands, OpenAlwaysEndsCompareMode) {
     fakes->fileDialogs->openAnswers = {path("run1.vpj")};
     fakes->messages->answers = {Answer::No};
     w.menus().Log_File_Open.click();
-    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(app().log.session.Log_rows, 4);
 }
 

@@ -9,7 +9,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/KeepableImage.h"
 #include "support/MapLayoutCalls.h"
@@ -44,11 +44,11 @@ protected:
 TEST_F(ProjectOpen, OnlineTheOpenIsRefusedAndNothingChanges) {
     writeProject("run1.vpj", datasetBlock(sampleDataset(220)));
     app().link.Box_Online = true;
-    app().core.Current_file_name = "current.vpj";
+    app().log.Current_file_name = "current.vpj";
     app().log.Project_file_text = "old text";
     log().files().Open_File(path("run1.vpj"));
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
-    EXPECT_EQ(app().core.Current_file_name, "current.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "current.vpj");
     EXPECT_EQ(app().log.Project_file_text, "old text");
     EXPECT_EQ(app().core.CardBytes[0], 0x5A);
 }
@@ -66,7 +66,7 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     EXPECT_EQ(app().core.CardByte_marks[0], 255);
     EXPECT_EQ(main().form().caption(), kTitlePrefix + "Tuning settings do not come from current log file");
     EXPECT_FALSE(app().core.Settings_valid) << "nothing was loaded into the image";
-    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(app().log.session.Log_rows, 3);
     EXPECT_FALSE(app().log.Unsaved_Log_File);
@@ -89,7 +89,7 @@ TEST_F(ProjectOpen, AnEarlierValidImageStaysValidWhenTheFileIsNotTaken) {
 TEST_F(ProjectOpen, TheDefaultSettingsFileOpensWithoutQuestionsAndDoesNotCountAsChosen) {
     const Dataset d = sampleDataset(220);
     writeProject("RX30_Default_Project_Settings.vpj", datasetBlock(d));
-    app().core.Current_file_name = "New_2024.vpj";
+    app().log.Current_file_name = "New_2024.vpj";
     app().core.Settings_valid = true;
     log().setCaption("log caption");
     log().files().Default_file_mode = true;
@@ -98,7 +98,7 @@ TEST_F(ProjectOpen, TheDefaultSettingsFileOpensWithoutQuestionsAndDoesNotCountAs
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_EQ(app().core.CardBytes[17], d[17]);
     EXPECT_FALSE(app().core.Settings_valid);
-    EXPECT_EQ(app().core.Current_file_name, "New_2024.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "New_2024.vpj");
     EXPECT_EQ(log().caption(), "log caption");
     EXPECT_EQ(app().log.Log_sens_def_saved_text, app().log.Log_sens_def_text);
     EXPECT_TRUE(app().log.Log_sens_def_text.startsWith("[log_sens_def]"));
@@ -141,14 +141,14 @@ TEST_F(ProjectOpen, ARepairedFileKeepsABackupAndTheOpenGoesOn) {
 }
 
 TEST_F(ProjectOpen, AMissingFileCannotBeRepairedAndNothingIsCreated) {
-    app().core.Current_file_name = "current.vpj";
+    app().log.Current_file_name = "current.vpj";
     log().files().Open_File(path("gone.vpj"));
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     const ShownMessage &m = fakes->messages->shown[0];
     EXPECT_EQ(m.text, "System could not repair the file");
     EXPECT_EQ(m.icon, platform::Icon::Critical);
     EXPECT_FALSE(m.title.isEmpty()) << "the title says why";
-    EXPECT_TRUE(app().core.Current_file_name.isEmpty());
+    EXPECT_TRUE(app().log.Current_file_name.isEmpty());
     EXPECT_EQ(log().caption(), kTitlePrefix);
     EXPECT_FALSE(log().ProgressBar1.visible());
     EXPECT_EQ(QDir(tmp.path()).entryList({"gone*"}, QDir::Files), QStringList{});
@@ -285,7 +285,7 @@ TEST_F(ProjectOpen, AMissingBlockReplacesOnlyItsOwnText) {
 
 TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
     writeProject("run2.vpj", datasetBlock(sampleDataset(220)), 3);
-    app().core.Current_file_name = "run1.vpj";
+    app().log.Current_file_name = "run1.vpj";
     app().log.Compare_mode = true;
     app().log.session.StopRow = 3;
     fakes->messages->answers = {Answer::No};
@@ -293,7 +293,7 @@ TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
     EXPECT_TRUE(log().chart().cmd_Scroll_Left_Comp.visible());
     EXPECT_TRUE(log().chart().cmd_Scroll_Right_Comp.visible());
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
-    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj compared with run2.vpj");
 
     app().log.Compare_mode = false;
@@ -345,12 +345,12 @@ TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
         if (repaired) {
             EXPECT_EQ(fakes->messages->shown.back().title, "Progress failed");
             EXPECT_EQ(fakes->messages->shown.back().icon, platform::Icon::Critical);
-            EXPECT_TRUE(app().core.Current_file_name.isEmpty());
+            EXPECT_TRUE(app().log.Current_file_name.isEmpty());
             EXPECT_EQ(log().caption(), kTitlePrefix);
             EXPECT_TRUE(app().log.Unsaved_Log_File) << "the open ended before the flags";
             EXPECT_FALSE(app().log.First_Important_Log_File_Change);
         } else {
-            EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+            EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
             EXPECT_FALSE(app().log.Unsaved_Log_File);
             EXPECT_TRUE(app().log.First_Important_Log_File_Change);
             EXPECT_TRUE(debugLines().contains("Error in Open FileProgress failed"));

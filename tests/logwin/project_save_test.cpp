@@ -64,7 +64,7 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     EXPECT_TRUE(file.endsWith("[end log_dataset]\r\n\r\n"));
     EXPECT_FALSE(app().log.Unsaved_Log_File);
     EXPECT_FALSE(app().log.New_UnSaved_Logg_File);
-    EXPECT_EQ(app().core.Current_file_name, "run1.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(mainwin::MainWindowParts{}.form().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(log().files().Log_save_folder, tmp.path());
@@ -183,12 +183,12 @@ TEST_F(ProjectSave, AFailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(ProjectSave, TheDefaultSettingsFileLeavesNameAndCaptionsAlone) {
-    app().core.Current_file_name = "New_2024.vpj";
+    app().log.Current_file_name = "New_2024.vpj";
     log().setCaption("log caption");
     log().files().Default_file_mode = true;
     log().files().Save_File(programFile("RX30_Default_Project_Settings.vpj"));
     EXPECT_TRUE(QFile::exists(programFile("RX30_Default_Project_Settings.vpj")));
-    EXPECT_EQ(app().core.Current_file_name, "New_2024.vpj");
+    EXPECT_EQ(app().log.Current_file_name, "New_2024.vpj");
     EXPECT_EQ(log().caption(), "log caption");
 }
 

@@ -64,7 +64,7 @@ protected:
                 s.raw.push_back(logging::isEmptyCell(v) ? -1 : v);
             }
         s.image = app().core.CardBytes;
-        s.fileName = app().core.Current_file_name;
+        s.fileName = app().log.Current_file_name;
         s.logCaption = log().caption();
         s.mainCaption = main().form().caption();
         s.projectText = l.Project_file_text;

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 #include "LogWindowFixture.h"
-#include "core/CoreState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/KV_RPM.h"
 #include "logwin/LogChartPanel.h"
@@ -33,7 +32,7 @@ protected:
             }
         s.StartRow = 3;
         s.StopRow = 6;
-        app().core.Current_file_name = "New1.vpj";
+        app().log.Current_file_name = "New1.vpj";
         log.Compare_file_name = "run2.vpj";
         // RPM is channel 0 (column 1), MAP channel 3 (column 4).
         for (auto [c, caption] : {std::pair{0, "RPM"}, {1, "A"}, {3, "MAP"}, {5, "B"}}) {

@@ -132,7 +132,7 @@ TEST_F(SettingSummary, ExportNameIsSafeAndFollowsTheView) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // short dates with "/"
     fakes->clock->fixedNow = QDateTime(QDate(2026, 12, 5), QTime(9, 4, 3));
     app().core.Settings_file_name = "New1.vpj";
-    app().core.Current_file_name = "run1.vpj";
+    app().log.Current_file_name = "run1.vpj";
     const QString date = QLocale().toString(QDate(2026, 12, 5), QLocale::ShortFormat).replace('/', '-');
 
     window().SaveAs.click();

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreState.h"
+#include "image/ByteDefinitionState.h"
 #include "image/CardImage.h"
 #include "image/EngineConfig.h"
 #include "image/OptionLists.h"
 #include "link/FirmwareCheck.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/PwmPagesFace.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/MapLayoutCalls.h"
@@ -233,18 +234,18 @@ TEST_F(MapLayout, EngineListEdgesOfThePreferenceFile) {
 TEST_F(MapLayout, TheBuildSetsTheTableLengthsAndLeavesTheImageDefaults) {
     core::CoreState &core = app().core;
     EXPECT_EQ(app().mainwin.Fuel_MAP_table_rows, 0);
-    EXPECT_EQ(core.Fuel_RPM_table_rows, 0);
+    EXPECT_EQ(image::byteDefinitions().Fuel_RPM_table_rows, 0);
     EXPECT_EQ(app().mainwin.PWM_table_rows, 0);
-    EXPECT_EQ(core.PWM2_fuel_corr_rows, 0);
+    EXPECT_EQ(image::byteDefinitions().PWM2_fuel_corr_rows, 0);
     image::Init_Cardbyte();
     const auto bytes = core.CardBytes;
     const auto marks = core.CardByte_marks;
 
     w.Init_Tabs();
     EXPECT_EQ(app().mainwin.Fuel_MAP_table_rows, 21);
-    EXPECT_EQ(core.Fuel_RPM_table_rows, 21);
+    EXPECT_EQ(image::byteDefinitions().Fuel_RPM_table_rows, 21);
     EXPECT_EQ(app().mainwin.PWM_table_rows, 21);
-    EXPECT_EQ(core.PWM2_fuel_corr_rows, 5);
+    EXPECT_EQ(image::byteDefinitions().PWM2_fuel_corr_rows, 5);
     EXPECT_EQ(core.CardBytes, bytes);
     EXPECT_EQ(core.CardByte_marks, marks);
 }

@@ -11,6 +11,7 @@
 #include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
+#include "image/ByteDefinitionState.h"
 #include "link/PortSource.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -21,11 +22,11 @@
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainMenus.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
@@ -132,7 +133,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_TRUE(prefs().Language[0].value());
     EXPECT_TRUE(prefs().interface_option_a.value());
     EXPECT_EQ(core.Autoguide_at_start, 0);
-    EXPECT_EQ(core.Manual_USB_detect, 0);
+    EXPECT_EQ(app().prefs.Manual_USB_detect, 0);
     EXPECT_FALSE(core.Starting_up);
     EXPECT_FALSE(core.Settings_valid);
     EXPECT_FALSE(app().forms.loaded<mainwin::frmSplash>());
@@ -184,7 +185,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(tuning.an_sync_check[0].caption(), "AFR sync");
     EXPECT_EQ(tuning.Engine_setup_combo.listCount(), 0) << "no INI, no configurations";
     EXPECT_EQ(app().mainwin.Fuel_MAP_table_rows, 21);
-    EXPECT_EQ(core.Fuel_RPM_table_rows, 21);
+    EXPECT_EQ(image::byteDefinitions().Fuel_RPM_table_rows, 21);
     EXPECT_FALSE(core.Init_Tabs_running);
     // Missing choices are stored by the handlers of the options start-up selects.
     const QString ini = QString::fromLatin1(readProgramFile("RX30.ini"));
@@ -233,7 +234,7 @@ TEST_F(StartUp, StoredChoicesSelectTheirOptions) {
         EXPECT_TRUE(p.Language[c.languageOption].value()) << c.ini;
         EXPECT_EQ(app().core.Autoguide_at_start, c.autoguide) << c.ini;
         EXPECT_TRUE(p.Autoguide[c.autoguide].value()) << c.ini;
-        EXPECT_EQ(app().core.Manual_USB_detect, c.manualUsb) << c.ini;
+        EXPECT_EQ(app().prefs.Manual_USB_detect, c.manualUsb) << c.ini;
         EXPECT_EQ(p.ManualUSBDetect_Check.value(), c.manualUsb) << c.ini;
         EXPECT_EQ(app().core.COM_port, 1) << c.ini;
         EXPECT_FALSE(app().core.Starting_up) << c.ini;
@@ -278,7 +279,7 @@ TEST_F(StartUp, StoredValuesBeyondTheOptions) {
         EXPECT_TRUE(p.Language[c.languageOption].value()) << c.ini;
         EXPECT_EQ(core.Autoguide_at_start, c.autoguide) << c.ini;
         EXPECT_TRUE(p.Autoguide[c.guideOption].value()) << c.ini;
-        EXPECT_EQ(core.Manual_USB_detect, c.manualUsb) << c.ini;
+        EXPECT_EQ(app().prefs.Manual_USB_detect, c.manualUsb) << c.ini;
         EXPECT_EQ(p.ManualUSBDetect_Check.value(), c.manualUsbBox) << c.ini;
         EXPECT_EQ(debugLines().filter("Error in BostProgMain Form Load").size(), c.errorLine ? 1 : 0)
             << c.ini;

@@ -6,9 +6,9 @@
 #include "logging/LogState.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/CompensationLines.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/PwmPagesFace.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
 

@@ -4,11 +4,11 @@
 #include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "logging/MapAxisPoints.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DEditing.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 

@@ -6,15 +6,16 @@
 #include "link/LinkState.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/DeveloperRow.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "mainwin/MapGridSizes.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 #include "support/RefreshProbe.h"
+#include "ui/Env.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         fakes->messages->shown.clear();
     }
     mainwin::MainWindowParts main() { return {}; }
-    mainwin::Map3DViews &maps() { return main().maps3d(); }
+    mainwin::Map3DViewsFace &maps() { return main().maps3d(); }
     ui::Grid &fuelGrid() { return maps().Fuel_3D_Grid; }
     ui::Grid &ignGrid() { return maps().Ignition_3D_Grid; }
     uint8_t &byte(int i) { return core().CardBytes[size_t(i)]; }
@@ -165,13 +166,13 @@ TEST_F(Map3DViews, TheRefreshKeepsTheSelectionAndArmsTheCellEditor) {
     fuelGrid().setCol(4);
     fuelGrid().setRowSel(5);
     fuelGrid().setColSel(6);
-    core().KeyEdit_replace = false;
+    ui::env().KeyEdit_replace = false;
     main().Update_All();
     EXPECT_EQ(fuelGrid().row(), 3);
     EXPECT_EQ(fuelGrid().col(), 4);
     EXPECT_EQ(fuelGrid().rowSel(), 5);
     EXPECT_EQ(fuelGrid().colSel(), 6);
-    EXPECT_TRUE(core().KeyEdit_replace);
+    EXPECT_TRUE(ui::env().KeyEdit_replace);
 }
 
 // The overlay while a verify's refresh runs: box minus PC in the fuel-verify window,

@@ -13,6 +13,7 @@
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
 #include "diagnostics/KV_Log_HS.h"
+#include "logging/LogState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
@@ -23,7 +24,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
@@ -321,14 +322,14 @@ TEST_F(MenuCommandsRecorded, SettingsOnlyFileCommandsHoldTheFlagOnlyWhileTheyRun
 TEST_F(MenuCommands, CancelledSettingsOnlyDialogsClearTheFlagAndKeepTheName) {
     // Ctrl+S of a project never saved writes under its name in the save folder.
     ui::form<logwin::KV_Log>().files().Log_save_folder = programFile(QString());
-    const QString name = core::state().Current_file_name;
+    const QString name = logging::state().Current_file_name;
     for (const char *keys : {"Ctrl+O", "Ctrl+S"}) {
         EXPECT_TRUE(press(keys));
         EXPECT_FALSE(core::state().Engine_tuning_only) << keys;
     }
     w.menus().File_save_As.click();
     EXPECT_FALSE(core::state().Engine_tuning_only);
-    EXPECT_EQ(core::state().Current_file_name, name);
+    EXPECT_EQ(logging::state().Current_file_name, name);
 }
 
 TEST_F(MenuCommandsRecorded, ADropOpensTheFirstFileOnly) {

@@ -8,7 +8,7 @@
 #include "core/Installed.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "support/QtViews.h"
 #include "support/QuietCommands.h"
 #include "ui/qt/FormWindow.h"

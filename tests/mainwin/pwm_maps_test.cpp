@@ -10,8 +10,7 @@
 #include "mainwin/MainScroll.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmCells.h"
-#include "mainwin/PwmPages.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/PwmPagesFace.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
 #include "ui/Env.h"
@@ -118,7 +117,7 @@ protected:
     QStringList errorLines() const { return debugLines().filter("Error in"); }
 
     mainwin::MainWindowParts w;
-    PwmPages &p;
+    PwmPagesFace &p;
 };
 
 TEST_F(PwmMaps, EachMapTakesTheLayoutOfItsLoad) {

@@ -8,11 +8,11 @@
 #include "link/LinkState.h"
 #include "logging/LogState.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "settings/MapOptionLists.h"
@@ -44,8 +44,8 @@ protected:
         w.mapTabs().setTab(tab);
         w.Show_Right_Tabs();
     }
-    mainwin::FuelPages &fuel() { return w.fuel(); }
-    mainwin::Map3DViews &maps() { return w.maps3d(); }
+    mainwin::FuelPagesFace &fuel() { return w.fuel(); }
+    mainwin::Map3DViewsFace &maps() { return w.maps3d(); }
 
     mainwin::MainWindowParts w;
 };

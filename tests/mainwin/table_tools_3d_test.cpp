@@ -8,10 +8,10 @@
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DViewsFace.h"
 #include "mainwin/TableTools3D.h"
 #include "settings/SettingsFixture.h"
 #include "support/ImageChanges.h"
@@ -93,7 +93,7 @@ protected:
 
     mainwin::MainWindowParts w;
     TableTools3D &tools;
-    mainwin::FuelPages &pages;
+    mainwin::FuelPagesFace &pages;
     testing_support::RefreshProbe probe;
     std::array<uint8_t, core::kImageSize> before{};
     bool buttonsOnAtWrite = true;

@@ -9,12 +9,12 @@
 #include "core/CoreState.h"
 #include "core/Failure.h"
 #include "logging/LogState.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/PwmPages.h"
+#include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableTools.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/Tables2DFace.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
@@ -146,7 +146,7 @@ protected:
 
     mainwin::MainWindowParts w;
     mainwin::TableTools &tools;
-    mainwin::Tables2D &t;
+    mainwin::Tables2DFace &t;
     QStringList calls;
     testing_support::RefreshProbe probe;
     bool buttonsOnAtWrite = true;

@@ -6,11 +6,11 @@
 #include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/PwmPages.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/PwmPagesFace.h"
+#include "mainwin/Tables2DFace.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
@@ -65,7 +65,7 @@ protected:
     QStringList errorLines() const { return debugLines().filter("Error in"); }
 
     mainwin::MainWindowParts w;
-    mainwin::Tables2D &t;
+    mainwin::Tables2DFace &t;
     settings::KV_settings &kv;
 };
 

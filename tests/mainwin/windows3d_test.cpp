@@ -6,15 +6,15 @@
 #include "core/CoreState.h"
 #include "image/SettingsState.h"
 #include "mainwin/CompensationBars.h"
-#include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/FuelPagesFace.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViews.h"
-#include "mainwin/PwmPages.h"
-#include "mainwin/Tables2D.h"
+#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/PwmPagesFace.h"
+#include "mainwin/Tables2DFace.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 #include "support/QtViews.h"
@@ -35,7 +35,7 @@ protected:
         main().Update_All();
     }
     mainwin::MainWindowParts main() { return {}; }
-    mainwin::Map3DViews &maps() { return main().maps3d(); }
+    mainwin::Map3DViewsFace &maps() { return main().maps3d(); }
     KV_3D_MAP &graph() { return ui::form<KV_3D_MAP>(); }
     KV_3Dmap &map3d() { return ui::form<KV_3Dmap>(); }
     uint8_t &byte(int i) { return core().CardBytes[size_t(i)]; }

@@ -311,7 +311,7 @@ TEST_F(PcSettings, EachOptionStoresItsPreference) {
     EXPECT_EQ(iniLines(), QStringList({"Language=SWE", "Autoguide=0", "ManualUSBDetect=0"}));
     prefs.ManualUSBDetect_Check.setValue(2); // grey: nothing
     prefs.ManualUSBDetect_Check.setValue(1);
-    EXPECT_EQ(app().core.Manual_USB_detect, 1);
+    EXPECT_EQ(app().prefs.Manual_USB_detect, 1);
     prefs.Language[0].setValue(true);
     prefs.Autoguide[1].setValue(true);
     EXPECT_EQ(iniLines(), QStringList({"Language=ENG", "Autoguide=1", "ManualUSBDetect=1"}));

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "settings/KV_settings.h"

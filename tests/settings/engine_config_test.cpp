@@ -4,7 +4,7 @@
 #include "core/CoreState.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "link/LinkState.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/EngineConfigFixture.h"
 

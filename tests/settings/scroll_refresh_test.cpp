@@ -5,7 +5,7 @@
 #include "core/Failure.h"
 #include "image/SettingsState.h"
 #include "mainwin/CompensationBars.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/FuelConsumptionText.h"
 #include "settings/SettingsFixture.h"

@@ -80,22 +80,34 @@ protected:
     TestGrid offset{"offset", 200, [](double v) { return v + 100; }};
 };
 
+TEST_F(GridEditing, TheKeyRuleUsesTheFlagEveryGridShares) {
+    bool &replace = ui::env().KeyEdit_replace;
+    EXPECT_FALSE(replace) << "false at start";
+    replace = true;
+    QString text = "12.5";
+    EXPECT_EQ(ui::KeyEdit(190, text), "12.5");
+    EXPECT_TRUE(replace);
+    EXPECT_EQ(ui::KeyEdit(52, text), "4");
+    EXPECT_FALSE(replace);
+    EXPECT_EQ(ui::KeyEdit(50, text), "42");
+}
+
 TEST_F(GridEditing, EnteringACellArmsReplaceOnType) {
-    EXPECT_FALSE(s.KeyEdit_replace);
+    EXPECT_FALSE(ui::env().KeyEdit_replace);
     tenths.grid.setRow(2);
-    EXPECT_TRUE(s.KeyEdit_replace);
-    s.KeyEdit_replace = false;
+    EXPECT_TRUE(ui::env().KeyEdit_replace);
+    ui::env().KeyEdit_replace = false;
     tenths.grid.setRow(2);
-    EXPECT_FALSE(s.KeyEdit_replace) << "staying on the cell enters nothing";
+    EXPECT_FALSE(ui::env().KeyEdit_replace) << "staying on the cell enters nothing";
     tenths.grid.setCol(3);
-    EXPECT_TRUE(s.KeyEdit_replace);
+    EXPECT_TRUE(ui::env().KeyEdit_replace);
 }
 
 TEST_F(GridEditing, TypingFillsTheSelectionAndMarksItsBytes) {
     tenths.select(2, 2, 1, 1);
     tenths.grid.setTextMatrix(2, 2, "12.5");
     tenths.keyUp(55);
-    EXPECT_FALSE(s.KeyEdit_replace);
+    EXPECT_FALSE(ui::env().KeyEdit_replace);
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 2; ++c) {
             EXPECT_EQ(tenths.grid.textMatrix(r, c), "7") << r << c;
@@ -112,7 +124,7 @@ TEST_F(GridEditing, TypingFillsTheSelectionAndMarksItsBytes) {
     EXPECT_EQ(tenths.grid.textMatrix(1, 1), "7,5");
     EXPECT_EQ(tenths.byte(1, 1), 75);
     // A fresh number: 8 then 0 reads 80, beyond the cap.
-    s.KeyEdit_replace = true;
+    ui::env().KeyEdit_replace = true;
     tenths.keyUp(56);
     EXPECT_EQ(tenths.byte(2, 1), 80);
     tenths.keyUp(48);
@@ -124,14 +136,14 @@ TEST_F(GridEditing, TypingFillsTheSelectionAndMarksItsBytes) {
 
 TEST_F(GridEditing, KeysOutsideTheTypingSetChangeNothing) {
     tenths.select(1, 1, 2, 2);
-    s.KeyEdit_replace = true;
+    ui::env().KeyEdit_replace = true;
     const auto before = s.CardBytes;
     // Backspace, Delete, both minus keys, letters, Ctrl+C's key 67, arrows, plus.
     for (int key : {8, 46, 109, 189, 65, 67, 79, 37, 107, 0, 300}) {
         tenths.keyUp(key, 2);
         EXPECT_EQ(tenths.grid.textMatrix(1, 1), "1.1") << key;
         EXPECT_EQ(tenths.grid.textMatrix(2, 2), "2.2") << key;
-        EXPECT_TRUE(s.KeyEdit_replace) << key;
+        EXPECT_TRUE(ui::env().KeyEdit_replace) << key;
     }
     EXPECT_EQ(s.CardBytes, before);
     EXPECT_EQ(s.CardByte_marks, decltype(s.CardByte_marks){});
@@ -204,7 +216,7 @@ TEST_F(GridEditing, APasteFillsOnlyTheSelectedCells) {
 TEST_F(GridEditing, ACellOutsideTheImageIsAFailingStepOnly) {
     tenths.outsideImage = true;
     tenths.select(1, 1, 1, 2);
-    s.KeyEdit_replace = true;
+    ui::env().KeyEdit_replace = true;
     tenths.keyUp(52);
     EXPECT_EQ(tenths.byte(1, 2), 40) << "the other cells are still stored";
     EXPECT_EQ(debugLines(), QStringList{"Error in tenths KeyUpSubscript out of range"});
@@ -241,7 +253,7 @@ TEST_F(GridEditingView, KeysFromTheViewTypeCopyAndCommit) {
     auto *table = qobject_cast<QTableWidget *>(views->windowOf(f)->widgetOf(f.edited.grid));
     ASSERT_NE(table, nullptr);
     f.edited.select(1, 1, 1, 2);
-    core::state().KeyEdit_replace = true;
+    ui::env().KeyEdit_replace = true;
     QTest::keyClick(table, Qt::Key_1, Qt::KeypadModifier);
     QTest::keyClick(table, Qt::Key_2);
     EXPECT_EQ(f.edited.grid.textMatrix(1, 2), "12");

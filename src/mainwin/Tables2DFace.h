@@ -1,0 +1,59 @@
+#pragma once
+// The 2-D tables as the files outside them see them: the grids, the limit boxes, the
+// limits with their getters and the steps of the build and the full refresh. The tables'
+// layout and wiring are in Tables2D.h, which only their own file and the shell's
+// constructor include, so a change there rebuilds neither the other parts nor the tests.
+#include "mainwin/TableLimits.h"
+#include "ui/Grid.h"
+#include "ui/TextBox.h"
+
+namespace mainwin {
+
+class Tables2D;
+
+class Tables2DFace {
+public:
+    Tables2DFace(const Tables2DFace &) = delete;
+    Tables2DFace &operator=(const Tables2DFace &) = delete;
+
+    // The limits of the table in view; every getter writes its own fields and shows
+    // the range in `minText` and `maxText`.
+    TableLimits limits;
+    virtual void Get_igrpm_maxmin() = 0;
+    virtual void Get_igmap_maxmin() = 0;
+    virtual void Get_fuelmap_maxmin() = 0;
+    virtual void Get_fuelmap2_maxmin() = 0;
+    virtual void Get_fuelrpm_maxmin() = 0;
+    virtual void Get_fuellambda_maxmin() = 0;
+    virtual void Get_pwm_map_maxmin() = 0;
+    virtual void Get_pwm_rpm_maxmin() = 0;
+    virtual void Set_MaxMin_Table_Text() = 0;
+    // The build and the re-layout of the four tables.
+    virtual void Init_2D_Tables() = 0;
+    virtual void Update_2D_Tables() = 0;
+    // Steps of the full refresh: the value columns and the charts' points; the lambda
+    // step also shows or hides the "AFR Control" page.
+    virtual void Update_Ig2nd_table() = 0;
+    virtual void Update_Fuel_comp_tables() = 0;
+    virtual void Update_Lambda_table() = 0;
+    // The tuning window's controls these tables depend on take the image's values.
+    virtual void Update_ADG_checks() = 0;
+    virtual void Update_Fuel_comp_lists() = 0;
+    virtual void Update_Ign_comp_lists() = 0;
+
+    // The part's controls of the same names.
+    ui::Grid &Ig_2ndMAP_Grid;
+    ui::Grid &Fuel_MAP_Grid;
+    ui::Grid &Fuel_RPM_Grid;
+    ui::Grid &Fuel_Lambda_Grid;
+    ui::TextBox &minText;
+    ui::TextBox &maxText;
+    ui::TextBox &set_table_text;
+
+protected:
+    // Binds the references to the part's controls, which are built after this.
+    explicit Tables2DFace(Tables2D &part);
+    ~Tables2DFace() = default;
+};
+
+} // namespace mainwin
