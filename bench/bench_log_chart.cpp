@@ -53,6 +53,9 @@ struct ShownLog {
             log.selector().Check_SignalsToView[size_t(c)].setValue(1);
         }
         log.show();
+        // The INI holds the window's geometry, as at every opening but an installation's
+        // first: the activation that follows the show stores it unchanged, and writes nothing.
+        log.Save_Log_Window_Size();
         plot = qobject_cast<QCustomPlot *>(views->windowOf(log)->widgetOf(log.chart().MSChart1));
     }
     ~ShownLog() { app::App::uninstall(); }
@@ -74,16 +77,17 @@ struct ShownLog {
     QCustomPlot *plot = nullptr;
 };
 
-double threadCpuSeconds() {
+// The whole program's: Qt's painter fills large areas on a thread pool of its own.
+double processCpuSeconds() {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // The first draw of a whole log after the window shows: each time a fresh program
 // with the window just shown, as after opening the log window on a loaded log.
 // cpu_ms: the draw's own CPU time (the program's setup left out), steadier than the
-// wall time on a loaded machine.
+// wall time on a loaded machine; the wall time also holds the file writes' waits.
 void BM_FirstDrawAfterShow(benchmark::State &state) {
     const int signals = int(state.range(0));
     const int rows = int(state.range(1));
@@ -91,10 +95,10 @@ void BM_FirstDrawAfterShow(benchmark::State &state) {
     for (auto _ : state) {
         ShownLog shown(signals, rows);
         const auto start = std::chrono::steady_clock::now();
-        const double cpu0 = threadCpuSeconds();
+        const double cpu0 = processCpuSeconds();
         shown.window().chart().Update_Chart();
         ShownLog::redraw(shown.plot);
-        const double used = threadCpuSeconds() - cpu0;
+        const double used = processCpuSeconds() - cpu0;
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         cpu += used;

@@ -26,13 +26,17 @@ QString tempFilePath() {
     return QDir(core::folders().programFolder()).filePath(kTempFileName);
 }
 
-// The file's lines without their ends. CR LF, a lone CR and a lone LF all end a
-// line (a file edited by hand on this system may use plain LF).
-std::optional<QStringList> readLines(const QString &path) {
+std::optional<QByteArray> readBytes(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+// The lines without their ends. CR LF, a lone CR and a lone LF all end a line (a file
+// edited by hand on this system may use plain LF).
+QStringList splitLines(const QByteArray &bytes) {
     const QString text = QString::fromLatin1(bytes);
     QStringList lines;
     qsizetype start = 0;
@@ -44,6 +48,12 @@ std::optional<QStringList> readLines(const QString &path) {
     }
     if (start < text.size()) lines << text.mid(start);
     return lines;
+}
+
+std::optional<QStringList> readLines(const QString &path) {
+    const std::optional<QByteArray> bytes = readBytes(path);
+    if (!bytes) return std::nullopt;
+    return splitLines(*bytes);
 }
 
 // Where a line's key ends: its first "=", else its first "]"; -1 for a line without
@@ -165,11 +175,12 @@ void Read_ini_value(const QString &key, double &value, int n) {
 void Write_ini_value(const QString &key, const QString &value) {
     const QString path = iniFilePath();
     QStringList lines;
+    std::optional<QByteArray> before;
     if (QFileInfo::exists(path)) {
         // Rewriting a file we could not read would throw every other preference away.
-        std::optional<QStringList> read = readLines(path);
-        if (!read) return noteWriteOutcome(false);
-        lines = *read;
+        before = readBytes(path);
+        if (!before) return noteWriteOutcome(false);
+        lines = splitLines(*before);
     }
     const QString wanted = key.toLower();
     const QString keyLine = key + "=" + value;
@@ -186,9 +197,13 @@ void Write_ini_value(const QString &key, const QString &value) {
         out += "\r\n";
     }
     if (!written) out += keyLine + "\r\n";
+    // The same bytes again: nothing to save, and no wait for the disk. A window stores its
+    // geometry at each activation, mostly unchanged.
+    const QByteArray bytes = out.toLatin1();
+    if (before && bytes == *before) return;
 
     const QString temp = tempFilePath();
-    if (!writeWhole(temp, out.toLatin1())) return noteWriteOutcome(false);
+    if (!writeWhole(temp, bytes)) return noteWriteOutcome(false);
     // rename() replaces the old file in one step: readers see the old or the new file.
     const bool renamed =
         std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;

@@ -22,12 +22,20 @@ void LogColumns::update(const LogTable &table, const std::vector<int> &columns) 
         columns_[size_t(c)].resize(kLogTableRows);
         out.push_back(columns_[size_t(c)].data());
     }
-    // Row by row: the table is read once in its own order, whatever the number of columns.
-    for (int r = 0; r < kLogTableRows; ++r) {
-        const double *cells = table.row(r);
+    // A block of rows at a time, read from the table once in its own order, then each
+    // column's run of the block written in one go: writing a row at a time into a hundred
+    // columns kept a hundred pages in use at once, and most writes missed the address cache.
+    constexpr int kBlockRows = 64;
+    const double *cells = table.row(0);
+    for (int first = 0; first < kLogTableRows; first += kBlockRows) {
+        const int last = std::min(first + kBlockRows, kLogTableRows);
         for (size_t i = 0; i < missing.size(); ++i) {
-            const double v = cells[missing[i]];
-            out[i][r] = isEmptyCell(v) ? 0.0 : v;
+            const double *in = cells + missing[i];
+            double *column = out[i];
+            for (int r = first; r < last; ++r) {
+                const double v = in[size_t(r) * kLogTableColumns];
+                column[r] = isEmptyCell(v) ? 0.0 : v;
+            }
         }
     }
 }

@@ -86,6 +86,23 @@ TEST_F(IniFaults, AFailedWriteIsReportedOnceUntilAWriteSucceeds) {
     EXPECT_EQ(ini(), "k=5\r\nother=2\r\n");
 }
 
+// A write that would give the file the bytes it holds is not made (a window stores its
+// geometry at each activation); any other is, the key's spelling and line ends included.
+TEST_F(IniFaults, AWriteOfWhatTheFileHoldsIsNotMade) {
+    writeIni("k=1\r\nother=2\r\n");
+    blockWrites();
+    Write_ini_value("k", "1");
+    EXPECT_EQ(failedWrites(), 0) << "nothing to save: no copy made";
+    Write_ini_value("K", "1");
+    EXPECT_EQ(failedWrites(), 1) << "the key as the caller spells it";
+    unblockWrites();
+    EXPECT_EQ(ini(), "k=1\r\nother=2\r\n");
+
+    writeIni("k=1\nother=2\n");
+    Write_ini_value("k", "1");
+    EXPECT_EQ(ini(), "k=1\r\nother=2\r\n") << "plain LF ends are written as CR LF";
+}
+
 TEST_F(IniFaults, AFileThatCannotBeReadIsNotWrittenAndThatIsReported) {
     // A link to a folder: it exists but cannot be read, even by root.
     ASSERT_TRUE(QDir().mkpath(programFile("folder")));

@@ -248,4 +248,37 @@ TEST_F(Chart2DView, APlotAreaOfNewSizeIsThePlotChangedNotice) {
     f.chart.onPlotChanged = nullptr;
 }
 
+// A whole redraw waits for the next pass of the event loop; a replot before it (a
+// resize draws at once) has drawn the same, and a change after that is drawn again.
+TEST_F(Chart2DView, AQueuedRedrawDrawnMeanwhileIsNotDrawnAgain) {
+    series.rows = 10;
+    f.chart.setSource(&series);
+    QCustomPlot &p = plot();
+    QCoreApplication::processEvents();
+    int replots = 0;
+    QObject::connect(&p, &QCustomPlot::beforeReplot, &p, [&] { ++replots; });
+
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    EXPECT_EQ(replots, 0) << "queued, not drawn at once";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replots, 1);
+
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    p.replot();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replots, 2) << "the replot in between drew it";
+
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    p.replot();
+    series.rows = 20;
+    f.chart.refresh();
+    ui::qt::flushRedraws();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(replots, 4) << "a change after the replot in between";
+    EXPECT_EQ(p.graph(0)->data()->size(), 20);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Thin curves drawn straight from their points: the same pixels as the graph's own way
 // through its line data, for gaps, a reversed value axis and points beyond the plot,
-// with the painter or written into the plot's canvas; the canvas keeps the curves' order.
+// with the painter or written into the plot's canvas; the canvas keeps the curves' order;
+// smoothed curves as the graph draws them.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -90,6 +91,44 @@ TEST(Hairline, ACurveDrawnFromItsPointsPaintsWhatItsLineDataPaints) {
         EXPECT_EQ(test::strayPixels(canvas, painter, QColor(Qt::white).rgb(), inner), 0) << c.name;
         EXPECT_EQ(test::strayPixels(painter, canvas, QColor(Qt::white).rgb(), inner), 0) << c.name;
     }
+}
+
+// A smoothed curve of one-pixel segments handed to the painter at once paints what the
+// graph's own segment-by-segment drawing paints; other pens are the graph's anyway.
+TEST(Hairline, ASmoothedCurvePaintsWhatTheGraphsOwnSegmentsPaint) {
+    const HairlineCase cases[] = {
+        {"plain", 600, false, false, -50, 80},  {"gaps", 600, true, false, -50, 80},
+        {"reversed", 500, true, true, -50, 80}, {"beyond the plot", 700, false, false, -10, 10},
+        {"sparse", 40, true, false, -60, 60},
+    };
+    const QPen pens[] = {QPen(Qt::darkBlue, 1), QPen(QColor(0, 0, 255, 120), 1), QPen(Qt::darkBlue, 0),
+                         QPen(Qt::darkBlue, 2)};
+    const auto smoothed = [](QCPGraph *g, const HairlineCase &c, const QPen &pen) {
+        QCustomPlot &plot = *g->parentPlot();
+        setUp(plot);
+        plot.setNotAntialiasedElements(QCP::aeNone);
+        plot.setAntialiasedElements(QCP::aePlottables);
+        plot.setPlottingHint(QCP::phFastPolylines, true);
+        g->setPen(pen);
+        for (int i = 0; i < c.points; ++i) {
+            const bool gap = c.gaps && (i / 7) % 5 == 3;
+            g->addData(i * 0.37, gap ? std::numeric_limits<double>::quiet_NaN()
+                                     : 40 * std::sin(i * 0.21) + (i % 9) * 3);
+        }
+        plot.xAxis->setRange(2, c.points * 0.37 - 3);
+        plot.yAxis->setRange(c.low, c.high);
+        plot.yAxis->setRangeReversed(c.reversed);
+        plot.replot();
+        return plot.grab().toImage();
+    };
+    for (const HairlineCase &c : cases)
+        for (const QPen &pen : pens) {
+            QCustomPlot ours, own;
+            const QImage batched = smoothed(new ui::qt::HairlineGraph(ours.xAxis, ours.yAxis), c, pen);
+            const QImage bySegment = smoothed(new QCPGraph(own.xAxis, own.yAxis), c, pen);
+            EXPECT_TRUE(batched == bySegment)
+                << c.name << ", pen " << pen.widthF() << " alpha " << pen.color().alpha();
+        }
 }
 
 // Two curves crossing at a level stretch of the first: the one added later lies on top,

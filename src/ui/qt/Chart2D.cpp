@@ -124,6 +124,28 @@ QCPGraph *newGraph(QCustomPlot &w, QCPAxis *valueAxis, HairlineCanvas *canvas) {
     return g;
 }
 
+// A whole redraw on the next pass of the event loop. QCustomPlot's own queued replot
+// runs even when a replot in between (a resize draws at once) drew the same: each such
+// pass drew every curve twice, the first draw after a window shows among them.
+struct QueuedReplot {
+    // A whole redraw was asked for and has not run yet.
+    bool due = false;
+    bool posted = false;
+
+    static void request(QCustomPlot &w, const std::shared_ptr<QueuedReplot> &q) {
+        q->due = true;
+        if (q->posted) return;
+        q->posted = true;
+        QMetaObject::invokeMethod(
+            &w,
+            [&w, q] {
+                q->posted = false;
+                if (q->due) w.replot();
+            },
+            Qt::QueuedConnection);
+    }
+};
+
 // What the view drew last: the model's revision and the rows and curves drawn.
 struct Drawn {
     bool any = false;
@@ -135,8 +157,7 @@ struct Drawn {
     int labelStep = 1;
     QCPLayer *liveLayer = nullptr;
     LiveTail *tail = nullptr;
-    // A whole redraw was asked for and has not run yet.
-    bool wholeQueued = false;
+    std::shared_ptr<QueuedReplot> whole = std::make_shared<QueuedReplot>();
     HairlineCanvas *canvas = nullptr;
     // Drawn as X-Y series last: ticks and legend of its own.
     bool xy = false;
@@ -399,7 +420,7 @@ void drawSeriesXY(const Chart &m, QCustomPlot &w, Drawn &d) {
     // A later row or column chart starts anew.
     d.any = false;
     d.points.reset();
-    w.replot(QCustomPlot::rpQueuedReplot);
+    QueuedReplot::request(w, d.whole);
 }
 
 int buttonOf(Qt::MouseButtons b) {
@@ -500,7 +521,7 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     drawn->tail = new LiveTail(*w, *drawn->liveLayer);
     QObject::connect(w, &QCustomPlot::beforeReplot, w, [d = drawn.get()] {
         d->tail->clear();
-        d->wholeQueued = false;
+        d->whole->due = false;
     });
     followMouse(m, *w, set);
     // A plot area moved or resized (the window, the legend or the axes' labels) is the
@@ -537,9 +558,8 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
         d.revision = m.revision();
         d.cols = m.columnCount();
         if (whole) {
-            d.wholeQueued = true;
-            w->replot(QCustomPlot::rpQueuedReplot);
-        } else if (!d.wholeQueued) {
+            QueuedReplot::request(*w, d.whole);
+        } else if (!d.whole->due) {
             // A whole redraw on its way draws these rows with the curves.
             LayerOntoBuffer::draw(*d.liveLayer);
             if (const QRect dirty = d.tail->takeDirty(); !dirty.isEmpty()) w->update(dirty);

@@ -134,6 +134,38 @@ private:
     bool reversed_ = false;
 };
 
+// A smoothed curve of one-pixel segments, the graph's own fast way (each segment its own
+// line, a NaN breaking the curve), handed to the painter in one call: segment by segment
+// the painter set up its line drawing again for each. A cosmetic pen draws each line on
+// its own either way, so the pixels are the same; false for any other pen.
+bool drawSmoothedSegments(QCPPainter &painter, const QVector<QPointF> &points, QCP::PlottingHints hints) {
+    if (!painter.antialiasing() || painter.modes().testFlag(QCPPainter::pmVectorized) ||
+        painter.modes().testFlag(QCPPainter::pmNoCaching) || !hints.testFlag(QCP::phFastPolylines))
+        return false;
+    QPen pen = painter.pen();
+    // As the graph does: a one-pixel pen is drawn as a cosmetic one.
+    if (qFuzzyCompare(pen.widthF(), 1.0)) pen.setWidth(0);
+    if (pen.style() != Qt::SolidLine || !pen.isCosmetic() || pen.widthF() > 1) return false;
+    painter.setPen(pen);
+    const auto broken = [](const QPointF &p) { return std::isnan(p.x()) || std::isnan(p.y()); };
+    QVector<QLineF> segments;
+    segments.reserve(points.size());
+    qsizetype i = 0;
+    while (i < points.size() && broken(points[i]))
+        ++i;
+    bool afterGap = false;
+    for (++i; i < points.size(); ++i) {
+        if (broken(points[i]))
+            afterGap = true;
+        else if (afterGap)
+            afterGap = false;
+        else
+            segments.append(QLineF(points[i - 1], points[i]));
+    }
+    painter.QPainter::drawLines(segments);
+    return true;
+}
+
 } // namespace
 
 bool drawHairlines(QCPPainter &painter, const QVector<QPointF> &points, PixelCanvas *canvas) {
@@ -179,7 +211,9 @@ void HairlineGraph::draw(QCPPainter *painter) {
 void HairlineGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const {
     if (painter->pen().style() == Qt::NoPen || painter->pen().color().alpha() == 0) return;
     applyDefaultAntialiasingHint(painter);
-    if (!drawHairlines(*painter, lines, pixels())) QCPGraph::drawLinePlot(painter, lines);
+    if (drawHairlines(*painter, lines, pixels())) return;
+    if (!drawSmoothedSegments(*painter, lines, mParentPlot->plottingHints()))
+        QCPGraph::drawLinePlot(painter, lines);
 }
 
 void HairlineCurve::drawCurveLine(QCPPainter *painter, const QVector<QPointF> &lines) const {
