@@ -10,9 +10,10 @@
 #include "BenchPlatform.h"
 #include "app/App.h"
 #include "core/Context.h"
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
+#include "image/ImageState.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
@@ -38,7 +39,7 @@ public:
         }
         image::Init_Cardbyte();
         image::Set_StandAlone_ScrollFactors();
-        if (adjust) adjust(core::state().CardBytes);
+        if (adjust) adjust(image::imageState().CardBytes);
         main = mainwin::MainWindowParts::built();
         main.Init_Tabs();
         tuning = &ui::form<settings::KV_settings>();

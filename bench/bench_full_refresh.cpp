@@ -8,9 +8,10 @@
 #include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
+#include "image/ImageState.h"
 #include "image/MapBlock.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_3Dmap.h"
@@ -46,7 +47,7 @@ BENCHMARK(BM_RefreshShownImage)->Unit(benchmark::kMillisecond);
 void BM_RefreshImageMovingEveryBar(benchmark::State &state) {
     QTemporaryDir dir;
     RefreshBench b(dir.path());
-    auto &bytes = core::state().CardBytes;
+    auto &bytes = image::imageState().CardBytes;
     const auto first = bytes;
     auto second = first;
     // Every setting byte one step away, inside the narrowest bars' ranges.
@@ -99,7 +100,7 @@ void BM_FuelCellEditDrawn(benchmark::State &state) {
     const int cell = image::fuelMapBlock().cellByte(9, 10);
     bool flip = false;
     for (auto _ : state) {
-        core::state().CardBytes[size_t(cell)] = (flip = !flip) ? 140 : 60;
+        image::imageState().CardBytes[size_t(cell)] = (flip = !flip) ? 140 : 60;
         b.main.Update_All();
         ui::qt::flushRedraws();
     }

@@ -33,7 +33,7 @@ struct Project {
         ui::form<logwin::KV_Setting_Summary>().Connect_Info_Click = [] {};
         app.link.Box_Online = false;
         app.core.Dataset_ID = 220;
-        app.core.CardBytes[255] = 220;
+        app.imageState.CardBytes[255] = 220;
         auto &s = app.log.session;
         for (int r = 1; r <= rows; ++r)
             for (int c = 0; c < 51; ++c)

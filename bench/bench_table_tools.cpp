@@ -9,10 +9,10 @@
 #include "TuningWindows.h"
 #include "app/App.h"
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/UndoList.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
+#include "image/ImageState.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainState.h"
@@ -87,7 +87,7 @@ BENCHMARK(BM_SetValue)->Unit(benchmark::kMillisecond);
 void runTool3D(benchmark::State &state, const std::function<void(mainwin::TableTools3D &)> &tool) {
     QTemporaryDir dir;
     ToolBench b(dir.path());
-    core::state().CardBytes[175] = 1 << 3; // 19 x 18 fuel, 18 x 11 ignition
+    image::imageState().CardBytes[175] = 1 << 3; // 19 x 18 fuel, 18 x 11 ignition
     b.main.Update_All();
     b.main.fuel().SSTab_Fuel.setTab(0);
     b.main.fuel().scale_table_text_3D.setText("100");
@@ -137,7 +137,7 @@ void BM_UndoRedoWholeTable(benchmark::State &state) {
     mainwin::FastWriteUndo &undo = b.main.fastWriteUndo();
     undo.save_to_undolist();
     for (int i = 100; i <= 120; ++i)
-        core::state().CardBytes[size_t(i)] = uint8_t(i);
+        image::imageState().CardBytes[size_t(i)] = uint8_t(i);
     for (auto _ : state) {
         undo.edit_undo_Click();
         undo.edit_redo_Click();
@@ -157,7 +157,7 @@ void BM_SnapshotOnFullList(benchmark::State &state) {
         undo.save_to_undolist();
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) {
-            core::state().CardBytes[0] = uint8_t(i);
+            image::imageState().CardBytes[0] = uint8_t(i);
             undo.save_to_undolist();
         }
         benchmark::DoNotOptimize(mainwin::mainState().undoList.Undo_list[0][0]);

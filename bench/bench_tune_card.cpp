@@ -40,7 +40,7 @@ struct CardBench {
         fs::copy_file(PRAVO_LIBRARY, fs::path(program.path().toStdString()) / "libpravo.so");
         app::App::install(std::make_unique<app::App>(bench::benchPlatform(program.path())));
         app::app().core.Dataset_ID = 211;
-        app::app().core.CardBytes[255] = 211;
+        app::app().imageState.CardBytes[255] = 211;
     }
     ~CardBench() { app::App::uninstall(); }
 

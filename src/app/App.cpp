@@ -36,6 +36,7 @@ void App::publish(bool on) {
     Installed<platform::Platform>::set(on ? platform_.get() : nullptr);
     Installed<core::DebugLog>::set(on ? &debugLog : nullptr);
     Installed<core::CoreState>::set(on ? &core : nullptr);
+    Installed<image::ImageState>::set(on ? &imageState : nullptr);
     Installed<boxlink::LinkState>::set(on ? &link : nullptr);
     Installed<logging::LogState>::set(on ? &log : nullptr);
     Installed<ui::Env>::set(on ? &env_ : nullptr);

@@ -12,6 +12,7 @@
 #include "core/DebugLog.h"
 #include "guide/GuideState.h"
 #include "image/ByteDefinitionState.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
@@ -67,6 +68,8 @@ public:
     // Held apart: a field change rebuilds only the files that use the fields.
     std::unique_ptr<core::CoreState> coreState_;
     core::CoreState &core;
+    // Built right after the core state and gone right before it, as when it was part of it.
+    image::ImageState imageState;
     boxlink::LinkState link;
     logging::LogState log;
     image::SettingsState settings;

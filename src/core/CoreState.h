@@ -1,19 +1,14 @@
 #pragma once
-// Process-wide state of the application core: the settings image with its change
-// marks and per-byte display definitions, the flags the whole program tests.
+// Process-wide state of the application core: the dataset number, the sensor slots,
+// the preferences and the flags the whole program tests.
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "core/ImageSize.h"
-
 namespace core {
 
 struct CoreState {
-    // The settings image and one change mark per byte (255 = changed, not yet written).
-    std::array<uint8_t, kImageSize> CardBytes{};
-    std::array<uint8_t, kImageSize> CardByte_marks{};
     int16_t Dataset_ID = 0;
 
     // Sensor slots of the inputs and the first bytes of the map blocks; they stay 0

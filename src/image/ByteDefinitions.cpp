@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "image/ByteDefinitionState.h"
 #include "image/CardImage.h"
+#include "image/ImageState.h"
 
 namespace image {
 namespace {
@@ -136,9 +137,9 @@ void define(const Definition &d) {
 } // namespace
 
 void Set_Cbyte(int address, double defaultValue, double offset, double factor, const QString &format) {
-    core::CoreState &core = core::state();
+    ImageState &image = imageState();
     core::ErrorScope es("Set Cbyte");
-    es.step([&] { core::at(core.CardBytes, address) = toWhole<uint8_t>(defaultValue); });
+    es.step([&] { core::at(image.CardBytes, address) = toWhole<uint8_t>(defaultValue); });
     ByteDefinitionState &defs = byteDefinitions();
     es.step([&] { core::at(defs.CardByte_offset, address) = toWhole<int16_t>(offset); });
     es.step([&] { core::at(defs.CardByte_factor, address) = factor; });
@@ -162,11 +163,11 @@ void Set_StandAlone_ScrollFactors() {
         {12, "00000000"}, {215, "00000000"}, {216, "00000000"},
     };
     for (const auto &[byte, bits] : bitFields)
-        es.step([&] { core::at(core.CardBytes, byte) = uint8_t(Bin_2_Dec(bits)); });
+        es.step([&] { core::at(imageState().CardBytes, byte) = uint8_t(Bin_2_Dec(bits)); });
     for (int row = 0; row < kFirstBlockEnd; ++row)
         define(kStandAlone[row]);
-    es.step([&] { core::at(core.CardBytes, 174) = uint8_t(Bin_2_Dec("00010011")); });
-    es.step([&] { core::at(core.CardBytes, 175) = uint8_t(Bin_2_Dec("00001000")); });
+    es.step([&] { core::at(imageState().CardBytes, 174) = uint8_t(Bin_2_Dec("00010011")); });
+    es.step([&] { core::at(imageState().CardBytes, 175) = uint8_t(Bin_2_Dec("00001000")); });
     for (int row = kFirstBlockEnd; row < kSecondBlockEnd; ++row)
         define(kStandAlone[row]);
     es.step([&] {
@@ -179,11 +180,11 @@ void Set_StandAlone_ScrollFactors() {
 }
 
 double Cardbyte_display_value(int address) {
-    return displayValue(address, core::at(core::state().CardBytes, address));
+    return displayValue(address, core::at(imageState().CardBytes, address));
 }
 
 QString Cardbyte_display_text(int address) {
-    return displayText(address, core::at(core::state().CardBytes, address));
+    return displayText(address, core::at(imageState().CardBytes, address));
 }
 
 double displayValue(int address, int value) {

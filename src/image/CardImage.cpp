@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/ByteDefinitions.h"
+#include "image/ImageState.h"
 
 namespace image {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 void fill(core::ErrorScope &es, int first, int last, uint8_t value) {
     es.step([&] {
         for (int i = first; i <= last; ++i)
-            core::at(core::state().CardBytes, i) = value;
+            core::at(imageState().CardBytes, i) = value;
     });
 }
 
@@ -39,7 +40,7 @@ void Init_Cardbyte() {
     }
     es.step([&] {
         if (core.Dataset_ID < 0 || core.Dataset_ID > 255) core::fail(core::kOverflow);
-        core.CardBytes[255] = uint8_t(core.Dataset_ID);
+        imageState().CardBytes[255] = uint8_t(core.Dataset_ID);
     });
 }
 
@@ -64,7 +65,7 @@ void Clear_StandAlone_CardByte() {
 }
 
 void Clear_Err_Cardbyte() {
-    auto &marks = core::state().CardByte_marks;
+    auto &marks = imageState().CardByte_marks;
     std::fill(marks.begin(), marks.begin() + 1024, uint8_t(0));
 }
 
@@ -86,7 +87,7 @@ int16_t Get_CardByte_bit(int address, int bit) {
     core::ErrorScope es("Get cardbyte bit");
     int16_t result = 0;
     es.step([&] {
-        const uint8_t byte = core::at(core::state().CardBytes, address);
+        const uint8_t byte = core::at(imageState().CardBytes, address);
         result = bit >= 0 && bit <= 7 && (byte & (1 << bit)) ? 1 : 0;
     });
     return result;

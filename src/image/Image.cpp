@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/Failure.h"
+#include "image/ImageState.h"
 
 namespace image {
 
@@ -89,9 +90,9 @@ void Image::mark(int first, int last) {
 }
 
 Image pcImage() {
-    core::CoreState &s = core::state();
+    ImageState &image = imageState();
     EditSink *sink = core::Installed<EditSink>::exists() ? &core::Installed<EditSink>::get() : nullptr;
-    return Image(s.CardBytes, &s.CardByte_marks, sink, &s.Update_All_running);
+    return Image(image.CardBytes, &image.CardByte_marks, sink, &core::state().Update_All_running);
 }
 
 void requestFastWrite() {

@@ -91,7 +91,7 @@ private:
     const bool *quiet_;
 };
 
-// The program's settings image: CardBytes with CardByte_marks and the installed sink.
+// The program's settings image: the image state's bytes and marks, and the installed sink.
 Image pcImage();
 // After a group of marked edits: the installed sink is asked once for the fast write.
 void requestFastWrite();

@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "core/KeyEdit.h"
 #include "image/ByteDefinitionState.h"
 #include "image/MapConversion.h"

@@ -7,6 +7,7 @@
 #include "core/Failure.h"
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"
+#include "image/ImageState.h"
 
 namespace image {
 
@@ -35,7 +36,7 @@ QString presetBit(const QString &bits, int n) {
 
 void applyPresetPatches(const QString &patchList) {
     if (patchList.isEmpty()) return;
-    auto &image = core::state().CardBytes;
+    auto &image = imageState().CardBytes;
     double address = 0;
     for (const QString &item : patchList.split(',')) {
         if (item.startsWith('@')) {

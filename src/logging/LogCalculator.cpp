@@ -67,7 +67,7 @@ void LogCalculator::readLogData() {
     es.step([&] { calculateRow(0); });
     es.step([&] {
         const int lines = std::clamp(s.Log_rows, 0, kMaxRows);
-        const LogDataRead read = readLogDataRows(s.Log_data_text, lines, s.LogRawArray,
+        const LogDataRead read = readLogDataRows(s.Log_data_text.view(), lines, s.LogRawArray,
                                                  [&](int i) { progress(60 + 20 * i / lines); });
         s.Distorted_row_count = lines - read.rows;
         s.Log_rows = read.rows;

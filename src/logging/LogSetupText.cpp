@@ -16,43 +16,54 @@ void warnIf(const Warn &warn, const QString &text) {
     if (warn) warn(text);
 }
 
+// As QStringView::indexOf for a start within the line; inline, as a section's lines are
+// short and read field by field.
+qsizetype sectionCharAt(QStringView line, char16_t c, qsizetype from) {
+    for (qsizetype i = from; i < line.size(); ++i)
+        if (line[i] == c) return i;
+    return -1;
+}
+
 // Where a field that starts at `from` ends: its TAB, else ";", else the line end
 // (CR, or LF in a file saved with LF line ends); -1 for none.
-qsizetype fieldEnd(const QString &setting, qsizetype from) {
-    qsizetype q = setting.indexOf(QLatin1Char('\t'), from);
-    if (q < 0) q = setting.indexOf(QLatin1Char(';'), from);
+qsizetype fieldEnd(QStringView setting, qsizetype from) {
+    qsizetype q = sectionCharAt(setting, u'\t', from);
+    if (q < 0) q = sectionCharAt(setting, u';', from);
     for (qsizetype i = from; q < 0 && i < setting.size(); ++i)
         if (setting[i] == QLatin1Char('\r') || setting[i] == QLatin1Char('\n')) q = i;
     return q;
 }
 
-bool fieldOf(const QString &setting, const QString &key, int d, QString &data, const Warn &warn) {
-    const QString missingField = QStringLiteral("Did not find data no:") + QString::number(d);
+// The warnings are built only when one is given: a whole section is read field by field.
+bool fieldOf(QStringView setting, const QString &key, int d, QString &data, const Warn &warn) {
+    auto missingField = [&] {
+        if (warn) warn(QStringLiteral("Did not find data no:") + QString::number(d));
+    };
     if (d <= 0) {
         const qsizetype end = fieldEnd(setting, 0);
         if (end < 0) {
-            warnIf(warn, missingField);
+            missingField();
             return false;
         }
-        data = setting.left(end);
+        data = setting.left(end).toString();
         return true;
     }
     qsizetype start = 0;
     qsizetype q = 0;
     for (int i = 0; i < d; ++i) {
-        const qsizetype tab = setting.indexOf(QLatin1Char('\t'), q);
+        const qsizetype tab = sectionCharAt(setting, u'\t', q);
         if (tab < 0) {
-            warnIf(warn, QStringLiteral("Did not find ") + key);
+            if (warn) warn(QStringLiteral("Did not find ") + key);
             return false;
         }
         start = tab + 1;
         q = fieldEnd(setting, start);
         if (q < 0) {
-            warnIf(warn, missingField);
+            missingField();
             return false;
         }
     }
-    data = setting.mid(start, q - start);
+    data = setting.mid(start, q - start).toString();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Failure.h"
+#include "core/SharedBytes.h"
 #include "logging/PowerParameters.h"
 
 namespace logging {
@@ -127,8 +128,9 @@ struct LogSession {
     int Compare_stop_row = 0;
 
     // The "[log_data]" rows of the file being opened, set by the project reader: the
-    // file's bytes (Latin-1), as only the log reader and the file view read them.
-    QByteArray Log_data_text;
+    // file's bytes (Latin-1), as only the log reader and the file view read them; they
+    // share the opened file's buffer.
+    core::SharedBytes Log_data_text;
     // Rows of the comparison log itself (Log_rows may reach beyond them to the end
     // of the view); -1 when no comparison log was read.
     int Compare_data_rows = -1;

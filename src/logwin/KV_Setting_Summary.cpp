@@ -84,9 +84,9 @@ void KV_Setting_Summary::View_box_settings_Click() {
 void KV_Setting_Summary::cmd_View_Log_Settings_Click() {
     const auto &log = logging::state();
     Log_view_shown = true;
-    txt_SettingSummary.setText(
-        project::buildLogFileView(log.Log_settings_text, log.Log_sens_def_text, log.Readable_settings_read,
-                                  QString::fromLatin1(log.session.Log_data_text), log.Log_dataset_text));
+    txt_SettingSummary.setText(project::buildLogFileView(
+        log.Log_settings_text, log.Log_sens_def_text, log.Readable_settings_read,
+        QString::fromLatin1(log.session.Log_data_text.view()), log.Log_dataset_text));
 }
 
 void KV_Setting_Summary::View_Log_file_settings_Click() {

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/ProjectFileFormat.h"
+#include "core/SharedBytes.h"
 
 namespace project {
 
@@ -23,12 +24,14 @@ struct CutBlock {
 struct ProjectCut {
     CutBlock sensDef, rowDef, readable, dataset, settings;
     // The row lines (through the CR LF of the last row, no markers or column header).
-    QByteArray logData; // the file's bytes
+    core::SharedBytes logData; // the file's bytes, shared with the text cut when it is a QByteArray
     // Lines of `logData` (not capped) and spaces in its first line up to its line end.
     int rows = 0;
     int channelCount = 0;
 };
 
+// The rows share the bytes of a QByteArray; a view's are copied.
+ProjectCut cutProjectText(const QByteArray &text);
 ProjectCut cutProjectText(QByteArrayView text);
 ProjectCut cutProjectText(const QString &text);
 

@@ -58,7 +58,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     core::ErrorScope es("KV Info Data File test ");
     auto &log = log_;
     auto &session = log.session;
-    project::ProjectCut cut = project::cutProjectText(QByteArrayView(log.Project_file_text));
+    project::ProjectCut cut = project::cutProjectText(log.Project_file_text);
 
     for (const BlockTarget &t : kTargets) {
         const project::CutBlock &b = cut.*t.block;

@@ -29,21 +29,32 @@ void KV_settings::Show_bound_controls() {
     // A value a control cannot show leaves it as it was, unreported: the steps that will
     // own these controls report their own failures.
     core::ErrorScope es("");
+    for (const auto &[bar, bound, list] : boundShows()) {
+        if (bar && bar->binding().bound()) {
+            if (bar->inRange(bar->imageValue())) es.step([bar] { bar->showImage(); });
+        } else if (bound && bound->field().byte >= 0) {
+            if (!list || bound->imageField() < list->listCount()) es.step([bound] { bound->showImage(); });
+        }
+    }
+}
+
+const std::vector<KV_settings::BoundShow> &KV_settings::boundShows() {
+    if (boundShowsFor_ == controls().size()) return boundShows_;
     // The later steps show theirs in their own order.
     std::unordered_set<const ui::Control *> later;
     for (const RefreshSteps &steps : {optionSteps(), digitalEngineSteps()})
         for (const RefreshStep &s : steps)
             later.insert(s.shows);
+    boundShows_.clear();
     for (ui::Control *c : controls()) {
         // The setting bars are the scroll step's, shown in its own order.
         if (dynamic_cast<SettingScroll *>(c) || later.contains(c)) continue;
-        if (auto *bar = dynamic_cast<image::ByteScroll *>(c); bar && bar->binding().bound()) {
-            if (bar->inRange(bar->imageValue())) es.step([bar] { bar->showImage(); });
-        } else if (auto *bound = dynamic_cast<BoundControl *>(c); bound && bound->field().byte >= 0) {
-            auto *list = dynamic_cast<BoundList *>(c);
-            if (!list || bound->imageField() < list->listCount()) es.step([bound] { bound->showImage(); });
-        }
+        const BoundShow show{dynamic_cast<image::ByteScroll *>(c), dynamic_cast<BoundControl *>(c),
+                             dynamic_cast<BoundList *>(c)};
+        if (show.bar || show.bound) boundShows_.push_back(show);
     }
+    boundShowsFor_ = controls().size();
+    return boundShows_;
 }
 
 void KV_settings::Form_Load() {

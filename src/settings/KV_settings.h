@@ -181,6 +181,18 @@ private:
     void Bind_value_texts();
     RefreshSteps optionSteps();
     RefreshSteps digitalEngineSteps();
+
+    // A control Show_bound_controls shows, as the kinds it is shown by.
+    struct BoundShow {
+        image::ByteScroll *bar;
+        BoundControl *bound;
+        BoundList *list;
+    };
+    // The walk of Show_bound_controls over the window's controls, worked out once for
+    // the controls there are: the refresh runs at every open and image change.
+    const std::vector<BoundShow> &boundShows();
+    std::vector<BoundShow> boundShows_;
+    size_t boundShowsFor_ = 0;
 };
 
 } // namespace settings

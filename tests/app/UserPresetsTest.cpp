@@ -3,8 +3,10 @@
 #include "app/App.h"
 #include "app/UserPresetLoad.h"
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "core/IniStore.h"
 #include "diagnostics/KV_Debug.h"
+#include "image/ImageState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
@@ -60,20 +62,20 @@ protected:
 };
 
 TEST_F(UserPresets, IniPresetSetsFormatSwitchesPatchesAndLabel) {
-    state().CardBytes[40] = 1;
-    state().CardBytes[41] = 0x01;
-    state().CardBytes[42] = 0xFF;
-    state().CardBytes[43] = 0x55;
+    image::imageState().CardBytes[40] = 1;
+    image::imageState().CardBytes[41] = 0x01;
+    image::imageState().CardBytes[42] = 0xFF;
+    image::imageState().CardBytes[43] = 0x55;
     loadFromIni({"preset_list=C9002640<Model A>@40,100,s8,r247$!\xA3"});
     EXPECT_EQ(state().Dataset_ID, 201);
     EXPECT_EQ(switches(), (Switches{true, true, true, true, true, true}));
     EXPECT_EQ(main.general().Label5.caption(), "Model A");
     EXPECT_EQ(settingsWindow.Mod_combo.items(), QStringList{"Model A"});
     EXPECT_EQ(settingsWindow.Mod_combo.listIndex(), 0);
-    EXPECT_EQ(state().CardBytes[40], 100);
-    EXPECT_EQ(state().CardBytes[41], 0x09);
-    EXPECT_EQ(state().CardBytes[42], 0xF7);
-    EXPECT_EQ(state().CardBytes[43], 0x55);
+    EXPECT_EQ(image::imageState().CardBytes[40], 100);
+    EXPECT_EQ(image::imageState().CardBytes[41], 0x09);
+    EXPECT_EQ(image::imageState().CardBytes[42], 0xF7);
+    EXPECT_EQ(image::imageState().CardBytes[43], 0x55);
 }
 
 TEST_F(UserPresets, BuiltInRowWithoutPresetLines) {
@@ -104,13 +106,13 @@ TEST_F(UserPresets, ChoiceBeyondTheTableTakesTheLastRow) {
 
 TEST_F(UserPresets, NegativeChoiceTakesTheEmptyRow) {
     state().Dataset_ID = 77;
-    state().CardBytes[0] = 9;
+    image::imageState().CardBytes[0] = 9;
     loadFromIni({"preset_list=C9002640<Model A>5$!\xA3", "User_Preset=-3"});
     EXPECT_EQ(settingsWindow.Mod_combo.listIndex(), -1);
     EXPECT_EQ(main.general().Label5.caption(), "General");
     EXPECT_EQ(state().Dataset_ID, 0);
     EXPECT_EQ(switches(), (Switches{false, false, false, false, true, true}));
-    EXPECT_EQ(state().CardBytes[0], 9);
+    EXPECT_EQ(image::imageState().CardBytes[0], 9);
 }
 
 TEST_F(UserPresets, FlagBits) {
@@ -156,12 +158,12 @@ TEST_F(UserPresets, PatchLists) {
         {"", {}},
     };
     for (const auto &c : cases) {
-        state().CardBytes.fill(7);
+        image::imageState().CardBytes.fill(7);
         choose("68000000", c.patches);
         apply();
         for (int b = 0; b < core::kImageSize; ++b) {
             auto it = c.changed.find(b);
-            EXPECT_EQ(state().CardBytes[b], it == c.changed.end() ? 7 : it->second)
+            EXPECT_EQ(image::imageState().CardBytes[b], it == c.changed.end() ? 7 : it->second)
                 << c.patches << " byte " << b;
         }
     }

@@ -17,7 +17,7 @@ protected:
     std::vector<int> marked() {
         std::vector<int> out;
         for (int i = 0; i < 1024; ++i)
-            if (app().core.CardByte_marks[size_t(i)]) out.push_back(i);
+            if (app().imageState.CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
 };
@@ -28,7 +28,7 @@ TEST_F(FreshInstallImage, EverySettingTextShowsItsByteAfterTheStartUp) {
     int shown = 0;
     for (const settings::ScrollSetting &s : settings::scrollSettings()) {
         if (s.byte > 1023 || s.shown != settings::Shown::Rule) continue;
-        const int v = app().core.CardBytes[size_t(s.byte)];
+        const int v = app().imageState.CardBytes[size_t(s.byte)];
         if (!w.scroll.byIndex(s.byte).inRange(v)) continue;
         SCOPED_TRACE(s.byte);
         const auto rule = settings::settingText(s, v);
@@ -42,13 +42,13 @@ TEST_F(FreshInstallImage, EverySettingTextShowsItsByteAfterTheStartUp) {
 
 TEST_F(FreshInstallImage, ABoxThisProgramWroteReadsWithoutAMarkAndVerifiesEqual) {
     const mainwin::MainWindowParts main = startProgram();
-    const auto written = app().core.CardBytes;
+    const auto written = app().imageState.CardBytes;
     sim->with([&](boxsim::Box &b) { b.image = written; });
     app().core.COM_port = kSimCom;
     app().link.Box_connected = true;
     main.comm().Read_bin_command_cmd_Click();
     EXPECT_TRUE(main.comm().rs232_text.text().startsWith("Read finished"));
-    EXPECT_EQ(app().core.CardBytes, written);
+    EXPECT_EQ(app().imageState.CardBytes, written);
     EXPECT_TRUE(marked().empty());
     main.comm().Verify_bR_Settings_Click();
     EXPECT_FALSE(main.transferLog().text().contains("Master miss match "));

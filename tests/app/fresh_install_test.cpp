@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include "boxsim/StockLogMemory.h"
-#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/Image.h"
@@ -436,7 +435,7 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
 TEST_F(FreshInstall, TheShippedProjectHoldsTheImageTheProgramStartsWith) {
     QFile::remove(programFile(kDefaultProject));
     startProgram();
-    std::vector<int> start(app().core.CardBytes.begin(), app().core.CardBytes.begin() + 1024);
+    std::vector<int> start(app().imageState.CardBytes.begin(), app().imageState.CardBytes.begin() + 1024);
     QStringList numbers;
     for (int b : start)
         numbers << QString::number(b);

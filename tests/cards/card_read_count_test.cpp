@@ -4,7 +4,7 @@
 
 #include "cards/frm_KalderII.h"
 #include "core/Context.h"
-#include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "link/CardSession.h"
 #include "link/LinkState.h"
 #include "support/AppFixture.h"
@@ -61,7 +61,7 @@ TEST_F(CardReadCount, OnlyAWholeReadReachesTheImage) {
         SCOPED_TRACE(c.delivered);
         ui::forms().close(typeid(cards::frm_KalderII));
         app().link.cardLibrary = std::make_unique<CountedReadLibrary>(c.delivered);
-        auto &bytes = core::state().CardBytes;
+        auto &bytes = image::imageState().CardBytes;
         bytes.fill(0x11);
         const auto before = bytes;
         auto &console = ui::form<cards::frm_KalderII>();

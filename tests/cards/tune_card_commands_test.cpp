@@ -40,7 +40,7 @@ protected:
     // The console's unload still reports after this fixture's lists are gone.
     ~TuneCards() override { comm.txt_KalderStatus.onChange = nullptr; }
 
-    std::array<uint8_t, 2048> &bytes() { return app().core.CardBytes; }
+    std::array<uint8_t, 2048> &bytes() { return app().imageState.CardBytes; }
     std::vector<uint8_t> firstKilobyte() { return {bytes().begin(), bytes().begin() + 1024}; }
     // Bytes 0..253 summing to 677 (byte 1 keeps the slave flag off), and 250/251 set.
     void imageSumming677() {
@@ -69,7 +69,7 @@ protected:
 
 TEST_F(TuneCards, WriteCardPreparesTheCheckAndIdentityBytesAndWritesTheFirstKilobyteByteByByte) {
     imageSumming677();
-    app().core.CardByte_marks.fill(0);
+    app().imageState.CardByte_marks.fill(0);
     comm.cmd_WriteKalder_Click();
 
     EXPECT_EQ(bytes()[250], 0);
@@ -79,7 +79,9 @@ TEST_F(TuneCards, WriteCardPreparesTheCheckAndIdentityBytesAndWritesTheFirstKilo
     EXPECT_EQ(console().result.text(), "< Write Data Success! >");
     EXPECT_EQ(status(), "< Card Write OK >");
     // The prepared bytes are not edits for the box.
-    EXPECT_EQ(std::accumulate(app().core.CardByte_marks.begin(), app().core.CardByte_marks.end(), 0), 0);
+    EXPECT_EQ(
+        std::accumulate(app().imageState.CardByte_marks.begin(), app().imageState.CardByte_marks.end(), 0),
+        0);
 
     auto codes = journalCodes();
     ASSERT_EQ(codes.size(), 4u + 1024u);
@@ -138,7 +140,7 @@ TEST_F(TuneCards, ReadCardTakesTheCardIntoTheImageNamesItAndRedraws) {
     testing_support::keepableImage(card);
     memory(card);
     bytes().fill(0xEE);
-    app().core.CardByte_marks.fill(0);
+    app().imageState.CardByte_marks.fill(0);
     comm.cmdReadKalder_Click();
 
     EXPECT_EQ(std::ranges::count(journalCodes(), Read), 4);
@@ -169,8 +171,8 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
         const auto before = firstKilobyte();
         app().core.Settings_file_name = QStringLiteral("engine.vpj");
         w.form().setCaption(QStringLiteral("Before"));
-        app().core.CardByte_marks.fill(0);
-        app().core.CardByte_marks[1000] = 255;
+        app().imageState.CardByte_marks.fill(0);
+        app().imageState.CardByte_marks[1000] = 255;
         fakes->messages->shown.clear();
         fakes->messages->answers = {c.answer};
         calls.clear();
@@ -183,7 +185,7 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
                   "load anyway?\r\n(Dataset ID is not changed.)");
         EXPECT_EQ(app().core.Dataset_ID, kDataset);
         EXPECT_FALSE(calls.isEmpty()) << "full refresh";
-        EXPECT_EQ(app().core.CardByte_marks[1000], 255);
+        EXPECT_EQ(app().imageState.CardByte_marks[1000], 255);
         if (c.kept) {
             EXPECT_EQ(firstKilobyte(), std::vector<uint8_t>(card.begin(), card.begin() + 1024));
             EXPECT_EQ(status(), "< Card Read OK >");

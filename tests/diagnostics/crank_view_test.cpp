@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "diagnostics/KV_CrankView.h"
 #include "diagnostics/KV_CrankViewGeometry.h"
+#include "image/ImageState.h"
 #include "support/AppFixture.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
@@ -113,12 +113,12 @@ TEST_F(CrankView, CamSensorMarkerAndLabelsFollowTheirAngles) {
 }
 
 TEST_F(CrankView, MovingTheBarChangesNoSetting) {
-    core::CoreState &core = core::state();
-    const auto bytes = core.CardBytes;
-    const auto marks = core.CardByte_marks;
+    image::ImageState &image = image::imageState();
+    const auto bytes = image.CardBytes;
+    const auto marks = image.CardByte_marks;
     view().CrankView_VScroll.setValue(500);
-    EXPECT_EQ(core.CardBytes, bytes);
-    EXPECT_EQ(core.CardByte_marks, marks);
+    EXPECT_EQ(image.CardBytes, bytes);
+    EXPECT_EQ(image.CardByte_marks, marks);
 }
 
 TEST_F(CrankView, SettingTheValueFromAnotherWindowLoadsItHidden) {

@@ -42,7 +42,7 @@ protected:
             key(k);
         return grid().textMatrix(row, 1);
     }
-    uint8_t &cardByte(int i) { return app().core.CardBytes[size_t(i)]; }
+    uint8_t &cardByte(int i) { return app().imageState.CardBytes[size_t(i)]; }
 };
 
 TEST_F(DebugView, ViewsShowTheImageTheMarksAndTheTables) {
@@ -96,7 +96,7 @@ TEST_F(DebugView, ViewsShowTheImageTheMarksAndTheTables) {
 }
 
 TEST_F(DebugView, ChangedBytesAreTheWaitingEditsAndNoneAfterARead) {
-    auto &marks = app().core.CardByte_marks;
+    auto &marks = app().imageState.CardByte_marks;
     cardByte(5) = 12;
     for (int i : {5, 1011, 1022})
         marks[size_t(i)] = 255;
@@ -146,14 +146,14 @@ TEST_F(DebugView, ExtDataGridShowsTypesAndUpdatesTheImage) {
         EXPECT_EQ(typed(c.row, c.keys), c.shown) << c.row;
     EXPECT_EQ(cardByte(1025), 0) << "typing changes only the cells";
 
-    app().core.CardByte_marks.fill(0);
+    app().imageState.CardByte_marks.fill(0);
     calls.clear();
     testing_support::RecordedFastWrite recorded;
     view().Command7.click();
     for (const auto &c : cases)
         EXPECT_EQ(cardByte(1023 + c.row), c.stored) << c.row;
     EXPECT_EQ(cardByte(1279), 200);
-    for (uint8_t m : app().core.CardByte_marks)
+    for (uint8_t m : app().imageState.CardByte_marks)
         ASSERT_EQ(m, 0);
     EXPECT_FALSE(calls.contains("Write_Fast_while_logging"));
 }
@@ -171,7 +171,7 @@ TEST_F(DebugView, EnterMovesDownButNotPastTheLastRow) {
 
 TEST_F(DebugView, WriteExtDataKeepsTheEditsThatWaitForTheBox) {
     link().Box_connected = true;
-    auto &marks = app().core.CardByte_marks;
+    auto &marks = app().imageState.CardByte_marks;
     marks.fill(0);
     for (int i : {3, 1010})
         marks[size_t(i)] = 255;

@@ -32,7 +32,7 @@ protected:
     }
     // Writes a block's counts and steps (the first load step is the axis start).
     void layBlock(int base, const std::vector<int> &rpmSteps, const std::vector<int> &loadSteps) {
-        auto &b = app().core.CardBytes;
+        auto &b = app().imageState.CardBytes;
         const int n = int(rpmSteps.size()), m = int(loadSteps.size());
         b[size_t(base)] = uint8_t(n);
         for (int i = 0; i < n; ++i)
@@ -43,24 +43,24 @@ protected:
     }
     int fuelCell(int row, int col) const {
         const auto &s = image::settingsState();
-        return app::app().core.CardBytes[size_t(kFuelBase + s.Fuel_3D_cols + s.Fuel_3D_rows + 2 +
-                                                (row - 1) * s.Fuel_3D_cols + col - 1)];
+        return app::app().imageState.CardBytes[size_t(kFuelBase + s.Fuel_3D_cols + s.Fuel_3D_rows + 2 +
+                                                      (row - 1) * s.Fuel_3D_cols + col - 1)];
     }
     int ignCell(int row, int col) const {
         const auto &s = image::settingsState();
-        return app::app().core.CardBytes[size_t(kIgnBase + s.Ign_3D_cols + s.Ign_3D_rows + 2 +
-                                                (row - 1) * s.Ign_3D_cols + col - 1)];
+        return app::app().imageState.CardBytes[size_t(kIgnBase + s.Ign_3D_cols + s.Ign_3D_rows + 2 +
+                                                      (row - 1) * s.Ign_3D_cols + col - 1)];
     }
     // The full refresh of the test image first, its own marks cleared: what follows is
     // the generator's.
     void settle() {
         mainwin::MainWindowParts{}.Update_All();
-        app().core.CardByte_marks.fill(0);
+        app().imageState.CardByte_marks.fill(0);
     }
     std::vector<int> markedBytes() const {
         std::vector<int> out;
-        for (int i = 0; i < int(app::app().core.CardByte_marks.size()); ++i)
-            if (app::app().core.CardByte_marks[size_t(i)]) out.push_back(i);
+        for (int i = 0; i < int(app::app().imageState.CardByte_marks.size()); ++i)
+            if (app::app().imageState.CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
 };
@@ -71,7 +71,7 @@ TEST_F(MapGeneration, FuelFillsEveryCellOfTheBlockUnmarked) {
     auto &s = image::settingsState();
     s.Fuel_3D_cols = 7;
     s.Fuel_3D_rows = 5;
-    auto &bytes = app().core.CardBytes;
+    auto &bytes = app().imageState.CardBytes;
     const int first = kFuelBase + 7 + 5 + 2, last = first + 7 * 5 - 1;
     for (int i = first; i <= last; ++i)
         bytes[size_t(i)] = 0xEE;
@@ -129,9 +129,9 @@ TEST_F(MapGeneration, IgnitionSmoothsOnlyTheIdleEdge) {
     EXPECT_EQ(main.maps3d().Ignition_3D_Grid.col(), 1);
     EXPECT_EQ(main.maps3d().Ignition_3D_Grid.row(), 1);
 
-    const image::Bytes first = app().core.CardBytes;
+    const image::Bytes first = app().imageState.CardBytes;
     guide().Generate_Autoignition_cmd.click();
-    EXPECT_EQ(app().core.CardBytes, first) << "a second press gives the same map";
+    EXPECT_EQ(app().imageState.CardBytes, first) << "a second press gives the same map";
 }
 
 TEST_F(MapGeneration, IgnitionLeavesAnotherLoadSensorsMapAndTheFuelMapAlone) {
@@ -145,15 +145,15 @@ TEST_F(MapGeneration, IgnitionLeavesAnotherLoadSensorsMapAndTheFuelMapAlone) {
     const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
     main.mapTabs().setTab(2); // the fuel page shows: the smoothing must not touch it
     settle();
-    const image::Bytes before = app().core.CardBytes;
+    const image::Bytes before = app().imageState.CardBytes;
     s.Slot_Ign_load = 7;
     guide().Generate_Autoignition_cmd.click();
-    EXPECT_EQ(app().core.CardBytes, before);
+    EXPECT_EQ(app().imageState.CardBytes, before);
     s.Slot_Ign_load = kMapSlot;
     guide().Generate_Autoignition_cmd.click();
     EXPECT_EQ(ignCell(1, 1), 75);
     for (int i = kFuelBase; i < kFuelBase + 10; ++i)
-        EXPECT_EQ(app().core.CardBytes[size_t(i)], before[size_t(i)]) << i;
+        EXPECT_EQ(app().imageState.CardBytes[size_t(i)], before[size_t(i)]) << i;
     EXPECT_TRUE(markedBytes().empty());
 }
 

@@ -3,9 +3,11 @@
 #include "ImageFixture.h"
 #include "core/CoreState.h"
 #include "core/Failure.h"
+#include "core/ImageSize.h"
 #include "image/ByteDefinitionState.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
+#include "image/ImageState.h"
 
 using namespace core;
 using namespace image;
@@ -21,7 +23,7 @@ protected:
         return count;
     }
     QString shown(int byte, uint8_t value) {
-        core().CardBytes[size_t(byte)] = value;
+        image::imageState().CardBytes[size_t(byte)] = value;
         return Cardbyte_display_text(byte);
     }
 };
@@ -113,7 +115,7 @@ TEST_F(ByteDefinitions, EachStoreOfADefinitionIsTriedOnItsOwn) {
     for (const auto &c : cases) {
         Set_Cbyte(c.address, c.defaultValue, 3, 0.5, "0.0");
         if (c.address >= 0 && c.address < kImageSize) {
-            EXPECT_EQ(core().CardBytes[size_t(c.address)], c.byte) << c.address;
+            EXPECT_EQ(image::imageState().CardBytes[size_t(c.address)], c.byte) << c.address;
         }
         if (c.address >= 0 && c.address < kDefinitionCount) {
             EXPECT_EQ(image::byteDefinitions().CardByte_format[size_t(c.address)], c.defined ? "0.0" : "")
@@ -127,7 +129,7 @@ TEST_F(ByteDefinitions, EachStoreOfADefinitionIsTriedOnItsOwn) {
     EXPECT_EQ(debugLines().size(), expectedLines);
     for (const QString &line : debugLines())
         EXPECT_TRUE(line.startsWith("Error in Set Cbyte")) << line.toStdString();
-    EXPECT_EQ(core().CardByte_marks, (std::array<uint8_t, kImageSize>{}));
+    EXPECT_EQ(image::imageState().CardByte_marks, (std::array<uint8_t, kImageSize>{}));
 }
 
 TEST_F(ByteDefinitions, DisplayOutsideTheDefinitionsFails) {

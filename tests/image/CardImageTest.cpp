@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ImageFixture.h"
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "image/CardImage.h"
+#include "image/ImageState.h"
 
 using namespace core;
 using namespace image;
@@ -63,8 +64,8 @@ TEST_F(CardImage, StandAloneDefaultsHoldExactlyTheListedBytes) {
     set(want, {981, 983, 985, 986, 989, 991, 993, 995, 996}, 255);
 
     initWith(200);
-    EXPECT_EQ(differences(core().CardBytes, want), "");
-    EXPECT_EQ(core().CardByte_marks, (std::array<uint8_t, kImageSize>{}));
+    EXPECT_EQ(differences(image::imageState().CardBytes, want), "");
+    EXPECT_EQ(image::imageState().CardByte_marks, (std::array<uint8_t, kImageSize>{}));
     EXPECT_TRUE(debugLines().isEmpty());
 }
 
@@ -79,23 +80,23 @@ TEST_F(CardImage, OlderDatasetDefaults) {
     set(want, {255}, 150);
 
     initWith(150);
-    EXPECT_EQ(differences(core().CardBytes, want), "");
+    EXPECT_EQ(differences(image::imageState().CardBytes, want), "");
     EXPECT_TRUE(debugLines().isEmpty());
 }
 
 TEST_F(CardImage, DefaultsLeaveTheMarksAlone) {
-    core().CardByte_marks[5] = 255;
-    core().CardByte_marks[1500] = 255;
+    image::imageState().CardByte_marks[5] = 255;
+    image::imageState().CardByte_marks[1500] = 255;
     initWith(200);
-    EXPECT_EQ(core().CardByte_marks[5], 255);
-    EXPECT_EQ(core().CardByte_marks[1500], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[5], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[1500], 255);
 }
 
 TEST_F(CardImage, DatasetIdThatIsNoByteLeavesByte255AtZero) {
     for (int id : {300, -1}) {
-        core().CardBytes[255] = 77;
+        image::imageState().CardBytes[255] = 77;
         initWith(id);
-        EXPECT_EQ(core().CardBytes[255], 0) << id;
+        EXPECT_EQ(image::imageState().CardBytes[255], 0) << id;
     }
     EXPECT_EQ(debugLines(),
               (QStringList{"Error in Init cardbyteOverflow", "Error in Init cardbyteOverflow"}));
@@ -103,12 +104,12 @@ TEST_F(CardImage, DatasetIdThatIsNoByteLeavesByte255AtZero) {
 
 TEST_F(CardImage, ClearingMarksKeepsTheSecondKilobyte) {
     for (int b : {0, 500, 1023, 1024, 1500, 2047})
-        core().CardByte_marks[size_t(b)] = 255;
+        image::imageState().CardByte_marks[size_t(b)] = 255;
     Clear_Err_Cardbyte();
     for (int b : {0, 500, 1023})
-        EXPECT_EQ(core().CardByte_marks[size_t(b)], 0) << b;
+        EXPECT_EQ(image::imageState().CardByte_marks[size_t(b)], 0) << b;
     for (int b : {1024, 1500, 2047})
-        EXPECT_EQ(core().CardByte_marks[size_t(b)], 255) << b;
+        EXPECT_EQ(image::imageState().CardByte_marks[size_t(b)], 255) << b;
 }
 
 TEST_F(CardImage, BitTextValues) {
@@ -145,11 +146,11 @@ TEST_F(CardImage, BitTextOfAByte) {
         {1, "00000001"}, {136, "10001000"}, {0, "00000000"}, {255, "11111111"}, {19, "00010011"},
     };
     for (const auto &[byte, text] : cases) {
-        core().CardBytes[2047] = byte;
+        image::imageState().CardBytes[2047] = byte;
         EXPECT_EQ(Show_Cardbyte_bits(2047), QString(text));
     }
     for (int v = 0; v < 256; ++v) {
-        core().CardBytes[10] = uint8_t(v);
+        image::imageState().CardBytes[10] = uint8_t(v);
         ASSERT_EQ(Bin_2_Dec(Show_Cardbyte_bits(10)), v);
         ASSERT_EQ(Get_CardByte_bit(10, 7), v >= 128 ? 1 : 0);
     }

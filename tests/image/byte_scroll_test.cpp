@@ -6,6 +6,7 @@
 #include "image/ByteDefinitionState.h"
 #include "image/ByteScroll.h"
 #include "image/Image.h"
+#include "image/ImageState.h"
 #include "support/AppFixture.h"
 #include "ui/Form.h"
 #include "ui/Simple.h"
@@ -28,7 +29,7 @@ public:
     UI_CONTROL(ui::Label, Value, .at(3300, 120, 1200, 255));
     UI_CONTROL(image::ByteScroll, Idle,
                .at(120, 120, 3000, 255).range(0, 255).byte(10).valueLabel(Value).fastWrite().on([this] {
-                   seenByHandler.push_back(core::state().CardBytes[10]);
+                   seenByHandler.push_back(image::imageState().CardBytes[10]);
                }));
     UI_CONTROL(image::ByteScroll, Limit, .at(120, 600, 3000, 255).range(0, 20000).word(300, 301));
     UI_CONTROL(image::ByteScroll, Reversed, .at(120, 1000, 3000, 255).range(200, 50).byte(11));
@@ -51,7 +52,7 @@ TEST_F(ByteScrollTest, AUsersMoveWritesMarksShowsAndAsksForTheFastWrite) {
     Bars bars;
     EXPECT_TRUE(bars.seenByHandler.empty()) << "building runs no handler";
     bars.Idle.setValue(100);
-    const auto &s = core::state();
+    const image::ImageState &s = image::imageState();
     EXPECT_EQ(s.CardBytes[10], 100);
     EXPECT_EQ(s.CardByte_marks[10], 255);
     EXPECT_EQ(bars.Value.caption(), "40.0");
@@ -72,10 +73,10 @@ TEST_F(ByteScrollTest, AUsersMoveWritesMarksShowsAndAsksForTheFastWrite) {
 TEST_F(ByteScrollTest, TheFullRefreshShowsTheImageAndWritesAndMarksNothing) {
     Bars bars;
     auto &s = core::state();
-    s.CardBytes[10] = 42;
-    s.CardBytes[300] = 0x10;
-    s.CardBytes[301] = 0x27;
-    s.CardBytes[11] = 150;
+    image::imageState().CardBytes[10] = 42;
+    image::imageState().CardBytes[300] = 0x10;
+    image::imageState().CardBytes[301] = 0x27;
+    image::imageState().CardBytes[11] = 150;
     s.Update_All_running = true;
     for (image::ByteScroll *b : image::byteScrolls(bars))
         b->showImage();
@@ -84,9 +85,9 @@ TEST_F(ByteScrollTest, TheFullRefreshShowsTheImageAndWritesAndMarksNothing) {
     EXPECT_EQ(bars.Idle.value(), 42);
     EXPECT_EQ(bars.Limit.value(), 0x2710);
     EXPECT_EQ(bars.Value.caption(), "11.0");
-    EXPECT_EQ(s.CardBytes[10], 42);
-    EXPECT_EQ(s.CardByte_marks[10], 0);
-    EXPECT_EQ(s.CardByte_marks[300], 0);
+    EXPECT_EQ(image::imageState().CardBytes[10], 42);
+    EXPECT_EQ(image::imageState().CardByte_marks[10], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[300], 0);
     EXPECT_TRUE(fastWrites.bytes.empty());
     EXPECT_EQ(bars.seenByHandler, std::vector<int>{42}) << "the handler still runs on a change";
 }
@@ -95,14 +96,14 @@ TEST_F(ByteScrollTest, AnImageValueOutsideTheBarIsRefusedAndChangesNothing) {
     Bars bars;
     auto &s = core::state();
     bars.Reversed.setValue(100);
-    s.CardByte_marks[11] = 0;
-    s.CardBytes[11] = 250; // beyond the bar's 50..200
+    image::imageState().CardByte_marks[11] = 0;
+    image::imageState().CardBytes[11] = 250; // beyond the bar's 50..200
     s.Update_All_running = true;
     EXPECT_THROW(bars.Reversed.showImage(), core::Failure);
     s.Update_All_running = false;
     EXPECT_EQ(bars.Reversed.value(), 100);
-    EXPECT_EQ(s.CardBytes[11], 250);
-    EXPECT_EQ(s.CardByte_marks[11], 0);
+    EXPECT_EQ(image::imageState().CardBytes[11], 250);
+    EXPECT_EQ(image::imageState().CardByte_marks[11], 0);
 }
 
 } // namespace

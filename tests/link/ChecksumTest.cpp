@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "image/Image.h"
 #include "link/Checksum.h"
@@ -53,7 +52,7 @@ TEST(Checksum, SumMinusOneWithWrapAndZeroSum) {
 class ImageChecksum : public AppFixture {};
 
 TEST_F(ImageChecksum, RangesOfTheImagesAndText) {
-    auto &image = app().core.CardBytes;
+    auto &image = app().imageState.CardBytes;
     auto &received = app().link.Receive_image;
     image[0] = 1;
     image[1] = 2;
@@ -96,7 +95,7 @@ TEST(Dec2Hex, DigitCounts) {
 class BlockPackets : public AppFixture {};
 
 TEST_F(BlockPackets, HeaderCountChecksumThenData) {
-    auto &image = app().core.CardBytes;
+    auto &image = app().imageState.CardBytes;
     image[5] = 0x42;
     EXPECT_EQ(boxlink::Image_block_packet(image::pcImage().bytes(), 5, 5),
               bytesText({0x00, 0x05, 0x00, 0x01, 0x00, 0x41, 0x42}));

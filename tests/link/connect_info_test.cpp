@@ -36,7 +36,7 @@ protected:
     void selectEngineConfig(const QString &requirement) {
         app().core.Engine_Config_Tab[0][19] = requirement;
         // The entry of the image's configuration: the refresh finds it.
-        app().core.Engine_Config_Tab[0][12] = QString::number(app().core.CardBytes[6]);
+        app().core.Engine_Config_Tab[0][12] = QString::number(app().imageState.CardBytes[6]);
         auto &list = ui::form<settings::KV_settings>().Engine_setup_combo;
         if (list.listCount() == 0) list.addItem("1. Example");
         list.setListIndex(0);

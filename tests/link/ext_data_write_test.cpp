@@ -20,7 +20,7 @@ protected:
     ExtDataWrite() {
         app().core.COM_port = kSimCom;
         for (int i = 0; i < 2048; ++i)
-            app().core.CardBytes[size_t(i)] = uint8_t(i * 7);
+            app().imageState.CardBytes[size_t(i)] = uint8_t(i * 7);
     }
     QString report() { return ui::form<diagnostics::KV_Debug>().Text1.text(); }
     // The report with each time of day as "T".
@@ -39,7 +39,7 @@ protected:
     QByteArray imageBytes(int first, int last) {
         QByteArray bytes;
         for (int i = first; i <= last; ++i)
-            bytes += char(app().core.CardBytes[size_t(i)]);
+            bytes += char(app().imageState.CardBytes[size_t(i)]);
         return bytes;
     }
     QString checksum() {
@@ -77,9 +77,9 @@ TEST_F(ExtDataWrite, AnIdentifiedBoxTakesTheRangeAndOnlyThoseMarksClear) {
         SCOPED_TRACE(slave);
         app().link.Box_connected = true;
         app().link.Slave_present = slave;
-        app().core.CardByte_marks.fill(0);
+        app().imageState.CardByte_marks.fill(0);
         for (int i : {0, 500, 1010, 1100, 1500})
-            app().core.CardByte_marks[size_t(i)] = 255;
+            app().imageState.CardByte_marks[size_t(i)] = 255;
         sim->clearReceived();
         ASSERT_TRUE(boxlink::Write_ext_data("1024", "1279"));
         EXPECT_EQ(boxBytes(1024, 1279), imageBytes(1024, 1279));
@@ -87,8 +87,8 @@ TEST_F(ExtDataWrite, AnIdentifiedBoxTakesTheRangeAndOnlyThoseMarksClear) {
         EXPECT_EQ(shape(), "Write started T\r\n" + checksum() + "\r\n" +
                                (slave ? "Write finished M&S T" : "Write finished M T"));
         for (int i : {0, 500, 1010, 1500})
-            EXPECT_EQ(app().core.CardByte_marks[size_t(i)], 255) << i << " waits for the box still";
-        EXPECT_EQ(app().core.CardByte_marks[1100], 0) << "the box took it";
+            EXPECT_EQ(app().imageState.CardByte_marks[size_t(i)], 255) << i << " waits for the box still";
+        EXPECT_EQ(app().imageState.CardByte_marks[1100], 0) << "the box took it";
         EXPECT_FALSE(port().portOpen());
         EXPECT_FALSE(app().link.Box_write_busy);
         EXPECT_FALSE(app().link.Box_write_error);
@@ -110,13 +110,13 @@ TEST_F(ExtDataWrite, ABoxNeverIdentifiedOrRejectingIsReportedAborted) {
         SCOPED_TRACE(c.what);
         app().link.Box_connected = c.writeError;
         app().link.Box_write_error = false;
-        app().core.CardByte_marks.fill(255);
+        app().imageState.CardByte_marks.fill(255);
         sim->with([&](Box &b) { b.packetAcks = {c.ack}; });
         EXPECT_FALSE(boxlink::Write_ext_data("1024", "1279"));
         EXPECT_EQ(shape(), "Write started T\r\n" + checksum() + "\r\n" + c.lines + "Write aborted T\r\n");
         EXPECT_EQ(app().link.Box_write_error, c.writeError);
-        EXPECT_EQ(app().core.CardByte_marks[100], 255);
-        EXPECT_EQ(app().core.CardByte_marks[1200], c.writeError ? 255 : 0);
+        EXPECT_EQ(app().imageState.CardByte_marks[100], 255);
+        EXPECT_EQ(app().imageState.CardByte_marks[1200], c.writeError ? 255 : 0);
         EXPECT_FALSE(port().portOpen());
         EXPECT_FALSE(app().link.Box_write_busy);
     }

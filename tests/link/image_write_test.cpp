@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "core/CoreState.h"
 #include "core/Failure.h"
+#include "core/ImageSize.h"
 #include "image/Image.h"
 #include "link/BlockWrite.h"
 #include "link/WriteCommands.h"
@@ -35,10 +36,10 @@ protected:
     // The block write alone, its notes in `trace`.
     bool writeBin(int first, int last) { return boxlink::Write_bin(first, last, trace); }
     QString trace;
-    void markAll() { app().core.CardByte_marks.fill(255); }
+    void markAll() { app().imageState.CardByte_marks.fill(255); }
     bool anyMarkIn(int first, int last) const {
         for (int i = first; i <= last; ++i)
-            if (app::app().core.CardByte_marks[size_t(i)]) return true;
+            if (app::app().imageState.CardByte_marks[size_t(i)]) return true;
         return false;
     }
 };
@@ -55,14 +56,14 @@ TEST_F(ImageWrite, PacketCarriesAddressCountChecksumAndTheBytes) {
     };
     openPort();
     for (const auto &c : cases) {
-        app().core.CardBytes.fill(c.fill);
+        app().imageState.CardBytes.fill(c.fill);
         markAll();
         sim->clearReceived();
         ASSERT_TRUE(writeBin(c.first, c.last)) << c.first;
         const int count = c.last - c.first + 1;
         EXPECT_EQ(sim->receivedBytes(), "bW" + c.header + QByteArray(count, char(c.fill))) << c.first;
         EXPECT_FALSE(anyMarkIn(0, 1023)) << "an acknowledged block clears every mark of the first kilobyte";
-        EXPECT_EQ(app().core.CardByte_marks[1024], 255) << "the second kilobyte keeps its marks";
+        EXPECT_EQ(app().imageState.CardByte_marks[1024], 255) << "the second kilobyte keeps its marks";
         EXPECT_EQ(lastLine(trace), "& OK ");
         EXPECT_EQ(main().comm().Write_bin_checksum_labell.caption(),
                   QString::number((uint8_t(c.header[4]) << 8) | uint8_t(c.header[5])))
@@ -76,7 +77,7 @@ TEST_F(ImageWrite, PacketCarriesAddressCountChecksumAndTheBytes) {
 
 TEST_F(ImageWrite, AnEditDuringTheOpeningLeavesThePacketAsItsChecksumSays) {
     openPort();
-    app().core.CardBytes.fill(0);
+    app().imageState.CardBytes.fill(0);
     sim->clearReceived();
     bool edited = false;
     fakes->clock->onProcessEvents = [&edited] {
@@ -196,7 +197,7 @@ TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
         GetParam() == BoxLine::Pty ? std::vector{true} : std::vector{false, true};
     for (bool slave : slaves) {
         for (int i = 0; i < core::kImageSize; ++i)
-            app().core.CardBytes[size_t(i)] = uint8_t(i * 13 + 1);
+            app().imageState.CardBytes[size_t(i)] = uint8_t(i * 13 + 1);
         markAll();
         // Without a known box WRITE asks for one first; the slave is what a query reported.
         app().link.Box_connected = slave;
@@ -206,7 +207,7 @@ TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
 
         sim->with([&](Box &b) {
             for (int i = 0; i < core::kImageSize; ++i)
-                ASSERT_EQ(b.image[size_t(i)], i <= 1010 ? app().core.CardBytes[size_t(i)] : 0xAA) << i;
+                ASSERT_EQ(b.image[size_t(i)], i <= 1010 ? app().imageState.CardBytes[size_t(i)] : 0xAA) << i;
         });
         EXPECT_EQ(main().comm().rs232_text.text(), slave ? "Write finished, M&S " : "Write finished, M");
         EXPECT_TRUE(lastNote().startsWith(slave ? "Write finished M&S " : "Write finished M "))

@@ -32,7 +32,7 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
     } holders[] = {{"poll", true, std::size(buttons)}, {"port scan", false, 0}};
     const mainwin::MainWindowParts w = mainwin::MainWindowParts::built();
     app().core.COM_port = kSimCom;
-    app().core.CardByte_marks[7] = 255;
+    app().imageState.CardByte_marks[7] = 255;
     for (const auto &h : holders) {
         app().link.Connection_check_busy = true;
         app().link.Poll_holds_port = h.poll;
@@ -47,7 +47,7 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
             EXPECT_FALSE(w.comm().Read_verify_mode) << h.holder << ": " << name;
             EXPECT_TRUE(w.comm().Write_bin_command_cmd.enabled()) << h.holder << ": " << name;
             EXPECT_FALSE(port().portOpen()) << h.holder << ": " << name;
-            EXPECT_EQ(app().core.CardByte_marks[7], 255) << h.holder << ": " << name;
+            EXPECT_EQ(app().imageState.CardByte_marks[7], 255) << h.holder << ": " << name;
         }
         EXPECT_EQ(sim->receivedBytes(), "") << h.holder << ": the box is not contacted";
         EXPECT_EQ(app().link.Deferred_transfers.size(), h.queued) << h.holder;

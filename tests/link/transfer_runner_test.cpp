@@ -186,7 +186,7 @@ protected:
         fakes->messages->answers = {platform::Answer::No};
         // The PC image is the box's: VERIFY finds them equal.
         const auto box = sim->with([](boxsim::Box &b) { return b.image; });
-        std::copy(box.begin(), box.end(), app().core.CardBytes.begin());
+        std::copy(box.begin(), box.end(), app().imageState.CardBytes.begin());
     }
     const TransferRow &row() const { return kRows[std::get<0>(GetParam())]; }
     Case which() const { return std::get<1>(GetParam()); }

@@ -26,10 +26,10 @@ class CompareLog : public ProjectFixture {
 protected:
     CompareLog() : w(log()) {
         app().core.Dataset_ID = 220;
-        app().core.CardBytes.fill(0x5A);
-        app().core.CardBytes[23] = 255;
-        keepableImage(app().core.CardBytes);
-        app().core.CardByte_marks.fill(255);
+        app().imageState.CardBytes.fill(0x5A);
+        app().imageState.CardBytes[23] = 255;
+        keepableImage(app().imageState.CardBytes);
+        app().imageState.CardByte_marks.fill(255);
         app().log.Current_file_name = "main.vpj";
         app().core.Log_folder = path("");
         app().log.Log_controls_ready = true;

@@ -6,8 +6,10 @@
 #include "ProjectFixture.h"
 #include "app/App.h"
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
+#include "image/ImageState.h"
 #include "image/MapBlock.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
@@ -29,11 +31,11 @@ protected:
     DatasetImport() {
         auto &core = app().core;
         core.Dataset_ID = kSelectedId;
-        core.CardBytes.fill(0x5A);
-        core.CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
-        testing_support::keepableImage(core.CardBytes);
-        core.CardByte_marks.fill(255);
-        untouched = core.CardBytes;
+        image::imageState().CardBytes.fill(0x5A);
+        image::imageState().CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
+        testing_support::keepableImage(image::imageState().CardBytes);
+        image::imageState().CardByte_marks.fill(255);
+        untouched = image::imageState().CardBytes;
         main().form().setCaption("before");
     }
     mainwin::MainWindowParts main() { return {}; }
@@ -48,8 +50,8 @@ protected:
     }
     void expectImageUntouched() {
         for (int i = 0; i < 2048; ++i) {
-            ASSERT_EQ(app().core.CardBytes[size_t(i)], untouched[size_t(i)]) << i;
-            ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 255) << i;
+            ASSERT_EQ(app().imageState.CardBytes[size_t(i)], untouched[size_t(i)]) << i;
+            ASSERT_EQ(app().imageState.CardByte_marks[size_t(i)], 255) << i;
         }
         EXPECT_EQ(main().form().caption(), "before");
         EXPECT_FALSE(app().core.Settings_valid);
@@ -65,12 +67,12 @@ TEST_F(DatasetImport, SameDatasetIdLoadsTheFirstKilobyteWithoutAQuestion) {
     EXPECT_EQ(fakes->messages->texts(), QStringList{kTuningQuestion});
     const auto &core = app().core;
     for (int i = 0; i < 1024; ++i) {
-        ASSERT_EQ(core.CardBytes[size_t(i)], d[size_t(i)]) << i;
-        ASSERT_EQ(core.CardByte_marks[size_t(i)], 0) << i;
+        ASSERT_EQ(image::imageState().CardBytes[size_t(i)], d[size_t(i)]) << i;
+        ASSERT_EQ(image::imageState().CardByte_marks[size_t(i)], 0) << i;
     }
     for (int i = 1024; i < 2048; ++i) {
-        ASSERT_EQ(core.CardBytes[size_t(i)], 0x5A) << i;
-        ASSERT_EQ(core.CardByte_marks[size_t(i)], 255) << i;
+        ASSERT_EQ(image::imageState().CardBytes[size_t(i)], 0x5A) << i;
+        ASSERT_EQ(image::imageState().CardByte_marks[size_t(i)], 255) << i;
     }
     EXPECT_EQ(main().transferLog().text(), "Settings loaded from run1.vpj 12:34:56\r\n");
     EXPECT_EQ(main().form().caption(), kTitlePrefix + "Settings loaded from run1.vpj");
@@ -90,8 +92,8 @@ TEST_F(DatasetImport, WhatTheRefreshRepairsInTheLoadedImageStaysMarked) {
 
     std::vector<int> repaired, marked;
     for (int i = 0; i < 1024; ++i) {
-        if (app().core.CardBytes[size_t(i)] != d[size_t(i)]) repaired.push_back(i);
-        if (app().core.CardByte_marks[size_t(i)]) marked.push_back(i);
+        if (app().imageState.CardBytes[size_t(i)] != d[size_t(i)]) repaired.push_back(i);
+        if (app().imageState.CardByte_marks[size_t(i)]) marked.push_back(i);
     }
     EXPECT_FALSE(repaired.empty());
     EXPECT_EQ(marked, repaired);
@@ -104,7 +106,7 @@ TEST_F(DatasetImport, ExactlyTheBytesTheRefreshRepairsAreMarked) {
     main().Init_Tabs();
     main().Update_All();
     Dataset kept{};
-    std::copy_n(app().core.CardBytes.begin(), kept.size(), kept.begin());
+    std::copy_n(app().imageState.CardBytes.begin(), kept.size(), kept.begin());
     kept[255] = kSelectedId;
     const image::MapBlock fuel = image::fuelMapBlock();
     const struct {
@@ -123,14 +125,14 @@ TEST_F(DatasetImport, ExactlyTheBytesTheRefreshRepairsAreMarked) {
         Dataset d = kept;
         for (const auto &[byte, value] : c.edits)
             d[size_t(byte)] = value;
-        app().core.CardByte_marks.fill(255);
+        app().imageState.CardByte_marks.fill(255);
         fakes->messages->shown.clear();
         openWith(datasetBlock(d));
 
         std::vector<int> repaired, marked;
         for (int i = 0; i < 1024; ++i) {
-            if (app().core.CardBytes[size_t(i)] != d[size_t(i)]) repaired.push_back(i);
-            if (app().core.CardByte_marks[size_t(i)]) marked.push_back(i);
+            if (app().imageState.CardBytes[size_t(i)] != d[size_t(i)]) repaired.push_back(i);
+            if (app().imageState.CardByte_marks[size_t(i)]) marked.push_back(i);
         }
         EXPECT_EQ(marked, repaired);
         for (int b : c.mustMark)
@@ -178,7 +180,7 @@ TEST_F(DatasetImport, DifferentDatasetIdAsksAndCancelChangesNothing) {
 
 TEST_F(DatasetImport, DifferentDatasetIdAnsweredOkLoadsTheStoredId) {
     openWith(datasetBlock(sampleDataset(99)), {Answer::Ok});
-    EXPECT_EQ(app().core.CardBytes[255], 99);
+    EXPECT_EQ(app().imageState.CardBytes[255], 99);
     EXPECT_EQ(app().core.Dataset_ID, kSelectedId);
     EXPECT_TRUE(app().core.Settings_valid);
 }
@@ -188,7 +190,7 @@ TEST_F(DatasetImport, TheButtonLoadsTheOpenFilesSettings) {
     app().log.Log_dataset_text = datasetBlock(d);
     app().log.Current_file_name = "run2.vpj";
     log().chart().cmd_Export_Log_vbc_settings.click();
-    EXPECT_EQ(app().core.CardBytes[17], d[17]);
+    EXPECT_EQ(app().imageState.CardBytes[17], d[17]);
     EXPECT_EQ(main().form().caption(), kTitlePrefix + "Settings loaded from run2.vpj");
     EXPECT_TRUE(fakes->messages->shown.empty());
 }

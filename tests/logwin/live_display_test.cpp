@@ -4,6 +4,7 @@
 
 #include "LogWindowFixture.h"
 #include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
@@ -380,7 +381,7 @@ TEST_F(LiveDisplay, SensorEndsAndTopRpmScaleTheBars) {
     core.Fuel_3D_base = 256;
     s.Fuel_3D_cols = 5;
     for (int c = 1; c <= 8; ++c)
-        core.CardBytes[size_t(256 + c)] = 16; // 1000 rpm a step
+        image::imageState().CardBytes[size_t(256 + c)] = 16; // 1000 rpm a step
     main.maps3d().Fuel_3D_Grid.setCols(8);
     main.maps3d().Fuel_3D_Grid.setTextMatrix(0, 5, "1234");
     w.Read_Sensor_max_min();

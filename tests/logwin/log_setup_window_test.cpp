@@ -159,7 +159,7 @@ TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
     log().Sensor_count = 1;
     log().Log_Sens_Def_Tab[0][1] = "RPM";
     log().Log_Sens_Def_Tab[0][2] = "Status1";
-    app().core.CardBytes[7] = 5;
+    app().imageState.CardBytes[7] = 5;
 
     setup().Update_All_Log_Setting_Variables();
 

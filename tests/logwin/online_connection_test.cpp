@@ -310,7 +310,7 @@ TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
     s.Fuel_3D_cols = 4;
     s.Fuel_3D_rows = 3;
     for (int c = 1; c <= 4; ++c)
-        app().core.CardBytes[size_t(256 + c)] = 16;
+        app().imageState.CardBytes[size_t(256 + c)] = 16;
     ui::Grid &grid = w.maps3d().Fuel_3D_Grid;
     grid.setRows(4);
     grid.setCols(5);

@@ -68,14 +68,14 @@ TEST_F(OnlineOnPty, ReadChosenStreamsIntoRowsUntilTheStop) {
 TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
     goOnlineReading();
     ASSERT_TRUE(streamUntil(5));
-    const uint8_t value = uint8_t(app().core.CardBytes[300] ^ 0x5A);
+    const uint8_t value = uint8_t(app().imageState.CardBytes[300] ^ 0x5A);
     image::pcImage().edit(300, value, image::effect::Mark);
     w.fastWriteUndo().Write_Fast_while_logging();
     ASSERT_TRUE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
     w.fastWriteUndo().Delayed_Write_Timer.fire();
     EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), value);
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
-    EXPECT_EQ(app().core.CardByte_marks[300], 0);
+    EXPECT_EQ(app().imageState.CardByte_marks[300], 0);
 
     const long before = link().Online_row_counter;
     ASSERT_LT(before, 90) << "rows stop at 100 while not recording";

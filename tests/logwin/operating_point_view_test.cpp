@@ -7,6 +7,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "image/CardImage.h"
+#include "image/ImageState.h"
 #include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
@@ -47,9 +48,9 @@ protected:
         for (int base : {kFuelBase, kIgnBase}) {
             const image::MapBlock block{base, kN, kM};
             for (int c = 1; c <= kN; ++c)
-                core.CardBytes[size_t(block.rpmStep(c))] = 8;
+                image::imageState().CardBytes[size_t(block.rpmStep(c))] = 8;
             for (int r = 1; r <= kM; ++r)
-                core.CardBytes[size_t(block.loadStep(r))] = 16;
+                image::imageState().CardBytes[size_t(block.loadStep(r))] = 16;
         }
         for (int slot : {4, 5}) {
             app().log.an_sel[size_t(slot)] = 30 + slot;
@@ -78,7 +79,7 @@ protected:
         w.cmd_Show_Current_DataPoint(kRow);
     }
     void narrowCellWindow(bool on) {
-        uint8_t &flags = core::state().CardBytes[185];
+        uint8_t &flags = image::imageState().CardBytes[185];
         flags = on ? uint8_t(flags | 0x40) : uint8_t(flags & ~0x40);
     }
     std::pair<bool, bool> ignitionButtons() {

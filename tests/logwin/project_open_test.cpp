@@ -29,10 +29,10 @@ class ProjectOpen : public ProjectFixture {
 protected:
     ProjectOpen() {
         app().core.Dataset_ID = 220;
-        app().core.CardBytes.fill(0x5A);
-        app().core.CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
-        testing_support::keepableImage(app().core.CardBytes);
-        app().core.CardByte_marks.fill(255);
+        app().imageState.CardBytes.fill(0x5A);
+        app().imageState.CardBytes[23] = 255; // no fuel cut, so the refresh warns of nothing
+        testing_support::keepableImage(app().imageState.CardBytes);
+        app().imageState.CardByte_marks.fill(255);
     }
     mainwin::MainWindowParts main() { return {}; }
     QStringList mainCalls;
@@ -50,7 +50,7 @@ TEST_F(ProjectOpen, OnlineTheOpenIsRefusedAndNothingChanges) {
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
     EXPECT_EQ(app().log.Current_file_name, "current.vpj");
     EXPECT_EQ(app().log.Project_file_text, "old text");
-    EXPECT_EQ(app().core.CardBytes[0], 0x5A);
+    EXPECT_EQ(app().imageState.CardBytes[0], 0x5A);
 }
 
 TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
@@ -62,8 +62,8 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     log().files().Open_File(path("run1.vpj"));
 
     EXPECT_EQ(fakes->messages->texts(), QStringList{kTuningQuestion});
-    EXPECT_EQ(app().core.CardBytes[0], 0x5A);
-    EXPECT_EQ(app().core.CardByte_marks[0], 255);
+    EXPECT_EQ(app().imageState.CardBytes[0], 0x5A);
+    EXPECT_EQ(app().imageState.CardByte_marks[0], 255);
     EXPECT_EQ(main().form().caption(), kTitlePrefix + "Tuning settings do not come from current log file");
     EXPECT_FALSE(app().core.Settings_valid) << "nothing was loaded into the image";
     EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
@@ -96,7 +96,7 @@ TEST_F(ProjectOpen, TheDefaultSettingsFileOpensWithoutQuestionsAndDoesNotCountAs
     log().files().Open_File(path("RX30_Default_Project_Settings.vpj"));
 
     EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_EQ(app().core.CardBytes[17], d[17]);
+    EXPECT_EQ(app().imageState.CardBytes[17], d[17]);
     EXPECT_FALSE(app().core.Settings_valid);
     EXPECT_EQ(app().log.Current_file_name, "New_2024.vpj");
     EXPECT_EQ(log().caption(), "log caption");
@@ -114,7 +114,7 @@ TEST_F(ProjectOpen, SettingsOnlyReadingAnsweredNoKeepsTheSetupAndTakesTheSetting
     EXPECT_EQ(fakes->messages->texts(), QStringList{kSetupQuestion});
     EXPECT_EQ(log().caption(),
               kTitlePrefix + " Log data and sensordefinition not loaded from current Tuning settings");
-    EXPECT_EQ(app().core.CardBytes[17], d[17]);
+    EXPECT_EQ(app().imageState.CardBytes[17], d[17]);
     EXPECT_TRUE(app().core.Settings_valid);
 }
 

@@ -31,8 +31,8 @@ protected:
         log_.Unsaved_Log_File = true;
         log_.New_UnSaved_Logg_File = true;
         app().core.Dataset_ID = 220;
-        app().core.CardBytes = {};
-        app().core.CardBytes[255] = 220;
+        app().imageState.CardBytes = {};
+        app().imageState.CardBytes[255] = 220;
     }
     // Rows 1..n; channel c of row r holds 7 for channel 0 of row 1, else r * 100 + c.
     void recordRows(int n) {
@@ -80,7 +80,7 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
             ASSERT_EQ(s.LogRawArray.at(r, c), (r == 1 && c == 0) ? 7 : r * 100 + c) << r << " " << c;
     EXPECT_EQ(app().log.Log_row_def_text + "\r\n\r\n",
               QString::fromLatin1(file.left(file.indexOf("[log_sens_def]"))));
-    EXPECT_EQ(app().core.CardBytes[255], 220);
+    EXPECT_EQ(app().imageState.CardBytes[255], 220);
 }
 
 TEST_F(ProjectSave, ZeroRowsKeepTheDataMarkersTogether) {

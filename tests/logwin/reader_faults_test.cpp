@@ -9,6 +9,7 @@
 #include "ProjectFixture.h"
 #include "app/App.h"
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "logging/LogDataReader.h"
 #include "logging/LogSetupText.h"
 #include "logging/RtfText.h"
@@ -46,7 +47,7 @@ protected:
     ReaderFaults() {
         app().core.Dataset_ID = 220;
         const Dataset d = sampleDataset(220);
-        std::copy(d.begin(), d.end(), app().core.CardBytes.begin());
+        std::copy(d.begin(), d.end(), app().imageState.CardBytes.begin());
     }
     mainwin::MainWindowParts main() { return {}; }
     Loaded loaded() {
@@ -63,7 +64,7 @@ protected:
                 const double v = l.session.LogRawArray.at(r, c);
                 s.raw.push_back(logging::isEmptyCell(v) ? -1 : v);
             }
-        s.image = app().core.CardBytes;
+        s.image = app().imageState.CardBytes;
         s.fileName = app().log.Current_file_name;
         s.logCaption = log().caption();
         s.mainCaption = main().form().caption();
@@ -82,7 +83,7 @@ TEST_F(ReaderFaults, AFileWithNoWholeSectionIsRefusedAndTheLoadedProjectStays) {
     writeProject("run1.vpj", datasetBlock(sampleDataset(220)), 3);
     open("run1.vpj");
     ASSERT_EQ(app().log.session.Log_rows, 3);
-    app().core.CardBytes[17] = 0xEE; // the user's edit since that open
+    app().imageState.CardBytes[17] = 0xEE; // the user's edit since that open
     const QByteArray project = readFile("run1.vpj");
 
     const std::pair<const char *, QByteArray> cases[] = {
@@ -102,7 +103,7 @@ TEST_F(ReaderFaults, AFileWithNoWholeSectionIsRefusedAndTheLoadedProjectStays) {
         EXPECT_EQ(fakes->messages->shown[0].text, kNoProject);
         EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
         EXPECT_TRUE(loaded() == before);
-        EXPECT_EQ(app().core.CardBytes[17], 0xEE);
+        EXPECT_EQ(app().imageState.CardBytes[17], 0xEE);
         EXPECT_EQ(readFile("other.vpj"), bytes) << "the file is not repaired either";
         EXPECT_FALSE(QFile::exists(path("other.vpj_repairing_copy.vpj")));
         EXPECT_FALSE(log().ProgressBar1.visible());
@@ -113,8 +114,8 @@ TEST_F(ReaderFaults, ADatasetCutShortLoadsNothingAndTheEarlierFilesSettingsStayO
     const Dataset first = sampleDataset(220);
     writeProject("run1.vpj", datasetBlock(first), 3);
     open("run1.vpj");
-    app().core.CardBytes[17] = 0xEE;
-    const auto image = app().core.CardBytes;
+    app().imageState.CardBytes[17] = 0xEE;
+    const auto image = app().imageState.CardBytes;
 
     // Another project whose copy ends inside its dataset block.
     Dataset second = sampleDataset(220);
@@ -126,7 +127,7 @@ TEST_F(ReaderFaults, ADatasetCutShortLoadsNothingAndTheEarlierFilesSettingsStayO
     open("run2.vpj");
 
     EXPECT_TRUE(fakes->messages->sawText(kNoSettings));
-    EXPECT_EQ(app().core.CardBytes, image) << "neither file's dataset went into the image";
+    EXPECT_EQ(app().imageState.CardBytes, image) << "neither file's dataset went into the image";
     EXPECT_FALSE(main().form().caption().contains("Settings loaded from run2.vpj"));
     EXPECT_EQ(app().log.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
     EXPECT_EQ(app().log.session.Log_rows, 5) << "the rows the copy holds are read";
@@ -160,8 +161,8 @@ TEST_F(ReaderFaults, AProjectSavedWithLfLineEndsOpensWithTheSameRowsAndSensors) 
     l.Log_Settings_Tab = {};
     l.Log_Row_Def = {};
     l.session.LogRawArray.clear();
-    app().core.CardBytes = {};
-    app().core.CardBytes[255] = 220;
+    app().imageState.CardBytes = {};
+    app().imageState.CardBytes[255] = 220;
     open("lf.vpj");
     Loaded fromLf = loaded();
     EXPECT_EQ(fromLf.rows, 300);
@@ -205,8 +206,8 @@ TEST_F(ReaderFaults, ARepairDropsOnlyTheUnreadableByteAndKeepsTheLinesBehindIt) 
         QByteArray damaged = sound;
         damaged.insert(damaged.indexOf("[log_sens_def]"), bad);
         writeFile("run1.vpj", damaged);
-        app().core.CardBytes = {};
-        app().core.CardBytes[255] = 220;
+        app().imageState.CardBytes = {};
+        app().imageState.CardBytes[255] = 220;
         app().log.session.Log_rows = 0;
         open("run1.vpj");
 
@@ -214,7 +215,7 @@ TEST_F(ReaderFaults, ARepairDropsOnlyTheUnreadableByteAndKeepsTheLinesBehindIt) 
         EXPECT_EQ(readFile("run1.vpj_repairing_copy.vpj"), damaged + "\r\n");
         EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj  *repaired w. -1 err");
         EXPECT_EQ(app().log.session.Log_rows, 4) << "the rows behind the byte are read";
-        EXPECT_EQ(app().core.CardBytes[17], d[17]) << "and the dataset at the file's end";
+        EXPECT_EQ(app().imageState.CardBytes[17], d[17]) << "and the dataset at the file's end";
         EXPECT_TRUE(app().log.Log_sens_def_text.startsWith("[log_sens_def]"));
         QFile::remove(path("run1.vpj_repairing_copy.vpj"));
     }

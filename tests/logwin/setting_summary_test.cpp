@@ -115,7 +115,7 @@ TEST_F(SettingSummary, ActivationShowsTheReportAgainAfterTheLogView) {
     log.Log_settings_text = "S\r\n";
     log.Log_sens_def_text = "N\r\n";
     log.Readable_settings_read = "R\r\n";
-    log.session.Log_data_text = "D\r\n";
+    log.session.Log_data_text = QByteArray("D\r\n");
     log.Log_dataset_text = "B\r\n";
     log.Log_row_def_text = "not shown";
     window().cmd_View_Log_Settings.click();

@@ -28,7 +28,7 @@ protected:
         app().link.Box_Online = true;
         app().link.Logging_busy = true;
         for (int b = 0; b < 2048; ++b)
-            app().core.CardBytes[size_t(b)] = 1;
+            app().imageState.CardBytes[size_t(b)] = 1;
         image::pcImage().clearMarks(0, 2047);
         app().core.Fuel_3D_base = 256;
         app().core.Ign_3D_base = 1024;
@@ -59,7 +59,7 @@ protected:
             p << ed().txt_Create_Sens[size_t(i)].text();
         return p;
     }
-    int byte(int b) { return app().core.CardBytes[size_t(b)]; }
+    int byte(int b) { return app().imageState.CardBytes[size_t(b)]; }
 
     RecordedFastWrite fastWrite;
     QStringList mainCalls;
@@ -121,13 +121,13 @@ TEST_F(ThrottleCalibration, NoOrEqualLevelsChangeNothingButKeepThePoints) {
     };
     for (const Case &c : cases) {
         const auto defs = log().Log_Sens_Def_Tab;
-        const auto bytes = app().core.CardBytes;
+        const auto bytes = app().imageState.CardBytes;
         commands.calls.clear();
         fakes->messages->shown.clear();
         calibrate(c.low, c.high, c.save);
         EXPECT_EQ(fakes->messages->texts().last(), c.last) << c.what;
         EXPECT_EQ(log().Log_Sens_Def_Tab, defs) << c.what;
-        EXPECT_EQ(app().core.CardBytes, bytes) << c.what;
+        EXPECT_EQ(app().imageState.CardBytes, bytes) << c.what;
         EXPECT_EQ(points()[0], "0.49") << c.what;
         EXPECT_EQ(log().TPS_calibrating, 0) << c.what;
         EXPECT_TRUE(commands.calls.contains("Update_All")) << c.what;
@@ -138,10 +138,10 @@ TEST_F(ThrottleCalibration, NoAxisChangeWhenTheChannelCannotTakeTheSensor) {
     // Slot 40 is not in use: nothing is saved, so no list offers it.
     log().Sensor_count = 40;
     ui::form<logwin::KV_Log_Setup>().Update_KV_Log_Setup_controls();
-    const auto bytes = app().core.CardBytes;
+    const auto bytes = app().imageState.CardBytes;
     calibrate(3200, 29440, Answer::Yes);
     EXPECT_TRUE(fakes->messages->texts().last().contains("not in use"));
-    EXPECT_EQ(app().core.CardBytes, bytes);
+    EXPECT_EQ(app().imageState.CardBytes, bytes);
 }
 
 TEST_F(ThrottleCalibration, AnOfflineClickGoesOnlineFirst) {

@@ -6,6 +6,7 @@
 #include "image/ByteDefinitionState.h"
 #include "image/CardImage.h"
 #include "image/EngineConfig.h"
+#include "image/ImageState.h"
 #include "image/OptionLists.h"
 #include "link/FirmwareCheck.h"
 #include "mainwin/DeveloperRow.h"
@@ -134,15 +135,15 @@ TEST_F(MapLayout, ASecondBuildGivesTheSameListsAndSelectsNothing) {
     writeIni({"Engine_Config=" + configValue({{12, "7"}, {23, "1"}}),
               "Engine_Config=" + configValue({{12, "8"}, {23, "1"}})});
     core::CoreState &core = app().core;
-    for (size_t i = 0; i < core.CardBytes.size(); ++i) {
-        core.CardBytes[i] = uint8_t(i * 7);
-        core.CardByte_marks[i] = i % 3 ? 0 : 255;
+    for (size_t i = 0; i < image::imageState().CardBytes.size(); ++i) {
+        image::imageState().CardBytes[i] = uint8_t(i * 7);
+        image::imageState().CardByte_marks[i] = i % 3 ? 0 : 255;
     }
     core.Slot_AFR = 1;
     core.Slot_MAP = 3;
     core.Slot_Boost = 3;
-    const auto bytes = core.CardBytes;
-    const auto marks = core.CardByte_marks;
+    const auto bytes = image::imageState().CardBytes;
+    const auto marks = image::imageState().CardByte_marks;
 
     w.Init_Tabs();
     std::map<ui::ComboBox *, QStringList> first;
@@ -164,8 +165,8 @@ TEST_F(MapLayout, ASecondBuildGivesTheSameListsAndSelectsNothing) {
         EXPECT_EQ(list->listIndex(), -1) << who;
     }
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(core.CardBytes, bytes);
-    EXPECT_EQ(core.CardByte_marks, marks);
+    EXPECT_EQ(image::imageState().CardBytes, bytes);
+    EXPECT_EQ(image::imageState().CardByte_marks, marks);
     EXPECT_EQ(core.Slot_AFR, 1);
     EXPECT_EQ(core.Slot_MAP, 3);
     EXPECT_EQ(core.Slot_Boost, 3);
@@ -232,22 +233,22 @@ TEST_F(MapLayout, EngineListEdgesOfThePreferenceFile) {
 }
 
 TEST_F(MapLayout, TheBuildSetsTheTableLengthsAndLeavesTheImageDefaults) {
-    core::CoreState &core = app().core;
+    image::ImageState &image = image::imageState();
     EXPECT_EQ(app().mainwin.Fuel_MAP_table_rows, 0);
     EXPECT_EQ(image::byteDefinitions().Fuel_RPM_table_rows, 0);
     EXPECT_EQ(app().mainwin.PWM_table_rows, 0);
     EXPECT_EQ(image::byteDefinitions().PWM2_fuel_corr_rows, 0);
     image::Init_Cardbyte();
-    const auto bytes = core.CardBytes;
-    const auto marks = core.CardByte_marks;
+    const auto bytes = image.CardBytes;
+    const auto marks = image.CardByte_marks;
 
     w.Init_Tabs();
     EXPECT_EQ(app().mainwin.Fuel_MAP_table_rows, 21);
     EXPECT_EQ(image::byteDefinitions().Fuel_RPM_table_rows, 21);
     EXPECT_EQ(app().mainwin.PWM_table_rows, 21);
     EXPECT_EQ(image::byteDefinitions().PWM2_fuel_corr_rows, 5);
-    EXPECT_EQ(core.CardBytes, bytes);
-    EXPECT_EQ(core.CardByte_marks, marks);
+    EXPECT_EQ(image.CardBytes, bytes);
+    EXPECT_EQ(image.CardByte_marks, marks);
 }
 
 TEST_F(MapLayout, TheBuildRunsItsStepsInOrderAndEndsWithOneRelayout) {

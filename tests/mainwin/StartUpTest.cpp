@@ -12,6 +12,7 @@
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
 #include "image/ByteDefinitionState.h"
+#include "image/ImageState.h"
 #include "link/PortSource.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -173,7 +174,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
                                    &w.fuel().Adjust_current_frame[1]})
         EXPECT_FALSE(panel->visible()) << panel->name().toStdString();
     // The refresh showed the image's defaults on the setting bars.
-    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), core.CardBytes[7]);
+    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), image::imageState().CardBytes[7]);
     // Nothing stored: the window keeps its designed state.
     EXPECT_EQ(w.windowState(), ui::WindowState::Maximized);
     // The map views were built on the defaults: lists filled, lengths set, and the
@@ -192,7 +193,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_TRUE(ini.contains("Autoguide=0"));
     EXPECT_TRUE(ini.contains("ManualUSBDetect=0"));
     // The start-up image has its defaults.
-    EXPECT_EQ(app().core.CardBytes[255], app().core.Dataset_ID);
+    EXPECT_EQ(app().imageState.CardBytes[255], app().core.Dataset_ID);
 }
 
 TEST_F(StartUp, StoredChoicesSelectTheirOptions) {

@@ -1,7 +1,7 @@
 // The main window's compensation bars (bytes 92..99): what a move stores, marks and
 // shows, and the two charts' lines over their load.
-#include "core/CoreState.h"
 #include "core/Numbers.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/CompensationBars.h"
@@ -30,7 +30,7 @@ protected:
             main().compensation().scroll.byIndex(i).showImage();
             main().compensation().scroll_Change(i);
         }
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
     }
     mainwin::MainWindowParts main() { return {}; }
@@ -41,8 +41,8 @@ protected:
 
 TEST_F(CompensationBars, AMovedBarIsStoredMarkedWrittenAndDrawn) {
     main().compensation().scroll.byIndex(93).setValue(150);
-    EXPECT_EQ(core().CardBytes[93], 150);
-    EXPECT_EQ(core().CardByte_marks[93], 255);
+    EXPECT_EQ(image::imageState().CardBytes[93], 150);
+    EXPECT_EQ(image::imageState().CardByte_marks[93], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_EQ(text(93), "75.0");
     const ui::Chart &chart = main().pwm().PwmMapChart[0];
@@ -53,12 +53,12 @@ TEST_F(CompensationBars, AMovedBarIsStoredMarkedWrittenAndDrawn) {
 }
 
 TEST_F(CompensationBars, TheImagesOwnValueStoresNothingYetADirectCallRedraws) {
-    const uint8_t held = core().CardBytes[95];
+    const uint8_t held = image::imageState().CardBytes[95];
     main().compensation().scroll.byIndex(95).setValue(held);
     main().compensation().scroll_text.byIndex(95).setText("stale");
     main().pwm().PwmMapChart[0].setData(4, 2, -1);
     main().compensation().scroll_Change(95);
-    EXPECT_EQ(core().CardByte_marks[95], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[95], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(text(95), core::formatNumber(held * 0.5, "0.0"));
     EXPECT_EQ(main().pwm().PwmMapChart[0].data(4, 2), held * 0.5);
@@ -98,7 +98,7 @@ TEST_F(CompensationBars, ALevelOnASensorShowsItsValueAndUnit) {
     // A slot without a sensor leaves text and chart as they were.
     image::settingsState().Slot_Ign_comp2 = 40;
     main().compensation().scroll.byIndex(96).setValue(31);
-    EXPECT_EQ(core().CardBytes[96], 31) << "the value is still stored";
+    EXPECT_EQ(image::imageState().CardBytes[96], 31) << "the value is still stored";
     EXPECT_EQ(text(96), "-10.00");
     EXPECT_EQ(ig.axisX.maximum, 215);
 }

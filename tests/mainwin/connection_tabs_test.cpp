@@ -1,7 +1,6 @@
 // Button enabling around transfers and the main window's tab changes.
 #include <gtest/gtest.h>
 
-#include "core/CoreState.h"
 #include "core/Failure.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
@@ -113,7 +112,7 @@ protected:
     // The percent function chosen on the tuning window, the narrow scales, and byte 44
     // telling the rpm table from the ignition compensation.
     void chooseCompensation() {
-        app().core.CardBytes[44] = 0x30;
+        app().imageState.CardBytes[44] = 0x30;
         auto &kv = ui::form<settings::KV_settings>();
         kv.FUEL_2nd_MAP_Function_Combo.addItem("---");
         kv.FUEL_2nd_MAP_Function_Combo.addItem("COMPENSATE %");

@@ -6,7 +6,7 @@
 #include <QFile>
 
 #include "cards/frm_KalderII.h"
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "logwin/Display.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/DeveloperRow.h"
@@ -96,8 +96,8 @@ TEST_F(DeveloperCommands, WriteStatusAndManualReadWriteToggle) {
 TEST_F(DeveloperCommands, SetCardbyteFillsItsRangesUnmarkedOrNothingOnBadInput) {
     testing_support::RecordedFastWrite fastWrites;
     testing_support::RefreshProbe probe;
-    auto &bytes = app().core.CardBytes;
-    auto &marks = app().core.CardByte_marks;
+    auto &bytes = app().imageState.CardBytes;
+    auto &marks = app().imageState.CardByte_marks;
     std::array<uint8_t, core::kImageSize> atRedraw{}, marksAtRedraw{};
     qsizetype fastWritesAtRedraw = -1;
     probe.onStart = [&] {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "core/CoreState.h"
 #include "image/Image.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/CommPanelFace.h"
@@ -30,7 +29,7 @@ protected:
     }
     // The quiet second runs out.
     void tick() { w.fastWriteUndo().Delayed_Write_Timer.fire(); }
-    uint8_t mark(int byte) { return app().core.CardByte_marks[size_t(byte)]; }
+    uint8_t mark(int byte) { return app().imageState.CardByte_marks[size_t(byte)]; }
     QByteArray header(int first, int count) {
         const char bytes[] = {char(first >> 8), char(first & 0xFF), char(count >> 8), char(count & 0xFF)};
         return QByteArray(bytes, 4);
@@ -130,9 +129,9 @@ TEST_F(FastWrite, BothBlockWritesRefusedKeepTheMarksAndSayNotUpdated) {
 
 TEST_F(FastWrite, ARefusedBlockFallsBackToTheFirstKilobyteButItsLastByte) {
     online();
-    app().core.CardBytes[5] = 0x55;
-    app().core.CardBytes[1022] = 0x66;
-    app().core.CardBytes[1023] = 0x77;
+    app().imageState.CardBytes[5] = 0x55;
+    app().imageState.CardBytes[1022] = 0x66;
+    app().imageState.CardBytes[1023] = 0x77;
     sim->with([](boxsim::Box &b) {
         b.image[1023] = 0x11;
         b.addFault(Fault::refuseBlock());
@@ -144,7 +143,7 @@ TEST_F(FastWrite, ARefusedBlockFallsBackToTheFirstKilobyteButItsLastByte) {
     EXPECT_LT(s.indexOf("bW" + header(300, 1)), s.indexOf("bW" + header(0, 1023)));
     EXPECT_TRUE(s.endsWith(" bL002F")) << "the stream starts again";
     const auto box = sim->with([](boxsim::Box &b) { return b.image; });
-    EXPECT_TRUE(std::equal(box.begin(), box.begin() + 1023, app().core.CardBytes.begin()))
+    EXPECT_TRUE(std::equal(box.begin(), box.begin() + 1023, app().imageState.CardBytes.begin()))
         << "bytes 0..1022 as the PC has them";
     EXPECT_EQ(box[1023], 0x11) << "the kilobyte's last byte is not sent";
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated R2>");

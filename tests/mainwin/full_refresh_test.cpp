@@ -2,6 +2,8 @@
 // itself, the flags it holds for its run and its two report points.
 #include "core/CoreState.h"
 #include "core/Failure.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/SettingsFixture.h"
 #include "support/MapLayoutCalls.h"
@@ -84,7 +86,7 @@ TEST_F(FullRefresh, ABarHandlerItFiresMayAskForARefreshThatDoesNotRun) {
         h();
         main().Update_All();
     };
-    core().CardBytes[7] = uint8_t(bar.value() + 1);
+    image::imageState().CardBytes[7] = uint8_t(bar.value() + 1);
     calls.clear();
     main().Update_All();
     EXPECT_EQ(fired, 1);
@@ -121,11 +123,11 @@ TEST_F(FullRefresh, AFailingStepIsReportedOnceAtTheNextReportPointAndLaterStepsR
 }
 
 TEST_F(FullRefresh, ShowsTheImageWithoutMarkingOrWritingIt) {
-    auto &bytes = core().CardBytes;
+    auto &bytes = image::imageState().CardBytes;
     // The first refresh chooses the window's options, and the handlers of the digital
     // inputs mark what they mirror: from then on only values are shown.
     main().Update_All();
-    core().CardByte_marks.fill(0);
+    image::imageState().CardByte_marks.fill(0);
     calls.clear();
     bytes[7] = 120;
     bytes[643] = 33;
@@ -133,9 +135,9 @@ TEST_F(FullRefresh, ShowsTheImageWithoutMarkingOrWritingIt) {
     main().Update_All();
     EXPECT_EQ(window().scroll.byIndex(7).value(), 120);
     EXPECT_EQ(window().scroll.byIndex(643).value(), 33);
-    EXPECT_TRUE(core().CardBytes == image);
+    EXPECT_TRUE(image::imageState().CardBytes == image);
     for (int i = 0; i < core::kImageSize; ++i)
-        ASSERT_EQ(core().CardByte_marks[size_t(i)], 0) << i;
+        ASSERT_EQ(image::imageState().CardByte_marks[size_t(i)], 0) << i;
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
 }
 

@@ -52,26 +52,26 @@ protected:
             testing_support::keepableImage(b.image);
         });
         for (size_t i = 0; i < 2048; ++i)
-            app().core.CardBytes[i] = uint8_t(i & 0x0F);
-        testing_support::keepableImage(app().core.CardBytes);
+            app().imageState.CardBytes[i] = uint8_t(i & 0x0F);
+        testing_support::keepableImage(app().imageState.CardBytes);
         // The fuel cut off: its refresh warns of no vacuum level.
-        app().core.CardBytes[23] = 255;
+        app().imageState.CardBytes[23] = 255;
         // The views show the image once: the digital inputs' handlers mark what they mirror.
         w.Update_All();
-        app().core.CardByte_marks.fill(0);
+        app().imageState.CardByte_marks.fill(0);
         calls.clear();
-        before = app().core.CardBytes;
+        before = app().imageState.CardBytes;
         // Unsent edits in both kilobytes.
-        app().core.CardByte_marks[17] = 255;
-        app().core.CardByte_marks[1500] = 255;
-        marksBefore = app().core.CardByte_marks;
+        app().imageState.CardByte_marks[17] = 255;
+        app().imageState.CardByte_marks[1500] = 255;
+        marksBefore = app().imageState.CardByte_marks;
     }
     std::array<uint8_t, 2048> boxImage() {
         return sim->with([](boxsim::Box &b) { return b.image; });
     }
     void expectImageUntouched() {
-        EXPECT_TRUE(app().core.CardBytes == before);
-        EXPECT_TRUE(app().core.CardByte_marks == marksBefore) << "unsent edits keep their marks";
+        EXPECT_TRUE(app().imageState.CardBytes == before);
+        EXPECT_TRUE(app().imageState.CardByte_marks == marksBefore) << "unsent edits keep their marks";
     }
     void expectIdle() {
         EXPECT_FALSE(link().Box_read_busy);
@@ -99,8 +99,8 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
     for (const Case &c : {Case{210, "bR"}, Case{211, "bRb2"}}) {
         SCOPED_TRACE(c.dataset);
         app().core.Dataset_ID = int16_t(c.dataset);
-        app().core.CardBytes = before;
-        app().core.CardByte_marks = marksBefore;
+        app().imageState.CardBytes = before;
+        app().imageState.CardByte_marks = marksBefore;
         app().link.Receive_image.fill(0);
         sim->clearReceived();
         calls.clear();
@@ -111,9 +111,9 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
         for (size_t i = 0; i < 2048; ++i) {
             // Without the second kilobyte, its part of the receive buffer is copied as it is.
             const uint8_t expected = i < 1024 || c.dataset == 211 ? box[i] : 0;
-            ASSERT_EQ(app().core.CardBytes[i], expected) << "byte " << i;
+            ASSERT_EQ(app().imageState.CardBytes[i], expected) << "byte " << i;
         }
-        for (uint8_t m : app().core.CardByte_marks)
+        for (uint8_t m : app().imageState.CardByte_marks)
             ASSERT_EQ(m, 0);
         EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
         EXPECT_EQ(w.transferLog().text(), "Read started " + time() + "\r\nRead finished " + time() + "\r\n");
@@ -333,8 +333,8 @@ TEST_F(ImageRead, AFailingRelayoutStepLeavesTheReadFinished) {
 class ImageVerify : public ImageRead {
 protected:
     ImageVerify() {
-        app().core.CardBytes = boxImage();
-        before = app().core.CardBytes;
+        app().imageState.CardBytes = boxImage();
+        before = app().imageState.CardBytes;
         w.transferLog().setText("");
     }
 };
@@ -350,7 +350,7 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
         if (!markedAtRedraw.empty()) return;
         EXPECT_TRUE(w.comm().Read_verify_mode);
         for (int i = 0; i < 2048; ++i)
-            if (app().core.CardByte_marks[size_t(i)] == 255) markedAtRedraw.push_back(i);
+            if (app().imageState.CardByte_marks[size_t(i)] == 255) markedAtRedraw.push_back(i);
     };
     w.comm().Verify_bR_Settings.click();
 
@@ -361,9 +361,9 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
                                           "Some master miss match\r\nVerify finished and failed " +
                                           time() + "\r\n");
     EXPECT_EQ(w.comm().rs232_text.text(), "Verify failed " + time());
-    EXPECT_TRUE(app().core.CardBytes == before);
+    EXPECT_TRUE(app().imageState.CardBytes == before);
     for (int i = 0; i < 1024; ++i)
-        ASSERT_EQ(app().core.CardByte_marks[size_t(i)], 0) << i;
+        ASSERT_EQ(app().imageState.CardByte_marks[size_t(i)], 0) << i;
     EXPECT_TRUE(w.comm().Verify_mismatch);
     EXPECT_EQ(calls, redraw);
     EXPECT_FALSE(ui::form<mainwin::KV_Verify_frm>().shown()) << "the verify window is off";
@@ -407,8 +407,9 @@ TEST_F(ImageVerify, AWriteThatVerifiesKeepsTheStatusAndListsNoBytes) {
     link().Box_write_busy = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        sim->with(
-            [&](boxsim::Box &b) { b.image[300] = uint8_t(app().core.CardBytes[300] ^ (c.differ ? 1 : 0)); });
+        sim->with([&](boxsim::Box &b) {
+            b.image[300] = uint8_t(app().imageState.CardBytes[300] ^ (c.differ ? 1 : 0));
+        });
         w.transferLog().setText("");
         w.comm().Verify_bR_Settings.click();
         EXPECT_EQ(w.transferLog().text(), "Verify started " + time() + "\r\n" + c.log);

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/MainWindowParts.h"
@@ -22,26 +23,26 @@ protected:
     VerifyCommand() {
         app().core.COM_port = kSimCom;
         for (int i = 0; i < core::kImageSize; ++i)
-            app().core.CardBytes[size_t(i)] = uint8_t(i * 5 + 3);
+            app().imageState.CardBytes[size_t(i)] = uint8_t(i * 5 + 3);
         // Values the setting bars hold as they are: the refresh would cut a 16-bit pair
         // above 32767 in the image.
         for (auto [i, v] : {std::pair{21, 40}, {36, 9}, {81, 0x12}, {83, 0x34}})
-            app().core.CardBytes[size_t(i)] = uint8_t(v);
-        testing_support::keepableImage(app().core.CardBytes);
-        sim->with([&](Box &b) { b.image = app().core.CardBytes; });
+            app().imageState.CardBytes[size_t(i)] = uint8_t(v);
+        testing_support::keepableImage(app().imageState.CardBytes);
+        sim->with([&](Box &b) { b.image = app().imageState.CardBytes; });
         // The views show the image once: the digital inputs' handlers mark what they mirror.
         main().Update_All();
-        app().core.CardByte_marks.fill(0);
+        app().imageState.CardByte_marks.fill(0);
         main().setEntryHook([this](const QString &op) { calls << op; });
         probe.onStart = [this] {
-            marksDuringRefresh.push_back(app().core.CardByte_marks);
+            marksDuringRefresh.push_back(app().imageState.CardByte_marks);
             verifyModeDuringRefresh = main().comm().Read_verify_mode;
         };
     }
     mainwin::MainWindowParts main() { return {}; }
     bool anyMark() const {
         for (int i = 0; i < 1024; ++i)
-            if (app::app().core.CardByte_marks[size_t(i)]) return true;
+            if (app::app().imageState.CardByte_marks[size_t(i)]) return true;
         return false;
     }
 
@@ -57,7 +58,7 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
         b.image[300] ^= 0xFF;
         b.image[1015] ^= 0xFF; // an error counter: not compared
     });
-    const auto before = app().core.CardBytes;
+    const auto before = app().imageState.CardBytes;
     main().comm().Verify_bR_Settings_Click();
 
     const QString notes = main().transferLog().text();
@@ -66,7 +67,7 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
         notes.contains("Master miss match 300\r\nSome master miss match\r\nVerify finished and failed "));
     EXPECT_EQ(notes.count("Master miss match "), 1);
     EXPECT_TRUE(main().comm().rs232_text.text().startsWith("Verify failed "));
-    EXPECT_EQ(app().core.CardBytes, before) << "VERIFY never takes the box's bytes";
+    EXPECT_EQ(app().imageState.CardBytes, before) << "VERIFY never takes the box's bytes";
 
     ASSERT_EQ(marksDuringRefresh.size(), 2u);
     for (const auto &marks : marksDuringRefresh)
@@ -117,17 +118,17 @@ TEST_F(VerifyCommand, ReadAutotuneTicksTheFuelVerifyAndVerifies) {
     ASSERT_FALSE(marksDuringRefresh.empty());
     EXPECT_EQ(marksDuringRefresh.back()[300], 255);
     EXPECT_TRUE(ui::form<mainwin::KV_Verify_frm>().shown());
-    EXPECT_EQ(app().core.CardBytes[300], uint8_t(300 * 5 + 3)) << "the box's values wait for the user";
+    EXPECT_EQ(app().imageState.CardBytes[300], uint8_t(300 * 5 + 3)) << "the box's values wait for the user";
 }
 
 TEST_F(VerifyCommand, FailedReadEndsWithoutRefresh) {
     sim->with([](Box &b) { b.addFault(Fault::badChecksum('R')); });
-    app().core.CardByte_marks[10] = 255;
+    app().imageState.CardByte_marks[10] = 255;
     main().comm().Verify_bR_Settings_Click();
     EXPECT_EQ(main().comm().rs232_text.text(), "< Error in updating >");
     EXPECT_TRUE(app().link.Box_read_error);
     EXPECT_FALSE(calls.contains("Update_All"));
-    EXPECT_EQ(app().core.CardByte_marks[10], 255) << "a failed read leaves the marks";
+    EXPECT_EQ(app().imageState.CardByte_marks[10], 255) << "a failed read leaves the marks";
     EXPECT_FALSE(main().comm().Read_verify_mode);
     EXPECT_TRUE(main().comm().Verify_bR_Settings.enabled());
 }

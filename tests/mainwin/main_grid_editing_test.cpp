@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "mainwin/MainGridEditing.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
@@ -39,7 +39,7 @@ TEST_F(MainGridEditing, EnterWritesAfterTheGridsOwnStepAndAPasteDoesNot) {
     int one = 49, enter = 13, copy = 3, paste = 22;
     grid.onKeyUp(one, 0);
     EXPECT_TRUE(calls.isEmpty()) << calls.join(", ").toStdString();
-    EXPECT_EQ(core::state().CardByte_marks[11], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[11], 255);
     grid.onKeyUp(enter, 0);
     ASSERT_GE(calls.size(), 2);
     EXPECT_EQ(calls.mid(0, 2), (QStringList{"grid's own step", "Write_Fast_while_logging"}));

@@ -1,7 +1,7 @@
 // Editing the fuel and ignition 3-D grids from the keyboard: typed values to bytes and
 // marks, Enter's commit, the keys each grid ignores, the fuel rpm-step keys, copy and
 // paste, the live-adjust keys and the fuel selection passed to the 3-D graph.
-#include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/MapAxisPoints.h"
 #include "mainwin/FuelPagesFace.h"
@@ -22,7 +22,7 @@ class Map3DEditing : public SettingsFixture {
 protected:
     Map3DEditing() {
         // 19 x 18 fuel, 18 x 11 ignition.
-        core().CardBytes[175] = 0;
+        image::imageState().CardBytes[175] = 0;
         main().Init_Tabs();
         main().Update_All();
         settle();
@@ -30,12 +30,12 @@ protected:
     mainwin::MainWindowParts main() { return {}; }
     ui::Grid &fuel() { return main().maps3d().Fuel_3D_Grid; }
     ui::Grid &ign() { return main().maps3d().Ignition_3D_Grid; }
-    uint8_t &byte(int i) { return core().CardBytes[size_t(i)]; }
-    uint8_t mark(int i) { return core().CardByte_marks[size_t(i)]; }
+    uint8_t &byte(int i) { return image::imageState().CardBytes[size_t(i)]; }
+    uint8_t mark(int i) { return image::imageState().CardByte_marks[size_t(i)]; }
     static int fuelCell(int r, int c) { return image::fuelMapBlock().cellByte(r, c); }
     static int ignCell(int r, int c) { return image::ignitionMapBlock().cellByte(r, c); }
     void settle() {
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
     }
     static void key(ui::Grid &g, int code) { g.onKeyUp(code, 0); }

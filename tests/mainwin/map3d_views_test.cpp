@@ -2,6 +2,7 @@
 // cells' texts and colours, the verify overlay and the fuel-verify window, the chart
 // window and the grids' layout.
 #include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "mainwin/CommPanelFace.h"
@@ -43,7 +44,7 @@ class Map3DViews : public SettingsFixture {
 protected:
     Map3DViews() {
         // 19 x 18 fuel, 18 x 11 ignition, on filled lists.
-        core().CardBytes[175] = 0;
+        image::imageState().CardBytes[175] = 0;
         main().Init_Tabs();
         main().Update_All();
         fakes->messages->shown.clear();
@@ -52,7 +53,7 @@ protected:
     mainwin::Map3DViewsFace &maps() { return main().maps3d(); }
     ui::Grid &fuelGrid() { return maps().Fuel_3D_Grid; }
     ui::Grid &ignGrid() { return maps().Ignition_3D_Grid; }
-    uint8_t &byte(int i) { return core().CardBytes[size_t(i)]; }
+    uint8_t &byte(int i) { return image::imageState().CardBytes[size_t(i)]; }
     image::MapBlock fuelBlock() { return image::fuelMapBlock(); }
     QStringList messages() { return fakes->messages->texts(); }
 };
@@ -66,7 +67,8 @@ TEST_F(Map3DViews, RpmStepsAreRepairedWithOneMessageAndShownAsCappedSums) {
     for (int c = 1; c <= 5; ++c)
         EXPECT_EQ(fuelGrid().textMatrix(0, c), headers[c - 1]) << c;
     EXPECT_EQ(byte(kFuel + 3), 2);
-    EXPECT_EQ(core().CardByte_marks[size_t(kFuel + 3)], 255) << "a repair is marked: the box lacks it";
+    EXPECT_EQ(image::imageState().CardByte_marks[size_t(kFuel + 3)], 255)
+        << "a repair is marked: the box lacks it";
     EXPECT_EQ(messages(), QStringList{kFuelRpmMessage});
     EXPECT_EQ(image::settingsState().CardByte_shown_value[size_t(kFuel + 3)], 625);
 
@@ -100,8 +102,8 @@ TEST_F(Map3DViews, CountBytesFollowTheSizeWithoutAMessage) {
     EXPECT_EQ(byte(kFuel), 19);
     EXPECT_EQ(byte(276), 18);
     // Changed bytes are marked, the box does not hold them yet.
-    EXPECT_EQ(core().CardByte_marks[kFuel], 255);
-    EXPECT_EQ(core().CardByte_marks[276], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[kFuel], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[276], 255);
     EXPECT_EQ(fuelGrid().cols(), 20);
     EXPECT_EQ(fuelGrid().rows(), 19);
     EXPECT_EQ(byte(kIgn), 18);
@@ -184,8 +186,8 @@ TEST_F(Map3DViews, VerifyOverlayColoursTheDifferences) {
     byte(j) = 0;
     app().link.Receive_image[size_t(i)] = 105;
     app().link.Receive_image[size_t(j)] = 30;
-    core().CardByte_marks[size_t(i)] = 255;
-    core().CardByte_marks[size_t(j)] = 255;
+    image::imageState().CardByte_marks[size_t(i)] = 255;
+    image::imageState().CardByte_marks[size_t(j)] = 255;
     ui::Grid &verify = ui::form<mainwin::KV_Verify_frm>().Fuel_3D_Grid_Transform;
 
     main().Update_All();

@@ -13,6 +13,7 @@
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
 #include "diagnostics/KV_Log_HS.h"
+#include "image/ImageState.h"
 #include "logging/LogState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
@@ -469,13 +470,13 @@ TEST_F(MenuViews, PageDownOnATuningBarStoresAndMarksItsByte) {
             bar = &settings.scroll[i];
     ASSERT_NE(bar, nullptr);
     const int byte = bar->binding().byte, before = bar->value();
-    auto &core = app().core;
-    core.CardByte_marks[size_t(byte)] = 0;
+    image::ImageState &image = image::imageState();
+    image.CardByte_marks[size_t(byte)] = 0;
     QWidget *widget = win.widgetOf(*bar);
     QKeyEvent key(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &key);
     EXPECT_EQ(bar->value(), before + bar->largeChange()) << bar->name().toStdString() << bar->index();
-    EXPECT_EQ(core.CardByte_marks[size_t(byte)], 255);
+    EXPECT_EQ(image.CardByte_marks[size_t(byte)], 255);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The operating-system caption and the hidden Ctrl+R / Ctrl+T commands.
 #include <gtest/gtest.h>
 
-#include "core/CoreState.h"
 #include "link/OsCaption.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
@@ -106,7 +105,7 @@ TEST_F(MainCommands, CtrlTChoosesTheKalderReaderAndStoresItAtOnce) {
     // The right-hand panels show the Kalder reader's frame.
     EXPECT_TRUE(main.comm().frame_Kalder.visible());
     EXPECT_FALSE(main.comm().Chipdrive_frame.visible());
-    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), app().core.CardBytes[7])
+    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), app().imageState.CardBytes[7])
         << "the refresh shows the image";
 
     // Again with the Kalder reader chosen: it stays.

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/CompensationBars.h"
@@ -81,8 +81,8 @@ protected:
         w.Update_Tabs();
         w.Update_All();
     }
-    std::array<uint8_t, core::kImageSize> &bytes() { return app().core.CardBytes; }
-    std::array<uint8_t, core::kImageSize> &marks() { return app().core.CardByte_marks; }
+    std::array<uint8_t, core::kImageSize> &bytes() { return app().imageState.CardBytes; }
+    std::array<uint8_t, core::kImageSize> &marks() { return app().imageState.CardByte_marks; }
     ui::Grid &grid(int k) { return p.PWM_MAP_Grid.byIndex(k); }
     ui::Chart &chart(int k) { return p.PwmMapChart.byIndex(k); }
     settings::KV_settings &kv() { return window(); }

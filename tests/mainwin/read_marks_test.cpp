@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
@@ -27,22 +28,22 @@ protected:
         main().Init_Tabs();
         main().Update_All();
         // The program's own image as the refresh leaves it: what a box written by it holds.
-        kept = app().core.CardBytes;
-        app().core.CardByte_marks.fill(0);
+        kept = app().imageState.CardBytes;
+        app().imageState.CardByte_marks.fill(0);
     }
     mainwin::MainWindowParts main() { return {}; }
     static bool compared(int i) { return i < 250 || i > 255; }
     std::vector<int> marked() {
         std::vector<int> out;
         for (int i = 0; i < 1024; ++i)
-            if (app().core.CardByte_marks[size_t(i)]) out.push_back(i);
+            if (app().imageState.CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
     std::vector<int> differingFromBox() {
         const auto box = sim->with([](Box &b) { return b.image; });
         std::vector<int> out;
         for (int i = 0; i < 1024; ++i)
-            if (compared(i) && app().core.CardBytes[size_t(i)] != box[size_t(i)]) out.push_back(i);
+            if (compared(i) && app().imageState.CardBytes[size_t(i)] != box[size_t(i)]) out.push_back(i);
         return out;
     }
     std::vector<int> verifyMismatches() {
@@ -60,7 +61,7 @@ protected:
 TEST_F(ReadMarks, AnImageTheRefreshKeepsReadsWithoutAMark) {
     sim->with([&](Box &b) { b.image = kept; });
     read();
-    EXPECT_EQ(app().core.CardBytes, kept);
+    EXPECT_EQ(app().imageState.CardBytes, kept);
     EXPECT_TRUE(marked().empty());
     EXPECT_TRUE(verifyMismatches().empty());
     EXPECT_TRUE(main().comm().rs232_text.text().startsWith("Verify finished"));
@@ -92,7 +93,7 @@ TEST_F(ReadMarks, TheUnsetPairAtBytes80To83StaysUnmarkedAndUnchanged) {
     });
     read();
     for (size_t i = 80; i <= 83; ++i)
-        EXPECT_EQ(app().core.CardBytes[i], 0xFF) << i;
+        EXPECT_EQ(app().imageState.CardBytes[i], 0xFF) << i;
     EXPECT_TRUE(marked().empty());
 }
 

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <functional>
 
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
 #include "mainwin/CommPanelFace.h"
@@ -42,14 +43,14 @@ protected:
         });
     }
     void sizes(int fuel, int ign) {
-        core().CardBytes[175] = uint8_t(fuel | ign << 6);
+        image::imageState().CardBytes[175] = uint8_t(fuel | ign << 6);
         w.Update_All();
     }
     ui::Grid &fuel() { return w.maps3d().Fuel_3D_Grid; }
     ui::Grid &ign() { return w.maps3d().Ignition_3D_Grid; }
     static int fuelCell(int r, int c) { return image::fuelMapBlock().cellByte(r, c); }
     static int ignCell(int r, int c) { return image::ignitionMapBlock().cellByte(r, c); }
-    uint8_t &byte(int i) { return core().CardBytes[size_t(i)]; }
+    uint8_t &byte(int i) { return image::imageState().CardBytes[size_t(i)]; }
 
     // Shows the map's page and selects Row, Col, then RowSel, ColSel; every cell of the
     // map and the image stored as `fill`, marks and calls cleared.
@@ -71,8 +72,8 @@ protected:
         return g;
     }
     void settle() {
-        before = core().CardBytes;
-        core().CardByte_marks.fill(0);
+        before = image::imageState().CardBytes;
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
         probe.refreshes = 0;
     }

@@ -8,6 +8,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/Failure.h"
+#include "core/ImageSize.h"
 #include "logging/LogState.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
@@ -66,8 +67,8 @@ protected:
             }
         });
     }
-    std::array<uint8_t, core::kImageSize> &bytes() { return app().core.CardBytes; }
-    std::array<uint8_t, core::kImageSize> &marks() { return app().core.CardByte_marks; }
+    std::array<uint8_t, core::kImageSize> &bytes() { return app().imageState.CardBytes; }
+    std::array<uint8_t, core::kImageSize> &marks() { return app().imageState.CardByte_marks; }
 
     // Shows the page and selects grid rows `from`..`to` of its table.
     ui::Grid *show(Page p, int from = 1, int to = 1) {
@@ -127,12 +128,12 @@ protected:
         calls.clear();
     }
     std::vector<uint8_t> at(int first, int n) const {
-        const auto &b = app::App::get().core.CardBytes;
+        const auto &b = app::App::get().imageState.CardBytes;
         return {b.begin() + first, b.begin() + first + n};
     }
     std::vector<int> marked() const {
         std::vector<int> out;
-        const auto &m = app::App::get().core.CardByte_marks;
+        const auto &m = app::App::get().imageState.CardByte_marks;
         for (int i = 0; i < core::kImageSize; ++i)
             if (m[size_t(i)]) out.push_back(i);
         return out;

@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/FuelPagesFace.h"
@@ -36,8 +37,8 @@ protected:
         w.Init_Tabs();
         w.Update_All();
     }
-    std::array<uint8_t, core::kImageSize> &bytes() { return app().core.CardBytes; }
-    std::array<uint8_t, core::kImageSize> &marks() { return app().core.CardByte_marks; }
+    std::array<uint8_t, core::kImageSize> &bytes() { return app().imageState.CardBytes; }
+    std::array<uint8_t, core::kImageSize> &marks() { return app().imageState.CardByte_marks; }
     static void key(ui::Grid &g, int code, int shift = 0) { g.onKeyUp(code, shift); }
     static void type(ui::Grid &g, const QString &text) {
         for (QChar ch : text)

@@ -2,8 +2,8 @@
 // 0 and swaps their low and high captions; the bytes keep their values.
 #include <algorithm>
 
-#include "core/CoreState.h"
 #include "image/Image.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/CompensationBars.h"
@@ -28,10 +28,10 @@ protected:
         for (int s : {kCoolant, kAux1, kAux2, kComp2})
             rising(s);
         for (int b = 986; b <= 995; ++b)
-            core().CardBytes[size_t(b)] = uint8_t(b - 900);
-        core().CardBytes[96] = 40;
-        core().CardBytes[98] = 200;
-        before = core().CardBytes;
+            image::imageState().CardBytes[size_t(b)] = uint8_t(b - 900);
+        image::imageState().CardBytes[96] = 40;
+        image::imageState().CardBytes[98] = 200;
+        before = image::imageState().CardBytes;
     }
     static void rising(int s) { testing_support::setLinearSensor(s, "LIN", "0.5", "-40", "1"); }
     // 120 at raw 0, -20 at raw 32767.
@@ -57,9 +57,9 @@ TEST_F(TempPolarity, AFallingCoolantSensorTurnsItsSlidersAndSwapsTheirCaptions) 
     expectTurned(987, true);
     EXPECT_EQ(caption(986), "Coolant high");
     EXPECT_EQ(caption(987), "Coolant low");
-    EXPECT_EQ(core().CardBytes, before) << "no byte changes";
-    EXPECT_TRUE(std::all_of(core().CardByte_marks.begin(), core().CardByte_marks.end(),
-                            [](int m) { return m == 0; }));
+    EXPECT_EQ(image::imageState().CardBytes, before) << "no byte changes";
+    EXPECT_TRUE(std::all_of(image::imageState().CardByte_marks.begin(),
+                            image::imageState().CardByte_marks.end(), [](int m) { return m == 0; }));
 
     // Rising again, and equal values at both ends count as rising; the re-layout runs it first.
     for (const char *gain : {"0.5", "0"}) {
@@ -125,7 +125,7 @@ TEST_F(TempPolarity, TheSecondIgnitionCompensationBarsFollowItsSensorButNotRpm) 
     for (int b : {96, 98}) {
         EXPECT_EQ(bars.byIndex(b).min(), 255) << b;
         EXPECT_EQ(bars.byIndex(b).max(), 0) << b;
-        EXPECT_EQ(bars.byIndex(b).value(), core().CardBytes[size_t(b)]) << b;
+        EXPECT_EQ(bars.byIndex(b).value(), image::imageState().CardBytes[size_t(b)]) << b;
     }
 
     // RPM has no sensor: the bars stay as they are while the sliders are turned.
@@ -133,7 +133,7 @@ TEST_F(TempPolarity, TheSecondIgnitionCompensationBarsFollowItsSensorButNotRpm) 
     rising(kComp2);
     falling(kCoolant);
     falling(kAux2);
-    core().CardBytes[96] = 41;
+    image::imageState().CardBytes[96] = 41;
     main().Update_Temp_Polarity();
     EXPECT_EQ(bars.byIndex(96).min(), 255);
     EXPECT_EQ(bars.byIndex(96).value(), 40);

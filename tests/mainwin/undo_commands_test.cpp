@@ -7,6 +7,8 @@
 
 #include "core/Context.h"
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
@@ -33,7 +35,7 @@ protected:
             if (step == "Update_Option_buttons") calls << step;
         };
         main.setEntryHook([this](const QString &op) { calls << op; });
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
     }
     core::CoreState &core() { return app().core; }
     int16_t index() { return app().mainwin.undoList.Undo_index; }
@@ -42,7 +44,7 @@ protected:
     std::vector<int> marked() {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
-            if (core().CardByte_marks[size_t(i)]) out.push_back(i);
+            if (image::imageState().CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
 
@@ -54,39 +56,39 @@ protected:
 };
 
 TEST_F(UndoCommands, UndoAndRedoStepThroughTheSnapshotTakersChanges) {
-    const uint8_t start = core().CardBytes[33];
+    const uint8_t start = image::imageState().CardBytes[33];
     sustain(start + 1); // A
     sustain(start + 2); // B
     EXPECT_EQ(index(), 2);
     w.edit_undo_Click();
-    EXPECT_EQ(core().CardBytes[33], start + 1);
+    EXPECT_EQ(image::imageState().CardBytes[33], start + 1);
     EXPECT_EQ(index(), 1) << "the refresh records nothing";
     EXPECT_EQ(kv.afe_sus_scroll.value(), start + 1);
     w.edit_undo_Click();
-    EXPECT_EQ(core().CardBytes[33], start);
+    EXPECT_EQ(image::imageState().CardBytes[33], start);
     EXPECT_EQ(index(), 0);
     w.edit_redo_Click();
-    EXPECT_EQ(core().CardBytes[33], start + 1);
+    EXPECT_EQ(image::imageState().CardBytes[33], start + 1);
     w.edit_redo_Click();
-    EXPECT_EQ(core().CardBytes[33], start + 2) << "the latest change comes back";
-    EXPECT_EQ(core().CardBytes[255], app().core.Dataset_ID) << "not a row of zeros";
+    EXPECT_EQ(image::imageState().CardBytes[33], start + 2) << "the latest change comes back";
+    EXPECT_EQ(image::imageState().CardBytes[255], app().core.Dataset_ID) << "not a row of zeros";
     EXPECT_FALSE(app().mainwin.Undo_suppress);
 }
 
 TEST_F(UndoCommands, AnUndoMarksWhatItRestoresAndWritesOnce) {
     sustain(10);
     // Changes after the snapshot, one above the first 256 bytes.
-    core().CardBytes[100] = 7;
-    core().CardBytes[200] = 9;
-    core().CardBytes[33] = 11;
-    core().CardBytes[300] = 5;
+    image::imageState().CardBytes[100] = 7;
+    image::imageState().CardBytes[200] = 9;
+    image::imageState().CardBytes[33] = 11;
+    image::imageState().CardBytes[300] = 5;
     main.Update_All();
-    core().CardByte_marks.fill(0);
+    image::imageState().CardByte_marks.fill(0);
     calls.clear();
     const uint8_t before100 = app().mainwin.undoList.Undo_list[0][100];
     w.edit_undo_Click();
-    EXPECT_EQ(core().CardBytes[100], before100);
-    EXPECT_EQ(core().CardBytes[300], 5) << "the maps above byte 255 stay";
+    EXPECT_EQ(image::imageState().CardBytes[100], before100);
+    EXPECT_EQ(image::imageState().CardBytes[300], 5) << "the maps above byte 255 stay";
     const std::vector<int> restored = marked();
     EXPECT_EQ(restored, (std::vector<int>{33, 100, 200}));
     EXPECT_EQ(calls.count("Write_Fast_while_logging"), 1);
@@ -94,10 +96,10 @@ TEST_F(UndoCommands, AnUndoMarksWhatItRestoresAndWritesOnce) {
 }
 
 TEST_F(UndoCommands, NothingToUndoOrRedoDoesNothing) {
-    const auto bytes = core().CardBytes;
+    const auto bytes = image::imageState().CardBytes;
     w.edit_undo_Click();
     w.edit_redo_Click();
-    EXPECT_EQ(core().CardBytes, bytes);
+    EXPECT_EQ(image::imageState().CardBytes, bytes);
     EXPECT_TRUE(calls.isEmpty());
     sustain(20);
     w.edit_undo_Click();
@@ -105,7 +107,7 @@ TEST_F(UndoCommands, NothingToUndoOrRedoDoesNothing) {
     sustain(30);
     calls.clear();
     w.edit_redo_Click();
-    EXPECT_EQ(core().CardBytes[33], 30) << "the abandoned line is never restored";
+    EXPECT_EQ(image::imageState().CardBytes[33], 30) << "the abandoned line is never restored";
     EXPECT_TRUE(calls.isEmpty());
 }
 
@@ -120,12 +122,12 @@ TEST_F(UndoCommands, SnapshotsWaitWhileSuppressed) {
 
 TEST_F(UndoCommands, TheShortcutsWorkWhileTheEditMenuIsHidden) {
     ASSERT_FALSE(main.menus().Edit_menu.visible());
-    const uint8_t start = core().CardBytes[33];
+    const uint8_t start = image::imageState().CardBytes[33];
     sustain(start + 3);
     EXPECT_TRUE(ui::fireShortcut(main.form(), QKeySequence("Ctrl+Z")));
-    EXPECT_EQ(core().CardBytes[33], start);
+    EXPECT_EQ(image::imageState().CardBytes[33], start);
     EXPECT_TRUE(ui::fireShortcut(main.form(), QKeySequence("Ctrl+Y")));
-    EXPECT_EQ(core().CardBytes[33], start + 3);
+    EXPECT_EQ(image::imageState().CardBytes[33], start + 3);
 }
 
 } // namespace

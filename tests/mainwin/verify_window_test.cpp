@@ -28,10 +28,10 @@ protected:
         });
         boxBefore = boxImage();
         // The PC's image differs from the box's in the fuel map the box autotuned.
-        app().core.CardBytes = boxBefore;
+        app().imageState.CardBytes = boxBefore;
         for (size_t i = 600; i < 620; ++i)
-            app().core.CardBytes[i] ^= 0x11;
-        pcBefore = app().core.CardBytes;
+            app().imageState.CardBytes[i] ^= 0x11;
+        pcBefore = app().imageState.CardBytes;
         // The review as an autotune notice and "Read autotune" leave it.
         link().Fuel_verify_mode = true;
         w.comm().Read_Autotune_cmd.setVisible(true);
@@ -66,7 +66,7 @@ TEST_F(VerifyWindow, ConfirmKeepsTheBoxsValuesAndDiscardPutsThePcsBack) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sim->with([this](boxsim::Box &b) { b.image = boxBefore; });
-        app().core.CardBytes = pcBefore;
+        app().imageState.CardBytes = pcBefore;
         link().Fuel_verify_mode = true;
         w.comm().Read_Autotune_cmd.setVisible(true);
         w.comm().Verify_Check.setValue(1);
@@ -83,7 +83,7 @@ TEST_F(VerifyWindow, ConfirmKeepsTheBoxsValuesAndDiscardPutsThePcsBack) {
         ASSERT_TRUE(s.contains("bW"));
         if (c.confirm) EXPECT_LT(s.indexOf("bR"), s.indexOf("bW")) << "READ before WRITE";
         const auto &expected = c.confirm ? boxBefore : pcBefore;
-        EXPECT_TRUE(sameSettings(app().core.CardBytes, expected));
+        EXPECT_TRUE(sameSettings(app().imageState.CardBytes, expected));
         EXPECT_TRUE(sameSettings(boxImage(), expected));
         EXPECT_FALSE(link().Box_write_error);
         EXPECT_TRUE(reviewClosed());
@@ -96,7 +96,7 @@ TEST_F(VerifyWindow, ConfirmWhoseReadFailedWritesNothingAndKeepsTheReview) {
     EXPECT_TRUE(link().Box_read_error);
     EXPECT_FALSE(sent().contains("W")) << sent().toStdString();
     EXPECT_TRUE(sameSettings(boxImage(), boxBefore)) << "the autotuned values stay in the box";
-    EXPECT_TRUE(app().core.CardBytes == pcBefore);
+    EXPECT_TRUE(app().imageState.CardBytes == pcBefore);
     EXPECT_TRUE(reviewOpen());
     EXPECT_TRUE(fakes->messages->texts().contains(
         "Could not read settings from the RX-system, so nothing was written"));
@@ -105,10 +105,10 @@ TEST_F(VerifyWindow, ConfirmWhoseReadFailedWritesNothingAndKeepsTheReview) {
 
 TEST_F(VerifyWindow, AFailedWriteStillEndsTheReviewAndKeepsTheMarks) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::shortReply('W', 5)); });
-    app().core.CardByte_marks[610] = 255;
+    app().imageState.CardByte_marks[610] = 255;
     verify.Discard_cmd.click();
     EXPECT_TRUE(link().Box_write_error);
-    EXPECT_EQ(app().core.CardByte_marks[610], 255);
+    EXPECT_EQ(app().imageState.CardByte_marks[610], 255);
     EXPECT_TRUE(reviewClosed());
 }
 

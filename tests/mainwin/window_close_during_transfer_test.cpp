@@ -116,9 +116,9 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
     app().core.Dataset_ID = 210;
     link().Quiet_connect_info = true;
     for (size_t i = 0; i < 2048; ++i)
-        app().core.CardBytes[i] = uint8_t(i * 7 & 0xFF);
-    testing_support::keepableImage(app().core.CardBytes);
-    const auto imageBefore = app().core.CardBytes;
+        app().imageState.CardBytes[i] = uint8_t(i * 7 & 0xFF);
+    testing_support::keepableImage(app().imageState.CardBytes);
+    const auto imageBefore = app().imageState.CardBytes;
     const auto boxBefore = sim->with([](boxsim::Box &b) { return b.image; });
     app().core.Log_folder = tmp.path();
     if (transfer().onOpenPort) openPort();
@@ -174,7 +174,7 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
     }
 
     // Either all of the box's image or none of it; the same for the box's side.
-    const auto &image = app().core.CardBytes;
+    const auto &image = app().imageState.CardBytes;
     const auto box = sim->with([](boxsim::Box &b) { return b.image; });
     EXPECT_TRUE(image == imageBefore || image == box);
     bool boxWhole = true, boxUntouched = true;

@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPagesFace.h"
@@ -30,7 +31,7 @@ using mainwin::KV_3Dmap;
 class Windows3D : public testing_support::SettingsFixture {
 protected:
     Windows3D() {
-        core().CardBytes[175] = 0; // 19 x 18 fuel, 18 x 11 ignition
+        image::imageState().CardBytes[175] = 0; // 19 x 18 fuel, 18 x 11 ignition
         main().Init_Tabs();
         main().Update_All();
     }
@@ -38,7 +39,7 @@ protected:
     mainwin::Map3DViewsFace &maps() { return main().maps3d(); }
     KV_3D_MAP &graph() { return ui::form<KV_3D_MAP>(); }
     KV_3Dmap &map3d() { return ui::form<KV_3Dmap>(); }
-    uint8_t &byte(int i) { return core().CardBytes[size_t(i)]; }
+    uint8_t &byte(int i) { return image::imageState().CardBytes[size_t(i)]; }
     void showTabs(int page, int sub) {
         main().mapTabs().setTab(page);
         if (page == 1) main().ignition().SSTab_Ignition.setTab(sub);

@@ -1,7 +1,7 @@
 // The engine-setup, analog-settings, digital-input and box-role controls of the tuning
 // settings: each edits the bit field its setting lives in, marks it or not as the box
 // expects, and leaves the neighbouring fields of the shared bytes alone.
-#include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "settings/BoundControls.h"
 #include "settings/EngineTabs.h"
 #include "settings/SettingsFixture.h"
@@ -82,24 +82,24 @@ TEST_F(EngineTabsTest, AnEditChangesOnlyItsBitsAndMarksWhereTheBoxExpectsIt) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         auto &w = window();
-        core().CardBytes[size_t(c.byte)] = uint8_t(c.before);
+        image::imageState().CardBytes[size_t(c.byte)] = uint8_t(c.before);
         // The controls show the byte first, so the act is a change from what they show.
         for (BoundControl *b : choicesOf(w))
             if (b->field().byte == c.byte) b->showImage();
-        core().CardByte_marks[size_t(c.byte)] = 0;
+        image::imageState().CardByte_marks[size_t(c.byte)] = 0;
         calls.clear();
         c.act(w);
-        EXPECT_EQ(core().CardBytes[size_t(c.byte)], c.after);
-        EXPECT_EQ(core().CardByte_marks[size_t(c.byte)], c.marked ? 255 : 0);
+        EXPECT_EQ(image::imageState().CardBytes[size_t(c.byte)], c.after);
+        EXPECT_EQ(image::imageState().CardByte_marks[size_t(c.byte)], c.marked ? 255 : 0);
         EXPECT_EQ(callsOf("Write_Fast_while_logging"), c.marked ? 1 : 0);
     }
 }
 
 TEST_F(EngineTabsTest, TheRefreshShowsTheImagesChoices) {
     auto &w = window();
-    core().CardBytes[216] = 0x22; // crank slope Positive, cam slope Negative
-    core().CardBytes[1] = 0x08;
-    core().CardBytes[2] = 0x81;
+    image::imageState().CardBytes[216] = 0x22; // crank slope Positive, cam slope Negative
+    image::imageState().CardBytes[1] = 0x08;
+    image::imageState().CardBytes[2] = 0x81;
     for (BoundControl *b : choicesOf(w))
         b->showImage();
     EXPECT_TRUE(w.Option1[1].value());
@@ -109,7 +109,7 @@ TEST_F(EngineTabsTest, TheRefreshShowsTheImagesChoices) {
     EXPECT_EQ(w.ADG_check[0].value(), 1);
     EXPECT_EQ(w.ADG_check[7].value(), 1);
     EXPECT_EQ(w.ADG_check[3].value(), 0);
-    EXPECT_EQ(core().CardBytes[216], 0x22) << "showing the image writes back the same bits";
+    EXPECT_EQ(image::imageState().CardBytes[216], 0x22) << "showing the image writes back the same bits";
 }
 
 TEST_F(EngineTabsTest, TheHiddenDevelopmentSwitchesHaveExclusiveBounds) {

@@ -1,7 +1,7 @@
 // The function tabs of the tuning-settings window: every option, list and check box
 // stores the field its tab edits with the marks and calls the tab asks for, and the
 // error-code rows line their boxes and counters up with the fault they belong to.
-#include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "settings/BoundControls.h"
 #include "settings/SettingsFixture.h"
 
@@ -115,19 +115,19 @@ TEST_F(FunctionTabsTest, AChoiceStoresItsFieldKeepsTheOtherBitsAndMarks) {
          1003, 0xFF, 0x7F},
     };
     for (const Case &c : cases) {
-        core().CardBytes[size_t(c.byte)] = uint8_t(c.before);
-        core().CardByte_marks[size_t(c.byte)] = 0;
+        image::imageState().CardBytes[size_t(c.byte)] = uint8_t(c.before);
+        image::imageState().CardByte_marks[size_t(c.byte)] = 0;
         c.act();
-        EXPECT_EQ(core().CardBytes[size_t(c.byte)], c.after) << c.what;
-        EXPECT_EQ(core().CardByte_marks[size_t(c.byte)], 255) << c.what;
+        EXPECT_EQ(image::imageState().CardBytes[size_t(c.byte)], c.after) << c.what;
+        EXPECT_EQ(image::imageState().CardByte_marks[size_t(c.byte)], 255) << c.what;
     }
     EXPECT_GE(callsOf("Write_Fast_while_logging"), int(std::size(cases)));
 }
 
 TEST_F(FunctionTabsTest, TheImageSelectsTheOptionStandingForItsField) {
     auto &w = window();
-    core().CardBytes[185] = 0x20; // autotune on: option 2, there is no option 1
-    core().CardBytes[15] = 0x00;  // two AFR sensors: option 1 stands for the clear bit
+    image::imageState().CardBytes[185] = 0x20; // autotune on: option 2, there is no option 1
+    image::imageState().CardBytes[15] = 0x00;  // two AFR sensors: option 1 stands for the clear bit
     for (BoundControl *b : std::initializer_list<BoundControl *>{&w.AutoTune_option[0], &w.AutoTune_option[1],
                                                                  &w.AFR_Number[0], &w.AFR_Number[1]})
         b->showImage();
@@ -135,8 +135,8 @@ TEST_F(FunctionTabsTest, TheImageSelectsTheOptionStandingForItsField) {
     EXPECT_FALSE(w.AutoTune_option.byIndex(0).value());
     EXPECT_TRUE(w.AFR_Number[1].value());
     EXPECT_FALSE(w.AFR_Number[0].value());
-    EXPECT_EQ(core().CardBytes[185], 0x20);
-    EXPECT_EQ(core().CardBytes[15], 0x00);
+    EXPECT_EQ(image::imageState().CardBytes[185], 0x20);
+    EXPECT_EQ(image::imageState().CardBytes[15], 0x00);
 }
 
 TEST_F(FunctionTabsTest, EveryErrorRowLinesUpItsBoxesAndCounters) {

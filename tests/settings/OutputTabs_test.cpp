@@ -1,7 +1,7 @@
 // The map and output tabs: what each list, option and check box stores, and what a
 // change of it marks, asks to write and redraws.
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "settings/BoundControls.h"
@@ -33,8 +33,8 @@ protected:
     }
     // Sets a byte and clears what earlier steps left behind.
     void settle(int byte, int v) {
-        core().CardBytes[size_t(byte)] = uint8_t(v);
-        core().CardByte_marks[size_t(byte)] = 0;
+        image::imageState().CardBytes[size_t(byte)] = uint8_t(v);
+        image::imageState().CardByte_marks[size_t(byte)] = 0;
         calls.clear();
         probe.refreshes = 0;
     }
@@ -93,58 +93,58 @@ TEST_F(OutputTabsTest, AChoiceChangesOnlyItsBitsAndMarksAsItsTabSays) {
     // source and the polarity alone.
     settle(188, 0xF9);
     w.PWM4_Highspeed_Opt[1].setValue(true);
-    EXPECT_EQ(core().CardBytes[188], 0xFB);
-    EXPECT_EQ(core().CardByte_marks[188], 255);
+    EXPECT_EQ(image::imageState().CardBytes[188], 0xFB);
+    EXPECT_EQ(image::imageState().CardByte_marks[188], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_EQ(refreshes(), 0) << "a frequency redraws nothing";
 
     // The closed-loop box: 0xFE -> 0xFF -> 0xFE.
     settle(22, 0xFE);
     w.BoostControlPICheck.setValue(1);
-    EXPECT_EQ(core().CardBytes[22], 0xFF);
+    EXPECT_EQ(image::imageState().CardBytes[22], 0xFF);
     w.BoostControlPICheck.setValue(0);
-    EXPECT_EQ(core().CardBytes[22], 0xFE);
-    EXPECT_EQ(core().CardByte_marks[22], 255);
+    EXPECT_EQ(image::imageState().CardBytes[22], 0xFE);
+    EXPECT_EQ(image::imageState().CardByte_marks[22], 255);
 
     // Option 3 of the compensation scales sets bit 7 and keeps bit 6.
     w.Fuel_2nd_comp_scale_option[1].setValue(true);
     settle(5, 0x40);
     w.Fuel_2nd_comp_scale_option[3].setValue(true);
-    EXPECT_EQ(core().CardBytes[5], 0xC0);
+    EXPECT_EQ(image::imageState().CardBytes[5], 0xC0);
     EXPECT_TRUE(w.Fuel_2nd_comp_scale_option[1].value()) << "the other pair is its own group";
 
     // A new fuel size is stored unmarked and reaches the box only with a full write.
     settle(175, 0xC8); // with the one function the box accepts
     w.FUEL_3D_MAP_Size_Combo.setListIndex(2);
-    EXPECT_EQ(core().CardBytes[175], 0xCA);
-    EXPECT_EQ(core().CardByte_marks[175], 0);
+    EXPECT_EQ(image::imageState().CardBytes[175], 0xCA);
+    EXPECT_EQ(image::imageState().CardByte_marks[175], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(refreshes(), 1);
 
     // "RPM controlled" for output 4: the function nibble only.
     settle(240, 0x03);
     w.digital_combo.byIndex(3).setListIndex(4);
-    EXPECT_EQ(core().CardBytes[240], 0x43);
-    EXPECT_EQ(core().CardByte_marks[240], 255);
+    EXPECT_EQ(image::imageState().CardBytes[240], 0x43);
+    EXPECT_EQ(image::imageState().CardByte_marks[240], 255);
     EXPECT_EQ(refreshes(), 1);
 
     // "MAP" as the input of output 5: the input nibble only, no refresh.
     settle(245, 0x60);
     w.Digital_sensor_combo.byIndex(4).setListIndex(2);
-    EXPECT_EQ(core().CardBytes[245], 0x62);
+    EXPECT_EQ(image::imageState().CardBytes[245], 0x62);
     EXPECT_EQ(refreshes(), 0);
 }
 
 TEST_F(OutputTabsTest, TheFullRefreshPutsTheImageOnTheOptions) {
     auto &w = window();
-    core().CardBytes[188] = 0x80; // inverted, 38 Hz, correction off
+    image::imageState().CardBytes[188] = 0x80; // inverted, 38 Hz, correction off
     for (BoundControl *b : boundControls(w))
         b->showImage();
     EXPECT_TRUE(w.PWM2_Polarity_Opt[1].value());
     EXPECT_FALSE(w.PWM2_Polarity_Opt[0].value());
     EXPECT_TRUE(w.PWM2_Highspeed_Opt[0].value());
     EXPECT_TRUE(w.PWM2_FuelCorr_Opt[0].value());
-    EXPECT_EQ(core().CardBytes[188], 0x80) << "rewritten with the values it has";
+    EXPECT_EQ(image::imageState().CardBytes[188], 0x80) << "rewritten with the values it has";
 }
 
 TEST_F(OutputTabsTest, SensorRebuildShowsTheLoadStepInTheUnitOfEachMapsSensor) {

@@ -2,8 +2,8 @@
 // field's bits, then the row's handler and the row's effects run; the image's field is
 // put back onto the control through the control's own semantics.
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "image/Image.h"
+#include "image/ImageState.h"
 #include "settings/BoundControls.h"
 #include "support/AppFixture.h"
 #include "support/QuietCommands.h"
@@ -17,7 +17,7 @@ struct RecordedMainWindow : testing_support::QuietCommands, image::EditSink {
     void updateTabs() override { calls << "Update_Tabs"; }
     void updateAll() override { calls << "Update_All"; }
     void showMainWindow() override { calls << "show"; }
-    void saveUndoSnapshot() override { calls << QString("undo %1").arg(core::state().CardBytes[5]); }
+    void saveUndoSnapshot() override { calls << QString("undo %1").arg(image::imageState().CardBytes[5]); }
     void requestFastWrite(int byte) override { calls << QString("fast %1").arg(byte); }
     QStringList calls;
 };
@@ -56,7 +56,7 @@ protected:
     }
     RecordedMainWindow main;
     Bound form;
-    core::CoreState &s = core::state();
+    image::ImageState &s = image::imageState();
 };
 
 TEST_F(BoundControlsTest, AChoiceStoresItsFieldAndKeepsTheOtherBits) {

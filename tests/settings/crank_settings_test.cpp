@@ -4,6 +4,7 @@
 // start-up settings.
 #include "core/CoreState.h"
 #include "core/Numbers.h"
+#include "image/ImageState.h"
 #include "logging/LogState.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/EngineConfigFixture.h"
@@ -26,13 +27,13 @@ protected:
 
 TEST_F(CrankSettings, OffsetSplitsIntoByte19AndTheTopBitsOf216) {
     inForce(1, "6", "Semiseq");
-    core().CardBytes[216] = 0x2A;
+    image::imageState().CardBytes[216] = 0x2A;
     offset().setValue(300);
-    EXPECT_EQ(core().CardBytes[19], 44);
-    EXPECT_EQ(core().CardBytes[216], 0x6A);
+    EXPECT_EQ(image::imageState().CardBytes[19], 44);
+    EXPECT_EQ(image::imageState().CardBytes[216], 0x6A);
     EXPECT_EQ(window().Crank_Offset_scroll_text.text(), "60.0");
-    EXPECT_EQ(core().CardByte_marks[19], 255);
-    EXPECT_EQ(core().CardByte_marks[216], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[19], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[216], 255);
     EXPECT_GE(callsOf("Write_Fast_while_logging"), 1);
 }
 
@@ -57,7 +58,8 @@ TEST_F(CrankSettings, OffsetIsLimitedByTheCylinderCount) {
         EXPECT_EQ(offset().value(), c.limit);
         EXPECT_EQ(messages(), QStringList{c.message});
         EXPECT_EQ(fakes->messages->shown.back().icon, platform::Icon::Critical);
-        EXPECT_EQ(core().CardBytes[19] + 256 * (core().CardBytes[216] >> 6), c.limit);
+        EXPECT_EQ(image::imageState().CardBytes[19] + 256 * (image::imageState().CardBytes[216] >> 6),
+                  c.limit);
     }
 }
 
@@ -65,12 +67,12 @@ TEST_F(CrankSettings, OffsetWithoutAKnownCylinderCountHasNoLimit) {
     inForce(1, "6", "Semiseq", {{10, "3 cyl"}});
     offset().setValue(1000);
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(core().CardBytes[19] + 256 * (core().CardBytes[216] >> 6), 1000);
+    EXPECT_EQ(image::imageState().CardBytes[19] + 256 * (image::imageState().CardBytes[216] >> 6), 1000);
     // No entry chosen at all.
     window().Engine_setup_combo.setListIndex(-1);
     offset().setValue(1023);
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(core().CardBytes[19], 255);
+    EXPECT_EQ(image::imageState().CardBytes[19], 255);
 }
 
 TEST_F(CrankSettings, AngleTextsCrankViewAndRecommendationFollowByte18AndTheOffset) {
@@ -115,18 +117,18 @@ TEST_F(CrankSettings, ToothLimitCutsToOneOrTwoRevolutions) {
         SCOPED_TRACE(c.message);
         bar(c.byte).setValue(0);
         inForce(int(&c - cases) + 1, "6", c.fuel);
-        core().CardByte_marks[size_t(c.byte)] = 0;
+        image::imageState().CardByte_marks[size_t(c.byte)] = 0;
         bar(c.byte).setValue(c.limit);
         EXPECT_TRUE(messages().isEmpty());
-        EXPECT_EQ(core().CardBytes[size_t(c.byte)], c.limit);
+        EXPECT_EQ(image::imageState().CardBytes[size_t(c.byte)], c.limit);
         bar(c.byte).setValue(c.limit - 5);
-        core().CardByte_marks[size_t(c.byte)] = 0;
+        image::imageState().CardByte_marks[size_t(c.byte)] = 0;
         calls.clear();
         bar(c.byte).setValue(c.limit + 1);
         EXPECT_EQ(messages(), QStringList{c.message});
         EXPECT_EQ(bar(c.byte).value(), c.limit);
-        EXPECT_EQ(core().CardBytes[size_t(c.byte)], c.limit) << "never the refused value";
-        EXPECT_EQ(core().CardByte_marks[size_t(c.byte)], 255);
+        EXPECT_EQ(image::imageState().CardBytes[size_t(c.byte)], c.limit) << "never the refused value";
+        EXPECT_EQ(image::imageState().CardByte_marks[size_t(c.byte)], 255);
         EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     }
 }
@@ -135,7 +137,7 @@ TEST_F(CrankSettings, NoLimitWhileStartingOrWithoutAToothAngle) {
     inForce(1, "6", "Semiseq");
     core().Starting_up = true;
     bar(18).setValue(200);
-    EXPECT_EQ(core().CardBytes[18], 200);
+    EXPECT_EQ(image::imageState().CardBytes[18], 200);
     EXPECT_TRUE(messages().isEmpty());
     core().Starting_up = false;
 
@@ -144,7 +146,7 @@ TEST_F(CrankSettings, NoLimitWhileStartingOrWithoutAToothAngle) {
     inForce(2, "", "Semiseq");
     window().Fuel_teeth_recomend.setCaption("Recomended:");
     bar(18).setValue(250);
-    EXPECT_EQ(core().CardBytes[18], 250);
+    EXPECT_EQ(image::imageState().CardBytes[18], 250);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(window().Fuel_teeth_recomend.caption(), "Recomended:");
 }
@@ -155,10 +157,10 @@ TEST_F(CrankSettings, AValueTheCutWouldKeepIsStored) {
     inForce(1, "6.05", "Semiseq");
     bar(18).setValue(10);
     bar(18).setValue(60);
-    EXPECT_EQ(core().CardBytes[18], 60);
+    EXPECT_EQ(image::imageState().CardBytes[18], 60);
     EXPECT_TRUE(messages().isEmpty());
     bar(18).setValue(61);
-    EXPECT_EQ(core().CardBytes[18], 60);
+    EXPECT_EQ(image::imageState().CardBytes[18], 60);
     EXPECT_EQ(messages().size(), 1);
 }
 
@@ -169,19 +171,19 @@ TEST_F(CrankSettings, ARefreshChecksByte18AgainstTheEntryOfItsOwnByte6) {
     window().Engine_setup_combo.setListIndex(0); // 10 deg per tooth: at most 36 teeth
     clearMessages();
     // A newly loaded image of the 6-degree entry.
-    core().CardBytes[6] = 2;
-    core().CardBytes[18] = 50;
+    image::imageState().CardBytes[6] = 2;
+    image::imageState().CardBytes[18] = 50;
     mainwin::MainWindowParts{}.Update_All();
-    EXPECT_EQ(core().CardBytes[18], 50);
+    EXPECT_EQ(image::imageState().CardBytes[18], 50);
     EXPECT_EQ(bar(18).value(), 50);
     EXPECT_EQ(window().Engine_setup_combo.listIndex(), 1);
     EXPECT_EQ(settingsState().Crank_tooth_angle, 6);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     // An image of no entry is checked against the configuration in force.
-    core().CardBytes[6] = 77;
-    core().CardBytes[18] = 70;
+    image::imageState().CardBytes[6] = 77;
+    image::imageState().CardBytes[18] = 70;
     mainwin::MainWindowParts{}.Update_All();
-    EXPECT_EQ(core().CardBytes[18], 60);
+    EXPECT_EQ(image::imageState().CardBytes[18], 60);
     EXPECT_TRUE(messages().contains(
         "You run semisequential mode. You can not select missing pulse later than 1 rev"));
 }
@@ -198,7 +200,7 @@ TEST_F(CrankSettings, ForbiddenTeethShowTheLabelAndAreStoredAnyway) {
             SCOPED_TRACE(c.tooth);
             clearMessages();
             bar(18).setValue(c.tooth);
-            EXPECT_EQ(core().CardBytes[18], c.tooth);
+            EXPECT_EQ(image::imageState().CardBytes[18], c.tooth);
             EXPECT_EQ(window().Forbidden_tooth_label.visible(), c.forbidden);
             EXPECT_EQ(messages().size(), debug && c.forbidden ? 1 : 0);
         }
@@ -213,7 +215,7 @@ TEST_F(CrankSettings, DwellBoostCutAndStartUpTexts) {
     ASSERT_EQ(messages(),
               QStringList{"Warning, Dwell time larger than 5 ms could be dangerous. 3 ms is normal"});
     EXPECT_EQ(fakes->messages->shown.back().icon, platform::Icon::Critical);
-    EXPECT_EQ(core().CardBytes[21], 26) << "the warning refuses nothing";
+    EXPECT_EQ(image::imageState().CardBytes[21], 26) << "the warning refuses nothing";
 
     clearMessages();
     bar(23).setValue(255);
@@ -236,7 +238,7 @@ TEST_F(CrankSettings, DwellBoostCutAndStartUpTexts) {
 TEST_F(CrankSettings, ABoostCutBelowAtmosphereWarnsAlsoWhenTheRefreshShowsIt) {
     const QStringList warning{"Warning, boost limit is set to vaccum. Fuel cut at atmospheric pressure, will "
                               "make it impossible to start"};
-    inForce(core().CardBytes[6], "6", "Semiseq"); // the refresh verifies the configuration
+    inForce(image::imageState().CardBytes[6], "6", "Semiseq"); // the refresh verifies the configuration
     // The boost sensor: input 3, a linear sensor in bar.
     core().Slot_Boost = 3;
     logging::state().an_sel[3] = 9;
@@ -248,23 +250,23 @@ TEST_F(CrankSettings, ABoostCutBelowAtmosphereWarnsAlsoWhenTheRefreshShowsIt) {
     ASSERT_EQ(window().scroll_unit_label.byIndex(23).caption(), "bar");
     ASSERT_LT(core::Comma_val(window().scroll_text.byIndex(23).text()), 1);
     EXPECT_EQ(messages(), warning);
-    EXPECT_EQ(core().CardBytes[23], 0) << "the warning refuses nothing";
+    EXPECT_EQ(image::imageState().CardBytes[23], 0) << "the warning refuses nothing";
 
     // A loaded image's level is questioned too: the refresh runs the same handler.
     bar(23).setValue(255);
     clearMessages();
-    core().CardBytes[23] = 0;
+    image::imageState().CardBytes[23] = 0;
     mainwin::MainWindowParts{}.Update_All();
     EXPECT_EQ(messages(), warning);
-    EXPECT_EQ(core().CardBytes[23], 0);
+    EXPECT_EQ(image::imageState().CardBytes[23], 0);
 }
 
 TEST_F(CrankSettings, TdcAngleBarChangesNothing) {
     inForce(1, "6", "Semiseq");
-    const auto before = core().CardBytes;
+    const auto before = image::imageState().CardBytes;
     const QString text = window().MP_TDC_scroll_text.text();
     window().MP_TDC_scroll.setValue(900);
-    EXPECT_EQ(core().CardBytes, before);
+    EXPECT_EQ(image::imageState().CardBytes, before);
     EXPECT_EQ(window().MP_TDC_scroll_text.text(), text);
 }
 

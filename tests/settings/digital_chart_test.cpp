@@ -1,6 +1,6 @@
 // The digital outputs' on/off pictures: the cells the four levels cut and light, and
 // the window's cells following every setting change.
-#include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "settings/DigitalChart.h"
 #include "settings/SettingsFixture.h"
 
@@ -103,7 +103,7 @@ protected:
     void setLevels(int n, int ron, int roff, int aon, int aoff) {
         const int b = 225 + 5 * n;
         for (int i = 0; const int v : {ron, roff, aon, aoff})
-            core().CardBytes[size_t(b + 1 + i++)] = uint8_t(v);
+            image::imageState().CardBytes[size_t(b + 1 + i++)] = uint8_t(v);
     }
 };
 
@@ -134,8 +134,8 @@ TEST_F(DigitalChartWindow, EverySettingChangeRedrawsAllFourPicturesFromTheImage)
     window().scroll_Change(21);
     const int after[] = {cell(4, 4).left(), cell(4, 4).top(), cell(4, 4).width(), cell(4, 4).height()};
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
-    EXPECT_EQ(core().CardBytes[231], 170) << "drawing changes no byte";
-    EXPECT_EQ(core().CardByte_marks[231], 0);
+    EXPECT_EQ(image::imageState().CardBytes[231], 170) << "drawing changes no byte";
+    EXPECT_EQ(image::imageState().CardByte_marks[231], 0);
 }
 
 TEST_F(DigitalChartWindow, ALevelMovedOnItsBarMovesItsBand) {

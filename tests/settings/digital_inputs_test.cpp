@@ -1,6 +1,6 @@
 // The digital inputs: what each function stores and which texts and settings on other
 // tabs follow it.
-#include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/DigitalRules.h"
 #include "settings/SettingsFixture.h"
@@ -40,12 +40,12 @@ TEST(DigitalInputFunctions, OnlyTheirOwnFunctionsTakeOverTextsAndSettings) {
 
 class DigitalInputs : public testing_support::SettingsFixture {
 protected:
-    int byte(int b) { return core().CardBytes[size_t(b)]; }
+    int byte(int b) { return image::imageState().CardBytes[size_t(b)]; }
     // The controls show `v` in byte `b` and nothing is marked or recorded.
     void settle(int b, int v) {
-        core().CardBytes[size_t(b)] = uint8_t(v);
+        image::imageState().CardBytes[size_t(b)] = uint8_t(v);
         mainwin::MainWindowParts{}.Update_All();
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
     }
     QString revLimit() { return window().FunctionTabs::Description_label.byIndex(21).caption(); }
@@ -59,7 +59,7 @@ TEST_F(DigitalInputs, TheIgnitionCutSettingsWaitForTheirInput) {
     settle(182, 0xF8);
     w.Dig2_function[3].setValue(true);
     EXPECT_EQ(byte(182), 0xFB);
-    EXPECT_EQ(core().CardByte_marks[182], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[182], 255);
     EXPECT_TRUE(settingEnabled(183));
     EXPECT_TRUE(settingEnabled(189));
     w.Dig2_function[5].setValue(true);
@@ -91,10 +91,10 @@ TEST_F(DigitalInputs, Digital1StoresItsBitsEnablesLaunchAndWritesOnce) {
         SCOPED_TRACE(before);
         settle(185, before & ~3);
         w.Launch_controls_frame.setEnabled(false);
-        core().CardBytes[185] = uint8_t(before);
+        image::imageState().CardBytes[185] = uint8_t(before);
         w.Dig1_function[3].setValue(true);
         EXPECT_EQ(byte(185), after);
-        EXPECT_EQ(core().CardByte_marks[185], 255);
+        EXPECT_EQ(image::imageState().CardByte_marks[185], 255);
         EXPECT_EQ(revLimit(), "2nd RPM limit controlled by Digital 1");
         EXPECT_TRUE(w.Launch_controls_frame.enabled());
         EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
@@ -114,15 +114,15 @@ TEST_F(DigitalInputs, TheRevLimitCaptionFollowsTheHandlerThatRanLast) {
     // The refresh runs Digital 1 before Digital 2; showing the image changes no byte and
     // so marks none.
     w.Dig2_function[0].setValue(true);
-    core().CardBytes[185] = 0x03;
-    core().CardBytes[182] = 0x07;
-    core().CardByte_marks.fill(0);
+    image::imageState().CardBytes[185] = 0x03;
+    image::imageState().CardBytes[182] = 0x07;
+    image::imageState().CardByte_marks.fill(0);
     mainwin::MainWindowParts{}.Update_All();
     EXPECT_TRUE(w.Dig1_function[3].value());
     EXPECT_TRUE(w.Dig2_function[7].value());
     EXPECT_EQ(revLimit(), "2nd RPM limit controlled by Digital2 in");
-    EXPECT_EQ(core().CardByte_marks[185], 0);
-    EXPECT_EQ(core().CardByte_marks[182], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[185], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[182], 0);
     EXPECT_EQ(byte(182), 0x07);
 }
 

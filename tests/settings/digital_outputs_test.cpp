@@ -3,6 +3,7 @@
 // list's sensor slot.
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/MainWindowParts.h"
@@ -50,15 +51,15 @@ protected:
     // The window shows the image, and nothing is left marked or recorded.
     void settle() {
         mainwin::MainWindowParts{}.Update_All();
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
     }
     void setBlock(int n, std::array<int, 5> bytes) {
         for (int i = 0; i < 5; ++i)
-            core().CardBytes[size_t(digitalBlock(n) + i)] = uint8_t(bytes[size_t(i)]);
+            image::imageState().CardBytes[size_t(digitalBlock(n) + i)] = uint8_t(bytes[size_t(i)]);
     }
-    int byte(int b) { return core().CardBytes[size_t(b)]; }
-    int mark(int b) { return core().CardByte_marks[size_t(b)]; }
+    int byte(int b) { return image::imageState().CardBytes[size_t(b)]; }
+    int mark(int b) { return image::imageState().CardByte_marks[size_t(b)]; }
 };
 
 TEST_F(DigitalOutputs, AFunctionSetsItsLevelsInputListAndPicture) {
@@ -170,8 +171,8 @@ TEST_F(DigitalOutputs, TheRefreshChoosesFromTheImageAndMarksWhatTheHandlersMirro
     EXPECT_EQ(byte(234), 255);
 
     // A loaded image with another choice: the block is marked, an unchosen one is not.
-    core().CardBytes[230] = 0x52;
-    core().CardBytes[245] = 0x07; // input 7 has no entry: list and slot stay
+    image::imageState().CardBytes[230] = 0x52;
+    image::imageState().CardBytes[245] = 0x07; // input 7 has no entry: list and slot stay
     image::settingsState().Slot_Digital_out[4] = 5;
     const int listBefore = w.Digital_sensor_combo.byIndex(4).listIndex();
     mainwin::MainWindowParts{}.Update_All();

@@ -3,6 +3,7 @@
 // guide narrows the entries level by level.
 #include "core/CoreState.h"
 #include "guide/KV_AutoSetup_frm.h"
+#include "image/ImageState.h"
 #include "link/LinkState.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainWindowParts.h"
@@ -31,7 +32,7 @@ TEST_F(EngineConfig, AnEntrySetsByteSixGeometryFuelModeAndTexts) {
         SCOPED_TRACE(c.fuel);
         auto &w = window();
         w.Engine_setup_combo.clear();
-        core().CardBytes[6] = 0;
+        image::imageState().CardBytes[6] = 0;
         const int row = addEntry({{7, c.fuel},
                                   {8, "EX:Volvo EX:850"},
                                   {10, "5 cyl"},
@@ -47,8 +48,8 @@ TEST_F(EngineConfig, AnEntrySetsByteSixGeometryFuelModeAndTexts) {
         calls.clear();
         const int undoBefore = app().mainwin.undoList.Undo_index;
         w.Engine_setup_combo.setListIndex(row);
-        EXPECT_EQ(core().CardBytes[6], 33);
-        EXPECT_EQ(core().CardByte_marks[6], 0) << "a full write carries byte 6";
+        EXPECT_EQ(image::imageState().CardBytes[6], 33);
+        EXPECT_EQ(image::imageState().CardByte_marks[6], 0) << "a full write carries byte 6";
         EXPECT_EQ(settingsState().Crank_tooth_angle, c.angle);
         EXPECT_EQ(core().Sequential_fuel, c.sequential);
         EXPECT_EQ(mainwin::MainWindowParts{}.fuel().Seq_Semiseq_fuel_label.caption(), c.mainLabel);
@@ -80,8 +81,8 @@ TEST_F(EngineConfig, TheRefreshEndsOnTheLastEntryOfByteSix) {
         addEngine(i == 3 || i == 7 ? 12 : 40 + i, i == 7 ? "6" : "10", i == 7 ? "Sequential" : "Semiseq",
                   {{11, QStringLiteral("row %1").arg(i)}});
     w.Engine_setup_combo.setListIndex(3);
-    EXPECT_EQ(core().CardBytes[6], 12);
-    EXPECT_EQ(core().CardByte_marks[6], 0);
+    EXPECT_EQ(image::imageState().CardBytes[6], 12);
+    EXPECT_EQ(image::imageState().CardByte_marks[6], 0);
     EXPECT_EQ(w.Engine_setup_combo.listIndex(), 7);
     EXPECT_EQ(settingsState().Crank_tooth_angle, 6);
     EXPECT_EQ(core().Sequential_fuel, -1);
@@ -89,22 +90,22 @@ TEST_F(EngineConfig, TheRefreshEndsOnTheLastEntryOfByteSix) {
     EXPECT_TRUE(messages().isEmpty());
 
     // A number no entry carries: the message, and the configuration in force stays.
-    core().CardBytes[6] = 77;
+    image::imageState().CardBytes[6] = 77;
     mainwin::MainWindowParts{}.Update_All();
     EXPECT_EQ(messages(),
               QStringList{"The selected Engine configuration 77 is not verified in current RX-20/30"});
     EXPECT_EQ(w.Engine_setup_combo.listIndex(), 7);
     EXPECT_EQ(settingsState().Crank_tooth_angle, 6);
     EXPECT_EQ(core().Sequential_fuel, -1);
-    EXPECT_EQ(core().CardBytes[6], 77);
+    EXPECT_EQ(image::imageState().CardBytes[6], 77);
 }
 
 TEST_F(EngineConfig, ANumberThatFitsNoByteLeavesByteSixAndAppliesTheRest) {
     addEngine(20, "6", "Semiseq");
     const int bad = addEntry({{12, "300"}, {18, "10"}, {7, "Sequential"}, {11, "bad"}});
-    core().CardBytes[6] = 20;
+    image::imageState().CardBytes[6] = 20;
     window().Engine_setup_combo.setListIndex(bad);
-    EXPECT_EQ(core().CardBytes[6], 20);
+    EXPECT_EQ(image::imageState().CardBytes[6], 20);
     // The refresh at the end chooses the entry of the unchanged byte again.
     EXPECT_EQ(window().Engine_setup_combo.listIndex(), 0);
     EXPECT_EQ(settingsState().Crank_tooth_angle, 6);
@@ -138,7 +139,7 @@ protected:
         }
         for (int r = 7; r < 40; ++r)
             addEntry({{10, r == 39 ? "8 cyl" : "5 cyl"}, {12, QString::number(100 + r)}});
-        core().CardBytes[6] = 11;
+        image::imageState().CardBytes[6] = 11;
         mainwin::MainWindowParts{}.Update_All();
         ASSERT_EQ(window().Engine_setup_combo.listIndex(), 1);
     }
@@ -182,7 +183,7 @@ TEST_F(Guide, EditListsEachCylinderTextOnceAndNarrowsLevelByLevel) {
     chooseDirectSeq6022("1243");
     EXPECT_EQ(w.Car_Example.items(), (QStringList{"Audi", "VW"}));
     EXPECT_FALSE(w.Engine_Config_OK.enabled()) << "two examples: no result";
-    EXPECT_EQ(core().CardBytes[6], 11);
+    EXPECT_EQ(image::imageState().CardBytes[6], 11);
 }
 
 TEST_F(Guide, OneExampleIsTheResultThatApplyApplies) {
@@ -197,13 +198,13 @@ TEST_F(Guide, OneExampleIsTheResultThatApplyApplies) {
     EXPECT_EQ(w.Selected_Engine_config_row_txt.text(), "2");
     EXPECT_EQ(w.Cylinder_info_txt.text(), "info 2");
     EXPECT_TRUE(w.Engine_Config_OK.enabled());
-    EXPECT_EQ(core().CardBytes[6], 11) << "nothing applied before APPLY";
+    EXPECT_EQ(image::imageState().CardBytes[6], 11) << "nothing applied before APPLY";
 
     // Another choice above clears the lists below but keeps the pending result.
     choose(w.Crank_sensor, "Select crank sensor");
     EXPECT_TRUE(w.Car_Example.items().isEmpty());
     w.Engine_Config_OK.click();
-    EXPECT_EQ(core().CardBytes[6], 12);
+    EXPECT_EQ(image::imageState().CardBytes[6], 12);
     EXPECT_EQ(w.Engine_setup_combo.listIndex(), 2);
     EXPECT_EQ(core().Sequential_fuel, -1);
     EXPECT_EQ(w.Engine_Config_frame.caption(), "Engine configuration.  Current selection: EX:Volvo");
@@ -223,7 +224,7 @@ TEST_F(Guide, ApplyWithoutAResultOfThisEditLeavesByteSix) {
     ASSERT_TRUE(w.Engine_Config_OK.enabled() == false);
     w.Engine_Config_OK.setEnabled(true); // as the configuration applied by a pick would
     w.Engine_Config_OK.click();
-    EXPECT_EQ(core().CardBytes[6], 11);
+    EXPECT_EQ(image::imageState().CardBytes[6], 11);
     EXPECT_EQ(w.Engine_setup_combo.listIndex(), 1);
     EXPECT_EQ(w.Engine_Config_frame.caption(), "Engine configuration.  Current selection: Saab");
     EXPECT_FALSE(w.Engine_Config_frame.backColor().isValid());
@@ -243,7 +244,7 @@ TEST_F(Guide, CancelShowsTheConfigurationInForceAgain) {
     EXPECT_TRUE(w.Engine_setup_combo.enabled());
     EXPECT_EQ(w.Car_Example.items(), QStringList{"Saab"});
     EXPECT_EQ(w.Cylinder_info_txt.text(), "info 1");
-    EXPECT_EQ(core().CardBytes[6], 11);
+    EXPECT_EQ(image::imageState().CardBytes[6], 11);
 }
 
 TEST_F(Guide, EditIsRefusedWhileOnline) {

@@ -2,6 +2,8 @@
 // captions, enabling), what it redraws, stores, marks and asks to write.
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/MainWindowParts.h"
@@ -44,15 +46,15 @@ protected:
     }
     void refresh() { mainwin::MainWindowParts{}.Update_All(); }
     void settle() {
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
     }
-    void setByte(int b, int v) { core().CardBytes[size_t(b)] = uint8_t(v); }
-    int byte(int b) const { return core::state().CardBytes[size_t(b)]; }
+    void setByte(int b, int v) { image::imageState().CardBytes[size_t(b)] = uint8_t(v); }
+    int byte(int b) const { return image::imageState().CardBytes[size_t(b)]; }
     std::vector<int> marked() const {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardByte_marks[size_t(i)]) out.push_back(i);
+            if (image::imageState().CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
     QString text(int b) { return window().scroll_text.byIndex(b).text(); }
@@ -255,10 +257,10 @@ TEST_F(FunctionHandlers, TheAccelerationRetardIsMarkedAndWrittenLikeItsNeighbour
     w.AE_IG_scroll.setValue(15);
     EXPECT_EQ(byte(45), 0xAF);
     EXPECT_EQ(w.AE_IG_text.text(), "24");
-    EXPECT_EQ(core().CardByte_marks[45], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[45], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_EQ(probe.refreshes, 1) << "the full refresh";
-    EXPECT_EQ(core().CardBytes[45], 0xAF) << "the refresh keeps it";
+    EXPECT_EQ(image::imageState().CardBytes[45], 0xAF) << "the refresh keeps it";
 }
 
 class AntiLag : public FunctionHandlers {

@@ -2,7 +2,8 @@
 // typed into a table's first cell edits that table's byte, marked, and no other.
 #include <gtest/gtest.h>
 
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 #include "image/TableBlock.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
@@ -24,7 +25,7 @@ protected:
     std::vector<int> marked() const {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardByte_marks[size_t(i)]) out.push_back(i);
+            if (image::imageState().CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
     mainwin::MainWindowParts main;
@@ -57,7 +58,7 @@ TEST_F(GridBlocks, ATypedDigitEditsItsOwnTablesByteOnly) {
     };
     ASSERT_EQ(std::size(cases), image::imageTables().size());
     for (const auto &c : cases) {
-        core::state().CardByte_marks = {};
+        image::imageState().CardByte_marks = {};
         c.grid.setRow(2);
         c.grid.setRow(1);
         c.grid.setCol(c.col);

@@ -8,8 +8,10 @@
 #include <QScopedValueRollback>
 
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
 #include "image/ByteScroll.h"
 #include "image/Image.h"
+#include "image/ImageState.h"
 #include "image/ShownImage.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/BoundControls.h"
@@ -21,7 +23,7 @@ using namespace settings;
 using Bytes = image::Bytes;
 
 struct RecordedEdits : image::EditSink {
-    void saveUndoSnapshot() override { snapshots.push_back(core::state().CardBytes); }
+    void saveUndoSnapshot() override { snapshots.push_back(image::imageState().CardBytes); }
     void requestFastWrite(int byte) override { fastWrites.push_back(byte); }
     void clear() {
         snapshots.clear();
@@ -41,25 +43,25 @@ protected:
 
     // The image and its marks as they are, with nothing marked or asked yet.
     void settle() {
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         edits.clear();
-        before = core().CardBytes;
+        before = image::imageState().CardBytes;
     }
     // Indexes of the bytes that differ from `before` / that are marked.
     std::vector<int> changedBytes() const {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
+            if (image::imageState().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
         return out;
     }
     std::vector<int> markedBytes() const {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardByte_marks[size_t(i)]) out.push_back(i);
+            if (image::imageState().CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
     void putField(const BitField &f, int v) {
-        uint8_t &b = core().CardBytes[size_t(f.byte)];
+        uint8_t &b = image::imageState().CardBytes[size_t(f.byte)];
         b = uint8_t((b & ~f.mask()) | (v << f.shift));
     }
 
@@ -125,7 +127,8 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         settle();
         move->change();
         EXPECT_EQ(b->imageField(), move->changed);
-        EXPECT_EQ(core().CardBytes[size_t(f.byte)] & ~f.mask(), before[size_t(f.byte)] & ~f.mask())
+        EXPECT_EQ(image::imageState().CardBytes[size_t(f.byte)] & ~f.mask(),
+                  before[size_t(f.byte)] & ~f.mask())
             << "bits beside the field";
         EXPECT_EQ(changedBytes(), std::vector<int>{f.byte});
         // The cut-off's direction marks and writes the cut-off level with it.
@@ -153,7 +156,7 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         const int high = std::min(bar->high(), 255);
         const int shown = bar->value() == bar->low() ? high : bar->low();
         const int changed = shown == bar->low() ? shown + 1 : shown - 1;
-        core().CardBytes[size_t(bind.byte)] = uint8_t(shown);
+        image::imageState().CardBytes[size_t(bind.byte)] = uint8_t(shown);
         settle();
         bar->showImage();
         EXPECT_EQ(bar->value(), shown);
@@ -164,7 +167,7 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         settle();
         bar->setValue(changed);
         EXPECT_EQ(changedBytes(), std::vector<int>{bind.byte});
-        EXPECT_EQ(core().CardBytes[size_t(bind.byte)], changed);
+        EXPECT_EQ(image::imageState().CardBytes[size_t(bind.byte)], changed);
         EXPECT_EQ(markedBytes(), std::vector<int>{bind.byte});
         EXPECT_EQ(edits.fastWrites, bind.fastWrite ? std::vector<int>{bind.byte} : std::vector<int>{});
         ASSERT_EQ(edits.snapshots.size(), bind.effects & effect::Undo ? 1u : 0u);
@@ -174,23 +177,23 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
 
 TEST_F(ImageEdits, AnUndoSnapshotHoldsTheImageBeforeABarsOrAListsChange) {
     auto &w = window();
-    core().CardBytes[32] = 10;
+    image::imageState().CardBytes[32] = 10;
     w.afe_gain_scroll[0].showImage();
     settle();
     w.afe_gain_scroll[0].setValue(11);
     ASSERT_EQ(edits.snapshots.size(), 1u);
     EXPECT_EQ(edits.snapshots[0][32], 10);
-    EXPECT_EQ(core().CardBytes[32], 11);
+    EXPECT_EQ(image::imageState().CardBytes[32], 11);
 
     for (const char *sensor : {"Throttle", "MAP"})
         w.ig_pos_combo.addItem(sensor);
-    core().CardBytes[3] = 0xF3; // list index 0 in bits 2-3
+    image::imageState().CardBytes[3] = 0xF3; // list index 0 in bits 2-3
     w.ig_pos_combo.showImage();
     settle();
     w.ig_pos_combo.setListIndex(1);
     ASSERT_EQ(edits.snapshots.size(), 1u);
     EXPECT_EQ(edits.snapshots[0][3], 0xF3);
-    EXPECT_EQ(core().CardBytes[3], 0xF7);
+    EXPECT_EQ(image::imageState().CardBytes[3], 0xF7);
 }
 
 // A choice stores its index in its bits only, over an image of all zeros or all ones; the
@@ -215,9 +218,9 @@ TEST_F(ImageEdits, AListChoiceStoresItsIndexInItsBitsOnly) {
                 SCOPED_TRACE(QString("%1 %2 over %3").arg(controlName(*list)).arg(i).arg(fill).toStdString());
                 const QScopedValueRollback<bool> refreshHeld(core().Update_All_running, true);
                 if (list->listIndex() == i) list->setListIndex(i == 0 ? 1 : 0);
-                core().CardBytes.fill(fill);
+                image::imageState().CardBytes.fill(fill);
                 list->setListIndex(i);
-                const int byte = core().CardBytes[size_t(f.byte)];
+                const int byte = image::imageState().CardBytes[size_t(f.byte)];
                 EXPECT_EQ(b->imageField(), isFunction ? 1 : i);
                 EXPECT_EQ(byte & ~f.mask(), fill & ~f.mask()) << "bits beside the field: " << byte;
             }

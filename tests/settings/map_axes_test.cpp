@@ -1,8 +1,9 @@
 // Map sizes, load sensors and axes of the fuel and ignition maps on the tuning window:
 // what each list keeps in step, what the resolution bars, the rpm keys and the axis tools
 // do to the steps, and what they mark, write and redraw.
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/CompensationBars.h"
@@ -32,7 +33,7 @@ protected:
         logging::state().an_sel[3] = kMapSensor;
         testing_support::setLinearSensor(kMapSensor, "LIN", "0.01", "0");
         logging::state().Log_Sens_Def_Tab[kMapSensor][4] = "bar";
-        auto &b = core().CardBytes;
+        auto &b = image::imageState().CardBytes;
         b[3] = uint8_t((b[3] & 0xF3) | (2 << 2)); // ignition load: MAP
         b[174] = uint8_t((b[174] & 0xF8) | 3);    // fuel load: MAP
         b[175] = uint8_t((b[175] & 0x38) | 0x08); // fuel 19 x 18, ignition 18 x 11, compensate
@@ -41,23 +42,23 @@ protected:
     }
     void refresh() { mainwin::MainWindowParts{}.Update_All(); }
     void settle() {
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
         showLiveBox();
         probe.refreshes = 0;
         fakes->messages->shown.clear();
-        before = core().CardBytes;
+        before = image::imageState().CardBytes;
     }
     std::vector<int> marked() const {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardByte_marks[size_t(i)]) out.push_back(i);
+            if (image::imageState().CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
     std::vector<int> changed() const {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
+            if (image::imageState().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
         return out;
     }
     static std::vector<int> range(int first, int last) {
@@ -68,7 +69,7 @@ protected:
     }
     void setSteps(int first, int count, uint8_t step) {
         for (int i = 0; i < count; ++i)
-            core().CardBytes[size_t(first + i)] = step;
+            image::imageState().CardBytes[size_t(first + i)] = step;
     }
     QStringList column(const ui::Grid &g, int rows) const {
         QStringList out;
@@ -95,21 +96,21 @@ TEST_F(MapAxes, SizeListsSetTheCountsAndTheBlocksCountBytes) {
 
     // A fuel size reaches the box only with a full write.
     w.FUEL_3D_MAP_Size_Combo.setListIndex(2);
-    EXPECT_EQ(core().CardBytes[256], 25);
-    EXPECT_EQ(core().CardBytes[282], 13);
+    EXPECT_EQ(image::imageState().CardBytes[256], 25);
+    EXPECT_EQ(image::imageState().CardBytes[282], 13);
     EXPECT_EQ(s.Fuel_3D_cols, 25);
     EXPECT_EQ(s.Fuel_3D_rows, 13);
     // The old row count (18) is now rpm step 20: the refresh rounds it down and marks it.
     EXPECT_EQ(changed(), (std::vector<int>{175, 256, 276, 282})) << "no other byte of the block moves";
-    EXPECT_EQ(core().CardBytes[276], 16);
+    EXPECT_EQ(image::imageState().CardBytes[276], 16);
     EXPECT_EQ(marked(), std::vector<int>{276});
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(refreshes(), 1);
 
     settle();
     w.Ign_3D_MAP_Size_Combo.setListIndex(2);
-    EXPECT_EQ(core().CardBytes[653], 11);
-    EXPECT_EQ(core().CardBytes[665], 18);
+    EXPECT_EQ(image::imageState().CardBytes[653], 11);
+    EXPECT_EQ(image::imageState().CardBytes[665], 18);
     EXPECT_EQ(s.Ign_3D_cols, 11);
     EXPECT_EQ(s.Ign_3D_rows, 18);
     // The old row count now stands as a step, which the refresh repairs.
@@ -118,12 +119,12 @@ TEST_F(MapAxes, SizeListsSetTheCountsAndTheBlocksCountBytes) {
     EXPECT_TRUE(rightPanelsFollowed()) << "the re-layout's and the list's own";
 
     // An image asking for 11 x 11 ignition: the refresh's list sets counts and count bytes.
-    core().CardBytes[175] |= 0xC0;
+    image::imageState().CardBytes[175] |= 0xC0;
     refresh();
     EXPECT_EQ(s.Ign_3D_cols, 11);
     EXPECT_EQ(s.Ign_3D_rows, 11);
-    EXPECT_EQ(core().CardBytes[653], 11);
-    EXPECT_EQ(core().CardBytes[665], 11);
+    EXPECT_EQ(image::imageState().CardBytes[653], 11);
+    EXPECT_EQ(image::imageState().CardBytes[665], 11);
     EXPECT_EQ(w.RPM_3D_Ign_Grid.rows(), 12);
     EXPECT_EQ(w.MAP_3D_Ign_Grid.rows(), 12);
 }
@@ -141,7 +142,7 @@ TEST_F(MapAxes, LoadListsSetTheSlotsTheirEntriesStandFor) {
     w.ig_pos_combo.setListIndex(0); // "AFR "
     EXPECT_EQ(s.Slot_Ign_load, 1);
     EXPECT_EQ(app().mainwin.undoList.Undo_index - undoBefore, 1);
-    EXPECT_EQ(core().CardByte_marks[3], 255);
+    EXPECT_EQ(image::imageState().CardByte_marks[3], 255);
 
     struct Case {
         ui::ComboBox &list;
@@ -162,7 +163,7 @@ TEST_F(MapAxes, LoadListsSetTheSlotsTheirEntriesStandFor) {
 }
 
 TEST_F(MapAxes, DuringARefreshTheListsStoreButNeitherLayOutNorRefresh) {
-    auto &b = core().CardBytes;
+    auto &b = image::imageState().CardBytes;
     b[3] = uint8_t((b[3] & 0xF3) | (1 << 2));     // ignition load: Throttle
     b[174] = uint8_t((b[174] & 0xC0) | 0x31);     // fuel load AFR, 1st compensation RPM
     b[175] = uint8_t((b[175] & 0x38) | 0x45);     // fuel 13 x 25, ignition 15 x 13
@@ -180,8 +181,8 @@ TEST_F(MapAxes, DuringARefreshTheListsStoreButNeitherLayOutNorRefresh) {
     EXPECT_EQ(s.Fuel_3D_cols, 13);
     EXPECT_EQ(s.Fuel_3D_rows, 25);
     EXPECT_EQ(s.Ign_3D_cols, 15);
-    EXPECT_EQ(core().CardBytes[256 + 14], 25) << "the fuel row count at its new place";
-    EXPECT_EQ(core().CardBytes[653 + 16], 13);
+    EXPECT_EQ(image::imageState().CardBytes[256 + 14], 25) << "the fuel row count at its new place";
+    EXPECT_EQ(image::imageState().CardBytes[653 + 16], 13);
     EXPECT_EQ(refreshes(), 1) << "no nested refresh";
     EXPECT_FALSE(rightPanelsFollowed()) << "no re-layout";
 }
@@ -193,8 +194,8 @@ TEST_F(MapAxes, OnlyTheCompensateFunctionStays) {
     w.FUEL_2nd_MAP_Function_Combo.setListIndex(0); // "---"
     EXPECT_EQ(fakes->messages->texts(), QStringList{"This 2nd fuel mode is not active in ID210"});
     EXPECT_EQ(w.FUEL_2nd_MAP_Function_Combo.listIndex(), 1);
-    EXPECT_EQ((core().CardBytes[175] >> 3) & 7, 1);
-    EXPECT_EQ(core().CardBytes[175] & 0xC7, before[175] & 0xC7);
+    EXPECT_EQ((image::imageState().CardBytes[175] >> 3) & 7, 1);
+    EXPECT_EQ(image::imageState().CardBytes[175] & 0xC7, before[175] & 0xC7);
     EXPECT_TRUE(w.Fuel2nd_scale_frame[0].visible());
     EXPECT_TRUE(w.Fuel2nd_scale_frame[1].visible());
     EXPECT_EQ(main.fuel().SSTab_Fuel.tabCaption(1), "1st Fuel comp");
@@ -202,26 +203,26 @@ TEST_F(MapAxes, OnlyTheCompensateFunctionStays) {
 
     // Loaded: 2 is forced to 1 once; 5 has no entry and the list keeps its choice.
     fakes->messages->shown.clear();
-    core().CardBytes[175] = uint8_t((core().CardBytes[175] & 0xC7) | (2 << 3));
+    image::imageState().CardBytes[175] = uint8_t((image::imageState().CardBytes[175] & 0xC7) | (2 << 3));
     refresh();
     EXPECT_EQ(fakes->messages->shown.size(), 1u);
-    EXPECT_EQ((core().CardBytes[175] >> 3) & 7, 1);
+    EXPECT_EQ((image::imageState().CardBytes[175] >> 3) & 7, 1);
     fakes->messages->shown.clear();
-    core().CardBytes[175] = uint8_t((core().CardBytes[175] & 0xC7) | (5 << 3));
+    image::imageState().CardBytes[175] = uint8_t((image::imageState().CardBytes[175] & 0xC7) | (5 << 3));
     refresh();
     EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_EQ((core().CardBytes[175] >> 3) & 7, 5);
+    EXPECT_EQ((image::imageState().CardBytes[175] >> 3) & 7, 5);
     EXPECT_EQ(w.FUEL_2nd_MAP_Function_Combo.listIndex(), 1);
 }
 
 TEST_F(MapAxes, ScaleOptionsSetTheirOwnBitAndRedraw) {
     auto &w = window();
-    core().CardBytes[5] = 0x40;
+    image::imageState().CardBytes[5] = 0x40;
     w.Fuel_2nd_comp_scale_option[1].showImage();
     w.Fuel_2nd_comp_scale_option[2].showImage();
     settle();
     w.Fuel_2nd_comp_scale_option[3].setValue(true);
-    EXPECT_EQ(core().CardBytes[5], 0xC0);
+    EXPECT_EQ(image::imageState().CardBytes[5], 0xC0);
     EXPECT_EQ(marked(), std::vector<int>{5});
     EXPECT_EQ(refreshes(), 1);
     EXPECT_TRUE(rightPanelsFollowed());
@@ -272,10 +273,10 @@ TEST_F(MapAxes, ResolutionBarsSetEveryStepOfTheirAxis) {
 TEST_F(MapAxes, RpmKeysStepTheFuelRpmAxisUnmarked) {
     auto &w = window();
     setSteps(kFuel + 1, 19, 8);
-    core().CardBytes[kFuel + 1] = 1;
-    core().CardBytes[kFuel + 2] = 1;
-    core().CardBytes[kFuel + 3] = 128;
-    core().CardBytes[kFuel + 4] = 0;
+    image::imageState().CardBytes[kFuel + 1] = 1;
+    image::imageState().CardBytes[kFuel + 2] = 1;
+    image::imageState().CardBytes[kFuel + 3] = 128;
+    image::imageState().CardBytes[kFuel + 4] = 0;
     settle();
     struct Case {
         int key, row, rowSel;
@@ -291,9 +292,9 @@ TEST_F(MapAxes, RpmKeysStepTheFuelRpmAxisUnmarked) {
         select(w.RPM_3D_Grid, c.row, c.rowSel);
         int key = c.key;
         w.RPM_3D_Grid.onKeyUp(key, 1);
-        EXPECT_EQ(core().CardBytes[size_t(c.byte)], c.expected) << char(c.key);
+        EXPECT_EQ(image::imageState().CardBytes[size_t(c.byte)], c.expected) << char(c.key);
     }
-    EXPECT_EQ(core().CardBytes[kFuel + 4], 1) << "S on a step of 0";
+    EXPECT_EQ(image::imageState().CardBytes[kFuel + 4], 1) << "S on a step of 0";
     EXPECT_EQ(changed(), (std::vector<int>{kFuel + 1, kFuel + 4, kFuel + 19}));
     EXPECT_TRUE(marked().empty());
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
@@ -311,7 +312,7 @@ TEST_F(MapAxes, AxisToolsActOnTheChosenAxisOfTheirMap) {
     setSteps(kFuel + 1, 19, 8);
     const int load = kFuel + 19 + 2;
     setSteps(load, 18, 8);
-    core().CardBytes[load] = 0;
+    image::imageState().CardBytes[load] = 0;
     settle();
     const int undoBefore = app().mainwin.undoList.Undo_index;
     select(w.RPM_3D_Grid, 3, 3);
@@ -327,21 +328,21 @@ TEST_F(MapAxes, AxisToolsActOnTheChosenAxisOfTheirMap) {
     w.MAP_3D_Grid.onClick();
     select(w.MAP_3D_Grid, 1, 3);
     w.Table_Decrease.onClick();
-    EXPECT_EQ(core().CardBytes[size_t(load)], 0);
-    EXPECT_EQ(core().CardBytes[size_t(load + 1)], 4);
-    EXPECT_EQ(core().CardBytes[size_t(load + 3)], 8);
+    EXPECT_EQ(image::imageState().CardBytes[size_t(load)], 0);
+    EXPECT_EQ(image::imageState().CardBytes[size_t(load + 1)], 4);
+    EXPECT_EQ(image::imageState().CardBytes[size_t(load + 3)], 8);
     w.Table_Increase.onClick();
-    EXPECT_EQ(core().CardBytes[size_t(load)], 1);
+    EXPECT_EQ(image::imageState().CardBytes[size_t(load)], 1);
 
     // Activated again: the fuel tools act on the rpm axis.
     w.Form_Activate();
     select(w.RPM_3D_Grid, 1, 1);
     w.Table_Increase.onClick();
-    EXPECT_EQ(core().CardBytes[kFuel + 1], 16);
-    EXPECT_EQ(core().CardBytes[size_t(load)], 1);
+    EXPECT_EQ(image::imageState().CardBytes[kFuel + 1], 16);
+    EXPECT_EQ(image::imageState().CardBytes[size_t(load)], 1);
 
     // Last point: Insert changes nothing; the ignition tools never touch the fuel map.
-    const auto fuelBefore = core().CardBytes;
+    const auto fuelBefore = image::imageState().CardBytes;
     select(w.RPM_3D_Grid, 19, 19);
     w.Table_Insert.onClick();
     w.MAP_3D_Ign_Grid.onClick();
@@ -349,7 +350,7 @@ TEST_F(MapAxes, AxisToolsActOnTheChosenAxisOfTheirMap) {
     w.Table_Ign_Increase.onClick();
     w.Table_Ign_Decrease.onClick();
     for (int i = 0; i < kIgn; ++i)
-        EXPECT_EQ(core().CardBytes[size_t(i)], fuelBefore[size_t(i)]) << i;
+        EXPECT_EQ(image::imageState().CardBytes[size_t(i)], fuelBefore[size_t(i)]) << i;
     EXPECT_TRUE(marked().empty()) << "the tools set no marks";
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(app().mainwin.undoList.Undo_index, undoBefore);

@@ -3,6 +3,8 @@
 // each block, unmarked) after sizes, steps or the load sensor changed.
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 #include "image/MapConversion.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
@@ -29,7 +31,7 @@ protected:
         settings::fillOptionLists(window(), es);
         logging::state().an_sel[3] = kMapSensor;
         testing_support::setLinearSensor(kMapSensor, "LIN", "0.01", "0", "2");
-        auto &b = core().CardBytes;
+        auto &b = image::imageState().CardBytes;
         b[3] = uint8_t((b[3] & 0xF3) | (2 << 2)); // ignition load: MAP
         b[174] = uint8_t((b[174] & 0xF8) | 3);    // fuel load: MAP
         b[175] = uint8_t((b[175] & 0x38) | 0x08); // fuel 19 x 18, ignition 18 x 11
@@ -40,7 +42,7 @@ protected:
         settle();
     }
     void fillMap(const image::MapBlock &m) {
-        auto &b = core().CardBytes;
+        auto &b = image::imageState().CardBytes;
         for (int c = 1; c <= m.cols; ++c)
             b[size_t(m.rpmStep(c))] = 8;
         b[size_t(m.loadStep(1))] = 10;
@@ -52,19 +54,19 @@ protected:
     }
     void refresh() { mainwin::MainWindowParts{}.Update_All(); }
     void settle() {
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
         probe.refreshes = 0;
-        before = core().CardBytes;
+        before = image::imageState().CardBytes;
     }
     std::vector<int> changed() const {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
+            if (image::imageState().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
         return out;
     }
     bool anyMarked() const {
-        for (uint8_t m : core::state().CardByte_marks)
+        for (uint8_t m : image::imageState().CardByte_marks)
             if (m) return true;
         return false;
     }
@@ -73,7 +75,7 @@ protected:
         return i >= m.cellByte(1, 1) && i <= m.cellByte(m.rows, m.cols);
     }
     uint8_t cell(const image::MapBlock &m, int r, int c) {
-        return core().CardBytes[size_t(m.cellByte(r, c))];
+        return image::imageState().CardBytes[size_t(m.cellByte(r, c))];
     }
     settings::KV_Transform_3D &conversion() { return ui::form<settings::KV_Transform_3D>(); }
     void save() { window().Save_Ign_transform.click(); }
@@ -147,7 +149,7 @@ TEST_F(MapTransform, ConvertingWithNothingChangedKeepsEveryByteUnmarked) {
 TEST_F(MapTransform, NewSizesGetTheSavedValuesAndNoByteOutsideTheCellsMoves) {
     save();
     const image::MapBlock oldIgn = image::ignitionMapBlock();
-    const image::Bytes saved = core().CardBytes;
+    const image::Bytes saved = image::imageState().CardBytes;
     // Ignition 18 x 11 to 11 x 18 and fuel 19 x 18 to 13 x 25, both axes set anew.
     window().Ign_3D_MAP_Size_Combo.setListIndex(2);
     window().FUEL_3D_MAP_Size_Combo.setListIndex(5);
@@ -187,7 +189,7 @@ TEST_F(MapTransform, NewSizesGetTheSavedValuesAndNoByteOutsideTheCellsMoves) {
 TEST_F(MapTransform, AChangedLoadSensorReinterpolatesOnTheNewLoads) {
     save();
     const image::MapBlock ign = image::ignitionMapBlock();
-    const image::Bytes saved = core().CardBytes;
+    const image::Bytes saved = image::imageState().CardBytes;
     auto degrees = [&](int r, int c) {
         return image::kIgnitionCodec.text(saved[size_t(ign.cellByte(r, c))]).toDouble();
     };
@@ -210,8 +212,8 @@ TEST_F(MapTransform, AChangedLoadSensorReinterpolatesOnTheNewLoads) {
 TEST_F(MapTransform, BreakPointsBelowTheFirstSavedOneHoldItsColumn) {
     save();
     const image::MapBlock ign = image::ignitionMapBlock();
-    const image::Bytes saved = core().CardBytes;
-    core().CardBytes[size_t(ign.rpmStep(1))] = 0; // 0 rpm, then 500, 1000 ...
+    const image::Bytes saved = image::imageState().CardBytes;
+    image::imageState().CardBytes[size_t(ign.rpmStep(1))] = 0; // 0 rpm, then 500, 1000 ...
     refresh();
     settle();
     convert();

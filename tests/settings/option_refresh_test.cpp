@@ -1,8 +1,8 @@
 // The refresh's option buttons, check boxes, digital outputs, error codes, counters and
 // limits on the tuning window: what each shows from the image, what it repairs, and
 // what the controls of the limits tab do.
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "image/ImageState.h"
 #include "link/LinkState.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/EngineConfigFixture.h"
@@ -24,11 +24,11 @@ protected:
     // The window shows the image, and nothing is left marked or recorded.
     void settle() {
         refresh();
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
     }
-    uint8_t &byte(int b) { return core().CardBytes[size_t(b)]; }
-    int mark(int b) { return core().CardByte_marks[size_t(b)]; }
+    uint8_t &byte(int b) { return image::imageState().CardBytes[size_t(b)]; }
+    int mark(int b) { return image::imageState().CardByte_marks[size_t(b)]; }
     boxlink::LinkState &link() { return app().link; }
 };
 
@@ -72,7 +72,7 @@ TEST_F(OptionRefresh, OptionsAndChecksFollowTheirBits) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("byte %1 = 0x%2").arg(c.byte).arg(c.value, 0, 16).toStdString());
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         byte(c.byte) = uint8_t(c.value);
         refresh();
         for (const auto &[option, selected] : c.options)
@@ -89,7 +89,7 @@ TEST_F(OptionRefresh, DigitalOutputBytesAreRepairedUnmarkedWithADebugLine) {
     byte(230) = 0x9A;
     byte(240) = 0x75;
     byte(245) = 0x85;
-    core().CardByte_marks[230] = 7; // a mark the repairs leave as it was
+    image::imageState().CardByte_marks[230] = 7; // a mark the repairs leave as it was
     refresh();
     EXPECT_EQ(byte(230), 0x00);
     EXPECT_EQ(byte(240), 0x75);
@@ -203,13 +203,13 @@ TEST_F(OptionRefresh, TheHiddenMirrorsShowTheirBytesAndStoreNothing) {
     byte(19) = 12;
     byte(23) = 100;
     settle();
-    const auto image = core().CardBytes;
+    const auto image = image::imageState().CardBytes;
     refresh();
     EXPECT_EQ(w.rpm_openinj_scroll.value(), 40);
     EXPECT_EQ(w.rpm_openinj_text.text(), "2500");
     EXPECT_EQ(w.volt_openinj_scroll.value(), 12);
     EXPECT_EQ(w.boost_limit_scroll.value(), 100);
-    EXPECT_TRUE(core().CardBytes == image);
+    EXPECT_TRUE(image::imageState().CardBytes == image);
     EXPECT_EQ(mark(18) + mark(19) + mark(23), 0);
     EXPECT_EQ(callsOf("save_to_undolist"), 0);
 }

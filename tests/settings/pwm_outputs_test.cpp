@@ -3,6 +3,8 @@
 // table with its refresh, keys and buttons.
 #include "core/Context.h"
 #include "core/CoreState.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 #include "image/PwmFuelCorrCells.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
@@ -80,8 +82,8 @@ protected:
         main.Update_All();
         settle();
     }
-    std::array<uint8_t, core::kImageSize> &bytes() { return core().CardBytes; }
-    std::array<uint8_t, core::kImageSize> &marks() { return core().CardByte_marks; }
+    std::array<uint8_t, core::kImageSize> &bytes() { return image::imageState().CardBytes; }
+    std::array<uint8_t, core::kImageSize> &marks() { return image::imageState().CardByte_marks; }
     void settle() {
         marks() = {};
         calls.clear();
@@ -90,7 +92,7 @@ protected:
     std::vector<int> marked() const {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
-            if (core::state().CardByte_marks[size_t(i)]) out.push_back(i);
+            if (image::imageState().CardByte_marks[size_t(i)]) out.push_back(i);
         return out;
     }
     QStringList column(int col) const {

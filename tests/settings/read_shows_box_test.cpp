@@ -52,7 +52,7 @@ TEST_F(ReadThenVerify, EveryBoundControlShowsTheReadImageAndVerifyFindsItEqual) 
 
     const auto box = boxImage();
     for (size_t i = 0; i < 1024; ++i)
-        ASSERT_EQ(app().core.CardBytes[i], box[i]) << "byte " << i << " is not what was read";
+        ASSERT_EQ(app().imageState.CardBytes[i], box[i]) << "byte " << i << " is not what was read";
 
     int shown = 0;
     for (settings::BoundControl *b : settings::boundControls(kv)) {

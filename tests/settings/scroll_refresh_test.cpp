@@ -1,8 +1,9 @@
 // The full refresh's step for the setting bars: the image onto the tuning-settings
 // bars and the main window's ignition-compensation bars, and the fuel-consumption
 // counters.
-#include "core/CoreState.h"
 #include "core/Failure.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/IgnitionPagesFace.h"
@@ -20,7 +21,7 @@ protected:
     ScrollRefresh() {
         app().debugLog.open(programFile("Debug_file.log"));
         main().Update_All();
-        core().CardByte_marks.fill(0);
+        image::imageState().CardByte_marks.fill(0);
         calls.clear();
     }
     mainwin::MainWindowParts main() { return {}; }
@@ -38,11 +39,11 @@ protected:
 
 TEST_F(ScrollRefresh, AnImageDifferingInOneByteRunsOnlyThatBarsHandler) {
     countHandlers();
-    core().CardBytes[7] = uint8_t(core().CardBytes[7] + 10);
+    image::imageState().CardBytes[7] = uint8_t(image::imageState().CardBytes[7] + 10);
     main().Update_All();
     EXPECT_EQ(runs, (std::map<int, int>{{7, 1}}));
-    EXPECT_EQ(window().scroll.byIndex(7).value(), core().CardBytes[7]);
-    EXPECT_EQ(core().CardByte_marks[7], 0);
+    EXPECT_EQ(window().scroll.byIndex(7).value(), image::imageState().CardBytes[7]);
+    EXPECT_EQ(image::imageState().CardByte_marks[7], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_TRUE(errorLines().isEmpty());
 }
@@ -56,21 +57,22 @@ TEST_F(ScrollRefresh, AByteItsBarCannotHoldIsRefusedAndReportedOnce) {
         const QString textBefore = window().scroll_text.byIndex(c.byte).text();
         const qsizetype linesBefore = errorLines().size();
         countHandlers();
-        core().CardBytes[size_t(c.byte)] = uint8_t(c.value);
-        core().CardBytes[7] = uint8_t(core().CardBytes[7] ^ 1); // a later bar still moves
+        image::imageState().CardBytes[size_t(c.byte)] = uint8_t(c.value);
+        image::imageState().CardBytes[7] =
+            uint8_t(image::imageState().CardBytes[7] ^ 1); // a later bar still moves
         main().Update_All();
         EXPECT_EQ(bar.value(), shownBefore);
         EXPECT_EQ(window().scroll_text.byIndex(c.byte).text(), textBefore);
-        EXPECT_EQ(core().CardBytes[size_t(c.byte)], c.value);
+        EXPECT_EQ(image::imageState().CardBytes[size_t(c.byte)], c.value);
         EXPECT_EQ(runs.count(c.byte), 0u);
-        EXPECT_EQ(window().scroll.byIndex(7).value(), core().CardBytes[7]);
+        EXPECT_EQ(window().scroll.byIndex(7).value(), image::imageState().CardBytes[7]);
         EXPECT_EQ(errorLines().mid(linesBefore), QStringList{"Error in Update AllInvalid property value"});
-        core().CardBytes[size_t(c.byte)] = uint8_t(shownBefore);
+        image::imageState().CardBytes[size_t(c.byte)] = uint8_t(shownBefore);
     }
 }
 
 TEST_F(ScrollRefresh, SixteenBitPairsAreShownAndAPairAboveTheBarIsKept) {
-    auto &bytes = core().CardBytes;
+    auto &bytes = image::imageState().CardBytes;
     bytes[80] = 0x10;
     bytes[81] = 0x27;
     bytes[82] = 0xFF;
@@ -81,8 +83,8 @@ TEST_F(ScrollRefresh, SixteenBitPairsAreShownAndAPairAboveTheBarIsKept) {
     // The image keeps what it holds: only a user's move stores.
     EXPECT_EQ(bytes[82], 0xFF);
     EXPECT_EQ(bytes[83], 0xFF);
-    EXPECT_EQ(core().CardByte_marks[82], 0);
-    EXPECT_EQ(core().CardByte_marks[83], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[82], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[83], 0);
     EXPECT_EQ(window().scroll_text.byIndex(82).text(), "65535");
 
     // Again with the bar already at its end: the pair is still kept.
@@ -115,13 +117,13 @@ TEST_F(ScrollRefresh, TheCountersAreWrittenAsDistanceFuelAndTime) {
     }
 
     for (int i = 65; i <= 78; ++i)
-        core().CardBytes[size_t(i)] = 0;
-    core().CardBytes[65] = 0x40;
-    core().CardBytes[66] = 0x42;
-    core().CardBytes[67] = 0x0F;
-    core().CardBytes[71] = 0x80;
-    core().CardBytes[75] = 0xB0;
-    core().CardBytes[76] = 0x04;
+        image::imageState().CardBytes[size_t(i)] = 0;
+    image::imageState().CardBytes[65] = 0x40;
+    image::imageState().CardBytes[66] = 0x42;
+    image::imageState().CardBytes[67] = 0x0F;
+    image::imageState().CardBytes[71] = 0x80;
+    image::imageState().CardBytes[75] = 0xB0;
+    image::imageState().CardBytes[76] = 0x04;
     main().Update_All();
     EXPECT_EQ(window().FuelConsump_label.byIndex(0).caption(), "1 km");
     EXPECT_EQ(window().FuelConsump_label.byIndex(1).caption(), "0.032768 lit");
@@ -135,10 +137,10 @@ TEST_F(ScrollRefresh, IgnitionCompensationBarsGetTheirTextsAndChartEvenWhenUncha
     w.compensation().scroll_text.byIndex(97).setText("stale");
     w.ignition().IG_3rd_Chart.setData(1, 2, 99);
     main().Update_All();
-    EXPECT_EQ(w.compensation().scroll.byIndex(97).value(), core().CardBytes[97]);
+    EXPECT_EQ(w.compensation().scroll.byIndex(97).value(), image::imageState().CardBytes[97]);
     EXPECT_EQ(w.compensation().scroll_text.byIndex(97).text(), "0.0") << "the image default 128";
     EXPECT_EQ(w.ignition().IG_3rd_Chart.data(1, 2), 0);
-    EXPECT_EQ(core().CardByte_marks[97], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[97], 0);
 }
 
 } // namespace

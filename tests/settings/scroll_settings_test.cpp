@@ -3,6 +3,7 @@
 
 #include "core/CoreState.h"
 #include "image/ByteDefinitionState.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "settings/DigitalChart.h"
@@ -22,11 +23,11 @@ protected:
     double shown(int b) { return image::settingsState().CardByte_shown_value[size_t(b)]; }
     // Puts `v` into the image and onto the bar without running anything.
     void settle(int b, int v) {
-        core().CardBytes[size_t(b)] = uint8_t(v);
+        image::imageState().CardBytes[size_t(b)] = uint8_t(v);
         auto h = std::exchange(bar(b).onChange, nullptr);
         bar(b).setValue(v);
         bar(b).onChange = h;
-        core().CardByte_marks[size_t(b)] = 0;
+        image::imageState().CardByte_marks[size_t(b)] = 0;
         calls.clear();
     }
 };
@@ -35,12 +36,12 @@ TEST_F(ScrollSettingsTest, AUsersMoveIsStoredOnReleaseMarkedWrittenAndShown) {
     settle(7, 100);
     // Dragging the thumb runs only the Scroll event.
     if (bar(7).onScroll) bar(7).onScroll();
-    EXPECT_EQ(core().CardBytes[7], 100);
-    EXPECT_EQ(core().CardByte_marks[7], 0);
+    EXPECT_EQ(image::imageState().CardBytes[7], 100);
+    EXPECT_EQ(image::imageState().CardByte_marks[7], 0);
 
     bar(7).setValue(110);
-    EXPECT_EQ(core().CardBytes[7], 110);
-    EXPECT_EQ(core().CardByte_marks[7], 255);
+    EXPECT_EQ(image::imageState().CardBytes[7], 110);
+    EXPECT_EQ(image::imageState().CardByte_marks[7], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_EQ(text(7), "1100");
     EXPECT_EQ(shown(7), 1100);
@@ -56,12 +57,12 @@ TEST_F(ScrollSettingsTest, ACallWithTheImagesValueRedrawsWithoutMarkOrWrite) {
     window().Dig1_shape[4].setLeft(1);        // the digital pictures are redrawn too
 
     window().scroll_Change(12);
-    EXPECT_EQ(core().CardByte_marks[12], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[12], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(text(12), "20.00");
     EXPECT_EQ(unit(12), "%");
     EXPECT_EQ(shown(12), 20);
-    const auto &b = core().CardBytes;
+    const auto &b = image::imageState().CardBytes;
     EXPECT_EQ(window().Dig1_shape[4].left(),
               std::lround(settings::digitalChart(b[231], b[232], b[233], b[234]).cells[4].left));
     EXPECT_EQ(window().Coolant_Chart.data(1, 1), -50);
@@ -99,12 +100,12 @@ TEST_F(ScrollSettingsTest, TheNarrowTargetShowsVoltsOrTheAfrSensor) {
     logging::state().Log_Sens_Def_Tab[3][4] = "AFR";
     settle(226, 0);
 
-    core().CardBytes[215] = 0x00;
+    image::imageState().CardBytes[215] = 0x00;
     bar(226).setValue(51);
     EXPECT_EQ(text(226), "1.00");
     EXPECT_EQ(unit(226), "V");
 
-    core().CardBytes[215] = 0x02;
+    image::imageState().CardBytes[215] = 0x02;
     window().scroll_Change(226);
     EXPECT_EQ(text(226), "12.55");
     EXPECT_EQ(unit(226), "AFR");
@@ -112,11 +113,11 @@ TEST_F(ScrollSettingsTest, TheNarrowTargetShowsVoltsOrTheAfrSensor) {
 
 TEST_F(ScrollSettingsTest, SixteenBitSettingsStoreBothBytesUnmarked) {
     window().scroll_16b.byIndex(80).setValue(1000);
-    EXPECT_EQ(core().CardBytes[80], 232);
-    EXPECT_EQ(core().CardBytes[81], 3);
+    EXPECT_EQ(image::imageState().CardBytes[80], 232);
+    EXPECT_EQ(image::imageState().CardBytes[81], 3);
     EXPECT_EQ(text(80), "1000");
-    EXPECT_EQ(core().CardByte_marks[80], 0);
-    EXPECT_EQ(core().CardByte_marks[81], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[80], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[81], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
 }
 
@@ -124,23 +125,23 @@ TEST_F(ScrollSettingsTest, APairAboveTheBarIsShownAtItsEndAndKeptEvenWhenTheBarI
     for (int barBefore : {0, 32767}) {
         SCOPED_TRACE(barBefore);
         window().scroll_16b.byIndex(82).setValue(barBefore);
-        core().CardBytes[82] = 0xFF;
-        core().CardBytes[83] = 0xFF;
+        image::imageState().CardBytes[82] = 0xFF;
+        image::imageState().CardBytes[83] = 0xFF;
         window().Show_16b_from_image(82);
         EXPECT_EQ(window().scroll_16b.byIndex(82).value(), 32767);
-        EXPECT_EQ(core().CardBytes[82], 0xFF);
-        EXPECT_EQ(core().CardBytes[83], 0xFF) << "showing never writes the bar's end back";
+        EXPECT_EQ(image::imageState().CardBytes[82], 0xFF);
+        EXPECT_EQ(image::imageState().CardBytes[83], 0xFF) << "showing never writes the bar's end back";
         EXPECT_EQ(text(82), "65535");
-        EXPECT_EQ(core().CardByte_marks[83], 0);
+        EXPECT_EQ(image::imageState().CardByte_marks[83], 0);
     }
 }
 
 TEST_F(ScrollSettingsTest, AnImageByteOutsideTheBarLeavesBarAndByte) {
     settle(21, 20);
-    core().CardBytes[21] = 60; // dwell bar ends at 50
+    image::imageState().CardBytes[21] = 60; // dwell bar ends at 50
     window().Update_Scroll(21);
     EXPECT_EQ(bar(21).value(), 20);
-    EXPECT_EQ(core().CardBytes[21], 60);
+    EXPECT_EQ(image::imageState().CardBytes[21], 60);
     EXPECT_EQ(calls.size(), 0) << "no Change ran";
 }
 
@@ -148,8 +149,8 @@ TEST_F(ScrollSettingsTest, AntispinBytesAreStoredAndMarkedButTheirTextStays) {
     window().scroll_text.byIndex(2003).setText("7");
     image::settingsState().CardByte_shown_value[2003] = 7;
     bar(2003).setValue(40);
-    EXPECT_EQ(core().CardBytes[2003], 40);
-    EXPECT_EQ(core().CardByte_marks[2003], 255);
+    EXPECT_EQ(image::imageState().CardBytes[2003], 40);
+    EXPECT_EQ(image::imageState().CardByte_marks[2003], 255);
     EXPECT_EQ(text(2003), "7");
     EXPECT_EQ(shown(2003), 7);
 }
@@ -159,8 +160,8 @@ TEST_F(ScrollSettingsTest, NoAntilagSensorLeavesTextUnitAndShownValue) {
     window().scroll_text.byIndex(177).setText("old");
     image::settingsState().CardByte_shown_value[177] = 3.5;
     bar(177).setValue(100);
-    EXPECT_EQ(core().CardBytes[177], 100);
-    EXPECT_EQ(core().CardByte_marks[177], 255);
+    EXPECT_EQ(image::imageState().CardBytes[177], 100);
+    EXPECT_EQ(image::imageState().CardByte_marks[177], 255);
     EXPECT_EQ(text(177), "old");
     EXPECT_EQ(unit(177), "V");
     EXPECT_EQ(shown(177), 3.5);
@@ -197,7 +198,7 @@ TEST_F(ScrollSettingsTest, SensorScaledTextsFollowTheirSlotWhenRebuilt) {
     testing_support::setLinearSensor(6, "LIN", "0.02", "0");
     window().Update_scroll_change();
     EXPECT_EQ(text(227), "2.00");
-    EXPECT_EQ(core().CardByte_marks[227], 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[227], 0);
 }
 
 TEST_F(ScrollSettingsTest, TheBoostCutShowsOffAtItsTop) {

@@ -9,6 +9,7 @@
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "image/CardImage.h"
+#include "image/ImageState.h"
 #include "settings/EngineConfigFixture.h"
 #include "settings/GuideLevels.h"
 #include "settings/MapOptionLists.h"
@@ -70,7 +71,7 @@ TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
         if (r < settings::guideLevel(4).firstRow) continue;
         // EDIT, then the entry's text at every level.
         // A number no entry carries, so the guide starts from no configuration.
-        core().CardBytes[6] = 255;
+        image::imageState().CardBytes[6] = 255;
         w.Init_Selection_guide.click();
         for (int l = 1; l <= settings::kGuideLevels; ++l) {
             const QString text = e[size_t(settings::guideLevel(l).field)];
@@ -80,7 +81,7 @@ TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
         }
         ASSERT_EQ(w.Car_Example.listCount(), 1);
         w.Engine_Config_OK.click();
-        EXPECT_EQ(core().CardBytes[6], *number);
+        EXPECT_EQ(image::imageState().CardBytes[6], *number);
         EXPECT_TRUE(image::carriesNumber(core().Engine_Config_Tab[size_t(w.Engine_setup_combo.listIndex())],
                                          *number));
     }
@@ -106,7 +107,7 @@ TEST_F(ShippedIni, EveryConfigurationIsListedOnceAndTheStartImagesAreAmongThem) 
     core().User_Preset_index = 0;
     app::Load_User_Preset();
     image::Init_Cardbyte();
-    const int images[] = {core().CardBytes[6], boxsim::Box().image[6]};
+    const int images[] = {image::imageState().CardBytes[6], boxsim::Box().image[6]};
     for (int byte6 : images)
         EXPECT_TRUE(numbers.contains(QString::number(byte6))) << "configuration " << byte6;
 }

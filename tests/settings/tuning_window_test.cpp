@@ -1,5 +1,6 @@
 // The tuning-settings window's shell, its development mode and its tool tips.
 #include "core/CoreState.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/SettingsFixture.h"
@@ -79,7 +80,7 @@ TEST_F(TuningWindowTest, ActivationShowsTheTabsOfTheModeAndFillsThePresets) {
 TEST_F(TuningWindowTest, DevelopmentModeTogglesWithItsTwoMessages) {
     auto &w = window();
     w.Idle_AFR[1].setValue(true);
-    core().CardByte_marks[216] = 0;
+    image::imageState().CardByte_marks[216] = 0;
     calls.clear();
     fakes->messages->answers = {platform::Answer::Ok, platform::Answer::Cancel};
 
@@ -108,8 +109,8 @@ TEST_F(TuningWindowTest, DevelopmentModeTogglesWithItsTwoMessages) {
           static_cast<ui::Control *>(&w.Dig1_function[2])})
         EXPECT_FALSE(c->visible()) << c->name().toStdString();
     EXPECT_TRUE(w.Idle_AFR[0].value());
-    EXPECT_EQ(core().CardBytes[216] & 0x08, 0);
-    EXPECT_EQ(core().CardByte_marks[216], 255);
+    EXPECT_EQ(image::imageState().CardBytes[216] & 0x08, 0);
+    EXPECT_EQ(image::imageState().CardByte_marks[216], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
 }
 

@@ -1,9 +1,9 @@
 // Every value text of the tuning window follows the image after a full refresh,
 // whatever its bar showed before: a bar already at the value raises no Change, yet its
 // text is written.
-#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "image/ByteDefinitions.h"
+#include "image/ImageState.h"
 #include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
@@ -22,7 +22,7 @@ using testing_support::SettingsFixture;
 class ValueTexts : public SettingsFixture {
 protected:
     mainwin::MainWindowParts main() { return {}; }
-    uint8_t &byte(int b) { return core().CardBytes[size_t(b)]; }
+    uint8_t &byte(int b) { return image::imageState().CardBytes[size_t(b)]; }
 
     // The refreshed settings whose bar can hold `pick` of its range.
     template <class Pick> void putSettings(Pick pick) {
@@ -164,7 +164,7 @@ TEST_F(ValueTexts, TheResolutionsShowTheStepEveryPointHas) {
     logging::state().an_sel[size_t(slot)] = 7;
     testing_support::setLinearSensor(7, "LIN", "0.001", "0");
     logging::state().Log_Sens_Def_Tab[7][4] = "bar";
-    core().CardByte_marks.fill(0);
+    image::imageState().CardByte_marks.fill(0);
     main().Update_All();
     EXPECT_EQ(w.d_3D_RPM_scroll[0].value(), 4);
     EXPECT_EQ(w.d_3D_RPM_text[0].text().toStdString(), "500");
@@ -178,7 +178,7 @@ TEST_F(ValueTexts, TheResolutionsShowTheStepEveryPointHas) {
     EXPECT_EQ(byte(ign.rpmStep(1)), 4);
     EXPECT_EQ(byte(fuel.loadStep(1)), 0);
     for (int b = 0; b < 1024; ++b)
-        EXPECT_EQ(core().CardByte_marks[size_t(b)], 0) << b;
+        EXPECT_EQ(image::imageState().CardByte_marks[size_t(b)], 0) << b;
 }
 
 } // namespace

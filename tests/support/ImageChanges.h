@@ -5,21 +5,22 @@
 #include <vector>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
+#include "core/ImageSize.h"
+#include "image/ImageState.h"
 
 namespace testing_support {
 
 inline std::vector<int> markedBytes() {
     std::vector<int> out;
     for (int i = 0; i < core::kImageSize; ++i)
-        if (core::state().CardByte_marks[size_t(i)]) out.push_back(i);
+        if (image::imageState().CardByte_marks[size_t(i)]) out.push_back(i);
     return out;
 }
 
 inline std::vector<int> changedBytes(const std::array<uint8_t, core::kImageSize> &before) {
     std::vector<int> out;
     for (int i = 0; i < core::kImageSize; ++i)
-        if (core::state().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
+        if (image::imageState().CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
     return out;
 }
 

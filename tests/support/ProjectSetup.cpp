@@ -16,7 +16,7 @@ void prepareProjectTest(app::App &app, FakePlatform &fakes, const QString &debug
     app.core.Title_prefix = kTitlePrefix;
     fakes.clock->fixedNow = QDateTime(QDate(2024, 5, 1), QTime(12, 34, 56));
     // No fuel cut: a level below atmospheric warns whenever the refresh shows it.
-    app.core.CardBytes[23] = 255;
+    app.imageState.CardBytes[23] = 255;
     // Saving rebuilds the readable report, which asks the box; no box is on the port here.
     app.link.Box_Online = true;
     ui::form<logwin::KV_Setting_Summary>().Connect_Info_Click = [] {};

@@ -14,7 +14,6 @@ TEST(ScrollBarModel, Smoke) {
 #include <functional>
 
 #include "app/App.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "support/AppFixture.h"
 #include "ui/CheckBox.h"
@@ -330,7 +329,7 @@ TEST_F(Forms, ErrorScopeRunsEveryStepAndLogsTheLastFailureOnce) {
         es.step([&] { ran.push_back(2); });
         es.step([&] {
             ran.push_back(3);
-            (void)core::at(app().core.CardBytes, 2048);
+            (void)core::at(app().imageState.CardBytes, 2048);
         });
         {
             core::ErrorScope quiet("");

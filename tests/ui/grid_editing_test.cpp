@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/Numbers.h"
 #include "image/Image.h"
+#include "image/ImageState.h"
 #include "support/AppFixture.h"
 #include "support/QtViews.h"
 #include "ui/Env.h"
@@ -48,8 +48,8 @@ struct TestGrid {
         grid.setEditing(std::move(e));
     }
     int byteIndex(int r, int c) const { return base + (r - 1) * (kCols - 1) + (c - 1); }
-    uint8_t byte(int r, int c) const { return core::state().CardBytes[size_t(byteIndex(r, c))]; }
-    uint8_t mark(int r, int c) const { return core::state().CardByte_marks[size_t(byteIndex(r, c))]; }
+    uint8_t byte(int r, int c) const { return image::imageState().CardBytes[size_t(byteIndex(r, c))]; }
+    uint8_t mark(int r, int c) const { return image::imageState().CardByte_marks[size_t(byteIndex(r, c))]; }
     void select(int row, int col, int rowSel, int colSel) {
         grid.setRow(row);
         grid.setCol(col);
@@ -75,7 +75,7 @@ protected:
                 offset.grid.setTextMatrix(r, c, QString::number(10 * r + c));
             }
     }
-    core::CoreState &s = core::state();
+    image::ImageState &s = image::imageState();
     TestGrid tenths{"tenths", 100, [](double v) { return v * 10; }};
     TestGrid offset{"offset", 200, [](double v) { return v + 100; }};
 };
