@@ -15,7 +15,8 @@
 #include "image/Image.h"
 #include "link/LinkState.h"
 #include "link/PortSource.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/FastWriteUndo.h"
+#include "mainwin/MainWindowParts.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void BM_FastWriteAfterEditBurst(benchmark::State &state) {
     link.MSComm1.setCommPort(kCom);
     link.MSComm1.setSettings(QStringLiteral("115200,n,8,1"));
     link.MSComm1.setPortOpen(true);
-    auto &main = ui::form<mainwin::BoostProgMain>();
+    mainwin::FastWriteUndo &main = mainwin::MainWindowParts().fastWriteUndo();
 
     double worstDelay = 0;
     int blocks = 0, writesSeen = 0;

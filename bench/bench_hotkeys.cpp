@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "TuningWindows.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/qt/RedrawTick.h"
 
 namespace {
@@ -16,14 +16,14 @@ void BM_HeldAOneRepeat(benchmark::State &state) {
     bench::TuningWindows b(dir.path(), bench::TuningWindows::Views::Drawn);
     b.showMain(0);
     ui::qt::flushRedraws();
-    mainwin::BoostProgMain &w = ui::form<mainwin::BoostProgMain>();
+    const mainwin::MainWindowParts w = mainwin::MainWindowParts::built();
     // The first press only arms the hold.
-    w.Form_KeyPress('A');
+    w.form().Form_KeyPress('A');
     for (auto _ : state) {
-        w.Form_KeyPress('A');
+        w.form().Form_KeyPress('A');
         ui::qt::flushRedraws();
     }
-    w.Form_KeyUp('A', 0);
+    w.form().Form_KeyUp('A', 0);
 }
 BENCHMARK(BM_HeldAOneRepeat)->Unit(benchmark::kMillisecond);
 

@@ -24,10 +24,11 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogSignalSelector.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "ui/Chart.h"
 #include "ui/Grid.h"
+#include "ui/TabControl.h"
 #include "ui/TextBox.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
@@ -192,7 +193,7 @@ BENCHMARK(BM_LiveRowsIntoTheLogWindow)->UseManualTime()->Iterations(3)->Unit(ben
 
 // Both 3-D maps with 16 x 16 break-points in their grids, loaded by a shown value, and
 // the ignition map's page in front.
-void layOutMaps(mainwin::BoostProgMain &main) {
+void layOutMaps(const mainwin::MainWindowParts &main) {
     auto &s = image::settingsState();
     s.Ign_3D_cols = s.Ign_3D_rows = s.Fuel_3D_cols = s.Fuel_3D_rows = kMapSize - 1;
     s.Slot_Ign_load = 4;
@@ -206,7 +207,7 @@ void layOutMaps(mainwin::BoostProgMain &main) {
             g->setTextMatrix(i, 0, QString::number(12.5 * i));
         }
     }
-    main.sstab_Main.setTab(1);
+    main.mapTabs().setTab(1);
 }
 
 // The real windows together: the rows into the log window's chart as above, and every
@@ -220,7 +221,7 @@ void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
     fillLog(session.LogArray);
     for (int r = 1; r <= kLastRow; ++r)
         session.LogArray.at(r, 0) = (r - 1) * 0.05;
-    auto &main = ui::form<mainwin::BoostProgMain>();
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
     auto &window = ui::form<logwin::KV_Log>();
     for (int c = 0; c < kSignals; ++c) {
         window.selector().Check_SignalsToView[size_t(c)].setValue(1);
@@ -229,7 +230,7 @@ void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
     image::settingsState().Fuel_grid_top_rpm = 7000;
     layOutMaps(main);
     session.StartRow = 1;
-    main.show();
+    main.form().show();
     window.show();
     auto &display = ui::form<logwin::Display>();
     display.show();

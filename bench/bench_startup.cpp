@@ -18,7 +18,7 @@
 #include "boxsim/Pty.h"
 #include "link/LinkState.h"
 #include "link/PortSource.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/ShippedFolder.h"
 #include "ui/HandlerScope.h"
 #include "ui/qt/QtViewHost.h"
@@ -73,9 +73,9 @@ void BM_StartUpWithoutBox(benchmark::State &state) {
         const auto start = std::chrono::steady_clock::now();
         {
             const ui::HandlerScope starting;
-            mainwin::BoostProgMain &main = ui::form<mainwin::BoostProgMain>();
-            main.Form_Load();
-            main.show();
+            const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
+            main.form().Form_Load();
+            main.form().show();
         }
         QCoreApplication::processEvents();
         const double whole = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -13,7 +13,7 @@
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/ImageState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/FastWriteUndo.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainState.h"
 #include "mainwin/Map3DViewsFace.h"
@@ -134,12 +134,13 @@ BENCHMARK(BM_SmoothRows3D)->Unit(benchmark::kMillisecond);
 void BM_UndoRedoWholeTable(benchmark::State &state) {
     QTemporaryDir dir;
     ToolBench b(dir.path());
-    ui::form<mainwin::BoostProgMain>().save_to_undolist();
+    mainwin::FastWriteUndo &undo = b.main.fastWriteUndo();
+    undo.save_to_undolist();
     for (int i = 100; i <= 120; ++i)
         image::imageState().CardBytes[size_t(i)] = uint8_t(i);
     for (auto _ : state) {
-        ui::form<mainwin::BoostProgMain>().edit_undo_Click();
-        ui::form<mainwin::BoostProgMain>().edit_redo_Click();
+        undo.edit_undo_Click();
+        undo.edit_redo_Click();
         ui::qt::flushRedraws();
     }
     state.counters["per step"] =
@@ -151,12 +152,13 @@ BENCHMARK(BM_UndoRedoWholeTable)->Unit(benchmark::kMillisecond);
 void BM_SnapshotOnFullList(benchmark::State &state) {
     QTemporaryDir dir;
     ToolBench b(dir.path());
+    mainwin::FastWriteUndo &undo = b.main.fastWriteUndo();
     for (int i = 0; i < core::kUndoRows; ++i)
-        ui::form<mainwin::BoostProgMain>().save_to_undolist();
+        undo.save_to_undolist();
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i) {
             image::imageState().CardBytes[0] = uint8_t(i);
-            ui::form<mainwin::BoostProgMain>().save_to_undolist();
+            undo.save_to_undolist();
         }
         benchmark::DoNotOptimize(mainwin::mainState().undoList.Undo_list[0][0]);
     }

@@ -9,7 +9,6 @@
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/Tables2DFace.h"
@@ -22,8 +21,8 @@ namespace {
 // Which grid is typed into, on which page of the main window.
 struct Target {
     int mainTab;
-    ui::Grid &(*grid)(mainwin::BoostProgMain &);
-    ui::TabControl &(*pages)(mainwin::BoostProgMain &);
+    ui::Grid &(*grid)(const mainwin::MainWindowParts &);
+    ui::TabControl &(*pages)(const mainwin::MainWindowParts &);
     int page;
     int col;
 };
@@ -32,9 +31,9 @@ struct TypingBench : bench::TuningWindows {
     TypingBench(const QString &folder, const Target &t)
         : TuningWindows(folder, Views::Drawn, bench::percentFunction) {
         showMain(t.mainTab);
-        t.pages(ui::form<mainwin::BoostProgMain>()).setTab(t.page);
+        t.pages(main).setTab(t.page);
         ui::qt::flushRedraws();
-        grid = &t.grid(ui::form<mainwin::BoostProgMain>());
+        grid = &t.grid(main);
         grid->setCol(t.col);
         grid->setRow(1);
         grid->setRowSel(21);
@@ -56,15 +55,17 @@ void typeDigits(benchmark::State &state, const Target &target) {
 
 void BM_DigitIntoFuelMapSelection(benchmark::State &state) {
     typeDigits(state,
-               {2, [](mainwin::BoostProgMain &m) -> ui::Grid & { return m.tables2d().Fuel_MAP_Grid; },
-                [](mainwin::BoostProgMain &m) -> ui::TabControl & { return m.fuel().SSTab_Fuel; }, 1, 2});
+               {2, [](const mainwin::MainWindowParts &m) -> ui::Grid & { return m.tables2d().Fuel_MAP_Grid; },
+                [](const mainwin::MainWindowParts &m) -> ui::TabControl & { return m.fuel().SSTab_Fuel; }, 1,
+                2});
 }
 BENCHMARK(BM_DigitIntoFuelMapSelection)->Unit(benchmark::kMillisecond);
 
 void BM_DigitIntoPwmMapSelection(benchmark::State &state) {
-    typeDigits(state,
-               {3, [](mainwin::BoostProgMain &m) -> ui::Grid & { return m.pwm().PWM_MAP_Grid.byIndex(2); },
-                [](mainwin::BoostProgMain &m) -> ui::TabControl & { return m.pwm().SSTab_PWM; }, 2, 2});
+    typeDigits(
+        state,
+        {3, [](const mainwin::MainWindowParts &m) -> ui::Grid & { return m.pwm().PWM_MAP_Grid.byIndex(2); },
+         [](const mainwin::MainWindowParts &m) -> ui::TabControl & { return m.pwm().SSTab_PWM; }, 2, 2});
 }
 BENCHMARK(BM_DigitIntoPwmMapSelection)->Unit(benchmark::kMillisecond);
 

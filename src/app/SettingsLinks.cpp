@@ -1,15 +1,15 @@
 #include "app/SettingsLinks.h"
 
-#include "mainwin/BoostProgMain.h"
-#include "ui/Env.h"
+#include "mainwin/FastWriteUndo.h"
+#include "mainwin/MainWindowParts.h"
 
 namespace app {
 
 void SettingsLinks::requestFastWrite(int) {
-    ui::form<mainwin::BoostProgMain>().Write_Fast_while_logging();
+    mainwin::MainWindowParts().fastWriteUndo().Write_Fast_while_logging();
 }
 void SettingsLinks::saveUndoSnapshot() {
-    ui::form<mainwin::BoostProgMain>().save_to_undolist();
+    mainwin::MainWindowParts().fastWriteUndo().save_to_undolist();
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/DeveloperRow.h"
+#include "mainwin/FastWriteUndo.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
@@ -27,7 +28,8 @@ constexpr int kDeveloperRowFromBottom = 870;
 // rows join the table there. Each part is handed the siblings built before it that it uses.
 BoostProgMain::BoostProgMain()
     : ui::Form("BoostProgMain"), developer_(std::make_unique<DeveloperRow>(*this)),
-      menus_(std::make_unique<MainMenus>(*this)), comm_(std::make_unique<CommPanel>(*this, *menus_)),
+      menus_(std::make_unique<MainMenus>(*this)), fastWriteUndo_(std::make_unique<FastWriteUndo>(*this)),
+      comm_(std::make_unique<CommPanel>(*this, *menus_)),
       general_(std::make_unique<GeneralPage>(*this, *menus_)),
       ignition_(std::make_unique<IgnitionPages>(*this)), fuel_(std::make_unique<FuelPages>(*this)),
       pwm_(std::make_unique<PwmPages>(*this)),

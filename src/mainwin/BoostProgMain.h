@@ -35,6 +35,7 @@ public:
     TableTools3D &tableTools3D() const { return *tableTools3D_; }
     OperatingPointMarks &operatingPoint() const { return *operatingPoint_; }
     LiveDataPanel &liveData() const { return *liveData_; }
+    FastWriteUndo &fastWriteUndo() const { return *fastWriteUndo_; }
     SwitchedSet &switched() { return switched_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
@@ -66,14 +67,6 @@ public:
     void reportCall(const QString &operation) const;
     // The temperature sensors' polarity from their slots (the build, the tuning window).
     void Update_Temp_Polarity();
-    // An edit for an online box: the fast write one second after the last (FastWriteCommand.cpp).
-    void Write_Fast_while_logging();
-    void Delayed_Write_Timer_Timer();
-    void save_to_undolist();
-    // Edit > Undo and Redo: bytes 0..255 back to a snapshot, marked where they change,
-    // handed to the fast write, every view redrawn.
-    void edit_undo_Click();
-    void edit_redo_Click();
     // Hotkeys (Hotkeys.cpp): Ctrl+D, space, A/Z and S/X act on a press that follows
     // another press with no release in the window between them, so once per repeat of a
     // held key and never on a tap; a repeat that comes while a transfer or the previous
@@ -87,10 +80,9 @@ public:
 private:
     std::unique_ptr<DeveloperRow> developer_; // first in the table
     std::unique_ptr<MainMenus> menus_;        // the menu bar, then its status entries
+    std::unique_ptr<FastWriteUndo> fastWriteUndo_;
 
 public:
-    // The quiet second after the last edit before the fast write.
-    UI_CONTROL(ui::Timer, Delayed_Write_Timer, .interval(1000).on([this] { Delayed_Write_Timer_Timer(); }));
     UI_CONTROL(ui::Timer, Check_connection_timer,
                .interval(1500).on([this] { Check_connection_timer_Timer(); }));
     // The communication panel: tab 0 "Box" (direct link), tab 1 "Card".

@@ -27,7 +27,7 @@ void BoostProgMain::EnumerateList(int, bool, bool) {
 void MainMenus::toggle_interface_box_chip_Click() {
     core::ErrorScope es("Toggle interface box chip click");
     es.step([&] {
-        ui::TabControl &tabs = main_.SSTab_Communication;
+        ui::TabControl &tabs = main_.commTabs();
         if (tabs.tab() == 0)
             tabs.setTab(1);
         else if (tabs.tab() == 1)

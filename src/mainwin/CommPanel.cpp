@@ -1,7 +1,6 @@
 #include "mainwin/CommPanel.h"
 
 #include "link/Waits.h"
-#include "mainwin/BoostProgMain.h"
 
 namespace mainwin {
 
@@ -25,8 +24,8 @@ CommPanelFace::CommPanelFace(CommPanel &panel)
       Error_Codes_txt(panel.Error_Codes_txt), Timer_label(panel.Timer_label) {}
 
 CommPanel::CommPanel(BoostProgMain &main, MainMenus &menus)
-    : ui::FormPart(main), CommPanelFace(*this), main_(main), menus_(menus), panel_(main.SSTab_Communication),
-      switched_(main.switched()) {
+    : ui::FormPart(MainWindowParts(main).form()), CommPanelFace(*this), main_(main), menus_(menus),
+      panel_(main_.commTabs()), switched_(main_.switched()) {
     cmd_ONLINE.onKeyPress = [this](int keyAscii) { cmd_ONLINE_KeyPress(keyAscii); };
     cmd_ONLINE.onMouseUp = [this](int, int) { cmd_ONLINE_MouseUp(); };
     Manual_Read_Write_frame.bold = true;
@@ -34,7 +33,7 @@ CommPanel::CommPanel(BoostProgMain &main, MainMenus &menus)
 
 void CommPanel::cmd_ONLINE_MouseUp() {
     boxlink::Dummy_Wait();
-    main_.show();
+    main_.form().show();
 }
 
 } // namespace mainwin

@@ -7,6 +7,7 @@
 #include "link/WriteCommands.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/MainTransferView.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/SwitchedSet.h"
 #include "ui/CheckBox.h"
 #include "ui/FormPart.h"
@@ -20,7 +21,7 @@ class BoostProgMain;
 class MainMenus;
 
 class CommPanel : public ui::FormPart, public CommPanelFace {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     MainMenus &menus_;
     ui::TabControl &panel_;
     SwitchedSet &switched_;
@@ -40,8 +41,6 @@ class CommPanel : public ui::FormPart, public CommPanelFace {
 
 public:
     CommPanel(BoostProgMain &main, MainMenus &menus);
-    BoostProgMain &main() { return main_; }
-
     // The steps of CommPanelFace.
     void cmd_ONLINE_Click() override;
     void showOnlineState(bool online, const QString &status) override;

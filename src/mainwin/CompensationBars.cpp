@@ -5,9 +5,9 @@
 #include "core/Numbers.h"
 #include "image/ByteDefinitionState.h"
 #include "image/SettingsState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationLines.h"
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
@@ -65,8 +65,8 @@ void drawLine(ui::Chart &chart, const std::array<LinePoint, 4> &points, const Lo
 } // namespace
 
 CompensationBars::CompensationBars(BoostProgMain &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm)
-    : ui::FormPart(main), ignition_(ignition), pwm_(pwm), pwmFrame_(pwm.PWM1_2nd_frame),
-      ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
+    : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), pwm_(pwm),
+      pwmFrame_(pwm.PWM1_2nd_frame), ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
 
 void CompensationBars::placeCompensation(ui::Row &r, size_t i, int part) {
     const int byte = kFirstByte + int(i);

@@ -12,7 +12,6 @@
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/KV_Help.h"
@@ -40,7 +39,7 @@ void appendTo(ui::TextBox &box, const QString &text) {
 
 } // namespace
 
-DeveloperRow::DeveloperRow(BoostProgMain &main) : ui::FormPart(main), main_(main) {}
+DeveloperRow::DeveloperRow(BoostProgMain &main) : ui::FormPart(MainWindowParts(main).form()), main_(main) {}
 
 void DeveloperRow::Help_cmd_Click(int index) {
     core::ErrorScope es(QStringLiteral("Help cmd Click"));
@@ -50,7 +49,7 @@ void DeveloperRow::Help_cmd_Click(int index) {
         help.Help_txt.setVisible(false);
         if (index == 0) {
             help.Help_txt.setVisible(true);
-            help.Help_txt.setText(core::at(kHelpTexts, main_.sstab_Main.tab()) + kLineBreak + kLineBreak);
+            help.Help_txt.setText(core::at(kHelpTexts, main_.mapTabs().tab()) + kLineBreak + kLineBreak);
         }
         help.show();
     });
@@ -58,7 +57,7 @@ void DeveloperRow::Help_cmd_Click(int index) {
 
 void MainMenus::View_write_debug_Click() {
     core::ErrorScope es(QString{});
-    es.step([&] { main_.Debug_txt.setVisible(!main_.Debug_txt.visible()); });
+    es.step([&] { main_.transferLog().setVisible(!main_.transferLog().visible()); });
 }
 
 void CommPanel::Manual_RW_cmd_Click() {
@@ -74,7 +73,7 @@ void CommPanel::Read_Autotune_cmd_Click() {
 }
 
 void CommPanel::dumpReal() {
-    ui::TextBox &box = main_.txt_Debugg;
+    ui::TextBox &box = main_.debugBox();
     core::ErrorScope es(QStringLiteral("Command1 Click"));
     es.step([&] {
         box.setVisible(false);
@@ -89,7 +88,7 @@ void CommPanel::dumpReal() {
 }
 
 void CommPanel::dumpMap() {
-    ui::TextBox &box = main_.txt_Debugg;
+    ui::TextBox &box = main_.debugBox();
     core::ErrorScope es(QStringLiteral("Command5 Click"));
     es.step([&] {
         box.setVisible(!box.visible());
@@ -125,15 +124,15 @@ void DeveloperRow::Command2_Click() {
     const QString folder = profile + QStringLiteral("/Documents/Velmora/");
     const QString file = folder + QStringLiteral("Velmora_folder_test.vpj");
     es.step([&] {
-        main_.txt_Debugg.setText(QString{});
-        main_.txt_Debugg.setVisible(true);
+        main_.debugBox().setText(QString{});
+        main_.debugBox().setVisible(true);
         QString lines;
         int n = 0;
         for (const QString &entry : QProcessEnvironment::systemEnvironment().toStringList()) {
             if (entry.isEmpty()) break;
             lines += QString::number(++n) + QLatin1Char(' ') + entry + kLineBreak;
         }
-        appendTo(main_.txt_Debugg, lines);
+        appendTo(main_.debugBox(), lines);
     });
     es.step([&] {
         core::messages().show(QStringLiteral("App path: ") + core::folders().programFolder() + kLineBreak +

@@ -3,16 +3,15 @@
 // build and full-refresh buttons, the image fill, the system dump and the shortcuts.
 // A developer command logs its failure under its own label and never takes the program
 // down with it.
+#include "mainwin/MainWindowParts.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 
 namespace mainwin {
 
-class BoostProgMain;
-
 class DeveloperRow : public ui::FormPart {
-    BoostProgMain &main_;
+    MainWindowParts main_;
 
 public:
     explicit DeveloperRow(BoostProgMain &main);
@@ -21,6 +20,7 @@ public:
     void Help_cmd_Click(int index);
     void UpdateTabs_cmd_Click();
     void InitTabs_cmd_Click();
+    void UpdateAll_cmd_Click();
     void Command2_Click();
     void Command8_Click();
     void Command4_Click();
@@ -32,7 +32,9 @@ public:
     UI_CONTROL(ui::CommandButton, InitTabs_cmd,
                .at(1440, 10200, 1200, 375).caption("InitTab").hidden().on([this] { InitTabs_cmd_Click(); }));
     UI_CONTROL(ui::CommandButton, UpdateAll_cmd,
-               .at(2760, 10200, 1200, 375).caption("Update All").hidden().on([this] { main_.Update_All(); }));
+               .at(2760, 10200, 1200, 375).caption("Update All").hidden().on([this] {
+                   UpdateAll_cmd_Click();
+               }));
     // Fills image byte ranges with the value typed in `Text3`.
     UI_CONTROL(ui::CommandButton, Command8,
                .at(4080, 10200, 1200, 375).caption("Set Cardbyte").hidden().on([this] { Command8_Click(); }));

@@ -4,9 +4,9 @@
 #include "link/Request.h"
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/OnlinePort.h"
 
 namespace mainwin {
@@ -42,7 +42,7 @@ void store(std::array<uint8_t, boxlink::kErrorCounterArraySize> &counters,
     std::copy(bytes.begin(), bytes.end(), counters.begin() + boxlink::kFirstErrorCounter);
 }
 
-void showIndicators(BoostProgMain &w, bool shown) {
+void showIndicators(const MainWindowParts &w, bool shown) {
     w.comm().ErrCode_label[0].setVisible(shown);
     w.menus().mnu_Error_Code.setVisible(shown);
     ui::onlinePort().setErrorCodeMenuVisible(shown);
@@ -73,7 +73,7 @@ CountersRead readCounters() {
     return CountersRead::Read;
 }
 
-CountersRead takeCounters(BoostProgMain &w, Transfer &t) {
+CountersRead takeCounters(const MainWindowParts &w, Transfer &t) {
     const auto &link = boxlink::state();
     const QString started = Transfer::stamped("EE Read started ");
     t.events.setLog(started + kLineBreak);
@@ -92,14 +92,14 @@ CountersRead takeCounters(BoostProgMain &w, Transfer &t) {
 }
 
 // The flag goes back before the box gets a second to settle.
-TransferResult settle(BoostProgMain &w, Transfer &t, TransferResult result) {
+TransferResult settle(const MainWindowParts &w, Transfer &t, TransferResult result) {
     t.guard.releaseFlag();
     w.comm().Read_verify_mode = false;
     t.es.step([] { boxlink::Dummy_Wait_t(1.0); });
     return result;
 }
 
-TransferResult errReadStep(BoostProgMain &w, Transfer &t) {
+TransferResult errReadStep(const MainWindowParts &w, Transfer &t) {
     const VerifyModeEnds ends{w.comm().Read_verify_mode};
     if (!t.openPort()) return t.noPort();
     QString reply;

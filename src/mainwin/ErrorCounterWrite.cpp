@@ -6,8 +6,8 @@
 #include "link/Request.h"
 #include "link/TransferNotes.h"
 #include "link/Waits.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -74,14 +74,14 @@ int writeWithRetries(Transfer &t) {
     }
 }
 
-void showOutcome(BoostProgMain &w, Transfer &t, int byteCount) {
+void showOutcome(const MainWindowParts &w, Transfer &t, int byteCount) {
     const auto &link = boxlink::state();
     if (link.Box_write_error) {
         const QString aborted = Transfer::stamped("EE Write aborted ");
         t.note(aborted);
         t.status(aborted);
         t.events.setLogVisible(true);
-        t.es.step([&] { boxlink::view().setDeveloperTrace(w.Debug_txt.text()); });
+        t.es.step([&] { boxlink::view().setDeveloperTrace(w.transferLog().text()); });
         return;
     }
     const bool both = link.Slave_present;
@@ -93,7 +93,7 @@ void showOutcome(BoostProgMain &w, Transfer &t, int byteCount) {
                               platform::Icon::Information);
 }
 
-TransferResult errWriteStep(BoostProgMain &w, Transfer &t) {
+TransferResult errWriteStep(const MainWindowParts &w, Transfer &t) {
     t.status(QStringLiteral("EE Writing... "));
     if (!t.openPort()) return t.noPort();
     t.es.step([&] { request(QStringLiteral("Q"), 0.5, 1); });

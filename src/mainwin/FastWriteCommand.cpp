@@ -5,7 +5,7 @@
 #include "link/FastWrite.h"
 #include "link/FastWritePlan.h"
 #include "link/LinkState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/FastWriteUndo.h"
 #include "ui/OnlinePort.h"
 
 namespace mainwin {
@@ -13,7 +13,7 @@ namespace {
 constexpr int kQuietMs = 1000;
 } // namespace
 
-void BoostProgMain::Write_Fast_while_logging() {
+void FastWriteUndo::Write_Fast_while_logging() {
     auto &link = boxlink::state();
     auto restart = [this] {
         Delayed_Write_Timer.setTimerEnabled(false);
@@ -39,7 +39,7 @@ void BoostProgMain::Write_Fast_while_logging() {
     if (result.editedMeanwhile) restart();
 }
 
-void BoostProgMain::Delayed_Write_Timer_Timer() {
+void FastWriteUndo::Delayed_Write_Timer_Timer() {
     boxlink::state().Delayed_Write_due = true;
     Write_Fast_while_logging();
 }

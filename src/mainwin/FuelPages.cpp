@@ -1,7 +1,5 @@
 #include "mainwin/FuelPages.h"
 
-#include "mainwin/BoostProgMain.h"
-
 namespace mainwin {
 
 FuelPagesFace::FuelPagesFace(FuelPages &part)
@@ -22,7 +20,7 @@ FuelPagesFace::FuelPagesFace(FuelPages &part)
       Update_size_Option(part.Update_size_Option), Option1(part.Option1) {}
 
 FuelPages::FuelPages(BoostProgMain &main)
-    : ui::FormPart(main), FuelPagesFace(*this), main_(main), mainTabs_(main.sstab_Main),
-      switched_(main.switched()) {}
+    : ui::FormPart(MainWindowParts(main).form()), FuelPagesFace(*this), main_(main),
+      mainTabs_(main_.mapTabs()), switched_(main_.switched()) {}
 
 } // namespace mainwin

@@ -3,6 +3,7 @@
 // map (0) with the 3-D table tools and the live-cell frames, the two fuel compensation
 // tables (1, 2) with the 2-D table tools, the old table (3) and the AFR control (4).
 #include "mainwin/FuelPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
 #include "mainwin/ToolButtonRow.h"
@@ -19,7 +20,7 @@ namespace mainwin {
 class BoostProgMain;
 
 class FuelPages : public ui::FormPart, public FuelPagesFace {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     ui::TabControl &mainTabs_;
     SwitchedSet &switched_;
 

@@ -2,14 +2,15 @@
 
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainMenus.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/Form.h"
 #include "ui/WindowPort.h"
 
 namespace mainwin {
 
 GeneralPage::GeneralPage(BoostProgMain &main, MainMenus &menus)
-    : ui::FormPart(main), menus_(menus), mainTabs_(main.sstab_Main) {}
+    : ui::FormPart(MainWindowParts(main).form()), menus_(menus), mainTabs_(MainWindowParts(main).mapTabs()) {}
 
 void GeneralPage::Command11_Click() {
     core::ErrorScope es(QString{});

@@ -1,7 +1,5 @@
 #include "mainwin/IgnitionPages.h"
 
-#include "mainwin/BoostProgMain.h"
-
 namespace mainwin {
 
 IgnitionPagesFace::IgnitionPagesFace(IgnitionPages &part)
@@ -10,6 +8,7 @@ IgnitionPagesFace::IgnitionPagesFace(IgnitionPages &part)
       IG_3rd_MAP_frame(part.IG_3rd_MAP_frame) {}
 
 IgnitionPages::IgnitionPages(BoostProgMain &main)
-    : ui::FormPart(main), IgnitionPagesFace(*this), main_(main), mainTabs_(main.sstab_Main) {}
+    : ui::FormPart(MainWindowParts(main).form()), IgnitionPagesFace(*this), main_(main),
+      mainTabs_(main_.mapTabs()) {}
 
 } // namespace mainwin

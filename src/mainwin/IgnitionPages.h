@@ -2,6 +2,7 @@
 // The ignition pages of the main window, on its tab set `SSTab_Ignition`:
 // the 3-D main map (0), the first (1) and the second (2) ignition compensation.
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/Chart.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -12,7 +13,7 @@ namespace mainwin {
 class BoostProgMain;
 
 class IgnitionPages : public ui::FormPart, public IgnitionPagesFace {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     ui::TabControl &mainTabs_;
 
 public:

@@ -7,9 +7,9 @@
 #include "image/Image.h"
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/ImageRead.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 
 namespace mainwin {
@@ -24,14 +24,14 @@ bool compared(int i) {
     return i < 250 || i > 255;
 }
 
-void redraw(BoostProgMain &w) {
+void redraw(const MainWindowParts &w) {
     w.Update_All();
     w.Update_Tabs();
     w.Update_All();
 }
 
 // Marks each byte the box holds otherwise and notes it, unless a write verifies itself.
-void compareWithBox(BoostProgMain &w, Transfer &t) {
+void compareWithBox(const MainWindowParts &w, Transfer &t) {
     image::Image pc = image::pcImage();
     const bool writing = boxlink::state().Box_write_busy;
     image::Clear_Err_Cardbyte();
@@ -49,7 +49,7 @@ void compareWithBox(BoostProgMain &w, Transfer &t) {
     core::clock().processEvents();
 }
 
-void showVerdict(BoostProgMain &w, Transfer &t) {
+void showVerdict(const MainWindowParts &w, Transfer &t) {
     const auto &link = boxlink::state();
     const auto note = [&](const char *text) {
         t.es.step([&] { t.note(Transfer::stamped(text) + kLineBreak); });
@@ -66,7 +66,7 @@ void showVerdict(BoostProgMain &w, Transfer &t) {
                                     : QStringLiteral("Verify finished, M"));
 }
 
-TransferResult verifyImage(BoostProgMain &w, Transfer &t) {
+TransferResult verifyImage(const MainWindowParts &w, Transfer &t) {
     const auto blocks = boxlink::readImageBlocks(core::state().Dataset_ID);
     if (!blocks) {
         boxlink::state().Box_read_error = true;
@@ -85,19 +85,19 @@ TransferResult verifyImage(BoostProgMain &w, Transfer &t) {
     return TransferResult::Finished;
 }
 
-void showTakenOver(BoostProgMain &w, Transfer &t) {
+void showTakenOver(const MainWindowParts &w, Transfer &t) {
     const QString finished = Transfer::stamped("Read finished ");
     t.note(finished + kLineBreak);
     t.status(finished);
     core::state().Settings_file_name = QStringLiteral("New1.vpj");
     // A box without a unit name leaves nothing to name: no dangling " from ".
     const QString &unit = logging::state().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell];
-    w.setCaption(core::state().Title_prefix +
-                 (unit.isEmpty() ? QStringLiteral("Settings loaded") : "Settings loaded from " + unit));
+    w.form().setCaption(core::state().Title_prefix + (unit.isEmpty() ? QStringLiteral("Settings loaded")
+                                                                     : "Settings loaded from " + unit));
     core::state().Settings_valid = true;
 }
 
-TransferResult takeImage(BoostProgMain &w, Transfer &t) {
+TransferResult takeImage(const MainWindowParts &w, Transfer &t) {
     auto &link = boxlink::state();
     const QString started = Transfer::stamped("Read started ");
     t.events.setLog(started + kLineBreak);
@@ -122,7 +122,7 @@ TransferResult takeImage(BoostProgMain &w, Transfer &t) {
     return blocks ? TransferResult::Finished : TransferResult::Aborted;
 }
 
-TransferResult readStep(BoostProgMain &w, Transfer &t) {
+TransferResult readStep(const MainWindowParts &w, Transfer &t) {
     const VerifyModeEnds ends{w.comm().Read_verify_mode};
     t.status("< Read started " + boxlink::timeOfDay() + " >");
     if (!t.openPort()) return t.noPort();
@@ -137,7 +137,7 @@ TransferResult readStep(BoostProgMain &w, Transfer &t) {
     return w.comm().Read_verify_mode ? verifyImage(w, t) : takeImage(w, t);
 }
 
-TransferResult runRead(BoostProgMain &w) {
+TransferResult runRead(const MainWindowParts &w) {
     return transferRunner()
         .run({.name = QStringLiteral("READ"),
               .label = QStringLiteral("Read Settings"),
@@ -149,7 +149,7 @@ TransferResult runRead(BoostProgMain &w) {
         .result;
 }
 
-TransferResult verifyStep(BoostProgMain &w, Transfer &t) {
+TransferResult verifyStep(const MainWindowParts &w, Transfer &t) {
     w.comm().Read_verify_mode = true;
     const QString started = Transfer::stamped("Verify started ");
     if (boxlink::state().Box_write_busy) {

@@ -2,7 +2,7 @@
 
 #include "core/Context.h"
 #include "image/Image.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/SpringBack.h"
 #include "ui/Env.h"
@@ -10,8 +10,8 @@
 namespace mainwin {
 namespace {
 
-BoostProgMain &mainWindow() {
-    return ui::form<BoostProgMain>();
+MainWindowParts mainWindow() {
+    return {};
 }
 
 } // namespace

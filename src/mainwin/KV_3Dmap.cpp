@@ -5,8 +5,8 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/ShownImage.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/SpringBack.h"
 #include "mainwin/Tables2DFace.h"
@@ -23,8 +23,8 @@ constexpr int kSeries = 33;
 constexpr int kMenuBarHeight = 300;
 const QString kFilter = QStringLiteral("3D-map image (*.bmp);;As text file (*.csv)");
 
-BoostProgMain &mainForm() {
-    return ui::form<BoostProgMain>();
+MainWindowParts mainForm() {
+    return {};
 }
 
 image::GridColumn columnOf(const ui::Grid &grid, int col) {

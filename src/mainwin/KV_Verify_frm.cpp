@@ -3,9 +3,9 @@
 #include "core/Context.h"
 #include "link/LinkState.h"
 #include "link/WriteCommands.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/MainTransferView.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -17,7 +17,7 @@ KV_Verify_frm::KV_Verify_frm() : ui::Form("KV_Verify_frm") {
 }
 
 void KV_Verify_frm::Confirm_cmd_Click() {
-    ui::form<BoostProgMain>().comm().Read_bin_command_cmd_Click();
+    MainWindowParts{}.comm().Read_bin_command_cmd_Click();
     // Without the box's image the PC's old one would overwrite the autotuned values:
     // the review stays open for another try.
     if (boxlink::state().Box_read_error) {
@@ -37,7 +37,7 @@ void KV_Verify_frm::writeAndClose() {
     boxlink::Write_bin_command_cmd_Click(chosenEngineConfig());
     hide();
     boxlink::state().Fuel_verify_mode = false;
-    CommPanelFace &comm = ui::form<BoostProgMain>().comm();
+    CommPanelFace &comm = MainWindowParts{}.comm();
     comm.Verify_Check.setValue(0);
     comm.Read_Autotune_cmd.setVisible(false);
 }

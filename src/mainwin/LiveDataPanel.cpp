@@ -15,7 +15,6 @@
 #include "logging/LogState.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
@@ -75,7 +74,7 @@ std::optional<int> liveBarWidth(double v, const BarRule &rule) {
 } // namespace
 
 LiveDataPanel::LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanelFace &comm)
-    : ui::FormPart(main), menus_(menus), comm_(comm) {
+    : ui::FormPart(MainWindowParts(main).form()), menus_(menus), comm_(comm) {
     shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
                                                      [this](int row) { showLiveRow(row); });
     clearedRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowCleared,

@@ -3,8 +3,8 @@
 #include "core/ErrorScope.h"
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/TransferPort.h"
 #include "ui/WindowPort.h"
 
@@ -15,7 +15,7 @@ using boxlink::kLineBreak;
 using boxlink::Transfer;
 using boxlink::TransferResult;
 
-TransferResult logReadStep(BoostProgMain &w, Transfer &t) {
+TransferResult logReadStep(const MainWindowParts &w, Transfer &t) {
     auto &link = boxlink::state();
     t.events.setLog(Transfer::stamped("Read log mem started ") + kLineBreak);
     t.status(QStringLiteral("< Reading log mem >"));

@@ -3,7 +3,8 @@
 // (connection, engine, online state) and the error-code indicator. The commands that
 // only show another window or run another family's command live here; the rest are
 // the window's.
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/FastWriteUndo.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/FormPart.h"
 #include "ui/MenuItem.h"
 #include "ui/WindowPort.h"
@@ -11,10 +12,10 @@
 namespace mainwin {
 
 class MainMenus : public ui::FormPart {
-    BoostProgMain &main_;
+    MainWindowParts main_;
 
 public:
-    explicit MainMenus(BoostProgMain &main) : ui::FormPart(main), main_(main) {}
+    explicit MainMenus(BoostProgMain &main);
 
     // File > Exit: every window closed in the exit order, the main window last.
     void File_exit_Click();
@@ -77,10 +78,12 @@ public:
     UI_CONTROL(ui::MenuItem, File_exit,
                .menu(File_menu).caption("E&xit").shortcut("Ctrl+Q").on([this] { File_exit_Click(); }));
     UI_CONTROL(ui::MenuItem, Edit_menu, .caption("&Edit").hidden());
-    UI_CONTROL(ui::MenuItem, edit_undo,
-               .menu(Edit_menu).caption("Undo").shortcut("Ctrl+Z").on([this] { main_.edit_undo_Click(); }));
-    UI_CONTROL(ui::MenuItem, edit_redo,
-               .menu(Edit_menu).caption("Redo").shortcut("Ctrl+Y").on([this] { main_.edit_redo_Click(); }));
+    UI_CONTROL(ui::MenuItem, edit_undo, .menu(Edit_menu).caption("Undo").shortcut("Ctrl+Z").on([this] {
+        main_.fastWriteUndo().edit_undo_Click();
+    }));
+    UI_CONTROL(ui::MenuItem, edit_redo, .menu(Edit_menu).caption("Redo").shortcut("Ctrl+Y").on([this] {
+        main_.fastWriteUndo().edit_redo_Click();
+    }));
     UI_CONTROL(ui::MenuItem, Edit_Cut, .menu(Edit_menu).caption("Cut").shortcut("Ctrl+X").disabled());
     UI_CONTROL(ui::MenuItem, Edit_Copy, .menu(Edit_menu).caption("Copy").shortcut("Ctrl+C").disabled());
     UI_CONTROL(ui::MenuItem, Edit_Paste, .menu(Edit_menu).caption("Paste").shortcut("Ctrl+V").disabled());

@@ -1,12 +1,14 @@
 #pragma once
-// The main window's parts, declared for the shell and for what reaches them without it.
+// The main window and its parts, declared for the shell and for what reaches them without it.
 
 namespace mainwin {
 
+class BoostProgMain;
 class CommPanel;
 class CommPanelFace;
 class CompensationBars;
 class DeveloperRow;
+class FastWriteUndo;
 class FuelPages;
 class FuelPagesFace;
 class GeneralPage;

@@ -1,15 +1,15 @@
 #include "mainwin/MainTransferView.h"
 
 #include "core/NoteLines.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 
 namespace mainwin {
 namespace {
-BoostProgMain &main() {
-    return ui::form<BoostProgMain>();
+MainWindowParts main() {
+    return {};
 }
 } // namespace
 
@@ -23,10 +23,10 @@ void MainTransferView::setTransferButtonsEnabled(bool on) {
     main().Handle_button_enable(on);
 }
 void MainTransferView::setLog(const QString &text) {
-    main().Debug_txt.setText(text);
+    main().transferLog().setText(text);
 }
 void MainTransferView::setLogVisible(bool on) {
-    main().Debug_txt.setVisible(on);
+    main().transferLog().setVisible(on);
 }
 void MainTransferView::setTrace(const QString &trace) {
     main().comm().Write_trace = trace;
@@ -44,11 +44,11 @@ void MainTransferView::setChecksumText(const QString &text) {
     main().comm().Write_bin_checksum_labell.setCaption(text);
 }
 void MainTransferView::setProtocolText(const QString &text) {
-    main().txt_Debugg.setText(text);
+    main().debugBox().setText(text);
 }
 
 void MainTransferView::appendNote(const QString &text) {
-    auto &box = main().Debug_txt;
+    auto &box = main().transferLog();
     box.setText(core::appendedNotes(box.text(), text));
 }
 

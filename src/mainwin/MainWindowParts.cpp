@@ -5,82 +5,107 @@
 
 namespace mainwin {
 
-namespace {
-BoostProgMain &builtMainWindow() {
-    return ui::form<BoostProgMain>();
+BoostProgMain &MainWindowParts::shell() const {
+    return window_ ? *window_ : ui::form<BoostProgMain>();
 }
-} // namespace
 
 MainWindowParts MainWindowParts::built() {
-    builtMainWindow();
+    ui::form<BoostProgMain>();
     return {};
 }
 
 ui::Form &MainWindowParts::form() const {
-    return builtMainWindow();
+    return shell();
 }
 DeveloperRow &MainWindowParts::developer() const {
-    return builtMainWindow().developer();
+    return shell().developer();
 }
 MainMenus &MainWindowParts::menus() const {
-    return builtMainWindow().menus();
+    return shell().menus();
 }
 CommPanelFace &MainWindowParts::comm() const {
-    return builtMainWindow().comm();
+    return shell().comm();
 }
 GeneralPage &MainWindowParts::general() const {
-    return builtMainWindow().general();
+    return shell().general();
 }
 IgnitionPagesFace &MainWindowParts::ignition() const {
-    return builtMainWindow().ignition();
+    return shell().ignition();
 }
 PwmPagesFace &MainWindowParts::pwm() const {
-    return builtMainWindow().pwm();
+    return shell().pwm();
 }
 CompensationBars &MainWindowParts::compensation() const {
-    return builtMainWindow().compensation();
+    return shell().compensation();
 }
 FuelPagesFace &MainWindowParts::fuel() const {
-    return builtMainWindow().fuel();
+    return shell().fuel();
 }
 Map3DViewsFace &MainWindowParts::maps3d() const {
-    return builtMainWindow().maps3d();
+    return shell().maps3d();
 }
 Tables2DFace &MainWindowParts::tables2d() const {
-    return builtMainWindow().tables2d();
+    return shell().tables2d();
 }
 TableTools &MainWindowParts::tableTools() const {
-    return builtMainWindow().tableTools();
+    return shell().tableTools();
 }
 TableTools3D &MainWindowParts::tableTools3D() const {
-    return builtMainWindow().tableTools3D();
+    return shell().tableTools3D();
 }
 OperatingPointMarks &MainWindowParts::operatingPoint() const {
-    return builtMainWindow().operatingPoint();
+    return shell().operatingPoint();
 }
 LiveDataPanel &MainWindowParts::liveData() const {
-    return builtMainWindow().liveData();
+    return shell().liveData();
+}
+FastWriteUndo &MainWindowParts::fastWriteUndo() const {
+    return shell().fastWriteUndo();
 }
 ui::TextBox &MainWindowParts::transferLog() const {
-    return builtMainWindow().Debug_txt;
+    return shell().Debug_txt;
 }
 ui::TabControl &MainWindowParts::mapTabs() const {
-    return builtMainWindow().sstab_Main;
+    return shell().sstab_Main;
+}
+ui::TabControl &MainWindowParts::commTabs() const {
+    return shell().SSTab_Communication;
+}
+ui::Timer &MainWindowParts::connectionTimer() const {
+    return shell().Check_connection_timer;
+}
+ui::TextBox &MainWindowParts::debugBox() const {
+    return shell().txt_Debugg;
+}
+ui::ProgressBar &MainWindowParts::progressBar() const {
+    return shell().ProgressBar1;
+}
+SwitchedSet &MainWindowParts::switched() const {
+    return shell().switched();
 }
 void MainWindowParts::setEntryHook(std::function<void(const QString &operation)> hook) const {
-    builtMainWindow().entryHook = std::move(hook);
+    shell().entryHook = std::move(hook);
+}
+void MainWindowParts::reportCall(const QString &operation) const {
+    shell().reportCall(operation);
+}
+void MainWindowParts::Handle_button_enable(bool state) const {
+    shell().Handle_button_enable(state);
+}
+void MainWindowParts::Show_Right_Tabs() const {
+    shell().Show_Right_Tabs();
 }
 void MainWindowParts::Init_Tabs() const {
-    builtMainWindow().Init_Tabs();
+    shell().Init_Tabs();
 }
 void MainWindowParts::Update_Tabs() const {
-    builtMainWindow().Update_Tabs();
+    shell().Update_Tabs();
 }
 void MainWindowParts::Update_All() const {
-    builtMainWindow().Update_All();
+    shell().Update_All();
 }
 void MainWindowParts::Update_Temp_Polarity() const {
-    builtMainWindow().Update_Temp_Polarity();
+    shell().Update_Temp_Polarity();
 }
 
 } // namespace mainwin

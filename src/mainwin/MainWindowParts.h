@@ -1,7 +1,8 @@
 #pragma once
-// The built main window reached without the shell's header: for code outside the window
-// (tests, benches) that needs a part or one of the window's refresh steps, so a change to
-// the shell does not rebuild it. The window is built on first use, as `ui::form` builds it.
+// The main window's parts, controls and refresh steps reached without the shell's header,
+// so a change to the shell does not rebuild what only uses them: the parts hold one bound
+// to the shell that builds them; code outside the window (tests, benches) uses the
+// program's window, built on first use as `ui::form` builds it.
 #include <QString>
 #include <functional>
 
@@ -9,14 +10,21 @@
 
 namespace ui {
 class Form;
+class ProgressBar;
 class TabControl;
 class TextBox;
+class Timer;
 } // namespace ui
 
 namespace mainwin {
 
+class SwitchedSet;
+
 class MainWindowParts {
 public:
+    MainWindowParts() = default;
+    // Bound to a window being built: nothing of it is reached before a step asks.
+    explicit MainWindowParts(BoostProgMain &window) : window_(&window) {}
     // The window built now, for fixtures that build it before the windows they test.
     static MainWindowParts built();
     ui::Form &form() const;
@@ -34,13 +42,27 @@ public:
     TableTools3D &tableTools3D() const;
     OperatingPointMarks &operatingPoint() const;
     LiveDataPanel &liveData() const;
+    FastWriteUndo &fastWriteUndo() const;
     ui::TextBox &transferLog() const;
     ui::TabControl &mapTabs() const;
+    ui::TabControl &commTabs() const;
+    ui::Timer &connectionTimer() const;
+    ui::TextBox &debugBox() const;
+    ui::ProgressBar &progressBar() const;
+    SwitchedSet &switched() const;
     void setEntryHook(std::function<void(const QString &operation)> hook) const;
+    void reportCall(const QString &operation) const;
+    void Handle_button_enable(bool state) const;
+    void Show_Right_Tabs() const;
     void Init_Tabs() const;
     void Update_Tabs() const;
     void Update_All() const;
     void Update_Temp_Polarity() const;
+
+private:
+    BoostProgMain &shell() const;
+
+    BoostProgMain *window_ = nullptr;
 };
 
 } // namespace mainwin

@@ -3,6 +3,7 @@
 // into the selected cells (fuel in ms, ignition in degrees), Enter's commit, copy and
 // paste through the shared buffer, the fuel rpm-step keys O and P, the live-adjust
 // keys A and Z, and the fuel selection shown as the 3-D graph's current point.
+#include "mainwin/MainWindowParts.h"
 #include "ui/Grid.h"
 
 namespace mainwin {
@@ -24,7 +25,7 @@ public:
     bool Fuel_3D_mouse_down = false;
 
 private:
-    BoostProgMain &main_;
+    MainWindowParts main_;
     Map3DViewsFace &maps_;
     FuelPagesFace &fuel_;
     // The shared editing steps each grid's key-up falls back on.

@@ -8,7 +8,6 @@
 #include "image/ShownImage.h"
 #include "link/LinkState.h"
 #include "logging/MapAxisPoints.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
@@ -100,7 +99,8 @@ struct Map3DViews::CellRules {
 
 Map3DViews::Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
                        FuelPagesFace &fuel)
-    : ui::FormPart(main), Map3DViewsFace(*this), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
+    : ui::FormPart(MainWindowParts(main).form()), Map3DViewsFace(*this), main_(main), comm_(comm),
+      ignition_(ignition), fuel_(fuel) {
     comm.Verify_Check.onClick = [this] { Verify_Check_Click(); };
     editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);
 }
@@ -170,7 +170,7 @@ void Map3DViews::Init_3D_Maps() {
 void Map3DViews::Update_3D_Maps() {
     core::ErrorScope es("");
     const auto &s = image::settingsState();
-    const int W = main_.sstab_Main.width(), H = main_.sstab_Main.height();
+    const int W = main_.mapTabs().width(), H = main_.mapTabs().height();
     const int T = fuel_.tblctrl_3D.top();
     es.step([&] {
         shapeGrid(Ignition_3D_Grid, s.Ign_3D_cols, s.Ign_3D_rows, kIgnColumn0, kIgnColumns, kIgnHeader,
@@ -524,7 +524,7 @@ void Map3DViews::cmd_3D_MAP_Click() {
     for (ui::Chart *chart : {&graph->Fuel_3D_Chart, &graph->Ign_3D_Chart})
         for (int c = 1; c <= chart->columnCount(); ++c)
             es.step([&] { chart->setSeriesColor(c, Qt::red); });
-    const int page = main_.sstab_Main.tab();
+    const int page = main_.mapTabs().tab();
     es.step([&] {
         if (page == 1 && ignition_.SSTab_Ignition.tab() == 0) {
             graph->Fuel_3D_Chart.setVisible(false);

@@ -6,6 +6,7 @@
 
 #include "image/MapBlock.h"
 #include "image/MapCellRules.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "ui/ControlArray.h"
 #include "ui/FormPart.h"
@@ -26,7 +27,7 @@ class KV_Verify_frm;
 class Map3DEditing;
 
 class Map3DViews : public ui::FormPart, public Map3DViewsFace {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     CommPanelFace &comm_;
     IgnitionPagesFace &ignition_;
     FuelPagesFace &fuel_;

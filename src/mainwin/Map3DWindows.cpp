@@ -1,5 +1,4 @@
 // View > "3D-view": the 3-D map window, then the 3-D graph window.
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/Map3DViewsFace.h"

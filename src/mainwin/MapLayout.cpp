@@ -92,4 +92,8 @@ void DeveloperRow::InitTabs_cmd_Click() {
     main_.Init_Tabs();
 }
 
+void DeveloperRow::UpdateAll_cmd_Click() {
+    main_.Update_All();
+}
+
 } // namespace mainwin

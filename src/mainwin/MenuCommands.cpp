@@ -36,6 +36,8 @@ void showWindow(ui::OtherWindow which) {
 
 } // namespace
 
+MainMenus::MainMenus(BoostProgMain &main) : ui::FormPart(MainWindowParts(main).form()), main_(main) {}
+
 void MainMenus::mnu_OpenProject_Click() {
     ui::projectFilePort().openProject();
 }

@@ -2,7 +2,6 @@
 // the tuner finds the operating point again after the connection toggled.
 #include "core/Context.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "ui/Grid.h"

@@ -1,9 +1,9 @@
 #include "mainwin/OperatingPointMarks.h"
 
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
@@ -11,7 +11,8 @@ namespace mainwin {
 OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPagesFace &ignition,
                                          FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps,
                                          Tables2DFace &tables)
-    : ui::FormPart(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps), tables_(tables) {
+    : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps),
+      tables_(tables) {
     logging::LiveRows &rows = logging::state().liveRows;
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });

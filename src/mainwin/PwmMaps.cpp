@@ -12,7 +12,6 @@
 #include "image/TableBlock.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/MainGridEditing.h"
 #include "mainwin/MainScroll.h"

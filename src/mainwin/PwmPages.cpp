@@ -1,7 +1,5 @@
 #include "mainwin/PwmPages.h"
 
-#include "mainwin/BoostProgMain.h"
-
 namespace mainwin {
 
 PwmPagesFace::PwmPagesFace(PwmPages &part)
@@ -10,7 +8,8 @@ PwmPagesFace::PwmPagesFace(PwmPages &part)
       PWM_MAP_Grid(part.PWM_MAP_Grid), PWM_load_sensor_label(part.PWM_load_sensor_label) {}
 
 PwmPages::PwmPages(BoostProgMain &main)
-    : ui::FormPart(main), PwmPagesFace(*this), main_(main), mainTabs_(main.sstab_Main) {
+    : ui::FormPart(MainWindowParts(main).form()), PwmPagesFace(*this), main_(main),
+      mainTabs_(main_.mapTabs()) {
     editGrids();
 }
 

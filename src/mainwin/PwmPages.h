@@ -1,6 +1,7 @@
 #pragma once
 // The PWM pages of the main window, on its tab set `SSTab_PWM`: map 1 (0), its
 // compensation (1) and maps 2 to 4.
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 #include "ui/Chart.h"
 #include "ui/FormPart.h"
@@ -13,7 +14,7 @@ namespace mainwin {
 class BoostProgMain;
 
 class PwmPages : public ui::FormPart, public PwmPagesFace {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     ui::TabControl &mainTabs_;
 
 public:

@@ -9,7 +9,6 @@
 #include "image/Image.h"
 #include "image/ShownImage.h"
 #include "logging/SensorConversion.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/PwmPagesFace.h"
@@ -63,16 +62,16 @@ QString heldInside(const QString &text, double max, double min) {
 
 TableTools::TableTools(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
                        PwmPagesFace &pwm, Tables2DFace &tables)
-    : ui::FormPart(main), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), tables_(tables),
-      panel_(fuel.tblctrl), switched_(main.switched()) {
+    : ui::FormPart(MainWindowParts(main).form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
+      tables_(tables), panel_(fuel.tblctrl), switched_(main_.switched()) {
     tables.set_table_text.onKeyUp = [this](int keyCode, int) {
         if (keyCode == kEnter) set_table_Click();
     };
 }
 
 std::optional<TableTools::Aim> TableTools::aim() {
-    const t2d::VisibleTabs tabs{main_.sstab_Main.tab(), ignition_.SSTab_Ignition.tab(),
-                                fuel_.SSTab_Fuel.tab(), pwm_.SSTab_PWM.tab()};
+    const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.SSTab_Ignition.tab(), fuel_.SSTab_Fuel.tab(),
+                                pwm_.SSTab_PWM.tab()};
     const std::optional<t2d::Target> t =
         t2d::target(tabs, image::byteDefinitions().Fuel_RPM_table_rows, mainState().PWM_table_rows);
     if (!t) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "image/TableTools2D.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
 #include "mainwin/ToolButtonRow.h"
@@ -30,7 +31,7 @@ class PwmPagesFace;
 class Tables2DFace;
 
 class TableTools : public ui::FormPart {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     IgnitionPagesFace &ignition_;
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;

@@ -9,6 +9,7 @@
 
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
+#include "mainwin/MainWindowParts.h"
 
 namespace core {
 class ErrorScope;
@@ -67,7 +68,7 @@ private:
     void live(const QString &label, int index, int direction);
     image::tools3d::BlockSize blockSize();
 
-    BoostProgMain &main_;
+    MainWindowParts main_;
     CommPanelFace &comm_;
     IgnitionPagesFace &ignition_;
     FuelPagesFace &fuel_;

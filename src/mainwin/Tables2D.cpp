@@ -13,7 +13,6 @@
 #include "image/TableBlock.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainGridEditing.h"
@@ -137,8 +136,9 @@ template <class Text> void fillValues(ui::Grid &grid, ui::Chart &chart, int firs
 } // namespace
 
 Tables2D::Tables2D(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm)
-    : ui::FormPart(main), Tables2DFace(*this), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
-      ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
+    : ui::FormPart(MainWindowParts(main).form()), Tables2DFace(*this), main_(main), ignition_(ignition),
+      fuel_(fuel), pwm_(pwm), ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel),
+      tools_(fuel.tblctrl) {
     editGrids();
 }
 
@@ -295,7 +295,7 @@ void Tables2D::showBoostLimits() {
 void Tables2D::Get_pwm_map_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmmap maxmin"));
     es.step([&] {
-        const bool pwm1 = main_.sstab_Main.tab() == kPwmTab && pwm_.SSTab_PWM.tab() == kPwm1Tab;
+        const bool pwm1 = main_.mapTabs().tab() == kPwmTab && pwm_.SSTab_PWM.tab() == kPwm1Tab;
         if (!pwm1 || !tableClosedLoop()) {
             limits::pwmDuty(limits);
             showLimits();
@@ -308,7 +308,7 @@ void Tables2D::Get_pwm_map_maxmin() {
 void Tables2D::Get_pwm_rpm_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmrpm maxmin"));
     es.step([&] {
-        if (main_.sstab_Main.tab() != kPwmTab || pwm_.SSTab_PWM.tab() != kPwm1CompTab) return;
+        if (main_.mapTabs().tab() != kPwmTab || pwm_.SSTab_PWM.tab() != kPwm1CompTab) return;
         if (!tableClosedLoop()) {
             limits::pwmRpm(limits, core::state().Dataset_ID);
             showLimits();

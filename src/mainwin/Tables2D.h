@@ -4,6 +4,7 @@
 // 133..153) and the lambda table (154..170) on the fuel pages. Each is a grid of axis
 // columns and one value column beside its chart. Here are their build, re-layout,
 // refresh and key editing, and the table limits the "Table Control" panel shows.
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/TableLimits.h"
 #include "mainwin/Tables2DFace.h"
 #include "ui/FormPart.h"
@@ -24,7 +25,7 @@ class FuelPagesFace;
 class PwmPagesFace;
 
 class Tables2D : public ui::FormPart, public Tables2DFace {
-    BoostProgMain &main_;
+    MainWindowParts main_;
     IgnitionPagesFace &ignition_;
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;

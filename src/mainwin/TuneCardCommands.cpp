@@ -5,8 +5,8 @@
 #include "image/Image.h"
 #include "image/TuneCard.h"
 #include "link/LinkState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "ui/TransferPort.h"
 
 namespace mainwin {
@@ -83,13 +83,13 @@ void CommPanel::cmdReadKalder_Click() {
         // Cancel gives all of it back: an undo snapshot holds only the first 256 bytes.
         const BeforeCardRead before{{image.bytes().begin(), image.bytes().begin() + image::kCardSize},
                                     core.Settings_file_name,
-                                    main_.caption()};
+                                    main_.form().caption()};
         QString outcome;
         t.es.step([&] { outcome = ui::transferPort().cardConsole(ui::CardConsoleOp::Read); });
         if (outcome != kReadSuccess) return TransferResult::Aborted;
         t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("< Card Read OK >")); });
         t.es.step([&] { core.Settings_file_name = QStringLiteral("New1.vpj"); });
-        t.es.step([&] { main_.setCaption(core.Title_prefix + "Settings loaded from tune card"); });
+        t.es.step([&] { main_.form().setCaption(core.Title_prefix + "Settings loaded from tune card"); });
         t.es.step([&] {
             const int cardId = image.byte(image::kCardDatasetByte);
             if (cardId == core.Dataset_ID) return;
@@ -98,7 +98,7 @@ void CommPanel::cmdReadKalder_Click() {
             if (answer != platform::Answer::Cancel) return;
             image.replace(before.bytes);
             core.Settings_file_name = before.fileName;
-            main_.setCaption(before.caption);
+            main_.form().setCaption(before.caption);
             txt_KalderStatus.setText(QStringLiteral("< Card Read cancel >"));
         });
         t.es.step([&] { main_.Update_All(); });

@@ -7,7 +7,7 @@
 #include "core/ErrorScope.h"
 #include "core/UndoList.h"
 #include "image/Image.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainState.h"
 
 namespace mainwin {
@@ -29,7 +29,7 @@ private:
     MainState &state_;
 };
 
-void restore(BoostProgMain &w, const QString &label,
+void restore(const MainWindowParts &w, const QString &label,
              const std::function<std::optional<core::UndoRow>(core::UndoList &)> &pick) {
     MainState &state = mainState();
     core::ErrorScope es(label);
@@ -48,7 +48,10 @@ void restore(BoostProgMain &w, const QString &label,
 
 } // namespace
 
-void BoostProgMain::save_to_undolist() {
+// Built with the shell's rows, right after the menu bar's.
+FastWriteUndo::FastWriteUndo(BoostProgMain &main) : ui::FormPart(MainWindowParts(main).form()), main_(main) {}
+
+void FastWriteUndo::save_to_undolist() {
     core::ErrorScope es(QStringLiteral("Save to undolist"));
     es.step([&] {
         MainState &state = mainState();
@@ -57,13 +60,13 @@ void BoostProgMain::save_to_undolist() {
     });
 }
 
-void BoostProgMain::edit_undo_Click() {
-    restore(*this, QStringLiteral("edit undo"),
+void FastWriteUndo::edit_undo_Click() {
+    restore(main_, QStringLiteral("edit undo"),
             [](core::UndoList &list) { return core::undo::undo(list, firstBytes()); });
 }
 
-void BoostProgMain::edit_redo_Click() {
-    restore(*this, QStringLiteral("Edit redo click"),
+void FastWriteUndo::edit_redo_Click() {
+    restore(main_, QStringLiteral("Edit redo click"),
             [](core::UndoList &list) { return core::undo::redo(list); });
 }
 

@@ -41,7 +41,7 @@ TEST_F(FreshInstallImage, EverySettingTextShowsItsByteAfterTheStartUp) {
 }
 
 TEST_F(FreshInstallImage, ABoxThisProgramWroteReadsWithoutAMarkAndVerifiesEqual) {
-    mainwin::BoostProgMain &main = startProgram();
+    const mainwin::MainWindowParts main = startProgram();
     const auto written = app().imageState.CardBytes;
     sim->with([&](boxsim::Box &b) { b.image = written; });
     app().core.COM_port = kSimCom;
@@ -51,7 +51,7 @@ TEST_F(FreshInstallImage, ABoxThisProgramWroteReadsWithoutAMarkAndVerifiesEqual)
     EXPECT_EQ(app().imageState.CardBytes, written);
     EXPECT_TRUE(marked().empty());
     main.comm().Verify_bR_Settings_Click();
-    EXPECT_FALSE(main.Debug_txt.text().contains("Master miss match "));
+    EXPECT_FALSE(main.transferLog().text().contains("Master miss match "));
     EXPECT_TRUE(main.comm().rs232_text.text().startsWith("Verify finished"));
     EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join(" | ").toStdString();
 }

@@ -186,7 +186,7 @@ TEST_F(FreshInstall, TheSensorEditorSavesANewSensorInEveryGroupAndTheLogSettings
 }
 
 TEST_F(FreshInstall, ReadFromTheBoxShowsOnlyTheWarningItsImageAsksFor) {
-    mainwin::BoostProgMain &w = startProgram();
+    const mainwin::MainWindowParts w = startProgram();
     newMessages();
     w.comm().Read_bin_command_cmd.click();
     // Only a warning the box's own settings ask for (a dwell above 5 ms) may come.
@@ -197,10 +197,10 @@ TEST_F(FreshInstall, ReadFromTheBoxShowsOnlyTheWarningItsImageAsksFor) {
 }
 
 TEST_F(FreshInstall, NoCaptionIsLeftBlankAndTheMapLoadsShowTheirSensor) {
-    mainwin::BoostProgMain &w = startProgram();
+    const mainwin::MainWindowParts w = startProgram();
     const auto check = [&](const char *when) {
         SCOPED_TRACE(when);
-        EXPECT_EQ(joined(blankCaptions(w)), "");
+        EXPECT_EQ(joined(blankCaptions(w.form())), "");
         EXPECT_EQ(joined(blankCaptions(ui::form<settings::KV_settings>())), "");
         for (ui::Grid *g : {&w.maps3d().Fuel_3D_Grid, &w.maps3d().Ignition_3D_Grid})
             for (int r = 1; r < g->rows(); ++r) {
@@ -242,7 +242,7 @@ TEST_F(FreshInstall, TheGuideGeneratorsSayWhenTheLoadSensorHasNoDefinition) {
 // The simulator's log memory is a box this program configured: what LOG WRITE of the fresh
 // installation stores. Run with ORVEX_WRITE_STOCK_LOG_MEMORY=1 to write it anew.
 TEST_F(FreshInstall, LogWriteStoresTheSimulatorsStockLogMemory) {
-    mainwin::BoostProgMain &w = startProgram();
+    const mainwin::MainWindowParts w = startProgram();
     newMessages();
     const auto stock = sim->with([](boxsim::Box &b) {
         const auto memory = b.logMemory;
@@ -275,7 +275,7 @@ class FreshInstallOnline : public FreshInstall {
 protected:
     logwin::KV_Log &logWindow() { return ui::form<logwin::KV_Log>(); }
     enum class Answer { Close, Read };
-    mainwin::BoostProgMain &startOnline(Answer answer = Answer::Close) {
+    mainwin::MainWindowParts startOnline(Answer answer = Answer::Close) {
         fakes->messages->answers.push_back(platform::Answer::Yes);
         fakes->clock->onProcessEvents = [this, answer] {
             if (!ui::forms().loaded<logwin::Online_dialog>()) return;
@@ -288,7 +288,7 @@ protected:
             else
                 app().forms.close<logwin::Online_dialog>();
         };
-        mainwin::BoostProgMain &w = startProgram();
+        const mainwin::MainWindowParts w = startProgram();
         fakes->clock->onProcessEvents = nullptr;
         return w;
     }
@@ -322,7 +322,7 @@ protected:
 };
 
 TEST_F(FreshInstallOnline, EveryLiveValueIsTheBoxValueThroughTheShippedDefinition) {
-    mainwin::BoostProgMain &w = startOnline();
+    const mainwin::MainWindowParts w = startOnline();
     ASSERT_TRUE(app().link.Box_Online);
     stream(2.0);
     const int row = int(app().link.Online_row_counter);
@@ -348,7 +348,7 @@ TEST_F(FreshInstallOnline, EveryLiveValueIsTheBoxValueThroughTheShippedDefinitio
 // follow the box's newest row (through the shipped definition and the image's
 // break-points), and no tick records a failure.
 TEST_F(FreshInstallOnline, TheGaugeAndTheFuelMapCursorFollowTheBox) {
-    mainwin::BoostProgMain &w = startOnline();
+    const mainwin::MainWindowParts w = startOnline();
     ASSERT_TRUE(app().link.Box_Online);
     auto &gauges = ui::form<logwin::Display>();
     stream(3.0);
@@ -375,7 +375,7 @@ TEST_F(FreshInstallOnline, TheGaugeAndTheFuelMapCursorFollowTheBox) {
 // The GO ONLINE dialog's READ also reads the box's log memory: from a stock box it
 // keeps every shipped channel's sensor, and the live values go through those definitions.
 TEST_F(FreshInstallOnline, ReadingAStockBoxKeepsTheShippedSensors) {
-    mainwin::BoostProgMain &w = startOnline(Answer::Read);
+    const mainwin::MainWindowParts w = startOnline(Answer::Read);
     ASSERT_TRUE(app().link.Box_Online);
     ASSERT_FALSE(shippedRows[0][3].isEmpty()) << "the dialog was answered";
     for (int c = 0; c < kStreamed; ++c) {

@@ -2,7 +2,6 @@
 
 #include "Protocol.h"
 #include "link/CardLibrary.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +17,7 @@ const std::string kKalder = "Kalder Sorel Mini II";
 
 } // namespace
 
-CardReaderFixture::CardReaderFixture(Reader reader) : w(ui::form<mainwin::BoostProgMain>()), comm(w.comm()) {
+CardReaderFixture::CardReaderFixture(Reader reader) : w(mainwin::MainWindowParts::built()), comm(w.comm()) {
     (void)sandboxed;
     dir_ = std::make_unique<cardsim::TempDir>();
     device_ = dir_->path() / "kalder";

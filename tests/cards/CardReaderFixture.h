@@ -13,10 +13,10 @@
 #include "DeviceFiles.h"
 #include "Service.h"
 #include "cards/frm_KalderII.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
 
 namespace mainwin {
-class BoostProgMain;
 class CommPanelFace;
 } // namespace mainwin
 
@@ -39,7 +39,7 @@ protected:
     // The library's requests for a connection: reset and type after the card connect.
     static std::vector<uint32_t> connectCodes(bool firstUse);
 
-    mainwin::BoostProgMain &w;
+    mainwin::MainWindowParts w;
     mainwin::CommPanelFace &comm;
     cards::frm_KalderII &console() { return ui::form<cards::frm_KalderII>(); }
     QString status() const;

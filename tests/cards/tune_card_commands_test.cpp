@@ -5,7 +5,6 @@
 #include "Protocol.h"
 #include "cards/CardReaderFixture.h"
 #include "core/CoreState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "support/FakePlatform.h"
 #include "support/KeepableImage.h"
@@ -33,8 +32,8 @@ protected:
         app().core.Dataset_ID = kDataset;
         app().core.Title_prefix = QStringLiteral("Prefix - ");
         app().core.Settings_file_name = QStringLiteral("engine.vpj");
-        w.setCaption(QStringLiteral("Before"));
-        w.entryHook = [this](const QString &op) { calls << op; };
+        w.form().setCaption(QStringLiteral("Before"));
+        w.setEntryHook([this](const QString &op) { calls << op; });
         probe.onStart = [this] { calls << QStringLiteral("Update_All"); };
         comm.txt_KalderStatus.onChange = [this] { statuses << comm.txt_KalderStatus.text(); };
     }
@@ -149,7 +148,7 @@ TEST_F(TuneCards, ReadCardTakesTheCardIntoTheImageNamesItAndRedraws) {
     EXPECT_EQ(bytes()[1024], 0xEE);
     EXPECT_EQ(status(), "< Card Read OK >");
     EXPECT_EQ(app().core.Settings_file_name, "New1.vpj");
-    EXPECT_EQ(w.caption(), "Prefix - Settings loaded from tune card");
+    EXPECT_EQ(w.form().caption(), "Prefix - Settings loaded from tune card");
     // The same dataset asks nothing (the full refresh may still warn of its settings).
     EXPECT_TRUE(fakes->messages->texts().filter("dataset ID").isEmpty());
     EXPECT_FALSE(calls.isEmpty()) << "full refresh";
@@ -171,7 +170,7 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
         bytes().fill(0x11);
         const auto before = firstKilobyte();
         app().core.Settings_file_name = QStringLiteral("engine.vpj");
-        w.setCaption(QStringLiteral("Before"));
+        w.form().setCaption(QStringLiteral("Before"));
         app().imageState.CardByte_marks.fill(0);
         app().imageState.CardByte_marks[1000] = 255;
         fakes->messages->shown.clear();
@@ -195,7 +194,7 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
             EXPECT_EQ(firstKilobyte(), before);
             EXPECT_EQ(status(), "< Card Read cancel >");
             EXPECT_EQ(app().core.Settings_file_name, "engine.vpj");
-            EXPECT_EQ(w.caption(), "Before");
+            EXPECT_EQ(w.form().caption(), "Before");
         }
     }
 }
@@ -211,7 +210,7 @@ TEST_F(TuneCards, AShortReadChangesNothing) {
     EXPECT_EQ(status(), "< Read Data Fail >");
     EXPECT_EQ(firstKilobyte(), before);
     EXPECT_EQ(app().core.Settings_file_name, "engine.vpj");
-    EXPECT_EQ(w.caption(), "Before");
+    EXPECT_EQ(w.form().caption(), "Before");
     EXPECT_TRUE(calls.isEmpty());
 }
 

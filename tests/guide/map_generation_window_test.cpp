@@ -5,8 +5,8 @@
 #include "guide/GuideFixture.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "support/SensorFixtures.h"
 
@@ -54,7 +54,7 @@ protected:
     // The full refresh of the test image first, its own marks cleared: what follows is
     // the generator's.
     void settle() {
-        ui::form<mainwin::BoostProgMain>().Update_All();
+        mainwin::MainWindowParts{}.Update_All();
         app().imageState.CardByte_marks.fill(0);
     }
     std::vector<int> markedBytes() const {
@@ -103,8 +103,8 @@ TEST_F(MapGeneration, IgnitionSmoothsOnlyTheIdleEdge) {
     auto &s = image::settingsState();
     s.Ign_3D_cols = 10;
     s.Ign_3D_rows = 8;
-    auto &main = ui::form<mainwin::BoostProgMain>();
-    main.sstab_Main.setTab(1);
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
+    main.mapTabs().setTab(1);
     main.ignition().SSTab_Ignition.setTab(0);
     settle();
 
@@ -142,8 +142,8 @@ TEST_F(MapGeneration, IgnitionLeavesAnotherLoadSensorsMapAndTheFuelMapAlone) {
     s.Ign_3D_rows = 4;
     s.Fuel_3D_cols = 2;
     s.Fuel_3D_rows = 2;
-    auto &main = ui::form<mainwin::BoostProgMain>();
-    main.sstab_Main.setTab(2); // the fuel page shows: the smoothing must not touch it
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
+    main.mapTabs().setTab(2); // the fuel page shows: the smoothing must not touch it
     settle();
     const image::Bytes before = app().imageState.CardBytes;
     s.Slot_Ign_load = 7;

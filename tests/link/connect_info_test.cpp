@@ -4,8 +4,8 @@
 #include "core/CoreState.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"
 
@@ -14,12 +14,11 @@ namespace {
 using boxsim::Box;
 using boxsim::Fault;
 using boxsim::Mode;
-using mainwin::BoostProgMain;
 using testing_support::LinkFixture;
 
 class InfoQuery : public LinkFixture {
 protected:
-    InfoQuery() : main(ui::form<BoostProgMain>()) {
+    InfoQuery() : main(mainwin::MainWindowParts::built()) {
         app().core.COM_port = kSimCom;
         // Long enough for any answer to arrive; only the settling wait goes.
         app().link.infoQueryTimes = {1.0, 2.0, 0.5, 1.0, 0.0};
@@ -48,7 +47,7 @@ protected:
     }
     boxlink::LinkState &link() { return app().link; }
 
-    BoostProgMain &main;
+    mainwin::MainWindowParts main;
     QStringList statusTexts; // every text the status box showed
     QString lastStatus;
 };
@@ -176,7 +175,7 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
     for (bool openBefore : {false, true}) {
         if (openBefore) openPort();
         app().link.Port_open_failed = true;
-        main.Debug_txt.setText("last transfer\r\n");
+        main.transferLog().setText("last transfer\r\n");
         link().Box_connected = false;
         // What holds while the query waits for the box.
         bool busyInside = false, buttonsInside = true;
@@ -191,7 +190,7 @@ TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
         EXPECT_TRUE(link().Box_connected) << openBefore;
         EXPECT_EQ(port().portOpen(), openBefore);
         EXPECT_FALSE(app().link.Port_open_failed) << openBefore;
-        EXPECT_FALSE(main.Debug_txt.text().contains("last transfer")) << openBefore;
+        EXPECT_FALSE(main.transferLog().text().contains("last transfer")) << openBefore;
         EXPECT_FALSE(link().Box_info_busy) << openBefore;
         EXPECT_TRUE(main.comm().Read_bin_command_cmd.enabled()) << openBefore;
     }
@@ -241,23 +240,23 @@ TEST_F(InfoQuery, ThreeI2cTimeOutsInARow) {
     sim->with([](Box &b) { b.i2cTimeouts = 3; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vvv");
-    EXPECT_TRUE(main.Debug_txt.text().contains("3 I2C time out in row\r\n"));
+    EXPECT_TRUE(main.transferLog().text().contains("3 I2C time out in row\r\n"));
     EXPECT_FALSE(link().Box_connected) << "the third reply is the one examined";
 
     // One time-out: the repeat finds the box and no note is made.
-    main.Debug_txt.setText("");
+    main.transferLog().setText("");
     sim->with([](Box &b) { b.i2cTimeouts = 1; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vv");
     EXPECT_TRUE(link().Box_connected);
-    EXPECT_TRUE(main.Debug_txt.text().isEmpty());
+    EXPECT_TRUE(main.transferLog().text().isEmpty());
 
     // Two: the last repeat finds the box, still no note.
     sim->with([](Box &b) { b.i2cTimeouts = 2; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vvv");
     EXPECT_TRUE(link().Box_connected);
-    EXPECT_TRUE(main.Debug_txt.text().isEmpty());
+    EXPECT_TRUE(main.transferLog().text().isEmpty());
 }
 
 TEST_F(InfoQuery, BootLoaderIsStartedAndTheNextQueryFindsTheBox) {
@@ -299,7 +298,7 @@ TEST_F(InfoQuery, NoMakerMarkerIsNoBox) {
     EXPECT_FALSE(link().Box_connected);
     EXPECT_EQ(link().Box_info_message, "No responce from system");
     EXPECT_EQ(statusTexts, QStringList({"< No responce >", "DEAD!"}));
-    EXPECT_TRUE(main.Debug_txt.text().endsWith("No responce from system\r\n"));
+    EXPECT_TRUE(main.transferLog().text().endsWith("No responce from system\r\n"));
     EXPECT_EQ(link().Box_model, "No system");
     EXPECT_EQ(link().Box_serial, "0");
     EXPECT_EQ(link().Box_status1, "");

@@ -10,8 +10,8 @@
 #include "core/Failure.h"
 #include "link/TransferGuard.h"
 #include "link/WriteCommands.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
     const std::pair<const char *, std::function<void()>> buttons[] = {
         {"WRITE", [] { boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
         {"LOG WRITE", [] { boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig); }},
-        {"VERIFY", [] { ui::form<mainwin::BoostProgMain>().comm().Verify_bR_Settings_Click(); }},
+        {"VERIFY", [] { mainwin::MainWindowParts{}.comm().Verify_bR_Settings_Click(); }},
     };
     // The poll's step queues them; the port scan's does not (they are asked again).
     const struct {
@@ -30,7 +30,7 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
         bool poll;
         size_t queued;
     } holders[] = {{"poll", true, std::size(buttons)}, {"port scan", false, 0}};
-    auto &w = ui::form<mainwin::BoostProgMain>();
+    const mainwin::MainWindowParts w = mainwin::MainWindowParts::built();
     app().core.COM_port = kSimCom;
     app().imageState.CardByte_marks[7] = 255;
     for (const auto &h : holders) {
@@ -38,10 +38,10 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
         app().link.Poll_holds_port = h.poll;
         app().link.Deferred_transfers.clear();
         for (const auto &[name, press] : buttons) {
-            w.Debug_txt.setText("before");
+            w.transferLog().setText("before");
             press();
             EXPECT_TRUE(w.comm().rs232_text.text().isEmpty()) << h.holder << ": " << name;
-            EXPECT_EQ(w.Debug_txt.text(), "before") << h.holder << ": " << name;
+            EXPECT_EQ(w.transferLog().text(), "before") << h.holder << ": " << name;
             EXPECT_FALSE(app().link.Box_write_busy || app().link.Box_read_busy || app().link.Box_write_error)
                 << h.holder << ": " << name;
             EXPECT_FALSE(w.comm().Read_verify_mode) << h.holder << ": " << name;
@@ -59,7 +59,7 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
 
 TEST_F(TransferBusyGuard, FlagAndButtonsComeBackWhenTheGuardedCodeThrows) {
     using boxlink::TransferGuard;
-    auto &w = ui::form<mainwin::BoostProgMain>();
+    const mainwin::MainWindowParts w = mainwin::MainWindowParts::built();
     auto &link = app().link;
     link.Fast_write_busy = true;
     const auto transfer = [&] {

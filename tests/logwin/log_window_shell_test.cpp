@@ -15,8 +15,8 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "logwin/LogOnlinePanel.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/LiveDataPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
 #include "ui/WindowPort.h"
 
@@ -194,7 +194,7 @@ TEST_F(LogWindowShell, LiveDataFollowsTheNewestRowClickDataLeavesTheDisplay) {
     EXPECT_EQ(w.online().ShowCurser_Timer.interval(), 200);
 
     // The newest row received: its engine speed reaches the current values.
-    const auto &main = ui::form<mainwin::BoostProgMain>();
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
     app().link.Online_row_counter = 7;
     app().log.session.LogArray.at(7, app().log.Signal_channel_RPM) = 2500;
 
@@ -241,7 +241,7 @@ TEST_F(LogWindowShell, TheMenusShowTheirWindows) {
     EXPECT_EQ(settings.windowState(), ui::WindowState::Normal);
 
     w.menus().Log_View_Main.click();
-    EXPECT_TRUE(ui::form<mainwin::BoostProgMain>().shown());
+    EXPECT_TRUE(mainwin::MainWindowParts{}.form().shown());
     w.menus().setup_log.click();
     EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().shown());
     w.menus().Sensor_settings_mnu.click();

@@ -8,8 +8,8 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
+#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainLinkFixture.h"
 
 using namespace testing_support;
@@ -70,9 +70,9 @@ TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
     ASSERT_TRUE(streamUntil(5));
     const uint8_t value = uint8_t(app().imageState.CardBytes[300] ^ 0x5A);
     image::pcImage().edit(300, value, image::effect::Mark);
-    shell().Write_Fast_while_logging();
-    ASSERT_TRUE(shell().Delayed_Write_Timer.timerEnabled());
-    shell().Delayed_Write_Timer.fire();
+    w.fastWriteUndo().Write_Fast_while_logging();
+    ASSERT_TRUE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+    w.fastWriteUndo().Delayed_Write_Timer.fire();
     EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), value);
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
     EXPECT_EQ(app().imageState.CardByte_marks[300], 0);

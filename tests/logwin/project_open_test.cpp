@@ -9,8 +9,8 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/KeepableImage.h"
 #include "support/MapLayoutCalls.h"
 #include "ui/MainDisplays.h"
@@ -34,10 +34,10 @@ protected:
         testing_support::keepableImage(app().imageState.CardBytes);
         app().imageState.CardByte_marks.fill(255);
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     QStringList mainCalls;
     void listenToMain() {
-        main().entryHook = [this](const QString &op) { mainCalls << op; };
+        main().setEntryHook([this](const QString &op) { mainCalls << op; });
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     EXPECT_EQ(fakes->messages->texts(), QStringList{kTuningQuestion});
     EXPECT_EQ(app().imageState.CardBytes[0], 0x5A);
     EXPECT_EQ(app().imageState.CardByte_marks[0], 255);
-    EXPECT_EQ(main().caption(), kTitlePrefix + "Tuning settings do not come from current log file");
+    EXPECT_EQ(main().form().caption(), kTitlePrefix + "Tuning settings do not come from current log file");
     EXPECT_FALSE(app().core.Settings_valid) << "nothing was loaded into the image";
     EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
@@ -75,7 +75,7 @@ TEST_F(ProjectOpen, AnsweringNoKeepsTheImageAndSaysWhereTheSettingsComeFrom) {
     EXPECT_FALSE(main().fuel().Adjust_current_frame[1].visible())
         << "the right-hand panels follow: no logging";
     EXPECT_FALSE(log().ProgressBar1.visible());
-    EXPECT_FALSE(main().ProgressBar1.visible());
+    EXPECT_FALSE(main().progressBar().visible());
 }
 
 TEST_F(ProjectOpen, AnEarlierValidImageStaysValidWhenTheFileIsNotTaken) {
@@ -341,7 +341,7 @@ TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {
 
         EXPECT_EQ(fakes->messages->sawText("System could not repair the file"), repaired);
         EXPECT_FALSE(log().ProgressBar1.visible());
-        EXPECT_FALSE(ui::form<mainwin::BoostProgMain>().ProgressBar1.visible());
+        EXPECT_FALSE(mainwin::MainWindowParts{}.progressBar().visible());
         if (repaired) {
             EXPECT_EQ(fakes->messages->shown.back().title, "Progress failed");
             EXPECT_EQ(fakes->messages->shown.back().icon, platform::Icon::Critical);

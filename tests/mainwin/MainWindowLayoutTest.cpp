@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "core/IniStore.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainWindowLayout.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
 #include "support/MapLayoutCalls.h"
 #include "support/RefreshProbe.h"
 
 namespace {
 
-using mainwin::BoostProgMain;
 using mainwin::MainWindowPlaces;
 using mainwin::Place;
 
@@ -106,24 +105,24 @@ TEST(MainWindowLayout, APlacementGivingANegativeSizeLeavesOnlyThatControl) {
 
 class MainWindowResize : public testing_support::AppFixture {
 protected:
-    MainWindowResize() : w(ui::form<BoostProgMain>()) {
+    MainWindowResize() : w(mainwin::MainWindowParts::built()) {
         writeProgramFile("RX30.ini", "ComSpeed=115200\r\n");
-        w.entryHook = [this](const QString &op) {
+        w.setEntryHook([this](const QString &op) {
             calls << op;
             if (onEntry) onEntry(op);
-        };
-        w.setWindowState(ui::WindowState::Normal);
+        });
+        w.form().setWindowState(ui::WindowState::Normal);
     }
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     QStringList calls;
     std::function<void(const QString &)> onEntry;
 };
 
 TEST_F(MainWindowResize, AResizeLaysOutRelaysTheMapsOnceAndStores) {
-    w.move(285, 540, 15000, 10000);
-    w.Form_Resize();
-    EXPECT_EQ(w.sstab_Main.width(), 15000 - 2900);
-    EXPECT_EQ(w.sstab_Main.height(), 10000 - 1000);
+    w.form().move(285, 540, 15000, 10000);
+    w.form().Form_Resize();
+    EXPECT_EQ(w.mapTabs().width(), 15000 - 2900);
+    EXPECT_EQ(w.mapTabs().height(), 10000 - 1000);
     EXPECT_EQ(w.fuel().FuelMapChart.width(), 15000 - 2900 - 3480 - 240);
     EXPECT_EQ(calls, testing_support::relayoutCalls());
     EXPECT_FALSE(app().mainwin.Resize_running);
@@ -148,14 +147,14 @@ TEST_F(MainWindowResize, AResizeDuringTheLayoutOnlyStores) {
     probe.onStep = [&](const QString &op) {
         if (op != "pwmFunction" || loads++ > 0) return;
         ++nested;
-        w.move(0, 0, 13000, 10000);
-        w.Form_Resize();
+        w.form().move(0, 0, 13000, 10000);
+        w.form().Form_Resize();
     };
-    w.move(0, 0, 15000, 10000);
-    w.Form_Resize();
+    w.form().move(0, 0, 15000, 10000);
+    w.form().Form_Resize();
     EXPECT_EQ(nested, 1);
     EXPECT_EQ(loads, loadsOfOneRelayout) << "one re-layout only";
-    EXPECT_EQ(w.sstab_Main.width(), 15000 - 2900) << "the inner resize laid nothing out";
+    EXPECT_EQ(w.mapTabs().width(), 15000 - 2900) << "the inner resize laid nothing out";
     QString stored;
     core::Read_ini_value("Main_Window_Size", stored);
     EXPECT_EQ(stored, "0\t13000\t10000\t0\t0\t;");

@@ -9,8 +9,8 @@
 #include "image/ImageState.h"
 #include "image/OptionLists.h"
 #include "link/FirmwareCheck.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/DeveloperRow.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
@@ -19,7 +19,6 @@
 
 namespace {
 
-using mainwin::BoostProgMain;
 using settings::KV_settings;
 using testing_support::buildCalls;
 using testing_support::relayoutCalls;
@@ -36,12 +35,12 @@ QString configValue(std::initializer_list<std::pair<int, QString>> fields) {
 
 class MapLayout : public testing_support::AppFixture {
 protected:
-    MapLayout() : w(ui::form<BoostProgMain>()) {
+    MapLayout() : w(mainwin::MainWindowParts::built()) {
         app().debugLog.open(programFile("Debug_file.log"));
-        w.entryHook = [this](const QString &op) {
+        w.setEntryHook([this](const QString &op) {
             calls << op;
             if (onEntry) onEntry(op);
-        };
+        });
     }
     KV_settings &settingsWindow() { return ui::form<KV_settings>(); }
     // Every option list of the tuning-settings window.
@@ -61,7 +60,7 @@ protected:
         writeProgramFile("RX30.ini", (lines.join("\r\n") + "\r\n").toLatin1());
     }
 
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     QStringList calls;
     std::function<void(const QString &)> onEntry;
 };
@@ -215,7 +214,7 @@ TEST_F(MapLayout, EngineListEdgesOfThePreferenceFile) {
         SCOPED_TRACE(c.what);
         QFile::remove(programFile("RX30.ini"));
         if (c.ini) writeIni(*c.ini);
-        w.Debug_txt.setText("");
+        w.transferLog().setText("");
         calls.clear();
         w.Init_Tabs();
         const auto &list = settingsWindow().Engine_setup_combo;
@@ -228,7 +227,7 @@ TEST_F(MapLayout, EngineListEdgesOfThePreferenceFile) {
         // No row outlives an earlier build.
         for (size_t r = size_t(c.entries); r < core.Engine_Config_Tab.size(); ++r)
             EXPECT_TRUE(core.Engine_Config_Tab[r][12].isEmpty()) << r;
-        EXPECT_EQ(w.Debug_txt.text(), c.note);
+        EXPECT_EQ(w.transferLog().text(), c.note);
         EXPECT_EQ(calls, buildCalls()) << "the build completes";
     }
 }
@@ -329,7 +328,7 @@ TEST_F(MapLayout, FailingStepsAreSkippedAndReportedOnce) {
         SCOPED_TRACE(c.failing.join(", ").toStdString());
         if (c.pwmTab >= 0) {
             w.pwm().SSTab_PWM.setTab(c.pwmTab);
-            w.sstab_Main.setTab(3);
+            w.mapTabs().setTab(3);
         }
         const qsizetype before = debugLines().size();
         calls.clear();

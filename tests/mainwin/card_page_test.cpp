@@ -2,8 +2,8 @@
 // pressing its buttons shows first.
 #include <gtest/gtest.h>
 
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "prefs/KV_prefs.h"
 #include "support/AppFixture.h"
 #include "ui/Env.h"
@@ -12,7 +12,7 @@ namespace {
 
 class CardPage : public testing_support::AppFixture {
 protected:
-    mainwin::BoostProgMain &w = ui::form<mainwin::BoostProgMain>();
+    const mainwin::MainWindowParts w = mainwin::MainWindowParts::built();
     mainwin::CommPanelFace &comm = w.comm();
 };
 

@@ -12,6 +12,7 @@
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
 #include "ui/Env.h"
+#include "ui/Timer.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ using platform::Answer;
 
 class ConnectionPoll : public testing_support::MainLinkFixture {
 protected:
-    ConnectionPoll() { shell().Check_connection_timer.setTimerEnabled(true); }
-    void tick() { shell().Check_connection_timer.fire(); }
+    ConnectionPoll() { w.connectionTimer().setTimerEnabled(true); }
+    void tick() { w.connectionTimer().fire(); }
     void expectFlagsClear() {
         EXPECT_FALSE(link().Connection_check_busy);
         EXPECT_FALSE(link().Box_read_busy);
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(ConnectionPoll, NoBoxKeepsPolling) {
-    EXPECT_EQ(shell().Check_connection_timer.interval(), 1500);
+    EXPECT_EQ(w.connectionTimer().interval(), 1500);
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
     for (int n = 0; n < 2; ++n) {
         w.fuel().Adjust_current_frame[1].setVisible(true);
@@ -40,7 +41,7 @@ TEST_F(ConnectionPoll, NoBoxKeepsPolling) {
         EXPECT_TRUE(w.menus().Online_mnu.enabled());
         EXPECT_EQ(w.menus().Engine_OnOff_mnu.caption(), "Engine off");
         EXPECT_FALSE(w.fuel().Adjust_current_frame[0].visible());
-        EXPECT_TRUE(shell().Check_connection_timer.timerEnabled());
+        EXPECT_TRUE(w.connectionTimer().timerEnabled());
         EXPECT_TRUE(fakes->messages->shown.empty());
         EXPECT_FALSE(port().portOpen());
         expectFlagsClear();
@@ -52,7 +53,7 @@ TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
     for (Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
         link().Box_connected = false;
-        shell().Check_connection_timer.setTimerEnabled(true);
+        w.connectionTimer().setTimerEnabled(true);
         fakes->messages->shown.clear();
         fakes->messages->answers = {answer};
         calls.clear();
@@ -68,7 +69,7 @@ TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
         EXPECT_EQ(w.comm().rs232_text.text(), "< " + link().Box_model + " RX" + link().Box_serial + " >");
         EXPECT_EQ(w.menus().Online_mnu.caption(), "RX30 connected COM5");
         EXPECT_TRUE(w.menus().Online_mnu.enabled());
-        EXPECT_FALSE(shell().Check_connection_timer.timerEnabled());
+        EXPECT_FALSE(w.connectionTimer().timerEnabled());
         ASSERT_GE(fakes->messages->shown.size(), 1u);
         EXPECT_EQ(fakes->messages->texts().count("Do you want to go ONLINE?"), 1);
         EXPECT_EQ(fakes->messages->shown[0].text, "Do you want to go ONLINE?");
@@ -95,7 +96,7 @@ TEST_F(ConnectionPoll, PortThatWillNotOpen) {
     EXPECT_EQ(w.comm().rs232_text.text(), "< No system connected >");
     EXPECT_EQ(w.menus().Online_mnu.caption(), "System not connected");
     EXPECT_FALSE(w.menus().Online_mnu.enabled());
-    EXPECT_TRUE(shell().Check_connection_timer.timerEnabled());
+    EXPECT_TRUE(w.connectionTimer().timerEnabled());
     EXPECT_TRUE(fakes->messages->shown.empty());
     expectFlagsClear();
 }
@@ -119,7 +120,7 @@ TEST_F(ConnectionPoll, TicksThatStayOffThePort) {
         link().*c.flag = true;
         w.comm().rs232_text.setText("kept");
         tick();
-        EXPECT_TRUE(shell().Check_connection_timer.timerEnabled());
+        EXPECT_TRUE(w.connectionTimer().timerEnabled());
         EXPECT_TRUE(fakes->messages->shown.empty()) << "no online question inside a transfer";
         EXPECT_EQ(w.comm().rs232_text.text(), "kept");
         EXPECT_TRUE(link().*c.flag) << "the transfer's flag is its own";
@@ -145,7 +146,7 @@ TEST_F(ConnectionPoll, DuringACaptureTheEngineMenuFollowsTheLiveSpeed) {
     link().Box_connected = true;
     tick();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you want to go ONLINE?"});
-    EXPECT_FALSE(shell().Check_connection_timer.timerEnabled());
+    EXPECT_FALSE(w.connectionTimer().timerEnabled());
     EXPECT_FALSE(link().Box_read_busy);
 }
 
@@ -190,7 +191,7 @@ TEST_F(ConnectionPoll, AnErrorInAWorkingTickEndsIt) {
     EXPECT_EQ(w.menus().Online_mnu.caption(), "System not connected");
     EXPECT_FALSE(w.menus().Online_mnu.enabled());
     EXPECT_TRUE(fakes->messages->shown.empty()) << "the tick ends before the online question";
-    EXPECT_TRUE(shell().Check_connection_timer.timerEnabled());
+    EXPECT_TRUE(w.connectionTimer().timerEnabled());
     EXPECT_FALSE(port().portOpen());
     EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
     expectFlagsClear();
@@ -229,7 +230,7 @@ TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
         EXPECT_EQ(ticks, 3);
         EXPECT_EQ(sent(), c.requests);
         EXPECT_TRUE(fakes->messages->shown.empty());
-        EXPECT_TRUE(shell().Check_connection_timer.timerEnabled());
+        EXPECT_TRUE(w.connectionTimer().timerEnabled());
         expectFlagsClear();
     }
 }

@@ -8,11 +8,11 @@
 #include "cards/frm_KalderII.h"
 #include "core/ImageSize.h"
 #include "logwin/Display.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/KV_Help.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
 #include "support/RecordedFastWrite.h"
 #include "support/RefreshProbe.h"
@@ -20,16 +20,14 @@
 
 namespace {
 
-using mainwin::BoostProgMain;
-
 class DeveloperCommands : public testing_support::AppFixture {
 protected:
-    DeveloperCommands() : w(ui::form<BoostProgMain>()) {
+    DeveloperCommands() : w(mainwin::MainWindowParts::built()) {
         app().debugLog.open(programFile("Debug_file.log"));
-        w.entryHook = [this](const QString &op) { calls << op; };
+        w.setEntryHook([this](const QString &op) { calls << op; });
     }
     QStringList errorLines() const { return debugLines().filter("Error in "); }
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     QStringList calls;
 };
 
@@ -42,7 +40,7 @@ TEST_F(DeveloperCommands, HelpShowsThePlaceholderOfTheMainTab) {
         help.hide();
         help.Engine_config_help.setVisible(true);
         help.Help_txt.setVisible(false);
-        w.sstab_Main.setTab(tab);
+        w.mapTabs().setTab(tab);
         w.developer().Help_cmd[0].click();
         EXPECT_TRUE(help.shown());
         EXPECT_FALSE(help.Engine_config_help.visible()) << "the crank and cam help is hidden";
@@ -58,12 +56,12 @@ TEST_F(DeveloperCommands, HelpKeepsItsPlaceAboveTheBottomAndTheTransferLogEndsAb
               (std::array{100, 9350, 855, 375}))
         << "the designed window, 10650 high";
     for (const int h : {7000, 10650, 15000}) {
-        w.move(w.left(), w.top(), 14000, h);
-        w.Form_Resize();
+        w.form().move(w.form().left(), w.form().top(), 14000, h);
+        w.form().Form_Resize();
         EXPECT_EQ(help.left(), 100) << h;
         EXPECT_EQ(help.top(), h - 1300) << h;
         EXPECT_EQ(help.height(), 375) << h;
-        EXPECT_EQ(w.Debug_txt.top() + w.Debug_txt.height(), h - 1360) << h;
+        EXPECT_EQ(w.transferLog().top() + w.transferLog().height(), h - 1360) << h;
         EXPECT_EQ(w.developer().Command2.top(), h - 1300) << "the system dump beside it";
         for (const ui::Control *c :
              {&w.developer().UpdateTabs_cmd, &w.developer().Command8, &w.developer().Command4})
@@ -72,7 +70,7 @@ TEST_F(DeveloperCommands, HelpKeepsItsPlaceAboveTheBottomAndTheTransferLogEndsAb
 }
 
 TEST_F(DeveloperCommands, WriteStatusAndManualReadWriteToggle) {
-    EXPECT_FALSE(w.Debug_txt.visible()) << "hidden until asked for";
+    EXPECT_FALSE(w.transferLog().visible()) << "hidden until asked for";
     auto &comm = w.comm();
     EXPECT_FALSE(comm.Manual_Read_Write_frame.visible());
     for (ui::CommandButton *c :
@@ -82,10 +80,10 @@ TEST_F(DeveloperCommands, WriteStatusAndManualReadWriteToggle) {
         EXPECT_EQ(c->container(), &comm.Manual_Read_Write_frame) << c->name().toStdString();
 
     const QKeySequence ctrlE(QStringLiteral("Ctrl+E"));
-    EXPECT_TRUE(ui::fireShortcut(w, ctrlE));
-    EXPECT_TRUE(w.Debug_txt.visible());
-    EXPECT_TRUE(ui::fireShortcut(w, ctrlE));
-    EXPECT_FALSE(w.Debug_txt.visible());
+    EXPECT_TRUE(ui::fireShortcut(w.form(), ctrlE));
+    EXPECT_TRUE(w.transferLog().visible());
+    EXPECT_TRUE(ui::fireShortcut(w.form(), ctrlE));
+    EXPECT_FALSE(w.transferLog().visible());
 
     comm.Manual_RW_cmd.click();
     EXPECT_TRUE(comm.Manual_Read_Write_frame.visible());
@@ -136,7 +134,7 @@ TEST_F(DeveloperCommands, SetCardbyteFillsItsRangesUnmarkedOrNothingOnBadInput) 
 }
 
 TEST_F(DeveloperCommands, RealAppendsOneLinePerByteAndMapReplacesWithTheTables) {
-    auto &box = w.txt_Debugg;
+    auto &box = w.debugBox();
     EXPECT_EQ(box.text(), "txt_Debugg\r\n");
     app().settings.CardByte_shown_value[5] = 1.25;
     w.comm().Command1.click();
@@ -168,8 +166,8 @@ TEST_F(DeveloperCommands, GetSystemDataCompletesAlsoWhenTheFolderExists) {
     fakes->fileDialogs->openAnswers = {profile + "/Documents/Velmora/run1.vpj", std::nullopt};
     for (int run = 0; run < 2; ++run)
         w.developer().Command2.click();
-    EXPECT_TRUE(w.txt_Debugg.visible());
-    EXPECT_TRUE(w.txt_Debugg.text().startsWith("1 ")) << "numbered environment strings";
+    EXPECT_TRUE(w.debugBox().visible());
+    EXPECT_TRUE(w.debugBox().text().startsWith("1 ")) << "numbered environment strings";
     const QString saving = "App path: " + fakes->folders->program + "\r\n\r\nVelmora try to save " + profile +
                            "/Documents/Velmora/Velmora_folder_test.vpj";
     EXPECT_EQ(fakes->messages->texts(),

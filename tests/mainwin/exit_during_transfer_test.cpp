@@ -17,6 +17,7 @@
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
+#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
 #include "support/QtViews.h"
 #include "ui/EventBoundary.h"
@@ -103,8 +104,8 @@ const Running kRunning[] = {
          ASSERT_TRUE(boxlink::Control_MSComm(true));
          link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
          image::pcImage().edit(300, 7, image::effect::Mark);
-         w.Write_Fast_while_logging();
-         w.Delayed_Write_Timer.fire();
+         w.fastWriteUndo().Write_Fast_while_logging();
+         w.fastWriteUndo().Delayed_Write_Timer.fire();
          EXPECT_FALSE(link.Fast_write_busy);
      }},
 };

@@ -4,24 +4,22 @@
 
 #include "core/Context.h"
 #include "image/ImageState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/MainGridEditing.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
 #include "support/RecordedFastWrite.h"
 
 namespace {
-
-using mainwin::BoostProgMain;
 
 class MainGridEditing : public testing_support::AppFixture {
     // Edits that ask for the fast write are counted among the main window's calls.
     testing_support::RecordedFastWrite recordedFastWrite_;
 
 protected:
-    MainGridEditing() : w(ui::form<BoostProgMain>()) {
-        w.entryHook = [this](const QString &op) { calls << op; };
+    MainGridEditing() : w(mainwin::MainWindowParts::built()) {
+        w.setEntryHook([this](const QString &op) { calls << op; });
     }
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     QStringList calls;
     ui::Grid grid{"grid", 3, 3};
 };

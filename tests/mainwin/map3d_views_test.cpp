@@ -5,12 +5,12 @@
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/MapGridSizes.h"
 #include "settings/SettingsFixture.h"
@@ -49,7 +49,7 @@ protected:
         main().Update_All();
         fakes->messages->shown.clear();
     }
-    mainwin::BoostProgMain &main() { return ui::form<mainwin::BoostProgMain>(); }
+    mainwin::MainWindowParts main() { return {}; }
     mainwin::Map3DViewsFace &maps() { return main().maps3d(); }
     ui::Grid &fuelGrid() { return maps().Fuel_3D_Grid; }
     ui::Grid &ignGrid() { return maps().Ignition_3D_Grid; }
@@ -265,7 +265,7 @@ TEST_F(Map3DViews, GridSizeRules) {
 }
 
 TEST_F(Map3DViews, ReLayoutSizesTheGridsFromTheMainTabs) {
-    main().sstab_Main.setWidth(10401);
+    main().mapTabs().setWidth(10401);
     main().Update_Tabs();
     EXPECT_EQ(fuelGrid().width(), 10300);
     EXPECT_EQ(fuelGrid().height(), 3860);

@@ -6,10 +6,10 @@
 #include "core/ErrorScope.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/LiveDataPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TuningLoadLists.h"
@@ -18,8 +18,6 @@
 
 namespace {
 
-using mainwin::BoostProgMain;
-
 struct FixedLoadLists : mainwin::TuningLoadLists {
     mainwin::LoadListEntries chosen;
     mainwin::LoadListEntries entries() const override { return chosen; }
@@ -27,7 +25,7 @@ struct FixedLoadLists : mainwin::TuningLoadLists {
 
 class MapCursors : public testing_support::AppFixture {
 protected:
-    MapCursors() : w(ui::form<BoostProgMain>()), marks(w.operatingPoint()) {
+    MapCursors() : w(mainwin::MainWindowParts::built()), marks(w.operatingPoint()) {
         w.ignition().SSTab_Ignition.setTab(0);
         w.fuel().SSTab_Fuel.setTab(0);
         w.pwm().SSTab_PWM.setTab(0);
@@ -39,7 +37,7 @@ protected:
         app().log.liveRows.showRow(5, es);
         EXPECT_FALSE(es.failed());
     }
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     mainwin::OperatingPointMarks &marks;
 };
 

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "core/Installed.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "support/QtViews.h"
 #include "support/QuietCommands.h"
@@ -16,8 +16,6 @@
 
 namespace {
 
-using mainwin::BoostProgMain;
-
 struct Toggles : testing_support::QuietCommands {
     void startOnline() override { ++starts; }
     int starts = 0;
@@ -25,7 +23,7 @@ struct Toggles : testing_support::QuietCommands {
 
 class OnlineKeys : public testing_support::QtViewsFixture {
 protected:
-    OnlineKeys() : w(ui::form<BoostProgMain>()) {
+    OnlineKeys() : w(mainwin::MainWindowParts::built()) {
         for (ui::Grid *g : {&fuel(), &ignition()}) {
             g->setRows(9);
             g->setCols(13);
@@ -40,7 +38,7 @@ protected:
     ui::Grid &ignition() { return w.maps3d().Ignition_3D_Grid; }
     static bool red(const ui::Grid &g, int r, int c) { return g.cellBackColor(r, c) == QColor(255, 0, 0); }
 
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     Toggles toggles;
 
 private:
@@ -81,9 +79,9 @@ TEST_F(OnlineKeys, SpaceMarksTheLiveCellsInsideTheGrids) {
 
 TEST_F(OnlineKeys, ASpaceTypedOnConnectMarksAndToggles) {
     w.comm().cmd_ONLINE.setEnabled(true);
-    w.show();
+    w.form().show();
     ui::qt::flushRedraws();
-    auto *button = qobject_cast<QPushButton *>(views->windowOf(w)->widgetOf(w.comm().cmd_ONLINE));
+    auto *button = qobject_cast<QPushButton *>(views->windowOf(w.form())->widgetOf(w.comm().cmd_ONLINE));
     ASSERT_NE(button, nullptr);
     QTest::keyClick(button, Qt::Key_Space);
     EXPECT_TRUE(red(fuel(), 3, 5));
@@ -94,17 +92,17 @@ TEST_F(OnlineKeys, ASpaceTypedOnConnectMarksAndToggles) {
 TEST_F(OnlineKeys, AMouseReleaseOnConnectBringsTheMainWindowBackAfterAShortWait) {
     fakes->clock->simulate();
     w.comm().cmd_ONLINE.setEnabled(true);
-    w.hide();
+    w.form().hide();
     const double before = fakes->clock->monotonicSeconds();
     w.comm().cmd_ONLINE.mouseUp(1, 0);
-    EXPECT_TRUE(w.shown());
+    EXPECT_TRUE(w.form().shown());
     EXPECT_GE(fakes->clock->monotonicSeconds() - before, 0.05) << "events pending from the click run first";
 
     ui::qt::flushRedraws();
-    auto *button = qobject_cast<QPushButton *>(views->windowOf(w)->widgetOf(w.comm().cmd_ONLINE));
+    auto *button = qobject_cast<QPushButton *>(views->windowOf(w.form())->widgetOf(w.comm().cmd_ONLINE));
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(toggles.starts, 1) << "the release comes before the click, which still toggles";
-    EXPECT_TRUE(w.shown());
+    EXPECT_TRUE(w.form().shown());
 }
 } // namespace

@@ -6,9 +6,9 @@
 #include "core/ImageSize.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/MainScroll.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmCells.h"
 #include "mainwin/PwmPagesFace.h"
 #include "settings/SettingsFixture.h"
@@ -64,7 +64,7 @@ TEST_F(PwmBoostRules, BoostTargetsGoThroughTheBoostSensor) {
 
 class PwmMaps : public testing_support::SettingsFixture {
 protected:
-    PwmMaps() : w(ui::form<BoostProgMain>()), p(w.pwm()) {
+    PwmMaps() : w(mainwin::MainWindowParts::built()), p(w.pwm()) {
         app().debugLog.open(programFile("Debug_file.log"));
         auto &log = logging::state();
         // The load sensor's value equals the raw count; the boost sensor reads 0.01 bar per unit.
@@ -116,7 +116,7 @@ protected:
     }
     QStringList errorLines() const { return debugLines().filter("Error in"); }
 
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     PwmPagesFace &p;
 };
 
@@ -280,7 +280,7 @@ TEST_F(PwmMaps, TypingAndPastingDuties) {
 
 TEST_F(PwmMaps, BoostTargetsAreTypedThroughTheBoostSensor) {
     kv().BoostControlPICheck.setValue(1);
-    w.sstab_Main.setTab(3);
+    w.mapTabs().setTab(3);
     p.SSTab_PWM.setTab(0);
     ui::Grid &g = grid(1);
     enter(g, 2);

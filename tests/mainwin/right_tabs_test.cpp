@@ -7,23 +7,22 @@
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/PwmPagesFace.h"
+#include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "settings/MapOptionLists.h"
 #include "support/AppFixture.h"
 
 namespace {
 
-using mainwin::BoostProgMain;
-
 class RightTabs : public testing_support::AppFixture {
 protected:
-    RightTabs() : w(ui::form<BoostProgMain>()) {
+    RightTabs() : w(mainwin::MainWindowParts::built()) {
         app().debugLog.open(programFile("Debug_file.log"));
         // Sensor 20 serves every analog slot, sensor 21 the MAP input.
         auto &log = logging::state();
@@ -42,13 +41,13 @@ protected:
                                 : tab == 3 ? &w.pwm().SSTab_PWM
                                            : nullptr;
         if (inner) inner->setTab(sub);
-        w.sstab_Main.setTab(tab);
+        w.mapTabs().setTab(tab);
         w.Show_Right_Tabs();
     }
     mainwin::FuelPagesFace &fuel() { return w.fuel(); }
     mainwin::Map3DViewsFace &maps() { return w.maps3d(); }
 
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
 };
 
 TEST_F(RightTabs, TheThreeDMapsShareTheirToolsWithTheirOwnColourTexts) {
@@ -106,7 +105,7 @@ TEST_F(RightTabs, LiveBoxOneFollowsLoggingOnEveryTabInItsPlace) {
     EXPECT_EQ(box1.top() + box1.height() + 10, fuel().tblctrl_3D.top());
     show(0, 0);
     EXPECT_TRUE(box1.visible()) << "logging holds the port on the General tab too";
-    EXPECT_EQ(box0.top() + box0.height() + 10, w.sstab_Main.height()) << "at the bottom";
+    EXPECT_EQ(box0.top() + box0.height() + 10, w.mapTabs().height()) << "at the bottom";
     EXPECT_EQ(box1.top(), box0.top() - 1000);
     for (int tab = 1; tab <= 3; ++tab) {
         show(tab, 1);
@@ -237,10 +236,10 @@ TEST_F(RightTabs, TheStoredInterfaceChoosesTheCommunicationTab) {
         {"ComSpeed=115200\r\n", 1, 1},
     };
     for (const auto &c : cases) {
-        w.SSTab_Communication.setTab(c.before);
+        w.commTabs().setTab(c.before);
         writeProgramFile("RX30.ini", c.ini);
         w.Show_Right_Tabs();
-        EXPECT_EQ(w.SSTab_Communication.tab(), c.after) << c.ini.toStdString();
+        EXPECT_EQ(w.commTabs().tab(), c.after) << c.ini.toStdString();
     }
 }
 

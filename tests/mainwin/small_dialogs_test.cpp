@@ -2,9 +2,9 @@
 // boxes; the About box names product, version and company.
 #include <gtest/gtest.h>
 
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_Help.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
 #include "ui/Env.h"
 
@@ -65,7 +65,7 @@ TEST_F(SmallDialogs, AboutBoxNamesProductVersionAndCompany) {
     app().mainwin.Product_text = "RX30 Interface Software";
     app().mainwin.Version_text = "6.0.81";
     app().mainwin.Company_text = "Velmora AB";
-    auto &main = ui::form<mainwin::BoostProgMain>();
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
     ASSERT_TRUE(main.menus().Help_About.enabled());
     main.menus().Help_About.click();
     ASSERT_EQ(fakes->messages->shown.size(), 1u);

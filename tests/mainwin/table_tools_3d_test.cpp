@@ -8,10 +8,10 @@
 #include "image/ImageState.h"
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/TableTools3D.h"
 #include "settings/SettingsFixture.h"
@@ -29,18 +29,18 @@ constexpr int kFuel19x18 = 0, kFuel21x16 = 1, kIgn18x11 = 0;
 
 class Tools3D : public testing_support::SettingsFixture {
 protected:
-    Tools3D() : w(ui::form<mainwin::BoostProgMain>()), tools(w.tableTools3D()), pages(w.fuel()) {
+    Tools3D() : w(mainwin::MainWindowParts::built()), tools(w.tableTools3D()), pages(w.fuel()) {
         app().debugLog.open(programFile("Debug_file.log"));
         sizes(kFuel19x18, kIgn18x11);
         w.Init_Tabs();
         w.Update_All();
-        w.entryHook = [this](const QString &op) {
+        w.setEntryHook([this](const QString &op) {
             calls << op;
             if (op == "Write_Fast_while_logging") {
                 buttonsOnAtWrite = pages.plus_3D[0].enabled() || pages.Even_Cols_cmd.enabled();
                 refreshesAtWrite = probe.refreshes;
             }
-        };
+        });
     }
     void sizes(int fuel, int ign) {
         image::imageState().CardBytes[175] = uint8_t(fuel | ign << 6);
@@ -55,7 +55,7 @@ protected:
     // Shows the map's page and selects Row, Col, then RowSel, ColSel; every cell of the
     // map and the image stored as `fill`, marks and calls cleared.
     ui::Grid &show(int mainTab, int row, int col, int rowSel, int colSel, uint8_t fill = 100) {
-        w.sstab_Main.setTab(mainTab);
+        w.mapTabs().setTab(mainTab);
         w.ignition().SSTab_Ignition.setTab(0);
         pages.SSTab_Fuel.setTab(0);
         for (const image::MapBlock &b : {image::fuelMapBlock(), image::ignitionMapBlock()})
@@ -92,7 +92,7 @@ protected:
     }
     QStringList errorLines() const { return debugLines().filter("Error in"); }
 
-    mainwin::BoostProgMain &w;
+    mainwin::MainWindowParts w;
     TableTools3D &tools;
     mainwin::FuelPagesFace &pages;
     testing_support::RefreshProbe probe;
@@ -257,9 +257,9 @@ TEST_F(Tools3D, SetValueShowsTheCappedTextUntilTheRefresh) {
     ui::Grid &g = show(kFuelTab, 1, 1, 2, 2, 7);
     pages.set_table_text_3D.setText("30");
     QString shownAtWrite;
-    w.entryHook = [&](const QString &op) {
+    w.setEntryHook([&](const QString &op) {
         if (op == "Write_Fast_while_logging") shownAtWrite = g.textMatrix(2, 2);
-    };
+    });
     pages.set_table_text_3D.onKeyUp(13, 0);
     EXPECT_EQ(shownAtWrite, "25.5");
     EXPECT_EQ(byte(fuelCell(2, 2)), 255);
@@ -356,9 +356,9 @@ TEST_F(Tools3D, EachFailingClickWritesOneLineWithItsLabelAndTurnsTheButtonsOn) {
     for (const Case &c : cases) {
         show(kFuelTab, 1, 1, 3, 3);
         const QStringList earlier = errorLines();
-        w.entryHook = [](const QString &op) {
+        w.setEntryHook([](const QString &op) {
             if (op == "Write_Fast_while_logging") core::fail("Forced");
-        };
+        });
         c.tool(tools);
         EXPECT_EQ(errorLines(), earlier + QStringList{QString("Error in %1Forced").arg(c.label)}) << c.label;
         EXPECT_TRUE(pages.plus_3D[0].enabled() && pages.Even_Rows_cmd.enabled()) << c.label;

@@ -10,9 +10,9 @@
 #include "core/Failure.h"
 #include "core/ImageSize.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/Tables2DFace.h"
@@ -25,8 +25,6 @@
 #include "support/ShippedEngineList.h"
 
 namespace {
-
-using mainwin::BoostProgMain;
 
 enum class Page {
     General,
@@ -47,7 +45,7 @@ class TableTools : public testing_support::AppFixture {
     testing_support::RecordedFastWrite recordedFastWrite_;
 
 protected:
-    TableTools() : w(ui::form<BoostProgMain>()), tools(w.tableTools()), t(w.tables2d()) {
+    TableTools() : w(mainwin::MainWindowParts::built()), tools(w.tableTools()), t(w.tables2d()) {
         app().debugLog.open(programFile("Debug_file.log"));
         // AFR = byte x 0.05 + 7.35; its reverse may leave the byte range.
         testing_support::setLinearSensor(5, "LIN", "0.05", "7.35", "2", "-1000", "1000");
@@ -61,13 +59,13 @@ protected:
         probe.onStep = [this](const QString &step) {
             if (step == "Update_Option_buttons") calls << step;
         };
-        w.entryHook = [this](const QString &op) {
+        w.setEntryHook([this](const QString &op) {
             calls << op;
             if (op == "Write_Fast_while_logging") {
                 buttonsOnAtWrite = tools.plus.enabled() || tools.set_table.enabled();
                 if (failWrite) core::fail("Forced");
             }
-        };
+        });
     }
     std::array<uint8_t, core::kImageSize> &bytes() { return app().imageState.CardBytes; }
     std::array<uint8_t, core::kImageSize> &marks() { return app().imageState.CardByte_marks; }
@@ -81,7 +79,7 @@ protected:
                                     {2, 0, 2, 0}, {2, 0, 4, 0}, {3, 0, 0, 0}, {3, 0, 0, 1},
                                     {3, 0, 0, 2}, {3, 0, 0, 3}, {3, 0, 0, 4}};
         const Tabs &s = tabs[int(p)];
-        w.sstab_Main.setTab(s.main);
+        w.mapTabs().setTab(s.main);
         w.ignition().SSTab_Ignition.setTab(s.ign);
         w.fuel().SSTab_Fuel.setTab(s.fuel);
         w.pwm().SSTab_PWM.setTab(s.pwm);
@@ -147,7 +145,7 @@ protected:
         w.Update_All();
     }
 
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     mainwin::TableTools &tools;
     mainwin::Tables2DFace &t;
     QStringList calls;

@@ -7,9 +7,9 @@
 #include "core/ImageSize.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/Tables2DFace.h"
 #include "settings/KV_settings.h"
@@ -20,14 +20,13 @@
 
 namespace {
 
-using mainwin::BoostProgMain;
-
 constexpr int kEnter = 13, kMinus = 189, kComma = 188, kBackspace = 8, kDelete = 46, kPadDecimal = 110;
 constexpr int kDigit0 = 48;
 
 class Tables2D : public testing_support::AppFixture {
 protected:
-    Tables2D() : w(ui::form<BoostProgMain>()), t(w.tables2d()), kv(ui::form<settings::KV_settings>()) {
+    Tables2D()
+        : w(mainwin::MainWindowParts::built()), t(w.tables2d()), kv(ui::form<settings::KV_settings>()) {
         app().debugLog.open(programFile("Debug_file.log"));
         // AFR = byte x 0.05 + 7.35 on the AFR input; its reverse may leave the byte range.
         testing_support::setLinearSensor(5, "LIN", "0.05", "7.35", "2", "-1000", "1000");
@@ -66,7 +65,7 @@ protected:
     }
     QStringList errorLines() const { return debugLines().filter("Error in"); }
 
-    BoostProgMain &w;
+    mainwin::MainWindowParts w;
     mainwin::Tables2DFace &t;
     settings::KV_settings &kv;
 };
@@ -380,7 +379,7 @@ TEST_F(Tables2D, PwmLimitsTakeTheBoostRangeOnPwm1WithClosedLoopBoost) {
     logging::state().an_sel[3] = 8;
     app().core.Slot_Boost = 3;
     kv.BoostControlPICheck.setValue(1);
-    w.sstab_Main.setTab(3);
+    w.mapTabs().setTab(3);
     w.pwm().SSTab_PWM.setTab(0);
     t.Get_pwm_map_maxmin();
     EXPECT_EQ(t.minText.text(), "-1.00");

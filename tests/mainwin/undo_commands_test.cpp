@@ -9,8 +9,9 @@
 #include "core/CoreState.h"
 #include "core/ImageSize.h"
 #include "image/ImageState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/RecordedFastWrite.h"
@@ -19,22 +20,21 @@
 
 namespace {
 
-using mainwin::BoostProgMain;
-
 class UndoCommands : public testing_support::AppFixture {
     // Edits that ask for the fast write are counted among the main window's calls.
     testing_support::RecordedFastWrite recordedFastWrite_;
 
 protected:
-    UndoCommands() : w(ui::form<BoostProgMain>()), kv(ui::form<settings::KV_settings>()) {
+    UndoCommands()
+        : w(mainwin::MainWindowParts::built().fastWriteUndo()), kv(ui::form<settings::KV_settings>()) {
         app().debugLog.open(programFile("Debug_file.log"));
-        w.Init_Tabs();
-        w.Update_All();
+        main.Init_Tabs();
+        main.Update_All();
         // A full refresh is heard at its option-button step.
         probe.onStep = [this](const QString &step) {
             if (step == "Update_Option_buttons") calls << step;
         };
-        w.entryHook = [this](const QString &op) { calls << op; };
+        main.setEntryHook([this](const QString &op) { calls << op; });
         image::imageState().CardByte_marks.fill(0);
     }
     core::CoreState &core() { return app().core; }
@@ -48,7 +48,8 @@ protected:
         return out;
     }
 
-    BoostProgMain &w;
+    mainwin::MainWindowParts main;
+    mainwin::FastWriteUndo &w;
     settings::KV_settings &kv;
     QStringList calls;
     testing_support::RefreshProbe probe;
@@ -81,7 +82,7 @@ TEST_F(UndoCommands, AnUndoMarksWhatItRestoresAndWritesOnce) {
     image::imageState().CardBytes[200] = 9;
     image::imageState().CardBytes[33] = 11;
     image::imageState().CardBytes[300] = 5;
-    w.Update_All();
+    main.Update_All();
     image::imageState().CardByte_marks.fill(0);
     calls.clear();
     const uint8_t before100 = app().mainwin.undoList.Undo_list[0][100];
@@ -120,12 +121,12 @@ TEST_F(UndoCommands, SnapshotsWaitWhileSuppressed) {
 }
 
 TEST_F(UndoCommands, TheShortcutsWorkWhileTheEditMenuIsHidden) {
-    ASSERT_FALSE(w.menus().Edit_menu.visible());
+    ASSERT_FALSE(main.menus().Edit_menu.visible());
     const uint8_t start = image::imageState().CardBytes[33];
     sustain(start + 3);
-    EXPECT_TRUE(ui::fireShortcut(w, QKeySequence("Ctrl+Z")));
+    EXPECT_TRUE(ui::fireShortcut(main.form(), QKeySequence("Ctrl+Z")));
     EXPECT_EQ(image::imageState().CardBytes[33], start);
-    EXPECT_TRUE(ui::fireShortcut(w, QKeySequence("Ctrl+Y")));
+    EXPECT_TRUE(ui::fireShortcut(main.form(), QKeySequence("Ctrl+Y")));
     EXPECT_EQ(image::imageState().CardBytes[33], start + 3);
 }
 

@@ -22,6 +22,7 @@
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
+#include "mainwin/FastWriteUndo.h"
 #include "prefs/KV_prefs.h"
 #include "support/KeepableImage.h"
 #include "ui/HandlerScope.h"
@@ -68,7 +69,7 @@ void fastWrite() {
     auto &link = boxlink::state();
     link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
     image::pcImage().mark(0, 1010);
-    ui::form<mainwin::BoostProgMain>().Delayed_Write_Timer.fire();
+    ui::form<mainwin::BoostProgMain>().fastWriteUndo().Delayed_Write_Timer.fire();
 }
 
 void answerOnlineDialog() {

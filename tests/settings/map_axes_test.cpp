@@ -6,9 +6,9 @@
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPagesFace.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"
 #include "support/RefreshProbe.h"
@@ -40,7 +40,7 @@ protected:
         refresh();
         settle();
     }
-    void refresh() { ui::form<mainwin::BoostProgMain>().Update_All(); }
+    void refresh() { mainwin::MainWindowParts{}.Update_All(); }
     void settle() {
         image::imageState().CardByte_marks.fill(0);
         calls.clear();
@@ -189,7 +189,7 @@ TEST_F(MapAxes, DuringARefreshTheListsStoreButNeitherLayOutNorRefresh) {
 
 TEST_F(MapAxes, OnlyTheCompensateFunctionStays) {
     auto &w = window();
-    auto &main = ui::form<mainwin::BoostProgMain>();
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
     EXPECT_EQ(main.fuel().SSTab_Fuel.tabCaption(1), "1st Fuel comp");
     w.FUEL_2nd_MAP_Function_Combo.setListIndex(0); // "---"
     EXPECT_EQ(fakes->messages->texts(), QStringList{"This 2nd fuel mode is not active in ID210"});
@@ -229,7 +229,7 @@ TEST_F(MapAxes, ScaleOptionsSetTheirOwnBitAndRedraw) {
 }
 
 TEST_F(MapAxes, ThirdIgnitionLoadRedrawsTheMainWindowsLevelBars) {
-    auto &main = ui::form<mainwin::BoostProgMain>();
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
     main.compensation().scroll_unit_label.byIndex(96).setCaption("stale");
     main.compensation().scroll_unit_label.byIndex(98).setCaption("stale");
     window().ig_3rd_combo.setListIndex(2); // MAP

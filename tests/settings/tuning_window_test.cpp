@@ -2,7 +2,7 @@
 #include "core/CoreState.h"
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 #include "support/MapLayoutCalls.h"
@@ -16,8 +16,8 @@ class TuningWindowTest : public SettingsFixture {};
 
 TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
     auto &w = window();
-    auto &main = ui::form<mainwin::BoostProgMain>();
-    main.hide();
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
+    main.form().hide();
     w.show();
     EXPECT_EQ(w.KV_Settings_SSTab.tab(), 11) << "first showing";
     w.KV_Settings_SSTab.setTab(6);
@@ -34,7 +34,7 @@ TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
     EXPECT_EQ(callsOf("Update_All"), 1);
     EXPECT_TRUE(relaidOutFirst);
     EXPECT_FALSE(w.shown());
-    EXPECT_TRUE(main.shown());
+    EXPECT_TRUE(main.form().shown());
 
     w.show();
     EXPECT_EQ(w.KV_Settings_SSTab.tab(), 6);

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "support/ShippedFolder.h"
+#include "ui/Form.h"
 #include "ui/HandlerScope.h"
 
 namespace testing_support {
@@ -17,12 +18,12 @@ QString FreshInstallFixture::distFolder() {
     return QStringLiteral(ORVEX_DIST_DIR);
 }
 
-mainwin::BoostProgMain &FreshInstallFixture::startProgram() {
+mainwin::MainWindowParts FreshInstallFixture::startProgram() {
     // As the program starts: inside a handler, since the start-up pumps events.
     const ui::HandlerScope starting;
-    mainwin::BoostProgMain &main = ui::form<mainwin::BoostProgMain>();
-    main.Form_Load();
-    main.show();
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
+    main.form().Form_Load();
+    main.form().show();
     return main;
 }
 

@@ -4,7 +4,7 @@
 // memory, on simulated time). Tests on it bring no data of their own.
 #include <QStringList>
 
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 
 namespace testing_support {
@@ -15,8 +15,8 @@ protected:
 
     // The shipped folder of the source tree.
     static QString distFolder();
-    // The program's start-up as the program runs it, without a screen.
-    mainwin::BoostProgMain &startProgram();
+    // The program's start-up as the program runs it, without a screen; the started window.
+    mainwin::MainWindowParts startProgram();
     // The debug log's lines that report a failure.
     QStringList errorLines() const;
     // The texts of the message boxes shown since the last call.

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "logwin/KV_Log.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/frmSplash.h"
 #include "platform/Platform.h"
 #include "settings/KV_settings.h"
@@ -36,7 +36,7 @@ const Window kWindows[] = {
 
 class WindowSize : public testing_support::QtViewsFixture, public ::testing::WithParamInterface<Window> {
 protected:
-    WindowSize() : main(ui::form<mainwin::BoostProgMain>()) {
+    WindowSize() : main(mainwin::MainWindowParts::built().form()) {
         main.setWindowState(ui::WindowState::Normal);
         main.move(2400, 1800, 12000, 9000);
         main.show();
@@ -47,7 +47,7 @@ protected:
         if (!w) throw std::runtime_error("no window");
         return *w;
     }
-    mainwin::BoostProgMain &main;
+    ui::Form &main;
 };
 
 TEST_P(WindowSize, AFixedWindowKeepsItsDesignSizeAndOpensOverTheMainWindow) {

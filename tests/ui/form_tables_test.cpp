@@ -1,7 +1,7 @@
 // Every real window's control table is sound, and the check finds each kind of bad row.
 
 #include "image/ByteScroll.h"
-#include "mainwin/BoostProgMain.h"
+#include "mainwin/MainWindowParts.h"
 #include "support/AllWindows.h"
 #include "support/AppFixture.h"
 #include "support/FormTableCheck.h"
@@ -25,7 +25,7 @@ TEST_F(FormTables, EveryWindowsTableIsSound) {
 // The resize moves the tab sets, charts and frames: the table's rules still hold at the
 // designed size and above it (below it the fixed-size controls no longer fit, by design).
 TEST_F(FormTables, TheMainWindowKeepsItsTableAfterAResize) {
-    mainwin::BoostProgMain &w = ui::form<mainwin::BoostProgMain>();
+    ui::Form &w = mainwin::MainWindowParts::built().form();
     w.setWindowState(ui::WindowState::Normal);
     for (const auto &[width, height] : {std::pair{15360, 10800}, std::pair{12195, 10650},
                                         std::pair{20000, 14000}, std::pair{12195, 10650}}) {

@@ -7,9 +7,9 @@
 #include <cctype>
 #include <string>
 
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/LiveDataPanel.h"
+#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPagesFace.h"
@@ -19,16 +19,14 @@
 
 namespace {
 
-using mainwin::BoostProgMain;
-
-using Pick = const ui::Control &(*)(BoostProgMain &);
+using Pick = const ui::Control &(*)(const mainwin::MainWindowParts &);
 
 struct Stacking {
     std::string what;
     Pick upper, lower;
 };
 
-#define PICK(expr) [](BoostProgMain &m) -> const ui::Control & { return expr; }
+#define PICK(expr) [](const mainwin::MainWindowParts &m) -> const ui::Control & { return expr; }
 
 const Stacking kCases[] = {
     {"ignition marker over its grid", PICK(m.operatingPoint().Curser_IGN), PICK(m.maps3d().Ignition_3D_Grid)},
@@ -50,12 +48,12 @@ const Stacking kCases[] = {
 
 class ShapeStacking : public testing_support::QtViewsFixture, public ::testing::WithParamInterface<Stacking> {
 protected:
-    ShapeStacking() : main(ui::form<BoostProgMain>()) {
-        main.show();
+    ShapeStacking() : main(mainwin::MainWindowParts::built()) {
+        main.form().show();
         QCoreApplication::processEvents();
-        window = views->windowOf(main);
+        window = views->windowOf(main.form());
     }
-    BoostProgMain &main;
+    mainwin::MainWindowParts main;
     ui::qt::FormWindow *window = nullptr;
 };
 
