@@ -21,6 +21,7 @@
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
 

@@ -5,7 +5,6 @@
 
 #include "image/OptionLists.h"
 
-using namespace core;
 using namespace image;
 
 namespace {

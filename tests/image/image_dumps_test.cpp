@@ -2,6 +2,8 @@
 // the changed bytes, the map blocks, byte lists, and the typed ext.-data cells.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "image/ExtData.h"
 #include "image/ImageDumps.h"
 

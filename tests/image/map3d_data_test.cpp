@@ -2,6 +2,8 @@
 // data table printed from them.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "image/Map3DData.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // The log-configuration memory: the "Y" frame and how its blocks fill the log tables.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <memory>
 
 #include "boxsim/Box.h"

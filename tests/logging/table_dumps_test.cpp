@@ -2,6 +2,8 @@
 // cells each shows, and the log tables with their channel names.
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <memory>
 
 #include "logging/TableDumps.h"

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "project/ProjectCutter.h"
 
 using namespace core;
+using namespace project;
 
 namespace {
 

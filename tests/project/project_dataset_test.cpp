@@ -2,7 +2,7 @@
 
 #include "project/DatasetSection.h"
 
-using namespace core;
+using namespace project;
 
 namespace {
 

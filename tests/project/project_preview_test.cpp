@@ -4,6 +4,7 @@
 #include "project/ProjectPreview.h"
 
 using namespace core;
+using namespace project;
 
 namespace {
 

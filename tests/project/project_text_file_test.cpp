@@ -6,7 +6,7 @@
 
 #include "project/ProjectTextFile.h"
 
-using namespace core;
+using namespace project;
 
 namespace {
 
