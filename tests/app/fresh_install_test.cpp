@@ -216,7 +216,7 @@ TEST_F(FreshInstall, NoCaptionIsLeftBlankAndTheMapLoadsShowTheirSensor) {
 }
 
 // The default image's maps have no load steps yet: every row stands at the sensor's
-// lowest load, so the Part's generators give the idle values. Without a definition for
+// lowest load, so the guide's base-map generators give the idle values. Without a definition for
 // the MAP input they say so and leave the maps.
 TEST_F(FreshInstall, TheGuideGeneratorsSayWhenTheLoadSensorHasNoDefinition) {
     startProgram();
