@@ -430,7 +430,9 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     for (int r = 1; r <= rows; ++r) {
         ASSERT_TRUE(isBoxRow(r)) << "row " << r;
         // Frame after frame of the box, nothing lost.
-        if (r > 1) ASSERT_EQ(raw.at(r, 0) - raw.at(r - 1, 0), 16.0) << "row " << r;
+        if (r > 1) {
+            ASSERT_EQ(raw.at(r, 0) - raw.at(r - 1, 0), 16.0) << "row " << r;
+        }
         // The chart's engine speed is the smoothed speed of the shipped definition.
         ASSERT_NEAR(log().session.LogArray.at(r, 1), *expected(r, 0), 100.0) << "row " << r;
     }
