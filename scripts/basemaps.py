@@ -25,8 +25,8 @@ DEFAULT_TOOL = ROOT / "build" / "tools" / "orvex-basemaps"
 # Sensor numbers of the shipped default project.
 MAP_SENSORS = {51: "MAP 1 bar", 52: "MAP 2.5 bar"}
 # Engine configurations of the shipped RX30.ini, by number.
-ENGINE_CONFIGS = {0: "inline 4, coil on plug, sequential", 5: "inline 6, twin cam sensors, sequential",
-                  6: "V8, wasted spark, semi-sequential"}
+ENGINE_CONFIGS = {0: "inline 4 / coil on plug / sequential", 5: "inline 6 / twin cam sensors / sequential",
+                  6: "V8 / wasted spark / semi-sequential"}
 
 
 def rpm_steps(points, fine):
@@ -43,7 +43,7 @@ IGNITION_LOAD = [7, 8, 16, 16] + [32] * 6 + [16]  # 11 rows
 RECIPES = [
     {
         "file": "4cyl_NA_1bar_MAP.vpj",
-        "engine": "4 cylinders, 2.0 litres, naturally aspirated",
+        "engine": "4 cylinders / 2.0 litres / naturally aspirated",
         "engineConfig": 0,
         "mapSensor": 51,
         "fuelAxes": {"rpm": rpm_steps(19, 6), "load": FUEL_LOAD},
@@ -55,7 +55,7 @@ RECIPES = [
     },
     {
         "file": "4cyl_turbo_2.5bar_MAP.vpj",
-        "engine": "4 cylinders, 2.0 litres, turbocharged to 1.0 bar boost",
+        "engine": "4 cylinders / 2.0 litres / turbocharged to 1.0 bar boost",
         "engineConfig": 0,
         "mapSensor": 52,
         "fuelAxes": {"rpm": rpm_steps(19, 8), "load": FUEL_LOAD},
@@ -67,7 +67,7 @@ RECIPES = [
     },
     {
         "file": "6cyl_NA_1bar_MAP.vpj",
-        "engine": "6 cylinders, 3.0 litres, naturally aspirated",
+        "engine": "6 cylinders / 3.0 litres / naturally aspirated",
         "engineConfig": 5,
         "mapSensor": 51,
         "fuelAxes": {"rpm": rpm_steps(19, 8), "load": FUEL_LOAD},
@@ -79,7 +79,7 @@ RECIPES = [
     },
     {
         "file": "8cyl_NA_1bar_MAP.vpj",
-        "engine": "8 cylinders (V8), 5.0 litres, naturally aspirated",
+        "engine": "8 cylinders (V8) / 5.0 litres / naturally aspirated",
         "engineConfig": 6,
         "mapSensor": 51,
         "fuelAxes": {"rpm": rpm_steps(19, 10), "load": FUEL_LOAD},
@@ -93,18 +93,20 @@ RECIPES = [
 
 
 def description(r):
-    """The project's description: the engine, and the guide inputs the maps were made from."""
+    """The project's description: the engine, and the guide inputs the maps were made from. The
+    program reads a "," in it as a decimal point, so none is written."""
     f, i = r["fuel"], r["ignition"]
     fuel_type = "E85" if f["e85"] else "petrol"
-    rpm_ve = ", ".join(f"{v} % at {n}" for n, v in zip(f["rpm"], f["ve"]))
-    return (f"Base map: {r['engine']}, {MAP_SENSORS[r['mapSensor']]} sensor, engine configuration "
+    text = (f"Base map: {r['engine']}; {MAP_SENSORS[r['mapSensor']]} sensor; engine configuration "
             f"{r['engineConfig']} ({ENGINE_CONFIGS[r['engineConfig']]}). Made by the Auto Setup guide from: "
-            f"{f['injectors']} injectors of {f['injectorSize']} cc/min, {f['fuelPressure']} bar, "
-            f"offset {f['injectorOffset']} ms, {fuel_type}, lambda {f['lambda']}, {f['volume']} cc, "
-            f"VE {rpm_ve} rpm, MAP {f['idleMap']} to {f['maxMap']} bar; ignition {i['maxRpmAdvance']} deg "
-            f"at max rpm, {i['idleAdvance']} deg at 1000 rpm, {i['retard']} deg retard per bar boost, "
-            f"{i['vacuumAdvance']} deg more at vacuum. Check every setting against your engine before "
-            f"the first start.")
+            f"{f['injectors']} injectors of {f['injectorSize']} cc/min at {f['fuelPressure']} bar; "
+            f"offset {f['injectorOffset']} ms; {fuel_type}; lambda {f['lambda']}; {f['volume']} cc; "
+            f"VE {'/'.join(f['ve'])} % at {'/'.join(f['rpm'])} rpm; MAP {f['idleMap']} to {f['maxMap']} bar; "
+            f"ignition {i['maxRpmAdvance']} deg at max rpm and {i['idleAdvance']} deg at 1000 rpm; "
+            f"{i['retard']} deg retard per bar boost; {i['vacuumAdvance']} deg more at vacuum. "
+            f"Check every setting against your engine before the first start.")
+    assert "," not in text, text
+    return text
 
 
 def recipes_json():

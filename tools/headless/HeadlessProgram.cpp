@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "app/App.h"
@@ -96,18 +99,28 @@ private:
 
 class FolderOf final : public platform::Folders {
 public:
-    explicit FolderOf(const QString &root) : root_(root) {
+    FolderOf(const QString &program, const QString &root) : program_(program), root_(root) {
         for (const char *sub : {"documents", "data", "home"})
             QDir(root).mkpath(QString::fromLatin1(sub));
     }
-    QString programFolder() override { return root_ + QStringLiteral("/program"); }
+    QString programFolder() override { return program_; }
     QString documentsFolder() override { return root_ + QStringLiteral("/documents"); }
     QString userDataFolder() override { return root_ + QStringLiteral("/data"); }
     QString userProfile() override { return root_ + QStringLiteral("/home"); }
 
 private:
-    QString root_;
+    QString program_, root_;
 };
+
+void copyFolder(const QString &from, const QString &to) {
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(source));
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+    }
+}
 
 class NamedOs final : public platform::OsInfo {
 public:
@@ -132,11 +145,15 @@ public:
 
 } // namespace
 
-HeadlessProgram::HeadlessProgram(const QString &distFolder) : seams_(std::make_unique<HeadlessSeams>()) {
-    const QString program = folder_.path() + QStringLiteral("/program");
-    QDir().mkpath(program);
-    for (const QString &name : QDir(distFolder).entryList(QDir::Files))
-        QFile::copy(QDir(distFolder).filePath(name), QDir(program).filePath(name));
+HeadlessProgram::HeadlessProgram(const QString &distFolder, const QString &programFolder)
+    : program_(programFolder.isEmpty() ? folder_.path() + QStringLiteral("/program") : programFolder),
+      seams_(std::make_unique<HeadlessSeams>()) {
+    // A folder of the caller's is used only when nothing is in it: it goes again at the end.
+    if (!programFolder.isEmpty() && QDir(programFolder).exists() && !QDir(programFolder).isEmpty())
+        throw std::runtime_error((programFolder + QStringLiteral(" is not empty")).toStdString());
+    ownFolder_ = !programFolder.isEmpty();
+    QDir().mkpath(program_);
+    copyFolder(distFolder, program_);
 
     auto p = std::make_unique<platform::Platform>();
     p->messages = std::make_unique<ToldMessages>(*seams_);
@@ -144,7 +161,7 @@ HeadlessProgram::HeadlessProgram(const QString &distFolder) : seams_(std::make_u
     p->shell = std::make_unique<NoShell>();
     p->clipboard = std::make_unique<OwnClipboard>();
     p->clock = std::make_unique<WaitlessClock>();
-    p->folders = std::make_unique<FolderOf>(folder_.path());
+    p->folders = std::make_unique<FolderOf>(program_, folder_.path());
     p->os = std::make_unique<NamedOs>();
     p->association = std::make_unique<NoAssociation>();
     p->printing = std::make_unique<NoPrinter>();
@@ -162,6 +179,7 @@ HeadlessProgram::HeadlessProgram(const QString &distFolder) : seams_(std::make_u
 
 HeadlessProgram::~HeadlessProgram() {
     app::App::uninstall();
+    if (ownFolder_) QDir(program_).removeRecursively();
 }
 
 mainwin::MainWindowParts HeadlessProgram::main() const {
@@ -169,7 +187,7 @@ mainwin::MainWindowParts HeadlessProgram::main() const {
 }
 
 QString HeadlessProgram::programFolder() const {
-    return folder_.path() + QStringLiteral("/program");
+    return program_;
 }
 
 void HeadlessProgram::answerOpen(const QString &path) {

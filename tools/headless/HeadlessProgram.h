@@ -17,9 +17,10 @@ struct HeadlessSeams;
 
 class HeadlessProgram {
 public:
-    // Copies the files of `distFolder` (not its subfolders) into a new temporary program
-    // folder and runs the program's start-up there.
-    explicit HeadlessProgram(const QString &distFolder);
+    // Copies `distFolder` into a program folder and runs the program's start-up there. The
+    // folder is a new temporary one, or `programFolder` (a path that shows in pictures the
+    // same on every run), which must be empty or missing and is removed at the end.
+    explicit HeadlessProgram(const QString &distFolder, const QString &programFolder = {});
     ~HeadlessProgram();
     HeadlessProgram(const HeadlessProgram &) = delete;
     HeadlessProgram &operator=(const HeadlessProgram &) = delete;
@@ -40,6 +41,8 @@ public:
 
 private:
     QTemporaryDir folder_;
+    QString program_;
+    bool ownFolder_ = false;
     std::unique_ptr<HeadlessSeams> seams_; // outlives the application context
 };
 
