@@ -13,7 +13,6 @@
 #include "app/App.h"
 #include "boxsim/Simulator.h"
 #include "image/Image.h"
-#include "link/LinkState.h"
 #include "link/PortSource.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainWindowParts.h"
@@ -47,19 +46,20 @@ void BM_FastWriteAfterEditBurst(benchmark::State &state) {
     platform->clock = std::move(clock);
     app::App::install(std::make_unique<app::App>(std::move(platform)));
     boxsim::Simulator sim;
-    auto &link = app::app().link;
+    auto &port = app::app().port;
+    auto &stream = app::app().stream;
     auto source = std::make_unique<boxlink::ListedPortSource>();
     source->add(kCom, sim.slavePath());
-    link.portSource = std::move(source);
-    link.MSComm1.setCommPort(kCom);
-    link.MSComm1.setSettings(QStringLiteral("115200,n,8,1"));
-    link.MSComm1.setPortOpen(true);
+    port.portSource = std::move(source);
+    port.MSComm1.setCommPort(kCom);
+    port.MSComm1.setSettings(QStringLiteral("115200,n,8,1"));
+    port.MSComm1.setPortOpen(true);
     mainwin::FastWriteUndo &main = mainwin::MainWindowParts().fastWriteUndo();
 
     double worstDelay = 0;
     int blocks = 0, writesSeen = 0;
     for (auto _ : state) {
-        link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
+        stream.Box_Online = stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
         const int packetsBefore = sim.with([](boxsim::Box &b) { return b.packetsReceived; });
         watching.blockAt = -1;
         watching.watch = [&] {
@@ -88,7 +88,7 @@ void BM_FastWriteAfterEditBurst(benchmark::State &state) {
     }
     state.counters["block_after_quiet_s"] = worstDelay;
     state.counters["blocks_per_burst"] = writesSeen ? double(blocks) / writesSeen : 0;
-    link.MSComm1.setPortOpen(false);
+    port.MSComm1.setPortOpen(false);
     app::App::uninstall();
 }
 BENCHMARK(BM_FastWriteAfterEditBurst)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);

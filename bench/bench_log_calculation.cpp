@@ -69,7 +69,7 @@ BENCHMARK(BM_WholeLogRecalculation)->Unit(benchmark::kMillisecond);
 void BM_LiveRow(benchmark::State &state) {
     setUpLog();
     auto &kv = ui::form<logwin::KV_Log>();
-    app::app().link.Logging_busy = true;
+    app::app().stream.Logging_busy = true;
     kv.Calculate_Data(0);
     for (auto _ : state) {
         kv.Calculate_Data(3000);

@@ -35,7 +35,7 @@ double residentMB() {
 void BM_OneHourRecording(benchmark::State &state) {
     QTemporaryDir dir;
     app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
-    auto &link = app::app().link;
+    auto &stream = app::app().stream;
     app::app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX30";
     auto &log = ui::form<logwin::KV_Log>();
     boxsim::Box box;
@@ -52,16 +52,16 @@ void BM_OneHourRecording(benchmark::State &state) {
     double growth = 0;
 
     for (auto _ : state) {
-        link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
+        stream.Box_Online = stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
         log.files().Log_save_folder = dir.path();
         log.online().cmd_Start_Recording_Click();
         const double before = residentMB();
         const auto start = std::chrono::steady_clock::now();
         for (long sent = 0; sent < kFrames; sent += kFramesPerTick) {
             for (int f = 0; f < kFramesPerTick; ++f)
-                link.Log_receive_buffer += box.nextFrame();
+                stream.Log_receive_buffer += box.nextFrame();
             const int part = log.files().Log_part_counter;
-            const long rows = link.Online_row_counter;
+            const long rows = stream.Online_row_counter;
             const auto t0 = std::chrono::steady_clock::now();
             log.online().Timer1_Timer();
             const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -70,7 +70,7 @@ void BM_OneHourRecording(benchmark::State &state) {
                 ++boundaries;
             } else if (part < int(rowSeconds.size())) {
                 rowSeconds[size_t(part)] += dt;
-                rowsIn[size_t(part)] += link.Online_row_counter - rows;
+                rowsIn[size_t(part)] += stream.Online_row_counter - rows;
             }
         }
         state.SetIterationTime(

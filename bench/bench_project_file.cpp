@@ -29,9 +29,9 @@ struct Project {
         app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
         auto &app = app::app();
         // The readable report asks the box at every save: no box is asked here.
-        app.link.Box_Online = true;
+        app.stream.Box_Online = true;
         ui::form<logwin::KV_Setting_Summary>().Connect_Info_Click = [] {};
-        app.link.Box_Online = false;
+        app.stream.Box_Online = false;
         app.core.Dataset_ID = 220;
         app.imageState.CardBytes[255] = 220;
         auto &s = app.log.session;

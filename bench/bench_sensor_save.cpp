@@ -11,7 +11,6 @@
 #include "TuningWindows.h"
 #include "app/App.h"
 #include "image/SettingsState.h"
-#include "link/LinkState.h"
 #include "logging/DefaultLogLayout.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -62,8 +61,8 @@ BENCHMARK(BM_SaveIntoTheThrottleSlot)->Unit(benchmark::kMillisecond);
 void BM_CalibrationLastStep(benchmark::State &state) {
     QTemporaryDir dir;
     EditorBench b(dir.path());
-    auto &link = app::app().link;
-    link.Box_Online = link.Logging_busy = true;
+    auto &stream = app::app().stream;
+    stream.Box_Online = stream.Logging_busy = true;
     auto &s = image::settingsState();
     s.Slot_Fuel_load = s.Slot_Ign_load = 2;
     auto &log = app::app().log;

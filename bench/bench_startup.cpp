@@ -16,8 +16,8 @@
 #include "WaitTrace.h"
 #include "app/App.h"
 #include "boxsim/Pty.h"
-#include "link/LinkState.h"
 #include "link/PortSource.h"
+#include "link/PortState.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/ShippedFolder.h"
 #include "ui/HandlerScope.h"
@@ -64,8 +64,9 @@ void BM_StartUpWithoutBox(benchmark::State &state) {
         boxsim::Pty silentLine;
         auto source = std::make_unique<boxlink::ListedPortSource>();
         if (withPort) source->add(kCom, silentLine.slavePath());
-        boxlink::state().portSource = std::move(source);
-        boxlink::state().transports = [&trace](const QString &path) -> std::unique_ptr<boxlink::Transport> {
+        boxlink::portState().portSource = std::move(source);
+        boxlink::portState().transports =
+            [&trace](const QString &path) -> std::unique_ptr<boxlink::Transport> {
             return std::make_unique<bench::TracingLine>(boxlink::makeSerialTransport(path), trace);
         };
 

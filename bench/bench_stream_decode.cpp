@@ -69,7 +69,7 @@ BENCHMARK(BM_DecodeTenSecondBurst);
 // decoder on the shared log table, with the same reads.
 void BM_FrameReaderTenSecondBurst(benchmark::State &state) {
     app::App::install(std::make_unique<app::App>(platform::makeDesktopPlatform()));
-    auto &link = app::app().link;
+    auto &link = app::app().stream;
     auto &reader = ui::form<logwin::KV_Log>();
     link.Box_Online = true;
     link.Box_Online_Recording = true;

@@ -22,8 +22,9 @@
 #include "diagnostics/KV_Debug.h"
 #include "diagnostics/KV_Log_HS.h"
 #include "image/ByteScroll.h"
-#include "link/LinkState.h"
 #include "link/PortSource.h"
+#include "link/PortState.h"
+#include "link/TransferState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
@@ -123,7 +124,7 @@ template <class W> void BM_BuildAndDrawWindow(benchmark::State &state) {
         QTemporaryDir dir;
         app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
         app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
-        boxlink::state().portSource = std::make_unique<boxlink::ListedPortSource>();
+        boxlink::portState().portSource = std::make_unique<boxlink::ListedPortSource>();
         const auto start = std::chrono::steady_clock::now();
         W &w = ui::form<W>();
         w.show();
@@ -210,12 +211,13 @@ void BM_SettingSummaryOnPortWithoutBox(benchmark::State &state) {
         boxsim::Pty silentLine;
         auto source = std::make_unique<boxlink::ListedPortSource>();
         source->add(kCom, silentLine.slavePath());
-        boxlink::state().portSource = std::move(source);
-        boxlink::state().transports = [&trace](const QString &path) -> std::unique_ptr<boxlink::Transport> {
+        boxlink::portState().portSource = std::move(source);
+        boxlink::portState().transports =
+            [&trace](const QString &path) -> std::unique_ptr<boxlink::Transport> {
             return std::make_unique<bench::TracingLine>(boxlink::makeSerialTransport(path), trace);
         };
         core::state().COM_port = kCom;
-        const boxlink::InfoQueryTimes &times = boxlink::state().infoQueryTimes;
+        const boxlink::InfoQueryTimes &times = boxlink::transferState().infoQueryTimes;
         named = 1000 * (times.wake + times.info + times.settle);
         const auto start = std::chrono::steady_clock::now();
         ui::form<logwin::KV_Setting_Summary>().show();

@@ -37,7 +37,10 @@ void App::publish(bool on) {
     Installed<core::DebugLog>::set(on ? &debugLog : nullptr);
     Installed<core::CoreState>::set(on ? &core : nullptr);
     Installed<image::ImageState>::set(on ? &imageState : nullptr);
-    Installed<boxlink::LinkState>::set(on ? &link : nullptr);
+    Installed<boxlink::PortState>::set(on ? &port : nullptr);
+    Installed<boxlink::TransferState>::set(on ? &transfer : nullptr);
+    Installed<boxlink::BoxState>::set(on ? &box : nullptr);
+    Installed<boxlink::StreamState>::set(on ? &stream : nullptr);
     Installed<logging::LogState>::set(on ? &log : nullptr);
     Installed<ui::Env>::set(on ? &env_ : nullptr);
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);

@@ -14,7 +14,10 @@
 #include "image/ByteDefinitionState.h"
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
+#include "link/TransferState.h"
 #include "logging/LogState.h"
 #include "mainwin/MainState.h"
 #include "platform/Platform.h"
@@ -70,7 +73,11 @@ public:
     core::CoreState &core;
     // Built right after the core state and gone right before it, as when it was part of it.
     image::ImageState imageState;
-    boxlink::LinkState link;
+    // The box link's, by owner: the port, the transfers, what the box told, the stream.
+    boxlink::PortState port;
+    boxlink::TransferState transfer;
+    boxlink::BoxState box;
+    boxlink::StreamState stream;
     logging::LogState log;
     image::SettingsState settings;
     image::ByteDefinitionState byteDefinitions;

@@ -4,7 +4,7 @@
 #include "core/ImageSize.h"
 #include "image/Image.h"
 #include "image/TuneCard.h"
-#include "link/LinkState.h"
+#include "link/PortState.h"
 #include "ui/MainDisplays.h"
 
 namespace cards {
@@ -137,7 +137,7 @@ void frm_KalderII::Disconnect_Click() {
     Init_driverlist_Click();
     if (!session_.Reader_present) return;
     result.setText(QStringLiteral("< Disconnecting... >"));
-    if (boxlink::state().OS_version.platformId == 1 && session_.Card_connected)
+    if (boxlink::portState().OS_version.platformId == 1 && session_.Card_connected)
         core::messages().show(QStringLiteral("Remove Tune Card from reader/writer"));
     if (library.disconnect(session_.Card_handle) == kCardOk)
         report(QStringLiteral("< Card Disconnected >"));

@@ -11,7 +11,8 @@
 #include "core/Numbers.h"
 #include "diagnostics/KV_Log_HS.h"
 #include "link/DigitalStream.h"
-#include "link/LinkState.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
 #include "link/Waits.h"
 #include "project/CaptureFile.h"
 
@@ -58,8 +59,8 @@ constexpr int kTailSteps = 50;
 } // namespace
 
 void KV_Log_HS::Start_HSLogg_Click() {
-    auto &link = boxlink::state();
-    if (link.MSComm1.portOpen()) {
+    auto &linkPort = boxlink::portState();
+    if (linkPort.MSComm1.portOpen()) {
         critical(QStringLiteral("Com port used by normal logging. Close logging and retry"));
         return;
     }
@@ -71,12 +72,12 @@ void KV_Log_HS::Start_HSLogg_Click() {
         Stop_HSLogg.setEnabled(false);
         return;
     }
-    portHeld_.emplace(link.Logging_busy);
+    portHeld_.emplace(boxlink::streamState().Logging_busy);
     Start_HSLogg.setEnabled(false);
     Stop_HSLogg.setEnabled(true);
     try {
         MSComm1.setCommPort(core::state().COM_port);
-        MSComm1.setSettings(QString::number(link.Baud_rate) + QStringLiteral(",n,8,1"));
+        MSComm1.setSettings(QString::number(linkPort.Baud_rate) + QStringLiteral(",n,8,1"));
         MSComm1.setInBufferSize(16384);
         MSComm1.setRThreshold(1000);
         MSComm1.setInputLen(0);
@@ -256,9 +257,9 @@ void KV_Log_HS::stopCapture(bool tellUser) {
         closeCapture();
         finishFile();
         if (tellUser)
-            core::messages().show(summary() +
-                                  core::formatNumber(Osc_Rows * 10.0 / boxlink::state().Baud_rate, "0.0") +
-                                  QStringLiteral("sek"));
+            core::messages().show(
+                summary() + core::formatNumber(Osc_Rows * 10.0 / boxlink::portState().Baud_rate, "0.0") +
+                QStringLiteral("sek"));
     } catch (const core::Failure &) {
         if (tellUser) critical(QStringLiteral("Please check conection"));
         core::ErrorScope es("");

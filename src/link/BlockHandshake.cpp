@@ -1,7 +1,7 @@
 #include "link/BlockHandshake.h"
 
 #include "core/Context.h"
-#include "link/LinkState.h"
+#include "link/PortState.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
 #include "link/TransferView.h"
@@ -40,7 +40,7 @@ const BlockHandshake kLogPieceHandshake{.open = QStringLiteral("X"),
 
 std::optional<QString> sendBlock(const BlockHandshake &handshake, const HandshakeBlock &block, QString &trace,
                                  core::ErrorScope &es) {
-    auto &port = state().MSComm1;
+    auto &port = portState().MSComm1;
     TransferView &w = view();
     auto refused = [&](const QString &line, const QString &timer, const QString &box, const QString &reply) {
         trace = block.tag + line + reply + kLineBreak;

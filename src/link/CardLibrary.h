@@ -43,7 +43,7 @@ public:
 // first, then on the system's search path.
 std::unique_ptr<CardLibrary> makePravoLibrary(const QString &programFolder);
 
-// The process's card library: LinkState's, made on first use from the program folder.
+// The process's card library: TransferState's, made on first use from the program folder.
 CardLibrary &cardLibrary();
 
 } // namespace boxlink

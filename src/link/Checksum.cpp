@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "core/Failure.h"
 #include "image/Image.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 
 namespace boxlink {
 namespace {
@@ -35,7 +35,7 @@ long Calc_Checksum(int first, int last, const QString &text) {
 }
 
 long Calc_Temp_Checksum(int first, int last) {
-    return blockChecksum(imageRange(boxlink::state().Receive_image, first, last));
+    return blockChecksum(imageRange(boxState().Receive_image, first, last));
 }
 
 } // namespace boxlink

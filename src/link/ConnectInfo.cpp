@@ -3,11 +3,12 @@
 #include <QColor>
 
 #include "core/ErrorScope.h"
+#include "link/BoxState.h"
 #include "link/FirmwareCheck.h"
 #include "link/InfoReply.h"
-#include "link/LinkState.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "link/Waits.h"
 
@@ -26,57 +27,57 @@ void appendDebugText(const QString &line) {
 // Fills the box globals from a reply with the maker marker; the firmware check runs
 // between the message's requirement and serial lines, as the message reads.
 void takeReply(const QString &firstReply, const QString &reply, int engineConfig, core::ErrorScope &es) {
-    auto &link = boxlink::state();
+    auto &box = boxState();
     const InfoFields f = parseInfoReply(reply);
-    link.Box_firmware = f.firmware;
-    link.Box_model = f.model;
-    link.Box_dataset_ID = f.datasetId;
-    link.Box_status1 = f.status1;
-    link.Box_status2 = f.status2;
-    link.Box_serial = f.serial;
-    link.Engine_running = f.engineRunning;
-    link.Slave_present = f.slave;
-    link.Smartcard_present = f.smartcard;
-    link.Box_mode_text = f.modeText;
+    box.Box_firmware = f.firmware;
+    box.Box_model = f.model;
+    box.Box_dataset_ID = f.datasetId;
+    box.Box_status1 = f.status1;
+    box.Box_status2 = f.status2;
+    box.Box_serial = f.serial;
+    box.Engine_running = f.engineRunning;
+    box.Slave_present = f.slave;
+    box.Smartcard_present = f.smartcard;
+    box.Box_mode_text = f.modeText;
 
-    QString message = kMakerMarker + " " + link.Box_model + kLineBreak;
-    message += "Firmware in system: " + link.Box_firmware + kLineBreak;
+    QString message = kMakerMarker + " " + box.Box_model + kLineBreak;
+    message += "Firmware in system: " + box.Box_firmware + kLineBreak;
     message +=
         "Required firmware: " + selectedFirmwareRequirement(engineConfig).value_or(QString()) + kLineBreak;
     es.step([&] { Check_Firmware(engineConfig); });
-    message += "Serial: RX" + link.Box_serial + kLineBreak;
-    message += "Dataset ID: " + link.Box_dataset_ID + kLineBreak;
-    if (link.Smartcard_present) message += "Smartcard Present " + kLineBreak;
-    if (link.Slave_present) message += "Slave Present " + kLineBreak;
+    message += "Serial: RX" + box.Box_serial + kLineBreak;
+    message += "Dataset ID: " + box.Box_dataset_ID + kLineBreak;
+    if (box.Smartcard_present) message += "Smartcard Present " + kLineBreak;
+    if (box.Slave_present) message += "Slave Present " + kLineBreak;
     message += kLineBreak + "***************************" + kLineBreak + "Original message:" + kLineBreak +
                firstReply;
-    link.Box_info_message = message;
-    link.Box_connected = true;
+    box.Box_info_message = message;
+    box.Box_connected = true;
 }
 
 void takeNoReply(const QString &firstReply) {
-    auto &link = boxlink::state();
+    auto &box = boxState();
     TransferView &w = view();
-    link.Box_info_message = kNoResponse;
-    if (!link.Connection_check_busy) w.setStatus("< No responce >");
+    box.Box_info_message = kNoResponse;
+    if (!transferState().Connection_check_busy) w.setStatus("< No responce >");
     appendDebugText(kNoResponse);
     debugModeBox("Get info. no response" + firstReply);
     w.setStatus("DEAD!");
-    link.Box_connected = false;
-    link.Slave_present = false;
-    link.Smartcard_present = false;
-    link.Box_status1.clear();
-    link.Box_status2.clear();
-    link.Box_serial = QStringLiteral("0");
-    link.Box_model = QStringLiteral("No system");
+    box.Box_connected = false;
+    box.Slave_present = false;
+    box.Smartcard_present = false;
+    box.Box_status1.clear();
+    box.Box_status2.clear();
+    box.Box_serial = QStringLiteral("0");
+    box.Box_model = QStringLiteral("No system");
 }
 
 } // namespace
 
 void get_connect_info(int engineConfig) {
     core::ErrorScope es("Get connect info");
-    auto &link = boxlink::state();
-    const InfoQueryTimes &times = link.infoQueryTimes;
+    auto &transfers = transferState();
+    const InfoQueryTimes &times = transfers.infoQueryTimes;
     TransferView &w = view();
 
     es.step([&] { w.setStatusColor(QColor(255, 0, 0)); });
@@ -110,7 +111,7 @@ void get_connect_info(int engineConfig) {
     es.step([&] { Dummy_Wait_t(times.settle); });
 
     if (reply.contains(kMakerMarker)) {
-        if (!link.Connection_check_busy) es.step([&] { w.setStatus("< Info received OK >"); });
+        if (!transfers.Connection_check_busy) es.step([&] { w.setStatus("< Info received OK >"); });
         es.step([&] { takeReply(firstReply, reply, engineConfig, es); });
     } else {
         es.step([&] { takeNoReply(firstReply); });

@@ -4,13 +4,15 @@
 #include "core/ImageSize.h"
 #include "image/Image.h"
 #include "link/BlockWrite.h"
+#include "link/BoxState.h"
 #include "link/Checksum.h"
 #include "link/FastWrite.h"
-#include "link/LinkState.h"
 #include "link/PortControl.h"
+#include "link/StreamState.h"
 #include "link/TimeText.h"
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "link/Waits.h"
 
@@ -47,14 +49,14 @@ const TransferPlan kExtDataWritePlan{.name = QStringLiteral("EXT WRITE"),
                                      .label = QString(),
                                      .holds = Holds::Write,
                                      .buttons = TransferGuard::Buttons::Leave,
-                                     .errorFlag = &LinkState::Box_write_error,
+                                     .errorFlag = &TransferState::Box_write_error,
                                      .scansPorts = false,
                                      .pumpsReplyWaits = false};
 
 // The block, its checksum and the box's answer in the report; true when the box took
 // the block and is known to be connected.
 bool writeExtDataRange(ByteRange range, Report &report) {
-    auto &link = state();
+    auto &box = boxState();
     const image::Image pc = image::pcImage();
     const image::Bytes sentBytes = pc.bytes();
     const image::Bytes marksBefore = pc.marks();
@@ -67,16 +69,16 @@ bool writeExtDataRange(ByteRange range, Report &report) {
     report.add("Checksum: " + QString::number(checksum) + kLineBreak);
     Dummy_Wait_t(kAfterBlock);
 
-    const bool finished = ok && link.Box_connected;
+    const bool finished = ok && box.Box_connected;
     if (!ok) {
-        link.Box_write_error = true;
+        transferState().Box_write_error = true;
         report.add("Write bin error " + kLineBreak);
-    } else if (!link.Box_connected) {
+    } else if (!box.Box_connected) {
         report.add("No connection " + kLineBreak);
     }
     if (finished)
-        report.add((link.Slave_present ? QStringLiteral("Write finished M&S ")
-                                       : QStringLiteral("Write finished M ")) +
+        report.add((box.Slave_present ? QStringLiteral("Write finished M&S ")
+                                      : QStringLiteral("Write finished M ")) +
                    timeOfDay());
     else
         report.aborted();
@@ -92,11 +94,11 @@ std::optional<ByteRange> extDataWriteRange(const QString &firstText, const QStri
 }
 
 bool Write_ext_data(const QString &firstText, const QString &lastText) {
-    auto &link = state();
+    auto &transfers = transferState();
     Report report("Write started " + timeOfDay() + kLineBreak);
     const std::optional<ByteRange> range = extDataWriteRange(firstText, lastText);
     // A block in the middle of another exchange or the live stream would garble both.
-    if (!range || link.transferBusy() || link.Logging_busy) {
+    if (!range || transfers.transferBusy() || streamState().Logging_busy) {
         report.aborted();
         return false;
     }

@@ -7,11 +7,13 @@
 #include "image/Image.h"
 #include "link/BlockWrite.h"
 #include "link/FastWritePlan.h"
-#include "link/LinkState.h"
+#include "link/PortState.h"
 #include "link/Request.h"
+#include "link/StreamState.h"
 #include "link/TimeText.h"
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "link/Waits.h"
 
@@ -24,8 +26,8 @@ constexpr double kAfterBlock = 1.0;
 // The connection can end inside the write's waits (its window closed): the port is
 // then closed and the stream must stay stopped.
 bool sessionRuns() {
-    const auto &link = state();
-    return link.Box_Online && link.MSComm1.portOpen();
+    const auto &stream = streamState();
+    return stream.Box_Online && portState().MSComm1.portOpen();
 }
 
 bool writeBlock(ByteRange range, QString &trace) {
@@ -57,19 +59,19 @@ const TransferPlan kFastWritePlan{.name = QStringLiteral("FAST WRITE"),
                                   .label = QStringLiteral("Write while logging"),
                                   .holds = Holds::FastWrite,
                                   .buttons = TransferGuard::Buttons::Off,
-                                  .alsoClears = &LinkState::Delayed_Write_due,
+                                  .alsoClears = &TransferState::Delayed_Write_due,
                                   .scansPorts = false,
                                   .pumpsReplyWaits = false};
 
 FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es) {
-    auto &link = state();
+    auto &stream = streamState();
     FastWriteResult result;
     QString reply;
     es.step([&] { Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
     view().setStatus(QStringLiteral("< Updating ... >"));
     view().setStatusColor(QColor(255, 128, 128));
     if (hooks.streamTimers) es.step([&] { hooks.streamTimers(false); });
-    link.Using_Comm1_for_Logging = false;
+    stream.Using_Comm1_for_Logging = false;
 
     const image::Image pc = image::pcImage();
     const image::Bytes sentBytes = pc.bytes();
@@ -92,7 +94,7 @@ FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es)
             view().setStatus(QStringLiteral("< Settings updated R2>"));
         } else {
             // Nothing reached the box: the edits keep their marks for the next write.
-            link.Box_write_error = true;
+            transferState().Box_write_error = true;
             view().appendTrace("Fast write retry2 error" + kLineBreak);
             view().setStatus(QStringLiteral("< Settings NOT updated, use WRITE >"));
         }
@@ -100,8 +102,9 @@ FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es)
     result.written = !written.empty();
     view().setStatusColor(QColor());
     if (sessionRuns()) {
-        link.Using_Comm1_for_Logging = true;
-        es.step([&] { view().appendTrace(QString::fromLatin1(link.MSComm1.inputBytes()) + kLineBreak); });
+        stream.Using_Comm1_for_Logging = true;
+        es.step(
+            [&] { view().appendTrace(QString::fromLatin1(portState().MSComm1.inputBytes()) + kLineBreak); });
         if (hooks.streamTimers) es.step([&] { hooks.streamTimers(true); });
         if (hooks.restartStream) es.step([&] { hooks.restartStream(); });
     }
@@ -117,7 +120,7 @@ FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
     FastWriteResult result;
     // The poll or the port scan holds the port: not queued behind it, the edits go with
     // the next quiet second.
-    if (state().Connection_check_busy) {
+    if (transferState().Connection_check_busy) {
         result.editedMeanwhile = true;
         return result;
     }

@@ -4,7 +4,7 @@
 #include "core/CoreState.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 
 namespace boxlink {
 namespace {
@@ -42,7 +42,7 @@ std::optional<QString> selectedFirmwareRequirement(int engineConfig) {
 bool Check_Firmware(int engineConfig) {
     const auto requirement = selectedFirmwareRequirement(engineConfig);
     if (!requirement) return false;
-    const FirmwareVerdict v = judgeFirmware(boxlink::state().Box_firmware, *requirement);
+    const FirmwareVerdict v = judgeFirmware(boxState().Box_firmware, *requirement);
     if (!v.alert.isEmpty())
         core::messages().show(v.alert, platform::Buttons::Ok, platform::Icon::Critical,
                               QStringLiteral("Firmware (FW) alert"));

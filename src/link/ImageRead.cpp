@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
 
@@ -56,7 +56,7 @@ std::optional<ImageBlocks> readImageBlocks(int datasetId) {
 }
 
 void fillReceiveImage(const ImageBlocks &blocks) {
-    auto &image = state().Receive_image;
+    auto &image = boxState().Receive_image;
     for (size_t b = 0; b < blocks.size() && (b + 1) * kImageBlockSize <= image.size(); ++b)
         std::copy(blocks[b].begin(), blocks[b].end(), image.begin() + static_cast<long>(b * kImageBlockSize));
 }

@@ -45,7 +45,7 @@ void LiveStreamReader::clear() {
     headIsText_ = false;
 }
 
-void LiveStreamReader::read(logging::LogState &log, LinkState &link, core::ErrorScope &es) {
+void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::ErrorScope &es) {
     auto &session = log.session;
     const int channels = session.Log_channel_count > 0 ? session.Log_channel_count : kStreamChannels;
     // The pending bytes in place: the cutter reads them without a copy.
@@ -78,21 +78,22 @@ void LiveStreamReader::read(logging::LogState &log, LinkState &link, core::Error
             continue;
         }
 
-        if (link.Box_Online && link.Recording_paused && !link.Box_Online_Recording) {
+        if (stream.Box_Online && stream.Recording_paused && !stream.Box_Online_Recording) {
             // Paused after recording: shown live in the row after the log, never saved.
-            link.Online_row_counter = std::min(session.Log_rows + 1, logging::kLogTableRows - 1);
-        } else if ((link.Box_Online && link.Box_Online_Recording) || link.Online_row_counter < kLiveRows) {
+            stream.Online_row_counter = std::min(session.Log_rows + 1, logging::kLogTableRows - 1);
+        } else if ((stream.Box_Online && stream.Box_Online_Recording) ||
+                   stream.Online_row_counter < kLiveRows) {
             // The table ends at row 6500; the continuation restarts the count long before.
-            if (link.Online_row_counter < logging::kLogTableRows - 1) ++link.Online_row_counter;
-            session.Log_rows = link.Online_row_counter;
+            if (stream.Online_row_counter < logging::kLogTableRows - 1) ++stream.Online_row_counter;
+            session.Log_rows = stream.Online_row_counter;
         }
         es.step([&] {
             const QString text = decodeStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
-                                                 session.LogRawArray, link.Online_row_counter);
+                                                 session.LogRawArray, stream.Online_row_counter);
             if (!text.isNull()) note(text);
         });
-        if (hooks_.rowDecoded) es.step([&] { hooks_.rowDecoded(link.Online_row_counter); });
-        if (link.Online_row_counter > kLongLogRows) {
+        if (hooks_.rowDecoded) es.step([&] { hooks_.rowDecoded(stream.Online_row_counter); });
+        if (stream.Online_row_counter > kLongLogRows) {
             // What follows this frame stays for the continuation to take over.
             offset_ += item.at + item.length;
             headIsText_ = true;

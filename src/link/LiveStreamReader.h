@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "logging/LogState.h"
 
 namespace core {
@@ -37,7 +37,7 @@ public:
     void append(QByteArrayView bytes);
     // Cuts and decodes what the pending bytes hold. Each report to the hooks runs as a
     // step of `es`; the hooks must not append to or read this reader.
-    void read(logging::LogState &log, LinkState &link, core::ErrorScope &es);
+    void read(logging::LogState &log, StreamState &stream, core::ErrorScope &es);
     // The bytes the next read starts with.
     QByteArrayView pending() const;
     // Forgets the pending bytes (a new stream).

@@ -1,7 +1,9 @@
 // LOG WRITE: the log setup into the box's log-configuration memory.
+#include "link/BoxState.h"
 #include "link/LogConfigWrite.h"
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "link/WriteCommands.h"
 #include "link/WriteSteps.h"
@@ -11,9 +13,9 @@ namespace boxlink {
 namespace {
 
 void showLogWriteOutcome(Transfer &t, bool written) {
-    auto &link = state();
-    if (!written || !link.Box_connected) {
-        link.Box_write_error = true;
+    auto &box = boxState();
+    if (!written || !box.Box_connected) {
+        transferState().Box_write_error = true;
         t.trace +=
             (written ? QStringLiteral("No connection ") : QStringLiteral("Write logmem error ")) + kLineBreak;
         t.trace += Transfer::stamped("Write logmem aborted ") + kLineBreak;
@@ -21,27 +23,27 @@ void showLogWriteOutcome(Transfer &t, bool written) {
         t.events.setLogVisible(true);
         return;
     }
-    t.status(link.Slave_present ? QStringLiteral("Write logmem finished, M&S ")
-                                : QStringLiteral("Write logmem finished, M"));
+    t.status(box.Slave_present ? QStringLiteral("Write logmem finished, M&S ")
+                               : QStringLiteral("Write logmem finished, M"));
     t.trace +=
-        Transfer::stamped(link.Slave_present ? "Write logmem finished M&S " : "Write logmem finished M ");
+        Transfer::stamped(box.Slave_present ? "Write logmem finished M&S " : "Write logmem finished M ");
     logging::state().Changed_LogMem_Sensors = false;
 }
 
 TransferResult writeLogMemory(Transfer &t) {
-    auto &link = state();
+    auto &transfers = transferState();
     if (const auto ended =
             startWrite(t, QStringLiteral("Write log mem"), QStringLiteral("< Writing log mem >")))
         return *ended;
     bool written = false;
     t.es.step([&] {
-        link.Box_write_error = false;
+        transfers.Box_write_error = false;
         written = Write_binX(t.trace);
         t.guard.releaseFlag();
         showLogWriteOutcome(t, written);
         closeWrite(t);
     });
-    return written && link.Box_connected ? TransferResult::Finished : TransferResult::Aborted;
+    return written && boxState().Box_connected ? TransferResult::Finished : TransferResult::Aborted;
 }
 
 } // namespace

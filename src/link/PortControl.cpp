@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/Failure.h"
-#include "link/LinkState.h"
+#include "link/PortState.h"
 #include "link/TransferView.h"
 
 namespace boxlink {
@@ -23,13 +23,13 @@ template <class F> void attempt(bool &pending, F &&f) {
 }
 
 QString portFraming() {
-    return QString::number(boxlink::state().Baud_rate) + ",n,8,1";
+    return QString::number(portState().Baud_rate) + ",n,8,1";
 }
 
 } // namespace
 
 bool openPortWithoutRetries() {
-    auto &port = boxlink::state().MSComm1;
+    auto &port = portState().MSComm1;
     if (port.portOpen()) return true;
     try {
         port.setCommPort(core::state().COM_port);
@@ -42,7 +42,7 @@ bool openPortWithoutRetries() {
 }
 
 bool Control_MSComm(bool wantOpen) {
-    auto &port = boxlink::state().MSComm1;
+    auto &port = portState().MSComm1;
     if (port.portOpen() == wantOpen) return true;
 
     bool pending = false;

@@ -5,7 +5,7 @@
 
 #include "core/Context.h"
 #include "link/CardLibrary.h"
-#include "link/LinkState.h"
+#include "link/TransferState.h"
 
 namespace boxlink {
 namespace {
@@ -121,9 +121,10 @@ std::unique_ptr<CardLibrary> makePravoLibrary(const QString &programFolder) {
 }
 
 CardLibrary &cardLibrary() {
-    auto &link = state();
-    if (!link.cardLibrary) link.cardLibrary = makePravoLibrary(core::platform().folders->programFolder());
-    return *link.cardLibrary;
+    auto &transfers = transferState();
+    if (!transfers.cardLibrary)
+        transfers.cardLibrary = makePravoLibrary(core::platform().folders->programFolder());
+    return *transfers.cardLibrary;
 }
 
 } // namespace boxlink

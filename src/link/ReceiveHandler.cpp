@@ -1,7 +1,8 @@
 #include "link/ReceiveHandler.h"
 
-#include "link/LinkState.h"
 #include "core/ErrorScope.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
 
 namespace boxlink {
 namespace {
@@ -11,47 +12,47 @@ constexpr int kMinChunk = 91;
 } // namespace
 
 void MSComm1_OnComm() {
-    auto &link = boxlink::state();
-    auto &port = link.MSComm1;
+    auto &stream = streamState();
+    auto &port = portState().MSComm1;
     if (port.commEvent() != CommEvent::Receive && port.commEvent() != CommEvent::Lost) return;
 
     core::ErrorScope es("mscomm1 oncomm");
     if (port.commEvent() == CommEvent::Lost) {
-        if (link.portLost) es.step([&] { link.portLost(); });
+        if (stream.portLost) es.step([&] { stream.portLost(); });
         return;
     }
     int buffered = 0;
     if (!es.step([&] { buffered = port.inBufferCount(); })) return;
-    if (buffered < kMinChunk || !link.Using_Comm1_for_Logging || link.OnComm_busy) return;
+    if (buffered < kMinChunk || !stream.Using_Comm1_for_Logging || stream.OnComm_busy) return;
 
-    link.OnComm_busy = true;
+    stream.OnComm_busy = true;
     QByteArray chunk;
     es.step([&] { chunk = port.inputBytes(); });
-    if (!link.Stream_synced) {
-        link.Stream_synced = true;
+    if (!stream.Stream_synced) {
+        stream.Stream_synced = true;
         const auto ps = chunk.indexOf("PS");
         // A first chunk without "PS" cannot be cut there: noted, and taken whole.
         if (ps < 0)
             es.record(QStringLiteral("Invalid procedure call or argument"));
         else
             chunk = chunk.mid(ps);
-        link.Log_receive_buffer += chunk;
-        link.Stream_data_seen = true;
-        if (link.streamResumed) es.step([&] { link.streamResumed(true); });
-    } else if (link.Stream_resync) {
-        if (!link.Stream_data_seen) {
-            link.Stream_resync_wait = true;
+        stream.Log_receive_buffer += chunk;
+        stream.Stream_data_seen = true;
+        if (stream.streamResumed) es.step([&] { stream.streamResumed(true); });
+    } else if (stream.Stream_resync) {
+        if (!stream.Stream_data_seen) {
+            stream.Stream_resync_wait = true;
         } else {
-            link.Stream_resync = false;
-            link.Stream_resync_wait = false;
-            link.Log_receive_buffer += chunk.mid(chunk.lastIndexOf('\n') + 1);
-            if (link.streamResumed) es.step([&] { link.streamResumed(false); });
+            stream.Stream_resync = false;
+            stream.Stream_resync_wait = false;
+            stream.Log_receive_buffer += chunk.mid(chunk.lastIndexOf('\n') + 1);
+            if (stream.streamResumed) es.step([&] { stream.streamResumed(false); });
         }
     } else {
-        link.Log_receive_buffer += chunk;
-        link.Stream_data_seen = true;
+        stream.Log_receive_buffer += chunk;
+        stream.Stream_data_seen = true;
     }
-    link.OnComm_busy = false;
+    stream.OnComm_busy = false;
 }
 
 } // namespace boxlink

@@ -2,7 +2,8 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
-#include "link/LinkState.h"
+#include "link/PortState.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "link/Waits.h"
 
@@ -22,8 +23,8 @@ void showPortNotOpen() {
 } // namespace
 
 bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, QString &reply) {
-    auto &link = boxlink::state();
-    auto &port = link.MSComm1;
+    auto &transfers = transferState();
+    auto &port = portState().MSComm1;
     auto &clock = core::clock();
     if (!port.portOpen()) {
         showPortNotOpen();
@@ -71,10 +72,11 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
             failed = false;
             keepWaiting = false;
         }
-        if (keepWaiting && link.duringReplyWait && clock.monotonicSeconds() - eventsRan >= kEventsEvery) {
+        if (keepWaiting && transfers.duringReplyWait &&
+            clock.monotonicSeconds() - eventsRan >= kEventsEvery) {
             eventsRan = clock.monotonicSeconds();
             // As in the pauses, what the events raise is the caller's.
-            const auto during = link.duringReplyWait;
+            const auto during = transfers.duringReplyWait;
             during(static_cast<int>(reply.size()), expectedLength);
         }
         if (keepWaiting) {

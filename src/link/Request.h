@@ -9,7 +9,7 @@ namespace boxlink {
 // discards the port's input and empties the reply; an empty request only collects more
 // onto what the reply holds. An answer beginning with "§" (0xA7) makes it send the
 // request again after 0.05 s, at most 11 times within the one time-out. The polling
-// runs window events only inside a transfer (LinkState::duringReplyWait); the 0.05 s
+// runs window events only inside a transfer (TransferState::duringReplyWait); the 0.05 s
 // pauses always do.
 bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, QString &reply);
 

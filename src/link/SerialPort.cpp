@@ -7,7 +7,7 @@
 
 #include "core/Context.h"
 #include "core/Failure.h"
-#include "link/LinkState.h"
+#include "link/PortState.h"
 
 namespace boxlink {
 namespace {
@@ -123,10 +123,10 @@ void SerialPort::setPortOpen(bool open) {
     if (portOpen()) core::fail(kPortAlreadyOpen);
     QString path;
     TransportFactory transports;
-    if (boxlink::hasState()) {
-        auto &link = boxlink::state();
-        if (link.portSource) path = link.portSource->devicePath(commPort_);
-        transports = link.transports;
+    if (boxlink::hasPortState()) {
+        auto &port = portState();
+        if (port.portSource) path = port.portSource->devicePath(commPort_);
+        transports = port.transports;
     }
     if (path.isEmpty()) core::fail(kInvalidPortNumber);
     std::unique_ptr<Transport> transport = transports ? transports(path) : nullptr;

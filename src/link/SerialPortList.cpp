@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
-#include "link/LinkState.h"
 #include "core/Failure.h"
+#include "link/PortState.h"
 
 namespace boxlink {
 namespace {
 
 PortSource &source() {
-    return *boxlink::state().portSource;
+    return *portState().portSource;
 }
 
 // The COM number in a friendly name "... (COMn)"; 0 when there is none.

@@ -1,7 +1,9 @@
 #include "link/StreamWatchdog.h"
 
-#include "link/LinkState.h"
 #include "link/PortControl.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
+#include "link/TransferState.h"
 
 namespace boxlink {
 
@@ -15,53 +17,58 @@ WatchdogStep watchdogStep(const WatchdogView &v) {
     return v.busy ? WatchdogStep::Wait : WatchdogStep::DelayedStart;
 }
 
-WatchdogStep StreamWatchdog::step(LinkState &link) {
-    auto &port = link.MSComm1;
-    if (!link.Stream_data_seen && port.portOpen()) port.lineStillThere();
-    if (link.Stream_synced) reconnected_ = false;
-    return watchdogStep({link.Stream_data_seen, link.Stream_resync, link.Stream_synced,
-                         link.Stream_resync_wait, link.Box_read_busy || link.Box_write_busy,
+WatchdogStep StreamWatchdog::step() {
+    const auto &stream = streamState();
+    const auto &transfers = transferState();
+    auto &port = portState().MSComm1;
+    if (!stream.Stream_data_seen && port.portOpen()) port.lineStillThere();
+    if (stream.Stream_synced) reconnected_ = false;
+    return watchdogStep({stream.Stream_data_seen, stream.Stream_resync, stream.Stream_synced,
+                         stream.Stream_resync_wait, transfers.Box_read_busy || transfers.Box_write_busy,
                          port.portOpen()});
 }
 
-void StreamWatchdog::run(WatchdogStep step, LinkState &link, const WatchdogHooks &hooks) {
+void StreamWatchdog::run(WatchdogStep step, const WatchdogHooks &hooks) {
+    auto &stream = streamState();
+    const auto &transfers = transferState();
     const auto start = [&] {
         if (hooks.startStream) hooks.startStream();
     };
     switch (step) {
     case WatchdogStep::Blink:
-        link.Stream_data_seen = false;
+        stream.Stream_data_seen = false;
         return;
     case WatchdogStep::Resync:
         start();
-        link.Stream_data_seen = false;
+        stream.Stream_data_seen = false;
         return;
     case WatchdogStep::Restart:
-        link.Stream_resync = link.Log_interrupted = true;
+        stream.Stream_resync = stream.Log_interrupted = true;
         start();
         return;
     case WatchdogStep::ReopenBusy:
-        link.Stream_resync = link.Log_interrupted = true;
+        stream.Stream_resync = stream.Log_interrupted = true;
         Control_MSComm(false);
         Control_MSComm(true);
         return;
     case WatchdogStep::Reconnect: {
-        if (link.Stream_synced) link.Log_interrupted = true;
+        if (stream.Stream_synced) stream.Log_interrupted = true;
         if (!Control_MSComm(true)) return;
         // The first chunk of the new line is cut at its first frame like a connection's first.
-        reconnected_ = reconnected_ || link.Stream_synced;
-        link.Stream_synced = link.Stream_resync = link.Stream_resync_wait = link.Stream_data_seen = false;
+        reconnected_ = reconnected_ || stream.Stream_synced;
+        stream.Stream_synced = stream.Stream_resync = stream.Stream_resync_wait = stream.Stream_data_seen =
+            false;
         if (hooks.newLine) hooks.newLine();
-        if (!link.Box_read_busy && !link.Box_write_busy) start();
+        if (!transfers.Box_read_busy && !transfers.Box_write_busy) start();
         return;
     }
     case WatchdogStep::Flush:
-        link.MSComm1.inputBytes();
-        link.Stream_data_seen = true;
+        portState().MSComm1.inputBytes();
+        stream.Stream_data_seen = true;
         return;
     case WatchdogStep::DelayedStart:
         start();
-        if (!reconnected_) link.Log_delayed_start = true;
+        if (!reconnected_) stream.Log_delayed_start = true;
         return;
     case WatchdogStep::Wait:
         return;

@@ -8,8 +8,6 @@
 
 namespace boxlink {
 
-struct LinkState;
-
 enum class WatchdogStep {
     Blink,        // data flowed
     Resync,       // data flowed during a resynchronisation: the stream is started again
@@ -51,9 +49,9 @@ public:
     void reset() { reconnected_ = false; }
     // The step of this tick. A silent open port is asked first whether its device is still
     // there; one that went away closes (and raises its lost event).
-    WatchdogStep step(LinkState &link);
+    WatchdogStep step();
     // Carries the step out: the stream flags, the port, the hooks.
-    void run(WatchdogStep step, LinkState &link, const WatchdogHooks &hooks);
+    void run(WatchdogStep step, const WatchdogHooks &hooks);
 
 private:
     // The port was opened again after its device went away and the new line has not

@@ -1,7 +1,9 @@
 #include "link/TotalsClear.h"
 
-#include "link/LinkState.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
 #include "link/TransferRunner.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 
 namespace boxlink {
@@ -19,13 +21,13 @@ const TransferPlan kTotalsClearPlan{.name = QStringLiteral("CLEAR DIST/FUEL"),
 } // namespace
 
 void clearDistanceAndFuel() {
-    auto &link = state();
+    auto &stream = streamState();
     // "rc" would break into the exchange of whoever holds the port, and the discard
     // would lose their input.
-    if (link.transferBusy() || link.Using_Comm1_for_Logging || link.Box_Online) return;
+    if (transferState().transferBusy() || stream.Using_Comm1_for_Logging || stream.Box_Online) return;
     TransferRunner(view()).run(kTotalsClearPlan, [](Transfer &t) {
         if (!t.openPortOnce(Transfer::Afterwards::Closed)) return TransferResult::NoPort;
-        auto &port = state().MSComm1;
+        auto &port = portState().MSComm1;
         t.es.step([&] { port.input(); });
         t.es.step([&] { port.output(QStringLiteral("rc")); });
         return TransferResult::Finished;

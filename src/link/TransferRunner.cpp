@@ -5,31 +5,34 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/Failure.h"
+#include "link/BoxState.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
+#include "link/PortState.h"
 #include "link/TimeText.h"
 #include "link/TransferNotes.h"
+#include "link/TransferState.h"
 #include "link/Waits.h"
 
 namespace boxlink {
 namespace {
 
 bool &flagOf(Holds holds, bool &none) {
-    auto &link = state();
+    auto &transfers = transferState();
     switch (holds) {
     case Holds::Read:
-        return link.Box_read_busy;
+        return transfers.Box_read_busy;
     case Holds::Write:
-        return link.Box_write_busy;
+        return transfers.Box_write_busy;
     case Holds::Info:
-        return link.Box_info_busy;
+        return transfers.Box_info_busy;
     case Holds::Poll:
     case Holds::Scan:
-        return link.Connection_check_busy;
+        return transfers.Connection_check_busy;
     case Holds::Card:
-        return link.Card_busy;
+        return transfers.Card_busy;
     case Holds::FastWrite:
-        return link.Fast_write_busy;
+        return transfers.Fast_write_busy;
     case Holds::Nothing:
         break;
     }
@@ -40,13 +43,13 @@ bool &flagOf(Holds holds, bool &none) {
 // transfer waits: a window closed meanwhile goes now, not when the reply is in.
 class ReplyWaits {
 public:
-    explicit ReplyWaits(TransferEvents &events) : before_(std::move(state().duringReplyWait)) {
-        state().duringReplyWait = [&events](int received, int expected) {
+    explicit ReplyWaits(TransferEvents &events) : before_(std::move(transferState().duringReplyWait)) {
+        transferState().duringReplyWait = [&events](int received, int expected) {
             events.progress(received, expected);
             core::clock().processEvents();
         };
     }
-    ~ReplyWaits() { state().duringReplyWait = std::move(before_); }
+    ~ReplyWaits() { transferState().duringReplyWait = std::move(before_); }
     ReplyWaits(const ReplyWaits &) = delete;
     ReplyWaits &operator=(const ReplyWaits &) = delete;
 
@@ -75,22 +78,22 @@ void Transfer::showTrace() {
 }
 
 bool Transfer::openPort() {
-    wasOpen_ = state().MSComm1.portOpen();
+    wasOpen_ = portState().MSComm1.portOpen();
     opened_ = !wasOpen_;
     return Control_MSComm(true);
 }
 
 bool Transfer::openPortOnce(Afterwards afterwards) {
-    wasOpen_ = state().MSComm1.portOpen();
+    wasOpen_ = portState().MSComm1.portOpen();
     opened_ = !wasOpen_ && afterwards == Afterwards::Closed;
     return openPortWithoutRetries();
 }
 
 bool Transfer::findBox() {
-    auto &link = state();
-    if (link.Box_connected) return true;
+    auto &box = boxState();
+    if (box.Box_connected) return true;
     es.step([&] { get_connect_info(engineConfig_); });
-    if (!link.Box_connected) return false;
+    if (!box.Box_connected) return false;
     Dummy_Wait();
     return true;
 }
@@ -100,10 +103,10 @@ QString Transfer::failedOpeningText() {
 }
 
 TransferResult Transfer::noPort() {
-    auto &link = state();
+    auto &transfers = transferState();
     const QString text = failedOpeningText();
-    if (plan_.errorFlag) link.*plan_.errorFlag = true;
-    if (plan_.recordsFailedOpening) link.Port_open_failed = true;
+    if (plan_.errorFlag) transfers.*plan_.errorFlag = true;
+    if (plan_.recordsFailedOpening) transfers.Port_open_failed = true;
     openingFailed_ = true;
     es.step([&] { status(text); });
     if (plan_.notesFailedOpening) es.step([&] { note(text + kLineBreak); });
@@ -120,40 +123,40 @@ TransferRunner::TransferRunner(TransferEvents &events, int engineConfig)
     : events_(events), engineConfig_(engineConfig) {}
 
 TransferOutcome TransferRunner::run(const TransferPlan &plan, const TransferStep &step) {
-    auto &link = state();
-    if (plan.holds != Holds::Poll && link.Connection_check_busy) {
+    auto &transfers = transferState();
+    if (plan.holds != Holds::Poll && transfers.Connection_check_busy) {
         // The port scan holds the port: asked again by the user, not queued behind it.
-        if (!link.Poll_holds_port) return {TransferResult::Refused};
+        if (!transfers.Poll_holds_port) return {TransferResult::Refused};
         // The poll yields: this transfer starts as soon as its step ends.
-        link.Deferred_transfers.push_back([events = &events_, config = engineConfig_, plan, step] {
+        transfers.Deferred_transfers.push_back([events = &events_, config = engineConfig_, plan, step] {
             TransferRunner(*events, config).run(plan, step);
         });
         return {TransferResult::Deferred};
     }
-    if (plan.refusedInsideTransfers && link.transferBusy()) return {TransferResult::Refused};
+    if (plan.refusedInsideTransfers && transfers.transferBusy()) return {TransferResult::Refused};
     const TransferOutcome outcome = runNow(plan, step);
     if (plan.holds == Holds::Poll) runDeferred();
     return outcome;
 }
 
 TransferOutcome TransferRunner::runNow(const TransferPlan &plan, const TransferStep &step) {
-    auto &link = state();
+    auto &transfers = transferState();
     core::ErrorScope es(plan.label);
     bool none = false;
     TransferGuard guard(flagOf(plan.holds, none), plan.buttons);
     bool notPolling = false;
-    const TransferGuard polling(plan.holds == Holds::Poll ? link.Poll_holds_port : notPolling);
-    if (plan.alsoClears) guard.alsoClears(link.*plan.alsoClears);
+    const TransferGuard polling(plan.holds == Holds::Poll ? transfers.Poll_holds_port : notPolling);
+    if (plan.alsoClears) guard.alsoClears(transfers.*plan.alsoClears);
     std::optional<ReplyWaits> waits;
     if (plan.pumpsReplyWaits) waits.emplace(events_);
     Transfer t(events_, plan, es, guard, engineConfig_);
-    if (plan.forgetsFailedOpening) link.Port_open_failed = false;
+    if (plan.forgetsFailedOpening) transfers.Port_open_failed = false;
 
     TransferResult result = TransferResult::Failed;
     try {
         result = step(t);
     } catch (const std::exception &e) {
-        if (plan.errorFlag) link.*plan.errorFlag = true;
+        if (plan.errorFlag) transfers.*plan.errorFlag = true;
         // A step's own error exit shows its text and writes no line; any other exception
         // is the transfer's error line, under the plan's label.
         if (t.exceptionText_.isEmpty())
@@ -175,8 +178,8 @@ TransferOutcome TransferRunner::runNow(const TransferPlan &plan, const TransferS
 }
 
 void TransferRunner::runDeferred() {
-    auto &pending = state().Deferred_transfers;
-    while (!pending.empty() && !state().Connection_check_busy) {
+    auto &pending = transferState().Deferred_transfers;
+    while (!pending.empty() && !transferState().Connection_check_busy) {
         const auto next = std::move(pending.front());
         pending.erase(pending.begin());
         next();

@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "core/ErrorScope.h"
-#include "link/LinkState.h"
 #include "link/TransferEvents.h"
 #include "link/TransferGuard.h"
+#include "link/TransferState.h"
 
 namespace boxlink {
 
@@ -28,12 +28,12 @@ struct TransferPlan {
     TransferGuard::Buttons buttons = TransferGuard::Buttons::Off;
     // Cleared too when the transfer ends (none: null). A write clears Fast_write_busy: the
     // delayed write of edits gives way to it.
-    bool LinkState::*alsoClears = nullptr;
+    bool TransferState::*alsoClears = nullptr;
     // Started from other windows too, where the transfer buttons are not off: refused
     // while another transfer holds the port.
     bool refusedInsideTransfers = false;
     // The outcome flag a failed opening or an exception raises (none: null).
-    bool LinkState::*errorFlag = nullptr;
+    bool TransferState::*errorFlag = nullptr;
     // Starts by forgetting an earlier failed opening.
     bool forgetsFailedOpening = false;
     // Records its own failed opening (or a box that did not answer) for WRITE to see.
@@ -89,7 +89,9 @@ public:
     // The engine configuration row the box's firmware is checked against.
     int engineConfig() const { return engineConfig_; }
     // Holds another flag for part of the step.
-    [[nodiscard]] TransferGuard hold(bool LinkState::*flag) { return TransferGuard(state().*flag); }
+    [[nodiscard]] TransferGuard hold(bool TransferState::*flag) {
+        return TransferGuard(transferState().*flag);
+    }
     // The error exit from here on: what an exception shows, instead of an error line.
     void onException(const QString &text) { exceptionText_ = text; }
 

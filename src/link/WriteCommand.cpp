@@ -2,8 +2,10 @@
 #include "core/Context.h"
 #include "image/CardImage.h"
 #include "link/BlockWrite.h"
+#include "link/BoxState.h"
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "link/Waits.h"
 #include "link/WriteCommands.h"
@@ -17,9 +19,9 @@ constexpr int kLastWrittenByte = 1010;
 constexpr double kSettleAfterWrite = 1.0;
 
 void showWriteOutcome(Transfer &t, bool written) {
-    auto &link = state();
-    if (!written || !link.Box_connected) {
-        if (!written) link.Box_write_error = true;
+    auto &box = boxState();
+    if (!written || !box.Box_connected) {
+        if (!written) transferState().Box_write_error = true;
         t.trace +=
             (written ? QStringLiteral("No connection ") : QStringLiteral("Write bin error ")) + kLineBreak;
         t.trace += Transfer::stamped("Write aborted ") + kLineBreak;
@@ -28,19 +30,19 @@ void showWriteOutcome(Transfer &t, bool written) {
         return;
     }
     image::Clear_Err_Cardbyte();
-    t.status(link.Slave_present ? QStringLiteral("Write finished, M&S ")
-                                : QStringLiteral("Write finished, M"));
-    t.trace += Transfer::stamped(link.Slave_present ? "Write finished M&S " : "Write finished M ");
+    t.status(box.Slave_present ? QStringLiteral("Write finished, M&S ")
+                               : QStringLiteral("Write finished, M"));
+    t.trace += Transfer::stamped(box.Slave_present ? "Write finished M&S " : "Write finished M ");
 }
 
 TransferResult writeImage(Transfer &t) {
-    auto &link = state();
+    auto &transfers = transferState();
     // After a failed opening WRITE waits for a READ or query to find the port again.
     if (const auto ended = startWrite(t, QStringLiteral("Write"), "< Write started " + timeOfDay() + " >",
-                                      link.Port_open_failed))
+                                      transfers.Port_open_failed))
         return *ended;
     t.es.step([&] { t.status(QStringLiteral("Writing... ")); });
-    link.Box_write_error = false;
+    transfers.Box_write_error = false;
     const bool written = Write_bin(0, kLastWrittenByte, t.trace);
     t.events.setTrace(t.trace);
     // The write flag is off for the settling wait; the delayed write's stays to the end.
@@ -50,7 +52,7 @@ TransferResult writeImage(Transfer &t) {
         showWriteOutcome(t, written);
         closeWrite(t);
     });
-    return written && link.Box_connected ? TransferResult::Finished : TransferResult::Aborted;
+    return written && boxState().Box_connected ? TransferResult::Finished : TransferResult::Aborted;
 }
 
 } // namespace

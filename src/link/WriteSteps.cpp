@@ -2,6 +2,7 @@
 
 #include "link/PortControl.h"
 #include "link/TransferNotes.h"
+#include "link/TransferState.h"
 
 namespace boxlink {
 
@@ -9,8 +10,8 @@ TransferPlan writePlan(const QString &name, const QString &label) {
     return {.name = name,
             .label = label,
             .holds = Holds::Write,
-            .alsoClears = &LinkState::Fast_write_busy,
-            .errorFlag = &LinkState::Box_write_error,
+            .alsoClears = &TransferState::Fast_write_busy,
+            .errorFlag = &TransferState::Box_write_error,
             .notesFailedOpening = true};
 }
 

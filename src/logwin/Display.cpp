@@ -7,7 +7,7 @@
 #include "core/Failure.h"
 #include "core/IniStore.h"
 #include "core/Numbers.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "link/Waits.h"
 #include "logging/LiveBars.h"
 #include "logging/LogState.h"
@@ -140,7 +140,7 @@ void Display::Start_Stop_cmd_Click() {
     core::ErrorScope es(QString{});
     es.step([] {
         KV_Log &log = ui::form<KV_Log>();
-        if (boxlink::state().Box_Online)
+        if (boxlink::streamState().Box_Online)
             log.online().Stop_ONLINE();
         else
             log.online().Start_ONLINE();

@@ -12,7 +12,7 @@
 #include "core/ErrorScope.h"
 #include "core/FileNameText.h"
 #include "core/IniStore.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "logging/LogFileNames.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
@@ -78,8 +78,8 @@ KV_Log::KV_Log()
     for (ui::TextBox *box : {&Text4, &txt_Debugg, &online().txt_NoConnection_alert})
         box->onDblClick = [box] { box->setVisible(false); };
     chartRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::RowsCalculated, [this](int) {
-        const auto &link = boxlink::state();
-        if (link.Box_Online && link.Box_Online_Recording) chart().Update_Chart();
+        const auto &stream = boxlink::streamState();
+        if (stream.Box_Online && stream.Box_Online_Recording) chart().Update_Chart();
     });
 }
 
@@ -192,7 +192,7 @@ void KV_Log::Form_Activate() {
 bool KV_Log::Form_QueryUnload() {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("KV_Log Query Unload"));
-    if (boxlink::state().Box_Online) es.step([&] { online().stopForClose(); });
+    if (boxlink::streamState().Box_Online) es.step([&] { online().stopForClose(); });
     if (!core::state().Exiting) {
         // Hidden, not closed: the log, the chart and the folder stay for the whole run.
         hide();

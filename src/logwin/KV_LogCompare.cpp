@@ -6,7 +6,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -120,7 +120,7 @@ void LogFilePanel::print_Click() {
 
 QString LogFilePanel::statusFlagText() const {
     const auto &log = logging::state();
-    const auto &link = boxlink::state();
+    const auto &stream = boxlink::streamState();
     struct Line {
         const char *label;
         int tabs;
@@ -133,10 +133,10 @@ QString LogFilePanel::statusFlagText() const {
         {"Changed_LogMem_Sensors ", 2, flagText(log.Changed_LogMem_Sensors)},
         {"StartRow ", 2, QString::number(log.session.StartRow)},
         {"StopRow ", 2, QString::number(log.session.StopRow)},
-        {"Using_Comm1_for_Logging ", 1, flagText(link.Using_Comm1_for_Logging)},
-        {"Logging_busy ", 2, flagText(link.Logging_busy)},
-        {"Box_Online ", 2, flagText(link.Box_Online)},
-        {"Box_Online_Recording ", 2, flagText(link.Box_Online_Recording)},
+        {"Using_Comm1_for_Logging ", 1, flagText(stream.Using_Comm1_for_Logging)},
+        {"Logging_busy ", 2, flagText(stream.Logging_busy)},
+        {"Box_Online ", 2, flagText(stream.Box_Online)},
+        {"Box_Online_Recording ", 2, flagText(stream.Box_Online_Recording)},
     };
     QString text;
     for (const Line &l : lines)

@@ -4,7 +4,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/CardImage.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
@@ -29,7 +29,7 @@ bool LogFilePanel::importDataset() {
         return false;
     }
     // Staged where a read from the box lands, as the image read does.
-    auto &staging = boxlink::state().Receive_image;
+    auto &staging = boxlink::boxState().Receive_image;
     std::copy(dataset.bytes().begin(), dataset.bytes().end(), staging.begin());
 
     const int stored = dataset.datasetId();

@@ -8,12 +8,14 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/FastWritePlan.h"
-#include "link/LinkState.h"
 #include "link/PortControl.h"
+#include "link/PortState.h"
 #include "link/ReceiveHandler.h"
 #include "link/Request.h"
+#include "link/StreamState.h"
 #include "link/StreamWatchdog.h"
 #include "link/TransferGuard.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "logging/LogState.h"
 #include "logwin/Display.h"
@@ -70,7 +72,7 @@ void streamResumed(bool firstChunk) {
 void showPortLost() {
     if (!ui::forms().loaded<KV_Log>()) return;
     ui::form<KV_Log>().online().showStreamAlert();
-    boxlink::state().Log_interrupted = true;
+    boxlink::streamState().Log_interrupted = true;
 }
 
 } // namespace
@@ -98,7 +100,7 @@ void LogOnlinePanel::setStreamTimers(bool on) {
 }
 
 void LogOnlinePanel::Start_ONLINE() {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     // F9 or a toggle pressed while the start waits for the dialog or a transfer.
     if (onlineStarting_) return;
     boxlink::TransferGuard starting(onlineStarting_);
@@ -110,7 +112,7 @@ void LogOnlinePanel::Start_ONLINE() {
         boxlink::view().setTransferButtonsEnabled(false);
         files_.File1.setEnabled(false);
     });
-    link.Box_Online = true;
+    stream.Box_Online = true;
     es.step([&] {
         files_.txt_Log_Free_Text_compare.setVisible(false);
         files_.txt_Log_Free_Text.setHeight(1455);
@@ -122,7 +124,7 @@ void LogOnlinePanel::Start_ONLINE() {
     logging::state().Compare_mode = false;
     if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
 
-    link.Online_dialog_answered = link.Online_Read_chosen = link.Online_Write_chosen = false;
+    stream.Online_dialog_answered = stream.Online_Read_chosen = stream.Online_Write_chosen = false;
     es.step([] {
         Online_dialog &dialog = ui::form<Online_dialog>();
         // In front of the window the connection was asked from, which waits for it.
@@ -130,7 +132,7 @@ void LogOnlinePanel::Start_ONLINE() {
         dialog.show();
         dialog.Form_Activate();
     });
-    while (!link.Online_dialog_answered && !stopAfterStart_)
+    while (!stream.Online_dialog_answered && !stopAfterStart_)
         core::clock().processEvents();
     if (stopAfterStart_) return endStartOffline();
     if (!runStartTransfers()) return;
@@ -146,7 +148,8 @@ void LogOnlinePanel::Start_ONLINE() {
 }
 
 bool LogOnlinePanel::runStartTransfers() {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
+    auto &transfers = boxlink::transferState();
     using ui::BoxTransfer;
     struct Pair {
         bool chosen;
@@ -154,8 +157,8 @@ bool LogOnlinePanel::runStartTransfers() {
         bool &failed;
     };
     const Pair pairs[] = {
-        {link.Online_Read_chosen, BoxTransfer::LogRead, BoxTransfer::Read, link.Box_read_error},
-        {link.Online_Write_chosen, BoxTransfer::LogWrite, BoxTransfer::Write, link.Box_write_error}};
+        {stream.Online_Read_chosen, BoxTransfer::LogRead, BoxTransfer::Read, transfers.Box_read_error},
+        {stream.Online_Write_chosen, BoxTransfer::LogWrite, BoxTransfer::Write, transfers.Box_write_error}};
     bool any = false;
     for (const Pair &p : pairs) {
         if (!p.chosen) continue;
@@ -191,7 +194,7 @@ void LogOnlinePanel::endStartOffline() {
 }
 
 void LogOnlinePanel::enterOnline(const QString &unit) {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     auto &core = core::state();
     auto &session = logging::state().session;
     core::ErrorScope es(kStartLabel);
@@ -199,8 +202,8 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     // A frame left half read by an earlier connection is not this one's first row.
     liveStream.clear();
     es.step([&] { files_.showInfoFrame(files_.File_Info_Frame); });
-    link.Stream_resync = link.Stream_resync_wait = link.Stream_synced = link.Stream_data_seen = false;
-    link.Log_interrupted = link.Log_delayed_start = link.Recording_paused = false;
+    stream.Stream_resync = stream.Stream_resync_wait = stream.Stream_synced = stream.Stream_data_seen = false;
+    stream.Log_interrupted = stream.Log_delayed_start = stream.Recording_paused = false;
     es.step([&] {
         QString folder = files_.File1.path();
         if (folder.endsWith('/') || folder.endsWith('\\')) folder.chop(1);
@@ -208,16 +211,16 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     });
     es.step([&] { logging::state().Current_file_name = project::onlineFileName(unit, dateNow()); });
     es.step([&] { log_.setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
-    link.Online_row_counter = 0;
+    stream.Online_row_counter = 0;
     session.Log_rows = 0;
     es.step([&] { log_.Read_Sensor_max_min(); });
     setClearAndRedrawEnabled(false);
     chart_.MSChart1.setVisible(true);
-    es.step([&] { link.MSComm1.inputBytes(); });
-    link.Log_receive_buffer.clear();
-    link.Logging_busy = link.Using_Comm1_for_Logging = true;
-    link.streamResumed = streamResumed;
-    link.portLost = showPortLost;
+    es.step([&] { boxlink::portState().MSComm1.inputBytes(); });
+    stream.Log_receive_buffer.clear();
+    stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
+    stream.streamResumed = streamResumed;
+    stream.portLost = showPortLost;
     watchdog_.reset();
     es.step([&] { Start_Logging_bin(); });
     timer_LogAlert.setTimerEnabled(true);
@@ -234,7 +237,7 @@ void LogOnlinePanel::stopForClose() {
 }
 
 void LogOnlinePanel::Stop_ONLINE() {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     auto &log = logging::state();
     // A toggle while the start waits: the start runs to its end first.
     if (onlineStarting_) return;
@@ -246,7 +249,7 @@ void LogOnlinePanel::Stop_ONLINE() {
     Timer1.setTimerEnabled(false);
     timer_LogAlert.setTimerEnabled(false);
     ShowCurser_Timer.setTimerEnabled(false);
-    while (link.Connection_check_busy)
+    while (boxlink::transferState().Connection_check_busy)
         core::clock().processEvents();
     QString reply;
     es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
@@ -263,7 +266,7 @@ void LogOnlinePanel::Stop_ONLINE() {
     es.step([&] { chart_.Update_Chart(); });
     Stream_row_text.clear();
     es.step([&] {
-        if (!ui::form<KV_Log_Setup>().check_AutoSave.checked() || !link.Box_Online_Recording) return;
+        if (!ui::form<KV_Log_Setup>().check_AutoSave.checked() || !stream.Box_Online_Recording) return;
         log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
         files_.Log_File_Auto_Save();
     });
@@ -275,13 +278,13 @@ void LogOnlinePanel::Stop_ONLINE() {
         es.step([] { ui::transferPort().runBoxTransfer(ui::BoxTransfer::LogWrite); });
     es.step([&] { log_.cmd_Show_Current_Data_Clear(); });
     QString trouble;
-    if (link.Log_delayed_start && link.Log_interrupted)
+    if (stream.Log_delayed_start && stream.Log_interrupted)
         trouble = QStringLiteral("There were both a delayed start, and some interruption of log. Current box "
                                  "settings were therefore not read.");
-    else if (link.Log_delayed_start)
+    else if (stream.Log_delayed_start)
         trouble = QStringLiteral(
             "There were a delay before logging started. Current box settings were therefore not read.");
-    else if (link.Log_interrupted)
+    else if (stream.Log_interrupted)
         trouble = QStringLiteral("There were some interruptions during the log");
     if (!trouble.isEmpty()) {
         debugLine(trouble);
@@ -292,17 +295,18 @@ void LogOnlinePanel::Stop_ONLINE() {
 }
 
 void LogOnlinePanel::Enable_Buttons_after_log() {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     core::ErrorScope es(QStringLiteral("Enable Buttons after logg"));
     es.step([&] { setToggleButtons(true, QStringLiteral("CONNECT")); });
     setClearAndRedrawEnabled(true);
     timer_LogAlert.setTimerEnabled(false);
     Timer1.setTimerEnabled(false);
     ShowCurser_Timer.setTimerEnabled(false);
-    link.Using_Comm1_for_Logging = link.Logging_busy = link.Box_Online = link.Box_Online_Recording = false;
-    link.Recording_paused = false;
-    link.streamResumed = nullptr;
-    link.portLost = nullptr;
+    stream.Using_Comm1_for_Logging = stream.Logging_busy = stream.Box_Online = stream.Box_Online_Recording =
+        false;
+    stream.Recording_paused = false;
+    stream.streamResumed = nullptr;
+    stream.portLost = nullptr;
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
     es.step([] { ui::onlinePort().showMainOnline(false, QStringLiteral("OFFLINE")); });
@@ -314,21 +318,21 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
 }
 
 void LogOnlinePanel::cmd_Start_Recording_Click() {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     auto &core = core::state();
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("Start recording"));
-    link.Box_Online_Recording = true;
-    if (!link.Box_Online) {
+    stream.Box_Online_Recording = true;
+    if (!stream.Box_Online) {
         core::messages().show(QStringLiteral("System will first go ONLINE"));
         es.step([&] { Start_ONLINE(); });
     }
-    const bool resumed = link.Recording_paused;
+    const bool resumed = stream.Recording_paused;
     if (resumed) {
         // Recording goes on after the rows kept before the pause, from the row shown now.
-        log.session.Log_rows = link.Online_row_counter;
-        link.Recording_paused = false;
-    } else if (link.Box_Online) {
+        log.session.Log_rows = stream.Online_row_counter;
+        stream.Recording_paused = false;
+    } else if (stream.Box_Online) {
         es.step([&] { startRecordingAtShownRow(); });
     }
     // A resumed part keeps the date and time of its first row.
@@ -345,11 +349,11 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
 }
 
 void LogOnlinePanel::cmd_Stop_Recording_Click() {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     core::ErrorScope es(QStringLiteral("Stop recording"));
-    link.Box_Online_Recording = false;
-    if (link.Box_Online) {
-        link.Recording_paused = true;
+    stream.Box_Online_Recording = false;
+    if (stream.Box_Online) {
+        stream.Recording_paused = true;
         es.step([&] { Fast_Save_Long_Log_File(); });
     } else {
         core::messages().show(QStringLiteral("Error, Can not stop because the system was never ONLINE"));
@@ -361,7 +365,7 @@ void LogOnlinePanel::cmd_Stop_Recording_Click() {
 }
 
 void LogOnlinePanel::Fast_Save_Long_Log_File() {
-    auto &link = boxlink::state();
+    auto &link = boxlink::streamState();
     auto &core = core::state();
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("Fast save long project file"));
@@ -414,27 +418,27 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
 }
 
 void LogOnlinePanel::Timer1_Timer() {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     auto &session = logging::state().session;
-    link.Using_Comm1_for_Logging = false;
+    stream.Using_Comm1_for_Logging = false;
     Timer1.setTimerEnabled(false);
     core::ErrorScope es(QString{});
     newestCalculatedRow_ = 0;
     es.step([&] { KV_Bin_Log_Row_Data_Read(); });
-    session.StopRow = link.Online_row_counter;
-    if (link.Box_Online_Recording) {
+    session.StopRow = stream.Online_row_counter;
+    if (stream.Box_Online_Recording) {
         // Rows recorded since the last save are not saved yet.
         logging::state().First_Important_Log_File_Change = logging::state().Unsaved_Log_File = true;
         bool ok = false;
         const double seconds = QString(txt_Show_Log_Sek.text()).replace(',', '.').toDouble(&ok);
-        session.StartRow = link.Online_row_counter - int(std::lround((ok ? seconds : 0) * kRowsPerSecond));
+        session.StartRow = stream.Online_row_counter - int(std::lround((ok ? seconds : 0) * kRowsPerSecond));
     }
     if (session.StartRow < 1) session.StartRow = 1;
-    if (link.Box_Online_Recording && newestCalculatedRow_ > 0) es.step([&] { showLogLength(); });
+    if (stream.Box_Online_Recording && newestCalculatedRow_ > 0) es.step([&] { showLogLength(); });
     // The recording chart and whatever else follows the new rows.
     if (newestCalculatedRow_ > 0) logging::state().liveRows.rowsCalculated(newestCalculatedRow_, es);
     es.forget();
-    link.Using_Comm1_for_Logging = true;
+    stream.Using_Comm1_for_Logging = true;
     Timer1.setTimerEnabled(true);
 }
 
@@ -444,10 +448,10 @@ void LogOnlinePanel::showStreamAlert() {
 }
 
 void LogOnlinePanel::timer_LogAlert_Timer() {
-    auto &link = boxlink::state();
+    auto &link = boxlink::streamState();
     core::ErrorScope es(QString{});
     boxlink::WatchdogStep step = boxlink::WatchdogStep::Wait;
-    es.step([&] { step = watchdog_.step(link); });
+    es.step([&] { step = watchdog_.step(); });
     if (step == boxlink::WatchdogStep::Blink) {
         txt_NoConnection_alert.setVisible(false);
         es.step([] { ui::onlinePort().showMainStreamAlert(false); });
@@ -470,7 +474,7 @@ void LogOnlinePanel::timer_LogAlert_Timer() {
         KV_Bin_Log_Row_Data_Read();
         liveStream.clear();
     };
-    es.step([&] { watchdog_.run(step, link, hooks); });
+    es.step([&] { watchdog_.run(step, hooks); });
     es.forget();
 }
 

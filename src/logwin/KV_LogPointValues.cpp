@@ -3,7 +3,6 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
-#include "link/LinkState.h"
 #include "logging/LogChartSeries.h"
 #include "logging/PointValues.h"
 #include "logwin/KV_Log.h"

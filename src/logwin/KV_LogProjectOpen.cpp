@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
@@ -50,7 +50,7 @@ bool LogFilePanel::refusedAsNoProject(const QByteArray &bytes, bool readable) {
 
 void LogFilePanel::Open_File(const QString &path) {
     auto &log = logging::state();
-    if (boxlink::state().Box_Online) {
+    if (boxlink::streamState().Box_Online) {
         core::messages().show(QStringLiteral("Can not open log file during Online mode"));
         return;
     }

@@ -3,7 +3,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogSignalSelector.h"
@@ -13,7 +13,7 @@ namespace logwin {
 using namespace logging;
 
 LogCalculator KV_Log::calculator() {
-    const CalcConditions conditions{boxlink::state().Logging_busy, core::state().Sequential_fuel == 0,
+    const CalcConditions conditions{boxlink::streamState().Logging_busy, core::state().Sequential_fuel == 0,
                                     carDataSource ? carDataSource : &windowCarData_};
     return LogCalculator(logging::state(), conditions,
                          {[this](int value) { reportProgress(value); }, [this] { showRowCounts(); }});

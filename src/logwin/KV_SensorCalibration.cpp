@@ -7,7 +7,7 @@
 #include "image/Image.h"
 #include "image/SettingsState.h"
 #include "image/ThrottleAxis.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -29,7 +29,7 @@ int currentThrottleLevel() {
 
 void KV_Sensor_Editor::Calibrate_TPS_sens_Click() {
     core::ErrorScope es(QString{});
-    if (!boxlink::state().Box_Online) es.step([] { ui::form<KV_Log>().online().Start_ONLINE(); });
+    if (!boxlink::streamState().Box_Online) es.step([] { ui::form<KV_Log>().online().Start_ONLINE(); });
     TPS_Timer.setTimerEnabled(true);
     logging::state().TPS_calibrating = 1;
 }
@@ -55,7 +55,7 @@ void KV_Sensor_Editor::TPS_Timer_Timer() {
     core::ErrorScope es(QString{});
     switch (log.TPS_calibrating) {
     case 1:
-        if (!boxlink::state().Logging_busy) {
+        if (!boxlink::streamState().Logging_busy) {
             TPS_Timer.setTimerEnabled(false);
             log.TPS_calibrating = 0;
             core::messages().show("Could not start logging. Please check connection!", platform::Buttons::Ok,

@@ -9,8 +9,9 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 #include "link/PortControl.h"
+#include "link/StreamState.h"
 #include "logging/LogState.h"
 #include "logging/RtfText.h"
 #include "project/ReadableReport.h"
@@ -54,21 +55,21 @@ void KV_Setting_Summary::Form_GotFocus() {
 
 void KV_Setting_Summary::Update_Readable_Setting_Window() {
     core::ErrorScope es({});
-    auto &link = boxlink::state();
+    auto &box = boxlink::boxState();
     Log_view_shown = false;
-    if (!link.Box_Online) {
+    if (!boxlink::streamState().Box_Online) {
         // Restored rather than cleared: an activation while the query pumps events builds
         // again, and must not leave the outer query free to show its box.
-        const bool wasQuiet = link.Quiet_connect_info;
-        link.Quiet_connect_info = true;
+        const bool wasQuiet = box.Quiet_connect_info;
+        box.Quiet_connect_info = true;
         es.step([&] {
             if (Connect_Info_Click) Connect_Info_Click();
         });
-        link.Quiet_connect_info = wasQuiet;
+        box.Quiet_connect_info = wasQuiet;
     }
     QString os;
     es.step([&] { os = osCaption ? osCaption() : QString(); });
-    const QString report = project::buildReadableReport(project::programVersion(), os, link);
+    const QString report = project::buildReadableReport(project::programVersion(), os, box);
     logging::state().Readable_settings_text = report;
     txt_SettingSummary.setText(report);
 }

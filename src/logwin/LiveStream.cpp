@@ -7,9 +7,9 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/NoteLines.h"
-#include "link/LinkState.h"
 #include "link/StreamFrames.h"
 #include "link/StreamStart.h"
+#include "link/StreamState.h"
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
@@ -61,20 +61,20 @@ void LogOnlinePanel::streamNote(const QString &text) {
 }
 
 void LogOnlinePanel::boxText(const QString &text) {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     streamNote("DebugData: " + text);
     if (!text.contains(kAutotuneText)) return;
     // Shown without holding up the parse: frames keep arriving meanwhile.
-    if (!link.Fuel_verify_mode)
+    if (!stream.Fuel_verify_mode)
         core::messages().notify(QStringLiteral("RX20/30 has automatically autotuned your tuning."));
-    link.Fuel_verify_mode = true;
+    stream.Fuel_verify_mode = true;
     ui::mainDisplays().showAutotuneButton();
 }
 
 void LogOnlinePanel::startRecordingAtShownRow() {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     LogSession &session = logging::state().session;
-    const int shown = link.Online_row_counter;
+    const int shown = stream.Online_row_counter;
     if (shown > 1 && shown < kLogTableRows) {
         const double *from = session.LogRawArray.row(shown);
         std::copy(from, from + kLogTableColumns, session.LogRawArray.row(1));
@@ -83,8 +83,8 @@ void LogOnlinePanel::startRecordingAtShownRow() {
         else
             log_.Calculate_Data(1);
     }
-    link.Online_row_counter = std::min(shown, 1);
-    session.Log_rows = link.Online_row_counter;
+    stream.Online_row_counter = std::min(shown, 1);
+    session.Log_rows = stream.Online_row_counter;
 }
 
 void LogOnlinePanel::showRecordingStart() {
@@ -109,7 +109,7 @@ bool LogOnlinePanel::Start_Logging_bin() {
 }
 
 void LogOnlinePanel::KV_Bin_Log_Row_Data_Read() {
-    auto &link = boxlink::state();
+    auto &link = boxlink::streamState();
     core::ErrorScope es(QStringLiteral("KV Bin Log Row Data Read"));
     // What the receive handler collected since the last read, encoded once.
     if (!link.Log_receive_buffer.isEmpty()) {
@@ -122,7 +122,7 @@ void LogOnlinePanel::KV_Bin_Log_Row_Data_Read() {
 void LogOnlinePanel::Convert_BinLog_to_NormalLog() {
     const QString note =
         boxlink::decodeStreamRow(Stream_row_text.toLatin1(), logging::state().session.LogRawArray,
-                                 boxlink::state().Online_row_counter);
+                                 boxlink::streamState().Online_row_counter);
     if (!note.isNull()) streamNote(note);
 }
 

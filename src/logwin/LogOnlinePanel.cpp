@@ -2,7 +2,7 @@
 // the recording display's boxes.
 #include "logwin/LogOnlinePanel.h"
 #include "core/ErrorScope.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -28,7 +28,7 @@ void LogOnlinePanel::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
 }
 
 void LogOnlinePanel::cmd_ONLINE_Click() {
-    if (boxlink::state().Box_Online)
+    if (boxlink::streamState().Box_Online)
         Stop_ONLINE();
     else
         Start_ONLINE();
@@ -40,7 +40,7 @@ void LogOnlinePanel::Log_data_option_Click(int index) {
 
 void LogOnlinePanel::ShowCurser_Timer_Timer() {
     if (logging::state().Click_data_mode) return;
-    log_.cmd_Show_Current_DataPoint(boxlink::state().Online_row_counter);
+    log_.cmd_Show_Current_DataPoint(boxlink::streamState().Online_row_counter);
 }
 
 void LogOnlinePanel::cmd_Clear_Logg_Click() {
@@ -48,7 +48,7 @@ void LogOnlinePanel::cmd_Clear_Logg_Click() {
     LogSession &session = log.session;
     core::ErrorScope es(QStringLiteral("cmd Clear Log"));
     es.step([&] { log_.Text4.setText(QString()); });
-    boxlink::state().Log_receive_buffer.clear();
+    boxlink::streamState().Log_receive_buffer.clear();
     log.Compare_mode = false;
     es.step([&] { files_.txt_Log_Free_Text_compare.setVisible(false); });
     es.step([&] { files_.txt_Log_Free_Text.setHeight(kOnlineFullNoteHeight); });

@@ -2,7 +2,7 @@
 
 #include "core/Context.h"
 #include "core/CoreState.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 
 namespace logwin {
 namespace {
@@ -22,8 +22,8 @@ const DialogTexts kTexts[] = {
 };
 
 void clearAnswer() {
-    auto &link = boxlink::state();
-    link.Online_Read_chosen = link.Online_Write_chosen = link.Online_dialog_answered = false;
+    auto &stream = boxlink::streamState();
+    stream.Online_Read_chosen = stream.Online_Write_chosen = stream.Online_dialog_answered = false;
 }
 
 } // namespace
@@ -51,10 +51,10 @@ void Online_dialog::Form_Activate() {
 
 bool Online_dialog::Form_QueryUnload() {
     // The close box: answered, with no choice.
-    auto &link = boxlink::state();
-    if (!link.Online_dialog_answered) {
-        link.Online_Read_chosen = link.Online_Write_chosen = false;
-        link.Online_dialog_answered = true;
+    auto &stream = boxlink::streamState();
+    if (!stream.Online_dialog_answered) {
+        stream.Online_Read_chosen = stream.Online_Write_chosen = false;
+        stream.Online_dialog_answered = true;
     }
     return true;
 }
@@ -72,10 +72,10 @@ void Online_dialog::Enable_Write_check_Click() {
 }
 
 void Online_dialog::answer(bool read, bool write) {
-    auto &link = boxlink::state();
-    link.Online_Read_chosen = read;
-    link.Online_Write_chosen = write;
-    link.Online_dialog_answered = true;
+    auto &stream = boxlink::streamState();
+    stream.Online_Read_chosen = read;
+    stream.Online_Write_chosen = write;
+    stream.Online_dialog_answered = true;
     hide();
 }
 

@@ -3,8 +3,8 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
-#include "link/LinkState.h"
 #include "link/OsCaption.h"
+#include "link/PortState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
@@ -17,8 +17,8 @@ namespace mainwin {
 void BoostProgMain::EnumerateList(int, bool, bool) {
     core::ErrorScope es("Enumerate list");
     es.step([] {
-        boxlink::state().OS_version = core::platform().os->detect();
-        const auto caption = boxlink::osCaption(boxlink::state().OS_version);
+        boxlink::portState().OS_version = core::platform().os->detect();
+        const auto caption = boxlink::osCaption(boxlink::portState().OS_version);
         if (!caption) return;
         ui::choicesPort().setOsCaption(*caption);
     });

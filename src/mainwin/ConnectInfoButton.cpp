@@ -1,6 +1,8 @@
 // "Get system info": the information query on demand, with its message.
 #include "core/Context.h"
+#include "link/BoxState.h"
 #include "link/ConnectInfo.h"
+#include "link/PortState.h"
 #include "mainwin/CommPanel.h"
 #include "ui/TransferPort.h"
 
@@ -11,21 +13,21 @@ using boxlink::Transfer;
 using boxlink::TransferResult;
 
 void forgetBox() {
-    auto &link = boxlink::state();
-    link.Box_info_message = QStringLiteral("No responce from system");
-    link.Box_connected = false;
-    link.Slave_present = false;
-    link.Smartcard_present = false;
-    link.Box_status1.clear();
-    link.Box_status2.clear();
-    link.Box_serial.clear();
-    link.Box_firmware.clear();
-    link.Box_dataset_ID.clear();
-    link.Box_model = QStringLiteral("No system");
+    auto &box = boxlink::boxState();
+    box.Box_info_message = QStringLiteral("No responce from system");
+    box.Box_connected = false;
+    box.Slave_present = false;
+    box.Smartcard_present = false;
+    box.Box_status1.clear();
+    box.Box_status2.clear();
+    box.Box_serial.clear();
+    box.Box_firmware.clear();
+    box.Box_dataset_ID.clear();
+    box.Box_model = QStringLiteral("No system");
 }
 
 TransferResult infoStep(Transfer &t) {
-    auto &link = boxlink::state();
+    auto &box = boxlink::boxState();
     t.es.step([&] { t.status(QStringLiteral("< .... >")); });
     t.es.step([&] { t.events.setLog(QString()); });
     bool opened = false;
@@ -35,15 +37,15 @@ TransferResult infoStep(Transfer &t) {
         forgetBox();
         return result;
     }
-    t.es.step([&] { link.MSComm1.input(); });
+    t.es.step([&] { boxlink::portState().MSComm1.input(); });
     t.es.step([&] { boxlink::get_connect_info(t.engineConfig()); });
     t.es.step([&] { t.restorePort(); });
-    if (!link.Quiet_connect_info)
+    if (!box.Quiet_connect_info)
         t.es.step([&] {
-            core::messages().show(link.Box_info_message, platform::Buttons::Ok, platform::Icon::None,
+            core::messages().show(box.Box_info_message, platform::Buttons::Ok, platform::Icon::None,
                                   QStringLiteral("Connected box info"));
         });
-    return link.Box_connected ? TransferResult::Finished : TransferResult::Aborted;
+    return box.Box_connected ? TransferResult::Finished : TransferResult::Aborted;
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 // stops for good and offers online logging.
 #include "core/Context.h"
 #include "core/CoreState.h"
+#include "link/BoxState.h"
 #include "link/ConnectInfo.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
+#include "link/TransferState.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
@@ -30,10 +34,10 @@ void showNotConnected(BoostProgMain &w) {
 // A box found stops the poll and is offered for online logging once; the read flag keeps
 // the port to the offer meanwhile.
 void offerOnline(BoostProgMain &w) {
-    auto &link = boxlink::state();
-    if (!link.Box_connected) return;
+    auto &box = boxlink::boxState();
+    if (!box.Box_connected) return;
     core::ErrorScope es(QStringLiteral("Check connection timer \r\n"));
-    const boxlink::TransferGuard reading(link.Box_read_busy);
+    const boxlink::TransferGuard reading(boxlink::transferState().Box_read_busy);
     es.step([&] { w.Check_connection_timer.setTimerEnabled(false); });
     es.step([&] {
         if (core::messages().show(QStringLiteral("Do you want to go ONLINE?"), platform::Buttons::YesNo) ==
@@ -43,25 +47,25 @@ void offerOnline(BoostProgMain &w) {
 }
 
 void showBox(BoostProgMain &w, Transfer &t) {
-    const auto &link = boxlink::state();
-    t.status("< " + link.Box_model + " RX" + link.Box_serial + " >");
-    w.menus().Online_mnu.setCaption(link.Box_model + " connected COM" +
+    const auto &box = boxlink::boxState();
+    t.status("< " + box.Box_model + " RX" + box.Box_serial + " >");
+    w.menus().Online_mnu.setCaption(box.Box_model + " connected COM" +
                                     QString::number(core::state().COM_port));
     w.menus().Online_mnu.setEnabled(true);
     w.fuel().Show_Right_Tabs_Adjust_Current_Frame();
-    showEngine(w, link.Engine_running);
-    if (!link.Engine_running) w.fuel().Adjust_current_frame[0].setVisible(false);
+    showEngine(w, box.Engine_running);
+    if (!box.Engine_running) w.fuel().Adjust_current_frame[0].setVisible(false);
 }
 
 TransferResult pollStep(BoostProgMain &w, Transfer &t) {
-    const boxlink::TransferGuard reading(boxlink::state().Box_read_busy);
+    const boxlink::TransferGuard reading(boxlink::transferState().Box_read_busy);
     try {
         if (!t.openPort()) {
             t.status(QStringLiteral("< No system connected >"));
             showNotConnected(w);
             return TransferResult::Aborted;
         }
-        boxlink::state().MSComm1.setInBufferCount(0);
+        boxlink::portState().MSComm1.setInBufferCount(0);
         boxlink::get_connect_info(t.engineConfig());
         t.restorePort();
         showBox(w, t);
@@ -69,17 +73,17 @@ TransferResult pollStep(BoostProgMain &w, Transfer &t) {
         showNotConnected(w);
         return TransferResult::Failed;
     }
-    return boxlink::state().Box_connected ? TransferResult::Finished : TransferResult::Aborted;
+    return boxlink::boxState().Box_connected ? TransferResult::Finished : TransferResult::Aborted;
 }
 
 // During a capture the engine menu follows the live speed; the port is the capture's.
 void followCapture(BoostProgMain &w) {
-    auto &link = boxlink::state();
+    auto &box = boxlink::boxState();
     {
         core::ErrorScope es(QStringLiteral("Check connection timer \r\n"));
         es.step([&] {
-            link.Engine_running = logging::state().Current_signal_value.RPM > 0;
-            showEngine(w, link.Engine_running);
+            box.Engine_running = logging::state().Current_signal_value.RPM > 0;
+            showEngine(w, box.Engine_running);
         });
         es.step([&] { w.fuel().Show_Right_Tabs_Adjust_Current_Frame(); });
     }
@@ -89,11 +93,11 @@ void followCapture(BoostProgMain &w) {
 } // namespace
 
 void BoostProgMain::Check_connection_timer_Timer() {
-    const auto &link = boxlink::state();
-    if (link.Box_Online) return;
-    if (link.Logging_busy) return followCapture(*this);
+    const auto &stream = boxlink::streamState();
+    if (stream.Box_Online) return;
+    if (stream.Logging_busy) return followCapture(*this);
     // A transfer waits inside its exchange: going online now would cut into it.
-    if (link.transferBusy()) return;
+    if (boxlink::transferState().transferBusy()) return;
     // Transfers asked meanwhile run when the port step ends, before the offer.
     const auto outcome = transferRunner().run({.name = QStringLiteral("POLL"),
                                                .label = QStringLiteral("Check connection timer \r\n"),

@@ -1,5 +1,6 @@
 // ERR READ: the error counters of the master box and of its slave, and the
 // "ERROR CODE" indicators that follow them.
+#include "link/BoxState.h"
 #include "link/ErrorCounters.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
@@ -58,23 +59,23 @@ enum class CountersRead { Read, Unanswered, Failed };
 // Master and (when present) slave counters; a slave dump that is missing or misframed
 // is a failure, not counters read from the wrong digits.
 CountersRead readCounters() {
-    auto &link = boxlink::state();
+    auto &box = boxlink::boxState();
     const Dump master = readDump(QStringLiteral("d"), QLatin1Char('@'));
     if (master.outcome == Dump::Outcome::TimedOut) return CountersRead::Unanswered;
     if (master.outcome == Dump::Outcome::NoLead) return CountersRead::Failed;
-    store(link.Error_counters_master, master.counters);
-    if (!link.Slave_present) {
-        store(link.Error_counters_slave, boxlink::CounterBytes{});
+    store(box.Error_counters_master, master.counters);
+    if (!box.Slave_present) {
+        store(box.Error_counters_slave, boxlink::CounterBytes{});
         return CountersRead::Read;
     }
     const Dump slave = readDump(QStringLiteral("s"), QLatin1Char('#'));
     if (slave.outcome != Dump::Outcome::Read) return CountersRead::Failed;
-    store(link.Error_counters_slave, slave.counters);
+    store(box.Error_counters_slave, slave.counters);
     return CountersRead::Read;
 }
 
 CountersRead takeCounters(const MainWindowParts &w, Transfer &t) {
-    const auto &link = boxlink::state();
+    const auto &box = boxlink::boxState();
     const QString started = Transfer::stamped("EE Read started ");
     t.events.setLog(started + kLineBreak);
     t.status(started);
@@ -82,8 +83,8 @@ CountersRead takeCounters(const MainWindowParts &w, Transfer &t) {
     const CountersRead read = readCounters();
     if (read == CountersRead::Failed) reportAborted(t);
     if (read == CountersRead::Read) {
-        showIndicators(w, boxlink::hasCounts(link.Error_counters_master) ||
-                              boxlink::hasCounts(link.Error_counters_slave));
+        showIndicators(w, boxlink::hasCounts(box.Error_counters_master) ||
+                              boxlink::hasCounts(box.Error_counters_slave));
         t.note(Transfer::stamped("EE Read finished ") + kLineBreak);
         t.status(Transfer::stamped("EERead finished "));
     }
@@ -104,7 +105,7 @@ TransferResult errReadStep(const MainWindowParts &w, Transfer &t) {
     if (!t.openPort()) return t.noPort();
     QString reply;
     t.es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.5, 1, reply); });
-    if (!boxlink::state().Box_connected) {
+    if (!boxlink::boxState().Box_connected) {
         // No box known: nothing asked, nothing redrawn, the port stays open.
         reportAborted(t);
         t.leavePortOpen();

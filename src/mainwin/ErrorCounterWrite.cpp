@@ -1,10 +1,12 @@
 // ERR WRITE: the master's error counters back into the box's memory, one hexadecimal
 // digit at a time, each echoed; used to clear the counters.
 #include "core/Context.h"
+#include "link/BoxState.h"
 #include "link/ErrorCounters.h"
 #include "link/Hex.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
+#include "link/TransferState.h"
 #include "link/Waits.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
@@ -33,7 +35,7 @@ bool writeCounters(Transfer &t, int &byteCount) {
         request(QString(digit), 0.5, 1);
     for (int k = boxlink::kFirstErrorCounter; k <= boxlink::kLastErrorCounter; ++k) {
         ++byteCount;
-        const QString digits = boxlink::dec2hex(boxlink::state().Error_counters_master[size_t(k)], 2);
+        const QString digits = boxlink::dec2hex(boxlink::boxState().Error_counters_master[size_t(k)], 2);
         const QString first = request(digits.left(1), 0.3, 1);
         const QString second = request(digits.mid(1, 1), 1.5, 2);
         // The box echoes the digit and confirms the byte with "w".
@@ -56,15 +58,15 @@ void finishWrite(Transfer &t) {
 
 // Up to four attempts; the byte count of the last one.
 int writeWithRetries(Transfer &t) {
-    auto &link = boxlink::state();
+    auto &transfers = boxlink::transferState();
     int failedAttempts = 0;
     for (;;) {
-        link.Box_write_error = false;
+        transfers.Box_write_error = false;
         int byteCount = 0;
         bool written = true;
         t.es.step([&] { written = writeCounters(t, byteCount); });
         if (!written) {
-            link.Box_write_error = true;
+            transfers.Box_write_error = true;
             ++failedAttempts;
         }
         t.es.step([&] { finishWrite(t); });
@@ -75,8 +77,8 @@ int writeWithRetries(Transfer &t) {
 }
 
 void showOutcome(const MainWindowParts &w, Transfer &t, int byteCount) {
-    const auto &link = boxlink::state();
-    if (link.Box_write_error) {
+    const auto &transfers = boxlink::transferState();
+    if (transfers.Box_write_error) {
         const QString aborted = Transfer::stamped("EE Write aborted ");
         t.note(aborted);
         t.status(aborted);
@@ -84,11 +86,11 @@ void showOutcome(const MainWindowParts &w, Transfer &t, int byteCount) {
         t.es.step([&] { boxlink::view().setDeveloperTrace(w.transferLog().text()); });
         return;
     }
-    const bool both = link.Slave_present;
+    const bool both = boxlink::boxState().Slave_present;
     t.status(both ? QStringLiteral("EE Write finished, M&S ") : QStringLiteral("EE Write finished, M"));
     t.note(QString::number(byteCount) +
            Transfer::stamped(both ? " EE Write finished M&S " : "byte EE Write finished M "));
-    if (link.Clearing_error_codes)
+    if (transfers.Clearing_error_codes)
         core::messages().show(QStringLiteral("All error codes are cleared"), platform::Buttons::Ok,
                               platform::Icon::Information);
 }
@@ -104,7 +106,7 @@ TransferResult errWriteStep(const MainWindowParts &w, Transfer &t) {
     t.guard.releaseFlags();
     t.es.step([&] { t.restorePort(); });
     t.es.step([] { boxlink::Dummy_Wait_t(1.0); });
-    return boxlink::state().Box_write_error ? TransferResult::Aborted : TransferResult::Finished;
+    return boxlink::transferState().Box_write_error ? TransferResult::Aborted : TransferResult::Finished;
 }
 
 } // namespace
@@ -114,7 +116,7 @@ bool CommPanel::EE_Write_Settings_Fast_Click() {
                .run({.name = QStringLiteral("ERR WRITE"),
                      .label = QStringLiteral("Write settings fast "),
                      .holds = boxlink::Holds::Write,
-                     .alsoClears = &boxlink::LinkState::Fast_write_busy,
+                     .alsoClears = &boxlink::TransferState::Fast_write_busy,
                      .refusedInsideTransfers = true,
                      // A port that will not open ends it quietly: no scan.
                      .scansPorts = false},

@@ -4,7 +4,9 @@
 #include "image/Image.h"
 #include "link/FastWrite.h"
 #include "link/FastWritePlan.h"
-#include "link/LinkState.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
+#include "link/TransferState.h"
 #include "mainwin/FastWriteUndo.h"
 #include "ui/OnlinePort.h"
 
@@ -14,17 +16,20 @@ constexpr int kQuietMs = 1000;
 } // namespace
 
 void FastWriteUndo::Write_Fast_while_logging() {
-    auto &link = boxlink::state();
+    auto &transfers = boxlink::transferState();
+    auto &stream = boxlink::streamState();
     auto restart = [this] {
         Delayed_Write_Timer.setTimerEnabled(false);
         Delayed_Write_Timer.setInterval(kQuietMs);
         Delayed_Write_Timer.setTimerEnabled(true);
     };
     // A running write keeps its span; the edit waits for the next one.
-    if (link.Fast_write_busy) return restart();
+    if (transfers.Fast_write_busy) return restart();
     const bool marked = !boxlink::markedRange(image::pcImage().marks()).empty();
-    if (!marked || !link.MSComm1.portOpen() || !link.Using_Comm1_for_Logging || link.OnComm_busy) return;
-    if (!link.Delayed_Write_due) return restart();
+    if (!marked || !boxlink::portState().MSComm1.portOpen() || !stream.Using_Comm1_for_Logging ||
+        stream.OnComm_busy)
+        return;
+    if (!transfers.Delayed_Write_due) return restart();
 
     core::ErrorScope es(QStringLiteral("Write while logging"));
     boxlink::FastWriteResult result;
@@ -40,7 +45,7 @@ void FastWriteUndo::Write_Fast_while_logging() {
 }
 
 void FastWriteUndo::Delayed_Write_Timer_Timer() {
-    boxlink::state().Delayed_Write_due = true;
+    boxlink::transferState().Delayed_Write_due = true;
     Write_Fast_while_logging();
 }
 

@@ -4,8 +4,8 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
-#include "link/LinkState.h"
 #include "link/TransferGuard.h"
+#include "link/TransferState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
@@ -68,7 +68,7 @@ void BoostProgMain::Form_KeyPress(int keyAscii) {
     } const arm{Key_held};
     // A repeat arriving while a transfer or the last hotkey action waits would run a
     // second exchange inside the first.
-    if (!Key_held || Hotkey_busy || boxlink::state().transferBusy()) return;
+    if (!Key_held || Hotkey_busy || boxlink::transferState().transferBusy()) return;
     const boxlink::TransferGuard running(Hotkey_busy);
     core::ErrorScope es(QStringLiteral("Form Key Press"));
     if (keyAscii == kCtrlD) {

@@ -5,7 +5,10 @@
 #include "core/NoteLines.h"
 #include "image/CardImage.h"
 #include "image/Image.h"
+#include "link/BoxState.h"
+#include "link/PortState.h"
 #include "link/TransferNotes.h"
+#include "link/TransferState.h"
 #include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/ImageRead.h"
@@ -33,13 +36,13 @@ void redraw(const MainWindowParts &w) {
 // Marks each byte the box holds otherwise and notes it, unless a write verifies itself.
 void compareWithBox(const MainWindowParts &w, Transfer &t) {
     image::Image pc = image::pcImage();
-    const bool writing = boxlink::state().Box_write_busy;
+    const bool writing = boxlink::transferState().Box_write_busy;
     image::Clear_Err_Cardbyte();
     w.comm().Verify_mismatch = false;
     // Up to ~1,000 lines: the box is set once with all of them.
     QString mismatches;
     for (int i = 0; i <= 1010; ++i) {
-        if (!compared(i) || pc.byte(i) == boxlink::state().Receive_image[size_t(i)]) continue;
+        if (!compared(i) || pc.byte(i) == boxlink::boxState().Receive_image[size_t(i)]) continue;
         w.comm().Verify_mismatch = true;
         pc.mark(i, i);
         if (!writing) mismatches += "Master miss match " + QString::number(i) + kLineBreak;
@@ -50,26 +53,26 @@ void compareWithBox(const MainWindowParts &w, Transfer &t) {
 }
 
 void showVerdict(const MainWindowParts &w, Transfer &t) {
-    const auto &link = boxlink::state();
+    const auto &transfers = boxlink::transferState();
     const auto note = [&](const char *text) {
         t.es.step([&] { t.note(Transfer::stamped(text) + kLineBreak); });
     };
     if (w.comm().Verify_mismatch) {
-        if (link.Box_write_busy) return;
+        if (transfers.Box_write_busy) return;
         t.status(Transfer::stamped("Verify failed "));
         note("Verify finished and failed ");
         return;
     }
     note("Verify finished ");
-    if (!link.Box_write_busy)
-        t.status(link.Slave_present ? QStringLiteral("Verify finished, M&S ")
-                                    : QStringLiteral("Verify finished, M"));
+    if (!transfers.Box_write_busy)
+        t.status(boxlink::boxState().Slave_present ? QStringLiteral("Verify finished, M&S ")
+                                                   : QStringLiteral("Verify finished, M"));
 }
 
 TransferResult verifyImage(const MainWindowParts &w, Transfer &t) {
     const auto blocks = boxlink::readImageBlocks(core::state().Dataset_ID);
     if (!blocks) {
-        boxlink::state().Box_read_error = true;
+        boxlink::transferState().Box_read_error = true;
         t.status(QStringLiteral("< Error in updating >"));
         t.leavePortOpen();
         return TransferResult::Aborted;
@@ -98,12 +101,12 @@ void showTakenOver(const MainWindowParts &w, Transfer &t) {
 }
 
 TransferResult takeImage(const MainWindowParts &w, Transfer &t) {
-    auto &link = boxlink::state();
+    auto &transfers = boxlink::transferState();
     const QString started = Transfer::stamped("Read started ");
     t.events.setLog(started + kLineBreak);
     t.status(started);
     t.onException(QStringLiteral("< Card byte error >"));
-    link.Box_read_error = false;
+    transfers.Box_read_error = false;
     const auto blocks = boxlink::readImageBlocks(core::state().Dataset_ID);
     if (blocks) {
         boxlink::fillReceiveImage(*blocks);
@@ -111,7 +114,7 @@ TransferResult takeImage(const MainWindowParts &w, Transfer &t) {
         showTakenOver(w, t);
     } else {
         // The image was not replaced: its marks still tell what the box lacks.
-        link.Box_read_error = true;
+        transfers.Box_read_error = true;
         const QString aborted = Transfer::stamped("Read aborted ");
         t.note(aborted + kLineBreak);
         t.status(aborted);
@@ -126,7 +129,7 @@ TransferResult readStep(const MainWindowParts &w, Transfer &t) {
     const VerifyModeEnds ends{w.comm().Read_verify_mode};
     t.status("< Read started " + boxlink::timeOfDay() + " >");
     if (!t.openPort()) return t.noPort();
-    t.es.step([&] { boxlink::state().MSComm1.setInBufferCount(0); });
+    t.es.step([&] { boxlink::portState().MSComm1.setInBufferCount(0); });
     core::clock().processEvents();
     if (!t.findBox()) {
         const QString aborted = Transfer::stamped("Read aborted ");
@@ -141,7 +144,7 @@ TransferResult runRead(const MainWindowParts &w) {
     return transferRunner()
         .run({.name = QStringLiteral("READ"),
               .label = QStringLiteral("Read Settings"),
-              .errorFlag = &boxlink::LinkState::Box_read_error,
+              .errorFlag = &boxlink::TransferState::Box_read_error,
               .forgetsFailedOpening = true,
               .recordsFailedOpening = true,
               .scanBeforeButtons = true},
@@ -152,7 +155,7 @@ TransferResult runRead(const MainWindowParts &w) {
 TransferResult verifyStep(const MainWindowParts &w, Transfer &t) {
     w.comm().Read_verify_mode = true;
     const QString started = Transfer::stamped("Verify started ");
-    if (boxlink::state().Box_write_busy) {
+    if (boxlink::transferState().Box_write_busy) {
         // Started from inside a write: its notes go on, the verify window is left alone.
         t.es.step([&] { t.note(started + kLineBreak); });
     } else {
@@ -177,7 +180,7 @@ TransferResult verifyStep(const MainWindowParts &w, Transfer &t) {
 // refresh shows it.
 void commitReadImage() {
     image::Image image = image::pcImage();
-    image.replace(boxlink::state().Receive_image);
+    image.replace(boxlink::boxState().Receive_image);
     image.clearMarks(0, int(image.bytes().size()) - 1);
 }
 

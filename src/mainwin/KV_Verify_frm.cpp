@@ -1,7 +1,8 @@
 #include "mainwin/KV_Verify_frm.h"
 
 #include "core/Context.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
+#include "link/TransferState.h"
 #include "link/WriteCommands.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/MainTransferView.h"
@@ -20,7 +21,7 @@ void KV_Verify_frm::Confirm_cmd_Click() {
     MainWindowParts{}.comm().Read_bin_command_cmd_Click();
     // Without the box's image the PC's old one would overwrite the autotuned values:
     // the review stays open for another try.
-    if (boxlink::state().Box_read_error) {
+    if (boxlink::transferState().Box_read_error) {
         core::messages().show(
             QStringLiteral("Could not read settings from the RX-system, so nothing was written"),
             platform::Buttons::Ok, platform::Icon::Critical);
@@ -36,7 +37,7 @@ void KV_Verify_frm::Discard_cmd_Click() {
 void KV_Verify_frm::writeAndClose() {
     boxlink::Write_bin_command_cmd_Click(chosenEngineConfig());
     hide();
-    boxlink::state().Fuel_verify_mode = false;
+    boxlink::streamState().Fuel_verify_mode = false;
     CommPanelFace &comm = MainWindowParts{}.comm();
     comm.Verify_Check.setValue(0);
     comm.Read_Autotune_cmd.setVisible(false);

@@ -1,7 +1,9 @@
 // LOG READ: the box's log-configuration memory into the log-setup tables.
 #include "link/LogMemoryRead.h"
 #include "core/ErrorScope.h"
+#include "link/PortState.h"
 #include "link/TransferNotes.h"
+#include "link/TransferState.h"
 #include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
@@ -16,21 +18,21 @@ using boxlink::Transfer;
 using boxlink::TransferResult;
 
 TransferResult logReadStep(const MainWindowParts &w, Transfer &t) {
-    auto &link = boxlink::state();
+    auto &transfers = boxlink::transferState();
     t.events.setLog(Transfer::stamped("Read log mem started ") + kLineBreak);
     t.status(QStringLiteral("< Reading log mem >"));
     if (!t.openPort()) return t.noPort();
-    t.es.step([&] { link.MSComm1.setInBufferCount(0); });
+    t.es.step([&] { boxlink::portState().MSComm1.setInBufferCount(0); });
     if (!t.findBox()) {
         // Added to what the last write left: LOG READ does not start a trace of its own.
         t.events.appendTrace(Transfer::stamped("Read log mem aborted ") + kLineBreak);
         t.status(Transfer::stamped("Read logmem aborted "));
         return t.noPort();
     }
-    link.Box_read_error = false;
+    transfers.Box_read_error = false;
     t.onException(QStringLiteral("< Card byte error >"));
     if (!w.comm().Read_binY()) {
-        link.Box_read_error = true;
+        transfers.Box_read_error = true;
         t.status(QStringLiteral("<Err in logmem read>"));
         return TransferResult::Aborted;
     }

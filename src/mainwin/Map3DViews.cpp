@@ -6,7 +6,7 @@
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 #include "logging/MapAxisPoints.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
@@ -344,7 +344,7 @@ void Map3DViews::colourCells(ui::Grid &grid, const image::MapBlock &block, const
     const auto &core = core::state();
     // The cells and their marks come from the image the grid's window shows.
     const image::Image image = image::imageOf(grid);
-    const image::Bytes &box = boxlink::state().Receive_image;
+    const image::Bytes &box = boxlink::boxState().Receive_image;
     const bool verifying = verifyRunning(comm_);
     const int chosen = scheme();
     const int mid = int(core::Comma_val(Mid_3D_limit_txt[0].text()) / 0.1);

@@ -6,7 +6,7 @@
 #include "core/ErrorScope.h"
 #include "core/FileAssociation.h"
 #include "core/HelpLinks.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/KV_Help.h"
@@ -59,7 +59,7 @@ void MainMenus::File_save_as_Click() {
 }
 
 void MainMenus::Direct_startlog_Click() {
-    if (boxlink::state().Box_Online)
+    if (boxlink::streamState().Box_Online)
         ui::onlinePort().stopOnline();
     else
         ui::onlinePort().startOnline();
@@ -91,12 +91,12 @@ void CommPanel::showStreamAlert(bool silent) {
 }
 
 void MainMenus::mnu_Start_Recording_Click() {
-    const auto &link = boxlink::state();
-    if (!link.Box_Online) {
+    const auto &stream = boxlink::streamState();
+    if (!stream.Box_Online) {
         core::messages().show(QStringLiteral("You are not ONLINE, so recording can not start"));
         return;
     }
-    ui::onlinePort().setRecording(!link.Box_Online_Recording);
+    ui::onlinePort().setRecording(!stream.Box_Online_Recording);
 }
 
 void MainMenus::log_window_Click() {

@@ -8,7 +8,8 @@
 #include "core/Failure.h"
 #include "core/IniStore.h"
 #include "image/SettingsState.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
+#include "link/StreamState.h"
 #include "logging/LogState.h"
 #include "logging/SensorDefProps.h"
 #include "mainwin/BoostProgMain.h"
@@ -190,9 +191,9 @@ void BoostProgMain::Show_Right_Tabs() {
 }
 
 void FuelPages::Show_Right_Tabs_Adjust_Current_Frame() {
-    const auto &link = boxlink::state();
-    if (!link.Engine_running || !tblctrl_3D.visible()) Adjust_current_frame[0].setVisible(false);
-    Adjust_current_frame[1].setVisible(link.Logging_busy);
+    const auto &box = boxlink::boxState();
+    if (!box.Engine_running || !tblctrl_3D.visible()) Adjust_current_frame[0].setVisible(false);
+    Adjust_current_frame[1].setVisible(boxlink::streamState().Logging_busy);
 }
 
 } // namespace mainwin

@@ -10,8 +10,11 @@
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "image/CardImage.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 #include "link/PortControl.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
+#include "link/TransferState.h"
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
@@ -92,7 +95,9 @@ void BoostProgMain::Set_Custom(int16_t customer) {
 
 void BoostProgMain::Form_Load() {
     core::CoreState &core = core::state();
-    boxlink::LinkState &link = boxlink::state();
+    auto &port = boxlink::portState();
+    auto &transfers = boxlink::transferState();
+    auto &box = boxlink::boxState();
     core::ErrorScope es(QStringLiteral("BostProgMain Form Load"));
     startedUp_ = true;
 
@@ -104,8 +109,8 @@ void BoostProgMain::Form_Load() {
         es.forget();
     }
     es.step([&] {
-        link.Baud_rate = 115200;
-        applyPortDefaults(link.MSComm1);
+        port.Baud_rate = 115200;
+        applyPortDefaults(port.MSComm1);
     });
     es.step([&] {
         core.Starting_up = true;
@@ -113,8 +118,8 @@ void BoostProgMain::Form_Load() {
     });
     es.step([&] { boxlink::Dummy_Wait(); });
     es.step([&] {
-        link.Box_read_busy = false;
-        link.Box_write_busy = false;
+        transfers.Box_read_busy = false;
+        transfers.Box_write_busy = false;
     });
     // Its first use loads the PC-settings window, before the branding is set.
     es.step([&] {
@@ -131,7 +136,7 @@ void BoostProgMain::Form_Load() {
         mainState().Custom_variant = 2;
     });
     es.step([&] { Set_Custom(mainState().Custom_customer); });
-    es.step([&] { link.Quiet_connect_info = false; });
+    es.step([&] { box.Quiet_connect_info = false; });
     es.step([&] { ui::choicesPort().applyStoredInterfaceLanguageAndGuide(); });
     es.step([&] { mainState().Version_text = programVersion(); });
     es.step([&] { fuel().tblctrl.setVisible(false); });
@@ -171,7 +176,7 @@ void BoostProgMain::Form_Load() {
     es.step([&] { comm().cmd_ONLINE.setEnabled(true); });
     es.step([&] { Check_connection_timer.fire(); });
     es.step([&] {
-        if (link.Box_connected) return;
+        if (box.Box_connected) return;
         Check_connection_timer.setInterval(1500);
         Check_connection_timer.setTimerEnabled(true);
     });
@@ -199,9 +204,9 @@ void BoostProgMain::Form_Unload() {
     quietly([&] { Save_Display_Window_Size(); });
     core::state().Exiting = true;
     // Online, the stream stops ("Q") while the port is still open.
-    if (boxlink::state().Box_Online) quietly([] { ui::onlinePort().stopOnline(); });
+    if (boxlink::streamState().Box_Online) quietly([] { ui::onlinePort().stopOnline(); });
     quietly([&] {
-        boxlink::SerialPort &port = boxlink::state().MSComm1;
+        boxlink::SerialPort &port = boxlink::portState().MSComm1;
         if (!port.portOpen()) return;
         port.output(QStringLiteral("v"));
         boxlink::Control_MSComm(false);

@@ -2,7 +2,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
-#include "link/LinkState.h"
+#include "link/TransferState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
@@ -34,7 +34,7 @@ void BoostProgMain::sstab_Main_Click() {
         es.step([&] { general().Start_Logg_cmd_frame.setVisible(true); });
         // A transfer waiting inside its exchange keeps its buttons off: a second
         // transfer must not start on the port meanwhile.
-        if (!boxlink::state().transferBusy()) es.step([&] { Handle_button_enable(true); });
+        if (!boxlink::transferState().transferBusy()) es.step([&] { Handle_button_enable(true); });
         break;
     case 1:
         es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });

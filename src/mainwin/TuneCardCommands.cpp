@@ -4,7 +4,8 @@
 #include "core/CoreState.h"
 #include "image/Image.h"
 #include "image/TuneCard.h"
-#include "link/LinkState.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "ui/TransferPort.h"
@@ -117,11 +118,10 @@ void CommPanel::Check_Card_Present_cmd_Click() {
                           .holds = boxlink::Holds::Info,
                           .scansPorts = false},
                          [this](Transfer &t) {
-                             auto &link = boxlink::state();
-                             auto &port = link.MSComm1;
+                             auto &port = boxlink::portState().MSComm1;
                              auto &clock = core::clock();
                              // The stream owns the port: a "v" sent into it would break the running log.
-                             if (link.Logging_busy) {
+                             if (boxlink::streamState().Logging_busy) {
                                  kv_crw_text.setText(QStringLiteral("< Port busy with logging >"));
                                  return TransferResult::Refused;
                              }

@@ -4,11 +4,14 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
+#include "link/BoxState.h"
 #include "link/ConnectInfo.h"
-#include "link/LinkState.h"
 #include "link/PortControl.h"
+#include "link/PortState.h"
+#include "link/StreamState.h"
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "prefs/PrefsState.h"
 #include "ui/ChoicesPort.h"
@@ -44,13 +47,13 @@ bool KV_prefs::Form_QueryUnload() {
 }
 
 void KV_prefs::Form_Activate() {
-    auto &link = boxlink::state();
+    auto &stream = boxlink::streamState();
     core::ErrorScope es(""); // the window reports nothing
     es.step([&] { Text1.setText(core::state().Card_data_dir); });
 
     // Streaming, or a transfer waiting inside its exchange: a probe would send on that
     // port and close it under its owner, so only the list is rebuilt.
-    if (link.Box_Online || link.Logging_busy || link.transferBusy()) {
+    if (stream.Box_Online || stream.Logging_busy || boxlink::transferState().transferBusy()) {
         es.step([&] { listPorts(false); });
         return;
     }
@@ -67,8 +70,8 @@ void KV_prefs::Form_Activate() {
         t.es.step([&] { found = listPorts(true); });
         if (found) t.es.step([&] { probeBox(t); });
         t.es.step([&] { showConnection(); });
-        return boxlink::state().Box_connected ? boxlink::TransferResult::Finished
-                                              : boxlink::TransferResult::Aborted;
+        return boxlink::boxState().Box_connected ? boxlink::TransferResult::Finished
+                                                 : boxlink::TransferResult::Aborted;
     });
 }
 
@@ -115,10 +118,10 @@ bool KV_prefs::listPorts(bool mayswap) {
 }
 
 void KV_prefs::probeBox(boxlink::Transfer &t) {
-    auto &port = boxlink::state().MSComm1;
+    auto &port = boxlink::portState().MSComm1;
     // The connection poll skips while an information query holds the port; without
     // this its tick inside the query's waits would ask the box a second time.
-    const auto querying = t.hold(&boxlink::LinkState::Box_info_busy);
+    const auto querying = t.hold(&boxlink::TransferState::Box_info_busy);
     auto &es = t.es;
     es.step([&] { t.openPort(); });
     es.step([&] { port.input(); });
@@ -131,9 +134,9 @@ void KV_prefs::probeBox(boxlink::Transfer &t) {
 void KV_prefs::showConnection() {
     ui::MainDisplays &main = ui::mainDisplays();
     core::ErrorScope es("");
-    if (boxlink::state().Box_connected && Combo1.listIndex() >= 0) {
+    if (boxlink::boxState().Box_connected && Combo1.listIndex() >= 0) {
         const QString port = QString::number(core::state().COM_port);
-        es.step([&] { main.setConnectionCaption(boxlink::state().Box_model + " connected COM" + port); });
+        es.step([&] { main.setConnectionCaption(boxlink::boxState().Box_model + " connected COM" + port); });
         es.step([&] { main.setConnectionEnabled(true); });
         es.step([&] { core::Write_ini_value(QStringLiteral("comport1"), port); });
         es.step([&] { main.setEngineCaption(QStringLiteral("Engine off")); });
@@ -172,10 +175,10 @@ void store(const char *key, const char *value) {
 void KV_prefs::ComSpeed_option_Click(int index) {
     // An open port keeps its speed; the next opening takes the new one.
     if (index == 0) {
-        boxlink::state().Baud_rate = 115200;
+        boxlink::portState().Baud_rate = 115200;
         store("ComSpeed", "0");
     } else if (index == 1) {
-        boxlink::state().Baud_rate = 625000;
+        boxlink::portState().Baud_rate = 625000;
         store("ComSpeed", "1");
     }
 }

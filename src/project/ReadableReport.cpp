@@ -1,6 +1,7 @@
 #include "project/ReadableReport.h"
 
 #include "core/SectionMarkers.h"
+#include "link/BoxState.h"
 
 namespace project {
 
@@ -9,7 +10,7 @@ ProgramVersion programVersion() {
 }
 
 QString buildReadableReport(const ProgramVersion &version, const QString &osCaption,
-                            const boxlink::LinkState &box) {
+                            const boxlink::BoxState &box) {
     const QString tab = QStringLiteral("\t");
     const QString &crlf = core::kCrLf;
     QString out = core::kReadableSection.open + crlf;

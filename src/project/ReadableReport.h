@@ -3,7 +3,7 @@
 // operating system and what the last information query learnt of the box.
 #include <QString>
 
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 
 namespace project {
 
@@ -17,7 +17,7 @@ ProgramVersion programVersion();
 
 // The whole "[readable_settings]" block, every line ended by CR LF.
 QString buildReadableReport(const ProgramVersion &version, const QString &osCaption,
-                            const boxlink::LinkState &box);
+                            const boxlink::BoxState &box);
 
 // The log-file settings view: the project's section texts in the order the viewer shows them.
 QString buildLogFileView(const QString &settings, const QString &sensDef, const QString &readableRead,

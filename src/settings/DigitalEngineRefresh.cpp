@@ -7,7 +7,7 @@
 #include "core/ErrorScope.h"
 #include "image/ByteDefinitions.h"
 #include "image/ShownImage.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 #include "settings/FunctionTexts.h"
 #include "settings/KV_settings.h"
 #include "settings/RefreshRules.h"
@@ -101,10 +101,10 @@ void KV_settings::Show_digital_and_engine(core::ErrorScope &es) {
 }
 
 void FunctionTabs::Show_error_counters() {
-    const auto &link = boxlink::state();
+    const auto &box = boxlink::boxState();
     for (int b = kFirstCounterByte; b < kFirstCounterByte + kCounterBytes; ++b) {
-        const uint8_t master = link.Error_counters_master[size_t(b)],
-                      slave = link.Error_counters_slave[size_t(b)];
+        const uint8_t master = box.Error_counters_master[size_t(b)],
+                      slave = box.Error_counters_slave[size_t(b)];
         Warning_label.byIndex(b).setCaption(QString::number(highCounter(master)));
         Warning_label_high.byIndex(b).setCaption(QString::number(lowCounter(master)));
         Warning_label_slave.byIndex(b).setCaption(QString::number(highCounter(slave)));

@@ -3,9 +3,10 @@
 #include <QScopedValueRollback>
 
 #include "core/ErrorScope.h"
+#include "link/BoxState.h"
 #include "link/ErrorCounters.h"
-#include "link/LinkState.h"
 #include "link/TotalsClear.h"
+#include "link/TransferState.h"
 #include "settings/FunctionTabs.h"
 #include "ui/RefreshPort.h"
 #include "ui/TransferPort.h"
@@ -20,8 +21,8 @@ void FunctionTabs::Clear_Err_Counters_cmd_Click(int Index) {
         es.step([&] { link->readErrorCounters(); });
         return;
     }
-    auto &box = boxlink::state();
-    const QScopedValueRollback<bool> clearing(box.Clearing_error_codes, true);
+    auto &box = boxlink::boxState();
+    const QScopedValueRollback<bool> clearing(boxlink::transferState().Clearing_error_codes, true);
     // What the box still holds stays shown when the write does not get through.
     const auto master = box.Error_counters_master;
     const auto slave = box.Error_counters_slave;

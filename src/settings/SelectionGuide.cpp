@@ -8,7 +8,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "settings/EngineTabs.h"
 #include "settings/GuideLevels.h"
 
@@ -25,7 +25,7 @@ void addOnce(ui::ComboBox &list, const QString &text) {
 
 void EngineTabs::Init_Selection_guide_click() {
     core::ErrorScope es("");
-    if (boxlink::state().Box_Online) {
+    if (boxlink::streamState().Box_Online) {
         core::messages().show(
             QStringLiteral("Not possible to change during ONLINE MODE, to prevent from change "
                            "during runnig. Go OFFLINE first, to make the change."));

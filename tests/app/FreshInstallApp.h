@@ -63,7 +63,7 @@ protected:
         fakes->clock->onProcessEvents = [this, answer] {
             if (!ui::forms().loaded<logwin::Online_dialog>()) return;
             auto &dialog = ui::form<logwin::Online_dialog>();
-            if (!dialog.shown() || app().link.Online_dialog_answered) return;
+            if (!dialog.shown() || app().stream.Online_dialog_answered) return;
             shippedRows = log().Log_Row_Def;
             shippedSensors = log().Log_Sens_Def_Tab;
             if (answer == Answer::Read)

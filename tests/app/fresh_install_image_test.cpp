@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreState.h"
-#include "link/LinkState.h"
 #include "mainwin/CommPanelFace.h"
 #include "settings/KV_settings.h"
 #include "settings/ScrollTable.h"
@@ -45,7 +44,7 @@ TEST_F(FreshInstallImage, ABoxThisProgramWroteReadsWithoutAMarkAndVerifiesEqual)
     const auto written = app().imageState.CardBytes;
     sim->with([&](boxsim::Box &b) { b.image = written; });
     app().core.COM_port = kSimCom;
-    app().link.Box_connected = true;
+    app().box.Box_connected = true;
     main.comm().Read_bin_command_cmd_Click();
     EXPECT_TRUE(main.comm().rs232_text.text().startsWith("Read finished"));
     EXPECT_EQ(app().imageState.CardBytes, written);

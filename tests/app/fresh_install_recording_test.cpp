@@ -31,7 +31,7 @@ protected:
     }
     // The stream until the row counter reaches `rows`.
     void streamToRow(int rows) {
-        for (int ticks = 0; app().link.Online_row_counter < rows && ticks < 40000; ++ticks)
+        for (int ticks = 0; app().stream.Online_row_counter < rows && ticks < 40000; ++ticks)
             stream(0.2);
     }
     void setClock(const QDateTime &t) { fakes->clock->fixedNow = t; }
@@ -83,7 +83,7 @@ TEST_F(FreshInstallRecording, APartStartsWithTheFrameShownAtRec) {
     startOnline();
     newMessages();
     stream(20.0);
-    ASSERT_EQ(app().link.Online_row_counter, 100) << "online and not recording, the count stops";
+    ASSERT_EQ(app().stream.Online_row_counter, 100) << "online and not recording, the count stops";
     const double shown = frameOf(100);
     const QDateTime rec(QDate(2025, 3, 14), QTime(10, 59, 36));
     setClock(rec);
@@ -115,7 +115,7 @@ TEST_F(FreshInstallRecording, APartStartsWithTheFrameShownAtRec) {
 TEST_F(FreshInstallRecording, TheNextPartGoesOnWithTheNextFrame) {
     startOnline();
     stream(20.0);
-    const double shown = frameOf(app().link.Online_row_counter);
+    const double shown = frameOf(app().stream.Online_row_counter);
     const QDateTime rec(QDate(2025, 3, 14), QTime(10, 59, 36));
     setClock(rec);
     online().cmd_Start_Recording.click();
@@ -123,7 +123,7 @@ TEST_F(FreshInstallRecording, TheNextPartGoesOnWithTheNextFrame) {
     const QDateTime boundary = rec.addSecs(320);
     setClock(boundary);
     stream(5.0);
-    ASSERT_LT(app().link.Online_row_counter, 6000) << "the count started again";
+    ASSERT_LT(app().stream.Online_row_counter, 6000) << "the count started again";
     online().cmd_Stop_Recording.click();
     online().Stop_ONLINE();
 

@@ -253,9 +253,9 @@ TEST_F(FreshInstall, LogWriteStoresTheSimulatorsStockLogMemory) {
 
 TEST_F(FreshInstallOnline, EveryLiveValueIsTheBoxValueThroughTheShippedDefinition) {
     const mainwin::MainWindowParts w = startOnline();
-    ASSERT_TRUE(app().link.Box_Online);
+    ASSERT_TRUE(app().stream.Box_Online);
     stream(2.0);
-    const int row = int(app().link.Online_row_counter);
+    const int row = int(app().stream.Online_row_counter);
     ASSERT_GT(row, 10);
     ASSERT_TRUE(isBoxRow(row));
     for (int c = 0; c < kStreamed; ++c) {
@@ -279,10 +279,10 @@ TEST_F(FreshInstallOnline, EveryLiveValueIsTheBoxValueThroughTheShippedDefinitio
 // break-points), and no tick records a failure.
 TEST_F(FreshInstallOnline, TheGaugeAndTheFuelMapCursorFollowTheBox) {
     const mainwin::MainWindowParts w = startOnline();
-    ASSERT_TRUE(app().link.Box_Online);
+    ASSERT_TRUE(app().stream.Box_Online);
     auto &gauges = ui::form<logwin::Display>();
     stream(3.0);
-    const int row = int(app().link.Online_row_counter);
+    const int row = int(app().stream.Online_row_counter);
     ASSERT_TRUE(isBoxRow(row));
     const double rpm = *expected(row, 0);
     ASSERT_EQ(logging::gaugeChannels(log().Log_Row_Def, logwin::kGauges).front(), 0) << "engine speed first";
@@ -306,7 +306,7 @@ TEST_F(FreshInstallOnline, TheGaugeAndTheFuelMapCursorFollowTheBox) {
 // keeps every shipped channel's sensor, and the live values go through those definitions.
 TEST_F(FreshInstallOnline, ReadingAStockBoxKeepsTheShippedSensors) {
     const mainwin::MainWindowParts w = startOnline(Answer::Read);
-    ASSERT_TRUE(app().link.Box_Online);
+    ASSERT_TRUE(app().stream.Box_Online);
     ASSERT_FALSE(shippedRows[0][3].isEmpty()) << "the dialog was answered";
     for (int c = 0; c < kStreamed; ++c) {
         SCOPED_TRACE(c);
@@ -321,7 +321,7 @@ TEST_F(FreshInstallOnline, ReadingAStockBoxKeepsTheShippedSensors) {
         }
     }
     stream(2.0);
-    const int row = int(app().link.Online_row_counter);
+    const int row = int(app().stream.Online_row_counter);
     ASSERT_GT(row, 10);
     ASSERT_TRUE(isBoxRow(row));
     for (int c = 0; c < kStreamed; ++c) {
@@ -340,7 +340,7 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     stream(10.0);
     logWindow().online().cmd_Stop_Recording.click();
     logWindow().online().Stop_ONLINE();
-    ASSERT_FALSE(app().link.Box_Online);
+    ASSERT_FALSE(app().stream.Box_Online);
 
     const QStringList saved = savedLogs();
     ASSERT_FALSE(saved.isEmpty());

@@ -42,13 +42,13 @@ CardReaderFixture::CardReaderFixture(Reader reader) : w(mainwin::MainWindowParts
         entries, expected, reader == Reader::N ? cardsim::Service::Start::No : cardsim::Service::Start::Yes);
     // The program binds the library it finds in its own folder.
     fs::copy_file(PRAVO_LIBRARY, fs::path(programFile("libpravo.so").toStdString()));
-    app().link.cardLibrary = boxlink::makePravoLibrary(fakes->folders->program);
+    app().transfer.cardLibrary = boxlink::makePravoLibrary(fakes->folders->program);
 }
 
 CardReaderFixture::~CardReaderFixture() {
     // The console lets go of the card before the daemon goes.
     ui::forms().close(typeid(cards::frm_KalderII));
-    app().link.cardLibrary.reset();
+    app().transfer.cardLibrary.reset();
     service_.reset();
     dir_.reset();
 }

@@ -6,7 +6,6 @@
 #include "core/Context.h"
 #include "image/ImageState.h"
 #include "link/CardSession.h"
-#include "link/LinkState.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -60,7 +59,7 @@ TEST_F(CardReadCount, OnlyAWholeReadReachesTheImage) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.delivered);
         ui::forms().close(typeid(cards::frm_KalderII));
-        app().link.cardLibrary = std::make_unique<CountedReadLibrary>(c.delivered);
+        app().transfer.cardLibrary = std::make_unique<CountedReadLibrary>(c.delivered);
         auto &bytes = image::imageState().CardBytes;
         bytes.fill(0x11);
         const auto before = bytes;

@@ -242,7 +242,7 @@ TEST_F(TuneCards, WithoutTheLibraryOrOneOfItsFunctionsNoCardOperationReportsSucc
         QFile::remove(own);
         if (c.stand_in) QFile::copy(QString::fromLatin1(c.stand_in), own);
         ui::forms().close(typeid(cards::frm_KalderII));
-        app().link.cardLibrary = boxlink::makePravoLibrary(fakes->folders->program);
+        app().transfer.cardLibrary = boxlink::makePravoLibrary(fakes->folders->program);
         bytes().fill(0x44);
         const auto before = firstKilobyte();
         statuses.clear();

@@ -170,7 +170,7 @@ TEST_F(DebugView, EnterMovesDownButNotPastTheLastRow) {
 }
 
 TEST_F(DebugView, WriteExtDataKeepsTheEditsThatWaitForTheBox) {
-    link().Box_connected = true;
+    app().box.Box_connected = true;
     auto &marks = app().imageState.CardByte_marks;
     marks.fill(0);
     for (int i : {3, 1010})

@@ -90,7 +90,7 @@ TEST_F(HighSpeedCapture, AWrongSyncByteStopsWithTheSamplesBeforeIt) {
     });
     KV_Log_HS &w = window();
     w.Start_HSLogg_Click();
-    EXPECT_TRUE(app().link.Logging_busy);
+    EXPECT_TRUE(app().stream.Logging_busy);
     EXPECT_FALSE(w.Osc_Chart.visible());
     EXPECT_FALSE(w.Start_HSLogg.enabled());
     run(2.5);
@@ -99,7 +99,7 @@ TEST_F(HighSpeedCapture, AWrongSyncByteStopsWithTheSamplesBeforeIt) {
     ASSERT_GE(texts.size(), 2);
     EXPECT_EQ(texts[0], "Checksum error. Automatic stop of logging");
     EXPECT_EQ(texts[1], "23042 samples were captured. Time: 2.0sek");
-    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(app().stream.Logging_busy);
     EXPECT_FALSE(w.MSComm1.portOpen());
     EXPECT_TRUE(w.Start_HSLogg.enabled());
     EXPECT_FALSE(w.Stop_HSLogg.enabled());
@@ -155,7 +155,7 @@ TEST_F(HighSpeedCapture, TheMainPortOpenRefusesTheStart) {
     EXPECT_EQ(fakes->messages->texts(),
               QStringList{"Com port used by normal logging. Close logging and retry"});
     EXPECT_FALSE(w.MSComm1.portOpen());
-    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(app().stream.Logging_busy);
     EXPECT_TRUE(w.Start_HSLogg.enabled());
     EXPECT_TRUE(w.Osc_File_Name.isEmpty());
 }
@@ -168,16 +168,16 @@ TEST_F(HighSpeedCapture, AFileThatCannotBeCreatedHoldsThePortUntilTheNextStart) 
     EXPECT_TRUE(fakes->messages->shown[0].text.startsWith("Could not open Com port. Please check settings"));
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
     EXPECT_TRUE(w.MSComm1.portOpen()) << "held";
-    EXPECT_TRUE(app().link.Logging_busy);
+    EXPECT_TRUE(app().stream.Logging_busy);
     EXPECT_TRUE(w.Start_HSLogg.enabled());
 
     w.Osc_Folder = app().core.Log_folder;
     w.Start_HSLogg_Click();
     EXPECT_FALSE(w.MSComm1.portOpen()) << "the first start only closes the port";
-    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(app().stream.Logging_busy);
     w.Start_HSLogg_Click();
     EXPECT_TRUE(w.MSComm1.portOpen());
-    EXPECT_TRUE(app().link.Logging_busy);
+    EXPECT_TRUE(app().stream.Logging_busy);
     EXPECT_EQ(sim->receivedBytes(), "d");
     w.Stop_HSLogg_Click();
 }
@@ -189,7 +189,7 @@ TEST_F(HighSpeedCapture, ClosingTheWindowDuringACaptureStopsIt) {
     run(0.5);
     const QString path = QDir(w.Osc_Folder).filePath(w.Osc_File_Name);
     ui::forms().close<KV_Log_HS>();
-    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(app().stream.Logging_busy);
     EXPECT_EQ(sim->receivedBytes(), "d ");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -211,7 +211,7 @@ TEST_F(HighSpeedCapture, ExitDuringACaptureSavesItAndAsksNothing) {
     app().core.Exiting = true;
     ui::forms().close<KV_Log_HS>();
     EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join('|').toStdString();
-    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(app().stream.Logging_busy);
     EXPECT_EQ(sim->receivedBytes(), "d ");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -301,7 +301,7 @@ TEST_F(HighSpeedCapture, ABoxFallingSilentEndsTheCaptureAsFailed) {
     expectFileHolds(sent);
     EXPECT_FALSE(w.Timer1.timerEnabled());
     EXPECT_FALSE(w.MSComm1.portOpen());
-    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(app().stream.Logging_busy);
     EXPECT_TRUE(w.Start_HSLogg.enabled());
     EXPECT_FALSE(w.Stop_HSLogg.enabled());
     EXPECT_TRUE(w.Osc_Chart.visible());
@@ -353,7 +353,7 @@ TEST_F(HighSpeedCaptureOnADevice, APortThatVanishesEndsTheCaptureAsFailed) {
     EXPECT_TRUE(fakes->messages->texts().constLast().startsWith(kSilenceMessage));
     EXPECT_TRUE(w.Osc_Failed);
     EXPECT_FALSE(w.MSComm1.portOpen());
-    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(app().stream.Logging_busy);
     expectFileHolds(w.Osc_Rows);
     const QStringList errors = w.txt_Err.text().split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(QSet<QString>(errors.begin(), errors.end()).size(), errors.size()) << "each once";

@@ -53,7 +53,7 @@ class ImageChecksum : public AppFixture {};
 
 TEST_F(ImageChecksum, RangesOfTheImagesAndText) {
     auto &image = app().imageState.CardBytes;
-    auto &received = app().link.Receive_image;
+    auto &received = app().box.Receive_image;
     image[0] = 1;
     image[1] = 2;
     image[2] = 3;

@@ -79,33 +79,33 @@ TEST_F(ReceiveHandler, ThresholdSynchronisationAndResync) {
          {false}},
     };
 
-    auto &link = app().link;
+    auto &stream = app().stream;
     port().setRThreshold(1);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         openPort();
         std::vector<bool> resumed;
-        link.streamResumed = [&](bool first) { resumed.push_back(first); };
-        link.Log_receive_buffer.clear();
-        link.Using_Comm1_for_Logging = c.before.logging;
-        link.OnComm_busy = c.before.busy;
-        link.Stream_synced = c.before.synced;
-        link.Stream_data_seen = c.before.seen;
-        link.Stream_resync = c.before.resync;
-        link.Stream_resync_wait = c.before.resyncWait;
+        stream.streamResumed = [&](bool first) { resumed.push_back(first); };
+        stream.Log_receive_buffer.clear();
+        stream.Using_Comm1_for_Logging = c.before.logging;
+        stream.OnComm_busy = c.before.busy;
+        stream.Stream_synced = c.before.synced;
+        stream.Stream_data_seen = c.before.seen;
+        stream.Stream_resync = c.before.resync;
+        stream.Stream_resync_wait = c.before.resyncWait;
 
         sim->send(c.chunk);
         ASSERT_TRUE(waitForBuffered(static_cast<int>(c.chunk.size())));
         for (int i = 0; i < 5; ++i)
             app().clock().processEvents();
 
-        EXPECT_EQ(link.Log_receive_buffer, c.buffer);
-        EXPECT_EQ(link.Using_Comm1_for_Logging, c.after.logging);
-        EXPECT_EQ(link.OnComm_busy, c.after.busy);
-        EXPECT_EQ(link.Stream_synced, c.after.synced);
-        EXPECT_EQ(link.Stream_data_seen, c.after.seen);
-        EXPECT_EQ(link.Stream_resync, c.after.resync);
-        EXPECT_EQ(link.Stream_resync_wait, c.after.resyncWait);
+        EXPECT_EQ(stream.Log_receive_buffer, c.buffer);
+        EXPECT_EQ(stream.Using_Comm1_for_Logging, c.after.logging);
+        EXPECT_EQ(stream.OnComm_busy, c.after.busy);
+        EXPECT_EQ(stream.Stream_synced, c.after.synced);
+        EXPECT_EQ(stream.Stream_data_seen, c.after.seen);
+        EXPECT_EQ(stream.Stream_resync, c.after.resync);
+        EXPECT_EQ(stream.Stream_resync_wait, c.after.resyncWait);
         EXPECT_EQ(port().inBufferCount(), c.left);
         EXPECT_EQ(resumed, c.resumed);
         port().setPortOpen(false);
@@ -113,22 +113,22 @@ TEST_F(ReceiveHandler, ThresholdSynchronisationAndResync) {
 }
 
 TEST_F(ReceiveHandler, ActsOnlyOnTheReceiveEvent) {
-    auto &link = app().link;
-    link.Using_Comm1_for_Logging = true;
+    auto &stream = app().stream;
+    stream.Using_Comm1_for_Logging = true;
     openPort();
     sim->send(frames(2));
     ASSERT_TRUE(waitForBuffered(202));
     // Called while the port delivers no receive event (as for an error or line notice).
     boxlink::MSComm1_OnComm();
-    EXPECT_TRUE(link.Log_receive_buffer.isEmpty());
-    EXPECT_FALSE(link.Stream_data_seen);
+    EXPECT_TRUE(stream.Log_receive_buffer.isEmpty());
+    EXPECT_FALSE(stream.Stream_data_seen);
     EXPECT_EQ(port().inBufferCount(), 202);
 }
 
 TEST_F(ReceiveHandler, FirstChunkWithoutStartMarkerIsNotedInTheDebugLog) {
     app().debugLog.open(programFile("Debug_file.log"));
-    auto &link = app().link;
-    link.Using_Comm1_for_Logging = true;
+    auto &stream = app().stream;
+    stream.Using_Comm1_for_Logging = true;
     port().setRThreshold(1);
     openPort();
     sim->send(QByteArray(95, 'q'));
@@ -136,7 +136,7 @@ TEST_F(ReceiveHandler, FirstChunkWithoutStartMarkerIsNotedInTheDebugLog) {
     for (int i = 0; i < 5; ++i)
         app().clock().processEvents();
     EXPECT_EQ(debugLines(), QStringList{"Error in mscomm1 oncommInvalid procedure call or argument"});
-    EXPECT_EQ(link.Log_receive_buffer, QByteArray(95, 'q'));
+    EXPECT_EQ(stream.Log_receive_buffer, QByteArray(95, 'q'));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ protected:
     boxlink::ListedPortSource &freshSource() {
         auto s = std::make_unique<boxlink::ListedPortSource>();
         auto *raw = s.get();
-        app().link.portSource = std::move(s);
+        app().port.portSource = std::move(s);
         return *raw;
     }
     static QStringList names(clsSerialPortList &list) {

@@ -21,7 +21,7 @@ protected:
     InfoQuery() : main(mainwin::MainWindowParts::built()) {
         app().core.COM_port = kSimCom;
         // Long enough for any answer to arrive; only the settling wait goes.
-        app().link.infoQueryTimes = {1.0, 2.0, 0.5, 1.0, 0.0};
+        app().transfer.infoQueryTimes = {1.0, 2.0, 0.5, 1.0, 0.0};
         main.comm().rs232_text.subscribe([this] {
             if (main.comm().rs232_text.text() == lastStatus) return; // a colour change
             lastStatus = main.comm().rs232_text.text();
@@ -45,7 +45,6 @@ protected:
     void answerInfoWith(const QByteArray &text) {
         sim->with([text](Box &b) { b.on(Mode::Plain, 'v', [text](Box &bx, char) { bx.send(text); }); });
     }
-    boxlink::LinkState &link() { return app().link; }
 
     mainwin::MainWindowParts main;
     QStringList statusTexts; // every text the status box showed
@@ -66,16 +65,16 @@ TEST_F(InfoQuery, SerialAndEngineStateFromTheReply) {
         });
         query();
         EXPECT_EQ(sim->receivedBytes(), " v");
-        EXPECT_TRUE(link().Box_connected);
-        EXPECT_EQ(link().Box_serial, c.boxSerial);
-        EXPECT_EQ(link().Engine_running, c.running) << c.status2;
-        EXPECT_EQ(link().Box_status2, c.status2);
+        EXPECT_TRUE(app().box.Box_connected);
+        EXPECT_EQ(app().box.Box_serial, c.boxSerial);
+        EXPECT_EQ(app().box.Engine_running, c.running) << c.status2;
+        EXPECT_EQ(app().box.Box_status2, c.status2);
     }
-    EXPECT_EQ(link().Box_model, "RX30");
-    EXPECT_EQ(link().Box_firmware, "2.05");
-    EXPECT_EQ(link().Box_dataset_ID, "211");
-    EXPECT_EQ(link().Box_status1, "001");
-    EXPECT_EQ(link().Box_mode_text, "Master mode");
+    EXPECT_EQ(app().box.Box_model, "RX30");
+    EXPECT_EQ(app().box.Box_firmware, "2.05");
+    EXPECT_EQ(app().box.Box_dataset_ID, "211");
+    EXPECT_EQ(app().box.Box_status1, "001");
+    EXPECT_EQ(app().box.Box_mode_text, "Master mode");
     EXPECT_TRUE(statusTexts.contains("< Info received OK >"));
     EXPECT_FALSE(main.comm().rs232_text.backColor().isValid())
         << "the status box gets its normal background back";
@@ -89,30 +88,30 @@ TEST_F(InfoQuery, MessageListsTheBoxAndEndsWithTheFirstReply) {
     });
     const QByteArray first = sim->with([](Box &b) { return b.infoReply(); });
     query();
-    EXPECT_TRUE(link().Slave_present);
-    EXPECT_TRUE(link().Smartcard_present);
-    EXPECT_EQ(link().Box_info_message, "VELMORA RX30\r\n"
-                                       "Firmware in system: 2.05\r\n"
-                                       "Required firmware: >=2.05\r\n"
-                                       "Serial: RX12345\r\n"
-                                       "Dataset ID: 211\r\n"
-                                       "Smartcard Present \r\n"
-                                       "Slave Present \r\n"
-                                       "\r\n"
-                                       "***************************\r\n"
-                                       "Original message:\r\n" +
-                                           QString::fromLatin1(first));
+    EXPECT_TRUE(app().box.Slave_present);
+    EXPECT_TRUE(app().box.Smartcard_present);
+    EXPECT_EQ(app().box.Box_info_message, "VELMORA RX30\r\n"
+                                          "Firmware in system: 2.05\r\n"
+                                          "Required firmware: >=2.05\r\n"
+                                          "Serial: RX12345\r\n"
+                                          "Dataset ID: 211\r\n"
+                                          "Smartcard Present \r\n"
+                                          "Slave Present \r\n"
+                                          "\r\n"
+                                          "***************************\r\n"
+                                          "Original message:\r\n" +
+                                              QString::fromLatin1(first));
     EXPECT_TRUE(fakes->messages->shown.empty()) << "the query itself shows nothing";
 }
 
 TEST_F(InfoQuery, GetSystemInfoShowsTheMessageUnlessQuiet) {
     for (bool quiet : {false, true}) {
         fakes->messages->shown.clear();
-        link().Quiet_connect_info = quiet;
+        app().box.Quiet_connect_info = quiet;
         main.comm().Connect_Info.click();
-        EXPECT_TRUE(link().Box_connected);
+        EXPECT_TRUE(app().box.Box_connected);
         EXPECT_FALSE(port().portOpen()) << "a port that was closed is closed again";
-        EXPECT_FALSE(link().Box_info_busy);
+        EXPECT_FALSE(app().transfer.Box_info_busy);
         EXPECT_TRUE(main.comm().Read_bin_command_cmd.enabled());
         if (quiet) {
             EXPECT_TRUE(fakes->messages->shown.empty());
@@ -123,16 +122,16 @@ TEST_F(InfoQuery, GetSystemInfoShowsTheMessageUnlessQuiet) {
         EXPECT_EQ(box.title, "Connected box info");
         EXPECT_EQ(box.icon, platform::Icon::None);
         EXPECT_EQ(box.buttons, platform::Buttons::Ok);
-        EXPECT_EQ(box.text, link().Box_info_message);
+        EXPECT_EQ(box.text, app().box.Box_info_message);
     }
     EXPECT_TRUE(statusTexts.contains("< .... >"));
 
     // The poll or the port scan holds the port: nothing happens.
     sim->clearReceived();
-    link().Connection_check_busy = true;
+    app().transfer.Connection_check_busy = true;
     main.comm().Connect_Info.click();
     EXPECT_EQ(sim->receivedBytes(), "");
-    EXPECT_FALSE(link().Box_info_busy);
+    EXPECT_FALSE(app().transfer.Box_info_busy);
 
     main.comm().Connect_Info.mouseDown();
     EXPECT_EQ(main.comm().rs232_text.text(), "<------>");
@@ -151,10 +150,10 @@ TEST_F(InfoQuery, StatusBoxFollowsTheAnswer) {
         {false, false, {"< No responce >", "DEAD!"}, {red, normal}},
         {false, true, {"DEAD!"}, {red, normal}},
     };
-    app().link.infoQueryTimes.info = 0.3;
+    app().transfer.infoQueryTimes.info = 0.3;
     for (const auto &c : cases) {
         if (!c.answers) sim->with([](Box &b) { b.addFault(Fault::silent('v')); });
-        link().Connection_check_busy = c.checkRunning;
+        app().transfer.Connection_check_busy = c.checkRunning;
         main.comm().rs232_text.setText("");
         statusTexts.clear();
         QList<QColor> colours;
@@ -164,34 +163,34 @@ TEST_F(InfoQuery, StatusBoxFollowsTheAnswer) {
         });
         query();
         main.comm().rs232_text.unsubscribe(id);
-        EXPECT_EQ(link().Box_connected, c.answers) << c.answers << c.checkRunning;
+        EXPECT_EQ(app().box.Box_connected, c.answers) << c.answers << c.checkRunning;
         EXPECT_EQ(statusTexts, c.texts) << c.answers << c.checkRunning;
         EXPECT_EQ(colours, c.colours) << c.answers << c.checkRunning;
     }
 }
 
 TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
-    link().Quiet_connect_info = true;
+    app().box.Quiet_connect_info = true;
     for (bool openBefore : {false, true}) {
         if (openBefore) openPort();
-        app().link.Port_open_failed = true;
+        app().transfer.Port_open_failed = true;
         main.transferLog().setText("last transfer\r\n");
-        link().Box_connected = false;
+        app().box.Box_connected = false;
         // What holds while the query waits for the box.
         bool busyInside = false, buttonsInside = true;
         fakes->clock->onProcessEvents = [&] {
-            busyInside = busyInside || link().Box_info_busy;
+            busyInside = busyInside || app().transfer.Box_info_busy;
             buttonsInside = buttonsInside && main.comm().Read_bin_command_cmd.enabled();
         };
         main.comm().Connect_Info.click();
         fakes->clock->onProcessEvents = nullptr;
         EXPECT_TRUE(busyInside) << openBefore;
         EXPECT_FALSE(buttonsInside) << openBefore << ": the transfer buttons wait";
-        EXPECT_TRUE(link().Box_connected) << openBefore;
+        EXPECT_TRUE(app().box.Box_connected) << openBefore;
         EXPECT_EQ(port().portOpen(), openBefore);
-        EXPECT_FALSE(app().link.Port_open_failed) << openBefore;
+        EXPECT_FALSE(app().transfer.Port_open_failed) << openBefore;
         EXPECT_FALSE(main.transferLog().text().contains("last transfer")) << openBefore;
-        EXPECT_FALSE(link().Box_info_busy) << openBefore;
+        EXPECT_FALSE(app().transfer.Box_info_busy) << openBefore;
         EXPECT_TRUE(main.comm().Read_bin_command_cmd.enabled()) << openBefore;
     }
 }
@@ -212,7 +211,7 @@ TEST_F(InfoQuery, FirmwareBelowOrBesideTheRequirementIsWarned) {
         selectEngineConfig(c.required);
         sim->with([&](Box &b) { b.info.firmware = c.firmware; });
         query();
-        EXPECT_TRUE(link().Box_connected);
+        EXPECT_TRUE(app().box.Box_connected);
         if (!c.warning) {
             EXPECT_TRUE(fakes->messages->shown.empty()) << c.required << " vs " << c.firmware;
             continue;
@@ -232,37 +231,37 @@ TEST_F(InfoQuery, FirmwareBelowOrBesideTheRequirementIsWarned) {
     fakes->messages->shown.clear();
     query();
     EXPECT_TRUE(fakes->messages->shown.empty());
-    EXPECT_TRUE(link().Box_info_message.contains("Required firmware: \r\n"));
+    EXPECT_TRUE(app().box.Box_info_message.contains("Required firmware: \r\n"));
 }
 
 TEST_F(InfoQuery, ThreeI2cTimeOutsInARow) {
-    app().link.infoQueryTimes.info = 0.5; // the note is shorter than the reply awaited
+    app().transfer.infoQueryTimes.info = 0.5; // the note is shorter than the reply awaited
     sim->with([](Box &b) { b.i2cTimeouts = 3; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vvv");
     EXPECT_TRUE(main.transferLog().text().contains("3 I2C time out in row\r\n"));
-    EXPECT_FALSE(link().Box_connected) << "the third reply is the one examined";
+    EXPECT_FALSE(app().box.Box_connected) << "the third reply is the one examined";
 
     // One time-out: the repeat finds the box and no note is made.
     main.transferLog().setText("");
     sim->with([](Box &b) { b.i2cTimeouts = 1; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vv");
-    EXPECT_TRUE(link().Box_connected);
+    EXPECT_TRUE(app().box.Box_connected);
     EXPECT_TRUE(main.transferLog().text().isEmpty());
 
     // Two: the last repeat finds the box, still no note.
     sim->with([](Box &b) { b.i2cTimeouts = 2; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vvv");
-    EXPECT_TRUE(link().Box_connected);
+    EXPECT_TRUE(app().box.Box_connected);
     EXPECT_TRUE(main.transferLog().text().isEmpty());
 }
 
 TEST_F(InfoQuery, BootLoaderIsStartedAndTheNextQueryFindsTheBox) {
     // The prompt is shorter than the reply awaited, and the boot loader ignores " ".
-    app().link.infoQueryTimes.info = 0.5;
-    app().link.infoQueryTimes.wake = 0.3;
+    app().transfer.infoQueryTimes.info = 0.5;
+    app().transfer.infoQueryTimes.wake = 0.3;
     for (const QByteArray &prompt : {QByteArray("v"), QByteArray("bl24>")}) {
         app().core.Debug_mode = true;
         fakes->messages->shown.clear();
@@ -272,14 +271,14 @@ TEST_F(InfoQuery, BootLoaderIsStartedAndTheNextQueryFindsTheBox) {
         });
         query();
         EXPECT_EQ(sim->receivedBytes(), " vg") << prompt.constData();
-        EXPECT_FALSE(link().Box_connected);
+        EXPECT_FALSE(app().box.Box_connected);
         EXPECT_TRUE(fakes->messages->sawText(
             "System in Boot loader mode. Automatically reseted and now in normal mode"));
 
         app().core.Debug_mode = false;
         query();
         EXPECT_EQ(sim->receivedBytes(), " v");
-        EXPECT_TRUE(link().Box_connected) << prompt.constData();
+        EXPECT_TRUE(app().box.Box_connected) << prompt.constData();
     }
 }
 
@@ -289,32 +288,32 @@ TEST_F(InfoQuery, NoMakerMarkerIsNoBox) {
         b.info.smartcard = true;
     });
     query();
-    ASSERT_TRUE(link().Box_connected);
-    link().Box_mode_text = "Master mode";
+    ASSERT_TRUE(app().box.Box_connected);
+    app().box.Box_mode_text = "Master mode";
 
     answerInfoWith(QByteArray(129, 'x'));
     statusTexts.clear();
     query();
-    EXPECT_FALSE(link().Box_connected);
-    EXPECT_EQ(link().Box_info_message, "No responce from system");
+    EXPECT_FALSE(app().box.Box_connected);
+    EXPECT_EQ(app().box.Box_info_message, "No responce from system");
     EXPECT_EQ(statusTexts, QStringList({"< No responce >", "DEAD!"}));
     EXPECT_TRUE(main.transferLog().text().endsWith("No responce from system\r\n"));
-    EXPECT_EQ(link().Box_model, "No system");
-    EXPECT_EQ(link().Box_serial, "0");
-    EXPECT_EQ(link().Box_status1, "");
-    EXPECT_EQ(link().Box_status2, "");
-    EXPECT_FALSE(link().Smartcard_present);
+    EXPECT_EQ(app().box.Box_model, "No system");
+    EXPECT_EQ(app().box.Box_serial, "0");
+    EXPECT_EQ(app().box.Box_status1, "");
+    EXPECT_EQ(app().box.Box_status2, "");
+    EXPECT_FALSE(app().box.Smartcard_present);
     // What the failed query cannot tell stays from the last box.
-    EXPECT_EQ(link().Box_firmware, "2.05");
-    EXPECT_EQ(link().Box_dataset_ID, "211");
-    EXPECT_TRUE(link().Engine_running);
-    EXPECT_EQ(link().Box_mode_text, "Master mode");
+    EXPECT_EQ(app().box.Box_firmware, "2.05");
+    EXPECT_EQ(app().box.Box_dataset_ID, "211");
+    EXPECT_TRUE(app().box.Engine_running);
+    EXPECT_EQ(app().box.Box_mode_text, "Master mode");
 
     // Under the poll or the port scan the caller writes its own status texts.
     main.comm().rs232_text.setText("");
     statusTexts.clear();
     app().core.Debug_mode = true;
-    link().Connection_check_busy = true;
+    app().transfer.Connection_check_busy = true;
     query();
     EXPECT_EQ(statusTexts, QStringList({"DEAD!"}));
     EXPECT_TRUE(fakes->messages->sawText("Get info. no response" + QString(129, 'x')));
@@ -323,24 +322,24 @@ TEST_F(InfoQuery, NoMakerMarkerIsNoBox) {
 TEST_F(InfoQuery, BareReplyLeavesNothingOfTheLastBox) {
     sim->with([](Box &b) { b.info.status2 = "03"; });
     query();
-    ASSERT_TRUE(link().Engine_running);
+    ASSERT_TRUE(app().box.Engine_running);
     answerInfoWith("VELMORARX20\r\n" + QByteArray(116, '.'));
     query();
-    EXPECT_TRUE(link().Box_connected);
-    EXPECT_EQ(link().Box_model, "RX20");
-    EXPECT_EQ(link().Box_firmware, "");
-    EXPECT_EQ(link().Box_serial, "0");
-    EXPECT_EQ(link().Box_dataset_ID, "");
-    EXPECT_EQ(link().Box_status1, "");
-    EXPECT_FALSE(link().Engine_running);
+    EXPECT_TRUE(app().box.Box_connected);
+    EXPECT_EQ(app().box.Box_model, "RX20");
+    EXPECT_EQ(app().box.Box_firmware, "");
+    EXPECT_EQ(app().box.Box_serial, "0");
+    EXPECT_EQ(app().box.Box_dataset_ID, "");
+    EXPECT_EQ(app().box.Box_status1, "");
+    EXPECT_FALSE(app().box.Engine_running);
 }
 
 TEST_F(InfoQuery, SilentBoxIsReportedInDebugMode) {
-    app().link.infoQueryTimes.info = 0.3;
+    app().transfer.infoQueryTimes.info = 0.3;
     sim->with([](Box &b) { b.addFault(Fault::silent('v')); });
     app().core.Debug_mode = true;
     query();
-    EXPECT_FALSE(link().Box_connected);
+    EXPECT_FALSE(app().box.Box_connected);
     ASSERT_FALSE(fakes->messages->shown.empty());
     EXPECT_EQ(fakes->messages->shown[0].text, "Get info not(rsok), but continued\r\n");
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
@@ -349,17 +348,17 @@ TEST_F(InfoQuery, SilentBoxIsReportedInDebugMode) {
 TEST_F(InfoQuery, GetSystemInfoWithAPortThatWillNotOpen) {
     app().core.COM_port = 9; // no such device: the scan swaps to the one USB port
     sim->with([](Box &b) { b.addFault(Fault::silent('v', -1)); });
-    app().link.infoQueryTimes.info = 0.3;
-    link().Box_firmware = "2.05";
-    link().Box_dataset_ID = "211";
+    app().transfer.infoQueryTimes.info = 0.3;
+    app().box.Box_firmware = "2.05";
+    app().box.Box_dataset_ID = "211";
     main.comm().Connect_Info.click();
     EXPECT_TRUE(statusTexts.contains("< Failed to open COM9 >"));
-    EXPECT_EQ(link().Box_info_message, "No responce from system");
-    EXPECT_EQ(link().Box_model, "No system");
-    EXPECT_EQ(link().Box_firmware, "");
-    EXPECT_EQ(link().Box_dataset_ID, "");
+    EXPECT_EQ(app().box.Box_info_message, "No responce from system");
+    EXPECT_EQ(app().box.Box_model, "No system");
+    EXPECT_EQ(app().box.Box_firmware, "");
+    EXPECT_EQ(app().box.Box_dataset_ID, "");
     EXPECT_TRUE(sim->receivedBytes().contains('v')) << "the port scan probed the box";
-    EXPECT_FALSE(link().Box_info_busy);
+    EXPECT_FALSE(app().transfer.Box_info_busy);
     EXPECT_TRUE(main.comm().Connect_Info.enabled());
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
@@ -368,20 +367,20 @@ TEST_F(InfoQuery, GetSystemInfoWithAPortThatWillNotOpen) {
 // "Get system info" clears it and leaves it clear, and WRITE asks the box itself.
 TEST_F(InfoQuery, GetSystemInfoThatFailsDoesNotStopTheNextWrite) {
     app().core.COM_port = 9;
-    link().Port_open_failed = true;
+    app().transfer.Port_open_failed = true;
     main.comm().Connect_Info.click();
     EXPECT_TRUE(statusTexts.contains("< Failed to open COM9 >"));
-    EXPECT_FALSE(link().Port_open_failed);
+    EXPECT_FALSE(app().transfer.Port_open_failed);
 
     app().core.COM_port = kSimCom;
-    link().Box_connected = false;
+    app().box.Box_connected = false;
     if (port().portOpen()) boxlink::Control_MSComm(false);
     sim->clearReceived();
     main.comm().Write_bin_command_cmd.click();
     EXPECT_TRUE(sim->receivedBytes().contains('v')) << "the information query ran";
-    EXPECT_TRUE(link().Box_connected);
+    EXPECT_TRUE(app().box.Box_connected);
     EXPECT_EQ(main.comm().rs232_text.text(), "Write finished, M");
-    EXPECT_FALSE(link().Box_write_error);
+    EXPECT_FALSE(app().transfer.Box_write_error);
 }
 
 } // namespace

@@ -77,8 +77,8 @@ TEST(ExtDataWriteRange, WholeNumbersInOrderWithinTheImage) {
 TEST_F(ExtDataWrite, AnIdentifiedBoxTakesTheRangeAndOnlyThoseMarksClear) {
     for (bool slave : {false, true}) {
         SCOPED_TRACE(slave);
-        app().link.Box_connected = true;
-        app().link.Slave_present = slave;
+        app().box.Box_connected = true;
+        app().box.Slave_present = slave;
         app().imageState.CardByte_marks.fill(0);
         for (int i : {0, 500, 1010, 1100, 1500})
             app().imageState.CardByte_marks[size_t(i)] = 255;
@@ -92,8 +92,8 @@ TEST_F(ExtDataWrite, AnIdentifiedBoxTakesTheRangeAndOnlyThoseMarksClear) {
             EXPECT_EQ(app().imageState.CardByte_marks[size_t(i)], 255) << i << " waits for the box still";
         EXPECT_EQ(app().imageState.CardByte_marks[1100], 0) << "the box took it";
         EXPECT_FALSE(port().portOpen());
-        EXPECT_FALSE(app().link.Box_write_busy);
-        EXPECT_FALSE(app().link.Box_write_error);
+        EXPECT_FALSE(app().transfer.Box_write_busy);
+        EXPECT_FALSE(app().transfer.Box_write_error);
     }
 }
 
@@ -110,17 +110,17 @@ TEST_F(ExtDataWrite, ABoxNeverIdentifiedOrRejectingIsReportedAborted) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        app().link.Box_connected = c.writeError;
-        app().link.Box_write_error = false;
+        app().box.Box_connected = c.writeError;
+        app().transfer.Box_write_error = false;
         app().imageState.CardByte_marks.fill(255);
         sim->with([&](Box &b) { b.packetAcks = {c.ack}; });
         EXPECT_FALSE(boxlink::Write_ext_data("1024", "1279"));
         EXPECT_EQ(shape(), "Write started T\r\n" + checksum() + "\r\n" + c.lines + "Write aborted T\r\n");
-        EXPECT_EQ(app().link.Box_write_error, c.writeError);
+        EXPECT_EQ(app().transfer.Box_write_error, c.writeError);
         EXPECT_EQ(app().imageState.CardByte_marks[100], 255);
         EXPECT_EQ(app().imageState.CardByte_marks[1200], c.writeError ? 255 : 0);
         EXPECT_FALSE(port().portOpen());
-        EXPECT_FALSE(app().link.Box_write_busy);
+        EXPECT_FALSE(app().transfer.Box_write_busy);
     }
 }
 
@@ -130,26 +130,27 @@ TEST_F(ExtDataWrite, RefusedBeforeTheBoxIsContacted) {
         const char *first, *last;
         std::function<void()> setUp;
     };
-    auto &link = app().link;
+    auto &transfers = app().transfer;
+    auto &stream = app().stream;
     const Case cases[] = {
         {"from after to", "1279", "1024", [] {}},
         {"beyond the image", "2000", "2048", [] {}},
         {"not a number", "10x", "20", [] {}},
-        {"another transfer holds the port", "1024", "1279", [&] { link.Box_read_busy = true; }},
-        {"logging holds the port", "1024", "1279", [&] { link.Logging_busy = true; }},
+        {"another transfer holds the port", "1024", "1279", [&] { transfers.Box_read_busy = true; }},
+        {"logging holds the port", "1024", "1279", [&] { stream.Logging_busy = true; }},
         {"the port does not open", "1024", "1279", [&] { app().core.COM_port = 9; }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        link.Box_connected = true;
-        link.Box_read_busy = link.Logging_busy = false;
+        app().box.Box_connected = true;
+        transfers.Box_read_busy = stream.Logging_busy = false;
         app().core.COM_port = kSimCom;
         c.setUp();
         sim->clearReceived();
         EXPECT_FALSE(boxlink::Write_ext_data(c.first, c.last));
         EXPECT_EQ(shape(), "Write started T\r\nWrite aborted T\r\n");
         EXPECT_EQ(sim->receivedBytes(), "");
-        EXPECT_FALSE(link.Box_write_busy);
+        EXPECT_FALSE(transfers.Box_write_busy);
         EXPECT_FALSE(port().portOpen());
     }
 }

@@ -200,8 +200,8 @@ TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
             app().imageState.CardBytes[size_t(i)] = uint8_t(i * 13 + 1);
         markAll();
         // Without a known box WRITE asks for one first; the slave is what a query reported.
-        app().link.Box_connected = slave;
-        app().link.Slave_present = slave;
+        app().box.Box_connected = slave;
+        app().box.Slave_present = slave;
         sim->with([&](Box &b) { b.image.fill(0xAA); });
         boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
 
@@ -213,8 +213,8 @@ TEST_P(ImageWriteOnEitherLine, WriteStoresBytesUpTo1010AndReportsMasterOrBoth) {
         EXPECT_TRUE(lastNote().startsWith(slave ? "Write finished M&S " : "Write finished M "))
             << lastNote().toStdString();
         EXPECT_EQ(main().transferLog().text(), mainwin::MainWindowParts{}.comm().Write_trace);
-        EXPECT_FALSE(app().link.Box_write_error);
-        EXPECT_FALSE(app().link.Box_write_busy);
+        EXPECT_FALSE(app().transfer.Box_write_error);
+        EXPECT_FALSE(app().transfer.Box_write_busy);
         EXPECT_FALSE(port().portOpen()) << "WRITE closes the port it opened";
         EXPECT_TRUE(main().comm().Write_bin_command_cmd.enabled());
         EXPECT_FALSE(anyMarkIn(0, 1023));
@@ -229,26 +229,26 @@ TEST_F(ImageWrite, RejectedBlockAbortsWithMarksKept) {
         << main().comm().rs232_text.text().toStdString();
     EXPECT_TRUE(mainwin::MainWindowParts{}.comm().Write_trace.contains(
         "E error\r\nWrite bin error \r\nWrite aborted "));
-    EXPECT_TRUE(app().link.Box_write_error);
+    EXPECT_TRUE(app().transfer.Box_write_error);
     EXPECT_TRUE(main().transferLog().visible());
     EXPECT_TRUE(anyMarkIn(0, 1010));
 }
 
 TEST_F(ImageWrite, UnreachableBoxOrBusyPollKeepsTheBoxUncontacted) {
-    app().link.Connection_check_busy = true;
+    app().transfer.Connection_check_busy = true;
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_TRUE(main().comm().rs232_text.text().isEmpty()) << "WRITE during the poll does nothing";
 
-    app().link.Connection_check_busy = false;
-    app().link.Port_open_failed = true;
+    app().transfer.Connection_check_busy = false;
+    app().transfer.Port_open_failed = true;
     QStringList reported;
     main().setEntryHook([&](const QString &op) { reported << op; });
     main().comm().portScan = [&] { reported << "KV_prefs.Form_Activate"; };
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(main().comm().rs232_text.text(), "< Failed to open COM5 >");
     EXPECT_TRUE(main().transferLog().text().endsWith("< Failed to open COM5 >\r\n"));
-    EXPECT_TRUE(app().link.Box_write_error);
-    EXPECT_FALSE(app().link.Box_write_busy);
+    EXPECT_TRUE(app().transfer.Box_write_error);
+    EXPECT_FALSE(app().transfer.Box_write_busy);
     EXPECT_TRUE(main().comm().Write_bin_command_cmd.enabled());
     EXPECT_TRUE(reported.contains("KV_prefs.Form_Activate"));
     EXPECT_EQ(sim->receivedBytes(), "");
@@ -258,15 +258,15 @@ TEST_F(ImageWrite, FailureInTheClosingStepsStillEnablesTheButtons) {
     app().debugLog.open(programFile("Debug_file.log"));
     // The settle wait after the block is the first closing step; make it fail.
     fakes->clock->onProcessEvents = [this] {
-        if (!app().link.Box_write_busy && app().link.Box_write_error == false &&
+        if (!app().transfer.Box_write_busy && app().transfer.Box_write_error == false &&
             mainwin::MainWindowParts{}.comm().Write_trace.contains("& OK"))
             throw core::Failure("Out of memory");
     };
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     fakes->clock->onProcessEvents = nullptr;
     EXPECT_TRUE(main().comm().Write_bin_command_cmd.enabled());
-    EXPECT_FALSE(app().link.Box_write_busy);
-    EXPECT_FALSE(app().link.Fast_write_busy);
+    EXPECT_FALSE(app().transfer.Box_write_busy);
+    EXPECT_FALSE(app().transfer.Fast_write_busy);
     EXPECT_FALSE(port().portOpen());
     EXPECT_TRUE(debugLines().contains("Error in Write settingsOut of memory"))
         << debugLines().join("|").toStdString();
@@ -297,10 +297,10 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         } else
             port().setPortOpen(false);
         app().core.COM_port = c.com;
-        app().link.Box_connected = false;
-        app().link.Box_write_error = false;
-        app().link.Port_open_failed = c.unreachable;
-        app().link.Fast_write_busy = true;
+        app().box.Box_connected = false;
+        app().transfer.Box_write_error = false;
+        app().transfer.Port_open_failed = c.unreachable;
+        app().transfer.Fast_write_busy = true;
         sim->with([&](Box &b) {
             b.faults = c.boxAnswers ? std::vector<Fault>{} : std::vector<Fault>{Fault::silent('v', -1)};
         });
@@ -312,9 +312,9 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
         EXPECT_EQ(main().comm().rs232_text.text(), c.rs232) << c.what;
         EXPECT_TRUE(main().transferLog().text().endsWith(c.rs232 + "\r\n")) << c.what;
         EXPECT_EQ(main().comm().Write_trace.contains("Write aborted "), c.aborted) << c.what;
-        EXPECT_TRUE(app().link.Box_write_error) << c.what;
-        EXPECT_FALSE(app().link.Box_write_busy) << c.what;
-        EXPECT_FALSE(app().link.Fast_write_busy) << c.what;
+        EXPECT_TRUE(app().transfer.Box_write_error) << c.what;
+        EXPECT_FALSE(app().transfer.Box_write_busy) << c.what;
+        EXPECT_FALSE(app().transfer.Fast_write_busy) << c.what;
         EXPECT_EQ(port().portOpen(), c.portOpenAfter) << c.what;
         EXPECT_TRUE(main().comm().Write_bin_command_cmd.enabled()) << c.what;
         EXPECT_EQ(reported, QStringList{"KV_prefs.Form_Activate"}) << c.what;
@@ -323,12 +323,12 @@ TEST_F(ImageWrite, FailedOpeningOrNoBoxTakesTheFailurePath) {
             EXPECT_EQ(sim->receivedBytes(), "") << c.what << ": the box is not contacted";
         }
     }
-    app().link.Port_open_failed = false;
+    app().transfer.Port_open_failed = false;
 }
 
 TEST_F(ImageWrite, WriteLeavesAPortItFoundOpenOpen) {
     openPort();
-    app().link.Box_connected = true;
+    app().box.Box_connected = true;
     boxlink::Write_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(main().comm().rs232_text.text(), "Write finished, M");
     EXPECT_TRUE(port().portOpen());

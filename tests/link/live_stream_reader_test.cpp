@@ -30,13 +30,13 @@ class StreamReader : public testing_support::AppFixture {
 protected:
     StreamReader() {
         app().log.session.Log_channel_count = kChannels;
-        app().link.Box_Online = true;
-        app().link.Box_Online_Recording = true;
+        app().stream.Box_Online = true;
+        app().stream.Box_Online_Recording = true;
     }
     void read(const QByteArray &bytes) {
         reader.append(bytes);
         core::ErrorScope es(QStringLiteral("read"));
-        reader.read(app().log, app().link, es);
+        reader.read(app().log, app().stream, es);
     }
     double raw(int row, int channel) { return app().log.session.LogRawArray.at(row, channel); }
 
@@ -58,7 +58,7 @@ TEST_F(StreamReader, AFrameSplitOverTwoReadsGivesOneRow) {
          {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(50), f.size() - 2, f.size() - 1}) {
         SCOPED_TRACE(cut);
         rows.clear();
-        app().link.Online_row_counter = 0;
+        app().stream.Online_row_counter = 0;
         read(f.left(cut));
         EXPECT_TRUE(rows.empty());
         EXPECT_EQ(reader.pending().toByteArray(), f.left(cut));
@@ -105,7 +105,7 @@ TEST_F(StreamReader, ManySmallReadsKeepEveryFrame) {
         stream += (f % 7 == 0 ? QByteArray("note\r\n") : QByteArray()) + frame(f * 3);
     for (qsizetype at = 0; at < stream.size(); at += 13)
         read(stream.mid(at, 13));
-    ASSERT_EQ(app().link.Online_row_counter, 120);
+    ASSERT_EQ(app().stream.Online_row_counter, 120);
     for (int row = 1; row <= 120; ++row)
         ASSERT_EQ(raw(row, 0), (row - 1) * 3) << row;
     EXPECT_EQ(texts.size(), 17) << "the text before the first frame is not the box's";
@@ -138,7 +138,7 @@ TEST_F(StreamReader, FailingHooksStopNeitherTheReadNorTheBuffer) {
     bad[bad.size() - 4] = 0; // wrong check value
     failing.append(frame(1) + "text" + bad + frame(9) + frame(13).left(20));
     core::ErrorScope es(QStringLiteral("read"));
-    failing.read(app().log, app().link, es);
+    failing.read(app().log, app().stream, es);
     EXPECT_EQ(rows, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(raw(3, 0), 9);
     EXPECT_EQ(failing.pending().toByteArray(), frame(13).left(20));

@@ -52,11 +52,11 @@ protected:
     }
     logwin::KV_Log &log() { return ui::form<logwin::KV_Log>(); }
     void record() {
-        app().link.Box_Online = true;
-        app().link.Box_Online_Recording = true;
+        app().stream.Box_Online = true;
+        app().stream.Box_Online_Recording = true;
     }
     void read(const QByteArray &bytes) {
-        app().link.Log_receive_buffer += bytes;
+        app().stream.Log_receive_buffer += bytes;
         log().online().KV_Bin_Log_Row_Data_Read();
     }
     // What the reader keeps for the next read.
@@ -88,7 +88,7 @@ TEST_F(LiveStream, FrameDecodesAndAWrongCheckValueIsOnlyNoted) {
     read(frame);
     read(badCheck);
 
-    EXPECT_EQ(app().link.Online_row_counter, 2);
+    EXPECT_EQ(app().stream.Online_row_counter, 2);
     for (int row : {1, 2}) {
         EXPECT_EQ(raw(row, 0), 4660);
         for (int i = 1; i < kChannels; ++i)
@@ -110,13 +110,13 @@ TEST_F(LiveStream, RandomReadsWithMarkerPairsInValuesGiveEveryRow) {
         read(stream.mid(at, n));
         at += n;
     }
-    ASSERT_EQ(app().link.Online_row_counter, 200);
+    ASSERT_EQ(app().stream.Online_row_counter, 200);
     EXPECT_EQ(app().log.session.Log_rows, 200);
     for (int row = 1; row <= 200; ++row)
         ASSERT_TRUE(rowHolds(row, row - 1)) << row;
     EXPECT_EQ(calculated.size(), 200u);
     EXPECT_TRUE(notes().isEmpty()) << notes().join("|").toStdString();
-    EXPECT_TRUE(app().link.Log_receive_buffer.isEmpty());
+    EXPECT_TRUE(app().stream.Log_receive_buffer.isEmpty());
     EXPECT_TRUE(pending().isEmpty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(LiveStream, DamagedFramesAreNotedAndTakeNoRow) {
     stream += "PS\x2F" + zeros(50); // on its way
     read(stream);
 
-    EXPECT_EQ(app().link.Online_row_counter, 4);
+    EXPECT_EQ(app().stream.Online_row_counter, 4);
     const int expected[] = {1, 3, 5, 7};
     for (int row = 1; row <= 4; ++row)
         EXPECT_EQ(raw(row, 10), expected[row - 1]) << row;
@@ -150,26 +150,26 @@ TEST_F(LiveStream, FrameOnItsWayAndTextBetweenFrames) {
     record();
     const QByteArray f0 = box.nextFrame(), f1 = box.nextFrame(), f2 = box.nextFrame(), f3 = box.nextFrame();
     read(f0 + "adapt write\r\n" + f1 + f2.left(40));
-    EXPECT_EQ(app().link.Online_row_counter, 2);
+    EXPECT_EQ(app().stream.Online_row_counter, 2);
     EXPECT_EQ(pending(), f2.left(40));
     EXPECT_EQ(notes(), QStringList{"DebugData: adapt write"});
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     EXPECT_EQ(fakes->messages->shown[0].text, "RX20/30 has automatically autotuned your tuning.");
     EXPECT_FALSE(fakes->messages->shown[0].modal) << "the parse must not wait for the user";
-    EXPECT_TRUE(app().link.Fuel_verify_mode);
+    EXPECT_TRUE(app().stream.Fuel_verify_mode);
     EXPECT_TRUE(mainwin::MainWindowParts{}.comm().Read_Autotune_cmd.visible());
 
     // The rest of the frame, then the box's text split over two reads.
     read(f2.mid(40) + "adapt");
     read(" write" + f3);
-    EXPECT_EQ(app().link.Online_row_counter, 4);
+    EXPECT_EQ(app().stream.Online_row_counter, 4);
     EXPECT_TRUE(rowHolds(3, 2));
     EXPECT_TRUE(rowHolds(4, 3));
     EXPECT_EQ(notes().first(), "DebugData: adapt write");
     EXPECT_EQ(notes().count("DebugData: adapt write"), 2) << "the split text is reported whole";
     EXPECT_EQ(fakes->messages->shown.size(), 1u) << "once until the verify window clears the mode";
 
-    app().link.Fuel_verify_mode = false;
+    app().stream.Fuel_verify_mode = false;
     const QByteArray f4 = box.nextFrame(), f5 = box.nextFrame();
     read(f4 + "adapt write" + f5);
     EXPECT_EQ(fakes->messages->shown.size(), 2u);
@@ -180,32 +180,32 @@ TEST_F(LiveStream, BytesBeforeTheFirstFrameOfAFreshBufferAreNotTheBoxsText) {
     // What a resynchronisation keeps after the last line feed: the end of a frame.
     const QByteArray f0 = box.nextFrame(), f1 = box.nextFrame();
     read(f0.mid(60) + f1);
-    EXPECT_EQ(app().link.Online_row_counter, 1);
+    EXPECT_EQ(app().stream.Online_row_counter, 1);
     EXPECT_TRUE(rowHolds(1, 1));
     EXPECT_TRUE(notes().isEmpty()) << notes().join("|").toStdString();
 }
 
 TEST_F(LiveStream, RowCountStopsAt100UnlessRecordingAndContinuesPast6400) {
-    app().link.Online_row_counter = 99;
+    app().stream.Online_row_counter = 99;
     const QByteArray f0 = box.nextFrame(), f1 = box.nextFrame(), f2 = box.nextFrame();
     read(f0 + f1 + f2);
-    EXPECT_EQ(app().link.Online_row_counter, 100);
+    EXPECT_EQ(app().stream.Online_row_counter, 100);
     EXPECT_EQ(app().log.session.Log_rows, 100);
     EXPECT_TRUE(rowHolds(100, 2)) << "later frames overwrite the last row";
 
     record();
     log().files().Log_save_folder = tmp.path();
-    app().link.Online_row_counter = 6399;
+    app().stream.Online_row_counter = 6399;
     const QByteArray g1 = box.nextFrame(), g2 = box.nextFrame(), g3 = box.nextFrame();
     read(g1 + g2 + g3);
     EXPECT_EQ(app().log.session.Log_rows, 6401);
-    EXPECT_EQ(app().link.Online_row_counter, 0) << "the next frame is the next file's first row";
+    EXPECT_EQ(app().stream.Online_row_counter, 0) << "the next frame is the next file's first row";
     EXPECT_EQ(log().files().Log_part_counter, 2);
     EXPECT_EQ(pending(), g3) << "what follows is left to the continuation";
 }
 
 TEST_F(LiveStream, DecoderKeepsToTheTableAndItsLength) {
-    app().link.Online_row_counter = 5;
+    app().stream.Online_row_counter = 5;
     QByteArray body(1, char(140));
     int sum = 140;
     for (int i = 0; i < 140; ++i) {
@@ -290,20 +290,20 @@ TEST_P(LiveStreamOnEitherLine, StreamThroughThePortWithEveryFrameSwitch) {
         b.addFault(Fault::frameLength(-2).from(13));
     });
     ASSERT_TRUE(log().online().Start_Logging_bin());
-    app().link.Using_Comm1_for_Logging = true;
+    app().stream.Using_Comm1_for_Logging = true;
 
     // The bound only ends a broken run; a slow machine reads the same frames.
     auto &clock = app().clock();
     const double start = clock.monotonicSeconds();
-    while (app().link.Online_row_counter < 30 && clock.monotonicSeconds() - start < 120) {
+    while (app().stream.Online_row_counter < 30 && clock.monotonicSeconds() - start < 120) {
         port().waitForInput(20);
         app().clock().processEvents(); // the receive handler collects the input
-        app().link.Using_Comm1_for_Logging = false;
+        app().stream.Using_Comm1_for_Logging = false;
         log().online().KV_Bin_Log_Row_Data_Read();
-        app().link.Using_Comm1_for_Logging = true;
+        app().stream.Using_Comm1_for_Logging = true;
     }
-    app().link.Using_Comm1_for_Logging = false;
-    ASSERT_GE(app().link.Online_row_counter, 30);
+    app().stream.Using_Comm1_for_Logging = false;
+    ASSERT_GE(app().stream.Online_row_counter, 30);
     // Every row is one frame, in order; only the frame of the wrong length is missing.
     long previous = -1;
     int skipped = 0;
@@ -342,12 +342,12 @@ TEST_F(LiveStream, WhatWaitsForTheNextRead) {
         {"long text after a frame", f + text300, 1, text300.right(256), {" No PS"}},
     };
     for (const auto &c : cases) {
-        app().link.Online_row_counter = 0;
-        app().link.Log_receive_buffer.clear();
+        app().stream.Online_row_counter = 0;
+        app().stream.Log_receive_buffer.clear();
         log().online().liveStream.clear();
         log().txt_Debugg.setText({});
         read(c.bytes);
-        EXPECT_EQ(app().link.Online_row_counter, c.rows) << c.what;
+        EXPECT_EQ(app().stream.Online_row_counter, c.rows) << c.what;
         EXPECT_EQ(pending(), c.kept) << c.what;
         EXPECT_EQ(notes(), c.notes) << c.what;
     }

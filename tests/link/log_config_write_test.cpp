@@ -154,7 +154,7 @@ TEST_F(LogWrite, NineteenPiecesFillTheMemory) {
     EXPECT_TRUE(
         mainwin::MainWindowParts{}.comm().Write_trace.contains("18 &@ OK \r\nWrite logmem finished M "));
     EXPECT_FALSE(app().log.Changed_LogMem_Sensors);
-    EXPECT_FALSE(app().link.Box_write_error);
+    EXPECT_FALSE(app().transfer.Box_write_error);
     EXPECT_FALSE(port().portOpen());
     EXPECT_TRUE(main().comm().Write_Logmem_bin_command_cmd.enabled());
     EXPECT_TRUE(ui::form<diagnostics::KV_Debug>().Text1.text().startsWith("WRITE_BINX\r\n"));
@@ -169,7 +169,7 @@ TEST_F(LogWrite, AmpersandAloneSendsThePieceAgain) {
     EXPECT_EQ(addresses(), expected);
     EXPECT_TRUE(
         mainwin::MainWindowParts{}.comm().Write_trace.contains("3 & only \r\n3 & only \r\n3 &@ OK \r\n"));
-    EXPECT_FALSE(app().link.Box_write_error);
+    EXPECT_FALSE(app().transfer.Box_write_error);
 }
 
 TEST_F(LogWrite, SixthRequestForTheSamePieceStops) {
@@ -189,7 +189,7 @@ TEST_F(LogWrite, RejectedPieceFailsTheWriteButTheRestIsSent) {
     EXPECT_TRUE(mainwin::MainWindowParts{}.comm().Write_trace.contains(
         "Write logmem error \r\nWrite logmem aborted "));
     EXPECT_TRUE(main().comm().rs232_text.text().startsWith("Write aborted "));
-    EXPECT_TRUE(app().link.Box_write_error);
+    EXPECT_TRUE(app().transfer.Box_write_error);
     EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
     EXPECT_TRUE(main().transferLog().visible());
 }
@@ -229,8 +229,8 @@ TEST_F(LogWrite, NoPortMeansFailedOpening) {
     app().core.COM_port = 9; // nothing listed there
     boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     EXPECT_EQ(main().comm().rs232_text.text(), "< Failed to open COM9 >");
-    EXPECT_TRUE(app().link.Box_write_error);
-    EXPECT_FALSE(app().link.Box_write_busy);
+    EXPECT_TRUE(app().transfer.Box_write_error);
+    EXPECT_FALSE(app().transfer.Box_write_busy);
     EXPECT_TRUE(main().comm().Write_Logmem_bin_command_cmd.enabled());
 }
 
@@ -325,8 +325,8 @@ TEST_F(LogWrite, OutcomesOfLogWrite) {
         else
             port().setPortOpen(false);
         app().log.Changed_LogMem_Sensors = true;
-        app().link.Box_connected = false;
-        app().link.Fast_write_busy = true;
+        app().box.Box_connected = false;
+        app().transfer.Fast_write_busy = true;
         sim->with([&](Box &b) {
             b.info.slave = c.slave;
             b.faults = c.boxAnswers ? std::vector<Fault>{} : std::vector<Fault>{Fault::silent('v', -1)};
@@ -338,10 +338,10 @@ TEST_F(LogWrite, OutcomesOfLogWrite) {
 
         EXPECT_EQ(main().comm().rs232_text.text(), c.rs232) << c.what;
         EXPECT_TRUE(mainwin::MainWindowParts{}.comm().Write_trace.contains(c.note)) << c.what;
-        EXPECT_EQ(app().link.Box_write_error, c.error) << c.what;
+        EXPECT_EQ(app().transfer.Box_write_error, c.error) << c.what;
         EXPECT_EQ(app().log.Changed_LogMem_Sensors, c.changedAfter) << c.what;
-        EXPECT_FALSE(app().link.Box_write_busy) << c.what;
-        EXPECT_FALSE(app().link.Fast_write_busy) << c.what;
+        EXPECT_FALSE(app().transfer.Box_write_busy) << c.what;
+        EXPECT_FALSE(app().transfer.Fast_write_busy) << c.what;
         EXPECT_EQ(port().portOpen(), c.portOpenBefore) << c.what << ": the port is as LOG WRITE found it";
         EXPECT_TRUE(main().comm().Write_Logmem_bin_command_cmd.enabled()) << c.what;
         EXPECT_EQ(reported.size(), c.error ? 1 : 0)
@@ -364,8 +364,8 @@ TEST_F(LogWrite, FailureWhileWritingStillEnablesTheButtons) {
     boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig);
     fakes->clock->onProcessEvents = nullptr;
     EXPECT_TRUE(main().comm().Write_Logmem_bin_command_cmd.enabled());
-    EXPECT_FALSE(app().link.Box_write_busy);
-    EXPECT_FALSE(app().link.Fast_write_busy);
+    EXPECT_FALSE(app().transfer.Box_write_busy);
+    EXPECT_FALSE(app().transfer.Fast_write_busy);
     EXPECT_FALSE(port().portOpen());
     EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
     EXPECT_TRUE(debugLines().contains("Error in Write_logmem_binOut of memory"))

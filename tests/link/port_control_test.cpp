@@ -35,7 +35,7 @@ protected:
     FlakyPorts &refuse(int refusals) {
         auto source = std::make_unique<FlakyPorts>(kSimCom, sim->slavePath(), refusals);
         FlakyPorts &ref = *source;
-        link().portSource = std::move(source);
+        app().port.portSource = std::move(source);
         return ref;
     }
 };
@@ -79,7 +79,7 @@ TEST_F(PortControl, PortInTheWantedStateIsLeftAlone) {
     EXPECT_TRUE(boxlink::Control_MSComm(false)) << "closing a closed port";
     EXPECT_FALSE(port().portOpen());
 
-    link().Baud_rate = 625000;
+    app().port.Baud_rate = 625000;
     ASSERT_TRUE(boxlink::Control_MSComm(true));
     EXPECT_EQ(port().commPort(), kSimCom);
     EXPECT_EQ(port().settings(), "625000,n,8,1");
@@ -87,7 +87,7 @@ TEST_F(PortControl, PortInTheWantedStateIsLeftAlone) {
     // New choices wait for the next opening.
     FlakyPorts &ports = refuse(0);
     app().core.COM_port = 7;
-    link().Baud_rate = 115200;
+    app().port.Baud_rate = 115200;
     EXPECT_TRUE(boxlink::Control_MSComm(true));
     EXPECT_EQ(ports.attempts, 0);
     EXPECT_EQ(port().commPort(), kSimCom);

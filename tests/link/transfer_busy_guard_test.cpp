@@ -34,15 +34,16 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
     app().core.COM_port = kSimCom;
     app().imageState.CardByte_marks[7] = 255;
     for (const auto &h : holders) {
-        app().link.Connection_check_busy = true;
-        app().link.Poll_holds_port = h.poll;
-        app().link.Deferred_transfers.clear();
+        app().transfer.Connection_check_busy = true;
+        app().transfer.Poll_holds_port = h.poll;
+        app().transfer.Deferred_transfers.clear();
         for (const auto &[name, press] : buttons) {
             w.transferLog().setText("before");
             press();
             EXPECT_TRUE(w.comm().rs232_text.text().isEmpty()) << h.holder << ": " << name;
             EXPECT_EQ(w.transferLog().text(), "before") << h.holder << ": " << name;
-            EXPECT_FALSE(app().link.Box_write_busy || app().link.Box_read_busy || app().link.Box_write_error)
+            EXPECT_FALSE(app().transfer.Box_write_busy || app().transfer.Box_read_busy ||
+                         app().transfer.Box_write_error)
                 << h.holder << ": " << name;
             EXPECT_FALSE(w.comm().Read_verify_mode) << h.holder << ": " << name;
             EXPECT_TRUE(w.comm().Write_bin_command_cmd.enabled()) << h.holder << ": " << name;
@@ -50,40 +51,40 @@ TEST_F(TransferBusyGuard, ButtonsDoNothingWhileTheBoxIsBeingQueried) {
             EXPECT_EQ(app().imageState.CardByte_marks[7], 255) << h.holder << ": " << name;
         }
         EXPECT_EQ(sim->receivedBytes(), "") << h.holder << ": the box is not contacted";
-        EXPECT_EQ(app().link.Deferred_transfers.size(), h.queued) << h.holder;
+        EXPECT_EQ(app().transfer.Deferred_transfers.size(), h.queued) << h.holder;
     }
-    app().link.Deferred_transfers.clear();
-    app().link.Connection_check_busy = false;
-    app().link.Poll_holds_port = false;
+    app().transfer.Deferred_transfers.clear();
+    app().transfer.Connection_check_busy = false;
+    app().transfer.Poll_holds_port = false;
 }
 
 TEST_F(TransferBusyGuard, FlagAndButtonsComeBackWhenTheGuardedCodeThrows) {
     using boxlink::TransferGuard;
     const mainwin::MainWindowParts w = mainwin::MainWindowParts::built();
-    auto &link = app().link;
-    link.Fast_write_busy = true;
+    auto &transfers = app().transfer;
+    transfers.Fast_write_busy = true;
     const auto transfer = [&] {
-        TransferGuard writing(link.Box_write_busy, TransferGuard::Buttons::Off);
-        writing.alsoClears(link.Fast_write_busy);
-        EXPECT_TRUE(link.Box_write_busy);
+        TransferGuard writing(transfers.Box_write_busy, TransferGuard::Buttons::Off);
+        writing.alsoClears(transfers.Fast_write_busy);
+        EXPECT_TRUE(transfers.Box_write_busy);
         EXPECT_FALSE(w.comm().Write_bin_command_cmd.enabled());
         EXPECT_FALSE(w.comm().Read_bin_command_cmd.enabled());
         throw core::Failure("Port lost");
     };
     EXPECT_THROW(transfer(), core::Failure);
-    EXPECT_FALSE(link.Box_write_busy);
-    EXPECT_FALSE(link.Fast_write_busy);
+    EXPECT_FALSE(transfers.Box_write_busy);
+    EXPECT_FALSE(transfers.Fast_write_busy);
     EXPECT_TRUE(w.comm().Write_bin_command_cmd.enabled());
     EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
 
     // A guard that leaves the buttons alone does not turn them on at its end.
     w.Handle_button_enable(false);
     EXPECT_THROW(([&] {
-                     TransferGuard checking(link.Connection_check_busy);
+                     TransferGuard checking(transfers.Connection_check_busy);
                      throw core::Failure("Port lost");
                  }()),
                  core::Failure);
-    EXPECT_FALSE(link.Connection_check_busy);
+    EXPECT_FALSE(transfers.Connection_check_busy);
     EXPECT_FALSE(w.comm().Write_bin_command_cmd.enabled());
 }
 

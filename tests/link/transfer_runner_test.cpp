@@ -9,7 +9,9 @@
 #include "core/CoreState.h"
 #include "core/Failure.h"
 #include "link/PortControl.h"
+#include "link/PortState.h"
 #include "link/TransferRunner.h"
+#include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
@@ -49,7 +51,7 @@ public:
     }
     void portScan() override {
         ++portScans;
-        portOpenAtScan = boxlink::state().MSComm1.portOpen();
+        portOpenAtScan = boxlink::portState().MSComm1.portOpen();
         buttonsOnAtScan = ui::form<mainwin::BoostProgMain>().comm().Read_bin_command_cmd.enabled();
         real_.portScan();
         if (afterScan) afterScan();
@@ -181,7 +183,7 @@ protected:
     mainwin::BoostProgMain &w = shell();
     TransferRunner() {
         app().core.Dataset_ID = 210;
-        link().Quiet_connect_info = true;
+        app().box.Quiet_connect_info = true;
         w.Check_connection_timer.setTimerEnabled(true);
         fakes->messages->answers = {platform::Answer::No};
         // The PC image is the box's: VERIFY finds them equal.
@@ -198,7 +200,7 @@ protected:
 TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     RecordingEvents events;
     // A good run knows the box; the others have to find it first.
-    link().Box_connected = which() == Case::Good;
+    app().box.Box_connected = which() == Case::Good;
     if (which() == Case::NoPort) app().core.COM_port = 9;
     if (which() == Case::SilentBox) sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
     // The scan has the last word on the port: here it leaves it open.
@@ -220,9 +222,9 @@ TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     if (scanned) {
         EXPECT_EQ(events.buttonsOnAtScan, row().buttonsOnAtScan);
     }
-    EXPECT_FALSE(link().transferBusy());
-    EXPECT_FALSE(link().Fast_write_busy);
-    EXPECT_TRUE(link().Deferred_transfers.empty());
+    EXPECT_FALSE(app().transfer.transferBusy());
+    EXPECT_FALSE(app().transfer.Fast_write_busy);
+    EXPECT_TRUE(app().transfer.Deferred_transfers.empty());
     EXPECT_FALSE(w.comm().Read_verify_mode);
     for (const ui::CommandButton *button :
          {&w.comm().Read_bin_command_cmd, &w.comm().Write_bin_command_cmd, &w.comm().Connect_Info})
@@ -261,7 +263,7 @@ TEST_F(TransferWaits, ReadClicksDuringThePollAllRun) {
     });
     int clicks = 0;
     fakes->clock->onProcessEvents = [&] {
-        if (link().Connection_check_busy && clicks < 3) {
+        if (app().transfer.Connection_check_busy && clicks < 3) {
             ++clicks;
             w.comm().Read_bin_command_cmd.click();
         }
@@ -276,14 +278,14 @@ TEST_F(TransferWaits, ReadClicksDuringThePollAllRun) {
         expected.emplace_back("READ", TransferResult::Finished);
     EXPECT_EQ(events.outcomes, expected);
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
-    EXPECT_TRUE(link().Deferred_transfers.empty());
-    EXPECT_FALSE(link().transferBusy());
+    EXPECT_TRUE(app().transfer.Deferred_transfers.empty());
+    EXPECT_FALSE(app().transfer.transferBusy());
 }
 
 // A window closed while the 10 KB log memory is on its way goes during the wait for it.
 TEST_F(TransferWaits, EventsRunWhileAReplyIsAwaited) {
     RecordingEvents events;
-    link().Box_connected = true;
+    app().box.Box_connected = true;
     sim->with([](boxsim::Box &b) { b.addFault(Fault::late('Y', 0.5)); });
     auto &setup = ui::form<logwin::KV_Log_Setup>();
     setup.show();
@@ -330,17 +332,17 @@ TEST_F(TransferWaits, AnExceptionInAStepWritesTheTransfersErrorLine) {
         app().debugLog.close();
         QFile::remove(programFile("Debug_file.log"));
         app().debugLog.open(programFile("Debug_file.log"));
-        link().Box_write_error = false;
+        app().transfer.Box_write_error = false;
         events.statuses.clear();
         const boxlink::TransferPlan plan{.name = QStringLiteral("THROWS"),
                                          .label = c.label,
                                          .holds = boxlink::Holds::Write,
-                                         .errorFlag = &boxlink::LinkState::Box_write_error,
+                                         .errorFlag = &boxlink::TransferState::Box_write_error,
                                          .scansPorts = false};
         bool busyInside = false;
         const TransferOutcome outcome = boxlink::TransferRunner(events).run(plan, [&](boxlink::Transfer &t) {
             if (!t.openPort()) return TransferResult::NoPort;
-            busyInside = link().Box_write_busy && !w.comm().Read_bin_command_cmd.enabled();
+            busyInside = app().transfer.Box_write_busy && !w.comm().Read_bin_command_cmd.enabled();
             if (!c.exitText.isEmpty()) t.onException(c.exitText);
             core::fail(core::kOverflow);
         });
@@ -348,8 +350,8 @@ TEST_F(TransferWaits, AnExceptionInAStepWritesTheTransfersErrorLine) {
         EXPECT_EQ(outcome.result, TransferResult::Failed);
         EXPECT_EQ(debugLines(), c.lines);
         EXPECT_EQ(events.statuses, c.exitText.isEmpty() ? QStringList{} : QStringList{c.exitText});
-        EXPECT_TRUE(link().Box_write_error);
-        EXPECT_FALSE(link().Box_write_busy);
+        EXPECT_TRUE(app().transfer.Box_write_error);
+        EXPECT_FALSE(app().transfer.Box_write_busy);
         EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
         EXPECT_FALSE(port().portOpen());
     }

@@ -195,7 +195,7 @@ TEST_F(RowConversion, CompareModeWritesOnlyTheCompareTable) {
 TEST_F(RowConversion, LiveRowsGetSpeedAndPowerFromRowSix) {
     setLinearSensor(kLin, "LIN", "128", "0", "0");
     setChannelSensor(0, QString::number(kLin));
-    app().link.Logging_busy = true;
+    app().stream.Logging_busy = true;
     kv().Calculate_Data(0); // loads the car data
     for (int r = 1; r <= 7; ++r) {
         raw().at(r, 0) = 3000;
@@ -222,7 +222,7 @@ TEST_F(RowConversion, LiveRowShowsNothingOfAnEarlierWiderLog) {
     for (int col : staleColumns)
         calc().at(8, col) = 7;
     raw().at(8, 50) = 1234;
-    app().link.Logging_busy = true;
+    app().stream.Logging_busy = true;
     kv().Calculate_Data(0); // loads the car data
     raw().at(8, 0) = 3000;
     kv().Calculate_Data(8);
@@ -234,7 +234,7 @@ TEST_F(RowConversion, LiveRowShowsNothingOfAnEarlierWiderLog) {
     EXPECT_DOUBLE_EQ(calc().at(8, 66), 500) << "its power too: from standstill, held at the maximum";
 
     // Read from a file the same columns are left to the row's own channels and passes.
-    app().link.Logging_busy = false;
+    app().stream.Logging_busy = false;
     for (int col : staleColumns)
         calc().at(9, col) = 7;
     session().Log_channel_count = 51;
@@ -270,7 +270,7 @@ TEST_F(RowConversion, BlocksOfRowsConvertAsEachRowAlone) {
     for (int c = 0; c < kChannels; ++c)
         setChannelSensor(c, sensors[size_t(c) % std::size(sensors)]);
     session().Log_channel_count = kChannels;
-    app().link.Logging_busy = true;
+    app().stream.Logging_busy = true;
     kv().Calculate_Data(0); // loads the car data: speed and power as a live log gets them
     const double inf = std::numeric_limits<double>::infinity();
     const double edges[] = {0,

@@ -27,10 +27,9 @@ protected:
         auto named = std::make_unique<boxlink::ListedPortSource>();
         named->add(kSimCom, linkName_);
         ports = named.get();
-        app().link.portSource = std::move(named);
+        app().port.portSource = std::move(named);
     }
     logwin::KV_Log &log() { return ui::form<logwin::KV_Log>(); }
-    boxlink::LinkState &link() { return app().link; }
 
     // The device name the user's port opens leads to `box`'s line.
     void nameBox(const boxsim::Simulator &box) {
@@ -46,7 +45,7 @@ protected:
         fakes->clock->onProcessEvents = [this] {
             if (!ui::forms().loaded<logwin::Online_dialog>()) return;
             auto &d = ui::form<logwin::Online_dialog>();
-            if (!d.shown() || link().Online_dialog_answered) return;
+            if (!d.shown() || app().stream.Online_dialog_answered) return;
             // Rows counted as the program converts them.
             log().online().calculateRow = [this](int row) {
                 ++rowsCalculated;
@@ -114,7 +113,7 @@ private:
 
 TEST_F(BoxFoundAgain, AReplacedBoxAndOneWhoseNameWasGoneAWhileStreamAgainWithoutDisconnect) {
     startOnline();
-    ASSERT_TRUE(link().Box_Online) << newMessages().join('|').toStdString();
+    ASSERT_TRUE(app().stream.Box_Online) << newMessages().join('|').toStdString();
     ASSERT_TRUE(pumpUntil([&] { return rowsCalculated >= 5; }));
 
     struct Case {
@@ -140,7 +139,7 @@ TEST_F(BoxFoundAgain, AReplacedBoxAndOneWhoseNameWasGoneAWhileStreamAgainWithout
         EXPECT_GE(ticks, 1) << "rows came back within two watchdog ticks";
         EXPECT_FALSE(alertShown());
         EXPECT_TRUE(sim->with([](boxsim::Box &b) { return b.streaming; }));
-        EXPECT_TRUE(link().Box_Online);
+        EXPECT_TRUE(app().stream.Box_Online);
         EXPECT_EQ(deadLineDescriptors(), 0);
         log().online().timer_LogAlert.fire();
         EXPECT_FALSE(alertShown()) << "data flows: the watchdog blinks";

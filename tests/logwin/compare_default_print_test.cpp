@@ -6,7 +6,6 @@
 
 #include "ProjectFixture.h"
 #include "core/CoreState.h"
-#include "link/LinkState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
@@ -114,7 +113,7 @@ TEST_F(CompareLog, TheFileListWithNothingSelectedComparesNothing) {
 }
 
 TEST_F(CompareLog, OnlineTheCompareLogIsRefusedByTheOpen) {
-    app().link.Box_Online = true;
+    app().stream.Box_Online = true;
     fakes->fileDialogs->openAnswers = {path("run2.vpj")};
     w.menus().Compare_mnu.click();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
@@ -202,7 +201,7 @@ TEST_F(CompareLog, TheStatusDumpListsTenFlags) {
     app().log.Changed_LogMem_Sensors = true;
     app().log.session.StartRow = 1;
     app().log.session.StopRow = 250;
-    app().link.Box_Online = true;
+    app().stream.Box_Online = true;
     w.files().Status_flag_cmd_Click();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"New_UnSaved_Logg_File \t\tFalse\r\n"
                                                     "Unsaved_Log_File \t\t\tTrue\r\n"

@@ -156,13 +156,13 @@ TEST_F(DatasetImport, IncompleteOrInvalidBlocksAreRefusedWhole) {
     };
     for (const auto &[what, block, extraLines] : cases) {
         SCOPED_TRACE(what);
-        app().link.Receive_image.fill(0x11);
+        app().box.Receive_image.fill(0x11);
         const QString extraLine = "Error. Can not read out the settings from the project file";
         const auto before = debugLines().count(extraLine);
         openWith(block);
         EXPECT_TRUE(fakes->messages->sawText(kNoSettings));
         expectImageUntouched();
-        EXPECT_EQ(app().link.Receive_image[0], 0x11) << "nothing is staged either";
+        EXPECT_EQ(app().box.Receive_image[0], 0x11) << "nothing is staged either";
         EXPECT_EQ(debugLines().count(extraLine) - before, extraLines);
         fakes->messages->shown.clear();
     }
@@ -177,7 +177,7 @@ TEST_F(DatasetImport, DifferentDatasetIdAsksAndCancelChangesNothing) {
     ASSERT_EQ(fakes->messages->texts(), (QStringList{kTuningQuestion, question}));
     EXPECT_EQ(fakes->messages->shown[1].buttons, platform::Buttons::OkCancel);
     expectImageUntouched();
-    EXPECT_EQ(app().link.Receive_image[255], 99) << "the staging buffer keeps the parsed bytes";
+    EXPECT_EQ(app().box.Receive_image[255], 99) << "the staging buffer keeps the parsed bytes";
 }
 
 TEST_F(DatasetImport, DifferentDatasetIdAnsweredOkLoadsTheStoredId) {

@@ -171,11 +171,11 @@ TEST_F(GaugeWindow, TheButtonGoesOnlineOrOffline) {
     app().core.COM_port = 99;
     display().Start_Stop_cmd.click();
     EXPECT_TRUE(fakes->messages->sawText("Could not open Com port. Please check settings"));
-    EXPECT_FALSE(app().link.Box_Online);
-    app().link.Box_Online = app().link.Logging_busy = true;
+    EXPECT_FALSE(app().stream.Box_Online);
+    app().stream.Box_Online = app().stream.Logging_busy = true;
     display().Start_Stop_cmd.click();
-    EXPECT_FALSE(app().link.Box_Online);
-    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(app().stream.Box_Online);
+    EXPECT_FALSE(app().stream.Logging_busy);
     EXPECT_EQ(display().Start_Stop_cmd.caption(), "CONNECT");
 }
 

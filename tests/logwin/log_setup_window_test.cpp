@@ -22,7 +22,7 @@ class LogSetupWindow : public AppFixture {
 protected:
     LogSetupWindow() {
         // Keeps the report's box query off any port.
-        app().link.Box_Online = true;
+        app().stream.Box_Online = true;
     }
     logging::LogState &log() { return app().log; }
     KV_Log_Setup &setup() { return ui::form<KV_Log_Setup>(); }

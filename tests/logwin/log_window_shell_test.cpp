@@ -175,7 +175,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
         fakes->messages->shown.clear();
         w.show();
         app().core.Exiting = c.exiting;
-        app().link.Box_Online = c.online;
+        app().stream.Box_Online = c.online;
         app().log.Unsaved_Log_File = c.unsaved;
         app().log.First_Important_Log_File_Change = c.important;
         app().log.Compare_mode = c.compare;
@@ -187,7 +187,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
 
         const bool closed = app().forms.close<logwin::KV_Log>();
         EXPECT_EQ(closed, c.closes);
-        EXPECT_FALSE(app().link.Box_Online) << "online logging stops first";
+        EXPECT_FALSE(app().stream.Box_Online) << "online logging stops first";
         EXPECT_EQ(fakes->messages->sawText("Do you want to save current project file: run1.vpj?"), c.asked);
         EXPECT_EQ(exists("run1.vpj"), c.asked && c.answer == Answer::Yes);
         if (!c.closes) {
@@ -200,7 +200,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
         }
         QFile::remove(path("run1.vpj"));
         app().core.Exiting = false;
-        app().link.Box_Online = false;
+        app().stream.Box_Online = false;
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(LogWindowShell, LiveDataFollowsTheNewestRowClickDataLeavesTheDisplay) {
 
     // The newest row received: its engine speed reaches the current values.
     const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
-    app().link.Online_row_counter = 7;
+    app().stream.Online_row_counter = 7;
     app().log.session.LogArray.at(7, app().log.Signal_channel_RPM) = 2500;
 
     w.online().Log_data_option[1].setValue(true);
@@ -244,10 +244,10 @@ TEST_F(LogWindowShell, ADropOpensOnlyTheFirstFile) {
     EXPECT_EQ(app().log.Current_file_name, before) << "a drop without a file is ignored";
     EXPECT_TRUE(fakes->messages->shown.empty());
 
-    app().link.Box_Online = true;
+    app().stream.Box_Online = true;
     w.Form_OLEDragDrop({path("b.vpj")});
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
-    app().link.Box_Online = false;
+    app().stream.Box_Online = false;
 }
 
 TEST_F(LogWindowShell, TheMenusShowTheirWindows) {

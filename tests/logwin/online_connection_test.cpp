@@ -57,7 +57,7 @@ protected:
         fakes->clock->onProcessEvents = [this, c] {
             if (!ui::forms().loaded<logwin::Online_dialog>()) return;
             auto &d = ui::form<logwin::Online_dialog>();
-            if (!d.shown() || link().Online_dialog_answered) return;
+            if (!d.shown() || app().stream.Online_dialog_answered) return;
             if (c == Choice::Read) d.ReadButton.click();
             if (c == Choice::Write) d.WriteButton.click();
             if (c == Choice::Close) app().forms.close<logwin::Online_dialog>();
@@ -73,7 +73,7 @@ protected:
         QByteArray bytes;
         for (int i = 0; i < frames; ++i)
             bytes += frameMaker.nextFrame();
-        link().Log_receive_buffer += bytes;
+        app().stream.Log_receive_buffer += bytes;
         log.online().Timer1.fire();
     }
     int count(const QByteArray &what) { return int(sent().count(what)); }
@@ -88,9 +88,9 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_GE(y, 0) << s.toStdString();
     EXPECT_LT(y, r);
     EXPECT_LT(r, h);
-    EXPECT_TRUE(link().Box_Online);
-    EXPECT_TRUE(link().Logging_busy);
-    EXPECT_TRUE(link().Using_Comm1_for_Logging);
+    EXPECT_TRUE(app().stream.Box_Online);
+    EXPECT_TRUE(app().stream.Logging_busy);
+    EXPECT_TRUE(app().stream.Using_Comm1_for_Logging);
     EXPECT_EQ(log.caption(), "Orvex  RX:30 ONLINE, NOT RECORDING");
     EXPECT_EQ(log.menus().mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
@@ -109,7 +109,7 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
 }
 
 TEST_F(OnlineConnection, ReadAboveDataset210TakesTheSecondKilobyteBeforeTheStream) {
-    link().Box_connected = true;
+    app().box.Box_connected = true;
     app().core.Dataset_ID = 211;
     goOnline(Choice::Read);
     const QByteArray s = sent();
@@ -143,7 +143,7 @@ TEST_F(OnlineConnection, WriteChosenWritesLogConfigurationThenSettings) {
     EXPECT_EQ(s.count("bX"), 19) << s.toHex().toStdString();
     EXPECT_LT(s.lastIndexOf("X"), s.indexOf("bW"));
     EXPECT_LT(s.indexOf("bW"), s.lastIndexOf(kHandshake));
-    EXPECT_TRUE(link().Logging_busy);
+    EXPECT_TRUE(app().stream.Logging_busy);
 }
 
 TEST_F(OnlineConnection, ClosingTheDialogWarnsAndGoesOnlineWithoutTransfers) {
@@ -153,7 +153,7 @@ TEST_F(OnlineConnection, ClosingTheDialogWarnsAndGoesOnlineWithoutTransfers) {
     EXPECT_EQ(sent().indexOf("bR"), -1);
     EXPECT_EQ(sent().indexOf("bW"), -1);
     EXPECT_TRUE(sent().endsWith(kHandshake));
-    EXPECT_TRUE(link().Box_Online);
+    EXPECT_TRUE(app().stream.Box_Online);
 }
 
 TEST_F(OnlineConnection, AFailedStartLeavesTheProgramOfflineWithButtonsOn) {
@@ -181,8 +181,8 @@ TEST_F(OnlineConnection, AFailedStartLeavesTheProgramOfflineWithButtonsOn) {
         goOnline(c.choice);
         EXPECT_TRUE(fakes->messages->sawText(c.message)) << c.what;
         EXPECT_EQ(sent().indexOf(c.neverSent), -1) << c.what;
-        EXPECT_FALSE(link().Box_Online) << c.what;
-        EXPECT_FALSE(link().Logging_busy) << c.what;
+        EXPECT_FALSE(app().stream.Box_Online) << c.what;
+        EXPECT_FALSE(app().stream.Logging_busy) << c.what;
         EXPECT_EQ(log.online().cmd_ONLINE.caption(), "CONNECT") << c.what;
         EXPECT_TRUE(log.online().cmd_ONLINE.enabled()) << c.what;
         EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled()) << c.what;
@@ -196,8 +196,8 @@ TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
     log.online().cmd_ONLINE.click();
     EXPECT_TRUE(sent().startsWith("Q")) << sent().toStdString();
     EXPECT_FALSE(port().portOpen());
-    EXPECT_FALSE(link().Box_Online);
-    EXPECT_FALSE(link().Logging_busy);
+    EXPECT_FALSE(app().stream.Box_Online);
+    EXPECT_FALSE(app().stream.Logging_busy);
     EXPECT_EQ(log.online().cmd_ONLINE.caption(), "CONNECT");
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "CONNECT");
     EXPECT_EQ(ui::form<logwin::Display>().Start_Stop_cmd.caption(), "CONNECT");
@@ -229,7 +229,7 @@ TEST_F(OnlineConnection, ASilentBoxGetsTheAlertAndOneStreamStartPerPeriod) {
         EXPECT_TRUE(log.online().txt_NoConnection_alert.visible());
         EXPECT_EQ(count(kHandshake), before + tick);
     }
-    EXPECT_TRUE(link().Log_delayed_start);
+    EXPECT_TRUE(app().stream.Log_delayed_start);
     log.online().Stop_ONLINE();
     EXPECT_TRUE(debugLines().contains(
         "There were a delay before logging started. Current box settings were therefore not read."))
@@ -238,8 +238,8 @@ TEST_F(OnlineConnection, ASilentBoxGetsTheAlertAndOneStreamStartPerPeriod) {
 
 TEST_F(OnlineConnection, AStreamThatFallsSilentIsRestartedAndReportedAsInterrupted) {
     goOnline();
-    link().Stream_synced = true;
-    link().Stream_data_seen = false;
+    app().stream.Stream_synced = true;
+    app().stream.Stream_data_seen = false;
     const int before = count(kHandshake);
     log.online().timer_LogAlert.fire();
     EXPECT_TRUE(log.online().txt_NoConnection_alert.visible());
@@ -255,8 +255,8 @@ TEST_F(OnlineConnection, ASilentBoxShowsInTheMainWindowUntilDataFlowsAgain) {
     goOnline();
     const QString status = w.menus().mnu_ONLINE_Status.caption();
     EXPECT_EQ(status, "RX:30 ONLINE");
-    link().Stream_synced = true;
-    link().Stream_data_seen = false;
+    app().stream.Stream_synced = true;
+    app().stream.Stream_data_seen = false;
     log.online().timer_LogAlert.fire();
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "No response from system!");
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor(255, 0, 0));
@@ -265,15 +265,15 @@ TEST_F(OnlineConnection, ASilentBoxShowsInTheMainWindowUntilDataFlowsAgain) {
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "No response from system!") << "still silent";
 
     // Data again: the watchdog's next period clears both alerts.
-    link().Stream_resync = false;
-    link().Stream_data_seen = true;
+    app().stream.Stream_resync = false;
+    app().stream.Stream_data_seen = true;
     log.online().timer_LogAlert.fire();
     EXPECT_FALSE(log.online().txt_NoConnection_alert.visible());
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), status);
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
 
     // Silent again, then the connection ends: offline, no alert left.
-    link().Stream_data_seen = false;
+    app().stream.Stream_data_seen = false;
     log.online().timer_LogAlert.fire();
     log.online().Stop_ONLINE();
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
@@ -326,7 +326,7 @@ TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
         stream(4);
         log.online().ShowCurser_Timer.fire();
     }
-    const int row = link().Online_row_counter;
+    const int row = app().stream.Online_row_counter;
     ASSERT_EQ(row, 60);
     const double rpm = logState.session.LogArray.at(row, logState.Signal_channel_RPM);
     EXPECT_EQ(rpm, logState.session.LogRawArray.at(row, 0)) << "through the definition";
@@ -371,7 +371,7 @@ TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThe
 TEST_F(OnlineConnection, NotRecordingTheRowsStopAt100) {
     goOnline();
     stream(150);
-    EXPECT_EQ(link().Online_row_counter, 100);
+    EXPECT_EQ(app().stream.Online_row_counter, 100);
     EXPECT_EQ(app().log.session.Log_rows, 100);
 }
 
@@ -394,7 +394,7 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
     EXPECT_EQ(log.files().Log_part_counter, 2);
     // The rest of the burst waits with the reader and becomes the new file's first rows.
     log.online().Timer1.fire();
-    EXPECT_EQ(link().Online_row_counter, 99);
+    EXPECT_EQ(app().stream.Online_row_counter, 99);
     EXPECT_EQ(app().log.session.LogRawArray.at(1, 0), 6401 % 65536);
 }
 
@@ -441,8 +441,8 @@ TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {
     log.online().cmd_Start_Recording.click();
     stream(150);
     log.online().cmd_Stop_Recording.click();
-    EXPECT_TRUE(link().Box_Online);
-    EXPECT_FALSE(link().Box_Online_Recording);
+    EXPECT_TRUE(app().stream.Box_Online);
+    EXPECT_FALSE(app().stream.Box_Online_Recording);
     const QStringList saved = QDir(tmp.path()).entryList({"*_001.vpj"});
     ASSERT_EQ(saved.size(), 1);
     QFile part(tmp.filePath(saved[0]));
@@ -458,7 +458,7 @@ TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {
     const double shown = app().log.session.LogRawArray.at(151, 0);
     log.online().cmd_Start_Recording.click();
     stream(1);
-    EXPECT_EQ(link().Online_row_counter, 152);
+    EXPECT_EQ(app().stream.Online_row_counter, 152);
     EXPECT_EQ(app().log.session.Log_rows, 152);
     EXPECT_EQ(app().log.session.LogRawArray.at(151, 0), shown);
 }
@@ -471,8 +471,8 @@ TEST_F(OnlineConnection, RecordingButtonsOffline) {
     answer(Choice::Close);
     log.online().cmd_Start_Recording.click();
     EXPECT_EQ(fakes->messages->texts().value(1), "System will first go ONLINE");
-    EXPECT_TRUE(link().Box_Online_Recording);
-    EXPECT_TRUE(link().Logging_busy);
+    EXPECT_TRUE(app().stream.Box_Online_Recording);
+    EXPECT_TRUE(app().stream.Logging_busy);
 }
 
 TEST_F(OnlineConnection, TogglesWhileTheDialogWaitsAreIgnoredAndACloseEndsTheStart) {
@@ -484,11 +484,11 @@ TEST_F(OnlineConnection, TogglesWhileTheDialogWaitsAreIgnoredAndACloseEndsTheSta
             return;
         }
         auto &d = ui::form<logwin::Online_dialog>();
-        if (!link().Online_dialog_answered) d.ReadButton.click();
+        if (!app().stream.Online_dialog_answered) d.ReadButton.click();
     };
     log.online().Start_ONLINE();
     fakes->clock->onProcessEvents = nullptr;
-    EXPECT_TRUE(link().Logging_busy) << "the start ran to its end";
+    EXPECT_TRUE(app().stream.Logging_busy) << "the start ran to its end";
 
     log.online().Stop_ONLINE();
     sim->clearReceived();
@@ -502,7 +502,7 @@ TEST_F(OnlineConnection, TogglesWhileTheDialogWaitsAreIgnoredAndACloseEndsTheSta
     fakes->clock->onProcessEvents = nullptr;
     EXPECT_TRUE(sent().contains("Q"));
     EXPECT_FALSE(port().portOpen());
-    EXPECT_FALSE(link().Box_Online);
+    EXPECT_FALSE(app().stream.Box_Online);
 }
 
 // " GO ONLINE" stays in front of the window the connection was asked from, which waits
@@ -514,7 +514,7 @@ TEST_F(OnlineConnection, TheDialogStaysInFrontOfTheWindowTheConnectionWasAskedFr
         std::optional<ui::Form *> owner; // as the dialog showed
         fakes->clock->onProcessEvents = [&] {
             auto &d = ui::form<logwin::Online_dialog>();
-            if (!d.shown() || link().Online_dialog_answered) return;
+            if (!d.shown() || app().stream.Online_dialog_answered) return;
             owner = d.owner();
             app().forms.close<logwin::Online_dialog>();
         };

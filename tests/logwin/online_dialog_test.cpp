@@ -21,7 +21,6 @@ protected:
         d.Form_Activate();
         return d;
     }
-    boxlink::LinkState &link() { return app().link; }
 };
 
 TEST_F(OnlineDialog, TextsFollowTheInterfaceLanguage) {
@@ -91,11 +90,11 @@ TEST_F(OnlineDialog, ButtonsAndTheCloseBoxAnswer) {
     };
     for (const Case &c : cases) {
         Online_dialog &d = open();
-        EXPECT_FALSE(link().Online_dialog_answered) << c.name;
+        EXPECT_FALSE(app().stream.Online_dialog_answered) << c.name;
         c.act(d);
-        EXPECT_TRUE(link().Online_dialog_answered) << c.name;
-        EXPECT_EQ(link().Online_Read_chosen, c.read) << c.name;
-        EXPECT_EQ(link().Online_Write_chosen, c.write) << c.name;
+        EXPECT_TRUE(app().stream.Online_dialog_answered) << c.name;
+        EXPECT_EQ(app().stream.Online_Read_chosen, c.read) << c.name;
+        EXPECT_EQ(app().stream.Online_Write_chosen, c.write) << c.name;
         if (app().forms.loaded<Online_dialog>()) {
             EXPECT_FALSE(dialog().shown()) << c.name << ": hidden, kept for the next start";
         }

@@ -28,7 +28,7 @@ protected:
         fakes->clock->onProcessEvents = [this] {
             if (!ui::forms().loaded<logwin::Online_dialog>()) return;
             auto &d = ui::form<logwin::Online_dialog>();
-            if (d.shown() && !link().Online_dialog_answered) d.ReadButton.click();
+            if (d.shown() && !app().stream.Online_dialog_answered) d.ReadButton.click();
         };
         log.online().Start_ONLINE();
         fakes->clock->onProcessEvents = nullptr;
@@ -37,12 +37,12 @@ protected:
     bool streamUntil(long rows) {
         auto &clock = app().clock();
         const double start = clock.monotonicSeconds();
-        while (link().Online_row_counter < rows && clock.monotonicSeconds() - start < 120) {
+        while (app().stream.Online_row_counter < rows && clock.monotonicSeconds() - start < 120) {
             port().waitForInput(20);
             clock.processEvents();
             log.online().Timer1.fire();
         }
-        return link().Online_row_counter >= rows;
+        return app().stream.Online_row_counter >= rows;
     }
     bool boxStreams() {
         return sim->with([](boxsim::Box &b) { return b.streaming; });
@@ -51,16 +51,16 @@ protected:
 
 TEST_F(OnlineOnPty, ReadChosenStreamsIntoRowsUntilTheStop) {
     goOnlineReading();
-    ASSERT_TRUE(link().Box_Online);
-    EXPECT_FALSE(link().Box_read_error);
+    ASSERT_TRUE(app().stream.Box_Online);
+    EXPECT_FALSE(app().transfer.Box_read_error);
     EXPECT_EQ(log.online().cmd_ONLINE.caption(), "DISCONNECT");
     ASSERT_TRUE(streamUntil(10));
     EXPECT_TRUE(boxStreams());
 
     log.online().Stop_ONLINE();
     EXPECT_FALSE(port().portOpen());
-    EXPECT_FALSE(link().Box_Online);
-    EXPECT_FALSE(link().Logging_busy);
+    EXPECT_FALSE(app().stream.Box_Online);
+    EXPECT_FALSE(app().stream.Logging_busy);
     EXPECT_FALSE(boxStreams()) << "the box was told to stop";
     EXPECT_EQ(log.online().cmd_ONLINE.caption(), "CONNECT");
 }
@@ -77,7 +77,7 @@ TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
     EXPECT_EQ(app().imageState.CardByte_marks[300], 0);
 
-    const long before = link().Online_row_counter;
+    const long before = app().stream.Online_row_counter;
     ASSERT_LT(before, 90) << "rows stop at 100 while not recording";
     EXPECT_TRUE(streamUntil(before + 5)) << "frames resume after the write";
     log.online().Stop_ONLINE();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "LogWindowFixture.h"
-#include "link/LinkState.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
@@ -214,7 +213,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     log.session.Compare_stop_row = 99;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = true;
     log.Log_controls_ready = false;
-    app().link.Log_receive_buffer = "partial";
+    app().stream.Log_receive_buffer = "partial";
     w.files().txt_Log_Length.setText("12,35 s");
     w.files().txt_Log_Free_Text.setText("note");
     w.files().Log_part_counter = 3;
@@ -232,7 +231,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     EXPECT_FALSE(w.files().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 1455);
     EXPECT_TRUE(log.Log_controls_ready);
-    EXPECT_TRUE(app().link.Log_receive_buffer.isEmpty());
+    EXPECT_TRUE(app().stream.Log_receive_buffer.isEmpty());
     EXPECT_EQ(w.files().Log_part_counter, 0);
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
     EXPECT_EQ(log.session.LogArray.at(105, 2), 0) << "the arrays are emptied";

@@ -43,7 +43,7 @@ protected:
 
 TEST_F(ProjectOpen, OnlineTheOpenIsRefusedAndNothingChanges) {
     writeProject("run1.vpj", datasetBlock(sampleDataset(220)));
-    app().link.Box_Online = true;
+    app().stream.Box_Online = true;
     app().log.Current_file_name = "current.vpj";
     app().log.Project_file_text = "old text";
     log().files().Open_File(path("run1.vpj"));

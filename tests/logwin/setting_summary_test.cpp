@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "core/CoreState.h"
+#include "link/BoxState.h"
 #include "link/PortSource.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "prefs/KV_prefs.h"
@@ -30,22 +31,22 @@ QString versionLine() {
     return QString("Orvex version: \t\t%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision);
 }
 
-void setBox(boxlink::LinkState &link, bool slave, bool card, bool running) {
-    link.Box_connected = true;
-    link.Box_firmware = "2.05";
-    link.Box_dataset_ID = "215";
-    link.Box_serial = "2587";
-    link.Box_model = "RX30";
-    link.Box_status1 = "001";
-    link.Box_status2 = "03";
-    link.Box_mode_text = "Master mode";
-    link.Slave_present = slave;
-    link.Smartcard_present = card;
-    link.Engine_running = running;
+void setBox(boxlink::BoxState &box, bool slave, bool card, bool running) {
+    box.Box_connected = true;
+    box.Box_firmware = "2.05";
+    box.Box_dataset_ID = "215";
+    box.Box_serial = "2587";
+    box.Box_model = "RX30";
+    box.Box_status1 = "001";
+    box.Box_status2 = "03";
+    box.Box_mode_text = "Master mode";
+    box.Slave_present = slave;
+    box.Smartcard_present = card;
+    box.Engine_running = running;
 }
 
 TEST(ReadableReport, BoxLinesFollowWhatTheBoxSaid) {
-    auto link = std::make_unique<boxlink::LinkState>();
+    auto link = std::make_unique<boxlink::BoxState>();
     const project::ProgramVersion v{2, 0, 5};
     EXPECT_EQ(project::buildReadableReport(v, "Linux 6.1", *link),
               "[readable_settings]\r\nOrvex version: \t\t2.0.5\r\nOperating system: \t\tLinux 6.1\r\n"
@@ -70,7 +71,7 @@ class SettingSummary : public AppFixture {
 protected:
     SettingSummary() {
         // No port listed: every box query fails to open.
-        app().link.portSource = std::make_unique<boxlink::ListedPortSource>();
+        app().port.portSource = std::make_unique<boxlink::ListedPortSource>();
         app().core.Title_prefix = "Orvex - ";
     }
     KV_Setting_Summary &window() { return ui::form<KV_Setting_Summary>(); }
@@ -78,7 +79,7 @@ protected:
 };
 
 TEST_F(SettingSummary, NoBoxGivesTheFiveLineReport) {
-    app().link.Box_connected = true; // left over from an earlier box
+    app().box.Box_connected = true; // left over from an earlier box
     window().osCaption = [] { return QString("Linux test"); };
     window().Update_Readable_Setting_Window();
     const QString expected = "[readable_settings]\r\n" + versionLine() +
@@ -87,7 +88,7 @@ TEST_F(SettingSummary, NoBoxGivesTheFiveLineReport) {
     EXPECT_EQ(app().log.Readable_settings_text, expected);
     EXPECT_EQ(window().txt_SettingSummary.text(), expected);
     EXPECT_EQ(window().caption(), "Orvex - Setting summary viewer");
-    EXPECT_FALSE(app().link.Quiet_connect_info);
+    EXPECT_FALSE(app().box.Quiet_connect_info);
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
 
@@ -97,11 +98,11 @@ TEST_F(SettingSummary, ABuildDuringTheQueryLeavesTheOuterQueryQuiet) {
     int calls = 0;
     w.Connect_Info_Click = [&] {
         if (calls++ == 0) w.Form_Activate(); // the window activated while the query waits
-        quiet.push_back(app().link.Quiet_connect_info);
+        quiet.push_back(app().box.Quiet_connect_info);
     };
     w.Update_Readable_Setting_Window();
     EXPECT_EQ(quiet, std::vector<bool>({true, true}));
-    EXPECT_FALSE(app().link.Quiet_connect_info);
+    EXPECT_FALSE(app().box.Quiet_connect_info);
 }
 
 TEST_F(SettingSummary, OperatingSystemLineIsThePcSettingsLabel) {
@@ -220,7 +221,7 @@ TEST_F(SettingSummaryWithBox, QueriesTheBoxQuietlyAndLeavesThePortClosed) {
     auto &window = ui::form<KV_Setting_Summary>();
     sim->clearReceived();
     window.Update_Readable_Setting_Window();
-    EXPECT_TRUE(app().link.Box_connected);
+    EXPECT_TRUE(app().box.Box_connected);
     EXPECT_TRUE(window.txt_SettingSummary.text().contains("\r\nSystem type: \t\tRX30\r\n"));
     EXPECT_TRUE(sim->receivedBytes().contains('v'));
     EXPECT_FALSE(port().portOpen());
@@ -238,9 +239,8 @@ TEST_F(SettingSummaryWithBox, SilentBoxGivesTheFiveLineReport) {
 
 TEST_F(SettingSummaryWithBox, WhileOnlineNothingGoesToTheBox) {
     openPort();
-    auto &link = app().link;
-    link.Box_Online = true;
-    setBox(link, false, true, true);
+    app().stream.Box_Online = true;
+    setBox(app().box, false, true, true);
     sim->clearReceived();
     auto &window = ui::form<KV_Setting_Summary>();
     window.Update_Readable_Setting_Window();

@@ -25,8 +25,8 @@ class ThrottleCalibration : public SensorEditorFixture {
 protected:
     ThrottleCalibration() {
         fakes->clock->fixedNow = QDateTime(QDate(2024, 5, 1), QTime(12, 34, 56));
-        app().link.Box_Online = true;
-        app().link.Logging_busy = true;
+        app().stream.Box_Online = true;
+        app().stream.Logging_busy = true;
         for (int b = 0; b < 2048; ++b)
             app().imageState.CardBytes[size_t(b)] = 1;
         image::pcImage().clearMarks(0, 2047);
@@ -145,8 +145,8 @@ TEST_F(ThrottleCalibration, NoAxisChangeWhenTheChannelCannotTakeTheSensor) {
 }
 
 TEST_F(ThrottleCalibration, AnOfflineClickGoesOnlineFirst) {
-    app().link.Box_Online = false;
-    app().link.Logging_busy = false;
+    app().stream.Box_Online = false;
+    app().stream.Logging_busy = false;
     // The online start opens the port and offers its dialog, closed here from inside the
     // start's wait. Whether a box then answers is the online start's own matter.
     bool offered = false;
@@ -165,7 +165,7 @@ TEST_F(ThrottleCalibration, AnOfflineClickGoesOnlineFirst) {
 }
 
 TEST_F(ThrottleCalibration, LoggingNotRunningEndsIdleAtTheFirstTick) {
-    app().link.Logging_busy = false;
+    app().stream.Logging_busy = false;
     ed().Calibrate_TPS_sens[0].click();
     ed().TPS_Timer.fire();
     ASSERT_EQ(fakes->messages->shown.size(), 1u);

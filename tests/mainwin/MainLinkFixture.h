@@ -26,7 +26,6 @@ protected:
             sim->waitForReceived(static_cast<size_t>(sim->receivedBytes().size()) + 1, 0.15);
         return sim->receivedBytes();
     }
-    boxlink::LinkState &link() { return app().link; }
 
     // The window's parts; the window itself (its timers, start-up) for the tests that drive it.
     mainwin::MainWindowParts w;

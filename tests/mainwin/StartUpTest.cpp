@@ -76,7 +76,7 @@ class StartUp : public testing_support::AppFixture {
     testing_support::RecordedFastWrite recordedFastWrite_;
 
 protected:
-    StartUp() { app().link.portSource = std::make_unique<boxlink::ListedPortSource>(); }
+    StartUp() { app().port.portSource = std::make_unique<boxlink::ListedPortSource>(); }
     // The shut-down reports to `calls`: it runs while they still exist.
     ~StartUp() override { app::App::uninstall(); }
 
@@ -95,7 +95,7 @@ protected:
         fakes = next_.get();
         fakes->folders->program = folder;
         app::App::install(std::make_unique<app::App>(next_->release()));
-        app().link.portSource = std::make_unique<boxlink::ListedPortSource>();
+        app().port.portSource = std::make_unique<boxlink::ListedPortSource>();
     }
     int failedReads() const {
         int n = 0;
@@ -129,7 +129,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
 
     // The missing file is told once, not once for every key the start reads.
     EXPECT_EQ(failedReads(), 1);
-    EXPECT_EQ(app().link.Baud_rate, 115200);
+    EXPECT_EQ(app().port.Baud_rate, 115200);
     EXPECT_TRUE(core.Language_code.isEmpty());
     EXPECT_TRUE(prefs().Language[0].value());
     EXPECT_TRUE(prefs().interface_option_a.value());
@@ -227,7 +227,7 @@ TEST_F(StartUp, StoredChoicesSelectTheirOptions) {
         BoostProgMain &w = ui::form<BoostProgMain>();
         w.Form_Load();
         prefs::KV_prefs &p = prefs();
-        EXPECT_EQ(app().link.Baud_rate, c.baud) << c.ini;
+        EXPECT_EQ(app().port.Baud_rate, c.baud) << c.ini;
         EXPECT_TRUE(p.ComSpeed_option[c.speedOption].value()) << c.ini;
         const std::map<QString, ui::OptionButton *> interfaces{
             {"a", &p.interface_option_a}, {"c", &p.interface_option_c}, {"d", &p.interface_option_d}};
@@ -291,7 +291,7 @@ TEST_F(StartUp, StoredValuesBeyondTheOptions) {
 }
 
 TEST_F(StartUp, GivesTheSerialPortItsDefaultsBeforeAnythingOpensIt) {
-    boxlink::SerialPort &port = app().link.MSComm1;
+    boxlink::SerialPort &port = app().port.MSComm1;
     port.setDTREnable(true);
     port.setRTSEnable(true);
     port.setHandshaking(boxlink::Handshake::RtsCts);
@@ -300,9 +300,9 @@ TEST_F(StartUp, GivesTheSerialPortItsDefaultsBeforeAnythingOpensIt) {
     port.setInputLen(5);
     port.setNullDiscard(true);
     port.setRThreshold(1);
-    app().link.Baud_rate = 9600;
+    app().port.Baud_rate = 9600;
     startProgram();
-    EXPECT_EQ(app().link.Baud_rate, 115200);
+    EXPECT_EQ(app().port.Baud_rate, 115200);
     EXPECT_FALSE(port.dtrEnable());
     EXPECT_FALSE(port.rtsEnable());
     EXPECT_EQ(port.handshaking(), boxlink::Handshake::None);
@@ -549,13 +549,13 @@ TEST_F(StartUpWithBox, TouchingTheWindowsScansNoPortAndWritesNoFile) {
     ui::form<logwin::KV_Log>();
     EXPECT_EQ(sim->receivedBytes(), "");
     EXPECT_EQ(QDir(fakes->folders->program).entryList(QDir::Files), QStringList{});
-    EXPECT_FALSE(app().link.MSComm1.portOpen());
+    EXPECT_FALSE(app().port.MSComm1.portOpen());
 }
 
 TEST_F(StartUpWithBox, ABoxFoundByTheProbeLeavesThePollTimerOffAndShutDownSaysGoodbye) {
     BoostProgMain &w = ui::form<BoostProgMain>();
     w.Form_Load();
-    EXPECT_TRUE(app().link.Box_connected);
+    EXPECT_TRUE(app().box.Box_connected);
     EXPECT_EQ(app().core.COM_port, kSimCom);
     EXPECT_FALSE(w.Check_connection_timer.timerEnabled());
     EXPECT_TRUE(w.menus().Online_mnu.enabled());
@@ -576,19 +576,19 @@ TEST_F(StartUpWithBox, ExitWhileOnlineStopsTheStreamBeforeThePortCloses) {
     BoostProgMain &w = ui::form<BoostProgMain>();
     w.Form_Load();
     fakes->clock->onProcessEvents = [this] {
-        if (!app().forms.loaded<logwin::Online_dialog>() || app().link.Online_dialog_answered) return;
+        if (!app().forms.loaded<logwin::Online_dialog>() || app().stream.Online_dialog_answered) return;
         if (ui::form<logwin::Online_dialog>().shown()) app().forms.close<logwin::Online_dialog>();
     };
     ui::form<logwin::KV_Log>().online().Start_ONLINE();
     fakes->clock->onProcessEvents = nullptr;
-    ASSERT_TRUE(app().link.Box_Online);
+    ASSERT_TRUE(app().stream.Box_Online);
     ASSERT_TRUE(port().portOpen());
     sim->clearReceived();
     app().forms.unload<BoostProgMain>();
     EXPECT_TRUE(sim->waitForReceived(1, 2.0));
     EXPECT_TRUE(sim->receivedBytes().startsWith("Q")) << sim->receivedBytes().toStdString();
     EXPECT_FALSE(port().portOpen());
-    EXPECT_FALSE(app().link.Box_Online);
+    EXPECT_FALSE(app().stream.Box_Online);
 }
 
 } // namespace

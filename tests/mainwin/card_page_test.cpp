@@ -51,13 +51,13 @@ TEST_F(CardPage, TheCardCommandsHoldTheirFlagWithTheTransferButtonsOff) {
     bool sawBusy = false, sawButtonsOff = false;
     // Without a PC/SC service the console only reports; the flag is held meanwhile.
     comm.txt_KalderStatus.onChange = [&] {
-        sawBusy |= app().link.Card_busy && app().link.transferBusy();
+        sawBusy |= app().transfer.Card_busy && app().transfer.transferBusy();
         sawButtonsOff |= !comm.Read_bin_command_cmd.enabled();
     };
     comm.cmd_FindKalder_Click();
     EXPECT_TRUE(sawBusy);
     EXPECT_TRUE(sawButtonsOff);
-    EXPECT_FALSE(app().link.Card_busy);
+    EXPECT_FALSE(app().transfer.Card_busy);
     EXPECT_TRUE(comm.Read_bin_command_cmd.enabled());
     // The console reports once more when the program closes, after this test's flags are gone.
     comm.txt_KalderStatus.onChange = nullptr;

@@ -55,7 +55,7 @@ TEST_F(CardPresentCheck, TheReplyDecidesWhetherACardIsInTheBox) {
         EXPECT_EQ(text(), c.outcome);
         // The port stays open for the next check.
         EXPECT_TRUE(port().portOpen());
-        EXPECT_FALSE(link().Box_info_busy);
+        EXPECT_FALSE(app().transfer.Box_info_busy);
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(CardPresentCheck, APortThatWillNotOpenIsNamed) {
 
 TEST_F(CardPresentCheck, WhileTheStreamOwnsThePortTheBoxIsNotAsked) {
     openPort();
-    link().Logging_busy = true;
+    app().stream.Logging_busy = true;
     press();
     EXPECT_EQ(text(), "< Port busy with logging >");
     EXPECT_TRUE(sim->receivedBytes().isEmpty());

@@ -24,8 +24,8 @@ protected:
     ConnectionPoll() { w.connectionTimer().setTimerEnabled(true); }
     void tick() { w.connectionTimer().fire(); }
     void expectFlagsClear() {
-        EXPECT_FALSE(link().Connection_check_busy);
-        EXPECT_FALSE(link().Box_read_busy);
+        EXPECT_FALSE(app().transfer.Connection_check_busy);
+        EXPECT_FALSE(app().transfer.Box_read_busy);
     }
 };
 
@@ -52,21 +52,22 @@ TEST_F(ConnectionPoll, NoBoxKeepsPolling) {
 TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
     for (Answer answer : {Answer::No, Answer::Yes}) {
         SCOPED_TRACE(answer == Answer::Yes ? "Yes" : "No");
-        link().Box_connected = false;
+        app().box.Box_connected = false;
         w.connectionTimer().setTimerEnabled(true);
         fakes->messages->shown.clear();
         fakes->messages->answers = {answer};
         calls.clear();
         // Yes goes online: the start's dialog is closed without a choice.
         fakes->clock->onProcessEvents = [this] {
-            if (ui::forms().loaded<logwin::Online_dialog>() && !link().Online_dialog_answered)
+            if (ui::forms().loaded<logwin::Online_dialog>() && !app().stream.Online_dialog_answered)
                 app().forms.close<logwin::Online_dialog>();
         };
         tick();
         fakes->clock->onProcessEvents = nullptr;
-        EXPECT_TRUE(link().Box_connected);
-        EXPECT_EQ(link().Box_model, "RX30");
-        EXPECT_EQ(w.comm().rs232_text.text(), "< " + link().Box_model + " RX" + link().Box_serial + " >");
+        EXPECT_TRUE(app().box.Box_connected);
+        EXPECT_EQ(app().box.Box_model, "RX30");
+        EXPECT_EQ(w.comm().rs232_text.text(),
+                  "< " + app().box.Box_model + " RX" + app().box.Box_serial + " >");
         EXPECT_EQ(w.menus().Online_mnu.caption(), "RX30 connected COM5");
         EXPECT_TRUE(w.menus().Online_mnu.enabled());
         EXPECT_FALSE(w.connectionTimer().timerEnabled());
@@ -74,8 +75,8 @@ TEST_F(ConnectionPoll, ABoxStopsThePollAndIsOfferedOnce) {
         EXPECT_EQ(fakes->messages->texts().count("Do you want to go ONLINE?"), 1);
         EXPECT_EQ(fakes->messages->shown[0].text, "Do you want to go ONLINE?");
         EXPECT_EQ(fakes->messages->shown[0].buttons, platform::Buttons::YesNo);
-        EXPECT_EQ(link().Logging_busy, answer == Answer::Yes);
-        if (link().Box_Online) log.online().Stop_ONLINE();
+        EXPECT_EQ(app().stream.Logging_busy, answer == Answer::Yes);
+        if (app().stream.Box_Online) log.online().Stop_ONLINE();
         expectFlagsClear();
     }
 }
@@ -85,7 +86,7 @@ TEST_F(ConnectionPoll, OpenPortStaysOpen) {
     fakes->messages->answers = {Answer::No};
     tick();
     EXPECT_TRUE(port().portOpen());
-    EXPECT_TRUE(link().Box_connected);
+    EXPECT_TRUE(app().box.Box_connected);
 }
 
 TEST_F(ConnectionPoll, PortThatWillNotOpen) {
@@ -104,50 +105,50 @@ TEST_F(ConnectionPoll, PortThatWillNotOpen) {
 TEST_F(ConnectionPoll, TicksThatStayOffThePort) {
     struct Case {
         const char *name;
-        bool boxlink::LinkState::*flag;
+        bool *flag;
     };
     const Case cases[] = {
-        {"online", &boxlink::LinkState::Box_Online},
-        {"read busy", &boxlink::LinkState::Box_read_busy},
-        {"write busy", &boxlink::LinkState::Box_write_busy},
-        {"info busy", &boxlink::LinkState::Box_info_busy},
-        {"delayed write", &boxlink::LinkState::Fast_write_busy},
+        {"online", &app().stream.Box_Online},
+        {"read busy", &app().transfer.Box_read_busy},
+        {"write busy", &app().transfer.Box_write_busy},
+        {"info busy", &app().transfer.Box_info_busy},
+        {"delayed write", &app().transfer.Fast_write_busy},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         // The transfer that waits has already found the box.
-        link().Box_connected = true;
-        link().*c.flag = true;
+        app().box.Box_connected = true;
+        *c.flag = true;
         w.comm().rs232_text.setText("kept");
         tick();
         EXPECT_TRUE(w.connectionTimer().timerEnabled());
         EXPECT_TRUE(fakes->messages->shown.empty()) << "no online question inside a transfer";
         EXPECT_EQ(w.comm().rs232_text.text(), "kept");
-        EXPECT_TRUE(link().*c.flag) << "the transfer's flag is its own";
-        EXPECT_FALSE(link().Connection_check_busy);
-        link().*c.flag = false;
+        EXPECT_TRUE(*c.flag) << "the transfer's flag is its own";
+        EXPECT_FALSE(app().transfer.Connection_check_busy);
+        *c.flag = false;
     }
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(ConnectionPoll, DuringACaptureTheEngineMenuFollowsTheLiveSpeed) {
-    link().Logging_busy = true;
+    app().stream.Logging_busy = true;
     for (double rpm : {850.0, 0.0}) {
         app().log.Current_signal_value.RPM = rpm;
         tick();
-        EXPECT_EQ(link().Engine_running, rpm > 0);
+        EXPECT_EQ(app().box.Engine_running, rpm > 0);
         EXPECT_EQ(w.menus().Engine_OnOff_mnu.caption(), rpm > 0 ? "Engine running" : "Engine off");
         EXPECT_EQ(w.menus().Engine_OnOff_mnu.enabled(), rpm > 0);
     }
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(fakes->messages->shown.empty());
     // A box found before is still offered.
-    link().Box_connected = true;
+    app().box.Box_connected = true;
     tick();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you want to go ONLINE?"});
     EXPECT_FALSE(w.connectionTimer().timerEnabled());
-    EXPECT_FALSE(link().Box_read_busy);
+    EXPECT_FALSE(app().transfer.Box_read_busy);
 }
 
 TEST_F(ConnectionPoll, TheEngineMenuFollowsTheBoxStatus) {
@@ -159,11 +160,11 @@ TEST_F(ConnectionPoll, TheEngineMenuFollowsTheBoxStatus) {
     for (const Case &c : {Case{"02", "Engine off", false}, Case{"03", "Engine running", true}}) {
         SCOPED_TRACE(c.caption);
         sim->with([&](boxsim::Box &b) { b.info.status2 = c.status2; });
-        link().Box_connected = false;
+        app().box.Box_connected = false;
         w.fuel().Adjust_current_frame[0].setVisible(true);
         fakes->messages->answers = {Answer::No};
         tick();
-        EXPECT_EQ(link().Engine_running, c.running);
+        EXPECT_EQ(app().box.Engine_running, c.running);
         EXPECT_EQ(w.menus().Engine_OnOff_mnu.caption(), c.caption);
         EXPECT_EQ(w.menus().Engine_OnOff_mnu.enabled(), c.running);
         EXPECT_EQ(w.fuel().Adjust_current_frame[0].visible(), c.running) << "hidden only with the engine off";
@@ -187,7 +188,7 @@ TEST_F(ConnectionPoll, AnErrorInAWorkingTickEndsIt) {
     core::Installed<boxlink::TransferView>::set(&view);
     w.menus().Online_mnu.setEnabled(true);
     tick();
-    EXPECT_TRUE(link().Box_connected);
+    EXPECT_TRUE(app().box.Box_connected);
     EXPECT_EQ(w.menus().Online_mnu.caption(), "System not connected");
     EXPECT_FALSE(w.menus().Online_mnu.enabled());
     EXPECT_TRUE(fakes->messages->shown.empty()) << "the tick ends before the online question";
@@ -212,7 +213,7 @@ TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
         {"ERR WRITE", comm.EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue"},
     };
     // The transfer knows the box: a tick that went on would offer online logging.
-    link().Box_connected = true;
+    app().box.Box_connected = true;
     app().core.Dataset_ID = 210;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

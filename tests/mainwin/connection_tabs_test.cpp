@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Failure.h"
+#include "link/TransferState.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogOnlinePanel.h"
@@ -175,19 +176,19 @@ TEST_F(MainTabs, MainTabSetsTheLimitsOfTheTableInView) {
 TEST_F(MainTabs, GeneralTabEnablesButtonsUnlessATransferWaits) {
     struct Case {
         const char *name;
-        bool boxlink::LinkState::*flag;
+        bool boxlink::TransferState::*flag;
         bool enables;
     };
     const Case cases[] = {
         {"idle", nullptr, true},
-        {"read busy", &boxlink::LinkState::Box_read_busy, false},
-        {"write busy", &boxlink::LinkState::Box_write_busy, false},
-        {"info busy", &boxlink::LinkState::Box_info_busy, false},
-        {"connection check", &boxlink::LinkState::Connection_check_busy, false},
-        {"fast write", &boxlink::LinkState::Fast_write_busy, false},
+        {"read busy", &boxlink::TransferState::Box_read_busy, false},
+        {"write busy", &boxlink::TransferState::Box_write_busy, false},
+        {"info busy", &boxlink::TransferState::Box_info_busy, false},
+        {"connection check", &boxlink::TransferState::Connection_check_busy, false},
+        {"fast write", &boxlink::TransferState::Fast_write_busy, false},
     };
     for (const Case &c : cases) {
-        boxlink::LinkState &link = app().link;
+        boxlink::TransferState &link = app().transfer;
         for (const Case &other : cases)
             if (other.flag) link.*other.flag = false;
         if (c.flag) link.*c.flag = true;

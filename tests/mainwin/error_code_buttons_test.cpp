@@ -16,22 +16,22 @@ using boxsim::Fault;
 class ErrorCodeButtons : public testing_support::MainLinkFixture {
 protected:
     ErrorCodeButtons() {
-        link().Box_connected = true;
+        app().box.Box_connected = true;
         for (int k = 1011; k <= 1022; ++k) {
-            link().Error_counters_master[size_t(k)] = uint8_t(k - 1000);
-            link().Error_counters_slave[size_t(k)] = 0x21;
+            app().box.Error_counters_master[size_t(k)] = uint8_t(k - 1000);
+            app().box.Error_counters_slave[size_t(k)] = 0x21;
         }
         w.comm().ErrCode_label[0].setVisible(true);
         w.comm().Error_Codes_txt.setVisible(true);
     }
     settings::KV_settings &kv() { return ui::form<settings::KV_settings>(); }
     void clearAll() {
-        probe.onStart = [this] { clearingDuringRefresh = link().Clearing_error_codes; };
+        probe.onStart = [this] { clearingDuringRefresh = app().transfer.Clearing_error_codes; };
         kv().Clear_Err_Counters_cmd[0].click();
     }
     bool countersCleared() {
         for (int k = 1011; k <= 1022; ++k)
-            if (link().Error_counters_master[size_t(k)] || link().Error_counters_slave[size_t(k)])
+            if (app().box.Error_counters_master[size_t(k)] || app().box.Error_counters_slave[size_t(k)])
                 return false;
         return true;
     }
@@ -48,7 +48,7 @@ TEST_F(ErrorCodeButtons, ClearingWritesZeroesHidesTheIndicatorAndRefreshes) {
     EXPECT_FALSE(w.comm().Error_Codes_txt.visible());
     EXPECT_EQ(probe.refreshes, 1);
     EXPECT_TRUE(clearingDuringRefresh) << "set for the whole clear";
-    EXPECT_FALSE(link().Clearing_error_codes);
+    EXPECT_FALSE(app().transfer.Clearing_error_codes);
     EXPECT_EQ(kv().Warning_label.byIndex(1017).caption(), "0");
     EXPECT_EQ(kv().Warning_label_high_slave.byIndex(1017).caption(), "0");
 }
@@ -65,14 +65,14 @@ TEST_F(ErrorCodeButtons, AClearThatDoesNotReachTheBoxKeepsTheCounters) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
-        const auto master = link().Error_counters_master;
-        const auto slave = link().Error_counters_slave;
+        const auto master = app().box.Error_counters_master;
+        const auto slave = app().box.Error_counters_slave;
         clearAll();
-        EXPECT_TRUE(link().Error_counters_master == master);
-        EXPECT_TRUE(link().Error_counters_slave == slave);
+        EXPECT_TRUE(app().box.Error_counters_master == master);
+        EXPECT_TRUE(app().box.Error_counters_slave == slave);
         EXPECT_TRUE(w.comm().ErrCode_label[0].visible());
         EXPECT_TRUE(fakes->messages->texts().filter("cleared").isEmpty());
-        EXPECT_FALSE(link().Clearing_error_codes);
+        EXPECT_FALSE(app().transfer.Clearing_error_codes);
         EXPECT_EQ(kv().Warning_label.byIndex(1017).caption(), "1");
         EXPECT_EQ(kv().Warning_label_high.byIndex(1017).caption(), "1");
         EXPECT_EQ(kv().Warning_label_slave.byIndex(1017).caption(), "2");
@@ -82,7 +82,7 @@ TEST_F(ErrorCodeButtons, AClearThatDoesNotReachTheBoxKeepsTheCounters) {
 TEST_F(ErrorCodeButtons, ReadingShowsTheBoxCounters) {
     sim->with([](boxsim::Box &b) { b.masterEeprom[1017] = 0x52; });
     kv().Clear_Err_Counters_cmd[1].click();
-    EXPECT_EQ(link().Error_counters_master[1017], 0x52);
+    EXPECT_EQ(app().box.Error_counters_master[1017], 0x52);
     EXPECT_EQ(kv().Warning_label.byIndex(1017).caption(), "5");
     EXPECT_EQ(kv().Warning_label_high.byIndex(1017).caption(), "2");
 }
@@ -119,20 +119,20 @@ TEST_F(ErrorCodeButtons, ClearDistanceAndFuelOnAPortThatWillNotOpenReportsNothin
 TEST_F(ErrorCodeButtons, ClearDistanceAndFuelLeavesABusyPortAlone) {
     const struct {
         const char *name;
-        bool boxlink::LinkState::*flag;
+        bool *flag;
     } cases[] = {
-        {"online", &boxlink::LinkState::Box_Online},
-        {"logging", &boxlink::LinkState::Using_Comm1_for_Logging},
-        {"connection check", &boxlink::LinkState::Connection_check_busy},
-        {"reading", &boxlink::LinkState::Box_read_busy},
+        {"online", &app().stream.Box_Online},
+        {"logging", &app().stream.Using_Comm1_for_Logging},
+        {"connection check", &app().transfer.Connection_check_busy},
+        {"reading", &app().transfer.Box_read_busy},
     };
     openPort();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        link().*c.flag = true;
+        *c.flag = true;
         const int waiting = port().inBufferCount();
         kv().Command5.click();
-        link().*c.flag = false;
+        *c.flag = false;
         EXPECT_TRUE(sent().isEmpty());
         EXPECT_EQ(port().inBufferCount(), waiting);
         EXPECT_TRUE(port().portOpen());

@@ -7,6 +7,7 @@
 #include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/PortControl.h"
+#include "link/TransferState.h"
 #include "logwin/LogMenus.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/MainMenus.h"
@@ -20,7 +21,7 @@ using boxsim::Fault;
 class ErrorCounters : public testing_support::MainLinkFixture {
 protected:
     ErrorCounters() {
-        link().Box_connected = true;
+        app().box.Box_connected = true;
         sim->with([](boxsim::Box &b) {
             b.masterEeprom[1010] = 0xFF;
             b.masterEeprom[1011] = 0x12;
@@ -38,8 +39,8 @@ protected:
         EXPECT_EQ(w.menus().mnu_Error_Code.visible(), shown);
         EXPECT_EQ(log.menus().mnu_Error_code.visible(), shown);
     }
-    uint8_t master(int k) { return link().Error_counters_master[size_t(k)]; }
-    uint8_t slave(int k) { return link().Error_counters_slave[size_t(k)]; }
+    uint8_t master(int k) { return app().box.Error_counters_master[size_t(k)]; }
+    uint8_t slave(int k) { return app().box.Error_counters_slave[size_t(k)]; }
     // Replaces the box's dump after "r" + `command` by `reply`.
     void dumpReply(char command, const QByteArray &reply) {
         sim->with([&](boxsim::Box &b) {
@@ -61,9 +62,9 @@ TEST_F(ErrorCounters, ReadsMasterAndSlave) {
     };
     for (const Case &c : {Case{false, "Qrd", 0}, Case{true, "Qrdrs", 0x30}}) {
         SCOPED_TRACE(c.slavePresent ? "with slave" : "master only");
-        link().Slave_present = c.slavePresent;
+        app().box.Slave_present = c.slavePresent;
         sim->with([&](boxsim::Box &b) { b.info.slave = c.slavePresent; });
-        link().Error_counters_slave[1015] = 0x77;
+        app().box.Error_counters_slave[1015] = 0x77;
         sim->clearReceived();
         calls.clear();
         showIndicators(false);
@@ -79,7 +80,7 @@ TEST_F(ErrorCounters, ReadsMasterAndSlave) {
                   "EE Read started " + time() + "\r\nEE Read finished " + time() + "\r\n");
         EXPECT_EQ(calls, redraw);
         EXPECT_FALSE(port().portOpen());
-        EXPECT_FALSE(link().Box_read_busy);
+        EXPECT_FALSE(app().transfer.Box_read_busy);
         EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
     }
 }
@@ -95,7 +96,7 @@ TEST_F(ErrorCounters, IndicatorsFollowAnyNibbleOfEitherBox) {
         {"master high nibble", 0x10, 0, true},
         {"slave low nibble", 0, 0x01, true},
     };
-    link().Slave_present = true;
+    app().box.Slave_present = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sim->with([&](boxsim::Box &b) {
@@ -131,9 +132,9 @@ TEST_F(ErrorCounters, AFailedDumpLeavesCountersAndIndicators) {
         SCOPED_TRACE(c.name);
         sim->with([](boxsim::Box &b) { installCommands(b); });
         c.fault();
-        link().Slave_present = c.slavePresent;
-        link().Error_counters_slave[1011] = 0x05;
-        if (!c.slavePresent) link().Error_counters_master[1011] = 0x05;
+        app().box.Slave_present = c.slavePresent;
+        app().box.Error_counters_slave[1011] = 0x05;
+        if (!c.slavePresent) app().box.Error_counters_master[1011] = 0x05;
         showIndicators(false);
         calls.clear();
         w.comm().EE_Read_Settings.click();
@@ -149,7 +150,7 @@ TEST_F(ErrorCounters, AFailedDumpLeavesCountersAndIndicators) {
 }
 
 TEST_F(ErrorCounters, NoBoxKnownAsksNothingAndKeepsThePortOpen) {
-    link().Box_connected = false;
+    app().box.Box_connected = false;
     w.comm().EE_Read_Settings.click();
     EXPECT_EQ(sent(), "Q");
     EXPECT_EQ(w.comm().rs232_text.text(), "EERead aborted " + time());
@@ -175,7 +176,7 @@ TEST_F(ErrorCounters, ReadKeepsOrRestoresThePort) {
         SCOPED_TRACE(c.name);
         if (c.openBefore) openPort();
         w.comm().Read_verify_mode = c.verifyMode;
-        link().Error_counters_master[1011] = 0;
+        app().box.Error_counters_master[1011] = 0;
         sim->clearReceived();
         calls.clear();
         w.comm().EE_Read_Settings.click();
@@ -184,7 +185,7 @@ TEST_F(ErrorCounters, ReadKeepsOrRestoresThePort) {
         EXPECT_EQ(calls, redraw);
         EXPECT_EQ(port().portOpen(), c.openBefore);
         EXPECT_FALSE(w.comm().Read_verify_mode);
-        EXPECT_FALSE(link().Box_read_busy);
+        EXPECT_FALSE(app().transfer.Box_read_busy);
         if (c.openBefore) boxlink::Control_MSComm(false);
     }
 }
@@ -192,12 +193,12 @@ TEST_F(ErrorCounters, ReadKeepsOrRestoresThePort) {
 TEST_F(ErrorCounters, ReadOnAPortThatWillNotOpenScansThePorts) {
     app().core.COM_port = 9;
     w.comm().Read_verify_mode = true;
-    link().Error_counters_master[1011] = 0x05;
+    app().box.Error_counters_master[1011] = 0x05;
     w.comm().EE_Read_Settings.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "< Failed to open COM9 >");
-    EXPECT_TRUE(link().Port_open_failed);
+    EXPECT_TRUE(app().transfer.Port_open_failed);
     EXPECT_FALSE(w.comm().Read_verify_mode);
-    EXPECT_FALSE(link().Box_read_busy);
+    EXPECT_FALSE(app().transfer.Box_read_busy);
     EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
     EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"}) << "the port scan, no redraw";
     EXPECT_EQ(master(1011), 0x05);
@@ -235,24 +236,24 @@ TEST_F(ErrorCounters, AFailingRedrawIsReportedAndTheReadFinishes) {
         EXPECT_EQ(master(1011), 0x12) << "the counters were read before";
         EXPECT_EQ(calls, redraw);
         EXPECT_EQ(debugLines().mid(linesBefore).filter("Error in"), c.errorLines);
-        EXPECT_FALSE(link().Box_read_busy);
+        EXPECT_FALSE(app().transfer.Box_read_busy);
         EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
         EXPECT_FALSE(port().portOpen());
     }
 }
 
 TEST_F(ErrorCounters, NothingStartsWhileATransferWaits) {
-    const bool boxlink::LinkState::*flags[] = {
-        &boxlink::LinkState::Connection_check_busy, &boxlink::LinkState::Box_read_busy,
-        &boxlink::LinkState::Box_write_busy, &boxlink::LinkState::Box_info_busy,
-        &boxlink::LinkState::Fast_write_busy};
+    const bool boxlink::TransferState::*flags[] = {
+        &boxlink::TransferState::Connection_check_busy, &boxlink::TransferState::Box_read_busy,
+        &boxlink::TransferState::Box_write_busy, &boxlink::TransferState::Box_info_busy,
+        &boxlink::TransferState::Fast_write_busy};
     for (auto flag : flags) {
-        link().*const_cast<bool boxlink::LinkState::*>(flag) = true;
+        app().transfer.*const_cast<bool boxlink::TransferState::*>(flag) = true;
         w.comm().rs232_text.setText("kept");
         w.comm().EE_Read_Settings.click();
         w.comm().EE_Write_Settings_Fast.click();
         EXPECT_EQ(w.comm().rs232_text.text(), "kept");
-        link().*const_cast<bool boxlink::LinkState::*>(flag) = false;
+        app().transfer.*const_cast<bool boxlink::TransferState::*>(flag) = false;
     }
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(calls.isEmpty());
@@ -260,8 +261,8 @@ TEST_F(ErrorCounters, NothingStartsWhileATransferWaits) {
 
 TEST_F(ErrorCounters, CleanWriteIsThirtyFourRequests) {
     for (int k = 1011; k <= 1022; ++k)
-        link().Error_counters_master[size_t(k)] = uint8_t(k == 1011 ? 0xA5 : k - 1000);
-    link().Clearing_error_codes = true;
+        app().box.Error_counters_master[size_t(k)] = uint8_t(k == 1011 ? 0xA5 : k - 1000);
+    app().transfer.Clearing_error_codes = true;
     w.comm().EE_Write_Settings_Fast.click();
 
     QByteArray digits;
@@ -276,15 +277,15 @@ TEST_F(ErrorCounters, CleanWriteIsThirtyFourRequests) {
               "EE Write started " + time() + "\r\nUE OK OK\r\n12byte EE Write finished M " + time());
     EXPECT_EQ(fakes->messages->texts(), QStringList{"All error codes are cleared"});
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Information);
-    EXPECT_FALSE(link().Box_write_error);
-    EXPECT_FALSE(link().Box_write_busy);
+    EXPECT_FALSE(app().transfer.Box_write_error);
+    EXPECT_FALSE(app().transfer.Box_write_busy);
     EXPECT_FALSE(port().portOpen());
     EXPECT_TRUE(w.comm().EE_Write_Settings_Fast.enabled());
 }
 
 TEST_F(ErrorCounters, AFailedByteRestartsTheWrite) {
-    link().Slave_present = true;
-    link().Fast_write_busy = false;
+    app().box.Slave_present = true;
+    app().transfer.Fast_write_busy = false;
     openPort();
     sim->with([](boxsim::Box &b) { b.addFault(Fault::byteError(3)); });
     w.comm().EE_Write_Settings_Fast.click();
@@ -305,11 +306,11 @@ TEST_F(ErrorCounters, AMissingFinishAnswerIsOnlyTraced) {
     EXPECT_EQ(w.transferLog().text(),
               "EE Write started " + time() + "\r\nUE error \r\n12byte EE Write finished M " + time());
     EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M");
-    EXPECT_FALSE(link().Box_write_error);
+    EXPECT_FALSE(app().transfer.Box_write_error);
 }
 
 TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
-    link().Clearing_error_codes = true;
+    app().transfer.Clearing_error_codes = true;
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
     w.comm().EE_Write_Settings_Fast.click();
     QByteArray attempts;
@@ -324,7 +325,7 @@ TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
                                         time()));
     EXPECT_TRUE(w.transferLog().visible());
     EXPECT_EQ(ui::form<diagnostics::KV_Debug>().Text1.text(), w.transferLog().text());
-    EXPECT_TRUE(link().Box_write_error);
+    EXPECT_TRUE(app().transfer.Box_write_error);
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_FALSE(port().portOpen());
 }
@@ -332,13 +333,13 @@ TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
 // Nothing is sent, noted or scanned: the write only puts its flags and the port back.
 TEST_F(ErrorCounters, WriteOnAPortThatWillNotOpen) {
     app().core.COM_port = 9;
-    link().Fast_write_busy = false;
+    app().transfer.Fast_write_busy = false;
     w.comm().Write_trace = QStringLiteral("last write");
     w.comm().EE_Write_Settings_Fast.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "< Failed to open COM9 >");
-    EXPECT_FALSE(link().Box_write_busy);
-    EXPECT_FALSE(link().Fast_write_busy);
-    EXPECT_FALSE(link().Box_write_error);
+    EXPECT_FALSE(app().transfer.Box_write_busy);
+    EXPECT_FALSE(app().transfer.Fast_write_busy);
+    EXPECT_FALSE(app().transfer.Box_write_error);
     EXPECT_FALSE(port().portOpen());
     EXPECT_TRUE(w.comm().EE_Write_Settings_Fast.enabled());
     EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());

@@ -13,8 +13,10 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "image/Image.h"
-#include "link/LinkState.h"
+#include "link/BoxState.h"
 #include "link/PortControl.h"
+#include "link/StreamState.h"
+#include "link/TransferState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FastWriteUndo.h"
@@ -34,9 +36,9 @@ struct Running {
     std::function<void(BoostProgMain &)> run;
 };
 
-void connected(boxlink::LinkState &link, core::CoreState &core) {
-    link.Box_connected = true;
-    link.Quiet_connect_info = true;
+void connected(boxlink::BoxState &box, core::CoreState &core) {
+    box.Box_connected = true;
+    box.Quiet_connect_info = true;
     core.Dataset_ID = 210;
 }
 
@@ -69,8 +71,8 @@ TEST_P(ExitDuringTransfer, TheProgramEndsOnceTheHandlerReturned) {
             GetParam().run(w);
             fakes->clock->onProcessEvents = nullptr;
             goneDuringTheRun = !ui::forms().loaded<BoostProgMain>();
-            EXPECT_FALSE(app().link.transferBusy());
-            EXPECT_FALSE(app().link.Connection_check_busy);
+            EXPECT_FALSE(app().transfer.transferBusy());
+            EXPECT_FALSE(app().transfer.Connection_check_busy);
         });
         // Nothing may keep the program alive; a test that fails must not hang.
         if (!ui::forms().empty()) QCoreApplication::exit(1);
@@ -83,8 +85,8 @@ TEST_P(ExitDuringTransfer, TheProgramEndsOnceTheHandlerReturned) {
     EXPECT_TRUE(app().forms.empty());
     EXPECT_TRUE(app().core.Exiting);
     EXPECT_FALSE(port().portOpen());
-    EXPECT_FALSE(app().link.Box_Online);
-    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_FALSE(app().stream.Box_Online);
+    EXPECT_FALSE(app().stream.Logging_busy);
 }
 
 const Running kRunning[] = {
@@ -93,20 +95,20 @@ const Running kRunning[] = {
          sim.with([](boxsim::Box &b) { b.addFault(boxsim::Fault::silent(0, -1)); });
      },
      [](BoostProgMain &w) { w.Check_connection_timer.fire(); }},
-    {"read", [](boxsim::Simulator &) { connected(boxlink::state(), core::state()); },
+    {"read", [](boxsim::Simulator &) { connected(boxlink::boxState(), core::state()); },
      [](BoostProgMain &w) { w.comm().Read_bin_command_cmd_Click(); }},
-    {"logRead", [](boxsim::Simulator &) { connected(boxlink::state(), core::state()); },
+    {"logRead", [](boxsim::Simulator &) { connected(boxlink::boxState(), core::state()); },
      [](BoostProgMain &w) { w.comm().Read_Logmem_bin_command_cmd_Click(); }},
     // Online, an edit's quiet second over: Exit comes in the fast write's waits.
-    {"fastWrite", [](boxsim::Simulator &) { connected(boxlink::state(), core::state()); },
+    {"fastWrite", [](boxsim::Simulator &) { connected(boxlink::boxState(), core::state()); },
      [](BoostProgMain &w) {
-         auto &link = boxlink::state();
+         auto &stream = boxlink::streamState();
          ASSERT_TRUE(boxlink::Control_MSComm(true));
-         link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
+         stream.Box_Online = stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
          image::pcImage().edit(300, 7, image::effect::Mark);
          w.fastWriteUndo().Write_Fast_while_logging();
          w.fastWriteUndo().Delayed_Write_Timer.fire();
-         EXPECT_FALSE(link.Fast_write_busy);
+         EXPECT_FALSE(boxlink::transferState().Fast_write_busy);
      }},
 };
 

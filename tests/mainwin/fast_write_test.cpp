@@ -20,7 +20,7 @@ protected:
     // Online as the start leaves it: the port open and the stream's input taken.
     void online() {
         openPort();
-        link().Box_Online = link().Logging_busy = link().Using_Comm1_for_Logging = true;
+        app().stream.Box_Online = app().stream.Logging_busy = app().stream.Using_Comm1_for_Logging = true;
         sim->clearReceived();
     }
     void edit(int byte, uint8_t value) {
@@ -50,8 +50,8 @@ TEST_F(FastWrite, OneEditIsWrittenAfterTheQuietSecondBetweenStopAndRestart) {
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
     EXPECT_EQ(mark(300), 0);
     EXPECT_FALSE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
-    EXPECT_FALSE(link().Fast_write_busy);
-    EXPECT_TRUE(link().Using_Comm1_for_Logging);
+    EXPECT_FALSE(app().transfer.Fast_write_busy);
+    EXPECT_TRUE(app().stream.Using_Comm1_for_Logging);
 }
 
 TEST_F(FastWrite, EditsWithinTheSecondGoAsOneBlockFromFirstToLast) {
@@ -81,7 +81,7 @@ TEST_F(FastWrite, AnEditDuringTheWritesWaitsFollowsInTheNextWrite) {
     bool edited = false;
     fakes->clock->onProcessEvents = [&] {
         // After the write took its span: during the block write or the wait after it.
-        if (edited || !link().Fast_write_busy || link().Using_Comm1_for_Logging) return;
+        if (edited || !app().transfer.Fast_write_busy || app().stream.Using_Comm1_for_Logging) return;
         edited = true;
         edit(301, 9);
     };
@@ -101,13 +101,13 @@ TEST_F(FastWrite, AnEditDuringTheWritesWaitsFollowsInTheNextWrite) {
 TEST_F(FastWrite, AnEditWhileTheConnectionCheckHoldsThePortWaitsForTheNextQuietSecond) {
     online();
     edit(300, 0x5A);
-    link().Connection_check_busy = true;
+    app().transfer.Connection_check_busy = true;
     tick();
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(mark(300), 255);
     EXPECT_TRUE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
-    EXPECT_TRUE(link().Deferred_transfers.empty());
-    link().Connection_check_busy = false;
+    EXPECT_TRUE(app().transfer.Deferred_transfers.empty());
+    app().transfer.Connection_check_busy = false;
     tick();
     EXPECT_TRUE(sent().startsWith("QbW" + header(300, 1))) << sent().left(12).toHex().toStdString();
     EXPECT_EQ(mark(300), 0);
@@ -118,13 +118,13 @@ TEST_F(FastWrite, BothBlockWritesRefusedKeepTheMarksAndSayNotUpdated) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::shortReply('W', 5, 2)); });
     edit(300, 3);
     tick();
-    EXPECT_TRUE(link().Box_write_error);
+    EXPECT_TRUE(app().transfer.Box_write_error);
     EXPECT_EQ(mark(300), 255);
     EXPECT_NE(w.comm().rs232_text.text(), "< Settings updated R2E>");
     EXPECT_TRUE(w.comm().rs232_text.text().contains("NOT updated"));
     EXPECT_TRUE(w.comm().Write_trace.contains("Fast write retry2 error"));
-    EXPECT_TRUE(link().Using_Comm1_for_Logging);
-    EXPECT_FALSE(link().Fast_write_busy);
+    EXPECT_TRUE(app().stream.Using_Comm1_for_Logging);
+    EXPECT_FALSE(app().transfer.Fast_write_busy);
 }
 
 TEST_F(FastWrite, ARefusedBlockFallsBackToTheFirstKilobyteButItsLastByte) {
@@ -148,10 +148,10 @@ TEST_F(FastWrite, ARefusedBlockFallsBackToTheFirstKilobyteButItsLastByte) {
     EXPECT_EQ(box[1023], 0x11) << "the kilobyte's last byte is not sent";
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated R2>");
     EXPECT_TRUE(w.comm().Write_trace.contains("Fast write retry2 1024 Bytes " + time()));
-    EXPECT_FALSE(link().Box_write_error);
+    EXPECT_FALSE(app().transfer.Box_write_error);
     EXPECT_EQ(mark(300), 0);
-    EXPECT_FALSE(link().Fast_write_busy);
-    EXPECT_TRUE(link().Using_Comm1_for_Logging);
+    EXPECT_FALSE(app().transfer.Fast_write_busy);
+    EXPECT_TRUE(app().stream.Using_Comm1_for_Logging);
 }
 
 // The log window holds the stream: closed inside the write's waits it ends the
@@ -172,9 +172,9 @@ TEST_F(FastWrite, ClosingTheLogWindowDuringTheWriteLeavesTheStreamStopped) {
     fakes->clock->onProcessEvents = nullptr;
     ASSERT_TRUE(closed);
     EXPECT_FALSE(port().portOpen());
-    EXPECT_FALSE(link().Box_Online);
-    EXPECT_FALSE(link().Using_Comm1_for_Logging);
-    EXPECT_FALSE(link().Fast_write_busy);
+    EXPECT_FALSE(app().stream.Box_Online);
+    EXPECT_FALSE(app().stream.Using_Comm1_for_Logging);
+    EXPECT_FALSE(app().transfer.Fast_write_busy);
     EXPECT_FALSE(log.online().Timer1.timerEnabled());
     EXPECT_FALSE(log.online().timer_LogAlert.timerEnabled());
     const QByteArray s = sent();

@@ -10,7 +10,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
-#include "link/LinkState.h"
+#include "link/TransferState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "mainwin/BoostProgMain.h"
@@ -132,13 +132,13 @@ TEST_F(Hotkeys, ARepeatWhileTheActionOrATransferRunsIsDropped) {
     press('A');
     EXPECT_EQ(actions, 2) << "the next repeat after it acts";
 
-    for (bool boxlink::LinkState::*busy :
-         {&boxlink::LinkState::Box_read_busy, &boxlink::LinkState::Fast_write_busy,
-          &boxlink::LinkState::Connection_check_busy}) {
-        app().link.*busy = true;
+    for (bool boxlink::TransferState::*busy :
+         {&boxlink::TransferState::Box_read_busy, &boxlink::TransferState::Fast_write_busy,
+          &boxlink::TransferState::Connection_check_busy}) {
+        app().transfer.*busy = true;
         press('S');
         press(' ');
-        app().link.*busy = false;
+        app().transfer.*busy = false;
     }
     EXPECT_EQ(actions, 2);
     EXPECT_EQ(w.sstab_Main.tab(), 1) << "the dropped S selected nothing";

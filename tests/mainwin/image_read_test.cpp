@@ -40,7 +40,7 @@ std::function<void(boxsim::Box &)> misframe(char command) {
 class ImageRead : public testing_support::MainLinkFixture {
 protected:
     explicit ImageRead(BoxLine kind = BoxLine::Memory) : MainLinkFixture(kind) {
-        link().Box_connected = true;
+        app().box.Box_connected = true;
         app().core.Dataset_ID = 210;
         app().log.Log_Settings_Tab[20][2] = "Volvo";
         app().core.Title_prefix = "RX30 - ";
@@ -74,7 +74,7 @@ protected:
         EXPECT_TRUE(app().imageState.CardByte_marks == marksBefore) << "unsent edits keep their marks";
     }
     void expectIdle() {
-        EXPECT_FALSE(link().Box_read_busy);
+        EXPECT_FALSE(app().transfer.Box_read_busy);
         EXPECT_FALSE(w.comm().Read_verify_mode);
         EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
         EXPECT_TRUE(log.online().cmd_ONLINE.enabled());
@@ -101,7 +101,7 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
         app().core.Dataset_ID = int16_t(c.dataset);
         app().imageState.CardBytes = before;
         app().imageState.CardByte_marks = marksBefore;
-        app().link.Receive_image.fill(0);
+        app().box.Receive_image.fill(0);
         sim->clearReceived();
         calls.clear();
         w.comm().Read_bin_command_cmd.click();
@@ -120,7 +120,7 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
         EXPECT_EQ(app().core.Settings_file_name, "New1.vpj");
         EXPECT_TRUE(app().core.Settings_valid);
         EXPECT_EQ(w.form().caption(), "RX30 - Settings loaded from Volvo");
-        EXPECT_FALSE(link().Box_read_error);
+        EXPECT_FALSE(app().transfer.Box_read_error);
         EXPECT_EQ(calls, redraw);
         EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), box[7])
             << "the refresh shows the new image";
@@ -155,7 +155,7 @@ TEST_F(ImageRead, ABadBlockLeavesImageAndMarks) {
         w.comm().Read_bin_command_cmd.click();
         EXPECT_EQ(sent(), c.requests);
         expectImageUntouched();
-        EXPECT_TRUE(link().Box_read_error);
+        EXPECT_TRUE(app().transfer.Box_read_error);
         EXPECT_EQ(w.comm().rs232_text.text(), "Read aborted " + time());
         EXPECT_TRUE(w.transferLog().text().endsWith("Read aborted " + time() + "\r\n"));
         EXPECT_EQ(calls, redraw);
@@ -252,7 +252,7 @@ TEST_F(ImageRead, ABoxWithoutUnitNameLeavesNoDanglingFromInTheTitle) {
 }
 
 TEST_F(ImageRead, UnknownBoxIsQueriedFirst) {
-    link().Box_connected = false;
+    app().box.Box_connected = false;
     w.comm().Read_bin_command_cmd.click();
     EXPECT_TRUE(sent().endsWith("bR"));
     EXPECT_TRUE(sent().contains('v'));
@@ -272,15 +272,15 @@ TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        link().Box_connected = false;
+        app().box.Box_connected = false;
         app().core.COM_port = c.comPort;
         if (c.silentBox) sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
         w.transferLog().setText("");
         calls.clear();
         w.comm().Read_bin_command_cmd.click();
         EXPECT_EQ(w.comm().rs232_text.text(), "< Failed to open COM" + QString::number(c.comPort) + " >");
-        EXPECT_TRUE(link().Port_open_failed);
-        EXPECT_TRUE(link().Box_read_error);
+        EXPECT_TRUE(app().transfer.Port_open_failed);
+        EXPECT_TRUE(app().transfer.Box_read_error);
         EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"}) << "the port scan, no redraw";
         EXPECT_EQ(w.transferLog().text(), c.log.isEmpty() ? QString() : c.log + time() + "\r\n");
         expectImageUntouched();
@@ -289,7 +289,7 @@ TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
 }
 
 TEST_F(ImageRead, NothingWhileTheConnectionCheckTalks) {
-    link().Connection_check_busy = true;
+    app().transfer.Connection_check_busy = true;
     w.comm().rs232_text.setText("busy");
     w.comm().Read_bin_command_cmd.click();
     w.comm().Verify_bR_Settings.click();
@@ -307,7 +307,7 @@ TEST_F(ImageRead, AFailingRefreshStepLeavesTheReadFinished) {
     };
     w.comm().Read_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
-    EXPECT_FALSE(link().Box_read_error);
+    EXPECT_FALSE(app().transfer.Box_read_error);
     EXPECT_EQ(calls, redraw) << "the later steps still ran";
     EXPECT_EQ(debugLines().filter("Error in"), QStringList(2, "Error in Update AllInvalid property value"))
         << debugLines().filter("Error in").join(" | ").toStdString();
@@ -324,7 +324,7 @@ TEST_F(ImageRead, AFailingRelayoutStepLeavesTheReadFinished) {
     };
     w.comm().Read_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
-    EXPECT_FALSE(link().Box_read_error);
+    EXPECT_FALSE(app().transfer.Box_read_error);
     EXPECT_EQ(calls, redraw);
     EXPECT_EQ(debugLines().filter("Error in"), QStringList{"Error in Update tabsInvalid property value"});
     expectIdle();
@@ -373,7 +373,7 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
 
 TEST_F(ImageVerify, NoDifferenceFinishesForMasterOrMasterAndSlave) {
     for (bool slave : {false, true}) {
-        link().Slave_present = slave;
+        app().box.Slave_present = slave;
         w.comm().Verify_bR_Settings.click();
         EXPECT_EQ(w.comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
         EXPECT_TRUE(
@@ -386,7 +386,7 @@ TEST_F(ImageVerify, AFailedBlockEndsWithoutRedrawAndLeavesThePortOpen) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::badChecksum('R')); });
     w.comm().Verify_bR_Settings.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "< Error in updating >");
-    EXPECT_TRUE(link().Box_read_error);
+    EXPECT_TRUE(app().transfer.Box_read_error);
     EXPECT_TRUE(calls.isEmpty()) << "no redraw";
     EXPECT_FALSE(ui::form<mainwin::KV_Verify_frm>().shown());
     EXPECT_TRUE(port().portOpen());
@@ -404,7 +404,7 @@ TEST_F(ImageVerify, AWriteThatVerifiesKeepsTheStatusAndListsNoBytes) {
         {"differences", true, "Some master miss match\r\n"},
         {"no difference", false, "No master miss match\r\nVerify finished " + time() + "\r\n"},
     };
-    link().Box_write_busy = true;
+    app().transfer.Box_write_busy = true;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         sim->with([&](boxsim::Box &b) {
@@ -416,7 +416,7 @@ TEST_F(ImageVerify, AWriteThatVerifiesKeepsTheStatusAndListsNoBytes) {
         EXPECT_EQ(w.comm().rs232_text.text(), "< Read started " + time() + " >")
             << "the write reports for itself";
         EXPECT_EQ(w.comm().Verify_mismatch, c.differ);
-        EXPECT_TRUE(link().Box_write_busy) << "the write's flag is its own";
+        EXPECT_TRUE(app().transfer.Box_write_busy) << "the write's flag is its own";
     }
 }
 

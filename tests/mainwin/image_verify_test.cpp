@@ -78,15 +78,15 @@ TEST_F(VerifyCommand, OnlyComparedBytesAreReportedAndMarkedForTheRefresh) {
                          testing_support::refreshCalls());
     EXPECT_FALSE(anyMark()) << "after VERIFY nothing is marked for writing";
     EXPECT_FALSE(main().comm().Read_verify_mode);
-    EXPECT_FALSE(app().link.Box_read_busy);
+    EXPECT_FALSE(app().transfer.Box_read_busy);
     EXPECT_TRUE(main().comm().Verify_bR_Settings.enabled());
     EXPECT_FALSE(port().portOpen());
 }
 
 TEST_F(VerifyCommand, IdenticalImageReportsMasterOrBoth) {
     for (bool slave : {false, true}) {
-        app().link.Box_connected = true;
-        app().link.Slave_present = slave;
+        app().box.Box_connected = true;
+        app().box.Slave_present = slave;
         main().comm().Verify_Check.setValue(slave ? 1 : 0);
         // A dataset above 210 has a second kilobyte, read as well.
         app().core.Dataset_ID = slave ? 211 : 210;
@@ -126,7 +126,7 @@ TEST_F(VerifyCommand, FailedReadEndsWithoutRefresh) {
     app().imageState.CardByte_marks[10] = 255;
     main().comm().Verify_bR_Settings_Click();
     EXPECT_EQ(main().comm().rs232_text.text(), "< Error in updating >");
-    EXPECT_TRUE(app().link.Box_read_error);
+    EXPECT_TRUE(app().transfer.Box_read_error);
     EXPECT_FALSE(calls.contains("Update_All"));
     EXPECT_EQ(app().imageState.CardByte_marks[10], 255) << "a failed read leaves the marks";
     EXPECT_FALSE(main().comm().Read_verify_mode);
@@ -134,7 +134,7 @@ TEST_F(VerifyCommand, FailedReadEndsWithoutRefresh) {
 }
 
 TEST_F(VerifyCommand, VerifyInsideAWriteOnlyNotesItsStart) {
-    app().link.Box_write_busy = true;
+    app().transfer.Box_write_busy = true;
     main().transferLog().setText("Write started\r\n");
     main().comm().rs232_text.setText("Writing... ");
     sim->with([](Box &b) { b.image[17] ^= 1; });
@@ -153,7 +153,7 @@ TEST_F(VerifyCommand, AnImageMatchingNowhereIsNotedWholeAndTheLogSetOnce) {
         for (uint8_t &byte : b.image)
             byte ^= 0xFF;
     });
-    app().link.Box_connected = true;
+    app().box.Box_connected = true;
     int logSets = 0;
     main().transferLog().subscribe([&] { ++logSets; });
     main().comm().Verify_bR_Settings_Click();

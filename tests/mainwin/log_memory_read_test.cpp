@@ -31,7 +31,7 @@ void misplaceTheClosingAt(boxsim::Box &b) {
 class LogMemoryRead : public testing_support::MainLinkFixture {
 protected:
     LogMemoryRead() {
-        link().Box_connected = true;
+        app().box.Box_connected = true;
         auto &t = app().log;
         const char *names[] = {"Off", "AFR_Std", "TPS_Std", "MAP_250", "CLT_NTC", "IAT_NTC"};
         for (int s = 0; s < 6; ++s)
@@ -70,7 +70,7 @@ protected:
     }
     const QString &developerText() { return ui::form<diagnostics::KV_Debug>().Text1.text(); }
     void expectIdle() {
-        EXPECT_FALSE(link().Box_read_busy);
+        EXPECT_FALSE(app().transfer.Box_read_busy);
         EXPECT_TRUE(w.comm().Read_Logmem_bin_command_cmd.enabled());
     }
     Tables tables;
@@ -115,7 +115,7 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     // Then shown: the rows and the settings.
     EXPECT_EQ(setup.txt_CustomSignalName[1].text(), "Lambda");
     EXPECT_EQ(ui::form<logwin::KV_CarSettings>().txt_Unitname.text(), "Saab 900");
-    EXPECT_FALSE(link().Box_read_error);
+    EXPECT_FALSE(app().transfer.Box_read_error);
     EXPECT_FALSE(port().portOpen());
     expectIdle();
 }
@@ -139,7 +139,7 @@ TEST_F(LogMemoryRead, ABadFrameChangesNoTable) {
         w.comm().Read_Logmem_bin_command_cmd.click();
         EXPECT_TRUE(snapshot() == tables);
         EXPECT_EQ(w.comm().rs232_text.text(), "<Err in logmem read>");
-        EXPECT_TRUE(link().Box_read_error);
+        EXPECT_TRUE(app().transfer.Box_read_error);
         EXPECT_TRUE(app().log.Changed_LogMem_Sensors);
         EXPECT_TRUE(calls.isEmpty()) << "no selection, no redraw";
         EXPECT_TRUE(fakes->messages->shown.empty()) << "protocol boxes only in the debug mode";
@@ -189,7 +189,7 @@ TEST_F(LogMemoryRead, AFailingViewTakesTheErrorExit) {
         EXPECT_FALSE(w.transferLog().text().contains("finished"));
         EXPECT_EQ(app().log.Log_Settings_Tab[20][2], "Saab 900") << "the tables were filled before";
         EXPECT_TRUE(app().log.Changed_LogMem_Sensors) << "the memory was not shown as read";
-        EXPECT_FALSE(link().Box_read_error);
+        EXPECT_FALSE(app().transfer.Box_read_error);
         EXPECT_FALSE(port().portOpen());
         expectIdle();
     }
@@ -258,16 +258,16 @@ TEST_F(LogMemoryRead, AnUnansweredProbeEndsTheRead) {
 }
 
 TEST_F(LogMemoryRead, NoBoxTakesTheNoConnectionExit) {
-    link().Box_connected = false;
-    link().Box_read_error = false;
+    app().box.Box_connected = false;
+    app().transfer.Box_read_error = false;
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent(0, -1)); });
     w.comm().Write_trace = QStringLiteral("Write finished M 12:00:00");
     w.comm().Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(w.comm().rs232_text.text(), "< Failed to open COM5 >");
     EXPECT_EQ(w.comm().Write_trace, "Write finished M 12:00:00Read log mem aborted " + time() + "\r\n")
         << "added to the last write's trace";
-    EXPECT_TRUE(link().Port_open_failed);
-    EXPECT_FALSE(link().Box_read_error) << "left as it was";
+    EXPECT_TRUE(app().transfer.Port_open_failed);
+    EXPECT_FALSE(app().transfer.Box_read_error) << "left as it was";
     EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"});
     EXPECT_FALSE(port().portOpen());
     EXPECT_TRUE(snapshot() == tables);
@@ -275,7 +275,7 @@ TEST_F(LogMemoryRead, NoBoxTakesTheNoConnectionExit) {
 }
 
 TEST_F(LogMemoryRead, NothingWhileTheConnectionCheckTalks) {
-    link().Connection_check_busy = true;
+    app().transfer.Connection_check_busy = true;
     w.comm().Read_Logmem_bin_command_cmd.click();
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(calls.isEmpty());

@@ -4,7 +4,6 @@
 #include "core/CoreState.h"
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
-#include "link/LinkState.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPagesFace.h"
@@ -184,8 +183,8 @@ TEST_F(Map3DViews, VerifyOverlayColoursTheDifferences) {
     const int i = b.cellByte(1, 1), j = b.cellByte(1, 2);
     byte(i) = 100;
     byte(j) = 0;
-    app().link.Receive_image[size_t(i)] = 105;
-    app().link.Receive_image[size_t(j)] = 30;
+    app().box.Receive_image[size_t(i)] = 105;
+    app().box.Receive_image[size_t(j)] = 30;
     image::imageState().CardByte_marks[size_t(i)] = 255;
     image::imageState().CardByte_marks[size_t(j)] = 255;
     ui::Grid &verify = ui::form<mainwin::KV_Verify_frm>().Fuel_3D_Grid_Transform;

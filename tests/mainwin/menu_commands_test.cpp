@@ -251,23 +251,23 @@ TEST_F(MenuCommands, APresetThatHidesTheSensorEditorLeavesF5DeadButNotItsButton)
 }
 
 TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
-    auto &link = app().link;
+    auto &stream = app().stream;
     press("Ctrl+F9");
     EXPECT_EQ(fakes->messages->texts(), QStringList{"You are not ONLINE, so recording can not start"});
-    EXPECT_FALSE(link.Box_Online_Recording);
+    EXPECT_FALSE(stream.Box_Online_Recording);
     EXPECT_TRUE(calls.isEmpty());
 
     // Online: REC, then PAUS of the log window.
     auto &log = ui::form<logwin::KV_Log>();
     log.files().Log_save_folder = programFile(QString());
-    link.Box_Online = true;
+    stream.Box_Online = true;
     press("Ctrl+F9");
-    EXPECT_TRUE(link.Box_Online_Recording);
+    EXPECT_TRUE(stream.Box_Online_Recording);
     EXPECT_TRUE(log.online().cmd_Stop_Recording.enabled());
     EXPECT_FALSE(log.online().cmd_Start_Recording.enabled());
     press("Ctrl+F9");
-    EXPECT_FALSE(link.Box_Online_Recording);
-    EXPECT_TRUE(link.Box_Online) << "PAUS stays online";
+    EXPECT_FALSE(stream.Box_Online_Recording);
+    EXPECT_TRUE(stream.Box_Online) << "PAUS stays online";
     EXPECT_FALSE(log.online().cmd_Stop_Recording.enabled());
     EXPECT_TRUE(log.online().cmd_Start_Recording.enabled());
     EXPECT_TRUE(calls.isEmpty());
@@ -275,7 +275,7 @@ TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
 
 TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {
     auto &log = ui::form<logwin::KV_Log>();
-    auto &link = app().link;
+    auto &stream = app().stream;
     const std::vector<std::pair<const char *, std::function<void()>>> toggles{
         {"F9", [this] { press("F9"); }},
         {"main CONNECT", [this] { w.comm().cmd_ONLINE.click(); }},
@@ -286,10 +286,10 @@ TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {
         fakes->messages->shown.clear();
         toggle(); // the start, which finds no port here
         EXPECT_TRUE(fakes->messages->sawText("Could not open Com port. Please check settings")) << name;
-        EXPECT_FALSE(link.Box_Online) << name;
-        link.Box_Online = link.Logging_busy = true;
+        EXPECT_FALSE(stream.Box_Online) << name;
+        stream.Box_Online = stream.Logging_busy = true;
         toggle();
-        EXPECT_FALSE(link.Box_Online) << name << ": stopped";
+        EXPECT_FALSE(stream.Box_Online) << name << ": stopped";
         EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "CONNECT") << name;
     }
 }

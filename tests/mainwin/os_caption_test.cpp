@@ -79,7 +79,7 @@ TEST_F(MainCommands, DetectionFillsTheOperatingSystemLabel) {
     fakes->os->record = windows(2, 5, 1);
     main.EnumerateList(16, true, false);
     EXPECT_EQ(prefs.Label_OS.caption(), "Windows XP");
-    EXPECT_EQ(app().link.OS_version.minor, 1);
+    EXPECT_EQ(app().port.OS_version.minor, 1);
 
     fakes->os->record.systemName = "Linux test";
     main.EnumerateList(16, true, false);

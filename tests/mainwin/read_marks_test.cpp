@@ -21,7 +21,7 @@ protected:
     ReadMarks() {
         app().core.COM_port = kSimCom;
         app().core.Dataset_ID = 210;
-        app().link.Box_connected = true;
+        app().box.Box_connected = true;
         image::Init_Cardbyte();
         image::Set_StandAlone_ScrollFactors();
         main().setEntryHook([](const QString &) {});

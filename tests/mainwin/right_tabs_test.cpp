@@ -5,7 +5,6 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
-#include "link/LinkState.h"
 #include "logging/LogState.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
@@ -95,7 +94,7 @@ TEST_F(RightTabs, TwoDTablesShowTheTableToolsWhereTheirPagesAre) {
 TEST_F(RightTabs, LiveBoxOneFollowsLoggingOnEveryTabInItsPlace) {
     auto &box0 = fuel().Adjust_current_frame[0];
     auto &box1 = fuel().Adjust_current_frame[1];
-    app().link.Logging_busy = true;
+    app().stream.Logging_busy = true;
     show(2, 0);
     EXPECT_TRUE(box1.visible());
     EXPECT_EQ(box1.top() + box1.height() + 10, fuel().tblctrl_3D.top()) << "above the 3-D tools";
@@ -112,7 +111,7 @@ TEST_F(RightTabs, LiveBoxOneFollowsLoggingOnEveryTabInItsPlace) {
         EXPECT_TRUE(box1.visible()) << tab;
         EXPECT_FALSE(box0.visible()) << tab;
     }
-    app().link.Logging_busy = false;
+    app().stream.Logging_busy = false;
     show(1, 0);
     EXPECT_FALSE(box1.visible());
 }
@@ -125,7 +124,7 @@ TEST_F(RightTabs, LiveBoxZeroStaysOnlyWhileTheEngineRunsUnderTheThreeDTools) {
     } cases[] = {{true, 2, true}, {true, 1, true}, {false, 2, false}, {true, 3, false}};
     auto &box0 = fuel().Adjust_current_frame[0];
     for (const auto &c : cases) {
-        app().link.Engine_running = c.running;
+        app().box.Engine_running = c.running;
         show(c.tab, 0);
         box0.setVisible(true);
         fuel().Show_Right_Tabs_Adjust_Current_Frame();
@@ -212,7 +211,7 @@ TEST_F(RightTabs, PwmMapsOnTheRpmEntryShowNoCaptionAndBoostShowsItsSensor) {
 TEST_F(RightTabs, ASensorOutsideTheTableLeavesTheInputPartAndTheRestRuns) {
     logging::state().an_sel[3] = 200;
     app().settings.Slot_Ign_comp1 = 3;
-    app().link.Logging_busy = true;
+    app().stream.Logging_busy = true;
     show(1, 1);
     EXPECT_EQ(w.ignition().Ignition_load_sensor_label[1].caption(),
               "1st Ignition comp load sensor: \r\nMAP - ");

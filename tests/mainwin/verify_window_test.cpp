@@ -18,7 +18,7 @@ using boxsim::Fault;
 class VerifyWindow : public testing_support::MainLinkFixture {
 protected:
     VerifyWindow() : verify(ui::form<mainwin::KV_Verify_frm>()) {
-        link().Box_connected = true;
+        app().box.Box_connected = true;
         app().core.Dataset_ID = 210;
         sim->with([](boxsim::Box &b) {
             for (size_t i = 0; i < b.image.size(); ++i)
@@ -33,7 +33,7 @@ protected:
             app().imageState.CardBytes[i] ^= 0x11;
         pcBefore = app().imageState.CardBytes;
         // The review as an autotune notice and "Read autotune" leave it.
-        link().Fuel_verify_mode = true;
+        app().stream.Fuel_verify_mode = true;
         w.comm().Read_Autotune_cmd.setVisible(true);
         w.comm().Verify_Check.setValue(1);
         calls.clear();
@@ -42,11 +42,11 @@ protected:
         return sim->with([](boxsim::Box &b) { return b.image; });
     }
     bool reviewOpen() {
-        return verify.shown() && link().Fuel_verify_mode && w.comm().Verify_Check.checked() &&
+        return verify.shown() && app().stream.Fuel_verify_mode && w.comm().Verify_Check.checked() &&
                w.comm().Read_Autotune_cmd.visible();
     }
     bool reviewClosed() {
-        return !verify.shown() && !link().Fuel_verify_mode && !w.comm().Verify_Check.checked() &&
+        return !verify.shown() && !app().stream.Fuel_verify_mode && !w.comm().Verify_Check.checked() &&
                !w.comm().Read_Autotune_cmd.visible();
     }
     static bool sameSettings(const std::array<uint8_t, 2048> &a, const std::array<uint8_t, 2048> &b) {
@@ -67,7 +67,7 @@ TEST_F(VerifyWindow, ConfirmKeepsTheBoxsValuesAndDiscardPutsThePcsBack) {
         SCOPED_TRACE(c.name);
         sim->with([this](boxsim::Box &b) { b.image = boxBefore; });
         app().imageState.CardBytes = pcBefore;
-        link().Fuel_verify_mode = true;
+        app().stream.Fuel_verify_mode = true;
         w.comm().Read_Autotune_cmd.setVisible(true);
         w.comm().Verify_Check.setValue(1);
         ASSERT_TRUE(reviewOpen());
@@ -87,7 +87,7 @@ TEST_F(VerifyWindow, ConfirmKeepsTheBoxsValuesAndDiscardPutsThePcsBack) {
         const auto &expected = c.confirm ? boxBefore : pcBefore;
         EXPECT_TRUE(sameSettings(app().imageState.CardBytes, expected));
         EXPECT_TRUE(sameSettings(boxImage(), expected));
-        EXPECT_FALSE(link().Box_write_error);
+        EXPECT_FALSE(app().transfer.Box_write_error);
         EXPECT_TRUE(reviewClosed());
     }
 }
@@ -95,7 +95,7 @@ TEST_F(VerifyWindow, ConfirmKeepsTheBoxsValuesAndDiscardPutsThePcsBack) {
 TEST_F(VerifyWindow, ConfirmWhoseReadFailedWritesNothingAndKeepsTheReview) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::badChecksum('R')); });
     verify.Confirm_cmd.click();
-    EXPECT_TRUE(link().Box_read_error);
+    EXPECT_TRUE(app().transfer.Box_read_error);
     EXPECT_FALSE(sent().contains("W")) << sent().toStdString();
     EXPECT_TRUE(sameSettings(boxImage(), boxBefore)) << "the autotuned values stay in the box";
     EXPECT_TRUE(app().imageState.CardBytes == pcBefore);
@@ -109,7 +109,7 @@ TEST_F(VerifyWindow, AFailedWriteStillEndsTheReviewAndKeepsTheMarks) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::shortReply('W', 5)); });
     app().imageState.CardByte_marks[610] = 255;
     verify.Discard_cmd.click();
-    EXPECT_TRUE(link().Box_write_error);
+    EXPECT_TRUE(app().transfer.Box_write_error);
     EXPECT_EQ(app().imageState.CardByte_marks[610], 255);
     EXPECT_TRUE(reviewClosed());
 }

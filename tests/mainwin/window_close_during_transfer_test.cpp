@@ -14,6 +14,7 @@
 #include "diagnostics/KV_Log_HS.h"
 #include "image/Image.h"
 #include "link/StreamStart.h"
+#include "link/StreamState.h"
 #include "link/Waits.h"
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
@@ -66,8 +67,8 @@ struct Transfer {
 
 // Online as the start leaves it, with the whole first kilobyte waiting for the box.
 void fastWrite() {
-    auto &link = boxlink::state();
-    link.Box_Online = link.Logging_busy = link.Using_Comm1_for_Logging = true;
+    auto &stream = boxlink::streamState();
+    stream.Box_Online = stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
     image::pcImage().mark(0, 1010);
     ui::form<mainwin::BoostProgMain>().fastWriteUndo().Delayed_Write_Timer.fire();
 }
@@ -75,7 +76,7 @@ void fastWrite() {
 void answerOnlineDialog() {
     if (!ui::forms().loaded<logwin::Online_dialog>()) return;
     auto &d = ui::form<logwin::Online_dialog>();
-    if (d.shown() && !boxlink::state().Online_dialog_answered) d.ReadButton.click();
+    if (d.shown() && !boxlink::streamState().Online_dialog_answered) d.ReadButton.click();
 }
 
 void capture() {
@@ -112,9 +113,9 @@ protected:
 };
 
 TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
-    link().Box_connected = true;
+    app().box.Box_connected = true;
     app().core.Dataset_ID = 210;
-    link().Quiet_connect_info = true;
+    app().box.Quiet_connect_info = true;
     for (size_t i = 0; i < 2048; ++i)
         app().imageState.CardBytes[i] = uint8_t(i * 7 & 0xFF);
     testing_support::keepableImage(app().imageState.CardBytes);
@@ -144,8 +145,8 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
         EXPECT_FALSE(target->shown()) << "off the screen at once";
         for (const Window &win : kWindows)
             EXPECT_EQ(&win.touch(), objects.at(win.type)) << win.name << " was not created again";
-        EXPECT_FALSE(link().transferBusy());
-        EXPECT_FALSE(link().Fast_write_busy);
+        EXPECT_FALSE(app().transfer.transferBusy());
+        EXPECT_FALSE(app().transfer.Fast_write_busy);
         // The main window is still there until the handler returns.
         auto &main = static_cast<mainwin::BoostProgMain &>(*objects.at(typeid(mainwin::BoostProgMain)));
         EXPECT_TRUE(main.comm().Read_bin_command_cmd.enabled());
@@ -156,8 +157,8 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
             << "the capture's port";
         // Offline again: no timer of the stream runs on, nothing takes the port's input.
         auto &log = static_cast<logwin::KV_Log &>(*objects.at(typeid(logwin::KV_Log)));
-        EXPECT_EQ(link().Box_Online, endsOnline());
-        EXPECT_EQ(link().Using_Comm1_for_Logging, endsOnline());
+        EXPECT_EQ(app().stream.Box_Online, endsOnline());
+        EXPECT_EQ(app().stream.Using_Comm1_for_Logging, endsOnline());
         EXPECT_EQ(log.online().Timer1.timerEnabled(), endsOnline());
         EXPECT_EQ(log.online().timer_LogAlert.timerEnabled(), endsOnline());
         if (!closed().stays) {
@@ -168,7 +169,7 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
     const auto loaded = ui::forms().loadedTypes();
     EXPECT_EQ(std::find(loaded.begin(), loaded.end(), closed().type) != loaded.end(), closed().stays);
     EXPECT_EQ(port().portOpen(), transfer().online ? endsOnline() : transfer().onOpenPort);
-    EXPECT_EQ(link().Logging_busy, endsOnline());
+    EXPECT_EQ(app().stream.Logging_busy, endsOnline());
     if (transfer().online && !endsOnline()) {
         EXPECT_FALSE(sim->receivedBytes().endsWith(" bL002F")) << "the stream stays stopped";
     }

@@ -29,8 +29,8 @@ protected:
         ports = source.get();
         ports->add(1, QString(), "Communications Port", false);
         ports->add(kSimCom, sim->slavePath());
-        app().link.portSource = std::move(source);
-        app().link.infoQueryTimes = {1.0, 2.0, 0.5, 1.0, 0.0};
+        app().port.portSource = std::move(source);
+        app().transfer.infoQueryTimes = {1.0, 2.0, 0.5, 1.0, 0.0};
         main.entryHook = [this](const QString &op) { calls << op; };
     }
     QStringList iniLines() {
@@ -62,13 +62,13 @@ TEST_F(PcSettings, StoredPortMissingSwapsToTheOneUsbPortAndProbesIt) {
     EXPECT_EQ(iniLines(), QStringList({"comport1=5"}));
     EXPECT_EQ(fakes->messages->texts(), QStringList({"Did not find selected COM-port. But swap to COM5",
                                                      "Did not find selected COM-port. Please check again"}));
-    EXPECT_FALSE(app().link.Connection_check_busy);
-    EXPECT_FALSE(app().link.Box_info_busy);
+    EXPECT_FALSE(app().transfer.Connection_check_busy);
+    EXPECT_FALSE(app().transfer.Box_info_busy);
 }
 
 TEST_F(PcSettings, PortIsStoredOnlyWhenTheBoxAnswers) {
     storePort(7);
-    app().link.infoQueryTimes.info = 0.3;
+    app().transfer.infoQueryTimes.info = 0.3;
     sim->with([](Box &b) { b.addFault(Fault::silent('v', -1)); });
     prefs.Form_Activate();
     EXPECT_EQ(app().core.COM_port, 5);
@@ -126,10 +126,10 @@ TEST_F(PcSettings, NoProbeWithoutTheStoredPortOrASwap) {
         if (c.withCom1) source->add(1, QString(), "Communications Port", false);
         for (int com : c.usbPorts)
             source->add(com, com == kSimCom ? sim->slavePath() : QString());
-        app().link.portSource = std::move(source);
+        app().port.portSource = std::move(source);
         storePort(7);
         // What the last probe found must not pass for this one.
-        app().link.Box_connected = true;
+        app().box.Box_connected = true;
         main.menus().Online_mnu.setCaption("RX30 connected COM5");
         main.menus().Online_mnu.setEnabled(true);
         main.menus().Engine_OnOff_mnu.setEnabled(true);
@@ -170,10 +170,10 @@ TEST_F(PcSettings, ProbeOutcomeByPortAndBox) {
         else
             source->add(kSimCom, sim->slavePath());
         source->walkFails = c.port == Port::FixedList;
-        app().link.portSource = std::move(source);
+        app().port.portSource = std::move(source);
         app().core.COM_port = kSimCom;
         writeProgramFile("RX30.ini", QByteArray());
-        app().link.Box_connected = false;
+        app().box.Box_connected = false;
         app().core.Card_data_dir = QStringLiteral("/cards/") + c.name;
         if (c.port == Port::OpenBefore) {
             ASSERT_TRUE(boxlink::Control_MSComm(true));
@@ -187,7 +187,7 @@ TEST_F(PcSettings, ProbeOutcomeByPortAndBox) {
             EXPECT_EQ(prefs.Combo1.items().first(), "Other com port COM1  ");
             EXPECT_EQ(prefs.Combo1.listIndex(), 4) << c.name;
         }
-        EXPECT_EQ(app().link.Box_connected, c.connected) << c.name;
+        EXPECT_EQ(app().box.Box_connected, c.connected) << c.name;
         EXPECT_EQ(sim->receivedBytes().contains('v'), c.port != Port::NoDevice) << c.name;
         EXPECT_FALSE(port().portOpen()) << c.name;
         EXPECT_EQ(main.menus().Online_mnu.caption(),
@@ -195,26 +195,25 @@ TEST_F(PcSettings, ProbeOutcomeByPortAndBox) {
             << c.name;
         EXPECT_EQ(main.menus().Online_mnu.enabled(), c.connected) << c.name;
         EXPECT_EQ(iniLines(), c.connected ? QStringList({"comport1=5"}) : QStringList()) << c.name;
-        EXPECT_FALSE(app().link.Connection_check_busy) << c.name;
+        EXPECT_FALSE(app().transfer.Connection_check_busy) << c.name;
     }
 }
 
 TEST_F(PcSettings, NoProbeWhileStreamingOrATransferHoldsThePort) {
     // Each flag stands for an owner of the port; a probe would send on its port and close it.
-    bool boxlink::LinkState::*flags[] = {
-        &boxlink::LinkState::Box_Online,
-        &boxlink::LinkState::Logging_busy,
-        &boxlink::LinkState::Box_read_busy,
-        &boxlink::LinkState::Box_write_busy,
-        &boxlink::LinkState::Box_info_busy,
-        &boxlink::LinkState::Fast_write_busy,
-        &boxlink::LinkState::Connection_check_busy,
+    bool *flags[] = {
+        &app().stream.Box_Online,
+        &app().stream.Logging_busy,
+        &app().transfer.Box_read_busy,
+        &app().transfer.Box_write_busy,
+        &app().transfer.Box_info_busy,
+        &app().transfer.Fast_write_busy,
+        &app().transfer.Connection_check_busy,
     };
     app().core.COM_port = kSimCom;
     ASSERT_TRUE(boxlink::Control_MSComm(true));
     for (auto flag : flags) {
-        auto &link = app().link;
-        link.*flag = true;
+        *flag = true;
         prefs.Combo1.clear();
         main.menus().Online_mnu.setCaption("RX30 connected COM5");
         prefs.Form_Activate();
@@ -222,7 +221,7 @@ TEST_F(PcSettings, NoProbeWhileStreamingOrATransferHoldsThePort) {
         EXPECT_EQ(prefs.Combo1.listCount(), 2) << "the list is rebuilt";
         EXPECT_EQ(prefs.Combo1.listIndex(), 1);
         EXPECT_EQ(main.menus().Online_mnu.caption(), "RX30 connected COM5");
-        EXPECT_TRUE(link.*flag) << "the owner's flag stays";
+        EXPECT_TRUE(*flag) << "the owner's flag stays";
 
         // The stored port gone: the one USB port is not swapped in either.
         app().core.COM_port = 7;
@@ -231,7 +230,7 @@ TEST_F(PcSettings, NoProbeWhileStreamingOrATransferHoldsThePort) {
         EXPECT_EQ(prefs.Combo1.listIndex(), -1);
         EXPECT_TRUE(port().portOpen());
         app().core.COM_port = kSimCom;
-        link.*flag = false;
+        *flag = false;
     }
     EXPECT_EQ(sim->receivedBytes(), "");
 }
@@ -241,23 +240,24 @@ TEST_F(PcSettings, PollTicksInsideTheProbeFindThePortTaken) {
     int ticks = 0;
     int pollWouldQuery = 0;
     fakes->clock->onProcessEvents = [&] {
-        const auto &link = app().link;
-        if (!link.Connection_check_busy) return; // outside the scan
+        const auto &transfers = app().transfer;
+        if (!transfers.Connection_check_busy) return; // outside the scan
         ++ticks;
         // What the connection poll tests before it asks the box.
-        if (!(link.Box_Online || link.Box_read_busy || link.Box_write_busy || link.Box_info_busy))
+        if (!(app().stream.Box_Online || transfers.Box_read_busy || transfers.Box_write_busy ||
+              transfers.Box_info_busy))
             ++pollWouldQuery;
     };
     prefs.Form_Activate();
-    EXPECT_TRUE(app().link.Box_connected);
+    EXPECT_TRUE(app().box.Box_connected);
     EXPECT_GT(ticks, 0);
     EXPECT_EQ(pollWouldQuery, 0);
-    EXPECT_FALSE(app().link.Box_info_busy);
+    EXPECT_FALSE(app().transfer.Box_info_busy);
 }
 
 TEST_F(PcSettings, ThePollInsideAQueryLeavesTheBoxAlone) {
     app().core.COM_port = kSimCom;
-    app().link.Quiet_connect_info = true;
+    app().box.Quiet_connect_info = true;
     const struct {
         const char *name;
         std::function<void()> query;
@@ -275,14 +275,14 @@ TEST_F(PcSettings, ThePollInsideAQueryLeavesTheBoxAlone) {
             main.Check_connection_timer_Timer(); // the poll timer fires in a pumped wait
             inPoll = false;
         };
-        app().link.Box_connected = false;
+        app().box.Box_connected = false;
         sim->clearReceived();
         c.query();
         fakes->clock->onProcessEvents = nullptr;
         EXPECT_GT(ticks, 0) << c.name;
         EXPECT_EQ(sim->receivedBytes(), " v") << c.name << ": one query only";
-        EXPECT_TRUE(app().link.Box_connected) << c.name;
-        EXPECT_FALSE(app().link.transferBusy()) << c.name;
+        EXPECT_TRUE(app().box.Box_connected) << c.name;
+        EXPECT_FALSE(app().transfer.transferBusy()) << c.name;
     }
 }
 
@@ -290,7 +290,7 @@ TEST_F(PcSettings, NewSpeedAppliesFromTheNextOpening) {
     app().core.COM_port = kSimCom;
     ASSERT_TRUE(boxlink::Control_MSComm(true));
     prefs.ComSpeed_option[1].setValue(true);
-    EXPECT_EQ(app().link.Baud_rate, 625000);
+    EXPECT_EQ(app().port.Baud_rate, 625000);
     EXPECT_EQ(port().settings(), "115200,n,8,1");
     EXPECT_EQ(iniLines(), QStringList({"ComSpeed=1"}));
     ASSERT_TRUE(boxlink::Control_MSComm(false));
@@ -298,7 +298,7 @@ TEST_F(PcSettings, NewSpeedAppliesFromTheNextOpening) {
     EXPECT_EQ(port().settings(), "625000,n,8,1");
 
     prefs.ComSpeed_option[0].setValue(true);
-    EXPECT_EQ(app().link.Baud_rate, 115200);
+    EXPECT_EQ(app().port.Baud_rate, 115200);
     EXPECT_EQ(iniLines(), QStringList({"ComSpeed=0"}));
 }
 
@@ -354,11 +354,11 @@ TEST_F(PcSettings, StoredValuesChooseTheOptionsAtStartUp) {
     for (const char *odd : {"2", "fast", " 1"}) {
         prefs.Select_stored_ComSpeed(odd);
         EXPECT_TRUE(prefs.ComSpeed_option[0].value()) << odd;
-        EXPECT_EQ(app().link.Baud_rate, 115200) << odd;
+        EXPECT_EQ(app().port.Baud_rate, 115200) << odd;
     }
     prefs.Select_stored_ComSpeed("1");
     EXPECT_TRUE(prefs.ComSpeed_option[1].value());
-    EXPECT_EQ(app().link.Baud_rate, 625000);
+    EXPECT_EQ(app().port.Baud_rate, 625000);
 
     // From the other option too: odd values leave it, "0" and nothing choose 115200.
     const struct {
@@ -368,7 +368,7 @@ TEST_F(PcSettings, StoredValuesChooseTheOptionsAtStartUp) {
     for (const auto &sp : speeds) {
         prefs.Select_stored_ComSpeed(sp.stored);
         EXPECT_TRUE(prefs.ComSpeed_option[sp.option].value()) << sp.stored;
-        EXPECT_EQ(app().link.Baud_rate, sp.option == 0 ? 115200 : 625000) << sp.stored;
+        EXPECT_EQ(app().port.Baud_rate, sp.option == 0 ? 115200 : 625000) << sp.stored;
     }
 
     const struct {

@@ -4,7 +4,7 @@
 #include "core/CoreState.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/ImageState.h"
-#include "link/LinkState.h"
+#include "link/StreamState.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/EngineConfigFixture.h"
@@ -249,7 +249,7 @@ TEST_F(Guide, CancelShowsTheConfigurationInForceAgain) {
 
 TEST_F(Guide, EditIsRefusedWhileOnline) {
     auto &w = window();
-    boxlink::state().Box_Online = true;
+    boxlink::streamState().Box_Online = true;
     const QString caption = w.Engine_Config_frame.caption();
     w.Init_Selection_guide.click();
     EXPECT_EQ(messages(),

@@ -3,7 +3,6 @@
 // what the controls of the limits tab do.
 #include "core/ErrorScope.h"
 #include "image/ImageState.h"
-#include "link/LinkState.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/EngineConfigFixture.h"
 #include "settings/MapOptionLists.h"
@@ -29,7 +28,6 @@ protected:
     }
     uint8_t &byte(int b) { return image::imageState().CardBytes[size_t(b)]; }
     int mark(int b) { return image::imageState().CardByte_marks[size_t(b)]; }
-    boxlink::LinkState &link() { return app().link; }
 };
 
 TEST_F(OptionRefresh, OptionsAndChecksFollowTheirBits) {
@@ -121,10 +119,10 @@ TEST_F(OptionRefresh, ErrorCodeChecksCountersAndIdleFrequencyFollowTheImage) {
     byte(997) = 0x81;
     byte(1009) = 0x01;
     byte(11) = 0xA5;
-    link().Error_counters_master[1011] = 0x3A;
-    link().Error_counters_master[1017] = 0x52;
-    link().Error_counters_slave[1015] = 0x94;
-    link().Error_counters_slave[1016] = 0x07;
+    app().box.Error_counters_master[1011] = 0x3A;
+    app().box.Error_counters_master[1017] = 0x52;
+    app().box.Error_counters_slave[1015] = 0x94;
+    app().box.Error_counters_slave[1016] = 0x07;
     refresh();
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(w.Err_Code_chk[size_t(i)].value(), i == 0 || i == 7 ? 1 : 0) << i;

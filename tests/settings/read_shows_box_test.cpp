@@ -16,7 +16,7 @@ namespace {
 class ReadThenVerify : public testing_support::MainLinkFixture {
 protected:
     ReadThenVerify() {
-        link().Box_connected = true;
+        app().box.Box_connected = true;
         app().core.Dataset_ID = 210;
         sim->with([](boxsim::Box &b) {
             for (size_t i = 0; i < b.image.size(); ++i)

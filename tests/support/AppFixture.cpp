@@ -10,7 +10,7 @@ AppFixture::AppFixture() {
     fakes_ = std::make_unique<FakePlatform>(tmp.path());
     fakes = fakes_.get();
     app::App::install(std::make_unique<app::App>(fakes_->release()));
-    app().link.cardLibrary = std::make_unique<NoCardService>();
+    app().transfer.cardLibrary = std::make_unique<NoCardService>();
 }
 
 AppFixture::~AppFixture() { app::App::uninstall(); }

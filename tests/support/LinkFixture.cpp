@@ -15,19 +15,19 @@ LinkFixture::LinkFixture(BoxLine kind) {
         sim = std::make_unique<boxsim::Simulator>([] { return app::app().clock().monotonicSeconds(); });
         line = std::make_unique<SimulatedLine>(*sim);
         fakes->clock->onTimeMoved = [this] { line->deliver(); };
-        app().link.transports = [this](const QString &path) -> std::unique_ptr<boxlink::Transport> {
+        app().port.transports = [this](const QString &path) -> std::unique_ptr<boxlink::Transport> {
             return path == sim->slavePath() ? line->connect() : nullptr;
         };
     }
     auto source = std::make_unique<boxlink::ListedPortSource>();
     ports = source.get();
     ports->add(kSimCom, sim->slavePath());
-    app().link.portSource = std::move(source);
+    app().port.portSource = std::move(source);
 }
 
 LinkFixture::~LinkFixture() {
     port().setPortOpen(false);
-    app().link.transports = nullptr;
+    app().port.transports = nullptr;
     // A test may have put a clock of its own in place of the fake.
     if (app().platform().clock.get() == fakes->clock) fakes->clock->onTimeMoved = nullptr;
 }

@@ -31,7 +31,7 @@ protected:
     explicit LinkFixture(BoxLine kind = BoxLine::Memory);
     ~LinkFixture() override;
 
-    boxlink::SerialPort &port() { return app().link.MSComm1; }
+    boxlink::SerialPort &port() { return app().port.MSComm1; }
     void openPort(const QString &settings = QStringLiteral("115200,n,8,1"));
     // Waits (running no events) until the port holds `count` characters; false after `seconds`.
     bool waitForBuffered(int count, double seconds = 5.0);

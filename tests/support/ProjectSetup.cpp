@@ -18,9 +18,9 @@ void prepareProjectTest(app::App &app, FakePlatform &fakes, const QString &debug
     // No fuel cut: a level below atmospheric warns whenever the refresh shows it.
     app.imageState.CardBytes[23] = 255;
     // Saving rebuilds the readable report, which asks the box; no box is on the port here.
-    app.link.Box_Online = true;
+    app.stream.Box_Online = true;
     ui::form<logwin::KV_Setting_Summary>().Connect_Info_Click = [] {};
-    app.link.Box_Online = false;
+    app.stream.Box_Online = false;
     installShippedEngineList();
 }
 

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "app/App.h"
-#include "link/LinkState.h"
 #include "link/PortSource.h"
 #include "ui/Form.h"
 #include "ui/HandlerScope.h"
@@ -168,7 +167,7 @@ HeadlessProgram::HeadlessProgram(const QString &distFolder, const QString &progr
     p->colors = std::make_unique<NoColours>();
     app::App::install(std::make_unique<app::App>(std::move(p)));
     // No port is listed, so no box of this computer is ever reached.
-    app::App::get().link.portSource = std::make_unique<boxlink::ListedPortSource>();
+    app::App::get().port.portSource = std::make_unique<boxlink::ListedPortSource>();
 
     // As the program starts: inside a handler, since the start-up pumps events.
     const ui::HandlerScope starting;

@@ -174,7 +174,7 @@ int main(int argc, char **argv) {
     if (options.link.isEmpty()) {
         auto ports = std::make_unique<boxlink::ListedPortSource>();
         ports->add(com, sim.slavePath());
-        app.link.portSource = std::move(ports);
+        app.port.portSource = std::move(ports);
     }
     app.setViews(std::make_unique<ui::qt::QtViewHost>());
 
@@ -183,7 +183,7 @@ int main(int argc, char **argv) {
     QObject::connect(&answerDialog, &QTimer::timeout, [&] {
         if (!ui::forms().loaded<logwin::Online_dialog>()) return;
         auto &dialog = ui::form<logwin::Online_dialog>();
-        if (dialog.shown() && !app.link.Online_dialog_answered) dialog.ReadButton.click();
+        if (dialog.shown() && !app.stream.Online_dialog_answered) dialog.ReadButton.click();
     });
     answerDialog.start(50);
 
@@ -214,11 +214,11 @@ int main(int argc, char **argv) {
         main.Form_Load();
         main.show();
     }
-    if (!app.link.Box_Online) {
+    if (!app.stream.Box_Online) {
         const ui::HandlerScope connecting;
         ui::onlinePort().startOnline();
     }
-    if (!app.link.Box_Online) {
+    if (!app.stream.Box_Online) {
         std::fprintf(stderr, "the program did not go online: %s\n", qPrintable(answered.texts.join(" | ")));
         return 1;
     }

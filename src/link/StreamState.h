@@ -1,0 +1,53 @@
+#pragma once
+// Process-wide state of the box's live stream: the connection and recording flags,
+// what the receive handler collected and its flags, the newest row and this
+// connection's troubles.
+#include <QByteArray>
+#include <functional>
+
+#include "core/Installed.h"
+
+namespace boxlink {
+
+struct StreamState {
+    bool Box_Online = false;
+    bool Box_Online_Recording = false;
+    bool Using_Comm1_for_Logging = false;
+    // The port streams: the log window's connection or the high-speed capture.
+    bool Logging_busy = false;
+
+    // Live stream collected by the receive handler, and its flags.
+    QByteArray Log_receive_buffer;
+    bool OnComm_busy = false;
+    bool Stream_synced = false;
+    bool Stream_data_seen = false;
+    bool Stream_resync = false;
+    bool Stream_resync_wait = false;
+    // Set while online: the receive handler calls it when stream data arrives again
+    // (true for the first chunk of a connection, which also hides the "No response
+    // from system!" notice); it enables the frame timer.
+    std::function<void(bool firstChunk)> streamResumed;
+    // Set while online: the receive handler calls it when the port's device went away
+    // (the port has closed; the watchdog opens it again).
+    std::function<void()> portLost;
+
+    // Live rows: the newest decoded row.
+    int Online_row_counter = 0;
+    // The box autotuned the settings while streaming.
+    bool Fuel_verify_mode = false;
+    // The " GO ONLINE" dialog's answer before a connection streams.
+    bool Online_Read_chosen = false;
+    bool Online_Write_chosen = false;
+    bool Online_dialog_answered = false;
+    // This connection's stream troubles, reported when it ends.
+    bool Log_delayed_start = false;
+    bool Log_interrupted = false;
+    // Recording was paused while online: live frames go to a row after the log.
+    bool Recording_paused = false;
+};
+
+inline StreamState &streamState() {
+    return core::Installed<StreamState>::get();
+}
+
+} // namespace boxlink
