@@ -271,26 +271,34 @@ TEST_F(FreshInstall, NoCaptionIsLeftBlankAndTheMapLoadsShowTheirSensor) {
     check("after a READ");
 }
 
-// The default image's maps have no load steps yet: every row stands at the sensor's
-// lowest load, so the guide's base-map generators give the idle values. Without a definition for
-// the MAP input they say so and leave the maps.
-TEST_F(FreshInstall, TheGuideGeneratorsSayWhenTheLoadSensorHasNoDefinition) {
+// The default image's maps have no rpm or load steps yet: a generated map would be alike in
+// every cell, so the generators say so and leave the maps. Without a definition for the
+// MAP input they say that instead.
+TEST_F(FreshInstall, TheGuideGeneratorsLeaveMapsWithoutStepsAndSayWhy) {
     startProgram();
     newMessages();
     auto &guide = ui::form<guide::KV_AutoSetup_frm>();
     const auto cellsOf = [](const image::MapBlock &block) {
         return image::autosetup::readCells(image::pcImage(), block);
     };
+    const auto fuel = cellsOf(image::fuelMapBlock()), ignition = cellsOf(image::ignitionMapBlock());
     guide.Generate_Autofuel_cmd.click();
     guide.Generate_Autoignition_cmd.click();
-    EXPECT_EQ(joined(newMessages()), "");
+    const QStringList said = newMessages();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].startsWith("The fuel map has no rpm or load steps yet")) << said[0].toStdString();
+    EXPECT_TRUE(said[1].startsWith("The ignition map has no rpm or load steps yet")) << said[1].toStdString();
+    EXPECT_EQ(cellsOf(image::fuelMapBlock()), fuel);
+    EXPECT_EQ(cellsOf(image::ignitionMapBlock()), ignition);
     EXPECT_EQ(joined(errorLines()), "");
-    const auto fuel = cellsOf(image::fuelMapBlock()), ignition = cellsOf(image::ignitionMapBlock());
 
     ui::form<logwin::KV_Log_Setup>().applySensorChoice(3, -1);
     guide.Generate_Autofuel_cmd.click();
     guide.Generate_Autoignition_cmd.click();
-    EXPECT_EQ(newMessages().size(), 2u);
+    const QStringList unknown = newMessages();
+    EXPECT_EQ(unknown.size(), 2);
+    for (const QString &text : unknown)
+        EXPECT_TRUE(text.contains("has no sensor definition")) << text.toStdString();
     EXPECT_EQ(cellsOf(image::fuelMapBlock()), fuel);
     EXPECT_EQ(cellsOf(image::ignitionMapBlock()), ignition);
 }
