@@ -6,8 +6,8 @@
 #include <random>
 
 #include "app/App.h"
-#include "logwin/KV_Log.h"
 #include "logging/SensorDefProps.h"
+#include "logwin/KV_Log.h"
 
 namespace {
 
