@@ -77,12 +77,9 @@ public:
     static logwin::KV_Log &logWindow() { return ui::form<logwin::KV_Log>(); }
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    // Saves the loaded layout with a log of `rows` rows (the stream from its frame
-    // `firstFrame` on) and its first `shown` logged signals ticked (the others not), as the
-    // user's save writes it.
-    void saveProject(const QString &file, int rows, int shown, int firstFrame = 0) {
-        auto &log = app::app().log;
-        auto &s = log.session;
+    // Fills the log with `rows` rows of the stream from its frame `firstFrame` on.
+    static void fillLog(int rows, int firstFrame = 0) {
+        auto &s = app::app().log.session;
         for (int r = 1; r <= rows; ++r)
             for (int c = 0; c < logging::kFileReadChannels; ++c)
                 s.LogRawArray.at(r, c) = streamedRawValue(firstFrame + r, c);
@@ -90,9 +87,18 @@ public:
         // Saved while the whole log was in view.
         s.StartRow = 1;
         s.StopRow = rows;
+    }
+
+    // Saves the loaded layout with a log of `rows` rows (the stream from its frame
+    // `firstFrame` on) and its first `shown` logged signals ticked (the others not; those
+    // of the shipped project where `shown` is kAsShipped), as the user's save writes it.
+    static constexpr int kAsShipped = -1;
+    void saveProject(const QString &file, int rows, int shown = kAsShipped, int firstFrame = 0) {
+        auto &log = app::app().log;
+        fillLog(rows, firstFrame);
         int ticked = 0;
         const auto logged = logging::loggedChannels(log.Log_Row_Def);
-        for (int c = 0; c < logging::kSelectableChannels; ++c)
+        for (int c = 0; shown != kAsShipped && c < logging::kSelectableChannels; ++c)
             if (logged[size_t(c)])
                 log.Log_Row_Def[size_t(c)][4] = ticked++ < shown ? QStringLiteral("1") : QStringLiteral("0");
         logWindow().files().Save_File(file);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -65,6 +66,13 @@ void displayRoundTrip() {
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
+// The program's start-up window: named by its form; in a build that names no window, the
+// first window with a menu bar to be painted (the splash before it has none).
+bool isMainWindow(const QWidget *window) {
+    if (window->objectName() == QLatin1String("BoostProgMain")) return true;
+    return window->objectName().isEmpty() && window->findChild<QMenuBar *>() != nullptr;
+}
+
 bool isChart(const QObject *o) {
     return o->inherits("QCustomPlot");
 }
@@ -75,7 +83,7 @@ protected:
         switch (e->type()) {
         case QEvent::Paint:
             if (auto *w = qobject_cast<QWidget *>(watched)) {
-                if (!firstPaint_ && w->window()->objectName() == QLatin1String("BoostProgMain")) {
+                if (!firstPaint_ && isMainWindow(w->window())) {
                     firstPaint_ = true;
                     afterPaintPass("first-paint",
                                    qEnvironmentVariableIsSet("ORVEX_PROBE_EXIT_AT_FIRST_PAINT"));
