@@ -25,9 +25,9 @@
 #include "diagnostics/KV_Debug.h"
 #include "diagnostics/KV_Log_HS.h"
 #include "image/ByteScroll.h"
+#include "link/PortSource.h"
 #include "link/PortState.h"
 #include "link/TransferState.h"
-#include "link/PortSource.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
@@ -218,7 +218,8 @@ void BM_SettingSummaryOnPortWithoutBox(benchmark::State &state) {
         auto source = std::make_unique<boxlink::ListedPortSource>();
         source->add(kCom, silentLine.slavePath());
         boxlink::portState().portSource = std::move(source);
-        boxlink::portState().transports = [&trace](const QString &path) -> std::unique_ptr<boxlink::Transport> {
+        boxlink::portState().transports =
+            [&trace](const QString &path) -> std::unique_ptr<boxlink::Transport> {
             return std::make_unique<bench::TracingLine>(boxlink::makeSerialTransport(path), trace);
         };
         core::state().COM_port = kCom;
