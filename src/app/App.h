@@ -30,7 +30,8 @@ struct CoreState;
 
 namespace app {
 
-class WindowLinks;
+// The implementers of the ports of src/ui, one each.
+struct PortLinks;
 
 class App {
     // Declared first: they outlive the windows and the state below.
@@ -38,7 +39,7 @@ class App {
     ui::Env env_;
     TransferLinks mainView_;
     // Held apart: users of the context do not compile against every port.
-    std::unique_ptr<WindowLinks> windowLinks_;
+    std::unique_ptr<PortLinks> portLinks_;
     GuideLinks guideLinks_;
     LoadListLinks loadListLinks_;
     SettingsLinks settingsLinks_;
