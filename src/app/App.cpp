@@ -11,6 +11,7 @@
 #include "app/WindowPortLinks.h"
 #include "core/CoreState.h"
 #include "core/Installed.h"
+#include "logging/LogState.h"
 #include "logwin/KV_Sensor_Editor.h"
 
 namespace app {
@@ -34,7 +35,8 @@ std::unique_ptr<App> &current() {
 
 App::App(std::unique_ptr<platform::Platform> platform)
     : platform_(std::move(platform)), portLinks_(std::make_unique<PortLinks>()),
-      coreState_(std::make_unique<core::CoreState>()), core(*coreState_) {
+      coreState_(std::make_unique<core::CoreState>()), core(*coreState_),
+      logState_(std::make_unique<logging::LogState>()), log(*logState_) {
     log.reverseKindShown = [](bool linear) {
         ui::form<logwin::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
     };

@@ -15,7 +15,6 @@
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
-#include "logging/LogState.h"
 #include "mainwin/MainState.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsState.h"
@@ -26,6 +25,9 @@
 
 namespace core {
 struct CoreState;
+}
+namespace logging {
+struct LogState;
 }
 
 namespace app {
@@ -72,7 +74,9 @@ public:
     // Built right after the core state and gone right before it, as when it was part of it.
     image::ImageState imageState;
     boxlink::LinkState link;
-    logging::LogState log;
+    // Held apart as the core state is (the log window's tables and the live rows).
+    std::unique_ptr<logging::LogState> logState_;
+    logging::LogState &log;
     image::SettingsState settings;
     image::ByteDefinitionState byteDefinitions;
     guide::GuideState guide;
