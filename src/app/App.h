@@ -18,7 +18,6 @@
 #include "link/PortState.h"
 #include "link/StreamState.h"
 #include "link/TransferState.h"
-#include "logging/LogState.h"
 #include "mainwin/MainState.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsState.h"
@@ -30,10 +29,14 @@
 namespace core {
 struct CoreState;
 }
+namespace logging {
+struct LogState;
+}
 
 namespace app {
 
-class WindowLinks;
+// The implementers of the ports of src/ui, one each.
+struct PortLinks;
 
 class App {
     // Declared first: they outlive the windows and the state below.
@@ -41,7 +44,7 @@ class App {
     ui::Env env_;
     TransferLinks mainView_;
     // Held apart: users of the context do not compile against every port.
-    std::unique_ptr<WindowLinks> windowLinks_;
+    std::unique_ptr<PortLinks> portLinks_;
     GuideLinks guideLinks_;
     LoadListLinks loadListLinks_;
     SettingsLinks settingsLinks_;
@@ -78,7 +81,9 @@ public:
     boxlink::TransferState transfer;
     boxlink::BoxState box;
     boxlink::StreamState stream;
-    logging::LogState log;
+    // Held apart as the core state is (the log window's tables and the live rows).
+    std::unique_ptr<logging::LogState> logState_;
+    logging::LogState &log;
     image::SettingsState settings;
     image::ByteDefinitionState byteDefinitions;
     guide::GuideState guide;
