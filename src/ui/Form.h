@@ -54,6 +54,12 @@ public:
     void show();
     void hide();
     bool shown() const { return visible(); }
+    // Shown in front of the other windows, and the one the keys go to.
+    void activate();
+    // The window's frame moved to `left`, `top` (twips on the screen); the window manager
+    // places it otherwise.
+    void placeAt(int left, int top);
+    int placeRequests() const { return placeRequests_; }
 
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState s) { setField(state_, s); }
@@ -96,6 +102,7 @@ private:
     std::deque<Row> rows_;
     WindowState state_ = WindowState::Normal;
     bool resizable_ = true;
+    int placeRequests_ = 0;
 };
 
 // True when the window lays its controls out again as its size changes.
