@@ -12,6 +12,7 @@
 #include "link/PortControl.h"
 #include "link/ReceiveHandler.h"
 #include "link/Request.h"
+#include "link/StreamWatchdog.h"
 #include "link/TransferGuard.h"
 #include "link/TransferView.h"
 #include "logging/LogState.h"
@@ -63,6 +64,13 @@ void streamResumed(bool firstChunk) {
         ui::onlinePort().showMainStreamAlert(false);
     }
     log.online().Timer1.setTimerEnabled(true);
+}
+
+// The port's device went away: the alert shows at once; the watchdog opens it again.
+void showPortLost() {
+    if (!ui::forms().loaded<KV_Log>()) return;
+    ui::form<KV_Log>().online().showStreamAlert();
+    boxlink::state().Log_interrupted = true;
 }
 
 } // namespace
@@ -117,6 +125,8 @@ void LogOnlinePanel::Start_ONLINE() {
     link.Online_dialog_answered = link.Online_Read_chosen = link.Online_Write_chosen = false;
     es.step([] {
         Online_dialog &dialog = ui::form<Online_dialog>();
+        // In front of the window the connection was asked from, which waits for it.
+        dialog.setOwner(ui::forms().active());
         dialog.show();
         dialog.Form_Activate();
     });
@@ -207,6 +217,8 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     link.Log_receive_buffer.clear();
     link.Logging_busy = link.Using_Comm1_for_Logging = true;
     link.streamResumed = streamResumed;
+    link.portLost = showPortLost;
+    watchdog_.reset();
     es.step([&] { Start_Logging_bin(); });
     timer_LogAlert.setTimerEnabled(true);
     Timer1.setInterval(boxlink::updateIntervalMs(txt_Show_Log_Interval.text()));
@@ -289,6 +301,7 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
     link.Using_Comm1_for_Logging = link.Logging_busy = link.Box_Online = link.Box_Online_Recording = false;
     link.Recording_paused = false;
     link.streamResumed = nullptr;
+    link.portLost = nullptr;
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
     es.step([] { ui::onlinePort().showMainOnline(false, QStringLiteral("OFFLINE")); });
@@ -418,45 +431,39 @@ void LogOnlinePanel::Timer1_Timer() {
     Timer1.setTimerEnabled(true);
 }
 
+void LogOnlinePanel::showStreamAlert() {
+    txt_NoConnection_alert.setVisible(true);
+    ui::onlinePort().showMainStreamAlert(true);
+}
+
 void LogOnlinePanel::timer_LogAlert_Timer() {
     auto &link = boxlink::state();
     core::ErrorScope es(QString{});
-    const bool busy = link.Box_read_busy || link.Box_write_busy;
-    if (link.Stream_data_seen) {
-        if (link.Stream_resync && !busy) {
-            es.step([&] { Start_Logging_bin(); });
-        } else {
-            txt_NoConnection_alert.setVisible(false);
-            es.step([] { ui::onlinePort().showMainStreamAlert(false); });
-            Online_blink = !Online_blink;
-            const bool recording = link.Box_Online_Recording;
-            cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
-            if (recording) cmd_Start_Recording.setBackColor(Online_blink ? kButtonFace : kRed);
-            log_.menus().mnu_ONLINE_Status.setEnabled(!Online_blink);
-            if (!Online_blink) log_.menus().mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
-        }
-        link.Stream_data_seen = false;
-        es.forget();
-        return;
+    boxlink::WatchdogStep step = boxlink::WatchdogStep::Wait;
+    es.step([&] { step = watchdog_.step(link); });
+    if (step == boxlink::WatchdogStep::Blink) {
+        txt_NoConnection_alert.setVisible(false);
+        es.step([] { ui::onlinePort().showMainStreamAlert(false); });
+        Online_blink = !Online_blink;
+        const bool recording = link.Box_Online_Recording;
+        cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
+        if (recording) cmd_Start_Recording.setBackColor(Online_blink ? kButtonFace : kRed);
+        log_.menus().mnu_ONLINE_Status.setEnabled(!Online_blink);
+        if (!Online_blink) log_.menus().mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
+    } else if (boxlink::isSilentStep(step)) {
+        // Before the port is touched: a restart pumps events, and the first data it
+        // brings back hides the alert again.
+        es.step([&] { showStreamAlert(); });
+        Timer1.setTimerEnabled(false);
     }
-    txt_NoConnection_alert.setVisible(true);
-    es.step([] { ui::onlinePort().showMainStreamAlert(true); });
-    Timer1.setTimerEnabled(false);
-    if (link.Stream_synced && !link.Stream_resync_wait) {
-        link.Stream_resync = link.Log_interrupted = true;
-        if (link.MSComm1.portOpen() && !busy) {
-            es.step([&] { Start_Logging_bin(); });
-        } else {
-            es.step([] { boxlink::Control_MSComm(false); });
-            es.step([] { boxlink::Control_MSComm(true); });
-        }
-    } else if (link.Stream_synced) {
-        es.step([&] { link.MSComm1.inputBytes(); });
-        link.Stream_data_seen = true;
-    } else if (!busy) {
-        es.step([&] { Start_Logging_bin(); });
-        link.Log_delayed_start = true;
-    }
+    boxlink::WatchdogHooks hooks;
+    hooks.startStream = [this] { return Start_Logging_bin(); };
+    hooks.newLine = [this] {
+        // What the old line brought is read; a frame it left half received is not.
+        KV_Bin_Log_Row_Data_Read();
+        liveStream.clear();
+    };
+    es.step([&] { watchdog_.run(step, link, hooks); });
     es.forget();
 }
 

@@ -62,14 +62,14 @@ int positionOf(int byte) {
     return k;
 }
 
-} // namespace
-
 // Where a fault's row puts its boxes and counters: container, left edge, line top.
 struct FaultLine {
     ui::Control *container;
     int left, top;
     BoxColumns boxes;
 };
+
+} // namespace
 
 static FaultLine faultLine(FunctionTabs &f, ui::Control &analog, int fault) {
     if (const int level = kLevelOfFault[size_t(fault)]; level >= 0) {

@@ -61,6 +61,11 @@ public:
     void placeAt(int left, int top);
     int placeRequests() const { return placeRequests_; }
 
+    // The window this one stays in front of while both are on the screen (a dialog and
+    // the window it was opened from); null: none. Taken at the next show.
+    Form *owner() const { return owner_; }
+    void setOwner(Form *owner) { owner_ = owner == this ? nullptr : owner; }
+
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState s) { setField(state_, s); }
 
@@ -103,6 +108,7 @@ private:
     WindowState state_ = WindowState::Normal;
     bool resizable_ = true;
     int placeRequests_ = 0;
+    Form *owner_ = nullptr;
 };
 
 // True when the window lays its controls out again as its size changes.

@@ -216,7 +216,7 @@ TEST_F(FreshInstall, NoCaptionIsLeftBlankAndTheMapLoadsShowTheirSensor) {
 }
 
 // The default image's maps have no load steps yet: every row stands at the sensor's
-// lowest load, so the Part's generators give the idle values. Without a definition for
+// lowest load, so the guide's base-map generators give the idle values. Without a definition for
 // the MAP input they say so and leave the maps.
 TEST_F(FreshInstall, TheGuideGeneratorsSayWhenTheLoadSensorHasNoDefinition) {
     startProgram();
@@ -422,7 +422,9 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     for (int r = 1; r <= rows; ++r) {
         ASSERT_TRUE(isBoxRow(r)) << "row " << r;
         // Frame after frame of the box, nothing lost.
-        if (r > 1) ASSERT_EQ(raw.at(r, 0) - raw.at(r - 1, 0), 16.0) << "row " << r;
+        if (r > 1) {
+            ASSERT_EQ(raw.at(r, 0) - raw.at(r - 1, 0), 16.0) << "row " << r;
+        }
         // The chart's engine speed is the smoothed speed of the shipped definition.
         ASSERT_NEAR(log().session.LogArray.at(r, 1), *expected(r, 0), 100.0) << "row " << r;
     }

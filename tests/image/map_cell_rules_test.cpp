@@ -123,7 +123,9 @@ TEST(MapCellRules, VerifyDeviation) {
         EXPECT_DOUBLE_EQ(p, c.p) << c.pc << " " << c.bx;
         const auto color = image::deviationColor(p, c.limit);
         EXPECT_EQ(color.has_value(), c.color.has_value());
-        if (color && c.color) EXPECT_EQ(rgbOf(*color), *c.color) << c.pc << " " << c.bx << " " << c.limit;
+        if (color && c.color) {
+            EXPECT_EQ(rgbOf(*color), *c.color) << c.pc << " " << c.bx << " " << c.limit;
+        }
     }
 }
 

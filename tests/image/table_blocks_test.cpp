@@ -1,4 +1,4 @@
-// Every table the grids edit lies where the Parts' byte maps put it, inside the image,
+// Every table the grids edit lies where the box's byte layout puts it, inside the image,
 // and no two share a byte, for every map size the size lists offer.
 #include <gtest/gtest.h>
 

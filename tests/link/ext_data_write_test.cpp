@@ -68,7 +68,9 @@ TEST(ExtDataWriteRange, WholeNumbersInOrderWithinTheImage) {
     for (const auto &c : cases) {
         const auto range = boxlink::extDataWriteRange(c.first, c.last);
         ASSERT_EQ(range.has_value(), c.valid) << c.first << ".." << c.last;
-        if (range) EXPECT_EQ(*range, (boxlink::ByteRange{c.from, c.to}));
+        if (range) {
+            EXPECT_EQ(*range, (boxlink::ByteRange{c.from, c.to}));
+        }
     }
 }
 

@@ -88,7 +88,9 @@ TEST(ChartNavigation, DragZoomMapsPlacesOntoTheShownRows) {
     for (const Case &c : cases) {
         const auto got = logging::dragZoom(shown, 101, c.from, c.to, c.span);
         ASSERT_EQ(got.has_value(), c.after.has_value()) << c.what;
-        if (got) EXPECT_EQ(text(*got), text(*c.after)) << c.what;
+        if (got) {
+            EXPECT_EQ(text(*got), text(*c.after)) << c.what;
+        }
     }
 }
 

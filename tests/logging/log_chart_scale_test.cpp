@@ -32,7 +32,9 @@ TEST(ChartRows, TheViewWindowIsReadOnlyWithinRows1To6500) {
     for (const Case &c : cases) {
         const logging::ChartRows rows = logging::chartRows(c.start, c.stop);
         EXPECT_EQ(rows.count, c.count) << c.start << ".." << c.stop;
-        if (c.count) EXPECT_EQ(rows.first, c.first) << c.start << ".." << c.stop;
+        if (c.count) {
+            EXPECT_EQ(rows.first, c.first) << c.start << ".." << c.stop;
+        }
         EXPECT_GE(rows.first, 1);
         EXPECT_LE(rows.first, 6500);
     }

@@ -137,7 +137,9 @@ TEST_F(DatasetImport, ExactlyTheBytesTheRefreshRepairsAreMarked) {
         EXPECT_EQ(marked, repaired);
         for (int b : c.mustMark)
             EXPECT_NE(std::find(marked.begin(), marked.end(), b), marked.end()) << b;
-        if (c.edits.empty()) EXPECT_TRUE(marked.empty());
+        if (c.edits.empty()) {
+            EXPECT_TRUE(marked.empty());
+        }
     }
 }
 

@@ -105,7 +105,9 @@ TEST_F(LogSetupRows, SlotsOfTheChannelsAndChoicesDuringAFill) {
         EXPECT_TRUE(setup().applySensorChoice(c.channel, 4));
         EXPECT_EQ(log().Log_Row_Def[size_t(c.channel)][3], "4");
         EXPECT_EQ(setup().Log_Sensor_combo[size_t(c.channel)].listIndex(), 4);
-        if (c.slot >= 0) EXPECT_EQ(log().an_sel[size_t(c.slot)], 4);
+        if (c.slot >= 0) {
+            EXPECT_EQ(log().an_sel[size_t(c.slot)], 4);
+        }
         EXPECT_EQ(std::count(log().an_sel.begin(), log().an_sel.end(), 4), c.slot >= 0 ? 1 : 0);
         EXPECT_EQ(log().Changed_LogMem_Sensors, c.ready && c.slot >= 0);
         EXPECT_EQ(log().Unsaved_Log_File, c.refreshed);

@@ -159,15 +159,16 @@ TEST_F(MenuCommands, MenusAndFKeysShowTheirWindows) {
         std::function<ui::Form &()> window;
     };
     const std::vector<Case> cases{
-        {&w.menus().Settings_Config, "F2", [] -> ui::Form & { return ui::form<settings::KV_settings>(); }},
-        {&w.menus().Settings_prefs, "F3", [] -> ui::Form & { return ui::form<prefs::KV_prefs>(); }},
-        {&w.menus().Log_Preferenses, "F4", [] -> ui::Form & { return ui::form<logwin::KV_Log_Setup>(); }},
-        {&w.menus().Sensor_Settings, "F5", [] -> ui::Form & { return ui::form<logwin::KV_Sensor_Editor>(); }},
+        {&w.menus().Settings_Config, "F2", []() -> ui::Form & { return ui::form<settings::KV_settings>(); }},
+        {&w.menus().Settings_prefs, "F3", []() -> ui::Form & { return ui::form<prefs::KV_prefs>(); }},
+        {&w.menus().Log_Preferenses, "F4", []() -> ui::Form & { return ui::form<logwin::KV_Log_Setup>(); }},
+        {&w.menus().Sensor_Settings, "F5",
+         []() -> ui::Form & { return ui::form<logwin::KV_Sensor_Editor>(); }},
         {&w.menus().Car_settings_mnu, "Shift+F4",
-         [] -> ui::Form & { return ui::form<logwin::KV_CarSettings>(); }},
-        {&w.menus().log_window, "F8", [] -> ui::Form & { return ui::form<logwin::KV_Log>(); }},
+         []() -> ui::Form & { return ui::form<logwin::KV_CarSettings>(); }},
+        {&w.menus().log_window, "F8", []() -> ui::Form & { return ui::form<logwin::KV_Log>(); }},
         {&w.menus().Setting_Summary, "F12",
-         [] -> ui::Form & { return ui::form<logwin::KV_Setting_Summary>(); }},
+         []() -> ui::Form & { return ui::form<logwin::KV_Setting_Summary>(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys);

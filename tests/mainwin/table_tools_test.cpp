@@ -413,7 +413,9 @@ TEST_F(TableTools, EveryToolWritesAndRedrawsOnceWithTheButtonsOff) {
             EXPECT_EQ(count("Update_Option_buttons"), 1) << tool.label << " page " << int(p);
             EXPECT_FALSE(buttonsOnAtWrite) << tool.label;
             EXPECT_TRUE(tools.plus.enabled() && tools.set_table.enabled()) << tool.label;
-            if (p != Page::FuelMap) EXPECT_TRUE(marked().empty()) << tool.label;
+            if (p != Page::FuelMap) {
+                EXPECT_TRUE(marked().empty()) << tool.label;
+            }
         }
     }
     EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join('\n').toStdString();

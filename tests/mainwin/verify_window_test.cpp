@@ -81,7 +81,9 @@ TEST_F(VerifyWindow, ConfirmKeepsTheBoxsValuesAndDiscardPutsThePcsBack) {
         const QByteArray s = sent();
         EXPECT_EQ(s.contains("bR"), c.confirm);
         ASSERT_TRUE(s.contains("bW"));
-        if (c.confirm) EXPECT_LT(s.indexOf("bR"), s.indexOf("bW")) << "READ before WRITE";
+        if (c.confirm) {
+            EXPECT_LT(s.indexOf("bR"), s.indexOf("bW")) << "READ before WRITE";
+        }
         const auto &expected = c.confirm ? boxBefore : pcBefore;
         EXPECT_TRUE(sameSettings(app().imageState.CardBytes, expected));
         EXPECT_TRUE(sameSettings(boxImage(), expected));

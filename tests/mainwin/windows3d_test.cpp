@@ -321,7 +321,9 @@ TEST_F(MapExport, NothingWrittenIsSaid) {
         fakes->messages->shown.clear();
         exportTo(c.name);
         EXPECT_EQ(fakes->messages->shown.size(), c.said ? 1u : 0u);
-        if (c.said) EXPECT_TRUE(fakes->messages->texts().first().startsWith("Nothing was written"));
+        if (c.said) {
+            EXPECT_TRUE(fakes->messages->texts().first().startsWith("Nothing was written"));
+        }
         EXPECT_EQ(QDir(core().Log_folder).entryList(QDir::Files), QStringList());
         EXPECT_EQ(fakes->clipboard->text(), "the user's");
     }

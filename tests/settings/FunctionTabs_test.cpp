@@ -60,8 +60,9 @@ TEST_F(FunctionTabsTest, EachTabsFieldsAreBoundAsTheTabStoresThem) {
         EXPECT_EQ(c.bound->field().shift, c.shift) << c.control;
         EXPECT_EQ(c.bound->field().width, c.width) << c.control;
         EXPECT_EQ(c.bound->effects(), c.effects) << c.control;
-        if (const auto *o = dynamic_cast<const BoundOption *>(c.bound))
+        if (const auto *o = dynamic_cast<const BoundOption *>(c.bound)) {
             EXPECT_EQ(o->stands(), c.stands) << c.control;
+        }
     }
 
     struct Bar {

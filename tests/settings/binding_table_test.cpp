@@ -25,9 +25,10 @@ TEST_F(BindingTableTest, EveryFieldFitsItsByteAndEveryGroupEditsOneField) {
         const BitField &f = b->field();
         EXPECT_TRUE(f.byte >= 0 && f.byte < core::kImageSize) << nameOf(c).toStdString();
         EXPECT_TRUE(f.width >= 1 && f.shift >= 0 && f.shift + f.width <= 8) << nameOf(c).toStdString();
-        if (const auto *l = dynamic_cast<const BoundList *>(b))
+        if (const auto *l = dynamic_cast<const BoundList *>(b)) {
             EXPECT_LE(l->listCount(), 1 << f.width)
                 << nameOf(c).toStdString() << " offers more than it can store";
+        }
         if (const auto *o = dynamic_cast<const BoundOption *>(b)) {
             EXPECT_TRUE(f.fits(o->stands())) << nameOf(c).toStdString();
             groups[o->group()].push_back(o);

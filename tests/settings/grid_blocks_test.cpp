@@ -36,7 +36,7 @@ TEST_F(GridBlocks, ATypedDigitEditsItsOwnTablesByteOnly) {
     mainwin::PwmPagesFace &p = main.pwm();
     mainwin::Map3DViewsFace &m = main.maps3d();
     const auto pwmCol = [&p](int k) { return p.PWM_MAP_Grid.byIndex(k).cols() - 1; };
-    // Row 1's byte by the Parts' byte maps: the value tables' first bytes, a map block's
+    // Row 1's byte in the box's byte layout: the value tables' first bytes, a map block's
     // first cell after its counts and steps (PWM2 correction: 46 + counts 2, steps 1 + 5).
     const struct {
         const char *table;

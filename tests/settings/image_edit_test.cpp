@@ -144,7 +144,9 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         const bool writes = b->effects() & effect::FastWrite;
         EXPECT_EQ(edits.fastWrites, writes ? written : std::vector<int>{});
         ASSERT_EQ(edits.snapshots.size(), b->effects() & effect::Undo ? 1u : 0u);
-        if (!edits.snapshots.empty()) EXPECT_EQ(edits.snapshots[0], before) << "the image before the change";
+        if (!edits.snapshots.empty()) {
+            EXPECT_EQ(edits.snapshots[0], before) << "the image before the change";
+        }
         ++moved;
     }
     EXPECT_GT(moved, 150);
@@ -171,7 +173,9 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
         EXPECT_EQ(markedBytes(), std::vector<int>{bind.byte});
         EXPECT_EQ(edits.fastWrites, bind.fastWrite ? std::vector<int>{bind.byte} : std::vector<int>{});
         ASSERT_EQ(edits.snapshots.size(), bind.effects & effect::Undo ? 1u : 0u);
-        if (!edits.snapshots.empty()) EXPECT_EQ(edits.snapshots[0], before) << "the image before the change";
+        if (!edits.snapshots.empty()) {
+            EXPECT_EQ(edits.snapshots[0], before) << "the image before the change";
+        }
     }
 }
 

@@ -356,8 +356,6 @@ TEST_F(MapAxes, AxisToolsActOnTheChosenAxisOfTheirMap) {
     EXPECT_EQ(app().mainwin.undoList.Undo_index, undoBefore);
 }
 
-} // namespace
-
 TEST_F(MapAxes, TheAxisGridsFollowTheirPointsAndStayAboveTheResolutionBars) {
     auto &w = window();
     const struct {
@@ -386,3 +384,5 @@ TEST_F(MapAxes, TheAxisGridsFollowTheirPointsAndStayAboveTheResolutionBars) {
     EXPECT_LT(w.RPM_3D_Ign_Grid.height(), big[2]) << "18 -> 11 rpm points";
     EXPECT_EQ(w.MAP_3D_Ign_Grid.height(), big[3]) << "11 load points before and after";
 }
+
+} // namespace

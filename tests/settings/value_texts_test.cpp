@@ -140,7 +140,9 @@ TEST_F(ValueTexts, ABarAtItsFirstPositionShowsTheZeroByte) {
         const auto rule = settings::settingText(*settings::scrollSetting(r.byte), r.value);
         ASSERT_TRUE(rule.has_value());
         EXPECT_EQ(shown, rule->text.toStdString());
-        if (r.text) EXPECT_EQ(shown, r.text);
+        if (r.text) {
+            EXPECT_EQ(shown, r.text);
+        }
     }
 }
 

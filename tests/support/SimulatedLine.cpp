@@ -4,22 +4,19 @@
 
 namespace testing_support {
 
-namespace {
-class LineEnd;
-}
+class SimulatedLineEnd;
 
 // Outlives the line for the transports still around (a closed port keeps its transport).
 struct SimulatedLine::Shared {
     boxsim::Simulator *sim = nullptr;
-    LineEnd *holder = nullptr;
+    SimulatedLineEnd *holder = nullptr;
 };
 
-namespace {
-
-class LineEnd final : public boxlink::Transport {
+// The program's end of the line; not in an anonymous namespace, as `Shared` names it.
+class SimulatedLineEnd final : public boxlink::Transport {
 public:
-    explicit LineEnd(std::shared_ptr<SimulatedLine::Shared> shared) : shared_(std::move(shared)) {}
-    ~LineEnd() override { close(); }
+    explicit SimulatedLineEnd(std::shared_ptr<SimulatedLine::Shared> shared) : shared_(std::move(shared)) {}
+    ~SimulatedLineEnd() override { close(); }
 
     boxlink::OpenError open(QString &why) override {
         if (!shared_->sim) {
@@ -92,8 +89,6 @@ private:
     long arrivals_ = 0;
 };
 
-} // namespace
-
 SimulatedLine::SimulatedLine(boxsim::Simulator &sim) : shared_(std::make_shared<Shared>()) {
     shared_->sim = &sim;
 }
@@ -103,7 +98,7 @@ SimulatedLine::~SimulatedLine() {
 }
 
 std::unique_ptr<boxlink::Transport> SimulatedLine::connect() {
-    return std::make_unique<LineEnd>(shared_);
+    return std::make_unique<SimulatedLineEnd>(shared_);
 }
 
 void SimulatedLine::deliver() {

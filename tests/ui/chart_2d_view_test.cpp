@@ -167,8 +167,6 @@ TEST_F(Chart2DView, RowLabelsSitOnTheDivisionTicksOnly) {
     EXPECT_EQ(ticker->ticks().size(), 22) << "0: every row";
 }
 
-} // namespace
-
 TEST_F(Chart2DView, ADoubleClickOnALineActivatesItsSeriesAndAwayFromTheLinesTheChart) {
     series.rows = 10;
     f.chart.axisY.autoScale = false;
@@ -196,8 +194,6 @@ TEST_F(Chart2DView, ADoubleClickOnALineActivatesItsSeriesAndAwayFromTheLinesTheC
     f.chart.onSeriesActivated = nullptr;
     f.chart.onChartActivated = nullptr;
 }
-
-namespace {
 
 TEST_F(Chart2DView, AClickOnALineSelectsItsPointOnlyWhileSelectionIsOn) {
     series.rows = 10;

@@ -262,10 +262,11 @@ TEST_F(TabRows, TheTuningSettingsControlsStayWithinTheirPages) {
                     const QRect page = tabs->widget(t)->rect();
                     for (const ui::Control *k : settings.controls()) {
                         if (k->container() != c || k->containerTab() != t || !k->visible()) continue;
-                        if (const QWidget *kw = w->widgetOf(*k))
+                        if (const QWidget *kw = w->widgetOf(*k)) {
                             EXPECT_TRUE(page.contains(kw->geometry()))
                                 << k->name().toStdString() << " on tab " << t
                                 << (development ? " (development)" : "");
+                        }
                     }
                 }
             }

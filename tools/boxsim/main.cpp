@@ -1,16 +1,18 @@
 // The box simulator as a program, for trying Orvex by hand: it plays a box on a
 // pseudo-terminal until it is stopped (Ctrl+C).
 //
-//   orvex-boxsim [--link PATH] [--image FILE]
+//   orvex-boxsim [--link PATH] [--image FILE] [--frame-ms N]
 //
 // --link puts a symbolic link to the line at PATH (for example /dev/ttyUSB0, so the
 //        program's port list offers it under that device's COM number);
-// --image loads the box's settings image (up to 2048 bytes) from FILE.
+// --image loads the box's settings image (up to 2048 bytes) from FILE;
+// --frame-ms streams a frame every N milliseconds (50 by default).
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -25,7 +27,7 @@ void onSignal(int) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: orvex-boxsim [--link PATH] [--image FILE]\n");
+    std::fprintf(stderr, "usage: orvex-boxsim [--link PATH] [--image FILE] [--frame-ms N]\n");
     return 2;
 }
 
@@ -34,17 +36,21 @@ int usage() {
 int main(int argc, char **argv) {
     QString link;
     QString imageFile;
+    int frameMs = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--link") == 0 && hasValue)
             link = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--image") == 0 && hasValue)
             imageFile = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--frame-ms") == 0 && hasValue && (frameMs = std::atoi(argv[++i])) > 0)
+            continue;
         else
             return usage();
     }
 
     boxsim::Simulator sim;
+    if (frameMs > 0) sim.setFramePeriod(frameMs / 1000.0);
     if (!imageFile.isEmpty()) {
         QFile f(imageFile);
         if (!f.open(QIODevice::ReadOnly)) {

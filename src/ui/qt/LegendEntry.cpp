@@ -36,7 +36,8 @@ std::optional<LegendEntry::Look> LegendEntry::look() const {
                 {},
                 {},
                 {},
-                1};
+                1,
+                {}};
 }
 
 void LegendEntry::draw(QCPPainter *painter) {
