@@ -40,16 +40,20 @@ QString timeText(const QDateTime &t) {
     return t.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-// The per-user log folder, with a trailing "/".
+// The per-user log folder, with a trailing "/": under the documents folder the desktop
+// names, or "Documents" in the home folder.
 QString userLogFolder() {
-    return QDir(core::folders().documentsFolder()).filePath(QStringLiteral("Velmora/Logfiles")) + "/";
+    QString documents = core::folders().documentsFolder();
+    if (documents.isEmpty())
+        documents = QDir(core::folders().userProfile()).filePath(QStringLiteral("Documents"));
+    return QDir(documents).filePath(QStringLiteral("Velmora/Logfiles")) + "/";
 }
 
-// One line in the marker file of the per-user folder; fails when the folder is
-// missing or cannot be written.
+// One line in the marker file of the per-user folder, made first when missing; fails
+// when the folder cannot be made or written.
 void appendMarkerLine(const QString &folder) {
     QFile marker(folder + kMarkerFile);
-    if (!QDir(folder).exists()) core::fail(QStringLiteral("Path not found"));
+    if (!QDir().mkpath(folder)) core::fail(QStringLiteral("Path not found"));
     if (!marker.open(QIODevice::WriteOnly | QIODevice::Append)) core::fail(marker.errorString());
     const QDateTime now = core::clock().now();
     const QByteArray line = ("RX30 File created: " + dateText(now) + " " + timeText(now) + "\r\n").toLatin1();
@@ -144,17 +148,24 @@ void KV_Log::chooseLogFolder() {
     // No preference file yet (a first run before it is made): no stored folder.
     if (QFile::exists(core::iniFilePath())) core::Read_ini_value(QStringLiteral("Default_Logdir"), stored);
     core::ErrorScope es(QString{});
-    const bool chosen = es.step([&] {
-        if (!stored.isEmpty()) {
+    // A stored folder that is gone leads to the user's folder, as a first start does.
+    if (!stored.isEmpty() && es.step([&] {
             showLogFolder(stored.endsWith('/') || stored.endsWith('\\') ? stored : stored + "/");
-            return;
-        }
-        const QString folder = userLogFolder();
+        }))
+        return;
+    const QString folder = userLogFolder();
+    const bool chosen = es.step([&] {
         appendMarkerLine(folder);
         showLogFolder(folder);
     });
-    if (chosen) return;
+    if (chosen) {
+        es.forget();
+        return;
+    }
     if (core::state().Debug_mode) core::messages().show(es.lastDescription());
+    // The program folder may not be writable, and nobody looks there: say why it is used.
+    core::debugLog().write("Log folder " + folder + " could not be used (" + es.lastDescription() +
+                           "); logs are saved in the program folder");
     es.forget();
     const QString program = core::folders().programFolder();
     const QString before = files().Dir1.path();

@@ -253,6 +253,7 @@ void LogOnlinePanel::Stop_ONLINE() {
     es.step([] { boxlink::Control_MSComm(false); });
     chart_.MSChart1.setVisible(true);
     es.step([&] { log_.KV_Show_LogArray_Data(); });
+    es.step([&] { showLogLength(); });
     log.session.StartRow = 1;
     log.session.StopRow = log.session.Log_rows;
     es.step([&] {
@@ -322,13 +323,17 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
         core::messages().show(QStringLiteral("System will first go ONLINE"));
         es.step([&] { Start_ONLINE(); });
     }
-    if (link.Recording_paused) {
-        // Recording goes on after the rows kept before the pause.
-        link.Online_row_counter = log.session.Log_rows;
+    const bool resumed = link.Recording_paused;
+    if (resumed) {
+        // Recording goes on after the rows kept before the pause, from the row shown now.
+        log.session.Log_rows = link.Online_row_counter;
         link.Recording_paused = false;
+    } else if (link.Box_Online) {
+        es.step([&] { startRecordingAtShownRow(); });
     }
-    files_.txt_Log_time.setText(timeNow());
-    files_.txt_Log_Date.setText(dateNow());
+    // A resumed part keeps the date and time of its first row.
+    if (!resumed) partStart_ = {dateNow(), timeNow()};
+    showRecordingStart();
     if (files_.Log_part_counter == 0)
         es.step([&] {
             log.Current_file_name = project::recordingFileName(unitName(), files_.txt_Log_Date.text(),
@@ -372,20 +377,20 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
     });
     log.session.StopRow = log.session.Log_rows;
     // Each part states its own length, not that of the file opened before.
-    es.step([&] { log_.calculator().writeLengthText(); });
+    es.step([&] { showLogLength(); });
     log.session.StartRow = 1;
     es.step([&] {
         core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
         core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
     });
     es.step([&] { files_.Log_File_Auto_Save(); });
-    es.step([&] {
-        files_.txt_Log_time.setText(timeNow());
-        files_.txt_Log_Date.setText(dateNow());
-    });
     // The bytes after the boundary frame stay with the stream reader: they become the
     // first rows of the next file.
     if (link.Box_Online && link.Box_Online_Recording) {
+        // The next file's information starts here. After a pause the saved part's stays
+        // shown: a resumed recording goes on in that part.
+        partStart_ = {dateNow(), timeNow()};
+        es.step([&] { showRecordingStart(); });
         ++files_.Log_part_counter;
         es.step([&] {
             log.Current_file_name =
@@ -418,12 +423,14 @@ void LogOnlinePanel::Timer1_Timer() {
     es.step([&] { KV_Bin_Log_Row_Data_Read(); });
     session.StopRow = link.Online_row_counter;
     if (link.Box_Online_Recording) {
-        logging::state().First_Important_Log_File_Change = true;
+        // Rows recorded since the last save are not saved yet.
+        logging::state().First_Important_Log_File_Change = logging::state().Unsaved_Log_File = true;
         bool ok = false;
         const double seconds = QString(txt_Show_Log_Sek.text()).replace(',', '.').toDouble(&ok);
         session.StartRow = link.Online_row_counter - int(std::lround((ok ? seconds : 0) * kRowsPerSecond));
     }
     if (session.StartRow < 1) session.StartRow = 1;
+    if (link.Box_Online_Recording && newestCalculatedRow_ > 0) es.step([&] { showLogLength(); });
     // The recording chart and whatever else follows the new rows.
     if (newestCalculatedRow_ > 0) logging::state().liveRows.rowsCalculated(newestCalculatedRow_, es);
     es.forget();

@@ -160,6 +160,17 @@ private:
     // A box of the recording display changed: stored with the log settings.
     void infoBoxChanged(const ui::TextBox &box, int row, int cell);
 
+    // Recording (LiveStream.cpp). REC keeps the row shown at that moment as row 1: the
+    // rows kept while not recording are older frames (the count stops at 100).
+    void startRecordingAtShownRow();
+    // The date and time of the current part's first row, shown as the log's.
+    struct PartStart {
+        QString date, time;
+    } partStart_;
+    void showRecordingStart();
+    // The log's length, stated in the log settings and shown in the file information.
+    void showLogLength();
+
     boxlink::LiveStreamHooks liveStreamHooks();
     void streamNote(const QString &text);
     // The box's own text between frames: noted; an autotune report is shown too.

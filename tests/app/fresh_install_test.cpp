@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "FreshInstallApp.h"
 #include "boxsim/StockLogMemory.h"
 #include "core/Numbers.h"
 #include "guide/KV_AutoSetup_frm.h"
@@ -28,19 +29,10 @@
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "settings/KV_settings.h"
-#include "support/FreshInstall.h"
 
 using namespace testing_support;
 
 namespace {
-
-constexpr int kStreamed = 47;
-// Lists compared as text read well in a failure.
-std::string joined(const QStringList &texts) {
-    return texts.join(" | ").toStdString();
-}
-
-const QString kDefaultProject = QStringLiteral("RX30_Default_Project_Settings.vpj");
 
 // The image bytes the shipped default project stores.
 std::vector<int> shippedDataset(const QString &dist) {
@@ -115,24 +107,6 @@ QString stockLogMemorySource(const QByteArray &memory) {
                           "    return memory;\n}\n\n} // namespace boxsim\n");
     return out;
 }
-
-class FreshInstall : public FreshInstallFixture {
-protected:
-    logging::LogState &log() { return app().log; }
-    // Texts a user sees that name nothing: an empty unit, a dangling " from " or " - ".
-    static QStringList blankCaptions(const ui::Form &form) {
-        QStringList blank;
-        auto isBlank = [](const QString &t) {
-            return t.contains("[]") || t.endsWith(" from ") || t.endsWith(" - ") || t.endsWith(" from");
-        };
-        if (isBlank(form.caption())) blank << form.name() + ": " + form.caption();
-        for (const ui::Control *c : form.controls())
-            if (c->visible() && isBlank(c->caption())) blank << c->name() + ": " + c->caption();
-        return blank;
-    }
-    const QString &channelName(int c) { return log().Log_Row_Def[size_t(c)][1]; }
-    const QString &customName(int c) { return log().Log_Row_Def[size_t(c)][2]; }
-};
 
 TEST_F(FreshInstall, StartsWithNoMessageButTheGoOnlineQuestion) {
     startProgram();
@@ -215,26 +189,34 @@ TEST_F(FreshInstall, NoCaptionIsLeftBlankAndTheMapLoadsShowTheirSensor) {
     check("after a READ");
 }
 
-// The default image's maps have no load steps yet: every row stands at the sensor's
-// lowest load, so the guide's base-map generators give the idle values. Without a definition for
-// the MAP input they say so and leave the maps.
-TEST_F(FreshInstall, TheGuideGeneratorsSayWhenTheLoadSensorHasNoDefinition) {
+// The default image's maps have no rpm or load steps yet: a generated map would be alike in
+// every cell, so the generators say so and leave the maps. Without a definition for the
+// MAP input they say that instead.
+TEST_F(FreshInstall, TheGuideGeneratorsLeaveMapsWithoutStepsAndSayWhy) {
     startProgram();
     newMessages();
     auto &guide = ui::form<guide::KV_AutoSetup_frm>();
     const auto cellsOf = [](const image::MapBlock &block) {
         return image::autosetup::readCells(image::pcImage(), block);
     };
+    const auto fuel = cellsOf(image::fuelMapBlock()), ignition = cellsOf(image::ignitionMapBlock());
     guide.Generate_Autofuel_cmd.click();
     guide.Generate_Autoignition_cmd.click();
-    EXPECT_EQ(joined(newMessages()), "");
+    const QStringList said = newMessages();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].startsWith("The fuel map has no rpm or load steps yet")) << said[0].toStdString();
+    EXPECT_TRUE(said[1].startsWith("The ignition map has no rpm or load steps yet")) << said[1].toStdString();
+    EXPECT_EQ(cellsOf(image::fuelMapBlock()), fuel);
+    EXPECT_EQ(cellsOf(image::ignitionMapBlock()), ignition);
     EXPECT_EQ(joined(errorLines()), "");
-    const auto fuel = cellsOf(image::fuelMapBlock()), ignition = cellsOf(image::ignitionMapBlock());
 
     ui::form<logwin::KV_Log_Setup>().applySensorChoice(3, -1);
     guide.Generate_Autofuel_cmd.click();
     guide.Generate_Autoignition_cmd.click();
-    EXPECT_EQ(newMessages().size(), 2u);
+    const QStringList unknown = newMessages();
+    EXPECT_EQ(unknown.size(), 2);
+    for (const QString &text : unknown)
+        EXPECT_TRUE(text.contains("has no sensor definition")) << text.toStdString();
     EXPECT_EQ(cellsOf(image::fuelMapBlock()), fuel);
     EXPECT_EQ(cellsOf(image::ignitionMapBlock()), ignition);
 }
@@ -268,58 +250,6 @@ TEST_F(FreshInstall, LogWriteStoresTheSimulatorsStockLogMemory) {
     EXPECT_EQ(joined(newMessages()), "");
     EXPECT_EQ(joined(errorLines()), "");
 }
-
-// Online with the box streaming: the start's question answered Yes, the online dialog
-// closed without a transfer, or answered READ.
-class FreshInstallOnline : public FreshInstall {
-protected:
-    logwin::KV_Log &logWindow() { return ui::form<logwin::KV_Log>(); }
-    enum class Answer { Close, Read };
-    mainwin::MainWindowParts startOnline(Answer answer = Answer::Close) {
-        fakes->messages->answers.push_back(platform::Answer::Yes);
-        fakes->clock->onProcessEvents = [this, answer] {
-            if (!ui::forms().loaded<logwin::Online_dialog>()) return;
-            auto &dialog = ui::form<logwin::Online_dialog>();
-            if (!dialog.shown() || app().link.Online_dialog_answered) return;
-            shippedRows = log().Log_Row_Def;
-            shippedSensors = log().Log_Sens_Def_Tab;
-            if (answer == Answer::Read)
-                dialog.ReadButton.click();
-            else
-                app().forms.close<logwin::Online_dialog>();
-        };
-        const mainwin::MainWindowParts w = startProgram();
-        fakes->clock->onProcessEvents = nullptr;
-        return w;
-    }
-    // The log setup as the dialog found it.
-    logging::RowDefTable shippedRows{};
-    logging::SensorDefTable shippedSensors{};
-    // The timers of the stream as the event loop runs them.
-    void stream(double seconds) {
-        for (double t = 0; t < seconds; t += 0.2) {
-            fakes->clock->advance(0.2);
-            fakes->clock->processEvents();
-            logWindow().online().Timer1.fire();
-            logWindow().online().ShowCurser_Timer.fire();
-        }
-    }
-    // A row of the stock box: channel c is 257 x c above channel 0.
-    bool isBoxRow(int row) {
-        const auto &raw = log().session.LogRawArray;
-        for (int c = 1; c < kStreamed; ++c)
-            if (raw.at(row, c) - raw.at(row, 0) != 257.0 * c) return false;
-        return true;
-    }
-    // The channel's value in `row` as its shipped definition gives it.
-    std::optional<double> expected(int row, int c) {
-        const QString sensor = log().Log_Row_Def[size_t(c)][3];
-        bool number = false;
-        const int def = sensor.toInt(&number);
-        if (!number) return std::nullopt;
-        return logging::Forward_Log_Sensor_Calc(def, log().session.LogRawArray.at(row, c));
-    }
-};
 
 TEST_F(FreshInstallOnline, EveryLiveValueIsTheBoxValueThroughTheShippedDefinition) {
     const mainwin::MainWindowParts w = startOnline();
@@ -412,10 +342,9 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     logWindow().online().Stop_ONLINE();
     ASSERT_FALSE(app().link.Box_Online);
 
-    QStringList saved = QDir(programFile("")).entryList({"*.vpj"}, QDir::Files, QDir::Time);
-    saved.removeAll(kDefaultProject);
+    const QStringList saved = savedLogs();
     ASSERT_FALSE(saved.isEmpty());
-    logWindow().files().Open_File(programFile(saved.first()));
+    logWindow().files().Open_File(userLogFile(saved.first()));
     const int rows = int(log().session.Log_rows);
     EXPECT_GE(rows, 190);
     const auto &raw = log().session.LogRawArray;

@@ -361,10 +361,11 @@ TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThe
     EXPECT_EQ(heard, std::vector<int>{30});
     EXPECT_EQ(log.chart().MSChart1.rowCount(), chartRowsBefore) << "not recording: the chart stays";
 
+    // The recording starts with the row shown at REC (row 30), then the 40 frames after.
     log.online().cmd_Start_Recording.click();
     stream(40);
-    EXPECT_EQ(heard, (std::vector<int>{30, 70}));
-    EXPECT_EQ(log.chart().MSChart1.rowCount(), 70) << "rows 1..70 of the 5 s window";
+    EXPECT_EQ(heard, (std::vector<int>{30, 41}));
+    EXPECT_EQ(log.chart().MSChart1.rowCount(), 41) << "rows 1..41 of the 5 s window";
 }
 
 TEST_F(OnlineConnection, NotRecordingTheRowsStopAt100) {
@@ -453,10 +454,13 @@ TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {
     stream(20);
     EXPECT_EQ(app().log.session.Log_rows, 150);
     EXPECT_EQ(app().log.session.LogRawArray.at(150, 0), last) << "paused frames leave the recorded rows";
+    // Recording goes on from the row shown at REC (the newest paused frame, row 151).
+    const double shown = app().log.session.LogRawArray.at(151, 0);
     log.online().cmd_Start_Recording.click();
     stream(1);
-    EXPECT_EQ(link().Online_row_counter, 151);
-    EXPECT_EQ(app().log.session.Log_rows, 151);
+    EXPECT_EQ(link().Online_row_counter, 152);
+    EXPECT_EQ(app().log.session.Log_rows, 152);
+    EXPECT_EQ(app().log.session.LogRawArray.at(151, 0), shown);
 }
 
 TEST_F(OnlineConnection, RecordingButtonsOffline) {
