@@ -143,7 +143,9 @@ void expectCtrlTabAgrees(ui::TabControl &set, QTabWidget *tabs, const QString &w
             EXPECT_TRUE(set.tabVisible(t) && set.tabEnabled(t)) << at << ": a stop without a button";
             // In rows, the one pressed button is the page's.
             for (QToolButton *b : tabs->findChildren<QToolButton *>("tabRowButton"))
-                if (b->isVisibleTo(tabs)) EXPECT_EQ(b->isChecked(), b->text() == set.tabCaption(t)) << at;
+                if (b->isVisibleTo(tabs)) {
+                    EXPECT_EQ(b->isChecked(), b->text() == set.tabCaption(t)) << at;
+                }
             seen.insert(t);
         }
         EXPECT_EQ(int(seen.size()), stops) << who.toStdString() << ": every button is reached";
