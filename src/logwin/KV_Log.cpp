@@ -22,6 +22,8 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
+#include "project/ProjectFileCheck.h"
+#include "project/ProjectTextFile.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
 
@@ -125,6 +127,16 @@ void KV_Log::Start_Up_Load() {
     es.step([&] {
         // A missing file would go through the repair and its failure message at every start.
         if (!QFile::exists(defaultFile)) return;
+        // A damaged one would be repaired in place or half taken: it is named and left alone.
+        if (const std::optional<QByteArray> bytes = project::readFileBytes(defaultFile)) {
+            if (const std::optional<QString> fault = project::projectFileFault(*bytes)) {
+                core::messages().show(core.Default_settings_file + " is damaged: " + *fault +
+                                          ". Orvex starts with its built-in settings and leaves the file as "
+                                          "it is.",
+                                      platform::Buttons::Ok, platform::Icon::Exclamation);
+                return;
+            }
+        }
         files().Default_file_mode = true;
         log.Current_file_name = core.Default_settings_file;
         files().Open_File(defaultFile);

@@ -15,6 +15,8 @@
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
+#include "logging/SensorEditorRules.h"
+#include "logging/SensorSlots.h"
 #include "logging/SignalSelector.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
@@ -29,6 +31,7 @@
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "settings/KV_settings.h"
+#include "ui/ViewHost.h"
 
 using namespace testing_support;
 
@@ -159,6 +162,72 @@ TEST_F(FreshInstall, TheSensorEditorSavesANewSensorInEveryGroupAndTheLogSettings
     EXPECT_EQ(joined(errorLines()), "");
 }
 
+// Records the windows brought forward.
+class ShownWindows : public ui::ViewHost {
+public:
+    void formShown(ui::Form &f) override { shown << f.name(); }
+    void formHidden(ui::Form &) override {}
+    void formUnloaded(ui::Form &) override {}
+    QStringList shown;
+};
+
+// "Create sensor" and "Save sensor" over two points: the saved definition gives both points
+// to its digits, and the editor stays where it is among the windows.
+TEST_F(FreshInstall, TheSensorEditorSavesALinearSensorThatGivesItsEndPoints) {
+    startProgram();
+    newMessages();
+    auto *windows = new ShownWindows;
+    app().setViews(std::unique_ptr<ui::ViewHost>(windows));
+    auto &editor = ui::form<logwin::KV_Sensor_Editor>();
+    editor.show();
+    windows->shown.clear();
+    const struct {
+        const char *what;
+        double v1, w1, v2, w2;
+        int digits;
+    } cases[] = {
+        {"0-5 V, 0-100 %", 0, 0, 5, 100, 1},
+        {"0.5-4.5 V, 0-100 %", 0.5, 0, 4.5, 100, 1},
+        {"5-0 V, 0-100 %", 5, 0, 0, 100, 1},
+        {"0-5 V, lambda 0-1", 0, 0, 5, 1, 4},
+        {"0.49-4.51 V, 0-100 %", 0.49, 0, 4.51, 100, 2},
+        {"1-4 V, -40-150 C", 1, -40, 4, 150, 3},
+        {"0.5-4.5 V, 0-10 bar", 0.5, 0, 4.5, 10, 5},
+    };
+    const int slot = logging::sensorGroups()[logging::kThrottleGroupOption].slot;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.Sensor_Type[0].setValue(true);
+        editor.User_Sensor_Type_option[logging::kThrottleGroupOption].setValue(true);
+        const double points[] = {c.v1, c.w1, c.v2, c.w2};
+        for (size_t i = 0; i < 4; ++i)
+            editor.txt_Create_Sens[i].setText(QString::number(points[i]));
+        editor.txt_SensorDecimals.setText(QString::number(c.digits));
+        editor.cmd_EditSensor.click();
+        editor.txt_SensorName.setText(c.what);
+        editor.cmd_SaveSensor.click();
+        ASSERT_EQ(log().Log_Sens_Def_Tab[size_t(slot)][1], c.what);
+        for (const auto &[volts, value] : {std::pair{c.v1, c.w1}, std::pair{c.v2, c.w2}}) {
+            const std::optional<double> got = logging::Forward_Log_Sensor_Calc(slot, volts * 51 * 128);
+            ASSERT_TRUE(got);
+            EXPECT_EQ(QString::number(*got, 'f', c.digits).toStdString(),
+                      QString::number(value, 'f', c.digits).toStdString())
+                << volts << " V";
+        }
+    }
+    editor.txt_Create_Sens[0].setText("0.5");
+    editor.txt_Create_Sens[2].setText("4.5");
+    editor.txt_Create_Sens[3].setText("100");
+    editor.cmd_EditSensor.click();
+    editor.cmd_SaveSensor.click();
+    EXPECT_EQ(log().Log_Sens_Def_Tab[size_t(slot)][7], "-12.5");
+    EXPECT_EQ(joined(windows->shown), "") << "Save brings no window over the editor";
+    EXPECT_TRUE(editor.shown());
+    EXPECT_EQ(joined(newMessages()), "");
+    EXPECT_EQ(joined(errorLines()), "");
+    app().setViews(nullptr);
+}
+
 TEST_F(FreshInstall, ReadFromTheBoxShowsOnlyTheWarningItsImageAsksFor) {
     const mainwin::MainWindowParts w = startProgram();
     newMessages();
@@ -167,6 +236,19 @@ TEST_F(FreshInstall, ReadFromTheBoxShowsOnlyTheWarningItsImageAsksFor) {
     for (const QString &text : newMessages())
         EXPECT_TRUE(text.startsWith("Warning, Dwell time")) << text.toStdString();
     EXPECT_EQ(w.comm().rs232_text.text().left(14), "Read finished ");
+    EXPECT_EQ(joined(errorLines()), "");
+}
+
+// The block's checksum and timing are for developers: the panel never shows them.
+TEST_F(FreshInstall, AWriteShowsItsOutcomeButNoDeveloperLabel) {
+    const mainwin::MainWindowParts w = startProgram();
+    newMessages();
+    w.comm().Write_bin_command_cmd.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "Write finished, M");
+    EXPECT_FALSE(w.comm().Write_bin_checksum_labell.caption().isEmpty()) << "the write ran";
+    EXPECT_FALSE(w.comm().Write_bin_checksum_labell.visible());
+    EXPECT_FALSE(w.comm().Timer_label.visible());
+    EXPECT_EQ(joined(newMessages()), "");
     EXPECT_EQ(joined(errorLines()), "");
 }
 
@@ -333,6 +415,71 @@ TEST_F(FreshInstallOnline, ReadingAStockBoxKeepsTheShippedSensors) {
               QString::number(*expected(row, 3), 'f', 2));
     EXPECT_EQ(joined(errorLines()), "");
 }
+
+// A new or erased box holds no log set-up: READ keeps every shipped channel's sensor (the
+// live values still go through them) and says so once. A memory holding one definition
+// still gives it to its channel.
+struct BoxLogMemory {
+    const char *what;
+    char fill;
+    QByteArray afrRecord; // at the start of the memory: channel 1's half
+};
+
+class FreshInstallLogMemory : public FreshInstallOnline,
+                              public ::testing::WithParamInterface<BoxLogMemory> {};
+
+TEST_P(FreshInstallLogMemory, ReadKeepsTheShippedSensorsWhereTheBoxHoldsNone) {
+    const BoxLogMemory &c = GetParam();
+    sim->with([&](boxsim::Box &b) {
+        b.logMemory.fill(uint8_t(c.fill));
+        std::copy(c.afrRecord.begin(), c.afrRecord.end(), b.logMemory.begin());
+    });
+    const mainwin::MainWindowParts w = startOnline(Answer::Read);
+    ASSERT_TRUE(app().link.Box_Online);
+    ASSERT_FALSE(shippedRows[0][3].isEmpty()) << "the dialog was answered";
+    const QStringList messages = newMessages();
+    const bool blank = c.afrRecord.isEmpty();
+    if (blank) {
+        ASSERT_EQ(messages.size(), 2) << joined(messages);
+        EXPECT_TRUE(messages[1].startsWith("The box holds no log set-up.")) << joined(messages);
+    } else {
+        EXPECT_EQ(joined(messages), "Do you want to go ONLINE?");
+    }
+    // Channel 1 and the channel that follows its input.
+    constexpr int kAfrChannel = 1, kOtherAfr = 23;
+    const std::optional<int> twin = logging::twinChannel(log(), kAfrChannel);
+    ASSERT_TRUE(twin);
+    for (int ch = 0; ch < kStreamed; ++ch) {
+        const bool afr = ch == kAfrChannel || ch == *twin;
+        const QString sensor = !blank && afr ? QString::number(kOtherAfr) : shippedRows[size_t(ch)][3];
+        EXPECT_EQ(log().Log_Row_Def[size_t(ch)][3].toStdString(), sensor.toStdString()) << "channel " << ch;
+        EXPECT_EQ(customName(ch).toStdString(), shippedRows[size_t(ch)][2].toStdString()) << "channel " << ch;
+    }
+    auto sensors = log().Log_Sens_Def_Tab;
+    if (!blank) {
+        EXPECT_EQ(sensors[kOtherAfr][6], "0.027451") << "the box's record";
+        sensors[kOtherAfr] = shippedSensors[kOtherAfr];
+    }
+    EXPECT_TRUE(sensors == shippedSensors) << "no other definition changes";
+    stream(2.0);
+    const int row = int(app().link.Online_row_counter);
+    ASSERT_GT(row, 10);
+    ASSERT_TRUE(isBoxRow(row));
+    for (int ch = 1; ch <= 8; ++ch)
+        EXPECT_DOUBLE_EQ(log().session.LogArray.at(row, ch + 1), *expected(row, ch)) << "channel " << ch;
+    // MAP on the live panel through its shipped definition, not 0.00.
+    EXPECT_NE(*expected(row, 3), 0.0);
+    EXPECT_EQ(w.liveData().Log_bar_label[1].caption().section(' ', 0, 0),
+              QString::number(*expected(row, 3), 'f', 2));
+    EXPECT_EQ(joined(errorLines()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FreshInstallLogMemory,
+    ::testing::Values(BoxLogMemory{"ErasedTo0xFF", '\xFF', {}}, BoxLogMemory{"ClearedTo0x00", '\0', {}},
+                      BoxLogMemory{"BlankButOneDefinition", '\xFF',
+                                   "23\tWB 0-5V 9-16 AFR\tLIN\tWb\tAFR\t2\t0.027451\t9\t0\t255\t"}),
+    [](const ::testing::TestParamInfo<BoxLogMemory> &i) { return std::string(i.param.what); });
 
 TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     startOnline();
