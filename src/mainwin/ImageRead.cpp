@@ -5,6 +5,7 @@
 #include "core/NoteLines.h"
 #include "image/CardImage.h"
 #include "image/Image.h"
+#include "image/KeptImage.h"
 #include "link/BoxState.h"
 #include "link/PortState.h"
 #include "link/TransferNotes.h"
@@ -182,6 +183,7 @@ void commitReadImage() {
     image::Image image = image::pcImage();
     image.replace(boxlink::boxState().Receive_image);
     image.clearMarks(0, int(image.bytes().size()) - 1);
+    image::keepImage();
 }
 
 void CommPanel::Read_bin_command_cmd_Click() {

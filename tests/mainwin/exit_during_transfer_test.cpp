@@ -21,6 +21,7 @@
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
+#include "support/FakePlatform.h"
 #include "support/QtViews.h"
 #include "ui/EventBoundary.h"
 
@@ -34,6 +35,8 @@ struct Running {
     std::function<void(boxsim::Simulator &)> prepare;
     // What the event loop runs: the handler that waits while Exit is chosen.
     std::function<void(BoostProgMain &)> run;
+    // An edit not yet in the box when Exit comes: the user leaves it, asked once.
+    bool editOnItsWay = false;
 };
 
 void connected(boxlink::BoxState &box, core::CoreState &core) {
@@ -59,6 +62,7 @@ TEST_P(ExitDuringTransfer, TheProgramEndsOnceTheHandlerReturned) {
     ui::form<logwin::KV_Log>().show();
     QAction *exit = views->windowOf(w)->actionOf(w.menus().File_exit);
     ASSERT_NE(exit, nullptr);
+    if (GetParam().editOnItsWay) fakes->messages->answers.push_back(platform::Answer::No);
 
     int waits = 0;
     bool goneDuringTheRun = true;
@@ -87,6 +91,9 @@ TEST_P(ExitDuringTransfer, TheProgramEndsOnceTheHandlerReturned) {
     EXPECT_FALSE(port().portOpen());
     EXPECT_FALSE(app().stream.Box_Online);
     EXPECT_FALSE(app().stream.Logging_busy);
+    EXPECT_EQ(fakes->messages->texts().filter("neither written to the box nor saved").size(),
+              GetParam().editOnItsWay ? 1 : 0)
+        << "one question for the edit, whatever the second Ctrl+Q";
 }
 
 const Running kRunning[] = {
@@ -109,7 +116,8 @@ const Running kRunning[] = {
          w.fastWriteUndo().Write_Fast_while_logging();
          w.fastWriteUndo().Delayed_Write_Timer.fire();
          EXPECT_FALSE(boxlink::transferState().Fast_write_busy);
-     }},
+     },
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Running, ExitDuringTransfer, testing::ValuesIn(kRunning),
