@@ -60,8 +60,8 @@ public:
         line_->inputArrived = [this] {
             if (inputArrived) inputArrived();
         };
-        line_->failed = [this] {
-            if (failed) failed();
+        line_->failed = [this](boxlink::LineFailure failure, const QString &why) {
+            if (failed) failed(failure, why);
         };
     }
     boxlink::OpenError open(QString &why) override { return line_->open(why); }
@@ -75,6 +75,7 @@ public:
     void waitForInput(int ms) override {
         trace_.wait("the line's input", [&] { line_->waitForInput(ms); });
     }
+    bool stillThere() override { return line_->stillThere(); }
 
 private:
     std::unique_ptr<boxlink::Transport> line_;

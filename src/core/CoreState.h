@@ -1,9 +1,11 @@
 #pragma once
 // Process-wide state of the application core: the dataset number, the sensor slots,
 // the preferences and the flags the whole program tests.
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace core {
@@ -29,6 +31,9 @@ struct CoreState {
     bool Ini_write_failure_shown = false;
     // The file could not be read, and that was reported; cleared by the next good read.
     bool Ini_read_failure_shown = false;
+    // The preferences of a run whose file was found damaged at start-up: reads and writes
+    // go here, and the file stays as it was found.
+    std::optional<QByteArray> Ini_stand_in;
 
     // Preferences loaded from the INI file at start-up.
     int COM_port = 1;

@@ -1,7 +1,5 @@
 #include "core/FileNames.h"
 
-#include <QFileInfo>
-
 namespace core {
 
 QString fileNamePart(const QString &path) {
@@ -30,7 +28,9 @@ QString validFileName(const QString &name) {
 }
 
 QString withDefaultExtension(const QString &path, const QString &extension) {
-    return QFileInfo(path).suffix().isEmpty() ? path + "." + extension : path;
+    // A generated name holds dots of its own ("10.59.36_004"): only the extension counts.
+    const QString ending = "." + extension;
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
 }
 
 } // namespace core

@@ -15,7 +15,8 @@ QString joinPath(const QString &folder, const QString &name);
 // A generated name made valid as one file name: every character a file name cannot
 // hold ("/" and NUL) becomes "-".
 QString validFileName(const QString &name);
-// A name chosen in a file dialog without an extension gets the dialog's default one.
+// A name chosen in a file dialog gets the dialog's extension unless it already ends in it
+// (case ignored); a name ending in another extension, or in a time stamp's dots, gets it too.
 QString withDefaultExtension(const QString &path, const QString &extension);
 
 } // namespace core

@@ -12,6 +12,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/IniText.h"
 #include "core/Numbers.h"
 #include "core/TextFunctions.h"
 
@@ -34,37 +35,15 @@ std::optional<QByteArray> readBytes(const QString &path) {
     return bytes;
 }
 
-// The lines without their ends. CR LF, a lone CR and a lone LF all end a line (a file
-// edited by hand on this system may use plain LF).
-QStringList splitLines(const QByteArray &bytes) {
-    const QString text = QString::fromLatin1(bytes);
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n') continue;
-        lines << text.mid(start, i - start);
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines << text.mid(start);
-    return lines;
-}
-
-std::optional<QStringList> readLines(const QString &path) {
-    const std::optional<QByteArray> bytes = readBytes(path);
-    if (!bytes) return std::nullopt;
-    return splitLines(*bytes);
-}
-
-// Where a line's key ends: its first "=", else its first "]"; -1 for a line without
-// a key. Reads and writes share this rule, so a write replaces every line a read takes.
-qsizetype keyEnd(const QString &line) {
-    const qsizetype equals = line.indexOf(u'=');
-    return equals >= 0 ? equals : line.indexOf(u']');
+// The preferences of this run: the file's, or the stand-in for a damaged file.
+std::optional<QByteArray> preferenceBytes() {
+    const CoreState &core = core::state();
+    if (core.Ini_stand_in) return core.Ini_stand_in;
+    return readBytes(iniFilePath());
 }
 
 bool isLineOf(const QString &line, const QString &lowerKey, qsizetype &sep) {
-    sep = keyEnd(line);
+    sep = iniKeyEnd(line);
     return sep >= 0 && line.left(sep).toLower() == lowerKey;
 }
 
@@ -73,9 +52,9 @@ bool isLineOf(const QString &line, const QString &lowerKey, qsizetype &sep) {
 // A file that cannot be read is one fault however many keys a start reads: its message
 // comes once, and again only after the file was read.
 std::optional<QStringList> findValues(const QString &key) {
-    const std::optional<QStringList> lines = readLines(iniFilePath());
+    const std::optional<QByteArray> bytes = preferenceBytes();
     CoreState &core = core::state();
-    if (!lines) {
+    if (!bytes) {
         if (!core.Ini_read_failure_shown) core::messages().show(kReadFailed, platform::Buttons::Ok);
         core.Ini_read_failure_shown = true;
         return std::nullopt;
@@ -84,7 +63,7 @@ std::optional<QStringList> findValues(const QString &key) {
     const QString wanted = key.toLower();
     QStringList values;
     qsizetype sep = 0;
-    for (const QString &line : *lines)
+    for (const QString &line : splitIniLines(*bytes))
         if (isLineOf(line, wanted, sep)) values << line.mid(sep + 1);
     return values;
 }
@@ -174,13 +153,17 @@ void Read_ini_value(const QString &key, double &value, int n) {
 
 void Write_ini_value(const QString &key, const QString &value) {
     const QString path = iniFilePath();
+    std::optional<QByteArray> &standIn = core::state().Ini_stand_in;
     QStringList lines;
     std::optional<QByteArray> before;
-    if (QFileInfo::exists(path)) {
+    if (standIn) {
+        before = standIn;
+        lines = splitIniLines(*before);
+    } else if (QFileInfo::exists(path)) {
         // Rewriting a file we could not read would throw every other preference away.
         before = readBytes(path);
         if (!before) return noteWriteOutcome(false);
-        lines = splitLines(*before);
+        lines = splitIniLines(*before);
     }
     const QString wanted = key.toLower();
     const QString keyLine = key + "=" + value;
@@ -201,6 +184,11 @@ void Write_ini_value(const QString &key, const QString &value) {
     // geometry at each activation, mostly unchanged.
     const QByteArray bytes = out.toLatin1();
     if (before && bytes == *before) return;
+    // A damaged file stays as it was found; the run goes on with its stand-in.
+    if (standIn) {
+        standIn = bytes;
+        return;
+    }
 
     const QString temp = tempFilePath();
     if (!writeWhole(temp, bytes)) return noteWriteOutcome(false);

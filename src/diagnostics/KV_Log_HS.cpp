@@ -62,11 +62,12 @@ void KV_Log_HS::Form_Resize() {
 }
 
 // Closing during a capture stops it as the Stop button does: the box leaves the stream,
-// the file gets its end and the port and the busy flag are given back.
+// the file gets its end and the port and the busy flag are given back. At the program's
+// exit nothing waits for the user: no summary, no reload.
 void KV_Log_HS::Form_Unload() {
     core::ErrorScope es("");
     es.step([&] {
-        if (MSComm1.portOpen() && !Osc_Stopped) Stop_HSLogg_Click();
+        if (MSComm1.portOpen() && !Osc_Stopped) stopCapture(!core::state().Exiting);
     });
     es.step([&] { closeCapture(); });
 }

@@ -214,6 +214,9 @@ private:
     // Stores what waits in the port; false after a wrong sync byte, which stops the capture.
     bool storeWaiting();
     void takeTail();
+    // Stop: the box leaves the stream, its tail is stored, the file ends and the port
+    // closes; `tellUser` adds the summary (or the failure) and loads the capture.
+    void stopCapture(bool tellUser);
     void watchSilence();
     void captureFailed();
     void showCapture();

@@ -240,6 +240,10 @@ void KV_Log_HS::closeCapture() {
 }
 
 void KV_Log_HS::Stop_HSLogg_Click() {
+    stopCapture(true);
+}
+
+void KV_Log_HS::stopCapture(bool tellUser) {
     if (!MSComm1.portOpen()) return;
     // No tick may find the box silent while the tail is being taken.
     Timer1.setTimerEnabled(false);
@@ -251,19 +255,21 @@ void KV_Log_HS::Stop_HSLogg_Click() {
         takeTail();
         closeCapture();
         finishFile();
-        core::messages().show(summary() +
-                              core::formatNumber(Osc_Rows * 10.0 / boxlink::state().Baud_rate, "0.0") +
-                              QStringLiteral("sek"));
+        if (tellUser)
+            core::messages().show(summary() +
+                                  core::formatNumber(Osc_Rows * 10.0 / boxlink::state().Baud_rate, "0.0") +
+                                  QStringLiteral("sek"));
     } catch (const core::Failure &) {
-        critical(QStringLiteral("Please check conection"));
+        if (tellUser) critical(QStringLiteral("Please check conection"));
         core::ErrorScope es("");
         es.step([&] { closeCapture(); });
         es.step([&] { finishFile(); });
-        core::messages().show(
-            summary() + core::formatNumber(Osc_Rows / double(boxlink::kDigitalSamplesPerSecond), "0.0") +
-            QStringLiteral("sek"));
+        if (tellUser)
+            core::messages().show(
+                summary() + core::formatNumber(Osc_Rows / double(boxlink::kDigitalSamplesPerSecond), "0.0") +
+                QStringLiteral("sek"));
     }
-    showCapture();
+    if (tellUser) showCapture();
 }
 
 void KV_Log_HS::showCapture() {

@@ -38,6 +38,24 @@ bool loadAxisUnknown(const as::ShownAxes &axes, const char *map) {
     return unknown;
 }
 
+// A map without rpm or load steps (a fresh image's) would come out alike in every column
+// or row: the user hears where real axes come from instead.
+bool axesWithoutSteps(const as::ShownAxes &axes, const char *map) {
+    const as::MissingSteps missing = as::missingSteps(axes);
+    if (!missing.any()) return false;
+    const QString which = missing.rpm && missing.load ? QStringLiteral("rpm or load")
+                          : missing.rpm               ? QStringLiteral("rpm")
+                                                      : QStringLiteral("load");
+    core::messages().show(
+        QStringLiteral("The %1 map has no %2 steps yet, so every cell would get the same value: the map "
+                       "was not generated.\r\n\r\nOpen a base map from the Basemaps folder beside the "
+                       "program (File > Open Velmora project), or READ the settings from the box, "
+                       "then generate again.")
+            .arg(QLatin1String(map), which),
+        platform::Buttons::Ok, platform::Icon::Exclamation);
+    return true;
+}
+
 template <class F> void quietly(F &&f) {
     try {
         f();
@@ -329,7 +347,7 @@ void KV_AutoSetup_frm::Generate_Autofuel_cmd_Click() {
             in.ve[size_t(i)] = number(Volume_Efficiency_txt[i]);
         }
         const as::ShownAxes axes = hasLinks() ? links().fuelAxes() : as::ShownAxes{};
-        if (loadAxisUnknown(axes, "fuel")) return;
+        if (loadAxisUnknown(axes, "fuel") || axesWithoutSteps(axes, "fuel")) return;
         image::Image img = image::pcImage();
         const image::MapBlock block = image::fuelMapBlock();
         as::Cells cells = as::readCells(img, block);
@@ -362,7 +380,7 @@ void KV_AutoSetup_frm::Generate_Autoignition_cmd_Click() {
                                        number(Ign_retard_txt),     number(Ign_advance_txt),
                                        number(MaxRPM_txt[4]),      load};
         const as::ShownAxes axes = hasLinks() ? links().ignitionAxes() : as::ShownAxes{};
-        if (loadAxisUnknown(axes, "ignition")) return;
+        if (loadAxisUnknown(axes, "ignition") || axesWithoutSteps(axes, "ignition")) return;
         image::Image img = image::pcImage();
         const image::MapBlock block = image::ignitionMapBlock();
         as::Cells cells = as::readCells(img, block);

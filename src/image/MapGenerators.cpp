@@ -1,5 +1,6 @@
 #include "image/MapGenerators.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Numbers.h"
@@ -25,7 +26,16 @@ size_t cellIndex(size_t row, size_t col, size_t cols) {
     return row * cols + col;
 }
 
+bool withoutSteps(const std::vector<std::optional<double>> &points) {
+    if (points.size() < 2 || !points.front()) return false;
+    return std::all_of(points.begin(), points.end(), [&](const auto &p) { return p == points.front(); });
+}
+
 } // namespace
+
+MissingSteps missingSteps(const ShownAxes &axes) {
+    return {withoutSteps(axes.rpm), withoutSteps(axes.load)};
+}
 
 Cells readCells(const Image &image, const MapBlock &block) {
     Cells cells;

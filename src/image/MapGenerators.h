@@ -20,6 +20,15 @@ struct ShownAxes {
     std::vector<std::optional<double>> load;
 };
 
+// An axis whose points all show one value has no steps (a fresh image's maps): a map
+// generated over it would be alike in every column or row. One point has no steps to miss.
+struct MissingSteps {
+    bool rpm = false;
+    bool load = false;
+    bool any() const { return rpm || load; }
+};
+MissingSteps missingSteps(const ShownAxes &axes);
+
 // A block's cells row by row, row 1 first.
 using Cells = std::vector<uint8_t>;
 Cells readCells(const Image &image, const MapBlock &block);

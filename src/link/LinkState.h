@@ -67,6 +67,9 @@ struct LinkState {
     // again (true for the first chunk of a connection, which also hides the
     // "No response from system!" notice); it enables the frame timer.
     std::function<void(bool firstChunk)> streamResumed;
+    // Set by the log window while online: the receive handler calls it when the port's
+    // device went away (the port has closed; the watchdog opens it again).
+    std::function<void()> portLost;
 
     // Transfers keep out of each other's way with these.
     bool Connection_check_busy = false;

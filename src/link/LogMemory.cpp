@@ -30,12 +30,14 @@ struct Found {
     int position = -1;
 };
 
-// The first entry 0..Sensor_count whose name occurs in the half (an empty name is
-// found at the start).
+// The first entry 0..Sensor_count whose name occurs in the half. An entry without a
+// name is no definition: it would be "found" in any half, a blank one too.
 Found searchSensor(const QString &half, const logging::LogState &log) {
     const int last = std::min(log.Sensor_count, logging::kSensorDefs - 1);
     for (int s = 0; s <= last; ++s) {
-        const int at = static_cast<int>(half.indexOf(log.Log_Sens_Def_Tab[static_cast<size_t>(s)][1]));
+        const QString &name = log.Log_Sens_Def_Tab[static_cast<size_t>(s)][1];
+        if (name.isEmpty()) continue;
+        const int at = static_cast<int>(half.indexOf(name));
         if (at >= 0) return {s, at};
     }
     return {};
@@ -45,9 +47,19 @@ Found searchSensor(const QString &half, const logging::LogState &log) {
 Found searchSensorHalfB(const QString &half, const logging::LogState &log) {
     const int mark = static_cast<int>(half.indexOf(kUserThrottleMark));
     if (mark < 0) return searchSensor(half, log);
-    const int at = static_cast<int>(half.indexOf(log.Log_Sens_Def_Tab[0][1]));
+    const QString &first = log.Log_Sens_Def_Tab[0][1];
+    const int at = first.isEmpty() ? -1 : static_cast<int>(half.indexOf(first));
     if (at >= 0) return {0, at};
     return {kUserThrottleEntry, mark};
+}
+
+bool holdsSensorDefinition(const LogMemoryBlocks &blocks, const logging::LogState &log) {
+    for (int k = 0; k < kSensorBlocks; ++k) {
+        const QString &block = blocks[static_cast<size_t>(k)];
+        if (searchSensor(block.left(kHalf), log).sensor >= 0) return true;
+        if (searchSensorHalfB(block.mid(kHalf), log).sensor >= 0) return true;
+    }
+    return false;
 }
 
 bool isTableKind(const QString &kind) {
@@ -84,7 +96,16 @@ void applyNames(const QString &halfA, logging::LogState &log) {
     }
 }
 
+// What an erased or never written memory holds.
+bool isBlankMemoryText(const QString &text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c.unicode() == 0x00 || c.unicode() == 0xFF;
+    });
+}
+
 void applyUnitName(const QString &halfA, logging::LogState &log) {
+    // A blank half names no unit: the program's name stays.
+    if (isBlankMemoryText(halfA)) return;
     const qsizetype end = halfA.indexOf(QLatin1String("  "));
     log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] =
         end < 0 ? QString() : halfA.left(end);
@@ -140,33 +161,35 @@ LogMemoryFrame checkLogMemoryFrame(const QString &reply) {
     return frame;
 }
 
-void applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const SensorSelection &select,
+bool applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const SensorSelection &select,
                     core::ErrorScope &es, QString *trace) {
+    if (trace) {
+        for (const QString &block : blocks)
+            *trace += block.left(kHalf) + kLineBreak + block.mid(kHalf) + kLineBreak;
+    }
+    // A blank memory (a new or erased box) holds no set-up: its names, unit and settings
+    // are blank too, and nothing of it is taken.
+    if (!holdsSensorDefinition(blocks, log)) return false;
+
     log.Log_controls_ready = false;
-    // A half without a known sensor keeps the one found before it.
-    int sensorA = 0;
-    int sensorB = 0;
     for (int k = 0; k < kLogMemoryBlocks; ++k) {
         const QString &block = blocks[static_cast<size_t>(k)];
         const QString halfA = block.left(kHalf);
         const QString halfB = block.mid(kHalf);
-        if (trace) *trace += halfA + kLineBreak + halfB + kLineBreak;
-
         if (k < kSensorBlocks) {
-            if (Found a = searchSensor(halfA, log); a.sensor >= 0) {
-                sensorA = a.sensor;
-                readSensorRecord(halfA, a, log);
-            }
-            if (Found b = searchSensorHalfB(halfB, log); b.sensor >= 0) {
-                sensorB = b.sensor;
-                readSensorRecord(halfB, b, log);
-            }
+            const Found a = searchSensor(halfA, log);
+            if (a.sensor >= 0) readSensorRecord(halfA, a, log);
+            const Found b = searchSensorHalfB(halfB, log);
+            if (b.sensor >= 0) readSensorRecord(halfB, b, log);
+            // A half without a definition leaves its channel's sensor as it is.
             const int row = k < kSensorBlocks - 1 ? 2 * k + 1 : 41;
-            log.Log_Row_Def[static_cast<size_t>(row)][3] = QString::number(sensorA);
-            if (select) es.step([&] { select(row, sensorA); });
-            log.Log_Row_Def[static_cast<size_t>(row + 1)][3] = QString::number(sensorB);
+            if (a.sensor >= 0) {
+                log.Log_Row_Def[static_cast<size_t>(row)][3] = QString::number(a.sensor);
+                if (select) es.step([&] { select(row, a.sensor); });
+            }
+            if (b.sensor >= 0) log.Log_Row_Def[static_cast<size_t>(row + 1)][3] = QString::number(b.sensor);
             if (k == kSensorBlocks - 1) log.Log_controls_ready = true;
-            if (select) es.step([&] { select(row + 1, sensorB); });
+            if (b.sensor >= 0 && select) es.step([&] { select(row + 1, b.sensor); });
         } else if (k == kNameBlock) {
             applyNames(halfA, log);
         } else if (k == kUnitNameBlock) {
@@ -175,6 +198,7 @@ void applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const
             applySettingsRows(block, log);
         }
     }
+    return true;
 }
 
 } // namespace boxlink

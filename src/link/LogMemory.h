@@ -38,10 +38,13 @@ using SensorSelection = std::function<void(int row, int sensor)>;
 
 // Fills the tables from the blocks: sensor records of blocks 0..4 and the channel rows
 // they belong to, custom names (block 5), unit name (block 8) and log settings rows
-// 0..19 (block 9). Clears Log_controls_ready and sets it again before the last
-// selection. A failing selection is recorded in `es` and the rest still applies.
-// `trace` receives each block's two halves, each followed by a line break.
-void applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const SensorSelection &select,
+// 0..19 (block 9). A half that names no definition leaves its channel's sensor. Clears
+// Log_controls_ready and sets it again before the last selection. A failing selection
+// is recorded in `es` and the rest still applies. `trace` receives each block's two
+// halves, each followed by a line break.
+// A memory in which no half names a definition (blank, erased) holds no log set-up:
+// false, and the tables stay as they are.
+bool applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const SensorSelection &select,
                     core::ErrorScope &es, QString *trace = nullptr);
 
 // The custom-name rows of block 5, in the order the box stores the names.

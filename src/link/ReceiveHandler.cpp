@@ -13,9 +13,13 @@ constexpr int kMinChunk = 91;
 void MSComm1_OnComm() {
     auto &link = boxlink::state();
     auto &port = link.MSComm1;
-    if (port.commEvent() != CommEvent::Receive) return;
+    if (port.commEvent() != CommEvent::Receive && port.commEvent() != CommEvent::Lost) return;
 
     core::ErrorScope es("mscomm1 oncomm");
+    if (port.commEvent() == CommEvent::Lost) {
+        if (link.portLost) es.step([&] { link.portLost(); });
+        return;
+    }
     int buffered = 0;
     if (!es.step([&] { buffered = port.inBufferCount(); })) return;
     if (buffered < kMinChunk || !link.Using_Comm1_for_Logging || link.OnComm_busy) return;

@@ -6,6 +6,8 @@ namespace boxlink {
 // takes the buffered input (more than 90 characters) into Log_receive_buffer. The
 // first chunk of a connection is cut at its first "PS"; during a resynchronisation a
 // chunk is dropped until fresh data was flagged, then taken from after its last line feed.
+// A port whose device went away tells the log window (LinkState::portLost); other events
+// are left alone (the port notes its failures in the debug log).
 void MSComm1_OnComm();
 
 } // namespace boxlink

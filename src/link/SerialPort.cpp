@@ -5,8 +5,9 @@
 #include <map>
 #include <optional>
 
-#include "link/LinkState.h"
+#include "core/Context.h"
 #include "core/Failure.h"
+#include "link/LinkState.h"
 
 namespace boxlink {
 namespace {
@@ -46,14 +47,20 @@ public:
     void attach(std::unique_ptr<Transport> transport) {
         line = std::move(transport);
         line->inputArrived = [this] { received(); };
-        line->failed = [this] { post(CommEvent::Error); };
+        line->failed = [this](LineFailure failure, const QString &why) {
+            owner_->lineFailed(failure, why);
+            post(failure == LineFailure::Gone ? CommEvent::Lost : CommEvent::Error);
+        };
         receivePosted = false;
+        ++generation;
     }
     bool isOpen() const { return line && line->isOpen(); }
 
     std::unique_ptr<Transport> line;
     QObject context;
     bool receivePosted = false;
+    // Events of an earlier line are not this one's.
+    int generation = 0;
 
 private:
     void received() {
@@ -68,12 +75,13 @@ private:
     void post(CommEvent e) {
         QMetaObject::invokeMethod(
             &context,
-            [this, e] {
+            [this, e, posted = generation] {
+                if (posted != generation) return;
                 if (e == CommEvent::Receive) {
                     receivePosted = false;
                     if (!isOpen() || line->bytesAvailable() < owner_->rThreshold_) return;
                 }
-                if (isOpen()) owner_->deliver(e);
+                if (isOpen() || e == CommEvent::Lost) owner_->deliver(e);
             },
             Qt::QueuedConnection);
     }
@@ -125,6 +133,7 @@ void SerialPort::setPortOpen(bool open) {
     if (!transport) transport = makeSerialTransport(path);
     if (!impl_) impl_ = std::make_unique<Impl>(this);
     impl_->attach(std::move(transport));
+    lossNoted_ = errorNoted_ = false;
     apply();
     QString why;
     switch (impl_->line->open(why)) {
@@ -221,6 +230,20 @@ void SerialPort::output(const QByteArray &bytes) {
 void SerialPort::waitForInput(int ms) {
     if (!portOpen()) core::fail(kPortNotOpen);
     line().waitForInput(ms);
+}
+
+bool SerialPort::lineStillThere() {
+    return portOpen() && line().stillThere();
+}
+
+void SerialPort::lineFailed(LineFailure failure, const QString &why) {
+    lineError_ = why;
+    bool &noted = failure == LineFailure::Gone ? lossNoted_ : errorNoted_;
+    if (noted || !core::hasDebugLog()) return;
+    noted = true;
+    const QString port = QStringLiteral("Port COM") + QString::number(commPort_);
+    core::debugLog().write(
+        port + (failure == LineFailure::Gone ? QStringLiteral(" lost: ") : QStringLiteral(" error: ")) + why);
 }
 
 void SerialPort::deliver(CommEvent e) {

@@ -5,9 +5,12 @@
 // effect when it opens; a failing open, a bad setting or I/O on a closed port throws
 // core::Failure.
 //
-// Bytes pass unchanged both ways (one character per byte, Latin-1). The receive
-// event is delivered only while window events are pumped (Clock::processEvents);
-// reading the input or its count collects what has arrived without running events.
+// Bytes pass unchanged both ways (one character per byte, Latin-1). The line takes
+// in what arrives as the event loop tells it; the receive event is delivered only
+// while window events are pumped (Clock::processEvents). Only waitForInput takes in
+// input without events, for the waits of a request's reply. A line failure is noted
+// once per opening in the debug log and raised as an event: Lost when the device went
+// away (the port is closed by then), Error otherwise.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -17,8 +20,9 @@
 
 namespace boxlink {
 
-// Overrun and RxOver: input lost in the device or past the input buffer.
-enum class CommEvent { None, Receive, Error, Overrun, RxOver };
+// Overrun and RxOver: input lost in the device or past the input buffer. Lost: the
+// device went away (unplugged, its box replaced) and the port has closed.
+enum class CommEvent { None, Receive, Error, Overrun, RxOver, Lost };
 
 // Failure texts of the port.
 inline const QString kPortAlreadyOpen = QStringLiteral("Port already open");
@@ -72,6 +76,11 @@ public:
 
     // Waits up to `ms` for input to arrive without running window events.
     void waitForInput(int ms);
+    // False when the port is closed or its device is no longer there; a port whose
+    // device went away closes and raises the lost event.
+    bool lineStillThere();
+    // The system's text of the line's last failure.
+    const QString &lineError() const { return lineError_; }
 
     // The event being delivered to onComm.
     CommEvent commEvent() const { return commEvent_; }
@@ -81,6 +90,7 @@ private:
     class Impl;
     void apply();
     void deliver(CommEvent e);
+    void lineFailed(LineFailure failure, const QString &why);
     Transport &line();
 
     int commPort_ = 1;
@@ -94,6 +104,10 @@ private:
     int inputLen_ = 0;
     int rThreshold_ = 100;
     CommEvent commEvent_ = CommEvent::None;
+    QString lineError_;
+    // This opening's failures already noted in the debug log.
+    bool lossNoted_ = false;
+    bool errorNoted_ = false;
     std::unique_ptr<Impl> impl_;
 };
 

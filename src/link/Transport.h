@@ -27,6 +27,10 @@ struct LineSettings {
 
 enum class OpenError { None, NotFound, InUse, Other };
 
+// Gone: the device went away (unplugged, its box replaced); the line has closed itself.
+// Error: anything else the system reported; the line stays open.
+enum class LineFailure { Gone, Error };
+
 class Transport {
 public:
     virtual ~Transport() = default;
@@ -39,16 +43,21 @@ public:
 
     // Hands the bytes to the line and waits, boundedly, until they have left.
     virtual void write(const QByteArray &bytes) = 0;
+    // What has arrived and was not read yet.
     virtual qint64 bytesAvailable() = 0;
     // At most `max` received bytes; `max` <= 0 takes all.
     virtual QByteArray read(qint64 max) = 0;
     virtual void discardInput() = 0;
-    // Waits up to `ms` for more input.
+    // Waits up to `ms` for more input and takes it in: only for the waits of a
+    // request's reply, never in place of the input notice.
     virtual void waitForInput(int ms) = 0;
+    // False when the open line no longer leads to the device its path names (the
+    // device went away or another took its name); such a line closes itself.
+    virtual bool stillThere() { return isOpen(); }
 
     // Set by the owner. May be called from inside any of the calls above.
     std::function<void()> inputArrived;
-    std::function<void()> failed; // a line error, such as a device that went away
+    std::function<void(LineFailure failure, const QString &why)> failed;
 };
 
 using TransportFactory = std::function<std::unique_ptr<Transport>(const QString &devicePath)>;

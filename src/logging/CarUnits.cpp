@@ -38,6 +38,20 @@ std::optional<int> carUnitOption(CarUnit unit, const QString &text) {
     return i;
 }
 
+QString calculatedSignalUnit(const QString &code, int speedOption, int torqueOption) {
+    if (code == QLatin1String("POW")) return QStringLiteral("hp");
+    if (code == QLatin1String("ACC")) return QStringLiteral("m/s2");
+    if (code == QLatin1String("SPE")) return carUnitTexts(CarUnit::Speed).value(speedOption);
+    if (code == QLatin1String("TRQ")) return carUnitTexts(CarUnit::Torque).value(torqueOption);
+    return {};
+}
+
+bool isCalculatedSignal(const QString &code) {
+    for (const char *c : {"POW", "TRQ", "SPE", "ACC"})
+        if (code == QLatin1String(c)) return true;
+    return false;
+}
+
 double speedFactor(int from, int to) {
     // Each unit per m/s; the way through m/s keeps the window's own constants.
     static constexpr std::array<double, 3> perMs{kKmhPerMs, kMphPerMs, 1.0};

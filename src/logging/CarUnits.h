@@ -13,6 +13,12 @@ const QStringList &carUnitTexts(CarUnit unit);
 // The option a stored unit text stands for; another text (letter case counts) none.
 std::optional<int> carUnitOption(CarUnit unit, const QString &text);
 
+// The unit a calculated signal ("POW", "TRQ", "SPE", "ACC") is calculated in: hp, the
+// chosen torque unit, the chosen speed unit, m/s2. Empty for another code, or for an
+// option of which none is chosen.
+QString calculatedSignalUnit(const QString &code, int speedOption, int torqueOption);
+bool isCalculatedSignal(const QString &code);
+
 // The factor from one speed option to another (0 km/h, 1 mph, 2 m/s).
 double speedFactor(int from, int to);
 // A gearing box after a speed-unit change: its leading number times the factor, with up

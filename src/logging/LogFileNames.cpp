@@ -21,7 +21,8 @@ QString autoSaveFileName(const QString &unit, const QString &dateText, const QSt
 }
 
 QString chartExportName(const QString &projectName) {
-    QString name = projectName.chopped(std::min<qsizetype>(4, projectName.size())) + "_vbl";
+    // With its extension: the dialog adds none, and export takes only "csv" and "bmp".
+    QString name = projectName.chopped(std::min<qsizetype>(4, projectName.size())) + "_vbl.bmp";
     for (QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
         name.replace(c, QLatin1Char('-'));
     return name;

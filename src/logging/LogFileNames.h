@@ -15,8 +15,8 @@ QString newProjectFileName(const QString &prefix, const QString &dateText, const
 QString autoSaveFileName(const QString &unit, const QString &dateText, const QString &timeText, int part);
 
 // The name a chart export proposes: the project's name less its last four characters
-// (its ".vpj") and "_vbl"; "/", "\" and ":" become "-", so the name stays in the
-// dialog's folder.
+// (its ".vpj"), "_vbl" and ".bmp" (the dialog's first filter); "/", "\" and ":" become
+// "-", so the name stays in the dialog's folder.
 QString chartExportName(const QString &projectName);
 
 } // namespace logging

@@ -5,6 +5,8 @@
 
 #include "core/Numbers.h"
 #include "logging/LogTable.h"
+#include "logging/LogTableRules.h"
+#include "logging/SensorDefProps.h"
 
 namespace logging {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kLinePitch = 230;
 constexpr int kMinWidth = 4150, kMinHeight = 2155;
+// More digits than a double holds would only show its noise.
+constexpr int kMostShownDecimals = 15;
 
 // Yellow text cannot be read on the box's white.
 QColor readable(const QColor &c) {
@@ -50,6 +54,15 @@ ValueColumns valueColumns(const QString &label) {
     return {1, 2};
 }
 
+std::optional<int> channelDecimals(const RowDefTable &rows, const SensorDefTable &sensors, int channel) {
+    if (channel < 0 || channel >= kLogChannels) return std::nullopt;
+    const ChannelSensor sensor = channelSensor(rows[size_t(channel)][3]);
+    if (sensor.kind != ChannelSensor::Kind::Definition) return std::nullopt;
+    const std::optional<double> d = core::wholeNumber(sensors[size_t(sensor.number)][kPropDecimals]);
+    if (!d || *d < 0 || *d != std::floor(*d)) return std::nullopt;
+    return int(std::min(*d, double(kMostShownDecimals)));
+}
+
 PointValuesBox pointValuesBox(const QString &timeLabel, const std::vector<PointSeries> &series,
                               QChar decimalPoint) {
     PointValuesBox box;
@@ -59,7 +72,7 @@ PointValuesBox pointValuesBox(const QString &timeLabel, const std::vector<PointS
         const LabelParts parts = splitSeriesLabel(s.label);
         const ValueColumns columns = valueColumns(s.label);
         const double value = std::isnan(s.value) ? 0.0 : s.value;
-        QString shown = core::plainNumber(core::roundHalfEven(value, columns.decimals));
+        QString shown = core::plainNumber(core::roundHalfEven(value, s.decimals.value_or(columns.decimals)));
         shown.replace(QLatin1Char('.'), decimalPoint);
         const QString line = parts.name + QString(columns.tabs, QLatin1Char('\t')) + shown +
                              QLatin1Char('\t') + parts.unit + kCrLf;

@@ -5,9 +5,11 @@
 #include <QChar>
 #include <QColor>
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "logging/ChartNavigation.h"
+#include "logging/LogState.h"
 
 namespace logging {
 
@@ -15,6 +17,8 @@ struct PointSeries {
     QString label;    // "Name [unit]", a compare series "Name [unit](2)"
     double value = 0; // NaN (an empty cell) shows as 0
     QColor color;     // invalid: black
+    // The decimals of the channel's sensor; unset: by the label's length.
+    std::optional<int> decimals{};
 };
 
 struct PointValueLine {
@@ -43,6 +47,10 @@ struct ValueColumns {
     int decimals = 2;
 };
 ValueColumns valueColumns(const QString &label);
+
+// The decimals a channel's sensor definition rounds its values to (as the live displays
+// show them); none for a calculated signal, a status word or no usable definition.
+std::optional<int> channelDecimals(const RowDefTable &rows, const SensorDefTable &sensors, int channel);
 
 PointValuesBox pointValuesBox(const QString &timeLabel, const std::vector<PointSeries> &series,
                               QChar decimalPoint = QLatin1Char('.'));

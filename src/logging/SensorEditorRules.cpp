@@ -167,18 +167,25 @@ std::optional<LinearFromPoints> createSensor(SensorKindOption kind, const std::a
     case SensorKindOption::Table:
         return std::nullopt;
     case SensorKindOption::Linear: {
-        if (points[0] == points[2])
+        if (points[0] == points[2]) {
             result.gain = QStringLiteral("1000");
-        else if (v2 != v1)
-            result.gain = core::formatDecimals((w2 - w1) / (v2 - v1) * 5 / 255, 6);
-        // The rounded gain as written gives the offset.
+        } else if (v2 != v1) {
+            // The exact slope, in the text that reads back the same: what is saved gives
+            // W1 at V1 and W2 at V2, not a rounded neighbour of them.
+            const double perVolt = (w2 - w1) / (v2 - v1);
+            result.gain = core::plainNumber(perVolt * 5 / 255);
+            result.offset = core::plainNumber(w1 - v1 * perVolt);
+            return result;
+        }
+        // No slope of its own (the same input twice): the field's gain as written.
         const double g = core::Comma_val(result.gain.value_or(gain));
         result.offset = core::plainNumber(w1 - v1 * g * 255 / 5);
         return result;
     }
     case SensorKindOption::NegativeLinear: {
-        result.gain = core::formatDecimals((w1 - w2) / 255, 7);
-        const double g = core::Comma_val(*result.gain);
+        // W1 at the signed count +127 and W2 at -128 (the inputs are fixed there).
+        const double g = (w1 - w2) / 255;
+        result.gain = core::plainNumber(g);
         result.offset = core::plainNumber(w1 - v1 * g);
         return result;
     }

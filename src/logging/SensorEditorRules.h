@@ -59,9 +59,10 @@ inline constexpr int kSensorDiagramPoints = 33;
 std::vector<SensorDiagramPoint> sensorDiagram(const std::vector<std::pair<QString, QString>> &labelAndOut);
 
 // "Create sensor": gain and offset through the points (V1, W1) and (V2, W2) of the
-// linear frame's boxes 0..3. Nothing for the Table kind. A gain left empty keeps the
-// field's text (equal inputs written differently); the offset is then computed from
-// `gain`, the field's present text.
+// linear frame's boxes 0..3, exact (up to 15 significant digits), so the definition
+// gives both points. Nothing for the Table kind. A gain left empty keeps the field's
+// text (equal inputs written differently); the offset is then computed from `gain`,
+// the field's present text.
 struct LinearFromPoints {
     std::optional<QString> gain;
     QString offset;

@@ -113,6 +113,7 @@ void KV_CarSettings::Torque_option_Click(int index) {
     core::ErrorScope es(QString{});
     log.Log_Settings_Tab[11][2] = logging::carUnitTexts(CarUnit::Torque).value(index);
     markChanged();
+    es.step([] { ui::form<KV_Log_Setup>().showCalculatedUnits(); });
     es.step([&] { redraw(); });
 }
 
@@ -145,6 +146,7 @@ void KV_CarSettings::Speed_option_Click(int index) {
     log.Log_Settings_Tab[9][2] = logging::carUnitTexts(CarUnit::Speed).value(index);
     markChanged();
     es.step([] { ui::form<KV_Log_Setup>().Update_Log_Row_Def(); });
+    es.step([] { ui::form<KV_Log_Setup>().showCalculatedUnits(); });
     es.step([&] { redraw(); });
 }
 

@@ -22,6 +22,8 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
+#include "project/ProjectFileCheck.h"
+#include "project/ProjectTextFile.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
 
@@ -40,16 +42,20 @@ QString timeText(const QDateTime &t) {
     return t.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
-// The per-user log folder, with a trailing "/".
+// The per-user log folder, with a trailing "/": under the documents folder the desktop
+// names, or "Documents" in the home folder.
 QString userLogFolder() {
-    return QDir(core::folders().documentsFolder()).filePath(QStringLiteral("Velmora/Logfiles")) + "/";
+    QString documents = core::folders().documentsFolder();
+    if (documents.isEmpty())
+        documents = QDir(core::folders().userProfile()).filePath(QStringLiteral("Documents"));
+    return QDir(documents).filePath(QStringLiteral("Velmora/Logfiles")) + "/";
 }
 
-// One line in the marker file of the per-user folder; fails when the folder is
-// missing or cannot be written.
+// One line in the marker file of the per-user folder, made first when missing; fails
+// when the folder cannot be made or written.
 void appendMarkerLine(const QString &folder) {
     QFile marker(folder + kMarkerFile);
-    if (!QDir(folder).exists()) core::fail(QStringLiteral("Path not found"));
+    if (!QDir().mkpath(folder)) core::fail(QStringLiteral("Path not found"));
     if (!marker.open(QIODevice::WriteOnly | QIODevice::Append)) core::fail(marker.errorString());
     const QDateTime now = core::clock().now();
     const QByteArray line = ("RX30 File created: " + dateText(now) + " " + timeText(now) + "\r\n").toLatin1();
@@ -121,6 +127,16 @@ void KV_Log::Start_Up_Load() {
     es.step([&] {
         // A missing file would go through the repair and its failure message at every start.
         if (!QFile::exists(defaultFile)) return;
+        // A damaged one would be repaired in place or half taken: it is named and left alone.
+        if (const std::optional<QByteArray> bytes = project::readFileBytes(defaultFile)) {
+            if (const std::optional<QString> fault = project::projectFileFault(*bytes)) {
+                core::messages().show(core.Default_settings_file + " is damaged: " + *fault +
+                                          ". Orvex starts with its built-in settings and leaves the file as "
+                                          "it is.",
+                                      platform::Buttons::Ok, platform::Icon::Exclamation);
+                return;
+            }
+        }
         files().Default_file_mode = true;
         log.Current_file_name = core.Default_settings_file;
         files().Open_File(defaultFile);
@@ -144,17 +160,24 @@ void KV_Log::chooseLogFolder() {
     // No preference file yet (a first run before it is made): no stored folder.
     if (QFile::exists(core::iniFilePath())) core::Read_ini_value(QStringLiteral("Default_Logdir"), stored);
     core::ErrorScope es(QString{});
-    const bool chosen = es.step([&] {
-        if (!stored.isEmpty()) {
+    // A stored folder that is gone leads to the user's folder, as a first start does.
+    if (!stored.isEmpty() && es.step([&] {
             showLogFolder(stored.endsWith('/') || stored.endsWith('\\') ? stored : stored + "/");
-            return;
-        }
-        const QString folder = userLogFolder();
+        }))
+        return;
+    const QString folder = userLogFolder();
+    const bool chosen = es.step([&] {
         appendMarkerLine(folder);
         showLogFolder(folder);
     });
-    if (chosen) return;
+    if (chosen) {
+        es.forget();
+        return;
+    }
     if (core::state().Debug_mode) core::messages().show(es.lastDescription());
+    // The program folder may not be writable, and nobody looks there: say why it is used.
+    core::debugLog().write("Log folder " + folder + " could not be used (" + es.lastDescription() +
+                           "); logs are saved in the program folder");
     es.forget();
     const QString program = core::folders().programFolder();
     const QString before = files().Dir1.path();

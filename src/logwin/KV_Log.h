@@ -162,8 +162,8 @@ public:
 
 private:
     void report(const char *operation);
-    // The log folder at the start: the stored one, else the per-user one (with its
-    // marker line), else the program folder.
+    // The log folder at the start: the stored one, else the per-user one (made when
+    // missing, with its marker line), else the program folder with a debug-log line.
     void chooseLogFolder();
     void showLogFolder(const QString &folder);
 

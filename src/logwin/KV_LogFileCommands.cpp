@@ -1,7 +1,5 @@
 // The user's commands on whole project files: open through the open dialog, save under
 // the current name or a chosen one, and the automatic save of a recording.
-#include <algorithm>
-
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
@@ -40,7 +38,7 @@ void LogFilePanel::Log_File_Open_Click() {
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es) {
     es.step([&] { Save_File(Log_save_folder + "/" + logging::state().Current_file_name); });
-    es.step([&] { File1.Refresh(); });
+    es.step([&] { refreshFileList(); });
 }
 
 void LogFilePanel::Log_File_Save_Click() {
@@ -54,7 +52,7 @@ void LogFilePanel::Log_File_Save_Click() {
     // to a name the user gives.
     if (log.New_UnSaved_Logg_File || (core::state().Engine_tuning_only && log.session.Log_rows > 0)) {
         es.step([&] { Log_File_Save_As_Click(); });
-        es.step([&] { File1.Refresh(); });
+        es.step([&] { refreshFileList(); });
         return;
     }
     saveUnderCurrentName(es);
@@ -67,15 +65,17 @@ void LogFilePanel::Log_File_Save_As_Click() {
         core::messages().show(QStringLiteral("Can not save, because two files are open in compare mode."));
         return;
     }
+    // The proposal keeps its ".vpj": a dialog would take the dots of a generated name's
+    // time for an extension and add none.
     const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
         QStringLiteral("Save As"), core::state().Log_folder,
-        log.Current_file_name.chopped(std::min<qsizetype>(4, log.Current_file_name.size())), kSaveFilter);
+        core::withDefaultExtension(log.Current_file_name, QStringLiteral("vpj")), kSaveFilter);
     if (chosen && !chosen->isEmpty()) {
         const QString path = core::withDefaultExtension(*chosen, QStringLiteral("vpj"));
         log.Current_file_name = path;
         es.step([&] { Save_File(path); });
     }
-    es.step([&] { File1.Refresh(); });
+    es.step([&] { refreshFileList(); });
 }
 
 void LogFilePanel::Log_File_Auto_Save() {

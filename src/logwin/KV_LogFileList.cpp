@@ -1,5 +1,6 @@
 // The log window's file browser: drive, folder and project-file lists, the preview of
 // a selected file, and the current file and folder that follow every open and save.
+#include <QDir>
 #include <QFile>
 
 #include "core/Context.h"
@@ -55,6 +56,25 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
     // A new folder runs the folder list's change as a user's change would.
     es.step([&] { Dir1.setPath(folder); });
     es.step([&] { Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path())); });
+    es.step([&] { selectCurrentFile(); });
+}
+
+void LogFilePanel::refreshFileList() {
+    File1.Refresh();
+    selectCurrentFile();
+}
+
+// A list without a selection gets its first file marked by the desktop as soon as it
+// takes the focus, which would preview that file as if it were chosen.
+void LogFilePanel::selectCurrentFile() {
+    if (Log_save_folder.isEmpty() || QDir(File1.path()) != QDir(Log_save_folder)) return;
+    const qsizetype i = File1.items().indexOf(logging::state().Current_file_name);
+    if (i >= 0) File1.setListIndex(int(i));
+}
+
+bool LogFilePanel::isOpenFile(const QString &name) const {
+    return name == logging::state().Current_file_name && !Log_save_folder.isEmpty() &&
+           QDir(File1.path()) == QDir(Log_save_folder);
 }
 
 void LogFilePanel::File1_Click() {
@@ -63,6 +83,8 @@ void LogFilePanel::File1_Click() {
     if (File1.fileName().isEmpty()) return;
     const bool fileInfo = log_.Views_chk[5].checked();
     if (fileInfo) es.step([&] { showInfoFrame(File_Info_Frame); });
+    // The open file's information is the one shown already.
+    if (isOpenFile(File1.fileName())) return;
     const std::optional<QString> text = project::readTextFile(core::joinPath(Dir1.path(), File1.fileName()));
     if (!text) {
         core::messages().show(QStringLiteral("This file contains non valid data!"), platform::Buttons::Ok,
@@ -115,12 +137,13 @@ void LogFilePanel::File1_KeyDown(int keyCode) {
         QFile file(core::joinPath(File1.path(), File1.fileName()));
         if (!file.remove()) core::fail(file.errorString());
     });
-    es.step([&] { File1.Refresh(); });
+    es.step([&] { refreshFileList(); });
 }
 
 void LogFilePanel::Dir1_Change() {
     core::ErrorScope es("Dir1 change");
     es.step([&] { File1.setPath(Dir1.path()); });
+    es.step([&] { selectCurrentFile(); });
     es.step([&] { core::state().Log_folder = Dir1.path(); });
     es.step([&] { core::Write_ini_value(QStringLiteral("Default_Logdir"), Dir1.path()); });
 }
@@ -141,7 +164,7 @@ void LogFilePanel::Drive1_Change() {
                           platform::Icon::Critical);
     es.step([&] { Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path())); });
     es.step([&] { Dir1.setPath(File1.path()); });
-    es.step([&] { File1.Refresh(); });
+    es.step([&] { refreshFileList(); });
 }
 
 } // namespace logwin

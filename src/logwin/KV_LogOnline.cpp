@@ -12,6 +12,7 @@
 #include "link/PortControl.h"
 #include "link/ReceiveHandler.h"
 #include "link/Request.h"
+#include "link/StreamWatchdog.h"
 #include "link/TransferGuard.h"
 #include "link/TransferView.h"
 #include "logging/LogState.h"
@@ -63,6 +64,13 @@ void streamResumed(bool firstChunk) {
         ui::onlinePort().showMainStreamAlert(false);
     }
     log.online().Timer1.setTimerEnabled(true);
+}
+
+// The port's device went away: the alert shows at once; the watchdog opens it again.
+void showPortLost() {
+    if (!ui::forms().loaded<KV_Log>()) return;
+    ui::form<KV_Log>().online().showStreamAlert();
+    boxlink::state().Log_interrupted = true;
 }
 
 } // namespace
@@ -117,6 +125,8 @@ void LogOnlinePanel::Start_ONLINE() {
     link.Online_dialog_answered = link.Online_Read_chosen = link.Online_Write_chosen = false;
     es.step([] {
         Online_dialog &dialog = ui::form<Online_dialog>();
+        // In front of the window the connection was asked from, which waits for it.
+        dialog.setOwner(ui::forms().active());
         dialog.show();
         dialog.Form_Activate();
     });
@@ -207,6 +217,8 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     link.Log_receive_buffer.clear();
     link.Logging_busy = link.Using_Comm1_for_Logging = true;
     link.streamResumed = streamResumed;
+    link.portLost = showPortLost;
+    watchdog_.reset();
     es.step([&] { Start_Logging_bin(); });
     timer_LogAlert.setTimerEnabled(true);
     Timer1.setInterval(boxlink::updateIntervalMs(txt_Show_Log_Interval.text()));
@@ -241,6 +253,7 @@ void LogOnlinePanel::Stop_ONLINE() {
     es.step([] { boxlink::Control_MSComm(false); });
     chart_.MSChart1.setVisible(true);
     es.step([&] { log_.KV_Show_LogArray_Data(); });
+    es.step([&] { showLogLength(); });
     log.session.StartRow = 1;
     log.session.StopRow = log.session.Log_rows;
     es.step([&] {
@@ -289,6 +302,7 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
     link.Using_Comm1_for_Logging = link.Logging_busy = link.Box_Online = link.Box_Online_Recording = false;
     link.Recording_paused = false;
     link.streamResumed = nullptr;
+    link.portLost = nullptr;
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
     es.step([] { ui::onlinePort().showMainOnline(false, QStringLiteral("OFFLINE")); });
@@ -309,13 +323,17 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
         core::messages().show(QStringLiteral("System will first go ONLINE"));
         es.step([&] { Start_ONLINE(); });
     }
-    if (link.Recording_paused) {
-        // Recording goes on after the rows kept before the pause.
-        link.Online_row_counter = log.session.Log_rows;
+    const bool resumed = link.Recording_paused;
+    if (resumed) {
+        // Recording goes on after the rows kept before the pause, from the row shown now.
+        log.session.Log_rows = link.Online_row_counter;
         link.Recording_paused = false;
+    } else if (link.Box_Online) {
+        es.step([&] { startRecordingAtShownRow(); });
     }
-    files_.txt_Log_time.setText(timeNow());
-    files_.txt_Log_Date.setText(dateNow());
+    // A resumed part keeps the date and time of its first row.
+    if (!resumed) partStart_ = {dateNow(), timeNow()};
+    showRecordingStart();
     if (files_.Log_part_counter == 0)
         es.step([&] {
             log.Current_file_name = project::recordingFileName(unitName(), files_.txt_Log_Date.text(),
@@ -359,20 +377,20 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
     });
     log.session.StopRow = log.session.Log_rows;
     // Each part states its own length, not that of the file opened before.
-    es.step([&] { log_.calculator().writeLengthText(); });
+    es.step([&] { showLogLength(); });
     log.session.StartRow = 1;
     es.step([&] {
         core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
         core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
     });
     es.step([&] { files_.Log_File_Auto_Save(); });
-    es.step([&] {
-        files_.txt_Log_time.setText(timeNow());
-        files_.txt_Log_Date.setText(dateNow());
-    });
     // The bytes after the boundary frame stay with the stream reader: they become the
     // first rows of the next file.
     if (link.Box_Online && link.Box_Online_Recording) {
+        // The next file's information starts here. After a pause the saved part's stays
+        // shown: a resumed recording goes on in that part.
+        partStart_ = {dateNow(), timeNow()};
+        es.step([&] { showRecordingStart(); });
         ++files_.Log_part_counter;
         es.step([&] {
             log.Current_file_name =
@@ -405,12 +423,14 @@ void LogOnlinePanel::Timer1_Timer() {
     es.step([&] { KV_Bin_Log_Row_Data_Read(); });
     session.StopRow = link.Online_row_counter;
     if (link.Box_Online_Recording) {
-        logging::state().First_Important_Log_File_Change = true;
+        // Rows recorded since the last save are not saved yet.
+        logging::state().First_Important_Log_File_Change = logging::state().Unsaved_Log_File = true;
         bool ok = false;
         const double seconds = QString(txt_Show_Log_Sek.text()).replace(',', '.').toDouble(&ok);
         session.StartRow = link.Online_row_counter - int(std::lround((ok ? seconds : 0) * kRowsPerSecond));
     }
     if (session.StartRow < 1) session.StartRow = 1;
+    if (link.Box_Online_Recording && newestCalculatedRow_ > 0) es.step([&] { showLogLength(); });
     // The recording chart and whatever else follows the new rows.
     if (newestCalculatedRow_ > 0) logging::state().liveRows.rowsCalculated(newestCalculatedRow_, es);
     es.forget();
@@ -418,45 +438,39 @@ void LogOnlinePanel::Timer1_Timer() {
     Timer1.setTimerEnabled(true);
 }
 
+void LogOnlinePanel::showStreamAlert() {
+    txt_NoConnection_alert.setVisible(true);
+    ui::onlinePort().showMainStreamAlert(true);
+}
+
 void LogOnlinePanel::timer_LogAlert_Timer() {
     auto &link = boxlink::state();
     core::ErrorScope es(QString{});
-    const bool busy = link.Box_read_busy || link.Box_write_busy;
-    if (link.Stream_data_seen) {
-        if (link.Stream_resync && !busy) {
-            es.step([&] { Start_Logging_bin(); });
-        } else {
-            txt_NoConnection_alert.setVisible(false);
-            es.step([] { ui::onlinePort().showMainStreamAlert(false); });
-            Online_blink = !Online_blink;
-            const bool recording = link.Box_Online_Recording;
-            cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
-            if (recording) cmd_Start_Recording.setBackColor(Online_blink ? kButtonFace : kRed);
-            log_.menus().mnu_ONLINE_Status.setEnabled(!Online_blink);
-            if (!Online_blink) log_.menus().mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
-        }
-        link.Stream_data_seen = false;
-        es.forget();
-        return;
+    boxlink::WatchdogStep step = boxlink::WatchdogStep::Wait;
+    es.step([&] { step = watchdog_.step(link); });
+    if (step == boxlink::WatchdogStep::Blink) {
+        txt_NoConnection_alert.setVisible(false);
+        es.step([] { ui::onlinePort().showMainStreamAlert(false); });
+        Online_blink = !Online_blink;
+        const bool recording = link.Box_Online_Recording;
+        cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
+        if (recording) cmd_Start_Recording.setBackColor(Online_blink ? kButtonFace : kRed);
+        log_.menus().mnu_ONLINE_Status.setEnabled(!Online_blink);
+        if (!Online_blink) log_.menus().mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
+    } else if (boxlink::isSilentStep(step)) {
+        // Before the port is touched: a restart pumps events, and the first data it
+        // brings back hides the alert again.
+        es.step([&] { showStreamAlert(); });
+        Timer1.setTimerEnabled(false);
     }
-    txt_NoConnection_alert.setVisible(true);
-    es.step([] { ui::onlinePort().showMainStreamAlert(true); });
-    Timer1.setTimerEnabled(false);
-    if (link.Stream_synced && !link.Stream_resync_wait) {
-        link.Stream_resync = link.Log_interrupted = true;
-        if (link.MSComm1.portOpen() && !busy) {
-            es.step([&] { Start_Logging_bin(); });
-        } else {
-            es.step([] { boxlink::Control_MSComm(false); });
-            es.step([] { boxlink::Control_MSComm(true); });
-        }
-    } else if (link.Stream_synced) {
-        es.step([&] { link.MSComm1.inputBytes(); });
-        link.Stream_data_seen = true;
-    } else if (!busy) {
-        es.step([&] { Start_Logging_bin(); });
-        link.Log_delayed_start = true;
-    }
+    boxlink::WatchdogHooks hooks;
+    hooks.startStream = [this] { return Start_Logging_bin(); };
+    hooks.newLine = [this] {
+        // What the old line brought is read; a frame it left half received is not.
+        KV_Bin_Log_Row_Data_Read();
+        liveStream.clear();
+    };
+    es.step([&] { watchdog_.run(step, link, hooks); });
     es.forget();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "link/LinkState.h"
+#include "logging/LogChartSeries.h"
 #include "logging/PointValues.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
@@ -64,9 +65,17 @@ void LogChartPanel::Show_All_Point_Values() {
         const int count = MSChart1.columnCount();
         std::vector<PointSeries> series;
         series.reserve(size_t(count));
-        for (int i = 1; i <= count; ++i)
+        const auto &log = logging::state();
+        // A channel's value as its sensor shows it live, not with the smoothing's decimals.
+        const LogChartSeries *source = MSChart1.source() == chartSeries_.get() ? chartSeries_.get() : nullptr;
+        for (int i = 1; i <= count; ++i) {
+            std::optional<int> decimals;
+            if (source && i <= source->seriesCount())
+                decimals = channelDecimals(log.Log_Row_Def, log.Log_Sens_Def_Tab,
+                                           source->series()[size_t(i - 1)].column - 1);
             series.push_back(
-                {MSChart1.columnLabel(i), MSChart1.data(point, i), MSChart1.shownSeriesColor(i)});
+                {MSChart1.columnLabel(i), MSChart1.data(point, i), MSChart1.shownSeriesColor(i), decimals});
+        }
         const PointValuesBox box =
             pointValuesBox(MSChart1.rowLabel(point), series, QLocale::system().decimalPoint().at(0));
         std::vector<QColor> colors;
@@ -139,8 +148,9 @@ void KV_Log::cmd_Show_Current_Data_Clear() {
     logging::state().liveRows.clearShown(es);
 }
 
+// An empty log states its length as every log does ("0.00 s").
 void LogChartPanel::Clear_FileTextWindow() {
-    files_.txt_Log_Length.setText(QStringLiteral("0,0 s"));
+    files_.txt_Log_Length.setText(QStringLiteral("0.00 s"));
     files_.txt_Log_Date.setText(QString());
     files_.txt_Log_time.setText(QString());
     files_.txt_Log_Free_Text.setText(QString());

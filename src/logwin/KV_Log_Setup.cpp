@@ -7,6 +7,7 @@
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
+#include "logging/ViewChoices.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
@@ -95,9 +96,15 @@ void KV_Log_Setup::Read_Log_Settings() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
     auto &log = logging::state();
+    // A log opened for comparison brings its rows and sensors; the view stays the user's,
+    // so its log is also smoothed as the boxes say.
+    std::optional<logging::ViewChoices> kept;
+    if (log.Compare_mode) kept = logging::keptViewChoices(log);
     es.step([&] { readLogSettings(log.Log_settings_text, log.Log_Settings_Tab, debugWarning()); });
+    if (kept) logging::restoreViewChoices(log, *kept);
     es.step([&] { Show_Log_Settings_tab(); });
     es.step([&] { Read_Log_Row_Def(); });
+    if (kept) logging::restoreViewChoices(log, *kept);
     es.step([&] { Show_Log_Row_Def(); });
     es.step([&] { ui::form<KV_Log>().selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { Calc_Log_Setup_Control_Positions(); });

@@ -121,6 +121,8 @@ public:
     // Fills of the controls from the tables; the handlers take them for no user's edit.
     void Show_Log_Settings_tab();
     void Show_Log_Row_Def();
+    // The log window's signal boxes of the calculated signals after a unit change.
+    void showCalculatedUnits();
     void Calc_Log_Setup_Control_Positions();
     void Update_KV_Log_Setup_controls();
 
@@ -145,6 +147,8 @@ private:
     static std::vector<ui::Place> rowPlaces(Part part);
     std::vector<ui::Holder> checkStrips();
     void showRowDef(core::ErrorScope &es, int channel);
+    // "Name [unit]" of the log window's signal box (fails for a sensor that is none).
+    static QString signalCaption(int channel);
     void fillCarWindow(core::ErrorScope &es);
     void fillLogWindow(core::ErrorScope &es);
     // A user's choice refreshes maps, settings, rows and the log.

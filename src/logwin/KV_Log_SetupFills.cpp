@@ -143,15 +143,7 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
     if (!w) return;
     ui::CheckBox &view = w->selector().Check_SignalsToView[i];
     ui::CheckBox &secondary = w->selector().Secondary_Check[i];
-    es.step([&] {
-        QString unit = a[3];
-        if (a[3] != a[1]) {
-            const std::optional<int> def = logging::sensorDefinition(a[3]);
-            if (!def) core::fail(QStringLiteral("Type mismatch"));
-            unit = log.Log_Sens_Def_Tab[size_t(*def)][4];
-        }
-        view.setCaption(a[2].left(15) + " [" + unit + "]");
-    });
+    es.step([&] { view.setCaption(signalCaption(channel)); });
     es.step([&] { setCheck(view, a[4]); });
     es.step([&] { setCheck(secondary, a[5]); });
     es.step([&] {
@@ -183,6 +175,30 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
         view.setVisible(false);
         secondary.setVisible(false);
     });
+}
+
+QString KV_Log_Setup::signalCaption(int channel) {
+    const auto &log = logging::state();
+    const auto &a = log.Log_Row_Def[size_t(channel)];
+    QString unit = a[3];
+    if (logging::isCalculatedSignal(a[3])) {
+        // Its code is no unit: the unit is the one the car settings calculate it in.
+        const logging::CarData car = ui::form<KV_CarSettings>().carData();
+        unit = logging::calculatedSignalUnit(a[3], car.Speed_option, car.Torque_option);
+    } else if (a[3] != a[1]) {
+        const std::optional<int> def = logging::sensorDefinition(a[3]);
+        if (!def) core::fail(QStringLiteral("Type mismatch"));
+        unit = log.Log_Sens_Def_Tab[size_t(*def)][4];
+    }
+    return a[2].left(15) + " [" + unit + "]";
+}
+
+void KV_Log_Setup::showCalculatedUnits() {
+    core::ErrorScope es(QString{});
+    KV_Log &w = ui::form<KV_Log>();
+    for (int c = 0; c < kChannels; ++c)
+        if (logging::isCalculatedSignal(logging::state().Log_Row_Def[size_t(c)][3]))
+            es.step([&] { w.selector().Check_SignalsToView[size_t(c)].setCaption(signalCaption(c)); });
 }
 
 void KV_Log_Setup::Update_KV_Log_Setup_controls() {

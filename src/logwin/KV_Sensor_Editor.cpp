@@ -282,8 +282,7 @@ bool KV_Sensor_Editor::Save_New_Log_Sensor() {
             View_Log_Sensor_Combo.onClick = std::move(handler);
         }
     });
-    quietly([] { ui::form<KV_Log>().show(); });
-    quietly([] { ui::form<KV_Log_Setup>().show(); });
+    // The log settings offer the new sensor from now on; the editor stays in front.
     return true;
 }
 

@@ -1,5 +1,8 @@
 // The log window's side of the live stream: the notes, the box's text and the rows
-// the stream reader reports, and the outcome of the stream start.
+// the stream reader reports, the row a recording starts with and its file information,
+// and the outcome of the stream start.
+#include <algorithm>
+
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
@@ -10,6 +13,7 @@
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
@@ -65,6 +69,32 @@ void LogOnlinePanel::boxText(const QString &text) {
         core::messages().notify(QStringLiteral("RX20/30 has automatically autotuned your tuning."));
     link.Fuel_verify_mode = true;
     ui::mainDisplays().showAutotuneButton();
+}
+
+void LogOnlinePanel::startRecordingAtShownRow() {
+    auto &link = boxlink::state();
+    LogSession &session = logging::state().session;
+    const int shown = link.Online_row_counter;
+    if (shown > 1 && shown < kLogTableRows) {
+        const double *from = session.LogRawArray.row(shown);
+        std::copy(from, from + kLogTableColumns, session.LogRawArray.row(1));
+        if (calculateRow)
+            calculateRow(1);
+        else
+            log_.Calculate_Data(1);
+    }
+    link.Online_row_counter = std::min(shown, 1);
+    session.Log_rows = link.Online_row_counter;
+}
+
+void LogOnlinePanel::showRecordingStart() {
+    files_.txt_Log_Date.setText(partStart_.date);
+    files_.txt_Log_time.setText(partStart_.time);
+}
+
+void LogOnlinePanel::showLogLength() {
+    log_.calculator().writeLengthText();
+    files_.txt_Log_Length.setText(logging::state().Log_Settings_Tab[3][2]);
 }
 
 bool LogOnlinePanel::Start_Logging_bin() {

@@ -47,7 +47,7 @@ public:
                .in(File_Info_Frame).at(1560, 300, 1140, 285).text("00:00:00").on([this] {
                    fileInfoChanged();
                }));
-    UI_CONTROL(ui::TextBox, txt_Log_Length, .in(File_Info_Frame).at(2760, 300, 1455, 285).text("0,0 s"));
+    UI_CONTROL(ui::TextBox, txt_Log_Length, .in(File_Info_Frame).at(2760, 300, 1455, 285).text("0.00 s"));
     UI_CONTROL(ui::TextBox, txt_Log_Free_Text,
                .in(File_Info_Frame).at(120, 720, 4095, 1455).multiLine().on([this] {
                    fileInfoChanged(txt_Log_Free_Text, 4, 2);
@@ -74,6 +74,12 @@ public:
     void Dir1_Change();
     void Drive1_Change();
     void Update_Current_Dir(const QString &path);
+    // Lists the folder's files again with the open file marked.
+    void refreshFileList();
+    // Marks the open file when the list shows its folder; its click shows the open
+    // file's information, not a preview.
+    void selectCurrentFile();
+    bool isOpenFile(const QString &name) const;
     // Shows `front` in the shared place of the two information frames.
     void showInfoFrame(ui::Frame &front);
     // A change to the file information marks the file unsaved; the box form stores its

@@ -7,6 +7,7 @@
 #include <QColor>
 
 #include "link/LiveStreamReader.h"
+#include "link/StreamWatchdog.h"
 #include "logwin/LogDesign.h"
 #include "ui/FormPart.h"
 #include "ui/OptionButton.h"
@@ -113,6 +114,8 @@ public:
     void Log_data_option_Click(int index);
     void Timer1_Timer();
     void timer_LogAlert_Timer();
+    // "No response from system!" here and on the main window, until data flows again.
+    void showStreamAlert();
     void ShowCurser_Timer_Timer();
     // The watchdog and the parse tick stopped or running (around the fast write).
     void setStreamTimers(bool on);
@@ -140,6 +143,8 @@ public:
     int newestCalculatedRow_ = 0;
 
 private:
+    // The stream watchdog's decisions and its memory of a reconnected line.
+    boxlink::StreamWatchdog watchdog_;
     // The online start's steps (KV_LogOnline.cpp).
     bool onlineStarting_ = false;
     // The window was closed while the start waited: the start ends offline.
@@ -154,6 +159,17 @@ private:
     void enterOnline(const QString &unit);
     // A box of the recording display changed: stored with the log settings.
     void infoBoxChanged(const ui::TextBox &box, int row, int cell);
+
+    // Recording (LiveStream.cpp). REC keeps the row shown at that moment as row 1: the
+    // rows kept while not recording are older frames (the count stops at 100).
+    void startRecordingAtShownRow();
+    // The date and time of the current part's first row, shown as the log's.
+    struct PartStart {
+        QString date, time;
+    } partStart_;
+    void showRecordingStart();
+    // The log's length, stated in the log settings and shown in the file information.
+    void showLogLength();
 
     boxlink::LiveStreamHooks liveStreamHooks();
     void streamNote(const QString &text);

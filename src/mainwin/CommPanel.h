@@ -27,6 +27,7 @@ class CommPanel : public ui::FormPart, public CommPanelFace {
     SwitchedSet &switched_;
     // The status entry's caption the stream alert covers.
     QString statusBeforeAlert_;
+    bool logMemoryHeldNoSetup_ = false;
 
     // A row's tool tip and what pressing the button shows at once.
     static std::function<void(ui::Control &)> tipAndPress(const char *tip, std::function<void()> pressed) {
@@ -57,6 +58,8 @@ public:
     void Verify_bR_Settings_Click() override;
     void Read_Logmem_bin_command_cmd_Click() override;
     bool Read_binY() override;
+    // The last Read_binY found a memory that holds no log set-up and took nothing.
+    bool logMemoryHeldNoSetup() const { return logMemoryHeldNoSetup_; }
     void EE_Read_Settings_Click() override;
     bool EE_Write_Settings_Fast_Click() override;
     void Port_scan() override;
@@ -233,13 +236,14 @@ public:
            .in(panel_, 0).at(60, 3660, 2220, 375).caption("Read autotune").hidden().on([this] {
                Read_Autotune_cmd_Click();
            }));
-    // Checksum, then duration and size, of the last block written; the error-code indicator.
-    UI_ROW(Write_bin_checksum_labell, .in(panel_, 0).at(60, 4095, 780, 255));
+    // Checksum, then duration and size, of the last block written: developer labels, never
+    // shown; the error-code indicator.
+    UI_ROW(Write_bin_checksum_labell, .in(panel_, 0).at(60, 4095, 780, 255).hidden());
     UI_ROW(ErrCode_label,
            .in(panel_, 0).at(900, 4095, 1380, 255).caption("ERROR CODE").fore(Qt::red).hidden());
     // The indicator's text: hidden with it, never shown by this program.
     UI_ROW(Error_Codes_txt, .in(panel_, 0).at(900, 4095, 1380, 255).locked().hidden().overlaps());
-    UI_ROW(Timer_label, .in(panel_, 0).at(60, 4410, 2220, 255));
+    UI_ROW(Timer_label, .in(panel_, 0).at(60, 4410, 2220, 255).hidden());
 };
 
 } // namespace mainwin

@@ -1,5 +1,6 @@
 // LOG READ: the box's log-configuration memory into the log-setup tables.
 #include "link/LogMemoryRead.h"
+#include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
@@ -15,7 +16,11 @@ using boxlink::kLineBreak;
 using boxlink::Transfer;
 using boxlink::TransferResult;
 
-TransferResult logReadStep(const MainWindowParts &w, Transfer &t) {
+const QString kNoLogSetup = QStringLiteral(
+    "The box holds no log set-up. Orvex keeps its own sensors and channel names; LOG WRITE stores them "
+    "in the box.");
+
+TransferResult logReadStep(const MainWindowParts &w, CommPanel &comm, Transfer &t) {
     auto &link = boxlink::state();
     t.events.setLog(Transfer::stamped("Read log mem started ") + kLineBreak);
     t.status(QStringLiteral("< Reading log mem >"));
@@ -29,12 +34,18 @@ TransferResult logReadStep(const MainWindowParts &w, Transfer &t) {
     }
     link.Box_read_error = false;
     t.onException(QStringLiteral("< Card byte error >"));
-    if (!w.comm().Read_binY()) {
+    if (!comm.Read_binY()) {
         link.Box_read_error = true;
         t.status(QStringLiteral("<Err in logmem read>"));
         return TransferResult::Aborted;
     }
     t.restorePort();
+    if (comm.logMemoryHeldNoSetup()) {
+        t.note(Transfer::stamped("Read log mem finished, no log set-up in the box ") + kLineBreak);
+        t.status(QStringLiteral("< Read log mem finished >"));
+        core::messages().show(kNoLogSetup, platform::Buttons::Ok, platform::Icon::Information);
+        return TransferResult::Finished;
+    }
     t.onException(QStringLiteral("< Error in updating >"));
     ui::windowPort().showLogRowDef();
     ui::windowPort().showLogSettingsTab();
@@ -51,6 +62,7 @@ TransferResult logReadStep(const MainWindowParts &w, Transfer &t) {
 } // namespace
 
 bool CommPanel::Read_binY() {
+    logMemoryHeldNoSetup_ = false;
     const auto blocks = boxlink::readLogMemoryBlocks(Log_memory_wait);
     if (!blocks) return false;
     try {
@@ -58,7 +70,7 @@ bool CommPanel::Read_binY() {
         trace.setDeveloperTrace("READ_BINY" + kLineBreak);
         QString halves;
         core::ErrorScope parsing(QString{});
-        boxlink::applyLogMemory(
+        logMemoryHeldNoSetup_ = !boxlink::applyLogMemory(
             *blocks, logging::state(),
             [](int row, int sensor) { ui::transferPort().selectLogSensor(row, sensor); }, parsing, &halves);
         trace.appendDeveloperTrace(halves);
@@ -76,7 +88,7 @@ void CommPanel::Read_Logmem_bin_command_cmd_Click() {
                           .scanBeforeButtons = true},
                          [this](Transfer &t) {
                              const VerifyModeEnds ends{Read_verify_mode};
-                             return logReadStep(main_, t);
+                             return logReadStep(main_, *this, t);
                          });
 }
 

@@ -8,6 +8,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/IniCheck.h"
 #include "core/IniStore.h"
 #include "image/CardImage.h"
 #include "link/LinkState.h"
@@ -103,6 +104,8 @@ void BoostProgMain::Form_Load() {
         core::debugLog().write("Error in Init Debug file\r\n" + es.lastDescription());
         es.forget();
     }
+    // Before the first preference is read, so a damaged file is named once, not by its effects.
+    es.step([] { core::checkIniFile(); });
     es.step([&] {
         link.Baud_rate = 115200;
         applyPortDefaults(link.MSComm1);

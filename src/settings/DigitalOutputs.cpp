@@ -37,8 +37,8 @@ void KV_settings::digital_combo_Click(int n) {
         es.step([&] { show_sens(n, f->sensorInput); });
         es.step([&] { Dig_chart_frame.byIndex(n).setVisible(f->chart); });
     }
-    // Also when the refresh chose the function: the block follows it to the box.
-    es.step([&] { image::imageOf(digital_combo.byIndex(n)).mark(b, b + 4); });
+    // The list's own store and the forced levels mark what they change; a refresh that
+    // only shows the image's function changes and marks nothing.
     // A user's choice: the fan temperature follows at once (the image's choices are the
     // full refresh's own step).
     if (!core::state().Update_All_running) es.step([&] { show_fan_scroll(); });

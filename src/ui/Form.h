@@ -55,6 +55,11 @@ public:
     void hide();
     bool shown() const { return visible(); }
 
+    // The window this one stays in front of while both are on the screen (a dialog and
+    // the window it was opened from); null: none. Taken at the next show.
+    Form *owner() const { return owner_; }
+    void setOwner(Form *owner) { owner_ = owner == this ? nullptr : owner; }
+
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState s) { setField(state_, s); }
 
@@ -96,6 +101,7 @@ private:
     std::deque<Row> rows_;
     WindowState state_ = WindowState::Normal;
     bool resizable_ = true;
+    Form *owner_ = nullptr;
 };
 
 // True when the window lays its controls out again as its size changes.

@@ -21,6 +21,9 @@ void FormRegistry::unload(std::type_index t) {
     std::unique_ptr<Form> f = std::move(it->second);
     forms_.erase(it);
     order_.erase(std::remove(order_.begin(), order_.end(), t), order_.end());
+    if (active_ == f.get()) active_ = nullptr;
+    for (auto &[type, other] : forms_)
+        if (other->owner() == f.get()) other->setOwner(nullptr);
     if (auto *v = views()) v->formUnloaded(*f);
     if (!unloading_.empty() || unloadingPending_) retired_.emplace_back(t, std::move(f));
     if (unloading_.empty() && !unloadingPending_) retired_.clear();

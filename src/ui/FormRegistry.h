@@ -61,6 +61,11 @@ public:
     // The loaded windows, in order of creation.
     std::vector<std::type_index> loadedTypes() const { return order_; }
 
+    // The window the user last brought to the front (told by the views); null before
+    // any, or once it is unloaded.
+    Form *active() const { return active_; }
+    void setActive(Form *form) { active_ = form; }
+
 private:
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::vector<std::type_index> order_;
@@ -71,6 +76,7 @@ private:
     // that code of that shut-down still finds them.
     std::vector<std::pair<std::type_index, std::unique_ptr<Form>>> retired_;
     bool unloadingPending_ = false;
+    Form *active_ = nullptr;
 
     Form *retired(std::type_index t) const;
     void unloadPending();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "FreshInstallApp.h"
 #include "boxsim/StockLogMemory.h"
 #include "core/Numbers.h"
 #include "guide/KV_AutoSetup_frm.h"
@@ -14,6 +15,8 @@
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
+#include "logging/SensorEditorRules.h"
+#include "logging/SensorSlots.h"
 #include "logging/SignalSelector.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
@@ -28,19 +31,11 @@
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "settings/KV_settings.h"
-#include "support/FreshInstall.h"
+#include "ui/ViewHost.h"
 
 using namespace testing_support;
 
 namespace {
-
-constexpr int kStreamed = 47;
-// Lists compared as text read well in a failure.
-std::string joined(const QStringList &texts) {
-    return texts.join(" | ").toStdString();
-}
-
-const QString kDefaultProject = QStringLiteral("RX30_Default_Project_Settings.vpj");
 
 // The image bytes the shipped default project stores.
 std::vector<int> shippedDataset(const QString &dist) {
@@ -116,24 +111,6 @@ QString stockLogMemorySource(const QByteArray &memory) {
     return out;
 }
 
-class FreshInstall : public FreshInstallFixture {
-protected:
-    logging::LogState &log() { return app().log; }
-    // Texts a user sees that name nothing: an empty unit, a dangling " from " or " - ".
-    static QStringList blankCaptions(const ui::Form &form) {
-        QStringList blank;
-        auto isBlank = [](const QString &t) {
-            return t.contains("[]") || t.endsWith(" from ") || t.endsWith(" - ") || t.endsWith(" from");
-        };
-        if (isBlank(form.caption())) blank << form.name() + ": " + form.caption();
-        for (const ui::Control *c : form.controls())
-            if (c->visible() && isBlank(c->caption())) blank << c->name() + ": " + c->caption();
-        return blank;
-    }
-    const QString &channelName(int c) { return log().Log_Row_Def[size_t(c)][1]; }
-    const QString &customName(int c) { return log().Log_Row_Def[size_t(c)][2]; }
-};
-
 TEST_F(FreshInstall, StartsWithNoMessageButTheGoOnlineQuestion) {
     startProgram();
     EXPECT_EQ(joined(newMessages()), "Do you want to go ONLINE?");
@@ -185,6 +162,72 @@ TEST_F(FreshInstall, TheSensorEditorSavesANewSensorInEveryGroupAndTheLogSettings
     EXPECT_EQ(joined(errorLines()), "");
 }
 
+// Records the windows brought forward.
+class ShownWindows : public ui::ViewHost {
+public:
+    void formShown(ui::Form &f) override { shown << f.name(); }
+    void formHidden(ui::Form &) override {}
+    void formUnloaded(ui::Form &) override {}
+    QStringList shown;
+};
+
+// "Create sensor" and "Save sensor" over two points: the saved definition gives both points
+// to its digits, and the editor stays where it is among the windows.
+TEST_F(FreshInstall, TheSensorEditorSavesALinearSensorThatGivesItsEndPoints) {
+    startProgram();
+    newMessages();
+    auto *windows = new ShownWindows;
+    app().setViews(std::unique_ptr<ui::ViewHost>(windows));
+    auto &editor = ui::form<logwin::KV_Sensor_Editor>();
+    editor.show();
+    windows->shown.clear();
+    const struct {
+        const char *what;
+        double v1, w1, v2, w2;
+        int digits;
+    } cases[] = {
+        {"0-5 V, 0-100 %", 0, 0, 5, 100, 1},
+        {"0.5-4.5 V, 0-100 %", 0.5, 0, 4.5, 100, 1},
+        {"5-0 V, 0-100 %", 5, 0, 0, 100, 1},
+        {"0-5 V, lambda 0-1", 0, 0, 5, 1, 4},
+        {"0.49-4.51 V, 0-100 %", 0.49, 0, 4.51, 100, 2},
+        {"1-4 V, -40-150 C", 1, -40, 4, 150, 3},
+        {"0.5-4.5 V, 0-10 bar", 0.5, 0, 4.5, 10, 5},
+    };
+    const int slot = logging::sensorGroups()[logging::kThrottleGroupOption].slot;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.Sensor_Type[0].setValue(true);
+        editor.User_Sensor_Type_option[logging::kThrottleGroupOption].setValue(true);
+        const double points[] = {c.v1, c.w1, c.v2, c.w2};
+        for (size_t i = 0; i < 4; ++i)
+            editor.txt_Create_Sens[i].setText(QString::number(points[i]));
+        editor.txt_SensorDecimals.setText(QString::number(c.digits));
+        editor.cmd_EditSensor.click();
+        editor.txt_SensorName.setText(c.what);
+        editor.cmd_SaveSensor.click();
+        ASSERT_EQ(log().Log_Sens_Def_Tab[size_t(slot)][1], c.what);
+        for (const auto &[volts, value] : {std::pair{c.v1, c.w1}, std::pair{c.v2, c.w2}}) {
+            const std::optional<double> got = logging::Forward_Log_Sensor_Calc(slot, volts * 51 * 128);
+            ASSERT_TRUE(got);
+            EXPECT_EQ(QString::number(*got, 'f', c.digits).toStdString(),
+                      QString::number(value, 'f', c.digits).toStdString())
+                << volts << " V";
+        }
+    }
+    editor.txt_Create_Sens[0].setText("0.5");
+    editor.txt_Create_Sens[2].setText("4.5");
+    editor.txt_Create_Sens[3].setText("100");
+    editor.cmd_EditSensor.click();
+    editor.cmd_SaveSensor.click();
+    EXPECT_EQ(log().Log_Sens_Def_Tab[size_t(slot)][7], "-12.5");
+    EXPECT_EQ(joined(windows->shown), "") << "Save brings no window over the editor";
+    EXPECT_TRUE(editor.shown());
+    EXPECT_EQ(joined(newMessages()), "");
+    EXPECT_EQ(joined(errorLines()), "");
+    app().setViews(nullptr);
+}
+
 TEST_F(FreshInstall, ReadFromTheBoxShowsOnlyTheWarningItsImageAsksFor) {
     const mainwin::MainWindowParts w = startProgram();
     newMessages();
@@ -193,6 +236,19 @@ TEST_F(FreshInstall, ReadFromTheBoxShowsOnlyTheWarningItsImageAsksFor) {
     for (const QString &text : newMessages())
         EXPECT_TRUE(text.startsWith("Warning, Dwell time")) << text.toStdString();
     EXPECT_EQ(w.comm().rs232_text.text().left(14), "Read finished ");
+    EXPECT_EQ(joined(errorLines()), "");
+}
+
+// The block's checksum and timing are for developers: the panel never shows them.
+TEST_F(FreshInstall, AWriteShowsItsOutcomeButNoDeveloperLabel) {
+    const mainwin::MainWindowParts w = startProgram();
+    newMessages();
+    w.comm().Write_bin_command_cmd.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "Write finished, M");
+    EXPECT_FALSE(w.comm().Write_bin_checksum_labell.caption().isEmpty()) << "the write ran";
+    EXPECT_FALSE(w.comm().Write_bin_checksum_labell.visible());
+    EXPECT_FALSE(w.comm().Timer_label.visible());
+    EXPECT_EQ(joined(newMessages()), "");
     EXPECT_EQ(joined(errorLines()), "");
 }
 
@@ -215,26 +271,34 @@ TEST_F(FreshInstall, NoCaptionIsLeftBlankAndTheMapLoadsShowTheirSensor) {
     check("after a READ");
 }
 
-// The default image's maps have no load steps yet: every row stands at the sensor's
-// lowest load, so the guide's base-map generators give the idle values. Without a definition for
-// the MAP input they say so and leave the maps.
-TEST_F(FreshInstall, TheGuideGeneratorsSayWhenTheLoadSensorHasNoDefinition) {
+// The default image's maps have no rpm or load steps yet: a generated map would be alike in
+// every cell, so the generators say so and leave the maps. Without a definition for the
+// MAP input they say that instead.
+TEST_F(FreshInstall, TheGuideGeneratorsLeaveMapsWithoutStepsAndSayWhy) {
     startProgram();
     newMessages();
     auto &guide = ui::form<guide::KV_AutoSetup_frm>();
     const auto cellsOf = [](const image::MapBlock &block) {
         return image::autosetup::readCells(image::pcImage(), block);
     };
+    const auto fuel = cellsOf(image::fuelMapBlock()), ignition = cellsOf(image::ignitionMapBlock());
     guide.Generate_Autofuel_cmd.click();
     guide.Generate_Autoignition_cmd.click();
-    EXPECT_EQ(joined(newMessages()), "");
+    const QStringList said = newMessages();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].startsWith("The fuel map has no rpm or load steps yet")) << said[0].toStdString();
+    EXPECT_TRUE(said[1].startsWith("The ignition map has no rpm or load steps yet")) << said[1].toStdString();
+    EXPECT_EQ(cellsOf(image::fuelMapBlock()), fuel);
+    EXPECT_EQ(cellsOf(image::ignitionMapBlock()), ignition);
     EXPECT_EQ(joined(errorLines()), "");
-    const auto fuel = cellsOf(image::fuelMapBlock()), ignition = cellsOf(image::ignitionMapBlock());
 
     ui::form<logwin::KV_Log_Setup>().applySensorChoice(3, -1);
     guide.Generate_Autofuel_cmd.click();
     guide.Generate_Autoignition_cmd.click();
-    EXPECT_EQ(newMessages().size(), 2u);
+    const QStringList unknown = newMessages();
+    EXPECT_EQ(unknown.size(), 2);
+    for (const QString &text : unknown)
+        EXPECT_TRUE(text.contains("has no sensor definition")) << text.toStdString();
     EXPECT_EQ(cellsOf(image::fuelMapBlock()), fuel);
     EXPECT_EQ(cellsOf(image::ignitionMapBlock()), ignition);
 }
@@ -268,58 +332,6 @@ TEST_F(FreshInstall, LogWriteStoresTheSimulatorsStockLogMemory) {
     EXPECT_EQ(joined(newMessages()), "");
     EXPECT_EQ(joined(errorLines()), "");
 }
-
-// Online with the box streaming: the start's question answered Yes, the online dialog
-// closed without a transfer, or answered READ.
-class FreshInstallOnline : public FreshInstall {
-protected:
-    logwin::KV_Log &logWindow() { return ui::form<logwin::KV_Log>(); }
-    enum class Answer { Close, Read };
-    mainwin::MainWindowParts startOnline(Answer answer = Answer::Close) {
-        fakes->messages->answers.push_back(platform::Answer::Yes);
-        fakes->clock->onProcessEvents = [this, answer] {
-            if (!ui::forms().loaded<logwin::Online_dialog>()) return;
-            auto &dialog = ui::form<logwin::Online_dialog>();
-            if (!dialog.shown() || app().link.Online_dialog_answered) return;
-            shippedRows = log().Log_Row_Def;
-            shippedSensors = log().Log_Sens_Def_Tab;
-            if (answer == Answer::Read)
-                dialog.ReadButton.click();
-            else
-                app().forms.close<logwin::Online_dialog>();
-        };
-        const mainwin::MainWindowParts w = startProgram();
-        fakes->clock->onProcessEvents = nullptr;
-        return w;
-    }
-    // The log setup as the dialog found it.
-    logging::RowDefTable shippedRows{};
-    logging::SensorDefTable shippedSensors{};
-    // The timers of the stream as the event loop runs them.
-    void stream(double seconds) {
-        for (double t = 0; t < seconds; t += 0.2) {
-            fakes->clock->advance(0.2);
-            fakes->clock->processEvents();
-            logWindow().online().Timer1.fire();
-            logWindow().online().ShowCurser_Timer.fire();
-        }
-    }
-    // A row of the stock box: channel c is 257 x c above channel 0.
-    bool isBoxRow(int row) {
-        const auto &raw = log().session.LogRawArray;
-        for (int c = 1; c < kStreamed; ++c)
-            if (raw.at(row, c) - raw.at(row, 0) != 257.0 * c) return false;
-        return true;
-    }
-    // The channel's value in `row` as its shipped definition gives it.
-    std::optional<double> expected(int row, int c) {
-        const QString sensor = log().Log_Row_Def[size_t(c)][3];
-        bool number = false;
-        const int def = sensor.toInt(&number);
-        if (!number) return std::nullopt;
-        return logging::Forward_Log_Sensor_Calc(def, log().session.LogRawArray.at(row, c));
-    }
-};
 
 TEST_F(FreshInstallOnline, EveryLiveValueIsTheBoxValueThroughTheShippedDefinition) {
     const mainwin::MainWindowParts w = startOnline();
@@ -404,6 +416,71 @@ TEST_F(FreshInstallOnline, ReadingAStockBoxKeepsTheShippedSensors) {
     EXPECT_EQ(joined(errorLines()), "");
 }
 
+// A new or erased box holds no log set-up: READ keeps every shipped channel's sensor (the
+// live values still go through them) and says so once. A memory holding one definition
+// still gives it to its channel.
+struct BoxLogMemory {
+    const char *what;
+    char fill;
+    QByteArray afrRecord; // at the start of the memory: channel 1's half
+};
+
+class FreshInstallLogMemory : public FreshInstallOnline,
+                              public ::testing::WithParamInterface<BoxLogMemory> {};
+
+TEST_P(FreshInstallLogMemory, ReadKeepsTheShippedSensorsWhereTheBoxHoldsNone) {
+    const BoxLogMemory &c = GetParam();
+    sim->with([&](boxsim::Box &b) {
+        b.logMemory.fill(uint8_t(c.fill));
+        std::copy(c.afrRecord.begin(), c.afrRecord.end(), b.logMemory.begin());
+    });
+    const mainwin::MainWindowParts w = startOnline(Answer::Read);
+    ASSERT_TRUE(app().link.Box_Online);
+    ASSERT_FALSE(shippedRows[0][3].isEmpty()) << "the dialog was answered";
+    const QStringList messages = newMessages();
+    const bool blank = c.afrRecord.isEmpty();
+    if (blank) {
+        ASSERT_EQ(messages.size(), 2) << joined(messages);
+        EXPECT_TRUE(messages[1].startsWith("The box holds no log set-up.")) << joined(messages);
+    } else {
+        EXPECT_EQ(joined(messages), "Do you want to go ONLINE?");
+    }
+    // Channel 1 and the channel that follows its input.
+    constexpr int kAfrChannel = 1, kOtherAfr = 23;
+    const std::optional<int> twin = logging::twinChannel(log(), kAfrChannel);
+    ASSERT_TRUE(twin);
+    for (int ch = 0; ch < kStreamed; ++ch) {
+        const bool afr = ch == kAfrChannel || ch == *twin;
+        const QString sensor = !blank && afr ? QString::number(kOtherAfr) : shippedRows[size_t(ch)][3];
+        EXPECT_EQ(log().Log_Row_Def[size_t(ch)][3].toStdString(), sensor.toStdString()) << "channel " << ch;
+        EXPECT_EQ(customName(ch).toStdString(), shippedRows[size_t(ch)][2].toStdString()) << "channel " << ch;
+    }
+    auto sensors = log().Log_Sens_Def_Tab;
+    if (!blank) {
+        EXPECT_EQ(sensors[kOtherAfr][6], "0.027451") << "the box's record";
+        sensors[kOtherAfr] = shippedSensors[kOtherAfr];
+    }
+    EXPECT_TRUE(sensors == shippedSensors) << "no other definition changes";
+    stream(2.0);
+    const int row = int(app().link.Online_row_counter);
+    ASSERT_GT(row, 10);
+    ASSERT_TRUE(isBoxRow(row));
+    for (int ch = 1; ch <= 8; ++ch)
+        EXPECT_DOUBLE_EQ(log().session.LogArray.at(row, ch + 1), *expected(row, ch)) << "channel " << ch;
+    // MAP on the live panel through its shipped definition, not 0.00.
+    EXPECT_NE(*expected(row, 3), 0.0);
+    EXPECT_EQ(w.liveData().Log_bar_label[1].caption().section(' ', 0, 0),
+              QString::number(*expected(row, 3), 'f', 2));
+    EXPECT_EQ(joined(errorLines()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FreshInstallLogMemory,
+    ::testing::Values(BoxLogMemory{"ErasedTo0xFF", '\xFF', {}}, BoxLogMemory{"ClearedTo0x00", '\0', {}},
+                      BoxLogMemory{"BlankButOneDefinition", '\xFF',
+                                   "23\tWB 0-5V 9-16 AFR\tLIN\tWb\tAFR\t2\t0.027451\t9\t0\t255\t"}),
+    [](const ::testing::TestParamInfo<BoxLogMemory> &i) { return std::string(i.param.what); });
+
 TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     startOnline();
     logWindow().online().cmd_Start_Recording.click();
@@ -412,10 +489,9 @@ TEST_F(FreshInstallOnline, ARecordingSavedAndOpenedAgainChartsEngineSpeed) {
     logWindow().online().Stop_ONLINE();
     ASSERT_FALSE(app().link.Box_Online);
 
-    QStringList saved = QDir(programFile("")).entryList({"*.vpj"}, QDir::Files, QDir::Time);
-    saved.removeAll(kDefaultProject);
+    const QStringList saved = savedLogs();
     ASSERT_FALSE(saved.isEmpty());
-    logWindow().files().Open_File(programFile(saved.first()));
+    logWindow().files().Open_File(userLogFile(saved.first()));
     const int rows = int(log().session.Log_rows);
     EXPECT_GE(rows, 190);
     const auto &raw = log().session.LogRawArray;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/FileNameText.h"
+#include "core/FileNames.h"
 
 namespace {
 
@@ -26,6 +27,21 @@ TEST(CheckFileName, ReplacesTheEightCharactersAndKeepsFoldersAndDots) {
     };
     for (const auto &[name, valid] : cases)
         EXPECT_EQ(core::checkFileName(name), valid) << name.toStdString();
+}
+
+// A name from a save dialog: the dots of a generated name's time are no extension.
+TEST(WithDefaultExtension, AddsTheExtensionUnlessTheNameEndsInIt) {
+    const std::pair<QString, QString> cases[] = {
+        {"/logs/run1", "/logs/run1.vpj"},
+        {"/logs/run1.vpj", "/logs/run1.vpj"},
+        {"/logs/run1.VPJ", "/logs/run1.VPJ"},
+        {"/logs/Unit name_2024-05-01_10.59.36_004", "/logs/Unit name_2024-05-01_10.59.36_004.vpj"},
+        {"/logs/Unit_01.05.2024...", "/logs/Unit_01.05.2024....vpj"},
+        {"/logs/run1.txt", "/logs/run1.txt.vpj"},
+        {"/my.logs/run1", "/my.logs/run1.vpj"},
+    };
+    for (const auto &[chosen, saved] : cases)
+        EXPECT_EQ(core::withDefaultExtension(chosen, "vpj"), saved) << chosen.toStdString();
 }
 
 } // namespace

@@ -199,6 +199,29 @@ TEST_F(HighSpeedCapture, ClosingTheWindowDuringACaptureStopsIt) {
     EXPECT_TRUE(port().portOpen());
 }
 
+// At the program's exit nothing waits for an OK over an empty screen: the capture ends
+// and is saved as a stop saves it, without the summary.
+TEST_F(HighSpeedCapture, ExitDuringACaptureSavesItAndAsksNothing) {
+    KV_Log_HS &w = window();
+    w.show();
+    w.Start_HSLogg_Click();
+    run(0.5);
+    const QString path = QDir(w.Osc_Folder).filePath(w.Osc_File_Name);
+    // As the exit closes the windows.
+    app().core.Exiting = true;
+    ui::forms().close<KV_Log_HS>();
+    EXPECT_TRUE(fakes->messages->texts().isEmpty()) << fakes->messages->texts().join('|').toStdString();
+    EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_EQ(sim->receivedBytes(), "d ");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    const long sent = boxSent();
+    EXPECT_GT(sent, 5000);
+    EXPECT_TRUE(text.endsWith("Number of rows:  " + QByteArray::number(qlonglong(sent)) + " \r\n"))
+        << "every sample the box sent, as a stop keeps them";
+}
+
 TEST_F(HighSpeedCapture, OtherPortEventsAreListedOnceUntilTheNextStart) {
     KV_Log_HS &w = window();
     // A port that went away repeats its error event thousands of times a second.

@@ -157,4 +157,49 @@ TEST_F(MapGeneration, IgnitionLeavesAnotherLoadSensorsMapAndTheFuelMapAlone) {
     EXPECT_TRUE(markedBytes().empty());
 }
 
+// A map whose rpm or load points all stand at one place (a fresh image's) gets no cells:
+// the guide says which steps are missing and where real axes come from.
+TEST_F(MapGeneration, AMapWithoutStepsIsLeftAndTheGuideSaysWhereAxesComeFrom) {
+    struct Case {
+        const char *what;
+        std::vector<int> rpm, load;
+        const char *missing;
+    };
+    const Case cases[] = {
+        {"no rpm steps", {8, 0, 0}, {2, 2}, "no rpm steps"},
+        {"no load steps", {8, 8, 8}, {2, 0}, "no load steps"},
+        {"an axis start only", {8, 8, 8}, {6, 0}, "no load steps"},
+        {"nothing at all", {0, 0, 0}, {0, 0}, "no rpm or load steps"},
+    };
+    auto &s = image::settingsState();
+    s.Fuel_3D_cols = s.Ign_3D_cols = 3;
+    s.Fuel_3D_rows = s.Ign_3D_rows = 2;
+    const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
+    main.mapTabs().setTab(1);
+    main.ignition().SSTab_Ignition.setTab(0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        layBlock(kFuelBase, c.rpm, c.load);
+        layBlock(kIgnBase, c.rpm, c.load);
+        settle();
+        fakes->messages->shown.clear();
+        const image::Bytes before = app().imageState.CardBytes;
+        guide().Generate_Autofuel_cmd.click();
+        guide().Generate_Autoignition_cmd.click();
+        EXPECT_EQ(app().imageState.CardBytes, before);
+        EXPECT_TRUE(markedBytes().empty());
+        // This image's engine configuration is not in the fixture's table: the redraw says so.
+        const QStringList texts = fakes->messages->texts().filter(" map has ");
+        ASSERT_EQ(texts.size(), 2) << texts.join(" | ").replace("\r\n", " ").toStdString();
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(
+                texts[i].startsWith(QString("The %1 map has %2 yet").arg(i ? "ignition" : "fuel", c.missing)))
+                << texts[i].toStdString();
+            EXPECT_TRUE(texts[i].contains("Basemaps")) << texts[i].toStdString();
+            EXPECT_TRUE(texts[i].contains("READ")) << texts[i].toStdString();
+        }
+    }
+    EXPECT_TRUE(debugLines().isEmpty());
+}
+
 } // namespace

@@ -29,6 +29,8 @@ public:
         blocks[size_t(block)].replace(0, text.size(), text);
         return *this;
     }
+    // One definition the program knows (entry 6, on channel row 41): a memory that holds a set-up.
+    Memory &known() { return half(4, 0, "Batt\tLIN\t"); }
     LogMemoryBlocks blocks;
 };
 
@@ -49,6 +51,7 @@ protected:
     void reset() {
         log = {};
         selections.clear();
+        trace.clear();
         const char *names[] = {"Off",     "AFR_Std", "TPS_Std",  "MAP_250", "CLT_NTC",
                                "IAT_NTC", "Batt",    "AFR_Wide", "MAP_400", "Oil_P"};
         for (int s = 0; s < 10; ++s)
@@ -59,7 +62,7 @@ protected:
     }
     void apply(const Memory &m) {
         core::ErrorScope es("");
-        applyLogMemory(
+        applied = applyLogMemory(
             m.blocks, log,
             [this](int row, int sensor) {
                 selections.push_back({row, sensor, log.Log_controls_ready});
@@ -77,6 +80,7 @@ protected:
     std::vector<Selection> selections;
     QString trace;
     bool failed = false;
+    bool applied = false;
 };
 
 TEST_F(LogMemoryApply, SensorRecordsGoToTheirEntriesAndChannelRows) {
@@ -138,22 +142,64 @@ TEST_F(LogMemoryApply, SensorSearchTakesTheFirstEntryNamedAndReadsFromItsName) {
     }
 }
 
-TEST_F(LogMemoryApply, AnEmptyNameMatchesAtTheStartOfTheHalf) {
+TEST_F(LogMemoryApply, AnEmptyNameNeverMatches) {
     log.Log_Sens_Def_Tab[2][1].clear();
-    apply(Memory().half(0, 0, record({"Anything", "LIN", "V", "mV"})));
-    EXPECT_EQ(rowDef(1, 3), "2");
-    EXPECT_EQ(prop(2, 1), "Anything");
-    EXPECT_EQ(prop(2, 4), "mV");
+    log.Log_Row_Def[1][3] = "3";
+    apply(Memory().half(0, 0, record({"Anything", "LIN", "V", "mV"})).known());
+    EXPECT_EQ(rowDef(1, 3), "3");
+    EXPECT_EQ(prop(2, 1), "");
+    EXPECT_EQ(prop(2, 4), "");
+    // Nor as entry 0 beside a calibrated throttle.
+    reset();
+    log.Log_Sens_Def_Tab[0][1].clear();
+    log.Log_Sens_Def_Tab[40][1] = "Throttle_user";
+    apply(Memory().half(0, 1, "USER_TPS\tLIN\tV\tpct\t"));
+    EXPECT_EQ(rowDef(2, 3), "40");
+    EXPECT_EQ(prop(0, 4), "");
 }
 
-TEST_F(LogMemoryApply, AHalfWithoutAKnownSensorKeepsTheOneFoundBefore) {
+// Only the halves that name a definition set their channel; the others keep theirs.
+TEST_F(LogMemoryApply, AHalfWithoutAKnownSensorLeavesItsChannel) {
+    for (int r : {1, 2, 3, 4, 41, 42})
+        log.Log_Row_Def[size_t(r)][3] = "9";
     Memory m;
     m.half(0, 0, record({"CLT_NTC", "LIN"}));
     m.half(1, 0, "nothing known here");
     apply(m);
     EXPECT_EQ(rowDef(1, 3), "4");
-    EXPECT_EQ(rowDef(3, 3), "4");
-    EXPECT_EQ(rowDef(2, 3), "0") << "half B starts from entry 0";
+    for (int r : {2, 3, 4, 41, 42})
+        EXPECT_EQ(rowDef(r, 3), "9") << "row " << r;
+    ASSERT_EQ(selections.size(), 1u);
+    EXPECT_EQ(selections[0].row, 1);
+    EXPECT_TRUE(log.Log_controls_ready);
+}
+
+// A new or erased box: no half names a definition, so the memory holds no set-up and
+// changes nothing, whatever its blank bytes are.
+TEST_F(LogMemoryApply, ABlankMemoryHoldsNoSetUpAndChangesNothing) {
+    for (const char fill : {' ', '\xFF', '\0'}) {
+        SCOPED_TRACE(int(uchar(fill)));
+        reset();
+        for (int r : {1, 2, 41, 42})
+            log.Log_Row_Def[size_t(r)][3] = QString::number(r % 7);
+        log.Log_Row_Def[1][2] = "AFR";
+        log.Log_Settings_Tab[20][2] = "My car";
+        log.Log_Sens_Def_Tab[3][4] = "kPa";
+        const auto rows = log.Log_Row_Def;
+        const auto sensors = log.Log_Sens_Def_Tab;
+        const auto settings = log.Log_Settings_Tab;
+        const bool ready = log.Log_controls_ready;
+        Memory m;
+        m.blocks.fill(QString(1024, QLatin1Char(fill)));
+        apply(m);
+        EXPECT_FALSE(applied);
+        EXPECT_TRUE(selections.empty());
+        EXPECT_EQ(log.Log_Row_Def, rows);
+        EXPECT_EQ(log.Log_Sens_Def_Tab, sensors);
+        EXPECT_EQ(log.Log_Settings_Tab, settings);
+        EXPECT_EQ(log.Log_controls_ready, ready);
+        EXPECT_EQ(trace.count("\r\n"), 20) << "the halves are still traced";
+    }
 }
 
 TEST_F(LogMemoryApply, FieldsAreTextsThenNumbersAndStopWhereTheTabsEnd) {
@@ -185,7 +231,7 @@ TEST_F(LogMemoryApply, CustomNamesFillTheirRowsUntilTheTabsRunOut) {
     QStringList names;
     for (int i = 0; i < 11; ++i)
         names << QString("N%1").arg(i);
-    apply(Memory().half(5, 0, record(names) + "N11 no tab"));
+    apply(Memory().half(5, 0, record(names) + "N11 no tab").known());
     const auto &rows = boxlink::logMemoryNameRows();
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(rowDef(rows[i], 2), i < 11 ? QString("N%1").arg(i) : QString("old")) << "row " << rows[i];
@@ -199,13 +245,21 @@ TEST_F(LogMemoryApply, UnitNameEndsAtTwoSpaces) {
         {"  leading", ""},
     };
     for (const auto &[text, unit] : cases) {
-        apply(Memory().half(8, 0, text));
+        apply(Memory().half(8, 0, text).known());
         EXPECT_EQ(setting(20, 2), unit);
     }
     Memory full;
-    full.blocks[8] = QString(1024, QLatin1Char('x'));
+    full.known().blocks[8] = QString(1024, QLatin1Char('x'));
     apply(full);
     EXPECT_EQ(setting(20, 2), "") << "no two spaces: empty";
+    // A blank half names no unit: the name stays.
+    for (const char fill : {' ', '\xFF', '\0'}) {
+        log.Log_Settings_Tab[20][2] = "Kept";
+        Memory blank;
+        blank.known().blocks[8] = QString(1024, QLatin1Char(fill));
+        apply(blank);
+        EXPECT_EQ(setting(20, 2), "Kept") << int(uchar(fill));
+    }
 }
 
 TEST_F(LogMemoryApply, SettingsRowsReadByTheirKeys) {
@@ -215,7 +269,7 @@ TEST_F(LogMemoryApply, SettingsRowsReadByTheirKeys) {
     log.Log_Settings_Tab[7][5] = "after the tabs";
     // Row 19's key stands in the second half: the block is read as one text.
     Memory m;
-    m.whole(9, "Key00_\t1,5\ta\tb\tc\td\te\tf\tg\th\tignored\t");
+    m.known().whole(9, "Key00_\t1,5\ta\tb\tc\td\te\tf\tg\th\tignored\t");
     m.blocks[9].replace(600, 12, "Key19_\t0,25\t");
     m.blocks[9].replace(1011, 13, "Key07_\tx\ty\tz");
     apply(m);
@@ -231,19 +285,21 @@ TEST_F(LogMemoryApply, SettingsRowsReadByTheirKeys) {
 
 TEST_F(LogMemoryApply, AFailingSelectionIsRecordedAndTheRestApplies) {
     core::ErrorScope es("");
+    Memory m;
+    m.half(1, 0, record({"MAP_250", "LIN"})).half(4, 1, record({"Batt", "LIN"})).half(8, 0, "Unit  ");
     applyLogMemory(
-        Memory().half(8, 0, "Unit  ").blocks, log,
+        m.blocks, log,
         [](int row, int) {
             if (row == 3) core::fail("Invalid property value");
         },
         es);
     EXPECT_TRUE(es.failed());
     EXPECT_EQ(setting(20, 2), "Unit");
-    EXPECT_EQ(rowDef(42, 3), "0");
+    EXPECT_EQ(rowDef(42, 3), "6");
 }
 
 TEST_F(LogMemoryApply, TraceHoldsEveryHalfOnItsOwnLine) {
-    apply(Memory().half(2, 1, "B2"));
+    apply(Memory().half(2, 1, "B2").known());
     const QStringList lines = trace.split("\r\n");
     ASSERT_EQ(lines.size(), 21);
     EXPECT_TRUE(lines[5].startsWith("B2 "));

@@ -16,7 +16,7 @@ protected:
     VanishingPort() : MainLinkFixture(BoxLine::Pty) {}
 };
 
-TEST_F(VanishingPort, TheLineErrorIsAnEventARequestFailsAndThePortWillNotReopen) {
+TEST_F(VanishingPort, TheLossIsOneEventThePortClosesARequestFailsAndThePortWillNotReopen) {
     openPort();
     std::vector<boxlink::CommEvent> events;
     port().onComm = [&] { events.push_back(port().commEvent()); };
@@ -27,14 +27,17 @@ TEST_F(VanishingPort, TheLineErrorIsAnEventARequestFailsAndThePortWillNotReopen)
         port().waitForInput(10);
         clock.processEvents();
     }
-    // The system may report the loss more than once; every report is an error event.
-    ASSERT_FALSE(events.empty());
-    for (boxlink::CommEvent e : events)
-        EXPECT_EQ(e, boxlink::CommEvent::Error);
+    for (int i = 0; i < 20; ++i)
+        clock.processEvents();
+    // Told once, and the descriptor to the gone device is let go at once.
+    EXPECT_EQ(events, std::vector{boxlink::CommEvent::Lost});
+    EXPECT_FALSE(port().portOpen());
+    EXPECT_EQ(debugLines(), QStringList{"Port COM5 lost: Device disappeared from the system"});
 
     QString reply = "old reply";
     EXPECT_FALSE(boxlink::Send_Wait_Rec("v", 0.1, 129, reply));
-    EXPECT_TRUE(reply.isEmpty());
+    EXPECT_EQ(reply, "old reply") << "a closed port leaves the reply as it was";
+    EXPECT_EQ(w.comm().rs232_text.text(), "Port not open");
 
     EXPECT_TRUE(boxlink::Control_MSComm(false));
     EXPECT_FALSE(boxlink::Control_MSComm(true)) << "the device is gone";

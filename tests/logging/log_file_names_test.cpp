@@ -36,11 +36,12 @@ TEST(NewProjectFileName, PrefixDateAndTimeMadeValid) {
 
 TEST(ChartExportName, ProjectNameLessItsExtensionWithVblAndNoFolderCharacters) {
     const std::pair<QString, QString> cases[] = {
-        {"run1.vpj", "run1_vbl"},
-        {"New1.vpj", "New1_vbl"},
-        {"a/b\\c:d.vpj", "a-b-c-d_vbl"},
-        {"ab", "_vbl"},
-        {"", "_vbl"},
+        {"run1.vpj", "run1_vbl.bmp"},
+        {"New1.vpj", "New1_vbl.bmp"},
+        {"a/b\\c:d.vpj", "a-b-c-d_vbl.bmp"},
+        {"Unit name_2024-05-01_10.59.36_004.vpj", "Unit name_2024-05-01_10.59.36_004_vbl.bmp"},
+        {"ab", "_vbl.bmp"},
+        {"", "_vbl.bmp"},
     };
     for (const auto &[project, proposed] : cases)
         EXPECT_EQ(logging::chartExportName(project), proposed) << project.toStdString();

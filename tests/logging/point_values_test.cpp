@@ -80,6 +80,43 @@ TEST(PointValues, TheBoxSizeHasMinimaAndGrowsWithTheLines) {
     EXPECT_EQ(wide.width, 120 * (int(wide.lines[1].text.size()) + 6) + 200);
 }
 
+// A channel's value shows with its sensor's decimals, as the live displays show it; a
+// smoothed engine speed has two of its own.
+TEST(PointValues, AChannelsSensorDecimalsWinOverTheLabelsRule) {
+    const PointValuesBox box = pointValuesBox("1.00", {{"Engine speed [rpm]", 2802.86, {}, 0},
+                                                       {"AFR [AFR]", 14.6789, {}, 2},
+                                                       {"Power [hp]", 123.456, {}, std::nullopt}});
+    EXPECT_EQ(box.lines[1].text, "Engine speed \t\t2803\t[rpm]\r\n");
+    EXPECT_EQ(box.lines[2].text, "AFR \t\t\t14.68\t[AFR]\r\n");
+    EXPECT_EQ(box.lines[3].text, "Power \t\t123.46\t[hp]\r\n") << "no sensor: by the label";
+}
+
+TEST(PointValues, AChannelsDecimalsAreItsSensorDefinitions) {
+    RowDefTable rows{};
+    SensorDefTable sensors{};
+    sensors[5][5] = "0";
+    sensors[6][5] = "2";
+    sensors[7][5] = "abc";
+    sensors[8][5] = "-1";
+    struct Case {
+        const char *sensor;
+        std::optional<int> decimals;
+    };
+    const Case cases[] = {{"5", 0},
+                          {"6", 2},
+                          {"7", std::nullopt},
+                          {"8", std::nullopt},
+                          {"POW", std::nullopt},
+                          {"ST1", std::nullopt},
+                          {"-1", std::nullopt}};
+    for (const Case &c : cases) {
+        rows[10][3] = c.sensor;
+        EXPECT_EQ(channelDecimals(rows, sensors, 10), c.decimals) << c.sensor;
+    }
+    EXPECT_EQ(channelDecimals(rows, sensors, 130), std::nullopt);
+    EXPECT_EQ(channelDecimals(rows, sensors, -1), std::nullopt);
+}
+
 TEST(PointValues, TheValueTakesTheGivenDecimalPoint) {
     const PointValuesBox box = pointValuesBox("1.00", {{"AFR [l]", 14.75, {}}}, QLatin1Char(','));
     EXPECT_EQ(box.lines[1].text, "AFR \t\t\t14,75\t[l]\r\n");

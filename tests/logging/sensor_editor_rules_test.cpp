@@ -115,6 +115,8 @@ TEST(SensorGrid, DiagramTakesThirtyThreePoints) {
     EXPECT_DOUBLE_EQ(points[3].value, 0);
 }
 
+// Exact to the texts' 15 digits, so a saved definition gives both points (a gain rounded to
+// six decimals missed them by up to a ten-thousandth).
 TEST(CreateSensor, GainAndOffsetFromTwoPoints) {
     struct Case {
         const char *what;
@@ -123,23 +125,25 @@ TEST(CreateSensor, GainAndOffsetFromTwoPoints) {
         QString gain, offset;
     };
     const Case cases[] = {
-        {"the initial points", SensorKindOption::Linear, {"0", "0", "5", "100"}, "0.392157", "0"},
+        {"the initial points", SensorKindOption::Linear, {"0", "0", "5", "100"}, "0.392156862745098", "0"},
         {"a calibrated throttle",
          SensorKindOption::Linear,
          {"0.49", "0", "4.51", "100"},
-         "0.487757",
-         "-12.18904743"},
+         "0.487757291971515",
+         "-12.1890547263682"},
+        {"0.5 to 4.5 V", SensorKindOption::Linear, {"0.5", "0", "4.5", "100"}, "0.490196078431373", "-12.5"},
+        {"falling", SensorKindOption::Linear, {"0", "100", "5", "0"}, "-0.392156862745098", "100"},
         {"identical inputs", SensorKindOption::Linear, {"2", "10", "2", "20"}, "1000", "-101990"},
         {"a decimal comma",
          SensorKindOption::Linear,
          {"0,49", "0", "4,51", "100"},
-         "0.487757",
-         "-12.18904743"},
+         "0.487757291971515",
+         "-12.1890547263682"},
         {"negative linear",
          SensorKindOption::NegativeLinear,
          {"127", "25", "128", "-25"},
-         "0.1960784",
-         "~0.0980432"},
+         "0.196078431372549",
+         "~0.0980392156862745"},
     };
     for (const Case &c : cases) {
         const auto r = createSensor(c.kind, c.points, "7");

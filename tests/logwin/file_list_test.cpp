@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
+#include <QListWidget>
 
 #include "ProjectFixture.h"
 #include "app/App.h"
@@ -10,6 +13,10 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
+#include "support/QtViews.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -197,6 +204,41 @@ TEST_F(FileList, DeletingAFileThatHasGoneIsLoggedAndTheListRefreshed) {
     EXPECT_EQ(debugLines().filter("Error in File1 Key down").size(), 1);
     EXPECT_EQ(log().files().File1.items(), QStringList{"run2.vpj"});
     EXPECT_TRUE(QFile::exists(folder + "/run2.vpj"));
+}
+
+// After an open the list marks the open file and the file information is the open
+// file's. A drawn list without a marked file marks its first one as soon as it gets the
+// focus back (after the open's question, say): that file was previewed as if chosen.
+TEST_F(FileList, AfterAnOpenTheListMarksTheOpenFileAndKeepsItsInformation) {
+    writeProject("logs/run_001.vpj", datasetBlock(sampleDataset(0)), 3);
+    writeProject("logs/run_002.vpj", datasetBlock(sampleDataset(0)), 5);
+    ui::qt::QtViewHost *views = installQtViews();
+    logwin::KV_Log &w = log();
+    w.Views_chk[5].setValue(1);
+    w.show();
+    w.files().Dir1.setPath(folder);
+    w.files().File1.setListIndex(0);
+    ASSERT_TRUE(w.files().File_Info_Frame_tmp.visible()) << "a click previews";
+    w.files().File1.setListIndex(1);
+    fakes->messages->answers = {Answer::No};
+    w.files().File1.dblClick();
+    ASSERT_EQ(app().log.Current_file_name, "run_002.vpj");
+    ui::qt::flushRedraws();
+
+    auto *list = qobject_cast<QListWidget *>(views->windowOf(w)->widgetOf(w.files().File1));
+    ASSERT_NE(list, nullptr);
+    QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(list, &focus);
+    ui::qt::flushRedraws();
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(w.files().File1.fileName(), "run_002.vpj");
+    EXPECT_TRUE(w.files().File_Info_Frame.visible());
+    EXPECT_FALSE(w.files().File_Info_Frame_tmp.visible());
+
+    // A save lists the folder again and marks the file saved.
+    w.menus().Log_File_Save.click();
+    EXPECT_EQ(w.files().File1.fileName(), "run_002.vpj");
+    EXPECT_FALSE(w.files().File_Info_Frame_tmp.visible());
 }
 
 } // namespace

@@ -324,7 +324,7 @@ protected:
 
 TEST_F(ChartExport, TextHoldsTheShownRowsAndSignalsAfterTime) {
     exportTo("x.csv");
-    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1_vbl"});
+    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1_vbl.bmp"});
     EXPECT_EQ(fakes->fileDialogs->folders, QStringList{app().core.Log_folder});
     const QByteArray text = read("x.csv");
     EXPECT_EQ(text, ("Time" + ui::chartDataText(chart) + "\r\n").toLatin1());

@@ -39,6 +39,8 @@ protected:
         restarted_ = std::make_unique<FakePlatform>(tmp.path());
         fakes = restarted_.get();
         app::App::install(std::make_unique<app::App>(restarted_->release()));
+        QFile::remove(programFile("Debug_file.log"));
+        app().debugLog.open(programFile("Debug_file.log"));
     }
     // The window as the program's start-up leaves it.
     logwin::KV_Log &started() {
@@ -81,34 +83,50 @@ TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
     EXPECT_EQ(w.chart().MSChart1.columnLabel(1), "Select a signal to view") << "the chart was drawn";
 }
 
-TEST_F(LogWindowShell, AFolderThatCannotBeUsedFallsBackToTheProgramFolder) {
+// The per-user folder is made when missing; only a home where it cannot be made leaves
+// the logs in the program folder, and the debug log says so.
+TEST_F(LogWindowShell, TheLogFolderIsTheStoredOneElseTheUsersOneMadeWhenMissing) {
+    enum class Where { Stored, User, Program };
     struct Case {
         const char *what;
         QString stored;
-        bool makeUserFolder, debug;
-        QString expected;
+        bool unwritableHome, debug;
+        Where where;
     };
-    const QString program = fakes->folders->program;
     const QString kept = tmp.filePath("logs");
     QDir().mkpath(kept);
+    // A home whose documents folder lies under a plain file: nothing can be made there,
+    // whoever runs the test.
+    write(tmp.filePath("not-a-folder"), "x");
     const Case cases[] = {
-        {"stored folder", kept, false, false, kept},
-        {"stored with a trailing slash", kept + "/", false, false, kept},
-        {"stored folder deleted", tmp.filePath("gone"), false, false, program},
-        {"no per-user folder", "", false, false, program},
-        {"no per-user folder, debug mode", "", false, true, program},
+        {"stored folder", kept, false, false, Where::Stored},
+        {"stored with a trailing slash", kept + "/", false, false, Where::Stored},
+        {"stored folder deleted", tmp.filePath("gone"), false, false, Where::User},
+        {"no per-user folder", "", false, false, Where::User},
+        {"home not writable", "", true, false, Where::Program},
+        {"home not writable, debug mode", "", true, true, Where::Program},
+        {"stored folder deleted, home not writable", tmp.filePath("gone"), true, false, Where::Program},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         restart();
+        QDir(fakes->folders->documents).removeRecursively();
+        if (c.unwritableHome) fakes->folders->documents = tmp.filePath("not-a-folder/Documents");
         app().core.Debug_mode = c.debug;
         if (!c.stored.isEmpty()) core::Write_ini_value("Default_Logdir", c.stored);
         logwin::KV_Log &w = started();
-        EXPECT_EQ(app().core.Log_folder, c.expected);
-        EXPECT_EQ(w.files().Dir1.path(), c.expected);
-        EXPECT_EQ(storedLogDir(), c.expected) << "the folder is stored";
+        const QString expected = c.where == Where::Stored ? kept
+                                 : c.where == Where::User ? userFolder()
+                                                          : fakes->folders->program;
+        EXPECT_EQ(app().core.Log_folder, expected);
+        EXPECT_EQ(w.files().Dir1.path(), expected);
+        EXPECT_EQ(w.files().Log_save_folder, expected) << "saves and recordings go there";
+        EXPECT_EQ(storedLogDir(), expected) << "the folder is stored";
+        EXPECT_EQ(QFile::exists(userFolder() + "/Velmora_log_folder_creator.vpj"), c.where == Where::User);
         EXPECT_EQ(fakes->messages->shown.size(), c.debug ? 1u : 0u) << "a message only in debug mode";
-        EXPECT_FALSE(QFile::exists(userFolder())) << "the per-user folder is not made";
+        const QStringList notes = debugLines().filter("logs are saved in the program folder");
+        EXPECT_EQ(notes.size(), c.where == Where::Program ? 1 : 0) << debugLines().join("\n").toStdString();
+        EXPECT_TRUE(debugLines().filter("Error in").isEmpty());
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "core/CoreState.h"
 #include "image/SettingsState.h"
@@ -359,10 +361,11 @@ TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThe
     EXPECT_EQ(heard, std::vector<int>{30});
     EXPECT_EQ(log.chart().MSChart1.rowCount(), chartRowsBefore) << "not recording: the chart stays";
 
+    // The recording starts with the row shown at REC (row 30), then the 40 frames after.
     log.online().cmd_Start_Recording.click();
     stream(40);
-    EXPECT_EQ(heard, (std::vector<int>{30, 70}));
-    EXPECT_EQ(log.chart().MSChart1.rowCount(), 70) << "rows 1..70 of the 5 s window";
+    EXPECT_EQ(heard, (std::vector<int>{30, 41}));
+    EXPECT_EQ(log.chart().MSChart1.rowCount(), 41) << "rows 1..41 of the 5 s window";
 }
 
 TEST_F(OnlineConnection, NotRecordingTheRowsStopAt100) {
@@ -451,10 +454,13 @@ TEST_F(OnlineConnection, PauseSavesKeepsOnlineAndResumesAfterTheSavedRows) {
     stream(20);
     EXPECT_EQ(app().log.session.Log_rows, 150);
     EXPECT_EQ(app().log.session.LogRawArray.at(150, 0), last) << "paused frames leave the recorded rows";
+    // Recording goes on from the row shown at REC (the newest paused frame, row 151).
+    const double shown = app().log.session.LogRawArray.at(151, 0);
     log.online().cmd_Start_Recording.click();
     stream(1);
-    EXPECT_EQ(link().Online_row_counter, 151);
-    EXPECT_EQ(app().log.session.Log_rows, 151);
+    EXPECT_EQ(link().Online_row_counter, 152);
+    EXPECT_EQ(app().log.session.Log_rows, 152);
+    EXPECT_EQ(app().log.session.LogRawArray.at(151, 0), shown);
 }
 
 TEST_F(OnlineConnection, RecordingButtonsOffline) {
@@ -497,6 +503,88 @@ TEST_F(OnlineConnection, TogglesWhileTheDialogWaitsAreIgnoredAndACloseEndsTheSta
     EXPECT_TRUE(sent().contains("Q"));
     EXPECT_FALSE(port().portOpen());
     EXPECT_FALSE(link().Box_Online);
+}
+
+// " GO ONLINE" stays in front of the window the connection was asked from, which waits
+// for it with its buttons off.
+TEST_F(OnlineConnection, TheDialogStaysInFrontOfTheWindowTheConnectionWasAskedFrom) {
+    ui::Form *const openers[] = {&w.form(), &log, nullptr};
+    for (ui::Form *opener : openers) {
+        app().forms.setActive(opener);
+        std::optional<ui::Form *> owner; // as the dialog showed
+        fakes->clock->onProcessEvents = [&] {
+            auto &d = ui::form<logwin::Online_dialog>();
+            if (!d.shown() || link().Online_dialog_answered) return;
+            owner = d.owner();
+            app().forms.close<logwin::Online_dialog>();
+        };
+        log.online().Start_ONLINE();
+        fakes->clock->onProcessEvents = nullptr;
+        EXPECT_EQ(owner, std::optional(opener));
+        log.online().Stop_ONLINE();
+    }
+}
+
+// A box that stalls while recording: the watchdog restarts its stream, and the saved part
+// holds every frame the program took in, once each and in order, none invented for the
+// gap; the interruption is reported when the connection ends.
+TEST_F(OnlineConnection, ARecordingAcrossAStreamRestartHoldsExactlyTheFramesThatCame) {
+    sim->with([](boxsim::Box &b) {
+        b.frameValues = [](long index) {
+            std::vector<uint16_t> v(47, 7);
+            v[0] = uint16_t(index);
+            return v;
+        };
+    });
+    std::vector<int> taken;
+    log.online().calculateRow = [&](int row) {
+        taken.push_back(int(app().log.session.LogRawArray.at(row, 0)));
+    };
+    goOnline();
+    log.online().cmd_Start_Recording.click();
+    // The event loop on simulated time: port events, the parse tick and the watchdog.
+    int step = 0;
+    const auto run = [&](double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+            fakes->clock->advance(0.1);
+            fakes->clock->processEvents();
+            ++step;
+            if (step % 2 == 0 && log.online().Timer1.timerEnabled()) log.online().Timer1.fire();
+            if (step % 15 == 0) log.online().timer_LogAlert.fire();
+        }
+    };
+    run(3);
+    const size_t beforeStall = taken.size();
+    ASSERT_GT(beforeStall, 30u);
+    sim->with([](boxsim::Box &b) { b.streaming = false; });
+    const int handshakes = count(kHandshake);
+    run(9);
+    EXPECT_GT(count(kHandshake), handshakes) << "the watchdog restarted the stream";
+    ASSERT_GT(taken.size(), beforeStall + 30) << "frames came again";
+    log.online().cmd_Stop_Recording.click();
+
+    const QStringList parts = QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files, QDir::Name);
+    ASSERT_EQ(parts.size(), 1) << parts.join("|").toStdString();
+    QFile file(tmp.filePath(parts[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const project::ProjectCut cut = project::cutProjectText(QByteArrayView(file.readAll()));
+    std::vector<int> saved;
+    for (const QString &line :
+         QString::fromLatin1(cut.logData).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        saved.push_back(line.section(' ', 0, 0).mid(1).toInt());
+    EXPECT_EQ(saved, taken);
+    // The box numbers its frames from 0 at each stream start: two runs, each without a
+    // frame doubled, skipped or made up.
+    std::vector<std::vector<int>> runs;
+    for (int frame : saved) {
+        if (runs.empty() || frame <= runs.back().back()) runs.emplace_back();
+        runs.back().push_back(frame);
+    }
+    ASSERT_EQ(runs.size(), 2u);
+    for (const auto &run : runs)
+        EXPECT_EQ(run.back() - run.front() + 1, int(run.size())) << "consecutive frames";
+    log.online().Stop_ONLINE();
+    EXPECT_TRUE(debugLines().contains("There were some interruptions during the log"));
 }
 
 } // namespace

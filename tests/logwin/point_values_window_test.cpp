@@ -77,6 +77,16 @@ TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
     EXPECT_EQ(app().log.Current_signal_value.RPM, 1050);
 }
 
+// A charted channel's value shows with its sensor's decimals, as the live displays
+// show it; a series without a usable definition keeps the label's rule.
+TEST_F(PointValuesWindow, AChannelsValueShowsWithItsSensorsDecimals) {
+    app().log.Log_Row_Def[2][3] = "7";
+    app().log.Log_Sens_Def_Tab[7][5] = "1";
+    click(1, 5);
+    EXPECT_EQ(lines().value(1), "RPM \t\t\t1050\t[rpm]");
+    EXPECT_EQ(lines().value(2), "Boost pressure \t105.2\t[bar]") << "105.25, halves to even";
+}
+
 TEST_F(PointValuesWindow, CursorButtonsAndKeysStepThePointAndScrollAtTheEdges) {
     click(1, 99);
     w.chart().Scroll_Data_Right_cmd.click();
@@ -214,7 +224,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     EXPECT_EQ(log.session.StopRow, 2);
     EXPECT_EQ(w.chart().MSChart1.rowCount(), 2);
     EXPECT_EQ(app().log.Current_file_name, "KVLog-.vpj");
-    EXPECT_EQ(w.files().txt_Log_Length.text(), "0,0 s");
+    EXPECT_EQ(w.files().txt_Log_Length.text(), "0.00 s");
     EXPECT_EQ(w.files().txt_Log_Free_Text.text(), "");
     EXPECT_EQ(w.files().txt_Log_Date.text(), "");
     EXPECT_FALSE(log.Unsaved_Log_File || log.New_UnSaved_Logg_File || log.First_Important_Log_File_Change);

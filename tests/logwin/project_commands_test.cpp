@@ -62,11 +62,11 @@ TEST_F(ProjectCommands, AnUntrustedUnitNameNeverLeavesTheSaveFolder) {
     EXPECT_EQ(QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files | QDir::Hidden), QStringList{});
 }
 
-TEST_F(ProjectCommands, SaveAsProposesTheNameWithoutItsExtensionAndCancelWritesNothing) {
+TEST_F(ProjectCommands, SaveAsProposesTheNameWithItsExtensionAndCancelWritesNothing) {
     app().log.Current_file_name = "run1.vpj";
     fakes->fileDialogs->saveAnswers = {std::nullopt};
     w.menus().Log_File_Save_As.click();
-    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1"});
+    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1.vpj"});
     EXPECT_EQ(fakes->fileDialogs->folders.last(), tmp.path());
     EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files), QStringList{});
@@ -86,8 +86,71 @@ TEST_F(ProjectCommands, SaveWritesUnderTheCurrentNameOrAsksForANewRecording) {
     app().log.New_UnSaved_Logg_File = true;
     fakes->fileDialogs->saveAnswers = {std::nullopt};
     w.menus().Log_File_Save.click();
-    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1"})
+    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1.vpj"})
         << "a recording never saved asks for a name";
+}
+
+// Generated names hold the dots of their time, spaces of the unit and a part number:
+// whatever the user keeps of the proposal, the save writes a project file the list
+// shows, and Ctrl+S afterwards writes that same file.
+TEST_F(ProjectCommands, EverySaveOfADefaultNameWritesAProjectTheListShows) {
+    struct Case {
+        const char *current;
+        const char *typed; // null: the proposal as it stands
+        bool settingsOnly;
+        const char *written;
+    };
+    const Case cases[] = {
+        {"Unit name_2024-05-01_10.59.36_004.vpj", nullptr, false, "Unit name_2024-05-01_10.59.36_004.vpj"},
+        {"Unit name_2024-05-01_10.59.36_004.vpj", "Unit name_2024-05-01_10.59.36_004", false,
+         "Unit name_2024-05-01_10.59.36_004.vpj"},
+        {"Unit name_2024-05-01_10.59.36_005.vpj", "Unit name_2024-05-01_10.59.36_005", true,
+         "Unit name_2024-05-01_10.59.36_005.vpj"},
+        {"KVLog-_01.05.2024_10.59.36.vpj", nullptr, true, "KVLog-_01.05.2024_10.59.36.vpj"},
+        {"Unit name_01.05.2024....vpj", nullptr, false, "Unit name_01.05.2024....vpj"},
+        {"run 2.vpj", "run 2.VPJ", false, "run 2.VPJ"},
+        {"run1.vpj", "run1.txt", false, "run1.txt.vpj"},
+    };
+    app().log.session.Log_rows = 3;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.current);
+        app().log.Current_file_name = c.current;
+        fakes->fileDialogs->proposedNames.clear();
+        fakes->fileDialogs->saveAnswers = {std::nullopt};
+        w.menus().Log_File_Save_As.click();
+        const QString proposed = fakes->fileDialogs->proposedNames.value(0);
+        EXPECT_EQ(proposed, c.current);
+        fakes->fileDialogs->saveAnswers = {path(c.typed ? QString(c.typed) : proposed)};
+        app().core.Engine_tuning_only = c.settingsOnly;
+        w.menus().Log_File_Save_As.click();
+        app().core.Engine_tuning_only = false;
+        EXPECT_TRUE(exists(c.written));
+        EXPECT_EQ(app().log.Current_file_name, c.written);
+        EXPECT_TRUE(w.files().File1.items().contains(c.written)) << "the list shows it";
+        EXPECT_EQ(w.files().File1.fileName(), c.written) << "and marks it";
+        const QStringList before = QDir(tmp.path()).entryList(QDir::Files);
+        w.menus().Log_File_Save.click();
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), before) << "Ctrl+S writes the same file";
+    }
+    EXPECT_EQ(newMessages(), QStringList{});
+}
+
+// The export proposes a name its own check takes; a user's change to csv is taken too.
+TEST_F(ProjectCommands, TheChartExportTakesTheNameItProposes) {
+    app().log.Current_file_name = "Unit name_2024-05-01_10.59.36_004.vpj";
+    for (const QString ending : {"", ".csv"}) {
+        SCOPED_TRACE(ending.toStdString());
+        fakes->fileDialogs->proposedNames.clear();
+        fakes->fileDialogs->saveAnswers = {std::nullopt};
+        w.menus().Log_Picture_File_Save_As.click();
+        QString chosen = fakes->fileDialogs->proposedNames.value(0);
+        EXPECT_EQ(chosen, "Unit name_2024-05-01_10.59.36_004_vbl.bmp");
+        if (!ending.isEmpty()) chosen.replace(".bmp", ending);
+        fakes->fileDialogs->saveAnswers = {path(chosen)};
+        w.menus().Log_Picture_File_Save_As.click();
+        EXPECT_TRUE(exists(chosen));
+    }
+    EXPECT_EQ(newMessages(), QStringList{});
 }
 
 TEST_F(ProjectCommands, CompareModeRefusesBothSavesWithTheirOwnTexts) {

@@ -138,7 +138,7 @@ TEST_F(RpmGraph, ExportWritesRowRpmAndTheGridText) {
     g.Show_RPM();
     fakes->fileDialogs->saveAnswers.push_back(path("g.csv"));
     g.mnu_export.click();
-    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"New1_vbl"});
+    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"New1_vbl.bmp"});
     QFile f(path("g.csv"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();

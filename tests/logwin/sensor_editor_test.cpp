@@ -176,9 +176,9 @@ TEST_F(SensorEditor, CreateSensorFillsGainAndOffset) {
     e.txt_Create_Sens[2].setText("4.51");
     e.txt_SensorDecimals.setText("0");
     e.cmd_EditSensor.click();
-    EXPECT_EQ(e.txt_SensorGain.text(), "0.487757");
-    EXPECT_EQ(e.txt_SensorOffset.text(), "-12.18904743");
-    EXPECT_EQ(out(34), "112"); // -12.19 + 0.487757 x 255
+    EXPECT_EQ(e.txt_SensorGain.text(), "0.487757291971515");
+    EXPECT_EQ(e.txt_SensorOffset.text(), "-12.1890547263682");
+    EXPECT_EQ(out(34), "112"); // -12.19 + 0.4878 x 255
 }
 
 TEST_F(SensorEditor, SavingWritesTheGroupsSlot) {
@@ -200,8 +200,8 @@ TEST_F(SensorEditor, SavingWritesTheGroupsSlot) {
     EXPECT_EQ(log().Sensor_count, 120);
     EXPECT_TRUE(log().Unsaved_Log_File);
     EXPECT_TRUE(log().First_Important_Log_File_Change);
-    EXPECT_TRUE(ui::form<logwin::KV_Log>().shown());
-    EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().shown());
+    EXPECT_FALSE(ui::form<logwin::KV_Log>().shown()) << "the editor stays in front";
+    EXPECT_FALSE(ui::form<logwin::KV_Log_Setup>().shown());
     EXPECT_FALSE(e.Save_sensor_frame.visible());
     e.Save_mnu.click();
     EXPECT_TRUE(e.Save_sensor_frame.visible());

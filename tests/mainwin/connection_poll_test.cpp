@@ -202,14 +202,16 @@ TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
         const char *name;
         ui::CommandButton &button;
         QByteArray requests;
+        QString message; // the transfer's own, at its end
     };
     mainwin::CommPanelFace &comm = w.comm();
     const Case cases[] = {
-        {"READ", comm.Read_bin_command_cmd, "bR"},
-        {"VERIFY", comm.Verify_bR_Settings, "bR"},
-        {"LOG READ", comm.Read_Logmem_bin_command_cmd, "bY"},
-        {"ERR READ", comm.EE_Read_Settings, "Qrd"},
-        {"ERR WRITE", comm.EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue"},
+        {"READ", comm.Read_bin_command_cmd, "bR", {}},
+        {"VERIFY", comm.Verify_bR_Settings, "bR", {}},
+        // This program's tables know none of the box's definitions.
+        {"LOG READ", comm.Read_Logmem_bin_command_cmd, "bY", "The box holds no log set-up."},
+        {"ERR READ", comm.EE_Read_Settings, "Qrd", {}},
+        {"ERR WRITE", comm.EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue", {}},
     };
     // The transfer knows the box: a tick that went on would offer online logging.
     link().Box_connected = true;
@@ -229,7 +231,12 @@ TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
         fakes->clock->onProcessEvents = nullptr;
         EXPECT_EQ(ticks, 3);
         EXPECT_EQ(sent(), c.requests);
-        EXPECT_TRUE(fakes->messages->shown.empty());
+        QStringList shown;
+        for (const auto &m : fakes->messages->shown)
+            shown << m.text.left(c.message.size());
+        fakes->messages->shown.clear();
+        EXPECT_EQ(shown, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << "no online question";
         EXPECT_TRUE(w.connectionTimer().timerEnabled());
         expectFlagsClear();
     }

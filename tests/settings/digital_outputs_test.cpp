@@ -82,7 +82,8 @@ TEST_F(DigitalOutputs, AFunctionSetsItsLevelsInputListAndPicture) {
         const int b = digitalBlock(c.n);
         // Start from the other side: "RPM & Analog controlled", or "ASD/DME" for that one.
         const int start = c.function == 6 ? 0 : 6;
-        setBlock(c.n, {start << 4 | 3, 50, 60, 70, 80});
+        const std::array<int, 5> before{start << 4 | 3, 50, 60, 70, 80};
+        setBlock(c.n, before);
         settle();
         testing_support::RefreshProbe probe;
         window().digital_combo.byIndex(c.n).setListIndex(c.function);
@@ -92,8 +93,9 @@ TEST_F(DigitalOutputs, AFunctionSetsItsLevelsInputListAndPicture) {
             EXPECT_EQ(byte(b + 1 + i), c.levels[size_t(i)]) << b + 1 + i;
             EXPECT_EQ(settingEnabled(b + 1 + i), c.enabled[size_t(i)]) << b + 1 + i;
         }
+        // The function and the forced levels that changed, and no other byte.
         for (int i = b; i <= b + 4; ++i)
-            EXPECT_EQ(mark(i), 255) << i;
+            EXPECT_EQ(mark(i), byte(i) != before[size_t(i - b)] ? 255 : 0) << i;
         EXPECT_EQ(window().digital_combo.byIndex(c.n).listIndex(), c.function);
         EXPECT_EQ(window().Digital_sensor_combo.byIndex(c.n).enabled(), c.input);
         EXPECT_EQ(window().Digital_Sensor_label.byIndex(c.n).enabled(), c.input);
@@ -170,7 +172,8 @@ TEST_F(DigitalOutputs, TheRefreshChoosesFromTheImageAndMarksWhatTheHandlersMirro
     EXPECT_EQ(byte(233), 0) << "the forced levels are stored";
     EXPECT_EQ(byte(234), 255);
 
-    // A loaded image with another choice: the block is marked, an unchosen one is not.
+    // A loaded image with another choice: the levels the choice forces are marked, what the
+    // image brought is not, and an unchosen block is not.
     image::imageState().CardBytes[230] = 0x52;
     image::imageState().CardBytes[245] = 0x07; // input 7 has no entry: list and slot stay
     image::settingsState().Slot_Digital_out[4] = 5;
@@ -181,9 +184,8 @@ TEST_F(DigitalOutputs, TheRefreshChoosesFromTheImageAndMarksWhatTheHandlersMirro
     EXPECT_EQ(image::settingsState().Slot_Digital_out[1], 3);
     EXPECT_EQ(byte(231), 0);
     EXPECT_EQ(byte(232), 255);
-    for (int i = 230; i <= 234; ++i)
-        EXPECT_EQ(mark(i), 255) << i;
-    EXPECT_EQ(mark(235), 0);
+    for (int i = 230; i <= 235; ++i)
+        EXPECT_EQ(mark(i), i == 231 || i == 232 ? 255 : 0) << i;
     EXPECT_EQ(w.Digital_sensor_combo.byIndex(4).listIndex(), listBefore);
     EXPECT_EQ(image::settingsState().Slot_Digital_out[4], 5);
 }

@@ -10,7 +10,7 @@
 
 namespace testing_support {
 
-FreshInstallFixture::FreshInstallFixture() {
+FreshInstallFixture::FreshInstallFixture(BoxLine kind) : LinkFixture(kind) {
     copyShippedFolder(distFolder(), fakes->folders->program);
 }
 

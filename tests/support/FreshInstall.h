@@ -1,7 +1,7 @@
 #pragma once
 // A fresh installation: exactly what dist/ ships, copied into a temporary program folder,
 // started by the program's own start-up, with the box simulator on the user's port (in
-// memory, on simulated time). Tests on it bring no data of their own.
+// memory, on simulated time; or on a pseudo-terminal). Tests on it bring no data of their own.
 #include <QStringList>
 
 #include "mainwin/MainWindowParts.h"
@@ -11,7 +11,7 @@ namespace testing_support {
 
 class FreshInstallFixture : public LinkFixture {
 protected:
-    FreshInstallFixture();
+    explicit FreshInstallFixture(BoxLine kind = BoxLine::Memory);
 
     // The shipped folder of the source tree.
     static QString distFolder();

@@ -17,6 +17,8 @@ double steadySeconds() {
 }
 
 const double kStart = steadySeconds();
+// How far behind its pace the line may catch up in a burst.
+constexpr double kCatchUpSeconds = 0.05;
 
 } // namespace
 
@@ -44,6 +46,11 @@ void Simulator::stop() {
     char c = 0;
     [[maybe_unused]] auto n = ::write(wakeWrite_, &c, 1);
     thread_.join();
+}
+
+void Simulator::setFramePeriod(double seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    framePeriod_ = seconds;
 }
 
 void Simulator::vanish() {
@@ -108,7 +115,7 @@ void Simulator::receiveLocked(const char *bytes, qsizetype n, double t) {
 
 // The first frame follows the stream start by one period.
 void Simulator::scheduleStreamLocked(double t) {
-    if (box_.streaming && nextFrame_ < 0) nextFrame_ = t + kFramePeriod;
+    if (box_.streaming && nextFrame_ < 0) nextFrame_ = t + framePeriod_;
     if (!box_.streaming) nextFrame_ = -1;
 }
 
@@ -118,7 +125,7 @@ void Simulator::catchUpStreamLocked(double t) {
     while (box_.streaming && nextFrame_ >= 0 && nextFrame_ <= t) {
         for (const auto &piece : box_.nextFrameReplies())
             queue(piece.bytes, nextFrame_ + piece.delay);
-        nextFrame_ += kFramePeriod;
+        nextFrame_ += framePeriod_;
     }
 }
 
@@ -168,9 +175,9 @@ void Simulator::run() {
             scheduleStreamLocked(t);
             scheduleDigitalLocked(t);
             double next = t + (box_.digitalStreaming ? 0.01 : 0.1);
-            if (!outgoing_.empty()) next = std::min(next, outgoing_.front().due);
+            if (!outgoing_.empty()) next = std::min(next, std::max(outgoing_.front().due, nextPiece_));
             if (nextFrame_ >= 0) next = std::min(next, nextFrame_);
-            wantWrite = !outgoing_.empty() && outgoing_.front().due <= t;
+            wantWrite = !outgoing_.empty() && outgoing_.front().due <= t && nextPiece_ <= t;
             timeoutMs = std::max(0, static_cast<int>((next - t) * 1000.0 + 0.5));
         }
         pollfd fds[2] = {{master, short(POLLIN | (wantWrite ? POLLOUT : 0)), 0}, {wakeRead_, POLLIN, 0}};
@@ -189,16 +196,21 @@ void Simulator::run() {
         if (box_.streaming && nextFrame_ >= 0 && t >= nextFrame_) {
             for (const auto &piece : box_.nextFrameReplies())
                 queue(piece.bytes, t + piece.delay);
-            nextFrame_ += kFramePeriod;
-            if (nextFrame_ < t) nextFrame_ = t + kFramePeriod; // fell behind: no burst
+            nextFrame_ += framePeriod_;
+            if (nextFrame_ < t) nextFrame_ = t + framePeriod_; // fell behind: no burst
         }
         catchUpDigitalLocked(t);
-        while (!outgoing_.empty() && outgoing_.front().due <= t) {
+        // One piece per turn, as the adapter hands them over; a line that fell a little
+        // behind catches up.
+        if (!outgoing_.empty() && outgoing_.front().due <= t && nextPiece_ <= t) {
             QByteArray &bytes = outgoing_.front().bytes;
-            ssize_t n = ::write(master, bytes.constData(), static_cast<size_t>(bytes.size()));
-            if (n <= 0) break; // the line is full: the rest waits for room
-            bytes.remove(0, n);
-            if (bytes.isEmpty()) outgoing_.erase(outgoing_.begin());
+            const size_t size = std::min<size_t>(size_t(bytes.size()), kPieceBytes);
+            const ssize_t n = ::write(master, bytes.constData(), size);
+            if (n > 0) { // otherwise the line is full: the rest waits for room
+                bytes.remove(0, n);
+                if (bytes.isEmpty()) outgoing_.erase(outgoing_.begin());
+                nextPiece_ = std::max(nextPiece_, t - kCatchUpSeconds) + double(n) / kLineBytesPerSecond;
+            }
         }
     }
 }

@@ -5,7 +5,9 @@
 // On a pseudo-terminal (the user's route: a device opened by its path) it runs in a
 // thread of its own: reads what the program sends, runs it through the box's command
 // table, sends the replies (late ones when a fault says so) and, while the stream is on,
-// a frame every 50 ms, all on the real clock.
+// a frame every 50 ms (or the period set), all on the real clock. Its bytes reach the
+// line as a USB serial adapter delivers them: in pieces of up to 64 bytes, no faster
+// than the serial line carries them.
 //
 // In memory it has neither thread nor device: the program's line hands it bytes
 // (take), which reach the box at once, and collects what the box has sent by now (due).
@@ -78,6 +80,12 @@ public:
     void vanish();
 
     static constexpr double kFramePeriod = 0.05;
+    // Seconds between two stream frames.
+    void setFramePeriod(double seconds);
+    // The most bytes one write hands to the line, and the line's pace in bytes a second
+    // (115200 baud carries 11,520).
+    static constexpr int kPieceBytes = 64;
+    static constexpr double kLineBytesPerSecond = 11520;
 
 private:
     void run();
@@ -102,7 +110,10 @@ private:
         QByteArray bytes;
     };
     std::vector<Outgoing> outgoing_;
+    double framePeriod_ = kFramePeriod;
     double nextFrame_ = -1;
+    // When the line takes the next piece.
+    double nextPiece_ = 0;
     double digitalStart_ = -1;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;

@@ -268,6 +268,7 @@ void FormWindow::changeEvent(QEvent *e) {
     if (e->type() == QEvent::ActivationChange && !detached_) {
         const HandlerScope running;
         try {
+            if (isActiveWindow() && hasEnv()) ui::forms().setActive(&form_);
             if (isActiveWindow())
                 form_.Form_Activate();
             else

@@ -25,6 +25,7 @@ void QtViewHost::formShown(Form &form) {
         w = new FormWindow(form, tick_);
         if (!form.resizable()) centreOverStartUpWindow(*w);
     }
+    keepAboveOwner(form, *w);
     w->showForm();
 }
 
@@ -34,6 +35,16 @@ void QtViewHost::centreOverStartUpWindow(FormWindow &w) const {
             w.move(window->frameGeometry().center() - QPoint(w.width() / 2, w.height() / 2));
             return;
         }
+}
+
+// A window with an owner is the owner's dialog: the window manager keeps it in front of
+// the owner, which a click on the owner no longer changes.
+void QtViewHost::keepAboveOwner(const Form &form, FormWindow &w) const {
+    FormWindow *owner = form.owner() ? windowOf(*form.owner()) : nullptr;
+    if (w.parentWidget() == owner) return;
+    const QRect place = w.geometry();
+    w.setParent(owner, owner ? Qt::Dialog : Qt::Window);
+    w.setGeometry(place);
 }
 
 void QtViewHost::formHidden(Form &form) {

@@ -26,6 +26,7 @@ public:
 private:
     // A window of fixed size opens over the middle of the program's start-up window.
     void centreOverStartUpWindow(FormWindow &w) const;
+    void keepAboveOwner(const Form &form, FormWindow &w) const;
 
     // Declared first: it outlives the windows that use it.
     RedrawTick tick_;

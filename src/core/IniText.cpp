@@ -1,0 +1,24 @@
+#include "core/IniText.h"
+
+namespace core {
+
+QStringList splitIniLines(const QByteArray &bytes) {
+    const QString text = QString::fromLatin1(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+qsizetype iniKeyEnd(const QString &line) {
+    const qsizetype equals = line.indexOf(u'=');
+    return equals >= 0 ? equals : line.indexOf(u']');
+}
+
+} // namespace core

@@ -1,0 +1,16 @@
+#pragma once
+// Whether a project file can be taken as it stands: the program's default settings file is
+// checked before the start-up opens it, so a damaged one is named and left alone instead
+// of being repaired in place or half loaded.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace project {
+
+// What is wrong with the file's bytes, as the user reads it ("it is empty"): no text,
+// bytes that are not text, nothing of a project, or a section that opens and never closes.
+// Nothing for a sound file.
+std::optional<QString> projectFileFault(const QByteArray &bytes);
+
+} // namespace project

@@ -1,0 +1,79 @@
+// The preference file's check: what makes a file damaged, and what a run uses instead.
+#include <gtest/gtest.h>
+
+#include "core/IniCheck.h"
+#include "core/IniText.h"
+
+namespace {
+
+// An engine configuration row of 26 fields, each ended by TAB.
+QByteArray engineRow(const char *name) {
+    QByteArray row = "Engine_Config=";
+    for (int f = 1; f <= 26; ++f)
+        row += (f == 9 ? QByteArray(name) : QByteArray::number(f)) + "\t";
+    return row;
+}
+
+const QByteArray kPreset = "D3002640<RX30 stand-alone, 2 KB>$!\xA3";
+
+QByteArray soundFile() {
+    return "comport1=3\r\nLanguage=ENG\r\npreset_list=" + kPreset + "\r\n" + engineRow("EX:A") + "\r\n" +
+           engineRow("EX:B") + "\r\n";
+}
+
+TEST(IniCheck, NamesWhatMakesAFileDamaged) {
+    const QByteArray sound = soundFile();
+    const std::pair<QByteArray, const char *> cases[] = {
+        {sound, nullptr},
+        {sound.left(sound.size() - 2), nullptr}, // no line end after the last row
+        {QByteArray(sound).replace("\r\n", "\n"), nullptr},
+        // A user's few keys, also mistyped ones, and no lists at all.
+        {"ComSpeed=1\r\n", nullptr},
+        {"ComSpeed = 1\r\n", nullptr},
+        {"comport1=abc\r\n", nullptr},
+        {"Language=ENG\r\npreset_list=\r\npreset_list=no name\r\nEngine_Config=\r\n", nullptr},
+        {"", "it is empty"},
+        {" \r\n\t\r\n", "it is empty"},
+        {sound + QByteArray(40, '\0'), "it holds bytes that are not text"},
+        {"comport1=3\x1A\r\n", "it holds bytes that are not text"},
+        {sound.left(sound.indexOf("EX:B") + 2), "a row of its presets or engine configurations is cut short"},
+        {"comport1=3\r\npreset_list=D3002640<RX30 stand",
+         "a row of its presets or engine configurations is cut short"},
+        {"comport1=3\r\npreset_list=D3002640<RX30>$",
+         "a row of its presets or engine configurations is cut short"},
+        {"Lorem ipsum dolor\r\nsit=amet, consectetur\r\n[adipiscing] elit\r\n",
+         "it holds none of the program's preferences"},
+    };
+    for (const auto &[bytes, fault] : cases) {
+        const std::optional<QString> got = core::iniFileFault(bytes);
+        EXPECT_EQ(got.value_or("<sound>").toStdString(), fault ? fault : "<sound>") << bytes.toStdString();
+    }
+}
+
+// What reads whole is the user's; the rest comes from the installed file.
+TEST(IniCheck, TheStandInKeepsWhatReadsWholeAndTakesTheInstalledRest) {
+    const QByteArray installed = "comport1=1\r\nLanguage=ENG\r\nAutoguide=0\r\npreset_list=" + kPreset +
+                                 "\r\n" + engineRow("EX:A") + "\r\n" + engineRow("EX:B") + "\r\n" +
+                                 engineRow("EX:C") + "\r\n";
+    const auto keyLines = [](const QByteArray &bytes, const QString &key) {
+        QStringList out;
+        for (const QString &line : core::splitIniLines(bytes))
+            if (line.section('=', 0, 0).toLower() == key) out << line;
+        return out;
+    };
+    // Cut in its engine list, and zeroed behind.
+    const QByteArray cut = "comport1=7\r\nLanguage=SWE\r\npreset_list=" + kPreset + "\r\n" +
+                           engineRow("EX:A") + "\r\n" + engineRow("EX:B").left(40) + QByteArray(30, '\0');
+    const QByteArray standIn = core::iniStandIn(cut, installed);
+    EXPECT_EQ(keyLines(standIn, "comport1"), QStringList{"comport1=7"});
+    EXPECT_EQ(keyLines(standIn, "language"), QStringList{"Language=SWE"});
+    EXPECT_EQ(keyLines(standIn, "autoguide"), QStringList{"Autoguide=0"});
+    EXPECT_EQ(keyLines(standIn, "preset_list"), keyLines(cut, "preset_list")) << "the user's whole list";
+    EXPECT_EQ(keyLines(standIn, "engine_config"), keyLines(installed, "engine_config"))
+        << "not a shorter one";
+    EXPECT_FALSE(core::iniFileFault(standIn)) << "the stand-in is sound";
+
+    EXPECT_EQ(core::iniStandIn({}, installed), QByteArray(installed));
+}
+
+} // namespace
