@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -97,6 +98,25 @@ inline int runWindowBenchmarks(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// The same, offscreen first; then, where a display is given (DISPLAY) and the run was not
+// told its platform, again on the display in a run of its own.
+inline int runOnEachPlatform(int argc, char **argv) {
+    const bool chosen = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    const int rc = runWindowBenchmarks(argc, argv);
+    if (chosen || qEnvironmentVariableIsEmpty("DISPLAY") || rc != 0) return rc;
+    QProcess onDisplay;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    onDisplay.setProcessEnvironment(env);
+    onDisplay.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    onDisplay.start(QString::fromLocal8Bit(argv[0]), args);
+    onDisplay.waitForFinished(-1);
+    return onDisplay.exitCode();
 }
 
 } // namespace bench

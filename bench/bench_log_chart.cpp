@@ -1,22 +1,25 @@
-// The log window's chart: the first draw of a log after the window shows (at 1,000,
-// 3,250 and 6,500 rows), a view new to the chart, the same view drawn again from the
-// chart's cache, zoom, scroll and drag zoom, each with the offscreen redraw of the real
-// window's chart that follows, for 10 and 130 signals; the RPM graph over the whole
-// log; a point click, a key step, a resize of the window and the opening of a compare log.
-// Goals (goal_ms beside each figure): the first draw of 6,500 rows <= 50 ms at 130
+// The log window's chart over a user's project (the shipped default project's layout and
+// sensors, a log as the simulator streams it, the signals shown as the file says): the
+// first draw of a log after the window shows (at 1,000, 3,250 and 6,500 rows), a view new
+// to the chart, the same view drawn again from the chart's cache, zoom, scroll and drag
+// zoom, each with the offscreen redraw of the real window's chart that follows, for 10 and
+// 100 signals (every signal the layout logs); the RPM graph over the whole log; a point
+// click, a key step, a resize of the window and the opening of a compare log.
+// Goals (goal_ms beside each figure): the first draw of 6,500 rows <= 50 ms at 100
 // signals and <= 15 ms at 10; a resize <= 16 ms; a compare log opened and drawn <= 50 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
 #include "BenchPlatform.h"
+#include "ShippedProject.h"
 #include "app/App.h"
 #include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_RPM.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
@@ -29,28 +32,26 @@
 namespace {
 
 constexpr int kRows = 6500;
+// Every signal the shipped layout logs.
+constexpr int kAll = bench::kShippedLoggedSignals;
 
-// A full log of `signals` ticked signals in the real window, drawn offscreen.
+// A user's project of `signals` shown signals (the shipped default project's layout and
+// sensors, a log as the simulator streams it), opened in the program started from a fresh
+// installation, then the log window shown; drawn offscreen.
 struct ShownLog {
-    explicit ShownLog(int signals, int rows = kRows) {
-        app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
-        auto host = std::make_unique<ui::qt::QtViewHost>();
-        views = host.get();
-        app::app().setViews(std::move(host));
-        auto &s = app::app().log.session;
-        for (int r = 1; r <= rows; ++r) {
-            double *row = s.LogArray.row(r);
-            row[0] = (r - 1) * 0.05;
-            for (int c = 1; c <= signals; ++c)
-                row[c] = 100.0 * c + 50.0 * std::sin(r * 0.01 * c);
-        }
-        s.Log_rows = rows;
-        s.StartRow = 1;
-        s.StopRow = rows;
+    // `opened`: the project is opened; otherwise its log is only calculated, its signals
+    // ticked and the window shown, the chart not drawn yet.
+    explicit ShownLog(int signals, int rows = kRows, bool opened = true)
+        : program(bench::ShippedInstallation::Views::Drawn) {
+        const QString path = program.path(QStringLiteral("run1.vpj"));
+        program.saveProject(path, rows, signals);
+        views = program.views;
         logwin::KV_Log &log = window();
-        for (int c = 0; c < signals && c < logging::kLogChannels - 1; ++c) {
-            log.selector().Check_SignalsToView[size_t(c)].setCaption("Signal " + QString::number(c));
-            log.selector().Check_SignalsToView[size_t(c)].setValue(1);
+        if (opened) {
+            log.files().Open_File(path);
+        } else {
+            ui::form<logwin::KV_Log_Setup>().Show_Log_Row_Def();
+            log.KV_Show_LogArray_Data();
         }
         log.show();
         // The INI holds the window's geometry, as at every opening but an installation's
@@ -58,7 +59,6 @@ struct ShownLog {
         log.Save_Log_Window_Size();
         plot = qobject_cast<QCustomPlot *>(views->windowOf(log)->widgetOf(log.chart().MSChart1));
     }
-    ~ShownLog() { app::App::uninstall(); }
     void view(int start, int stop) {
         app::app().log.session.StartRow = start;
         app::app().log.session.StopRow = stop;
@@ -71,7 +71,7 @@ struct ShownLog {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
-    QTemporaryDir dir;
+    bench::ShippedInstallation program;
     ui::qt::QtViewHost *views = nullptr;
     static logwin::KV_Log &window() { return ui::form<logwin::KV_Log>(); }
     QCustomPlot *plot = nullptr;
@@ -84,8 +84,8 @@ double processCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-// The first draw of a whole log after the window shows: each time a fresh program
-// with the window just shown, as after opening the log window on a loaded log.
+// The first draw of a whole log after the window shows: each time a fresh program with
+// the window just shown over a calculated log, as after opening the log window on a loaded log.
 // cpu_ms: the draw's own CPU time (the program's setup left out), steadier than the
 // wall time on a loaded machine; the wall time also holds the file writes' waits.
 void BM_FirstDrawAfterShow(benchmark::State &state) {
@@ -93,7 +93,7 @@ void BM_FirstDrawAfterShow(benchmark::State &state) {
     const int rows = int(state.range(1));
     double points = 0, cpu = 0, cpuMin = 1e9;
     for (auto _ : state) {
-        ShownLog shown(signals, rows);
+        ShownLog shown(signals, rows, false);
         const auto start = std::chrono::steady_clock::now();
         const double cpu0 = processCpuSeconds();
         shown.window().chart().Update_Chart();
@@ -113,9 +113,9 @@ void BM_FirstDrawAfterShow(benchmark::State &state) {
 BENCHMARK(BM_FirstDrawAfterShow)
     ->ArgNames({"signals", "rows"})
     ->Args({10, kRows})
-    ->Args({130, 1000})
-    ->Args({130, 3250})
-    ->Args({130, kRows})
+    ->Args({kAll, 1000})
+    ->Args({kAll, 3250})
+    ->Args({kAll, kRows})
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
@@ -133,7 +133,7 @@ void BM_NewViewDraw(benchmark::State &state) {
         ShownLog::redraw(shown.plot);
     }
 }
-BENCHMARK(BM_NewViewDraw)->ArgName("signals")->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewViewDraw)->ArgName("signals")->Arg(10)->Arg(kAll)->Unit(benchmark::kMillisecond);
 
 // The same whole-log view drawn again and again: after the first time, a redraw from
 // the chart's cached per-pixel extremes.
@@ -145,7 +145,7 @@ void BM_CachedRedrawSameView(benchmark::State &state) {
     }
     state.counters["points"] = shown.plot->graphCount() ? shown.plot->graph(0)->data()->size() : 0;
 }
-BENCHMARK(BM_CachedRedrawSameView)->ArgName("signals")->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CachedRedrawSameView)->ArgName("signals")->Arg(10)->Arg(kAll)->Unit(benchmark::kMillisecond);
 
 // One navigation step from the whole log (or its first half for the scroll), the
 // chart's model and its redraw. The window it starts from is drawn first, untimed, so
@@ -180,10 +180,10 @@ void BM_DragZoom(benchmark::State &state) {
         log.chart().MSChart1.mouseUp(2, 0, float(1500 + span / 2), 500);
     });
 }
-BENCHMARK(BM_ZoomIn)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ZoomOut)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollStep)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DragZoom)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomIn)->Arg(10)->Arg(kAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomOut)->Arg(10)->Arg(kAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollStep)->Arg(10)->Arg(kAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragZoom)->Arg(10)->Arg(kAll)->Unit(benchmark::kMillisecond);
 
 // The RPM graph over the whole log: its model and its redraw.
 void BM_RpmGraph(benchmark::State &state) {
@@ -213,7 +213,7 @@ void BM_ChartClick(benchmark::State &state) {
         ShownLog::redraw(shown.plot);
     }
 }
-BENCHMARK(BM_ChartClick)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartClick)->Arg(10)->Arg(kAll)->Unit(benchmark::kMillisecond);
 
 // PageUp on the last point of half the log: the view moves a row, the chart is drawn
 // again and the point's values follow.
@@ -232,7 +232,7 @@ void BM_KeyStepScroll(benchmark::State &state) {
         ShownLog::redraw(shown.plot);
     }
 }
-BENCHMARK(BM_KeyStepScroll)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeyStepScroll)->Arg(10)->Arg(kAll)->Unit(benchmark::kMillisecond);
 
 // A resize of the log window with every panel shown: the layout and the redraw.
 void BM_ResizeLogWindow(benchmark::State &state) {
@@ -247,13 +247,13 @@ void BM_ResizeLogWindow(benchmark::State &state) {
     }
     state.counters["goal_ms"] = 16;
 }
-BENCHMARK(BM_ResizeLogWindow)->Arg(10)->Arg(130)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeLogWindow)->Arg(10)->Arg(kAll)->Unit(benchmark::kMillisecond);
 
 // Opening a 6500-row project as the compare log, and the chart's redraw with it.
 void BM_OpenCompareLog(benchmark::State &state) {
     ShownLog shown(int(state.range(0)));
     logwin::KV_Log &log = shown.window();
-    const QString path = shown.dir.filePath("compare.vpj");
+    const QString path = shown.program.path(QStringLiteral("compare.vpj"));
     log.files().Save_File(path);
     auto &logState = app::app().log;
     for (auto _ : state) {

@@ -1,15 +1,14 @@
-// The log-settings window: a user's sensor choice on an analog channel through the
-// whole chain (map layout, full refresh, the tuning window's scaled texts, the rows,
-// the recalculation of a 6500-row log and the redraw of 10 shown signals); and
-// Show_Log_Row_Def with the layout of 130 channels in the shown, first-drawn window.
+// The log-settings window over a user's project (the shipped default project's layout and
+// sensors): a user's sensor choice on an analog channel through the whole chain (map
+// layout, full refresh, the tuning window's scaled texts, the rows, the recalculation of
+// a 6500-row log and the redraw of 10 shown signals); and Show_Log_Row_Def with the
+// layout of 130 channels in the shown, first-drawn window.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <chrono>
 
-#include "BenchSensors.h"
-#include "TuningWindows.h"
+#include "ShippedProject.h"
 #include "app/App.h"
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
@@ -17,6 +16,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
+#include "logwin/LogFilePanel.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/qt/QtViewHost.h"
@@ -26,45 +26,27 @@ namespace {
 constexpr int kRows = 6500;
 constexpr int kShownSignals = 10;
 
-struct SetupBench : bench::TuningWindows {
-    explicit SetupBench(const QString &folder) : TuningWindows(folder, Views::Drawn) {
-        auto &log = app::app().log;
-        bench::fillLinearSensors(log, 20);
-        bench::fillChannels(log);
-        for (int c = 0; c < 129; ++c) {
-            auto &a = log.Log_Row_Def[size_t(c)];
-            a[2] = "Custom " + QString::number(c);
-            a[4] = c < kShownSignals ? "1" : "0";
-        }
-        auto &s = log.session;
-        for (int r = 1; r <= kRows; ++r)
-            for (int c = 0; c < 129; ++c)
-                s.LogRawArray.row(r)[c] = (r * 7 + c * 13) % 65536;
-        s.Log_rows = kRows;
-        s.StartRow = 1;
-        s.StopRow = kRows;
-        setup().Update_KV_Log_Setup_controls();
-        setup().Show_Log_Row_Def();
-        setup().Calc_Log_Setup_Control_Positions();
-        logWindow().KV_Show_LogArray_Data();
+// A user's project with 10 shown signals (the shipped default project's layout and
+// sensors, a log as the simulator streams it), opened in the program started from a fresh
+// installation, the log window shown with its chart drawn.
+struct SetupBench : bench::ShippedInstallation {
+    SetupBench() : ShippedInstallation(Views::Drawn) {
+        const QString project = path(QStringLiteral("run1.vpj"));
+        saveProject(project, kRows, kShownSignals);
+        logWindow().files().Open_File(project);
         logWindow().show();
-        logWindow().chart().Update_Chart();
         drawNow();
-        log.Log_controls_ready = true;
     }
     static logwin::KV_Log_Setup &setup() { return ui::form<logwin::KV_Log_Setup>(); }
-    static logwin::KV_Log &logWindow() { return ui::form<logwin::KV_Log>(); }
     static void drawNow() {
         ui::qt::flushRedraws();
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
-    QTemporaryDir dir;
 };
 
 void BM_SensorChoiceOnAnInput(benchmark::State &state) {
-    QTemporaryDir dir;
-    SetupBench b(dir.path());
+    SetupBench b;
     int sensor = 4;
     for (auto _ : state) {
         sensor = sensor == 4 ? 5 : 4;
@@ -76,8 +58,7 @@ void BM_SensorChoiceOnAnInput(benchmark::State &state) {
 BENCHMARK(BM_SensorChoiceOnAnInput)->Unit(benchmark::kMillisecond);
 
 void BM_ShowRowDefinitionsShownWindow(benchmark::State &state) {
-    QTemporaryDir dir;
-    SetupBench b(dir.path());
+    SetupBench b;
     auto &setup = SetupBench::setup();
     setup.show();
     SetupBench::drawNow();

@@ -1,18 +1,17 @@
-// The sensor editor: a save into the throttle slot with the refill of every sensor
-// list (151 definitions) and the editor's grid and diagram drawn again; and the
-// throttle calibration's last step (the definition, the lists, the throttle channel,
-// both map axes re-spaced, the full refresh). Goal: each <= 16 ms (goal_ms).
+// The sensor editor over what ships (a fresh installation started by the program's
+// start-up: the shipped default project's sensors and layout, the main window shown on
+// its maps): a save into the throttle slot with the refill of every sensor list and the
+// editor's grid and diagram drawn again; and the throttle calibration's last step (the
+// definition, the lists, the throttle channel, both map axes re-spaced where the maps'
+// load is the throttle, the full refresh). Goal: each <= 16 ms (goal_ms).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 
-#include "BenchSensors.h"
-#include "TuningWindows.h"
+#include "ShippedProject.h"
 #include "app/App.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
-#include "logging/DefaultLogLayout.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -21,16 +20,9 @@
 
 namespace {
 
-struct EditorBench : bench::TuningWindows {
-    explicit EditorBench(const QString &folder) : TuningWindows(folder, Views::Drawn) {
-        auto &log = app::app().log;
-        logging::setStandAloneSignalChannels(log);
-        bench::fillLinearSensors(log, logging::kSensorDefs);
-        bench::fillChannels(log);
-        setup().Update_KV_Log_Setup_controls();
-        setup().Show_Log_Row_Def();
-        log.Log_controls_ready = true;
-        showMain(2);
+struct EditorBench : bench::ShippedInstallation {
+    EditorBench() : ShippedInstallation(Views::Drawn) {
+        main.mapTabs().setTab(2);
         editor().show();
         editor().Fill_Sensor_Grid();
         drawNow();
@@ -44,8 +36,7 @@ struct EditorBench : bench::TuningWindows {
 };
 
 void BM_SaveIntoTheThrottleSlot(benchmark::State &state) {
-    QTemporaryDir dir;
-    EditorBench b(dir.path());
+    EditorBench b;
     auto &e = EditorBench::editor();
     int n = 0;
     for (auto _ : state) {
@@ -54,14 +45,13 @@ void BM_SaveIntoTheThrottleSlot(benchmark::State &state) {
         e.Fill_Sensor_Grid();
         EditorBench::drawNow();
     }
-    state.counters["definitions"] = logging::kSensorDefs;
+    state.counters["definitions"] = app::app().log.Sensor_count;
     state.counters["goal_ms"] = 16;
 }
 BENCHMARK(BM_SaveIntoTheThrottleSlot)->Unit(benchmark::kMillisecond);
 
 void BM_CalibrationLastStep(benchmark::State &state) {
-    QTemporaryDir dir;
-    EditorBench b(dir.path());
+    EditorBench b;
     auto &link = app::app().link;
     link.Box_Online = link.Logging_busy = true;
     auto &s = image::settingsState();

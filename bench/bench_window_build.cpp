@@ -1,9 +1,11 @@
 // Building and first drawing the largest window: 300 byte-bound scroll bars with
 // their value labels over ten tabs, declared as table rows, made into widgets and
-// painted offscreen through the Qt views. Then each window the main window's menus and
-// buttons and the tuning window's keys and buttons open, built and first drawn in a fresh application state.
-// The program has drawn a window before, as the running program has its main window; the computer has no
-// serial port, so the windows that ask the box on opening time their building, not a box's silence on a port.
+// painted offscreen through the Qt views (the controls alone, apart from any data). Then each
+// window the main window's menus and buttons and the tuning window's keys and buttons open,
+// first opened after the program's start-up from a fresh installation (the shipped settings,
+// default project and image; windows the start-up already built are shown for the first time,
+// built_by_start_up=1). The computer has no serial port, so the windows that ask the box on
+// opening time their building, not a box's silence on a port.
 // Apart from those: the Setting summary window opened with a port but no box behind it, its wait for the
 // box (the information query's own time-outs, reported as named_waits_ms) split from the rest.
 // Goal: the tuning-settings window (1,026 controls) built and first drawn <= 30 ms (goal_ms).
@@ -13,6 +15,7 @@
 #include <chrono>
 
 #include "BenchPlatform.h"
+#include "ShippedProject.h"
 #include "WaitTrace.h"
 #include "app/App.h"
 #include "boxsim/Pty.h"
@@ -89,7 +92,7 @@ public:
     SETTING_ROWS100(3, 200)
 };
 
-void BM_BuildAndDrawTheLargestWindow(benchmark::State &state) {
+void BM_BuildAndDrawTheLargestWindowControlsOnly(benchmark::State &state) {
     QTemporaryDir dir;
     app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
     app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
@@ -107,7 +110,10 @@ void BM_BuildAndDrawTheLargestWindow(benchmark::State &state) {
     state.counters["controls"] = 1 + 2 * kBarsPerTab * kTabs;
     app::App::uninstall();
 }
-BENCHMARK(BM_BuildAndDrawTheLargestWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndDrawTheLargestWindowControlsOnly)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 // The goal of a window's build, where the window has one.
 template <class W> double buildGoalMs() {
@@ -119,11 +125,12 @@ template <class W> double buildGoalMs() {
 
 template <class W> void BM_BuildAndDrawWindow(benchmark::State &state) {
     size_t controls = 0;
+    bool builtByStartUp = false;
     for (auto _ : state) {
-        QTemporaryDir dir;
-        app::App::install(std::make_unique<app::App>(bench::benchPlatform(dir.path())));
-        app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
-        boxlink::state().portSource = std::make_unique<boxlink::ListedPortSource>();
+        const bench::ShippedInstallation program(bench::ShippedInstallation::Views::Drawn);
+        ui::qt::flushRedraws();
+        QCoreApplication::processEvents();
+        builtByStartUp = ui::forms().loaded<W>();
         const auto start = std::chrono::steady_clock::now();
         W &w = ui::form<W>();
         w.show();
@@ -131,10 +138,9 @@ template <class W> void BM_BuildAndDrawWindow(benchmark::State &state) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         controls = w.controls().size();
-        app::App::uninstall();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["controls"] = double(controls);
+    state.counters["built_by_start_up"] = builtByStartUp;
     if (buildGoalMs<W>() > 0) state.counters["goal_ms"] = buildGoalMs<W>();
 }
 BENCHMARK(BM_BuildAndDrawWindow<settings::KV_settings>)

@@ -1,7 +1,9 @@
 #include "core/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/ErrorScope.h"
@@ -19,44 +21,71 @@ bool isDigit(QChar c) {
 // Scans a number starting at `pos` (no blanks skipped). Returns the index after the
 // number, or -1 when no number starts there; `value` gets the number (0 when it is
 // beyond the double range, `inRange` then false).
-qsizetype scanNumber(const QString &text, qsizetype pos, double &value, bool &inRange) {
-    std::string ascii;
+qsizetype scanNumber(const QString &text, qsizetype pos, double &value, bool &inRange,
+                     bool commaIsPoint = false) {
+    // The number as C text: "[-]whole[.fraction][e[+-]digits]". Numbers of a usual length
+    // are put together on the stack: a file's thousands of numbers cost no allocation.
+    constexpr qsizetype kOnStack = 64;
+    char stack[kOnStack];
+    std::string heap;
+    qsizetype length = 0;
+    const auto put = [&](char c) {
+        if (length < kOnStack) {
+            stack[length++] = c;
+            return;
+        }
+        if (heap.empty()) heap.assign(stack, size_t(kOnStack));
+        heap += c;
+        ++length;
+    };
     qsizetype i = pos;
     const qsizetype n = text.size();
     if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        if (text[i] == u'-') ascii += '-';
+        if (text[i] == u'-') put('-');
         ++i;
     }
-    std::string whole, fraction;
-    bool point = false;
+    const qsizetype wholeStart = i;
     while (i < n && isDigit(text[i]))
-        whole += char(text[i++].unicode());
-    if (i < n && text[i] == u'.') {
-        point = true;
         ++i;
+    const qsizetype wholeEnd = i;
+    qsizetype fractionStart = i, fractionEnd = i;
+    if (i < n && (text[i] == u'.' || (commaIsPoint && text[i] == u','))) {
+        fractionStart = ++i;
         while (i < n && isDigit(text[i]))
-            fraction += char(text[i++].unicode());
+            ++i;
+        fractionEnd = i;
     }
-    if (whole.empty() && fraction.empty()) return -1;
-    ascii += whole.empty() ? std::string("0") : whole;
-    if (point && !fraction.empty()) ascii += "." + fraction;
+    if (wholeStart == wholeEnd && fractionStart == fractionEnd) return -1;
+    if (wholeStart == wholeEnd) put('0');
+    for (qsizetype w = wholeStart; w < wholeEnd; ++w)
+        put(char(text[w].unicode()));
+    if (fractionStart < fractionEnd) {
+        put('.');
+        for (qsizetype f = fractionStart; f < fractionEnd; ++f)
+            put(char(text[f].unicode()));
+    }
     // An exponent counts only when digits follow; "12e" reads as 12.
+    bool negativeExponent = false;
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
-        std::string exponent = "e";
-        if (j < n && (text[j] == u'+' || text[j] == u'-')) exponent += char(text[j++].unicode());
+        const bool sign = j < n && (text[j] == u'+' || text[j] == u'-');
+        if (sign) ++j;
         if (j < n && isDigit(text[j])) {
+            put('e');
+            if (sign) {
+                negativeExponent = text[i + 1] == u'-';
+                put(char(text[i + 1].unicode()));
+            }
             while (j < n && isDigit(text[j]))
-                exponent += char(text[j++].unicode());
-            ascii += exponent;
+                put(char(text[j++].unicode()));
             i = j;
         }
     }
+    const char *ascii = heap.empty() ? stack : heap.data();
     double v = 0;
-    auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
+    auto result = std::from_chars(ascii, ascii + length, v);
     // Too small to hold is still a number (0); too large is none.
-    const bool tooSmall =
-        result.ec == std::errc::result_out_of_range && ascii.find("e-") != std::string::npos;
+    const bool tooSmall = result.ec == std::errc::result_out_of_range && negativeExponent;
     if (tooSmall) v = 0;
     inRange = (result.ec == std::errc() || tooSmall) && std::isfinite(v);
     value = inRange ? (v == 0 ? 0.0 : v) : 0.0;
@@ -72,18 +101,22 @@ struct Decimal {
 };
 
 Decimal decompose(double x) {
+    // "-1.23400000000000e+02": the digits and the exponent are read in place; fifteen
+    // digits fit the string without an allocation.
     char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
-    std::string s(buf, r.ptr); // "-1.23400000000000e+02"
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    const char *p = buf;
     Decimal d;
-    size_t i = 0;
-    if (s[0] == '-') {
+    if (*p == '-') {
         d.negative = true;
-        i = 1;
+        ++p;
     }
-    const size_t e = s.find('e');
-    d.digits = s.substr(i, 1) + s.substr(i + 2, e - i - 2);
-    d.exponent = std::stoi(s.substr(e + 1));
+    const char *end = r.ptr;
+    const char *e = std::find(p, end, 'e');
+    d.digits.reserve(size_t(e - p));
+    d.digits += *p;
+    if (p + 1 < e) d.digits.append(p + 2, size_t(e - (p + 2)));
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, d.exponent);
     return d;
 }
 
@@ -137,11 +170,76 @@ std::string roundedText(double x, int decimals, Tie tie) {
     return (d.negative && !zero ? "-" : "") + text;
 }
 
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 double roundWith(double x, int decimals, Tie tie) {
     if (!std::isfinite(x)) return x;
-    const std::string text = roundedText(x, decimals, tie);
+    if (decimals < 0) decimals = 0;
+    // Away from a half the scaled binary value lies on the same side of it as the
+    // fifteen-digit form (which is at most 5e-15 of it away): its nearest whole number
+    // is the rounding, exact below 2^53, and dividing it back is the nearest double.
+    if (decimals <= 15) {
+        const double p = kPowersOfTen[decimals];
+        const double s = x * p;
+        if (std::fabs(s) < 1e14) {
+            double whole = double(int64_t(s));
+            if (whole > s) whole -= 1;
+            const double fraction = s - whole;
+            if (std::fabs(fraction - 0.5) > std::fabs(s) * 1e-13 + 1e-12) {
+                const double r = whole + double(fraction > 0.5);
+                const double v = decimals == 0 ? r : r / p;
+                return v == 0 ? 0.0 : v;
+            }
+        }
+    }
+    // As roundedText, read back, without its text: the fifteen digits d0.d1...d14 x 10^e
+    // kept up to d(k), k = e + decimals, make the whole number K, the value K x 10^-decimals.
+    char buf[64];
+    const auto printed = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    const char *end = printed.ptr;
+    const bool negative = buf[0] == '-';
+    const char *p = buf + (negative ? 1 : 0);
+    char digits[15];
+    digits[0] = p[0];
+    std::copy(p + 2, p + 16, digits + 1);
+    int exponent = 0;
+    const char *e = p + 16; // "e+02"
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), end, exponent);
+    const long k = long(exponent) + decimals;
     double v = 0;
-    std::from_chars(text.data(), text.data() + text.size(), v);
+    if (k >= 14) {
+        // Every digit is kept: the value is the fifteen digits themselves.
+        std::from_chars(buf, end, v);
+    } else if (k >= -1) {
+        char text[40];
+        char *out = text;
+        if (negative) *out++ = '-';
+        *out++ = '0'; // room for a carry
+        for (long i = 0; i <= k; ++i)
+            *out++ = digits[i];
+        const char r = digits[k + 1];
+        bool restZero = true;
+        for (long i = k + 2; i < 15; ++i)
+            restZero = restZero && digits[i] == '0';
+        bool up;
+        if (r != '5')
+            up = r > '5';
+        else if (!restZero || tie == Tie::AwayFromZero)
+            up = true;
+        else
+            up = k >= 0 && (digits[k] - '0') % 2 == 1;
+        if (up) {
+            char *i = out - 1;
+            while (*i == '9')
+                *i-- = '0';
+            ++*i;
+        }
+        *out++ = 'e';
+        *out++ = '-';
+        out = std::to_chars(out, text + sizeof text, decimals).ptr;
+        std::from_chars(text, out, v);
+    }
     return v == 0 ? 0.0 : v;
 }
 
@@ -156,17 +254,22 @@ void logByteChkFailure() {
     es.record(kTypeMismatch);
 }
 
-} // namespace
-
-double numberValue(const QString &text, bool *found) {
+// numberValue, with every "," read as "." where `commaIsPoint`.
+double leadingNumber(const QString &text, bool *found, bool commaIsPoint) {
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
     double value = 0;
     bool inRange = false;
-    const bool got = scanNumber(text, i, value, inRange) >= 0;
+    const bool got = scanNumber(text, i, value, inRange, commaIsPoint) >= 0;
     if (found) *found = got && inRange;
     return value;
+}
+
+} // namespace
+
+double numberValue(const QString &text, bool *found) {
+    return leadingNumber(text, found, false);
 }
 
 std::optional<double> wholeNumber(const QString &text) {
@@ -184,8 +287,8 @@ std::optional<double> wholeNumber(const QString &text) {
 }
 
 double Comma_val(const QString &text) {
-    QString t = text;
-    return numberValue(t.replace(u',', u'.'));
+    // As the text with each "," made "." would read, without making that text.
+    return leadingNumber(text, nullptr, true);
 }
 
 double val_chk(QString &value) {
@@ -261,7 +364,8 @@ double roundHalfAway(double x, int decimals) {
 
 QString formatDecimals(double value, int decimals) {
     if (!std::isfinite(value)) return plainNumber(value);
-    return QString::fromStdString(roundedText(value, decimals, Tie::AwayFromZero));
+    const std::string text = roundedText(value, decimals, Tie::AwayFromZero);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 QString formatNumber(double value, const QString &pattern) {
@@ -292,7 +396,8 @@ QString plainNumber(double value) {
     } else {
         text = "0." + std::string(size_t(-e - 1), '0') + digits;
     }
-    return QString::fromStdString((d.negative ? "-" : "") + text);
+    if (d.negative) text.insert(text.begin(), '-');
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 } // namespace core

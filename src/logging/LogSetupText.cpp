@@ -67,6 +67,31 @@ bool fieldOf(QStringView setting, const QString &key, int d, QString &data, cons
     return true;
 }
 
+// fieldOf over a line whose TABs were found beforehand: the same field, failure and warning.
+bool fieldAfterTabs(QStringView setting, const std::vector<qsizetype> &tabs, const QString &key, int d,
+                    QString &data, const Warn &warn) {
+    if (d <= 0) return fieldOf(setting, key, d, data, warn);
+    const size_t found = tabs.size(), wanted = size_t(d);
+    // With fewer TABs than the field's number the search ends at the last one's field
+    // (no end to it: its data is missing) or at the TAB after it (the key's is missing).
+    if (found < wanted) {
+        if (found > 0 && fieldEnd(setting, tabs.back() + 1) < 0) {
+            if (warn) warn(QStringLiteral("Did not find data no:") + QString::number(d));
+        } else if (warn) {
+            warn(QStringLiteral("Did not find ") + key);
+        }
+        return false;
+    }
+    const qsizetype start = tabs[wanted - 1] + 1;
+    const qsizetype end = found > wanted ? tabs[wanted] : fieldEnd(setting, start);
+    if (end < 0) {
+        if (warn) warn(QStringLiteral("Did not find data no:") + QString::number(d));
+        return false;
+    }
+    data = setting.mid(start, end - start).toString();
+    return true;
+}
+
 // Finds the next line holding `key` from `from`; gives its setting and where the
 // search for the following occurrence starts. False when there is none.
 bool nextKeyedLine(const QString &text, const QString &key, qsizetype &from, QString &setting) {
@@ -102,7 +127,45 @@ QString withoutExponent(const QString &plain) {
     return (negative ? QStringLiteral("-") : QString()) + text;
 }
 
+// Whether `field` is a number as numberText writes it: plain digits, at most fifteen
+// significant ones, no exponent, no zero it would leave out. Such a field is read and
+// written back unchanged, so a file's usual definitions skip the round trip.
+bool isOwnNumberText(const QString &field) {
+    const qsizetype n = field.size();
+    qsizetype i = field.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype wholeStart = i;
+    const auto digit = [&](qsizetype at) { return field[at] >= u'0' && field[at] <= u'9'; };
+    while (i < n && digit(i))
+        ++i;
+    const qsizetype wholeDigits = i - wholeStart;
+    if (wholeDigits == 0 || wholeDigits > 15) return false;
+    if (wholeDigits > 1 && field[wholeStart] == u'0') return false;
+    const bool wholeZero = field[wholeStart] == u'0';
+    int significant = wholeZero ? 0 : int(wholeDigits);
+    if (i < n) {
+        if (field[i] != u'.') return false;
+        const qsizetype fractionStart = ++i;
+        while (i < n && digit(i))
+            ++i;
+        if (i != n || i == fractionStart || field[n - 1] == u'0') return false;
+        if (wholeZero) {
+            qsizetype zeros = fractionStart;
+            while (field[zeros] == u'0')
+                ++zeros;
+            // Far below 1 the text would take an exponent on its way.
+            if (zeros - fractionStart >= 4) return false;
+            significant = int(n - zeros);
+        } else {
+            significant += int(n - fractionStart);
+        }
+    } else if (wholeZero && wholeStart == 1) {
+        return false; // "-0" is written "0"
+    }
+    return significant <= 15;
+}
+
 QString numberCell(const QString &field) {
+    if (isOwnNumberText(field)) return field;
     return numberText(core::numberValue(field));
 }
 
@@ -151,14 +214,18 @@ void get_log_file_setting(const QString &text, const QString &key, QString &sett
 KeyedSection::KeyedSection(const QString &text, QString key) : key_(std::move(key)) {
     qsizetype from = 0;
     QString line;
-    while (from < text.size() && nextKeyedLine(text, key_, from, line))
+    while (from < text.size() && nextKeyedLine(text, key_, from, line)) {
+        std::vector<qsizetype> &tabs = tabs_.emplace_back();
+        for (qsizetype i = 0; i < line.size(); ++i)
+            if (line[i] == u'\t') tabs.push_back(i);
         lines_.push_back(line);
+    }
 }
 
 QString KeyedSection::data(int n, int d, const Warn &warn) const {
     if (n < 1 || n > count()) return {};
     QString out;
-    if (!fieldOf(lines_[size_t(n - 1)], key_, d, out, warn)) return {};
+    if (!fieldAfterTabs(lines_[size_t(n - 1)], tabs_[size_t(n - 1)], key_, d, out, warn)) return {};
     return out;
 }
 

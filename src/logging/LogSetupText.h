@@ -46,6 +46,8 @@ public:
 private:
     QString key_;
     std::vector<QString> lines_; // the setting of each occurrence
+    // Where each line's TABs are: a line's fields are read one by one, each from its TAB.
+    std::vector<std::vector<qsizetype>> tabs_;
 };
 
 // A cell as a section line carries it: line breaks and TABs become blanks, so a cell

@@ -588,6 +588,14 @@ QWidget *bindScrollBar(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// Whether a list widget shows exactly these entries.
+bool listShows(const QListWidget &w, const QStringList &items) {
+    if (w.count() != items.size()) return false;
+    for (int i = 0; i < w.count(); ++i)
+        if (w.item(i)->text() != items[i]) return false;
+    return true;
+}
+
 // A list drawn as a list widget: the model's entries and selection, a pick goes through its setter.
 template <class Model> QListWidget *listWidget(Model &m, QWidget *parent, BindSet &set) {
     auto *w = new QListWidget(parent);
@@ -595,8 +603,12 @@ template <class Model> QListWidget *listWidget(Model &m, QWidget *parent, BindSe
                      [&set, &m](int i) { set.act(m, [&m, i] { m.setListIndex(i); }); });
     set.follow(m, w, [&m, w] {
         const QSignalBlocker b(w);
-        w->clear();
-        w->addItems(m.items());
+        // Items made anew lose the press a user's double-click began on: only other
+        // entries are filled in again.
+        if (!listShows(*w, m.items())) {
+            w->clear();
+            w->addItems(m.items());
+        }
         w->setCurrentRow(m.listIndex());
         if constexpr (requires { m.pointer(); }) {
             // The icon pointer: a small square, as dragging a file's icon shows.

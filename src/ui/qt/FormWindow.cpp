@@ -41,6 +41,8 @@ bool lowersOnItsPage(const Control &c) {
 
 FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
     setAttribute(Qt::WA_DeleteOnClose, false);
+    // Tools outside the program (benchmarks, accessibility) find a window by its form.
+    setObjectName(form_.name());
     // The controls inherit the font the twips were designed for.
     setFont(designFont());
     auto *central = new QWidget(this);
