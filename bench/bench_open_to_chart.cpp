@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <xcb/xcb.h>
 
 #include "BenchPlatform.h"
@@ -92,10 +93,14 @@ public:
     // Before the action: nothing painted yet. At its end: what follows is waited for.
     void clear() { armed_ = painted_ = false; }
     void arm() { armed_ = true, replotted_ = painted_ = false; }
-    // When the chart was on the display.
-    Clock::time_point wait() {
-        while (!painted_)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // When the chart was on the display; none when it was not drawn within a minute.
+    std::optional<Clock::time_point> wait() {
+        QElapsedTimer waited;
+        waited.start();
+        while (!painted_) {
+            if (waited.elapsed() > 60000) return std::nullopt;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        }
         return paintedAt_;
     }
 
@@ -185,16 +190,21 @@ void BM_DoubleClickToDrawnChart(benchmark::State &state) {
         std::chrono::steady_clock::time_point start;
         QTimer::singleShot(0, [&] {
             start = std::chrono::steady_clock::now();
-            clickAt(viewport, at, pressedAt + kClickGapMs);
-            // What the open left to draw is due at the tick.
+            // Armed before the press: the open may draw inside it, where it waits for the
+            // box and the tick comes due on a busy computer.
             paint.arm();
+            clickAt(viewport, at, pressedAt + kClickGapMs);
         });
         const auto painted = paint.wait();
         if (app::app().log.Current_file_name != name) {
             state.SkipWithError("the double-click opened nothing");
             break;
         }
-        const double took = std::chrono::duration<double>(painted - start).count();
+        if (!painted) {
+            state.SkipWithError("the opened project's chart was not drawn");
+            break;
+        }
+        const double took = std::chrono::duration<double>(*painted - start).count();
         state.SetIterationTime(took);
         best = std::min(best, took);
     }

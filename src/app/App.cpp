@@ -2,13 +2,30 @@
 
 #include <cassert>
 
-#include "app/WindowLinks.h"
-
+#include "app/ChoicesPortLinks.h"
+#include "app/MainDisplaysLinks.h"
+#include "app/OnlinePortLinks.h"
+#include "app/ProjectFilePortLinks.h"
+#include "app/RefreshPortLinks.h"
+#include "app/TransferPortLinks.h"
+#include "app/WindowPortLinks.h"
 #include "core/CoreState.h"
 #include "core/Installed.h"
+#include "logging/LogState.h"
 #include "logwin/KV_Sensor_Editor.h"
 
 namespace app {
+
+struct PortLinks {
+    WindowPortLinks window;
+    OnlinePortLinks online;
+    ProjectFilePortLinks projectFile;
+    TransferPortLinks transfer;
+    ChoicesPortLinks choices;
+    RefreshPortLinks refresh;
+    MainDisplaysLinks mainDisplays;
+};
+
 namespace {
 std::unique_ptr<App> &current() {
     static std::unique_ptr<App> instance;
@@ -17,8 +34,9 @@ std::unique_ptr<App> &current() {
 } // namespace
 
 App::App(std::unique_ptr<platform::Platform> platform)
-    : platform_(std::move(platform)), windowLinks_(std::make_unique<WindowLinks>()),
-      coreState_(std::make_unique<core::CoreState>()), core(*coreState_) {
+    : platform_(std::move(platform)), portLinks_(std::make_unique<PortLinks>()),
+      coreState_(std::make_unique<core::CoreState>()), core(*coreState_),
+      logState_(std::make_unique<logging::LogState>()), log(*logState_) {
     log.reverseKindShown = [](bool linear) {
         ui::form<logwin::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
     };
@@ -42,13 +60,13 @@ void App::publish(bool on) {
     Installed<ui::Env>::set(on ? &env_ : nullptr);
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);
-    Installed<ui::WindowPort>::set(on ? windowLinks_.get() : nullptr);
-    Installed<ui::OnlinePort>::set(on ? windowLinks_.get() : nullptr);
-    Installed<ui::ProjectFilePort>::set(on ? windowLinks_.get() : nullptr);
-    Installed<ui::TransferPort>::set(on ? windowLinks_.get() : nullptr);
-    Installed<ui::ChoicesPort>::set(on ? windowLinks_.get() : nullptr);
-    Installed<ui::RefreshPort>::set(on ? windowLinks_.get() : nullptr);
-    Installed<ui::MainDisplays>::set(on ? windowLinks_.get() : nullptr);
+    Installed<ui::WindowPort>::set(on ? &portLinks_->window : nullptr);
+    Installed<ui::OnlinePort>::set(on ? &portLinks_->online : nullptr);
+    Installed<ui::ProjectFilePort>::set(on ? &portLinks_->projectFile : nullptr);
+    Installed<ui::TransferPort>::set(on ? &portLinks_->transfer : nullptr);
+    Installed<ui::ChoicesPort>::set(on ? &portLinks_->choices : nullptr);
+    Installed<ui::RefreshPort>::set(on ? &portLinks_->refresh : nullptr);
+    Installed<ui::MainDisplays>::set(on ? &portLinks_->mainDisplays : nullptr);
     Installed<ui::SettingsRefresh>::set(on ? &barRefresh_ : nullptr);
     Installed<image::SettingsState>::set(on ? &settings : nullptr);
     Installed<image::ByteDefinitionState>::set(on ? &byteDefinitions : nullptr);

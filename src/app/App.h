@@ -15,7 +15,6 @@
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "link/LinkState.h"
-#include "logging/LogState.h"
 #include "mainwin/MainState.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsState.h"
@@ -27,10 +26,14 @@
 namespace core {
 struct CoreState;
 }
+namespace logging {
+struct LogState;
+}
 
 namespace app {
 
-class WindowLinks;
+// The implementers of the ports of src/ui, one each.
+struct PortLinks;
 
 class App {
     // Declared first: they outlive the windows and the state below.
@@ -38,7 +41,7 @@ class App {
     ui::Env env_;
     TransferLinks mainView_;
     // Held apart: users of the context do not compile against every port.
-    std::unique_ptr<WindowLinks> windowLinks_;
+    std::unique_ptr<PortLinks> portLinks_;
     GuideLinks guideLinks_;
     LoadListLinks loadListLinks_;
     SettingsLinks settingsLinks_;
@@ -71,7 +74,9 @@ public:
     // Built right after the core state and gone right before it, as when it was part of it.
     image::ImageState imageState;
     boxlink::LinkState link;
-    logging::LogState log;
+    // Held apart as the core state is (the log window's tables and the live rows).
+    std::unique_ptr<logging::LogState> logState_;
+    logging::LogState &log;
     image::SettingsState settings;
     image::ByteDefinitionState byteDefinitions;
     guide::GuideState guide;

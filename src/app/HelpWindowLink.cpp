@@ -1,5 +1,5 @@
 // The HELP buttons of other windows fill the main window family's help window.
-#include "app/WindowLinks.h"
+#include "app/WindowPortLinks.h"
 #include "core/ErrorScope.h"
 #include "mainwin/KV_Help.h"
 #include "ui/Env.h"
@@ -9,7 +9,7 @@ namespace {
 constexpr int kPicturesWidthMargin = 500, kPicturesHeightMargin = 800;
 } // namespace
 
-void WindowLinks::showHelp(ui::HelpContent content, const QString &text) {
+void WindowPortLinks::showHelp(ui::HelpContent content, const QString &text) {
     // A step that fails (a window that cannot be shown) leaves the others to run, unreported.
     core::ErrorScope es("");
     auto &help = ui::form<mainwin::KV_Help>();

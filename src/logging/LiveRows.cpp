@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "core/ErrorScope.h"
+#include "logging/LogState.h"
 
 namespace logging {
+
+LiveRows &liveRows() {
+    return state().liveRows;
+}
 
 LiveRows::Subscription &LiveRows::Subscription::operator=(Subscription &&other) noexcept {
     if (this != &other) {

@@ -77,4 +77,7 @@ private:
     int shown_ = 0;
 };
 
+// The program's live rows (held by the log state).
+LiveRows &liveRows();
+
 } // namespace logging

@@ -38,7 +38,8 @@ std::vector<QString> loadAxisTexts(const image::Image &image, const image::MapBl
 std::vector<std::optional<double>> rpmBreakPoints(const image::Image &image, const image::MapBlock &block) {
     std::vector<std::optional<double>> points;
     for (int p : image::axisPoints(image::axisSteps(image, block, image::Axis::Rpm)))
-        points.push_back(core::numberValue(rpmText(p)));
+        // The value rpmText shows, without its text: the map cursors ask on every live row.
+        points.push_back(core::roundHalfAway(kRpmPerUnit * p, 0));
     return points;
 }
 

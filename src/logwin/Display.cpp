@@ -203,13 +203,15 @@ void Display::showGauge(int gauge, int channel, int row) {
         return logging::Forward_Log_Sensor_Calc(sensor, raw).value_or(0);
     };
     std::optional<GaugeBar> shown;
-    if (!std::isfinite(v)) {
+    const bool power = kind == QLatin1String("POW") || kind == QLatin1String("TRQ");
+    // The Max hp the log's power was calculated with.
+    const double maxHp = power ? log.session.power.Max_Hp : 0;
+    // A power gauge of no Max hp is blank: known before the bar's division fails, five
+    // times a second.
+    if (!std::isfinite(v) || (power && (maxHp == 0 || !std::isfinite(maxHp)))) {
         shown = GaugeBar{std::nullopt, 0};
     } else {
         try {
-            const bool power = kind == QLatin1String("POW") || kind == QLatin1String("TRQ");
-            // The Max hp the log's power was calculated with.
-            const double maxHp = power ? log.session.power.Max_Hp : 0;
             shown = gaugeBar(kind, v, at, maxHp, kGaugeShare * width());
         } catch (const core::Failure &) {
             // A scale of no width (a sensor without a usable definition, Max hp 0): blank.

@@ -40,7 +40,7 @@ public:
     // On first use: the default channel layout only, so that touching the window writes
     // no file.
     void Form_Load() override;
-    // The window's load at the program's start-up (WindowLinks::showAndHideLogWindow):
+    // The window's load at the program's start-up (WindowPortLinks::showAndHideLogWindow):
     // log folder, default channel layout, default settings file and a new project's name.
     void Start_Up_Load();
     void Form_Activate() override;

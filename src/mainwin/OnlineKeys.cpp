@@ -1,7 +1,7 @@
 // The space key on CONNECT: the 3-D maps' live cells are selected and painted red, so
 // the tuner finds the operating point again after the connection toggled.
 #include "core/Context.h"
-#include "logging/LogState.h"
+#include "logging/LiveRows.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "ui/Grid.h"
@@ -27,7 +27,7 @@ void CommPanel::cmd_ONLINE_KeyPress(int keyAscii) {
 }
 
 void CommPanel::markLiveCells() {
-    const logging::LiveCellBlock &s = logging::state().liveRows.cells;
+    const logging::LiveCellBlock &s = logging::liveRows().cells;
     Map3DViewsFace &maps = main_.maps3d();
     markCell(maps.Fuel_3D_Grid, s.Live_cell_fuel_row, s.Live_cell_fuel_col);
     markCell(maps.Ignition_3D_Grid, s.Live_cell_ign_row, s.Live_cell_ign_col);

@@ -1,6 +1,6 @@
 #include "mainwin/OperatingPointMarks.h"
 
-#include "logging/LogState.h"
+#include "logging/LiveRows.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainWindowParts.h"
@@ -13,7 +13,7 @@ OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPagesFace 
                                          Tables2DFace &tables)
     : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps),
       tables_(tables) {
-    logging::LiveRows &rows = logging::state().liveRows;
+    logging::LiveRows &rows = logging::liveRows();
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });
     clearedRow_ = rows.subscribe(logging::LiveRows::Event::ShownRowCleared, [this](int) { hideAll(); });

@@ -9,7 +9,7 @@
 #include "core/Numbers.h"
 #include "image/ByteDefinitions.h"
 #include "image/ShownImage.h"
-#include "logging/LogState.h"
+#include "logging/LiveRows.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
@@ -122,7 +122,7 @@ void TableTools3D::live(const QString &label, int index, int direction) {
     if (direction > 0 || index >= kIgnitionLive) es.step([&] { comm_.rs232_text.setText(kUpdating); });
     if (index == kIgnitionLive || index == kFuelLive)
         es.step([&] {
-            const logging::LiveCellBlock &s = logging::state().liveRows.cells;
+            const logging::LiveCellBlock &s = logging::liveRows().cells;
             const bool fuel = index == kFuelLive;
             const image::MapBlock block = fuel ? image::fuelMapBlock() : image::ignitionMapBlock();
             const t3d::Rect r = fuel ? t3d::liveBlock(blockSize(), s.Live_cell_fuel_row, s.Live_cell_fuel_col,

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/App.h"
-#include "app/WindowLinks.h"
+#include "app/ChoicesPortLinks.h"
 #include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "guide/Autoguide_startup_Dialog.h"
@@ -457,7 +457,7 @@ TEST_F(StartUp, AFailingStepIsSkippedAndTheLastFailureLoggedAtTheEnd) {
         if (step == "Update_Crank_view") core::fail("second");
     };
     // A step of the start-up itself, after the refresh's and the build's.
-    struct FailingComSpeed : app::WindowLinks {
+    struct FailingComSpeed : app::ChoicesPortLinks {
         void applyStoredComSpeed() override { core::fail("third"); }
     } links;
     testing_support::InstalledCommands installed(&links);

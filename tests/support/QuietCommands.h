@@ -84,7 +84,8 @@ private:
     ui::Form quietWindow_{QStringLiteral("QuietWindow")};
 };
 
-// Installs `commands` in every port (null: none) and puts back what was there.
+// Installs `commands` in every port it implements (null: none there; the other ports keep
+// theirs) and puts back what was there.
 class InstalledCommands {
 public:
     template <class Commands> explicit InstalledCommands(Commands *commands) : before_(installed()) {
@@ -98,12 +99,7 @@ public:
     InstalledCommands &operator=(const InstalledCommands &) = delete;
 
     template <class Commands> static void install(Commands *c) {
-        core::Installed<ui::WindowPort>::set(c);
-        core::Installed<ui::OnlinePort>::set(c);
-        core::Installed<ui::ProjectFilePort>::set(c);
-        core::Installed<ui::TransferPort>::set(c);
-        core::Installed<ui::ChoicesPort>::set(c);
-        core::Installed<ui::RefreshPort>::set(c);
+        std::apply([c](auto *...port) { (installIfImplemented(c, port), ...); }, Ports{});
     }
 
 private:
@@ -113,6 +109,9 @@ private:
         return {ui::portIfInstalled<ui::WindowPort>(),      ui::portIfInstalled<ui::OnlinePort>(),
                 ui::portIfInstalled<ui::ProjectFilePort>(), ui::portIfInstalled<ui::TransferPort>(),
                 ui::portIfInstalled<ui::ChoicesPort>(),     ui::portIfInstalled<ui::RefreshPort>()};
+    }
+    template <class Commands, class Port> static void installIfImplemented(Commands *c, Port *) {
+        if constexpr (std::is_convertible_v<Commands *, Port *>) core::Installed<Port>::set(c);
     }
     Ports before_;
 };
