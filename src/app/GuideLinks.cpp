@@ -17,6 +17,7 @@
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/Grid.h"
+#include "ui/TabControl.h"
 
 namespace app {
 namespace {
@@ -64,6 +65,29 @@ void GuideLinks::show(guide::Window w) {
     }
 }
 
+std::optional<ui::Place> GuideLinks::placeOf(guide::Window w) {
+    const ui::Form *form = nullptr;
+    switch (w) {
+    case guide::Window::TuningSettings:
+        form = &tuning();
+        break;
+    case guide::Window::SensorEditor:
+        form = &ui::form<logwin::KV_Sensor_Editor>();
+        break;
+    case guide::Window::Main:
+        form = &main();
+        break;
+    case guide::Window::HighSpeedLog:
+        form = &ui::form<diagnostics::KV_Log_HS>();
+        break;
+    }
+    if (!form || !form->shown()) return std::nullopt;
+    // A maximised window keeps its normal place; it lies over the whole screen.
+    if (form->windowState() == ui::WindowState::Maximized)
+        return ui::Place{0, 0, form->width(), form->height()};
+    return ui::Place{form->left(), form->top(), form->width(), form->height()};
+}
+
 void GuideLinks::hide(guide::Window w) {
     switch (w) {
     case guide::Window::TuningSettings:
@@ -82,20 +106,25 @@ void GuideLinks::hide(guide::Window w) {
 }
 
 void GuideLinks::selectTab(guide::TabSet tabs, int tab) {
+    ui::TabControl *set = nullptr;
     switch (tabs) {
     case guide::TabSet::Tuning:
-        tuning().KV_Settings_SSTab.setTab(tab);
+        set = &tuning().KV_Settings_SSTab;
         break;
     case guide::TabSet::Main:
-        main().sstab_Main.setTab(tab);
+        set = &main().sstab_Main;
         break;
     case guide::TabSet::Fuel:
-        main().fuel().SSTab_Fuel.setTab(tab);
+        set = &main().fuel().SSTab_Fuel;
         break;
     case guide::TabSet::Ignition:
-        main().ignition().SSTab_Ignition.setTab(tab);
+        set = &main().ignition().SSTab_Ignition;
         break;
     }
+    // A page whose tab is hidden is not shown by the guide either: its header would mark
+    // no tab (the lambda table's tab shows only for closed-loop control on a wide-band
+    // sensor). The set keeps its page.
+    if (set && set->tabVisible(tab)) set->setTab(tab);
 }
 
 void GuideLinks::tuningOk() {

@@ -17,6 +17,7 @@ public:
     image::autosetup::ShownAxes ignitionAxes() override;
     void smoothIgnitionColumns(int col, int rows) override;
     void setShowGuideAtStart(bool show) override;
+    std::optional<ui::Place> placeOf(guide::Window w) override;
 };
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/ImageSize.h"
 #include "image/Image.h"
+#include "image/KeptImage.h"
 #include "image/TuneCard.h"
 #include "link/LinkState.h"
 #include "ui/MainDisplays.h"
@@ -14,6 +15,7 @@ using boxlink::kCardOk;
 
 constexpr int kTypeI2c1Byte = 2; // "I2C_1B_MC", the tune card's type 3
 constexpr size_t kReadRoom = 70000;
+const QString kNoCardInReader = QStringLiteral("< No card in the reader >");
 
 int decimal(const ui::TextBox &box) {
     return box.text().trimmed().toInt();
@@ -30,6 +32,19 @@ frm_KalderII::frm_KalderII() : ui::Form("frm_KalderII") {
 void frm_KalderII::report(const QString &text) {
     result.setText(text);
     if (core::Installed<ui::MainDisplays>::exists()) ui::mainDisplays().setKalderStatus(text);
+}
+
+void frm_KalderII::reportFailure(const QString &text) {
+    auto &library = boxlink::cardLibrary();
+    // The reader's own word beats the operation's guess: a read, write or reset fails the
+    // same way whether the card is missing or broken.
+    boxlink::CardContext context = session_.Card_context;
+    const bool own = !context && library.establishContext(context) == kCardOk;
+    const std::string reader = boxlink::kalderReader(boxlink::readerNames(listing_)).toStdString();
+    const bool noCard =
+        context && !reader.empty() && library.cardPresence(context, reader) == boxlink::CardPresence::Absent;
+    if (own) library.releaseContext(context);
+    report(noCard ? kNoCardInReader : text);
 }
 
 void frm_KalderII::noReader() {
@@ -62,17 +77,22 @@ void frm_KalderII::Form_Load() {
 }
 
 void frm_KalderII::Form_Unload() {
-    // The main window's "Disc": the status first, then the disconnection.
+    // The main window's "Disc": the status first, then the disconnection. The program is
+    // closing: a reader gone meanwhile is no reason to hold it up with a message.
     if (core::Installed<ui::MainDisplays>::exists())
         ui::mainDisplays().setKalderStatus(QStringLiteral("Remove Tune Card"));
-    Disconnect_Click();
+    disconnect(Told::Nobody);
 }
 
 void frm_KalderII::Init_driverlist_Click() {
+    searchReader(Told::User);
+}
+
+void frm_KalderII::searchReader(Told told) {
     // A failed listing names no reader.
     if (boxlink::cardLibrary().listReaders(session_.Card_context, listing_) != kCardOk) listing_.clear();
     session_.Reader_present = boxlink::kalderListed(listing_);
-    if (!session_.Reader_present) noReader();
+    if (!session_.Reader_present && told == Told::User) noReader();
 }
 
 void frm_KalderII::ConnectCard_Click() {
@@ -94,13 +114,13 @@ void frm_KalderII::ConnectCard_Click() {
     }
     if (!session_.Card_connected && !session_.Type_ready) {
         if (library.connect(reader, session_.Card_context, session_.Card_handle) != kCardOk) {
-            report(QStringLiteral("Could not connect to card by the specified reader!"));
+            reportFailure(QStringLiteral("Could not connect to card by the specified reader!"));
             return;
         }
     }
     session_.Card_connected = true;
     if (library.setCardType(session_.Card_handle, chosenType()) != kCardOk) {
-        report(QStringLiteral("< No card >"));
+        reportFailure(QStringLiteral("< No card >"));
         session_.Type_ready = false;
         return;
     }
@@ -121,7 +141,7 @@ void frm_KalderII::CardReset_Click() {
     std::array<uint8_t, 33> atr{};
     uint32_t atrLength = atr.size();
     if (library.reset(session_.Card_handle, status, atr, atrLength, type) != kCardOk) {
-        report(QStringLiteral("< Card Reset failure! >"));
+        reportFailure(QStringLiteral("< Card Reset failure! >"));
         return;
     }
     session_.Card_connected = true;
@@ -133,11 +153,15 @@ void frm_KalderII::CardReset_Click() {
 }
 
 void frm_KalderII::Disconnect_Click() {
+    disconnect(Told::User);
+}
+
+void frm_KalderII::disconnect(Told told) {
     auto &library = boxlink::cardLibrary();
-    Init_driverlist_Click();
+    searchReader(told);
     if (!session_.Reader_present) return;
     result.setText(QStringLiteral("< Disconnecting... >"));
-    if (boxlink::state().OS_version.platformId == 1 && session_.Card_connected)
+    if (told == Told::User && boxlink::state().OS_version.platformId == 1 && session_.Card_connected)
         core::messages().show(QStringLiteral("Remove Tune Card from reader/writer"));
     if (library.disconnect(session_.Card_handle) == kCardOk)
         report(QStringLiteral("< Card Disconnected >"));
@@ -159,12 +183,13 @@ void frm_KalderII::ComRead_Click() {
         boxlink::cardLibrary().read(session_.Card_handle, 0, static_cast<uint32_t>(start),
                                     static_cast<uint32_t>(length), buffer, countRead) != kCardOk ||
         countRead < static_cast<uint32_t>(length)) {
-        report(QStringLiteral("< Read Data Fail >"));
+        reportFailure(QStringLiteral("< Read Data Fail >"));
         return;
     }
     const size_t taken = std::min<size_t>({static_cast<size_t>(length), static_cast<size_t>(countRead),
                                            buffer.size(), static_cast<size_t>(core::kImageSize)});
     image::pcImage().replace(std::span<const uint8_t>(buffer).first(taken));
+    image::keepImage();
     report(QStringLiteral("< Read success! >"));
 }
 
@@ -178,10 +203,11 @@ void frm_KalderII::ComWrite_Click() {
     for (int i = 0; i < image::kCardSize; ++i) {
         if (boxlink::cardLibrary().writeOneByte(session_.Card_handle, 0, static_cast<uint32_t>(start + i),
                                                 buffer[static_cast<size_t>(i)]) != kCardOk) {
-            report(QStringLiteral("< Write Data Error >"));
+            reportFailure(QStringLiteral("< Write Data Error >"));
             return;
         }
     }
+    image::keepImage();
     report(QStringLiteral("< Write Data Success! >"));
 }
 

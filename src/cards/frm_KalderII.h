@@ -41,8 +41,14 @@ public:
     UI_CONTROL(ui::TextBox, result, .at(1680, 2295, 3600, 315).locked());
 
 private:
+    enum class Told { User, Nobody };
     // Sets `result` and the main window's Kalder status.
     void report(const QString &text);
+    // A failed card operation's text, unless the reader says it holds no card: then that.
+    void reportFailure(const QString &text);
+    // The reader search; `Told::Nobody` keeps a missing reader to itself (at exit).
+    void searchReader(Told told);
+    void disconnect(Told told);
     // The reader search's message when the listing names no Kalder reader.
     static void noReader();
     // The first type the card list offers is the library's type 1.

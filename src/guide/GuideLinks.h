@@ -1,9 +1,12 @@
 #pragma once
 // What the guide asks of the windows above it (the main, tuning, sensor-editor,
 // high-speed-log and PC-settings windows); the application installs it.
+#include <optional>
+
 #include "core/Installed.h"
 #include "guide/GuideSteps.h"
 #include "image/MapGenerators.h"
+#include "ui/Row.h"
 
 namespace guide {
 
@@ -28,6 +31,9 @@ public:
     virtual void smoothIgnitionColumns(int col, int rows) = 0;
     // The "Autoguide" preference, chosen as the PC-settings window's option.
     virtual void setShowGuideAtStart(bool show) = 0;
+    // Where a shown window lies on the screen (twips, its frame's corner and its size);
+    // none while it is hidden.
+    virtual std::optional<ui::Place> placeOf(Window w) = 0;
 };
 
 inline bool hasLinks() {

@@ -8,11 +8,13 @@
 #include "core/Numbers.h"
 #include "guide/GuideLinks.h"
 #include "guide/GuidePictures.h"
+#include "guide/GuidePlace.h"
 #include "guide/GuideState.h"
 #include "image/Image.h"
 #include "image/MapBlock.h"
 #include "image/MapGenerators.h"
 #include "image/SettingsState.h"
+#include "ui/GeometryRecord.h"
 
 namespace guide {
 namespace {
@@ -175,8 +177,20 @@ void KV_AutoSetup_frm::AutoSetup_SWE() {
 }
 
 void KV_AutoSetup_frm::runStep(bool sv) {
-    for (const Action &a : stepActions(sv, AutoSetup_step))
+    const std::vector<Action> &actions = stepActions(sv, AutoSetup_step);
+    for (const Action &a : actions)
         quietly([&] { perform(a, sv); });
+    quietly([&] { placeBesideSubject(actions); });
+}
+
+void KV_AutoSetup_frm::placeBesideSubject(const std::vector<Action> &actions) {
+    const std::optional<Window> subject = subjectOf(actions);
+    if (!subject || !shown() || !hasLinks()) return;
+    const std::optional<ui::Place> place = links().placeOf(*subject);
+    const QSize screen = ui::screenTwips();
+    if (!place || screen.isEmpty()) return;
+    const QPoint at = besidePlace(*place, QSize(width(), height()), screen);
+    if (at != QPoint(left(), top())) placeAt(at.x(), at.y());
 }
 
 void KV_AutoSetup_frm::perform(const Action &a, bool sv) {
@@ -185,14 +199,18 @@ void KV_AutoSetup_frm::perform(const Action &a, bool sv) {
         Autosetup_guidetext.setText(stepText(sv, AutoSetup_step));
         return;
     case Action::Narrow:
+        // The calculators lie beyond the narrow guide: no strip of them stays at its edge.
         setWidth(kNarrow);
+        AutoFuel_frame.setVisible(false);
+        AutoIgnition_frame.setVisible(false);
         return;
     case Action::Wide:
         setWidth(kWide);
         return;
     case Action::Front:
-        // Brings a shown guide forward; one loaded by code stays hidden.
-        if (shown()) show();
+        // Brings a shown guide forward, with the keys, so its buttons work from the
+        // keyboard; one loaded by code stays hidden.
+        if (shown()) activate();
         return;
     case Action::FuelFrame:
         showFrames(true);

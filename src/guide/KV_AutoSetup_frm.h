@@ -44,8 +44,9 @@ public:
     const image::autosetup::EngineFigures &figures() const { return figures_; }
 
     // The guide column.
-    UI_CONTROL(ui::TextBox, Autosetup_guidetext,
-               .at(120, 120, 3375, 5535).multiLine().scrollBars(ui::ScrollBars::Vertical).init(boldText));
+    UI_CONTROL(
+        ui::TextBox, Autosetup_guidetext,
+        .at(120, 120, 3375, 5535).multiLine().scrollBars(ui::ScrollBars::Vertical).locked().init(boldText));
     UI_ARRAY(ui::CommandButton, 2, Autosetup_next,
              .places({{2400, 5760, 1095, 855}, {120, 5760, 1095, 855}})
                  .captions({"Next step", "Previous step"})
@@ -156,6 +157,8 @@ private:
 
     void runStep(bool swedish);
     void perform(const Action &a, bool swedish);
+    // Beside the window the step explains.
+    void placeBesideSubject(const std::vector<Action> &actions);
     void showFrames(bool fuel);
     void Keep_RPM_points_increasing();
     // The calculator's inputs as the boxes hold them.

@@ -17,6 +17,9 @@ using CardHandle = std::intptr_t;
 constexpr uint32_t kCardOk = 0;
 constexpr uint32_t kNotLoaded = 0xFFFF0001u;
 
+// Whether a reader holds a card, as the PC/SC service sees it.
+enum class CardPresence { Present, Absent, Unknown };
+
 class CardLibrary {
 public:
     virtual ~CardLibrary() = default;
@@ -26,6 +29,10 @@ public:
     virtual uint32_t establishContext(CardContext &context) = 0;
     virtual uint32_t releaseContext(CardContext context) = 0;
     virtual uint32_t listReaders(CardContext context, std::string &names) = 0;
+    // The reader's card slot as the service last saw it (a library that cannot tell: unknown).
+    virtual CardPresence cardPresence(CardContext /*context*/, const std::string & /*reader*/) {
+        return CardPresence::Unknown;
+    }
 
     // The library's calls the console makes.
     virtual uint32_t initial(const std::string &reader, CardContext context) = 0;

@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "image/Image.h"
+#include "image/KeptImage.h"
 #include "link/BlockWrite.h"
 #include "link/FastWritePlan.h"
 #include "link/LinkState.h"
@@ -42,9 +43,10 @@ void applyMarks(const std::vector<uint8_t> &marks) {
     const auto &now = pc.marks();
     for (size_t i = 0; i < marks.size() && i < now.size(); ++i) {
         if (marks[i] == now[i]) continue;
-        if (marks[i] == 0)
+        if (marks[i] == 0) {
             pc.clearMarks(int(i), int(i));
-        else
+            image::keepBytes(int(i), int(i));
+        } else
             pc.mark(int(i), int(i));
     }
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr const char *kLibraryName = "libpravo.so";
 // The reader listing's buffer, as the console has always sized it.
 constexpr DWORD kListRoom = 255;
+// How long a reader's first state may take to arrive.
+constexpr DWORD kFirstStateWaitMs = 500;
 
 class PravoLibrary final : public CardLibrary {
 public:
@@ -47,6 +49,27 @@ public:
         if (rc != SCARD_S_SUCCESS) return rc;
         names.assign(buffer.data(), std::min<size_t>(length, kListRoom));
         return rc;
+    }
+    CardPresence cardPresence(CardContext context, const std::string &reader) override {
+        SCARD_READERSTATE slot{};
+        slot.szReader = reader.c_str();
+        slot.dwCurrentState = SCARD_STATE_UNAWARE;
+        const auto known = [&slot] {
+            return (slot.dwEventState & (SCARD_STATE_EMPTY | SCARD_STATE_PRESENT)) != 0;
+        };
+        const auto ask = [&](DWORD waitMs) {
+            return SCardGetStatusChange(static_cast<SCARDCONTEXT>(context), waitMs, &slot, 1) ==
+                   SCARD_S_SUCCESS;
+        };
+        if (!ask(0)) return CardPresence::Unknown;
+        // A reader just found may not have been looked at yet: its first state is on its way.
+        if (!known()) {
+            slot.dwCurrentState = slot.dwEventState;
+            ask(kFirstStateWaitMs);
+        }
+        if (slot.dwEventState & SCARD_STATE_EMPTY) return CardPresence::Absent;
+        if (slot.dwEventState & SCARD_STATE_PRESENT) return CardPresence::Present;
+        return CardPresence::Unknown;
     }
 
     uint32_t initial(const std::string &reader, CardContext context) override {

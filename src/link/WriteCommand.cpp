@@ -1,6 +1,7 @@
 // WRITE: the settings image bytes 0..1010 to the box in one block.
 #include "core/Context.h"
 #include "image/CardImage.h"
+#include "image/KeptImage.h"
 #include "link/BlockWrite.h"
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
@@ -28,6 +29,7 @@ void showWriteOutcome(Transfer &t, bool written) {
         return;
     }
     image::Clear_Err_Cardbyte();
+    image::keepImage();
     t.status(link.Slave_present ? QStringLiteral("Write finished, M&S ")
                                 : QStringLiteral("Write finished, M"));
     t.trace += Transfer::stamped(link.Slave_present ? "Write finished M&S " : "Write finished M ");

@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
+#include "image/KeptImage.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
@@ -50,6 +51,7 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     }
     log.New_UnSaved_Logg_File = false;
     log.Unsaved_Log_File = false;
+    image::keepImage();
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 

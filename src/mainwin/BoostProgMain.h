@@ -41,7 +41,13 @@ public:
     void Form_Load() override;
     bool loadsOnFirstUse() const override { return false; }
     void Form_Activate() override;
+    // Closing asks first when the settings hold changes neither written to the box nor
+    // saved (keepUnkeptChanges).
+    bool Form_QueryUnload() override;
     void Form_Unload() override;
+    // Once per exit, and only when the settings hold changes neither written nor saved:
+    // save them to a file, leave them, or stay (false: the program keeps running).
+    bool keepUnkeptChanges();
     void Set_Custom(int16_t customer);
     void EnumerateList(int n, bool CheckIfExist, bool CheckIfBusy); // arguments unused
     bool KeyPreview = false; // the window takes keys before its controls (hotkeys)
@@ -96,6 +102,7 @@ public:
 private:
     SwitchedSet switched_;
     bool startedUp_ = false; // only a window that started up has a shut-down
+    bool exitAnswered_ = false;
     std::unique_ptr<CommPanel> comm_;
 
 public:
@@ -131,6 +138,7 @@ public:
                    .multiLine()
                    .scrollBars(ui::ScrollBars::Both)
                    .text("txt_Debugg\r\n")
+                   .locked()
                    .hidden());
 
 private:

@@ -5,6 +5,7 @@
 #include "core/NoteLines.h"
 #include "image/CardImage.h"
 #include "image/Image.h"
+#include "image/KeptImage.h"
 #include "link/TransferNotes.h"
 #include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
@@ -179,6 +180,7 @@ void commitReadImage() {
     image::Image image = image::pcImage();
     image.replace(boxlink::state().Receive_image);
     image.clearMarks(0, int(image.bytes().size()) - 1);
+    image::keepImage();
 }
 
 void CommPanel::Read_bin_command_cmd_Click() {

@@ -83,7 +83,7 @@ public:
                                  .each([](ui::Row &r, size_t i) {
                                      r.text(i == 0 ? "12.5" : "6");
                                      if (i == 0) r.hidden();
-                                     if (i == 1) r.locked();
+                                     r.locked();
                                  }));
     UI_ROW(
         Verify_limit_scroll,

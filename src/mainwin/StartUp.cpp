@@ -11,6 +11,7 @@
 #include "core/IniCheck.h"
 #include "core/IniStore.h"
 #include "image/CardImage.h"
+#include "image/KeptImage.h"
 #include "link/LinkState.h"
 #include "link/PortControl.h"
 #include "link/Waits.h"
@@ -33,6 +34,10 @@ namespace mainwin {
 namespace {
 
 const QString kWebHost = QStringLiteral("www.velmora.se");
+const QString kUnkeptChangesQuestion =
+    QStringLiteral("The settings hold changes that are neither written to the box nor saved to a file.\r\n"
+                   "Save them to a file before closing?\r\n\r\n"
+                   "Yes: save them, No: close without them, Cancel: keep working.");
 
 void applyPortDefaults(boxlink::SerialPort &port) {
     port.setDTREnable(false);
@@ -165,6 +170,8 @@ void BoostProgMain::Form_Load() {
     es.step([&] { ui::transferPort().scanPorts(); });
     es.step([&] { Get_Default_Window_Size(); });
     es.step([&] { Update_All(); });
+    // What the program started with is nothing to save at exit.
+    es.step([&] { image::keepImage(); });
     es.step([&] {
         menus().mnu_Error_Code.setVisible(false);
         menus().mnu_Error_Code.setChecked(true);
@@ -188,6 +195,24 @@ void BoostProgMain::Form_Activate() {
     ui::choicesPort().showStartupGuide();
     // In memory only: the stored choice keeps offering it at the next start.
     core.Autoguide_at_start = 0;
+}
+
+bool BoostProgMain::Form_QueryUnload() {
+    return keepUnkeptChanges();
+}
+
+bool BoostProgMain::keepUnkeptChanges() {
+    if (!startedUp_ || exitAnswered_ || !image::hasUnkeptChanges()) return true;
+    const platform::Answer answer = core::messages().show(
+        kUnkeptChangesQuestion, platform::Buttons::YesNoCancel, platform::Icon::Exclamation);
+    if (answer == platform::Answer::Cancel) return false;
+    if (answer == platform::Answer::Yes) {
+        menus().File_save_as_Click();
+        // A cancelled or failed save keeps the program and the changes.
+        if (image::hasUnkeptChanges()) return false;
+    }
+    exitAnswered_ = true;
+    return true;
 }
 
 void BoostProgMain::Form_Unload() {
@@ -218,6 +243,8 @@ void BoostProgMain::Form_Unload() {
 }
 
 void MainMenus::File_exit_Click() {
+    // Before anything closes: the answer may keep the program running.
+    if (!static_cast<BoostProgMain &>(main_.form()).keepUnkeptChanges()) return;
     core::state().Exiting = true;
     for (const std::type_index &t : ui::windowPort().exitOrder()) {
         try {

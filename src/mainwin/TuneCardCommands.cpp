@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "image/Image.h"
+#include "image/KeptImage.h"
 #include "image/TuneCard.h"
 #include "link/LinkState.h"
 #include "mainwin/CommPanel.h"
@@ -66,7 +67,12 @@ void CommPanel::cmd_WriteKalder_Click() {
             if (image::slaveMode(image))
                 core::messages().show(QStringLiteral("This setting will set Tarvel to slave"));
         });
-        t.es.step([&] { image::prepareCardWrite(image, core::state().Dataset_ID); });
+        t.es.step([&] {
+            image::prepareCardWrite(image, core::state().Dataset_ID);
+            // The card's own check and identity bytes are no tuning work to save at exit.
+            image::keepBytes(250, 251);
+            image::keepBytes(254, 255);
+        });
         QString outcome;
         t.es.step([&] { outcome = ui::transferPort().cardConsole(ui::CardConsoleOp::Write); });
         if (outcome != kWriteSuccess) return TransferResult::Aborted;

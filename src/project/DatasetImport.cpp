@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "image/Image.h"
+#include "image/KeptImage.h"
 
 namespace project {
 
@@ -14,6 +15,7 @@ DatasetImport::DatasetImport(const logging::LogState &log)
 void DatasetImport::loadIntoImage() const {
     if (!parsed_.valid) return;
     image::pcImage().replace(parsed_.bytes);
+    image::keepImage();
 }
 
 } // namespace project

@@ -353,7 +353,8 @@ public:
     UI_ARRAY(image::ByteScroll, 2, afe_rpm_scroll, .each([this](ui::Row &r, size_t i) {
                                                        aeBar(r, 2, int(i), i == 0 ? 26 : 28);
                                                    }).onIndex([this](int i) { afe_rpm_scroll_Change(i); }));
-    UI_ARRAY(ui::TextBox, 2, afe_RPM_text, .each([this](ui::Row &r, size_t i) { aeText(r, 2, int(i)); }));
+    UI_ARRAY(ui::TextBox, 2, afe_RPM_text,
+             .each([this](ui::Row &r, size_t i) { aeText(r, 2, int(i)).locked(); }));
     UI_ARRAY(ui::Label, 2, afe_RPM_label,
              .each([this](ui::Row &r, size_t i) { aeUnit(r, 2, int(i), "RPM"); }));
     UI_ARRAY(ui::Label, 2, afe_RPM_comp_caption,
@@ -363,7 +364,7 @@ public:
                  aeBar(r, 3, int(i), i == 0 ? 27 : 29);
              }).onIndex([this](int i) { afe_RPM_comp_scroll_Change(i); }));
     UI_ARRAY(ui::TextBox, 2, afe_RPM_comp_text,
-             .each([this](ui::Row &r, size_t i) { aeText(r, 3, int(i)); }));
+             .each([this](ui::Row &r, size_t i) { aeText(r, 3, int(i)).locked(); }));
     UI_ARRAY(ui::Label, 2, afe_RPM_comp_label,
              .each([this](ui::Row &r, size_t i) { aeUnit(r, 3, int(i), "%"); }));
     UI_CONTROL(ui::Label, Sustain_label,
@@ -399,7 +400,7 @@ public:
         .in(tabs_.Acceleration_IG_frame).at(120, 480, 3600, 240).range(0, 15).changes(1, 10).on([this] {
             AE_IG_scroll_Change();
         }));
-    UI_CONTROL(ui::TextBox, AE_IG_text, .in(tabs_.Acceleration_IG_frame).at(3780, 465, 840, 270));
+    UI_CONTROL(ui::TextBox, AE_IG_text, .in(tabs_.Acceleration_IG_frame).at(3780, 465, 840, 270).locked());
     UI_CONTROL(ui::Label, AE_IG_unit_label,
                .in(tabs_.Acceleration_IG_frame).at(4680, 480, 660, 225).caption("deg"));
 

@@ -1,5 +1,7 @@
 #include "settings/FunctionTexts.h"
 
+#include <algorithm>
+
 #include "core/Numbers.h"
 
 namespace settings {
@@ -35,6 +37,13 @@ QString idleFrequencyText(int f) {
 QString rpmIndicatorText(int v) {
     // A 16-bit whole number, as the rev limits compute theirs.
     return QString::number(int16_t(3250 + 50 * v));
+}
+
+int rpmIndicatorValue(const QString &text) {
+    const std::optional<double> rpm = core::wholeNumber(text);
+    if (!rpm) return 0;
+    // The indicator's own rule, 3250 + 50 x value, read backwards to the nearest step.
+    return int(std::clamp(core::roundHalfEven((*rpm - 3250) / 50), 0.0, 255.0));
 }
 
 std::optional<QString> limitedRpmText(const QString &text) {

@@ -23,6 +23,9 @@ QString idleFrequencyText(int f);
 
 // The RPM indicator's rpm for bar value v: (v + 65) x 50, 3250 to 16000.
 QString rpmIndicatorText(int v);
+// The bar value whose rpm is nearest to a typed one, within the bar's 0..255 (0 for a
+// text that is not a number).
+int rpmIndicatorValue(const QString &text);
 // What Enter makes of an rpm typed for the RPM indicator: "10000" for a text above
 // 10000 or not a 16-bit whole number; nothing for an empty or acceptable text.
 std::optional<QString> limitedRpmText(const QString &text);

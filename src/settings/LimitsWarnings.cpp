@@ -28,8 +28,13 @@ void FunctionTabs::HScroll_RPMInd_Change() {
 
 void FunctionTabs::gear_shift_KeyPress(int &KeyAscii) {
     if (KeyAscii == kEnter) {
+        if (gear_shift.text().isEmpty()) return;
         if (const std::optional<QString> limited = limitedRpmText(gear_shift.text()))
             gear_shift.setText(*limited);
+        // The typed speed is stored as the bar stores its own moves; the box then shows
+        // the speed the byte holds.
+        HScroll_RPMInd.setValue(rpmIndicatorValue(gear_shift.text()));
+        gear_shift.setText(rpmIndicatorText(HScroll_RPMInd.value()));
         return;
     }
     if (gear_shift.text().size() >= kRpmTextLength) KeyAscii = 0;

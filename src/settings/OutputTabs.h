@@ -108,8 +108,9 @@ public:
                      d_3D_RPM_scroll_Change(int(i));
                  });
              }));
-    UI_ARRAY(ui::TextBox, 2, d_3D_RPM_text,
-             .each([this](ui::Row &r, size_t i) { r.in(Frame8[i]).at(resolution(0).text).text("0"); }));
+    UI_ARRAY(ui::TextBox, 2, d_3D_RPM_text, .each([this](ui::Row &r, size_t i) {
+                                                r.in(Frame8[i]).at(resolution(0).text).text("0").locked();
+                                            }));
     UI_ARRAY(ui::Label, 2, d_3D_RPM_unit_label,
              .each([this](ui::Row &r, size_t i) { r.in(Frame8[i]).at(resolution(0).unit).caption("rpm"); }));
     UI_ARRAY(ui::Label, 2, d_3D_MAP_lable,
@@ -123,8 +124,9 @@ public:
                      d_3D_MAP_scroll_change(int(i));
                  });
              }));
-    UI_ARRAY(ui::TextBox, 2, d_3D_MAP_text,
-             .each([this](ui::Row &r, size_t i) { r.in(Frame8[i]).at(resolution(1).text).text("0"); }));
+    UI_ARRAY(ui::TextBox, 2, d_3D_MAP_text, .each([this](ui::Row &r, size_t i) {
+                                                r.in(Frame8[i]).at(resolution(1).text).text("0").locked();
+                                            }));
     UI_ARRAY(ui::Label, 2, d_3D_MAP_unit_label,
              .each([this](ui::Row &r, size_t i) { r.in(Frame8[i]).at(resolution(1).unit).caption("bar"); }));
     // The axis tools; their steps reach the box only with a full write.

@@ -198,10 +198,10 @@ public:
                  .captions({"Ign channel to cyl:", "Fuel channel to cyl:", "Needed firmware (FW):",
                             "Ign firing order:", "Fuel firing order:"}));
     UI_ARRAY(ui::TextBox, 2, Ign_Channel_order_info_txt,
-             .in(Engine_Config_frame).places({{2580, 2745, 2760, 285}, {2580, 3735, 2760, 285}}));
+             .in(Engine_Config_frame).places({{2580, 2745, 2760, 285}, {2580, 3735, 2760, 285}}).locked());
     UI_ARRAY(ui::TextBox, 2, Fuel_Channel_order_info_txt,
-             .in(Engine_Config_frame).places({{2580, 3075, 2760, 285}, {2580, 4065, 2760, 285}}));
-    UI_CONTROL(ui::TextBox, FW_info_txt, .in(Engine_Config_frame).at(2580, 3405, 2760, 285));
+             .in(Engine_Config_frame).places({{2580, 3075, 2760, 285}, {2580, 4065, 2760, 285}}).locked());
+    UI_CONTROL(ui::TextBox, FW_info_txt, .in(Engine_Config_frame).at(2580, 3405, 2760, 285).locked());
     UI_ARRAY(ui::Frame, 1, Frame3,
              .in(KV_Settings_SSTab, 11)
                  .places({{5700, 120, 5460, 5355}})

@@ -11,6 +11,18 @@ void Form::show() {
     if (auto *v = views()) v->formShown(*this);
 }
 
+void Form::activate() {
+    show();
+    if (!shown()) return;
+    if (auto *v = views()) v->formActivated(*this);
+}
+
+void Form::placeAt(int left, int top) {
+    ++placeRequests_;
+    move(left, top, width(), height());
+    notify();
+}
+
 void Form::hide() {
     setVisible(false);
     if (auto *v = views()) v->formHidden(*this);

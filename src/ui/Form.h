@@ -54,6 +54,12 @@ public:
     void show();
     void hide();
     bool shown() const { return visible(); }
+    // Shown in front of the other windows, and the one the keys go to.
+    void activate();
+    // The window's frame moved to `left`, `top` (twips on the screen); the window manager
+    // places it otherwise.
+    void placeAt(int left, int top);
+    int placeRequests() const { return placeRequests_; }
 
     // The window this one stays in front of while both are on the screen (a dialog and
     // the window it was opened from); null: none. Taken at the next show.
@@ -101,6 +107,7 @@ private:
     std::deque<Row> rows_;
     WindowState state_ = WindowState::Normal;
     bool resizable_ = true;
+    int placeRequests_ = 0;
     Form *owner_ = nullptr;
 };
 

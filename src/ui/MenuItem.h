@@ -18,6 +18,8 @@ public:
     void click() {
         if (enabled() && onClick) onClick();
     }
+    // An empty caption or one of dashes only ("-", "--") is a spacer line, not a command.
+    bool isSeparator() const { return caption().count(QLatin1Char('-')) == caption().size(); }
     Handler onClick;
 
 protected:

@@ -22,7 +22,7 @@ CardReaderFixture::CardReaderFixture(Reader reader) : w(mainwin::MainWindowParts
     dir_ = std::make_unique<cardsim::TempDir>();
     device_ = dir_->path() / "kalder";
     fs::create_directory(device_);
-    scenario("card=i2c1\n");
+    scenario(reader == Reader::O ? "card=none\n" : "card=i2c1\n");
     std::vector<cardsim::ReaderEntry> entries;
     std::vector<std::string> expected;
     if (reader == Reader::T) {
@@ -34,7 +34,7 @@ CardReaderFixture::CardReaderFixture(Reader reader) : w(mainwin::MainWindowParts
         entries.push_back({"Other Reader", other_, copy});
         expected.push_back("Other Reader 00 00");
     }
-    if (reader == Reader::K || reader == Reader::T) {
+    if (reader == Reader::K || reader == Reader::O || reader == Reader::T) {
         entries.push_back({kKalder, device_, cardsim::modulePath()});
         expected.push_back(kKalder + " 00 00");
     }

@@ -2,6 +2,7 @@
 // The card commands against the real pcscd over the emulated Kalder reader, with the
 // built card library in the program folder, as a user's installation has it.
 //   K  the Kalder reader, its card an I2C card with one address byte
+//   O  the Kalder reader without a card
 //   E  no reader at all
 //   T  another reader listed first (its own card), then the Kalder reader
 //   N  no daemon
@@ -22,7 +23,7 @@ class CommPanelFace;
 
 namespace testing_support {
 
-enum class Reader { K, E, T, N };
+enum class Reader { K, O, E, T, N };
 
 class CardReaderFixture : public AppFixture {
 protected:
@@ -38,6 +39,8 @@ protected:
     void clearJournal() const { kalder().clearJournal(); }
     // The library's requests for a connection: reset and type after the card connect.
     static std::vector<uint32_t> connectCodes(bool firstUse);
+    // The reader unplugged: the service lists it no more.
+    void removeReader() { service_.reset(); }
 
     mainwin::MainWindowParts w;
     mainwin::CommPanelFace &comm;

@@ -5,10 +5,14 @@
 #include "Protocol.h"
 #include "cards/CardReaderFixture.h"
 #include "core/CoreState.h"
+#include "image/KeptImage.h"
+#include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "support/FakePlatform.h"
 #include "support/KeepableImage.h"
 #include "support/RefreshProbe.h"
+#include "ui/Env.h"
+#include "ui/Shortcuts.h"
 
 namespace testing_support {
 namespace {
@@ -302,6 +306,36 @@ TEST_F(NoReader, FindWriterOnlySaysSoAndReadCardLeavesTheImage) {
     EXPECT_EQ(app().core.Settings_file_name, "engine.vpj");
 }
 
+class EmptyReader : public TuneCards {
+protected:
+    EmptyReader() : TuneCards(Reader::O) {}
+};
+
+TEST_F(EmptyReader, FindReadAndWriteSayTheReaderHoldsNoCard) {
+    bytes().fill(0x21);
+    bytes()[1] = 0;
+    image::keepImage();
+    const auto before = firstKilobyte();
+    const struct {
+        const char *what;
+        void (mainwin::CommPanelFace::*command)();
+    } cases[] = {{"find", &mainwin::CommPanelFace::cmd_FindKalder_Click},
+                 {"read", &mainwin::CommPanelFace::cmdReadKalder_Click},
+                 {"write", &mainwin::CommPanelFace::cmd_WriteKalder_Click}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        (comm.*c.command)();
+        EXPECT_EQ(status(), "< No card in the reader >");
+        EXPECT_EQ(console().result.text(), "< No card in the reader >");
+        EXPECT_TRUE(fakes->messages->shown.empty()) << "the reader is there";
+    }
+    EXPECT_EQ(std::vector<uint8_t>(bytes().begin(), bytes().begin() + 250),
+              std::vector<uint8_t>(before.begin(), before.begin() + 250));
+    EXPECT_EQ(app().core.Settings_file_name, "engine.vpj");
+    EXPECT_FALSE(image::hasUnkeptChanges())
+        << "the check and identity bytes Write Card sets are no tuning work";
+}
+
 class OtherReaderFirst : public TuneCards {
 protected:
     OtherReaderFirst() : TuneCards(Reader::T) {}
@@ -330,6 +364,19 @@ TEST_F(NoDaemon, TheConsoleLoadsWithoutTheServiceAndFindsNoReader) {
     EXPECT_EQ(console().result.text(), "< Cannot establish connection >");
     EXPECT_TRUE(fakes->messages->sawText(kNoReader));
     EXPECT_FALSE(console().session().Reader_present);
+}
+
+// Closing the program: the main window goes last and takes the console with it.
+class ExitWithCardReader : public CardReaderFixture {};
+
+TEST_F(ExitWithCardReader, AReaderUnpluggedBeforeCtrlQHoldsNothingUp) {
+    comm.cmd_FindKalder_Click();
+    ASSERT_TRUE(console().session().Card_connected);
+    removeReader();
+    ASSERT_TRUE(ui::fireShortcut(w.form(), QKeySequence(QStringLiteral("Ctrl+Q"))));
+    EXPECT_TRUE(fakes->messages->shown.empty()) << fakes->messages->texts().join(" | ").toStdString();
+    EXPECT_FALSE(ui::forms().loaded<cards::frm_KalderII>());
+    EXPECT_FALSE(ui::forms().loaded<mainwin::BoostProgMain>());
 }
 
 } // namespace

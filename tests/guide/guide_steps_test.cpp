@@ -2,6 +2,7 @@
 // texts pieced together with CR LF, the final messages.
 #include <gtest/gtest.h>
 
+#include "guide/GuidePlace.h"
 #include "guide/GuideSteps.h"
 
 namespace {
@@ -60,6 +61,36 @@ TEST(GuideSteps, TextsArePiecesWithTheirLineBreaks) {
     EXPECT_EQ(guide::finalMessage(false), "Congratulation, it is time to make a first start attemt!");
     EXPECT_EQ(guide::finalMessage(true),
               QStringLiteral("Gratulerar, nu är det dags att göra ett första riktigt startförsök!"));
+}
+
+// In twips: a 24000 x 15000 screen, a guide 3810 wide and 6675 high.
+TEST(GuidePlace, TheGuideGoesRightOfItsSubjectElseLeftElseToTheScreensEdge) {
+    const QSize screen(24000, 15000), guide(3810, 6675);
+    const struct {
+        const char *what;
+        ui::Place subject;
+        QPoint at;
+    } cases[] = {
+        {"room on the right", {1000, 500, 12000, 7875}, {13150, 500}},
+        {"room on the left only", {9000, 900, 12000, 7875}, {5040, 900}},
+        {"no room beside: the right edge", {3000, 0, 18000, 7875}, {20130, 0}},
+        {"a maximised subject", {0, 0, 24000, 15000}, {20130, 0}},
+        {"low subject: kept on the screen", {0, 12000, 6000, 2000}, {6150, 7875}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(guide::besidePlace(c.subject, guide, screen), c.at);
+    }
+}
+
+TEST(GuidePlace, AStepsSubjectIsTheLastWindowItShowsOrPicksATabOf) {
+    EXPECT_EQ(guide::subjectOf(guide::stepActions(false, 1)), std::nullopt);
+    EXPECT_EQ(guide::subjectOf(guide::stepActions(false, 2)), guide::Window::SensorEditor);
+    EXPECT_EQ(guide::subjectOf(guide::stepActions(false, 3)), guide::Window::TuningSettings);
+    EXPECT_EQ(guide::subjectOf(guide::stepActions(false, 6)), guide::Window::Main);
+    EXPECT_EQ(guide::subjectOf(guide::stepActions(false, 8)), guide::Window::TuningSettings);
+    EXPECT_EQ(guide::subjectOf(guide::stepActions(false, 9)), guide::Window::Main);
+    EXPECT_EQ(guide::subjectOf(guide::stepActions(false, 19)), guide::Window::TuningSettings);
 }
 
 } // namespace

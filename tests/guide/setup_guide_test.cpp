@@ -3,7 +3,10 @@
 #include "core/CoreState.h"
 #include "diagnostics/KV_Log_HS.h"
 #include "guide/GuideFixture.h"
+#include "guide/GuideLinks.h"
+#include "guide/GuidePlace.h"
 #include "guide/GuideSteps.h"
+#include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "mainwin/FuelPagesFace.h"
@@ -11,6 +14,7 @@
 #include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
 #include "ui/Form.h"
+#include "ui/GeometryRecord.h"
 #include "ui/TabControl.h"
 #include "ui/ViewHost.h"
 
@@ -95,12 +99,28 @@ TEST_F(SetupGuide, MapStepsSelectTheMapPagesAndSwapTheFrames) {
     next(2);
     EXPECT_EQ(g.AutoSetup_step, 8);
     EXPECT_EQ(g.width(), 3810);
-    EXPECT_TRUE(g.AutoIgnition_frame.visible()) << "cut off, not hidden";
+    EXPECT_FALSE(g.AutoIgnition_frame.visible()) << "beyond the narrow guide: no strip of it stays";
+    EXPECT_FALSE(g.AutoFuel_frame.visible());
     EXPECT_TRUE(tuning().shown());
     EXPECT_EQ(tuning().KV_Settings_SSTab.tab(), 3);
+}
 
-    next();
-    EXPECT_EQ(main().fuel().SSTab_Fuel.tab(), 4);
+// The AFR step shows the lambda table where its tab is: closed-loop control on a wide-band
+// sensor (bits 0 and 1 of byte 215). Elsewhere the fuel pages keep what they show: a page
+// whose tab is hidden would leave the header marking none.
+TEST_F(SetupGuide, TheAfrStepShowsTheLambdaTableOnlyWhereItHasATab) {
+    auto &g = guide();
+    g.show();
+    for (const int afr : {0x00, 0x03}) {
+        SCOPED_TRACE(afr);
+        image::imageState().CardBytes[215] = uint8_t(afr);
+        main().Update_All();
+        goTo(9);
+        ui::TabControl &fuel = main().fuel().SSTab_Fuel;
+        EXPECT_EQ(fuel.tabVisible(4), afr == 0x03);
+        EXPECT_TRUE(fuel.tabVisible(fuel.tab())) << "the page shown has its tab";
+        EXPECT_EQ(fuel.tab() == 4, afr == 0x03);
+    }
 }
 
 TEST_F(SetupGuide, TuningStepsSelectTheirTabs) {
@@ -125,6 +145,27 @@ TEST_F(SetupGuide, TheHighSpeedLoggerOpensAtTheSlopeStepAndClosesAtTheCrankStep)
     EXPECT_TRUE(logger.shown()) << "going back leaves it open";
     next(2);
     EXPECT_FALSE(logger.shown());
+}
+
+TEST_F(SetupGuide, EachStepPutsTheGuideBesideTheWindowItExplains) {
+    auto &g = guide();
+    g.show();
+    const QSize screen = ui::screenTwips();
+    ASSERT_FALSE(screen.isEmpty());
+    for (int step = 1; step < guide::stepCount(false); ++step) {
+        SCOPED_TRACE(step);
+        const QPoint before(g.left(), g.top());
+        goTo(step);
+        const auto subject = guide::subjectOf(guide::stepActions(false, step));
+        if (!subject) {
+            EXPECT_EQ(QPoint(g.left(), g.top()), before) << "a step that explains no window leaves it";
+            continue;
+        }
+        const auto place = guide::links().placeOf(*subject);
+        ASSERT_TRUE(place) << "the step shows what it explains";
+        EXPECT_EQ(QPoint(g.left(), g.top()),
+                  guide::besidePlace(*place, QSize(g.width(), g.height()), screen));
+    }
 }
 
 TEST_F(SetupGuide, ALanguageSwitchKeepsTheStepNumber) {

@@ -19,6 +19,7 @@
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
+#include "support/FakePlatform.h"
 #include "support/QtViews.h"
 #include "ui/EventBoundary.h"
 
@@ -32,6 +33,8 @@ struct Running {
     std::function<void(boxsim::Simulator &)> prepare;
     // What the event loop runs: the handler that waits while Exit is chosen.
     std::function<void(BoostProgMain &)> run;
+    // An edit not yet in the box when Exit comes: the user leaves it, asked once.
+    bool editOnItsWay = false;
 };
 
 void connected(boxlink::LinkState &link, core::CoreState &core) {
@@ -57,6 +60,7 @@ TEST_P(ExitDuringTransfer, TheProgramEndsOnceTheHandlerReturned) {
     ui::form<logwin::KV_Log>().show();
     QAction *exit = views->windowOf(w)->actionOf(w.menus().File_exit);
     ASSERT_NE(exit, nullptr);
+    if (GetParam().editOnItsWay) fakes->messages->answers.push_back(platform::Answer::No);
 
     int waits = 0;
     bool goneDuringTheRun = true;
@@ -85,6 +89,9 @@ TEST_P(ExitDuringTransfer, TheProgramEndsOnceTheHandlerReturned) {
     EXPECT_FALSE(port().portOpen());
     EXPECT_FALSE(app().link.Box_Online);
     EXPECT_FALSE(app().link.Logging_busy);
+    EXPECT_EQ(fakes->messages->texts().filter("neither written to the box nor saved").size(),
+              GetParam().editOnItsWay ? 1 : 0)
+        << "one question for the edit, whatever the second Ctrl+Q";
 }
 
 const Running kRunning[] = {
@@ -107,7 +114,8 @@ const Running kRunning[] = {
          w.fastWriteUndo().Write_Fast_while_logging();
          w.fastWriteUndo().Delayed_Write_Timer.fire();
          EXPECT_FALSE(link.Fast_write_busy);
-     }},
+     },
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Running, ExitDuringTransfer, testing::ValuesIn(kRunning),

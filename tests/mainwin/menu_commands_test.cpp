@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
 
@@ -478,6 +480,41 @@ TEST_F(MenuViews, PageDownOnATuningBarStoresAndMarksItsByte) {
     QCoreApplication::sendEvent(widget, &key);
     EXPECT_EQ(bar->value(), before + bar->largeChange()) << bar->name().toStdString() << bar->index();
     EXPECT_EQ(image.CardByte_marks[size_t(byte)], 255);
+}
+
+} // namespace
+
+namespace {
+
+// Every entry the user opens the menus to: a command with its caption, or a separator line.
+TEST_F(MenuViews, TheMenusHoldNoDashOrEmptyEntryTheirSpacersAreSeparators) {
+    w.show();
+    ui::qt::flushRedraws();
+    ui::qt::FormWindow &win = *views->windowOf(w);
+    int separators = 0;
+    const auto check = [&](const QList<QAction *> &actions, const QString &where) {
+        for (const QAction *a : actions) {
+            if (!a->isVisible()) continue;
+            const QString shown = a->text().section(QLatin1Char('\t'), 0, 0);
+            if (a->isSeparator()) {
+                ++separators;
+                EXPECT_TRUE(shown.isEmpty())
+                    << where.toStdString() << ": a separator titled " << shown.toStdString();
+                continue;
+            }
+            EXPECT_FALSE(shown.isEmpty()) << where.toStdString() << ": an empty entry";
+            EXPECT_NE(shown.count(QLatin1Char('-')), shown.size())
+                << where.toStdString() << ": " << shown.toStdString();
+        }
+    };
+    check(win.menuBar()->actions(), QStringLiteral("menu bar"));
+    for (const QAction *top : win.menuBar()->actions())
+        if (top->menu()) check(top->menu()->actions(), top->text());
+    // "-" and "" in File, "--" between the menus and the status entries.
+    EXPECT_EQ(separators, 3);
+    EXPECT_TRUE(win.actionOf(w.menus().separator)->isSeparator());
+    EXPECT_TRUE(win.actionOf(w.menus().Space)->isSeparator());
+    EXPECT_TRUE(win.actionOf(w.menus().Space_mnu)->isSeparator());
 }
 
 } // namespace

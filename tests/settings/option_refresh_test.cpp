@@ -197,6 +197,34 @@ TEST_F(OptionRefresh, TheTypedRpmKeepsFourCharactersAndEnterLimitsIt) {
     }
 }
 
+TEST_F(OptionRefresh, EnterStoresTheTypedRpmByTheIndicatorsRuleAndShowsWhatTheByteHolds) {
+    auto &w = window();
+    const struct {
+        const char *typed;
+        int stored;
+        const char *shown;
+    } cases[] = {
+        {"6000", 55, "6000"},    // 3250 + 50 x 55
+        {"6020", 55, "6000"},    // the nearest step
+        {"12000", 135, "10000"}, // limited first
+        {"3000", 0, "3250"},     // below the lowest speed the byte holds
+        {"9650", 128, "9650"},   // already stored: shown again, no write
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        byte(34) = 128;
+        settle();
+        w.gear_shift.setText(QString::fromLatin1(c.typed));
+        int key = 13;
+        w.gear_shift.onKeyPress(key);
+        EXPECT_EQ(byte(34), c.stored);
+        EXPECT_EQ(w.HScroll_RPMInd.value(), c.stored);
+        EXPECT_EQ(w.gear_shift.text(), c.shown);
+        EXPECT_EQ(mark(34), c.stored == 128 ? 0 : 255);
+        EXPECT_EQ(callsOf("Write_Fast_while_logging"), c.stored == 128 ? 0 : 1);
+    }
+}
+
 TEST_F(OptionRefresh, TheHiddenMirrorsShowTheirBytesAndStoreNothing) {
     auto &w = window();
     byte(18) = 40;

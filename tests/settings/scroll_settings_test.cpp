@@ -84,6 +84,16 @@ TEST_F(ScrollSettingsTest, TextsFollowTheByteDefinitions) {
     }
 }
 
+TEST_F(ScrollSettingsTest, TheDigitalOutputsRpmLevelsAreShownInRpm) {
+    // 160 x 62.5: an engine speed, never a percentage.
+    for (int b : {231, 232, 236, 237, 241, 242, 246, 247}) {
+        settle(b, 0);
+        bar(b).setValue(160);
+        EXPECT_EQ(text(b), "10000") << "byte " << b;
+        EXPECT_EQ(unit(b), "rpm") << "byte " << b;
+    }
+}
+
 TEST_F(ScrollSettingsTest, RuleBytesOfTheTableHaveTheirDisplayDefinition) {
     // The table keeps no offsets or factors of its own: every rule byte needs one.
     for (const settings::ScrollSetting &s : settings::scrollSettings()) {

@@ -21,7 +21,7 @@ bool shownAndOn(const ui::Control &c) {
 
 // A menu's own entry opens it; spacers and separators are lines.
 bool isMenuOrLine(const ui::MenuItem &m, const ui::Form &f) {
-    if (m.caption().isEmpty() || m.caption().count('-') == m.caption().size()) return true;
+    if (m.isSeparator()) return true;
     for (const ui::Control *c : f.controls())
         if (const auto *item = dynamic_cast<const ui::MenuItem *>(c); item && item->parentMenu == &m)
             return true;

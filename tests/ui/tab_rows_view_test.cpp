@@ -2,10 +2,13 @@
 // above its pages; one that fits keeps the plain tab bar.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -113,6 +116,87 @@ TEST_F(TabRows, ARowButtonSelectsItsTabAndTheCurrentTabIsMarked) {
     form.many.setTabVisible(kHidden, true);
     ui::qt::flushRedraws();
     EXPECT_TRUE(shownButtons(tabs).count(kHidden));
+}
+
+// The keys through the tabs, from a control of the page as a user presses them.
+void ctrlTab(QWidget *from, bool back) {
+    QKeyEvent press(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                    back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+    QCoreApplication::sendEvent(from, &press);
+}
+
+// The page shown, its highlighted button and the model agree after every Ctrl+Tab, and a
+// tab without a button (hidden, or disabled) is never a stop.
+void expectCtrlTabAgrees(ui::TabControl &set, QTabWidget *tabs, const QString &who) {
+    int stops = 0;
+    for (int t = 0; t < tabs->count(); ++t)
+        stops += tabs->isTabVisible(t) && tabs->isTabEnabled(t);
+    if (stops < 2) return;
+    for (const bool back : {false, true}) {
+        std::set<int> seen;
+        for (int k = 0; k < 2 * set.tabs(); ++k) {
+            ctrlTab(tabs->currentWidget(), back);
+            ui::qt::flushRedraws();
+            const int t = tabs->currentIndex();
+            const std::string at = who.toStdString() + " tab " + std::to_string(t) + (back ? " back" : "");
+            EXPECT_EQ(set.tab(), t) << at;
+            EXPECT_TRUE(set.tabVisible(t) && set.tabEnabled(t)) << at << ": a stop without a button";
+            // In rows, the one pressed button is the page's.
+            for (QToolButton *b : tabs->findChildren<QToolButton *>("tabRowButton"))
+                if (b->isVisibleTo(tabs)) {
+                    EXPECT_EQ(b->isChecked(), b->text() == set.tabCaption(t)) << at;
+                }
+            seen.insert(t);
+        }
+        EXPECT_EQ(int(seen.size()), stops) << who.toStdString() << ": every button is reached";
+    }
+}
+
+TEST_F(TabRows, CtrlTabGoesThroughTheButtonsOnlyAndKeepsTheShownOneHighlighted) {
+    QTabWidget *tabs = tabsOf(form.many);
+    ASSERT_NE(tabs, nullptr);
+    expectCtrlTabAgrees(form.many, tabs, "many");
+}
+
+TEST_F(TabRows, CtrlTabThroughTheTuningWindowsPagesStopsOnlyAtTheirButtons) {
+    for (const auto &window : testing_support::allWindows()) {
+        ui::Form &settings = window();
+        if (settings.name() != "KV_settings") continue;
+        settings.show();
+        ui::qt::flushRedraws();
+        ui::qt::FormWindow *w = views->windowOf(settings);
+        ASSERT_NE(w, nullptr);
+        for (ui::Control *c : settings.controls())
+            if (auto *set = dynamic_cast<ui::TabControl *>(c); set && set->visible())
+                expectCtrlTabAgrees(*set, qobject_cast<QTabWidget *>(w->widgetOf(*c)), set->name());
+        settings.hide();
+    }
+}
+
+// Code may show the page of a hidden tab (a toggle between panels): its tab shows while
+// it is current, so the header always marks the page below it.
+TEST_F(TabRows, AHiddenTabMadeCurrentShowsItsTabUntilAnotherIsPicked) {
+    QTabWidget *many = tabsOf(form.many), *few = tabsOf(form.few);
+    ASSERT_NE(many, nullptr);
+    ASSERT_NE(few, nullptr);
+    form.many.setTab(kHidden);
+    form.few.setTabVisible(1, false);
+    form.few.setTab(1);
+    ui::qt::flushRedraws();
+    ASSERT_TRUE(shownButtons(many).count(kHidden));
+    EXPECT_TRUE(shownButtons(many).at(kHidden)->isChecked());
+    EXPECT_EQ(many->currentIndex(), kHidden);
+    EXPECT_TRUE(few->isTabVisible(1));
+    EXPECT_EQ(few->tabBar()->currentIndex(), 1);
+    EXPECT_EQ(few->tabBar()->tabRect(1).x(), few->tabBar()->tabRect(0).right() + 1) << "in its place";
+
+    ctrlTab(many->currentWidget(), false);
+    form.few.setTab(0);
+    ui::qt::flushRedraws();
+    EXPECT_EQ(form.many.tab(), kHidden + 1);
+    EXPECT_FALSE(shownButtons(many).count(kHidden)) << "hidden again once left";
+    EXPECT_FALSE(few->isTabVisible(1));
+    EXPECT_FALSE(form.many.tabVisible(kHidden)) << "the model's tab stays hidden";
 }
 
 TEST_F(TabRows, ATabSetThatFitsKeepsItsPlainBar) {

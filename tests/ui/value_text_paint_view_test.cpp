@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -37,6 +38,10 @@ public:
 
 class ValueTexts : public testing_support::QtViewsFixture {
 protected:
+    // The typed box's cursor stays drawn: a blink between the screen's picture and the
+    // whole drawing would tell them apart on a loaded machine.
+    ValueTexts() : flashTime_(QApplication::cursorFlashTime()) { QApplication::setCursorFlashTime(0); }
+    ~ValueTexts() override { QApplication::setCursorFlashTime(flashTime_); }
     QLineEdit *lineOf(ValueTextsForm &f, ui::TextBox &box) {
         return qobject_cast<QLineEdit *>(views->windowOf(f)->widgetOf(box));
     }
@@ -44,6 +49,9 @@ protected:
         ui::qt::flushRedraws();
         QCoreApplication::processEvents();
     }
+
+private:
+    int flashTime_;
 };
 
 TEST_F(ValueTexts, ValuesRepaintInsideTheFrameAndMatchTheBoxesDrawnWhole) {

@@ -3,12 +3,17 @@
 // events in twips on forms and tab sets, the order of Tab, and the keys of a scroll bar.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusFrame>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "support/AllWindows.h"
 #include "support/AppFixture.h"
 #include "support/QtViews.h"
 #include "ui/ScrollBar.h"
@@ -160,6 +165,72 @@ TEST_F(WindowInput, AControlAskingForTheFocusGetsItAtTheNextRedraw) {
     f.bar.setValue(5); // any other redraw of the bar leaves the focus where it is
     ui::qt::flushRedraws();
     EXPECT_EQ(win->focusWidget(), text);
+}
+
+// A control Tab can go to besides `w` in its window.
+bool hasAnotherStop(QWidget *w) {
+    for (QWidget *at = w->nextInFocusChain(); at && at != w; at = at->nextInFocusChain())
+        if (at->window() == w->window() && at->isVisible() && at->isEnabled() &&
+            (at->focusPolicy() & Qt::TabFocus))
+            return true;
+    return false;
+}
+
+// Tab leaves every multi-line box of every window for the next control: none takes a tab
+// character, so a user never gets stuck in one without the mouse.
+TEST_F(WindowInput, TabLeavesEveryMultiLineTextBox) {
+    int tried = 0;
+    for (const auto &window : testing_support::allWindows()) {
+        ui::Form &form = window();
+        form.show();
+        ui::qt::flushRedraws();
+        ui::qt::FormWindow *w = views->windowOf(form);
+        ASSERT_NE(w, nullptr);
+        for (const ui::Control *c : form.controls()) {
+            auto *box = qobject_cast<QPlainTextEdit *>(w->widgetOf(*c));
+            if (!box) continue;
+            const std::string who =
+                (form.name() + "." + c->name() + "(" + QString::number(c->index()) + ")").toStdString();
+            EXPECT_TRUE(box->tabChangesFocus()) << who;
+            if (!box->isVisible() || !box->isEnabled() || !hasAnotherStop(box)) continue;
+            box->setFocus();
+            if (w->focusWidget() != box) continue;
+            const QString before = box->toPlainText();
+            send(box, QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, false, QStringLiteral("\t"));
+            EXPECT_NE(w->focusWidget(), box) << who;
+            EXPECT_EQ(box->toPlainText(), before) << who;
+            ++tried;
+        }
+        form.hide();
+    }
+    EXPECT_GT(tried, 5) << "boxes shown with their windows were tried by key";
+}
+
+// The control the keys go to carries a mark around it that nobody can miss.
+TEST_F(WindowInput, TheFocusedControlCarriesAVisibleMark) {
+    win->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), win) << "the window must be active to take the focus";
+    for (ui::Control *c : std::initializer_list<ui::Control *>{&f.read, &f.write, &f.text, &f.bar}) {
+        QWidget *target = win->widgetOf(*c);
+        target->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), target) << c->name().toStdString();
+        const auto marks = win->findChildren<QFocusFrame *>();
+        ASSERT_EQ(marks.size(), 1);
+        QFocusFrame *mark = marks.front();
+        EXPECT_TRUE(mark->isVisible()) << c->name().toStdString();
+        EXPECT_EQ(mark->widget(), target) << c->name().toStdString();
+        EXPECT_EQ(mark->parentWidget(), target->parentWidget());
+        EXPECT_TRUE(mark->geometry().contains(target->geometry())) << c->name().toStdString();
+        EXPECT_GT(mark->geometry().width(), target->geometry().width())
+            << "the ring lies outside the control";
+        // Drawn in the highlight colour, solid: a pixel of the ring left of the control.
+        const QImage drawn = mark->grab().toImage();
+        const QColor ring = drawn.pixelColor(0, mark->height() / 2);
+        EXPECT_EQ(ring, mark->palette().color(QPalette::Active, QPalette::Highlight))
+            << c->name().toStdString();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/qt/BindSet.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <memory>
 
@@ -55,6 +56,11 @@ void BindSet::detach() {
     pages_.clear();
 }
 
+namespace {
+// Set on a widget whose palette gives it the read-only look.
+constexpr const char *kReadOnlyLook = "readOnlyLook";
+} // namespace
+
 void applyCommon(const Control &model, QWidget &widget) {
     using platform::twipsToPixels;
     widget.setGeometry(twipsToPixels(model.left()), twipsToPixels(model.top()),
@@ -78,7 +84,7 @@ void applyCommon(const Control &model, QWidget &widget) {
             p.setColor(QPalette::ButtonText, model.foreColor());
         }
         widget.setPalette(p);
-    } else if (widget.testAttribute(Qt::WA_SetPalette)) {
+    } else if (widget.testAttribute(Qt::WA_SetPalette) && !widget.property(kReadOnlyLook).toBool()) {
         // Colours set back to the default: the widget's own palette goes.
         widget.setPalette(QPalette());
         widget.setAutoFillBackground(false);
@@ -90,6 +96,17 @@ void applyCommon(const Control &model, QWidget &widget) {
     if (seen.isValid() && seen.toInt() != model.focusRequests() && model.visible() && model.enabled())
         widget.setFocus(Qt::OtherFocusReason);
     widget.setProperty("focusRequests", model.focusRequests());
+}
+
+void showReadOnly(const Control &model, QWidget &widget, bool readOnly) {
+    const bool look = readOnly && !model.backColor().isValid();
+    if (widget.property(kReadOnlyLook).toBool() == look) return;
+    widget.setProperty(kReadOnlyLook, look);
+    QPalette p = widget.palette();
+    const QPalette plain = QApplication::palette(&widget);
+    p.setColor(QPalette::Base, look ? plain.color(QPalette::Window) : plain.color(QPalette::Base));
+    if (!look && !model.backColor().isValid() && !model.foreColor().isValid()) p = QPalette();
+    widget.setPalette(p);
 }
 
 } // namespace ui::qt

@@ -55,5 +55,8 @@ private:
 
 // Position, size, visibility, enabling, tool tip and colours from the model (twips to pixels).
 void applyCommon(const Control &model, QWidget &widget);
+// A text box that takes no typing looks so: the window's colour behind its text, unless
+// the model gives the box a colour of its own. After applyCommon.
+void showReadOnly(const Control &model, QWidget &widget, bool readOnly);
 
 } // namespace ui::qt

@@ -372,6 +372,8 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<TextBox &>(c);
     if (m.multiLine) {
         auto *w = new QPlainTextEdit(parent);
+        // Tab leaves the box for the next control; a tab character is never typed here.
+        w->setTabChangesFocus(true);
         w->viewport()->installEventFilter(new TextDoubleClicks(m, set, w));
         // The model keeps CR LF line ends, the widget LF.
         QObject::connect(w, &QPlainTextEdit::textChanged, w, [&set, &m, w] {
@@ -397,6 +399,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
             w->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
             applyFace(*w, m.fontSize, m.bold, m.italic, m.fontName);
             applyCommon(m, *w);
+            showReadOnly(m, *w, m.locked);
         });
         return w;
     }
@@ -420,6 +423,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
             w->setAlignment(a);
         applyFace(*w, m.fontSize, m.bold, m.italic, m.fontName);
         applyCommon(m, *w);
+        showReadOnly(m, *w, m.locked);
     });
     return w;
 }
@@ -463,6 +467,7 @@ void showColouredLines(QPlainTextEdit &w, const QString &text, const std::vector
 QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<RichTextBox &>(c);
     auto *w = new QPlainTextEdit(parent);
+    w->setTabChangesFocus(true);
     QObject::connect(w, &QPlainTextEdit::selectionChanged, w, [&set, &m, w] {
         const QTextCursor cursor = w->textCursor();
         const int start = modelPosition(m.text(), cursor.selectionStart());
@@ -498,6 +503,7 @@ QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
             w->document()->setDocumentMargin(1);
         }
         applyCommon(m, *w);
+        showReadOnly(m, *w, m.locked);
     });
     return w;
 }
@@ -758,13 +764,16 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
             w->addTab(page, QString());
             changed = true;
         }
+        // The page shown always has its tab: a hidden tab made current by code shows while
+        // it is current, so the header marks the page below it.
+        const auto shownTab = [&m](int t) { return m.tabVisible(t) || t == m.tab(); };
         for (int t = 0; t < m.tabs(); ++t) {
             if (w->tabText(t) != m.tabCaption(t)) {
                 w->setTabText(t, m.tabCaption(t));
                 changed = true;
             }
-            if (w->isTabVisible(t) != m.tabVisible(t)) {
-                w->setTabVisible(t, m.tabVisible(t));
+            if (shownTab(t) && !w->isTabVisible(t)) {
+                w->setTabVisible(t, true);
                 changed = true;
             }
             if (w->isTabEnabled(t) != m.tabEnabled(t)) {
@@ -776,6 +785,12 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
             w->setCurrentIndex(m.tab());
             changed = true;
         }
+        // Hidden only once another tab is current: hiding the current one would pick one.
+        for (int t = 0; t < m.tabs(); ++t)
+            if (!shownTab(t) && w->isTabVisible(t)) {
+                w->setTabVisible(t, false);
+                changed = true;
+            }
         const QSize size = w->size();
         applyCommon(m, *w);
         // The rows follow the tabs and the set's width.

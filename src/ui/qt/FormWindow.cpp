@@ -27,6 +27,7 @@
 #include "ui/TabControl.h"
 #include "ui/qt/Binders.h"
 #include "ui/qt/DesignFont.h"
+#include "ui/qt/FocusMark.h"
 
 namespace ui::qt {
 
@@ -63,18 +64,27 @@ FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
         child->installEventFilter(this);
     central->setMouseTracking(true);
     buildMenus();
+    new FocusMark(this);
     // Drops on any control reach the window (the controls take none themselves).
     setAcceptDrops(form_.acceptsDroppedFiles());
     if (form_.icon) setWindowIcon(QIcon(QPixmap(form_.icon)));
     set_.follow(form_, this, [this] {
         setWindowTitle(form_.caption());
         const QSize size(platform::twipsToPixels(form_.width()), platform::twipsToPixels(form_.height()));
-        if (!form_.resizable()) {
+        if (!form_.resizable())
             setFixedSize(size.expandedTo(QSize(200, 120)));
-            return;
+        else if (QSize(form_.width(), form_.height()) != reported_ && !isMaximized() && !isMinimized())
+            resize(size.expandedTo(QSize(200, 120)));
+        if (form_.placeRequests() != placeRequestsSeen_) {
+            placeRequestsSeen_ = form_.placeRequests();
+            const QPoint frame(platform::twipsToPixels(form_.left()), platform::twipsToPixels(form_.top()));
+            // Place and new size in one request: a window manager that keeps windows on the
+            // screen judges the place with the size the window is getting, not the old one.
+            if (isVisible())
+                setGeometry(QRect(frame + (geometry().topLeft() - frameGeometry().topLeft()), this->size()));
+            else
+                move(frame);
         }
-        if (QSize(form_.width(), form_.height()) == reported_) return;
-        if (!isMaximized() && !isMinimized()) resize(size.expandedTo(QSize(200, 120)));
     });
 }
 
@@ -86,6 +96,12 @@ void FormWindow::detach() {
     if (detached_) return;
     detached_ = true;
     set_.detach();
+    // Its form is going away: no signal of a widget, shortcut or entry may reach the
+    // models again, and a disabled window takes no keys, clicks or drops in the moment
+    // before it is deleted. Signals first, so the disabling itself emits none.
+    for (QObject *o : findChildren<QObject *>())
+        o->blockSignals(true);
+    setEnabled(false);
 }
 
 void FormWindow::placeInContainers() {
@@ -178,7 +194,9 @@ void FormWindow::buildMenus() {
             if (i->parentMenu == m) return true;
         return false;
     };
-    // Menus first, then the status entries of the bar, each in registration order.
+    // Menus first, then the status entries of the bar, each in registration order. A
+    // spacer entry is a separator line: in a menu it is drawn as one, in the bar it only
+    // parts the menus from the status entries.
     for (int pass = 0; pass < 2; ++pass)
         for (MenuItem *m : items) {
             if (m->parentMenu || hasChildren(m) != (pass == 0)) continue;
@@ -187,17 +205,16 @@ void FormWindow::buildMenus() {
                 menus_[m] = menu;
                 actions_[m] = menu->menuAction();
             } else {
-                actions_[m] = menuBar()->addAction(m->caption());
+                actions_[m] =
+                    m->isSeparator() ? menuBar()->addSeparator() : menuBar()->addAction(m->caption());
             }
         }
     for (MenuItem *m : items) {
         if (!m->parentMenu) continue;
         auto parent = menus_.find(m->parentMenu);
         if (parent == menus_.end()) continue;
-        // A "-" entry is the menu's separator line.
-        QAction *a = m->caption() == QLatin1String("-") ? parent->second->addSeparator()
-                                                        : parent->second->addAction(m->caption());
-        actions_[m] = a;
+        actions_[m] =
+            m->isSeparator() ? parent->second->addSeparator() : parent->second->addAction(m->caption());
     }
     // Shortcuts belong to the window: they fire while their entry or its menu is hidden.
     for (MenuItem *m : items) {
@@ -218,9 +235,11 @@ void FormWindow::buildMenus() {
                 if (!detached_) set_.act(*m, [m] { m->click(); });
             });
         set_.follow(*m, this, [m, a] {
-            a->setText(m->shortcut.isEmpty()
-                           ? m->caption()
-                           : m->caption() + "\t" + m->shortcut.toString(QKeySequence::NativeText));
+            // A separator with a text is drawn as a titled section: it keeps none.
+            if (!a->isSeparator())
+                a->setText(m->shortcut.isEmpty()
+                               ? m->caption()
+                               : m->caption() + "\t" + m->shortcut.toString(QKeySequence::NativeText));
             a->setVisible(m->visible());
             a->setEnabled(m->enabled());
             a->setCheckable(m->checked());
@@ -296,14 +315,17 @@ void FormWindow::followWindow() {
                               : isMaximized() ? WindowState::Maximized
                                               : WindowState::Normal;
     // The size is the window's in every state (the layout follows it); the place only
-    // in the normal state, which is what a restore brings back.
-    const bool normal = state == WindowState::Normal;
-    const int left = normal ? platform::pixelsToTwips(x()) : form_.left();
-    const int top = normal ? platform::pixelsToTwips(y()) : form_.top();
+    // in the normal state, which is what a restore brings back, and not while a place the
+    // form asked for is on its way to the window.
+    const bool takesPlace = state == WindowState::Normal && form_.placeRequests() == placeRequestsSeen_;
+    const int left = takesPlace ? platform::pixelsToTwips(x()) : form_.left();
+    const int top = takesPlace ? platform::pixelsToTwips(y()) : form_.top();
     // A size the form already has to the pixel is no resize: twips finer than a pixel
-    // would otherwise lay the window out a second time and round its size down.
-    const bool resized = platform::twipsToPixels(form_.width()) != width() ||
-                         platform::twipsToPixels(form_.height()) != height();
+    // would otherwise lay the window out a second time and round its size down. A window
+    // of fixed size is sized by its form alone: a size reported on the way to the form's
+    // new one is none of the user's.
+    const bool resized = form_.resizable() && (platform::twipsToPixels(form_.width()) != width() ||
+                                               platform::twipsToPixels(form_.height()) != height());
     const int w = resized ? platform::pixelsToTwips(width()) : form_.width();
     const int h = resized ? platform::pixelsToTwips(height()) : form_.height();
     reported_ = QSize(w, h);
@@ -318,7 +340,7 @@ void FormWindow::followWindow() {
 }
 
 void FormWindow::dragEnterEvent(QDragEnterEvent *e) {
-    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+    if (!detached_ && e->mimeData()->hasUrls()) e->acceptProposedAction();
 }
 
 bool FormWindow::refusesDropAt(const QPoint &windowPos) const {
@@ -333,6 +355,10 @@ bool FormWindow::refusesDropAt(const QPoint &windowPos) const {
 }
 
 void FormWindow::dropEvent(QDropEvent *e) {
+    if (detached_) {
+        e->ignore();
+        return;
+    }
     if (refusesDropAt(e->position().toPoint())) {
         e->ignore();
         return;
@@ -341,7 +367,6 @@ void FormWindow::dropEvent(QDropEvent *e) {
     for (const QUrl &url : e->mimeData()->urls())
         if (url.isLocalFile()) files << url.toLocalFile();
     e->acceptProposedAction();
-    if (detached_) return;
     const HandlerScope running;
     try {
         form_.Form_OLEDragDrop(files);
@@ -383,17 +408,20 @@ bool FormWindow::previewedAlready() const {
     return form_.previewsKeys() && focusWidget() && focusWidget() != this;
 }
 
+// Every handler asks first whether the form is still there: a window whose form unloaded
+// in a handler (the splash on its key press) may still get that key's release.
 void FormWindow::keyPressEvent(QKeyEvent *e) {
-    if (!previewedAlready()) deliverKey(*e);
+    if (!detached_ && !previewedAlready()) deliverKey(*e);
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent *e) {
-    if (!previewedAlready()) deliverKey(*e);
+    if (!detached_ && !previewedAlready()) deliverKey(*e);
 }
 
 void FormWindow::mouseEvent(QMouseEvent *e, const MouseEvents::Handler MouseEvents::*which) {
+    if (detached_) return;
     const MouseEvents::Handler &handler = form_.mouse.*which;
-    if (detached_ || !handler) return;
+    if (!handler) return;
     const QPoint at = centralWidget()->mapFrom(this, e->position().toPoint());
     // Only the window's own surface: what its controls leave to it is theirs.
     if (centralWidget()->childAt(at)) return;

@@ -67,6 +67,7 @@ private:
     std::map<const MenuItem *, QMenu *> menus_;
     bool detached_ = false;
     bool placed_ = false;
+    int placeRequestsSeen_ = 0;
     // The size the window last gave the form, in twips: only a size set by code is
     // applied back to the window.
     QSize reported_;

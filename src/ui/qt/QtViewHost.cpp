@@ -23,10 +23,15 @@ void QtViewHost::formShown(Form &form) {
     QPointer<FormWindow> &w = windows_[&form];
     if (!w) {
         w = new FormWindow(form, tick_);
-        if (!form.resizable()) centreOverStartUpWindow(*w);
+        // A window its form placed stays where it was put.
+        if (!form.resizable() && form.placeRequests() == 0) centreOverStartUpWindow(*w);
     }
     keepAboveOwner(form, *w);
     w->showForm();
+}
+
+void QtViewHost::formActivated(Form &form) {
+    if (FormWindow *w = windowOf(form)) w->activateWindow();
 }
 
 void QtViewHost::centreOverStartUpWindow(FormWindow &w) const {

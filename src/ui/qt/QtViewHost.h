@@ -17,6 +17,7 @@ public:
     QtViewHost();
     ~QtViewHost() override;
     void formShown(Form &form) override;
+    void formActivated(Form &form) override;
     void formHidden(Form &form) override;
     void formUnloaded(Form &form) override;
     // The window of a form, or null when it was never shown.

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QToolButton>
 
 namespace ui::qt {
@@ -11,6 +12,24 @@ namespace ui::qt {
 TabRowsBar::TabRowsBar(QWidget *parent) : QTabBar(parent), group_(new QButtonGroup(this)) {
     scrollButtons_ = usesScrollButtons();
     group_->setExclusive(true);
+    QObject::connect(this, &QTabBar::currentChanged, this, [this](int) { checkCurrent(); });
+}
+
+void TabRowsBar::checkCurrent() {
+    // An exclusive group always keeps one button checked; the current tab may be hidden.
+    group_->setExclusive(false);
+    for (int t = 0; t < int(buttons_.size()); ++t)
+        buttons_[size_t(t)]->setChecked(t < count() && t == currentIndex());
+    group_->setExclusive(true);
+}
+
+int TabRowsBar::pickableFrom(int steps) const {
+    const int n = count();
+    for (int k = 1; k < n; ++k) {
+        const int t = ((currentIndex() + steps * k) % n + n) % n;
+        if (isTabVisible(t) && isTabEnabled(t)) return t;
+    }
+    return currentIndex();
 }
 
 int TabRowsBar::setWidth() const {
@@ -39,16 +58,13 @@ void TabRowsBar::sync() {
         rows_ = rows;
         setUsesScrollButtons(rows_ ? false : scrollButtons_);
     }
-    // An exclusive group always keeps one button checked; the current tab may be hidden.
-    group_->setExclusive(false);
     for (int t = 0; t < int(buttons_.size()); ++t) {
         QToolButton *b = buttons_[size_t(t)];
         const bool here = t < count();
         b->setText(here ? tabText(t) : QString());
         b->setEnabled(here && isTabEnabled(t));
-        b->setChecked(here && t == currentIndex());
     }
-    group_->setExclusive(true);
+    checkCurrent();
     placeButtons();
     updateGeometry();
     update();
@@ -149,6 +165,17 @@ void TabRowsBar::wheelEvent(QWheelEvent *e) {
 
 TabRowsWidget::TabRowsWidget(QWidget *parent) : QTabWidget(parent), bar_(new TabRowsBar) {
     setTabBar(bar_);
+}
+
+void TabRowsWidget::keyPressEvent(QKeyEvent *e) {
+    const bool tabKey = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (!tabKey || !(e->modifiers() & Qt::ControlModifier)) {
+        QTabWidget::keyPressEvent(e);
+        return;
+    }
+    const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+    setCurrentIndex(bar_->pickableFrom(back ? -1 : 1));
+    e->accept();
 }
 
 void TabRowsWidget::relayout() {

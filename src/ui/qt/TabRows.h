@@ -20,6 +20,9 @@ public:
     std::function<void(int tab)> onPick;
     // Redraws the rows from the tabs' texts, visibility, enabling and the current tab.
     void sync();
+    // The tab a user can pick `steps` tabs on from the current one (-1 back), hidden and
+    // disabled tabs passed over; the current tab when there is no other.
+    int pickableFrom(int steps) const;
     bool inRows() const { return rows_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,6 +39,8 @@ protected:
 #endif
 
 private:
+    // The current tab's button is the one pressed, however the tab was changed.
+    void checkCurrent();
     int setWidth() const;
     // Each tab's button place for the given width (empty for hidden tabs) and the rows' height.
     std::vector<QRect> places(int width, int *height = nullptr) const;
@@ -54,6 +59,10 @@ public:
     TabRowsBar *rowsBar() const { return bar_; }
     // Lays the bar and the pages out again after the bar changed its height.
     void relayout();
+
+protected:
+    // Ctrl+Tab and Ctrl+Shift+Tab go only to tabs that have a button.
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     TabRowsBar *bar_;

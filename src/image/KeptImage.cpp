@@ -1,0 +1,29 @@
+#include "image/KeptImage.h"
+
+#include <algorithm>
+
+#include "core/Failure.h"
+#include "image/ImageState.h"
+
+namespace image {
+
+void keepImage() {
+    ImageState &image = imageState();
+    image.Kept_bytes = image.CardBytes;
+}
+
+void keepBytes(int first, int last) {
+    ImageState &image = imageState();
+    if (!image.Kept_bytes) return;
+    core::at(image.CardBytes, first);
+    core::at(image.CardBytes, last);
+    std::copy(image.CardBytes.begin() + first, image.CardBytes.begin() + last + 1,
+              image.Kept_bytes->begin() + first);
+}
+
+bool hasUnkeptChanges() {
+    const ImageState &image = imageState();
+    return image.Kept_bytes && *image.Kept_bytes != image.CardBytes;
+}
+
+} // namespace image

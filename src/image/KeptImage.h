@@ -1,0 +1,16 @@
+#pragma once
+// What closing the program would lose: the settings image against the copy the tuner
+// keeps outside it (the box, a file). Marks cannot tell: a save keeps them for the next
+// WRITE, and the guide's maps are written unmarked.
+namespace image {
+
+// The whole image is kept now: written to the box or saved to a file, or just read or
+// opened from one.
+void keepImage();
+// Bytes first..last reached the box (a write of the changed bytes while online).
+void keepBytes(int first, int last);
+// The image holds changes neither written to the box nor saved since it was last kept
+// (never before it was first kept).
+bool hasUnkeptChanges();
+
+} // namespace image
