@@ -38,14 +38,14 @@ struct ToolBench : bench::TuningWindows {
 };
 
 // Each tool once per iteration, the refresh it runs drawn.
-void runTool(benchmark::State &state, void (mainwin::TableTools::*tool)()) {
+void runTool(benchmark::State &state, const std::function<void(mainwin::TableTools &)> &tool) {
     QTemporaryDir dir;
     ToolBench b(dir.path());
     mainwin::TableTools &tools = b.main.tableTools();
     tools.scale_table_text.setText("100");
     b.main.tables2d().set_table_text.setText("10");
     for (auto _ : state) {
-        (tools.*tool)();
+        tool(tools);
         ui::qt::flushRedraws();
     }
 }
@@ -57,16 +57,16 @@ void BM_Minus(benchmark::State &s) {
     runTool(s, &mainwin::TableTools::minus_Click);
 }
 void BM_Steep(benchmark::State &s) {
-    runTool(s, &mainwin::TableTools::steep_Click);
+    runTool(s, [](mainwin::TableTools &t) { t.ramp(image::tools2d::Ramp::Steep); });
 }
 void BM_Flat(benchmark::State &s) {
-    runTool(s, &mainwin::TableTools::flat_Click);
+    runTool(s, [](mainwin::TableTools &t) { t.ramp(image::tools2d::Ramp::Flat); });
 }
 void BM_SteepL(benchmark::State &s) {
-    runTool(s, &mainwin::TableTools::steep_L_Click);
+    runTool(s, [](mainwin::TableTools &t) { t.ramp(image::tools2d::Ramp::SteepL); });
 }
 void BM_FlatL(benchmark::State &s) {
-    runTool(s, &mainwin::TableTools::flat_L_Click);
+    runTool(s, [](mainwin::TableTools &t) { t.ramp(image::tools2d::Ramp::FlatL); });
 }
 void BM_Scale(benchmark::State &s) {
     runTool(s, &mainwin::TableTools::scale_table_Click);
@@ -109,7 +109,7 @@ void BM_Plus3D(benchmark::State &s) {
     runTool3D(s, [](mainwin::TableTools3D &t) { t.plus_3d_Click(0); });
 }
 void BM_Ramp3D(benchmark::State &s) {
-    runTool3D(s, &mainwin::TableTools3D::steep_Load_3D_Click);
+    runTool3D(s, [](mainwin::TableTools3D &t) { t.ramp(image::tools3d::Ramp::SteepLoad); });
 }
 void BM_Scale3D(benchmark::State &s) {
     runTool3D(s, &mainwin::TableTools3D::scale_table_3D_Click);

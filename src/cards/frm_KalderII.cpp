@@ -159,7 +159,11 @@ void frm_KalderII::Disconnect_Click() {
 void frm_KalderII::disconnect(Told told) {
     auto &library = boxlink::cardLibrary();
     searchReader(told);
-    if (!session_.Reader_present) return;
+    // A reader that went away took the card with it; the service context is still ours to give back.
+    if (!session_.Reader_present) {
+        session_.release(library);
+        return;
+    }
     result.setText(QStringLiteral("< Disconnecting... >"));
     if (told == Told::User && boxlink::portState().OS_version.platformId == 1 && session_.Card_connected)
         core::messages().show(QStringLiteral("Remove Tune Card from reader/writer"));

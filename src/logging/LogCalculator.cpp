@@ -76,7 +76,7 @@ void LogCalculator::readLogData() {
     es.step([&] { rowCountsChanged(); });
     if (log_.Compare_mode) es.step([&] { adjustCompareRange(); });
     es.step([&] { recalculate(); });
-    es.step([&] { writeLengthText(); });
+    es.step([&] { writeLengthText(log_); });
 }
 
 void LogCalculator::recalculate() {
@@ -108,7 +108,7 @@ void LogCalculator::recalculate() {
         });
     }
     es.step([&] { calculatePower(); });
-    es.step([&] { writeLengthText(); });
+    es.step([&] { writeLengthText(log_); });
     es.step([&] { rowCountsChanged(); });
 }
 
@@ -169,11 +169,11 @@ void LogCalculator::filterCentred(int n, int input, int output) {
     es.step([&] { smoothCentred(target(), calculatedRows(), std::max(n, 0), input, output, decimals); });
 }
 
-void LogCalculator::writeLengthText() {
-    const int rows = log_.session.Log_rows;
+void LogCalculator::writeLengthText(LogState &log) {
+    const int rows = log.session.Log_rows;
     // A log without rows is as long as a log of one.
     const double seconds = rows > 1 ? (rows - 1) * 0.05 : 0.0;
-    log_.Log_Settings_Tab[3][2] = core::formatNumber(seconds, "0.00") + " s";
+    log.Log_Settings_Tab[3][2] = core::formatNumber(seconds, "0.00") + " s";
 }
 
 void LogCalculator::adjustCompareRange() {

@@ -45,7 +45,7 @@ public:
     void filterCentred(int n, int input, int output);
 
     // The log's length text (Log_Settings_Tab row 3) for Log_rows rows at 20 a second.
-    void writeLengthText();
+    static void writeLengthText(LogState &log);
     // Row r gets the number r in column 0 and zeros elsewhere; the names go.
     static void clearTable(LogTable &t);
     // The rows a pass calculates: the log's, or fewer for a shorter comparison log.

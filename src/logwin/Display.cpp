@@ -15,8 +15,8 @@
 #include "logging/SensorDefProps.h"
 #include "logging/SignalSelector.h"
 #include "logwin/DisplayLayout.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/GeometryRecord.h"
 
@@ -59,8 +59,8 @@ void Display::Form_Load() {
     if (const int row = logging::state().liveRows.shownRow(); row > 0 && row < logging::kLogTableRows)
         es.step([&] { showRow(row); });
     // Opened while online: the button says what it does now.
-    if (ui::forms().loaded<KV_Log>()) {
-        const ui::CommandButton &toggle = ui::form<KV_Log>().online().cmd_ONLINE;
+    if (loadedLogWindow()) {
+        const ui::CommandButton &toggle = logWindow().online().cmd_ONLINE;
         showConnection(toggle.enabled(), toggle.caption());
     }
 }
@@ -139,7 +139,7 @@ void Display::Get_Default_Window_Size() {
 void Display::Start_Stop_cmd_Click() {
     core::ErrorScope es(QString{});
     es.step([] {
-        KV_Log &log = ui::form<KV_Log>();
+        LogShell &log = logWindow();
         if (boxlink::streamState().Box_Online)
             log.online().Stop_ONLINE();
         else

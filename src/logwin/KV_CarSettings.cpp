@@ -3,9 +3,9 @@
 #include "core/ErrorScope.h"
 #include "logging/CarUnits.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -55,13 +55,13 @@ void KV_CarSettings::markChanged() {
 }
 
 void KV_CarSettings::recalculate() {
-    auto &logWindow = ui::form<KV_Log>();
-    logWindow.KV_Show_LogArray_Data();
-    logWindow.chart().Update_Chart();
+    LogShell &window = logWindow();
+    window.KV_Show_LogArray_Data();
+    window.chart().Update_Chart();
 }
 
 void KV_CarSettings::redraw() {
-    ui::form<KV_Log>().chart().Update_Chart();
+    logWindow().chart().Update_Chart();
 }
 
 void KV_CarSettings::storeOnChange(const ui::TextBox &box, int row, int cell) {

@@ -14,18 +14,14 @@
 #include "core/IniStore.h"
 #include "link/StreamState.h"
 #include "logging/LogFileNames.h"
-#include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
-#include "logwin/KV_Sensor_Editor.h"
-#include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "project/ProjectFileCheck.h"
 #include "project/ProjectTextFile.h"
 #include "ui/Env.h"
-#include "ui/WindowPort.h"
 
 namespace logwin {
 using namespace logging;
@@ -66,9 +62,10 @@ void appendMarkerLine(const QString &folder) {
 
 // The parts are built between the shell's controls, in the order they are declared.
 KV_Log::KV_Log()
-    : ui::Form("KV_Log"), menus_(std::make_unique<LogMenus>(*this)),
-      files_(std::make_unique<LogFilePanel>(*this)), chart_(std::make_unique<LogChartPanel>(*this, *files_)),
-      online_(std::make_unique<LogOnlinePanel>(*this, *files_, *chart_)),
+    : ui::Form("KV_Log"), LogShell(*this, ProgressBar1, Text4, txt_Debugg, Views_chk),
+      menus_(std::make_unique<LogMenus>(*this)), files_(std::make_unique<LogFilePanel>(*this)),
+      chart_(std::make_unique<LogChartPanel>(*this, *files_)),
+      online_(std::make_unique<LogOnlinePanel>(*this, *menus_, *files_, *chart_)),
       selector_(std::make_unique<LogSignalSelector>(*this, *chart_)) {
     buildControls();
     setWidth(design::kWidth);
@@ -86,6 +83,14 @@ KV_Log::KV_Log()
 }
 
 KV_Log::~KV_Log() = default;
+
+LogShell &logWindow() {
+    return ui::form<KV_Log>();
+}
+
+LogShell *loadedLogWindow() {
+    return ui::forms().loaded<KV_Log>() ? &ui::form<KV_Log>() : nullptr;
+}
 
 void KV_Log::showRowRangeInText4() {
     const LogSession &s = logging::state().session;
@@ -239,61 +244,6 @@ void KV_Log::Form_OLEDragDrop(const QStringList &files) {
 
 QString KV_Log::Check_File_Name(const QString &name) {
     return core::checkFileName(name);
-}
-
-void KV_Log::Log_File_Open_OnlySettings_mnu_Click() {
-    auto &core = core::state();
-    core.Engine_tuning_only = true;
-    core::ErrorScope es(QString{});
-    es.step([&] { files().Log_File_Open_Click(); });
-    core.Engine_tuning_only = false;
-}
-
-void KV_Log::showGaugeWindow() {
-    core::ErrorScope es(QString{});
-    es.step([] { ui::form<Display>().show(); });
-}
-
-void KV_Log::Log_View_Main_Click() {
-    core::ErrorScope es(QString{});
-    es.step([] { ui::windowPort().showMainWindow(); });
-}
-
-void KV_Log::View_open_file_window_Click() {
-    for (ui::Frame *f : {&files().frame_File, &files().File_Info_Frame, &files().File_Info_Frame_tmp})
-        f->setVisible(!f->visible());
-}
-
-void KV_Log::System_settings_Click() {
-    auto &log = logging::state();
-    if (log.Readable_settings_read.isEmpty()) {
-        core::messages().show(QStringLiteral("No system settings detected in file"), platform::Buttons::Ok,
-                              platform::Icon::Information);
-        return;
-    }
-    ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
-    core::messages().show(log.Readable_settings_text, platform::Buttons::Ok, platform::Icon::Information);
-}
-
-void KV_Log::Redraw_Click() {
-    core::ErrorScope es(QStringLiteral("Redraw click"));
-    es.step([&] { KV_Show_LogArray_Data(); });
-    es.step([&] { chart().Update_Chart(); });
-}
-
-void KV_Log::setup_log_Click() {
-    core::ErrorScope es(QString{});
-    es.step([] { ui::form<KV_Log_Setup>().show(); });
-}
-
-void KV_Log::Car_Settings_mnu_Click() {
-    core::ErrorScope es(QString{});
-    es.step([] { ui::form<KV_CarSettings>().show(); });
-}
-
-void KV_Log::Sensor_settings_mnu_Click() {
-    core::ErrorScope es(QString{});
-    es.step([] { ui::form<KV_Sensor_Editor>().show(); });
 }
 
 } // namespace logwin

@@ -9,6 +9,7 @@
 #include "logging/LogCalculator.h"
 #include "logging/LogState.h"
 #include "logwin/LogDesign.h"
+#include "logwin/LogShell.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/ProgressBar.h"
@@ -16,27 +17,18 @@
 
 namespace logwin {
 
-class LogChartPanel;
-class LogFilePanel;
-class LogMenus;
-class LogOnlinePanel;
-class LogSignalSelector;
-
-class KV_Log : public ui::Form {
-    friend class LogChartPanel;
-    friend class LogFilePanel;
-    friend class LogSignalSelector;
-    friend class LogMenus;
-    friend class LogOnlinePanel;
-
+// The shell: the "Views" strip, the progress bar, the developer boxes, the window's
+// handlers and layout, the log calculation and the live display. Its parts and the windows
+// beside it reach it through LogShell.
+class KV_Log : public ui::Form, public LogShell {
 public:
     KV_Log();
     ~KV_Log() override;
-    LogMenus &menus() const { return *menus_; }
-    LogFilePanel &files() const { return *files_; }
-    LogChartPanel &chart() const { return *chart_; }
-    LogOnlinePanel &online() const { return *online_; }
-    LogSignalSelector &selector() const { return *selector_; }
+    LogMenus &menus() const override { return *menus_; }
+    LogFilePanel &files() const override { return *files_; }
+    LogChartPanel &chart() const override { return *chart_; }
+    LogOnlinePanel &online() const override { return *online_; }
+    LogSignalSelector &selector() const override { return *selector_; }
     // On first use: the default channel layout only, so that touching the window writes
     // no file.
     void Form_Load() override;
@@ -90,7 +82,7 @@ public:
     // Applies the stored window state, size and place ("Log_Window_Size").
     void Get_Default_Window_Size();
     // Hides the main window's live-data display and operating-point cursors.
-    void cmd_Show_Current_Data_Clear();
+    void cmd_Show_Current_Data_Clear() override;
 
     // Panels and layout (KV_LogLayout.cpp).
     void Views_chk_Click(int index);
@@ -100,10 +92,10 @@ public:
     // The live display (KV_LogLiveDisplay.cpp): row `Row_2_Show` of the log becomes the
     // current values and the live rows' shown row (the main window's "Current log data"
     // panel, its map cursors and the gauges follow it); row 0 shows nothing.
-    void cmd_Show_Current_DataPoint(int Row_2_Show);
+    void cmd_Show_Current_DataPoint(int Row_2_Show) override;
     // The bar scales: each analog input's sensor at raw 0 (min) and raw 32767 (max),
     // and the fuel map's top rpm.
-    void Read_Sensor_max_min();
+    void Read_Sensor_max_min() override;
     static QString Create_Format(const QString &decimals);
     // Kept with the live rows, where the main window's panel reads them.
     logging::LiveScales &scales_ = logging::state().liveScales;
@@ -118,18 +110,12 @@ public:
     std::function<void(const QString &operation)> entryHook;
 
     // Log calculation: each handler runs the log calculator (logging/LogCalculator.h)
-    // on logging::state(); the calculated values go to LogCompareArray while
-    // Compare_mode is set, else to LogArray.
-
-    // Reads the session's Log_data_text into LogRawArray and recalculates the log.
-    void KV_Log_Data_Read();
-    // Recalculates rows 1..Log_rows from LogRawArray, then speed, power and duty.
-    void KV_Show_LogArray_Data();
-    void Clear_Data_Arrays();
-    void Clear_Compare_Data_Arrays();
-    // Converts one raw row (1..6500) into calculated values; row 0 writes the channel
-    // names and loads the car data. The live stream calls this for each decoded row.
-    void Calculate_Data(int row);
+    // on logging::state().
+    void KV_Log_Data_Read() override;
+    void KV_Show_LogArray_Data() override;
+    void Clear_Data_Arrays() override;
+    void Clear_Compare_Data_Arrays() override;
+    void Calculate_Data(int row) override;
     // Loads the session's power parameters from the car data.
     void Get_power_parameters();
     void Calculate_Power_Data();
@@ -143,22 +129,14 @@ public:
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
     // Moves the progress bar for steps outside the log passes (reading a project's sections).
-    void setProgress(int value);
+    void setProgress(int value) override;
+    void showProgress(int value) override;
+    void hideProgress() override;
 
     logging::LiveRows::Subscription chartRows_;
 
-    void Log_File_Open_OnlySettings_mnu_Click();
-
     // The name made valid as a file name.
     static QString Check_File_Name(const QString &name);
-    void showGaugeWindow();
-    void Log_View_Main_Click();
-    void View_open_file_window_Click();
-    void System_settings_Click();
-    void Redraw_Click();
-    void setup_log_Click();
-    void Sensor_settings_mnu_Click();
-    void Car_Settings_mnu_Click();
 
 private:
     void report(const char *operation);
@@ -182,8 +160,6 @@ private:
     void showRowCounts();
     void reportProgress(int value);
     int lastProgress_ = -1;
-    void showProgress(int value);
-    void hideProgress();
 
     // Steps of the live display.
     void readCurrentValues(int row, core::ErrorScope &es);

@@ -5,8 +5,8 @@
 #include "core/ErrorScope.h"
 #include "logging/LogChartScale.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
+#include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 
 namespace logwin {
@@ -32,8 +32,8 @@ bool sameLimits(const ui::ChartAxis &axis, const AxisLimits &limits) {
 
 } // namespace
 
-LogChartPanel::LogChartPanel(KV_Log &log, LogFilePanel &files)
-    : ui::FormPart(log), log_(log), files_(files) {}
+LogChartPanel::LogChartPanel(LogShell &log, LogFilePanel &files)
+    : ui::FormPart(log.form()), log_(log), files_(files) {}
 
 LogChartPanel::~LogChartPanel() = default;
 

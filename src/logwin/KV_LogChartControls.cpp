@@ -5,7 +5,6 @@
 #include "logging/LogChartScale.h"
 #include "logwin/ChartExport.h"
 #include "logwin/Display.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_RPM.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"

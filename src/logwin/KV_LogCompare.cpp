@@ -8,10 +8,10 @@
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
 #include "logwin/ChartExport.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
 
@@ -86,7 +86,7 @@ void LogFilePanel::Open_Default_File_Click() {
     es.step([&] {
         logging::state().Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj";
     });
-    es.step([&] { log_.setCaption(core.Title_prefix + logging::state().Current_file_name); });
+    es.step([&] { log_.form().setCaption(core.Title_prefix + logging::state().Current_file_name); });
 }
 
 void LogFilePanel::Save_as_Default_File_Click() {
@@ -114,7 +114,7 @@ void LogFilePanel::print_Click() {
         QPrinter printer;
         if (!core::platform().printing || !core::platform().printing->choosePrinter(printer, false))
             core::fail(QStringLiteral("Cancel was selected."));
-        printLandscapeCopies(printer, ui::qt::formPicture(log_));
+        printLandscapeCopies(printer, ui::qt::formPicture(log_.form()));
     });
 }
 

@@ -6,7 +6,6 @@
 #include "image/CardImage.h"
 #include "link/BoxState.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "project/DatasetImport.h"
 #include "ui/Env.h"

@@ -7,8 +7,8 @@
 #include "core/HelpLinks.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 
 namespace logwin {

@@ -9,8 +9,8 @@
 #include "core/FileNames.h"
 #include "core/IniStore.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogShell.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectPreview.h"
 #include "project/ProjectTextFile.h"
@@ -24,7 +24,7 @@ constexpr int kKeyDelete = 46;
 const QString kDeviceUnavailable = QStringLiteral("Device unavailable");
 } // namespace
 
-LogFilePanel::LogFilePanel(KV_Log &log) : ui::FormPart(log), log_(log) {}
+LogFilePanel::LogFilePanel(LogShell &log) : ui::FormPart(log.form()), log_(log) {}
 
 void LogFilePanel::showInfoFrame(ui::Frame &front) {
     ui::Frame &back = &front == &File_Info_Frame ? File_Info_Frame_tmp : File_Info_Frame;
@@ -40,10 +40,11 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
     es.step([&] {
         if (log.Compare_mode) {
             log.Compare_file_name = core::fileNamePart(path);
-            log_.setCaption(prefix + log.Current_file_name + " compared with " + log.Compare_file_name);
+            log_.form().setCaption(prefix + log.Current_file_name + " compared with " +
+                                   log.Compare_file_name);
         } else {
             log.Current_file_name = core::fileNamePart(path);
-            log_.setCaption(prefix + log.Current_file_name);
+            log_.form().setCaption(prefix + log.Current_file_name);
         }
     });
     if (!core::hasFolder(path)) return;

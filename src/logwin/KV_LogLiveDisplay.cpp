@@ -113,4 +113,10 @@ void KV_Log::readCurrentValues(int row, core::ErrorScope &es) {
         es.step([&] { storeRawWord(w.member, log.session.LogRawArray.at(row, w.column - 1)); });
 }
 
+void KV_Log::cmd_Show_Current_Data_Clear() {
+    core::ErrorScope es(QStringLiteral("cmd Show Current Data clear"));
+    // The main window's panel and cursors hide.
+    logging::state().liveRows.clearShown(es);
+}
+
 } // namespace logwin

@@ -4,7 +4,6 @@
 
 #include "core/ErrorScope.h"
 #include "logging/ChartNavigation.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 
 namespace logwin {

@@ -19,12 +19,12 @@
 #include "link/TransferView.h"
 #include "logging/LogState.h"
 #include "logwin/Display.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogShell.h"
 #include "logwin/Online_dialog.h"
 #include "project/LongLogNames.h"
 #include "ui/Env.h"
@@ -59,8 +59,8 @@ void debugLine(const QString &text) {
 
 // The stream is back (the receive handler): the parse tick runs again.
 void streamResumed(bool firstChunk) {
-    if (!ui::forms().loaded<KV_Log>()) return;
-    KV_Log &log = ui::form<KV_Log>();
+    if (!loadedLogWindow()) return;
+    LogShell &log = logWindow();
     if (firstChunk) {
         log.online().txt_NoConnection_alert.setVisible(false);
         ui::onlinePort().showMainStreamAlert(false);
@@ -70,8 +70,8 @@ void streamResumed(bool firstChunk) {
 
 // The port's device went away: the alert shows at once; the watchdog opens it again.
 void showPortLost() {
-    if (!ui::forms().loaded<KV_Log>()) return;
-    ui::form<KV_Log>().online().showStreamAlert();
+    if (!loadedLogWindow()) return;
+    logWindow().online().showStreamAlert();
     boxlink::streamState().Log_interrupted = true;
 }
 
@@ -91,7 +91,7 @@ void LogOnlinePanel::setToggleButtons(bool enabled, const QString &caption) {
 // Both would empty or recalculate the log under the stream.
 void LogOnlinePanel::setClearAndRedrawEnabled(bool on) {
     cmd_Clear_Logg.setEnabled(on);
-    log_.menus().Redraw.setEnabled(on);
+    menus_.Redraw.setEnabled(on);
 }
 
 void LogOnlinePanel::setStreamTimers(bool on) {
@@ -116,7 +116,7 @@ void LogOnlinePanel::Start_ONLINE() {
     es.step([&] {
         files_.txt_Log_Free_Text_compare.setVisible(false);
         files_.txt_Log_Free_Text.setHeight(1455);
-        log_.menus().mnu_ONLINE_Status.setCaption(unit + " ONLINE");
+        menus_.mnu_ONLINE_Status.setCaption(unit + " ONLINE");
         ui::onlinePort().showMainOnline(true, unit + " ONLINE");
         cmd_Stop_Recording.setEnabled(false);
     });
@@ -210,7 +210,7 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
         files_.Log_save_folder = folder;
     });
     es.step([&] { logging::state().Current_file_name = project::onlineFileName(unit, dateNow()); });
-    es.step([&] { log_.setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
+    es.step([&] { log_.form().setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
     stream.Online_row_counter = 0;
     session.Log_rows = 0;
     es.step([&] { log_.Read_Sensor_max_min(); });
@@ -310,7 +310,7 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
     es.step([] { ui::onlinePort().showMainOnline(false, QStringLiteral("OFFLINE")); });
-    log_.menus().mnu_ONLINE_Status.setCaption(QStringLiteral("OFFLINE"));
+    menus_.mnu_ONLINE_Status.setCaption(QStringLiteral("OFFLINE"));
     cmd_Start_Recording.setBackColor(kRed);
     cmd_Stop_Recording.setEnabled(false);
     cmd_Start_Recording.setEnabled(true);
@@ -343,7 +343,7 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
             log.Current_file_name = project::recordingFileName(unitName(), files_.txt_Log_Date.text(),
                                                                files_.txt_Log_time.text());
         });
-    log_.setCaption(core.Title_prefix + log.Current_file_name);
+    log_.form().setCaption(core.Title_prefix + log.Current_file_name);
     cmd_Stop_Recording.setEnabled(true);
     cmd_Start_Recording.setEnabled(false);
 }
@@ -402,14 +402,14 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
         });
         link.Online_row_counter = 0;
         es.step([&] {
-            log_.setCaption(core.Title_prefix + log.Current_file_name + "*");
+            log_.form().setCaption(core.Title_prefix + log.Current_file_name + "*");
             ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name + "*");
         });
     } else if (link.Box_Online) {
         es.step([&] {
             log.Current_file_name =
                 project::continuationFileName(log.Current_file_name, files_.Log_part_counter);
-            log_.setCaption(core.Title_prefix + log.Current_file_name);
+            log_.form().setCaption(core.Title_prefix + log.Current_file_name);
             ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name);
         });
     }
@@ -459,8 +459,8 @@ void LogOnlinePanel::timer_LogAlert_Timer() {
         const bool recording = link.Box_Online_Recording;
         cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
         if (recording) cmd_Start_Recording.setBackColor(Online_blink ? kButtonFace : kRed);
-        log_.menus().mnu_ONLINE_Status.setEnabled(!Online_blink);
-        if (!Online_blink) log_.menus().mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
+        menus_.mnu_ONLINE_Status.setEnabled(!Online_blink);
+        if (!Online_blink) menus_.mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
     } else if (boxlink::isSilentStep(step)) {
         // Before the port is touched: a restart pumps events, and the first data it
         // brings back hides the alert again.

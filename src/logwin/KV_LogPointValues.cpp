@@ -5,10 +5,10 @@
 #include "core/ErrorScope.h"
 #include "logging/LogChartSeries.h"
 #include "logging/PointValues.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/Simple.h"
 
@@ -139,12 +139,6 @@ void LogChartPanel::Clear_LineTextWindow() {
     es.step([&] { Scroll_Data_Left_cmd.setVisible(false); });
     es.step([&] { Scroll_Data_Right_cmd.setVisible(false); });
     es.step([&] { log_.cmd_Show_Current_Data_Clear(); });
-}
-
-void KV_Log::cmd_Show_Current_Data_Clear() {
-    core::ErrorScope es(QStringLiteral("cmd Show Current Data clear"));
-    // The main window's panel and cursors hide.
-    logging::state().liveRows.clearShown(es);
 }
 
 // An empty log states its length as every log does ("0.00 s").

@@ -3,7 +3,6 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectReader.h"

@@ -5,9 +5,9 @@
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogShell.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectReader.h"
@@ -18,16 +18,6 @@
 
 namespace logwin {
 using namespace logging;
-
-void KV_Log::showProgress(int value) {
-    ProgressBar1.setValue(value);
-    ui::mainDisplays().setProgress(ProgressBar1.value());
-}
-
-void KV_Log::hideProgress() {
-    ProgressBar1.setVisible(false);
-    ui::mainDisplays().hideProgressBar();
-}
 
 void LogFilePanel::readSensorDefinitions() {
     // An empty sensor list is a valid block; a file without the block (an older log)
@@ -65,7 +55,7 @@ void LogFilePanel::Open_File(const QString &path) {
         if (es.step(f) || !repaired) return true;
         aborted = true;
         log.Current_file_name.clear();
-        log_.setCaption(prefix);
+        log_.form().setCaption(prefix);
         log_.hideProgress();
         core::messages().show(QStringLiteral("System could not repair the file"), platform::Buttons::Ok,
                               platform::Icon::Critical, es.lastDescription());
@@ -79,7 +69,7 @@ void LogFilePanel::Open_File(const QString &path) {
         const bool readable = bytes && project::readableAsText(*bytes);
         if (bytes && refusedAsNoProject(*bytes, readable)) return;
         step([&] {
-            log_.ProgressBar1.setWidth(log_.width() - 400);
+            log_.ProgressBar1.setWidth(log_.form().width() - 400);
             log_.ProgressBar1.setVisible(true);
             ui::mainDisplays().showProgressBar(300);
             log_.showProgress(0);
@@ -94,8 +84,8 @@ void LogFilePanel::Open_File(const QString &path) {
             repaired = true;
             step([&] {
                 const qint64 lengthChange = reader.repair(path);
-                log_.setCaption(prefix + log.Current_file_name + "  *repaired w. " +
-                                QString::number(lengthChange) + " err");
+                log_.form().setCaption(prefix + log.Current_file_name + "  *repaired w. " +
+                                       QString::number(lengthChange) + " err");
             });
             if (aborted) return;
         }
@@ -117,8 +107,8 @@ void LogFilePanel::Open_File(const QString &path) {
                 step([] { handoff::readLogRows(); });
             } else {
                 step([&] {
-                    log_.setCaption(prefix +
-                                    " Log data and sensordefinition not loaded from current Tuning settings");
+                    log_.form().setCaption(
+                        prefix + " Log data and sensordefinition not loaded from current Tuning settings");
                 });
             }
             step([&] { imported = importDataset(); });

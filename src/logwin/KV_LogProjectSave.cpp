@@ -6,8 +6,8 @@
 #include "core/FileNames.h"
 #include "image/KeptImage.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogShell.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectWriter.h"
 #include "ui/Env.h"
@@ -37,7 +37,7 @@ void LogFilePanel::Save_File(const QString &givenPath) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
             const QString caption = core::state().Title_prefix + log.Current_file_name;
-            log_.setCaption(caption);
+            log_.form().setCaption(caption);
             ui::mainDisplays().setCaption(caption);
         });
     }

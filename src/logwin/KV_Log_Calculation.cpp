@@ -8,6 +8,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
+#include "ui/MainDisplays.h"
 
 namespace logwin {
 using namespace logging;
@@ -30,6 +31,16 @@ void KV_Log::reportProgress(int value) {
     if (value == lastProgress_) return;
     lastProgress_ = value;
     if (progressHook) progressHook(value);
+}
+
+void KV_Log::showProgress(int value) {
+    ProgressBar1.setValue(value);
+    ui::mainDisplays().setProgress(ProgressBar1.value());
+}
+
+void KV_Log::hideProgress() {
+    ProgressBar1.setVisible(false);
+    ui::mainDisplays().hideProgressBar();
 }
 
 void KV_Log::KV_Log_Data_Read() {

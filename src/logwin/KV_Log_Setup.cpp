@@ -9,9 +9,9 @@
 #include "logging/LogState.h"
 #include "logging/ViewChoices.h"
 #include "logwin/ControlsBusy.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 
@@ -52,8 +52,8 @@ void KV_Log_Setup::Update_Log_Settings() {
     core::ErrorScope es("Update Log Settings");
     auto &log = logging::state();
     auto &table = log.Log_Settings_Tab;
-    es.step([&] { table[1][2] = ui::form<KV_Log>().files().txt_Log_Date.text(); });
-    es.step([&] { table[2][2] = ui::form<KV_Log>().files().txt_Log_time.text(); });
+    es.step([&] { table[1][2] = logWindow().files().txt_Log_Date.text(); });
+    es.step([&] { table[2][2] = logWindow().files().txt_Log_time.text(); });
     table[5][2] = QStringLiteral("RX30");
     table[7][2] = QString::number(log.session.StartRow);
     table[7][3] = QString::number(log.session.StopRow);
@@ -83,7 +83,7 @@ void KV_Log_Setup::Read_Log_Sens_Def() {
     auto &log = logging::state();
     // The bar is the log window's; reading sections never creates that window.
     const SensorProgress progress = [](int nextLine) {
-        if (ui::forms().loaded<KV_Log>()) ui::form<KV_Log>().setProgress(20 + 20 * nextLine / 130);
+        if (loadedLogWindow()) logWindow().setProgress(20 + 20 * nextLine / 130);
     };
     es.step([&] {
         log.Sensor_count =
@@ -106,7 +106,7 @@ void KV_Log_Setup::Read_Log_Settings() {
     es.step([&] { Read_Log_Row_Def(); });
     if (kept) logging::restoreViewChoices(log, *kept);
     es.step([&] { Show_Log_Row_Def(); });
-    es.step([&] { ui::form<KV_Log>().selector().Calc_Select_Signal_Control_Positions(); });
+    es.step([&] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { Calc_Log_Setup_Control_Positions(); });
 }
 
@@ -130,14 +130,13 @@ void KV_Log_Setup::Load_StandAlone_Default_Signal_Names() {
     core::ErrorScope es("Load stand alone default signal names");
     auto &log = logging::state();
     setStandAloneSignalChannels(log);
-    KV_Log *logWindow = nullptr;
-    es.step([&] { logWindow = &ui::form<KV_Log>(); });
+    LogShell *window = nullptr;
+    es.step([&] { window = &logWindow(); });
     for (const ChannelColourGroup &group : standAloneColourGroups(log))
         for (int c = group.first; c <= group.last; ++c) {
-            if (logWindow)
-                es.step([&] {
-                    core::at(logWindow->selector().Check_SignalsToView, c).setBackColor(group.colour);
-                });
+            if (window)
+                es.step(
+                    [&] { core::at(window->selector().Check_SignalsToView, c).setBackColor(group.colour); });
             es.step([&] { core::at(txt_CustomSignalName, c).setBackColor(group.colour); });
         }
 }

@@ -8,12 +8,12 @@
 #include "logging/LogTableRules.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/KV_CarSettings.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 
@@ -60,7 +60,7 @@ void KV_Log_Setup::Show_Log_Settings_tab() {
 void KV_Log_Setup::fillLogWindow(core::ErrorScope &es) {
     auto &log = logging::state();
     const auto &tab = log.Log_Settings_Tab;
-    KV_Log &w = ui::form<KV_Log>();
+    LogShell &w = logWindow();
     es.step([&] { w.files().txt_Log_Date.setText(tab[1][2]); });
     es.step([&] { w.files().txt_Log_time.setText(tab[2][2]); });
     es.step([&] {
@@ -121,8 +121,8 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
     auto &log = logging::state();
     const auto i = size_t(channel);
     const auto &a = log.Log_Row_Def[i];
-    KV_Log *w = nullptr;
-    es.step([&] { w = &ui::form<KV_Log>(); });
+    LogShell *w = nullptr;
+    es.step([&] { w = &logWindow(); });
     es.step([&] {
         label_SignalName[i].setVisible(true);
         label_SignalName[i].setCaption(a[1]);
@@ -195,7 +195,7 @@ QString KV_Log_Setup::signalCaption(int channel) {
 
 void KV_Log_Setup::showCalculatedUnits() {
     core::ErrorScope es(QString{});
-    KV_Log &w = ui::form<KV_Log>();
+    LogShell &w = logWindow();
     for (int c = 0; c < kChannels; ++c)
         if (logging::isCalculatedSignal(logging::state().Log_Row_Def[size_t(c)][3]))
             es.step([&] { w.selector().Check_SignalsToView[size_t(c)].setCaption(signalCaption(c)); });
@@ -205,7 +205,7 @@ void KV_Log_Setup::Update_KV_Log_Setup_controls() {
     core::ErrorScope es(QString{});
     auto &log = logging::state();
     const auto progress = [](int value) {
-        if (ui::forms().loaded<KV_Log>()) ui::form<KV_Log>().setProgress(value);
+        if (loadedLogWindow()) logWindow().setProgress(value);
     };
     // One list of names shared by the 64 lists.
     QStringList names;

@@ -4,9 +4,9 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "logging/SensorSlots.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
+#include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 #include "ui/RefreshPort.h"
@@ -78,7 +78,7 @@ void KV_Log_Setup::Form_Load() {
 
 void KV_Log_Setup::Form_Activate() {
     core::ErrorScope es(QString{});
-    es.step([] { ui::form<KV_Log>().selector().Calc_Select_Signal_Control_Positions(); });
+    es.step([] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { setCaption(core::state().Title_prefix + "Log settings"); });
     es.step([&] { setWindowState(ui::WindowState::Normal); });
 }
@@ -86,8 +86,8 @@ void KV_Log_Setup::Form_Activate() {
 bool KV_Log_Setup::Form_QueryUnload() {
     if (!logging::state().Log_window_open) return true;
     core::ErrorScope es("Log settings query unload");
-    es.step([] { ui::form<KV_Log>().KV_Show_LogArray_Data(); });
-    es.step([] { ui::form<KV_Log>().chart().Update_Chart(); });
+    es.step([] { logWindow().KV_Show_LogArray_Data(); });
+    es.step([] { logWindow().chart().Update_Chart(); });
     es.step([&] { hide(); });
     return false;
 }
@@ -168,7 +168,7 @@ void KV_Log_Setup::LogSignal_Check_Click(int channel) {
     core::ErrorScope es(QString{});
     log.Log_Row_Def[size_t(channel)][6] = QString::number(LogSignal_Check[size_t(channel)].value());
     es.step([&] { Show_Log_Row_Def(); });
-    es.step([] { ui::form<KV_Log>().selector().Calc_Select_Signal_Control_Positions(); });
+    es.step([] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
 }
 
 void KV_Log_Setup::Log_Sensor_combo_Click(int channel) {
@@ -212,8 +212,8 @@ void KV_Log_Setup::refreshAfterSensorChoice() {
         es.step([&] { refresh->updateScrollChange(); });
     }
     es.step([&] { Show_Log_Row_Def(); });
-    es.step([] { ui::form<KV_Log>().KV_Show_LogArray_Data(); });
-    es.step([] { ui::form<KV_Log>().chart().Update_Chart(); });
+    es.step([] { logWindow().KV_Show_LogArray_Data(); });
+    es.step([] { logWindow().chart().Update_Chart(); });
     logging::state().Unsaved_Log_File = true;
 }
 

@@ -7,7 +7,7 @@
 #include "core/Numbers.h"
 #include "logging/LogState.h"
 #include "logwin/ChartExport.h"
-#include "logwin/KV_Log.h"
+#include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
@@ -81,12 +81,12 @@ void KV_RPM::plot(int reference, int leftOut, const QString &label, bool withCom
     const LogSession &session = log.session;
     core::ErrorScope es(QString{});
     // The log window's boxes: touching it loads its default layout only.
-    KV_Log &logWindow = ui::form<KV_Log>();
+    LogShell &window = logWindow();
     std::vector<RpmGraphSeries::Signal> signals;
     for (int i = 0; i < kLogChannels - 1; ++i) {
-        if (i == leftOut - 1 || !logWindow.selector().Check_SignalsToView[size_t(i)].checked()) continue;
-        signals.push_back({i + 1, logWindow.selector().Check_SignalsToView[size_t(i)].caption(),
-                           logWindow.selector().Secondary_Check[size_t(i)].checked()});
+        if (i == leftOut - 1 || !window.selector().Check_SignalsToView[size_t(i)].checked()) continue;
+        signals.push_back({i + 1, window.selector().Check_SignalsToView[size_t(i)].caption(),
+                           window.selector().Secondary_Check[size_t(i)].checked()});
     }
     MSChart2.setRepaint(false);
     MSChart2.axisX.title = label;

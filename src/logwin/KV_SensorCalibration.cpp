@@ -8,10 +8,10 @@
 #include "image/SettingsState.h"
 #include "image/ThrottleAxis.h"
 #include "link/StreamState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/RefreshPort.h"
 
@@ -29,7 +29,7 @@ int currentThrottleLevel() {
 
 void KV_Sensor_Editor::Calibrate_TPS_sens_Click() {
     core::ErrorScope es(QString{});
-    if (!boxlink::streamState().Box_Online) es.step([] { ui::form<KV_Log>().online().Start_ONLINE(); });
+    if (!boxlink::streamState().Box_Online) es.step([] { logWindow().online().Start_ONLINE(); });
     TPS_Timer.setTimerEnabled(true);
     logging::state().TPS_calibrating = 1;
 }

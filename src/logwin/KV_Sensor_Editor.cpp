@@ -10,8 +10,8 @@
 #include "core/Numbers.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
 
@@ -364,7 +364,7 @@ void KV_Sensor_Editor::Sens_test_view_Click() {
 }
 
 void KV_Sensor_Editor::Log_mnu_Click() {
-    quietly([] { ui::form<KV_Log>().show(); });
+    quietly([] { logWindow().form().show(); });
 }
 
 } // namespace logwin

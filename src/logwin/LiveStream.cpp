@@ -11,10 +11,11 @@
 #include "link/StreamStart.h"
 #include "link/StreamState.h"
 #include "link/TransferNotes.h"
+#include "logging/LogCalculator.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
 
@@ -93,7 +94,7 @@ void LogOnlinePanel::showRecordingStart() {
 }
 
 void LogOnlinePanel::showLogLength() {
-    log_.calculator().writeLengthText();
+    logging::LogCalculator::writeLengthText(logging::state());
     files_.txt_Log_Length.setText(logging::state().Log_Settings_Tab[3][2]);
 }
 

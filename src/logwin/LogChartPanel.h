@@ -18,15 +18,15 @@
 
 namespace logwin {
 
-class KV_Log;
+class LogShell;
 class LogFilePanel;
 
 class LogChartPanel : public ui::FormPart {
-    KV_Log &log_;
+    LogShell &log_;
     LogFilePanel &files_;
 
 public:
-    LogChartPanel(KV_Log &log, LogFilePanel &files);
+    LogChartPanel(LogShell &log, LogFilePanel &files);
     ~LogChartPanel();
 
     // The chart of the view window (Update_Chart draws it).

@@ -13,13 +13,13 @@
 
 namespace logwin {
 
-class KV_Log;
+class LogShell;
 
 class LogFilePanel : public ui::FormPart {
-    KV_Log &log_;
+    LogShell &log_;
 
 public:
-    explicit LogFilePanel(KV_Log &log);
+    explicit LogFilePanel(LogShell &log);
 
     // Project files: the browser in "Select log file to open", the open file's
     // information and the preview of a selected one (same place, one in front).

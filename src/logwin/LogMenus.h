@@ -1,10 +1,10 @@
 #pragma once
 // The log window's menu bar: the commands in the bar's order, each window a command
 // shows loaded on first use, and the two status entries (online state, error code).
-#include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogShell.h"
 #include "ui/FormPart.h"
 #include "ui/MenuItem.h"
 #include "ui/WindowPort.h"
@@ -12,10 +12,11 @@
 namespace logwin {
 
 class LogMenus : public ui::FormPart {
-    KV_Log &log_;
+    LogShell &log_;
 
 public:
-    explicit LogMenus(KV_Log &log) : ui::FormPart(log), log_(log) {}
+    // Built first: every sibling is reached through the shell.
+    explicit LogMenus(LogShell &log) : ui::FormPart(log.form()), log_(log) {}
 
     // Menus, in the menu bar's order; each window a command shows is loaded on first use.
     UI_CONTROL(ui::MenuItem, mnu_Log_File, .caption("&File"));
@@ -25,7 +26,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, Log_File_Open_OnlySettings_mnu,
                .menu(mnu_Log_File).caption("Open engine tuning only").on([this] {
-                   log_.Log_File_Open_OnlySettings_mnu_Click();
+                   Log_File_Open_OnlySettings_mnu_Click();
                }));
     UI_CONTROL(ui::MenuItem, mnu_File_sep1, .menu(mnu_Log_File).caption("-"));
     UI_CONTROL(ui::MenuItem, Log_File_Save,
@@ -47,23 +48,21 @@ public:
     UI_CONTROL(ui::MenuItem, mnu_Log_View, .caption("&View"));
     UI_CONTROL(ui::MenuItem, Log_View_Main,
                .menu(mnu_Log_View).caption("Main Window").shortcut("F7").on([this] {
-                   log_.Log_View_Main_Click();
+                   Log_View_Main_Click();
                }));
     UI_CONTROL(ui::MenuItem, mnu_Live_Data,
                .menu(mnu_Log_View).caption("Log gauges").shortcut("Shift+F8").on([this] {
-                   log_.showGaugeWindow();
+                   showGaugeWindow();
                }));
     UI_CONTROL(ui::MenuItem, Oscilloscope,
                .menu(mnu_Log_View).caption("Digital high speed logging").shortcut("Ctrl+F8").on([] {
                    ui::windowPort().otherWindow(ui::OtherWindow::HighSpeedLog).show();
                }));
     UI_CONTROL(ui::MenuItem, View_open_file_window,
-               .menu(mnu_Log_View).caption("Open file window").on([this] {
-                   log_.View_open_file_window_Click();
-               }));
+               .menu(mnu_Log_View).caption("Open file window").on([this] { View_open_file_window_Click(); }));
     UI_CONTROL(ui::MenuItem, System_settings,
                .menu(mnu_Log_View).caption("System settings").shortcut("F12").on([this] {
-                   log_.System_settings_Click();
+                   System_settings_Click();
                }));
     UI_CONTROL(ui::MenuItem, mnu_Log, .caption("&Log"));
     UI_CONTROL(ui::MenuItem, Start_Logg, .menu(mnu_Log).caption("Go Online").shortcut("F9").on([this] {
@@ -73,7 +72,7 @@ public:
         log_.online().cmd_Clear_Logg_Click();
     }));
     UI_CONTROL(ui::MenuItem, Redraw,
-               .menu(mnu_Log).caption("Redraw").shortcut("F11").on([this] { log_.Redraw_Click(); }));
+               .menu(mnu_Log).caption("Redraw").shortcut("F11").on([this] { Redraw_Click(); }));
     UI_CONTROL(ui::MenuItem, mnu_Log_Settings, .caption("&Settings"));
     UI_CONTROL(ui::MenuItem, Box_Settings_mnu,
                .menu(mnu_Log_Settings).caption("Tuning Settings").shortcut("F2").on([] {
@@ -81,15 +80,15 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, setup_log,
                .menu(mnu_Log_Settings).caption("Sensor Settings").shortcut("F4").on([this] {
-                   log_.setup_log_Click();
+                   setup_log_Click();
                }));
     UI_CONTROL(ui::MenuItem, Car_Settings_mnu,
                .menu(mnu_Log_Settings).caption("Car Settings").shortcut("Shift+F4").on([this] {
-                   log_.Car_Settings_mnu_Click();
+                   Car_Settings_mnu_Click();
                }));
     UI_CONTROL(ui::MenuItem, Sensor_settings_mnu,
                .menu(mnu_Log_Settings).caption("Sensor Editor").shortcut("F5").on([this] {
-                   log_.Sensor_settings_mnu_Click();
+                   Sensor_settings_mnu_Click();
                }));
     UI_CONTROL(ui::MenuItem, mnu_Settings_sep1, .menu(mnu_Log_Settings).caption("-"));
     UI_CONTROL(ui::MenuItem, Open_Default_File,
@@ -108,6 +107,17 @@ public:
     // the error-code indicator (a menu entry without a command).
     UI_CONTROL(ui::MenuItem, mnu_ONLINE_Status, .caption("OFFLINE").disabled());
     UI_CONTROL(ui::MenuItem, mnu_Error_code, .caption("ERROR CODE").hidden());
+
+    // The commands of the bar that are its own (LogMenus.cpp).
+    void Log_File_Open_OnlySettings_mnu_Click();
+    void showGaugeWindow();
+    void Log_View_Main_Click();
+    void View_open_file_window_Click();
+    void System_settings_Click();
+    void Redraw_Click();
+    void setup_log_Click();
+    void Sensor_settings_mnu_Click();
+    void Car_Settings_mnu_Click();
 };
 
 } // namespace logwin

@@ -4,10 +4,10 @@
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -20,8 +20,8 @@ constexpr int kOnlineFullNoteHeight = 1455;
 
 } // namespace
 
-LogOnlinePanel::LogOnlinePanel(KV_Log &log, LogFilePanel &files, LogChartPanel &chart)
-    : ui::FormPart(log), log_(log), files_(files), chart_(chart) {}
+LogOnlinePanel::LogOnlinePanel(LogShell &log, LogMenus &menus, LogFilePanel &files, LogChartPanel &chart)
+    : ui::FormPart(log.form()), log_(log), menus_(menus), files_(files), chart_(chart) {}
 
 void LogOnlinePanel::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
     files_.fileInfoChanged(box, row, cell);

@@ -17,12 +17,14 @@
 
 namespace logwin {
 
-class KV_Log;
+class LogShell;
 class LogChartPanel;
 class LogFilePanel;
+class LogMenus;
 
 class LogOnlinePanel : public ui::FormPart {
-    KV_Log &log_;
+    LogShell &log_;
+    LogMenus &menus_;
     LogFilePanel &files_;
     LogChartPanel &chart_;
     static std::function<void(ui::Control &)> tip(const char *text) {
@@ -30,7 +32,7 @@ class LogOnlinePanel : public ui::FormPart {
     }
 
 public:
-    LogOnlinePanel(KV_Log &log, LogFilePanel &files, LogChartPanel &chart);
+    LogOnlinePanel(LogShell &log, LogMenus &menus, LogFilePanel &files, LogChartPanel &chart);
 
     // Right column: the logging control.
     UI_CONTROL(ui::Frame, frame_Logging, .at(design::kColumn, 250, 3180, 1455).caption("Logging control"));

@@ -6,9 +6,9 @@
 #include "logging/LogState.h"
 #include "logging/SignalSelector.h"
 #include "logwin/Display.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
+#include "logwin/LogShell.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -20,8 +20,8 @@ constexpr int kSelectorEnter = 13;
 
 } // namespace
 
-LogSignalSelector::LogSignalSelector(KV_Log &log, LogChartPanel &chart)
-    : ui::FormPart(log), log_(log), chart_(chart) {}
+LogSignalSelector::LogSignalSelector(LogShell &log, LogChartPanel &chart)
+    : ui::FormPart(log.form()), log_(log), chart_(chart) {}
 
 void LogSignalSelector::txt_FIR_KeyUp(int index, int keyCode) {
     auto &log = logging::state();

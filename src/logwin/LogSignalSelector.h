@@ -12,15 +12,15 @@
 
 namespace logwin {
 
-class KV_Log;
+class LogShell;
 class LogChartPanel;
 
 class LogSignalSelector : public ui::FormPart {
-    KV_Log &log_;
+    LogShell &log_;
     LogChartPanel &chart_;
 
 public:
-    LogSignalSelector(KV_Log &log, LogChartPanel &chart);
+    LogSignalSelector(LogShell &log, LogChartPanel &chart);
 
     // The smoothing factors of the log calculation; the last three are kept hidden.
     UI_CONTROL(ui::Frame, frame_Signal_Smoothing,

@@ -1,8 +1,8 @@
 #include "logwin/ProjectHandOff.h"
 
-#include "ui/Env.h"
-#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogShell.h"
+#include "ui/Env.h"
 
 namespace logwin::handoff {
 using namespace logging;
@@ -21,10 +21,10 @@ void readLogSettings() {
 }
 
 void readLogRows() {
-    ui::form<KV_Log>().KV_Log_Data_Read();
+    logWindow().KV_Log_Data_Read();
 }
 void clearDataArrays() {
-    ui::form<KV_Log>().Clear_Data_Arrays();
+    logWindow().Clear_Data_Arrays();
 }
 
 } // namespace logwin::handoff

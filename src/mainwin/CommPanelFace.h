@@ -13,8 +13,6 @@
 
 namespace mainwin {
 
-class CommPanel;
-
 class CommPanelFace {
 public:
     CommPanelFace(const CommPanelFace &) = delete;
@@ -60,45 +58,44 @@ public:
     double Log_memory_wait = 5.0;
     std::function<void()> portScan;
 
-    // The panel's controls of the same names.
-    ui::TextBox &rs232_text;
-    ui::CommandButton &Connect_Info;
-    ui::CommandButton &cmd_ONLINE;
-    ui::CommandButton &Manual_RW_cmd;
-    ui::Frame &Manual_Read_Write_frame;
-    ui::CommandButton &Write_bin_command_cmd;
-    ui::CommandButton &Read_bin_command_cmd;
-    ui::CommandButton &Verify_bR_Settings;
-    ui::CommandButton &Write_Logmem_bin_command_cmd;
-    ui::CommandButton &Read_Logmem_bin_command_cmd;
-    ui::CommandButton &EE_Read_Settings;
-    ui::CommandButton &EE_Write_Settings_Fast;
-    ui::CommandButton &Command5;
-    ui::CommandButton &Command1;
-    ui::CommandButton &Com_write;
-    ui::CommandButton &Com_Read;
-    ui::CommandButton &Com_Verify;
-    ui::CommandButton &Read_Card_Inbox_cmd;
-    ui::Frame &frame_Kalder;
-    ui::TextBox &txt_KalderStatus;
-    ui::CommandButton &cmd_FindKalder;
-    ui::CommandButton &cmdReadKalder;
-    ui::CommandButton &cmd_WriteKalder;
-    ui::Frame &kv_crw_frame;
-    ui::TextBox &kv_crw_text;
-    ui::CommandButton &Check_Card_Present_cmd;
-    ui::CommandButton &Write_Card_Inbox_cmd;
-    ui::Frame &Chipdrive_frame;
-    ui::CheckBox &Verify_Check;
-    ui::CommandButton &Read_Autotune_cmd;
-    ui::Label &Write_bin_checksum_labell;
-    ui::ControlArray<ui::Label, 1> &ErrCode_label;
-    ui::TextBox &Error_Codes_txt;
-    ui::Label &Timer_label;
+    // The controls other files read or press, built here and declared by their rows in CommPanel.h.
+    ui::TextBox rs232_text;
+    ui::CommandButton Connect_Info;
+    ui::CommandButton cmd_ONLINE;
+    ui::CommandButton Manual_RW_cmd;
+    ui::Frame Manual_Read_Write_frame;
+    ui::CommandButton Write_bin_command_cmd;
+    ui::CommandButton Read_bin_command_cmd;
+    ui::CommandButton Verify_bR_Settings;
+    ui::CommandButton Write_Logmem_bin_command_cmd;
+    ui::CommandButton Read_Logmem_bin_command_cmd;
+    ui::CommandButton EE_Read_Settings;
+    ui::CommandButton EE_Write_Settings_Fast;
+    ui::CommandButton Command5;
+    ui::CommandButton Command1;
+    ui::CommandButton Com_write;
+    ui::CommandButton Com_Read;
+    ui::CommandButton Com_Verify;
+    ui::CommandButton Read_Card_Inbox_cmd;
+    ui::Frame frame_Kalder;
+    ui::TextBox txt_KalderStatus;
+    ui::CommandButton cmd_FindKalder;
+    ui::CommandButton cmdReadKalder;
+    ui::CommandButton cmd_WriteKalder;
+    ui::Frame kv_crw_frame;
+    ui::TextBox kv_crw_text;
+    ui::CommandButton Check_Card_Present_cmd;
+    ui::CommandButton Write_Card_Inbox_cmd;
+    ui::Frame Chipdrive_frame;
+    ui::CheckBox Verify_Check;
+    ui::CommandButton Read_Autotune_cmd;
+    ui::Label Write_bin_checksum_labell;
+    ui::ControlArray<ui::Label, 1> ErrCode_label;
+    ui::TextBox Error_Codes_txt;
+    ui::Label Timer_label;
 
 protected:
-    // Binds the references to the panel's controls, which are built after this.
-    explicit CommPanelFace(CommPanel &panel);
+    CommPanelFace() = default;
     ~CommPanelFace() = default;
 };
 

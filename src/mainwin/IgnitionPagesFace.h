@@ -10,23 +10,20 @@
 
 namespace mainwin {
 
-class IgnitionPages;
-
 class IgnitionPagesFace {
 public:
     IgnitionPagesFace(const IgnitionPagesFace &) = delete;
     IgnitionPagesFace &operator=(const IgnitionPagesFace &) = delete;
 
-    // The part's controls of the same names.
-    ui::TabControl &SSTab_Ignition;
-    ui::ControlArray<ui::Label, 3> &Ignition_load_sensor_label;
-    ui::Chart &Ig2ndMapChart;
-    ui::Chart &IG_3rd_Chart;
-    ui::Frame &IG_3rd_MAP_frame;
+    // The controls other files read or press, built here and declared by their rows in IgnitionPages.h.
+    ui::TabControl SSTab_Ignition;
+    ui::ControlArray<ui::Label, 3> Ignition_load_sensor_label;
+    ui::Chart Ig2ndMapChart;
+    ui::Chart IG_3rd_Chart;
+    ui::Frame IG_3rd_MAP_frame;
 
 protected:
-    // Binds the references to the part's controls, which are built after this.
-    explicit IgnitionPagesFace(IgnitionPages &part);
+    IgnitionPagesFace() = default;
     ~IgnitionPagesFace() = default;
 };
 

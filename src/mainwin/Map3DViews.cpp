@@ -21,18 +21,12 @@
 
 namespace mainwin {
 
-Map3DViewsFace::Map3DViewsFace(Map3DViews &part)
-    : Fuel_3D_Grid(part.Fuel_3D_Grid), Ignition_3D_Grid(part.Ignition_3D_Grid),
-      Color_3D_control_frame(part.Color_3D_control_frame), Verify_limit_scroll(part.Verify_limit_scroll),
-      cmd_3D_MAP(part.cmd_3D_MAP), Color_3D_Check(part.Color_3D_Check),
-      Mid_3D_limit_txt(part.Mid_3D_limit_txt), Color_Low_frame(part.Color_Low_frame),
-      Color_High_frame(part.Color_High_frame), Label7(part.Label7) {}
 namespace {
 
 enum Scheme { kNoColor = 0, kMs = 1, kGrey = 2, kDuty = 3 };
 
-constexpr int kFuelColumn0 = 500, kFuelColumns = 510, kFuelHeader = 210, kFuelRows = 200;
-constexpr int kIgnColumn0 = 510, kIgnColumns = 530, kIgnHeader = 220, kIgnRows = 210;
+constexpr ui::CellTwips kFuelCells{500, 510, 210, 200};
+constexpr ui::CellTwips kIgnCells{510, 530, 220, 210};
 
 QColor colorOf(image::PackedColor c) {
     // The button face as the system draws it.
@@ -53,17 +47,6 @@ struct Selection {
         if (colSel < g.cols()) g.setColSel(colSel);
     }
 };
-
-void shapeGrid(ui::Grid &g, int cols, int rows, int column0, int columns, int header, int rowHeight) {
-    g.setCols(cols + 1);
-    g.setRows(rows + 1);
-    g.setColWidth(0, column0);
-    for (int c = 1; c <= cols; ++c)
-        g.setColWidth(c, columns);
-    g.setRowHeight(0, header);
-    for (int r = 1; r <= rows; ++r)
-        g.setRowHeight(r, rowHeight);
-}
 
 void applySize(ui::Grid &g, const GridSize &s) {
     if (s.height) g.setHeight(*s.height);
@@ -99,8 +82,7 @@ struct Map3DViews::CellRules {
 
 Map3DViews::Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
                        FuelPagesFace &fuel)
-    : ui::FormPart(MainWindowParts(main).form()), Map3DViewsFace(*this), main_(main), comm_(comm),
-      ignition_(ignition), fuel_(fuel) {
+    : ui::FormPart(MainWindowParts(main).form()), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
     comm.Verify_Check.onClick = [this] { Verify_Check_Click(); };
     editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);
 }
@@ -172,16 +154,10 @@ void Map3DViews::Update_3D_Maps() {
     const auto &s = image::settingsState();
     const int W = main_.mapTabs().width(), H = main_.mapTabs().height();
     const int T = fuel_.tblctrl_3D.top();
-    es.step([&] {
-        shapeGrid(Ignition_3D_Grid, s.Ign_3D_cols, s.Ign_3D_rows, kIgnColumn0, kIgnColumns, kIgnHeader,
-                  kIgnRows);
-    });
+    es.step([&] { Ignition_3D_Grid.shapeCells(s.Ign_3D_cols, s.Ign_3D_rows, kIgnCells); });
     layOutAxisGrids(es, ui::SettingsRefresh::MapLists::IgnitionSize);
     es.step([&] { applySize(Ignition_3D_Grid, ignitionGridSize(s.Ign_3D_cols, s.Ign_3D_rows, W)); });
-    es.step([&] {
-        shapeGrid(Fuel_3D_Grid, s.Fuel_3D_cols, s.Fuel_3D_rows, kFuelColumn0, kFuelColumns, kFuelHeader,
-                  kFuelRows);
-    });
+    es.step([&] { Fuel_3D_Grid.shapeCells(s.Fuel_3D_cols, s.Fuel_3D_rows, kFuelCells); });
     es.step([&] { applySize(Fuel_3D_Grid, fuelGridSize(s.Fuel_3D_cols, s.Fuel_3D_rows, W, H, T)); });
     KV_3D_MAP *graph = nullptr;
     es.step([&] { graph = &graphWindow(); });
@@ -299,41 +275,30 @@ void Map3DViews::drawAxes(ui::Grid &grid, const image::MapBlock &block, bool fue
 }
 
 void Map3DViews::Update_Fuel_3D_map() {
-    core::ErrorScope es("");
-    const image::MapBlock block = image::fuelMapBlock();
-    es.step([&] {
-        Fuel_3D_Grid.setRedraw(false);
-        Fuel_3D_Grid.setCols(block.cols + 1);
-        Fuel_3D_Grid.setRows(block.rows + 1);
-    });
-    const Selection kept(Fuel_3D_Grid);
-    es.step([&] { Update_3D_Colors(); });
-    es.step([&] {
-        Fuel_3D_Grid.setRedraw(false);
-        kept.restore(Fuel_3D_Grid);
-        // The cell editor starts afresh on the restored cell.
-        ui::env().KeyEdit_replace = true;
-    });
-    es.step([&] { drawAxes(Fuel_3D_Grid, block, true); });
-    passOn(es);
+    refreshMap(Fuel_3D_Grid, image::fuelMapBlock(), true);
 }
 
 void Map3DViews::Update_Ign_3D_map() {
+    refreshMap(Ignition_3D_Grid, image::ignitionMapBlock(), false);
+}
+
+void Map3DViews::refreshMap(ui::Grid &grid, const image::MapBlock &block, bool fuel) {
     core::ErrorScope es("");
-    const image::MapBlock block = image::ignitionMapBlock();
     es.step([&] {
-        Ignition_3D_Grid.setCols(block.cols + 1);
-        Ignition_3D_Grid.setRows(block.rows + 1);
+        grid.setRedraw(false);
+        grid.setCols(block.cols + 1);
+        grid.setRows(block.rows + 1);
     });
-    const Selection kept(Ignition_3D_Grid);
-    es.step([&] { Update_3D_Ign_Colors(); });
+    const Selection kept(grid);
+    es.step([&] { fuel ? Update_3D_Colors() : Update_3D_Ign_Colors(); });
     es.step([&] {
-        Ignition_3D_Grid.setRedraw(false);
-        Ignition_3D_Grid.setVisible(true);
-        kept.restore(Ignition_3D_Grid);
+        grid.setRedraw(false);
+        grid.setVisible(true);
+        kept.restore(grid);
+        // The cell editor starts afresh on the restored cell.
         ui::env().KeyEdit_replace = true;
     });
-    es.step([&] { drawAxes(Ignition_3D_Grid, block, false); });
+    es.step([&] { drawAxes(grid, block, fuel); });
     passOn(es);
 }
 
@@ -442,8 +407,7 @@ void Map3DViews::Set_KV_Verify_Size() {
     KV_Verify_frm &w = verifyWindow();
     ui::Grid &g = w.Fuel_3D_Grid_Transform;
     const VerifyGeometry geo = verifyGeometry(block.cols, block.rows);
-    es.step(
-        [&] { shapeGrid(g, block.cols, block.rows, kFuelColumn0, kFuelColumns, kFuelHeader, kFuelRows); });
+    es.step([&] { g.shapeCells(block.cols, block.rows, kFuelCells); });
     es.step([&] {
         g.setHeight(geo.gridHeight);
         g.setWidth(geo.gridWidth);

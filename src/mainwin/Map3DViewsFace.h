@@ -15,7 +15,6 @@
 namespace mainwin {
 
 class Map3DEditing;
-class Map3DViews;
 
 class Map3DViewsFace {
 public:
@@ -46,21 +45,20 @@ public:
     // The back colour the cell highlighted last had; invalid is the grid's default.
     QColor Chart_prev_cell_color;
 
-    // The part's controls of the same names.
-    ui::Grid &Fuel_3D_Grid;
-    ui::Grid &Ignition_3D_Grid;
-    ui::Frame &Color_3D_control_frame;
-    ui::ScrollBar &Verify_limit_scroll;
-    ui::CommandButton &cmd_3D_MAP;
-    ui::ControlArray<ui::OptionButton, 4> &Color_3D_Check;
-    ui::ControlArray<ui::TextBox, 2> &Mid_3D_limit_txt;
-    ui::ControlArray<ui::Frame, 3> &Color_Low_frame;
-    ui::ControlArray<ui::Frame, 3> &Color_High_frame;
-    ui::ControlArray<ui::Label, 2> &Label7;
+    // The controls other files read or press, built here and declared by their rows in Map3DViews.h.
+    ui::Grid Fuel_3D_Grid;
+    ui::Grid Ignition_3D_Grid;
+    ui::Frame Color_3D_control_frame;
+    ui::ScrollBar Verify_limit_scroll;
+    ui::CommandButton cmd_3D_MAP;
+    ui::ControlArray<ui::OptionButton, 4> Color_3D_Check;
+    ui::ControlArray<ui::TextBox, 2> Mid_3D_limit_txt;
+    ui::ControlArray<ui::Frame, 3> Color_Low_frame;
+    ui::ControlArray<ui::Frame, 3> Color_High_frame;
+    ui::ControlArray<ui::Label, 2> Label7;
 
 protected:
-    // Binds the references to the part's controls, which are built after this.
-    explicit Map3DViewsFace(Map3DViews &part);
+    Map3DViewsFace() = default;
     ~Map3DViewsFace() = default;
 };
 

@@ -11,8 +11,6 @@
 
 namespace mainwin {
 
-class PwmPages;
-
 class PwmPagesFace {
 public:
     PwmPagesFace(const PwmPagesFace &) = delete;
@@ -27,17 +25,16 @@ public:
     virtual void Update_PWM2_fuel_corr() = 0;
     virtual void Update_PWM_controls() = 0;
 
-    // The part's controls of the same names.
-    ui::TabControl &SSTab_PWM;
-    ui::Frame &PWM1_2nd_frame;
-    ui::Label &PWM_boost_sensor_label;
-    ui::ControlArray<ui::Chart, 5> &PwmMapChart;
-    ui::ControlArray<ui::Grid, 4> &PWM_MAP_Grid;
-    ui::ControlArray<ui::Label, 5> &PWM_load_sensor_label;
+    // The controls other files read or press, built here and declared by their rows in PwmPages.h.
+    ui::TabControl SSTab_PWM;
+    ui::Frame PWM1_2nd_frame;
+    ui::Label PWM_boost_sensor_label;
+    ui::ControlArray<ui::Chart, 5> PwmMapChart;
+    ui::ControlArray<ui::Grid, 4> PWM_MAP_Grid;
+    ui::ControlArray<ui::Label, 5> PWM_load_sensor_label;
 
 protected:
-    // Binds the references to the part's controls, which are built after this.
-    explicit PwmPagesFace(PwmPages &part);
+    PwmPagesFace() = default;
     ~PwmPagesFace() = default;
 };
 

@@ -1,6 +1,8 @@
 #include "mainwin/TableTools.h"
 #include "mainwin/MainState.h"
 
+#include <map>
+
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
@@ -132,8 +134,13 @@ void TableTools::minus_Click() {
     step(QStringLiteral("Minus click"), -1);
 }
 
-void TableTools::ramp(const QString &label, Ramp ramp) {
-    run(label, [&](core::ErrorScope &es, const Aim &a) {
+void TableTools::ramp(Ramp ramp) {
+    // The label of each ramp's failure line.
+    static const std::map<Ramp, QString> kLabels{{Ramp::Steep, QStringLiteral("Steep Click")},
+                                                 {Ramp::Flat, QStringLiteral("Flat click")},
+                                                 {Ramp::SteepL, QStringLiteral("steep L")},
+                                                 {Ramp::FlatL, QStringLiteral("Flat L")}};
+    run(kLabels.at(ramp), [&](core::ErrorScope &es, const Aim &a) {
         es.step([&] { ignitionLimits(a); });
         image::Image img = image::imageOf(*a.grid);
         // Every row starts from its stored byte, whatever a cell being typed shows.
@@ -143,19 +150,6 @@ void TableTools::ramp(const QString &label, Ramp ramp) {
                 img.edit(b, t2d::ramped(ramp, uint8_t(img.byte(b)), row, a.rows), image::effect::Mark);
             });
     });
-}
-
-void TableTools::steep_Click() {
-    ramp(QStringLiteral("Steep Click"), Ramp::Steep);
-}
-void TableTools::flat_Click() {
-    ramp(QStringLiteral("Flat click"), Ramp::Flat);
-}
-void TableTools::steep_L_Click() {
-    ramp(QStringLiteral("steep L"), Ramp::SteepL);
-}
-void TableTools::flat_L_Click() {
-    ramp(QStringLiteral("Flat L"), Ramp::FlatL);
 }
 
 void TableTools::scale_table_Click() {

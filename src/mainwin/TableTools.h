@@ -45,10 +45,8 @@ public:
 
     void plus_Click();
     void minus_Click();
-    void steep_Click();
-    void flat_Click();
-    void steep_L_Click();
-    void flat_L_Click();
+    // The four ramp buttons.
+    void ramp(image::tools2d::Ramp ramp);
     void scale_table_Click();
     void set_table_Click();
 
@@ -69,25 +67,25 @@ public:
                    .at(240, 720, 495, 375)
                    .back(Qt::white)
                    .init(toolButton("Increase \"angle\" for selected values", switched_, pictures::kSteepL))
-                   .on([this] { steep_L_Click(); }));
+                   .on([this] { ramp(image::tools2d::Ramp::SteepL); }));
     UI_CONTROL(ui::CommandButton, steep,
                .in(panel_)
                    .at(840, 720, 495, 375)
                    .back(Qt::white)
                    .init(toolButton("Increase \"angle\" for selected values", switched_, pictures::kSteep))
-                   .on([this] { steep_Click(); }));
+                   .on([this] { ramp(image::tools2d::Ramp::Steep); }));
     UI_CONTROL(ui::CommandButton, flat_L,
                .in(panel_)
                    .at(240, 1200, 495, 375)
                    .back(Qt::white)
                    .init(toolButton("Decrease \"angle\" for selected values", switched_, pictures::kFlatL))
-                   .on([this] { flat_L_Click(); }));
+                   .on([this] { ramp(image::tools2d::Ramp::FlatL); }));
     UI_CONTROL(ui::CommandButton, flat,
                .in(panel_)
                    .at(840, 1200, 495, 375)
                    .back(Qt::white)
                    .init(toolButton("Decrease \"angle\" for selected values", switched_, pictures::kFlat))
-                   .on([this] { flat_Click(); }));
+                   .on([this] { ramp(image::tools2d::Ramp::Flat); }));
     UI_CONTROL(ui::TextBox, scale_table_text, .in(panel_).at(1560, 825, 1215, 285).text("100"));
     UI_CONTROL(ui::CommandButton, scale_table,
                .in(panel_)
@@ -116,7 +114,6 @@ private:
     void run(const QString &label, const std::function<void(core::ErrorScope &, const Aim &)> &change,
              const std::function<void()> &first = {});
     void step(const QString &label, int direction);
-    void ramp(const QString &label, image::tools2d::Ramp ramp);
     // The ignition table's limits fill the limit boxes whenever it is worked on.
     void ignitionLimits(const Aim &a);
 };

@@ -1,6 +1,9 @@
 #include "mainwin/TableTools3D.h"
 #include "image/Image.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
@@ -25,6 +28,23 @@ using t3d::Ramp;
 constexpr int kEnter = 13;
 const QString kUpdating = QStringLiteral("< Updating ... >");
 
+// The ramp buttons, each with its ramp and the label of its failure line.
+struct RampButton3D {
+    ui::CommandButton FuelPagesFace::*button;
+    Ramp ramp;
+    const char *label;
+};
+const RampButton3D kRampButtons3D[] = {
+    {&FuelPagesFace::steep_Load_3D, Ramp::SteepLoad, "steep Load 3D"},
+    {&FuelPagesFace::steep_Load_3D_B, Ramp::SteepLoadB, "Steep Load 3D B"},
+    {&FuelPagesFace::steep_RPM_3D, Ramp::SteepRpm, "steep RPM 3D"},
+    {&FuelPagesFace::steep_RPM_3D_L, Ramp::SteepRpmL, "steep RPM 3D L"},
+    {&FuelPagesFace::flat_Load_3D, Ramp::FlatLoad, "Flat Load 3D"},
+    {&FuelPagesFace::flat_Load_3D_B, Ramp::FlatLoadB, "Flat Load 3D B"},
+    {&FuelPagesFace::flat_RPM_3D, Ramp::FlatRpm, "Flat RPM 3D"},
+    {&FuelPagesFace::flat_RPM_3D_L, Ramp::FlatRpmL, "Flat RPM 3D L"},
+};
+
 // The injector offset time of the map's image, with the decimals its display shows.
 double injectorOffset(const image::Image &img) {
     constexpr int kInjectorOffset = 79;
@@ -41,14 +61,8 @@ TableTools3D::TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPag
         p.plus_3D.byIndex(i).onClick = [this, i] { plus_3d_Click(i); };
         p.minus_3D.byIndex(i).onClick = [this, i] { minus_3D_Click(i); };
     }
-    p.steep_Load_3D.onClick = [this] { steep_Load_3D_Click(); };
-    p.steep_Load_3D_B.onClick = [this] { steep_Load_3D_B_Click(); };
-    p.steep_RPM_3D.onClick = [this] { steep_RPM_3D_Click(); };
-    p.steep_RPM_3D_L.onClick = [this] { steep_RPM_3D_L_Click(); };
-    p.flat_Load_3D.onClick = [this] { flat_Load_3D_Click(); };
-    p.flat_Load_3D_B.onClick = [this] { flat_Load_3D_B_Click(); };
-    p.flat_RPM_3D.onClick = [this] { flat_RPM_3D_Click(); };
-    p.flat_RPM_3D_L.onClick = [this] { flat_RPM_3D_L_Click(); };
+    for (const RampButton3D &b : kRampButtons3D)
+        (p.*b.button).onClick = [this, ramp = b.ramp] { this->ramp(ramp); };
     p.scale_table_3D.onClick = [this] { scale_table_3D_Click(); };
     p.set_table_3D.onClick = [this] { set_table_3D_Click(); };
     p.Even_Cols_cmd.onClick = [this] { Even_Cols_cmd_Click(); };
@@ -146,8 +160,10 @@ void TableTools3D::minus_3D_Click(int index) {
         live(QStringLiteral("minus 3D"), index, -1);
 }
 
-void TableTools3D::ramp(const QString &label, Ramp ramp) {
-    run(label, [&](core::ErrorScope &es, const Aim &a) {
+void TableTools3D::ramp(Ramp ramp) {
+    const auto *b = std::find_if(std::begin(kRampButtons3D), std::end(kRampButtons3D),
+                                 [ramp](const RampButton3D &r) { return r.ramp == ramp; });
+    run(QString::fromLatin1(b->label), [&](core::ErrorScope &es, const Aim &a) {
         image::Image img = image::imageOf(*a.grid);
         const t3d::Rect sel = a.cells();
         for (const t3d::CellAt &c : t3d::cells(a.block, sel))
@@ -156,31 +172,6 @@ void TableTools3D::ramp(const QString &label, Ramp ramp) {
                          image::effect::Mark);
             });
     });
-}
-
-void TableTools3D::steep_Load_3D_Click() {
-    ramp(QStringLiteral("steep Load 3D"), Ramp::SteepLoad);
-}
-void TableTools3D::steep_Load_3D_B_Click() {
-    ramp(QStringLiteral("Steep Load 3D B"), Ramp::SteepLoadB);
-}
-void TableTools3D::steep_RPM_3D_Click() {
-    ramp(QStringLiteral("steep RPM 3D"), Ramp::SteepRpm);
-}
-void TableTools3D::steep_RPM_3D_L_Click() {
-    ramp(QStringLiteral("steep RPM 3D L"), Ramp::SteepRpmL);
-}
-void TableTools3D::flat_Load_3D_Click() {
-    ramp(QStringLiteral("Flat Load 3D"), Ramp::FlatLoad);
-}
-void TableTools3D::flat_Load_3D_B_Click() {
-    ramp(QStringLiteral("Flat Load 3D B"), Ramp::FlatLoadB);
-}
-void TableTools3D::flat_RPM_3D_Click() {
-    ramp(QStringLiteral("Flat RPM 3D"), Ramp::FlatRpm);
-}
-void TableTools3D::flat_RPM_3D_L_Click() {
-    ramp(QStringLiteral("Flat RPM 3D L"), Ramp::FlatRpmL);
 }
 
 void TableTools3D::scale_table_3D_Click() {

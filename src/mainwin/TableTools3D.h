@@ -36,14 +36,8 @@ public:
     // the ignition and the fuel live block.
     void plus_3d_Click(int index);
     void minus_3D_Click(int index);
-    void steep_Load_3D_Click();
-    void steep_Load_3D_B_Click();
-    void steep_RPM_3D_Click();
-    void steep_RPM_3D_L_Click();
-    void flat_Load_3D_Click();
-    void flat_Load_3D_B_Click();
-    void flat_RPM_3D_Click();
-    void flat_RPM_3D_L_Click();
+    // The eight ramp buttons.
+    void ramp(image::tools3d::Ramp ramp);
     void scale_table_3D_Click();
     void set_table_3D_Click();
     // "Smoothern columns" (also the auto setup's blend of the idle block) and "Smoothern rows".
@@ -63,7 +57,6 @@ private:
     // One run of a selection tool; `change` runs only with a map in front.
     void run(const QString &label, const std::function<void(core::ErrorScope &, const Aim &)> &change);
     void step(const QString &label, int direction);
-    void ramp(const QString &label, image::tools3d::Ramp ramp);
     void smooth(const QString &label, image::tools3d::Along along);
     void live(const QString &label, int index, int direction);
     image::tools3d::BlockSize blockSize();

@@ -25,10 +25,6 @@
 
 namespace mainwin {
 
-Tables2DFace::Tables2DFace(Tables2D &part)
-    : Ig_2ndMAP_Grid(part.Ig_2ndMAP_Grid), Fuel_MAP_Grid(part.Fuel_MAP_Grid),
-      Fuel_RPM_Grid(part.Fuel_RPM_Grid), Fuel_Lambda_Grid(part.Fuel_Lambda_Grid), minText(part.minText),
-      maxText(part.maxText), set_table_text(part.set_table_text) {}
 namespace {
 
 using namespace tables;
@@ -136,9 +132,8 @@ template <class Text> void fillValues(ui::Grid &grid, ui::Chart &chart, int firs
 } // namespace
 
 Tables2D::Tables2D(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm)
-    : ui::FormPart(MainWindowParts(main).form()), Tables2DFace(*this), main_(main), ignition_(ignition),
-      fuel_(fuel), pwm_(pwm), ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel),
-      tools_(fuel.tblctrl) {
+    : ui::FormPart(MainWindowParts(main).form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
+      ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
     editGrids();
 }
 
@@ -235,44 +230,38 @@ void Tables2D::showLimits(bool twoDecimals) {
     maxText.setText(text(limits.Table_max));
 }
 
-void Tables2D::Get_igrpm_maxmin() {
-    core::ErrorScope es(QStringLiteral("Get igrpm maxmin"));
+void Tables2D::limitsStep(const QString &label, const std::function<void()> &fill) {
+    core::ErrorScope es(label);
     es.step([&] {
-        limits::igrpm(limits, core::state().Dataset_ID, image::imageOf(Ig_2ndMAP_Grid).byte(kByte44));
+        fill();
         showLimits();
+    });
+}
+
+void Tables2D::Get_igrpm_maxmin() {
+    limitsStep(QStringLiteral("Get igrpm maxmin"), [this] {
+        limits::igrpm(limits, core::state().Dataset_ID, image::imageOf(Ig_2ndMAP_Grid).byte(kByte44));
     });
 }
 
 void Tables2D::Get_igmap_maxmin() {
-    core::ErrorScope es(QStringLiteral("get igmap maxmin"));
-    es.step([&] {
-        limits::igmap(limits);
-        showLimits();
-    });
+    limitsStep(QStringLiteral("get igmap maxmin"), [this] { limits::igmap(limits); });
 }
 
 void Tables2D::Get_fuelmap_maxmin() {
-    core::ErrorScope es(QStringLiteral("get fuelmap maxmin"));
-    es.step([&] {
+    limitsStep(QStringLiteral("get fuelmap maxmin"), [this] {
         limits::fuelComp(limits, tableFuelComp(), gridWideScale(Fuel_MAP_Grid, kFuelMapScaleBit));
-        showLimits();
     });
 }
 
 void Tables2D::Get_fuelmap2_maxmin() {
-    core::ErrorScope es(QStringLiteral("get fuelmap maxmin"));
-    es.step([&] {
+    limitsStep(QStringLiteral("get fuelmap maxmin"), [this] {
         limits::fuelComp(limits, tableFuelComp(), gridWideScale(Fuel_RPM_Grid, kFuelRpmScaleBit));
-        showLimits();
     });
 }
 
 void Tables2D::Get_fuelrpm_maxmin() {
-    core::ErrorScope es(QStringLiteral("get fuelrpm maxmin"));
-    es.step([&] {
-        limits::fuelrpm(limits);
-        showLimits();
-    });
+    limitsStep(QStringLiteral("get fuelrpm maxmin"), [this] { limits::fuelrpm(limits); });
 }
 
 void Tables2D::Get_fuellambda_maxmin() {
@@ -319,11 +308,9 @@ void Tables2D::Get_pwm_rpm_maxmin() {
 }
 
 void Tables2D::Get_an_maxmin() {
-    core::ErrorScope es(QStringLiteral("get an maxmin"));
-    es.step([&] {
+    limitsStep(QStringLiteral("get an maxmin"), [this] {
         limits.Table_max = 5;
         limits.Table_min = 0;
-        showLimits();
     });
 }
 

@@ -4,6 +4,9 @@
 // 133..153) and the lambda table (154..170) on the fuel pages. Each is a grid of axis
 // columns and one value column beside its chart. Here are their build, re-layout,
 // refresh and key editing, and the table limits the "Table Control" panel shows.
+#include <QString>
+#include <functional>
+
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/TableLimits.h"
 #include "mainwin/Tables2DFace.h"
@@ -57,23 +60,22 @@ public:
     void Update_Ign_comp_lists() override;
 
     // Grids as designed: one header row, two fixed axis columns and the value column.
-    UI_CONTROL(ui::Grid, Ig_2ndMAP_Grid,
-               .in(ignitionTabs_, 1).at(120, 480, 1810, 5400).cells(1, 3).init(designed));
-    UI_CONTROL(ui::Grid, Fuel_MAP_Grid,
-               .in(fuelTabs_, 1).at(120, 480, 2000, 6615).cells(1, 3).init(designed));
-    UI_CONTROL(ui::Grid, Fuel_RPM_Grid,
-               .in(fuelTabs_, 2).at(120, 480, 1750, 5375).cells(1, 3).init(designed));
-    UI_CONTROL(ui::Grid, Fuel_Lambda_Grid,
-               .in(fuelTabs_, 4).at(120, 480, 1750, 4440).cells(1, 3).init(designed));
+    UI_ROW(Ig_2ndMAP_Grid, .in(ignitionTabs_, 1).at(120, 480, 1810, 5400).cells(1, 3).init(designed));
+    UI_ROW(Fuel_MAP_Grid, .in(fuelTabs_, 1).at(120, 480, 2000, 6615).cells(1, 3).init(designed));
+    UI_ROW(Fuel_RPM_Grid, .in(fuelTabs_, 2).at(120, 480, 1750, 5375).cells(1, 3).init(designed));
+    UI_ROW(Fuel_Lambda_Grid, .in(fuelTabs_, 4).at(120, 480, 1750, 4440).cells(1, 3).init(designed));
     // The limit boxes take no key; the "Set value" box is held inside the limits.
     UI_CONTROL(ui::Label, Label38, .in(tools_).at(3330, 240, 1215, 225).caption("min          max"));
-    UI_CONTROL(ui::TextBox, minText, .in(tools_).at(3330, 480, 585, 285).text("min").locked());
-    UI_CONTROL(ui::TextBox, maxText, .in(tools_).at(3960, 480, 585, 285).text("max").locked());
-    UI_CONTROL(ui::TextBox, set_table_text, .in(tools_).at(1560, 1245, 1215, 285).text("0"));
+    UI_ROW(minText, .in(tools_).at(3330, 480, 585, 285).text("min").locked());
+    UI_ROW(maxText, .in(tools_).at(3960, 480, 585, 285).text("max").locked());
+    UI_ROW(set_table_text, .in(tools_).at(1560, 1245, 1215, 285).text("0"));
 
 private:
     static void designed(ui::Control &c);
     void showLimits(bool twoDecimals = false);
+    // One limits step: `fill` sets the limits, which are then shown; a failure is one line
+    // under `label`.
+    void limitsStep(const QString &label, const std::function<void()> &fill);
     // The boost sensor's range as the limits of a closed-loop PWM 1 table.
     void showBoostLimits();
     void editGrids();

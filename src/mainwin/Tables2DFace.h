@@ -9,8 +9,6 @@
 
 namespace mainwin {
 
-class Tables2D;
-
 class Tables2DFace {
 public:
     Tables2DFace(const Tables2DFace &) = delete;
@@ -41,18 +39,17 @@ public:
     virtual void Update_Fuel_comp_lists() = 0;
     virtual void Update_Ign_comp_lists() = 0;
 
-    // The part's controls of the same names.
-    ui::Grid &Ig_2ndMAP_Grid;
-    ui::Grid &Fuel_MAP_Grid;
-    ui::Grid &Fuel_RPM_Grid;
-    ui::Grid &Fuel_Lambda_Grid;
-    ui::TextBox &minText;
-    ui::TextBox &maxText;
-    ui::TextBox &set_table_text;
+    // The controls other files read or press, built here and declared by their rows in Tables2D.h.
+    ui::Grid Ig_2ndMAP_Grid;
+    ui::Grid Fuel_MAP_Grid;
+    ui::Grid Fuel_RPM_Grid;
+    ui::Grid Fuel_Lambda_Grid;
+    ui::TextBox minText;
+    ui::TextBox maxText;
+    ui::TextBox set_table_text;
 
 protected:
-    // Binds the references to the part's controls, which are built after this.
-    explicit Tables2DFace(Tables2D &part);
+    Tables2DFace() = default;
     ~Tables2DFace() = default;
 };
 

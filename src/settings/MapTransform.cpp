@@ -12,6 +12,7 @@
 #include "settings/KV_Transform_3D.h"
 #include "settings/OutputTabs.h"
 #include "ui/Env.h"
+#include "ui/Grid.h"
 #include "ui/RefreshPort.h"
 
 namespace settings {
@@ -20,7 +21,7 @@ using Side = MapTransformSide;
 namespace {
 
 constexpr int kGridWidth = 7000, kGridHeight = 3000;
-constexpr int kColumn0 = 500, kColumns = 510, kHeader = 210, kRows = 200;
+constexpr ui::CellTwips kCells{500, 510, 210, 200};
 constexpr int kStep1Gap = 300, kLabelAbove = 200, kIgnitionGap = 250, kMargin = 200, kBottom = 600;
 
 KV_Transform_3D &window() {
@@ -28,14 +29,7 @@ KV_Transform_3D &window() {
 }
 
 void shapeGrid(ui::Grid &g, int cols, int rows) {
-    g.setCols(cols + 1);
-    g.setRows(rows + 1);
-    g.setColWidth(0, kColumn0);
-    for (int c = 1; c <= cols; ++c)
-        g.setColWidth(c, kColumns);
-    g.setRowHeight(0, kHeader);
-    for (int r = 1; r <= rows; ++r)
-        g.setRowHeight(r, kRows);
+    g.shapeCells(cols, rows, kCells);
     g.setHeight(kGridHeight);
     g.setWidth(kGridWidth);
 }

@@ -6,7 +6,14 @@
 
 namespace ui {
 
-Control::Control(Row &row) : name_(row.name()), index_(row.index()), row_(&row) {
+Control::Control(Row &row) {
+    declaredBy(row);
+}
+
+void Control::declaredBy(Row &row) {
+    name_ = row.name();
+    index_ = row.index();
+    row_ = &row;
     row.control_ = this;
     row.form().registerControl(*this);
 }

@@ -118,6 +118,17 @@ void Grid::setRowHeight(int r, int twips) {
     touched();
 }
 
+void Grid::shapeCells(int cols, int rows, const CellTwips &twips) {
+    setCols(cols + 1);
+    setRows(rows + 1);
+    setColWidth(0, twips.firstCol);
+    for (int c = 1; c <= cols; ++c)
+        setColWidth(c, twips.col);
+    setRowHeight(0, twips.firstRow);
+    for (int r = 1; r <= rows; ++r)
+        setRowHeight(r, twips.row);
+}
+
 namespace {
 // The first scrollable line in view: never a fixed one, never past the last.
 int firstScrolled(int stored, int fixed, int count) {

@@ -15,6 +15,11 @@
 
 namespace ui {
 
+// The twips of a map grid's cells: its fixed first column and row, and all the others.
+struct CellTwips {
+    int firstCol, col, firstRow, row;
+};
+
 class Grid : public Control {
 public:
     explicit Grid(QString name = {}, int rows = 2, int cols = 2);
@@ -37,6 +42,8 @@ public:
     void setColWidth(int c, int twips);
     int rowHeight(int r) const;
     void setRowHeight(int r, int twips);
+    // `cols` by `rows` cells after the first row and column, sized by `twips`.
+    void shapeCells(int cols, int rows, const CellTwips &twips);
     // The first scrollable row and column in view; the fixed ones always show.
     int topRow() const;
     int leftCol() const;

@@ -22,6 +22,11 @@ namespace {
 
 using mainwin::TableTools3D;
 using Tool = std::function<void(TableTools3D &)>;
+using Ramp3D = image::tools3d::Ramp;
+
+Tool rampTool(Ramp3D ramp) {
+    return [ramp](TableTools3D &t) { t.ramp(ramp); };
+}
 
 constexpr int kFuelTab = 2, kIgnitionTab = 1;
 // Size-list indexes in byte 175: fuel bits 0..2, ignition bits 6..7.
@@ -165,10 +170,10 @@ TEST_F(Tools3D, RampsSlopeTheSelectionFromTheirAnchor) {
         int value;
     };
     const Case cases[] = {
-        {&TableTools3D::steep_Load_3D_Click, 4, 5, 102}, {&TableTools3D::steep_Load_3D_B_Click, 2, 5, 102},
-        {&TableTools3D::flat_Load_3D_Click, 4, 5, 98},   {&TableTools3D::flat_Load_3D_B_Click, 2, 5, 98},
-        {&TableTools3D::steep_RPM_3D_Click, 2, 7, 102},  {&TableTools3D::steep_RPM_3D_L_Click, 2, 5, 102},
-        {&TableTools3D::flat_RPM_3D_Click, 2, 7, 98},    {&TableTools3D::flat_RPM_3D_L_Click, 2, 5, 98},
+        {rampTool(Ramp3D::SteepLoad), 4, 5, 102}, {rampTool(Ramp3D::SteepLoadB), 2, 5, 102},
+        {rampTool(Ramp3D::FlatLoad), 4, 5, 98},   {rampTool(Ramp3D::FlatLoadB), 2, 5, 98},
+        {rampTool(Ramp3D::SteepRpm), 2, 7, 102},  {rampTool(Ramp3D::SteepRpmL), 2, 5, 102},
+        {rampTool(Ramp3D::FlatRpm), 2, 7, 98},    {rampTool(Ramp3D::FlatRpmL), 2, 5, 98},
     };
     for (const Case &c : cases) {
         ui::Grid &g = show(kIgnitionTab, 4, 7, 2, 5);
@@ -312,11 +317,14 @@ TEST_F(Tools3D, SmoothingBlendsTheAutoSetupsIdleEdgeOnly) {
 }
 
 TEST_F(Tools3D, WithNoMapInFrontOnlyTheWriteAndTheRefreshRun) {
-    const std::vector<Tool> all = {
-        [](TableTools3D &t) { t.plus_3d_Click(0); }, [](TableTools3D &t) { t.minus_3D_Click(0); },
-        &TableTools3D::steep_Load_3D_Click,          &TableTools3D::flat_RPM_3D_L_Click,
-        &TableTools3D::scale_table_3D_Click,         &TableTools3D::set_table_3D_Click,
-        &TableTools3D::Even_Cols_cmd_Click,          &TableTools3D::Even_Rows_cmd_Click};
+    const std::vector<Tool> all = {[](TableTools3D &t) { t.plus_3d_Click(0); },
+                                   [](TableTools3D &t) { t.minus_3D_Click(0); },
+                                   rampTool(Ramp3D::SteepLoad),
+                                   rampTool(Ramp3D::FlatRpmL),
+                                   &TableTools3D::scale_table_3D_Click,
+                                   &TableTools3D::set_table_3D_Click,
+                                   &TableTools3D::Even_Cols_cmd_Click,
+                                   &TableTools3D::Even_Rows_cmd_Click};
     for (int fuelTab : {1, 4}) {
         for (const Tool &tool : all) {
             ui::Grid &g = show(kFuelTab, 1, 1, 3, 3);
@@ -340,14 +348,14 @@ TEST_F(Tools3D, EachFailingClickWritesOneLineWithItsLabelAndTurnsTheButtonsOn) {
         {[](TableTools3D &t) { t.plus_3d_Click(0); }, "Plus 3D"},
         {[](TableTools3D &t) { t.minus_3D_Click(0); }, "minus 3D"},
         {[](TableTools3D &t) { t.plus_3d_Click(4); }, "Plus 3D"},
-        {&TableTools3D::steep_Load_3D_Click, "steep Load 3D"},
-        {&TableTools3D::steep_Load_3D_B_Click, "Steep Load 3D B"},
-        {&TableTools3D::steep_RPM_3D_Click, "steep RPM 3D"},
-        {&TableTools3D::steep_RPM_3D_L_Click, "steep RPM 3D L"},
-        {&TableTools3D::flat_Load_3D_Click, "Flat Load 3D"},
-        {&TableTools3D::flat_Load_3D_B_Click, "Flat Load 3D B"},
-        {&TableTools3D::flat_RPM_3D_Click, "Flat RPM 3D"},
-        {&TableTools3D::flat_RPM_3D_L_Click, "Flat RPM 3D L"},
+        {rampTool(Ramp3D::SteepLoad), "steep Load 3D"},
+        {rampTool(Ramp3D::SteepLoadB), "Steep Load 3D B"},
+        {rampTool(Ramp3D::SteepRpm), "steep RPM 3D"},
+        {rampTool(Ramp3D::SteepRpmL), "steep RPM 3D L"},
+        {rampTool(Ramp3D::FlatLoad), "Flat Load 3D"},
+        {rampTool(Ramp3D::FlatLoadB), "Flat Load 3D B"},
+        {rampTool(Ramp3D::FlatRpm), "Flat RPM 3D"},
+        {rampTool(Ramp3D::FlatRpmL), "Flat RPM 3D L"},
         {&TableTools3D::scale_table_3D_Click, "Scale table 3D"},
         {&TableTools3D::set_table_3D_Click, "Set table 3D click"},
         {&TableTools3D::Even_Cols_cmd_Click, "Even Cols cmd"},

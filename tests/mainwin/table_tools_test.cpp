@@ -26,6 +26,12 @@
 
 namespace {
 
+using Ramp2D = image::tools2d::Ramp;
+
+std::function<void(mainwin::TableTools &)> rampOf(Ramp2D ramp) {
+    return [ramp](mainwin::TableTools &t) { t.ramp(ramp); };
+}
+
 enum class Page {
     General,
     Ignition3D,
@@ -194,14 +200,13 @@ TEST_F(TableTools, RampsStartFromTheStoredBytesAndMarkEverySelectedRow) {
         std::function<void(mainwin::TableTools &)> tool;
         std::vector<uint8_t> before, after;
     };
-    using T = mainwin::TableTools;
     const Case cases[] = {
-        {&T::steep_Click, {10, 20, 30, 40}, {10, 21, 32, 43}},
-        {&T::flat_Click, {10, 20, 30, 40}, {10, 19, 28, 37}},
-        {&T::steep_L_Click, {10, 20, 30, 40}, {13, 22, 31, 40}},
-        {&T::flat_L_Click, {10, 20, 30, 40}, {7, 18, 29, 40}},
-        {&T::steep_Click, {250, 252, 254, 255}, {250, 253, 255, 255}},
-        {&T::flat_Click, {3, 2, 1, 0}, {3, 1, 0, 0}},
+        {rampOf(Ramp2D::Steep), {10, 20, 30, 40}, {10, 21, 32, 43}},
+        {rampOf(Ramp2D::Flat), {10, 20, 30, 40}, {10, 19, 28, 37}},
+        {rampOf(Ramp2D::SteepL), {10, 20, 30, 40}, {13, 22, 31, 40}},
+        {rampOf(Ramp2D::FlatL), {10, 20, 30, 40}, {7, 18, 29, 40}},
+        {rampOf(Ramp2D::Steep), {250, 252, 254, 255}, {250, 253, 255, 255}},
+        {rampOf(Ramp2D::Flat), {3, 2, 1, 0}, {3, 1, 0, 0}},
     };
     for (const Case &c : cases) {
         show(Page::FuelMap, 6, 3);
@@ -212,13 +217,13 @@ TEST_F(TableTools, RampsStartFromTheStoredBytesAndMarkEverySelectedRow) {
     }
     ui::Grid *ig = show(Page::IgnitionComp, 1, 3);
     put(191, {128, 128, 128});
-    tools.steep_Click();
+    tools.ramp(Ramp2D::Steep);
     EXPECT_EQ(at(191, 3), (std::vector<uint8_t>{128, 129, 130}));
     put(191, {128, 128, 128});
     // A cell being typed does not lead the ramp astray.
     ig->setTextMatrix(2, 2, "-");
     ig->setTextMatrix(3, 2, "1,5");
-    tools.flat_L_Click();
+    tools.ramp(Ramp2D::FlatL);
     EXPECT_EQ(at(191, 3), (std::vector<uint8_t>{126, 127, 128}));
     EXPECT_EQ(t.minText.text(), "-25.6");
     EXPECT_EQ(t.maxText.text(), "25.4");
@@ -398,8 +403,8 @@ TEST_F(TableTools, EveryToolWritesAndRedrawsOnceWithTheButtonsOff) {
         const char *label;
     };
     const Tool all[] = {{&T::plus_Click, "Plus click"},         {&T::minus_Click, "Minus click"},
-                        {&T::steep_Click, "Steep Click"},       {&T::flat_Click, "Flat click"},
-                        {&T::steep_L_Click, "steep L"},         {&T::flat_L_Click, "Flat L"},
+                        {rampOf(Ramp2D::Steep), "Steep Click"}, {rampOf(Ramp2D::Flat), "Flat click"},
+                        {rampOf(Ramp2D::SteepL), "steep L"},    {rampOf(Ramp2D::FlatL), "Flat L"},
                         {&T::scale_table_Click, "scale table"}, {&T::set_table_Click, "Set table"}};
     tools.scale_table_text.setText("100");
     t.set_table_text.setText("0");

@@ -164,6 +164,12 @@ TEST_F(Views, AUserActionRunsTheModelsHandlerOnce) {
     EXPECT_FALSE(widget<QRadioButton>(w, f.options[0])->isChecked()) << "the model cleared the sibling";
     EXPECT_EQ(clicks0, 1);
     EXPECT_EQ(clicks1, 1);
+    // A click on the chosen option keeps it chosen on screen as in the model.
+    widget<QRadioButton>(w, f.options[1])->click();
+    ui::qt::flushRedraws();
+    EXPECT_TRUE(f.options[1].value());
+    EXPECT_TRUE(widget<QRadioButton>(w, f.options[1])->isChecked());
+    EXPECT_FALSE(widget<QRadioButton>(w, f.options[0])->isChecked());
 
     auto *combo = widget<QComboBox>(w, f.combo);
     ASSERT_NE(combo, nullptr);

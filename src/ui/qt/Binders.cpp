@@ -533,7 +533,15 @@ QWidget *bindOption(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new QRadioButton(parent);
     // The model keeps the group: Qt's own exclusivity would clear siblings behind its back.
     w->setAutoExclusive(false);
-    QObject::connect(w, &QRadioButton::clicked, w, [&set, &m] { set.act(m, [&m] { m.setValue(true); }); });
+    QObject::connect(w, &QRadioButton::clicked, w, [&set, &m, w] {
+        // Without exclusivity a click on the chosen button unchecks it while the model,
+        // already chosen, draws nothing back: a click always leaves its button chosen.
+        if (!w->isChecked()) {
+            const QSignalBlocker b(w);
+            w->setChecked(true);
+        }
+        set.act(m, [&m] { m.setValue(true); });
+    });
     set.follow(c, w, [&m, w] {
         const QSignalBlocker b(w);
         w->setText(m.caption());
