@@ -1,6 +1,6 @@
 // A button's caption wider than the button goes on more lines where the button is tall
 // enough, and stays whole on one line where it fits; a button's own type and its mouse
-// release reach the view and the model.
+// release reach the view and the model; Enter pushes the focused button as Space does.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -65,6 +65,30 @@ TEST_F(ButtonCaptions, AButtonsOwnTypeIsDrawnAndItsReleaseComesBeforeTheClick) {
     w->setFocus();
     QTest::keyClick(w, Qt::Key_Space);
     EXPECT_EQ(events, QStringList{"click"}) << "a key pushes the button without a mouse release";
+}
+
+TEST_F(ButtonCaptions, EnterPushesTheFocusedButtonOnce) {
+    auto &f = ui::form<ButtonForm>();
+    int clicks = 0;
+    f.wide.onClick = [&] { ++clicks; };
+    f.show();
+    auto *w = qobject_cast<QPushButton *>(views->windowOf(f)->widgetOf(f.wide));
+    ASSERT_NE(w, nullptr);
+    w->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int clicks;
+    } cases[] = {
+        {Qt::Key_Return, Qt::NoModifier, 1},
+        {Qt::Key_Enter, Qt::KeypadModifier, 1},
+        {Qt::Key_Return, Qt::ControlModifier, 0},
+    };
+    for (const auto &c : cases) {
+        clicks = 0;
+        QTest::keyClick(w, c.key, c.modifiers);
+        EXPECT_EQ(clicks, c.clicks) << "key " << c.key << " modifiers " << c.modifiers.toInt();
+    }
 }
 
 } // namespace

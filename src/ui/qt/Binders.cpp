@@ -27,6 +27,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -207,17 +208,26 @@ QWidget *bindPicture(Control &c, QWidget *parent, BindSet &set) {
 }
 
 // A button presses only for the left mouse button: the others reach its model here, and
-// so do the characters typed on it.
+// so do the characters typed on it. Enter pushes the focused button, as on the desktop;
+// outside a dialog the toolkit's buttons take only Space.
 class OtherButtonPress : public QObject {
 public:
     OtherButtonPress(CommandButton &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
 
 protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::KeyPress && m_.onKeyPress) {
-            const int ascii = keyCharOf(*static_cast<QKeyEvent *>(e));
-            if (ascii >= 0) set_.act(m_, [&] { m_.keyPress(ascii); });
-            return false;
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (e->type() == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(e);
+            // The key handler may unload the form, and its button with it.
+            const QPointer<QAbstractButton> button = qobject_cast<QAbstractButton *>(watched);
+            if (m_.onKeyPress) {
+                const int ascii = keyCharOf(*key);
+                if (ascii >= 0) set_.act(m_, [&] { m_.keyPress(ascii); });
+            }
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (!enter || key->modifiers() & ~Qt::KeypadModifier) return false;
+            if (button && !key->isAutoRepeat()) button->click();
+            return true;
         }
         if (e->type() != QEvent::MouseButtonPress) return false;
         auto *press = static_cast<QMouseEvent *>(e);
