@@ -286,7 +286,9 @@ void FormWindow::closeEvent(QCloseEvent *e) {
 void FormWindow::changeEvent(QEvent *e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) followWindow();
-    if (e->type() == QEvent::ActivationChange && !detached_) {
+    // An activation queued before a handler hid the window arrives after it: the hidden
+    // window is not the user's, and its Form_Activate would undo the handler.
+    if (e->type() == QEvent::ActivationChange && !detached_ && !(isActiveWindow() && !isVisible())) {
         const HandlerScope running;
         try {
             if (isActiveWindow() && hasEnv()) ui::forms().setActive(&form_);
