@@ -6,6 +6,7 @@
 
 #include "core/ErrorScope.h"
 #include "logging/CarData.h"
+#include "logging/LiveRows.h"
 #include "logging/LogCalculator.h"
 #include "logging/LogState.h"
 #include "logwin/LogDesign.h"

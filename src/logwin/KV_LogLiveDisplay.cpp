@@ -14,6 +14,7 @@
 #include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/LiveBars.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
@@ -87,7 +88,7 @@ void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
                                           cell(values, Row_2_Show, log.Signal_channel_ErrCode) != 0);
     });
     // The main window's panel and cursors, the gauges and whatever else follows the row.
-    logging::state().liveRows.showRow(Row_2_Show, es);
+    logging::liveRows().showRow(Row_2_Show, es);
 }
 
 void KV_Log::readCurrentValues(int row, core::ErrorScope &es) {
@@ -116,7 +117,7 @@ void KV_Log::readCurrentValues(int row, core::ErrorScope &es) {
 void KV_Log::cmd_Show_Current_Data_Clear() {
     core::ErrorScope es(QStringLiteral("cmd Show Current Data clear"));
     // The main window's panel and cursors hide.
-    logging::state().liveRows.clearShown(es);
+    logging::liveRows().clearShown(es);
 }
 
 } // namespace logwin

@@ -17,6 +17,7 @@
 #include "link/TransferGuard.h"
 #include "link/TransferState.h"
 #include "link/TransferView.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log_Setup.h"
@@ -436,7 +437,7 @@ void LogOnlinePanel::Timer1_Timer() {
     if (session.StartRow < 1) session.StartRow = 1;
     if (stream.Box_Online_Recording && newestCalculatedRow_ > 0) es.step([&] { showLogLength(); });
     // The recording chart and whatever else follows the new rows.
-    if (newestCalculatedRow_ > 0) logging::state().liveRows.rowsCalculated(newestCalculatedRow_, es);
+    if (newestCalculatedRow_ > 0) logging::liveRows().rowsCalculated(newestCalculatedRow_, es);
     es.forget();
     stream.Using_Comm1_for_Logging = true;
     Timer1.setTimerEnabled(true);

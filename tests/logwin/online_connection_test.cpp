@@ -11,6 +11,7 @@
 
 #include "core/CoreState.h"
 #include "image/SettingsState.h"
+#include "logging/LiveRows.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -334,7 +335,7 @@ TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
     EXPECT_EQ(w.liveData().Log_bar_label[0].caption(), QString::number(rpm) + " rpm");
     EXPECT_EQ(display.Label1[0].caption(), QString::number(rpm));
     EXPECT_TRUE(w.operatingPoint().Curser_3dfuel.visible());
-    EXPECT_EQ(app().log.liveRows.cells.Live_cell_fuel_col, int(rpm) / 1000)
+    EXPECT_EQ(logging::liveRows().cells.Live_cell_fuel_col, int(rpm) / 1000)
         << "the bracket of the image's break-points";
     EXPECT_EQ(debugLines().filter("Error in").size(), 0) << debugLines().join("|").toStdString();
 }
@@ -351,7 +352,7 @@ TEST_F(OnlineConnection, UpdateIntervalOutOfRangeFallsBackTo200Ms) {
 
 TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThem) {
     std::vector<int> heard;
-    const logging::LiveRows::Subscription rows = app().log.liveRows.subscribe(
+    const logging::LiveRows::Subscription rows = logging::liveRows().subscribe(
         logging::LiveRows::Event::RowsCalculated, [&](int row) { heard.push_back(row); });
     log.selector().Check_SignalsToView[0].setValue(1);
     goOnline();
