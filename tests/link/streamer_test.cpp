@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/PortControl.h"
 #include "link/Streamer.h"
@@ -71,7 +72,7 @@ protected:
 
     QStringList notes;
     std::vector<int> told;
-    boxlink::Streamer streamer{{.note = [this](const QString &text) { notes << text; }}};
+    boxlink::Streamer streamer{{.note = [this](const QString &text) { notes << text; }, .longLog = {}}};
 
 private:
     logging::LiveRows::Subscription told_;
