@@ -11,6 +11,7 @@
 #include "app/WindowPortLinks.h"
 #include "core/CoreState.h"
 #include "core/Installed.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Sensor_Editor.h"
 
@@ -36,7 +37,8 @@ std::unique_ptr<App> &current() {
 App::App(std::unique_ptr<platform::Platform> platform)
     : platform_(std::move(platform)), portLinks_(std::make_unique<PortLinks>()),
       coreState_(std::make_unique<core::CoreState>()), core(*coreState_),
-      logState_(std::make_unique<logging::LogState>()), log(*logState_) {
+      logState_(std::make_unique<logging::LogState>()), log(*logState_),
+      liveRows_(std::make_unique<logging::LiveRows>()), liveRows(*liveRows_) {
     log.reverseKindShown = [](bool linear) {
         ui::form<logwin::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
     };
@@ -60,6 +62,7 @@ void App::publish(bool on) {
     Installed<boxlink::BoxState>::set(on ? &box : nullptr);
     Installed<boxlink::StreamState>::set(on ? &stream : nullptr);
     Installed<logging::LogState>::set(on ? &log : nullptr);
+    Installed<logging::LiveRows>::set(on ? &liveRows : nullptr);
     Installed<ui::Env>::set(on ? &env_ : nullptr);
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);

@@ -31,6 +31,7 @@ struct CoreState;
 }
 namespace logging {
 struct LogState;
+class LiveRows;
 }
 
 namespace app {
@@ -81,9 +82,11 @@ public:
     boxlink::TransferState transfer;
     boxlink::BoxState box;
     boxlink::StreamState stream;
-    // Held apart as the core state is (the log window's tables and the live rows).
+    // Held apart as the core state is: the log window's tables, and the live rows beside them.
     std::unique_ptr<logging::LogState> logState_;
     logging::LogState &log;
+    std::unique_ptr<logging::LiveRows> liveRows_;
+    logging::LiveRows &liveRows;
     image::SettingsState settings;
     image::ByteDefinitionState byteDefinitions;
     guide::GuideState guide;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/ErrorScope.h"
-#include "logging/LogState.h"
+#include "core/Installed.h"
 
 namespace logging {
 
 LiveRows &liveRows() {
-    return state().liveRows;
+    return core::Installed<LiveRows>::get();
 }
 
 LiveRows::Subscription &LiveRows::Subscription::operator=(Subscription &&other) noexcept {

@@ -77,7 +77,7 @@ private:
     int shown_ = 0;
 };
 
-// The program's live rows (held by the log state).
+// The program's live rows.
 LiveRows &liveRows();
 
 } // namespace logging

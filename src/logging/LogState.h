@@ -8,7 +8,6 @@
 
 #include "core/Installed.h"
 #include "logging/CurrentSignalValue.h"
-#include "logging/LiveRows.h"
 #include "logging/LogTable.h"
 #include "logging/SignalChannels.h"
 
@@ -74,8 +73,6 @@ struct LogState : SignalChannels {
 
     // Values of the row the live display showed last.
     CurrentSignalValue Current_signal_value;
-    // The live rows calculated and shown; the displays subscribe to it.
-    LiveRows liveRows;
     LiveScales liveScales;
 
     // The project file: the whole text being opened, the open project's and the compared

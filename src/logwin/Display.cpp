@@ -10,6 +10,7 @@
 #include "link/StreamState.h"
 #include "link/Waits.h"
 #include "logging/LiveBars.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
@@ -48,15 +49,15 @@ Display::Display() : ui::Form("Display") {
     move(kLeft, kTop, kWidth, kHeight);
     // Without a stored geometry the window opens maximised.
     setWindowState(ui::WindowState::Maximized);
-    shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
-                                                     [this](int row) { showRow(row); });
+    shownRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowChanged,
+                                               [this](int row) { showRow(row); });
 }
 
 void Display::Form_Load() {
     Get_Default_Window_Size();
     core::ErrorScope es(QString{});
     // Opened between two ticks: the row shown now.
-    if (const int row = logging::state().liveRows.shownRow(); row > 0 && row < logging::kLogTableRows)
+    if (const int row = logging::liveRows().shownRow(); row > 0 && row < logging::kLogTableRows)
         es.step([&] { showRow(row); });
     // Opened while online: the button says what it does now.
     if (loadedLogWindow()) {

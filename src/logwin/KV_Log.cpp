@@ -1,4 +1,5 @@
 #include "logwin/KV_Log.h"
+#include "logging/LiveRows.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 
@@ -76,10 +77,12 @@ KV_Log::KV_Log()
     mouse.onMouseDown = [this](int, int, int, int) { showRowRangeInText4(); };
     for (ui::TextBox *box : {&Text4, &txt_Debugg, &online().txt_NoConnection_alert})
         box->onDblClick = [box] { box->setVisible(false); };
-    chartRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::RowsCalculated, [this](int) {
+    chartRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::RowsCalculated, [this](int) {
         const auto &stream = boxlink::streamState();
         if (stream.Box_Online && stream.Box_Online_Recording) chart().Update_Chart();
     });
+    errorCodeRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowChanged,
+                                                   [this](int row) { showErrorCodeEntry(row); });
 }
 
 KV_Log::~KV_Log() = default;

@@ -12,6 +12,7 @@
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "logging/LiveBars.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
@@ -75,10 +76,10 @@ std::optional<int> liveBarWidth(double v, const BarRule &rule) {
 
 LiveDataPanel::LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanelFace &comm)
     : ui::FormPart(MainWindowParts(main).form()), menus_(menus), comm_(comm) {
-    shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
-                                                     [this](int row) { showLiveRow(row); });
-    clearedRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowCleared,
-                                                       [this](int) { Frame_Log_Data.setVisible(false); });
+    shownRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowChanged,
+                                               [this](int row) { showLiveRow(row); });
+    clearedRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowCleared,
+                                                 [this](int) { Frame_Log_Data.setVisible(false); });
 }
 
 void LiveDataPanel::showLiveRow(int row) {

@@ -10,6 +10,7 @@
 #include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/CursorFrame.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/OperatingPoint.h"
@@ -71,7 +72,7 @@ struct CursorParts {
 
 CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
     const image::SettingsState &s = image::settingsState();
-    LiveCellBlock &cells = logging::state().liveRows.cells;
+    LiveCellBlock &cells = logging::liveRows().cells;
     OperatingPointMarks &m = parts.marks;
     FuelPagesFace &fuel = parts.fuel;
     if (kind == MapKind::Ignition)

@@ -12,6 +12,7 @@
 #include "image/Image.h"
 #include "image/MapBlock.h"
 #include "image/MapGenerators.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
@@ -377,8 +378,8 @@ TEST_F(FreshInstallOnline, TheGaugeAndTheFuelMapCursorFollowTheBox) {
     while (bracket < int(points.size()) && points[size_t(bracket)] && *points[size_t(bracket)] <= rpm)
         ++bracket;
     ASSERT_GE(bracket, 1) << "the stock ramp runs inside the map";
-    const int col = app().log.liveRows.cells.Live_cell_fuel_col,
-              colEnd = app().log.liveRows.cells.Live_cell_fuel_col_end;
+    const int col = logging::liveRows().cells.Live_cell_fuel_col,
+              colEnd = logging::liveRows().cells.Live_cell_fuel_col_end;
     EXPECT_LE(col, bracket);
     EXPECT_GE(std::max(col, colEnd), bracket);
     EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join("|").toStdString();

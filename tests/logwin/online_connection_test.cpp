@@ -11,6 +11,7 @@
 
 #include "core/CoreState.h"
 #include "image/SettingsState.h"
+#include "logging/LiveRows.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -43,7 +44,7 @@ protected:
         app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX:30";
         app().core.Title_prefix = "Orvex ";
         app().core.Settings_valid = true;
-        log.online().calculateRow = [](int) {};
+        log.online().stream().calculateRow = [](int) {};
         log.files().File1.setPath(tmp.path());
         // Channel 0 of a frame tells its index.
         frameMaker.frameValues = [](long index) {
@@ -300,7 +301,7 @@ TEST_F(OnlineConnection, AnUnchangedSessionAsksNothing) {
 // break-points, and no tick records a failure.
 TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
     goOnline();
-    log.online().calculateRow = nullptr;
+    log.online().stream().calculateRow = nullptr;
     auto &logState = app().log;
     // Channel 0 is the engine speed: a word of 1 is 1 rpm.
     logState.Log_Row_Def[0][3] = "40";
@@ -334,7 +335,7 @@ TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
     EXPECT_EQ(w.liveData().Log_bar_label[0].caption(), QString::number(rpm) + " rpm");
     EXPECT_EQ(display.Label1[0].caption(), QString::number(rpm));
     EXPECT_TRUE(w.operatingPoint().Curser_3dfuel.visible());
-    EXPECT_EQ(app().log.liveRows.cells.Live_cell_fuel_col, int(rpm) / 1000)
+    EXPECT_EQ(logging::liveRows().cells.Live_cell_fuel_col, int(rpm) / 1000)
         << "the bracket of the image's break-points";
     EXPECT_EQ(debugLines().filter("Error in").size(), 0) << debugLines().join("|").toStdString();
 }
@@ -351,7 +352,7 @@ TEST_F(OnlineConnection, UpdateIntervalOutOfRangeFallsBackTo200Ms) {
 
 TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThem) {
     std::vector<int> heard;
-    const logging::LiveRows::Subscription rows = app().log.liveRows.subscribe(
+    const logging::LiveRows::Subscription rows = logging::liveRows().subscribe(
         logging::LiveRows::Event::RowsCalculated, [&](int row) { heard.push_back(row); });
     log.selector().Check_SignalsToView[0].setValue(1);
     goOnline();
@@ -537,7 +538,7 @@ TEST_F(OnlineConnection, ARecordingAcrossAStreamRestartHoldsExactlyTheFramesThat
         };
     });
     std::vector<int> taken;
-    log.online().calculateRow = [&](int row) {
+    log.online().stream().calculateRow = [&](int row) {
         taken.push_back(int(app().log.session.LogRawArray.at(row, 0)));
     };
     goOnline();

@@ -10,6 +10,7 @@
 #include "image/ImageState.h"
 #include "image/MapBlock.h"
 #include "image/SettingsState.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
@@ -153,7 +154,7 @@ TEST_F(OperatingPointView, MarkerAndFrameFollowTheGridWhereItLiesNow) {
 }
 
 TEST_F(OperatingPointView, LiveCellsFollowTheBlockSizeAndStayInsideTheMap) {
-    const logging::LiveCellBlock &core = app().log.liveRows.cells;
+    const logging::LiveCellBlock &core = logging::liveRows().cells;
     const auto ignition = [&] {
         return std::array{core.Live_cell_ign_col, core.Live_cell_ign_row, core.Live_cell_ign_col_end,
                           core.Live_cell_ign_row_end};

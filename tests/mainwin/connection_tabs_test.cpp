@@ -3,6 +3,7 @@
 
 #include "core/Failure.h"
 #include "link/TransferState.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogOnlinePanel.h"
@@ -286,7 +287,7 @@ TEST_F(MainTabs, CommunicationTabStoresTheChosenInterface) {
 
 TEST_F(MainTabs, AFailingStepIsPassedOverAndOnlyTheMainTabLogsIt) {
     // A display that fails to hide when the shown row is cleared.
-    const logging::LiveRows::Subscription failing = app().log.liveRows.subscribe(
+    const logging::LiveRows::Subscription failing = logging::liveRows().subscribe(
         logging::LiveRows::Event::ShownRowCleared, [](int) { core::fail("No live data"); });
     const std::pair<const char *, ui::TabControl &(*)(BoostProgMain &)> cases[] = {
         {"ignition sub-tab", &ignitionTabs},

@@ -11,6 +11,7 @@
 #include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/TransferState.h"
+#include "logging/LiveRows.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "mainwin/BoostProgMain.h"
@@ -171,10 +172,10 @@ TEST_F(Hotkeys, HeldSpaceConnectsAndPaintsTheLiveCells) {
         g->setRows(9);
         g->setCols(13);
     }
-    app().log.liveRows.cells.Live_cell_fuel_row = 3;
-    app().log.liveRows.cells.Live_cell_fuel_col = 5;
-    app().log.liveRows.cells.Live_cell_ign_row = 8;
-    app().log.liveRows.cells.Live_cell_ign_col = 12;
+    logging::liveRows().cells.Live_cell_fuel_row = 3;
+    logging::liveRows().cells.Live_cell_fuel_col = 5;
+    logging::liveRows().cells.Live_cell_ign_row = 8;
+    logging::liveRows().cells.Live_cell_ign_col = 12;
     hold(' ', 1);
     installed.reset();
     EXPECT_EQ(connects.starts, 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/ErrorScope.h"
+#include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/FuelPagesFace.h"
@@ -34,7 +35,7 @@ protected:
     void show(double rpm) {
         app().log.Current_signal_value.RPM = rpm;
         core::ErrorScope es(QStringLiteral("test"));
-        app().log.liveRows.showRow(5, es);
+        logging::liveRows().showRow(5, es);
         EXPECT_FALSE(es.failed());
     }
     mainwin::MainWindowParts w;
@@ -49,11 +50,11 @@ TEST_F(MapCursors, FollowTheShownRowWithoutTheLogWindowAndHideWhenItIsCleared) {
     EXPECT_TRUE(w.liveData().Frame_Log_Data.visible());
 
     core::ErrorScope es(QStringLiteral("test"));
-    app().log.liveRows.clearShown(es);
+    logging::liveRows().clearShown(es);
     EXPECT_FALSE(w.liveData().Frame_Log_Data.visible());
     for (const ui::Shape *s : marks.shapes())
         EXPECT_FALSE(s->visible()) << s->name().toStdString() << "(" << s->index() << ")";
-    EXPECT_EQ(app().log.liveRows.shownRow(), 0);
+    EXPECT_EQ(logging::liveRows().shownRow(), 0);
 }
 
 TEST_F(MapCursors, ThePwmRowFrameTakesItsLoadEntryFromTheLoadLists) {

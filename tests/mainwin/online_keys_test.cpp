@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "core/Installed.h"
+#include "logging/LiveRows.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
@@ -28,7 +29,7 @@ protected:
             g->setRows(9);
             g->setCols(13);
         }
-        auto &s = app().log.liveRows.cells;
+        auto &s = logging::liveRows().cells;
         s.Live_cell_fuel_row = 3;
         s.Live_cell_fuel_col = 5;
         s.Live_cell_ign_row = 8;
@@ -60,8 +61,8 @@ TEST_F(OnlineKeys, SpaceMarksTheLiveCellsInsideTheGrids) {
         SCOPED_TRACE(c.name);
         fuel().setCellBackColor(3, 5, Qt::white);
         ignition().setCellBackColor(8, 12, Qt::white);
-        app().log.liveRows.cells.Live_cell_fuel_row = int16_t(c.fuelRow);
-        app().log.liveRows.cells.Live_cell_fuel_col = int16_t(c.fuelCol);
+        logging::liveRows().cells.Live_cell_fuel_row = int16_t(c.fuelRow);
+        logging::liveRows().cells.Live_cell_fuel_col = int16_t(c.fuelCol);
         fuel().setRow(1);
         fuel().setCol(1);
         w.comm().cmd_ONLINE_KeyPress(c.key);

@@ -8,6 +8,7 @@
 #include "image/ImageState.h"
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
+#include "logging/LiveRows.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
@@ -376,7 +377,7 @@ TEST_F(Tools3D, EachFailingClickWritesOneLineWithItsLabelAndTurnsTheButtonsOn) {
 class LiveAdjust : public Tools3D {
 protected:
     void place(int row, int col, int rowEnd, int colEnd) {
-        auto &s = app().log.liveRows.cells;
+        auto &s = logging::liveRows().cells;
         s.Live_cell_fuel_row = s.Live_cell_ign_row = int16_t(row);
         s.Live_cell_fuel_col = s.Live_cell_ign_col = int16_t(col);
         s.Live_cell_fuel_row_end = s.Live_cell_ign_row_end = int16_t(rowEnd);
