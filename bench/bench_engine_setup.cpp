@@ -28,9 +28,9 @@ struct EngineSetupBench : bench::TuningWindows {
             e[12] = QString::number(row + 1);
             e[18] = row == 0 ? "6" : "10";
             e[7] = row == 0 ? "Sequential" : "Semiseq";
-            tuning->Engine_setup_combo.addItem(image::engineConfigEntry(e));
+            tuning->engine().Engine_setup_combo.addItem(image::engineConfigEntry(e));
         }
-        tuning->Engine_setup_combo.setListIndex(0);
+        tuning->engine().Engine_setup_combo.setListIndex(0);
         crankView = &ui::form<diagnostics::KV_CrankView>();
         crankView->show();
         ui::qt::flushRedraws();
@@ -45,7 +45,7 @@ void BM_CrankOffsetDragStep(benchmark::State &state) {
     int v = 100;
     for (auto _ : state) {
         v = v == 100 ? 105 : 100; // one degree: the crank view turns
-        b.tuning->Crank_Offset_scroll.setValue(v);
+        b.tuning->engine().Crank_Offset_scroll.setValue(v);
         ui::qt::flushRedraws();
         window->repaint();
     }
@@ -58,7 +58,7 @@ void BM_ConfigurationPickWithRefresh(benchmark::State &state) {
     int row = 0;
     for (auto _ : state) {
         row = 1 - row;
-        b.tuning->Engine_setup_combo.setListIndex(row);
+        b.tuning->engine().Engine_setup_combo.setListIndex(row);
     }
 }
 BENCHMARK(BM_ConfigurationPickWithRefresh)->Unit(benchmark::kMillisecond);

@@ -67,7 +67,7 @@ BENCHMARK(BM_RefreshImageMovingEveryBar)->Unit(benchmark::kMillisecond);
 void BM_AxisResolutionBar(benchmark::State &state) {
     QTemporaryDir dir;
     RefreshBench b(dir.path());
-    auto &bar = ui::form<settings::KV_settings>().d_3D_RPM_scroll[0];
+    auto &bar = ui::form<settings::KV_settings>().outputs().d_3D_RPM_scroll[0];
     bool flip = false;
     for (auto _ : state)
         bar.setValue((flip = !flip) ? 4 : 5);
@@ -78,12 +78,12 @@ void BM_AxisTool(benchmark::State &state) {
     QTemporaryDir dir;
     RefreshBench b(dir.path());
     auto &kv = ui::form<settings::KV_settings>();
-    kv.d_3D_RPM_scroll[0].setValue(4);
-    kv.RPM_3D_Grid.setRow(1);
-    kv.RPM_3D_Grid.setRowSel(19);
+    kv.outputs().d_3D_RPM_scroll[0].setValue(4);
+    kv.outputs().RPM_3D_Grid.setRow(1);
+    kv.outputs().RPM_3D_Grid.setRowSel(19);
     bool flip = false;
     for (auto _ : state)
-        ((flip = !flip) ? kv.Table_Decrease : kv.Table_Increase).onClick();
+        ((flip = !flip) ? kv.outputs().Table_Decrease : kv.outputs().Table_Increase).onClick();
 }
 BENCHMARK(BM_AxisTool)->Unit(benchmark::kMillisecond);
 

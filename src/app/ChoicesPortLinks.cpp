@@ -47,7 +47,7 @@ QString ChoicesPortLinks::osCaption() {
 int ChoicesPortLinks::chosenEngineConfig() {
     // A settings window not loaded yet has no choice; asking would load it.
     if (!ui::forms().loaded<settings::KV_settings>()) return -1;
-    return ui::form<settings::KV_settings>().Engine_setup_combo.listIndex();
+    return ui::form<settings::KV_settings>().engine().Engine_setup_combo.listIndex();
 }
 
 } // namespace app

@@ -109,7 +109,7 @@ void GuideLinks::selectTab(guide::TabSet tabs, int tab) {
     ui::TabControl *set = nullptr;
     switch (tabs) {
     case guide::TabSet::Tuning:
-        set = &tuning().KV_Settings_SSTab;
+        set = &tuning().tabs().KV_Settings_SSTab;
         break;
     case guide::TabSet::Main:
         set = &main().sstab_Main;

@@ -46,7 +46,7 @@ void RefreshPortLinks::setTableRange(double max, double min) {
 }
 
 void RefreshPortLinks::updateScrollChange() {
-    ui::form<settings::KV_settings>().Update_scroll_change();
+    ui::form<settings::KV_settings>().tabs().Update_scroll_change();
 }
 
 } // namespace app

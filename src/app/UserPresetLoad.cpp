@@ -27,10 +27,10 @@ void applySwitches(const QString &bits, PresetWindows w) {
     const bool sensorEditor = image::presetBit(bits, 40) != "0";
     w.main.menus().Sensor_Settings.setVisible(sensorEditor);
     w.main.menus().Sensor_Settings.setEnabled(sensorEditor);
-    w.settings.Ig_Load_Base_Frame.setVisible(image::presetBit(bits, 19) == "1");
-    w.settings.AE_Frame.setVisible(image::presetBit(bits, 22) == "1");
+    w.settings.tabs().Ig_Load_Base_Frame.setVisible(image::presetBit(bits, 19) == "1");
+    w.settings.tabs().AE_Frame.setVisible(image::presetBit(bits, 22) == "1");
     w.main.pwm().SSTab_PWM.setVisible(image::presetBit(bits, 23) == "1");
-    w.settings.PWM_PID_Frame.setVisible(image::presetBit(bits, 26) == "1");
+    w.settings.tabs().PWM_PID_Frame.setVisible(image::presetBit(bits, 26) == "1");
     w.main.fuel().SSTab_Fuel.setVisible(image::presetBit(bits, 36) != "0");
 }
 
@@ -63,12 +63,13 @@ void Load_User_Preset(PresetWindows w) {
         for (int t = 0; t <= 1; ++t)
             w.main.pwm().SSTab_PWM.setTabVisible(t, true);
     });
-    es.step([&] { settings::fillPresetList(w.settings.Mod_combo); });
+    es.step([&] { settings::fillPresetList(w.settings.tabs().Mod_combo); });
     es.step([&] {
         if (s.User_Preset_index > s.User_Preset_count - 1) s.User_Preset_index = s.User_Preset_count - 1;
-        if (s.User_Preset_index >= 0) w.settings.Mod_combo.setListIndex(s.User_Preset_index);
+        if (s.User_Preset_index >= 0) w.settings.tabs().Mod_combo.setListIndex(s.User_Preset_index);
     });
-    es.step([&] { w.main.general().Label5.setCaption(w.settings.Mod_combo.list(s.User_Preset_index)); });
+    es.step(
+        [&] { w.main.general().Label5.setCaption(w.settings.tabs().Mod_combo.list(s.User_Preset_index)); });
     // A negative choice takes the empty row 0.
     const int row = std::max(s.User_Preset_index + 1, 0);
     std::array<QString, 5> preset{};

@@ -65,10 +65,10 @@ void KV_settings::ae_combo_Click() {
     // show, becomes the bar's value.
     for (int i : {0, 1}) {
         es.step([&] {
-            image::ByteScroll &bar = afe_thr_scroll[size_t(i)];
-            image::imageOf(bar).edit(bar.binding().byte, uint8_t(bar.value()), editEffects());
+            image::ByteScroll &bar = functions_.afe_thr_scroll[size_t(i)];
+            image::imageOf(bar).edit(bar.binding().byte, uint8_t(bar.value()), functions_.editEffects());
         });
-        es.step([&] { afe_thr_scroll_Change(i); });
+        es.step([&] { functions_.afe_thr_scroll_Change(i); });
     }
 }
 

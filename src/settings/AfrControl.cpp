@@ -46,7 +46,7 @@ void FunctionTabs::Show_Narrow_Setting_frame() {
 }
 
 void TuningTabs::Idle_AFR_Click(int) {
-    if (auto *window = dynamic_cast<KV_settings *>(&form_)) window->Show_Narrow_Setting_frame();
+    functions_.Show_Narrow_Setting_frame();
 }
 
 void FunctionTabs::Lambda_minLoad_MAP_option_Click() {
@@ -71,7 +71,7 @@ void KV_settings::Lambda_Load_Combo_Click() {
             image::settingsState().Slot_Lambda_load = core::at(kSlots, Lambda_Load_Combo.listIndex());
     });
     for (int i : {227, 228, 229})
-        es.step([&] { scroll_Change(i); });
+        es.step([&] { tabs_.scroll_Change(i); });
 }
 
 } // namespace settings

@@ -38,7 +38,7 @@ void layOut(core::ErrorScope &es, ui::Grid &rpm, ui::Grid &load, int cols, int r
 
 void BarRefresh::initAxisGrids(core::ErrorScope &es) {
     KV_settings &kv = ui::form<KV_settings>();
-    ui::Grid &g = kv.PWM2_FuelCorr_grid;
+    ui::Grid &g = kv.outputs().PWM2_FuelCorr_grid;
     const int rows = image::byteDefinitions().PWM2_fuel_corr_rows + 1;
     es.step([&] {
         g.setRows(rows);
@@ -51,7 +51,8 @@ void BarRefresh::initAxisGrids(core::ErrorScope &es) {
         g.setTextMatrix(0, 0, QStringLiteral("PWM %"));
         g.setTextMatrix(0, 1, QStringLiteral("Fuel ms"));
     });
-    for (ui::Grid *axis : {&kv.MAP_3D_Grid, &kv.RPM_3D_Grid, &kv.MAP_3D_Ign_Grid, &kv.RPM_3D_Ign_Grid})
+    for (ui::Grid *axis : {&kv.outputs().MAP_3D_Grid, &kv.outputs().RPM_3D_Grid,
+                           &kv.outputs().MAP_3D_Ign_Grid, &kv.outputs().RPM_3D_Ign_Grid})
         es.step([&] { axis->setColWidth(0, kAxisColumn); });
 }
 
@@ -59,9 +60,9 @@ void BarRefresh::layOutAxisGrids(core::ErrorScope &es, MapLists map) {
     KV_settings &kv = ui::form<KV_settings>();
     const auto &s = image::settingsState();
     if (map == MapLists::Fuel)
-        layOut(es, kv.RPM_3D_Grid, kv.MAP_3D_Grid, s.Fuel_3D_cols, s.Fuel_3D_rows);
+        layOut(es, kv.outputs().RPM_3D_Grid, kv.outputs().MAP_3D_Grid, s.Fuel_3D_cols, s.Fuel_3D_rows);
     else
-        layOut(es, kv.RPM_3D_Ign_Grid, kv.MAP_3D_Ign_Grid, s.Ign_3D_cols, s.Ign_3D_rows);
+        layOut(es, kv.outputs().RPM_3D_Ign_Grid, kv.outputs().MAP_3D_Ign_Grid, s.Ign_3D_cols, s.Ign_3D_rows);
 }
 
 } // namespace settings

@@ -18,7 +18,7 @@ constexpr int kLastRefreshedByte = 1023;
 
 void showBars(KV_settings &kv, core::ErrorScope &es, int first, int last) {
     for (const ScrollSetting &s : scrollSettings())
-        if (s.byte >= first && s.byte <= last) es.step([&] { kv.scroll.byIndex(s.byte).showImage(); });
+        if (s.byte >= first && s.byte <= last) es.step([&] { kv.tabs().scroll.byIndex(s.byte).showImage(); });
 }
 
 // A stored index the list does not have is passed over: the list keeps its choice.
@@ -36,7 +36,7 @@ void BarRefresh::showSettingBars(core::ErrorScope &es, const std::function<void(
     showFuelConsumption(es, true);
     showBars(*kv, es, 79, 79);
     for (int i : {80, 82})
-        es.step([&] { kv->Show_16b_from_image(i); });
+        es.step([&] { kv->tabs().Show_16b_from_image(i); });
     showBars(*kv, es, 84, 91);
     // The main window's compensation bars (bytes 92..99) come here.
     mainBars();
@@ -47,7 +47,7 @@ void BarRefresh::showBoundControls() {
     KV_settings &kv = ui::form<KV_settings>();
     kv.Show_bound_controls();
     // The size and load lists have set the maps' counts and sensors.
-    kv.Show_axis_grids();
+    kv.outputs().Show_axis_grids();
 }
 
 void BarRefresh::showOptionButtons(core::ErrorScope &es) {
@@ -59,7 +59,7 @@ void BarRefresh::showDigitalAndEngine(core::ErrorScope &es) {
 }
 
 void BarRefresh::showCrankView(core::ErrorScope &es) {
-    es.step([] { ui::form<KV_settings>().showCrankAngle(); });
+    es.step([] { ui::form<KV_settings>().engine().showCrankAngle(); });
 }
 
 void BarRefresh::showMapLists(core::ErrorScope &es, MapLists lists) {
@@ -84,12 +84,12 @@ void BarRefresh::showMapLists(core::ErrorScope &es, MapLists lists) {
 }
 
 void BarRefresh::turnWarningSliders(ui::WarningSliders which, bool falling) {
-    ui::form<KV_settings>().Turn_warning_sliders(which, falling);
+    ui::form<KV_settings>().functions().Turn_warning_sliders(which, falling);
 }
 
 void BarRefresh::showConditioningChecks(core::ErrorScope &es) {
     KV_settings &kv = ui::form<KV_settings>();
-    for (BoundCheck &check : kv.ADG_check)
+    for (BoundCheck &check : kv.engine().ADG_check)
         es.step([&] { check.showImage(); });
 }
 
@@ -110,7 +110,7 @@ int BarRefresh::fuelCompFunction() {
 }
 
 bool BarRefresh::closedLoopBoost() {
-    return ui::form<KV_settings>().BoostControlPICheck.value() == 1;
+    return ui::form<KV_settings>().outputs().BoostControlPICheck.value() == 1;
 }
 
 QString BarRefresh::loadListText(LoadList list) {
@@ -129,10 +129,11 @@ QString BarRefresh::loadListText(LoadList list) {
 void BarRefresh::showFuelConsumption(core::ErrorScope &es, bool withTime) {
     es.step([&] {
         auto &kv = ui::form<KV_settings>();
-        const FuelConsumptionTexts texts = fuelConsumptionTexts(image::imageOf(kv.FuelConsump_label.byIndex(0)).bytes());
-        kv.FuelConsump_label.byIndex(0).setCaption(texts.distance);
-        kv.FuelConsump_label.byIndex(1).setCaption(texts.fuel);
-        if (withTime) kv.FuelConsump_label.byIndex(2).setCaption(texts.time);
+        const FuelConsumptionTexts texts =
+            fuelConsumptionTexts(image::imageOf(kv.tabs().FuelConsump_label.byIndex(0)).bytes());
+        kv.tabs().FuelConsump_label.byIndex(0).setCaption(texts.distance);
+        kv.tabs().FuelConsump_label.byIndex(1).setCaption(texts.fuel);
+        if (withTime) kv.tabs().FuelConsump_label.byIndex(2).setCaption(texts.time);
     });
 }
 

@@ -39,30 +39,31 @@ RefreshStep repairBlocks(const ui::Control &on, Repair repair, const char *what)
 
 RefreshSteps KV_settings::digitalEngineSteps() {
     RefreshSteps steps;
-    auto imageNow = [this] { return image::imageOf(OK); };
+    auto imageNow = [this] { return image::imageOf(tabs_.OK); };
     auto bars = [&](std::initializer_list<int> bytes) {
         for (int b : bytes)
-            steps.push_back(showStep(scroll.byIndex(b)));
+            steps.push_back(showStep(tabs_.scroll.byIndex(b)));
     };
-    steps.push_back(showStep(HScroll_RPMInd));
-    steps.push_back(callStep([this] { Select_Engine_config_from_image(); }));
+    steps.push_back(showStep(functions_.HScroll_RPMInd));
+    steps.push_back(callStep([this] { engine_.Select_Engine_config_from_image(); }));
     for (image::ByteScroll *bar :
-         {&afe_thr_scroll[0], &afe_gain_scroll[0], &afe_thr_scroll[1], &afe_gain_scroll[1],
-          &afe_rpm_scroll[0], &afe_rpm_scroll[1], &afe_RPM_comp_scroll[0], &afe_RPM_comp_scroll[1],
-          &afe_sus_scroll, &boost_limit_scroll, &rpm_openinj_scroll, &volt_openinj_scroll})
+         {&functions_.afe_thr_scroll[0], &functions_.afe_gain_scroll[0], &functions_.afe_thr_scroll[1],
+          &functions_.afe_gain_scroll[1], &functions_.afe_rpm_scroll[0], &functions_.afe_rpm_scroll[1],
+          &functions_.afe_RPM_comp_scroll[0], &functions_.afe_RPM_comp_scroll[1], &functions_.afe_sus_scroll,
+          &functions_.boost_limit_scroll, &functions_.rpm_openinj_scroll, &functions_.volt_openinj_scroll})
         steps.push_back(showStep(*bar));
-    steps.push_back(showStep(PWM2_Polarity_Opt[1]));
-    steps.push_back(showStep(PWM2_Polarity_Opt[0]));
+    steps.push_back(showStep(outputs_.PWM2_Polarity_Opt[1]));
+    steps.push_back(showStep(outputs_.PWM2_Polarity_Opt[0]));
     // These bars are not bound: their texts are written here, also when the bar stays.
-    steps.push_back({&AE_IG_scroll, [this, imageNow] {
-                         AE_IG_scroll.setValue(imageNow().byte(45) & 0x0F);
-                         AE_IG_text.setText(aeIgnitionText(AE_IG_scroll.value()));
+    steps.push_back({&functions_.AE_IG_scroll, [this, imageNow] {
+                         functions_.AE_IG_scroll.setValue(imageNow().byte(45) & 0x0F);
+                         functions_.AE_IG_text.setText(aeIgnitionText(functions_.AE_IG_scroll.value()));
                      }});
     steps.push_back(showStep(Anti_lag_sensor_combo));
     steps.push_back(showStep(Lambda_Load_Combo));
     for (int b : kAfterEngineBars)
         bars({b});
-    steps.push_back(repairBlocks(OK, repairedDigitalFunction, "function"));
+    steps.push_back(repairBlocks(tabs_.OK, repairedDigitalFunction, "function"));
     for (BoundList &list : digital_combo)
         steps.push_back(showStep(list));
     // Before the map build has filled the function lists no output is known: the fan
@@ -70,7 +71,7 @@ RefreshSteps KV_settings::digitalEngineSteps() {
     steps.push_back(callStep([this] {
         if (digital_combo[0].listCount() > 0) show_fan_scroll();
     }));
-    steps.push_back(repairBlocks(OK, repairedDigitalSensor, "sensor"));
+    steps.push_back(repairBlocks(tabs_.OK, repairedDigitalSensor, "sensor"));
     for (BoundList &list : Digital_sensor_combo)
         steps.push_back(showStep(list));
     steps.push_back(showStep(ae_combo));
@@ -79,18 +80,20 @@ RefreshSteps KV_settings::digitalEngineSteps() {
             bars({digitalBlock(n) + k});
     for (int b = 980; b <= 996; ++b)
         bars({b});
-    for (BoundCheck &box : Err_Code_chk)
+    for (BoundCheck &box : functions_.Err_Code_chk)
         steps.push_back(showStep(box));
-    steps.push_back(callStep([this] { Show_error_counters(); }));
-    steps.push_back({&Idle_control_Freq_scroll, [this, imageNow] {
-                         Idle_control_Freq_scroll.setValue(idleFrequencyCode(uint8_t(imageNow().byte(11))));
-                         Idle_control_Freq_text.setText(idleFrequencyText(Idle_control_Freq_scroll.value()));
+    steps.push_back(callStep([this] { functions_.Show_error_counters(); }));
+    steps.push_back({&functions_.Idle_control_Freq_scroll, [this, imageNow] {
+                         functions_.Idle_control_Freq_scroll.setValue(
+                             idleFrequencyCode(uint8_t(imageNow().byte(11))));
+                         functions_.Idle_control_Freq_text.setText(
+                             idleFrequencyText(functions_.Idle_control_Freq_scroll.value()));
                      }});
-    steps.push_back({&Crank_Offset_scroll, [this, imageNow] {
-                         Crank_Offset_scroll.setValue(
+    steps.push_back({&engine_.Crank_Offset_scroll, [this, imageNow] {
+                         engine_.Crank_Offset_scroll.setValue(
                              crankOffset(uint8_t(imageNow().byte(19)), uint8_t(imageNow().byte(216))));
-                         Crank_Offset_scroll_text.setText(
-                             image::displayText(19, Crank_Offset_scroll.value()));
+                         engine_.Crank_Offset_scroll_text.setText(
+                             image::displayText(19, engine_.Crank_Offset_scroll.value()));
                      }});
     return steps;
 }

@@ -3,7 +3,8 @@
 // choice of the one that ran last.
 #include "core/ErrorScope.h"
 #include "settings/DigitalRules.h"
-#include "settings/KV_settings.h"
+#include "settings/FunctionTabs.h"
+#include "settings/OutputTabs.h"
 
 namespace settings {
 namespace {
@@ -16,30 +17,21 @@ constexpr int kIgnitionCutSettings[] = {189, 183};
 } // namespace
 
 void TuningTabs::Dig1_function_Click(int Index) {
-    auto *window = dynamic_cast<KV_settings *>(&form_);
-    if (!window) return;
     core::ErrorScope es(""); // a failing step is passed over, unreported
     const DigitalInputFunction f = digital1Function(Index);
-    es.step([&] {
-        window->FunctionTabs::Description_label.byIndex(kRevLimitCaption).setCaption(f.revLimitCaption);
-    });
+    es.step([&] { functions_.Description_label.byIndex(kRevLimitCaption).setCaption(f.revLimitCaption); });
     es.step([&] { Launch_controls_frame.setEnabled(true); });
 }
 
 void TuningTabs::Dig2_function_Click(int Index) {
-    auto *window = dynamic_cast<KV_settings *>(&form_);
-    if (!window) return;
     core::ErrorScope es("");
     const DigitalInputFunction f = digital2Function(Index);
     for (int option : {0, 2})
-        es.step([&] { window->AutoTune_option.byIndex(option).setEnabled(!f.autoTuneByInput); });
-    es.step([&] { window->Dig2_AutoTune_lable.byIndex(0).setVisible(f.autoTuneByInput); });
+        es.step([&] { functions_.AutoTune_option.byIndex(option).setEnabled(!f.autoTuneByInput); });
+    es.step([&] { functions_.Dig2_AutoTune_lable.byIndex(0).setVisible(f.autoTuneByInput); });
+    es.step([&] { functions_.Description_label.byIndex(kRevLimitCaption).setCaption(f.revLimitCaption); });
     es.step([&] {
-        window->FunctionTabs::Description_label.byIndex(kRevLimitCaption).setCaption(f.revLimitCaption);
-    });
-    es.step([&] {
-        window->OutputTabs::Description_label.byIndex(kPwmActivationCaption)
-            .setCaption(f.pwmActivationCaption);
+        outputs_.Description_label.byIndex(kPwmActivationCaption).setCaption(f.pwmActivationCaption);
     });
     for (int i : kIgnitionCutSettings) {
         es.step([&] { scroll_label.byIndex(i).setEnabled(f.ignitionCut); });

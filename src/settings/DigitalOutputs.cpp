@@ -35,7 +35,7 @@ void KV_settings::digital_combo_Click(int n) {
         levels(b + 1, f->rpm);
         levels(b + 3, f->analog);
         es.step([&] { show_sens(n, f->sensorInput); });
-        es.step([&] { Dig_chart_frame.byIndex(n).setVisible(f->chart); });
+        es.step([&] { outputs_.Dig_chart_frame.byIndex(n).setVisible(f->chart); });
     }
     // The list's own store and the forced levels mark what they change; a refresh that
     // only shows the image's function changes and marks nothing.
@@ -55,24 +55,24 @@ void KV_settings::Digital_sensor_combo_Click(int n) {
         if (slot != image::kSlotUnchanged) image::settingsState().Slot_Digital_out[size_t(n)] = int16_t(slot);
     });
     // The analog levels in the new sensor's unit; the bytes stay.
-    es.step([&] { scroll_Change(b + 3); });
-    es.step([&] { scroll_Change(b + 4); });
+    es.step([&] { tabs_.scroll_Change(b + 3); });
+    es.step([&] { tabs_.scroll_Change(b + 4); });
 }
 
 void KV_settings::show_scroll(int index, bool enabled, std::optional<int> value) {
     core::ErrorScope es("");
-    if (!enabled && value) es.step([&] { scroll.byIndex(index).setValue(*value); });
-    es.step([&] { scroll_label.byIndex(index).setEnabled(enabled); });
-    es.step([&] { scroll.byIndex(index).setEnabled(enabled); });
-    es.step([&] { scroll_text.byIndex(index).setEnabled(enabled); });
-    es.step([&] { scroll_unit_label.byIndex(index).setEnabled(enabled); });
+    if (!enabled && value) es.step([&] { tabs_.scroll.byIndex(index).setValue(*value); });
+    es.step([&] { tabs_.scroll_label.byIndex(index).setEnabled(enabled); });
+    es.step([&] { tabs_.scroll.byIndex(index).setEnabled(enabled); });
+    es.step([&] { tabs_.scroll_text.byIndex(index).setEnabled(enabled); });
+    es.step([&] { tabs_.scroll_unit_label.byIndex(index).setEnabled(enabled); });
 }
 
 void KV_settings::show_sens(int n, bool enabled) {
     core::ErrorScope es("");
-    es.step([&] { Digital_Sensor_label.byIndex(n).setEnabled(enabled); });
+    es.step([&] { outputs_.Digital_Sensor_label.byIndex(n).setEnabled(enabled); });
     es.step([&] { Digital_sensor_combo.byIndex(n).setEnabled(enabled); });
-    es.step([&] { Dig_chart_frame.byIndex(n).setVisible(enabled); });
+    es.step([&] { outputs_.Dig_chart_frame.byIndex(n).setVisible(enabled); });
 }
 
 void KV_settings::show_fan_scroll() {

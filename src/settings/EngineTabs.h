@@ -25,9 +25,10 @@ bool inTabDevelopmentArea(int currentTab, int x, int y);
 QString mapConversionHelpText();
 
 class EngineTabs : public TabGroup {
-protected:
+public:
     EngineTabs(ui::Form &form, TuningTabs &tabs);
-    ~EngineTabs() = default;
+
+private:
     // A row in cell `position` of the crank frame's scroll-setting cells.
     ui::Row &crankCell(const QString &name, int position, ui::Place SettingCell::*part) {
         const ui::Place p = settingCell(SettingFrame::CrankSignals, position).*part;

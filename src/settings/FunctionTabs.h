@@ -24,11 +24,8 @@ inline constexpr int kFirstCounterByte = 1011;
 inline constexpr int kCounterBytes = 11;
 
 class FunctionTabs : public TabGroup {
-protected:
-    FunctionTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs) {}
-    ~FunctionTabs() = default;
-
 public:
+    FunctionTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs) {}
     // Tab 0: the cut-off's direction follows the chosen sensor, not the user.
     BoundGroup AntiLag_ExtraAir_group{{182, 6, 1}, effect::Edit};
     UI_ARRAY(BoundOption, 2, AntiLag_ExtraAir_selection,
@@ -446,7 +443,7 @@ public:
     // The warning sliders follow their sensor's direction (the main window decides it).
     void Turn_warning_sliders(ui::WarningSliders which, bool falling);
 
-protected:
+public:
     // Marks `bytes` changed and asks once for the fast write; nothing while the full
     // refresh shows the image.
     void markAndWrite(std::initializer_list<int> bytes);

@@ -12,17 +12,13 @@
 
 namespace settings {
 
-KV_settings::KV_settings()
-    : ui::Form("KV_settings"), TuningTabs(static_cast<ui::Form &>(*this)),
-      EngineTabs(static_cast<ui::Form &>(*this), static_cast<TuningTabs &>(*this)),
-      OutputTabs(static_cast<ui::Form &>(*this), static_cast<TuningTabs &>(*this)),
-      FunctionTabs(static_cast<ui::Form &>(*this), *this) {
+KV_settings::KV_settings() : ui::Form("KV_settings") {
     buildControls();
     Bind_value_texts();
     setCaption("Tuning settings");
     move(0, 0, 12255, 7875);
-    designCharts();
-    OK.onClick = [this] { OK_Click(); };
+    tabs_.designCharts();
+    tabs_.OK.onClick = [this] { OK_Click(); };
 }
 
 void KV_settings::Show_bound_controls() {
@@ -59,22 +55,22 @@ const std::vector<KV_settings::BoundShow> &KV_settings::boundShows() {
 
 void KV_settings::Form_Load() {
     // Loaded hidden at start-up; the first showing opens on "Engine setup".
-    KV_Settings_SSTab.setTab(11);
+    tabs_.KV_Settings_SSTab.setTab(11);
     // Hidden from the start, not only from the first activation: "not used" is never
     // shown and "Development" waits for the development mode.
-    KV_Settings_SSTab.setTabVisible(4, false);
-    KV_Settings_SSTab.setTabVisible(kDevelopmentTab, false);
+    tabs_.KV_Settings_SSTab.setTabVisible(4, false);
+    tabs_.KV_Settings_SSTab.setTabVisible(kDevelopmentTab, false);
 }
 
 void KV_settings::Form_Activate() {
     core::ErrorScope es(""); // the shell reports nothing
-    es.step([&] { Show_Right_Settings(); });
-    es.step([&] { Settings_Language(); });
-    es.step([&] { Fuel_Load_axis_selected = 0; });
-    es.step([&] { fillPresetList(Mod_combo); });
+    es.step([&] { tabs_.Show_Right_Settings(); });
+    es.step([&] { tabs_.Settings_Language(); });
+    es.step([&] { tabs_.Fuel_Load_axis_selected = 0; });
+    es.step([&] { fillPresetList(tabs_.Mod_combo); });
     es.step([&] {
         const int chosen = core::state().User_Preset_index;
-        if (chosen >= 0) Mod_combo.setListIndex(chosen);
+        if (chosen >= 0) tabs_.Mod_combo.setListIndex(chosen);
     });
 }
 

@@ -18,14 +18,21 @@ class ErrorScope;
 
 namespace settings {
 
-class KV_settings : public ui::Form,
-                    public TuningTabs,
-                    public EngineTabs,
-                    public OutputTabs,
-                    public FunctionTabs {
+// The shell: the parts, one per family of tabs, each built with the siblings it calls,
+// in the order their controls are declared (the refresh shows them in that order); and
+// the lists and check boxes the map layout fills.
+class KV_settings : public ui::Form {
 public:
     KV_settings();
-    using ui::Form::declare;
+
+    TuningTabs &tabs() { return tabs_; }
+    EngineTabs &engine() { return engine_; }
+    OutputTabs &outputs() { return outputs_; }
+    FunctionTabs &functions() { return functions_; }
+    const TuningTabs &tabs() const { return tabs_; }
+    const EngineTabs &engine() const { return engine_; }
+    const OutputTabs &outputs() const { return outputs_; }
+    const FunctionTabs &functions() const { return functions_; }
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -50,73 +57,86 @@ public:
     void Show_option_buttons(core::ErrorScope &es);
     void Show_digital_and_engine(core::ErrorScope &es);
 
+private:
+    TuningTabs tabs_{*this, engine_, outputs_, functions_};
+    EngineTabs engine_{*this, tabs_};
+    OutputTabs outputs_{*this, tabs_};
+    FunctionTabs functions_{*this, tabs_};
+
+public:
     // The option lists the map layout fills (the image keeps their indexes) and the
     // analog-synchronisation check boxes whose captions it sets; their handlers come
     // with the settings of their tabs.
     UI_CONTROL(BoundList, Lambda_Load_Combo,
-               .in(Lambda_setting_frame)
+               .in(tabs_.Lambda_setting_frame)
                    .at(2400, 3360, 2580, 315)
                    .bits(5, 0, 2)
                    .effects(effect::Edit | effect::Relayout)
                    .on([this] { Lambda_Load_Combo_Click(); }));
     UI_CONTROL(BoundList, Anti_lag_sensor_combo,
-               .in(Launch_controls_frame)
+               .in(tabs_.Launch_controls_frame)
                    .at(5460, 3030, 2580, 315)
                    .bits(185, 2, 2)
                    .effects(effect::Edit | effect::Relayout)
                    .on([this] { Anti_lag_sensor_combo_Click(); }));
     UI_CONTROL(BoundList, ig_pos_combo,
-               .in(Ig_Load_Base_Frame)
+               .in(tabs_.Ig_Load_Base_Frame)
                    .at(pairList(0, kShortCaptions))
                    .bits(3, 2, 2)
                    .effects(effect::Undo | effect::Edit | effect::Relayout | effect::Refresh)
                    .on([this] { ig_pos_combo_Click(); }));
-    UI_CONTROL(
-        BoundList, ig_2nd_combo,
-        .in(Frame6).at(pairList(0)).bits(188, 4, 3).effects(effect::Edit | effect::Relayout).on([this] {
-            ig_2nd_combo_Click();
-        }));
-    UI_CONTROL(
-        BoundList, ig_3rd_combo,
-        .in(Frame6).at(pairList(1)).bits(181, 3, 3).effects(effect::Edit | effect::Relayout).on([this] {
-            ig_3rd_combo_Click();
-        }));
+    UI_CONTROL(BoundList, ig_2nd_combo,
+               .in(outputs_.Frame6)
+                   .at(pairList(0))
+                   .bits(188, 4, 3)
+                   .effects(effect::Edit | effect::Relayout)
+                   .on([this] { ig_2nd_combo_Click(); }));
+    UI_CONTROL(BoundList, ig_3rd_combo,
+               .in(outputs_.Frame6)
+                   .at(pairList(1))
+                   .bits(181, 3, 3)
+                   .effects(effect::Edit | effect::Relayout)
+                   .on([this] { ig_3rd_combo_Click(); }));
     UI_CONTROL(BoundList, ae_combo,
-               .in(frame_Enrichment)
+               .in(tabs_.frame_Enrichment)
                    .at(2640, 270, 2580, 315)
                    .bits(5, 4, 2)
                    .effects(effect::Edit | effect::Relayout)
                    .on([this] { ae_combo_Click(); }));
-    UI_CONTROL(
-        BoundList, FUEL_3D_MAP_Combo,
-        .in(Fuel3D_frame).at(pairList(0, kShortCaptions)).bits(174, 0, 3).effects(kMapListEffects).on([this] {
-            FUEL_3D_MAP_Combo_Click();
-        }));
-    UI_CONTROL(
-        BoundList, FUEL_2nd_MAP_Combo,
-        .in(Frame18).at(pairList(0, kWideCaptions)).bits(174, 3, 3).effects(kMapListEffects).on([this] {
-            FUEL_2nd_MAP_Combo_Click();
-        }));
-    UI_CONTROL(
-        BoundList, FUEL_2nd_MAP_Function_Combo,
-        .in(Frame18).at(pairList(1, kShortCaptions)).bits(175, 3, 3).effects(kMapListEffects).on([this] {
-            FUEL_2nd_MAP_Function_Combo_Click();
-        }));
-    UI_CONTROL(
-        BoundList, FUEL_3rd_MAP_Combo,
-        .in(Frame18).at(pairList(2, kWideCaptions)).bits(181, 0, 3).effects(kMapListEffects).on([this] {
-            FUEL_3rd_MAP_Combo_Click();
-        }));
+    UI_CONTROL(BoundList, FUEL_3D_MAP_Combo,
+               .in(outputs_.Fuel3D_frame)
+                   .at(pairList(0, kShortCaptions))
+                   .bits(174, 0, 3)
+                   .effects(kMapListEffects)
+                   .on([this] { FUEL_3D_MAP_Combo_Click(); }));
+    UI_CONTROL(BoundList, FUEL_2nd_MAP_Combo,
+               .in(outputs_.Frame18)
+                   .at(pairList(0, kWideCaptions))
+                   .bits(174, 3, 3)
+                   .effects(kMapListEffects)
+                   .on([this] { FUEL_2nd_MAP_Combo_Click(); }));
+    UI_CONTROL(BoundList, FUEL_2nd_MAP_Function_Combo,
+               .in(outputs_.Frame18)
+                   .at(pairList(1, kShortCaptions))
+                   .bits(175, 3, 3)
+                   .effects(kMapListEffects)
+                   .on([this] { FUEL_2nd_MAP_Function_Combo_Click(); }));
+    UI_CONTROL(BoundList, FUEL_3rd_MAP_Combo,
+               .in(outputs_.Frame18)
+                   .at(pairList(2, kWideCaptions))
+                   .bits(181, 0, 3)
+                   .effects(kMapListEffects)
+                   .on([this] { FUEL_3rd_MAP_Combo_Click(); }));
     // A new fuel size reaches the box only with a full write; the handler also writes the
     // block's count bytes.
     UI_CONTROL(BoundList, FUEL_3D_MAP_Size_Combo,
-               .in(Fuel3D_frame)
+               .in(outputs_.Fuel3D_frame)
                    .at(pairList(1, kShortCaptions))
                    .bits(175, 0, 3)
                    .effects(kMapListEffects & ~effect::Edit)
                    .on([this] { FUEL_3D_MAP_Size_Combo_Click(); }));
     UI_CONTROL(BoundList, Ign_3D_MAP_Size_Combo,
-               .in(Ig_Load_Base_Frame)
+               .in(tabs_.Ig_Load_Base_Frame)
                    .at(pairList(1, kShortCaptions))
                    .bits(175, 6, 2)
                    .effects(kMapListEffects)
@@ -126,7 +146,7 @@ public:
              .each([this](ui::Row &r, size_t i) {
                  static constexpr int fields[5][3] = {
                      {182, 3, 3}, {186, 0, 4}, {186, 4, 4}, {187, 0, 4}, {187, 4, 4}};
-                 r.in(Boost_Settings_frame[i == 0 ? 0 : i - 1])
+                 r.in(tabs_.Boost_Settings_frame[i == 0 ? 0 : i - 1])
                      .at(pairList(i == 0 ? 1 : 0))
                      .bits(fields[i][0], fields[i][1], fields[i][2])
                      .effects(kPwmEffects | effect::Relayout | effect::Refresh);
@@ -135,7 +155,7 @@ public:
     UI_ARRAY(BoundList, 4, digital_combo,
              .firstIndex(1)
                  .each([this](ui::Row &r, size_t i) {
-                     r.in(digitalFrame(i))
+                     r.in(outputs_.digitalFrame(i))
                          .at(pairList(0, kLongEntries))
                          .bits(digitalBlock(int(i) + 1), 4, 4)
                          .effects(effect::Edit | effect::Refresh);
@@ -144,14 +164,14 @@ public:
     UI_ARRAY(BoundList, 4, Digital_sensor_combo,
              .firstIndex(1)
                  .each([this](ui::Row &r, size_t i) {
-                     r.in(digitalFrame(i))
+                     r.in(outputs_.digitalFrame(i))
                          .at(pairList(1, kLongEntries))
                          .bits(digitalBlock(int(i) + 1), 0, 4)
                          .effects(effect::Edit);
                  })
                  .onIndex([this](int n) { Digital_sensor_combo_Click(n); }));
     UI_ARRAY(BoundCheck, 4, an_sync_check,
-             .in(Frame2)
+             .in(engine_.Frame2)
                  .down(120, 240, 5220, 255, 45)
                  .captions({"An1 sync", "An2 sync", "An3 sync", "An4 sync"})
                  .effects(effect::Edit)

@@ -32,9 +32,10 @@ void KV_settings::Anti_lag_sensor_combo_Click() {
     static const std::array<int16_t, 4> kSlots{0, 4, 5, 6};
     core::ErrorScope es("");
     const int k = Anti_lag_sensor_combo.listIndex();
-    const std::array<ui::Control *, 4> cutOff{&scroll_label.byIndex(177), &scroll.byIndex(177),
-                                              &scroll_text.byIndex(177), &scroll_unit_label.byIndex(177)};
-    for (BoundOption &option : AntiLag_ExtraAir_selection)
+    const std::array<ui::Control *, 4> cutOff{&tabs_.scroll_label.byIndex(177), &tabs_.scroll.byIndex(177),
+                                              &tabs_.scroll_text.byIndex(177),
+                                              &tabs_.scroll_unit_label.byIndex(177)};
+    for (BoundOption &option : functions_.AntiLag_ExtraAir_selection)
         es.step([&] { option.setEnabled(false); });
     for (ui::Control *c : cutOff)
         es.step([&] { c->setEnabled(true); });
@@ -51,16 +52,16 @@ void KV_settings::Anti_lag_sensor_combo_Click() {
         }
         const image::SensorFalling &falling = s.Sensor_falling;
         const int ntc = (k == 1 ? falling.coolant : k == 2 ? falling.aux1 : falling.aux2) ? 1 : 0;
-        BoundOption &option = AntiLag_ExtraAir_selection[size_t(ntc)];
-        image::imageOf(option).edit(AntiLag_ExtraAir_group.field(), ntc, editEffects());
+        BoundOption &option = functions_.AntiLag_ExtraAir_selection[size_t(ntc)];
+        image::imageOf(option).edit(functions_.AntiLag_ExtraAir_group.field(), ntc, functions_.editEffects());
         // Selecting it runs its click, which applies it; a selected one is applied here.
         if (option.value())
-            AntiLag_ExtraAir_selection_Click(ntc);
+            functions_.AntiLag_ExtraAir_selection_Click(ntc);
         else
             option.showImage();
     });
-    es.step([&] { scroll_Change(177); });
-    es.step([&] { markAndWrite({177, 185}); });
+    es.step([&] { tabs_.scroll_Change(177); });
+    es.step([&] { functions_.markAndWrite({177, 185}); });
 }
 
 } // namespace settings

@@ -27,11 +27,11 @@ void fill(ui::ComboBox &list, const std::vector<QString> &entries) {
 
 // The whole table is replaced, so rows of an earlier build never outlive their entries.
 void fillEngineConfigs(KV_settings &window) {
-    window.Engine_setup_combo.clear();
+    window.engine().Engine_setup_combo.clear();
     const image::EngineConfigs configs = image::readEngineConfigs();
     core::state().Engine_Config_Tab = configs.table;
     for (const QString &entry : configs.entries)
-        window.Engine_setup_combo.addItem(entry);
+        window.engine().Engine_setup_combo.addItem(entry);
 }
 
 void setAnalogSyncCaptions(KV_settings &window) {

@@ -74,7 +74,7 @@ void KV_settings::Ign_3D_MAP_Size_Combo_Click() {
 void KV_settings::FUEL_3D_MAP_Combo_Click() {
     keepSlot(image::settingsState().Slot_Fuel_load, FUEL_3D_MAP_Combo);
     // The sensor-scaled settings show the new load sensor's units.
-    if (!refreshing()) Update_scroll_change();
+    if (!refreshing()) tabs_.Update_scroll_change();
 }
 
 void KV_settings::FUEL_2nd_MAP_Combo_Click() {
@@ -90,7 +90,7 @@ void KV_settings::FUEL_2nd_MAP_Function_Combo_Click() {
     constexpr int kCompensate = 1;
     const bool compensate = FUEL_2nd_MAP_Function_Combo.listIndex() == kCompensate;
     for (size_t i = 0; i < 2; ++i)
-        es.step([&] { Fuel2nd_scale_frame[i].setVisible(compensate); });
+        es.step([&] { outputs_.Fuel2nd_scale_frame[i].setVisible(compensate); });
     es.step([&] {
         if (!core::Installed<ui::MainDisplays>::exists()) return;
         auto &main = ui::mainDisplays();

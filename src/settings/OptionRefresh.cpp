@@ -18,30 +18,31 @@ RefreshSteps KV_settings::optionSteps() {
         steps.push_back(showStep(partner));
     };
     all(an_sync_check);
-    pair(Lambda_On_Off_option[1], Lambda_On_Off_option[0]);
-    pair(MAP_sensor_range_Option[1], MAP_sensor_range_Option[0]);
-    pair(Lambda_Wide_option, Lambda_Narrow_option);
-    pair(Lambda_Lean_option, Lambda_Rich_option);
-    pair(AFR_Number[0], AFR_Number[1]);
-    pair(Idle_ControlON_option, Idle_ControlOff_option);
-    steps.push_back(callStep([this] { Set_Idle_Control_visibility(Idle_ControlON_option.value()); }));
-    pair(Fuel_2nd_comp_scale_option[1], Fuel_2nd_comp_scale_option[0]);
-    pair(Fuel_2nd_comp_scale_option[3], Fuel_2nd_comp_scale_option[2]);
-    all(Idle_Control_Ignition_option);
-    all(Dig1_function);
-    all(Dig2_function);
-    all(AutoTune_option);
-    pair(AutoTune_cells_option[1], AutoTune_cells_option[0]);
-    pair(Idle_IgnitionOn_option, Idle_IgnitionOff_option);
-    pair(Lambda_minLoad_Throttle_option, Lambda_minLoad_MAP_option);
-    pair(Idle_AFR[1], Idle_AFR[0]);
-    pair(Option1[1], Option1[0]);
-    pair(Option1[3], Option1[2]);
+    pair(functions_.Lambda_On_Off_option[1], functions_.Lambda_On_Off_option[0]);
+    pair(engine_.MAP_sensor_range_Option[1], engine_.MAP_sensor_range_Option[0]);
+    pair(functions_.Lambda_Wide_option, functions_.Lambda_Narrow_option);
+    pair(functions_.Lambda_Lean_option, functions_.Lambda_Rich_option);
+    pair(functions_.AFR_Number[0], functions_.AFR_Number[1]);
+    pair(functions_.Idle_ControlON_option, functions_.Idle_ControlOff_option);
+    steps.push_back(callStep(
+        [this] { functions_.Set_Idle_Control_visibility(functions_.Idle_ControlON_option.value()); }));
+    pair(outputs_.Fuel_2nd_comp_scale_option[1], outputs_.Fuel_2nd_comp_scale_option[0]);
+    pair(outputs_.Fuel_2nd_comp_scale_option[3], outputs_.Fuel_2nd_comp_scale_option[2]);
+    all(functions_.Idle_Control_Ignition_option);
+    all(tabs_.Dig1_function);
+    all(tabs_.Dig2_function);
+    all(functions_.AutoTune_option);
+    pair(functions_.AutoTune_cells_option[1], functions_.AutoTune_cells_option[0]);
+    pair(functions_.Idle_IgnitionOn_option, functions_.Idle_IgnitionOff_option);
+    pair(functions_.Lambda_minLoad_Throttle_option, functions_.Lambda_minLoad_MAP_option);
+    pair(tabs_.Idle_AFR[1], tabs_.Idle_AFR[0]);
+    pair(engine_.Option1[1], engine_.Option1[0]);
+    pair(engine_.Option1[3], engine_.Option1[2]);
     // The one to clear goes first.
-    if (slave.imageField() == 1)
-        pair(master, slave);
+    if (engine_.slave.imageField() == 1)
+        pair(engine_.master, engine_.slave);
     else
-        pair(slave, master);
+        pair(engine_.slave, engine_.master);
     return steps;
 }
 

@@ -48,11 +48,8 @@ inline constexpr int digitalBlock(int n) {
 }
 
 class OutputTabs : public TabGroup {
-protected:
-    OutputTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs) {}
-    ~OutputTabs() = default;
-
 public:
+    OutputTabs(ui::Form &form, TuningTabs &tabs) : TabGroup(form, tabs) {}
     // Tab 1: the ignition map's loads, axes and conversion.
     UI_CONTROL(ui::Label, ig_pos_label,
                .in(tabs_.Ig_Load_Base_Frame).at(pairLabel(0, kShortCaptions)).caption("3D Load sensor"));
@@ -458,7 +455,7 @@ private:
         };
     }
 
-protected:
+public:
     // The frame of list member i + 1 and the output it belongs to.
     static int digitalOutput(size_t i) { return i < 2 ? int(i) + 1 : int(i) + 2; }
     ui::Control &digitalFrame(size_t i) { return tabs_.Digital_Settings_frame.byIndex(digitalOutput(i)); }

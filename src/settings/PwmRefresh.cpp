@@ -31,7 +31,7 @@ constexpr LoadField kLoadFields[] = {{{186, 0, 4}, 1}, {{186, 4, 4}, 2}, {{187, 
 void BarRefresh::showPwm2FuelCorr(core::ErrorScope &es) {
     if (!image::pwm2::placed()) return;
     KV_settings &kv = ui::form<KV_settings>();
-    ui::Grid &g = kv.PWM2_FuelCorr_grid;
+    ui::Grid &g = kv.outputs().PWM2_FuelCorr_grid;
     image::Image img = image::imageOf(g);
     const image::MapBlock block = image::pwm2::block();
     std::array<uint8_t, image::pwm2::kRows> steps{};
@@ -61,8 +61,8 @@ void BarRefresh::showPwm2FuelCorr(core::ErrorScope &es) {
 
 void BarRefresh::showPwmOptions(core::ErrorScope &es) {
     KV_settings &kv = ui::form<KV_settings>();
-    image::Image img = image::imageOf(kv.BoostControlPICheck);
-    es.step([&] { kv.BoostControlPICheck.showImage(); });
+    image::Image img = image::imageOf(kv.outputs().BoostControlPICheck);
+    es.step([&] { kv.outputs().BoostControlPICheck.showImage(); });
     // A load field beyond the lists' entries: 8 stays (its list refuses it below).
     for (const LoadField &l : kLoadFields)
         es.step([&] {
@@ -71,7 +71,8 @@ void BarRefresh::showPwmOptions(core::ErrorScope &es) {
             if (core::hasDebugLog())
                 core::debugLog().write(QStringLiteral("Error in PWM%1 signal selection setting").arg(l.map));
         });
-    for (auto *options : {&kv.PWM2_Highspeed_Opt, &kv.PWM4_Highspeed_Opt, &kv.PWM2_FuelCorr_Opt})
+    for (auto *options : {&kv.outputs().PWM2_Highspeed_Opt, &kv.outputs().PWM4_Highspeed_Opt,
+                          &kv.outputs().PWM2_FuelCorr_Opt})
         for (BoundOption &o : *options)
             es.step([&] { o.showImage(); });
     // The table's size is fixed: its count bytes are set (marked where they change).

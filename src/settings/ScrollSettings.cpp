@@ -11,7 +11,8 @@
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
-#include "settings/KV_settings.h"
+#include "settings/EngineTabs.h"
+#include "settings/OutputTabs.h"
 #include "settings/TuningTabs.h"
 
 namespace settings {
@@ -20,7 +21,7 @@ void TuningTabs::scroll_Change(int i) {
     core::ErrorScope es(""); // every step runs past a failure; nothing is logged
     es.step([&] { Show_setting_text(i); });
     es.step([&] { Setting_warnings(i); });
-    if (auto *window = dynamic_cast<KV_settings *>(&form_)) es.step([&] { window->Update_Digital_chart(); });
+    es.step([&] { outputs_.Update_Digital_chart(); });
     es.step([&] { Update_Temp_Chart(); });
     es.step([&] { Update_Battery_Chart(); });
     es.step([&] { Update_Startup_Chart(); });
@@ -48,7 +49,7 @@ void TuningTabs::Derived_texts(int i) {
     switch (i) {
     case 18:
     case 20:
-        if (auto *window = dynamic_cast<KV_settings *>(&form_)) window->Crank_teeth_texts(i);
+        engine_.Crank_teeth_texts(i);
         break;
     case 37:
     case 173: {
@@ -100,16 +101,15 @@ void TuningTabs::Update_scroll_change() {
     for (int i = 980; i <= 996; ++i)
         scroll_Change(i);
     // The load-axis steps of both maps follow the sensors in use.
-    auto *window = dynamic_cast<KV_settings *>(&form_);
-    if (!window) return;
     core::ErrorScope es("");
     const QString step = core::formatNumber(image::settingsState().Load_step_value, QStringLiteral("0.00"));
-    es.step([&] { window->d_3D_MAP_text[0].setText(step); });
-    es.step([&] { window->d_3D_MAP_text[1].setText(step); });
+    es.step([&] { outputs_.d_3D_MAP_text[0].setText(step); });
+    es.step([&] { outputs_.d_3D_MAP_text[1].setText(step); });
     const auto unitOf = [](int slot) { return logging::loadUnit(slot).value(); };
     es.step(
-        [&] { window->d_3D_MAP_unit_label[0].setCaption(unitOf(image::settingsState().Slot_Fuel_load)); });
-    es.step([&] { window->d_3D_MAP_unit_label[1].setCaption(unitOf(image::settingsState().Slot_Ign_load)); });
+        [&] { outputs_.d_3D_MAP_unit_label[0].setCaption(unitOf(image::settingsState().Slot_Fuel_load)); });
+    es.step(
+        [&] { outputs_.d_3D_MAP_unit_label[1].setCaption(unitOf(image::settingsState().Slot_Ign_load)); });
 }
 
 void TuningTabs::scroll_16b_Change(int i) {

@@ -31,17 +31,16 @@ SettingCell settingCell(SettingFrame frame, int position);
 inline constexpr int kSettingsTabs = 16;
 inline constexpr int kDevelopmentTab = 14;
 
-class TuningTabs {
-    ui::Form &form_; // first: the rows below declare through it
+class EngineTabs;
+class OutputTabs;
+class FunctionTabs;
 
-protected:
-    explicit TuningTabs(ui::Form &form) : form_(form) {}
-    ~TuningTabs() = default;
-    ui::Row &declare(const QString &name, int index = -1) { return form_.declare(name, index); }
-
+// The tab set and its frames; the other parts place their controls in these frames, and
+// the handlers here write the controls of the siblings they are built with.
+class TuningTabs : public ui::FormPart {
 public:
-    TuningTabs(const TuningTabs &) = delete;
-    TuningTabs &operator=(const TuningTabs &) = delete;
+    TuningTabs(ui::Form &form, EngineTabs &engine, OutputTabs &outputs, FunctionTabs &functions)
+        : ui::FormPart(form), engine_(engine), outputs_(outputs), functions_(functions) {}
 
     UI_CONTROL(ui::TabControl, KV_Settings_SSTab,
                .at(0, 0, 11295, 7695)
@@ -307,23 +306,25 @@ public:
     void Update_Battery_Chart();
     void Update_Startup_Chart();
 
-protected:
     // The charts' fixed titles and grids, set once when the window is built.
     void designCharts();
 
 private:
+    // Built after this part: only the handlers use them.
+    EngineTabs &engine_;
+    OutputTabs &outputs_;
+    FunctionTabs &functions_;
     enum class Part { Label, Bar, Text, Unit };
     void placeSetting(ui::Row &r, size_t i, Part part);
     ui::Control &frameOf(SettingFrame f);
     bool showing16b_ = false;
 };
 
-// A group of tabs whose controls a base of the window declares: its rows go to the form
-// and its controls sit in the frames of the shell.
+// A group of tabs, a part of the window: its rows go to the form and its controls sit in
+// the frames of the tab set.
 class TabGroup : public ui::FormPart {
 protected:
     TabGroup(ui::Form &form, TuningTabs &tabs) : ui::FormPart(form), tabs_(tabs) {}
-    ~TabGroup() = default;
     TuningTabs &tabs_;
 };
 } // namespace settings

@@ -52,10 +52,10 @@ protected:
     }
     Switches switches() const {
         EXPECT_EQ(main.menus().Sensor_Settings.visible(), main.menus().Sensor_Settings.enabled());
-        return {settingsWindow.Ig_Load_Base_Frame.visible(),
-                settingsWindow.AE_Frame.visible(),
+        return {settingsWindow.tabs().Ig_Load_Base_Frame.visible(),
+                settingsWindow.tabs().AE_Frame.visible(),
                 main.pwm().SSTab_PWM.visible(),
-                settingsWindow.PWM_PID_Frame.visible(),
+                settingsWindow.tabs().PWM_PID_Frame.visible(),
                 main.fuel().SSTab_Fuel.visible(),
                 main.menus().Sensor_Settings.visible()};
     }
@@ -70,8 +70,8 @@ TEST_F(UserPresets, IniPresetSetsFormatSwitchesPatchesAndLabel) {
     EXPECT_EQ(state().Dataset_ID, 201);
     EXPECT_EQ(switches(), (Switches{true, true, true, true, true, true}));
     EXPECT_EQ(main.general().Label5.caption(), "Model A");
-    EXPECT_EQ(settingsWindow.Mod_combo.items(), QStringList{"Model A"});
-    EXPECT_EQ(settingsWindow.Mod_combo.listIndex(), 0);
+    EXPECT_EQ(settingsWindow.tabs().Mod_combo.items(), QStringList{"Model A"});
+    EXPECT_EQ(settingsWindow.tabs().Mod_combo.listIndex(), 0);
     EXPECT_EQ(image::imageState().CardBytes[40], 100);
     EXPECT_EQ(image::imageState().CardBytes[41], 0x09);
     EXPECT_EQ(image::imageState().CardBytes[42], 0xF7);
@@ -92,14 +92,14 @@ TEST_F(UserPresets, EmptyTableCountsAsTheBuiltInRow) {
     apply(); // the preferences were never loaded
     EXPECT_EQ(state().User_Preset_count, 1);
     EXPECT_EQ(state().Dataset_ID, 104);
-    EXPECT_EQ(settingsWindow.Mod_combo.items(), QStringList{"<No preset in ini file>"});
+    EXPECT_EQ(settingsWindow.tabs().Mod_combo.items(), QStringList{"<No preset in ini file>"});
 }
 
 TEST_F(UserPresets, ChoiceBeyondTheTableTakesTheLastRow) {
     loadFromIni({"preset_list=01<One>$!\xA3", "preset_list=02<Two>$!\xA3", "preset_list=03<Three>$!\xA3",
                  "User_Preset=5"});
     EXPECT_EQ(state().User_Preset_index, 2);
-    EXPECT_EQ(settingsWindow.Mod_combo.listIndex(), 2);
+    EXPECT_EQ(settingsWindow.tabs().Mod_combo.listIndex(), 2);
     EXPECT_EQ(main.general().Label5.caption(), "Three");
     EXPECT_EQ(state().Dataset_ID, 3);
 }
@@ -108,7 +108,7 @@ TEST_F(UserPresets, NegativeChoiceTakesTheEmptyRow) {
     state().Dataset_ID = 77;
     image::imageState().CardBytes[0] = 9;
     loadFromIni({"preset_list=C9002640<Model A>5$!\xA3", "User_Preset=-3"});
-    EXPECT_EQ(settingsWindow.Mod_combo.listIndex(), -1);
+    EXPECT_EQ(settingsWindow.tabs().Mod_combo.listIndex(), -1);
     EXPECT_EQ(main.general().Label5.caption(), "General");
     EXPECT_EQ(state().Dataset_ID, 0);
     EXPECT_EQ(switches(), (Switches{false, false, false, false, true, true}));
@@ -209,10 +209,10 @@ TEST_F(UserPresets, MissingLabelKeyLeavesLabels) {
 
 TEST_F(UserPresets, TuningSettingsListsThePresetsAtActivation) {
     loadFromIni({"preset_list=01<One>$!\xA3", "preset_list=02<Two>$!\xA3", "User_Preset=1"});
-    settingsWindow.Mod_combo.clear();
+    settingsWindow.tabs().Mod_combo.clear();
     settingsWindow.Form_Activate();
-    EXPECT_EQ(settingsWindow.Mod_combo.items(), (QStringList{"One", "Two"}));
-    EXPECT_EQ(settingsWindow.Mod_combo.listIndex(), 1);
+    EXPECT_EQ(settingsWindow.tabs().Mod_combo.items(), (QStringList{"One", "Two"}));
+    EXPECT_EQ(settingsWindow.tabs().Mod_combo.listIndex(), 1);
 }
 
 } // namespace

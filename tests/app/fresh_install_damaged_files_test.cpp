@@ -94,7 +94,7 @@ TEST_P(FreshInstallDamagedFile, IsNamedOnceWithWhatHappensInsteadAndKept) {
 
     // The program runs as a fresh installation does.
     EXPECT_EQ(app().core.Dataset_ID, 211);
-    EXPECT_EQ(ui::form<settings::KV_settings>().Engine_setup_combo.listCount(),
+    EXPECT_EQ(ui::form<settings::KV_settings>().engine().Engine_setup_combo.listCount(),
               int(shippedFileBytes(kIniFile).count("Engine_Config=")));
 
     // A preference stored during the run reads back, and the file stays as it was found.

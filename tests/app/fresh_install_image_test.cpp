@@ -33,11 +33,11 @@ TEST_F(FreshInstallImage, EverySettingTextShowsItsByteAfterTheStartUp) {
     for (const settings::ScrollSetting &s : settings::scrollSettings()) {
         if (s.byte > 1023 || s.shown != settings::Shown::Rule) continue;
         const int v = app().imageState.CardBytes[size_t(s.byte)];
-        if (!w.scroll.byIndex(s.byte).inRange(v)) continue;
+        if (!w.tabs().scroll.byIndex(s.byte).inRange(v)) continue;
         SCOPED_TRACE(s.byte);
         const auto rule = settings::settingText(s, v);
         ASSERT_TRUE(rule.has_value());
-        EXPECT_EQ(w.scroll_text.byIndex(s.byte).text().toStdString(), rule->text.toStdString());
+        EXPECT_EQ(w.tabs().scroll_text.byIndex(s.byte).text().toStdString(), rule->text.toStdString());
         ++shown;
     }
     EXPECT_GT(shown, 50);

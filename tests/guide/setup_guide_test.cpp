@@ -102,7 +102,7 @@ TEST_F(SetupGuide, MapStepsSelectTheMapPagesAndSwapTheFrames) {
     EXPECT_FALSE(g.AutoIgnition_frame.visible()) << "beyond the narrow guide: no strip of it stays";
     EXPECT_FALSE(g.AutoFuel_frame.visible());
     EXPECT_TRUE(tuning().shown());
-    EXPECT_EQ(tuning().KV_Settings_SSTab.tab(), 3);
+    EXPECT_EQ(tuning().tabs().KV_Settings_SSTab.tab(), 3);
 }
 
 // The AFR step shows the lambda table where its tab is: closed-loop control on a wide-band
@@ -129,7 +129,7 @@ TEST_F(SetupGuide, TuningStepsSelectTheirTabs) {
                                         {14, 8}, {15, 15}, {16, 2}, {17, 9}, {18, 10}, {19, 11}, {20, 11}};
     for (const auto &[step, tab] : tabs) {
         goTo(step);
-        EXPECT_EQ(tuning().KV_Settings_SSTab.tab(), tab) << step;
+        EXPECT_EQ(tuning().tabs().KV_Settings_SSTab.tab(), tab) << step;
         EXPECT_EQ(guide().Autosetup_guidetext.text(), guide::stepText(false, step)) << step;
     }
 }

@@ -37,7 +37,7 @@ protected:
         app().core.Engine_Config_Tab[0][19] = requirement;
         // The entry of the image's configuration: the refresh finds it.
         app().core.Engine_Config_Tab[0][12] = QString::number(app().imageState.CardBytes[6]);
-        auto &list = ui::form<settings::KV_settings>().Engine_setup_combo;
+        auto &list = ui::form<settings::KV_settings>().engine().Engine_setup_combo;
         if (list.listCount() == 0) list.addItem("1. Example");
         list.setListIndex(0);
     }
@@ -227,7 +227,7 @@ TEST_F(InfoQuery, FirmwareBelowOrBesideTheRequirementIsWarned) {
 
     // Without a chosen configuration there is nothing to check against.
     // (The full refresh would choose the entry of byte 6 again: the list goes.)
-    ui::form<settings::KV_settings>().Engine_setup_combo.clear();
+    ui::form<settings::KV_settings>().engine().Engine_setup_combo.clear();
     fakes->messages->shown.clear();
     query();
     EXPECT_TRUE(fakes->messages->shown.empty());

@@ -49,9 +49,10 @@ protected:
         auto &s = settingsWindow();
         for (ui::Control *c : s.controls()) {
             auto *l = dynamic_cast<ui::ComboBox *>(c);
-            if (!l || l == &s.Mod_combo) continue;
+            if (!l || l == &s.tabs().Mod_combo) continue;
             // The engine configuration's own lists are filled from the chosen configuration.
-            if (l->container() == &s.Engine_Config_frame && l != &s.Engine_setup_combo) continue;
+            if (l->container() == &s.tabs().Engine_Config_frame && l != &s.engine().Engine_setup_combo)
+                continue;
             found.push_back(l);
         }
         return found;
@@ -99,7 +100,7 @@ TEST_F(MapLayout, TheBuildFillsEachListWithItsEntries) {
         {s.digital_combo[0], 7, ""},
         {s.Digital_sensor_combo[1], 0, "AFR M"},
         {s.Digital_sensor_combo[2], 0, "AFR, S"},
-        {s.Engine_setup_combo, 0, "3. Not supported in FW"},
+        {s.engine().Engine_setup_combo, 0, "3. Not supported in FW"},
     };
     for (const auto &c : cases) {
         ASSERT_LT(c.entry, c.list.listCount()) << c.list.name().toStdString() << c.list.index();
@@ -112,7 +113,7 @@ TEST_F(MapLayout, TheBuildFillsEachListWithItsEntries) {
 
     // Every list of the window is filled, each from its own row of the shared table.
     for (ui::ComboBox *list : lists()) {
-        if (list == &s.Engine_setup_combo) continue;
+        if (list == &s.engine().Engine_setup_combo) continue;
         const image::OptionList *row = image::optionList(list->name().toStdString(), list->index());
         ASSERT_NE(row, nullptr) << list->name().toStdString() << list->index();
         EXPECT_EQ(list->items(), QStringList(row->entries.begin(), row->entries.end()))
@@ -170,7 +171,7 @@ TEST_F(MapLayout, ASecondBuildGivesTheSameListsAndSelectsNothing) {
     EXPECT_EQ(core.Slot_AFR, 1);
     EXPECT_EQ(core.Slot_MAP, 3);
     EXPECT_EQ(core.Slot_Boost, 3);
-    EXPECT_EQ(settingsWindow().Engine_setup_combo.listCount(), 2);
+    EXPECT_EQ(settingsWindow().engine().Engine_setup_combo.listCount(), 2);
     EXPECT_FALSE(settingsWindow().shown());
 }
 
@@ -180,7 +181,7 @@ TEST_F(MapLayout, EngineConfigurationsTakeRowsInListOrder) {
               "engine_CONFIG=" + configValue({{12, "12"}, {19, "=2.10"}, {23, "0"}})});
     w.Init_Tabs();
     const core::CoreState &core = app().core;
-    auto &list = settingsWindow().Engine_setup_combo;
+    auto &list = settingsWindow().engine().Engine_setup_combo;
 
     EXPECT_EQ(list.items(), (QStringList{"11. Example:f8 60-2  f2  f3  f4  f5  f10 Min firmware:>=2.05",
                                          "12. Not supported in FW"}));
@@ -217,7 +218,7 @@ TEST_F(MapLayout, EngineListEdgesOfThePreferenceFile) {
         w.transferLog().setText("");
         calls.clear();
         w.Init_Tabs();
-        const auto &list = settingsWindow().Engine_setup_combo;
+        const auto &list = settingsWindow().engine().Engine_setup_combo;
         const core::CoreState &core = app().core;
         ASSERT_EQ(list.listCount(), c.entries);
         if (c.entries > 0) {

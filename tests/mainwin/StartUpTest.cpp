@@ -174,7 +174,8 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
                                    &w.fuel().Adjust_current_frame[1]})
         EXPECT_FALSE(panel->visible()) << panel->name().toStdString();
     // The refresh showed the image's defaults on the setting bars.
-    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), image::imageState().CardBytes[7]);
+    EXPECT_EQ(ui::form<settings::KV_settings>().tabs().scroll.byIndex(7).value(),
+              image::imageState().CardBytes[7]);
     // Nothing stored: the window keeps its designed state.
     EXPECT_EQ(w.windowState(), ui::WindowState::Maximized);
     // The map views were built on the defaults: lists filled, lengths set, and the
@@ -184,7 +185,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_EQ(tuning.FUEL_3D_MAP_Size_Combo.listCount(), 8);
     EXPECT_EQ(tuning.FUEL_3D_MAP_Size_Combo.listIndex(), tuning.FUEL_3D_MAP_Size_Combo.imageField());
     EXPECT_EQ(tuning.an_sync_check[0].caption(), "AFR sync");
-    EXPECT_EQ(tuning.Engine_setup_combo.listCount(), 0) << "no INI, no configurations";
+    EXPECT_EQ(tuning.engine().Engine_setup_combo.listCount(), 0) << "no INI, no configurations";
     EXPECT_EQ(app().mainwin.Fuel_MAP_table_rows, 21);
     EXPECT_EQ(image::byteDefinitions().Fuel_RPM_table_rows, 21);
     EXPECT_FALSE(core.Init_Tabs_running);

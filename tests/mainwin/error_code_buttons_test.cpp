@@ -27,7 +27,7 @@ protected:
     settings::KV_settings &kv() { return ui::form<settings::KV_settings>(); }
     void clearAll() {
         probe.onStart = [this] { clearingDuringRefresh = app().transfer.Clearing_error_codes; };
-        kv().Clear_Err_Counters_cmd[0].click();
+        kv().functions().Clear_Err_Counters_cmd[0].click();
     }
     bool countersCleared() {
         for (int k = 1011; k <= 1022; ++k)
@@ -49,8 +49,8 @@ TEST_F(ErrorCodeButtons, ClearingWritesZeroesHidesTheIndicatorAndRefreshes) {
     EXPECT_EQ(probe.refreshes, 1);
     EXPECT_TRUE(clearingDuringRefresh) << "set for the whole clear";
     EXPECT_FALSE(app().transfer.Clearing_error_codes);
-    EXPECT_EQ(kv().Warning_label.byIndex(1017).caption(), "0");
-    EXPECT_EQ(kv().Warning_label_high_slave.byIndex(1017).caption(), "0");
+    EXPECT_EQ(kv().functions().Warning_label.byIndex(1017).caption(), "0");
+    EXPECT_EQ(kv().functions().Warning_label_high_slave.byIndex(1017).caption(), "0");
 }
 
 // What the box still holds stays shown: no success, counters and indicator as before.
@@ -73,18 +73,18 @@ TEST_F(ErrorCodeButtons, AClearThatDoesNotReachTheBoxKeepsTheCounters) {
         EXPECT_TRUE(w.comm().ErrCode_label[0].visible());
         EXPECT_TRUE(fakes->messages->texts().filter("cleared").isEmpty());
         EXPECT_FALSE(app().transfer.Clearing_error_codes);
-        EXPECT_EQ(kv().Warning_label.byIndex(1017).caption(), "1");
-        EXPECT_EQ(kv().Warning_label_high.byIndex(1017).caption(), "1");
-        EXPECT_EQ(kv().Warning_label_slave.byIndex(1017).caption(), "2");
+        EXPECT_EQ(kv().functions().Warning_label.byIndex(1017).caption(), "1");
+        EXPECT_EQ(kv().functions().Warning_label_high.byIndex(1017).caption(), "1");
+        EXPECT_EQ(kv().functions().Warning_label_slave.byIndex(1017).caption(), "2");
     }
 }
 
 TEST_F(ErrorCodeButtons, ReadingShowsTheBoxCounters) {
     sim->with([](boxsim::Box &b) { b.masterEeprom[1017] = 0x52; });
-    kv().Clear_Err_Counters_cmd[1].click();
+    kv().functions().Clear_Err_Counters_cmd[1].click();
     EXPECT_EQ(app().box.Error_counters_master[1017], 0x52);
-    EXPECT_EQ(kv().Warning_label.byIndex(1017).caption(), "5");
-    EXPECT_EQ(kv().Warning_label_high.byIndex(1017).caption(), "2");
+    EXPECT_EQ(kv().functions().Warning_label.byIndex(1017).caption(), "5");
+    EXPECT_EQ(kv().functions().Warning_label_high.byIndex(1017).caption(), "2");
 }
 
 TEST_F(ErrorCodeButtons, ClearDistanceAndFuelSendsRcOnThePort) {
@@ -93,7 +93,7 @@ TEST_F(ErrorCodeButtons, ClearDistanceAndFuelSendsRcOnThePort) {
         if (wasOpen) openPort();
         const int before = sim->with([](boxsim::Box &b) { return b.countersCleared; });
         sim->clearReceived();
-        kv().Command5.click();
+        kv().functions().Command5.click();
         EXPECT_EQ(sent(), "rc");
         EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.countersCleared; }), before + 1);
         EXPECT_EQ(port().portOpen(), wasOpen);
@@ -106,7 +106,7 @@ TEST_F(ErrorCodeButtons, ClearDistanceAndFuelSendsRcOnThePort) {
 TEST_F(ErrorCodeButtons, ClearDistanceAndFuelOnAPortThatWillNotOpenReportsNothing) {
     app().core.COM_port = 9;
     const QString status = w.comm().rs232_text.text();
-    kv().Command5.click();
+    kv().functions().Command5.click();
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_FALSE(port().portOpen());
     EXPECT_EQ(w.comm().rs232_text.text(), status);
@@ -131,7 +131,7 @@ TEST_F(ErrorCodeButtons, ClearDistanceAndFuelLeavesABusyPortAlone) {
         SCOPED_TRACE(c.name);
         *c.flag = true;
         const int waiting = port().inBufferCount();
-        kv().Command5.click();
+        kv().functions().Command5.click();
         *c.flag = false;
         EXPECT_TRUE(sent().isEmpty());
         EXPECT_EQ(port().inBufferCount(), waiting);

@@ -79,7 +79,7 @@ TEST_F(FullRefresh, ACallFromInsideReturnsAtOnceAndTheOuterRefreshGoesOn) {
 
 TEST_F(FullRefresh, ABarHandlerItFiresMayAskForARefreshThatDoesNotRun) {
     main().Update_All();
-    auto &bar = window().scroll.byIndex(7);
+    auto &bar = window().tabs().scroll.byIndex(7);
     int fired = 0;
     bar.onChange = [&, h = bar.onChange] {
         ++fired;
@@ -133,8 +133,8 @@ TEST_F(FullRefresh, ShowsTheImageWithoutMarkingOrWritingIt) {
     bytes[643] = 33;
     const auto image = bytes;
     main().Update_All();
-    EXPECT_EQ(window().scroll.byIndex(7).value(), 120);
-    EXPECT_EQ(window().scroll.byIndex(643).value(), 33);
+    EXPECT_EQ(window().tabs().scroll.byIndex(7).value(), 120);
+    EXPECT_EQ(window().tabs().scroll.byIndex(643).value(), 33);
     EXPECT_TRUE(image::imageState().CardBytes == image);
     for (int i = 0; i < core::kImageSize; ++i)
         ASSERT_EQ(image::imageState().CardByte_marks[size_t(i)], 0) << i;

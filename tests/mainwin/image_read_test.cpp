@@ -122,7 +122,7 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
         EXPECT_EQ(w.form().caption(), "RX30 - Settings loaded from Volvo");
         EXPECT_FALSE(app().transfer.Box_read_error);
         EXPECT_EQ(calls, redraw);
-        EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), box[7])
+        EXPECT_EQ(ui::form<settings::KV_settings>().tabs().scroll.byIndex(7).value(), box[7])
             << "the refresh shows the new image";
         EXPECT_FALSE(port().portOpen()) << "a port closed before is closed again";
         expectIdle();

@@ -282,8 +282,8 @@ TEST_F(Map3DViews, CountsOfZeroLeaveOneHeaderCellAndShortAxisGrids) {
     EXPECT_EQ(fuelGrid().rows(), 1);
     EXPECT_EQ(fuelGrid().cols(), 1);
     EXPECT_EQ(fuelGrid().width(), width);
-    for (ui::Grid *g :
-         {&window().RPM_3D_Grid, &window().MAP_3D_Grid, &window().RPM_3D_Ign_Grid, &window().MAP_3D_Ign_Grid})
+    for (ui::Grid *g : {&window().outputs().RPM_3D_Grid, &window().outputs().MAP_3D_Grid,
+                        &window().outputs().RPM_3D_Ign_Grid, &window().outputs().MAP_3D_Ign_Grid})
         EXPECT_EQ(g->height(), 350) << g->name().toStdString();
 }
 
@@ -300,13 +300,13 @@ TEST_F(Map3DViews, TheBuildSetsTheChartsAndTheCorrectionGrid) {
     EXPECT_TRUE(graph.Fuel_3D_Chart.axisX.title.startsWith("Load ["));
     EXPECT_TRUE(graph.Fuel_3D_Chart.axisX.title.endsWith("]"));
 
-    ui::Grid &corr = window().PWM2_FuelCorr_grid;
+    ui::Grid &corr = window().outputs().PWM2_FuelCorr_grid;
     EXPECT_EQ(corr.width(), 1600);
     EXPECT_EQ(corr.height(), 1550);
     EXPECT_EQ(corr.rows(), 6);
     EXPECT_EQ(corr.textMatrix(0, 0), "PWM %");
     EXPECT_EQ(corr.textMatrix(0, 1), "Fuel ms");
-    EXPECT_EQ(window().MAP_3D_Grid.colWidth(0), 750);
+    EXPECT_EQ(window().outputs().MAP_3D_Grid.colWidth(0), 750);
 }
 
 TEST_F(Map3DViews, TheHiddenUpdateAllButtonRunsOneRefresh) {

@@ -465,12 +465,13 @@ TEST_F(MenuViews, PageDownOnATuningBarStoresAndMarksItsByte) {
     w.menus().Settings_Config.click();
     ui::qt::FormWindow &win = *views->windowOf(settings);
     settings::SettingScroll *bar = nullptr;
-    for (size_t i = 0; i < settings.scroll.size() && !bar; ++i)
-        if (settings.scroll[i].binding().byte >= 0 && settings.scroll[i].visible() &&
-            settings.scroll[i].enabled() && settings.scroll[i].largeChange() > 1 &&
-            !settings.scroll[i].reversed() &&
-            settings.scroll[i].value() + settings.scroll[i].largeChange() <= settings.scroll[i].max())
-            bar = &settings.scroll[i];
+    for (size_t i = 0; i < settings.tabs().scroll.size() && !bar; ++i)
+        if (settings.tabs().scroll[i].binding().byte >= 0 && settings.tabs().scroll[i].visible() &&
+            settings.tabs().scroll[i].enabled() && settings.tabs().scroll[i].largeChange() > 1 &&
+            !settings.tabs().scroll[i].reversed() &&
+            settings.tabs().scroll[i].value() + settings.tabs().scroll[i].largeChange() <=
+                settings.tabs().scroll[i].max())
+            bar = &settings.tabs().scroll[i];
     ASSERT_NE(bar, nullptr);
     const int byte = bar->binding().byte, before = bar->value();
     image::ImageState &image = image::imageState();

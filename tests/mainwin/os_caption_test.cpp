@@ -105,7 +105,8 @@ TEST_F(MainCommands, CtrlTChoosesTheKalderReaderAndStoresItAtOnce) {
     // The right-hand panels show the Kalder reader's frame.
     EXPECT_TRUE(main.comm().frame_Kalder.visible());
     EXPECT_FALSE(main.comm().Chipdrive_frame.visible());
-    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), app().imageState.CardBytes[7])
+    EXPECT_EQ(ui::form<settings::KV_settings>().tabs().scroll.byIndex(7).value(),
+              app().imageState.CardBytes[7])
         << "the refresh shows the image";
 
     // Again with the Kalder reader chosen: it stays.

@@ -176,7 +176,7 @@ TEST_F(PwmMaps, TheRefreshShowsDutiesOrBoostTargetsAndTheCaption) {
     EXPECT_EQ(p.SSTab_PWM.tabCaption(0), "PWM1");
     EXPECT_EQ(image::settingsState().CardByte_shown_value[917], 75);
 
-    kv().BoostControlPICheck.setValue(1);
+    kv().outputs().BoostControlPICheck.setValue(1);
     EXPECT_EQ(bytes()[22] & 1, 1);
     EXPECT_EQ(p.SSTab_PWM.tabCaption(0), "PWM1 Boost control");
     EXPECT_EQ(rowTexts(grid(1), 0), (QStringList{"Volt", "kPa", "bar"}));
@@ -186,7 +186,7 @@ TEST_F(PwmMaps, TheRefreshShowsDutiesOrBoostTargetsAndTheCaption) {
     EXPECT_EQ(rowTexts(grid(2), 0).last(), "%");
     EXPECT_EQ(grid(2).textMatrix(1, 2), "75.0");
 
-    kv().BoostControlPICheck.setValue(0);
+    kv().outputs().BoostControlPICheck.setValue(0);
     EXPECT_EQ(p.SSTab_PWM.tabCaption(0), "PWM1");
     EXPECT_EQ(grid(1).textMatrix(3, 2), "127.5");
 }
@@ -279,7 +279,7 @@ TEST_F(PwmMaps, TypingAndPastingDuties) {
 }
 
 TEST_F(PwmMaps, BoostTargetsAreTypedThroughTheBoostSensor) {
-    kv().BoostControlPICheck.setValue(1);
+    kv().outputs().BoostControlPICheck.setValue(1);
     w.mapTabs().setTab(3);
     p.SSTab_PWM.setTab(0);
     ui::Grid &g = grid(1);

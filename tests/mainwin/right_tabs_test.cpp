@@ -193,12 +193,12 @@ TEST_F(RightTabs, PwmMapsOnTheRpmEntryShowNoCaptionAndBoostShowsItsSensor) {
             show(3, k);
             EXPECT_EQ(w.pwm().PWM_load_sensor_label[size_t(k)].caption(), c.caption) << k << " " << c.entry;
         }
-    kv.BoostControlPICheck.setValue(1);
+    kv.outputs().BoostControlPICheck.setValue(1);
     show(3, 0);
     EXPECT_TRUE(w.pwm().PWM_boost_sensor_label.visible());
     EXPECT_EQ(w.pwm().PWM_boost_sensor_label.caption(), "PWM PID control. Boost sensor:  MAP sensor");
     show(2, 0);
-    kv.BoostControlPICheck.setValue(0);
+    kv.outputs().BoostControlPICheck.setValue(0);
     EXPECT_TRUE(w.pwm().PWM_boost_sensor_label.visible()) << "only the PWM 1 page hides it";
     show(3, 0);
     EXPECT_FALSE(w.pwm().PWM_boost_sensor_label.visible());

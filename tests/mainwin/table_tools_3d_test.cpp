@@ -197,7 +197,7 @@ TEST_F(Tools3D, ScaleReadsItsPercentageAndTheInjectorOffset) {
     show(kFuelTab, 1, 1, 1, 2, 120);
     byte(fuelCell(1, 2)) = 0;
     settle();
-    window().scroll_text.byIndex(kInjectorOffset).setText(""); // another window's text plays no part
+    window().tabs().scroll_text.byIndex(kInjectorOffset).setText(""); // another window's text plays no part
     pages.scale_table_text_3D.setText("50");
     pages.scale_table_3D.click();
     EXPECT_EQ(byte(fuelCell(1, 1)), 66);

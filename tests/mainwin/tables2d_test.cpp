@@ -159,13 +159,13 @@ TEST_F(Tables2D, FuelChartsTakeTheFunctionsRanges) {
     EXPECT_EQ(t.Fuel_MAP_Grid.textMatrix(0, 2), "ms");
 
     kv.FUEL_2nd_MAP_Function_Combo.setListIndex(1);
-    kv.Fuel_2nd_comp_scale_option[1].setValue(true);
+    kv.outputs().Fuel_2nd_comp_scale_option[1].setValue(true);
     t.Update_2D_Tables();
     EXPECT_EQ(map.axisY.maximum, 450);
     EXPECT_EQ(map.axisY.divisions, 11);
     EXPECT_EQ(t.Fuel_MAP_Grid.textMatrix(0, 2), "%");
     EXPECT_EQ(rpm.axisY.maximum, 150) << "its own scale";
-    kv.Fuel_2nd_comp_scale_option[0].setValue(true);
+    kv.outputs().Fuel_2nd_comp_scale_option[0].setValue(true);
     t.Update_2D_Tables();
     EXPECT_EQ(map.axisY.minimum, -100);
     EXPECT_EQ(map.axisY.maximum, 150);
@@ -189,7 +189,7 @@ TEST_F(Tables2D, TheRefreshShowsTheImage) {
     EXPECT_EQ(column(t.Fuel_MAP_Grid, 2, 1, 3), (QStringList{"0", "155", "-34"}));
     EXPECT_EQ(w.fuel().FuelMapChart.data(3, 1), -34);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(kv.ADG_check[size_t(i)].value(), i == 0 || i == 7 ? 1 : 0) << i;
+        EXPECT_EQ(kv.engine().ADG_check[size_t(i)].value(), i == 0 || i == 7 ? 1 : 0) << i;
     EXPECT_EQ(t.Fuel_Lambda_Grid.textMatrix(1, 2), "14.7");
     EXPECT_EQ(image::settingsState().CardByte_shown_value[154], 14.7);
     EXPECT_EQ(w.fuel().FuelLambdaChart.data(1, 1), 14.7);
@@ -202,7 +202,7 @@ TEST_F(Tables2D, TheRefreshShowsTheImage) {
     w.Update_All();
     EXPECT_EQ(column(t.Fuel_MAP_Grid, 2, 1, 3), (QStringList{"100", "410", "32"}));
     EXPECT_TRUE(w.fuel().SSTab_Fuel.tabVisible(4));
-    EXPECT_EQ(kv.Fuel_2nd_comp_scale_option[1].value(), true);
+    EXPECT_EQ(kv.outputs().Fuel_2nd_comp_scale_option[1].value(), true);
     EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join('\n').toStdString();
 }
 
@@ -378,7 +378,7 @@ TEST_F(Tables2D, PwmLimitsTakeTheBoostRangeOnPwm1WithClosedLoopBoost) {
     testing_support::setLinearSensor(8, "LIN", "0.01", "-1", "3");
     logging::state().an_sel[3] = 8;
     app().core.Slot_Boost = 3;
-    kv.BoostControlPICheck.setValue(1);
+    kv.outputs().BoostControlPICheck.setValue(1);
     w.mapTabs().setTab(3);
     w.pwm().SSTab_PWM.setTab(0);
     t.Get_pwm_map_maxmin();

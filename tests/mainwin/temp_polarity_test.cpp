@@ -37,8 +37,8 @@ protected:
     // 120 at raw 0, -20 at raw 32767.
     static void falling(int s) { testing_support::setLinearSensor(s, "LIN", "-0.546889", "120", "1"); }
     mainwin::MainWindowParts main() { return {}; }
-    settings::SettingScroll &slider(int b) { return window().scroll.byIndex(b); }
-    QString caption(int b) { return window().scroll_label.byIndex(b).caption(); }
+    settings::SettingScroll &slider(int b) { return window().tabs().scroll.byIndex(b); }
+    QString caption(int b) { return window().tabs().scroll_label.byIndex(b).caption(); }
     void expectTurned(int b, bool down) {
         EXPECT_EQ(slider(b).min(), down ? 255 : 0) << b;
         EXPECT_EQ(slider(b).max(), down ? 0 : 255) << b;
@@ -108,11 +108,11 @@ TEST_F(TempPolarity, AFallingAux2RedrawsItsHighLevelsAtEveryCall) {
         main().Update_Temp_Polarity(); // the same direction again: no value changes
         calls.clear();
         for (int b : {990, 991, 994, 995})
-            window().scroll_text.byIndex(b).setText("stale");
+            window().tabs().scroll_text.byIndex(b).setText("stale");
         main().Update_Temp_Polarity();
         // Every turned slider shows the image's value again.
         for (int b : {990, 991, 994, 995})
-            EXPECT_NE(window().scroll_text.byIndex(b).text(), "stale") << b;
+            EXPECT_NE(window().tabs().scroll_text.byIndex(b).text(), "stale") << b;
     }
 }
 

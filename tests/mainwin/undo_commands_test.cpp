@@ -40,7 +40,7 @@ protected:
     core::CoreState &core() { return app().core; }
     int16_t index() { return app().mainwin.undoList.Undo_index; }
     // A user's move of the sustain bar, a snapshot taker.
-    void sustain(int v) { kv.afe_sus_scroll.setValue(v); }
+    void sustain(int v) { kv.functions().afe_sus_scroll.setValue(v); }
     std::vector<int> marked() {
         std::vector<int> out;
         for (int i = 0; i < core::kImageSize; ++i)
@@ -63,7 +63,7 @@ TEST_F(UndoCommands, UndoAndRedoStepThroughTheSnapshotTakersChanges) {
     w.edit_undo_Click();
     EXPECT_EQ(image::imageState().CardBytes[33], start + 1);
     EXPECT_EQ(index(), 1) << "the refresh records nothing";
-    EXPECT_EQ(kv.afe_sus_scroll.value(), start + 1);
+    EXPECT_EQ(kv.functions().afe_sus_scroll.value(), start + 1);
     w.edit_undo_Click();
     EXPECT_EQ(image::imageState().CardBytes[33], start);
     EXPECT_EQ(index(), 0);

@@ -66,10 +66,10 @@ TEST_F(ValueBoxes, TypingIsStoredByTheBoxsRuleOrRefusedByABoxThatLooksReadOnly) 
         bool seen = false;
     };
     std::map<const ui::TextBox *, Typed> takesTyping = {
-        {&tuning.gear_shift, {[&] {
+        {&tuning.functions().gear_shift, {[&] {
              EXPECT_EQ(rpmLed, 55) << "6000 rpm is 3250 + 50 x 55";
              EXPECT_EQ(image::imageState().CardByte_marks[34], 255);
-             EXPECT_EQ(tuning.gear_shift.text(), "6000");
+             EXPECT_EQ(tuning.functions().gear_shift.text(), "6000");
          }}},
     };
     // Inputs of a command: what is typed stays for the command that reads it.

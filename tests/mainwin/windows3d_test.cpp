@@ -192,7 +192,7 @@ TEST_F(Windows3D, TheMapWindowTitlesEachMap) {
     };
     for (const auto &k : cases) {
         SCOPED_TRACE(k.title.toStdString());
-        if (k.boost) window().BoostControlPICheck.setValue(1);
+        if (k.boost) window().outputs().BoostControlPICheck.setValue(1);
         core().Dataset_ID = int16_t(k.dataset);
         w.Option1.byIndex(k.option).setValue(true);
         w.Update_3D();
@@ -429,13 +429,13 @@ TEST_F(Windows3D, TheAngleToolsFollowTheView) {
 }
 
 TEST_F(Windows3D, TheCommandsShowTheWindows) {
-    window().Command1.click();
+    window().engine().Command1.click();
     EXPECT_TRUE(map3d().shown());
     EXPECT_FALSE(ui::forms().loaded<KV_3D_MAP>() && graph().shown())
         << "the tuning window's button opens it alone";
     map3d().Option1.byIndex(2).setValue(true);
     map3d().hide();
-    window().Command1.click();
+    window().engine().Command1.click();
     EXPECT_TRUE(map3d().Option1.byIndex(2).value()) << "the map option stays";
 
     map3d().hide();

@@ -340,7 +340,8 @@ TEST_F(PcSettings, OkStoresTheChosenPortAndCardWriter) {
         << "no entry chosen: the old port";
     EXPECT_FALSE(prefs.shown());
     EXPECT_EQ(calls, testing_support::refreshCalls());
-    EXPECT_EQ(ui::form<settings::KV_settings>().scroll.byIndex(7).value(), app().imageState.CardBytes[7])
+    EXPECT_EQ(ui::form<settings::KV_settings>().tabs().scroll.byIndex(7).value(),
+              app().imageState.CardBytes[7])
         << "the refresh shows the image";
 
     prefs.Combo1.setListIndex(2);

@@ -18,7 +18,7 @@ protected:
     using Fields = std::initializer_list<std::pair<int, QString>>;
     // A configuration entry with these fields, appended to the table and the list.
     int addEntry(Fields fields) {
-        auto &list = window().Engine_setup_combo;
+        auto &list = window().engine().Engine_setup_combo;
         const int row = list.listCount();
         image::EngineConfigRow &r = core().Engine_Config_Tab[size_t(row)];
         for (const auto &[f, text] : fields)

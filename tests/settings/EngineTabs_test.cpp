@@ -22,18 +22,18 @@ TEST_F(EngineTabsTest, EachSettingIsBoundToItsField) {
         unsigned effects;
     };
     const Case cases[] = {
-        {"Inductive Crank signal", &w.ADG_check[7], 2, 7, 1, -1, effect::Edit},
-        {"Crank pull up", &w.ADG_check[0], 2, 0, 1, -1, effect::Edit},
+        {"Inductive Crank signal", &w.engine().ADG_check[7], 2, 7, 1, -1, effect::Edit},
+        {"Crank pull up", &w.engine().ADG_check[0], 2, 0, 1, -1, effect::Edit},
         {"An3 sync", &w.an_sync_check[2], 15, 2, 1, -1, effect::Edit},
-        {"crank slope Negative", &w.Option1[0], 216, 5, 1, 0, effect::Edit},
-        {"crank slope Positive", &w.Option1[1], 216, 5, 1, 1, effect::Edit},
-        {"cam slope Positive", &w.Option1[2], 216, 1, 1, 0, effect::Edit},
-        {"cam slope Negative", &w.Option1[3], 216, 1, 1, 1, effect::Edit},
-        {"MAP range 2bar", &w.MAP_sensor_range_Option[1], 182, 7, 1, 1, effect::Edit},
-        {"Master", &w.master, 1, 3, 1, 0, 0},
-        {"Slave", &w.slave, 1, 3, 1, 1, 0},
-        {"Digital 1: 2nd RPM limit", &w.Dig1_function[3], 185, 0, 2, 3, effect::Edit},
-        {"Digital 2: 2nd RPM limit", &w.Dig2_function[7], 182, 0, 3, 7, effect::Edit},
+        {"crank slope Negative", &w.engine().Option1[0], 216, 5, 1, 0, effect::Edit},
+        {"crank slope Positive", &w.engine().Option1[1], 216, 5, 1, 1, effect::Edit},
+        {"cam slope Positive", &w.engine().Option1[2], 216, 1, 1, 0, effect::Edit},
+        {"cam slope Negative", &w.engine().Option1[3], 216, 1, 1, 1, effect::Edit},
+        {"MAP range 2bar", &w.engine().MAP_sensor_range_Option[1], 182, 7, 1, 1, effect::Edit},
+        {"Master", &w.engine().master, 1, 3, 1, 0, 0},
+        {"Slave", &w.engine().slave, 1, 3, 1, 1, 0},
+        {"Digital 1: 2nd RPM limit", &w.tabs().Dig1_function[3], 185, 0, 2, 3, effect::Edit},
+        {"Digital 2: 2nd RPM limit", &w.tabs().Dig2_function[7], 182, 0, 3, 7, effect::Edit},
     };
     for (const Case &c : cases) {
         const BitField &f = c.control->field();
@@ -63,21 +63,23 @@ TEST_F(EngineTabsTest, AnEditChangesOnlyItsBitsAndMarksWhereTheBoxExpectsIt) {
         bool marked;
     };
     const Case cases[] = {
-        {"unchecking Inductive Crank signal", [](KV_settings &w) { w.ADG_check[7].setValue(0); }, 2, 0xFF,
-         0x7F, true},
+        {"unchecking Inductive Crank signal", [](KV_settings &w) { w.engine().ADG_check[7].setValue(0); }, 2,
+         0xFF, 0x7F, true},
         {"checking An3 sync", [](KV_settings &w) { w.an_sync_check[2].setValue(1); }, 15, 0x10, 0x14, true},
         // The crank slope (bit 5) and the crank offset's high bits (6-7) stay.
-        {"cam slope Negative", [](KV_settings &w) { w.Option1[3].setValue(true); }, 216, 0xE0, 0xE2, true},
-        {"crank slope Negative", [](KV_settings &w) { w.Option1[0].setValue(true); }, 216, 0xFF, 0xDF, true},
-        {"MAP range 2bar beside the PWM 1 load and digital 2",
-         [](KV_settings &w) { w.MAP_sensor_range_Option[1].setValue(true); }, 182, 0x2D, 0xAD, true},
-        {"digital 2 function 7 beside the MAP range and PWM 1 load",
-         [](KV_settings &w) { w.Dig2_function[7].setValue(true); }, 182, 0xA8, 0xAF, true},
-        {"digital 1 function 3", [](KV_settings &w) { w.Dig1_function[3].setValue(true); }, 185, 0xF0, 0xF3,
+        {"cam slope Negative", [](KV_settings &w) { w.engine().Option1[3].setValue(true); }, 216, 0xE0, 0xE2,
          true},
+        {"crank slope Negative", [](KV_settings &w) { w.engine().Option1[0].setValue(true); }, 216, 0xFF,
+         0xDF, true},
+        {"MAP range 2bar beside the PWM 1 load and digital 2",
+         [](KV_settings &w) { w.engine().MAP_sensor_range_Option[1].setValue(true); }, 182, 0x2D, 0xAD, true},
+        {"digital 2 function 7 beside the MAP range and PWM 1 load",
+         [](KV_settings &w) { w.tabs().Dig2_function[7].setValue(true); }, 182, 0xA8, 0xAF, true},
+        {"digital 1 function 3", [](KV_settings &w) { w.tabs().Dig1_function[3].setValue(true); }, 185, 0xF0,
+         0xF3, true},
         // The box role travels with a full write only.
-        {"Slave", [](KV_settings &w) { w.slave.setValue(true); }, 1, 0x11, 0x19, false},
-        {"Master", [](KV_settings &w) { w.master.setValue(true); }, 1, 0xFF, 0xF7, false},
+        {"Slave", [](KV_settings &w) { w.engine().slave.setValue(true); }, 1, 0x11, 0x19, false},
+        {"Master", [](KV_settings &w) { w.engine().master.setValue(true); }, 1, 0xFF, 0xF7, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,13 +104,13 @@ TEST_F(EngineTabsTest, TheRefreshShowsTheImagesChoices) {
     image::imageState().CardBytes[2] = 0x81;
     for (BoundControl *b : choicesOf(w))
         b->showImage();
-    EXPECT_TRUE(w.Option1[1].value());
-    EXPECT_TRUE(w.Option1[3].value());
-    EXPECT_FALSE(w.Option1[0].value() || w.Option1[2].value());
-    EXPECT_TRUE(w.slave.value());
-    EXPECT_EQ(w.ADG_check[0].value(), 1);
-    EXPECT_EQ(w.ADG_check[7].value(), 1);
-    EXPECT_EQ(w.ADG_check[3].value(), 0);
+    EXPECT_TRUE(w.engine().Option1[1].value());
+    EXPECT_TRUE(w.engine().Option1[3].value());
+    EXPECT_FALSE(w.engine().Option1[0].value() || w.engine().Option1[2].value());
+    EXPECT_TRUE(w.engine().slave.value());
+    EXPECT_EQ(w.engine().ADG_check[0].value(), 1);
+    EXPECT_EQ(w.engine().ADG_check[7].value(), 1);
+    EXPECT_EQ(w.engine().ADG_check[3].value(), 0);
     EXPECT_EQ(image::imageState().CardBytes[216], 0x22) << "showing the image writes back the same bits";
 }
 

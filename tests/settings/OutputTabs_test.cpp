@@ -92,7 +92,7 @@ TEST_F(OutputTabsTest, AChoiceChangesOnlyItsBitsAndMarksAsItsTabSays) {
     // PWM 4's frequency leaves PWM 2's frequency, the fuel correction, the ignition load
     // source and the polarity alone.
     settle(188, 0xF9);
-    w.PWM4_Highspeed_Opt[1].setValue(true);
+    w.outputs().PWM4_Highspeed_Opt[1].setValue(true);
     EXPECT_EQ(image::imageState().CardBytes[188], 0xFB);
     EXPECT_EQ(image::imageState().CardByte_marks[188], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
@@ -100,18 +100,18 @@ TEST_F(OutputTabsTest, AChoiceChangesOnlyItsBitsAndMarksAsItsTabSays) {
 
     // The closed-loop box: 0xFE -> 0xFF -> 0xFE.
     settle(22, 0xFE);
-    w.BoostControlPICheck.setValue(1);
+    w.outputs().BoostControlPICheck.setValue(1);
     EXPECT_EQ(image::imageState().CardBytes[22], 0xFF);
-    w.BoostControlPICheck.setValue(0);
+    w.outputs().BoostControlPICheck.setValue(0);
     EXPECT_EQ(image::imageState().CardBytes[22], 0xFE);
     EXPECT_EQ(image::imageState().CardByte_marks[22], 255);
 
     // Option 3 of the compensation scales sets bit 7 and keeps bit 6.
-    w.Fuel_2nd_comp_scale_option[1].setValue(true);
+    w.outputs().Fuel_2nd_comp_scale_option[1].setValue(true);
     settle(5, 0x40);
-    w.Fuel_2nd_comp_scale_option[3].setValue(true);
+    w.outputs().Fuel_2nd_comp_scale_option[3].setValue(true);
     EXPECT_EQ(image::imageState().CardBytes[5], 0xC0);
-    EXPECT_TRUE(w.Fuel_2nd_comp_scale_option[1].value()) << "the other pair is its own group";
+    EXPECT_TRUE(w.outputs().Fuel_2nd_comp_scale_option[1].value()) << "the other pair is its own group";
 
     // A new fuel size is stored unmarked and reaches the box only with a full write.
     settle(175, 0xC8); // with the one function the box accepts
@@ -140,10 +140,10 @@ TEST_F(OutputTabsTest, TheFullRefreshPutsTheImageOnTheOptions) {
     image::imageState().CardBytes[188] = 0x80; // inverted, 38 Hz, correction off
     for (BoundControl *b : boundControls(w))
         b->showImage();
-    EXPECT_TRUE(w.PWM2_Polarity_Opt[1].value());
-    EXPECT_FALSE(w.PWM2_Polarity_Opt[0].value());
-    EXPECT_TRUE(w.PWM2_Highspeed_Opt[0].value());
-    EXPECT_TRUE(w.PWM2_FuelCorr_Opt[0].value());
+    EXPECT_TRUE(w.outputs().PWM2_Polarity_Opt[1].value());
+    EXPECT_FALSE(w.outputs().PWM2_Polarity_Opt[0].value());
+    EXPECT_TRUE(w.outputs().PWM2_Highspeed_Opt[0].value());
+    EXPECT_TRUE(w.outputs().PWM2_FuelCorr_Opt[0].value());
     EXPECT_EQ(image::imageState().CardBytes[188], 0x80) << "rewritten with the values it has";
 }
 
@@ -158,18 +158,18 @@ TEST_F(OutputTabsTest, SensorRebuildShowsTheLoadStepInTheUnitOfEachMapsSensor) {
     log.Log_Sens_Def_Tab[6][4] = "kPa";
     log.Log_Sens_Def_Tab[7][4] = "%";
 
-    w.Update_scroll_change();
-    EXPECT_EQ(w.d_3D_MAP_text[0].text(), "0.50");
-    EXPECT_EQ(w.d_3D_MAP_text[1].text(), "0.50");
-    EXPECT_EQ(w.d_3D_MAP_unit_label[0].caption(), "kPa");
-    EXPECT_EQ(w.d_3D_MAP_unit_label[1].caption(), "%");
+    w.tabs().Update_scroll_change();
+    EXPECT_EQ(w.outputs().d_3D_MAP_text[0].text(), "0.50");
+    EXPECT_EQ(w.outputs().d_3D_MAP_text[1].text(), "0.50");
+    EXPECT_EQ(w.outputs().d_3D_MAP_unit_label[0].caption(), "kPa");
+    EXPECT_EQ(w.outputs().d_3D_MAP_unit_label[1].caption(), "%");
 
     // RPM has no sensor definition: that unit stays, the other still follows.
     image::settingsState().Slot_Fuel_load = 99;
     log.Log_Sens_Def_Tab[7][4] = "V";
-    w.Update_scroll_change();
-    EXPECT_EQ(w.d_3D_MAP_unit_label[0].caption(), "kPa");
-    EXPECT_EQ(w.d_3D_MAP_unit_label[1].caption(), "V");
+    w.tabs().Update_scroll_change();
+    EXPECT_EQ(w.outputs().d_3D_MAP_unit_label[0].caption(), "kPa");
+    EXPECT_EQ(w.outputs().d_3D_MAP_unit_label[1].caption(), "V");
 }
 
 } // namespace

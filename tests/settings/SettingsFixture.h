@@ -39,10 +39,10 @@ protected:
     // A setting's four controls share one enabled state.
     bool settingEnabled(int b) {
         auto &w = window();
-        const bool on = w.scroll.byIndex(b).enabled();
-        EXPECT_EQ(w.scroll_label.byIndex(b).enabled(), on) << b;
-        EXPECT_EQ(w.scroll_text.byIndex(b).enabled(), on) << b;
-        EXPECT_EQ(w.scroll_unit_label.byIndex(b).enabled(), on) << b;
+        const bool on = w.tabs().scroll.byIndex(b).enabled();
+        EXPECT_EQ(w.tabs().scroll_label.byIndex(b).enabled(), on) << b;
+        EXPECT_EQ(w.tabs().scroll_text.byIndex(b).enabled(), on) << b;
+        EXPECT_EQ(w.tabs().scroll_unit_label.byIndex(b).enabled(), on) << b;
         return on;
     }
 

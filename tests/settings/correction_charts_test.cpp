@@ -98,10 +98,10 @@ class ChartViewTest : public testing_support::SettingsFixture {};
 
 TEST_F(ChartViewTest, TheStartUpChartKeepsItsEmptyCellEmpty) {
     auto &w = window();
-    w.scroll_text.byIndex(37).setText("30.0");
-    w.scroll_text.byIndex(38).setText("10.0");
-    w.Update_Startup_Chart();
-    const ui::Chart &c = w.Start_fuel_chart;
+    w.tabs().scroll_text.byIndex(37).setText("30.0");
+    w.tabs().scroll_text.byIndex(38).setText("10.0");
+    w.tabs().Update_Startup_Chart();
+    const ui::Chart &c = w.tabs().Start_fuel_chart;
     EXPECT_EQ(c.kind, ui::Chart::Kind::LineXY);
     EXPECT_EQ(c.data(1, 2), 30);
     EXPECT_TRUE(std::isnan(c.data(3, 1)));

@@ -17,12 +17,12 @@ protected:
     // Applies a new entry of number `number` as the configuration in force.
     void inForce(int number, const QString &degrees, const QString &fuel, Fields more = {}) {
         const int row = addEngine(number, degrees, fuel, more);
-        window().Engine_setup_combo.setListIndex(row);
+        window().engine().Engine_setup_combo.setListIndex(row);
         clearMessages();
         calls.clear();
     }
-    settings::SettingScroll &bar(int byte) { return window().scroll.byIndex(byte); }
-    ui::ScrollBar &offset() { return window().Crank_Offset_scroll; }
+    settings::SettingScroll &bar(int byte) { return window().tabs().scroll.byIndex(byte); }
+    ui::ScrollBar &offset() { return window().engine().Crank_Offset_scroll; }
 };
 
 TEST_F(CrankSettings, OffsetSplitsIntoByte19AndTheTopBitsOf216) {
@@ -31,7 +31,7 @@ TEST_F(CrankSettings, OffsetSplitsIntoByte19AndTheTopBitsOf216) {
     offset().setValue(300);
     EXPECT_EQ(image::imageState().CardBytes[19], 44);
     EXPECT_EQ(image::imageState().CardBytes[216], 0x6A);
-    EXPECT_EQ(window().Crank_Offset_scroll_text.text(), "60.0");
+    EXPECT_EQ(window().engine().Crank_Offset_scroll_text.text(), "60.0");
     EXPECT_EQ(image::imageState().CardByte_marks[19], 255);
     EXPECT_EQ(image::imageState().CardByte_marks[216], 255);
     EXPECT_GE(callsOf("Write_Fast_while_logging"), 1);
@@ -69,7 +69,7 @@ TEST_F(CrankSettings, OffsetWithoutAKnownCylinderCountHasNoLimit) {
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(image::imageState().CardBytes[19] + 256 * (image::imageState().CardBytes[216] >> 6), 1000);
     // No entry chosen at all.
-    window().Engine_setup_combo.setListIndex(-1);
+    window().engine().Engine_setup_combo.setListIndex(-1);
     offset().setValue(1023);
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(image::imageState().CardBytes[19], 255);
@@ -83,14 +83,14 @@ TEST_F(CrankSettings, AngleTextsCrankViewAndRecommendationFollowByte18AndTheOffs
         inForce(sequential ? 2 : 1, "6", sequential ? "Sequential" : "Semiseq");
         offset().setValue(50);
         bar(18).setValue(10);
-        EXPECT_EQ(window().MP_TDC_scroll_text.text(), "121.0");
+        EXPECT_EQ(window().engine().MP_TDC_scroll_text.text(), "121.0");
         EXPECT_EQ(crankView(), 70);
-        EXPECT_EQ(window().Fuel_teeth_recomend.caption(),
+        EXPECT_EQ(window().engine().Fuel_teeth_recomend.caption(),
                   sequential ? "Recomended: 511 deg" : "Recomended: 151 deg");
         bar(20).setValue(bar(20).value() == 5 ? 6 : 5);
-        EXPECT_EQ(window().Fuel_teeth_recomend.caption(),
+        EXPECT_EQ(window().engine().Fuel_teeth_recomend.caption(),
                   sequential ? "Recomended: 522 deg" : "Recomended: 162 deg");
-        EXPECT_EQ(window().scroll_text.byIndex(20).text(), bar(20).value() == 5 ? "30.0" : "36.0");
+        EXPECT_EQ(window().tabs().scroll_text.byIndex(20).text(), bar(20).value() == 5 ? "30.0" : "36.0");
     }
     // The crank view of the engine setup's example: 20 teeth, fine offset 5.
     offset().setValue(5);
@@ -144,11 +144,11 @@ TEST_F(CrankSettings, NoLimitWhileStartingOrWithoutAToothAngle) {
     // An entry without a tooth angle: nothing is limited or recommended, nothing divides by 0.
     bar(18).setValue(0);
     inForce(2, "", "Semiseq");
-    window().Fuel_teeth_recomend.setCaption("Recomended:");
+    window().engine().Fuel_teeth_recomend.setCaption("Recomended:");
     bar(18).setValue(250);
     EXPECT_EQ(image::imageState().CardBytes[18], 250);
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(window().Fuel_teeth_recomend.caption(), "Recomended:");
+    EXPECT_EQ(window().engine().Fuel_teeth_recomend.caption(), "Recomended:");
 }
 
 // 6.05 degrees a tooth: one revolution is 59.5 teeth, which rounds to 60. A value that the
@@ -168,7 +168,7 @@ TEST_F(CrankSettings, ARefreshChecksByte18AgainstTheEntryOfItsOwnByte6) {
     addEngine(1, "10", "Semiseq");
     addEngine(2, "6", "Semiseq");
     bar(18).setValue(0);
-    window().Engine_setup_combo.setListIndex(0); // 10 deg per tooth: at most 36 teeth
+    window().engine().Engine_setup_combo.setListIndex(0); // 10 deg per tooth: at most 36 teeth
     clearMessages();
     // A newly loaded image of the 6-degree entry.
     image::imageState().CardBytes[6] = 2;
@@ -176,7 +176,7 @@ TEST_F(CrankSettings, ARefreshChecksByte18AgainstTheEntryOfItsOwnByte6) {
     mainwin::MainWindowParts{}.Update_All();
     EXPECT_EQ(image::imageState().CardBytes[18], 50);
     EXPECT_EQ(bar(18).value(), 50);
-    EXPECT_EQ(window().Engine_setup_combo.listIndex(), 1);
+    EXPECT_EQ(window().engine().Engine_setup_combo.listIndex(), 1);
     EXPECT_EQ(settingsState().Crank_tooth_angle, 6);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     // An image of no entry is checked against the configuration in force.
@@ -201,7 +201,7 @@ TEST_F(CrankSettings, ForbiddenTeethShowTheLabelAndAreStoredAnyway) {
             clearMessages();
             bar(18).setValue(c.tooth);
             EXPECT_EQ(image::imageState().CardBytes[18], c.tooth);
-            EXPECT_EQ(window().Forbidden_tooth_label.visible(), c.forbidden);
+            EXPECT_EQ(window().engine().Forbidden_tooth_label.visible(), c.forbidden);
             EXPECT_EQ(messages().size(), debug && c.forbidden ? 1 : 0);
         }
     }
@@ -219,20 +219,20 @@ TEST_F(CrankSettings, DwellBoostCutAndStartUpTexts) {
 
     clearMessages();
     bar(23).setValue(255);
-    EXPECT_EQ(window().scroll_text.byIndex(23).text(), "OFF");
-    EXPECT_EQ(window().scroll_unit_label.byIndex(23).caption(), "");
+    EXPECT_EQ(window().tabs().scroll_text.byIndex(23).text(), "OFF");
+    EXPECT_EQ(window().tabs().scroll_unit_label.byIndex(23).caption(), "");
     EXPECT_TRUE(messages().isEmpty());
 
     bar(37).setValue(0);
     bar(37).setValue(128);
     bar(173).setValue(0);
     bar(173).setValue(64);
-    EXPECT_EQ(window().scroll_text.byIndex(37).text(), "50.0");
-    EXPECT_EQ(window().scroll_text.byIndex(173).text(), "25.0");
-    EXPECT_EQ(window().scroll_text.byIndex(370).text(), "75.0");
-    EXPECT_EQ(window().scroll_label.byIndex(3).caption(),
+    EXPECT_EQ(window().tabs().scroll_text.byIndex(37).text(), "50.0");
+    EXPECT_EQ(window().tabs().scroll_text.byIndex(173).text(), "25.0");
+    EXPECT_EQ(window().tabs().scroll_text.byIndex(370).text(), "75.0");
+    EXPECT_EQ(window().tabs().scroll_label.byIndex(3).caption(),
               "Start up fuel comp. at cold engine (depends on choke)");
-    EXPECT_EQ(window().scroll_unit_label.byIndex(370).caption(), "%");
+    EXPECT_EQ(window().tabs().scroll_unit_label.byIndex(370).caption(), "%");
 }
 
 TEST_F(CrankSettings, ABoostCutBelowAtmosphereWarnsAlsoWhenTheRefreshShowsIt) {
@@ -247,8 +247,8 @@ TEST_F(CrankSettings, ABoostCutBelowAtmosphereWarnsAlsoWhenTheRefreshShowsIt) {
     bar(23).setValue(255);
     clearMessages();
     bar(23).setValue(0);
-    ASSERT_EQ(window().scroll_unit_label.byIndex(23).caption(), "bar");
-    ASSERT_LT(core::Comma_val(window().scroll_text.byIndex(23).text()), 1);
+    ASSERT_EQ(window().tabs().scroll_unit_label.byIndex(23).caption(), "bar");
+    ASSERT_LT(core::Comma_val(window().tabs().scroll_text.byIndex(23).text()), 1);
     EXPECT_EQ(messages(), warning);
     EXPECT_EQ(image::imageState().CardBytes[23], 0) << "the warning refuses nothing";
 
@@ -264,10 +264,10 @@ TEST_F(CrankSettings, ABoostCutBelowAtmosphereWarnsAlsoWhenTheRefreshShowsIt) {
 TEST_F(CrankSettings, TdcAngleBarChangesNothing) {
     inForce(1, "6", "Semiseq");
     const auto before = image::imageState().CardBytes;
-    const QString text = window().MP_TDC_scroll_text.text();
-    window().MP_TDC_scroll.setValue(900);
+    const QString text = window().engine().MP_TDC_scroll_text.text();
+    window().engine().MP_TDC_scroll.setValue(900);
     EXPECT_EQ(image::imageState().CardBytes, before);
-    EXPECT_EQ(window().MP_TDC_scroll_text.text(), text);
+    EXPECT_EQ(window().engine().MP_TDC_scroll_text.text(), text);
 }
 
 } // namespace

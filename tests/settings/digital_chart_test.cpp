@@ -96,8 +96,8 @@ class DigitalChartWindow : public testing_support::SettingsFixture {
 protected:
     ui::Shape &cell(int n, int k) {
         auto &w = window();
-        ui::ControlArray<ui::Shape, 9> *pictures[] = {&w.Dig1_shape, &w.Dig2_shape, &w.Dig3_shape,
-                                                      &w.Dig4_shape};
+        ui::ControlArray<ui::Shape, 9> *pictures[] = {&w.outputs().Dig1_shape, &w.outputs().Dig2_shape,
+                                                      &w.outputs().Dig3_shape, &w.outputs().Dig4_shape};
         return (*pictures[n - 1])[size_t(k)];
     }
     void setLevels(int n, int ron, int roff, int aon, int aoff) {
@@ -113,7 +113,7 @@ TEST_F(DigitalChartWindow, EverySettingChangeRedrawsAllFourPicturesFromTheImage)
     setLevels(3, 200, 10, 200, 10);
     setLevels(4, 100, 200, 0, 255);
     // A setting that is no level of any output.
-    window().scroll.byIndex(7).setValue(window().scroll.byIndex(7).value() == 10 ? 11 : 10);
+    window().tabs().scroll.byIndex(7).setValue(window().tabs().scroll.byIndex(7).value() == 10 ? 11 : 10);
 
     EXPECT_EQ(cell(1, 3).backColor(), QColor(128, 255, 128));
     EXPECT_EQ(cell(1, 5).backColor(), QColor(128, 255, 128));
@@ -131,7 +131,7 @@ TEST_F(DigitalChartWindow, EverySettingChangeRedrawsAllFourPicturesFromTheImage)
 
     // Unchanged levels: a change of any other setting draws the same pictures.
     const int before[] = {cell(4, 4).left(), cell(4, 4).top(), cell(4, 4).width(), cell(4, 4).height()};
-    window().scroll_Change(21);
+    window().tabs().scroll_Change(21);
     const int after[] = {cell(4, 4).left(), cell(4, 4).top(), cell(4, 4).width(), cell(4, 4).height()};
     EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)));
     EXPECT_EQ(image::imageState().CardBytes[231], 170) << "drawing changes no byte";
@@ -140,11 +140,11 @@ TEST_F(DigitalChartWindow, EverySettingChangeRedrawsAllFourPicturesFromTheImage)
 
 TEST_F(DigitalChartWindow, ALevelMovedOnItsBarMovesItsBand) {
     setLevels(1, 0, 255, 0, 255);
-    window().scroll.byIndex(231).setValue(85);
+    window().tabs().scroll.byIndex(231).setValue(85);
     EXPECT_EQ(cell(1, 4).left(), 480);
     EXPECT_EQ(cell(1, 3).width(), 375);
     EXPECT_EQ(cell(1, 4).backColor(), QColor(128, 255, 128));
-    window().scroll.byIndex(232).setValue(10); // OFF below ON: the outer columns light
+    window().tabs().scroll.byIndex(232).setValue(10); // OFF below ON: the outer columns light
     EXPECT_FALSE(cell(1, 4).backColor().isValid());
     EXPECT_EQ(cell(1, 3).backColor(), QColor(128, 255, 128));
     EXPECT_EQ(cell(1, 4).left(), 162);

@@ -48,21 +48,21 @@ protected:
         image::imageState().CardByte_marks.fill(0);
         calls.clear();
     }
-    QString revLimit() { return window().FunctionTabs::Description_label.byIndex(21).caption(); }
-    QString pwmActivation() { return window().OutputTabs::Description_label.byIndex(16).caption(); }
+    QString revLimit() { return window().functions().Description_label.byIndex(21).caption(); }
+    QString pwmActivation() { return window().outputs().Description_label.byIndex(16).caption(); }
 };
 
 TEST_F(DigitalInputs, TheIgnitionCutSettingsWaitForTheirInput) {
     auto &w = window();
-    EXPECT_FALSE(w.scroll.byIndex(183).enabled());
-    EXPECT_FALSE(w.scroll.byIndex(189).enabled());
+    EXPECT_FALSE(w.tabs().scroll.byIndex(183).enabled());
+    EXPECT_FALSE(w.tabs().scroll.byIndex(189).enabled());
     settle(182, 0xF8);
-    w.Dig2_function[3].setValue(true);
+    w.tabs().Dig2_function[3].setValue(true);
     EXPECT_EQ(byte(182), 0xFB);
     EXPECT_EQ(image::imageState().CardByte_marks[182], 255);
     EXPECT_TRUE(settingEnabled(183));
     EXPECT_TRUE(settingEnabled(189));
-    w.Dig2_function[5].setValue(true);
+    w.tabs().Dig2_function[5].setValue(true);
     EXPECT_EQ(byte(182), 0xFD) << "bits 3-7 stay";
     EXPECT_FALSE(settingEnabled(183));
     EXPECT_FALSE(settingEnabled(189));
@@ -71,17 +71,17 @@ TEST_F(DigitalInputs, TheIgnitionCutSettingsWaitForTheirInput) {
 TEST_F(DigitalInputs, TheAutoTuneIsControlledByDigital2OnlyWhileItIsChosen) {
     auto &w = window();
     settle(182, 0x00);
-    w.Dig2_function[2].setValue(true);
-    EXPECT_FALSE(w.AutoTune_option.byIndex(0).enabled());
-    EXPECT_FALSE(w.AutoTune_option.byIndex(2).enabled());
-    EXPECT_TRUE(w.Dig2_AutoTune_lable[0].visible());
-    EXPECT_EQ(w.Dig2_AutoTune_lable[0].caption(), "Controlled by Digital 2 input");
-    w.Dig2_function[4].setValue(true);
-    EXPECT_TRUE(w.AutoTune_option.byIndex(0).enabled());
-    EXPECT_TRUE(w.AutoTune_option.byIndex(2).enabled());
-    EXPECT_FALSE(w.Dig2_AutoTune_lable[0].visible());
+    w.tabs().Dig2_function[2].setValue(true);
+    EXPECT_FALSE(w.functions().AutoTune_option.byIndex(0).enabled());
+    EXPECT_FALSE(w.functions().AutoTune_option.byIndex(2).enabled());
+    EXPECT_TRUE(w.functions().Dig2_AutoTune_lable[0].visible());
+    EXPECT_EQ(w.functions().Dig2_AutoTune_lable[0].caption(), "Controlled by Digital 2 input");
+    w.tabs().Dig2_function[4].setValue(true);
+    EXPECT_TRUE(w.functions().AutoTune_option.byIndex(0).enabled());
+    EXPECT_TRUE(w.functions().AutoTune_option.byIndex(2).enabled());
+    EXPECT_FALSE(w.functions().Dig2_AutoTune_lable[0].visible());
     EXPECT_EQ(pwmActivation(), "PWM external activation controlled by Digital 2 in");
-    w.Dig2_function[0].setValue(true);
+    w.tabs().Dig2_function[0].setValue(true);
     EXPECT_EQ(pwmActivation(), "PWM external activation controlled by Fan");
 }
 
@@ -90,13 +90,13 @@ TEST_F(DigitalInputs, Digital1StoresItsBitsEnablesLaunchAndWritesOnce) {
     for (const auto &[before, after] : {std::pair{0x20, 0x23}, std::pair{0xFF, 0xFF}}) {
         SCOPED_TRACE(before);
         settle(185, before & ~3);
-        w.Launch_controls_frame.setEnabled(false);
+        w.tabs().Launch_controls_frame.setEnabled(false);
         image::imageState().CardBytes[185] = uint8_t(before);
-        w.Dig1_function[3].setValue(true);
+        w.tabs().Dig1_function[3].setValue(true);
         EXPECT_EQ(byte(185), after);
         EXPECT_EQ(image::imageState().CardByte_marks[185], 255);
         EXPECT_EQ(revLimit(), "2nd RPM limit controlled by Digital 1");
-        EXPECT_TRUE(w.Launch_controls_frame.enabled());
+        EXPECT_TRUE(w.tabs().Launch_controls_frame.enabled());
         EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     }
 }
@@ -104,22 +104,22 @@ TEST_F(DigitalInputs, Digital1StoresItsBitsEnablesLaunchAndWritesOnce) {
 TEST_F(DigitalInputs, TheRevLimitCaptionFollowsTheHandlerThatRanLast) {
     auto &w = window();
     settle(185, 0x00);
-    w.Dig1_function[3].setValue(true);
-    w.Dig2_function[1].setValue(true);
+    w.tabs().Dig1_function[3].setValue(true);
+    w.tabs().Dig2_function[1].setValue(true);
     EXPECT_EQ(revLimit(), "2nd RPM limit controlled by Coolant");
-    w.Dig2_function[7].setValue(true);
-    w.Dig1_function[1].setValue(true);
+    w.tabs().Dig2_function[7].setValue(true);
+    w.tabs().Dig1_function[1].setValue(true);
     EXPECT_EQ(revLimit(), "2nd RPM limit controlled by Coolant");
 
     // The refresh runs Digital 1 before Digital 2; showing the image changes no byte and
     // so marks none.
-    w.Dig2_function[0].setValue(true);
+    w.tabs().Dig2_function[0].setValue(true);
     image::imageState().CardBytes[185] = 0x03;
     image::imageState().CardBytes[182] = 0x07;
     image::imageState().CardByte_marks.fill(0);
     mainwin::MainWindowParts{}.Update_All();
-    EXPECT_TRUE(w.Dig1_function[3].value());
-    EXPECT_TRUE(w.Dig2_function[7].value());
+    EXPECT_TRUE(w.tabs().Dig1_function[3].value());
+    EXPECT_TRUE(w.tabs().Dig2_function[7].value());
     EXPECT_EQ(revLimit(), "2nd RPM limit controlled by Digital2 in");
     EXPECT_EQ(image::imageState().CardByte_marks[185], 0);
     EXPECT_EQ(image::imageState().CardByte_marks[182], 0);

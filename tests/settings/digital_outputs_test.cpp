@@ -98,8 +98,8 @@ TEST_F(DigitalOutputs, AFunctionSetsItsLevelsInputListAndPicture) {
             EXPECT_EQ(mark(i), byte(i) != before[size_t(i - b)] ? 255 : 0) << i;
         EXPECT_EQ(window().digital_combo.byIndex(c.n).listIndex(), c.function);
         EXPECT_EQ(window().Digital_sensor_combo.byIndex(c.n).enabled(), c.input);
-        EXPECT_EQ(window().Digital_Sensor_label.byIndex(c.n).enabled(), c.input);
-        EXPECT_EQ(window().Dig_chart_frame.byIndex(c.n).visible(), c.picture);
+        EXPECT_EQ(window().outputs().Digital_Sensor_label.byIndex(c.n).enabled(), c.input);
+        EXPECT_EQ(window().outputs().Dig_chart_frame.byIndex(c.n).visible(), c.picture);
         EXPECT_GE(probe.refreshes, 1) << "a function ends in a full refresh";
     }
 }
@@ -112,7 +112,7 @@ TEST_F(DigitalOutputs, TheEmptyEntryStoresSevenAndLeavesEveryControl) {
     EXPECT_FALSE(settingEnabled(231));
     EXPECT_TRUE(settingEnabled(233));
     EXPECT_TRUE(window().Digital_sensor_combo.byIndex(1).enabled());
-    EXPECT_TRUE(window().Dig_chart_frame.byIndex(1).visible());
+    EXPECT_TRUE(window().outputs().Dig_chart_frame.byIndex(1).visible());
     EXPECT_EQ(byte(233), 70);
 }
 
@@ -121,7 +121,7 @@ TEST_F(DigitalOutputs, TheFanTemperatureIsUsedOnlyWhileAnOutputIsFanControl) {
     settle();
     w.digital_combo.byIndex(2).setListIndex(kFanControl);
     EXPECT_TRUE(settingEnabled(30));
-    w.scroll.byIndex(30).setValue(100);
+    w.tabs().scroll.byIndex(30).setValue(100);
     w.digital_combo.byIndex(4).setListIndex(kFanControl);
     w.digital_combo.byIndex(2).setListIndex(3);
     EXPECT_TRUE(settingEnabled(30)) << "output 5 still controls the fan";
@@ -129,7 +129,7 @@ TEST_F(DigitalOutputs, TheFanTemperatureIsUsedOnlyWhileAnOutputIsFanControl) {
 
     w.digital_combo.byIndex(4).setListIndex(0);
     EXPECT_EQ(byte(30), 0) << "set through its bar";
-    EXPECT_EQ(w.scroll.byIndex(30).value(), 0);
+    EXPECT_EQ(w.tabs().scroll.byIndex(30).value(), 0);
     EXPECT_FALSE(settingEnabled(30));
 }
 
@@ -148,9 +148,9 @@ TEST_F(DigitalOutputs, AnInputShowsTheAnalogLevelsInItsSensorsUnit) {
     EXPECT_EQ(byte(245), 0x62);
     EXPECT_EQ(mark(245), 255);
     EXPECT_EQ(image::settingsState().Slot_Digital_out[4], 3);
-    EXPECT_EQ(w.scroll_text.byIndex(248).text(), "1.00");
-    EXPECT_EQ(w.scroll_text.byIndex(249).text(), "2.00");
-    EXPECT_EQ(w.scroll_unit_label.byIndex(249).caption(), "bar");
+    EXPECT_EQ(w.tabs().scroll_text.byIndex(248).text(), "1.00");
+    EXPECT_EQ(w.tabs().scroll_text.byIndex(249).text(), "2.00");
+    EXPECT_EQ(w.tabs().scroll_unit_label.byIndex(249).caption(), "bar");
     EXPECT_EQ(byte(248), 100);
     EXPECT_EQ(byte(249), 200);
     EXPECT_EQ(mark(248), 0);

@@ -54,7 +54,7 @@ TEST_F(GridBlocks, ATypedDigitEditsItsOwnTablesByteOnly) {
         {"PWM4", p.PWM_MAP_Grid.byIndex(4), pwmCol(4), 959},
         {"fuel 3-D map", m.Fuel_3D_Grid, 1, image::fuelMapBlock().cellByte(1, 1)},
         {"ignition 3-D map", m.Ignition_3D_Grid, 1, image::ignitionMapBlock().cellByte(1, 1)},
-        {"PWM2 fuel correction", window().PWM2_FuelCorr_grid, 1, 54},
+        {"PWM2 fuel correction", window().outputs().PWM2_FuelCorr_grid, 1, 54},
     };
     ASSERT_EQ(std::size(cases), image::imageTables().size());
     for (const auto &c : cases) {

@@ -182,9 +182,9 @@ TEST_F(ImageEdits, EveryBindingStoresOnceWhenChangedAndNothingWhenShown) {
 TEST_F(ImageEdits, AnUndoSnapshotHoldsTheImageBeforeABarsOrAListsChange) {
     auto &w = window();
     image::imageState().CardBytes[32] = 10;
-    w.afe_gain_scroll[0].showImage();
+    w.functions().afe_gain_scroll[0].showImage();
     settle();
-    w.afe_gain_scroll[0].setValue(11);
+    w.functions().afe_gain_scroll[0].setValue(11);
     ASSERT_EQ(edits.snapshots.size(), 1u);
     EXPECT_EQ(edits.snapshots[0][32], 10);
     EXPECT_EQ(image::imageState().CardBytes[32], 11);

@@ -125,8 +125,8 @@ TEST_F(MapAxes, SizeListsSetTheCountsAndTheBlocksCountBytes) {
     EXPECT_EQ(s.Ign_3D_rows, 11);
     EXPECT_EQ(image::imageState().CardBytes[653], 11);
     EXPECT_EQ(image::imageState().CardBytes[665], 11);
-    EXPECT_EQ(w.RPM_3D_Ign_Grid.rows(), 12);
-    EXPECT_EQ(w.MAP_3D_Ign_Grid.rows(), 12);
+    EXPECT_EQ(w.outputs().RPM_3D_Ign_Grid.rows(), 12);
+    EXPECT_EQ(w.outputs().MAP_3D_Ign_Grid.rows(), 12);
 }
 
 TEST_F(MapAxes, LoadListsSetTheSlotsTheirEntriesStandFor) {
@@ -196,8 +196,8 @@ TEST_F(MapAxes, OnlyTheCompensateFunctionStays) {
     EXPECT_EQ(w.FUEL_2nd_MAP_Function_Combo.listIndex(), 1);
     EXPECT_EQ((image::imageState().CardBytes[175] >> 3) & 7, 1);
     EXPECT_EQ(image::imageState().CardBytes[175] & 0xC7, before[175] & 0xC7);
-    EXPECT_TRUE(w.Fuel2nd_scale_frame[0].visible());
-    EXPECT_TRUE(w.Fuel2nd_scale_frame[1].visible());
+    EXPECT_TRUE(w.outputs().Fuel2nd_scale_frame[0].visible());
+    EXPECT_TRUE(w.outputs().Fuel2nd_scale_frame[1].visible());
     EXPECT_EQ(main.fuel().SSTab_Fuel.tabCaption(1), "1st Fuel comp");
     EXPECT_EQ(main.fuel().SSTab_Fuel.tabCaption(2), "2nd Fuel comp");
 
@@ -218,10 +218,10 @@ TEST_F(MapAxes, OnlyTheCompensateFunctionStays) {
 TEST_F(MapAxes, ScaleOptionsSetTheirOwnBitAndRedraw) {
     auto &w = window();
     image::imageState().CardBytes[5] = 0x40;
-    w.Fuel_2nd_comp_scale_option[1].showImage();
-    w.Fuel_2nd_comp_scale_option[2].showImage();
+    w.outputs().Fuel_2nd_comp_scale_option[1].showImage();
+    w.outputs().Fuel_2nd_comp_scale_option[2].showImage();
     settle();
-    w.Fuel_2nd_comp_scale_option[3].setValue(true);
+    w.outputs().Fuel_2nd_comp_scale_option[3].setValue(true);
     EXPECT_EQ(image::imageState().CardBytes[5], 0xC0);
     EXPECT_EQ(marked(), std::vector<int>{5});
     EXPECT_EQ(refreshes(), 1);
@@ -239,35 +239,35 @@ TEST_F(MapAxes, ThirdIgnitionLoadRedrawsTheMainWindowsLevelBars) {
 
 TEST_F(MapAxes, ResolutionBarsSetEveryStepOfTheirAxis) {
     auto &w = window();
-    w.d_3D_RPM_scroll[0].setValue(4);
-    EXPECT_EQ(column(w.RPM_3D_Grid, 3), (QStringList{"500", "1000", "1500"}));
-    EXPECT_EQ(w.RPM_3D_Grid.textMatrix(19, 0), "9500");
-    EXPECT_EQ(w.d_3D_RPM_text[0].text(), "500");
+    w.outputs().d_3D_RPM_scroll[0].setValue(4);
+    EXPECT_EQ(column(w.outputs().RPM_3D_Grid, 3), (QStringList{"500", "1000", "1500"}));
+    EXPECT_EQ(w.outputs().RPM_3D_Grid.textMatrix(19, 0), "9500");
+    EXPECT_EQ(w.outputs().d_3D_RPM_text[0].text(), "500");
     EXPECT_EQ(marked(), range(257, 275));
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_EQ(refreshes(), 1);
 
-    w.d_3D_RPM_scroll[0].setValue(6);
-    EXPECT_EQ(w.RPM_3D_Grid.textMatrix(7, 0), "14000");
-    EXPECT_EQ(w.RPM_3D_Grid.textMatrix(8, 0), "15938");
-    EXPECT_EQ(w.RPM_3D_Grid.textMatrix(19, 0), "15938");
-    EXPECT_EQ(w.d_3D_RPM_text[0].text(), "2000");
+    w.outputs().d_3D_RPM_scroll[0].setValue(6);
+    EXPECT_EQ(w.outputs().RPM_3D_Grid.textMatrix(7, 0), "14000");
+    EXPECT_EQ(w.outputs().RPM_3D_Grid.textMatrix(8, 0), "15938");
+    EXPECT_EQ(w.outputs().RPM_3D_Grid.textMatrix(19, 0), "15938");
+    EXPECT_EQ(w.outputs().d_3D_RPM_text[0].text(), "2000");
 
     // The ignition load: step 1 included, in the ignition sensor's unit.
     settle();
-    w.d_3D_MAP_scroll[1].setValue(5);
+    w.outputs().d_3D_MAP_scroll[1].setValue(5);
     EXPECT_EQ(marked(), range(653 + 18 + 2, 653 + 18 + 12));
-    EXPECT_EQ(column(w.MAP_3D_Ign_Grid, 3), (QStringList{"0.16", "0.32", "0.48"}));
-    EXPECT_EQ(w.d_3D_MAP_text[1].text(), "0.16");
-    EXPECT_EQ(w.d_3D_MAP_unit_label[1].caption(), "bar");
+    EXPECT_EQ(column(w.outputs().MAP_3D_Ign_Grid, 3), (QStringList{"0.16", "0.32", "0.48"}));
+    EXPECT_EQ(w.outputs().d_3D_MAP_text[1].text(), "0.16");
+    EXPECT_EQ(w.outputs().d_3D_MAP_unit_label[1].caption(), "bar");
     EXPECT_EQ(image::settingsState().Load_step_value, 0.16);
 
-    for (auto *bar : {&w.d_3D_RPM_scroll[0], &w.d_3D_MAP_scroll[1]})
+    for (auto *bar : {&w.outputs().d_3D_RPM_scroll[0], &w.outputs().d_3D_MAP_scroll[1]})
         bar->setValue(0);
-    EXPECT_EQ(w.d_3D_RPM_text[0].text(), "0");
-    EXPECT_EQ(w.d_3D_MAP_text[1].text(), "0.00");
-    EXPECT_EQ(w.RPM_3D_Grid.textMatrix(19, 0), "0");
-    EXPECT_EQ(w.MAP_3D_Ign_Grid.textMatrix(11, 0), "0");
+    EXPECT_EQ(w.outputs().d_3D_RPM_text[0].text(), "0");
+    EXPECT_EQ(w.outputs().d_3D_MAP_text[1].text(), "0.00");
+    EXPECT_EQ(w.outputs().RPM_3D_Grid.textMatrix(19, 0), "0");
+    EXPECT_EQ(w.outputs().MAP_3D_Ign_Grid.textMatrix(11, 0), "0");
 }
 
 TEST_F(MapAxes, RpmKeysStepTheFuelRpmAxisUnmarked) {
@@ -289,9 +289,9 @@ TEST_F(MapAxes, RpmKeysStepTheFuelRpmAxisUnmarked) {
         {'Q', 19, 19, kFuel + 19, 4},
     };
     for (const Case &c : cases) {
-        select(w.RPM_3D_Grid, c.row, c.rowSel);
+        select(w.outputs().RPM_3D_Grid, c.row, c.rowSel);
         int key = c.key;
-        w.RPM_3D_Grid.onKeyUp(key, 1);
+        w.outputs().RPM_3D_Grid.onKeyUp(key, 1);
         EXPECT_EQ(image::imageState().CardBytes[size_t(c.byte)], c.expected) << char(c.key);
     }
     EXPECT_EQ(image::imageState().CardBytes[kFuel + 4], 1) << "S on a step of 0";
@@ -301,9 +301,9 @@ TEST_F(MapAxes, RpmKeysStepTheFuelRpmAxisUnmarked) {
     EXPECT_EQ(refreshes(), 4);
 
     int other = 'Z';
-    w.RPM_3D_Grid.onKeyUp(other, 0);
+    w.outputs().RPM_3D_Grid.onKeyUp(other, 0);
     EXPECT_EQ(refreshes(), 4) << "another key does nothing, not even the refresh";
-    for (ui::Grid *g : {&w.MAP_3D_Grid, &w.RPM_3D_Ign_Grid, &w.MAP_3D_Ign_Grid})
+    for (ui::Grid *g : {&w.outputs().MAP_3D_Grid, &w.outputs().RPM_3D_Ign_Grid, &w.outputs().MAP_3D_Ign_Grid})
         EXPECT_FALSE(g->onKeyUp) << g->name().toStdString();
 }
 
@@ -315,40 +315,40 @@ TEST_F(MapAxes, AxisToolsActOnTheChosenAxisOfTheirMap) {
     image::imageState().CardBytes[load] = 0;
     settle();
     const int undoBefore = app().mainwin.undoList.Undo_index;
-    select(w.RPM_3D_Grid, 3, 3);
-    w.Table_Insert.onClick();
-    EXPECT_EQ(column(w.RPM_3D_Grid, 5), (QStringList{"500", "1000", "1500", "1750", "2250"}));
+    select(w.outputs().RPM_3D_Grid, 3, 3);
+    w.outputs().Table_Insert.onClick();
+    EXPECT_EQ(column(w.outputs().RPM_3D_Grid, 5), (QStringList{"500", "1000", "1500", "1750", "2250"}));
 
     setSteps(kFuel + 1, 19, 8);
-    select(w.RPM_3D_Grid, 3, 2);
-    w.Table_Decrease.onClick();
-    EXPECT_EQ(column(w.RPM_3D_Grid, 4), (QStringList{"500", "750", "1000", "1500"}));
+    select(w.outputs().RPM_3D_Grid, 3, 2);
+    w.outputs().Table_Decrease.onClick();
+    EXPECT_EQ(column(w.outputs().RPM_3D_Grid, 4), (QStringList{"500", "750", "1000", "1500"}));
 
     // The load axis once its grid was clicked: its start lowered (0 stays), the rest halved.
-    w.MAP_3D_Grid.onClick();
-    select(w.MAP_3D_Grid, 1, 3);
-    w.Table_Decrease.onClick();
+    w.outputs().MAP_3D_Grid.onClick();
+    select(w.outputs().MAP_3D_Grid, 1, 3);
+    w.outputs().Table_Decrease.onClick();
     EXPECT_EQ(image::imageState().CardBytes[size_t(load)], 0);
     EXPECT_EQ(image::imageState().CardBytes[size_t(load + 1)], 4);
     EXPECT_EQ(image::imageState().CardBytes[size_t(load + 3)], 8);
-    w.Table_Increase.onClick();
+    w.outputs().Table_Increase.onClick();
     EXPECT_EQ(image::imageState().CardBytes[size_t(load)], 1);
 
     // Activated again: the fuel tools act on the rpm axis.
     w.Form_Activate();
-    select(w.RPM_3D_Grid, 1, 1);
-    w.Table_Increase.onClick();
+    select(w.outputs().RPM_3D_Grid, 1, 1);
+    w.outputs().Table_Increase.onClick();
     EXPECT_EQ(image::imageState().CardBytes[kFuel + 1], 16);
     EXPECT_EQ(image::imageState().CardBytes[size_t(load)], 1);
 
     // Last point: Insert changes nothing; the ignition tools never touch the fuel map.
     const auto fuelBefore = image::imageState().CardBytes;
-    select(w.RPM_3D_Grid, 19, 19);
-    w.Table_Insert.onClick();
-    w.MAP_3D_Ign_Grid.onClick();
-    select(w.MAP_3D_Ign_Grid, 2, 11);
-    w.Table_Ign_Increase.onClick();
-    w.Table_Ign_Decrease.onClick();
+    select(w.outputs().RPM_3D_Grid, 19, 19);
+    w.outputs().Table_Insert.onClick();
+    w.outputs().MAP_3D_Ign_Grid.onClick();
+    select(w.outputs().MAP_3D_Ign_Grid, 2, 11);
+    w.outputs().Table_Ign_Increase.onClick();
+    w.outputs().Table_Ign_Decrease.onClick();
     for (int i = 0; i < kIgn; ++i)
         EXPECT_EQ(image::imageState().CardBytes[size_t(i)], fuelBefore[size_t(i)]) << i;
     EXPECT_TRUE(marked().empty()) << "the tools set no marks";
@@ -361,7 +361,10 @@ TEST_F(MapAxes, TheAxisGridsFollowTheirPointsAndStayAboveTheResolutionBars) {
     const struct {
         ui::Grid &grid;
         int frame;
-    } grids[] = {{w.RPM_3D_Grid, 0}, {w.MAP_3D_Grid, 0}, {w.RPM_3D_Ign_Grid, 1}, {w.MAP_3D_Ign_Grid, 1}};
+    } grids[] = {{w.outputs().RPM_3D_Grid, 0},
+                 {w.outputs().MAP_3D_Grid, 0},
+                 {w.outputs().RPM_3D_Ign_Grid, 1},
+                 {w.outputs().MAP_3D_Ign_Grid, 1}};
     auto layOut = [] {
         core::ErrorScope es("");
         for (auto map : {ui::SettingsRefresh::MapLists::Fuel, ui::SettingsRefresh::MapLists::IgnitionSize})
@@ -371,7 +374,7 @@ TEST_F(MapAxes, TheAxisGridsFollowTheirPointsAndStayAboveTheResolutionBars) {
     layOut();
     std::vector<int> big;
     for (const auto &g : grids) {
-        EXPECT_LE(g.grid.top() + g.grid.height(), w.d_3D_RPM_lable[size_t(g.frame)].top())
+        EXPECT_LE(g.grid.top() + g.grid.height(), w.outputs().d_3D_RPM_lable[size_t(g.frame)].top())
             << g.grid.name().toStdString() << ": 19 x 18 and 18 x 11 points";
         big.push_back(g.grid.height());
     }
@@ -379,10 +382,10 @@ TEST_F(MapAxes, TheAxisGridsFollowTheirPointsAndStayAboveTheResolutionBars) {
     w.FUEL_3D_MAP_Size_Combo.setListIndex(6); // 11 x 11
     w.Ign_3D_MAP_Size_Combo.setListIndex(3);  // 11 x 11
     layOut();
-    EXPECT_LT(w.RPM_3D_Grid.height(), big[0]) << "19 -> 11 rpm points";
-    EXPECT_LT(w.MAP_3D_Grid.height(), big[1]) << "18 -> 11 load points";
-    EXPECT_LT(w.RPM_3D_Ign_Grid.height(), big[2]) << "18 -> 11 rpm points";
-    EXPECT_EQ(w.MAP_3D_Ign_Grid.height(), big[3]) << "11 load points before and after";
+    EXPECT_LT(w.outputs().RPM_3D_Grid.height(), big[0]) << "19 -> 11 rpm points";
+    EXPECT_LT(w.outputs().MAP_3D_Grid.height(), big[1]) << "18 -> 11 load points";
+    EXPECT_LT(w.outputs().RPM_3D_Ign_Grid.height(), big[2]) << "18 -> 11 rpm points";
+    EXPECT_EQ(w.outputs().MAP_3D_Ign_Grid.height(), big[3]) << "11 load points before and after";
 }
 
 } // namespace

@@ -78,21 +78,21 @@ protected:
         return image::imageState().CardBytes[size_t(m.cellByte(r, c))];
     }
     settings::KV_Transform_3D &conversion() { return ui::form<settings::KV_Transform_3D>(); }
-    void save() { window().Save_Ign_transform.click(); }
-    void convert() { window().Convert_Transform.click(); }
+    void save() { window().outputs().Save_Ign_transform.click(); }
+    void convert() { window().outputs().Convert_Transform.click(); }
 
     testing_support::RefreshProbe probe;
     image::Bytes before{};
 };
 
 TEST_F(MapTransform, ASaveCopiesBothMapsWithTheirAxesAndSizesTheWindow) {
-    window().Save_transform.click();
+    window().outputs().Save_transform.click();
     auto &w = conversion();
     EXPECT_FALSE(w.visible()) << "shown only in development mode";
-    EXPECT_EQ(window().Saved_fuel_cols(), 19);
-    EXPECT_EQ(window().Saved_fuel_rows(), 18);
-    EXPECT_EQ(window().Saved_ign_cols(), 18);
-    EXPECT_EQ(window().Saved_ign_rows(), 11);
+    EXPECT_EQ(window().outputs().Saved_fuel_cols(), 19);
+    EXPECT_EQ(window().outputs().Saved_fuel_rows(), 18);
+    EXPECT_EQ(window().outputs().Saved_ign_cols(), 18);
+    EXPECT_EQ(window().outputs().Saved_ign_rows(), 11);
 
     const auto &mainFuel = mainwin::MainWindowParts{}.maps3d().Fuel_3D_Grid;
     for (ui::Grid *g : {&w.Fuel_3D_Grid_Transform, &w.Fuel_3D_Grid2_Transform}) {
@@ -139,7 +139,7 @@ TEST_F(MapTransform, ConvertingBeforeAnySaveOnlyRedraws) {
 
 TEST_F(MapTransform, ConvertingWithNothingChangedKeepsEveryByteUnmarked) {
     save();
-    window().Convert_Ign_Transform.click();
+    window().outputs().Convert_Ign_Transform.click();
     EXPECT_TRUE(changed().empty());
     EXPECT_FALSE(anyMarked());
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);

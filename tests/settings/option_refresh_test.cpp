@@ -34,7 +34,7 @@ TEST_F(OptionRefresh, OptionsAndChecksFollowTheirBits) {
     auto &w = window();
     byte(215) = 0x00;
     refresh();
-    w.Idle_Control_Ignition_option[1].setValue(true);
+    w.functions().Idle_Control_Ignition_option[1].setValue(true);
     const struct {
         int byte, value;
         std::vector<std::pair<ui::OptionButton *, bool>> options;
@@ -43,26 +43,31 @@ TEST_F(OptionRefresh, OptionsAndChecksFollowTheirBits) {
         // Code 3 has no option: the group keeps its choice and the byte its value.
         {215,
          0x60,
-         {{&w.Idle_Control_Ignition_option[1], true}, {&w.Idle_Control_Ignition_option[0], false}},
+         {{&w.functions().Idle_Control_Ignition_option[1], true},
+          {&w.functions().Idle_Control_Ignition_option[0], false}},
          {}},
         {215,
          0x40,
-         {{&w.Idle_Control_Ignition_option[2], true}, {&w.Idle_Control_Ignition_option[1], false}},
+         {{&w.functions().Idle_Control_Ignition_option[2], true},
+          {&w.functions().Idle_Control_Ignition_option[1], false}},
          {}},
-        {182, 0x07, {{&w.Dig2_function[7], true}, {&w.MAP_sensor_range_Option[0], true}}, {}},
-        {182, 0x80, {{&w.Dig2_function[0], true}, {&w.MAP_sensor_range_Option[1], true}}, {}},
+        {182, 0x07, {{&w.tabs().Dig2_function[7], true}, {&w.engine().MAP_sensor_range_Option[0], true}}, {}},
+        {182, 0x80, {{&w.tabs().Dig2_function[0], true}, {&w.engine().MAP_sensor_range_Option[1], true}}, {}},
         {216,
          0x22,
-         {{&w.Option1[1], true}, {&w.Option1[0], false}, {&w.Option1[3], true}, {&w.Option1[2], false}},
+         {{&w.engine().Option1[1], true},
+          {&w.engine().Option1[0], false},
+          {&w.engine().Option1[3], true},
+          {&w.engine().Option1[2], false}},
          {}},
-        {216, 0x00, {{&w.Option1[0], true}, {&w.Option1[2], true}}, {}},
-        {185, 0x20, {{&w.AutoTune_option[1], true}, {&w.Dig1_function[0], true}}, {}},
-        {185, 0x03, {{&w.AutoTune_option[0], true}, {&w.Dig1_function[3], true}}, {}},
-        {1, 0x08, {{&w.slave, true}, {&w.master, false}}, {}},
-        {1, 0x00, {{&w.master, true}, {&w.slave, false}}, {}},
+        {216, 0x00, {{&w.engine().Option1[0], true}, {&w.engine().Option1[2], true}}, {}},
+        {185, 0x20, {{&w.functions().AutoTune_option[1], true}, {&w.tabs().Dig1_function[0], true}}, {}},
+        {185, 0x03, {{&w.functions().AutoTune_option[0], true}, {&w.tabs().Dig1_function[3], true}}, {}},
+        {1, 0x08, {{&w.engine().slave, true}, {&w.engine().master, false}}, {}},
+        {1, 0x00, {{&w.engine().master, true}, {&w.engine().slave, false}}, {}},
         {15,
          0x45,
-         {{&w.AFR_Number[0], true}, {&w.AFR_Number[1], false}},
+         {{&w.functions().AFR_Number[0], true}, {&w.functions().AFR_Number[1], false}},
          {{&w.an_sync_check[0], 1},
           {&w.an_sync_check[1], 0},
           {&w.an_sync_check[2], 1},
@@ -125,21 +130,21 @@ TEST_F(OptionRefresh, ErrorCodeChecksCountersAndIdleFrequencyFollowTheImage) {
     app().box.Error_counters_slave[1016] = 0x07;
     refresh();
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(w.Err_Code_chk[size_t(i)].value(), i == 0 || i == 7 ? 1 : 0) << i;
+        EXPECT_EQ(w.functions().Err_Code_chk[size_t(i)].value(), i == 0 || i == 7 ? 1 : 0) << i;
     for (int i = 96; i < 104; ++i)
-        EXPECT_EQ(w.Err_Code_chk[size_t(i)].value(), i == 103 ? 1 : 0) << i;
-    EXPECT_EQ(w.Warning_label.byIndex(1011).caption(), "3");
-    EXPECT_EQ(w.Warning_label_high.byIndex(1011).caption(), "10");
-    EXPECT_EQ(w.Warning_label_slave.byIndex(1011).caption(), "0");
-    EXPECT_EQ(w.Warning_label_high_slave.byIndex(1011).caption(), "0");
-    EXPECT_EQ(w.Warning_label.byIndex(1017).caption(), "5");
-    EXPECT_EQ(w.Warning_label_high.byIndex(1017).caption(), "2");
+        EXPECT_EQ(w.functions().Err_Code_chk[size_t(i)].value(), i == 103 ? 1 : 0) << i;
+    EXPECT_EQ(w.functions().Warning_label.byIndex(1011).caption(), "3");
+    EXPECT_EQ(w.functions().Warning_label_high.byIndex(1011).caption(), "10");
+    EXPECT_EQ(w.functions().Warning_label_slave.byIndex(1011).caption(), "0");
+    EXPECT_EQ(w.functions().Warning_label_high_slave.byIndex(1011).caption(), "0");
+    EXPECT_EQ(w.functions().Warning_label.byIndex(1017).caption(), "5");
+    EXPECT_EQ(w.functions().Warning_label_high.byIndex(1017).caption(), "2");
     // The rows "12Vs/Aux3" and "IATs/Aux4" carry the slave's counters of 1015 and 1016.
-    EXPECT_EQ(w.Warning_label_slave.byIndex(1015).caption(), "9");
-    EXPECT_EQ(w.Warning_label_high_slave.byIndex(1015).caption(), "4");
-    EXPECT_EQ(w.Warning_label_high_slave.byIndex(1016).caption(), "7");
-    EXPECT_EQ(w.Idle_control_Freq_scroll.value(), 10);
-    EXPECT_EQ(w.Idle_control_Freq_text.text(), "1.8");
+    EXPECT_EQ(w.functions().Warning_label_slave.byIndex(1015).caption(), "9");
+    EXPECT_EQ(w.functions().Warning_label_high_slave.byIndex(1015).caption(), "4");
+    EXPECT_EQ(w.functions().Warning_label_high_slave.byIndex(1016).caption(), "7");
+    EXPECT_EQ(w.functions().Idle_control_Freq_scroll.value(), 10);
+    EXPECT_EQ(w.functions().Idle_control_Freq_text.text(), "1.8");
     EXPECT_EQ(byte(11), 0xA5);
 }
 
@@ -150,7 +155,7 @@ TEST_F(OptionRefresh, AnErrorCodeBoxEditsItsBit) {
         SCOPED_TRACE(c.box);
         byte(c.byte) = uint8_t(c.before);
         settle();
-        w.Err_Code_chk[size_t(c.box)].setValue(c.after > c.before ? 1 : 0);
+        w.functions().Err_Code_chk[size_t(c.box)].setValue(c.after > c.before ? 1 : 0);
         EXPECT_EQ(byte(c.byte), c.after);
         EXPECT_EQ(mark(c.byte), 255);
         EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
@@ -162,13 +167,13 @@ TEST_F(OptionRefresh, TheRpmIndicatorShowsItsRpmAndAMoveIsAFastWriteWithoutUndo)
     for (auto [value, text] : {std::pair{0, "3250"}, {60, "6250"}, {255, "16000"}}) {
         byte(34) = uint8_t(value);
         refresh();
-        EXPECT_EQ(w.gear_shift.text(), text) << value;
+        EXPECT_EQ(w.functions().gear_shift.text(), text) << value;
     }
     settle();
-    w.HScroll_RPMInd.setValue(100);
+    w.functions().HScroll_RPMInd.setValue(100);
     EXPECT_EQ(byte(34), 100);
     EXPECT_EQ(mark(34), 255);
-    EXPECT_EQ(w.gear_shift.text(), "8250");
+    EXPECT_EQ(w.functions().gear_shift.text(), "8250");
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
     EXPECT_EQ(callsOf("save_to_undolist"), 0);
 }
@@ -187,10 +192,10 @@ TEST_F(OptionRefresh, TheTypedRpmKeepsFourCharactersAndEnterLimitsIt) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        w.gear_shift.setText(QString::fromLatin1(c.text));
+        w.functions().gear_shift.setText(QString::fromLatin1(c.text));
         int key = c.key;
-        w.gear_shift.onKeyPress(key);
-        EXPECT_EQ(w.gear_shift.text(), c.after);
+        w.functions().gear_shift.onKeyPress(key);
+        EXPECT_EQ(w.functions().gear_shift.text(), c.after);
         EXPECT_EQ(key, c.keyAfter);
     }
 }
@@ -212,12 +217,12 @@ TEST_F(OptionRefresh, EnterStoresTheTypedRpmByTheIndicatorsRuleAndShowsWhatTheBy
         SCOPED_TRACE(c.typed);
         byte(34) = 128;
         settle();
-        w.gear_shift.setText(QString::fromLatin1(c.typed));
+        w.functions().gear_shift.setText(QString::fromLatin1(c.typed));
         int key = 13;
-        w.gear_shift.onKeyPress(key);
+        w.functions().gear_shift.onKeyPress(key);
         EXPECT_EQ(byte(34), c.stored);
-        EXPECT_EQ(w.HScroll_RPMInd.value(), c.stored);
-        EXPECT_EQ(w.gear_shift.text(), c.shown);
+        EXPECT_EQ(w.functions().HScroll_RPMInd.value(), c.stored);
+        EXPECT_EQ(w.functions().gear_shift.text(), c.shown);
         EXPECT_EQ(mark(34), c.stored == 128 ? 0 : 255);
         EXPECT_EQ(callsOf("Write_Fast_while_logging"), c.stored == 128 ? 0 : 1);
     }
@@ -231,10 +236,10 @@ TEST_F(OptionRefresh, TheHiddenMirrorsShowTheirBytesAndStoreNothing) {
     settle();
     const auto image = image::imageState().CardBytes;
     refresh();
-    EXPECT_EQ(w.rpm_openinj_scroll.value(), 40);
-    EXPECT_EQ(w.rpm_openinj_text.text(), "2500");
-    EXPECT_EQ(w.volt_openinj_scroll.value(), 12);
-    EXPECT_EQ(w.boost_limit_scroll.value(), 100);
+    EXPECT_EQ(w.functions().rpm_openinj_scroll.value(), 40);
+    EXPECT_EQ(w.functions().rpm_openinj_text.text(), "2500");
+    EXPECT_EQ(w.functions().volt_openinj_scroll.value(), 12);
+    EXPECT_EQ(w.functions().boost_limit_scroll.value(), 100);
     EXPECT_TRUE(image::imageState().CardBytes == image);
     EXPECT_EQ(mark(18) + mark(19) + mark(23), 0);
     EXPECT_EQ(callsOf("save_to_undolist"), 0);
@@ -249,9 +254,9 @@ TEST_F(OptionRefresh, AnUnknownConfigurationIsReportedAtEveryRefreshAndTheCrankV
     byte(216) = uint8_t((500 >> 8) << 6);
     clearMessages();
     refresh();
-    EXPECT_EQ(window().Engine_setup_combo.listIndex(), 1) << "the later of two entries";
-    EXPECT_EQ(window().Crank_Offset_scroll.value(), 500);
-    EXPECT_EQ(window().MP_TDC_scroll_text.text(), "271.0");
+    EXPECT_EQ(window().engine().Engine_setup_combo.listIndex(), 1) << "the later of two entries";
+    EXPECT_EQ(window().engine().Crank_Offset_scroll.value(), 500);
+    EXPECT_EQ(window().engine().MP_TDC_scroll_text.text(), "271.0");
     EXPECT_EQ(crankView(), 220);
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     byte(6) = 77;
@@ -265,7 +270,7 @@ TEST_F(OptionRefresh, AnUnknownConfigurationIsReportedAtEveryRefreshAndTheCrankV
 }
 
 TEST_F(OptionRefresh, WithAnEmptyEngineListEveryRefreshReportsTheConfiguration) {
-    ASSERT_EQ(window().Engine_setup_combo.listCount(), 0);
+    ASSERT_EQ(window().engine().Engine_setup_combo.listCount(), 0);
     for (int number : {0, 7, 255}) {
         byte(6) = uint8_t(number);
         clearMessages();
@@ -281,9 +286,10 @@ TEST_F(OptionRefresh, WithAnEmptyEngineListEveryRefreshReportsTheConfiguration) 
 }
 
 TEST_F(OptionRefresh, ErrorRowCaptionsAreFoundByTheirIndex) {
-    EXPECT_EQ(window().scrollLabel(1000).caption(), "Crank error");
-    EXPECT_EQ(window().scrollLabel(1004).caption(), "Boost limit");
-    EXPECT_EQ(window().scrollLabel(17).caption(), window().scroll_label.byIndex(17).caption());
+    EXPECT_EQ(window().functions().scrollLabel(1000).caption(), "Crank error");
+    EXPECT_EQ(window().functions().scrollLabel(1004).caption(), "Boost limit");
+    EXPECT_EQ(window().functions().scrollLabel(17).caption(),
+              window().tabs().scroll_label.byIndex(17).caption());
 }
 
 } // namespace

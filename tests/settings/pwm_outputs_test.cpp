@@ -72,7 +72,7 @@ TEST(PwmFuelCorrCells, CorrectionTextsAndTypedBytes) {
 
 class PwmOutputs : public testing_support::SettingsFixture {
 protected:
-    PwmOutputs() : main(mainwin::MainWindowParts::built()), corr(window().PWM2_FuelCorr_grid) {
+    PwmOutputs() : main(mainwin::MainWindowParts::built()), corr(window().outputs().PWM2_FuelCorr_grid) {
         app().debugLog.open(programFile("Debug_file.log"));
         auto &log = logging::state();
         testing_support::setLinearSensor(kBoostSensor, "LIN", "0.01", "0");
@@ -127,7 +127,7 @@ TEST_F(PwmOutputs, ClosedLoopBoostChangesBitZeroAndTheTableLimits) {
     settle();
     testing_support::RefreshProbe probe;
     showLiveBox();
-    window().BoostControlPICheck.setValue(1);
+    window().outputs().BoostControlPICheck.setValue(1);
     EXPECT_EQ(bytes()[22], 0xFF);
     EXPECT_EQ(marked(), std::vector<int>{22});
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
@@ -138,7 +138,7 @@ TEST_F(PwmOutputs, ClosedLoopBoostChangesBitZeroAndTheTableLimits) {
     EXPECT_EQ(limits.Table_max, 2.56);
     EXPECT_EQ(limits.Table_min, 0);
 
-    window().BoostControlPICheck.setValue(0);
+    window().outputs().BoostControlPICheck.setValue(0);
     EXPECT_EQ(bytes()[22], 0xFE);
     EXPECT_EQ(limits.Table_max, 100);
 }
@@ -148,9 +148,9 @@ TEST_F(PwmOutputs, EachOptionChangesItsOwnBit) {
     bytes()[188] = 0x70; // the ignition compensation's load in bits 4..6
     main.Update_All();
     settle();
-    w.PWM4_Highspeed_Opt[1].setValue(true);
+    w.outputs().PWM4_Highspeed_Opt[1].setValue(true);
     EXPECT_EQ(bytes()[188], 0x72);
-    w.PWM2_Polarity_Opt[1].setValue(true);
+    w.outputs().PWM2_Polarity_Opt[1].setValue(true);
     EXPECT_EQ(bytes()[188], 0xF2);
     EXPECT_EQ(marked(), std::vector<int>{188}) << "no PWM map byte";
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 2);
@@ -158,22 +158,22 @@ TEST_F(PwmOutputs, EachOptionChangesItsOwnBit) {
     for (int i = 46; i <= 58; ++i)
         bytes()[size_t(i)] = uint8_t(i);
     const auto table = bytes();
-    w.PWM2_FuelCorr_Opt[1].setValue(true);
+    w.outputs().PWM2_FuelCorr_Opt[1].setValue(true);
     EXPECT_TRUE(corr.enabled());
-    w.PWM2_FuelCorr_Opt[0].setValue(true);
+    w.outputs().PWM2_FuelCorr_Opt[0].setValue(true);
     EXPECT_FALSE(corr.enabled());
     EXPECT_EQ(bytes(), table) << "the switch leaves the table";
 }
 
 TEST_F(PwmOutputs, TheRefreshSelectsTheOptionsOfByte188) {
     auto &w = window();
-    w.PWM2_FuelCorr_Opt[0].setValue(true);
+    w.outputs().PWM2_FuelCorr_Opt[0].setValue(true);
     settle();
     bytes()[188] = 0x0B;
     main.Update_All();
-    EXPECT_TRUE(w.PWM2_Highspeed_Opt[1].value());
-    EXPECT_TRUE(w.PWM4_Highspeed_Opt[1].value());
-    EXPECT_TRUE(w.PWM2_FuelCorr_Opt[1].value());
+    EXPECT_TRUE(w.outputs().PWM2_Highspeed_Opt[1].value());
+    EXPECT_TRUE(w.outputs().PWM4_Highspeed_Opt[1].value());
+    EXPECT_TRUE(w.outputs().PWM2_FuelCorr_Opt[1].value());
     EXPECT_TRUE(corr.enabled());
     EXPECT_EQ(marks()[188], 0) << "showing the image changes no byte";
     EXPECT_EQ(bytes()[188], 0x0B);
@@ -304,7 +304,7 @@ TEST_F(PwmOutputs, TheButtonsStepTheSelectedRows) {
     auto setSteps = [&](std::array<uint8_t, 5> s) { std::copy(s.begin(), s.end(), bytes().begin() + 49); };
     setSteps({0, 64, 128, 1, 2});
     select(3, 1); // dragged upwards
-    w.PWM_Inc_cmd.click();
+    w.outputs().PWM_Inc_cmd.click();
     EXPECT_EQ((std::vector<int>(bytes().begin() + 49, bytes().begin() + 52)),
               (std::vector<int>{1, 128, 128}));
     EXPECT_EQ(marked(), (std::vector<int>{49, 50, 51}));
@@ -312,7 +312,7 @@ TEST_F(PwmOutputs, TheButtonsStepTheSelectedRows) {
     setSteps({1, 2, 1, 2, 4});
     settle();
     select(1, 3);
-    w.PWM_Dec_cmd.click();
+    w.outputs().PWM_Dec_cmd.click();
     EXPECT_EQ((std::vector<int>(bytes().begin() + 49, bytes().begin() + 52)), (std::vector<int>{0, 1, 1}));
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
 
@@ -320,9 +320,9 @@ TEST_F(PwmOutputs, TheButtonsStepTheSelectedRows) {
     bytes()[54] = 255;
     bytes()[55] = 0;
     select(1, 1);
-    w.Fuel_Inc_cmd.click();
+    w.outputs().Fuel_Inc_cmd.click();
     select(2, 2);
-    w.Fuel_Dec_cmd.click();
+    w.outputs().Fuel_Dec_cmd.click();
     EXPECT_EQ(bytes()[54], 255);
     EXPECT_EQ(bytes()[55], 0);
     EXPECT_EQ(marked(), (std::vector<int>{54, 55}));
@@ -330,7 +330,7 @@ TEST_F(PwmOutputs, TheButtonsStepTheSelectedRows) {
     // The header row's place holds the table's count byte: the buttons pass it over.
     settle();
     select(0, 1);
-    w.PWM_Inc_cmd.click();
+    w.outputs().PWM_Inc_cmd.click();
     EXPECT_EQ(bytes()[48], 5);
     EXPECT_EQ(marked(), std::vector<int>{49});
 }

@@ -69,8 +69,8 @@ TEST_F(ReadThenVerify, EveryBoundControlShowsTheReadImageAndVerifyFindsItEqual) 
         ++shown;
     }
     EXPECT_GT(shown, 250);
-    EXPECT_EQ(kv.scroll_16b.byIndex(80).value(), 32767);
-    EXPECT_EQ(kv.scroll_16b.byIndex(82).value(), 32767);
+    EXPECT_EQ(kv.tabs().scroll_16b.byIndex(80).value(), 32767);
+    EXPECT_EQ(kv.tabs().scroll_16b.byIndex(82).value(), 32767);
 
     w.comm().Verify_bR_Settings_Click();
     const QString notes = w.transferLog().text();

@@ -27,7 +27,7 @@ protected:
     mainwin::MainWindowParts main() { return {}; }
     // Counts the runs of every setting bar's handler from now on.
     void countHandlers() {
-        for (auto &b : window().scroll)
+        for (auto &b : window().tabs().scroll)
             b.onChange = [this, &b, h = b.onChange] {
                 ++runs[b.index()];
                 h();
@@ -42,7 +42,7 @@ TEST_F(ScrollRefresh, AnImageDifferingInOneByteRunsOnlyThatBarsHandler) {
     image::imageState().CardBytes[7] = uint8_t(image::imageState().CardBytes[7] + 10);
     main().Update_All();
     EXPECT_EQ(runs, (std::map<int, int>{{7, 1}}));
-    EXPECT_EQ(window().scroll.byIndex(7).value(), image::imageState().CardBytes[7]);
+    EXPECT_EQ(window().tabs().scroll.byIndex(7).value(), image::imageState().CardBytes[7]);
     EXPECT_EQ(image::imageState().CardByte_marks[7], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_TRUE(errorLines().isEmpty());
@@ -52,9 +52,9 @@ TEST_F(ScrollRefresh, AByteItsBarCannotHoldIsRefusedAndReportedOnce) {
     const struct { int byte, value; } cases[] = {{21, 60}, {36, 16}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.byte);
-        auto &bar = window().scroll.byIndex(c.byte);
+        auto &bar = window().tabs().scroll.byIndex(c.byte);
         const int shownBefore = bar.value();
-        const QString textBefore = window().scroll_text.byIndex(c.byte).text();
+        const QString textBefore = window().tabs().scroll_text.byIndex(c.byte).text();
         const qsizetype linesBefore = errorLines().size();
         countHandlers();
         image::imageState().CardBytes[size_t(c.byte)] = uint8_t(c.value);
@@ -62,10 +62,10 @@ TEST_F(ScrollRefresh, AByteItsBarCannotHoldIsRefusedAndReportedOnce) {
             uint8_t(image::imageState().CardBytes[7] ^ 1); // a later bar still moves
         main().Update_All();
         EXPECT_EQ(bar.value(), shownBefore);
-        EXPECT_EQ(window().scroll_text.byIndex(c.byte).text(), textBefore);
+        EXPECT_EQ(window().tabs().scroll_text.byIndex(c.byte).text(), textBefore);
         EXPECT_EQ(image::imageState().CardBytes[size_t(c.byte)], c.value);
         EXPECT_EQ(runs.count(c.byte), 0u);
-        EXPECT_EQ(window().scroll.byIndex(7).value(), image::imageState().CardBytes[7]);
+        EXPECT_EQ(window().tabs().scroll.byIndex(7).value(), image::imageState().CardBytes[7]);
         EXPECT_EQ(errorLines().mid(linesBefore), QStringList{"Error in Update AllInvalid property value"});
         image::imageState().CardBytes[size_t(c.byte)] = uint8_t(shownBefore);
     }
@@ -78,14 +78,14 @@ TEST_F(ScrollRefresh, SixteenBitPairsAreShownAndAPairAboveTheBarIsKept) {
     bytes[82] = 0xFF;
     bytes[83] = 0xFF;
     main().Update_All();
-    EXPECT_EQ(window().scroll_16b.byIndex(80).value(), 10000);
-    EXPECT_EQ(window().scroll_16b.byIndex(82).value(), 32767);
+    EXPECT_EQ(window().tabs().scroll_16b.byIndex(80).value(), 10000);
+    EXPECT_EQ(window().tabs().scroll_16b.byIndex(82).value(), 32767);
     // The image keeps what it holds: only a user's move stores.
     EXPECT_EQ(bytes[82], 0xFF);
     EXPECT_EQ(bytes[83], 0xFF);
     EXPECT_EQ(image::imageState().CardByte_marks[82], 0);
     EXPECT_EQ(image::imageState().CardByte_marks[83], 0);
-    EXPECT_EQ(window().scroll_text.byIndex(82).text(), "65535");
+    EXPECT_EQ(window().tabs().scroll_text.byIndex(82).text(), "65535");
 
     // Again with the bar already at its end: the pair is still kept.
     main().Update_All();
@@ -125,9 +125,9 @@ TEST_F(ScrollRefresh, TheCountersAreWrittenAsDistanceFuelAndTime) {
     image::imageState().CardBytes[75] = 0xB0;
     image::imageState().CardBytes[76] = 0x04;
     main().Update_All();
-    EXPECT_EQ(window().FuelConsump_label.byIndex(0).caption(), "1 km");
-    EXPECT_EQ(window().FuelConsump_label.byIndex(1).caption(), "0.032768 lit");
-    EXPECT_EQ(window().FuelConsump_label.byIndex(2).caption(), "1.00 min");
+    EXPECT_EQ(window().tabs().FuelConsump_label.byIndex(0).caption(), "1 km");
+    EXPECT_EQ(window().tabs().FuelConsump_label.byIndex(1).caption(), "0.032768 lit");
+    EXPECT_EQ(window().tabs().FuelConsump_label.byIndex(2).caption(), "1.00 min");
 }
 
 TEST_F(ScrollRefresh, IgnitionCompensationBarsGetTheirTextsAndChartEvenWhenUnchanged) {

@@ -17,9 +17,9 @@ using testing_support::SettingsFixture;
 
 class ScrollSettingsTest : public SettingsFixture {
 protected:
-    settings::SettingScroll &bar(int b) { return window().scroll.byIndex(b); }
-    QString text(int b) { return window().scroll_text.byIndex(b).text(); }
-    QString unit(int b) { return window().scroll_unit_label.byIndex(b).caption(); }
+    settings::SettingScroll &bar(int b) { return window().tabs().scroll.byIndex(b); }
+    QString text(int b) { return window().tabs().scroll_text.byIndex(b).text(); }
+    QString unit(int b) { return window().tabs().scroll_unit_label.byIndex(b).caption(); }
     double shown(int b) { return image::settingsState().CardByte_shown_value[size_t(b)]; }
     // Puts `v` into the image and onto the bar without running anything.
     void settle(int b, int v) {
@@ -53,21 +53,21 @@ TEST_F(ScrollSettingsTest, ACallWithTheImagesValueRedrawsWithoutMarkOrWrite) {
     testing_support::setLinearSensor(7, "LIN", "0.1", "10");
     logging::state().Log_Sens_Def_Tab[7][4] = "%";
     settle(12, 100);
-    window().Coolant_Chart.setData(1, 1, 99); // a redraw puts -50 back
-    window().Dig1_shape[4].setLeft(1);        // the digital pictures are redrawn too
+    window().tabs().Coolant_Chart.setData(1, 1, 99); // a redraw puts -50 back
+    window().outputs().Dig1_shape[4].setLeft(1);     // the digital pictures are redrawn too
 
-    window().scroll_Change(12);
+    window().tabs().scroll_Change(12);
     EXPECT_EQ(image::imageState().CardByte_marks[12], 0);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 0);
     EXPECT_EQ(text(12), "20.00");
     EXPECT_EQ(unit(12), "%");
     EXPECT_EQ(shown(12), 20);
     const auto &b = image::imageState().CardBytes;
-    EXPECT_EQ(window().Dig1_shape[4].left(),
+    EXPECT_EQ(window().outputs().Dig1_shape[4].left(),
               std::lround(settings::digitalChart(b[231], b[232], b[233], b[234]).cells[4].left));
-    EXPECT_EQ(window().Coolant_Chart.data(1, 1), -50);
-    EXPECT_EQ(window().Battery_chart.data(4, 1), 20);
-    EXPECT_EQ(window().Start_fuel_chart.data(4, 1), 15);
+    EXPECT_EQ(window().tabs().Coolant_Chart.data(1, 1), -50);
+    EXPECT_EQ(window().tabs().Battery_chart.data(4, 1), 20);
+    EXPECT_EQ(window().tabs().Start_fuel_chart.data(4, 1), 15);
 }
 
 TEST_F(ScrollSettingsTest, TextsFollowTheByteDefinitions) {
@@ -116,13 +116,13 @@ TEST_F(ScrollSettingsTest, TheNarrowTargetShowsVoltsOrTheAfrSensor) {
     EXPECT_EQ(unit(226), "V");
 
     image::imageState().CardBytes[215] = 0x02;
-    window().scroll_Change(226);
+    window().tabs().scroll_Change(226);
     EXPECT_EQ(text(226), "12.55");
     EXPECT_EQ(unit(226), "AFR");
 }
 
 TEST_F(ScrollSettingsTest, SixteenBitSettingsStoreBothBytesUnmarked) {
-    window().scroll_16b.byIndex(80).setValue(1000);
+    window().tabs().scroll_16b.byIndex(80).setValue(1000);
     EXPECT_EQ(image::imageState().CardBytes[80], 232);
     EXPECT_EQ(image::imageState().CardBytes[81], 3);
     EXPECT_EQ(text(80), "1000");
@@ -134,11 +134,11 @@ TEST_F(ScrollSettingsTest, SixteenBitSettingsStoreBothBytesUnmarked) {
 TEST_F(ScrollSettingsTest, APairAboveTheBarIsShownAtItsEndAndKeptEvenWhenTheBarIsAlreadyThere) {
     for (int barBefore : {0, 32767}) {
         SCOPED_TRACE(barBefore);
-        window().scroll_16b.byIndex(82).setValue(barBefore);
+        window().tabs().scroll_16b.byIndex(82).setValue(barBefore);
         image::imageState().CardBytes[82] = 0xFF;
         image::imageState().CardBytes[83] = 0xFF;
-        window().Show_16b_from_image(82);
-        EXPECT_EQ(window().scroll_16b.byIndex(82).value(), 32767);
+        window().tabs().Show_16b_from_image(82);
+        EXPECT_EQ(window().tabs().scroll_16b.byIndex(82).value(), 32767);
         EXPECT_EQ(image::imageState().CardBytes[82], 0xFF);
         EXPECT_EQ(image::imageState().CardBytes[83], 0xFF) << "showing never writes the bar's end back";
         EXPECT_EQ(text(82), "65535");
@@ -149,14 +149,14 @@ TEST_F(ScrollSettingsTest, APairAboveTheBarIsShownAtItsEndAndKeptEvenWhenTheBarI
 TEST_F(ScrollSettingsTest, AnImageByteOutsideTheBarLeavesBarAndByte) {
     settle(21, 20);
     image::imageState().CardBytes[21] = 60; // dwell bar ends at 50
-    window().Update_Scroll(21);
+    window().tabs().Update_Scroll(21);
     EXPECT_EQ(bar(21).value(), 20);
     EXPECT_EQ(image::imageState().CardBytes[21], 60);
     EXPECT_EQ(calls.size(), 0) << "no Change ran";
 }
 
 TEST_F(ScrollSettingsTest, AntispinBytesAreStoredAndMarkedButTheirTextStays) {
-    window().scroll_text.byIndex(2003).setText("7");
+    window().tabs().scroll_text.byIndex(2003).setText("7");
     image::settingsState().CardByte_shown_value[2003] = 7;
     bar(2003).setValue(40);
     EXPECT_EQ(image::imageState().CardBytes[2003], 40);
@@ -167,7 +167,7 @@ TEST_F(ScrollSettingsTest, AntispinBytesAreStoredAndMarkedButTheirTextStays) {
 
 TEST_F(ScrollSettingsTest, NoAntilagSensorLeavesTextUnitAndShownValue) {
     image::settingsState().Slot_Antilag_temp = 0;
-    window().scroll_text.byIndex(177).setText("old");
+    window().tabs().scroll_text.byIndex(177).setText("old");
     image::settingsState().CardByte_shown_value[177] = 3.5;
     bar(177).setValue(100);
     EXPECT_EQ(image::imageState().CardBytes[177], 100);
@@ -186,8 +186,8 @@ TEST_F(ScrollSettingsTest, AnUnusableSensorDefinitionLeavesTheText) {
     for (const Case &c : {Case{-1, "1"}, Case{200, "1"}, Case{9, "x"}}) {
         logging::state().an_sel[4] = c.sensor;
         if (c.sensor == 9) testing_support::setLinearSensor(9, "LIN", "1", "0", c.decimals);
-        window().scroll_text.byIndex(30).setText("kept");
-        window().scroll_Change(30);
+        window().tabs().scroll_text.byIndex(30).setText("kept");
+        window().tabs().scroll_Change(30);
         EXPECT_EQ(text(30), "kept") << "sensor " << c.sensor;
     }
 }
@@ -199,20 +199,20 @@ TEST_F(ScrollSettingsTest, SensorScaledTextsFollowTheirSlotWhenRebuilt) {
     logging::state().Log_Sens_Def_Tab[5][4] = "bar";
     settle(227, 100);
     settle(229, 50);
-    window().Update_scroll_change();
+    window().tabs().Update_scroll_change();
     EXPECT_EQ(text(227), "1.00");
     EXPECT_EQ(text(229), "0.50");
 
     image::settingsState().Slot_Lambda_load = 3;
     logging::state().an_sel[3] = 6;
     testing_support::setLinearSensor(6, "LIN", "0.02", "0");
-    window().Update_scroll_change();
+    window().tabs().Update_scroll_change();
     EXPECT_EQ(text(227), "2.00");
     EXPECT_EQ(image::imageState().CardByte_marks[227], 0);
 }
 
 TEST_F(ScrollSettingsTest, TheBoostCutShowsOffAtItsTop) {
-    window().scroll_text.byIndex(23).setText("x");
+    window().tabs().scroll_text.byIndex(23).setText("x");
     image::settingsState().CardByte_shown_value[23] = 1.5;
     bar(23).setValue(255);
     EXPECT_EQ(text(23), "OFF");

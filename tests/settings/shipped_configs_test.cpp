@@ -28,9 +28,10 @@ protected:
         es.finish();
     }
     ui::ComboBox &level(int l) {
-        ui::ComboBox *lists[] = {&window().Cylinder_info, &window().Ignition_type, &window().Fuel_system,
-                                 &window().Crank_sensor,  &window().Cam_sensor,    &window().Cam2_sensor,
-                                 &window().TDC_sensor,    &window().Firing_order};
+        ui::ComboBox *lists[] = {&window().tabs().Cylinder_info, &window().tabs().Ignition_type,
+                                 &window().tabs().Fuel_system,   &window().tabs().Crank_sensor,
+                                 &window().tabs().Cam_sensor,    &window().tabs().Cam2_sensor,
+                                 &window().tabs().TDC_sensor,    &window().tabs().Firing_order};
         return *lists[l - 1];
     }
 };
@@ -48,12 +49,12 @@ TEST_F(ShippedIni, PresetsLoadWithATwoKilobyteRx30) {
     core().User_Preset_index = int16_t(rx30 - 1);
     app::Load_User_Preset();
     EXPECT_GT(core().Dataset_ID, 210) << "both kilobytes are read";
-    EXPECT_TRUE(window().PWM_PID_Frame.visible());
+    EXPECT_TRUE(window().tabs().PWM_PID_Frame.visible());
 }
 
 TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
     auto &w = window();
-    const int count = w.Engine_setup_combo.listCount();
+    const int count = w.engine().Engine_setup_combo.listCount();
     ASSERT_GE(count, 8);
     QSet<QString> cranks, cams, ignitions;
     for (int r = 0; r < count; ++r) {
@@ -72,18 +73,18 @@ TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
         // EDIT, then the entry's text at every level.
         // A number no entry carries, so the guide starts from no configuration.
         image::imageState().CardBytes[6] = 255;
-        w.Init_Selection_guide.click();
+        w.engine().Init_Selection_guide.click();
         for (int l = 1; l <= settings::kGuideLevels; ++l) {
             const QString text = e[size_t(settings::guideLevel(l).field)];
             const int i = int(level(l).items().indexOf(text));
             ASSERT_GE(i, 0) << "level " << l << ": " << text.toStdString();
             level(l).setListIndex(i);
         }
-        ASSERT_EQ(w.Car_Example.listCount(), 1);
-        w.Engine_Config_OK.click();
+        ASSERT_EQ(w.engine().Car_Example.listCount(), 1);
+        w.engine().Engine_Config_OK.click();
         EXPECT_EQ(image::imageState().CardBytes[6], *number);
-        EXPECT_TRUE(image::carriesNumber(core().Engine_Config_Tab[size_t(w.Engine_setup_combo.listIndex())],
-                                         *number));
+        EXPECT_TRUE(image::carriesNumber(
+            core().Engine_Config_Tab[size_t(w.engine().Engine_setup_combo.listIndex())], *number));
     }
     EXPECT_GE(cranks.size(), 2);
     EXPECT_GE(cams.size(), 2);
@@ -93,7 +94,7 @@ TEST_F(ShippedIni, TheGuideReachesEveryShippedConfiguration) {
 // The program's own start image and the simulator's stock box carry a configuration the
 // file lists, so a fresh installation is not told its configuration is unknown.
 TEST_F(ShippedIni, EveryConfigurationIsListedOnceAndTheStartImagesAreAmongThem) {
-    const int count = window().Engine_setup_combo.listCount();
+    const int count = window().engine().Engine_setup_combo.listCount();
     QSet<QString> lines, numbers;
     for (int r = 0; r < count; ++r) {
         const image::EngineConfigRow &e = core().Engine_Config_Tab[size_t(r)];

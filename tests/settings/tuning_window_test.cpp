@@ -19,8 +19,8 @@ TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
     const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
     main.form().hide();
     w.show();
-    EXPECT_EQ(w.KV_Settings_SSTab.tab(), 11) << "first showing";
-    w.KV_Settings_SSTab.setTab(6);
+    EXPECT_EQ(w.tabs().KV_Settings_SSTab.tab(), 11) << "first showing";
+    w.tabs().KV_Settings_SSTab.setTab(6);
 
     testing_support::RefreshProbe probe;
     bool relaidOutFirst = false;
@@ -37,7 +37,7 @@ TEST_F(TuningWindowTest, OkRefreshesHidesAndShowsTheMainWindowAndTheTabIsKept) {
     EXPECT_TRUE(main.form().shown());
 
     w.show();
-    EXPECT_EQ(w.KV_Settings_SSTab.tab(), 6);
+    EXPECT_EQ(w.tabs().KV_Settings_SSTab.tab(), 6);
 }
 
 TEST_F(TuningWindowTest, TheCloseBoxHidesUnlessTheProgramExits) {
@@ -59,56 +59,56 @@ TEST_F(TuningWindowTest, ActivationShowsTheTabsOfTheModeAndFillsThePresets) {
     core().User_Preset_list[1][0] = "Turbo";
     core().User_Preset_list[2][0] = "NA";
     core().User_Preset_index = 1;
-    w.AE_Frame.setVisible(false);
-    w.Fuel_Load_axis_selected = 1;
+    w.tabs().AE_Frame.setVisible(false);
+    w.tabs().Fuel_Load_axis_selected = 1;
 
     w.Form_Activate();
     for (int t = 0; t < settings::kSettingsTabs; ++t)
-        EXPECT_EQ(w.KV_Settings_SSTab.tabVisible(t), t != 4 && t != 14) << "tab " << t;
-    EXPECT_TRUE(w.AE_Frame.visible());
-    EXPECT_FALSE(w.Soft_Boost_limit_frame.visible());
-    EXPECT_EQ(w.Fuel_Load_axis_selected, 0);
-    EXPECT_EQ(w.Mod_combo.listCount(), 2);
-    EXPECT_EQ(w.Mod_combo.listIndex(), 1);
+        EXPECT_EQ(w.tabs().KV_Settings_SSTab.tabVisible(t), t != 4 && t != 14) << "tab " << t;
+    EXPECT_TRUE(w.tabs().AE_Frame.visible());
+    EXPECT_FALSE(w.tabs().Soft_Boost_limit_frame.visible());
+    EXPECT_EQ(w.tabs().Fuel_Load_axis_selected, 0);
+    EXPECT_EQ(w.tabs().Mod_combo.listCount(), 2);
+    EXPECT_EQ(w.tabs().Mod_combo.listIndex(), 1);
 
     core().User_Preset_count = 0;
     core().User_Preset_index = 0;
     w.Form_Activate();
-    EXPECT_EQ(w.Mod_combo.listCount(), 0);
+    EXPECT_EQ(w.tabs().Mod_combo.listCount(), 0);
 }
 
 TEST_F(TuningWindowTest, DevelopmentModeTogglesWithItsTwoMessages) {
     auto &w = window();
-    w.Idle_AFR[1].setValue(true);
+    w.tabs().Idle_AFR[1].setValue(true);
     image::imageState().CardByte_marks[216] = 0;
     calls.clear();
     fakes->messages->answers = {platform::Answer::Ok, platform::Answer::Cancel};
 
-    w.Show_Debug();
+    w.tabs().Show_Debug();
     EXPECT_TRUE(core().Debug_mode);
-    EXPECT_TRUE(w.KV_Settings_SSTab.tabVisible(14));
-    EXPECT_TRUE(w.Antispinn_frame.visible());
-    EXPECT_TRUE(w.Idle_AFR_frame.visible());
-    EXPECT_TRUE(w.Dig2_function[6].visible());
+    EXPECT_TRUE(w.tabs().KV_Settings_SSTab.tabVisible(14));
+    EXPECT_TRUE(w.tabs().Antispinn_frame.visible());
+    EXPECT_TRUE(w.tabs().Idle_AFR_frame.visible());
+    EXPECT_TRUE(w.tabs().Dig2_function[6].visible());
 
-    w.Show_Debug();
+    w.tabs().Show_Debug();
     ASSERT_EQ(fakes->messages->shown.size(), 2u);
     EXPECT_TRUE(fakes->messages->shown[0].text.startsWith("This is a special DEVELOPMENT MODE"));
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
     EXPECT_EQ(fakes->messages->shown[1].text, "DEVELOPMENT MODE IS SHUT OFF");
     EXPECT_EQ(fakes->messages->shown[1].buttons, platform::Buttons::OkCancel);
 
-    EXPECT_EQ(w.Development_mode, 0);
+    EXPECT_EQ(w.tabs().Development_mode, 0);
     EXPECT_FALSE(core().Debug_mode);
-    EXPECT_FALSE(w.KV_Settings_SSTab.tabVisible(14));
-    for (ui::Control *c :
-         {static_cast<ui::Control *>(&w.Individual_ignition_frame),
-          static_cast<ui::Control *>(&w.Acceleration_IG_frame),
-          static_cast<ui::Control *>(&w.Automapp_NoOfCells_frame),
-          static_cast<ui::Control *>(&w.Antispinn_frame), static_cast<ui::Control *>(&w.Idle_AFR_frame),
-          static_cast<ui::Control *>(&w.Dig1_function[2])})
+    EXPECT_FALSE(w.tabs().KV_Settings_SSTab.tabVisible(14));
+    for (ui::Control *c : {static_cast<ui::Control *>(&w.tabs().Individual_ignition_frame),
+                           static_cast<ui::Control *>(&w.tabs().Acceleration_IG_frame),
+                           static_cast<ui::Control *>(&w.tabs().Automapp_NoOfCells_frame),
+                           static_cast<ui::Control *>(&w.tabs().Antispinn_frame),
+                           static_cast<ui::Control *>(&w.tabs().Idle_AFR_frame),
+                           static_cast<ui::Control *>(&w.tabs().Dig1_function[2])})
         EXPECT_FALSE(c->visible()) << c->name().toStdString();
-    EXPECT_TRUE(w.Idle_AFR[0].value());
+    EXPECT_TRUE(w.tabs().Idle_AFR[0].value());
     EXPECT_EQ(image::imageState().CardBytes[216] & 0x08, 0);
     EXPECT_EQ(image::imageState().CardByte_marks[216], 255);
     EXPECT_EQ(callsOf("Write_Fast_while_logging"), 1);
@@ -116,9 +116,9 @@ TEST_F(TuningWindowTest, DevelopmentModeTogglesWithItsTwoMessages) {
 
 TEST_F(TuningWindowTest, TheMainWindowsDebugSwitchIsTakenOverByTheNextToggle) {
     core().Debug_mode = true;
-    window().Show_Debug();
+    window().tabs().Show_Debug();
     EXPECT_TRUE(core().Debug_mode);
-    window().Show_Debug();
+    window().tabs().Show_Debug();
     EXPECT_FALSE(core().Debug_mode);
 }
 
@@ -132,20 +132,20 @@ TEST_F(TuningWindowTest, ToolTipsAreSwedishOnlyForExactlySwe) {
                           Case{"swe", "The firing order of the Stand Alone fuel channels (A-H)"},
                           Case{"SWE", "Skjutordning för Velmoras Stand Alone bränslekanaler (A-H)"}}) {
         core().Language_code = c.code;
-        w.Settings_Language();
-        EXPECT_EQ(w.Fuel_Channel_order_info_txt.byIndex(1).toolTip(), QString::fromUtf8(c.fuelOrder))
+        w.tabs().Settings_Language();
+        EXPECT_EQ(w.tabs().Fuel_Channel_order_info_txt.byIndex(1).toolTip(), QString::fromUtf8(c.fuelOrder))
             << c.code;
-        EXPECT_EQ(w.Label19.byIndex(5).toolTip(), QString::fromUtf8(c.fuelOrder)) << c.code;
+        EXPECT_EQ(w.tabs().Label19.byIndex(5).toolTip(), QString::fromUtf8(c.fuelOrder)) << c.code;
     }
     // Swedish leaves the lists' English tips where they were.
-    EXPECT_EQ(w.Cylinder_info.toolTip(), "Select your number of cylinders");
-    EXPECT_TRUE(w.FW_info_txt.toolTip().contains("\r\n>3.033 betyder"));
+    EXPECT_EQ(w.tabs().Cylinder_info.toolTip(), "Select your number of cylinders");
+    EXPECT_TRUE(w.tabs().FW_info_txt.toolTip().contains("\r\n>3.033 betyder"));
 }
 
 TEST_F(TuningWindowTest, TheRpmIndicatorFrameAndItsTextShareTheirTip) {
     auto &w = window();
-    for (const ui::Control *c : {static_cast<const ui::Control *>(&w.RPM_Indicator_frame),
-                                 static_cast<const ui::Control *>(&w.gear_shift)})
+    for (const ui::Control *c : {static_cast<const ui::Control *>(&w.tabs().RPM_Indicator_frame),
+                                 static_cast<const ui::Control *>(&w.functions().gear_shift)})
         EXPECT_EQ(c->toolTip(), "Will turn on the RPM LED at system at decired RPM")
             << c->name().toStdString();
 }

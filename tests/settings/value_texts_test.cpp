@@ -36,19 +36,19 @@ protected:
     void staleTexts() {
         auto &w = window();
         for (const settings::ScrollSetting &s : settings::scrollSettings())
-            w.scroll_text.byIndex(s.byte).setText("stale");
+            w.tabs().scroll_text.byIndex(s.byte).setText("stale");
         for (ui::TextBox *t : otherTexts())
             t->setText("stale");
     }
     std::vector<ui::TextBox *> otherTexts() {
         auto &w = window();
-        return {&w.afe_thr_text[0],        &w.afe_thr_text[1],
-                &w.afe_gain_text[0],       &w.afe_gain_text[1],
-                &w.afe_RPM_text[0],        &w.afe_RPM_text[1],
-                &w.afe_RPM_comp_text[0],   &w.afe_RPM_comp_text[1],
-                &w.afe_sus_text,           &w.gear_shift,
-                &w.rpm_openinj_text,       &w.AE_IG_text,
-                &w.Idle_control_Freq_text, &w.Crank_Offset_scroll_text};
+        return {&w.functions().afe_thr_text[0],        &w.functions().afe_thr_text[1],
+                &w.functions().afe_gain_text[0],       &w.functions().afe_gain_text[1],
+                &w.functions().afe_RPM_text[0],        &w.functions().afe_RPM_text[1],
+                &w.functions().afe_RPM_comp_text[0],   &w.functions().afe_RPM_comp_text[1],
+                &w.functions().afe_sus_text,           &w.functions().gear_shift,
+                &w.functions().rpm_openinj_text,       &w.functions().AE_IG_text,
+                &w.functions().Idle_control_Freq_text, &w.engine().Crank_Offset_scroll_text};
     }
     void expectSettingTexts() {
         auto &w = window();
@@ -56,11 +56,12 @@ protected:
             if (s.byte > 1023 || s.shown == settings::Shown::NotRebuilt) continue;
             SCOPED_TRACE(s.byte);
             const int v = byte(s.byte);
-            if (!w.scroll.byIndex(s.byte).inRange(v)) continue;
+            if (!w.tabs().scroll.byIndex(s.byte).inRange(v)) continue;
             const auto expected = settings::settingText(s, v);
             if (!expected) continue;
-            EXPECT_EQ(w.scroll.byIndex(s.byte).value(), v);
-            EXPECT_EQ(w.scroll_text.byIndex(s.byte).text().toStdString(), expected->text.toStdString());
+            EXPECT_EQ(w.tabs().scroll.byIndex(s.byte).value(), v);
+            EXPECT_EQ(w.tabs().scroll_text.byIndex(s.byte).text().toStdString(),
+                      expected->text.toStdString());
         }
     }
     void expectOtherTexts() {
@@ -71,21 +72,34 @@ protected:
             ui::TextBox &text;
             QString expected;
         } rows[] = {
-            {w.afe_thr_scroll[0], byte(31), w.afe_thr_text[0], settings::aeThresholdText(byte(31))},
-            {w.afe_thr_scroll[1], byte(24), w.afe_thr_text[1], settings::aeThresholdText(byte(24))},
-            {w.afe_gain_scroll[0], byte(32), w.afe_gain_text[0], settings::aeFuelText(byte(32))},
-            {w.afe_gain_scroll[1], byte(25), w.afe_gain_text[1], settings::aeFuelText(byte(25))},
-            {w.afe_rpm_scroll[0], byte(26), w.afe_RPM_text[0], settings::aeRpmText(byte(26))},
-            {w.afe_rpm_scroll[1], byte(28), w.afe_RPM_text[1], settings::aeRpmText(byte(28))},
-            {w.afe_RPM_comp_scroll[0], byte(27), w.afe_RPM_comp_text[0], settings::aeRpmFuelText(byte(27))},
-            {w.afe_RPM_comp_scroll[1], byte(29), w.afe_RPM_comp_text[1], settings::aeRpmFuelText(byte(29))},
-            {w.afe_sus_scroll, byte(33), w.afe_sus_text, QString::number(byte(33))},
-            {w.HScroll_RPMInd, byte(34), w.gear_shift, settings::rpmIndicatorText(byte(34))},
-            {w.rpm_openinj_scroll, byte(18), w.rpm_openinj_text, settings::aeRpmText(byte(18))},
-            {w.AE_IG_scroll, byte(45) & 0x0F, w.AE_IG_text, settings::aeIgnitionText(byte(45) & 0x0F)},
-            {w.Idle_control_Freq_scroll, settings::idleFrequencyCode(byte(11)), w.Idle_control_Freq_text,
+            {w.functions().afe_thr_scroll[0], byte(31), w.functions().afe_thr_text[0],
+             settings::aeThresholdText(byte(31))},
+            {w.functions().afe_thr_scroll[1], byte(24), w.functions().afe_thr_text[1],
+             settings::aeThresholdText(byte(24))},
+            {w.functions().afe_gain_scroll[0], byte(32), w.functions().afe_gain_text[0],
+             settings::aeFuelText(byte(32))},
+            {w.functions().afe_gain_scroll[1], byte(25), w.functions().afe_gain_text[1],
+             settings::aeFuelText(byte(25))},
+            {w.functions().afe_rpm_scroll[0], byte(26), w.functions().afe_RPM_text[0],
+             settings::aeRpmText(byte(26))},
+            {w.functions().afe_rpm_scroll[1], byte(28), w.functions().afe_RPM_text[1],
+             settings::aeRpmText(byte(28))},
+            {w.functions().afe_RPM_comp_scroll[0], byte(27), w.functions().afe_RPM_comp_text[0],
+             settings::aeRpmFuelText(byte(27))},
+            {w.functions().afe_RPM_comp_scroll[1], byte(29), w.functions().afe_RPM_comp_text[1],
+             settings::aeRpmFuelText(byte(29))},
+            {w.functions().afe_sus_scroll, byte(33), w.functions().afe_sus_text, QString::number(byte(33))},
+            {w.functions().HScroll_RPMInd, byte(34), w.functions().gear_shift,
+             settings::rpmIndicatorText(byte(34))},
+            {w.functions().rpm_openinj_scroll, byte(18), w.functions().rpm_openinj_text,
+             settings::aeRpmText(byte(18))},
+            {w.functions().AE_IG_scroll, byte(45) & 0x0F, w.functions().AE_IG_text,
+             settings::aeIgnitionText(byte(45) & 0x0F)},
+            {w.functions().Idle_control_Freq_scroll, settings::idleFrequencyCode(byte(11)),
+             w.functions().Idle_control_Freq_text,
              settings::idleFrequencyText(settings::idleFrequencyCode(byte(11)))},
-            {w.Crank_Offset_scroll, settings::crankOffset(byte(19), byte(216)), w.Crank_Offset_scroll_text,
+            {w.engine().Crank_Offset_scroll, settings::crankOffset(byte(19), byte(216)),
+             w.engine().Crank_Offset_scroll_text,
              image::displayText(19, settings::crankOffset(byte(19), byte(216)))},
         };
         for (const auto &r : rows) {
@@ -135,7 +149,7 @@ TEST_F(ValueTexts, ABarAtItsFirstPositionShowsTheZeroByte) {
         SCOPED_TRACE(r.byte);
         byte(r.byte) = uint8_t(r.value);
         main().Update_All();
-        const std::string shown = window().scroll_text.byIndex(r.byte).text().toStdString();
+        const std::string shown = window().tabs().scroll_text.byIndex(r.byte).text().toStdString();
         EXPECT_FALSE(shown.empty());
         const auto rule = settings::settingText(*settings::scrollSetting(r.byte), r.value);
         ASSERT_TRUE(rule.has_value());
@@ -168,14 +182,14 @@ TEST_F(ValueTexts, TheResolutionsShowTheStepEveryPointHas) {
     logging::state().Log_Sens_Def_Tab[7][4] = "bar";
     image::imageState().CardByte_marks.fill(0);
     main().Update_All();
-    EXPECT_EQ(w.d_3D_RPM_scroll[0].value(), 4);
-    EXPECT_EQ(w.d_3D_RPM_text[0].text().toStdString(), "500");
-    EXPECT_EQ(w.d_3D_MAP_scroll[0].value(), 4);
-    EXPECT_EQ(w.d_3D_MAP_text[0].text().toStdString(),
+    EXPECT_EQ(w.outputs().d_3D_RPM_scroll[0].value(), 4);
+    EXPECT_EQ(w.outputs().d_3D_RPM_text[0].text().toStdString(), "500");
+    EXPECT_EQ(w.outputs().d_3D_MAP_scroll[0].value(), 4);
+    EXPECT_EQ(w.outputs().d_3D_MAP_text[0].text().toStdString(),
               core::formatNumber(logging::loadStepValue(slot, 8).value(), "0.00").toStdString());
-    EXPECT_NE(w.d_3D_MAP_text[0].text().toStdString(), "0.00");
-    EXPECT_EQ(w.d_3D_MAP_unit_label[0].caption().toStdString(), "bar");
-    EXPECT_EQ(w.d_3D_RPM_text[1].text().toStdString(), "");
+    EXPECT_NE(w.outputs().d_3D_MAP_text[0].text().toStdString(), "0.00");
+    EXPECT_EQ(w.outputs().d_3D_MAP_unit_label[0].caption().toStdString(), "bar");
+    EXPECT_EQ(w.outputs().d_3D_RPM_text[1].text().toStdString(), "");
     // Showing a resolution is no command: no step changed, none is marked.
     EXPECT_EQ(byte(ign.rpmStep(1)), 4);
     EXPECT_EQ(byte(fuel.loadStep(1)), 0);

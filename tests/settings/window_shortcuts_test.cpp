@@ -56,7 +56,7 @@ TEST_F(WindowShortcutsTest, EachFunctionKeyShowsItsWindowAndNoOther) {
                           {120, ""} /* F9 */, {112, ""} /* F1 */,    {65, ""}};
     for (const Case &c : cases) {
         hideTargets();
-        window().KV_Settings_SSTab.keyUp(c.key, 1); // the shift state plays no part
+        window().tabs().KV_Settings_SSTab.keyUp(c.key, 1); // the shift state plays no part
         EXPECT_EQ(shownTargets().join(","), c.shows) << c.key;
     }
 }
@@ -65,7 +65,7 @@ TEST_F(WindowShortcutsTest, F8RestoresTheLogWindowsStoredGeometry) {
     core::Write_ini_value("Log_Window_Size", "0\t9000\t6000\t300\t400\t");
     auto &log = ui::form<logwin::KV_Log>();
     log.hide();
-    window().KV_Settings_SSTab.keyUp(119, 0);
+    window().tabs().KV_Settings_SSTab.keyUp(119, 0);
     EXPECT_TRUE(log.shown());
     EXPECT_EQ(log.width(), 9000);
     EXPECT_EQ(log.height(), 6000);
@@ -76,7 +76,7 @@ TEST_F(WindowShortcutsTest, F2ShowsTheWindowItselfInTheNormalState) {
     auto &w = window();
     w.hide();
     w.setWindowState(ui::WindowState::Maximized);
-    w.KV_Settings_SSTab.keyUp(113, 0);
+    w.tabs().KV_Settings_SSTab.keyUp(113, 0);
     EXPECT_TRUE(w.shown());
     EXPECT_EQ(w.windowState(), ui::WindowState::Normal);
 }
@@ -84,12 +84,12 @@ TEST_F(WindowShortcutsTest, F2ShowsTheWindowItselfInTheNormalState) {
 TEST_F(WindowShortcutsTest, CtrlDOnTheTabSetTogglesDevelopmentModeOtherCharactersDoNot) {
     auto &w = window();
     for (int ascii : {int('d'), int('D'), 3, 5})
-        w.KV_Settings_SSTab.keyPress(ascii);
-    EXPECT_EQ(w.Development_mode, 0);
-    w.KV_Settings_SSTab.keyPress(4);
-    EXPECT_NE(w.Development_mode, 0);
-    w.KV_Settings_SSTab.keyPress(4);
-    EXPECT_EQ(w.Development_mode, 0);
+        w.tabs().KV_Settings_SSTab.keyPress(ascii);
+    EXPECT_EQ(w.tabs().Development_mode, 0);
+    w.tabs().KV_Settings_SSTab.keyPress(4);
+    EXPECT_NE(w.tabs().Development_mode, 0);
+    w.tabs().KV_Settings_SSTab.keyPress(4);
+    EXPECT_EQ(w.tabs().Development_mode, 0);
     EXPECT_EQ(fakes->messages->shown.size(), 2u);
 }
 
@@ -107,11 +107,11 @@ TEST_F(WindowShortcutsTest, HiddenClickAreasToggleDevelopmentModeOnlyInsideTheir
     };
     auto &w = window();
     for (const Case &c : cases) {
-        w.KV_Settings_SSTab.setTab(c.tab);
-        const int before = w.Development_mode;
-        ui::MouseEvents &mouse = c.on == Window ? w.mouse : w.KV_Settings_SSTab.mouse;
+        w.tabs().KV_Settings_SSTab.setTab(c.tab);
+        const int before = w.tabs().Development_mode;
+        ui::MouseEvents &mouse = c.on == Window ? w.mouse : w.tabs().KV_Settings_SSTab.mouse;
         mouse.onMouseDown(2, 0, c.x, c.y); // any button, not only the left
-        EXPECT_EQ(w.Development_mode != before, c.toggles)
+        EXPECT_EQ(w.tabs().Development_mode != before, c.toggles)
             << (c.on == Window ? "window " : "tab set ") << c.tab << " " << c.x << "," << c.y;
     }
 }
@@ -121,7 +121,7 @@ TEST_F(WindowShortcutsTest, HelpOnTheEngineTabShowsTheTriggerPicturesSizedToThei
     for (int i : {0, 1}) {
         help().hide();
         help().Help_txt.setVisible(true);
-        w.Help_cmd[size_t(i)].click();
+        w.engine().Help_cmd[size_t(i)].click();
         EXPECT_TRUE(help().shown()) << i;
         EXPECT_TRUE(help().Engine_config_help.visible()) << i;
         EXPECT_FALSE(help().Help_txt.visible()) << i;
@@ -132,11 +132,11 @@ TEST_F(WindowShortcutsTest, HelpOnTheEngineTabShowsTheTriggerPicturesSizedToThei
 
 TEST_F(WindowShortcutsTest, HelpOnTheMapTabsShowsTheConversionStepsAndTheLastFillerWins) {
     auto &w = window();
-    w.Help_cmd[0].click();
+    w.engine().Help_cmd[0].click();
     for (int i : {2, 3}) {
         help().hide();
         help().Help_txt.setText("earlier help");
-        w.Help_cmd[size_t(i)].click();
+        w.engine().Help_cmd[size_t(i)].click();
         EXPECT_TRUE(help().shown()) << i;
         EXPECT_FALSE(help().Engine_config_help.visible()) << i;
         EXPECT_TRUE(help().Help_txt.visible()) << i;
@@ -155,12 +155,12 @@ TEST_F(WindowShortcutsTest, ShortcutButtonsShowTheThreeDMapAndTheCaptureWindowAs
     auto &capture = ui::form<diagnostics::KV_Log_HS>();
     capture.hide();
     capture.setWindowState(ui::WindowState::Minimized);
-    w.Command4.click();
+    w.engine().Command4.click();
     EXPECT_TRUE(capture.shown());
     EXPECT_EQ(capture.windowState(), ui::WindowState::Minimized);
     EXPECT_EQ(shownTargets().join(","), "");
 
-    w.Command1.click();
+    w.engine().Command1.click();
     EXPECT_EQ(shownTargets().join(","), "KV_3Dmap");
 }
 

@@ -31,7 +31,7 @@ void installShippedEngineList() {
     ini.close();
     const image::EngineConfigs configs = image::readEngineConfigs();
     core::state().Engine_Config_Tab = configs.table;
-    auto &list = ui::form<settings::KV_settings>().Engine_setup_combo;
+    auto &list = ui::form<settings::KV_settings>().engine().Engine_setup_combo;
     list.clear();
     for (const QString &entry : configs.entries)
         list.addItem(entry);

@@ -200,10 +200,10 @@ TEST_F(CorrectionChartsDrawn, EveryCurveHoldsItsSeriesPoints) {
                                        {173, "40.0"}, {212, "50"},  {219, "1.0"}, {220, "0"},
                                        {221, "10.0"}, {222, "40"},  {223, "5.0"}};
     for (const auto &[b, t] : texts)
-        w.scroll_text.byIndex(b).setText(t);
-    w.Update_Temp_Chart();
-    w.Update_Battery_Chart();
-    w.Update_Startup_Chart();
+        w.tabs().scroll_text.byIndex(b).setText(t);
+    w.tabs().Update_Temp_Chart();
+    w.tabs().Update_Battery_Chart();
+    w.tabs().Update_Startup_Chart();
     w.show();
     ui::qt::flushRedraws();
     struct Case {
@@ -212,8 +212,9 @@ TEST_F(CorrectionChartsDrawn, EveryCurveHoldsItsSeriesPoints) {
         int named;
         int tab;
     };
-    for (const Case &c : {Case{w.Coolant_Chart, {4, 3, 4, 4, 3}, 5, 6}, Case{w.Battery_chart, {4}, 0, 7},
-                          Case{w.Start_fuel_chart, {3, 3}, 2, 7}}) {
+    for (const Case &c :
+         {Case{w.tabs().Coolant_Chart, {4, 3, 4, 4, 3}, 5, 6}, Case{w.tabs().Battery_chart, {4}, 0, 7},
+          Case{w.tabs().Start_fuel_chart, {3, 3}, 2, 7}}) {
         const std::string who = c.chart.name().toStdString();
         auto *plot = qobject_cast<QCustomPlot *>(views->windowOf(w)->widgetOf(c.chart));
         ASSERT_NE(plot, nullptr) << who;
@@ -229,14 +230,14 @@ TEST_F(CorrectionChartsDrawn, EveryCurveHoldsItsSeriesPoints) {
             << who;
         EXPECT_EQ(plot->legend->visible(), c.named > 0) << who;
         EXPECT_LE(plot->legend->columnCount(), 2) << who << ": legend wider than the chart";
-        w.KV_Settings_SSTab.setTab(c.tab);
+        w.tabs().KV_Settings_SSTab.setTab(c.tab);
         ui::qt::flushRedraws();
         plot->replot();
         EXPECT_GT(plot->axisRect()->outerRect().width(), plot->width() * 3 / 4) << who << ": axes squeezed";
         EXPECT_EQ(plot->yAxis->range(), QCPRange(c.chart.axisY.minimum, c.chart.axisY.maximum)) << who;
         EXPECT_EQ(titleOf(*plot), c.chart.title) << who;
         // The start-up fuel runs on to its 15-second point past its empty third row.
-        if (&c.chart == &w.Start_fuel_chart) {
+        if (&c.chart == &w.tabs().Start_fuel_chart) {
             EXPECT_EQ(pointsOf(*curves[0]), (Points{{0, 80}, {30, 0}, {15, 0}}));
         }
     }

@@ -94,7 +94,7 @@ TEST_F(WindowSize, TheTuningWindowsOkStaysOnTheWindow) {
     tuning.show();
     ui::qt::flushRedraws();
     ui::qt::FormWindow &w = windowOf(tuning);
-    QWidget *ok = w.widgetOf(tuning.OK);
+    QWidget *ok = w.widgetOf(tuning.tabs().OK);
     ASSERT_NE(ok, nullptr);
     const QRect onWindow(ok->mapTo(&w, QPoint(0, 0)), ok->size());
     EXPECT_TRUE(w.rect().contains(onWindow)) << "OK at " << onWindow.x() << "," << onWindow.y();

@@ -78,20 +78,20 @@ TEST_F(TuningToolTips, TheEngineConfigurationTipsFollowTheLanguage) {
     auto &w = window();
     w.show();
     activateIn("ENG");
-    EXPECT_TRUE(shownTip(w.FW_info_txt).startsWith("Specifies which RX-box firmware"));
-    EXPECT_TRUE(shownTip(w.FW_info_txt).contains("3.033, \n=2.702")) << "its lines as lines";
-    EXPECT_EQ(shownTip(w.Label19.byIndex(3)), shownTip(w.FW_info_txt)) << "the label beside it";
-    EXPECT_EQ(shownTip(w.Cylinder_info), "Select your number of cylinders");
+    EXPECT_TRUE(shownTip(w.tabs().FW_info_txt).startsWith("Specifies which RX-box firmware"));
+    EXPECT_TRUE(shownTip(w.tabs().FW_info_txt).contains("3.033, \n=2.702")) << "its lines as lines";
+    EXPECT_EQ(shownTip(w.tabs().Label19.byIndex(3)), shownTip(w.tabs().FW_info_txt)) << "the label beside it";
+    EXPECT_EQ(shownTip(w.tabs().Cylinder_info), "Select your number of cylinders");
 
     activateIn("SWE");
-    EXPECT_TRUE(shownTip(w.FW_info_txt).startsWith(QString::fromUtf8("Specifcerar vilken")));
-    EXPECT_EQ(shownTip(w.Label19.byIndex(3)), shownTip(w.FW_info_txt));
-    EXPECT_EQ(shownTip(w.Ign_Channel_order_info_txt.byIndex(1)),
+    EXPECT_TRUE(shownTip(w.tabs().FW_info_txt).startsWith(QString::fromUtf8("Specifcerar vilken")));
+    EXPECT_EQ(shownTip(w.tabs().Label19.byIndex(3)), shownTip(w.tabs().FW_info_txt));
+    EXPECT_EQ(shownTip(w.tabs().Ign_Channel_order_info_txt.byIndex(1)),
               QString::fromUtf8("Tändföljden på Velmoras Stand Alone tändkanaler (A-D)"));
-    EXPECT_EQ(shownTip(w.Cylinder_info), "Select your number of cylinders") << "no Swedish tip: kept";
+    EXPECT_EQ(shownTip(w.tabs().Cylinder_info), "Select your number of cylinders") << "no Swedish tip: kept";
 
     activateIn("swe");
-    EXPECT_TRUE(shownTip(w.FW_info_txt).startsWith("Specifies which RX-box firmware"));
+    EXPECT_TRUE(shownTip(w.tabs().FW_info_txt).startsWith("Specifies which RX-box firmware"));
 }
 
 } // namespace

@@ -60,10 +60,10 @@ QString text(const QJsonObject &o, const char *key) {
 
 void chooseEngine(int number) {
     auto &tuning = ui::form<settings::KV_settings>();
-    const auto entry =
-        image::entryOfNumber(core::state().Engine_Config_Tab, tuning.Engine_setup_combo.listCount(), number);
+    const auto entry = image::entryOfNumber(core::state().Engine_Config_Tab,
+                                            tuning.engine().Engine_setup_combo.listCount(), number);
     if (!entry) stop(QStringLiteral("no engine configuration %1").arg(number));
-    tuning.Engine_setup_combo.setListIndex(*entry);
+    tuning.engine().Engine_setup_combo.setListIndex(*entry);
 }
 
 // The steps as a user sets them in the tuning window's axis tables.
