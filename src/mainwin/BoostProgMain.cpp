@@ -15,6 +15,7 @@
 #include "mainwin/TableTools.h"
 #include "mainwin/TableTools3D.h"
 #include "mainwin/Tables2D.h"
+#include "ui/Env.h"
 
 namespace mainwin {
 namespace {
@@ -27,8 +28,10 @@ constexpr int kDeveloperRowFromBottom = 870;
 // The parts are built between the shell's controls, in the order they are declared: their
 // rows join the table there. Each part is handed the siblings built before it that it uses.
 BoostProgMain::BoostProgMain()
-    : ui::Form("BoostProgMain"), developer_(std::make_unique<DeveloperRow>(*this)),
-      menus_(std::make_unique<MainMenus>(*this)), fastWriteUndo_(std::make_unique<FastWriteUndo>(*this)),
+    : ui::Form("BoostProgMain"),
+      MainShell(*this, sstab_Main, SSTab_Communication, Debug_txt, txt_Debugg, switched_),
+      developer_(std::make_unique<DeveloperRow>(*this)), menus_(std::make_unique<MainMenus>(*this)),
+      fastWriteUndo_(std::make_unique<FastWriteUndo>(*this)),
       comm_(std::make_unique<CommPanel>(*this, *menus_)),
       general_(std::make_unique<GeneralPage>(*this, *menus_)),
       ignition_(std::make_unique<IgnitionPages>(*this)), fuel_(std::make_unique<FuelPages>(*this)),
@@ -82,6 +85,10 @@ Tables2DFace &BoostProgMain::tables2d() const {
 }
 
 BoostProgMain::~BoostProgMain() = default;
+
+MainShell &mainWindow() {
+    return ui::form<BoostProgMain>();
+}
 
 void BoostProgMain::reportCall(const QString &operation) const {
     if (entryHook) entryHook(operation);

@@ -7,7 +7,7 @@
 #include "image/SettingsState.h"
 #include "mainwin/CompensationLines.h"
 #include "mainwin/IgnitionPagesFace.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
@@ -64,9 +64,9 @@ void drawLine(ui::Chart &chart, const std::array<LinePoint, 4> &points, const Lo
 
 } // namespace
 
-CompensationBars::CompensationBars(BoostProgMain &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm)
-    : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), pwm_(pwm),
-      pwmFrame_(pwm.PWM1_2nd_frame), ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
+CompensationBars::CompensationBars(MainShell &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm)
+    : ui::FormPart(main.form()), ignition_(ignition), pwm_(pwm), pwmFrame_(pwm.PWM1_2nd_frame),
+      ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
 
 void CompensationBars::placeCompensation(ui::Row &r, size_t i, int part) {
     const int byte = kFirstByte + int(i);

@@ -11,7 +11,7 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class IgnitionPagesFace;
 class PwmPagesFace;
 
@@ -24,7 +24,7 @@ class CompensationBars : public ui::FormPart {
     void placeCompensation(ui::Row &r, size_t i, int part);
 
 public:
-    CompensationBars(BoostProgMain &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm);
+    CompensationBars(MainShell &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm);
 
     void scroll_Change(int index);
     void Update_2nd_PWM_Chart();

@@ -2,7 +2,6 @@
 // The ignition pages of the main window, on its tab set `SSTab_Ignition`:
 // the 3-D main map (0), the first (1) and the second (2) ignition compensation.
 #include "mainwin/IgnitionPagesFace.h"
-#include "mainwin/MainWindowParts.h"
 #include "ui/Chart.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -10,14 +9,14 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 
 class IgnitionPages : public ui::FormPart, public IgnitionPagesFace {
-    MainWindowParts main_;
+    MainShell &main_;
     ui::TabControl &mainTabs_;
 
 public:
-    explicit IgnitionPages(BoostProgMain &main);
+    explicit IgnitionPages(MainShell &main);
     // Shows the chart and label of the chosen tab.
     void SSTab_Ignition_Click();
 

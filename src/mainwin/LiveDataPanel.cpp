@@ -18,6 +18,7 @@
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainShell.h"
 
 namespace mainwin {
 namespace {
@@ -73,8 +74,8 @@ std::optional<int> liveBarWidth(double v, const BarRule &rule) {
 
 } // namespace
 
-LiveDataPanel::LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanelFace &comm)
-    : ui::FormPart(MainWindowParts(main).form()), menus_(menus), comm_(comm) {
+LiveDataPanel::LiveDataPanel(MainShell &main, MainMenus &menus, CommPanelFace &comm)
+    : ui::FormPart(main.form()), menus_(menus), comm_(comm) {
     shownRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowChanged,
                                                      [this](int row) { showLiveRow(row); });
     clearedRows_ = logging::state().liveRows.subscribe(logging::LiveRows::Event::ShownRowCleared,

@@ -6,7 +6,7 @@
 namespace mainwin {
 
 BoostProgMain &MainWindowParts::shell() const {
-    return window_ ? *window_ : ui::form<BoostProgMain>();
+    return ui::form<BoostProgMain>();
 }
 
 MainWindowParts MainWindowParts::built() {

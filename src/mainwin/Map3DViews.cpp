@@ -13,6 +13,7 @@
 #include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/Map3DEditing.h"
 #include "mainwin/MapGridSizes.h"
 #include "mainwin/StepFailure.h"
@@ -80,9 +81,8 @@ struct Map3DViews::CellRules {
     bool resetVerify = false;
 };
 
-Map3DViews::Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
-                       FuelPagesFace &fuel)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
+Map3DViews::Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition, FuelPagesFace &fuel)
+    : ui::FormPart(main.form()), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
     comm.Verify_Check.onClick = [this] { Verify_Check_Click(); };
     editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);
 }

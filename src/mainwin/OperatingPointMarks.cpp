@@ -3,16 +3,14 @@
 #include "logging/LiveRows.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
 
-OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPagesFace &ignition,
-                                         FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps,
-                                         Tables2DFace &tables)
-    : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps),
-      tables_(tables) {
+OperatingPointMarks::OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
+                                         PwmPagesFace &pwm, Map3DViewsFace &maps, Tables2DFace &tables)
+    : ui::FormPart(main.form()), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps), tables_(tables) {
     logging::LiveRows &rows = logging::liveRows();
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });

@@ -12,7 +12,7 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class IgnitionPagesFace;
 class FuelPagesFace;
 class PwmPagesFace;
@@ -27,8 +27,8 @@ class OperatingPointMarks : public ui::FormPart {
     Tables2DFace &tables_;
 
 public:
-    OperatingPointMarks(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
-                        PwmPagesFace &pwm, Map3DViewsFace &maps, Tables2DFace &tables);
+    OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm,
+                        Map3DViewsFace &maps, Tables2DFace &tables);
 
     UI_CONTROL(ui::Shape, Curser_IGN,
                .in(ignitionTabs(), 0).at(120, 660, 100, 100).hidden().overlaps().init(mark));

@@ -16,6 +16,7 @@
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainGridEditing.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableCells.h"
 #include "platform/Platform.h"
@@ -131,8 +132,8 @@ template <class Text> void fillValues(ui::Grid &grid, ui::Chart &chart, int firs
 
 } // namespace
 
-Tables2D::Tables2D(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
+Tables2D::Tables2D(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm)
+    : ui::FormPart(main.form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
       ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
     editGrids();
 }

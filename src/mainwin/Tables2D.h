@@ -7,7 +7,6 @@
 #include <QString>
 #include <functional>
 
-#include "mainwin/MainWindowParts.h"
 #include "mainwin/TableLimits.h"
 #include "mainwin/Tables2DFace.h"
 #include "ui/FormPart.h"
@@ -22,13 +21,13 @@ class Chart;
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class IgnitionPagesFace;
 class FuelPagesFace;
 class PwmPagesFace;
 
 class Tables2D : public ui::FormPart, public Tables2DFace {
-    MainWindowParts main_;
+    MainShell &main_;
     IgnitionPagesFace &ignition_;
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;
@@ -37,7 +36,7 @@ class Tables2D : public ui::FormPart, public Tables2DFace {
     ui::Frame &tools_;
 
 public:
-    Tables2D(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm);
+    Tables2D(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm);
 
     void Get_igrpm_maxmin() override;
     void Get_igmap_maxmin() override;
