@@ -27,6 +27,8 @@ public:
     CommPanelFace &comm() const override;
     GeneralPage &general() const { return *general_; }
     IgnitionPagesFace &ignition() const;
+    // The ignition pages with their controls, for the shell's own files.
+    IgnitionPages &ignitionPages() const { return *ignition_; }
     PwmPagesFace &pwm() const override;
     CompensationBars &compensation() const override { return *compensation_; }
     FuelPagesFace &fuel() const;

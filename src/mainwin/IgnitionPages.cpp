@@ -5,6 +5,6 @@
 namespace mainwin {
 
 IgnitionPages::IgnitionPages(MainShell &main)
-    : ui::FormPart(main.form()), main_(main), mainTabs_(main_.mapTabs()) {}
+    : ui::FormPart(main.form()), IgnitionPagesFace(SSTab_Ignition), main_(main), mainTabs_(main_.mapTabs()) {}
 
 } // namespace mainwin

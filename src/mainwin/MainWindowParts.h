@@ -29,7 +29,7 @@ public:
     MainMenus &menus() const;
     CommPanelFace &comm() const;
     GeneralPage &general() const;
-    IgnitionPagesFace &ignition() const;
+    IgnitionPages &ignition() const;
     PwmPagesFace &pwm() const;
     CompensationBars &compensation() const;
     FuelPagesFace &fuel() const;

@@ -29,10 +29,13 @@ class Map3DViews : public ui::FormPart, public Map3DViewsFace {
     MainShell &main_;
     CommPanelFace &comm_;
     IgnitionPagesFace &ignition_;
+    ui::Control &ignitionPages_;
     FuelPagesFace &fuel_;
 
 public:
-    Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition, FuelPagesFace &fuel);
+    // `ignitionPages`: the ignition pages' tab set, which holds the ignition map.
+    Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition, ui::Control &ignitionPages,
+               FuelPagesFace &fuel);
     ~Map3DViews();
     Map3DEditing &editing() override { return *editing_; }
 

@@ -8,9 +8,11 @@
 
 namespace mainwin {
 
-OperatingPointMarks::OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
-                                         PwmPagesFace &pwm, Map3DViewsFace &maps, Tables2DFace &tables)
-    : ui::FormPart(main.form()), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps), tables_(tables) {
+OperatingPointMarks::OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition,
+                                         ui::Control &ignitionPages, FuelPagesFace &fuel, PwmPagesFace &pwm,
+                                         Map3DViewsFace &maps, Tables2DFace &tables)
+    : ui::FormPart(main.form()), ignition_(ignition), ignitionPages_(ignitionPages), fuel_(fuel), pwm_(pwm),
+      maps3d_(maps), tables_(tables) {
     logging::LiveRows &rows = logging::liveRows();
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });
@@ -41,7 +43,7 @@ void OperatingPointMarks::hideAll() {
 }
 
 ui::Control &OperatingPointMarks::ignitionTabs() {
-    return ignition_.SSTab_Ignition;
+    return ignitionPages_;
 }
 ui::Control &OperatingPointMarks::fuelTabs() {
     return fuel_.SSTab_Fuel;

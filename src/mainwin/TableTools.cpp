@@ -73,7 +73,7 @@ TableTools::TableTools(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFa
 }
 
 std::optional<TableTools::Aim> TableTools::aim() {
-    const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.SSTab_Ignition.tab(), fuel_.SSTab_Fuel.tab(),
+    const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(), fuel_.SSTab_Fuel.tab(),
                                 pwm_.SSTab_PWM.tab()};
     const std::optional<t2d::Target> t =
         t2d::target(tabs, image::byteDefinitions().Fuel_RPM_table_rows, mainState().PWM_table_rows);

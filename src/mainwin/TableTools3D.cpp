@@ -77,7 +77,7 @@ TableTools3D::TableTools3D(MainShell &main, CommPanelFace &comm, IgnitionPagesFa
 }
 
 std::optional<TableTools3D::Aim> TableTools3D::aim() {
-    const image::tools2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.SSTab_Ignition.tab(),
+    const image::tools2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(),
                                            fuel_.SSTab_Fuel.tab(), pwm_.SSTab_PWM.tab()};
     const std::optional<Map> map = t3d::target(tabs);
     if (!map) return std::nullopt;

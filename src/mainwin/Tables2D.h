@@ -22,13 +22,12 @@ class Chart;
 namespace mainwin {
 
 class MainShell;
-class IgnitionPagesFace;
 class FuelPagesFace;
 class PwmPagesFace;
 
 class Tables2D : public ui::FormPart, public Tables2DFace {
     MainShell &main_;
-    IgnitionPagesFace &ignition_;
+    ui::Chart &ignition2ndChart_;
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;
     ui::TabControl &ignitionTabs_;
@@ -36,7 +35,9 @@ class Tables2D : public ui::FormPart, public Tables2DFace {
     ui::Frame &tools_;
 
 public:
-    Tables2D(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm);
+    // The ignition pages lend the tab set that holds the 2nd map and the chart it draws.
+    Tables2D(MainShell &main, ui::TabControl &ignitionPages, ui::Chart &ignition2ndChart, FuelPagesFace &fuel,
+             PwmPagesFace &pwm);
 
     void Get_igrpm_maxmin() override;
     void Get_igmap_maxmin() override;

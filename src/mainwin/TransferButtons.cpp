@@ -39,7 +39,7 @@ void BoostProgMain::sstab_Main_Click() {
     case 1:
         es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });
         es.step([&] {
-            if (ignition().SSTab_Ignition.tab() == 0)
+            if (ignition().shownPage() == 0)
                 tables2d().Get_igmap_maxmin();
             else
                 tables2d().Get_igrpm_maxmin();

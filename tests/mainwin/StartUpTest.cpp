@@ -25,7 +25,7 @@
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/frmSplash.h"

@@ -10,7 +10,7 @@
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/OperatingPointMarks.h"

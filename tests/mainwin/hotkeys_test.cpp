@@ -16,7 +16,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "support/QtViews.h"
 #include "support/QuietCommands.h"
