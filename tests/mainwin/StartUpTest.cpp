@@ -399,7 +399,7 @@ TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
     EXPECT_EQ(w.SSTab_Communication.tabCaption(1), "TuneCard");
 
     const std::vector<ui::TabControl *> tabSets{&w.sstab_Main, &w.fuel().SSTab_Fuel,
-                                                &w.ignition().SSTab_Ignition, &w.pwm().SSTab_PWM,
+                                                &w.ignitionPages().SSTab_Ignition, &w.pwm().SSTab_PWM,
                                                 &w.SSTab_Communication};
     for (ui::TabControl *t : tabSets)
         t->setTab(1);
