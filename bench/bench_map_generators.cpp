@@ -7,7 +7,7 @@
 #include "TuningWindows.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/MapGenerators.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 
 namespace {
 

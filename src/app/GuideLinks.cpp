@@ -106,6 +106,9 @@ void GuideLinks::hide(guide::Window w) {
 }
 
 void GuideLinks::selectTab(guide::TabSet tabs, int tab) {
+    // A page whose tab is hidden is not shown by the guide either: its header would mark
+    // no tab (the lambda table's tab shows only for closed-loop control on a wide-band
+    // sensor). The set keeps its page.
     ui::TabControl *set = nullptr;
     switch (tabs) {
     case guide::TabSet::Tuning:
@@ -118,12 +121,9 @@ void GuideLinks::selectTab(guide::TabSet tabs, int tab) {
         set = &main().fuel().SSTab_Fuel;
         break;
     case guide::TabSet::Ignition:
-        set = &main().ignition().SSTab_Ignition;
-        break;
+        if (main().ignition().pageOffered(tab)) main().ignition().showPage(tab);
+        return;
     }
-    // A page whose tab is hidden is not shown by the guide either: its header would mark
-    // no tab (the lambda table's tab shows only for closed-loop control on a wide-band
-    // sensor). The set keeps its page.
     if (set && set->tabVisible(tab)) set->setTab(tab);
 }
 
@@ -158,7 +158,7 @@ void GuideLinks::smoothIgnitionColumns(int col, int rows) {
     mainwin::BoostProgMain &m = main();
     ui::Grid &grid = m.maps3d().Ignition_3D_Grid;
     // The tool acts on the map whose 3-D page shows: any other page keeps its map.
-    if (m.sstab_Main.tab() == kIgnitionTab && m.ignition().SSTab_Ignition.tab() == kIgnition3DPage) {
+    if (m.sstab_Main.tab() == kIgnitionTab && m.ignition().shownPage() == kIgnition3DPage) {
         grid.setCol(col);
         grid.setRow(1);
         grid.setColSel(col + 2);

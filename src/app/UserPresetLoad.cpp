@@ -57,7 +57,7 @@ void Load_User_Preset(PresetWindows w) {
         for (int t = 0; t <= 3; ++t)
             w.main.sstab_Main.setTabVisible(t, true);
         for (int t = 0; t <= 1; ++t)
-            w.main.ignition().SSTab_Ignition.setTabVisible(t, true);
+            w.main.ignition().offerPage(t);
         for (int t = 0; t <= 4; ++t)
             w.main.fuel().SSTab_Fuel.setTabVisible(t, true);
         for (int t = 0; t <= 1; ++t)

@@ -15,6 +15,7 @@
 #include "mainwin/TableTools.h"
 #include "mainwin/TableTools3D.h"
 #include "mainwin/Tables2D.h"
+#include "ui/Env.h"
 
 namespace mainwin {
 namespace {
@@ -25,21 +26,26 @@ constexpr int kDeveloperRowFromBottom = 870;
 } // namespace
 
 // The parts are built between the shell's controls, in the order they are declared: their
-// rows join the table there. Each part is handed the siblings built before it that it uses.
+// rows join the table there. Each part is handed the siblings built before it that it uses,
+// and the controls of theirs it places its rows on or draws.
 BoostProgMain::BoostProgMain()
-    : ui::Form("BoostProgMain"), developer_(std::make_unique<DeveloperRow>(*this)),
-      menus_(std::make_unique<MainMenus>(*this)), fastWriteUndo_(std::make_unique<FastWriteUndo>(*this)),
+    : ui::Form("BoostProgMain"),
+      MainShell(*this, sstab_Main, SSTab_Communication, Debug_txt, txt_Debugg, switched_),
+      developer_(std::make_unique<DeveloperRow>(*this)), menus_(std::make_unique<MainMenus>(*this)),
+      fastWriteUndo_(std::make_unique<FastWriteUndo>(*this)),
       comm_(std::make_unique<CommPanel>(*this, *menus_)),
       general_(std::make_unique<GeneralPage>(*this, *menus_)),
       ignition_(std::make_unique<IgnitionPages>(*this)), fuel_(std::make_unique<FuelPages>(*this)),
       pwm_(std::make_unique<PwmPages>(*this)),
-      compensation_(std::make_unique<CompensationBars>(*this, *ignition_, *pwm_)),
-      maps3d_(std::make_unique<Map3DViews>(*this, *comm_, *ignition_, *fuel_)),
-      tables2d_(std::make_unique<Tables2D>(*this, *ignition_, *fuel_, *pwm_)),
+      compensation_(std::make_unique<CompensationBars>(*this, ignition_->IG_3rd_MAP_frame,
+                                                       ignition_->IG_3rd_Chart, *pwm_)),
+      maps3d_(std::make_unique<Map3DViews>(*this, *comm_, *ignition_, ignition_->SSTab_Ignition, *fuel_)),
+      tables2d_(std::make_unique<Tables2D>(*this, ignition_->SSTab_Ignition, ignition_->Ig2ndMapChart, *fuel_,
+                                           *pwm_)),
       tableTools_(std::make_unique<TableTools>(*this, *ignition_, *fuel_, *pwm_, *tables2d_)),
       tableTools3D_(std::make_unique<TableTools3D>(*this, *comm_, *ignition_, *fuel_, *pwm_, *maps3d_)),
-      operatingPoint_(
-          std::make_unique<OperatingPointMarks>(*this, *ignition_, *fuel_, *pwm_, *maps3d_, *tables2d_)),
+      operatingPoint_(std::make_unique<OperatingPointMarks>(*this, *ignition_, ignition_->SSTab_Ignition,
+                                                            *fuel_, *pwm_, *maps3d_, *tables2d_)),
       liveData_(std::make_unique<LiveDataPanel>(*this, *menus_, *comm_)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
@@ -82,6 +88,10 @@ Tables2DFace &BoostProgMain::tables2d() const {
 }
 
 BoostProgMain::~BoostProgMain() = default;
+
+MainShell &mainWindow() {
+    return ui::form<BoostProgMain>();
+}
 
 void BoostProgMain::reportCall(const QString &operation) const {
     if (entryHook) entryHook(operation);

@@ -7,6 +7,7 @@
 
 #include "mainwin/BottomAnchors.h"
 #include "mainwin/MainPartTypes.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/SwitchedSet.h"
 #include "ui/Form.h"
 #include "ui/ProgressBar.h"
@@ -17,26 +18,27 @@
 
 namespace mainwin {
 
-class BoostProgMain : public ui::Form {
+class BoostProgMain : public ui::Form, public MainShell {
 public:
     BoostProgMain();
     ~BoostProgMain() override;
     DeveloperRow &developer() const { return *developer_; }
-    MainMenus &menus() const { return *menus_; }
-    CommPanelFace &comm() const;
+    MainMenus &menus() const override { return *menus_; }
+    CommPanelFace &comm() const override;
     GeneralPage &general() const { return *general_; }
     IgnitionPagesFace &ignition() const;
-    PwmPagesFace &pwm() const;
-    CompensationBars &compensation() const { return *compensation_; }
+    // The ignition pages with their controls, for the shell's own files.
+    IgnitionPages &ignitionPages() const { return *ignition_; }
+    PwmPagesFace &pwm() const override;
+    CompensationBars &compensation() const override { return *compensation_; }
     FuelPagesFace &fuel() const;
-    Map3DViewsFace &maps3d() const;
-    Tables2DFace &tables2d() const;
+    Map3DViewsFace &maps3d() const override;
+    Tables2DFace &tables2d() const override;
     TableTools &tableTools() const { return *tableTools_; }
     TableTools3D &tableTools3D() const { return *tableTools3D_; }
     OperatingPointMarks &operatingPoint() const { return *operatingPoint_; }
     LiveDataPanel &liveData() const { return *liveData_; }
-    FastWriteUndo &fastWriteUndo() const { return *fastWriteUndo_; }
-    SwitchedSet &switched() { return switched_; }
+    FastWriteUndo &fastWriteUndo() const override { return *fastWriteUndo_; }
     // Start-up (run by the program, see loadsOnFirstUse), shut-down, geometry, layout.
     void Form_Load() override;
     bool loadsOnFirstUse() const override { return false; }
@@ -56,7 +58,7 @@ public:
     void Save_Display_Window_Size();
     void Form_Resize() override;
     // Transfer and tool buttons on and off around long operations; tabs; menu commands.
-    void Handle_button_enable(bool state);
+    void Handle_button_enable(bool state) override;
     void sstab_Main_Click();
     void SSTab_Communication_Click();
     void Check_connection_timer_Timer();
@@ -64,10 +66,10 @@ public:
     bool acceptsDroppedFiles() const override { return true; }
     void Form_OLEDragDrop(const QStringList &files) override;
     // The build, the re-layout and the full refresh call the parts in fixed orders.
-    void Init_Tabs();
-    void Update_Tabs();
-    void Update_All();
-    void Show_Right_Tabs();
+    void Init_Tabs() override;
+    void Update_Tabs() override;
+    void Update_All() override;
+    void Show_Right_Tabs() override;
     // Operations of views not built yet report their call here, the parts' too.
     std::function<void(const QString &operation)> entryHook;
     void reportCall(const QString &operation) const;

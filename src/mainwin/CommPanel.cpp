@@ -1,11 +1,12 @@
 #include "mainwin/CommPanel.h"
 
 #include "link/Waits.h"
+#include "mainwin/MainShell.h"
 
 namespace mainwin {
 
-CommPanel::CommPanel(BoostProgMain &main, MainMenus &menus)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), menus_(menus), panel_(main_.commTabs()),
+CommPanel::CommPanel(MainShell &main, MainMenus &menus)
+    : ui::FormPart(main.form()), main_(main), menus_(menus), panel_(main_.commTabs()),
       switched_(main_.switched()) {
     cmd_ONLINE.onKeyPress = [this](int keyAscii) { cmd_ONLINE_KeyPress(keyAscii); };
     cmd_ONLINE.onMouseUp = [this](int, int) { cmd_ONLINE_MouseUp(); };

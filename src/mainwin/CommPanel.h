@@ -7,7 +7,6 @@
 #include "link/WriteCommands.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/MainTransferView.h"
-#include "mainwin/MainWindowParts.h"
 #include "mainwin/SwitchedSet.h"
 #include "ui/CheckBox.h"
 #include "ui/FormPart.h"
@@ -17,11 +16,11 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class MainMenus;
 
 class CommPanel : public ui::FormPart, public CommPanelFace {
-    MainWindowParts main_;
+    MainShell &main_;
     MainMenus &menus_;
     ui::TabControl &panel_;
     SwitchedSet &switched_;
@@ -41,7 +40,7 @@ class CommPanel : public ui::FormPart, public CommPanelFace {
     }
 
 public:
-    CommPanel(BoostProgMain &main, MainMenus &menus);
+    CommPanel(MainShell &main, MainMenus &menus);
     // The steps of CommPanelFace.
     void cmd_ONLINE_Click() override;
     void showOnlineState(bool online, const QString &status) override;

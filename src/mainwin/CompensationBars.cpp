@@ -6,8 +6,7 @@
 #include "image/ByteDefinitionState.h"
 #include "image/SettingsState.h"
 #include "mainwin/CompensationLines.h"
-#include "mainwin/IgnitionPagesFace.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
@@ -64,9 +63,10 @@ void drawLine(ui::Chart &chart, const std::array<LinePoint, 4> &points, const Lo
 
 } // namespace
 
-CompensationBars::CompensationBars(BoostProgMain &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm)
-    : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), pwm_(pwm),
-      pwmFrame_(pwm.PWM1_2nd_frame), ignitionFrame_(ignition.IG_3rd_MAP_frame) {}
+CompensationBars::CompensationBars(MainShell &main, ui::Frame &ignitionFrame, ui::Chart &ignitionChart,
+                                   PwmPagesFace &pwm)
+    : ui::FormPart(main.form()), ignitionChart_(ignitionChart), pwm_(pwm), pwmFrame_(pwm.PWM1_2nd_frame),
+      ignitionFrame_(ignitionFrame) {}
 
 void CompensationBars::placeCompensation(ui::Row &r, size_t i, int part) {
     const int byte = kFirstByte + int(i);
@@ -137,8 +137,7 @@ void CompensationBars::Update_3rd_IG_Chart() {
     es.step([&] {
         const LoadRange x = rangeOf(image::settingsState().Slot_Ign_comp2);
         auto text = [this](int i) { return core::numberValue(scroll_text.byIndex(i).text()); };
-        drawLine(ignition_.IG_3rd_Chart, compensationLine(x, text(96), text(97), text(98), text(99)), x, -25,
-                 25);
+        drawLine(ignitionChart_, compensationLine(x, text(96), text(97), text(98), text(99)), x, -25, 25);
     });
 }
 

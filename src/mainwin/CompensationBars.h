@@ -9,14 +9,17 @@
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
 
+namespace ui {
+class Chart;
+}
+
 namespace mainwin {
 
-class BoostProgMain;
-class IgnitionPagesFace;
+class MainShell;
 class PwmPagesFace;
 
 class CompensationBars : public ui::FormPart {
-    IgnitionPagesFace &ignition_;
+    ui::Chart &ignitionChart_;
     PwmPagesFace &pwm_;
     ui::Frame &pwmFrame_;
     ui::Frame &ignitionFrame_;
@@ -24,7 +27,8 @@ class CompensationBars : public ui::FormPart {
     void placeCompensation(ui::Row &r, size_t i, int part);
 
 public:
-    CompensationBars(BoostProgMain &main, IgnitionPagesFace &ignition, PwmPagesFace &pwm);
+    // The ignition pages lend the frame that holds the second compensation's bars and its chart.
+    CompensationBars(MainShell &main, ui::Frame &ignitionFrame, ui::Chart &ignitionChart, PwmPagesFace &pwm);
 
     void scroll_Change(int index);
     void Update_2nd_PWM_Chart();

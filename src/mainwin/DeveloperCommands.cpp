@@ -16,6 +16,7 @@
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/KV_Help.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainShell.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
 
@@ -39,7 +40,7 @@ void appendTo(ui::TextBox &box, const QString &text) {
 
 } // namespace
 
-DeveloperRow::DeveloperRow(BoostProgMain &main) : ui::FormPart(MainWindowParts(main).form()), main_(main) {}
+DeveloperRow::DeveloperRow(MainShell &main) : ui::FormPart(main.form()), main_(main) {}
 
 void DeveloperRow::Help_cmd_Click(int index) {
     core::ErrorScope es(QStringLiteral("Help cmd Click"));

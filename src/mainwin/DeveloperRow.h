@@ -3,7 +3,7 @@
 // build and full-refresh buttons, the image fill, the system dump and the shortcuts.
 // A developer command logs its failure under its own label and never takes the program
 // down with it.
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainPartTypes.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
@@ -11,10 +11,10 @@
 namespace mainwin {
 
 class DeveloperRow : public ui::FormPart {
-    MainWindowParts main_;
+    MainShell &main_;
 
 public:
-    explicit DeveloperRow(BoostProgMain &main);
+    explicit DeveloperRow(MainShell &main);
 
     // HELP shows the help text of the visible map page.
     void Help_cmd_Click(int index);

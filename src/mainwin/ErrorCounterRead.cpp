@@ -7,7 +7,7 @@
 #include "link/Waits.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "ui/OnlinePort.h"
 
 namespace mainwin {
@@ -43,7 +43,7 @@ void store(std::array<uint8_t, boxlink::kErrorCounterArraySize> &counters,
     std::copy(bytes.begin(), bytes.end(), counters.begin() + boxlink::kFirstErrorCounter);
 }
 
-void showIndicators(const MainWindowParts &w, bool shown) {
+void showIndicators(MainShell &w, bool shown) {
     w.comm().ErrCode_label[0].setVisible(shown);
     w.menus().mnu_Error_Code.setVisible(shown);
     ui::onlinePort().setErrorCodeMenuVisible(shown);
@@ -74,7 +74,7 @@ CountersRead readCounters() {
     return CountersRead::Read;
 }
 
-CountersRead takeCounters(const MainWindowParts &w, Transfer &t) {
+CountersRead takeCounters(MainShell &w, Transfer &t) {
     const auto &box = boxlink::boxState();
     const QString started = Transfer::stamped("EE Read started ");
     t.events.setLog(started + kLineBreak);
@@ -93,14 +93,14 @@ CountersRead takeCounters(const MainWindowParts &w, Transfer &t) {
 }
 
 // The flag goes back before the box gets a second to settle.
-TransferResult settle(const MainWindowParts &w, Transfer &t, TransferResult result) {
+TransferResult settle(MainShell &w, Transfer &t, TransferResult result) {
     t.guard.releaseFlag();
     w.comm().Read_verify_mode = false;
     t.es.step([] { boxlink::Dummy_Wait_t(1.0); });
     return result;
 }
 
-TransferResult errReadStep(const MainWindowParts &w, Transfer &t) {
+TransferResult errReadStep(MainShell &w, Transfer &t) {
     const VerifyModeEnds ends{w.comm().Read_verify_mode};
     if (!t.openPort()) return t.noPort();
     QString reply;

@@ -9,7 +9,7 @@
 #include "link/TransferState.h"
 #include "link/Waits.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -76,7 +76,7 @@ int writeWithRetries(Transfer &t) {
     }
 }
 
-void showOutcome(const MainWindowParts &w, Transfer &t, int byteCount) {
+void showOutcome(MainShell &w, Transfer &t, int byteCount) {
     const auto &transfers = boxlink::transferState();
     if (transfers.Box_write_error) {
         const QString aborted = Transfer::stamped("EE Write aborted ");
@@ -95,7 +95,7 @@ void showOutcome(const MainWindowParts &w, Transfer &t, int byteCount) {
                               platform::Icon::Information);
 }
 
-TransferResult errWriteStep(const MainWindowParts &w, Transfer &t) {
+TransferResult errWriteStep(MainShell &w, Transfer &t) {
     t.status(QStringLiteral("EE Writing... "));
     if (!t.openPort()) return t.noPort();
     t.es.step([&] { request(QStringLiteral("Q"), 0.5, 1); });

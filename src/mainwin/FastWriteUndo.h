@@ -2,17 +2,17 @@
 // What follows an edit of the image: the fast write, which sends the marked bytes to an
 // online box one quiet second after the last edit (FastWriteCommand.cpp), and Edit > Undo
 // and Redo over the snapshots of bytes 0..255 (UndoCommands.cpp).
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainPartTypes.h"
 #include "ui/FormPart.h"
 #include "ui/Timer.h"
 
 namespace mainwin {
 
 class FastWriteUndo : public ui::FormPart {
-    MainWindowParts main_;
+    MainShell &main_;
 
 public:
-    explicit FastWriteUndo(BoostProgMain &main);
+    explicit FastWriteUndo(MainShell &main);
 
     void Write_Fast_while_logging();
     void Delayed_Write_Timer_Timer();

@@ -1,9 +1,10 @@
 #include "mainwin/FuelPages.h"
 
+#include "mainwin/MainShell.h"
+
 namespace mainwin {
 
-FuelPages::FuelPages(BoostProgMain &main)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), mainTabs_(main_.mapTabs()),
-      switched_(main_.switched()) {}
+FuelPages::FuelPages(MainShell &main)
+    : ui::FormPart(main.form()), main_(main), mainTabs_(main_.mapTabs()), switched_(main_.switched()) {}
 
 } // namespace mainwin

@@ -3,7 +3,6 @@
 // map (0) with the 3-D table tools and the live-cell frames, the two fuel compensation
 // tables (1, 2) with the 2-D table tools, the old table (3) and the AFR control (4).
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/MainWindowParts.h"
 #include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
 #include "mainwin/ToolButtonRow.h"
@@ -17,15 +16,15 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 
 class FuelPages : public ui::FormPart, public FuelPagesFace {
-    MainWindowParts main_;
+    MainShell &main_;
     ui::TabControl &mainTabs_;
     SwitchedSet &switched_;
 
 public:
-    explicit FuelPages(BoostProgMain &main);
+    explicit FuelPages(MainShell &main);
     // Shows the chart and label of the chosen tab.
     void SSTab_Fuel_Click();
 

@@ -3,14 +3,14 @@
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "mainwin/MainMenus.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "ui/Form.h"
 #include "ui/WindowPort.h"
 
 namespace mainwin {
 
-GeneralPage::GeneralPage(BoostProgMain &main, MainMenus &menus)
-    : ui::FormPart(MainWindowParts(main).form()), menus_(menus), mainTabs_(MainWindowParts(main).mapTabs()) {}
+GeneralPage::GeneralPage(MainShell &main, MainMenus &menus)
+    : ui::FormPart(main.form()), menus_(menus), mainTabs_(main.mapTabs()) {}
 
 void GeneralPage::Command11_Click() {
     core::ErrorScope es(QString{});

@@ -7,7 +7,7 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class MainMenus;
 
 class GeneralPage : public ui::FormPart {
@@ -15,7 +15,7 @@ class GeneralPage : public ui::FormPart {
     ui::TabControl &mainTabs_;
 
 public:
-    GeneralPage(BoostProgMain &main, MainMenus &menus);
+    GeneralPage(MainShell &main, MainMenus &menus);
 
     // The window buttons (a window not built yet keeps its button off).
     void Start_Logg_cmd_Click(int index);

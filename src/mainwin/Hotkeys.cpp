@@ -82,9 +82,13 @@ void BoostProgMain::Form_KeyPress(int keyAscii) {
     }
     const LiveAdjustKey *key = liveAdjustKey(keyAscii);
     if (!key) return;
-    ui::TabControl &pages = key->fuel ? fuel().SSTab_Fuel : ignition().SSTab_Ignition;
     es.step([&] { sstab_Main.setTab(key->fuel ? kFuelTab : kIgnitionTab); });
-    es.step([&] { pages.setTab(0); });
+    es.step([&] {
+        if (key->fuel)
+            fuel().SSTab_Fuel.setTab(0);
+        else
+            ignition().showPage(0);
+    });
     es.step([&] {
         const int index = key->fuel ? kFuelAdjust : kIgnitionAdjust;
         if (key->plus)

@@ -13,7 +13,7 @@
 #include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/ImageRead.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/Map3DViewsFace.h"
 
 namespace mainwin {
@@ -28,14 +28,14 @@ bool compared(int i) {
     return i < 250 || i > 255;
 }
 
-void redraw(const MainWindowParts &w) {
+void redraw(MainShell &w) {
     w.Update_All();
     w.Update_Tabs();
     w.Update_All();
 }
 
 // Marks each byte the box holds otherwise and notes it, unless a write verifies itself.
-void compareWithBox(const MainWindowParts &w, Transfer &t) {
+void compareWithBox(MainShell &w, Transfer &t) {
     image::Image pc = image::pcImage();
     const bool writing = boxlink::transferState().Box_write_busy;
     image::Clear_Err_Cardbyte();
@@ -53,7 +53,7 @@ void compareWithBox(const MainWindowParts &w, Transfer &t) {
     core::clock().processEvents();
 }
 
-void showVerdict(const MainWindowParts &w, Transfer &t) {
+void showVerdict(MainShell &w, Transfer &t) {
     const auto &transfers = boxlink::transferState();
     const auto note = [&](const char *text) {
         t.es.step([&] { t.note(Transfer::stamped(text) + kLineBreak); });
@@ -70,7 +70,7 @@ void showVerdict(const MainWindowParts &w, Transfer &t) {
                                                    : QStringLiteral("Verify finished, M"));
 }
 
-TransferResult verifyImage(const MainWindowParts &w, Transfer &t) {
+TransferResult verifyImage(MainShell &w, Transfer &t) {
     const auto blocks = boxlink::readImageBlocks(core::state().Dataset_ID);
     if (!blocks) {
         boxlink::transferState().Box_read_error = true;
@@ -89,7 +89,7 @@ TransferResult verifyImage(const MainWindowParts &w, Transfer &t) {
     return TransferResult::Finished;
 }
 
-void showTakenOver(const MainWindowParts &w, Transfer &t) {
+void showTakenOver(MainShell &w, Transfer &t) {
     const QString finished = Transfer::stamped("Read finished ");
     t.note(finished + kLineBreak);
     t.status(finished);
@@ -101,7 +101,7 @@ void showTakenOver(const MainWindowParts &w, Transfer &t) {
     core::state().Settings_valid = true;
 }
 
-TransferResult takeImage(const MainWindowParts &w, Transfer &t) {
+TransferResult takeImage(MainShell &w, Transfer &t) {
     auto &transfers = boxlink::transferState();
     const QString started = Transfer::stamped("Read started ");
     t.events.setLog(started + kLineBreak);
@@ -126,7 +126,7 @@ TransferResult takeImage(const MainWindowParts &w, Transfer &t) {
     return blocks ? TransferResult::Finished : TransferResult::Aborted;
 }
 
-TransferResult readStep(const MainWindowParts &w, Transfer &t) {
+TransferResult readStep(MainShell &w, Transfer &t) {
     const VerifyModeEnds ends{w.comm().Read_verify_mode};
     t.status("< Read started " + boxlink::timeOfDay() + " >");
     if (!t.openPort()) return t.noPort();
@@ -141,7 +141,7 @@ TransferResult readStep(const MainWindowParts &w, Transfer &t) {
     return w.comm().Read_verify_mode ? verifyImage(w, t) : takeImage(w, t);
 }
 
-TransferResult runRead(const MainWindowParts &w) {
+TransferResult runRead(MainShell &w) {
     return transferRunner()
         .run({.name = QStringLiteral("READ"),
               .label = QStringLiteral("Read Settings"),
@@ -153,7 +153,7 @@ TransferResult runRead(const MainWindowParts &w) {
         .result;
 }
 
-TransferResult verifyStep(const MainWindowParts &w, Transfer &t) {
+TransferResult verifyStep(MainShell &w, Transfer &t) {
     w.comm().Read_verify_mode = true;
     const QString started = Transfer::stamped("Verify started ");
     if (boxlink::transferState().Box_write_busy) {

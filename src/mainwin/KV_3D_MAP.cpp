@@ -2,20 +2,12 @@
 
 #include "core/Context.h"
 #include "image/Image.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/SpringBack.h"
 #include "ui/Env.h"
 
 namespace mainwin {
-namespace {
-
-MainWindowParts mainWindow() {
-    return {};
-}
-
-} // namespace
-
 KV_3D_MAP::KV_3D_MAP()
     : ui::Form("KV_3D_MAP"), fuelSource(image::pcImage().bytes(), MapChartSource::Cells::Fuel),
       ignitionSource(image::pcImage().bytes(), MapChartSource::Cells::Ignition) {

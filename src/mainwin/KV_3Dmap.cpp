@@ -6,7 +6,7 @@
 #include "core/Numbers.h"
 #include "image/ShownImage.h"
 #include "mainwin/CompensationBars.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/SpringBack.h"
 #include "mainwin/Tables2DFace.h"
@@ -23,10 +23,6 @@ constexpr int kSeries = 33;
 constexpr int kMenuBarHeight = 300;
 const QString kFilter = QStringLiteral("3D-map image (*.bmp);;As text file (*.csv)");
 
-MainWindowParts mainForm() {
-    return {};
-}
-
 image::GridColumn columnOf(const ui::Grid &grid, int col) {
     image::GridColumn out;
     for (int r = 1; r < grid.rows(); ++r)
@@ -39,7 +35,7 @@ QString headerOf(const ui::Grid &grid) {
 }
 
 ui::Grid &pwm1Grid() {
-    return mainForm().pwm().PWM_MAP_Grid.byIndex(1);
+    return mainWindow().pwm().PWM_MAP_Grid.byIndex(1);
 }
 
 bool closedLoopBoost() {
@@ -71,14 +67,14 @@ int KV_3Dmap::chosenMap() {
 // ---- The maps -------------------------------------------------------------------
 
 void KV_3Dmap::Calculate_Fuel3dmap() {
-    const Tables2DFace &t = mainForm().tables2d();
+    const Tables2DFace &t = mainWindow().tables2d();
     Map3D_cells = image::fuelMap3D({columnOf(t.Fuel_MAP_Grid, 1), columnOf(t.Fuel_MAP_Grid, 2),
                                     columnOf(t.Fuel_RPM_Grid, 0), columnOf(t.Fuel_RPM_Grid, 2)});
 }
 
 void KV_3Dmap::Calculate_PWM3dmap() {
     const ui::Grid &grid = pwm1Grid();
-    auto &bars = mainForm().compensation().scroll;
+    auto &bars = mainWindow().compensation().scroll;
     // The value column is the last: column 1 over RPM, column 2 over a sensor.
     Map3D_cells =
         image::pwmMap3D({columnOf(grid, 0), columnOf(grid, grid.cols() - 1), bars.byIndex(92).value(),
@@ -134,7 +130,7 @@ void KV_3Dmap::cmd_DrawGraph_Click() {
         q.step([&] {
             c.title =
                 core::state().Dataset_ID < 200 ? QStringLiteral("Fuel map") : QStringLiteral("2nd Fuel map");
-            c.axisZ.title = "Load [" + headerOf(mainForm().tables2d().Fuel_MAP_Grid) + "]";
+            c.axisZ.title = "Load [" + headerOf(mainWindow().tables2d().Fuel_MAP_Grid) + "]";
             c.axisY.title = QStringLiteral("Fuel [ms]");
         });
         break;
@@ -170,7 +166,7 @@ void KV_3Dmap::cmd_ShowData_Click() {
     q.step([&] { calculateChosen(); });
     q.step([&] { Text1.setText(QString()); });
     q.step([&] {
-        Text1.setText(image::map3DDataTable(Map3D_cells, mainForm().tables2d().Fuel_RPM_Grid.rows()));
+        Text1.setText(image::map3DDataTable(Map3D_cells, mainWindow().tables2d().Fuel_RPM_Grid.rows()));
     });
 }
 

@@ -5,8 +5,8 @@
 #include "link/TransferState.h"
 #include "link/WriteCommands.h"
 #include "mainwin/CommPanelFace.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/MainTransferView.h"
-#include "mainwin/MainWindowParts.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -18,7 +18,7 @@ KV_Verify_frm::KV_Verify_frm() : ui::Form("KV_Verify_frm") {
 }
 
 void KV_Verify_frm::Confirm_cmd_Click() {
-    MainWindowParts{}.comm().Read_bin_command_cmd_Click();
+    mainWindow().comm().Read_bin_command_cmd_Click();
     // Without the box's image the PC's old one would overwrite the autotuned values:
     // the review stays open for another try.
     if (boxlink::transferState().Box_read_error) {
@@ -38,7 +38,7 @@ void KV_Verify_frm::writeAndClose() {
     boxlink::Write_bin_command_cmd_Click(chosenEngineConfig());
     hide();
     boxlink::streamState().Fuel_verify_mode = false;
-    CommPanelFace &comm = MainWindowParts{}.comm();
+    CommPanelFace &comm = mainWindow().comm();
     comm.Verify_Check.setValue(0);
     comm.Read_Autotune_cmd.setVisible(false);
 }

@@ -19,6 +19,7 @@
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainShell.h"
 
 namespace mainwin {
 namespace {
@@ -74,8 +75,8 @@ std::optional<int> liveBarWidth(double v, const BarRule &rule) {
 
 } // namespace
 
-LiveDataPanel::LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanelFace &comm)
-    : ui::FormPart(MainWindowParts(main).form()), menus_(menus), comm_(comm) {
+LiveDataPanel::LiveDataPanel(MainShell &main, MainMenus &menus, CommPanelFace &comm)
+    : ui::FormPart(main.form()), menus_(menus), comm_(comm) {
     shownRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowChanged,
                                                [this](int row) { showLiveRow(row); });
     clearedRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowCleared,

@@ -9,7 +9,7 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class CommPanelFace;
 class MainMenus;
 
@@ -28,7 +28,7 @@ class LiveDataPanel : public ui::FormPart {
     }
 
 public:
-    LiveDataPanel(BoostProgMain &main, MainMenus &menus, CommPanelFace &comm);
+    LiveDataPanel(MainShell &main, MainMenus &menus, CommPanelFace &comm);
     // The panel and the error-code indicators on the shown live row (the panel hides
     // when no row is shown).
     void showLiveRow(int row);

@@ -7,7 +7,7 @@
 #include "link/TransferState.h"
 #include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "ui/TransferPort.h"
 #include "ui/WindowPort.h"
 
@@ -22,7 +22,7 @@ const QString kNoLogSetup = QStringLiteral(
     "The box holds no log set-up. Orvex keeps its own sensors and channel names; LOG WRITE stores them "
     "in the box.");
 
-TransferResult logReadStep(const MainWindowParts &w, CommPanel &comm, Transfer &t) {
+TransferResult logReadStep(MainShell &w, CommPanel &comm, Transfer &t) {
     auto &transfers = boxlink::transferState();
     t.events.setLog(Transfer::stamped("Read log mem started ") + kLineBreak);
     t.status(QStringLiteral("< Reading log mem >"));

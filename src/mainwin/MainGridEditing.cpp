@@ -2,17 +2,18 @@
 
 #include "image/BlockEditing.h"
 #include "image/Image.h"
+#include "mainwin/MainShell.h"
 
 namespace mainwin {
 
-void editMainGrid(MainWindowParts window, ui::Grid &grid, const image::TableBlock &block,
+void editMainGrid(MainShell &window, ui::Grid &grid, const image::TableBlock &block,
                   ui::Grid::Editing rules) {
-    auto commit = [window, before = std::move(rules.commit)] {
+    auto commit = [w = &window, before = std::move(rules.commit)] {
         if (before) before();
         image::requestFastWrite();
-        window.Update_All();
+        w->Update_All();
     };
-    if (!rules.pasted) rules.pasted = [window] { window.Update_All(); };
+    if (!rules.pasted) rules.pasted = [w = &window] { w->Update_All(); };
     image::editBlock(grid, block, std::move(rules), std::move(commit));
 }
 

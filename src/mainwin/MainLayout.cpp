@@ -4,7 +4,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/Map3DViewsFace.h"
@@ -16,7 +16,7 @@ namespace {
 // The controls the layout moves, in the order of MainWindowPlaces.
 std::vector<ui::Control *> laidOut(BoostProgMain &w) {
     GeneralPage &general = w.general();
-    IgnitionPagesFace &ignition = w.ignition();
+    IgnitionPages &ignition = w.ignitionPages();
     FuelPagesFace &fuel = w.fuel();
     PwmPagesFace &pwm = w.pwm();
     return {&w.sstab_Main,

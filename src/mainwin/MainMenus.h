@@ -4,7 +4,7 @@
 // only show another window or run another family's command live here; the rest are
 // the window's.
 #include "mainwin/FastWriteUndo.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "ui/FormPart.h"
 #include "ui/MenuItem.h"
 #include "ui/WindowPort.h"
@@ -12,10 +12,10 @@
 namespace mainwin {
 
 class MainMenus : public ui::FormPart {
-    MainWindowParts main_;
+    MainShell &main_;
 
 public:
-    explicit MainMenus(BoostProgMain &main);
+    explicit MainMenus(MainShell &main);
 
     // File > Exit: every window closed in the exit order, the main window last.
     void File_exit_Click();

@@ -4,6 +4,7 @@
 namespace mainwin {
 
 class BoostProgMain;
+class MainShell;
 class CommPanel;
 class CommPanelFace;
 class CompensationBars;

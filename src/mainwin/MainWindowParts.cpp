@@ -6,7 +6,7 @@
 namespace mainwin {
 
 BoostProgMain &MainWindowParts::shell() const {
-    return window_ ? *window_ : ui::form<BoostProgMain>();
+    return ui::form<BoostProgMain>();
 }
 
 MainWindowParts MainWindowParts::built() {
@@ -29,8 +29,8 @@ CommPanelFace &MainWindowParts::comm() const {
 GeneralPage &MainWindowParts::general() const {
     return shell().general();
 }
-IgnitionPagesFace &MainWindowParts::ignition() const {
-    return shell().ignition();
+IgnitionPages &MainWindowParts::ignition() const {
+    return shell().ignitionPages();
 }
 PwmPagesFace &MainWindowParts::pwm() const {
     return shell().pwm();

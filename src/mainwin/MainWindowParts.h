@@ -1,8 +1,8 @@
 #pragma once
-// The main window's parts, controls and refresh steps reached without the shell's header,
-// so a change to the shell does not rebuild what only uses them: the parts hold one bound
-// to the shell that builds them; code outside the window (tests, benches) uses the
-// program's window, built on first use as `ui::form` builds it.
+// The program's main window, its parts, controls and refresh steps, for the composition root,
+// tests and benches, reached without the shell's header so a change to the shell does not
+// rebuild them. The window is built on first use as `ui::form` builds it. The parts
+// themselves reach the shell through MainShell, handed to them when built.
 #include <QString>
 #include <functional>
 
@@ -22,9 +22,6 @@ class SwitchedSet;
 
 class MainWindowParts {
 public:
-    MainWindowParts() = default;
-    // Bound to a window being built: nothing of it is reached before a step asks.
-    explicit MainWindowParts(BoostProgMain &window) : window_(&window) {}
     // The window built now, for fixtures that build it before the windows they test.
     static MainWindowParts built();
     ui::Form &form() const;
@@ -32,7 +29,7 @@ public:
     MainMenus &menus() const;
     CommPanelFace &comm() const;
     GeneralPage &general() const;
-    IgnitionPagesFace &ignition() const;
+    IgnitionPages &ignition() const;
     PwmPagesFace &pwm() const;
     CompensationBars &compensation() const;
     FuelPagesFace &fuel() const;
@@ -61,8 +58,6 @@ public:
 
 private:
     BoostProgMain &shell() const;
-
-    BoostProgMain *window_ = nullptr;
 };
 
 } // namespace mainwin

@@ -3,18 +3,17 @@
 // into the selected cells (fuel in ms, ignition in degrees), Enter's commit, copy and
 // paste through the shared buffer, the fuel rpm-step keys O and P, the live-adjust
 // keys A and Z, and the fuel selection shown as the 3-D graph's current point.
-#include "mainwin/MainWindowParts.h"
 #include "ui/Grid.h"
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class Map3DViewsFace;
 class FuelPagesFace;
 
 class Map3DEditing {
 public:
-    Map3DEditing(BoostProgMain &main, Map3DViewsFace &maps, FuelPagesFace &pages);
+    Map3DEditing(MainShell &main, Map3DViewsFace &maps, FuelPagesFace &pages);
 
     void Fuel_3D_Grid_KeyUp(int keyCode, int shift);
     void Fuel_3D_Grid_MouseDown();
@@ -25,7 +24,7 @@ public:
     bool Fuel_3D_mouse_down = false;
 
 private:
-    MainWindowParts main_;
+    MainShell &main_;
     Map3DViewsFace &maps_;
     FuelPagesFace &fuel_;
     // The shared editing steps each grid's key-up falls back on.

@@ -13,6 +13,7 @@
 #include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/Map3DEditing.h"
 #include "mainwin/MapGridSizes.h"
 #include "mainwin/StepFailure.h"
@@ -80,9 +81,10 @@ struct Map3DViews::CellRules {
     bool resetVerify = false;
 };
 
-Map3DViews::Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
-                       FuelPagesFace &fuel)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), comm_(comm), ignition_(ignition), fuel_(fuel) {
+Map3DViews::Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
+                       ui::Control &ignitionPages, FuelPagesFace &fuel)
+    : ui::FormPart(main.form()), main_(main), comm_(comm), ignition_(ignition), ignitionPages_(ignitionPages),
+      fuel_(fuel) {
     comm.Verify_Check.onClick = [this] { Verify_Check_Click(); };
     editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);
 }
@@ -93,7 +95,7 @@ ui::Control &Map3DViews::fuelTabs() {
     return fuel_.SSTab_Fuel;
 }
 ui::Control &Map3DViews::ignitionTabs() {
-    return ignition_.SSTab_Ignition;
+    return ignitionPages_;
 }
 ui::Control &Map3DViews::tableTools3D() {
     return fuel_.tblctrl_3D;
@@ -490,7 +492,7 @@ void Map3DViews::cmd_3D_MAP_Click() {
             es.step([&] { chart->setSeriesColor(c, Qt::red); });
     const int page = main_.mapTabs().tab();
     es.step([&] {
-        if (page == 1 && ignition_.SSTab_Ignition.tab() == 0) {
+        if (page == 1 && ignition_.shownPage() == 0) {
             graph->Fuel_3D_Chart.setVisible(false);
             graph->Ign_3D_Chart.setVisible(true);
         } else if (page == 2 && fuel_.SSTab_Fuel.tab() == 0) {

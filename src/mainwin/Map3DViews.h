@@ -6,7 +6,6 @@
 
 #include "image/MapBlock.h"
 #include "image/MapCellRules.h"
-#include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "ui/ControlArray.h"
 #include "ui/FormPart.h"
@@ -18,7 +17,7 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class CommPanelFace;
 class IgnitionPagesFace;
 class FuelPagesFace;
@@ -27,13 +26,16 @@ class KV_Verify_frm;
 class Map3DEditing;
 
 class Map3DViews : public ui::FormPart, public Map3DViewsFace {
-    MainWindowParts main_;
+    MainShell &main_;
     CommPanelFace &comm_;
     IgnitionPagesFace &ignition_;
+    ui::Control &ignitionPages_;
     FuelPagesFace &fuel_;
 
 public:
-    Map3DViews(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition, FuelPagesFace &fuel);
+    // `ignitionPages`: the ignition pages' tab set, which holds the ignition map.
+    Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition, ui::Control &ignitionPages,
+               FuelPagesFace &fuel);
     ~Map3DViews();
     Map3DEditing &editing() override { return *editing_; }
 

@@ -1,6 +1,7 @@
 // View > "3D-view": the 3-D map window, then the 3-D graph window.
 #include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainMenus.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "ui/Env.h"
 

@@ -210,7 +210,7 @@ void OperatingPointMarks::showOperatingPoint() {
                 pwmRowMark(entries.pwm[size_t(map - 1)], now), map == 1);
     }
 
-    const int ignitionTab = ignition_.SSTab_Ignition.tab();
+    const int ignitionTab = ignition_.shownPage();
     if (ignitionTab == 0) showMapCursor({*this, fuel_, maps3d_}, MapKind::Ignition, threshold);
     if (ignitionTab == 1)
         markRow(tables.Ig_2ndMAP_Grid, Curser_IGN_2nd, ignition2ndRowMark(entries.ignition2nd, now), false);

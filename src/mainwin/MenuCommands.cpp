@@ -36,7 +36,7 @@ void showWindow(ui::OtherWindow which) {
 
 } // namespace
 
-MainMenus::MainMenus(BoostProgMain &main) : ui::FormPart(MainWindowParts(main).form()), main_(main) {}
+MainMenus::MainMenus(MainShell &main) : ui::FormPart(main.form()), main_(main) {}
 
 void MainMenus::mnu_OpenProject_Click() {
     ui::projectFilePort().openProject();

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "logging/LiveRows.h"
 #include "mainwin/CommPanel.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "ui/Grid.h"
 

@@ -3,16 +3,16 @@
 #include "logging/LiveRows.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmPagesFace.h"
 
 namespace mainwin {
 
-OperatingPointMarks::OperatingPointMarks(BoostProgMain &main, IgnitionPagesFace &ignition,
-                                         FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps,
-                                         Tables2DFace &tables)
-    : ui::FormPart(MainWindowParts(main).form()), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps),
-      tables_(tables) {
+OperatingPointMarks::OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition,
+                                         ui::Control &ignitionPages, FuelPagesFace &fuel, PwmPagesFace &pwm,
+                                         Map3DViewsFace &maps, Tables2DFace &tables)
+    : ui::FormPart(main.form()), ignition_(ignition), ignitionPages_(ignitionPages), fuel_(fuel), pwm_(pwm),
+      maps3d_(maps), tables_(tables) {
     logging::LiveRows &rows = logging::liveRows();
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });
@@ -43,7 +43,7 @@ void OperatingPointMarks::hideAll() {
 }
 
 ui::Control &OperatingPointMarks::ignitionTabs() {
-    return ignition_.SSTab_Ignition;
+    return ignitionPages_;
 }
 ui::Control &OperatingPointMarks::fuelTabs() {
     return fuel_.SSTab_Fuel;

@@ -12,7 +12,7 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class IgnitionPagesFace;
 class FuelPagesFace;
 class PwmPagesFace;
@@ -21,14 +21,16 @@ class Tables2DFace;
 
 class OperatingPointMarks : public ui::FormPart {
     IgnitionPagesFace &ignition_;
+    ui::Control &ignitionPages_;
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;
     Map3DViewsFace &maps3d_;
     Tables2DFace &tables_;
 
 public:
-    OperatingPointMarks(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
-                        PwmPagesFace &pwm, Map3DViewsFace &maps, Tables2DFace &tables);
+    // `ignitionPages`: the ignition pages' tab set, which holds the ignition marks.
+    OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition, ui::Control &ignitionPages,
+                        FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps, Tables2DFace &tables);
 
     UI_CONTROL(ui::Shape, Curser_IGN,
                .in(ignitionTabs(), 0).at(120, 660, 100, 100).hidden().overlaps().init(mark));

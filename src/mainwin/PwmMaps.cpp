@@ -15,6 +15,7 @@
 #include "mainwin/CompensationBars.h"
 #include "mainwin/MainGridEditing.h"
 #include "mainwin/MainScroll.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmCells.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/TableCells.h"

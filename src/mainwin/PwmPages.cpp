@@ -1,9 +1,10 @@
 #include "mainwin/PwmPages.h"
 
+#include "mainwin/MainShell.h"
+
 namespace mainwin {
 
-PwmPages::PwmPages(BoostProgMain &main)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), mainTabs_(main_.mapTabs()) {
+PwmPages::PwmPages(MainShell &main) : ui::FormPart(main.form()), main_(main), mainTabs_(main_.mapTabs()) {
     editGrids();
 }
 

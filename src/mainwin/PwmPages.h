@@ -1,7 +1,6 @@
 #pragma once
 // The PWM pages of the main window, on its tab set `SSTab_PWM`: map 1 (0), its
 // compensation (1) and maps 2 to 4.
-#include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 #include "ui/Chart.h"
 #include "ui/FormPart.h"
@@ -11,14 +10,14 @@
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 
 class PwmPages : public ui::FormPart, public PwmPagesFace {
-    MainWindowParts main_;
+    MainShell &main_;
     ui::TabControl &mainTabs_;
 
 public:
-    explicit PwmPages(BoostProgMain &main);
+    explicit PwmPages(MainShell &main);
     // Shows the chart and label of the chosen tab.
     void SSTab_PWM_Click();
 

@@ -15,7 +15,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPages.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/PwmCells.h"
@@ -62,7 +62,7 @@ void selectCommunicationTab(BoostProgMain &w) {
 int visibleSubTab(BoostProgMain &w) {
     switch (w.sstab_Main.tab()) {
     case 1:
-        return w.ignition().SSTab_Ignition.tab();
+        return w.ignition().shownPage();
     case 2:
         return w.fuel().SSTab_Fuel.tab();
     case 3:
@@ -94,7 +94,7 @@ void placeBoxes(BoostProgMain &w, BoxPlacement placement) {
 void runStep(BoostProgMain &w, core::ErrorScope &es, PanelStep step, int subTab) {
     const image::SettingsState &s = image::settingsState();
     FuelPagesFace &fuel = w.fuel();
-    IgnitionPagesFace &ignition = w.ignition();
+    IgnitionPages &ignition = w.ignitionPages();
     PwmPagesFace &pwm = w.pwm();
     switch (step) {
     case PanelStep::FuelMapLimits:

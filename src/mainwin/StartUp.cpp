@@ -160,7 +160,7 @@ void BoostProgMain::Form_Load() {
     es.step([&] {
         sstab_Main.setTab(0);
         fuel().SSTab_Fuel.setTab(0);
-        ignition().SSTab_Ignition.setTab(0);
+        ignition().showPage(0);
         pwm().SSTab_PWM.setTab(0);
         SSTab_Communication.setTab(0);
     });

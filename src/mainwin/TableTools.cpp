@@ -13,6 +13,7 @@
 #include "logging/SensorConversion.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableCells.h"
 #include "mainwin/Tables2DFace.h"
@@ -62,17 +63,17 @@ QString heldInside(const QString &text, double max, double min) {
 
 } // namespace
 
-TableTools::TableTools(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
-                       PwmPagesFace &pwm, Tables2DFace &tables)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
-      tables_(tables), panel_(fuel.tblctrl), switched_(main_.switched()) {
+TableTools::TableTools(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm,
+                       Tables2DFace &tables)
+    : ui::FormPart(main.form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), tables_(tables),
+      panel_(fuel.tblctrl), switched_(main_.switched()) {
     tables.set_table_text.onKeyUp = [this](int keyCode, int) {
         if (keyCode == kEnter) set_table_Click();
     };
 }
 
 std::optional<TableTools::Aim> TableTools::aim() {
-    const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.SSTab_Ignition.tab(), fuel_.SSTab_Fuel.tab(),
+    const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(), fuel_.SSTab_Fuel.tab(),
                                 pwm_.SSTab_PWM.tab()};
     const std::optional<t2d::Target> t =
         t2d::target(tabs, image::byteDefinitions().Fuel_RPM_table_rows, mainState().PWM_table_rows);

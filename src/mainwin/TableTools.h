@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "image/TableTools2D.h"
-#include "mainwin/MainWindowParts.h"
 #include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
 #include "mainwin/ToolButtonRow.h"
@@ -24,14 +23,14 @@ class Grid;
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class IgnitionPagesFace;
 class FuelPagesFace;
 class PwmPagesFace;
 class Tables2DFace;
 
 class TableTools : public ui::FormPart {
-    MainWindowParts main_;
+    MainShell &main_;
     IgnitionPagesFace &ignition_;
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;
@@ -40,7 +39,7 @@ class TableTools : public ui::FormPart {
     SwitchedSet &switched_;
 
 public:
-    TableTools(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm,
+    TableTools(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm,
                Tables2DFace &tables);
 
     void plus_Click();

@@ -13,6 +13,7 @@
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/ToolSupport.h"
@@ -53,7 +54,7 @@ double injectorOffset(const image::Image &img) {
 
 } // namespace
 
-TableTools3D::TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
+TableTools3D::TableTools3D(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
                            FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps)
     : main_(main), comm_(comm), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps) {
     FuelPagesFace &p = fuel;
@@ -76,7 +77,7 @@ TableTools3D::TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPag
 }
 
 std::optional<TableTools3D::Aim> TableTools3D::aim() {
-    const image::tools2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.SSTab_Ignition.tab(),
+    const image::tools2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(),
                                            fuel_.SSTab_Fuel.tab(), pwm_.SSTab_PWM.tab()};
     const std::optional<Map> map = t3d::target(tabs);
     if (!map) return std::nullopt;

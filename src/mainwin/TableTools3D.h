@@ -9,7 +9,6 @@
 
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
-#include "mainwin/MainWindowParts.h"
 
 namespace core {
 class ErrorScope;
@@ -20,7 +19,7 @@ class Grid;
 
 namespace mainwin {
 
-class BoostProgMain;
+class MainShell;
 class CommPanelFace;
 class IgnitionPagesFace;
 class FuelPagesFace;
@@ -29,7 +28,7 @@ class Map3DViewsFace;
 
 class TableTools3D {
 public:
-    TableTools3D(BoostProgMain &main, CommPanelFace &comm, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
+    TableTools3D(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
                  PwmPagesFace &pwm, Map3DViewsFace &maps);
 
     // Index 0: the selected cells; 1 and 2: only the write and the refresh; 3 and 4:
@@ -61,7 +60,7 @@ private:
     void live(const QString &label, int index, int direction);
     image::tools3d::BlockSize blockSize();
 
-    MainWindowParts main_;
+    MainShell &main_;
     CommPanelFace &comm_;
     IgnitionPagesFace &ignition_;
     FuelPagesFace &fuel_;

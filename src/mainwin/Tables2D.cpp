@@ -14,8 +14,8 @@
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainGridEditing.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableCells.h"
 #include "platform/Platform.h"
@@ -131,9 +131,10 @@ template <class Text> void fillValues(ui::Grid &grid, ui::Chart &chart, int firs
 
 } // namespace
 
-Tables2D::Tables2D(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm)
-    : ui::FormPart(MainWindowParts(main).form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm),
-      ignitionTabs_(ignition.SSTab_Ignition), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
+Tables2D::Tables2D(MainShell &main, ui::TabControl &ignitionPages, ui::Chart &ignition2ndChart,
+                   FuelPagesFace &fuel, PwmPagesFace &pwm)
+    : ui::FormPart(main.form()), main_(main), ignition2ndChart_(ignition2ndChart), fuel_(fuel), pwm_(pwm),
+      ignitionTabs_(ignitionPages), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
     editGrids();
 }
 
@@ -144,7 +145,7 @@ void Tables2D::designed(ui::Control &c) {
 }
 
 ui::Chart &Tables2D::chartOf(const ui::Grid &grid) {
-    if (&grid == &Ig_2ndMAP_Grid) return ignition_.Ig2ndMapChart;
+    if (&grid == &Ig_2ndMAP_Grid) return ignition2ndChart_;
     if (&grid == &Fuel_MAP_Grid) return fuel_.FuelMapChart;
     if (&grid == &Fuel_RPM_Grid) return fuel_.FuelRpmChart;
     return fuel_.FuelLambdaChart;

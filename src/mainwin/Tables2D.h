@@ -7,7 +7,6 @@
 #include <QString>
 #include <functional>
 
-#include "mainwin/MainWindowParts.h"
 #include "mainwin/TableLimits.h"
 #include "mainwin/Tables2DFace.h"
 #include "ui/FormPart.h"
@@ -22,14 +21,13 @@ class Chart;
 
 namespace mainwin {
 
-class BoostProgMain;
-class IgnitionPagesFace;
+class MainShell;
 class FuelPagesFace;
 class PwmPagesFace;
 
 class Tables2D : public ui::FormPart, public Tables2DFace {
-    MainWindowParts main_;
-    IgnitionPagesFace &ignition_;
+    MainShell &main_;
+    ui::Chart &ignition2ndChart_;
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;
     ui::TabControl &ignitionTabs_;
@@ -37,7 +35,9 @@ class Tables2D : public ui::FormPart, public Tables2DFace {
     ui::Frame &tools_;
 
 public:
-    Tables2D(BoostProgMain &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm);
+    // The ignition pages lend the tab set that holds the 2nd map and the chart it draws.
+    Tables2D(MainShell &main, ui::TabControl &ignitionPages, ui::Chart &ignition2ndChart, FuelPagesFace &fuel,
+             PwmPagesFace &pwm);
 
     void Get_igrpm_maxmin() override;
     void Get_igmap_maxmin() override;

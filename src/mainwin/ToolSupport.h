@@ -6,20 +6,20 @@
 
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 
 namespace mainwin {
 
 // The transfer and tool buttons stay off while a tool works, whatever way it ends.
 class ButtonsOff {
 public:
-    explicit ButtonsOff(MainWindowParts w) : w_(w) { w_.Handle_button_enable(false); }
+    explicit ButtonsOff(MainShell &w) : w_(w) { w_.Handle_button_enable(false); }
     ~ButtonsOff() { w_.Handle_button_enable(true); }
     ButtonsOff(const ButtonsOff &) = delete;
     ButtonsOff &operator=(const ButtonsOff &) = delete;
 
 private:
-    MainWindowParts w_;
+    MainShell &w_;
 };
 
 // A number as the user typed it; a text that is no number fails the step.

@@ -8,7 +8,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2DFace.h"
 #include "ui/Env.h"
@@ -39,7 +39,7 @@ void BoostProgMain::sstab_Main_Click() {
     case 1:
         es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });
         es.step([&] {
-            if (ignition().SSTab_Ignition.tab() == 0)
+            if (ignition().shownPage() == 0)
                 tables2d().Get_igmap_maxmin();
             else
                 tables2d().Get_igrpm_maxmin();
@@ -67,7 +67,7 @@ void BoostProgMain::sstab_Main_Click() {
 
 namespace {
 // The sub-tab handlers write no error line of their own.
-void closeSubTab(const MainWindowParts &w, core::ErrorScope &es) {
+void closeSubTab(MainShell &w, core::ErrorScope &es) {
     es.step([&] { w.Show_Right_Tabs(); });
     es.step([&] { ui::onlinePort().clearCurrentData(); });
 }

@@ -8,7 +8,7 @@
 #include "link/PortState.h"
 #include "link/StreamState.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/MainWindowParts.h"
+#include "mainwin/MainShell.h"
 #include "ui/TransferPort.h"
 
 namespace mainwin {

@@ -8,6 +8,7 @@
 #include "core/UndoList.h"
 #include "image/Image.h"
 #include "mainwin/FastWriteUndo.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/MainState.h"
 
 namespace mainwin {
@@ -29,7 +30,7 @@ private:
     MainState &state_;
 };
 
-void restore(const MainWindowParts &w, const QString &label,
+void restore(MainShell &w, const QString &label,
              const std::function<std::optional<core::UndoRow>(core::UndoList &)> &pick) {
     MainState &state = mainState();
     core::ErrorScope es(label);
@@ -49,7 +50,7 @@ void restore(const MainWindowParts &w, const QString &label,
 } // namespace
 
 // Built with the shell's rows, right after the menu bar's.
-FastWriteUndo::FastWriteUndo(BoostProgMain &main) : ui::FormPart(MainWindowParts(main).form()), main_(main) {}
+FastWriteUndo::FastWriteUndo(MainShell &main) : ui::FormPart(main.form()), main_(main) {}
 
 void FastWriteUndo::save_to_undolist() {
     core::ErrorScope es(QStringLiteral("Save to undolist"));

@@ -10,7 +10,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/PwmPagesFace.h"
 #include "settings/KV_settings.h"
@@ -172,7 +172,7 @@ TEST_F(UserPresets, PatchLists) {
 TEST_F(UserPresets, TabsShownAgainOthersKept) {
     main.sstab_Main.setTabVisible(3, false);
     main.fuel().SSTab_Fuel.setTabVisible(3, false);
-    main.ignition().SSTab_Ignition.setTabVisible(2, false);
+    main.ignitionPages().SSTab_Ignition.setTabVisible(2, false);
     main.pwm().SSTab_PWM.setTabVisible(1, false);
     main.pwm().SSTab_PWM.setTabVisible(2, false);
     choose("68000000");
@@ -180,7 +180,7 @@ TEST_F(UserPresets, TabsShownAgainOthersKept) {
     EXPECT_TRUE(main.sstab_Main.tabVisible(3));
     EXPECT_TRUE(main.fuel().SSTab_Fuel.tabVisible(3));
     EXPECT_TRUE(main.pwm().SSTab_PWM.tabVisible(1));
-    EXPECT_FALSE(main.ignition().SSTab_Ignition.tabVisible(2));
+    EXPECT_FALSE(main.ignitionPages().SSTab_Ignition.tabVisible(2));
     EXPECT_FALSE(main.pwm().SSTab_PWM.tabVisible(2));
 }
 

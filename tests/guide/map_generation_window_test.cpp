@@ -5,7 +5,7 @@
 #include "guide/GuideFixture.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "support/SensorFixtures.h"

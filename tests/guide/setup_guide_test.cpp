@@ -10,7 +10,7 @@
 #include "image/SettingsState.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
 #include "ui/Form.h"

@@ -13,7 +13,7 @@
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"

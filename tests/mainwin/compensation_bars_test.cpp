@@ -6,7 +6,7 @@
 #include "logging/LogState.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/CompensationLines.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 #include "settings/SettingsFixture.h"

@@ -11,7 +11,7 @@
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/OperatingPointMarks.h"
@@ -30,7 +30,7 @@ using mainwin::BoostProgMain;
 
 // The tab sets of the window's pages, by the part that holds each.
 ui::TabControl &ignitionTabs(BoostProgMain &w) {
-    return w.ignition().SSTab_Ignition;
+    return w.ignitionPages().SSTab_Ignition;
 }
 ui::TabControl &fuelTabs(BoostProgMain &w) {
     return w.fuel().SSTab_Fuel;
@@ -214,19 +214,19 @@ TEST_F(MainTabs, IgnitionSubTabsSwitchChartsAndLabels) {
         {2, false, true},
     };
     for (const Case &c : cases) {
-        w.ignition().SSTab_Ignition.setTab(c.tab == 0 ? 1 : 0);
-        for (auto &l : w.ignition().Ignition_load_sensor_label)
+        w.ignitionPages().SSTab_Ignition.setTab(c.tab == 0 ? 1 : 0);
+        for (auto &l : w.ignitionPages().Ignition_load_sensor_label)
             l.setVisible(false);
         w.liveData().Frame_Log_Data.setVisible(true);
-        chooseSub(w.ignition().SSTab_Ignition, c.tab);
+        chooseSub(w.ignitionPages().SSTab_Ignition, c.tab);
         EXPECT_TRUE(calls.isEmpty()) << c.tab;
         EXPECT_EQ(shownMarks(), QStringList()) << c.tab;
         EXPECT_FALSE(w.liveData().Frame_Log_Data.visible()) << "the live display is hidden";
         EXPECT_EQ(limitTexts(), (QStringList{"-25.6", "25.4"})) << "each sub-tab shows the compensation's";
-        EXPECT_EQ(w.ignition().Ig2ndMapChart.visible(), c.second) << c.tab;
-        EXPECT_EQ(w.ignition().IG_3rd_Chart.visible(), c.third) << c.tab;
+        EXPECT_EQ(w.ignitionPages().Ig2ndMapChart.visible(), c.second) << c.tab;
+        EXPECT_EQ(w.ignitionPages().IG_3rd_Chart.visible(), c.third) << c.tab;
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(w.ignition().Ignition_load_sensor_label[i].visible(), i == c.tab) << c.tab;
+            EXPECT_EQ(w.ignitionPages().Ignition_load_sensor_label[i].visible(), i == c.tab) << c.tab;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "image/ImageState.h"
 #include "mainwin/MainGridEditing.h"
+#include "mainwin/MainShell.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"
 #include "support/RecordedFastWrite.h"
@@ -34,7 +35,7 @@ TEST_F(MainGridEditing, EnterWritesAfterTheGridsOwnStepAndAPasteDoesNot) {
     block.codec.byte = [](const QString &text) { return uint8_t(text.toInt()); };
     ui::Grid::Editing rules;
     rules.commit = [this] { calls << "grid's own step"; };
-    mainwin::editMainGrid(w, grid, block, std::move(rules));
+    mainwin::editMainGrid(mainwin::mainWindow(), grid, block, std::move(rules));
 
     int one = 49, enter = 13, copy = 3, paste = 22;
     grid.onKeyUp(one, 0);

@@ -8,7 +8,7 @@
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/OperatingPointMarks.h"

@@ -8,7 +8,7 @@
 #include "logging/LogState.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/PwmPagesFace.h"

@@ -11,7 +11,7 @@
 #include "logging/LiveRows.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/TableTools3D.h"

@@ -11,7 +11,7 @@
 #include "core/ImageSize.h"
 #include "logging/LogState.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableTools.h"

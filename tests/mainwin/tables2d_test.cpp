@@ -8,7 +8,7 @@
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/Tables2DFace.h"

@@ -8,7 +8,7 @@
 #include "image/SettingsState.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPagesFace.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainMenus.h"

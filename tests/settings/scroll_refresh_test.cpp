@@ -6,7 +6,7 @@
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "mainwin/CompensationBars.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/FuelConsumptionText.h"
 #include "settings/SettingsFixture.h"

@@ -28,7 +28,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogFilePanel.h"
-#include "mainwin/IgnitionPagesFace.h"
+#include "mainwin/IgnitionPages.h"
 #include "mainwin/MainMenus.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
