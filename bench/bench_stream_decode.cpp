@@ -78,10 +78,10 @@ void BM_FrameReaderTenSecondBurst(benchmark::State &state) {
     for (auto _ : state) {
         link.Online_row_counter = 0;
         link.Log_receive_buffer.clear();
-        reader.online().liveStream.clear();
+        reader.online().stream().clearPending();
         for (qsizetype at = 0; at < stream.size(); at += kRead) {
             link.Log_receive_buffer += stream.mid(at, kRead);
-            reader.online().KV_Bin_Log_Row_Data_Read();
+            reader.online().stream().read();
         }
         if (link.Online_row_counter != kFrames) state.SkipWithError("frames lost");
     }

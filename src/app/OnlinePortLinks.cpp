@@ -35,7 +35,7 @@ void OnlinePortLinks::setLogStreamTimers(bool on) {
     logWindow().online().setStreamTimers(on);
 }
 bool OnlinePortLinks::restartLogStream() {
-    return logWindow().online().Start_Logging_bin();
+    return logWindow().online().stream().start();
 }
 void OnlinePortLinks::setStatusFlagVisible(bool shown) {
     logWindow().chart().Status_flag_cmd.setVisible(shown);

@@ -80,6 +80,8 @@ KV_Log::KV_Log()
         const auto &stream = boxlink::streamState();
         if (stream.Box_Online && stream.Box_Online_Recording) chart().Update_Chart();
     });
+    errorCodeRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowChanged,
+                                                   [this](int row) { showErrorCodeEntry(row); });
 }
 
 KV_Log::~KV_Log() = default;

@@ -115,7 +115,9 @@ public:
     void KV_Show_LogArray_Data() override;
     void Clear_Data_Arrays() override;
     void Clear_Compare_Data_Arrays() override;
-    void Calculate_Data(int row) override;
+    // Converts one raw row (1..6500) into calculated values; row 0 writes the channel
+    // names and loads the car data.
+    void Calculate_Data(int row);
     // Loads the session's power parameters from the car data.
     void Get_power_parameters();
     void Calculate_Power_Data();
@@ -133,7 +135,7 @@ public:
     void showProgress(int value) override;
     void hideProgress() override;
 
-    logging::LiveRows::Subscription chartRows_;
+    logging::LiveRows::Subscription chartRows_, errorCodeRows_;
 
     // The name made valid as a file name.
     static QString Check_File_Name(const QString &name);
@@ -161,8 +163,8 @@ private:
     void reportProgress(int value);
     int lastProgress_ = -1;
 
-    // Steps of the live display.
-    void readCurrentValues(int row, core::ErrorScope &es);
+    // The "ERROR CODE" entry shows while the shown row flags an error code.
+    void showErrorCodeEntry(int row);
 };
 
 } // namespace logwin

@@ -18,6 +18,7 @@
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
+#include "logging/ShownRow.h"
 #include "logging/SignalSelector.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogMenus.h"
@@ -71,46 +72,14 @@ void KV_Log::Read_Sensor_max_min() {
 }
 
 void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
-    if (Row_2_Show == 0) return;
-    core::ErrorScope es(QStringLiteral("Show Current Data"));
-    // Outside the log tables every read fails: nothing changes.
-    if (Row_2_Show < 0 || Row_2_Show >= kLogTableRows) {
-        es.record(core::kSubscriptOutOfRange);
-        return;
-    }
-    readCurrentValues(Row_2_Show, es);
-    es.step([&] {
-        const auto &log = logging::state();
-        const LogTable &values = log.session.LogArray;
-        menus().mnu_Error_code.setVisible(cell(values, Row_2_Show, log.Signal_channel_ST2 + kSt2LastBit) !=
-                                              0 ||
-                                          cell(values, Row_2_Show, log.Signal_channel_ErrCode) != 0);
-    });
-    // The main window's panel and cursors, the gauges and whatever else follows the row.
-    logging::state().liveRows.showRow(Row_2_Show, es);
+    logging::showLiveRow(Row_2_Show);
 }
 
-void KV_Log::readCurrentValues(int row, core::ErrorScope &es) {
-    auto &log = logging::state();
-    CurrentSignalValue &now = log.Current_signal_value;
-    // A failed read leaves its member.
-    const struct {
-        double &member;
-        int column;
-    } values[] = {{now.RPM, log.Signal_channel_RPM},           {now.AFR, log.Signal_channel_AFR},
-                  {now.Throttle, log.Signal_channel_Throttle}, {now.MAP, log.Signal_channel_MAP},
-                  {now.Coolant, log.Signal_channel_Coolant},   {now.Aux1, log.Signal_channel_Aux1},
-                  {now.Aux2, log.Signal_channel_Aux2},         {now.Ignition, log.Signal_channel_Ign}};
-    for (const auto &v : values)
-        es.step([&] { v.member = cell(log.session.LogArray, row, v.column); });
-    const struct {
-        int16_t &member;
-        int column;
-    } words[] = {{now.Raw_AFR, log.Signal_channel_AFR},   {now.Raw_Throttle, log.Signal_channel_Throttle},
-                 {now.Raw_MAP, log.Signal_channel_MAP},   {now.Raw_Coolant, log.Signal_channel_Coolant},
-                 {now.Raw_Aux1, log.Signal_channel_Aux1}, {now.Raw_Aux2, log.Signal_channel_Aux2}};
-    for (const auto &w : words)
-        es.step([&] { storeRawWord(w.member, log.session.LogRawArray.at(row, w.column - 1)); });
+void KV_Log::showErrorCodeEntry(int row) {
+    const auto &log = logging::state();
+    const LogTable &values = log.session.LogArray;
+    menus().mnu_Error_code.setVisible(cell(values, row, log.Signal_channel_ST2 + kSt2LastBit) != 0 ||
+                                      cell(values, row, log.Signal_channel_ErrCode) != 0);
 }
 
 void KV_Log::cmd_Show_Current_Data_Clear() {

@@ -2,7 +2,6 @@
 // the parse tick, the stream watchdog and the numbered files of a long recording.
 #include <QDateTime>
 #include <QLocale>
-#include <cmath>
 
 #include "core/Context.h"
 #include "core/CoreState.h"
@@ -43,8 +42,6 @@ const QString kNoChoiceText = QStringLiteral(
 const QColor kButtonFace;
 const QColor kLightYellow(255, 255, 192);
 const QColor kRed(255, 0, 0);
-// Seconds of rows the chart follows per second of the recording.
-constexpr int kRowsPerSecond = 20;
 
 QString dateNow() {
     return QLocale::system().toString(core::clock().now().date(), QLocale::ShortFormat);
@@ -200,7 +197,7 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     core::ErrorScope es(kStartLabel);
     es.step([&] { cmd_Clear_Logg_Click(); });
     // A frame left half read by an earlier connection is not this one's first row.
-    liveStream.clear();
+    stream_.newConnection();
     es.step([&] { files_.showInfoFrame(files_.File_Info_Frame); });
     stream.Stream_resync = stream.Stream_resync_wait = stream.Stream_synced = stream.Stream_data_seen = false;
     stream.Log_interrupted = stream.Log_delayed_start = stream.Recording_paused = false;
@@ -221,8 +218,7 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
     stream.streamResumed = streamResumed;
     stream.portLost = showPortLost;
-    watchdog_.reset();
-    es.step([&] { Start_Logging_bin(); });
+    es.step([&] { stream_.start(); });
     timer_LogAlert.setTimerEnabled(true);
     Timer1.setInterval(boxlink::updateIntervalMs(txt_Show_Log_Interval.text()));
     Timer1.setTimerEnabled(true);
@@ -418,27 +414,14 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
 }
 
 void LogOnlinePanel::Timer1_Timer() {
-    auto &stream = boxlink::streamState();
-    auto &session = logging::state().session;
-    stream.Using_Comm1_for_Logging = false;
     Timer1.setTimerEnabled(false);
     core::ErrorScope es(QString{});
-    newestCalculatedRow_ = 0;
-    es.step([&] { KV_Bin_Log_Row_Data_Read(); });
-    session.StopRow = stream.Online_row_counter;
-    if (stream.Box_Online_Recording) {
-        // Rows recorded since the last save are not saved yet.
-        logging::state().First_Important_Log_File_Change = logging::state().Unsaved_Log_File = true;
-        bool ok = false;
-        const double seconds = QString(txt_Show_Log_Sek.text()).replace(',', '.').toDouble(&ok);
-        session.StartRow = stream.Online_row_counter - int(std::lround((ok ? seconds : 0) * kRowsPerSecond));
-    }
-    if (session.StartRow < 1) session.StartRow = 1;
-    if (stream.Box_Online_Recording && newestCalculatedRow_ > 0) es.step([&] { showLogLength(); });
-    // The recording chart and whatever else follows the new rows.
-    if (newestCalculatedRow_ > 0) logging::state().liveRows.rowsCalculated(newestCalculatedRow_, es);
+    bool ok = false;
+    const double seconds = QString(txt_Show_Log_Sek.text()).replace(',', '.').toDouble(&ok);
+    const int newest = stream_.parse(ok ? seconds : 0, es);
+    if (boxlink::streamState().Box_Online_Recording && newest > 0) es.step([&] { showLogLength(); });
+    stream_.tellRows(newest, es);
     es.forget();
-    stream.Using_Comm1_for_Logging = true;
     Timer1.setTimerEnabled(true);
 }
 
@@ -451,7 +434,7 @@ void LogOnlinePanel::timer_LogAlert_Timer() {
     auto &link = boxlink::streamState();
     core::ErrorScope es(QString{});
     boxlink::WatchdogStep step = boxlink::WatchdogStep::Wait;
-    es.step([&] { step = watchdog_.step(); });
+    es.step([&] { step = stream_.watchdogStep(); });
     if (step == boxlink::WatchdogStep::Blink) {
         txt_NoConnection_alert.setVisible(false);
         es.step([] { ui::onlinePort().showMainStreamAlert(false); });
@@ -467,14 +450,7 @@ void LogOnlinePanel::timer_LogAlert_Timer() {
         es.step([&] { showStreamAlert(); });
         Timer1.setTimerEnabled(false);
     }
-    boxlink::WatchdogHooks hooks;
-    hooks.startStream = [this] { return Start_Logging_bin(); };
-    hooks.newLine = [this] {
-        // What the old line brought is read; a frame it left half received is not.
-        KV_Bin_Log_Row_Data_Read();
-        liveStream.clear();
-    };
-    es.step([&] { watchdog_.run(step, hooks); });
+    es.step([&] { stream_.runWatchdog(step); });
     es.forget();
 }
 

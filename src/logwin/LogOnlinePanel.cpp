@@ -4,6 +4,7 @@
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
 #include "logging/LogState.h"
+#include "logging/ShownRow.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
@@ -40,7 +41,7 @@ void LogOnlinePanel::Log_data_option_Click(int index) {
 
 void LogOnlinePanel::ShowCurser_Timer_Timer() {
     if (logging::state().Click_data_mode) return;
-    log_.cmd_Show_Current_DataPoint(boxlink::streamState().Online_row_counter);
+    logging::showLiveRow(boxlink::streamState().Online_row_counter);
 }
 
 void LogOnlinePanel::cmd_Clear_Logg_Click() {

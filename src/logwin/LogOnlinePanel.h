@@ -6,8 +6,7 @@
 
 #include <QColor>
 
-#include "link/LiveStreamReader.h"
-#include "link/StreamWatchdog.h"
+#include "link/Streamer.h"
 #include "logwin/LogDesign.h"
 #include "ui/FormPart.h"
 #include "ui/OptionButton.h"
@@ -126,27 +125,16 @@ public:
     // The window closes: a start that waits ends offline.
     void stopForClose();
 
-    // Live stream: the start handshake (link/StreamStart.h); the read of what the
-    // receive handler collected in Log_receive_buffer through `liveStream`; the row
-    // decoder of Stream_row_text into row Online_row_counter of LogRawArray.
-    bool Start_Logging_bin();
-    void KV_Bin_Log_Row_Data_Read();
+    // The row decoder of Stream_row_text into row Online_row_counter of LogRawArray.
     void Convert_BinLog_to_NormalLog();
     // Saves the recording and goes on in the next numbered file (only reported until built).
     void Fast_Save_Long_Log_File();
     QString Stream_row_text;
-    // Takes the place of the row conversion (Calculate_Data) for a freshly decoded row
-    // where a caller only watches the decoder (tests).
-    std::function<void(int row)> calculateRow;
-    // The stream's bytes not yet cut into frames, and the reader that cuts them.
-    boxlink::LiveStreamReader liveStream{liveStreamHooks()};
-    // The newest row the current stream read calculated (0: none); the tick tells the
-    // live rows once the chart's window is set. The recording chart follows them.
-    int newestCalculatedRow_ = 0;
+    // The live stream this panel's ticks drive: the reader, the rows and the watchdog.
+    boxlink::Streamer &stream() { return stream_; }
 
 private:
-    // The stream watchdog's decisions and its memory of a reconnected line.
-    boxlink::StreamWatchdog watchdog_;
+    boxlink::Streamer stream_{streamerHooks()};
     // The online start's steps (KV_LogOnline.cpp).
     bool onlineStarting_ = false;
     // The window was closed while the start waited: the start ends offline.
@@ -173,10 +161,8 @@ private:
     // The log's length, stated in the log settings and shown in the file information.
     void showLogLength();
 
-    boxlink::LiveStreamHooks liveStreamHooks();
+    boxlink::StreamerHooks streamerHooks();
     void streamNote(const QString &text);
-    // The box's own text between frames: noted; an autotune report is shown too.
-    void boxText(const QString &text);
 };
 
 } // namespace logwin

@@ -43,9 +43,6 @@ public:
     virtual void KV_Show_LogArray_Data() = 0;
     virtual void Clear_Data_Arrays() = 0;
     virtual void Clear_Compare_Data_Arrays() = 0;
-    // Converts one raw row (1..6500) into calculated values; row 0 writes the channel
-    // names and loads the car data. The live stream calls this for each decoded row.
-    virtual void Calculate_Data(int row) = 0;
 
     // The live display: row `Row_2_Show` of the log becomes the current values and the live
     // rows' shown row; row 0 shows nothing. Clear hides what follows the shown row.

@@ -47,7 +47,7 @@ class LiveStream : public testing_support::LinkFixture {
 protected:
     explicit LiveStream(BoxLine kind = BoxLine::Memory) : LinkFixture(kind) {
         app().core.COM_port = kSimCom;
-        log().online().calculateRow = [this](int row) { calculated.push_back(row); };
+        log().online().stream().calculateRow = [this](int row) { calculated.push_back(row); };
         box.frameValues = valuesOf;
     }
     logwin::KV_Log &log() { return ui::form<logwin::KV_Log>(); }
@@ -57,10 +57,10 @@ protected:
     }
     void read(const QByteArray &bytes) {
         app().stream.Log_receive_buffer += bytes;
-        log().online().KV_Bin_Log_Row_Data_Read();
+        log().online().stream().read();
     }
     // What the reader keeps for the next read.
-    QByteArray pending() { return log().online().liveStream.pending().toByteArray(); }
+    QByteArray pending() { return log().online().stream().pending().toByteArray(); }
     double raw(int row, int channel) { return app().log.session.LogRawArray.at(row, channel); }
     // True when row `row` holds the values of frame `index`.
     bool rowHolds(int row, long index) {
@@ -228,7 +228,7 @@ TEST_F(LiveStream, DecoderKeepsToTheTableAndItsLength) {
 
 TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
     openPort();
-    ASSERT_TRUE(log().online().Start_Logging_bin());
+    ASSERT_TRUE(log().online().stream().start());
     EXPECT_EQ(sim->receivedBytes(), " bL002F");
     EXPECT_EQ(app().log.session.Log_channel_count, 47);
     QString reply;
@@ -252,7 +252,7 @@ TEST_F(LiveStream, HandshakeAndItsFailureTexts) {
         });
         sim->clearReceived();
         mainwin::MainWindowParts{}.transferLog().setText({});
-        EXPECT_FALSE(log().online().Start_Logging_bin()) << c.sent.constData();
+        EXPECT_FALSE(log().online().stream().start()) << c.sent.constData();
         EXPECT_EQ(sim->receivedBytes(), c.sent);
         EXPECT_EQ(mainwin::MainWindowParts{}.transferLog().text(),
                   "Could not start bin logging, " + c.text + "\r\n");
@@ -289,7 +289,7 @@ TEST_P(LiveStreamOnEitherLine, StreamThroughThePortWithEveryFrameSwitch) {
         b.addFault(Fault::extraBytes('P', "adapt write\r\n").from(8));
         b.addFault(Fault::frameLength(-2).from(13));
     });
-    ASSERT_TRUE(log().online().Start_Logging_bin());
+    ASSERT_TRUE(log().online().stream().start());
     app().stream.Using_Comm1_for_Logging = true;
 
     // The bound only ends a broken run; a slow machine reads the same frames.
@@ -299,7 +299,7 @@ TEST_P(LiveStreamOnEitherLine, StreamThroughThePortWithEveryFrameSwitch) {
         port().waitForInput(20);
         app().clock().processEvents(); // the receive handler collects the input
         app().stream.Using_Comm1_for_Logging = false;
-        log().online().KV_Bin_Log_Row_Data_Read();
+        log().online().stream().read();
         app().stream.Using_Comm1_for_Logging = true;
     }
     app().stream.Using_Comm1_for_Logging = false;
@@ -344,7 +344,7 @@ TEST_F(LiveStream, WhatWaitsForTheNextRead) {
     for (const auto &c : cases) {
         app().stream.Online_row_counter = 0;
         app().stream.Log_receive_buffer.clear();
-        log().online().liveStream.clear();
+        log().online().stream().clearPending();
         log().txt_Debugg.setText({});
         read(c.bytes);
         EXPECT_EQ(app().stream.Online_row_counter, c.rows) << c.what;
@@ -403,7 +403,7 @@ TEST_F(LiveStream, HandshakeStepsWaitTheirTimes) {
             b.faults = {c.fault};
         });
         mainwin::MainWindowParts{}.transferLog().setText({});
-        EXPECT_FALSE(log().online().Start_Logging_bin()) << c.text.toStdString();
+        EXPECT_FALSE(log().online().stream().start()) << c.text.toStdString();
         const double waited = app().clock().monotonicSeconds() - lastPause;
         EXPECT_EQ(mainwin::MainWindowParts{}.transferLog().text(),
                   "Could not start bin logging, " + c.text + "\r\n");
@@ -418,7 +418,7 @@ TEST_F(LiveStream, FailedHandshakeShowsItsTextInDebugMode) {
     openPort();
     app().core.Debug_mode = true;
     sim->with([](Box &b) { b.addFault(Fault::silent(' ')); });
-    EXPECT_FALSE(log().online().Start_Logging_bin());
+    EXPECT_FALSE(log().online().stream().start());
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Could not start bin logging,  : Received"});
 }
 

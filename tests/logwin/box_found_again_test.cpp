@@ -47,7 +47,7 @@ protected:
             auto &d = ui::form<logwin::Online_dialog>();
             if (!d.shown() || app().stream.Online_dialog_answered) return;
             // Rows counted as the program converts them.
-            log().online().calculateRow = [this](int row) {
+            log().online().stream().calculateRow = [this](int row) {
                 ++rowsCalculated;
                 log().Calculate_Data(row);
             };

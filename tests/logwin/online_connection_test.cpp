@@ -43,7 +43,7 @@ protected:
         app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX:30";
         app().core.Title_prefix = "Orvex ";
         app().core.Settings_valid = true;
-        log.online().calculateRow = [](int) {};
+        log.online().stream().calculateRow = [](int) {};
         log.files().File1.setPath(tmp.path());
         // Channel 0 of a frame tells its index.
         frameMaker.frameValues = [](long index) {
@@ -300,7 +300,7 @@ TEST_F(OnlineConnection, AnUnchangedSessionAsksNothing) {
 // break-points, and no tick records a failure.
 TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
     goOnline();
-    log.online().calculateRow = nullptr;
+    log.online().stream().calculateRow = nullptr;
     auto &logState = app().log;
     // Channel 0 is the engine speed: a word of 1 is 1 rpm.
     logState.Log_Row_Def[0][3] = "40";
@@ -537,7 +537,7 @@ TEST_F(OnlineConnection, ARecordingAcrossAStreamRestartHoldsExactlyTheFramesThat
         };
     });
     std::vector<int> taken;
-    log.online().calculateRow = [&](int row) {
+    log.online().stream().calculateRow = [&](int row) {
         taken.push_back(int(app().log.session.LogRawArray.at(row, 0)));
     };
     goOnline();

@@ -21,7 +21,7 @@ protected:
     OnlineOnPty() : MainLinkFixture(BoxLine::Pty) {
         app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX30";
         app().core.Settings_valid = true;
-        log.online().calculateRow = [](int) {};
+        log.online().stream().calculateRow = [](int) {};
         log.files().File1.setPath(tmp.path());
     }
     void goOnlineReading() {

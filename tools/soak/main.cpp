@@ -191,7 +191,7 @@ int main(int argc, char **argv) {
     std::set<long> decoded;
     long firstDecoded = -1;
     logwin::KV_Log &log = ui::form<logwin::KV_Log>();
-    log.online().calculateRow = [&](int row) {
+    log.online().stream().calculateRow = [&](int row) {
         const auto &raw = app.log.session.LogRawArray;
         const long index = long(raw.at(row, 0)) + 65536L * long(raw.at(row, 1));
         if (firstDecoded < 0) firstDecoded = index;

@@ -1,0 +1,68 @@
+#pragma once
+// The live stream while online, without a window: its start handshake, the read of what
+// the receive handler collected into calculated rows, the rows' notice, and the
+// watchdog's decision with the port and stream work it asks. The log window keeps the
+// timers and the alert and calls it; displays follow the rows through `logging::LiveRows`.
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+
+#include "link/LiveStreamReader.h"
+#include "link/StreamWatchdog.h"
+
+namespace core {
+class ErrorScope;
+}
+
+namespace boxlink {
+
+struct StreamerHooks {
+    // A note on the stream (a damaged frame, a failed check, the box's text).
+    std::function<void(const QString &note)> note;
+    // The recording passed its long-log length: saved and continued in the next file.
+    std::function<void()> longLog;
+};
+
+class Streamer {
+public:
+    explicit Streamer(StreamerHooks hooks);
+
+    // A new connection: no frame half read by an earlier one, no reconnected line.
+    void newConnection();
+    // The stream's start handshake; true when the box streams. A failure is noted in the
+    // debug text.
+    bool start();
+    // Cuts what the receive handler collected into rows and calculates each. The newest
+    // row calculated (0: none).
+    int read();
+    // The parse tick's work: the read, then the chart's row window (the newest
+    // `showSeconds` while recording). The newest row calculated (0: none).
+    int parse(double showSeconds, core::ErrorScope &es);
+    // Tells the live rows' listeners that rows up to `newest` are calculated (none for 0),
+    // and hands the port back to the receive handler.
+    void tellRows(int newest, core::ErrorScope &es);
+    // The watchdog's step at this tick, and carrying it out.
+    WatchdogStep watchdogStep();
+    void runWatchdog(WatchdogStep step);
+    // Converts raw row `row` (1..6500) into calculated values as a live row, or calls
+    // `calculateRow` where a caller set it.
+    void calculate(int row);
+    // The bytes the next read starts with.
+    QByteArrayView pending() const { return reader_.pending(); }
+    void clearPending() { reader_.clear(); }
+
+    // Takes the place of the row conversion where a caller only watches the decoder (tests).
+    std::function<void(int row)> calculateRow;
+
+private:
+    LiveStreamHooks readerHooks();
+    void boxText(const QString &text);
+
+    StreamerHooks hooks_;
+    LiveStreamReader reader_;
+    StreamWatchdog watchdog_;
+    // The newest row the current read calculated (0: none).
+    int newest_ = 0;
+};
+
+} // namespace boxlink

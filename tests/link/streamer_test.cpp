@@ -1,0 +1,159 @@
+// The live stream without a window: frames in and rows told, and the watchdog's
+// decisions on a silent and on a lost line, on the simulated box and clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/CoreState.h"
+#include "core/ErrorScope.h"
+#include "link/PortControl.h"
+#include "link/Streamer.h"
+#include "logging/LiveRows.h"
+#include "support/LinkFixture.h"
+
+namespace streamer_engine_test {
+
+using boxlink::WatchdogStep;
+using boxsim::Box;
+
+class Streamer : public testing_support::LinkFixture {
+protected:
+    Streamer() {
+        app().core.COM_port = kSimCom;
+        told_ = logging::liveRows().subscribe(logging::LiveRows::Event::RowsCalculated,
+                                              [this](int row) { told.push_back(row); });
+    }
+    // One parse tick: the rows read and the notice told.
+    int tick(double showSeconds = 0) {
+        core::ErrorScope es(QString{});
+        const int newest = streamer.parse(showSeconds, es);
+        streamer.tellRows(newest, es);
+        return newest;
+    }
+    // The watchdog's tick: its step, carried out.
+    WatchdogStep watch() {
+        const WatchdogStep step = streamer.watchdogStep();
+        streamer.runWatchdog(step);
+        return step;
+    }
+    // The ticks as the log window runs them, on simulated time: the parse tick between
+    // input waits, the watchdog every 1.5 s, until `rows` more rows came (the bound only
+    // ends a broken run). The watchdog's steps.
+    std::vector<WatchdogStep> runUntilRows(int rows) {
+        auto &clock = app().clock();
+        const int until = app().stream.Online_row_counter + rows;
+        const double start = clock.monotonicSeconds();
+        double watched = start;
+        std::vector<WatchdogStep> steps;
+        while (app().stream.Online_row_counter < until && clock.monotonicSeconds() - start < 30) {
+            if (port().portOpen())
+                port().waitForInput(20);
+            else
+                clock.sleepMs(20);
+            clock.processEvents(); // the receive handler collects the input
+            tick();
+            if (clock.monotonicSeconds() - watched >= 1.5) {
+                watched = clock.monotonicSeconds();
+                steps.push_back(watch());
+            }
+        }
+        return steps;
+    }
+    bool took(const std::vector<WatchdogStep> &steps, WatchdogStep step) {
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    }
+    void goOnline() {
+        openPort();
+        app().stream.Box_Online = true;
+        app().stream.Logging_busy = app().stream.Using_Comm1_for_Logging = true;
+        streamer.newConnection();
+        ASSERT_TRUE(streamer.start());
+    }
+
+    QStringList notes;
+    std::vector<int> told;
+    boxlink::Streamer streamer{{.note = [this](const QString &text) { notes << text; }, .longLog = {}}};
+
+private:
+    logging::LiveRows::Subscription told_;
+};
+
+TEST_F(Streamer, FramesInRowsCalculatedAndTheChartsRowWindow) {
+    Box box; // makes frames off the line
+    struct Case {
+        const char *name;
+        bool recording;
+        int frames;
+        bool halfFrameAfter;
+        double showSeconds;
+        int newest, startRow;
+    };
+    const Case cases[] = {
+        {"live, three frames", false, 3, false, 5, 3, 1},
+        {"live, a frame on its way stays", false, 2, true, 5, 2, 1},
+        {"only a frame on its way", false, 0, true, 5, 0, 1},
+        {"recording, 2 s of 60 rows", true, 60, false, 2, 60, 20},
+        {"recording, more seconds than rows", true, 10, false, 5, 10, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto &stream = app().stream;
+        auto &session = app().log.session;
+        stream.Box_Online = true;
+        stream.Box_Online_Recording = c.recording;
+        stream.Online_row_counter = session.Log_rows = 0;
+        session.StartRow = 1;
+        app().log.Unsaved_Log_File = false;
+        streamer.clearPending();
+        told.clear();
+        for (int f = 0; f < c.frames; ++f)
+            stream.Log_receive_buffer += box.nextFrame();
+        const QByteArray half = box.nextFrame().left(40);
+        if (c.halfFrameAfter) stream.Log_receive_buffer += half;
+
+        EXPECT_EQ(tick(c.showSeconds), c.newest);
+        EXPECT_EQ(told, c.newest > 0 ? std::vector<int>{c.newest} : std::vector<int>{});
+        EXPECT_EQ(session.StopRow, c.newest);
+        EXPECT_EQ(session.StartRow, c.startRow);
+        EXPECT_EQ(app().log.Unsaved_Log_File, c.recording);
+        EXPECT_EQ(streamer.pending().toByteArray(), c.halfFrameAfter ? half : QByteArray());
+        EXPECT_TRUE(stream.Log_receive_buffer.isEmpty());
+        EXPECT_TRUE(stream.Using_Comm1_for_Logging) << "the port is the receive handler's again";
+        EXPECT_TRUE(notes.isEmpty()) << notes.join('|').toStdString();
+    }
+}
+
+TEST_F(Streamer, ASilentLineIsRestartedAndALostPortOpenedAgain) {
+    goOnline();
+    const std::vector<WatchdogStep> streaming = runUntilRows(40);
+    ASSERT_GE(app().stream.Online_row_counter, 40);
+    EXPECT_TRUE(took(streaming, WatchdogStep::Blink));
+    EXPECT_FALSE(took(streaming, WatchdogStep::Restart));
+    EXPECT_FALSE(app().stream.Log_interrupted);
+
+    // The box falls silent: the stream is started again, the resynchronisation's input
+    // flushed, and rows come back.
+    sim->with([](Box &b) { b.streaming = false; });
+    app().stream.Online_row_counter = 0;
+    const std::vector<WatchdogStep> silent = runUntilRows(5);
+    EXPECT_GE(app().stream.Online_row_counter, 5) << "the restart brought the stream back";
+    EXPECT_TRUE(took(silent, WatchdogStep::Restart));
+    EXPECT_TRUE(took(silent, WatchdogStep::Flush));
+    EXPECT_TRUE(app().stream.Log_interrupted);
+
+    // The port closes under the stream, as its lost event closes it: the watchdog opens
+    // it by its name; half a frame of the old line is not the new line's first row.
+    app().stream.Log_interrupted = false;
+    app().stream.Log_receive_buffer += Box().nextFrame().left(30);
+    tick();
+    ASSERT_FALSE(streamer.pending().isEmpty());
+    ASSERT_TRUE(boxlink::Control_MSComm(false));
+    ASSERT_EQ(watch(), WatchdogStep::Reconnect);
+    EXPECT_TRUE(port().portOpen());
+    EXPECT_TRUE(streamer.pending().isEmpty());
+    EXPECT_TRUE(app().stream.Log_interrupted);
+    runUntilRows(5);
+    EXPECT_GE(app().stream.Online_row_counter, 5) << "the stream started on the new line";
+}
+
+} // namespace streamer_engine_test
