@@ -10,6 +10,14 @@
 
 namespace ui::qt {
 
+namespace {
+// Set on a widget whose palette gives it the read-only look.
+constexpr const char *kReadOnlyLook = "readOnlyLook";
+// The focus requests of its model a widget has seen, where there were any: a property
+// set on each of a large window's widgets would cost its build a twentieth.
+constexpr const char *kFocusRequestsSeen = "focusRequests";
+} // namespace
+
 void BindSet::follow(Control &model, QWidget *widget, std::function<void()> refresh) {
     QPointer<QWidget> guard(widget);
     auto redraw = std::make_shared<Redraw>();
@@ -22,6 +30,9 @@ void BindSet::follow(Control &model, QWidget *widget, std::function<void()> refr
     });
     follows_.push_back({&model, id, guard, redraw});
     widgets_.emplace(&model, guard);
+    // A new view takes no focus for the requests made before it.
+    if (model.focusRequests() != 0 && !widget->property(kFocusRequestsSeen).isValid())
+        widget->setProperty(kFocusRequestsSeen, model.focusRequests());
     redraw->draw();
 }
 
@@ -56,11 +67,6 @@ void BindSet::detach() {
     pages_.clear();
 }
 
-namespace {
-// Set on a widget whose palette gives it the read-only look.
-constexpr const char *kReadOnlyLook = "readOnlyLook";
-} // namespace
-
 void applyCommon(const Control &model, QWidget &widget) {
     using platform::twipsToPixels;
     widget.setGeometry(twipsToPixels(model.left()), twipsToPixels(model.top()),
@@ -90,12 +96,16 @@ void applyCommon(const Control &model, QWidget &widget) {
         widget.setAutoFillBackground(false);
     }
     // The child's own flag: a child of a hidden page still stays hidden with its page.
-    widget.setVisible(model.visible());
-    // Only a request made since the view last looked moves the focus: a new view takes none.
-    const QVariant seen = widget.property("focusRequests");
-    if (seen.isValid() && seen.toInt() != model.focusRequests() && model.visible() && model.enabled())
-        widget.setFocus(Qt::OtherFocusReason);
-    widget.setProperty("focusRequests", model.focusRequests());
+    // Only a change is passed on: a show polishes the widget, which for the controls
+    // of pages not yet opened can wait until they are.
+    if (widget.isHidden() == model.visible()) widget.setVisible(model.visible());
+    // Only a request made since the view last looked moves the focus (a new view has
+    // seen those before it: follow). Requests only ever add up: none yet, none unseen.
+    if (model.focusRequests() == 0) return;
+    const int seen = widget.property(kFocusRequestsSeen).toInt();
+    if (seen == model.focusRequests()) return;
+    if (model.visible() && model.enabled()) widget.setFocus(Qt::OtherFocusReason);
+    widget.setProperty(kFocusRequestsSeen, model.focusRequests());
 }
 
 void showReadOnly(const Control &model, QWidget &widget, bool readOnly) {

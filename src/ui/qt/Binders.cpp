@@ -1022,7 +1022,7 @@ QWidget *bindProgressBar(Control &c, QWidget *parent, BindSet &set) {
 }
 
 struct Binder {
-    std::function<bool(Control &)> matches;
+    bool (*matches)(Control &);
     QWidget *(*make)(Control &, QWidget *, BindSet &);
 };
 

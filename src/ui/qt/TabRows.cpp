@@ -76,11 +76,10 @@ std::vector<QRect> TabRowsBar::places(int width, int *height) const {
     const QFontMetrics metrics(font());
     const int rowHeight = metrics.height() + 6;
     // Each caption measured once: the rows read a width three times.
+    const std::vector<int> &advances = captionAdvances(metrics);
     std::vector<int> naturalWidths(buttons_.size(), 0);
     for (int t = 0; t < count() && t < int(buttons_.size()); ++t)
-        if (isTabVisible(t))
-            naturalWidths[size_t(t)] =
-                std::min(metrics.horizontalAdvance(buttons_[size_t(t)]->text()) + 12, width);
+        if (isTabVisible(t)) naturalWidths[size_t(t)] = std::min(advances[size_t(t)] + 12, width);
     auto natural = [&](int t) { return naturalWidths[size_t(t)]; };
     // Greedy rows; each row's spare width is shared by its buttons, as classic rows fill the set.
     std::vector<std::vector<int>> rows(1);
@@ -114,6 +113,23 @@ std::vector<QRect> TabRowsBar::places(int width, int *height) const {
     }
     if (height) *height = y;
     return at;
+}
+
+const std::vector<int> &TabRowsBar::captionAdvances(const QFontMetrics &metrics) const {
+    // Measured again only when a caption or the font changed: a set's layout asks for
+    // the rows many times while its window is built and first shown.
+    bool same = measured_.font == font() && measured_.captions.size() == buttons_.size();
+    for (size_t t = 0; same && t < buttons_.size(); ++t)
+        same = measured_.captions[t] == buttons_[t]->text();
+    if (same) return measured_.advances;
+    measured_.font = font();
+    measured_.captions.clear();
+    measured_.advances.clear();
+    for (QToolButton *b : buttons_) {
+        measured_.captions.push_back(b->text());
+        measured_.advances.push_back(metrics.horizontalAdvance(b->text()));
+    }
+    return measured_.advances;
 }
 
 void TabRowsBar::placeButtons() {

@@ -2,6 +2,7 @@
 // The tab bar of a tab set. While its tabs fit one row of the set's width it is a plain
 // tab bar; otherwise it is a header of rows of buttons, each caption whole, and the
 // pages start below the last row.
+#include <QFont>
 #include <QTabBar>
 #include <QTabWidget>
 #include <functional>
@@ -44,12 +45,20 @@ private:
     int setWidth() const;
     // Each tab's button place for the given width (empty for hidden tabs) and the rows' height.
     std::vector<QRect> places(int width, int *height = nullptr) const;
+    // Each button's caption width in `metrics` (the bar's font).
+    const std::vector<int> &captionAdvances(const QFontMetrics &metrics) const;
     void placeButtons();
 
     std::vector<QToolButton *> buttons_;
     QButtonGroup *group_;
     bool rows_ = false;
     bool scrollButtons_;
+    // The captions last measured, in the font they were measured in.
+    mutable struct {
+        QFont font;
+        std::vector<QString> captions;
+        std::vector<int> advances;
+    } measured_;
 };
 
 // A tab widget whose bar may show its tabs in rows.
