@@ -71,14 +71,14 @@ void BM_SaveAndConvertBothMaps(benchmark::State &state) {
     auto &core = core::state();
     bool other = false;
     for (auto _ : state) {
-        w.Save_transform.click();
+        w.outputs().Save_transform.click();
         state.PauseTiming();
         other = !other;
         w.FUEL_3D_MAP_Size_Combo.setListIndex(other ? 5 : 0);
         w.Ign_3D_MAP_Size_Combo.setListIndex(other ? 2 : 0);
         core.Update_All_running = true;
         state.ResumeTiming();
-        w.Convert_Transform.click();
+        w.outputs().Convert_Transform.click();
         state.PauseTiming();
         core.Update_All_running = false;
         state.ResumeTiming();
