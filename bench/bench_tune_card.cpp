@@ -15,7 +15,7 @@
 #include "app/App.h"
 #include "core/CoreState.h"
 #include "link/CardLibrary.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "ui/Env.h"
 

@@ -40,13 +40,13 @@ void MainDisplaysLinks::setEngineEnabled(bool on) {
 }
 
 void MainDisplaysLinks::showAutotuneButton() {
-    mainWindow().comm().Read_Autotune_cmd.setVisible(true);
+    mainWindow().comm().showAutotuneRead(true);
 }
 void MainDisplaysLinks::setFuelTabCaption(int tab, const QString &caption) {
     mainWindow().fuel().SSTab_Fuel.setTabCaption(tab, caption);
 }
 void MainDisplaysLinks::setKalderStatus(const QString &text) {
-    mainWindow().comm().txt_KalderStatus.setText(text);
+    mainWindow().comm().showCardReaderStatus(text);
 }
 
 } // namespace app

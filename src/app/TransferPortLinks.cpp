@@ -14,16 +14,16 @@ void TransferPortLinks::runBoxTransfer(ui::BoxTransfer transfer) {
     mainwin::CommPanelFace &comm = mainWindow().comm();
     switch (transfer) {
     case ui::BoxTransfer::LogRead:
-        comm.Read_Logmem_bin_command_cmd.click();
+        comm.pressLogRead();
         break;
     case ui::BoxTransfer::Read:
-        comm.Read_bin_command_cmd.click();
+        comm.pressRead();
         break;
     case ui::BoxTransfer::LogWrite:
-        comm.Write_Logmem_bin_command_cmd.click();
+        comm.pressLogWrite();
         break;
     case ui::BoxTransfer::Write:
-        comm.Write_bin_command_cmd.click();
+        comm.pressWrite();
         break;
     }
 }
@@ -41,11 +41,10 @@ bool TransferPortLinks::writeErrorCounters() {
     return mainWindow().comm().EE_Write_Settings_Fast_Click();
 }
 bool TransferPortLinks::errorIndicatorShown() {
-    return mainWindow().comm().ErrCode_label[0].visible();
+    return mainWindow().comm().errorCodeShown();
 }
 void TransferPortLinks::showErrorIndicator(bool shown) {
-    mainWindow().comm().ErrCode_label[0].setVisible(shown);
-    mainWindow().comm().Error_Codes_txt.setVisible(shown);
+    mainWindow().comm().showErrorIndicator(shown);
 }
 
 QString TransferPortLinks::cardConsole(ui::CardConsoleOp op) {

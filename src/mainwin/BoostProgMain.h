@@ -25,6 +25,8 @@ public:
     DeveloperRow &developer() const { return *developer_; }
     MainMenus &menus() const override { return *menus_; }
     CommPanelFace &comm() const override;
+    // The communication panel with its controls, for tests.
+    CommPanel &commPanel() const { return *comm_; }
     GeneralPage &general() const { return *general_; }
     IgnitionPagesFace &ignition() const;
     // The ignition pages with their controls, for the shell's own files.

@@ -6,7 +6,6 @@
 #include "link/OsCaption.h"
 #include "link/PortState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
@@ -44,7 +43,5 @@ void MainMenus::toggle_interface_Click() {
     es.step([&] { main_.Update_All(); });
     es.step([&] { main_.Show_Right_Tabs(); });
 }
-
-void CommPanel::txt_Chipdrive_status_Change() {}
 
 } // namespace mainwin

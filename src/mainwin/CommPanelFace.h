@@ -1,15 +1,17 @@
 #pragma once
-// The communication panel as the files outside it see it: the controls they read or press,
-// the transfer settings and the steps behind the buttons. The panel's layout and wiring are in
-// CommPanel.h, which only the panel's own files and the shell's constructor include, so a
-// change there rebuilds neither the transfer code nor its tests.
+// The communication panel as the files outside it see it: the steps behind its buttons and on
+// its texts, and the transfer settings. Each step runs what pressing or setting its control
+// ran. The panel's controls, layout and wiring are in CommPanel.h, which only the panel's own
+// files, the shell's constructor and the tests include, so a change there rebuilds neither
+// the transfer code nor the parts that call the panel.
 #include <QString>
 #include <functional>
 
-#include "ui/CheckBox.h"
-#include "ui/ControlArray.h"
-#include "ui/Simple.h"
-#include "ui/TextBox.h"
+class QColor;
+
+namespace ui {
+class Control;
+}
 
 namespace mainwin {
 
@@ -28,6 +30,10 @@ public:
     virtual void cmd_ONLINE_KeyPress(int keyAscii) = 0;
     // The live cells of both 3-D maps selected and painted red.
     virtual void markLiveCells() = 0;
+    // CONNECT usable (it starts off until the program has started up).
+    virtual void enableConnect() = 0;
+    // Whether a control of the switched set is CONNECT, which the log window's follows.
+    virtual bool isConnect(const ui::Control &control) const = 0;
     // "Get system info" and the information query around it.
     virtual void Connect_Info_Click() = 0;
     // The tune-card commands.
@@ -37,7 +43,12 @@ public:
     virtual void Check_Card_Present_cmd_Click() = 0;
     // The card page shows the frame of the card writer chosen in PC settings.
     virtual void showCardWriterFrame() = 0;
-    // Transfers with the box.
+    virtual void showCardReaderStatus(const QString &text) = 0;
+    // Transfers with the box: READ, WRITE, LOG READ and LOG WRITE pressed.
+    virtual void pressRead() = 0;
+    virtual void pressWrite() = 0;
+    virtual void pressLogRead() = 0;
+    virtual void pressLogWrite() = 0;
     virtual void Read_bin_command_cmd_Click() = 0;
     virtual void Verify_bR_Settings_Click() = 0;
     virtual void Read_Logmem_bin_command_cmd_Click() = 0;
@@ -49,6 +60,24 @@ public:
     // window's); `portScan` takes its place where a caller must not touch the ports (tests).
     virtual void Port_scan() = 0;
 
+    // The transfers' status box, and the developer labels of the last block written.
+    virtual void showStatus(const QString &text) = 0;
+    virtual void colourStatus(const QColor &color) = 0;
+    virtual void showTimerText(const QString &text) = 0;
+    virtual void showChecksumText(const QString &text) = 0;
+    // The error-code indicator: its label alone, or the label with its text.
+    virtual bool errorCodeShown() const = 0;
+    virtual void showErrorCodeLabel(bool shown) = 0;
+    virtual void showErrorIndicator(bool shown) = 0;
+    // "View fuel verify": offered on the fuel pages, ticked (its click handler runs as on
+    // a click), read, and what its click also runs.
+    virtual void offerFuelVerifyView(bool offered) = 0;
+    virtual void setFuelVerifyView(bool on) = 0;
+    virtual bool fuelVerifyViewed() const = 0;
+    virtual void whenFuelVerifyViewClicked(std::function<void()> clicked) = 0;
+    // "Read autotune", shown once the box reports an autotune.
+    virtual void showAutotuneRead(bool shown) = 0;
+
     // READ compares with the image instead of taking it over (set by VERIFY).
     bool Read_verify_mode = false;
     bool Verify_mismatch = false;
@@ -57,42 +86,6 @@ public:
     // Seconds the box gets to send its log-configuration memory.
     double Log_memory_wait = 5.0;
     std::function<void()> portScan;
-
-    // The controls other files read or press, built here and declared by their rows in CommPanel.h.
-    ui::TextBox rs232_text;
-    ui::CommandButton Connect_Info;
-    ui::CommandButton cmd_ONLINE;
-    ui::CommandButton Manual_RW_cmd;
-    ui::Frame Manual_Read_Write_frame;
-    ui::CommandButton Write_bin_command_cmd;
-    ui::CommandButton Read_bin_command_cmd;
-    ui::CommandButton Verify_bR_Settings;
-    ui::CommandButton Write_Logmem_bin_command_cmd;
-    ui::CommandButton Read_Logmem_bin_command_cmd;
-    ui::CommandButton EE_Read_Settings;
-    ui::CommandButton EE_Write_Settings_Fast;
-    ui::CommandButton Command5;
-    ui::CommandButton Command1;
-    ui::CommandButton Com_write;
-    ui::CommandButton Com_Read;
-    ui::CommandButton Com_Verify;
-    ui::CommandButton Read_Card_Inbox_cmd;
-    ui::Frame frame_Kalder;
-    ui::TextBox txt_KalderStatus;
-    ui::CommandButton cmd_FindKalder;
-    ui::CommandButton cmdReadKalder;
-    ui::CommandButton cmd_WriteKalder;
-    ui::Frame kv_crw_frame;
-    ui::TextBox kv_crw_text;
-    ui::CommandButton Check_Card_Present_cmd;
-    ui::CommandButton Write_Card_Inbox_cmd;
-    ui::Frame Chipdrive_frame;
-    ui::CheckBox Verify_Check;
-    ui::CommandButton Read_Autotune_cmd;
-    ui::Label Write_bin_checksum_labell;
-    ui::ControlArray<ui::Label, 1> ErrCode_label;
-    ui::TextBox Error_Codes_txt;
-    ui::Label Timer_label;
 
 protected:
     CommPanelFace() = default;

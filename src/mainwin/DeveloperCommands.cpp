@@ -1,6 +1,5 @@
-// HELP, the write-status view, "Manual R/W", "Read autotune" and the hidden developer
-// dumps. A developer command logs its failure under its own label and never takes the
-// program down with it.
+// HELP, the write-status view and the hidden developer dumps. A developer command logs its
+// failure under its own label and never takes the program down with it.
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -59,18 +58,6 @@ void DeveloperRow::Help_cmd_Click(int index) {
 void MainMenus::View_write_debug_Click() {
     core::ErrorScope es(QString{});
     es.step([&] { main_.transferLog().setVisible(!main_.transferLog().visible()); });
-}
-
-void CommPanel::Manual_RW_cmd_Click() {
-    core::ErrorScope es(QString{});
-    es.step([&] { Manual_Read_Write_frame.setVisible(!Manual_Read_Write_frame.visible()); });
-}
-
-void CommPanel::Read_Autotune_cmd_Click() {
-    core::ErrorScope es(QString{});
-    // The box's own click handler shows the fuel-verify view.
-    es.step([&] { Verify_Check.setValue(1); });
-    es.step([&] { Verify_bR_Settings_Click(); });
 }
 
 void CommPanel::dumpReal() {

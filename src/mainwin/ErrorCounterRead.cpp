@@ -44,7 +44,7 @@ void store(std::array<uint8_t, boxlink::kErrorCounterArraySize> &counters,
 }
 
 void showIndicators(MainShell &w, bool shown) {
-    w.comm().ErrCode_label[0].setVisible(shown);
+    w.comm().showErrorCodeLabel(shown);
     w.menus().mnu_Error_Code.setVisible(shown);
     ui::onlinePort().setErrorCodeMenuVisible(shown);
 }

@@ -163,7 +163,7 @@ TransferResult verifyStep(MainShell &w, Transfer &t) {
         t.es.step([&] { t.events.setLog(started + kLineBreak); });
         t.es.step([&] { t.status(started); });
         t.es.step([&] {
-            if (w.comm().Verify_Check.checked())
+            if (w.comm().fuelVerifyViewed())
                 w.maps3d().Show_VerifyData();
             else
                 w.maps3d().Hide_VerifyData();

@@ -39,8 +39,8 @@ void KV_Verify_frm::writeAndClose() {
     hide();
     boxlink::streamState().Fuel_verify_mode = false;
     CommPanelFace &comm = mainWindow().comm();
-    comm.Verify_Check.setValue(0);
-    comm.Read_Autotune_cmd.setVisible(false);
+    comm.setFuelVerifyView(false);
+    comm.showAutotuneRead(false);
 }
 
 VerifyGeometry verifyGeometry(int cols, int rows) {

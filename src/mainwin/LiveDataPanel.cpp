@@ -96,7 +96,7 @@ void LiveDataPanel::showLiveRow(int row) {
         const bool shown =
             cell(log.Signal_channel_ST2 + kStatusErrorBit) != 0 || cell(log.Signal_channel_ErrCode) != 0;
         menus_.mnu_Error_Code.setVisible(shown);
-        comm_.ErrCode_label[0].setVisible(shown);
+        comm_.showErrorCodeLabel(shown);
     });
     const auto show = [&](int bar, double v, const QString &text, const BarRule &width) {
         es.step([&] {

@@ -8,10 +8,10 @@
 
 namespace mainwin {
 void MainTransferView::setStatus(const QString &text) {
-    mainWindow().comm().rs232_text.setText(text);
+    mainWindow().comm().showStatus(text);
 }
 void MainTransferView::setStatusColor(const QColor &color) {
-    mainWindow().comm().rs232_text.setBackColor(color);
+    mainWindow().comm().colourStatus(color);
 }
 void MainTransferView::setTransferButtonsEnabled(bool on) {
     mainWindow().Handle_button_enable(on);
@@ -32,10 +32,10 @@ void MainTransferView::portScan() {
     mainWindow().comm().Port_scan();
 }
 void MainTransferView::setTimerText(const QString &text) {
-    mainWindow().comm().Timer_label.setCaption(text);
+    mainWindow().comm().showTimerText(text);
 }
 void MainTransferView::setChecksumText(const QString &text) {
-    mainWindow().comm().Write_bin_checksum_labell.setCaption(text);
+    mainWindow().comm().showChecksumText(text);
 }
 void MainTransferView::setProtocolText(const QString &text) {
     mainWindow().debugBox().setText(text);

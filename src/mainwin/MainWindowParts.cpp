@@ -23,8 +23,8 @@ DeveloperRow &MainWindowParts::developer() const {
 MainMenus &MainWindowParts::menus() const {
     return shell().menus();
 }
-CommPanelFace &MainWindowParts::comm() const {
-    return shell().comm();
+CommPanel &MainWindowParts::comm() const {
+    return shell().commPanel();
 }
 GeneralPage &MainWindowParts::general() const {
     return shell().general();

@@ -27,7 +27,7 @@ public:
     ui::Form &form() const;
     DeveloperRow &developer() const;
     MainMenus &menus() const;
-    CommPanelFace &comm() const;
+    CommPanel &comm() const;
     GeneralPage &general() const;
     IgnitionPages &ignition() const;
     PwmPagesFace &pwm() const;

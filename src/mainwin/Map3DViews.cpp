@@ -85,7 +85,7 @@ Map3DViews::Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &
                        ui::Control &ignitionPages, FuelPagesFace &fuel)
     : ui::FormPart(main.form()), main_(main), comm_(comm), ignition_(ignition), ignitionPages_(ignitionPages),
       fuel_(fuel) {
-    comm.Verify_Check.onClick = [this] { Verify_Check_Click(); };
+    comm.whenFuelVerifyViewClicked([this] { Verify_Check_Click(); });
     editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);
 }
 
@@ -378,7 +378,7 @@ void Map3DViews::Update_3D_Colors() {
     es.step([&] { verify = &verifyWindow().Fuel_3D_Grid_Transform; });
     Fuel_3D_Grid.setRedraw(false);
     if (verify) verify->setRedraw(false);
-    const CellRules rules{true, verify, verify && comm_.Verify_Check.checked()};
+    const CellRules rules{true, verify, verify && comm_.fuelVerifyViewed()};
     colourCells(Fuel_3D_Grid, image::fuelMapBlock(), rules);
     es.step([&] {
         KV_3D_MAP &graph = graphWindow();
@@ -459,7 +459,7 @@ void Map3DViews::Hide_VerifyData() {
 // ---- The colour panel -------------------------------------------------------------
 
 void Map3DViews::Verify_Check_Click() {
-    if (comm_.Verify_Check.checked())
+    if (comm_.fuelVerifyViewed())
         Show_VerifyData();
     else
         Hide_VerifyData();

@@ -8,7 +8,6 @@
 #include "core/HelpLinks.h"
 #include "link/StreamState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanel.h"
 #include "mainwin/KV_Help.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainState.h"
@@ -63,31 +62,6 @@ void MainMenus::Direct_startlog_Click() {
         ui::onlinePort().stopOnline();
     else
         ui::onlinePort().startOnline();
-}
-
-void CommPanel::cmd_ONLINE_Click() {
-    menus_.Direct_startlog_Click();
-}
-
-void CommPanel::showOnlineState(bool online, const QString &status) {
-    cmd_ONLINE.setCaption(online ? QStringLiteral("DISCONNECT") : QStringLiteral("CONNECT"));
-    if (!online) cmd_ONLINE.setBackColor(QColor());
-    menus_.mnu_ONLINE_Status.setCaption(status);
-    statusBeforeAlert_.clear();
-}
-
-void CommPanel::showStreamAlert(bool silent) {
-    static const QString alert = QStringLiteral("No response from system!");
-    const bool shown = menus_.mnu_ONLINE_Status.caption() == alert;
-    if (silent == shown) return;
-    if (silent) {
-        statusBeforeAlert_ = menus_.mnu_ONLINE_Status.caption();
-        menus_.mnu_ONLINE_Status.setCaption(alert);
-        cmd_ONLINE.setBackColor(QColor(255, 0, 0));
-    } else {
-        menus_.mnu_ONLINE_Status.setCaption(statusBeforeAlert_);
-        cmd_ONLINE.setBackColor(QColor());
-    }
 }
 
 void MainMenus::mnu_Start_Recording_Click() {

@@ -76,7 +76,7 @@ void showColourTexts(BoostProgMain &w, core::ErrorScope &es, bool fuel) {
     Map3DViewsFace &m = w.maps3d();
     es.step([&] { m.Color_3D_Check[1].setCaption(fuel ? "Colored as ms" : "Colored"); });
     es.step([&] { m.Color_3D_Check[3].setVisible(fuel); });
-    es.step([&] { w.comm().Verify_Check.setVisible(fuel); });
+    es.step([&] { w.comm().offerFuelVerifyView(fuel); });
     es.step([&] { m.Label7.byIndex(5).setCaption(fuel ? "Leaner in box" : "Lower in box"); });
     es.step([&] { m.Label7.byIndex(6).setCaption(fuel ? "Richer in box" : "Higher in box"); });
 }

@@ -183,7 +183,7 @@ void BoostProgMain::Form_Load() {
         ui::onlinePort().setErrorCodeMenuVisible(false);
     });
     es.step([&] { core.Settings_valid = false; });
-    es.step([&] { comm().cmd_ONLINE.setEnabled(true); });
+    es.step([&] { comm().enableConnect(); });
     es.step([&] { Check_connection_timer.fire(); });
     es.step([&] {
         if (box.Box_connected) return;

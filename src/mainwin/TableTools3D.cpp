@@ -120,7 +120,7 @@ void TableTools3D::live(const QString &label, int index, int direction) {
     ButtonsOff off(main_);
     core::ErrorScope es(label);
     constexpr int kIgnitionLive = 3, kFuelLive = 4;
-    if (direction > 0 || index >= kIgnitionLive) es.step([&] { comm_.rs232_text.setText(kUpdating); });
+    if (direction > 0 || index >= kIgnitionLive) es.step([&] { comm_.showStatus(kUpdating); });
     if (index == kIgnitionLive || index == kFuelLive)
         es.step([&] {
             const logging::LiveCellBlock &s = logging::liveRows().cells;

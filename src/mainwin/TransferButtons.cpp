@@ -22,7 +22,7 @@ void BoostProgMain::Handle_button_enable(bool state) {
     for (ui::Control *c : switched_.controls()) {
         es.step([&] { c->setEnabled(state); });
         // The log window's CONNECT follows this window's.
-        if (c == &comm().cmd_ONLINE) es.step([&] { ui::onlinePort().setOnlineButtonEnabled(state); });
+        if (comm().isConnect(*c)) es.step([&] { ui::onlinePort().setOnlineButtonEnabled(state); });
     }
     if (es.failed()) core::debugLog().write(QStringLiteral("Error in Handle button enable"));
 }

@@ -166,4 +166,7 @@ void CommPanel::Check_Card_Present_cmd_Click() {
                          });
 }
 
+// The Chipdrive reader has no driver here: its status never changes.
+void CommPanel::txt_Chipdrive_status_Change() {}
+
 } // namespace mainwin

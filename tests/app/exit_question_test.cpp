@@ -10,7 +10,7 @@
 #include "image/ImageState.h"
 #include "image/MapBlock.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "support/FakePlatform.h"

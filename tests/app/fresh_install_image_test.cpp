@@ -9,7 +9,7 @@
 #include "core/CoreState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "settings/KV_settings.h"
 #include "settings/ScrollTable.h"
 #include "support/FreshInstall.h"

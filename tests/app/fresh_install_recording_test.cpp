@@ -12,7 +12,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "logwin/LogSignalSelector.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 
 using namespace testing_support;
 

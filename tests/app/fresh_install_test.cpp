@@ -27,7 +27,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"

@@ -2,7 +2,7 @@
 
 #include "Protocol.h"
 #include "link/CardLibrary.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 
 namespace fs = std::filesystem;
 

@@ -18,7 +18,7 @@
 #include "support/AppFixture.h"
 
 namespace mainwin {
-class CommPanelFace;
+class CommPanel;
 } // namespace mainwin
 
 namespace testing_support {
@@ -43,7 +43,7 @@ protected:
     void removeReader() { service_.reset(); }
 
     mainwin::MainWindowParts w;
-    mainwin::CommPanelFace &comm;
+    mainwin::CommPanel &comm;
     cards::frm_KalderII &console() { return ui::form<cards::frm_KalderII>(); }
     QString status() const;
 

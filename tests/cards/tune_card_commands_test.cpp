@@ -7,7 +7,7 @@
 #include "core/CoreState.h"
 #include "image/KeptImage.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "support/FakePlatform.h"
 #include "support/KeepableImage.h"
 #include "support/RefreshProbe.h"

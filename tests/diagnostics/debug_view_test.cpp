@@ -9,7 +9,7 @@
 #include "core/CoreState.h"
 #include "diagnostics/KV_Debug.h"
 #include "image/SettingsState.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "support/QtViews.h"
 #include "support/RecordedFastWrite.h"

@@ -4,7 +4,7 @@
 #include "core/Failure.h"
 #include "link/Request.h"
 #include "link/Waits.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 #include "ui/Form.h"

@@ -4,7 +4,7 @@
 #include "core/CoreState.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
 #include "support/LinkFixture.h"

@@ -10,7 +10,7 @@
 #include "image/Image.h"
 #include "link/BlockWrite.h"
 #include "link/WriteCommands.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 

@@ -11,7 +11,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 #include "ui/TextBox.h"

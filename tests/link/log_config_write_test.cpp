@@ -9,7 +9,7 @@
 #include "link/LogConfigText.h"
 #include "link/LogConfigWrite.h"
 #include "link/WriteCommands.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/CoreState.h"
 #include "link/PortControl.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 
 namespace {

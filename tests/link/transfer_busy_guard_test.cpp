@@ -10,7 +10,7 @@
 #include "core/Failure.h"
 #include "link/TransferGuard.h"
 #include "link/WriteCommands.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 

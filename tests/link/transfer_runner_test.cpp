@@ -16,7 +16,7 @@
 #include "link/WriteCommands.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "ui/HandlerScope.h"
 
@@ -52,7 +52,7 @@ public:
     void portScan() override {
         ++portScans;
         portOpenAtScan = boxlink::portState().MSComm1.portOpen();
-        buttonsOnAtScan = ui::form<mainwin::BoostProgMain>().comm().Read_bin_command_cmd.enabled();
+        buttonsOnAtScan = ui::form<mainwin::BoostProgMain>().commPanel().Read_bin_command_cmd.enabled();
         real_.portScan();
         if (afterScan) afterScan();
     }
@@ -106,7 +106,7 @@ const QString kNoCom5 = QStringLiteral("< Failed to open COM5 >");
 
 const TransferRow kRows[] = {
     {"READ",
-     [](mainwin::BoostProgMain &w) { w.comm().Read_bin_command_cmd.click(); },
+     [](mainwin::BoostProgMain &w) { w.commPanel().Read_bin_command_cmd.click(); },
      "< Read started " + T + " >",
      {"Read finished " + T, TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -115,7 +115,7 @@ const TransferRow kRows[] = {
      true,
      false},
     {"VERIFY",
-     [](mainwin::BoostProgMain &w) { w.comm().Verify_bR_Settings.click(); },
+     [](mainwin::BoostProgMain &w) { w.commPanel().Verify_bR_Settings.click(); },
      "Verify started " + T,
      {"Verify finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -124,7 +124,7 @@ const TransferRow kRows[] = {
      true,
      false},
     {"LOG READ",
-     [](mainwin::BoostProgMain &w) { w.comm().Read_Logmem_bin_command_cmd.click(); },
+     [](mainwin::BoostProgMain &w) { w.commPanel().Read_Logmem_bin_command_cmd.click(); },
      "< Reading log mem >",
      {"< Read log mem finished >", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -133,14 +133,14 @@ const TransferRow kRows[] = {
      true,
      false},
     {"ERR READ",
-     [](mainwin::BoostProgMain &w) { w.comm().EE_Read_Settings.click(); },
+     [](mainwin::BoostProgMain &w) { w.commPanel().EE_Read_Settings.click(); },
      "",
      {"EERead finished " + T, TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
      {"EERead aborted " + T, TransferResult::Aborted},
      true},
     {"ERR WRITE",
-     [](mainwin::BoostProgMain &w) { w.comm().EE_Write_Settings_Fast.click(); },
+     [](mainwin::BoostProgMain &w) { w.commPanel().EE_Write_Settings_Fast.click(); },
      "EE Writing... ",
      {"EE Write finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -148,7 +148,7 @@ const TransferRow kRows[] = {
      false,
      false},
     {"INFO",
-     [](mainwin::BoostProgMain &w) { w.comm().Connect_Info.click(); },
+     [](mainwin::BoostProgMain &w) { w.commPanel().Connect_Info.click(); },
      "< .... >",
      {"< Info received OK >", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -163,13 +163,13 @@ const TransferRow kRows[] = {
      {"< No system connected >", TransferResult::Aborted},
      {"< No system RX0 >", TransferResult::Aborted}},
     {"WRITE",
-     [](mainwin::BoostProgMain &w) { w.comm().Write_bin_command_cmd.click(); },
+     [](mainwin::BoostProgMain &w) { w.commPanel().Write_bin_command_cmd.click(); },
      "< Write started " + T + " >",
      {"Write finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
      {kNoCom5, TransferResult::NoPort}},
     {"LOG WRITE",
-     [](mainwin::BoostProgMain &w) { w.comm().Write_Logmem_bin_command_cmd.click(); },
+     [](mainwin::BoostProgMain &w) { w.commPanel().Write_Logmem_bin_command_cmd.click(); },
      "< Writing log mem >",
      {"Write logmem finished, M", TransferResult::Finished},
      {kNoCom9, TransferResult::NoPort},
@@ -225,9 +225,10 @@ TEST_P(TransferRunner, TextsOutcomeFlagsAndButtons) {
     EXPECT_FALSE(app().transfer.transferBusy());
     EXPECT_FALSE(app().transfer.Fast_write_busy);
     EXPECT_TRUE(app().transfer.Deferred_transfers.empty());
-    EXPECT_FALSE(w.comm().Read_verify_mode);
+    EXPECT_FALSE(w.commPanel().Read_verify_mode);
     for (const ui::CommandButton *button :
-         {&w.comm().Read_bin_command_cmd, &w.comm().Write_bin_command_cmd, &w.comm().Connect_Info})
+         {&w.commPanel().Read_bin_command_cmd, &w.commPanel().Write_bin_command_cmd,
+          &w.commPanel().Connect_Info})
         EXPECT_TRUE(button->enabled()) << button->name().toStdString();
     EXPECT_EQ(port().portOpen(), which() == Case::SilentBox && (row().silentLeavesPortOpen || scanned));
 }
@@ -265,7 +266,7 @@ TEST_F(TransferWaits, ReadClicksDuringThePollAllRun) {
     fakes->clock->onProcessEvents = [&] {
         if (app().transfer.Connection_check_busy && clicks < 3) {
             ++clicks;
-            w.comm().Read_bin_command_cmd.click();
+            w.commPanel().Read_bin_command_cmd.click();
         }
     };
     w.Check_connection_timer.fire();
@@ -277,7 +278,7 @@ TEST_F(TransferWaits, ReadClicksDuringThePollAllRun) {
     for (int i = 0; i < 3; ++i)
         expected.emplace_back("READ", TransferResult::Finished);
     EXPECT_EQ(events.outcomes, expected);
-    EXPECT_EQ(w.comm().rs232_text.text(), "Read finished " + time());
+    EXPECT_EQ(w.commPanel().rs232_text.text(), "Read finished " + time());
     EXPECT_TRUE(app().transfer.Deferred_transfers.empty());
     EXPECT_FALSE(app().transfer.transferBusy());
 }
@@ -301,14 +302,14 @@ TEST_F(TransferWaits, EventsRunWhileAReplyIsAwaited) {
     };
     {
         const ui::HandlerScope running;
-        w.comm().Read_Logmem_bin_command_cmd.click();
+        w.commPanel().Read_Logmem_bin_command_cmd.click();
         fakes->clock->onProcessEvents = nullptr;
         EXPECT_FALSE(setup.shown());
     }
     ASSERT_GE(closedAt, 0) << "no events while the reply was awaited";
     EXPECT_LT(closedAt, askedAt + 0.5) << "taken before the reply was in";
     EXPECT_GT(events.progressReports, 0);
-    EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
+    EXPECT_EQ(w.commPanel().rs232_text.text(), "< Read log mem finished >");
     EXPECT_FALSE(ui::forms().loaded<logwin::KV_Log_Setup>());
 }
 
@@ -342,7 +343,7 @@ TEST_F(TransferWaits, AnExceptionInAStepWritesTheTransfersErrorLine) {
         bool busyInside = false;
         const TransferOutcome outcome = boxlink::TransferRunner(events).run(plan, [&](boxlink::Transfer &t) {
             if (!t.openPort()) return TransferResult::NoPort;
-            busyInside = app().transfer.Box_write_busy && !w.comm().Read_bin_command_cmd.enabled();
+            busyInside = app().transfer.Box_write_busy && !w.commPanel().Read_bin_command_cmd.enabled();
             if (!c.exitText.isEmpty()) t.onException(c.exitText);
             core::fail(core::kOverflow);
         });
@@ -352,7 +353,7 @@ TEST_F(TransferWaits, AnExceptionInAStepWritesTheTransfersErrorLine) {
         EXPECT_EQ(events.statuses, c.exitText.isEmpty() ? QStringList{} : QStringList{c.exitText});
         EXPECT_TRUE(app().transfer.Box_write_error);
         EXPECT_FALSE(app().transfer.Box_write_busy);
-        EXPECT_TRUE(w.comm().Read_bin_command_cmd.enabled());
+        EXPECT_TRUE(w.commPanel().Read_bin_command_cmd.enabled());
         EXPECT_FALSE(port().portOpen());
     }
 }

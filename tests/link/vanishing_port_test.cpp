@@ -4,7 +4,7 @@
 
 #include "link/PortControl.h"
 #include "link/Request.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 
 namespace {

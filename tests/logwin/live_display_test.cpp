@@ -9,7 +9,7 @@
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/LogMenus.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"

@@ -20,7 +20,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "mainwin/MainMenus.h"

@@ -8,7 +8,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainLinkFixture.h"
 

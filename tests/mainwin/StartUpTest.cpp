@@ -22,7 +22,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
@@ -140,7 +140,7 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_FALSE(app().forms.loaded<mainwin::frmSplash>());
     EXPECT_TRUE(w.Check_connection_timer.timerEnabled());
     EXPECT_EQ(w.Check_connection_timer.interval(), 1500);
-    EXPECT_TRUE(w.comm().cmd_ONLINE.enabled());
+    EXPECT_TRUE(w.commPanel().cmd_ONLINE.enabled());
     EXPECT_FALSE(w.menus().mnu_Error_Code.visible());
     EXPECT_TRUE(w.menus().mnu_Error_Code.checked());
     EXPECT_FALSE(ui::form<logwin::KV_Log>().menus().mnu_Error_code.visible());

@@ -2,7 +2,7 @@
 // pressing its buttons shows first.
 #include <gtest/gtest.h>
 
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "prefs/KV_prefs.h"
 #include "support/AppFixture.h"
@@ -13,7 +13,7 @@ namespace {
 class CardPage : public testing_support::AppFixture {
 protected:
     const mainwin::MainWindowParts w = mainwin::MainWindowParts::built();
-    mainwin::CommPanelFace &comm = w.comm();
+    mainwin::CommPanel &comm = w.comm();
 };
 
 TEST_F(CardPage, ThePcSettingsChoiceShowsExactlyOneWritersFrame) {

@@ -7,7 +7,7 @@
 #include "core/Failure.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
@@ -205,7 +205,7 @@ TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
         QByteArray requests;
         QString message; // the transfer's own, at its end
     };
-    mainwin::CommPanelFace &comm = w.comm();
+    mainwin::CommPanel &comm = w.comm();
     const Case cases[] = {
         {"READ", comm.Read_bin_command_cmd, "bR", {}},
         {"VERIFY", comm.Verify_bR_Settings, "bR", {}},

@@ -8,7 +8,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
@@ -48,21 +48,21 @@ protected:
     }
     // The controls the enabling switches, in its order.
     std::vector<ui::Control *> switched() {
-        std::vector<ui::Control *> all = {&w.comm().Connect_Info,
-                                          &w.comm().cmd_ONLINE,
+        std::vector<ui::Control *> all = {&w.commPanel().Connect_Info,
+                                          &w.commPanel().cmd_ONLINE,
                                           &log.online().cmd_ONLINE,
-                                          &w.comm().Write_bin_command_cmd,
-                                          &w.comm().Read_bin_command_cmd,
-                                          &w.comm().Verify_bR_Settings,
-                                          &w.comm().Write_Logmem_bin_command_cmd,
-                                          &w.comm().Read_Logmem_bin_command_cmd,
-                                          &w.comm().EE_Read_Settings,
-                                          &w.comm().EE_Write_Settings_Fast,
-                                          &w.comm().Com_write,
-                                          &w.comm().Com_Read,
-                                          &w.comm().Com_Verify,
-                                          &w.comm().Read_Card_Inbox_cmd,
-                                          &w.comm().Check_Card_Present_cmd};
+                                          &w.commPanel().Write_bin_command_cmd,
+                                          &w.commPanel().Read_bin_command_cmd,
+                                          &w.commPanel().Verify_bR_Settings,
+                                          &w.commPanel().Write_Logmem_bin_command_cmd,
+                                          &w.commPanel().Read_Logmem_bin_command_cmd,
+                                          &w.commPanel().EE_Read_Settings,
+                                          &w.commPanel().EE_Write_Settings_Fast,
+                                          &w.commPanel().Com_write,
+                                          &w.commPanel().Com_Read,
+                                          &w.commPanel().Com_Verify,
+                                          &w.commPanel().Read_Card_Inbox_cmd,
+                                          &w.commPanel().Check_Card_Present_cmd};
         for (int i = 0; i < 5; ++i) {
             all.push_back(&w.fuel().plus_3D[i]);
             all.push_back(&w.fuel().minus_3D[i]);
@@ -127,10 +127,10 @@ protected:
 };
 
 TEST_F(MainTabs, EnablingSwitchesEveryListedControlAndNothingElse) {
-    EXPECT_FALSE(w.comm().cmd_ONLINE.enabled()) << "CONNECT starts disabled";
+    EXPECT_FALSE(w.commPanel().cmd_ONLINE.enabled()) << "CONNECT starts disabled";
     w.Handle_button_enable(false);
     expectAll(false);
-    EXPECT_TRUE(w.comm().rs232_text.enabled());
+    EXPECT_TRUE(w.commPanel().rs232_text.enabled());
     EXPECT_FALSE(w.menus().Online_mnu.enabled()) << "status menus are not buttons of the set";
     // No count of the disabling calls: one enabling call enables everything.
     w.Handle_button_enable(false);
@@ -196,7 +196,7 @@ TEST_F(MainTabs, GeneralTabEnablesButtonsUnlessATransferWaits) {
         w.Handle_button_enable(false);
         chooseMain(0);
         EXPECT_TRUE(w.general().Start_Logg_cmd_frame.visible()) << c.name;
-        EXPECT_EQ(w.comm().Read_bin_command_cmd.enabled(), c.enables) << c.name;
+        EXPECT_EQ(w.commPanel().Read_bin_command_cmd.enabled(), c.enables) << c.name;
         EXPECT_EQ(log.online().cmd_ONLINE.enabled(), c.enables) << c.name;
         EXPECT_EQ(w.tableTools().set_table.enabled(), c.enables) << c.name;
         EXPECT_TRUE(calls.isEmpty()) << c.name;

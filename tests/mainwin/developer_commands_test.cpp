@@ -8,7 +8,7 @@
 #include "cards/frm_KalderII.h"
 #include "core/ImageSize.h"
 #include "logwin/Display.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/KV_Help.h"

@@ -5,7 +5,7 @@
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "core/CoreState.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "settings/KV_settings.h"
 #include "support/RefreshProbe.h"
 

@@ -9,7 +9,7 @@
 #include "link/PortControl.h"
 #include "link/TransferState.h"
 #include "logwin/LogMenus.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
 #include "support/MapLayoutCalls.h"
 #include "support/RefreshProbe.h"

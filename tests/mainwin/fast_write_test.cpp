@@ -6,7 +6,7 @@
 
 #include "image/Image.h"
 #include "logwin/LogOnlinePanel.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainLinkFixture.h"
 

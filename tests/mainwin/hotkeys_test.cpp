@@ -15,7 +15,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/Map3DViewsFace.h"
@@ -70,7 +70,7 @@ TEST_F(Hotkeys, HeldLettersSelectTheirMapAndRunTheLiveAdjustOncePerRepeat) {
         w.sstab_Main.setTab(0);
         w.ignitionPages().SSTab_Ignition.setTab(2);
         w.fuel().SSTab_Fuel.setTab(3);
-        w.comm().rs232_text.setText(QString{});
+        w.commPanel().rs232_text.setText(QString{});
         actions = 0;
 
         press(c.key);
@@ -85,7 +85,8 @@ TEST_F(Hotkeys, HeldLettersSelectTheirMapAndRunTheLiveAdjustOncePerRepeat) {
         EXPECT_EQ((c.fuel ? w.fuel().SSTab_Fuel : w.ignitionPages().SSTab_Ignition).tab(), 0);
         EXPECT_EQ((c.fuel ? w.ignitionPages().SSTab_Ignition : w.fuel().SSTab_Fuel).tab(), c.fuel ? 2 : 3)
             << "the other map's tabs stay";
-        EXPECT_EQ(w.comm().rs232_text.text() == kUpdating, c.plus) << "only the + buttons show the update";
+        EXPECT_EQ(w.commPanel().rs232_text.text() == kUpdating, c.plus)
+            << "only the + buttons show the update";
     }
 }
 

@@ -9,7 +9,7 @@
 #include "core/Failure.h"
 #include "link/ImageBlock.h"
 #include "logwin/LogOnlinePanel.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "settings/KV_settings.h"
 #include "support/KeepableImage.h"

@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "core/CoreState.h"
 #include "core/ImageSize.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/KeepableImage.h"

@@ -9,7 +9,7 @@
 #include "link/LogMemory.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "support/MapLayoutCalls.h"
 #include "support/QuietCommands.h"
 #include "support/RefreshProbe.h"

@@ -4,7 +4,7 @@
 #include "core/CoreState.h"
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"

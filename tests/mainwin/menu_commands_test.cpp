@@ -26,7 +26,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/MainMenus.h"
@@ -280,7 +280,7 @@ TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {
     auto &stream = app().stream;
     const std::vector<std::pair<const char *, std::function<void()>>> toggles{
         {"F9", [this] { press("F9"); }},
-        {"main CONNECT", [this] { w.comm().cmd_ONLINE.click(); }},
+        {"main CONNECT", [this] { w.commPanel().cmd_ONLINE.click(); }},
         {"log CONNECT", [&log] { log.online().cmd_ONLINE.click(); }},
     };
     app().core.COM_port = 99;
@@ -292,7 +292,7 @@ TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {
         stream.Box_Online = stream.Logging_busy = true;
         toggle();
         EXPECT_FALSE(stream.Box_Online) << name << ": stopped";
-        EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "CONNECT") << name;
+        EXPECT_EQ(w.commPanel().cmd_ONLINE.caption(), "CONNECT") << name;
     }
 }
 
@@ -449,12 +449,12 @@ TEST_F(MenuViews, TabReachesReadBeforeWriteAndLogReadBeforeLogWrite) {
     w.show();
     ui::qt::FormWindow &win = *views->windowOf(w);
     QStringList order;
-    QWidget *first = win.widgetOf(w.comm().Connect_Info);
+    QWidget *first = win.widgetOf(w.commPanel().Connect_Info);
     for (QWidget *at = first->nextInFocusChain(); at && at != first; at = at->nextInFocusChain())
-        for (ui::Control *c : {static_cast<ui::Control *>(&w.comm().Read_bin_command_cmd),
-                               static_cast<ui::Control *>(&w.comm().Write_bin_command_cmd),
-                               static_cast<ui::Control *>(&w.comm().Read_Logmem_bin_command_cmd),
-                               static_cast<ui::Control *>(&w.comm().Write_Logmem_bin_command_cmd)})
+        for (ui::Control *c : {static_cast<ui::Control *>(&w.commPanel().Read_bin_command_cmd),
+                               static_cast<ui::Control *>(&w.commPanel().Write_bin_command_cmd),
+                               static_cast<ui::Control *>(&w.commPanel().Read_Logmem_bin_command_cmd),
+                               static_cast<ui::Control *>(&w.commPanel().Write_Logmem_bin_command_cmd)})
             if (win.widgetOf(*c) == at) order << c->name();
     EXPECT_EQ(order, (QStringList{"Read_bin_command_cmd", "Write_bin_command_cmd",
                                   "Read_Logmem_bin_command_cmd", "Write_Logmem_bin_command_cmd"}));

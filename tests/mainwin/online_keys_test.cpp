@@ -7,7 +7,7 @@
 
 #include "core/Installed.h"
 #include "logging/LiveRows.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "support/QtViews.h"

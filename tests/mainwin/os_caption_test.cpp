@@ -3,7 +3,7 @@
 
 #include "link/OsCaption.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
@@ -95,7 +95,7 @@ TEST_F(MainCommands, CtrlTChoosesTheKalderReaderAndStoresItAtOnce) {
     ASSERT_TRUE(prefs.interface_option_a.value());
     prefs.interface_option_a_Click(); // the Chipdrive reader, as chosen at start-up
     ASSERT_FALSE(main.menus().toggle_interface.visible());
-    main.comm().frame_Kalder.setVisible(false);
+    main.commPanel().frame_Kalder.setVisible(false);
     EXPECT_TRUE(ui::fireShortcut(main, QKeySequence("Ctrl+T")));
     EXPECT_TRUE(prefs.interface_option_d.value());
     EXPECT_FALSE(prefs.interface_option_a.value());
@@ -103,8 +103,8 @@ TEST_F(MainCommands, CtrlTChoosesTheKalderReaderAndStoresItAtOnce) {
     EXPECT_EQ(iniLines(), QStringList({"Default_Interface=KalderII_Reader"}));
     EXPECT_EQ(calls, testing_support::refreshCalls());
     // The right-hand panels show the Kalder reader's frame.
-    EXPECT_TRUE(main.comm().frame_Kalder.visible());
-    EXPECT_FALSE(main.comm().Chipdrive_frame.visible());
+    EXPECT_TRUE(main.commPanel().frame_Kalder.visible());
+    EXPECT_FALSE(main.commPanel().Chipdrive_frame.visible());
     EXPECT_EQ(ui::form<settings::KV_settings>().tabs().scroll.byIndex(7).value(),
               app().imageState.CardBytes[7])
         << "the refresh shows the image";

@@ -8,7 +8,7 @@
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/LinkFixture.h"
 

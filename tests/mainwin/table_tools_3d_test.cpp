@@ -9,7 +9,7 @@
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
 #include "logging/LiveRows.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"

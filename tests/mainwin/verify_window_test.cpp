@@ -6,7 +6,7 @@
 #include "MainLinkFixture.h"
 #include "boxsim/Box.h"
 #include "core/CoreState.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "support/FakePlatform.h"
 #include "support/KeepableImage.h"

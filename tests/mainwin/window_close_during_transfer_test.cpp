@@ -22,7 +22,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FastWriteUndo.h"
 #include "prefs/KV_prefs.h"
 #include "support/KeepableImage.h"
@@ -149,9 +149,9 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
         EXPECT_FALSE(app().transfer.Fast_write_busy);
         // The main window is still there until the handler returns.
         auto &main = static_cast<mainwin::BoostProgMain &>(*objects.at(typeid(mainwin::BoostProgMain)));
-        EXPECT_TRUE(main.comm().Read_bin_command_cmd.enabled());
-        EXPECT_TRUE(main.comm().Write_bin_command_cmd.enabled());
-        EXPECT_FALSE(main.comm().Read_verify_mode);
+        EXPECT_TRUE(main.commPanel().Read_bin_command_cmd.enabled());
+        EXPECT_TRUE(main.commPanel().Write_bin_command_cmd.enabled());
+        EXPECT_FALSE(main.commPanel().Read_verify_mode);
         EXPECT_FALSE(static_cast<diagnostics::KV_Log_HS &>(*objects.at(typeid(diagnostics::KV_Log_HS)))
                          .MSComm1.portOpen())
             << "the capture's port";

@@ -6,7 +6,7 @@
 #include "core/CoreState.h"
 #include "link/PortControl.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
@@ -263,7 +263,7 @@ TEST_F(PcSettings, ThePollInsideAQueryLeavesTheBoxAlone) {
         std::function<void()> query;
     } cases[] = {
         {"port scan", [this] { prefs.Form_Activate(); }},
-        {"Get system info", [this] { main.comm().Connect_Info.click(); }},
+        {"Get system info", [this] { main.commPanel().Connect_Info.click(); }},
     };
     for (const auto &c : cases) {
         int ticks = 0;

@@ -5,7 +5,7 @@
 
 #include "boxsim/Box.h"
 #include "core/CoreState.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "settings/BoundControls.h"
 #include "settings/KV_settings.h"

@@ -3,7 +3,7 @@
 #include "core/CoreState.h"
 
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "ui/Env.h"
 
 namespace testing_support {

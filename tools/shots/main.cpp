@@ -15,7 +15,7 @@
 #include "guide/KV_AutoSetup_frm.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Sensor_Editor.h"
-#include "mainwin/CommPanelFace.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
