@@ -30,6 +30,29 @@ void streamNotice(const QString &text) {
 
 Streamer::Streamer(StreamerHooks hooks) : hooks_(std::move(hooks)), reader_(readerHooks()) {}
 
+Streamer::~Streamer() {
+    if (attached_) detach();
+}
+
+void Streamer::attach() {
+    auto &stream = streamState();
+    stream.portLost = [this] {
+        if (hooks_.lost) hooks_.lost();
+        streamState().Log_interrupted = true;
+    };
+    stream.streamResumed = [this](bool firstChunk) {
+        if (hooks_.resumed) hooks_.resumed(firstChunk);
+    };
+    attached_ = true;
+}
+
+void Streamer::detach() {
+    auto &stream = streamState();
+    stream.portLost = nullptr;
+    stream.streamResumed = nullptr;
+    attached_ = false;
+}
+
 LiveStreamHooks Streamer::readerHooks() {
     LiveStreamHooks hooks;
     hooks.note = [this](const QString &text) {

@@ -21,11 +21,23 @@ struct StreamerHooks {
     std::function<void(const QString &note)> note;
     // The recording passed its long-log length: saved and continued in the next file.
     std::function<void()> longLog;
+    // While attached: the port's device went away (the stream counts as interrupted after
+    // it), or stream data arrives again (`firstChunk` for a connection's first).
+    std::function<void()> lost;
+    std::function<void(bool firstChunk)> resumed;
 };
 
 class Streamer {
 public:
     explicit Streamer(StreamerHooks hooks);
+    ~Streamer();
+    Streamer(const Streamer &) = delete;
+    Streamer &operator=(const Streamer &) = delete;
+
+    // While online the receive handler tells this streamer when the port is lost or the
+    // stream resumes; detached, it tells no one.
+    void attach();
+    void detach();
 
     // A new connection: no frame half read by an earlier one, no reconnected line.
     void newConnection();
@@ -63,6 +75,7 @@ private:
     StreamWatchdog watchdog_;
     // The newest row the current read calculated (0: none).
     int newest_ = 0;
+    bool attached_ = false;
 };
 
 } // namespace boxlink

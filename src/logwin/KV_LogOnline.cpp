@@ -54,24 +54,6 @@ void debugLine(const QString &text) {
     core::debugLog().write(text);
 }
 
-// The stream is back (the receive handler): the parse tick runs again.
-void streamResumed(bool firstChunk) {
-    if (!loadedLogWindow()) return;
-    LogShell &log = logWindow();
-    if (firstChunk) {
-        log.online().txt_NoConnection_alert.setVisible(false);
-        ui::onlinePort().showMainStreamAlert(false);
-    }
-    log.online().Timer1.setTimerEnabled(true);
-}
-
-// The port's device went away: the alert shows at once; the watchdog opens it again.
-void showPortLost() {
-    if (!loadedLogWindow()) return;
-    logWindow().online().showStreamAlert();
-    boxlink::streamState().Log_interrupted = true;
-}
-
 } // namespace
 
 QString LogOnlinePanel::unitName() const {
@@ -216,8 +198,7 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     es.step([&] { boxlink::portState().MSComm1.inputBytes(); });
     stream.Log_receive_buffer.clear();
     stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
-    stream.streamResumed = streamResumed;
-    stream.portLost = showPortLost;
+    stream_.attach();
     es.step([&] { stream_.start(); });
     timer_LogAlert.setTimerEnabled(true);
     Timer1.setInterval(boxlink::updateIntervalMs(txt_Show_Log_Interval.text()));
@@ -301,8 +282,7 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
     stream.Using_Comm1_for_Logging = stream.Logging_busy = stream.Box_Online = stream.Box_Online_Recording =
         false;
     stream.Recording_paused = false;
-    stream.streamResumed = nullptr;
-    stream.portLost = nullptr;
+    stream_.detach();
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
     es.step([] { ui::onlinePort().showMainOnline(false, QStringLiteral("OFFLINE")); });

@@ -13,6 +13,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
+#include "ui/OnlinePort.h"
 
 namespace logwin {
 using namespace logging;
@@ -22,6 +23,16 @@ boxlink::StreamerHooks LogOnlinePanel::streamerHooks() {
     boxlink::StreamerHooks hooks;
     hooks.note = [this](const QString &text) { streamNote(text); };
     hooks.longLog = [this] { Fast_Save_Long_Log_File(); };
+    // The port's device went away: the alert shows at once; the watchdog opens it again.
+    hooks.lost = [this] { showStreamAlert(); };
+    // The stream is back: the parse tick runs again.
+    hooks.resumed = [this](bool firstChunk) {
+        if (firstChunk) {
+            txt_NoConnection_alert.setVisible(false);
+            ui::onlinePort().showMainStreamAlert(false);
+        }
+        Timer1.setTimerEnabled(true);
+    };
     return hooks;
 }
 

@@ -72,7 +72,7 @@ protected:
 
     QStringList notes;
     std::vector<int> told;
-    boxlink::Streamer streamer{{.note = [this](const QString &text) { notes << text; }, .longLog = {}}};
+    boxlink::Streamer streamer{{.note = [this](const QString &text) { notes << text; }, .longLog = {}, .lost = {}, .resumed = {}}};
 
 private:
     logging::LiveRows::Subscription told_;
@@ -154,6 +154,30 @@ TEST_F(Streamer, ASilentLineIsRestartedAndALostPortOpenedAgain) {
     EXPECT_TRUE(app().stream.Log_interrupted);
     runUntilRows(5);
     EXPECT_GE(app().stream.Online_row_counter, 5) << "the stream started on the new line";
+}
+
+TEST_F(Streamer, TellsALostPortAndAResumedStreamOnlyWhileAttached) {
+    auto &stream = app().stream;
+    std::vector<QString> heard;
+    {
+        boxlink::Streamer attached{{.note = {},
+                                    .longLog = {},
+                                    .lost = [&] { heard.push_back(stream.Log_interrupted ? "lost after" : "lost"); },
+                                    .resumed = [&](bool first) { heard.push_back(first ? "first" : "again"); }}};
+        EXPECT_FALSE(stream.portLost) << "nothing is told before the attach";
+        attached.attach();
+        ASSERT_TRUE(stream.portLost && stream.streamResumed);
+        stream.streamResumed(true);
+        stream.portLost();
+        EXPECT_TRUE(stream.Log_interrupted) << "a lost port interrupts the stream";
+        stream.streamResumed(false);
+        attached.detach();
+        EXPECT_FALSE(stream.portLost || stream.streamResumed);
+        attached.attach();
+    }
+    // The window's hook sees the stream not yet marked interrupted, as it always has.
+    EXPECT_EQ(heard, (std::vector<QString>{"first", "lost", "again"}));
+    EXPECT_FALSE(stream.portLost || stream.streamResumed) << "a streamer gone attached leaves no hook behind";
 }
 
 } // namespace streamer_engine_test
