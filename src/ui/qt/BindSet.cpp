@@ -30,9 +30,14 @@ void BindSet::follow(Control &model, QWidget *widget, std::function<void()> refr
     });
     follows_.push_back({&model, id, guard, redraw});
     widgets_.emplace(&model, guard);
-    // A new view takes no focus for the requests made before it.
-    if (model.focusRequests() != 0 && !widget->property(kFocusRequestsSeen).isValid())
-        widget->setProperty(kFocusRequestsSeen, model.focusRequests());
+    // A new view takes no focus for the requests made before it (before its window).
+    int seen = model.focusRequests();
+    if (auto it = focusSeen_.find(&model); it != focusSeen_.end()) {
+        seen = it->second;
+        focusSeen_.erase(it);
+    }
+    if (seen != 0 && !widget->property(kFocusRequestsSeen).isValid())
+        widget->setProperty(kFocusRequestsSeen, seen);
     redraw->draw();
 }
 
@@ -65,6 +70,8 @@ void BindSet::detach() {
     follows_.clear();
     widgets_.clear();
     pages_.clear();
+    focusSeen_.clear();
+    onPageShown = nullptr;
 }
 
 void applyCommon(const Control &model, QWidget &widget) {

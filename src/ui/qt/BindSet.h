@@ -36,6 +36,14 @@ public:
         pages_[container] = std::move(pageOf);
     }
     QWidget *pageOf(const Control *container, int tab) const;
+    // A tab set's view tells which of its pages came into view (the window builds it).
+    void pageShown(const Control &tabs, int tab) {
+        if (onPageShown) onPageShown(tabs, tab);
+    }
+    std::function<void(const Control &tabs, int tab)> onPageShown;
+    // A view made later than its window has seen only the focus requests made before the
+    // window: those since move the focus to it.
+    void focusSeenAt(const Control &model, int requests) { focusSeen_[&model] = requests; }
     // Stops following every model (before the models go away); due redraws are dropped.
     void detach();
 
@@ -51,6 +59,7 @@ private:
     // Each model's first widget: a window of a thousand controls looks them up by the thousand.
     std::unordered_map<const Control *, QPointer<QWidget>> widgets_;
     std::map<const Control *, std::function<QWidget *(int)>> pages_;
+    std::unordered_map<const Control *, int> focusSeen_;
 };
 
 // Position, size, visibility, enabling, tool tip and colours from the model (twips to pixels).

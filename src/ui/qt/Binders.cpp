@@ -26,12 +26,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -819,6 +820,12 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
             if (b->isWidgetType()) b->installEventFilter(mouse);
         w->relayout();
     });
+    // The stack's own signal: the set's is blocked while it is drawn from the model.
+    if (auto *stack = w->findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"),
+                                                     Qt::FindDirectChildrenOnly))
+        QObject::connect(stack, &QStackedWidget::currentChanged, w, [&set, &m](int i) {
+            if (i >= 0) set.pageShown(m, i);
+        });
     set.setPages(&c, [pages, w](int tab) -> QWidget * {
         if (tab < 0 || tab >= int(pages->size())) return w;
         return (*pages)[size_t(tab)];

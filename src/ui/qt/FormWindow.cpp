@@ -17,8 +17,10 @@
 #include <QPixmap>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QTabWidget>
 
 #include "platform/Platform.h"
+#include "ui/Chart.h"
 #include "ui/Env.h"
 #include "ui/HandlerScope.h"
 #include "ui/MenuItem.h"
@@ -40,7 +42,7 @@ bool lowersOnItsPage(const Control &c) {
 
 } // namespace
 
-FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
+FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), tick_(tick), set_(tick) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Tools outside the program (benchmarks, accessibility) find a window by its form.
     setObjectName(form_.name());
@@ -48,21 +50,34 @@ FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), set_(tick) {
     setFont(designFont());
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    // A control goes straight into its frame or page when that is made before it: moving
-    // a thousand widgets there afterwards costs a tenth of a large window's build.
+    std::vector<Control *> surface;
+    std::map<Page, std::vector<Control *>> pages;
     for (Control *c : form_.controls()) {
-        QWidget *page =
-            c->container() && c->container() != c ? set_.pageOf(c->container(), c->containerTab()) : nullptr;
-        QWidget *w = bindControl(*c, page ? page : central, set_);
-        if (w && page && lowersOnItsPage(*c)) w->lower();
+        const Page page = pageOf(*c);
+        if (!page.first) {
+            surface.push_back(c);
+            continue;
+        }
+        pages[page].push_back(c);
+        unbuiltPageOf_.emplace(c, page);
     }
-    placeInContainers();
-    raiseMarkingShapes();
-    setTabOrder();
+    for (auto &[page, controls] : pages)
+        unbuilt_[page].controls = std::move(controls);
+    ++building_;
+    build(surface);
     // The preview sees the keys of every control; moves arrive without a button held too.
     for (QWidget *child : central->findChildren<QWidget *>())
         child->installEventFilter(this);
     central->setMouseTracking(true);
+    buildShownPages(surface);
+    for (Control *c : form_.controls())
+        if (dynamic_cast<Chart *>(c)) buildPage(pageOf(*c));
+    --building_;
+    setTabOrder();
+    set_.onPageShown = [this](const Control &tabs, int tab) {
+        if (!building_) buildPage({&tabs, tab});
+    };
+    watchUnbuilt();
     buildMenus();
     new FocusMark(this);
     // Drops on any control reach the window (the controls take none themselves).
@@ -95,6 +110,11 @@ FormWindow::~FormWindow() {
 void FormWindow::detach() {
     if (detached_) return;
     detached_ = true;
+    for (auto &[page, u] : unbuilt_)
+        for (size_t i = 0; i < u.watches.size(); ++i)
+            u.controls[i]->unsubscribe(u.watches[i]);
+    unbuilt_.clear();
+    unbuiltPageOf_.clear();
     set_.detach();
     // Its form is going away: no signal of a widget, shortcut or entry may reach the
     // models again, and a disabled window takes no keys, clicks or drops in the moment
@@ -104,9 +124,91 @@ void FormWindow::detach() {
     setEnabled(false);
 }
 
-void FormWindow::placeInContainers() {
+FormWindow::Page FormWindow::pageOf(const Control &c) const {
+    // Through frames to the tab page that holds them.
+    const Control *inner = &c;
+    for (size_t depth = 0; depth < form_.controls().size(); ++depth) {
+        const Control *holder = inner->container();
+        if (!holder || holder == inner) break;
+        const int tab = inner->containerTab();
+        if (const auto *tabs = dynamic_cast<const TabControl *>(holder);
+            tabs && tab >= 0 && tab < tabs->tabs())
+            return {holder, tab};
+        inner = holder;
+    }
+    return {nullptr, -1};
+}
+
+void FormWindow::build(const std::vector<Control *> &controls) {
+    // A control goes straight into its frame or page when that is made before it: moving
+    // a thousand widgets there afterwards costs a tenth of a large window's build.
+    for (Control *c : controls) {
+        QWidget *page =
+            c->container() && c->container() != c ? set_.pageOf(c->container(), c->containerTab()) : nullptr;
+        QWidget *w = bindControl(*c, page ? page : centralWidget(), set_);
+        if (w && page && lowersOnItsPage(*c)) w->lower();
+    }
+    placeInContainers(controls);
+    raiseMarkingShapes(controls);
+}
+
+void FormWindow::buildPage(Page page) {
+    if (detached_ || !unbuilt_.count(page)) return;
+    if (auto holder = unbuiltPageOf_.find(page.first); holder != unbuiltPageOf_.end())
+        buildPage(holder->second);
+    auto it = unbuilt_.find(page);
+    if (it == unbuilt_.end()) return;
+    Unbuilt u = std::move(it->second);
+    unbuilt_.erase(it);
+    for (size_t i = 0; i < u.controls.size(); ++i) {
+        Control *c = u.controls[i];
+        unbuiltPageOf_.erase(c);
+        if (i >= u.watches.size()) continue;
+        c->unsubscribe(u.watches[i]);
+        if (c->focusRequests() != u.focusSeen[i]) set_.focusSeenAt(*c, u.focusSeen[i]);
+    }
+    QWidget *surface = set_.pageOf(page.first, page.second);
+    ++building_;
+    build(u.controls);
+    if (surface)
+        for (QWidget *child : surface->findChildren<QWidget *>())
+            child->installEventFilter(this);
+    buildShownPages(u.controls);
+    --building_;
+    if (!building_) setTabOrder();
+}
+
+void FormWindow::buildShownPages(const std::vector<Control *> &built) {
+    for (Control *c : built)
+        if (dynamic_cast<TabControl *>(c))
+            if (auto *tabs = qobject_cast<QTabWidget *>(set_.widgetOf(c)); tabs && tabs->currentIndex() >= 0)
+                buildPage({c, tabs->currentIndex()});
+}
+
+void FormWindow::watchUnbuilt() {
+    // A focus request for a control of a page not made yet makes the page at the tick.
+    for (auto &[page, u] : unbuilt_) {
+        u.build = std::make_shared<Redraw>();
+        u.build->draw = [this, page = page] { buildPage(page); };
+        for (Control *c : u.controls) {
+            const int seen = c->focusRequests();
+            u.focusSeen.push_back(seen);
+            u.watches.push_back(c->subscribe([this, c, seen, build = std::weak_ptr<Redraw>(u.build)] {
+                if (c->focusRequests() == seen) return;
+                if (auto r = build.lock()) tick_.request(r);
+            }));
+        }
+    }
+}
+
+QWidget *FormWindow::widgetOf(const Control &c) {
+    if (auto it = unbuiltPageOf_.find(&c); it != unbuiltPageOf_.end()) buildPage(it->second);
+    return set_.widgetOf(&c);
+}
+
+void FormWindow::placeInContainers(const std::vector<Control *> &controls) {
     // Controls live in the form's central area until put into their frame or tab page.
-    for (Control *c : form_.controls()) {
+    for (Control *c : controls) {
         if (!c->container()) continue;
         QWidget *w = set_.widgetOf(c);
         QWidget *page = set_.pageOf(c->container(), c->containerTab());
@@ -134,9 +236,8 @@ bool marksSiblings(const Control *c) {
 
 } // namespace
 
-void FormWindow::raiseMarkingShapes() {
+void FormWindow::raiseMarkingShapes(const std::vector<Control *> &controls) {
     // Just over the topmost control declared before it on its page (the grid it marks).
-    const auto &controls = form_.controls();
     for (size_t i = 0; i < controls.size(); ++i) {
         if (!marksSiblings(controls[i])) continue;
         QWidget *w = set_.widgetOf(controls[i]);

@@ -3,8 +3,15 @@
 // made from the form's control list by the binders, its menu bar from the menu
 // entries. Closing it asks the form (which may refuse); activating it runs
 // Form_Activate.
+// The widgets of a tab page come when the page first comes into view, when one of them
+// is asked for or when one of its models asks for the focus; pages with a chart come
+// with the window (a chart's first layout tells its model the plot area).
 #include <QMainWindow>
 #include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "ui/Form.h"
 #include "ui/qt/BindSet.h"
@@ -29,8 +36,9 @@ public:
     void showForm();
     // Stops following the models: the form is going away.
     void detach();
-    // The widget bound to a control of the form (tests), or null.
-    QWidget *widgetOf(const Control &c) const { return set_.widgetOf(&c); }
+    // The widget bound to a control of the form (tests), or null; made now if its page
+    // was not yet shown.
+    QWidget *widgetOf(const Control &c);
     QAction *actionOf(const MenuItem &m) const;
 
 protected:
@@ -48,9 +56,27 @@ protected:
     void dropEvent(QDropEvent *e) override;
 
 private:
+    // A tab set and one of its tabs; {nullptr, -1} is the window's own surface.
+    using Page = std::pair<const Control *, int>;
+    struct Unbuilt {
+        std::vector<Control *> controls;
+        // Each control's focus requests when the window was made, and its watch for more.
+        std::vector<int> focusSeen;
+        std::vector<int> watches;
+        std::shared_ptr<Redraw> build;
+    };
+    Page pageOf(const Control &c) const;
+    // Makes the widgets of `controls` (one page's, in the form's order).
+    void build(const std::vector<Control *> &controls);
+    // Makes a page's widgets (its tab set's page first), then those of the pages its
+    // tab sets show.
+    void buildPage(Page page);
+    void buildShownPages(const std::vector<Control *> &built);
+    // Watches the models of the pages not made for focus requests.
+    void watchUnbuilt();
     void buildMenus();
-    void placeInContainers();
-    void raiseMarkingShapes();
+    void placeInContainers(const std::vector<Control *> &controls);
+    void raiseMarkingShapes(const std::vector<Control *> &controls);
     void setTabOrder();
     // Key down, character and up to the form.
     void deliverKey(QKeyEvent &e);
@@ -62,7 +88,12 @@ private:
     void followWindow();
 
     Form &form_;
+    RedrawTick &tick_;
     BindSet set_;
+    std::map<Page, Unbuilt> unbuilt_;
+    std::unordered_map<const Control *, Page> unbuiltPageOf_;
+    // Pages being made: the shown pages of their tab sets follow once they are whole.
+    int building_ = 0;
     std::map<const MenuItem *, QAction *> actions_;
     std::map<const MenuItem *, QMenu *> menus_;
     bool detached_ = false;
