@@ -19,7 +19,7 @@
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/TableTools3D.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/qt/QtViewHost.h"

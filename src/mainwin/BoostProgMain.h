@@ -18,6 +18,8 @@
 
 namespace mainwin {
 
+struct TableGrids;
+
 class BoostProgMain : public ui::Form, public MainShell {
 public:
     BoostProgMain();
@@ -27,8 +29,10 @@ public:
     CommPanelFace &comm() const override;
     GeneralPage &general() const { return *general_; }
     IgnitionPagesFace &ignition() const;
-    // The ignition pages with their controls, for the shell's own files.
+    // The parts with their controls, for the shell's own files.
     IgnitionPages &ignitionPages() const { return *ignition_; }
+    PwmPages &pwmPages() const { return *pwm_; }
+    Tables2D &tables2dPart() const { return *tables2d_; }
     PwmPagesFace &pwm() const override;
     CompensationBars &compensation() const override { return *compensation_; }
     FuelPagesFace &fuel() const;
@@ -128,6 +132,8 @@ private:
     std::unique_ptr<Tables2D> tables2d_;
     std::unique_ptr<TableTools> tableTools_;
     std::unique_ptr<TableTools3D> tableTools3D_;
+    // The grids of the 2-D tables and the PWM maps, handed to the parts that mark or edit them.
+    TableGrids tableGrids() const;
     // Over the grids: built after them.
     std::unique_ptr<OperatingPointMarks> operatingPoint_;
 

@@ -8,7 +8,7 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/Map3DViewsFace.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 
 namespace mainwin {
 namespace {
@@ -18,7 +18,7 @@ std::vector<ui::Control *> laidOut(BoostProgMain &w) {
     GeneralPage &general = w.general();
     IgnitionPages &ignition = w.ignitionPages();
     FuelPagesFace &fuel = w.fuel();
-    PwmPagesFace &pwm = w.pwm();
+    PwmPages &pwm = w.pwmPages();
     return {&w.sstab_Main,
             &general.White_background,
             &general.Version_label,

@@ -19,7 +19,7 @@
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/PwmCells.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/RightPanels.h"
 #include "mainwin/Tables2DFace.h"
 #include "ui/SettingsRefresh.h"
@@ -66,7 +66,7 @@ int visibleSubTab(BoostProgMain &w) {
     case 2:
         return w.fuel().SSTab_Fuel.tab();
     case 3:
-        return w.pwm().SSTab_PWM.tab();
+        return w.pwm().shownPage();
     default:
         return -1;
     }
@@ -95,7 +95,7 @@ void runStep(BoostProgMain &w, core::ErrorScope &es, PanelStep step, int subTab)
     const image::SettingsState &s = image::settingsState();
     FuelPagesFace &fuel = w.fuel();
     IgnitionPages &ignition = w.ignitionPages();
-    PwmPagesFace &pwm = w.pwm();
+    PwmPages &pwm = w.pwmPages();
     switch (step) {
     case PanelStep::FuelMapLimits:
         es.step([&] { w.tables2d().Get_fuelmap_maxmin(); });

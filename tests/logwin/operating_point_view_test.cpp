@@ -17,8 +17,8 @@
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
-#include "mainwin/PwmPagesFace.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "support/SensorFixtures.h"
 

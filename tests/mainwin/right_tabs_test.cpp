@@ -11,7 +11,7 @@
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViewsFace.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "settings/MapOptionLists.h"
