@@ -16,7 +16,7 @@
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/MainState.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/TableTools3D.h"
 #include "mainwin/Tables2D.h"

@@ -33,6 +33,7 @@ public:
     IgnitionPages &ignitionPages() const { return *ignition_; }
     PwmPages &pwmPages() const { return *pwm_; }
     Tables2D &tables2dPart() const { return *tables2d_; }
+    Map3DViews &maps3dPart() const { return *maps3d_; }
     PwmPagesFace &pwm() const override;
     CompensationBars &compensation() const override { return *compensation_; }
     FuelPagesFace &fuel() const;

@@ -7,7 +7,7 @@
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainWindowLayout.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 
 namespace mainwin {
@@ -27,7 +27,7 @@ std::vector<ui::Control *> laidOut(BoostProgMain &w) {
             &fuel.SSTab_Fuel,
             &pwm.SSTab_PWM,
             &fuel.tblctrl_3D,
-            &w.maps3d().Color_3D_control_frame,
+            &w.maps3dPart().Color_3D_control_frame,
             &fuel.Adjust_current_frame[0],
             &fuel.Adjust_current_frame[1],
             &w.Debug_txt,

@@ -41,8 +41,8 @@ CompensationBars &MainWindowParts::compensation() const {
 FuelPagesFace &MainWindowParts::fuel() const {
     return shell().fuel();
 }
-Map3DViewsFace &MainWindowParts::maps3d() const {
-    return shell().maps3d();
+Map3DViews &MainWindowParts::maps3d() const {
+    return shell().maps3dPart();
 }
 Tables2D &MainWindowParts::tables2d() const {
     return shell().tables2dPart();

@@ -33,7 +33,7 @@ public:
     PwmPages &pwm() const;
     CompensationBars &compensation() const;
     FuelPagesFace &fuel() const;
-    Map3DViewsFace &maps3d() const;
+    Map3DViews &maps3d() const;
     Tables2D &tables2d() const;
     TableTools &tableTools() const;
     TableTools3D &tableTools3D() const;

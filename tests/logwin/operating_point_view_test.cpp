@@ -15,7 +15,7 @@
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"

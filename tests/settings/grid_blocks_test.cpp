@@ -6,7 +6,7 @@
 #include "image/ImageState.h"
 #include "image/TableBlock.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "settings/SettingsFixture.h"
@@ -34,7 +34,7 @@ protected:
 TEST_F(GridBlocks, ATypedDigitEditsItsOwnTablesByteOnly) {
     mainwin::Tables2D &t = main.tables2d();
     mainwin::PwmPages &p = main.pwm();
-    mainwin::Map3DViewsFace &m = main.maps3d();
+    mainwin::Map3DViews &m = main.maps3d();
     const auto pwmCol = [&p](int k) { return p.PWM_MAP_Grid.byIndex(k).cols() - 1; };
     // Row 1's byte in the box's byte layout: the value tables' first bytes, a map block's
     // first cell after its counts and steps (PWM2 correction: 46 + counts 2, steps 1 + 5).
