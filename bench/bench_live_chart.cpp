@@ -25,7 +25,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "ui/Chart.h"
 #include "ui/Grid.h"
 #include "ui/TabControl.h"

@@ -13,7 +13,7 @@
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
 #include "mainwin/KV_3D_MAP.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/qt/QtViewHost.h"

@@ -29,7 +29,7 @@ void applySwitches(const QString &bits, PresetWindows w) {
     w.main.menus().Sensor_Settings.setEnabled(sensorEditor);
     w.settings.tabs().Ig_Load_Base_Frame.setVisible(image::presetBit(bits, 19) == "1");
     w.settings.tabs().AE_Frame.setVisible(image::presetBit(bits, 22) == "1");
-    w.main.pwm().SSTab_PWM.setVisible(image::presetBit(bits, 23) == "1");
+    w.main.pwm().offerPages(image::presetBit(bits, 23) == "1");
     w.settings.tabs().PWM_PID_Frame.setVisible(image::presetBit(bits, 26) == "1");
     w.main.fuel().SSTab_Fuel.setVisible(image::presetBit(bits, 36) != "0");
 }
@@ -61,7 +61,7 @@ void Load_User_Preset(PresetWindows w) {
         for (int t = 0; t <= 4; ++t)
             w.main.fuel().SSTab_Fuel.setTabVisible(t, true);
         for (int t = 0; t <= 1; ++t)
-            w.main.pwm().SSTab_PWM.setTabVisible(t, true);
+            w.main.pwm().offerPage(t);
     });
     es.step([&] { settings::fillPresetList(w.settings.tabs().Mod_combo); });
     es.step([&] {

@@ -12,6 +12,7 @@
 #include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/TableGrids.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/TableTools3D.h"
 #include "mainwin/Tables2D.h"
@@ -38,14 +39,17 @@ BoostProgMain::BoostProgMain()
       ignition_(std::make_unique<IgnitionPages>(*this)), fuel_(std::make_unique<FuelPages>(*this)),
       pwm_(std::make_unique<PwmPages>(*this)),
       compensation_(std::make_unique<CompensationBars>(*this, ignition_->IG_3rd_MAP_frame,
-                                                       ignition_->IG_3rd_Chart, *pwm_)),
+                                                       ignition_->IG_3rd_Chart, pwm_->PWM1_2nd_frame,
+                                                       pwm_->PwmMapChart[0])),
       maps3d_(std::make_unique<Map3DViews>(*this, *comm_, *ignition_, ignition_->SSTab_Ignition, *fuel_)),
       tables2d_(std::make_unique<Tables2D>(*this, ignition_->SSTab_Ignition, ignition_->Ig2ndMapChart, *fuel_,
                                            *pwm_)),
-      tableTools_(std::make_unique<TableTools>(*this, *ignition_, *fuel_, *pwm_, *tables2d_)),
+      tableTools_(std::make_unique<TableTools>(*this, *ignition_, *fuel_, *pwm_, *tables2d_, tableGrids(),
+                                               tables2d_->set_table_text)),
       tableTools3D_(std::make_unique<TableTools3D>(*this, *comm_, *ignition_, *fuel_, *pwm_, *maps3d_)),
       operatingPoint_(std::make_unique<OperatingPointMarks>(*this, *ignition_, ignition_->SSTab_Ignition,
-                                                            *fuel_, *pwm_, *maps3d_, *tables2d_)),
+                                                            *fuel_, *pwm_, pwm_->SSTab_PWM, *maps3d_,
+                                                            tableGrids())),
       liveData_(std::make_unique<LiveDataPanel>(*this, *menus_, *comm_)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
@@ -85,6 +89,11 @@ Map3DViewsFace &BoostProgMain::maps3d() const {
 
 Tables2DFace &BoostProgMain::tables2d() const {
     return *tables2d_;
+}
+
+TableGrids BoostProgMain::tableGrids() const {
+    Tables2D &t = *tables2d_;
+    return {t.Ig_2ndMAP_Grid, t.Fuel_MAP_Grid, t.Fuel_RPM_Grid, t.Fuel_Lambda_Grid, pwm_->PWM_MAP_Grid};
 }
 
 BoostProgMain::~BoostProgMain() = default;

@@ -18,6 +18,8 @@
 
 namespace mainwin {
 
+struct TableGrids;
+
 class BoostProgMain : public ui::Form, public MainShell {
 public:
     BoostProgMain();
@@ -29,8 +31,11 @@ public:
     CommPanel &commPanel() const { return *comm_; }
     GeneralPage &general() const { return *general_; }
     IgnitionPagesFace &ignition() const;
-    // The ignition pages with their controls, for the shell's own files.
+    // The parts with their controls, for the shell's own files.
     IgnitionPages &ignitionPages() const { return *ignition_; }
+    PwmPages &pwmPages() const { return *pwm_; }
+    Tables2D &tables2dPart() const { return *tables2d_; }
+    Map3DViews &maps3dPart() const { return *maps3d_; }
     PwmPagesFace &pwm() const override;
     CompensationBars &compensation() const override { return *compensation_; }
     FuelPagesFace &fuel() const;
@@ -130,6 +135,8 @@ private:
     std::unique_ptr<Tables2D> tables2d_;
     std::unique_ptr<TableTools> tableTools_;
     std::unique_ptr<TableTools3D> tableTools3D_;
+    // The grids of the 2-D tables and the PWM maps, handed to the parts that mark or edit them.
+    TableGrids tableGrids() const;
     // Over the grids: built after them.
     std::unique_ptr<OperatingPointMarks> operatingPoint_;
 

@@ -7,7 +7,7 @@
 #include "image/SettingsState.h"
 #include "mainwin/CompensationLines.h"
 #include "mainwin/MainShell.h"
-#include "mainwin/PwmPagesFace.h"
+#include "ui/Chart.h"
 
 namespace mainwin {
 namespace {
@@ -64,8 +64,8 @@ void drawLine(ui::Chart &chart, const std::array<LinePoint, 4> &points, const Lo
 } // namespace
 
 CompensationBars::CompensationBars(MainShell &main, ui::Frame &ignitionFrame, ui::Chart &ignitionChart,
-                                   PwmPagesFace &pwm)
-    : ui::FormPart(main.form()), ignitionChart_(ignitionChart), pwm_(pwm), pwmFrame_(pwm.PWM1_2nd_frame),
+                                   ui::Frame &pwmFrame, ui::Chart &pwmChart)
+    : ui::FormPart(main.form()), ignitionChart_(ignitionChart), pwmChart_(pwmChart), pwmFrame_(pwmFrame),
       ignitionFrame_(ignitionFrame) {}
 
 void CompensationBars::placeCompensation(ui::Row &r, size_t i, int part) {
@@ -128,7 +128,7 @@ void CompensationBars::Update_2nd_PWM_Chart() {
     es.step([&] {
         const LoadRange x = rangeOf(image::settingsState().Slot_PWM_load[0]);
         auto text = [this](int i) { return core::numberValue(scroll_text.byIndex(i).text()); };
-        drawLine(pwm_.PwmMapChart[0], compensationLine(x, text(92), text(93), text(94), text(95)), x, 0, 100);
+        drawLine(pwmChart_, compensationLine(x, text(92), text(93), text(94), text(95)), x, 0, 100);
     });
 }
 

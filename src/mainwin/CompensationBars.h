@@ -16,19 +16,20 @@ class Chart;
 namespace mainwin {
 
 class MainShell;
-class PwmPagesFace;
 
 class CompensationBars : public ui::FormPart {
     ui::Chart &ignitionChart_;
-    PwmPagesFace &pwm_;
+    ui::Chart &pwmChart_;
     ui::Frame &pwmFrame_;
     ui::Frame &ignitionFrame_;
     // `part`: 0 caption, 1 bar, 2 value text, 3 unit of bar `i` (byte 92 + i).
     void placeCompensation(ui::Row &r, size_t i, int part);
 
 public:
-    // The ignition pages lend the frame that holds the second compensation's bars and its chart.
-    CompensationBars(MainShell &main, ui::Frame &ignitionFrame, ui::Chart &ignitionChart, PwmPagesFace &pwm);
+    // The ignition and the PWM pages lend the frame that holds each compensation's bars and
+    // the chart it draws.
+    CompensationBars(MainShell &main, ui::Frame &ignitionFrame, ui::Chart &ignitionChart, ui::Frame &pwmFrame,
+                     ui::Chart &pwmChart);
 
     void scroll_Change(int index);
     void Update_2nd_PWM_Chart();

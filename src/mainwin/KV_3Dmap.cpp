@@ -23,21 +23,6 @@ constexpr int kSeries = 33;
 constexpr int kMenuBarHeight = 300;
 const QString kFilter = QStringLiteral("3D-map image (*.bmp);;As text file (*.csv)");
 
-image::GridColumn columnOf(const ui::Grid &grid, int col) {
-    image::GridColumn out;
-    for (int r = 1; r < grid.rows(); ++r)
-        out.push_back(col < grid.cols() ? grid.textMatrix(r, col) : QString());
-    return out;
-}
-
-QString headerOf(const ui::Grid &grid) {
-    return grid.cols() > 1 && grid.rows() > 0 ? grid.textMatrix(0, 1) : QString();
-}
-
-ui::Grid &pwm1Grid() {
-    return mainWindow().pwm().PWM_MAP_Grid.byIndex(1);
-}
-
 bool closedLoopBoost() {
     return ui::hasSettingsRefresh() && ui::settingsRefresh().closedLoopBoost();
 }
@@ -67,18 +52,17 @@ int KV_3Dmap::chosenMap() {
 // ---- The maps -------------------------------------------------------------------
 
 void KV_3Dmap::Calculate_Fuel3dmap() {
-    const Tables2DFace &t = mainWindow().tables2d();
-    Map3D_cells = image::fuelMap3D({columnOf(t.Fuel_MAP_Grid, 1), columnOf(t.Fuel_MAP_Grid, 2),
-                                    columnOf(t.Fuel_RPM_Grid, 0), columnOf(t.Fuel_RPM_Grid, 2)});
+    Map3D_cells = image::fuelMap3D(mainWindow().tables2d().shownFuelTables());
 }
 
 void KV_3Dmap::Calculate_PWM3dmap() {
-    const ui::Grid &grid = pwm1Grid();
+    image::PwmTable t = mainWindow().pwm().shownMap1();
     auto &bars = mainWindow().compensation().scroll;
-    // The value column is the last: column 1 over RPM, column 2 over a sensor.
-    Map3D_cells =
-        image::pwmMap3D({columnOf(grid, 0), columnOf(grid, grid.cols() - 1), bars.byIndex(92).value(),
-                         bars.byIndex(93).value(), bars.byIndex(94).value(), bars.byIndex(95).value()});
+    t.a = bars.byIndex(92).value();
+    t.fa = bars.byIndex(93).value();
+    t.b = bars.byIndex(94).value();
+    t.fb = bars.byIndex(95).value();
+    Map3D_cells = image::pwmMap3D(t);
 }
 
 void KV_3Dmap::Calculate_Acc3dmap() {
@@ -130,13 +114,13 @@ void KV_3Dmap::cmd_DrawGraph_Click() {
         q.step([&] {
             c.title =
                 core::state().Dataset_ID < 200 ? QStringLiteral("Fuel map") : QStringLiteral("2nd Fuel map");
-            c.axisZ.title = "Load [" + headerOf(mainWindow().tables2d().Fuel_MAP_Grid) + "]";
+            c.axisZ.title = "Load [" + mainWindow().tables2d().fuelMapUnit() + "]";
             c.axisY.title = QStringLiteral("Fuel [ms]");
         });
         break;
     case kPwmMap:
         q.step([&] {
-            const QString unit = headerOf(pwm1Grid());
+            const QString unit = mainWindow().pwm().map1Unit();
             const bool boost = closedLoopBoost();
             c.title = boost ? QStringLiteral("Boost map") : QStringLiteral("PWM map");
             c.axisZ.title = "Load [" + unit + "]";
@@ -165,9 +149,7 @@ void KV_3Dmap::cmd_ShowData_Click() {
     q.step([&] { Text1.setVisible(true); });
     q.step([&] { calculateChosen(); });
     q.step([&] { Text1.setText(QString()); });
-    q.step([&] {
-        Text1.setText(image::map3DDataTable(Map3D_cells, mainWindow().tables2d().Fuel_RPM_Grid.rows()));
-    });
+    q.step([&] { Text1.setText(image::map3DDataTable(Map3D_cells, mainWindow().tables2d().fuelRpmRows())); });
 }
 
 void KV_3Dmap::Option1_Click(int) {

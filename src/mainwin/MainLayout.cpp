@@ -7,8 +7,8 @@
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainState.h"
 #include "mainwin/MainWindowLayout.h"
-#include "mainwin/Map3DViewsFace.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/Map3DViews.h"
+#include "mainwin/PwmPages.h"
 
 namespace mainwin {
 namespace {
@@ -18,7 +18,7 @@ std::vector<ui::Control *> laidOut(BoostProgMain &w) {
     GeneralPage &general = w.general();
     IgnitionPages &ignition = w.ignitionPages();
     FuelPagesFace &fuel = w.fuel();
-    PwmPagesFace &pwm = w.pwm();
+    PwmPages &pwm = w.pwmPages();
     return {&w.sstab_Main,
             &general.White_background,
             &general.Version_label,
@@ -27,7 +27,7 @@ std::vector<ui::Control *> laidOut(BoostProgMain &w) {
             &fuel.SSTab_Fuel,
             &pwm.SSTab_PWM,
             &fuel.tblctrl_3D,
-            &w.maps3d().Color_3D_control_frame,
+            &w.maps3dPart().Color_3D_control_frame,
             &fuel.Adjust_current_frame[0],
             &fuel.Adjust_current_frame[1],
             &w.Debug_txt,

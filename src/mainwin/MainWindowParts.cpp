@@ -32,8 +32,8 @@ GeneralPage &MainWindowParts::general() const {
 IgnitionPages &MainWindowParts::ignition() const {
     return shell().ignitionPages();
 }
-PwmPagesFace &MainWindowParts::pwm() const {
-    return shell().pwm();
+PwmPages &MainWindowParts::pwm() const {
+    return shell().pwmPages();
 }
 CompensationBars &MainWindowParts::compensation() const {
     return shell().compensation();
@@ -41,11 +41,11 @@ CompensationBars &MainWindowParts::compensation() const {
 FuelPagesFace &MainWindowParts::fuel() const {
     return shell().fuel();
 }
-Map3DViewsFace &MainWindowParts::maps3d() const {
-    return shell().maps3d();
+Map3DViews &MainWindowParts::maps3d() const {
+    return shell().maps3dPart();
 }
-Tables2DFace &MainWindowParts::tables2d() const {
-    return shell().tables2d();
+Tables2D &MainWindowParts::tables2d() const {
+    return shell().tables2dPart();
 }
 TableTools &MainWindowParts::tableTools() const {
     return shell().tableTools();

@@ -30,11 +30,11 @@ public:
     CommPanel &comm() const;
     GeneralPage &general() const;
     IgnitionPages &ignition() const;
-    PwmPagesFace &pwm() const;
+    PwmPages &pwm() const;
     CompensationBars &compensation() const;
     FuelPagesFace &fuel() const;
-    Map3DViewsFace &maps3d() const;
-    Tables2DFace &tables2d() const;
+    Map3DViews &maps3d() const;
+    Tables2D &tables2d() const;
     TableTools &tableTools() const;
     TableTools3D &tableTools3D() const;
     OperatingPointMarks &operatingPoint() const;

@@ -2,6 +2,7 @@
 // The fuel and ignition 3-D maps of the main window: their grids on the pages' first
 // tabs, the colour panel beside the 3-D table tools, and the views that follow the map
 // blocks (the tuning window's lists, the 3-D graph window and the fuel-verify window).
+#include <QColor>
 #include <memory>
 
 #include "image/MapBlock.h"
@@ -59,65 +60,73 @@ public:
     void cmd_3D_MAP_Click() override;
     void highlightCell(ui::Grid &grid, int series, int dataPoint, int flags) override;
 
+    // The back colour the cell highlighted last had; invalid is the grid's default.
+    QColor Chart_prev_cell_color;
+
     UI_ROW(Fuel_3D_Grid, .in(fuelTabs(), 0).at(120, 840, 9015, 3495).cells(1, 1));
     UI_ROW(Ignition_3D_Grid, .in(ignitionTabs(), 0).at(120, 660, 9015, 3135).cells(1, 1));
 
     // The colour panel: the scheme, its legend and the verify limit.
     // Over the tab set beside the 3-D table tools; the right-hand panels show it.
-    UI_ROW(Color_3D_control_frame,
-           .at(7800, 6885, 3855, 1935).caption("3D color control").hidden().overlaps());
+    UI_CONTROL(ui::Frame, Color_3D_control_frame,
+               .at(7800, 6885, 3855, 1935).caption("3D color control").hidden().overlaps());
     ui::OptionGroup schemeGroup_;
-    UI_ROW(Color_3D_Check, .in(Color_3D_control_frame)
-                               .places({{2520, 1080, 1200, 255},
-                                        {120, 240, 2300, 255},
-                                        {120, 510, 2300, 255},
-                                        {120, 780, 2300, 255}})
-                               .captions({"No color", "Colored as ms", "Gray scale", "Colored as duty cycle"})
-                               .values({0, 1, 0, 0})
-                               .each([](ui::Row &r, size_t i) {
-                                   if (i == 0) r.hidden();
-                               })
-                               .group(schemeGroup_)
-                               .onIndex([this](int i) { Color_3D_Check_Click(i); }));
-    UI_ROW(Mid_3D_limit_txt, .in(Color_3D_control_frame)
-                                 .places({{2940, 1300, 735, 285}, {2940, 1590, 735, 285}})
-                                 .onIndex([this](int k) { Mid_3D_limit_txt_Change(k); })
-                                 .each([](ui::Row &r, size_t i) {
-                                     r.text(i == 0 ? "12.5" : "6");
-                                     if (i == 0) r.hidden();
-                                     r.locked();
-                                 }));
-    UI_ROW(
-        Verify_limit_scroll,
+    UI_ARRAY(ui::OptionButton, 4, Color_3D_Check,
+             .in(Color_3D_control_frame)
+                 .places({{2520, 1080, 1200, 255},
+                          {120, 240, 2300, 255},
+                          {120, 510, 2300, 255},
+                          {120, 780, 2300, 255}})
+                 .captions({"No color", "Colored as ms", "Gray scale", "Colored as duty cycle"})
+                 .values({0, 1, 0, 0})
+                 .each([](ui::Row &r, size_t i) {
+                     if (i == 0) r.hidden();
+                 })
+                 .group(schemeGroup_)
+                 .onIndex([this](int i) { Color_3D_Check_Click(i); }));
+    UI_ARRAY(ui::TextBox, 2, Mid_3D_limit_txt,
+             .in(Color_3D_control_frame)
+                 .places({{2940, 1300, 735, 285}, {2940, 1590, 735, 285}})
+                 .onIndex([this](int k) { Mid_3D_limit_txt_Change(k); })
+                 .each([](ui::Row &r, size_t i) {
+                     r.text(i == 0 ? "12.5" : "6");
+                     if (i == 0) r.hidden();
+                     r.locked();
+                 }));
+    UI_CONTROL(
+        ui::ScrollBar, Verify_limit_scroll,
         .in(Color_3D_control_frame).at(120, 1605, 2760, 255).range(1, 100).changes(1, 5).value(5).on([this] {
             Verify_limit_scroll_Change();
         }));
     // Legend: the scheme's ends, then the deviation colours beside their labels.
-    UI_ROW(Color_Low_frame, .in(Color_3D_control_frame)
-                                .places({{2520, 240, 255, 255}, {120, 1065, 255, 255}, {420, 1065, 255, 255}})
-                                .each([](ui::Row &r, size_t i) {
-                                    static const QColor colors[] = {
-                                        QColor(125, 125, 255), QColor(160, 255, 255), QColor(5, 208, 255)};
-                                    r.back(colors[i]);
-                                }));
+    UI_ARRAY(ui::Frame, 3, Color_Low_frame,
+             .in(Color_3D_control_frame)
+                 .places({{2520, 240, 255, 255}, {120, 1065, 255, 255}, {420, 1065, 255, 255}})
+                 .each([](ui::Row &r, size_t i) {
+                     static const QColor colors[] = {QColor(125, 125, 255), QColor(160, 255, 255),
+                                                     QColor(5, 208, 255)};
+                     r.back(colors[i]);
+                 }));
     UI_CONTROL(ui::Frame, Color_Mid_frame,
                .in(Color_3D_control_frame).at(2820, 240, 255, 255).back(Qt::white));
-    UI_ROW(Color_High_frame,
-           .in(Color_3D_control_frame)
-               .places({{3120, 240, 255, 255}, {120, 1335, 255, 255}, {420, 1335, 255, 255}})
-               .each([](ui::Row &r, size_t i) {
-                   static const QColor colors[] = {QColor(255, 115, 115), QColor(255, 255, 128),
-                                                   QColor(255, 224, 0)};
-                   r.back(colors[i]);
-               }));
-    UI_ROW(Label7, .in(Color_3D_control_frame)
-                       .firstIndex(5)
-                       .places({{720, 1065, 1800, 255}, {720, 1335, 1800, 255}})
-                       .captions({"Leaner in box", "Richer in box"}));
+    UI_ARRAY(ui::Frame, 3, Color_High_frame,
+             .in(Color_3D_control_frame)
+                 .places({{3120, 240, 255, 255}, {120, 1335, 255, 255}, {420, 1335, 255, 255}})
+                 .each([](ui::Row &r, size_t i) {
+                     static const QColor colors[] = {QColor(255, 115, 115), QColor(255, 255, 128),
+                                                     QColor(255, 224, 0)};
+                     r.back(colors[i]);
+                 }));
+    UI_ARRAY(ui::Label, 2, Label7,
+             .in(Color_3D_control_frame)
+                 .firstIndex(5)
+                 .places({{720, 1065, 1800, 255}, {720, 1335, 1800, 255}})
+                 .captions({"Leaner in box", "Richer in box"}));
     // Above the smoothing tools.
-    UI_ROW(cmd_3D_MAP, .in(tableTools3D()).at(3840, 240, 1095, 375).caption("3D View").on([this] {
-        cmd_3D_MAP_Click();
-    }));
+    UI_CONTROL(ui::CommandButton, cmd_3D_MAP,
+               .in(tableTools3D()).at(3840, 240, 1095, 375).caption("3D View").on([this] {
+                   cmd_3D_MAP_Click();
+               }));
 
 private:
     std::unique_ptr<Map3DEditing> editing_;

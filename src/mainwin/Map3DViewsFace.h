@@ -1,16 +1,9 @@
 #pragma once
-// The 3-D maps as the files outside them see them: the grids, the colour panel's controls
-// and the steps of the build, the full refresh and the verify and graph windows. The maps'
-// layout and wiring are in Map3DViews.h, which only their own file and the shell's
-// constructor include, so a change there rebuilds neither the other parts nor the tests.
-#include <QColor>
-
-#include "ui/ControlArray.h"
+// The 3-D maps as the files outside them see them: the grids and the steps of the build,
+// the full refresh and the verify and graph windows. The colour panel and the "3D View"
+// button, with the maps' layout and wiring, are in Map3DViews.h, which only their own
+// files, the shell and the tests include.
 #include "ui/Grid.h"
-#include "ui/OptionButton.h"
-#include "ui/ScrollBar.h"
-#include "ui/Simple.h"
-#include "ui/TextBox.h"
 
 namespace mainwin {
 
@@ -42,20 +35,10 @@ public:
     // colour.
     virtual void highlightCell(ui::Grid &grid, int series, int dataPoint, int flags) = 0;
 
-    // The back colour the cell highlighted last had; invalid is the grid's default.
-    QColor Chart_prev_cell_color;
-
-    // The controls other files read or press, built here and declared by their rows in Map3DViews.h.
+    // The grids, built here and declared by their rows in Map3DViews.h: the communication
+    // panel's space key marks their live cells.
     ui::Grid Fuel_3D_Grid;
     ui::Grid Ignition_3D_Grid;
-    ui::Frame Color_3D_control_frame;
-    ui::ScrollBar Verify_limit_scroll;
-    ui::CommandButton cmd_3D_MAP;
-    ui::ControlArray<ui::OptionButton, 4> Color_3D_Check;
-    ui::ControlArray<ui::TextBox, 2> Mid_3D_limit_txt;
-    ui::ControlArray<ui::Frame, 3> Color_Low_frame;
-    ui::ControlArray<ui::Frame, 3> Color_High_frame;
-    ui::ControlArray<ui::Label, 2> Label7;
 
 protected:
     Map3DViewsFace() = default;

@@ -19,7 +19,6 @@
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPagesFace.h"
-#include "mainwin/Tables2DFace.h"
 #include "mainwin/TuningLoadLists.h"
 #include "ui/Grid.h"
 #include "ui/Simple.h"
@@ -199,32 +198,28 @@ void OperatingPointMarks::showOperatingPoint() {
     const double threshold =
         cellNearThreshold(image::Get_CardByte_bit(kNarrowCellWindowByte, kNarrowCellWindowBit) == 1);
     const LoadListEntries entries = tuningLoadListEntries();
-    PwmPagesFace &pwm = pwm_;
-    Tables2DFace &tables = tables_;
+    const TableGrids &grids = grids_;
 
     // PWM map 1 on tab 0, maps 2..4 on tabs 2..4; the compensation's tab has no row.
-    const int pwmTab = pwm.SSTab_PWM.tab();
+    const int pwmTab = pwm_.shownPage();
     if (pwmTab == 0 || (pwmTab >= 2 && pwmTab <= 4)) {
         const int map = pwmTab == 0 ? 1 : pwmTab;
-        markRow(pwm.PWM_MAP_Grid.byIndex(map), Curser_PWM.byIndex(map),
+        markRow(grids.pwm.byIndex(map), Curser_PWM.byIndex(map),
                 pwmRowMark(entries.pwm[size_t(map - 1)], now), map == 1);
     }
 
     const int ignitionTab = ignition_.shownPage();
     if (ignitionTab == 0) showMapCursor({*this, fuel_, maps3d_}, MapKind::Ignition, threshold);
     if (ignitionTab == 1)
-        markRow(tables.Ig_2ndMAP_Grid, Curser_IGN_2nd, ignition2ndRowMark(entries.ignition2nd, now), false);
+        markRow(grids.ignition2nd, Curser_IGN_2nd, ignition2ndRowMark(entries.ignition2nd, now), false);
 
     const int fuelTab = fuel_.SSTab_Fuel.tab();
     if (fuelTab == 0) showMapCursor({*this, fuel_, maps3d_}, MapKind::Fuel, threshold);
     if (fuelTab == 1)
-        markRow(tables.Fuel_MAP_Grid, Curser_fuel_table.byIndex(1), fuelTableRowMark(s.Slot_Fuel_comp1, now),
-                false);
+        markRow(grids.fuelMap, Curser_fuel_table.byIndex(1), fuelTableRowMark(s.Slot_Fuel_comp1, now), false);
     if (fuelTab == 2)
-        markRow(tables.Fuel_RPM_Grid, Curser_fuel_table.byIndex(2), fuelTableRowMark(s.Slot_Fuel_comp2, now),
-                false);
-    if (fuelTab == 4)
-        markRow(tables.Fuel_Lambda_Grid, Curser_fuel_table.byIndex(3), lambdaRowMark(now), false);
+        markRow(grids.fuelRpm, Curser_fuel_table.byIndex(2), fuelTableRowMark(s.Slot_Fuel_comp2, now), false);
+    if (fuelTab == 4) markRow(grids.lambda, Curser_fuel_table.byIndex(3), lambdaRowMark(now), false);
 }
 
 } // namespace mainwin

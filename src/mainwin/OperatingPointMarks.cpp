@@ -10,9 +10,9 @@ namespace mainwin {
 
 OperatingPointMarks::OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition,
                                          ui::Control &ignitionPages, FuelPagesFace &fuel, PwmPagesFace &pwm,
-                                         Map3DViewsFace &maps, Tables2DFace &tables)
+                                         ui::Control &pwmPages, Map3DViewsFace &maps, const TableGrids &grids)
     : ui::FormPart(main.form()), ignition_(ignition), ignitionPages_(ignitionPages), fuel_(fuel), pwm_(pwm),
-      maps3d_(maps), tables_(tables) {
+      pwmPages_(pwmPages), maps3d_(maps), grids_(grids) {
     logging::LiveRows &rows = logging::liveRows();
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });
@@ -49,7 +49,7 @@ ui::Control &OperatingPointMarks::fuelTabs() {
     return fuel_.SSTab_Fuel;
 }
 ui::Control &OperatingPointMarks::pwmTabs() {
-    return pwm_.SSTab_PWM;
+    return pwmPages_;
 }
 
 } // namespace mainwin

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "logging/LiveRows.h"
+#include "mainwin/TableGrids.h"
 #include "ui/ControlArray.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -17,20 +18,22 @@ class IgnitionPagesFace;
 class FuelPagesFace;
 class PwmPagesFace;
 class Map3DViewsFace;
-class Tables2DFace;
 
 class OperatingPointMarks : public ui::FormPart {
     IgnitionPagesFace &ignition_;
     ui::Control &ignitionPages_;
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;
+    ui::Control &pwmPages_;
     Map3DViewsFace &maps3d_;
-    Tables2DFace &tables_;
+    TableGrids grids_;
 
 public:
-    // `ignitionPages`: the ignition pages' tab set, which holds the ignition marks.
+    // `ignitionPages`, `pwmPages`: the tab sets that hold the ignition and the PWM marks;
+    // `grids`: the grids whose rows they frame.
     OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition, ui::Control &ignitionPages,
-                        FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps, Tables2DFace &tables);
+                        FuelPagesFace &fuel, PwmPagesFace &pwm, ui::Control &pwmPages, Map3DViewsFace &maps,
+                        const TableGrids &grids);
 
     UI_CONTROL(ui::Shape, Curser_IGN,
                .in(ignitionTabs(), 0).at(120, 660, 100, 100).hidden().overlaps().init(mark));

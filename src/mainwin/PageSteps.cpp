@@ -20,4 +20,8 @@ void PageSteps::offerPage(int page) {
     pages_.setTabVisible(page, true);
 }
 
+void PageSteps::offerPages(bool offered) {
+    pages_.setVisible(offered);
+}
+
 } // namespace mainwin

@@ -1,21 +1,18 @@
 #pragma once
-// The PWM pages as the files outside them see them: the tab set, the grids, labels and
-// charts they fill and the steps of the build and the full refresh. The pages' layout and
-// wiring are in PwmPages.h, which only the pages' own files and the shell's constructor
-// include, so a change there rebuilds neither the other parts nor the tests.
-#include "ui/Chart.h"
-#include "ui/ControlArray.h"
-#include "ui/Grid.h"
-#include "ui/Simple.h"
-#include "ui/TabControl.h"
+// The PWM pages as the files outside them see them: the steps on their pages, the map 1
+// texts the 3-D graph draws and the steps of the build and the full refresh. The pages'
+// controls, layout and wiring are in PwmPages.h, which only the pages' own files, the shell
+// and the tests include; the shell hands the parts that mark rows on the maps, run tools on
+// them or draw the compensation what they need when it builds them.
+#include <QString>
+
+#include "image/Map3DData.h"
+#include "mainwin/PageSteps.h"
 
 namespace mainwin {
 
-class PwmPagesFace {
+class PwmPagesFace : public PageSteps {
 public:
-    PwmPagesFace(const PwmPagesFace &) = delete;
-    PwmPagesFace &operator=(const PwmPagesFace &) = delete;
-
     // The maps' build (every map over the sensor's voltage) and re-layout (each map over
     // its load: RPM or a sensor), and the full refresh's PWM steps: the tuning window's
     // PWM2 fuel-correction table, then its PWM controls, the compensation bars 92..95
@@ -25,16 +22,13 @@ public:
     virtual void Update_PWM2_fuel_corr() = 0;
     virtual void Update_PWM_controls() = 0;
 
-    // The controls other files read or press, built here and declared by their rows in PwmPages.h.
-    ui::TabControl SSTab_PWM;
-    ui::Frame PWM1_2nd_frame;
-    ui::Label PWM_boost_sensor_label;
-    ui::ControlArray<ui::Chart, 5> PwmMapChart;
-    ui::ControlArray<ui::Grid, 4> PWM_MAP_Grid;
-    ui::ControlArray<ui::Label, 5> PWM_load_sensor_label;
+    // Map 1 as shown: its RPM texts and values (the compensation left as given), and the
+    // unit its header shows.
+    virtual image::PwmTable shownMap1() const = 0;
+    virtual QString map1Unit() const = 0;
 
 protected:
-    PwmPagesFace() = default;
+    using PageSteps::PageSteps;
     ~PwmPagesFace() = default;
 };
 

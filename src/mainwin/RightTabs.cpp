@@ -17,9 +17,9 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowLayout.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/PwmCells.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/RightPanels.h"
 #include "mainwin/Tables2DFace.h"
 #include "ui/SettingsRefresh.h"
@@ -66,14 +66,14 @@ int visibleSubTab(BoostProgMain &w) {
     case 2:
         return w.fuel().SSTab_Fuel.tab();
     case 3:
-        return w.pwm().SSTab_PWM.tab();
+        return w.pwm().shownPage();
     default:
         return -1;
     }
 }
 
 void showColourTexts(BoostProgMain &w, core::ErrorScope &es, bool fuel) {
-    Map3DViewsFace &m = w.maps3d();
+    Map3DViews &m = w.maps3dPart();
     es.step([&] { m.Color_3D_Check[1].setCaption(fuel ? "Colored as ms" : "Colored"); });
     es.step([&] { m.Color_3D_Check[3].setVisible(fuel); });
     es.step([&] { w.comm().offerFuelVerifyView(fuel); });
@@ -95,7 +95,7 @@ void runStep(BoostProgMain &w, core::ErrorScope &es, PanelStep step, int subTab)
     const image::SettingsState &s = image::settingsState();
     FuelPagesFace &fuel = w.fuel();
     IgnitionPages &ignition = w.ignitionPages();
-    PwmPagesFace &pwm = w.pwm();
+    PwmPages &pwm = w.pwmPages();
     switch (step) {
     case PanelStep::FuelMapLimits:
         es.step([&] { w.tables2d().Get_fuelmap_maxmin(); });
@@ -169,7 +169,7 @@ void showPanels(BoostProgMain &w, core::ErrorScope &es) {
     if (panels.tableTools) es.step([&] { fuel.tblctrl.setVisible(*panels.tableTools); });
     if (panels.tableTools3D) es.step([&] { fuel.tblctrl_3D.setVisible(*panels.tableTools3D); });
     if (panels.colourPanel)
-        es.step([&] { w.maps3d().Color_3D_control_frame.setVisible(*panels.colourPanel); });
+        es.step([&] { w.maps3dPart().Color_3D_control_frame.setVisible(*panels.colourPanel); });
     if (panels.hideBoxes)
         for (ui::Frame &box : fuel.Adjust_current_frame)
             es.step([&] { box.setVisible(false); });

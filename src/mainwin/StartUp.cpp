@@ -161,7 +161,7 @@ void BoostProgMain::Form_Load() {
         sstab_Main.setTab(0);
         fuel().SSTab_Fuel.setTab(0);
         ignition().showPage(0);
-        pwm().SSTab_PWM.setTab(0);
+        pwm().showPage(0);
         SSTab_Communication.setTab(0);
     });
     es.step([&] {

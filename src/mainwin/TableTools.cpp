@@ -64,37 +64,37 @@ QString heldInside(const QString &text, double max, double min) {
 } // namespace
 
 TableTools::TableTools(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm,
-                       Tables2DFace &tables)
+                       Tables2DFace &tables, const TableGrids &grids, ui::TextBox &setValueBox)
     : ui::FormPart(main.form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), tables_(tables),
-      panel_(fuel.tblctrl), switched_(main_.switched()) {
-    tables.set_table_text.onKeyUp = [this](int keyCode, int) {
+      grids_(grids), setValueBox_(setValueBox), panel_(fuel.tblctrl), switched_(main_.switched()) {
+    setValueBox.onKeyUp = [this](int keyCode, int) {
         if (keyCode == kEnter) set_table_Click();
     };
 }
 
 std::optional<TableTools::Aim> TableTools::aim() {
     const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(), fuel_.SSTab_Fuel.tab(),
-                                pwm_.SSTab_PWM.tab()};
+                                pwm_.shownPage()};
     const std::optional<t2d::Target> t =
         t2d::target(tabs, image::byteDefinitions().Fuel_RPM_table_rows, mainState().PWM_table_rows);
     if (!t) return std::nullopt;
-    Tables2DFace &tables = tables_;
+    const TableGrids &grids = grids_;
     ui::Grid *grid = nullptr;
     switch (t->table) {
     case Table::IgnitionComp:
-        grid = &tables.Ig_2ndMAP_Grid;
+        grid = &grids.ignition2nd;
         break;
     case Table::FuelMap:
-        grid = &tables.Fuel_MAP_Grid;
+        grid = &grids.fuelMap;
         break;
     case Table::FuelRpm:
-        grid = &tables.Fuel_RPM_Grid;
+        grid = &grids.fuelRpm;
         break;
     case Table::Lambda:
-        grid = &tables.Fuel_Lambda_Grid;
+        grid = &grids.lambda;
         break;
     case Table::Pwm:
-        grid = &pwm_.PWM_MAP_Grid.byIndex(t->pwmMap);
+        grid = &grids.pwm.byIndex(t->pwmMap);
         break;
     }
     return Aim{*t, grid, t2d::selection(grid->row(), grid->rowSel())};
@@ -203,7 +203,7 @@ void TableTools::scale_table_Click() {
 
 void TableTools::set_table_Click() {
     Tables2DFace &tables = tables_;
-    ui::TextBox &box = tables.set_table_text;
+    ui::TextBox &box = setValueBox_;
     auto emptyIsZero = [&] {
         if (box.text().isEmpty()) box.setText(QStringLiteral("0"));
     };

@@ -9,6 +9,7 @@
 #include "image/TableTools2D.h"
 #include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
+#include "mainwin/TableGrids.h"
 #include "mainwin/ToolButtonRow.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -35,12 +36,15 @@ class TableTools : public ui::FormPart {
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;
     Tables2DFace &tables_;
+    TableGrids grids_;
+    ui::TextBox &setValueBox_;
     ui::Frame &panel_;
     SwitchedSet &switched_;
 
 public:
+    // `grids`: the tables the tools act on; `setValueBox`: the 2-D tables' "Set value" box.
     TableTools(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm,
-               Tables2DFace &tables);
+               Tables2DFace &tables, const TableGrids &grids, ui::TextBox &setValueBox);
 
     void plus_Click();
     void minus_Click();

@@ -78,7 +78,7 @@ TableTools3D::TableTools3D(MainShell &main, CommPanelFace &comm, IgnitionPagesFa
 
 std::optional<TableTools3D::Aim> TableTools3D::aim() {
     const image::tools2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(),
-                                           fuel_.SSTab_Fuel.tab(), pwm_.SSTab_PWM.tab()};
+                                           fuel_.SSTab_Fuel.tab(), pwm_.shownPage()};
     const std::optional<Map> map = t3d::target(tabs);
     if (!map) return std::nullopt;
     ui::Grid &g = *map == Map::Fuel ? maps3d_.Fuel_3D_Grid : maps3d_.Ignition_3D_Grid;

@@ -14,6 +14,7 @@
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "mainwin/FuelPagesFace.h"
+#include "mainwin/GridColumns.h"
 #include "mainwin/MainGridEditing.h"
 #include "mainwin/MainShell.h"
 #include "mainwin/PwmPagesFace.h"
@@ -136,6 +137,19 @@ Tables2D::Tables2D(MainShell &main, ui::TabControl &ignitionPages, ui::Chart &ig
     : ui::FormPart(main.form()), main_(main), ignition2ndChart_(ignition2ndChart), fuel_(fuel), pwm_(pwm),
       ignitionTabs_(ignitionPages), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
     editGrids();
+}
+
+image::FuelTables Tables2D::shownFuelTables() const {
+    return {columnOf(Fuel_MAP_Grid, 1), columnOf(Fuel_MAP_Grid, 2), columnOf(Fuel_RPM_Grid, 0),
+            columnOf(Fuel_RPM_Grid, 2)};
+}
+
+QString Tables2D::fuelMapUnit() const {
+    return headerOf(Fuel_MAP_Grid);
+}
+
+int Tables2D::fuelRpmRows() const {
+    return Fuel_RPM_Grid.rows();
 }
 
 void Tables2D::designed(ui::Control &c) {
@@ -285,7 +299,7 @@ void Tables2D::showBoostLimits() {
 void Tables2D::Get_pwm_map_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmmap maxmin"));
     es.step([&] {
-        const bool pwm1 = main_.mapTabs().tab() == kPwmTab && pwm_.SSTab_PWM.tab() == kPwm1Tab;
+        const bool pwm1 = main_.mapTabs().tab() == kPwmTab && pwm_.shownPage() == kPwm1Tab;
         if (!pwm1 || !tableClosedLoop()) {
             limits::pwmDuty(limits);
             showLimits();
@@ -298,7 +312,7 @@ void Tables2D::Get_pwm_map_maxmin() {
 void Tables2D::Get_pwm_rpm_maxmin() {
     core::ErrorScope es(QStringLiteral("get pwmrpm maxmin"));
     es.step([&] {
-        if (main_.mapTabs().tab() != kPwmTab || pwm_.SSTab_PWM.tab() != kPwm1CompTab) return;
+        if (main_.mapTabs().tab() != kPwmTab || pwm_.shownPage() != kPwm1CompTab) return;
         if (!tableClosedLoop()) {
             limits::pwmRpm(limits, core::state().Dataset_ID);
             showLimits();

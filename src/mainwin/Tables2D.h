@@ -58,17 +58,24 @@ public:
     void Update_ADG_checks() override;
     void Update_Fuel_comp_lists() override;
     void Update_Ign_comp_lists() override;
+    image::FuelTables shownFuelTables() const override;
+    QString fuelMapUnit() const override;
+    int fuelRpmRows() const override;
 
     // Grids as designed: one header row, two fixed axis columns and the value column.
-    UI_ROW(Ig_2ndMAP_Grid, .in(ignitionTabs_, 1).at(120, 480, 1810, 5400).cells(1, 3).init(designed));
-    UI_ROW(Fuel_MAP_Grid, .in(fuelTabs_, 1).at(120, 480, 2000, 6615).cells(1, 3).init(designed));
-    UI_ROW(Fuel_RPM_Grid, .in(fuelTabs_, 2).at(120, 480, 1750, 5375).cells(1, 3).init(designed));
-    UI_ROW(Fuel_Lambda_Grid, .in(fuelTabs_, 4).at(120, 480, 1750, 4440).cells(1, 3).init(designed));
+    UI_CONTROL(ui::Grid, Ig_2ndMAP_Grid,
+               .in(ignitionTabs_, 1).at(120, 480, 1810, 5400).cells(1, 3).init(designed));
+    UI_CONTROL(ui::Grid, Fuel_MAP_Grid,
+               .in(fuelTabs_, 1).at(120, 480, 2000, 6615).cells(1, 3).init(designed));
+    UI_CONTROL(ui::Grid, Fuel_RPM_Grid,
+               .in(fuelTabs_, 2).at(120, 480, 1750, 5375).cells(1, 3).init(designed));
+    UI_CONTROL(ui::Grid, Fuel_Lambda_Grid,
+               .in(fuelTabs_, 4).at(120, 480, 1750, 4440).cells(1, 3).init(designed));
     // The limit boxes take no key; the "Set value" box is held inside the limits.
     UI_CONTROL(ui::Label, Label38, .in(tools_).at(3330, 240, 1215, 225).caption("min          max"));
-    UI_ROW(minText, .in(tools_).at(3330, 480, 585, 285).text("min").locked());
-    UI_ROW(maxText, .in(tools_).at(3960, 480, 585, 285).text("max").locked());
-    UI_ROW(set_table_text, .in(tools_).at(1560, 1245, 1215, 285).text("0"));
+    UI_CONTROL(ui::TextBox, minText, .in(tools_).at(3330, 480, 585, 285).text("min").locked());
+    UI_CONTROL(ui::TextBox, maxText, .in(tools_).at(3960, 480, 585, 285).text("max").locked());
+    UI_CONTROL(ui::TextBox, set_table_text, .in(tools_).at(1560, 1245, 1215, 285).text("0"));
 
 private:
     static void designed(ui::Control &c);

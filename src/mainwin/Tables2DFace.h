@@ -1,11 +1,13 @@
 #pragma once
-// The 2-D tables as the files outside them see them: the grids, the limit boxes, the
-// limits with their getters and the steps of the build and the full refresh. The tables'
-// layout and wiring are in Tables2D.h, which only their own file and the shell's
-// constructor include, so a change there rebuilds neither the other parts nor the tests.
+// The 2-D tables as the files outside them see them: the limits with their getters, the
+// fuel tables' texts the 3-D graph draws and the steps of the build and the full refresh.
+// The tables' controls, layout and wiring are in Tables2D.h, which only their own file, the
+// shell and the tests include; the shell hands the parts that mark the tables' rows or run
+// tools on them the grids and the "Set value" box when it builds them.
+#include <QString>
+
+#include "image/Map3DData.h"
 #include "mainwin/TableLimits.h"
-#include "ui/Grid.h"
-#include "ui/TextBox.h"
 
 namespace mainwin {
 
@@ -38,15 +40,11 @@ public:
     virtual void Update_ADG_checks() = 0;
     virtual void Update_Fuel_comp_lists() = 0;
     virtual void Update_Ign_comp_lists() = 0;
-
-    // The controls other files read or press, built here and declared by their rows in Tables2D.h.
-    ui::Grid Ig_2ndMAP_Grid;
-    ui::Grid Fuel_MAP_Grid;
-    ui::Grid Fuel_RPM_Grid;
-    ui::Grid Fuel_Lambda_Grid;
-    ui::TextBox minText;
-    ui::TextBox maxText;
-    ui::TextBox set_table_text;
+    // The fuel MAP and fuel RPM tables as shown, the unit the MAP table's header shows and
+    // the RPM table's rows (its header with them).
+    virtual image::FuelTables shownFuelTables() const = 0;
+    virtual QString fuelMapUnit() const = 0;
+    virtual int fuelRpmRows() const = 0;
 
 protected:
     Tables2DFace() = default;

@@ -12,7 +12,7 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainMenus.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 
@@ -54,7 +54,7 @@ protected:
         EXPECT_EQ(main.menus().Sensor_Settings.visible(), main.menus().Sensor_Settings.enabled());
         return {settingsWindow.tabs().Ig_Load_Base_Frame.visible(),
                 settingsWindow.tabs().AE_Frame.visible(),
-                main.pwm().SSTab_PWM.visible(),
+                main.pwmPages().SSTab_PWM.visible(),
                 settingsWindow.tabs().PWM_PID_Frame.visible(),
                 main.fuel().SSTab_Fuel.visible(),
                 main.menus().Sensor_Settings.visible()};
@@ -173,15 +173,15 @@ TEST_F(UserPresets, TabsShownAgainOthersKept) {
     main.sstab_Main.setTabVisible(3, false);
     main.fuel().SSTab_Fuel.setTabVisible(3, false);
     main.ignitionPages().SSTab_Ignition.setTabVisible(2, false);
-    main.pwm().SSTab_PWM.setTabVisible(1, false);
-    main.pwm().SSTab_PWM.setTabVisible(2, false);
+    main.pwmPages().SSTab_PWM.setTabVisible(1, false);
+    main.pwmPages().SSTab_PWM.setTabVisible(2, false);
     choose("68000000");
     apply();
     EXPECT_TRUE(main.sstab_Main.tabVisible(3));
     EXPECT_TRUE(main.fuel().SSTab_Fuel.tabVisible(3));
-    EXPECT_TRUE(main.pwm().SSTab_PWM.tabVisible(1));
+    EXPECT_TRUE(main.pwmPages().SSTab_PWM.tabVisible(1));
     EXPECT_FALSE(main.ignitionPages().SSTab_Ignition.tabVisible(2));
-    EXPECT_FALSE(main.pwm().SSTab_PWM.tabVisible(2));
+    EXPECT_FALSE(main.pwmPages().SSTab_PWM.tabVisible(2));
 }
 
 TEST_F(UserPresets, InjectorLabelsFromTheNamedKey) {

@@ -12,7 +12,7 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "support/FakePlatform.h"
 #include "support/FreshInstall.h"
 #include "ui/Env.h"

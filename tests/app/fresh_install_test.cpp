@@ -29,7 +29,7 @@
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/LiveDataPanel.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "settings/KV_settings.h"
 #include "ui/ViewHost.h"

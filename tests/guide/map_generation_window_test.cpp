@@ -7,7 +7,7 @@
 #include "logging/LogState.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "support/SensorFixtures.h"
 
 namespace {

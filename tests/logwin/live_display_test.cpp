@@ -14,7 +14,7 @@
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "support/SensorFixtures.h"
 
 using namespace testing_support;

@@ -24,7 +24,7 @@
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainLinkFixture.h"
 #include "mainwin/MainMenus.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectReader.h"

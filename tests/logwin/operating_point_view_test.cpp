@@ -15,10 +15,10 @@
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
-#include "mainwin/PwmPagesFace.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "support/SensorFixtures.h"
 

@@ -11,7 +11,7 @@
 #include "link/FirmwareCheck.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/MapLayoutCalls.h"

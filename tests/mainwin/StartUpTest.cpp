@@ -27,7 +27,7 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainMenus.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
@@ -400,7 +400,7 @@ TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
     EXPECT_EQ(w.SSTab_Communication.tabCaption(1), "TuneCard");
 
     const std::vector<ui::TabControl *> tabSets{&w.sstab_Main, &w.fuel().SSTab_Fuel,
-                                                &w.ignitionPages().SSTab_Ignition, &w.pwm().SSTab_PWM,
+                                                &w.ignitionPages().SSTab_Ignition, &w.pwmPages().SSTab_PWM,
                                                 &w.SSTab_Communication};
     for (ui::TabControl *t : tabSets)
         t->setTab(1);

@@ -8,7 +8,7 @@
 #include "mainwin/CompensationLines.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
 

@@ -15,9 +15,9 @@
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/OperatingPointMarks.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/TableTools.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/RefreshProbe.h"
@@ -36,7 +36,7 @@ ui::TabControl &fuelTabs(BoostProgMain &w) {
     return w.fuel().SSTab_Fuel;
 }
 ui::TabControl &pwmTabs(BoostProgMain &w) {
-    return w.pwm().SSTab_PWM;
+    return w.pwmPages().SSTab_PWM;
 }
 
 class MainTabs : public testing_support::AppFixture {
@@ -107,10 +107,12 @@ protected:
     }
     // The limit boxes as the window opens them, so a getter's texts show.
     void forgetLimits() {
-        w.tables2d().minText.setText("min");
-        w.tables2d().maxText.setText("max");
+        w.tables2dPart().minText.setText("min");
+        w.tables2dPart().maxText.setText("max");
     }
-    QStringList limitTexts() const { return {w.tables2d().minText.text(), w.tables2d().maxText.text()}; }
+    QStringList limitTexts() const {
+        return {w.tables2dPart().minText.text(), w.tables2dPart().maxText.text()};
+    }
     // The percent function chosen on the tuning window, the narrow scales, and byte 44
     // telling the rpm table from the ignition compensation.
     void chooseCompensation() {
@@ -266,9 +268,9 @@ TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
 TEST_F(MainTabs, PwmSubTabShowsExactlyItsChart) {
     const int shown[5] = {1, 0, 2, 3, 4};
     for (int tab = 0; tab < 5; ++tab) {
-        chooseSub(w.pwm().SSTab_PWM, tab);
+        chooseSub(w.pwmPages().SSTab_PWM, tab);
         for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(w.pwm().PwmMapChart[i].visible(), i == shown[tab]) << tab << "/" << i;
+            EXPECT_EQ(w.pwmPages().PwmMapChart[i].visible(), i == shown[tab]) << tab << "/" << i;
         EXPECT_TRUE(calls.isEmpty());
         EXPECT_EQ(shownMarks(), QStringList()) << tab;
     }

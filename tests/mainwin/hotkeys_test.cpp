@@ -18,7 +18,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPages.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "support/QtViews.h"
 #include "support/QuietCommands.h"
 #include "support/RecordedFastWrite.h"

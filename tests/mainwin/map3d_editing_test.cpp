@@ -8,7 +8,7 @@
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DEditing.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 

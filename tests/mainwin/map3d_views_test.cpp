@@ -10,7 +10,7 @@
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/MapGridSizes.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
@@ -49,7 +49,7 @@ protected:
         fakes->messages->shown.clear();
     }
     mainwin::MainWindowParts main() { return {}; }
-    mainwin::Map3DViewsFace &maps() { return main().maps3d(); }
+    mainwin::Map3DViews &maps() { return main().maps3d(); }
     ui::Grid &fuelGrid() { return maps().Fuel_3D_Grid; }
     ui::Grid &ignGrid() { return maps().Ignition_3D_Grid; }
     uint8_t &byte(int i) { return image::imageState().CardBytes[size_t(i)]; }

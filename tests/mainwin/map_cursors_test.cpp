@@ -12,7 +12,7 @@
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/OperatingPointMarks.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/TuningLoadLists.h"
 #include "support/AppFixture.h"
 #include "ui/Env.h"

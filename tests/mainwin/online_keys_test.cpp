@@ -9,7 +9,7 @@
 #include "logging/LiveRows.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "support/QtViews.h"
 #include "support/QuietCommands.h"
 #include "ui/qt/FormWindow.h"

@@ -10,7 +10,7 @@
 #include "mainwin/MainScroll.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmCells.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "settings/SettingsFixture.h"
 #include "support/SensorFixtures.h"
 #include "ui/Env.h"
@@ -117,7 +117,7 @@ protected:
     QStringList errorLines() const { return debugLines().filter("Error in"); }
 
     mainwin::MainWindowParts w;
-    PwmPagesFace &p;
+    PwmPages &p;
 };
 
 TEST_F(PwmMaps, EachMapTakesTheLayoutOfItsLoad) {

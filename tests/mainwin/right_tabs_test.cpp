@@ -10,8 +10,8 @@
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/Map3DViews.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "settings/MapOptionLists.h"
@@ -44,7 +44,7 @@ protected:
         w.Show_Right_Tabs();
     }
     mainwin::FuelPagesFace &fuel() { return w.fuel(); }
-    mainwin::Map3DViewsFace &maps() { return w.maps3d(); }
+    mainwin::Map3DViews &maps() { return w.maps3d(); }
 
     mainwin::MainWindowParts w;
 };

@@ -13,7 +13,7 @@
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/TableTools3D.h"
 #include "settings/SettingsFixture.h"
 #include "support/ImageChanges.h"

@@ -13,9 +13,9 @@
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/PwmPagesFace.h"
+#include "mainwin/PwmPages.h"
 #include "mainwin/TableTools.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
@@ -153,7 +153,7 @@ protected:
 
     mainwin::MainWindowParts w;
     mainwin::TableTools &tools;
-    mainwin::Tables2DFace &t;
+    mainwin::Tables2D &t;
     QStringList calls;
     testing_support::RefreshProbe probe;
     bool buttonsOnAtWrite = true;

@@ -10,8 +10,8 @@
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/PwmPagesFace.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
@@ -66,7 +66,7 @@ protected:
     QStringList errorLines() const { return debugLines().filter("Error in"); }
 
     mainwin::MainWindowParts w;
-    mainwin::Tables2DFace &t;
+    mainwin::Tables2D &t;
     settings::KV_settings &kv;
 };
 

@@ -15,7 +15,7 @@
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/TableTools.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/QtViews.h"
@@ -74,7 +74,7 @@ TEST_F(ValueBoxes, TypingIsStoredByTheBoxsRuleOrRefusedByABoxThatLooksReadOnly) 
     };
     // Inputs of a command: what is typed stays for the command that reads it.
     for (const ui::TextBox *input :
-         {&main.tableTools().scale_table_text, &main.tables2d().set_table_text,
+         {&main.tableTools().scale_table_text, &main.tables2dPart().set_table_text,
           &main.fuel().scale_table_text_3D, &main.fuel().set_table_text_3D, &main.developer().Text3})
         takesTyping[input] = {
             [input] { EXPECT_TRUE(input->text().endsWith("6000")) << input->name().toStdString(); }};

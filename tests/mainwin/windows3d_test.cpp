@@ -13,9 +13,9 @@
 #include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
-#include "mainwin/PwmPagesFace.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/Map3DViews.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "settings/SettingsFixture.h"
 #include "support/FakePlatform.h"
 #include "support/QtViews.h"
@@ -36,7 +36,7 @@ protected:
         main().Update_All();
     }
     mainwin::MainWindowParts main() { return {}; }
-    mainwin::Map3DViewsFace &maps() { return main().maps3d(); }
+    mainwin::Map3DViews &maps() { return main().maps3d(); }
     KV_3D_MAP &graph() { return ui::form<KV_3D_MAP>(); }
     KV_3Dmap &map3d() { return ui::form<KV_3Dmap>(); }
     uint8_t &byte(int i) { return image::imageState().CardBytes[size_t(i)]; }

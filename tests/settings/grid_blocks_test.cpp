@@ -6,9 +6,9 @@
 #include "image/ImageState.h"
 #include "image/TableBlock.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
-#include "mainwin/PwmPagesFace.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/Map3DViews.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "settings/SettingsFixture.h"
 
 namespace {
@@ -32,9 +32,9 @@ protected:
 };
 
 TEST_F(GridBlocks, ATypedDigitEditsItsOwnTablesByteOnly) {
-    mainwin::Tables2DFace &t = main.tables2d();
-    mainwin::PwmPagesFace &p = main.pwm();
-    mainwin::Map3DViewsFace &m = main.maps3d();
+    mainwin::Tables2D &t = main.tables2d();
+    mainwin::PwmPages &p = main.pwm();
+    mainwin::Map3DViews &m = main.maps3d();
     const auto pwmCol = [&p](int k) { return p.PWM_MAP_Grid.byIndex(k).cols() - 1; };
     // Row 1's byte in the box's byte layout: the value tables' first bytes, a map block's
     // first cell after its counts and steps (PWM2 correction: 46 + counts 2, steps 1 + 5).

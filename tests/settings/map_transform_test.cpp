@@ -9,7 +9,7 @@
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "settings/KV_Transform_3D.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"

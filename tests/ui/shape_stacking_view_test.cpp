@@ -10,10 +10,10 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainWindowParts.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
-#include "mainwin/PwmPagesFace.h"
-#include "mainwin/Tables2DFace.h"
+#include "mainwin/PwmPages.h"
+#include "mainwin/Tables2D.h"
 #include "support/QtViews.h"
 #include "ui/qt/FormWindow.h"
 
