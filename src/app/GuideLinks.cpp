@@ -16,7 +16,6 @@
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
-#include "ui/Grid.h"
 #include "ui/TabControl.h"
 
 namespace app {
@@ -156,17 +155,14 @@ image::autosetup::ShownAxes GuideLinks::ignitionAxes() {
 
 void GuideLinks::smoothIgnitionColumns(int col, int rows) {
     mainwin::BoostProgMain &m = main();
-    ui::Grid &grid = m.maps3d().Ignition_3D_Grid;
+    mainwin::Map3DViewsFace &maps = m.maps3d();
     // The tool acts on the map whose 3-D page shows: any other page keeps its map.
     if (m.sstab_Main.tab() == kIgnitionTab && m.ignition().shownPage() == kIgnition3DPage) {
-        grid.setCol(col);
-        grid.setRow(1);
-        grid.setColSel(col + 2);
-        grid.setRowSel(rows);
+        maps.setIgnitionCell(col, 1);
+        maps.setIgnitionSelectionEnd(col + 2, rows);
         m.tableTools3D().Even_Cols_cmd_Click();
     }
-    grid.setCol(1);
-    grid.setRow(1);
+    maps.setIgnitionCell(1, 1);
 }
 
 void GuideLinks::setShowGuideAtStart(bool show) {

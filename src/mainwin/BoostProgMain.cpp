@@ -46,10 +46,9 @@ BoostProgMain::BoostProgMain()
                                            *pwm_)),
       tableTools_(std::make_unique<TableTools>(*this, *ignition_, *fuel_, *pwm_, *tables2d_, tableGrids(),
                                                tables2d_->set_table_text)),
-      tableTools3D_(std::make_unique<TableTools3D>(*this, *comm_, *ignition_, *fuel_, *pwm_, *maps3d_)),
+      tableTools3D_(std::make_unique<TableTools3D>(*this, *comm_, *ignition_, *fuel_, *pwm_, tableGrids())),
       operatingPoint_(std::make_unique<OperatingPointMarks>(*this, *ignition_, ignition_->SSTab_Ignition,
-                                                            *fuel_, *pwm_, pwm_->SSTab_PWM, *maps3d_,
-                                                            tableGrids())),
+                                                            *fuel_, *pwm_, pwm_->SSTab_PWM, tableGrids())),
       liveData_(std::make_unique<LiveDataPanel>(*this, *menus_, *comm_)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
@@ -93,7 +92,8 @@ Tables2DFace &BoostProgMain::tables2d() const {
 
 TableGrids BoostProgMain::tableGrids() const {
     Tables2D &t = *tables2d_;
-    return {t.Ig_2ndMAP_Grid, t.Fuel_MAP_Grid, t.Fuel_RPM_Grid, t.Fuel_Lambda_Grid, pwm_->PWM_MAP_Grid};
+    return {t.Ig_2ndMAP_Grid,   t.Fuel_MAP_Grid,       t.Fuel_RPM_Grid,          t.Fuel_Lambda_Grid,
+            pwm_->PWM_MAP_Grid, maps3d_->Fuel_3D_Grid, maps3d_->Ignition_3D_Grid};
 }
 
 BoostProgMain::~BoostProgMain() = default;

@@ -31,11 +31,11 @@ void KV_3D_MAP::Command1_Click() {
 }
 
 void KV_3D_MAP::Fuel_3D_Chart_PointSelected(int series, int dataPoint, int flags) {
-    mainWindow().maps3d().highlightCell(mainWindow().maps3d().Fuel_3D_Grid, series, dataPoint, flags);
+    mainWindow().maps3d().highlightCell(true, series, dataPoint, flags);
 }
 
 void KV_3D_MAP::Ign_3D_Chart_PointSelected(int series, int dataPoint, int flags) {
-    mainWindow().maps3d().highlightCell(mainWindow().maps3d().Ignition_3D_Grid, series, dataPoint, flags);
+    mainWindow().maps3d().highlightCell(false, series, dataPoint, flags);
 }
 
 void KV_3D_MAP::Form_Load() {

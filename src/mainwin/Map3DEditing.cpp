@@ -10,7 +10,7 @@
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/MainGridEditing.h"
 #include "mainwin/MainShell.h"
-#include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DViews.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -64,7 +64,7 @@ void orderSelection(ui::Grid &g) {
 
 } // namespace
 
-Map3DEditing::Map3DEditing(MainShell &main, Map3DViewsFace &maps, FuelPagesFace &pages)
+Map3DEditing::Map3DEditing(MainShell &main, Map3DViews &maps, FuelPagesFace &pages)
     : main_(main), maps_(maps), fuel_(pages) {
     ui::Grid &fuel = maps_.Fuel_3D_Grid;
     editMainGrid(main_, fuel, image::fuelMap3D(),

@@ -8,12 +8,12 @@
 namespace mainwin {
 
 class MainShell;
-class Map3DViewsFace;
+class Map3DViews;
 class FuelPagesFace;
 
 class Map3DEditing {
 public:
-    Map3DEditing(MainShell &main, Map3DViewsFace &maps, FuelPagesFace &pages);
+    Map3DEditing(MainShell &main, Map3DViews &maps, FuelPagesFace &pages);
 
     void Fuel_3D_Grid_KeyUp(int keyCode, int shift);
     void Fuel_3D_Grid_MouseDown();
@@ -25,7 +25,7 @@ public:
 
 private:
     MainShell &main_;
-    Map3DViewsFace &maps_;
+    Map3DViews &maps_;
     FuelPagesFace &fuel_;
     // The shared editing steps each grid's key-up falls back on.
     std::function<void(int &, int)> fuelTyping_, ignitionTyping_;

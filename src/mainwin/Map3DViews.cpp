@@ -7,6 +7,7 @@
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
 #include "link/BoxState.h"
+#include "logging/LiveRows.h"
 #include "logging/MapAxisPoints.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
@@ -503,8 +504,9 @@ void Map3DViews::cmd_3D_MAP_Click() {
     es.step([&] { main_.Update_All(); });
 }
 
-void Map3DViews::highlightCell(ui::Grid &grid, int series, int dataPoint, int flags) {
+void Map3DViews::highlightCell(bool fuel, int series, int dataPoint, int flags) {
     if (flags != ui::Chart::kLeftButton) return;
+    ui::Grid &grid = fuel ? Fuel_3D_Grid : Ignition_3D_Grid;
     // The window's own handler: it runs past a failure and reports none.
     core::ErrorScope es{QString{}};
     es.step([&] { grid.setCellBackColor(grid.row(), grid.col(), Chart_prev_cell_color); });
@@ -514,6 +516,35 @@ void Map3DViews::highlightCell(ui::Grid &grid, int series, int dataPoint, int fl
     });
     es.step([&] { Chart_prev_cell_color = grid.cellBackColor(grid.row(), grid.col()); });
     es.step([&] { grid.setCellBackColor(grid.row(), grid.col(), Qt::red); });
+}
+
+namespace {
+
+const QColor kLiveCell(255, 0, 0);
+
+void markCell(ui::Grid &grid, int row, int col) {
+    if (row < grid.fixedRows() || row >= grid.rows() || col < grid.fixedCols() || col >= grid.cols()) return;
+    grid.setRow(row);
+    grid.setCol(col);
+    grid.setCellBackColor(row, col, kLiveCell);
+}
+
+} // namespace
+
+void Map3DViews::setIgnitionCell(int col, int row) {
+    Ignition_3D_Grid.setCol(col);
+    Ignition_3D_Grid.setRow(row);
+}
+
+void Map3DViews::setIgnitionSelectionEnd(int col, int row) {
+    Ignition_3D_Grid.setColSel(col);
+    Ignition_3D_Grid.setRowSel(row);
+}
+
+void Map3DViews::markLiveCells() {
+    const logging::LiveCellBlock &s = logging::liveRows().cells;
+    markCell(Fuel_3D_Grid, s.Live_cell_fuel_row, s.Live_cell_fuel_col);
+    markCell(Ignition_3D_Grid, s.Live_cell_ign_row, s.Live_cell_ign_col);
 }
 
 } // namespace mainwin

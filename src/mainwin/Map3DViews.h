@@ -58,13 +58,16 @@ public:
     void Color_3D_Check_Click(int index);
     void Mid_3D_limit_txt_Change(int index);
     void cmd_3D_MAP_Click() override;
-    void highlightCell(ui::Grid &grid, int series, int dataPoint, int flags) override;
+    void highlightCell(bool fuel, int series, int dataPoint, int flags) override;
+    void markLiveCells() override;
+    void setIgnitionCell(int col, int row) override;
+    void setIgnitionSelectionEnd(int col, int row) override;
 
     // The back colour the cell highlighted last had; invalid is the grid's default.
     QColor Chart_prev_cell_color;
 
-    UI_ROW(Fuel_3D_Grid, .in(fuelTabs(), 0).at(120, 840, 9015, 3495).cells(1, 1));
-    UI_ROW(Ignition_3D_Grid, .in(ignitionTabs(), 0).at(120, 660, 9015, 3135).cells(1, 1));
+    UI_CONTROL(ui::Grid, Fuel_3D_Grid, .in(fuelTabs(), 0).at(120, 840, 9015, 3495).cells(1, 1));
+    UI_CONTROL(ui::Grid, Ignition_3D_Grid, .in(ignitionTabs(), 0).at(120, 660, 9015, 3135).cells(1, 1));
 
     // The colour panel: the scheme, its legend and the verify limit.
     // Over the tab set beside the 3-D table tools; the right-hand panels show it.

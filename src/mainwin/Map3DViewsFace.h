@@ -1,9 +1,9 @@
 #pragma once
-// The 3-D maps as the files outside them see them: the grids and the steps of the build,
-// the full refresh and the verify and graph windows. The colour panel and the "3D View"
-// button, with the maps' layout and wiring, are in Map3DViews.h, which only their own
-// files, the shell and the tests include.
-#include "ui/Grid.h"
+// The 3-D maps as the files outside them see them: the steps of the build, the full
+// refresh, the live cells and the verify and graph windows. The grids, the colour panel and
+// the "3D View" button, with the maps' layout and wiring, are in Map3DViews.h, which only
+// their own files, the shell and the tests include; the shell hands the grids to the parts
+// that mark or change them (TableGrids.h).
 
 namespace mainwin {
 
@@ -31,14 +31,15 @@ public:
     // "3D View": the graph window with its series red and the chart of the visible map.
     virtual void cmd_3D_MAP_Click() = 0;
     // A point click of the graph window (flags exactly a plain left click): the cell of
-    // `series` and `dataPoint` current in `grid` and red, the one before given back its
-    // colour.
-    virtual void highlightCell(ui::Grid &grid, int series, int dataPoint, int flags) = 0;
-
-    // The grids, built here and declared by their rows in Map3DViews.h: the communication
-    // panel's space key marks their live cells.
-    ui::Grid Fuel_3D_Grid;
-    ui::Grid Ignition_3D_Grid;
+    // `series` and `dataPoint` current in the fuel or the ignition grid and red, the one
+    // before given back its colour.
+    virtual void highlightCell(bool fuel, int series, int dataPoint, int flags) = 0;
+    // The live cells of both maps selected and red, so the tuner finds the operating point
+    // again; a live cell outside its grid's present size is left alone.
+    virtual void markLiveCells() = 0;
+    // The ignition grid's current cell, then the far corner of its selection.
+    virtual void setIgnitionCell(int col, int row) = 0;
+    virtual void setIgnitionSelectionEnd(int col, int row) = 0;
 
 protected:
     Map3DViewsFace() = default;

@@ -16,7 +16,6 @@
 #include "logging/OperatingPoint.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
-#include "mainwin/Map3DViewsFace.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TuningLoadLists.h"
@@ -66,7 +65,7 @@ struct CursorMap {
 struct CursorParts {
     OperatingPointMarks &marks;
     FuelPagesFace &fuel;
-    Map3DViewsFace &maps;
+    const TableGrids &grids;
 };
 
 CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
@@ -77,7 +76,7 @@ CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
     if (kind == MapKind::Ignition)
         return {
             kind,
-            parts.maps.Ignition_3D_Grid,
+            parts.grids.ignition3d,
             m.Curser_IGN,
             {&m.IGN_Curser_frame[0], &m.IGN_Curser_frame[1], &m.IGN_Curser_frame[2], &m.IGN_Curser_frame[3]},
             fuel.plus_3D[1],
@@ -91,7 +90,7 @@ CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
             cells.Live_cell_ign_row_end};
     return {
         kind,
-        parts.maps.Fuel_3D_Grid,
+        parts.grids.fuel3d,
         m.Curser_3dfuel,
         {&m.FUEL_Curser_frame[0], &m.FUEL_Curser_frame[1], &m.FUEL_Curser_frame[2], &m.FUEL_Curser_frame[3]},
         fuel.plus_3D[2],
@@ -184,12 +183,12 @@ void markRow(const ui::Grid &grid, ui::Shape &frame, const std::optional<RowMark
 
 void OperatingPointMarks::Set_IGN_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol,
                                          double tmp_PartOfRow) {
-    placeCursorOn({*this, fuel_, maps3d_}, MapKind::Ignition, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
+    placeCursorOn({*this, fuel_, grids_}, MapKind::Ignition, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
 }
 
 void OperatingPointMarks::Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol,
                                           double tmp_PartOfRow) {
-    placeCursorOn({*this, fuel_, maps3d_}, MapKind::Fuel, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
+    placeCursorOn({*this, fuel_, grids_}, MapKind::Fuel, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
 }
 
 void OperatingPointMarks::showOperatingPoint() {
@@ -209,12 +208,12 @@ void OperatingPointMarks::showOperatingPoint() {
     }
 
     const int ignitionTab = ignition_.shownPage();
-    if (ignitionTab == 0) showMapCursor({*this, fuel_, maps3d_}, MapKind::Ignition, threshold);
+    if (ignitionTab == 0) showMapCursor({*this, fuel_, grids_}, MapKind::Ignition, threshold);
     if (ignitionTab == 1)
         markRow(grids.ignition2nd, Curser_IGN_2nd, ignition2ndRowMark(entries.ignition2nd, now), false);
 
     const int fuelTab = fuel_.SSTab_Fuel.tab();
-    if (fuelTab == 0) showMapCursor({*this, fuel_, maps3d_}, MapKind::Fuel, threshold);
+    if (fuelTab == 0) showMapCursor({*this, fuel_, grids_}, MapKind::Fuel, threshold);
     if (fuelTab == 1)
         markRow(grids.fuelMap, Curser_fuel_table.byIndex(1), fuelTableRowMark(s.Slot_Fuel_comp1, now), false);
     if (fuelTab == 2)

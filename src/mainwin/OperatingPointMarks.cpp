@@ -10,9 +10,9 @@ namespace mainwin {
 
 OperatingPointMarks::OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition,
                                          ui::Control &ignitionPages, FuelPagesFace &fuel, PwmPagesFace &pwm,
-                                         ui::Control &pwmPages, Map3DViewsFace &maps, const TableGrids &grids)
+                                         ui::Control &pwmPages, const TableGrids &grids)
     : ui::FormPart(main.form()), ignition_(ignition), ignitionPages_(ignitionPages), fuel_(fuel), pwm_(pwm),
-      pwmPages_(pwmPages), maps3d_(maps), grids_(grids) {
+      pwmPages_(pwmPages), grids_(grids) {
     logging::LiveRows &rows = logging::liveRows();
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });

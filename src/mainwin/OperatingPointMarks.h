@@ -17,7 +17,6 @@ class MainShell;
 class IgnitionPagesFace;
 class FuelPagesFace;
 class PwmPagesFace;
-class Map3DViewsFace;
 
 class OperatingPointMarks : public ui::FormPart {
     IgnitionPagesFace &ignition_;
@@ -25,14 +24,13 @@ class OperatingPointMarks : public ui::FormPart {
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;
     ui::Control &pwmPages_;
-    Map3DViewsFace &maps3d_;
     TableGrids grids_;
 
 public:
     // `ignitionPages`, `pwmPages`: the tab sets that hold the ignition and the PWM marks;
-    // `grids`: the grids whose rows they frame.
+    // `grids`: the grids whose rows and live blocks they frame.
     OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition, ui::Control &ignitionPages,
-                        FuelPagesFace &fuel, PwmPagesFace &pwm, ui::Control &pwmPages, Map3DViewsFace &maps,
+                        FuelPagesFace &fuel, PwmPagesFace &pwm, ui::Control &pwmPages,
                         const TableGrids &grids);
 
     UI_CONTROL(ui::Shape, Curser_IGN,

@@ -1,6 +1,6 @@
 #pragma once
-// The grids of the 2-D tables and the PWM maps, as the shell hands them to the parts that
-// mark their rows (OperatingPointMarks) or run the table tools on them (TableTools).
+// The grids of the map pages, as the shell hands them to the parts that mark their rows and
+// live cells (OperatingPointMarks) or run the table tools on them (TableTools, TableTools3D).
 #include "ui/ControlArray.h"
 #include "ui/Grid.h"
 
@@ -12,6 +12,8 @@ struct TableGrids {
     ui::Grid &fuelRpm;
     ui::Grid &lambda;
     ui::ControlArray<ui::Grid, 4> &pwm; // maps 1..4 by their index
+    ui::Grid &fuel3d;
+    ui::Grid &ignition3d;
 };
 
 } // namespace mainwin

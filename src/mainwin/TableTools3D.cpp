@@ -14,8 +14,8 @@
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainShell.h"
-#include "mainwin/Map3DViewsFace.h"
 #include "mainwin/PwmPagesFace.h"
+#include "mainwin/TableGrids.h"
 #include "mainwin/ToolSupport.h"
 #include "ui/Grid.h"
 
@@ -55,8 +55,9 @@ double injectorOffset(const image::Image &img) {
 } // namespace
 
 TableTools3D::TableTools3D(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
-                           FuelPagesFace &fuel, PwmPagesFace &pwm, Map3DViewsFace &maps)
-    : main_(main), comm_(comm), ignition_(ignition), fuel_(fuel), pwm_(pwm), maps3d_(maps) {
+                           FuelPagesFace &fuel, PwmPagesFace &pwm, const TableGrids &grids)
+    : main_(main), comm_(comm), ignition_(ignition), fuel_(fuel), pwm_(pwm), fuelGrid_(grids.fuel3d),
+      ignitionGrid_(grids.ignition3d) {
     FuelPagesFace &p = fuel;
     for (int i = 0; i < 5; ++i) {
         p.plus_3D.byIndex(i).onClick = [this, i] { plus_3d_Click(i); };
@@ -81,7 +82,7 @@ std::optional<TableTools3D::Aim> TableTools3D::aim() {
                                            fuel_.SSTab_Fuel.tab(), pwm_.shownPage()};
     const std::optional<Map> map = t3d::target(tabs);
     if (!map) return std::nullopt;
-    ui::Grid &g = *map == Map::Fuel ? maps3d_.Fuel_3D_Grid : maps3d_.Ignition_3D_Grid;
+    ui::Grid &g = *map == Map::Fuel ? fuelGrid_ : ignitionGrid_;
     const image::MapBlock block = *map == Map::Fuel ? image::fuelMapBlock() : image::ignitionMapBlock();
     return Aim{*map, &g, block, t3d::selection(g.row(), g.col(), g.rowSel(), g.colSel())};
 }

@@ -24,12 +24,12 @@ class CommPanelFace;
 class IgnitionPagesFace;
 class FuelPagesFace;
 class PwmPagesFace;
-class Map3DViewsFace;
+struct TableGrids;
 
 class TableTools3D {
 public:
     TableTools3D(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
-                 PwmPagesFace &pwm, Map3DViewsFace &maps);
+                 PwmPagesFace &pwm, const TableGrids &grids);
 
     // Index 0: the selected cells; 1 and 2: only the write and the refresh; 3 and 4:
     // the ignition and the fuel live block.
@@ -65,7 +65,8 @@ private:
     IgnitionPagesFace &ignition_;
     FuelPagesFace &fuel_;
     PwmPagesFace &pwm_;
-    Map3DViewsFace &maps3d_;
+    ui::Grid &fuelGrid_;
+    ui::Grid &ignitionGrid_;
 };
 
 } // namespace mainwin

@@ -169,7 +169,7 @@ TEST_F(Hotkeys, HeldSpaceConnectsAndPaintsTheLiveCells) {
         int starts = 0;
     } connects;
     std::optional<testing_support::InstalledCommands> installed(&connects);
-    for (ui::Grid *g : {&w.maps3d().Fuel_3D_Grid, &w.maps3d().Ignition_3D_Grid}) {
+    for (ui::Grid *g : {&w.maps3dPart().Fuel_3D_Grid, &w.maps3dPart().Ignition_3D_Grid}) {
         g->setRows(9);
         g->setCols(13);
     }
@@ -180,7 +180,7 @@ TEST_F(Hotkeys, HeldSpaceConnectsAndPaintsTheLiveCells) {
     hold(' ', 1);
     installed.reset();
     EXPECT_EQ(connects.starts, 1);
-    const ui::Grid &fuel = w.maps3d().Fuel_3D_Grid, &ign = w.maps3d().Ignition_3D_Grid;
+    const ui::Grid &fuel = w.maps3dPart().Fuel_3D_Grid, &ign = w.maps3dPart().Ignition_3D_Grid;
     EXPECT_EQ(fuel.cellBackColor(3, 5), QColor(255, 0, 0));
     EXPECT_EQ(ign.cellBackColor(8, 12), QColor(255, 0, 0));
     EXPECT_EQ(std::pair(fuel.row(), fuel.col()), std::pair(3, 5));
