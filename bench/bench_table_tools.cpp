@@ -14,7 +14,7 @@
 #include "image/CardImage.h"
 #include "image/ImageState.h"
 #include "mainwin/FastWriteUndo.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/MainState.h"
 #include "mainwin/Map3DViews.h"
 #include "mainwin/TableTools.h"

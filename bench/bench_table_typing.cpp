@@ -9,7 +9,7 @@
 #include "core/Context.h"
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"

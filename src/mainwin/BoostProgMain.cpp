@@ -16,6 +16,7 @@
 #include "mainwin/TableTools.h"
 #include "mainwin/TableTools3D.h"
 #include "mainwin/Tables2D.h"
+#include "mainwin/Tools3DControls.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -41,14 +42,17 @@ BoostProgMain::BoostProgMain()
       compensation_(std::make_unique<CompensationBars>(*this, ignition_->IG_3rd_MAP_frame,
                                                        ignition_->IG_3rd_Chart, pwm_->PWM1_2nd_frame,
                                                        pwm_->PwmMapChart[0])),
-      maps3d_(std::make_unique<Map3DViews>(*this, *comm_, *ignition_, ignition_->SSTab_Ignition, *fuel_)),
+      maps3d_(std::make_unique<Map3DViews>(*this, *comm_, *ignition_, ignition_->SSTab_Ignition, *fuel_,
+                                           tools3DControls())),
       tables2d_(std::make_unique<Tables2D>(*this, ignition_->SSTab_Ignition, ignition_->Ig2ndMapChart, *fuel_,
                                            *pwm_)),
       tableTools_(std::make_unique<TableTools>(*this, *ignition_, *fuel_, *pwm_, *tables2d_, tableGrids(),
                                                tables2d_->set_table_text)),
-      tableTools3D_(std::make_unique<TableTools3D>(*this, *comm_, *ignition_, *fuel_, *pwm_, tableGrids())),
+      tableTools3D_(std::make_unique<TableTools3D>(*this, *comm_, *ignition_, *fuel_, *pwm_, tableGrids(),
+                                                   tools3DControls())),
       operatingPoint_(std::make_unique<OperatingPointMarks>(*this, *ignition_, ignition_->SSTab_Ignition,
-                                                            *fuel_, *pwm_, pwm_->SSTab_PWM, tableGrids())),
+                                                            *fuel_, *pwm_, pwm_->SSTab_PWM, tableGrids(),
+                                                            tools3DControls())),
       liveData_(std::make_unique<LiveDataPanel>(*this, *menus_, *comm_)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
@@ -94,6 +98,21 @@ TableGrids BoostProgMain::tableGrids() const {
     Tables2D &t = *tables2d_;
     return {t.Ig_2ndMAP_Grid,   t.Fuel_MAP_Grid,       t.Fuel_RPM_Grid,          t.Fuel_Lambda_Grid,
             pwm_->PWM_MAP_Grid, maps3d_->Fuel_3D_Grid, maps3d_->Ignition_3D_Grid};
+}
+
+Tools3DControls BoostProgMain::tools3DControls() const {
+    FuelPages &f = *fuel_;
+    return {f.plus_3D,
+            f.minus_3D,
+            {&f.steep_Load_3D, &f.steep_Load_3D_B, &f.steep_RPM_3D, &f.steep_RPM_3D_L, &f.flat_Load_3D,
+             &f.flat_Load_3D_B, &f.flat_RPM_3D, &f.flat_RPM_3D_L},
+            f.Even_Rows_cmd,
+            f.Even_Cols_cmd,
+            f.scale_table_3D,
+            f.set_table_3D,
+            f.scale_table_text_3D,
+            f.set_table_text_3D,
+            f.Update_size_Option};
 }
 
 BoostProgMain::~BoostProgMain() = default;

@@ -19,6 +19,7 @@
 namespace mainwin {
 
 struct TableGrids;
+struct Tools3DControls;
 
 class BoostProgMain : public ui::Form, public MainShell {
 public:
@@ -36,6 +37,7 @@ public:
     PwmPages &pwmPages() const { return *pwm_; }
     Tables2D &tables2dPart() const { return *tables2d_; }
     Map3DViews &maps3dPart() const { return *maps3d_; }
+    FuelPages &fuelPages() const { return *fuel_; }
     PwmPagesFace &pwm() const override;
     CompensationBars &compensation() const override { return *compensation_; }
     FuelPagesFace &fuel() const;
@@ -137,6 +139,7 @@ private:
     std::unique_ptr<TableTools3D> tableTools3D_;
     // The grids of the 2-D tables and the PWM maps, handed to the parts that mark or edit them.
     TableGrids tableGrids() const;
+    Tools3DControls tools3DControls() const;
     // Over the grids: built after them.
     std::unique_ptr<OperatingPointMarks> operatingPoint_;
 

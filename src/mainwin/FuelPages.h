@@ -60,73 +60,78 @@ public:
     UI_ROW(Lambda_sensor_label, .in(SSTab_Fuel, 4).at(120, 5340, 3240, 255));
 
     // Table tools of the 3-D maps: "+" and "-" (0), and the live-adjust buttons (1..4).
-    UI_ROW(plus_3D, .inEach({{&tblctrl_3D},
-                             {&Adjust_current_frame[0]},
-                             {&Adjust_current_frame[0]},
-                             {&Adjust_current_frame[1]},
-                             {&Adjust_current_frame[1]}})
-                        .places({{2640, 600, 600, 735},
-                                 {1380, 240, 720, 375},
-                                 {3120, 240, 600, 375},
-                                 {1380, 240, 720, 375},
-                                 {3120, 240, 600, 375}})
-                        .captions({"+", "+1 deg", "+ 5%", "+0.2deg", "+0.1ms"})
-                        .each([](ui::Row &r, size_t) { r.back(kPlusFace); })
-                        .init(heavyFace(toolButtons([](int) { return "Increase selected values by 1 unit"; },
-                                                    switched_),
-                                        15.75)));
-    UI_ROW(minus_3D, .inEach({{&tblctrl_3D},
-                              {&Adjust_current_frame[0]},
-                              {&Adjust_current_frame[0]},
-                              {&Adjust_current_frame[1]},
-                              {&Adjust_current_frame[1]}})
-                         .places({{2040, 600, 600, 735},
-                                  {660, 240, 720, 375},
-                                  {2520, 240, 600, 375},
-                                  {660, 240, 720, 375},
-                                  {2520, 240, 600, 375}})
-                         .captions({"-", "-1 deg", "- 5%", "-0.2deg", "-0.1ms"})
-                         .each([](ui::Row &r, size_t) { r.back(kMinusFace); })
-                         .init(heavyFace(toolButtons(
-                                             [](int i) {
-                                                 return i == 0 ? "Decrease selected values by 1 unit"
-                                                               : "Decrease current cell ";
-                                             },
+    UI_ARRAY(ui::CommandButton, 5, plus_3D,
+             .inEach({{&tblctrl_3D},
+                      {&Adjust_current_frame[0]},
+                      {&Adjust_current_frame[0]},
+                      {&Adjust_current_frame[1]},
+                      {&Adjust_current_frame[1]}})
+                 .places({{2640, 600, 600, 735},
+                          {1380, 240, 720, 375},
+                          {3120, 240, 600, 375},
+                          {1380, 240, 720, 375},
+                          {3120, 240, 600, 375}})
+                 .captions({"+", "+1 deg", "+ 5%", "+0.2deg", "+0.1ms"})
+                 .each([](ui::Row &r, size_t) { r.back(kPlusFace); })
+                 .init(heavyFace(toolButtons([](int) { return "Increase selected values by 1 unit"; },
                                              switched_),
-                                         24)));
+                                 15.75)));
+    UI_ARRAY(ui::CommandButton, 5, minus_3D,
+             .inEach({{&tblctrl_3D},
+                      {&Adjust_current_frame[0]},
+                      {&Adjust_current_frame[0]},
+                      {&Adjust_current_frame[1]},
+                      {&Adjust_current_frame[1]}})
+                 .places({{2040, 600, 600, 735},
+                          {660, 240, 720, 375},
+                          {2520, 240, 600, 375},
+                          {660, 240, 720, 375},
+                          {2520, 240, 600, 375}})
+                 .captions({"-", "-1 deg", "- 5%", "-0.2deg", "-0.1ms"})
+                 .each([](ui::Row &r, size_t) { r.back(kMinusFace); })
+                 .init(heavyFace(toolButtons(
+                                     [](int i) {
+                                         return i == 0 ? "Decrease selected values by 1 unit"
+                                                       : "Decrease current cell ";
+                                     },
+                                     switched_),
+                                 24)));
     // The ramps around "+" and "-": steeper or flatter along rpm and load, each beside
     // the side of the selection it changes most.
-    UI_ROW(steep_RPM_3D,
-           .in(tblctrl_3D).at(3240, 600, 495, 360).back(Qt::white).init(steeper(pictures::kSteep)));
-    UI_ROW(flat_RPM_3D,
-           .in(tblctrl_3D).at(3240, 960, 495, 375).back(Qt::white).init(flatter(pictures::kFlat)));
-    UI_ROW(steep_Load_3D_B,
-           .in(tblctrl_3D).at(2640, 150, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoadB)));
-    UI_ROW(flat_Load_3D_B,
-           .in(tblctrl_3D).at(2160, 150, 480, 375).back(Qt::white).init(flatter(pictures::kFlatLoadB)));
-    UI_ROW(steep_RPM_3D_L,
-           .in(tblctrl_3D).at(1560, 600, 480, 360).back(Qt::white).init(steeper(pictures::kSteepL)));
-    UI_ROW(flat_RPM_3D_L,
-           .in(tblctrl_3D).at(1560, 960, 480, 375).back(Qt::white).init(flatter(pictures::kFlatL)));
-    UI_ROW(flat_Load_3D,
-           .in(tblctrl_3D).at(2160, 1440, 480, 375).back(Qt::white).init(flatter(pictures::kFlatLoad)));
-    UI_ROW(steep_Load_3D,
-           .in(tblctrl_3D).at(2640, 1440, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoad)));
-    UI_ROW(Even_Rows_cmd,
-           .in(tblctrl_3D).at(3840, 720, 1095, 495).caption("Smoothern rows").init(switched_.joins()));
-    UI_ROW(Even_Cols_cmd,
-           .in(tblctrl_3D).at(3840, 1320, 1095, 495).caption("Smoothern columns").init(switched_.joins()));
-    UI_ROW(scale_table_3D, .in(tblctrl_3D)
-                               .at(600, 360, 855, 285)
-                               .caption("Scale %")
-                               .init(toolButton("Scale all selected values by this percentage", switched_)));
-    UI_ROW(set_table_3D, .in(tblctrl_3D)
-                             .at(600, 720, 855, 285)
-                             .caption("Set value")
-                             .init(toolButton("Set all selected values to this value", switched_)));
+    UI_CONTROL(ui::CommandButton, steep_RPM_3D,
+               .in(tblctrl_3D).at(3240, 600, 495, 360).back(Qt::white).init(steeper(pictures::kSteep)));
+    UI_CONTROL(ui::CommandButton, flat_RPM_3D,
+               .in(tblctrl_3D).at(3240, 960, 495, 375).back(Qt::white).init(flatter(pictures::kFlat)));
+    UI_CONTROL(ui::CommandButton, steep_Load_3D_B,
+               .in(tblctrl_3D).at(2640, 150, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoadB)));
+    UI_CONTROL(ui::CommandButton, flat_Load_3D_B,
+               .in(tblctrl_3D).at(2160, 150, 480, 375).back(Qt::white).init(flatter(pictures::kFlatLoadB)));
+    UI_CONTROL(ui::CommandButton, steep_RPM_3D_L,
+               .in(tblctrl_3D).at(1560, 600, 480, 360).back(Qt::white).init(steeper(pictures::kSteepL)));
+    UI_CONTROL(ui::CommandButton, flat_RPM_3D_L,
+               .in(tblctrl_3D).at(1560, 960, 480, 375).back(Qt::white).init(flatter(pictures::kFlatL)));
+    UI_CONTROL(ui::CommandButton, flat_Load_3D,
+               .in(tblctrl_3D).at(2160, 1440, 480, 375).back(Qt::white).init(flatter(pictures::kFlatLoad)));
+    UI_CONTROL(ui::CommandButton, steep_Load_3D,
+               .in(tblctrl_3D).at(2640, 1440, 495, 375).back(Qt::white).init(steeper(pictures::kSteepLoad)));
+    UI_CONTROL(ui::CommandButton, Even_Rows_cmd,
+               .in(tblctrl_3D).at(3840, 720, 1095, 495).caption("Smoothern rows").init(switched_.joins()));
+    UI_CONTROL(
+        ui::CommandButton, Even_Cols_cmd,
+        .in(tblctrl_3D).at(3840, 1320, 1095, 495).caption("Smoothern columns").init(switched_.joins()));
+    UI_CONTROL(ui::CommandButton, scale_table_3D,
+               .in(tblctrl_3D)
+                   .at(600, 360, 855, 285)
+                   .caption("Scale %")
+                   .init(toolButton("Scale all selected values by this percentage", switched_)));
+    UI_CONTROL(ui::CommandButton, set_table_3D,
+               .in(tblctrl_3D)
+                   .at(600, 720, 855, 285)
+                   .caption("Set value")
+                   .init(toolButton("Set all selected values to this value", switched_)));
     // The boxes of "Scale %" and "Set value"; Enter released runs their button.
-    UI_ROW(scale_table_text_3D, .in(tblctrl_3D).at(120, 360, 480, 285).text("100"));
-    UI_ROW(set_table_text_3D, .in(tblctrl_3D).at(120, 720, 480, 285).text("0"));
+    UI_CONTROL(ui::TextBox, scale_table_text_3D, .in(tblctrl_3D).at(120, 360, 480, 285).text("100"));
+    UI_CONTROL(ui::TextBox, set_table_text_3D, .in(tblctrl_3D).at(120, 720, 480, 285).text("0"));
     // Which map each pair of live-adjust buttons steps, and the size of the live block.
     UI_ARRAY(ui::Label, 2, Adjust_ign_label,
              .inEach({{&Adjust_current_frame[0]}, {&Adjust_current_frame[1]}})
@@ -137,17 +142,19 @@ public:
                  .places({{2100, 300, 420, 255}, {2100, 300, 420, 255}})
                  .captions({"Fuel", "Fuel"}));
     ui::OptionGroup liveBlockGroup_;
-    UI_ROW(Update_size_Option, .firstIndex(1)
-                                   .in(Adjust_current_frame[1])
-                                   .places({{120, 630, 720, 255}, {840, 630, 720, 255}})
-                                   .captions({"1x1", "2x2"})
-                                   .values({0, 1})
-                                   .group(liveBlockGroup_));
-    UI_ROW(Option1, .firstIndex(3)
-                        .in(Adjust_current_frame[1])
-                        .places({{1560, 630, 720, 255}})
-                        .captions({"3x3"})
-                        .group(liveBlockGroup_));
+    UI_ARRAY(ui::OptionButton, 2, Update_size_Option,
+             .firstIndex(1)
+                 .in(Adjust_current_frame[1])
+                 .places({{120, 630, 720, 255}, {840, 630, 720, 255}})
+                 .captions({"1x1", "2x2"})
+                 .values({0, 1})
+                 .group(liveBlockGroup_));
+    UI_ARRAY(ui::OptionButton, 1, Option1,
+             .firstIndex(3)
+                 .in(Adjust_current_frame[1])
+                 .places({{1560, 630, 720, 255}})
+                 .captions({"3x3"})
+                 .group(liveBlockGroup_));
 
 private:
     inline static const QColor kPlusFace{225, 5, 0};

@@ -1,14 +1,13 @@
 #pragma once
 // The fuel pages as the files outside them see them: the tab set, the labels and charts
-// they fill, the 3-D table tools they press and the step they call. The pages' layout and
+// they fill and the step they call. The 3-D table tools are handed to the parts that run
+// them by the shell's constructor (Tools3DControls.h). The pages' layout and
 // wiring are in FuelPages.h, which only the pages' own files and the shell's constructor
 // include, so a change there rebuilds neither the other parts nor the tests.
 #include "ui/Chart.h"
 #include "ui/ControlArray.h"
-#include "ui/OptionButton.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
-#include "ui/TextBox.h"
 
 namespace mainwin {
 
@@ -34,24 +33,6 @@ public:
     ui::Label Fuel_3rd_load_sensor_label;
     ui::Label Lambda_load_sensor_label;
     ui::Label Lambda_sensor_label;
-    ui::ControlArray<ui::CommandButton, 5> plus_3D;
-    ui::ControlArray<ui::CommandButton, 5> minus_3D;
-    ui::CommandButton steep_RPM_3D;
-    ui::CommandButton flat_RPM_3D;
-    ui::CommandButton steep_Load_3D_B;
-    ui::CommandButton flat_Load_3D_B;
-    ui::CommandButton steep_RPM_3D_L;
-    ui::CommandButton flat_RPM_3D_L;
-    ui::CommandButton flat_Load_3D;
-    ui::CommandButton steep_Load_3D;
-    ui::CommandButton Even_Rows_cmd;
-    ui::CommandButton Even_Cols_cmd;
-    ui::CommandButton scale_table_3D;
-    ui::CommandButton set_table_3D;
-    ui::TextBox scale_table_text_3D;
-    ui::TextBox set_table_text_3D;
-    ui::ControlArray<ui::OptionButton, 2> Update_size_Option;
-    ui::ControlArray<ui::OptionButton, 1> Option1;
 
 protected:
     FuelPagesFace() = default;

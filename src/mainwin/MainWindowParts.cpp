@@ -38,8 +38,8 @@ PwmPages &MainWindowParts::pwm() const {
 CompensationBars &MainWindowParts::compensation() const {
     return shell().compensation();
 }
-FuelPagesFace &MainWindowParts::fuel() const {
-    return shell().fuel();
+FuelPages &MainWindowParts::fuel() const {
+    return shell().fuelPages();
 }
 Map3DViews &MainWindowParts::maps3d() const {
     return shell().maps3dPart();

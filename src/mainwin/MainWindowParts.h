@@ -32,7 +32,7 @@ public:
     IgnitionPages &ignition() const;
     PwmPages &pwm() const;
     CompensationBars &compensation() const;
-    FuelPagesFace &fuel() const;
+    FuelPages &fuel() const;
     Map3DViews &maps3d() const;
     Tables2D &tables2d() const;
     TableTools &tableTools() const;

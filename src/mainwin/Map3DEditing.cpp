@@ -6,7 +6,6 @@
 #include "image/MapConversion.h"
 #include "image/ShownImage.h"
 #include "image/TableBlock.h"
-#include "mainwin/FuelPagesFace.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/MainGridEditing.h"
 #include "mainwin/MainShell.h"
@@ -64,8 +63,8 @@ void orderSelection(ui::Grid &g) {
 
 } // namespace
 
-Map3DEditing::Map3DEditing(MainShell &main, Map3DViews &maps, FuelPagesFace &pages)
-    : main_(main), maps_(maps), fuel_(pages) {
+Map3DEditing::Map3DEditing(MainShell &main, Map3DViews &maps, const Tools3DControls &tools)
+    : main_(main), maps_(maps), tools_(tools) {
     ui::Grid &fuel = maps_.Fuel_3D_Grid;
     editMainGrid(main_, fuel, image::fuelMap3D(),
                  mapEditing(fuelChart, "Fuel 3D Grid KeyUp", "Fuel 3D Grid KeyPress"));
@@ -130,8 +129,7 @@ void Map3DEditing::rpmSteps(int keyCode) {
 }
 
 void Map3DEditing::liveAdjust(int keyCode) {
-    FuelPagesFace &pages = fuel_;
-    (keyCode == kKeyA ? pages.plus_3D[1] : pages.minus_3D[1]).click();
+    (keyCode == kKeyA ? tools_.plus_3D[1] : tools_.minus_3D[1]).click();
 }
 
 void Map3DEditing::Fuel_3D_Grid_MouseDown() {

@@ -3,17 +3,17 @@
 // into the selected cells (fuel in ms, ignition in degrees), Enter's commit, copy and
 // paste through the shared buffer, the fuel rpm-step keys O and P, the live-adjust
 // keys A and Z, and the fuel selection shown as the 3-D graph's current point.
+#include "mainwin/Tools3DControls.h"
 #include "ui/Grid.h"
 
 namespace mainwin {
 
 class MainShell;
 class Map3DViews;
-class FuelPagesFace;
 
 class Map3DEditing {
 public:
-    Map3DEditing(MainShell &main, Map3DViews &maps, FuelPagesFace &pages);
+    Map3DEditing(MainShell &main, Map3DViews &maps, const Tools3DControls &tools);
 
     void Fuel_3D_Grid_KeyUp(int keyCode, int shift);
     void Fuel_3D_Grid_MouseDown();
@@ -26,7 +26,7 @@ public:
 private:
     MainShell &main_;
     Map3DViews &maps_;
-    FuelPagesFace &fuel_;
+    Tools3DControls tools_;
     // The shared editing steps each grid's key-up falls back on.
     std::function<void(int &, int)> fuelTyping_, ignitionTyping_;
 

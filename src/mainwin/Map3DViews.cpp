@@ -83,11 +83,11 @@ struct Map3DViews::CellRules {
 };
 
 Map3DViews::Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
-                       ui::Control &ignitionPages, FuelPagesFace &fuel)
+                       ui::Control &ignitionPages, FuelPagesFace &fuel, const Tools3DControls &tools3d)
     : ui::FormPart(main.form()), main_(main), comm_(comm), ignition_(ignition), ignitionPages_(ignitionPages),
       fuel_(fuel) {
     comm.whenFuelVerifyViewClicked([this] { Verify_Check_Click(); });
-    editing_ = std::make_unique<Map3DEditing>(main, *this, fuel);
+    editing_ = std::make_unique<Map3DEditing>(main, *this, tools3d);
 }
 
 Map3DViews::~Map3DViews() = default;

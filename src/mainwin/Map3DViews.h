@@ -25,6 +25,7 @@ class FuelPagesFace;
 class KV_3D_MAP;
 class KV_Verify_frm;
 class Map3DEditing;
+struct Tools3DControls;
 
 class Map3DViews : public ui::FormPart, public Map3DViewsFace {
     MainShell &main_;
@@ -34,9 +35,10 @@ class Map3DViews : public ui::FormPart, public Map3DViewsFace {
     FuelPagesFace &fuel_;
 
 public:
-    // `ignitionPages`: the ignition pages' tab set, which holds the ignition map.
+    // `ignitionPages`: the ignition pages' tab set, which holds the ignition map; `tools3d`: the
+    // live-adjust buttons the grids' keys press.
     Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition, ui::Control &ignitionPages,
-               FuelPagesFace &fuel);
+               FuelPagesFace &fuel, const Tools3DControls &tools3d);
     ~Map3DViews();
     Map3DEditing &editing() override { return *editing_; }
 

@@ -64,7 +64,7 @@ struct CursorMap {
 // The parts a cursor is drawn over and with.
 struct CursorParts {
     OperatingPointMarks &marks;
-    FuelPagesFace &fuel;
+    const Tools3DControls &tools;
     const TableGrids &grids;
 };
 
@@ -72,15 +72,15 @@ CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
     const image::SettingsState &s = image::settingsState();
     LiveCellBlock &cells = logging::liveRows().cells;
     OperatingPointMarks &m = parts.marks;
-    FuelPagesFace &fuel = parts.fuel;
+    const Tools3DControls &tools = parts.tools;
     if (kind == MapKind::Ignition)
         return {
             kind,
             parts.grids.ignition3d,
             m.Curser_IGN,
             {&m.IGN_Curser_frame[0], &m.IGN_Curser_frame[1], &m.IGN_Curser_frame[2], &m.IGN_Curser_frame[3]},
-            fuel.plus_3D[1],
-            fuel.minus_3D[1],
+            tools.plus_3D[1],
+            tools.minus_3D[1],
             s.Ign_3D_cols,
             s.Ign_3D_rows,
             s.Slot_Ign_load,
@@ -93,8 +93,8 @@ CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
         parts.grids.fuel3d,
         m.Curser_3dfuel,
         {&m.FUEL_Curser_frame[0], &m.FUEL_Curser_frame[1], &m.FUEL_Curser_frame[2], &m.FUEL_Curser_frame[3]},
-        fuel.plus_3D[2],
-        fuel.minus_3D[2],
+        tools.plus_3D[2],
+        tools.minus_3D[2],
         s.Fuel_3D_cols,
         s.Fuel_3D_rows,
         s.Slot_Fuel_load,
@@ -105,16 +105,16 @@ CursorMap cursorMapOf(const CursorParts &parts, MapKind kind) {
 }
 
 // The live block's size chosen on the fuel page: 1x1, 2x2 or 3x3.
-BlockSize cursorBlockSize(FuelPagesFace &fuel) {
-    if (fuel.Update_size_Option.byIndex(1).value()) return BlockSize(1);
-    if (fuel.Update_size_Option.byIndex(2).value()) return BlockSize(2);
+BlockSize cursorBlockSize(const Tools3DControls &tools) {
+    if (tools.Update_size_Option.byIndex(1).value()) return BlockSize(1);
+    if (tools.Update_size_Option.byIndex(2).value()) return BlockSize(2);
     return BlockSize(3);
 }
 
 void placeCursorOn(const CursorParts &parts, MapKind kind, int col, int row, double partOfCol,
                    double partOfRow) {
     const CursorMap c = cursorMapOf(parts, kind);
-    const CursorPlacement p = placeCursor(cursorGridGeometry(c.grid), kind, cursorBlockSize(parts.fuel), col,
+    const CursorPlacement p = placeCursor(cursorGridGeometry(c.grid), kind, cursorBlockSize(parts.tools), col,
                                           row, partOfCol, partOfRow, c.cols, c.rows);
     if (p.marker) {
         c.marker.setLeft(p.marker->first);
@@ -154,7 +154,7 @@ void showMapCursor(const CursorParts &parts, MapKind kind, double threshold) {
     const bool near = onCell(col, row, threshold);
     c.marker.setBackColor(near ? kCursorOnCell : kCursorOffCell);
     // While a transfer or a tool runs the buttons stay as they are.
-    if (!near || parts.fuel.plus_3D[0].enabled()) {
+    if (!near || parts.tools.plus_3D[0].enabled()) {
         c.plus.setEnabled(near);
         c.minus.setEnabled(near);
     }
@@ -183,12 +183,13 @@ void markRow(const ui::Grid &grid, ui::Shape &frame, const std::optional<RowMark
 
 void OperatingPointMarks::Set_IGN_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol,
                                          double tmp_PartOfRow) {
-    placeCursorOn({*this, fuel_, grids_}, MapKind::Ignition, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
+    placeCursorOn({*this, tools3d_, grids_}, MapKind::Ignition, tmp_Col, tmp_Row, tmp_PartOfCol,
+                  tmp_PartOfRow);
 }
 
 void OperatingPointMarks::Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_PartOfCol,
                                           double tmp_PartOfRow) {
-    placeCursorOn({*this, fuel_, grids_}, MapKind::Fuel, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
+    placeCursorOn({*this, tools3d_, grids_}, MapKind::Fuel, tmp_Col, tmp_Row, tmp_PartOfCol, tmp_PartOfRow);
 }
 
 void OperatingPointMarks::showOperatingPoint() {
@@ -208,12 +209,12 @@ void OperatingPointMarks::showOperatingPoint() {
     }
 
     const int ignitionTab = ignition_.shownPage();
-    if (ignitionTab == 0) showMapCursor({*this, fuel_, grids_}, MapKind::Ignition, threshold);
+    if (ignitionTab == 0) showMapCursor({*this, tools3d_, grids_}, MapKind::Ignition, threshold);
     if (ignitionTab == 1)
         markRow(grids.ignition2nd, Curser_IGN_2nd, ignition2ndRowMark(entries.ignition2nd, now), false);
 
     const int fuelTab = fuel_.SSTab_Fuel.tab();
-    if (fuelTab == 0) showMapCursor({*this, fuel_, grids_}, MapKind::Fuel, threshold);
+    if (fuelTab == 0) showMapCursor({*this, tools3d_, grids_}, MapKind::Fuel, threshold);
     if (fuelTab == 1)
         markRow(grids.fuelMap, Curser_fuel_table.byIndex(1), fuelTableRowMark(s.Slot_Fuel_comp1, now), false);
     if (fuelTab == 2)

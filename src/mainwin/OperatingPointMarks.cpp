@@ -10,9 +10,10 @@ namespace mainwin {
 
 OperatingPointMarks::OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition,
                                          ui::Control &ignitionPages, FuelPagesFace &fuel, PwmPagesFace &pwm,
-                                         ui::Control &pwmPages, const TableGrids &grids)
+                                         ui::Control &pwmPages, const TableGrids &grids,
+                                         const Tools3DControls &tools3d)
     : ui::FormPart(main.form()), ignition_(ignition), ignitionPages_(ignitionPages), fuel_(fuel), pwm_(pwm),
-      pwmPages_(pwmPages), grids_(grids) {
+      pwmPages_(pwmPages), grids_(grids), tools3d_(tools3d) {
     logging::LiveRows &rows = logging::liveRows();
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });

@@ -7,6 +7,7 @@
 
 #include "logging/LiveRows.h"
 #include "mainwin/TableGrids.h"
+#include "mainwin/Tools3DControls.h"
 #include "ui/ControlArray.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -25,13 +26,15 @@ class OperatingPointMarks : public ui::FormPart {
     PwmPagesFace &pwm_;
     ui::Control &pwmPages_;
     TableGrids grids_;
+    Tools3DControls tools3d_;
 
 public:
     // `ignitionPages`, `pwmPages`: the tab sets that hold the ignition and the PWM marks;
-    // `grids`: the grids whose rows and live blocks they frame.
+    // `grids`: the grids whose rows and live blocks they frame; `tools3d`: the live-adjust
+    // buttons they enable and the live block's size.
     OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition, ui::Control &ignitionPages,
                         FuelPagesFace &fuel, PwmPagesFace &pwm, ui::Control &pwmPages,
-                        const TableGrids &grids);
+                        const TableGrids &grids, const Tools3DControls &tools3d);
 
     UI_CONTROL(ui::Shape, Curser_IGN,
                .in(ignitionTabs(), 0).at(120, 660, 100, 100).hidden().overlaps().init(mark));

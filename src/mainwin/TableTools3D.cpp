@@ -17,6 +17,7 @@
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableGrids.h"
 #include "mainwin/ToolSupport.h"
+#include "mainwin/Tools3DControls.h"
 #include "ui/Grid.h"
 
 namespace mainwin {
@@ -29,21 +30,16 @@ using t3d::Ramp;
 constexpr int kEnter = 13;
 const QString kUpdating = QStringLiteral("< Updating ... >");
 
-// The ramp buttons, each with its ramp and the label of its failure line.
-struct RampButton3D {
-    ui::CommandButton FuelPagesFace::*button;
+// The ramps in the order of the handed ramp buttons, with the label of their failure line.
+struct Ramp3D {
     Ramp ramp;
     const char *label;
 };
-const RampButton3D kRampButtons3D[] = {
-    {&FuelPagesFace::steep_Load_3D, Ramp::SteepLoad, "steep Load 3D"},
-    {&FuelPagesFace::steep_Load_3D_B, Ramp::SteepLoadB, "Steep Load 3D B"},
-    {&FuelPagesFace::steep_RPM_3D, Ramp::SteepRpm, "steep RPM 3D"},
-    {&FuelPagesFace::steep_RPM_3D_L, Ramp::SteepRpmL, "steep RPM 3D L"},
-    {&FuelPagesFace::flat_Load_3D, Ramp::FlatLoad, "Flat Load 3D"},
-    {&FuelPagesFace::flat_Load_3D_B, Ramp::FlatLoadB, "Flat Load 3D B"},
-    {&FuelPagesFace::flat_RPM_3D, Ramp::FlatRpm, "Flat RPM 3D"},
-    {&FuelPagesFace::flat_RPM_3D_L, Ramp::FlatRpmL, "Flat RPM 3D L"},
+const Ramp3D kRamps3D[] = {
+    {Ramp::SteepLoad, "steep Load 3D"}, {Ramp::SteepLoadB, "Steep Load 3D B"},
+    {Ramp::SteepRpm, "steep RPM 3D"},   {Ramp::SteepRpmL, "steep RPM 3D L"},
+    {Ramp::FlatLoad, "Flat Load 3D"},   {Ramp::FlatLoadB, "Flat Load 3D B"},
+    {Ramp::FlatRpm, "Flat RPM 3D"},     {Ramp::FlatRpmL, "Flat RPM 3D L"},
 };
 
 // The injector offset time of the map's image, with the decimals its display shows.
@@ -55,16 +51,17 @@ double injectorOffset(const image::Image &img) {
 } // namespace
 
 TableTools3D::TableTools3D(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
-                           FuelPagesFace &fuel, PwmPagesFace &pwm, const TableGrids &grids)
+                           FuelPagesFace &fuel, PwmPagesFace &pwm, const TableGrids &grids,
+                           const Tools3DControls &tools)
     : main_(main), comm_(comm), ignition_(ignition), fuel_(fuel), pwm_(pwm), fuelGrid_(grids.fuel3d),
-      ignitionGrid_(grids.ignition3d) {
-    FuelPagesFace &p = fuel;
+      ignitionGrid_(grids.ignition3d), tools_(tools) {
+    const Tools3DControls &p = tools;
     for (int i = 0; i < 5; ++i) {
         p.plus_3D.byIndex(i).onClick = [this, i] { plus_3d_Click(i); };
         p.minus_3D.byIndex(i).onClick = [this, i] { minus_3D_Click(i); };
     }
-    for (const RampButton3D &b : kRampButtons3D)
-        (p.*b.button).onClick = [this, ramp = b.ramp] { this->ramp(ramp); };
+    for (size_t i = 0; i < std::size(kRamps3D); ++i)
+        p.ramps[i]->onClick = [this, ramp = kRamps3D[i].ramp] { this->ramp(ramp); };
     p.scale_table_3D.onClick = [this] { scale_table_3D_Click(); };
     p.set_table_3D.onClick = [this] { set_table_3D_Click(); };
     p.Even_Cols_cmd.onClick = [this] { Even_Cols_cmd_Click(); };
@@ -142,7 +139,7 @@ void TableTools3D::live(const QString &label, int index, int direction) {
 }
 
 t3d::BlockSize TableTools3D::blockSize() {
-    FuelPagesFace &p = fuel_;
+    const Tools3DControls &p = tools_;
     if (p.Update_size_Option.byIndex(1).value()) return t3d::BlockSize::One;
     if (p.Update_size_Option.byIndex(2).value()) return t3d::BlockSize::Two;
     return t3d::BlockSize::Three;
@@ -163,8 +160,8 @@ void TableTools3D::minus_3D_Click(int index) {
 }
 
 void TableTools3D::ramp(Ramp ramp) {
-    const auto *b = std::find_if(std::begin(kRampButtons3D), std::end(kRampButtons3D),
-                                 [ramp](const RampButton3D &r) { return r.ramp == ramp; });
+    const auto *b = std::find_if(std::begin(kRamps3D), std::end(kRamps3D),
+                                 [ramp](const Ramp3D &r) { return r.ramp == ramp; });
     run(QString::fromLatin1(b->label), [&](core::ErrorScope &es, const Aim &a) {
         image::Image img = image::imageOf(*a.grid);
         const t3d::Rect sel = a.cells();
@@ -179,7 +176,7 @@ void TableTools3D::ramp(Ramp ramp) {
 void TableTools3D::scale_table_3D_Click() {
     run(QStringLiteral("Scale table 3D"), [&](core::ErrorScope &es, const Aim &a) {
         image::Image img = image::imageOf(*a.grid);
-        const QString &percent = fuel_.scale_table_text_3D.text();
+        const QString &percent = tools_.scale_table_text_3D.text();
         for (const t3d::CellAt &c : t3d::cells(a.block, a.ordered)) {
             // A percentage or offset that is no number leaves the cell its byte.
             es.step([&] {
@@ -196,7 +193,7 @@ void TableTools3D::scale_table_3D_Click() {
 
 void TableTools3D::set_table_3D_Click() {
     run(QStringLiteral("Set table 3D click"), [&](core::ErrorScope &es, const Aim &a) {
-        const QString text = t3d::setValueText(a.map, fuel_.set_table_text_3D.text());
+        const QString text = t3d::setValueText(a.map, tools_.set_table_text_3D.text());
         const uint8_t v = t3d::setValueByte(a.map, text);
         image::Image img = image::imageOf(*a.grid);
         for (const t3d::CellAt &c : t3d::cells(a.block, a.ordered))

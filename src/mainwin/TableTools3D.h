@@ -9,6 +9,7 @@
 
 #include "image/MapBlock.h"
 #include "image/TableTools3D.h"
+#include "mainwin/Tools3DControls.h"
 
 namespace core {
 class ErrorScope;
@@ -29,7 +30,7 @@ struct TableGrids;
 class TableTools3D {
 public:
     TableTools3D(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition, FuelPagesFace &fuel,
-                 PwmPagesFace &pwm, const TableGrids &grids);
+                 PwmPagesFace &pwm, const TableGrids &grids, const Tools3DControls &tools);
 
     // Index 0: the selected cells; 1 and 2: only the write and the refresh; 3 and 4:
     // the ignition and the fuel live block.
@@ -67,6 +68,7 @@ private:
     PwmPagesFace &pwm_;
     ui::Grid &fuelGrid_;
     ui::Grid &ignitionGrid_;
+    Tools3DControls tools_;
 };
 
 } // namespace mainwin

@@ -8,7 +8,7 @@
 #include "diagnostics/KV_Debug.h"
 #include "image/ImageState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainMenus.h"

@@ -9,7 +9,7 @@
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logwin/KV_Sensor_Editor.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"

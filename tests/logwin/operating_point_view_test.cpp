@@ -12,7 +12,7 @@
 #include "image/SettingsState.h"
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
@@ -71,7 +71,7 @@ protected:
     }
     ui::Grid &ignitionGrid() { return main.maps3d().Ignition_3D_Grid; }
     ui::Grid &fuelGrid() { return main.maps3d().Fuel_3D_Grid; }
-    mainwin::FuelPagesFace &fuel() { return main.fuel(); }
+    mainwin::FuelPages &fuel() { return main.fuel(); }
     void show(double rpm, double ignitionLoad, double fuelLoad = 20) {
         auto &log = app().log;
         log.session.LogArray.at(kRow, log.Signal_channel_RPM) = rpm;

@@ -9,7 +9,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/KeepableImage.h"
 #include "support/MapLayoutCalls.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/IniStore.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/MainWindowLayout.h"
 #include "mainwin/MainWindowParts.h"
 #include "support/AppFixture.h"

@@ -23,7 +23,7 @@
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainMenus.h"

@@ -8,7 +8,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
 #include "ui/Env.h"

@@ -9,7 +9,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/LiveDataPanel.h"
@@ -33,7 +33,7 @@ ui::TabControl &ignitionTabs(BoostProgMain &w) {
     return w.ignitionPages().SSTab_Ignition;
 }
 ui::TabControl &fuelTabs(BoostProgMain &w) {
-    return w.fuel().SSTab_Fuel;
+    return w.fuelPages().SSTab_Fuel;
 }
 ui::TabControl &pwmTabs(BoostProgMain &w) {
     return w.pwmPages().SSTab_PWM;
@@ -64,17 +64,17 @@ protected:
                                           &w.commPanel().Read_Card_Inbox_cmd,
                                           &w.commPanel().Check_Card_Present_cmd};
         for (int i = 0; i < 5; ++i) {
-            all.push_back(&w.fuel().plus_3D[i]);
-            all.push_back(&w.fuel().minus_3D[i]);
+            all.push_back(&w.fuelPages().plus_3D[i]);
+            all.push_back(&w.fuelPages().minus_3D[i]);
         }
         for (ui::Control *c :
-             {&w.fuel().steep_RPM_3D,      &w.fuel().flat_RPM_3D,    &w.fuel().steep_Load_3D_B,
-              &w.fuel().flat_Load_3D_B,    &w.fuel().steep_RPM_3D_L, &w.fuel().flat_RPM_3D_L,
-              &w.fuel().flat_Load_3D,      &w.fuel().steep_Load_3D,  &w.fuel().Even_Rows_cmd,
-              &w.fuel().Even_Cols_cmd,     &w.fuel().scale_table_3D, &w.fuel().set_table_3D,
-              &w.tableTools().plus,        &w.tableTools().minus,    &w.tableTools().steep,
-              &w.tableTools().steep_L,     &w.tableTools().flat,     &w.tableTools().flat_L,
-              &w.tableTools().scale_table, &w.tableTools().set_table})
+             {&w.fuelPages().steep_RPM_3D,   &w.fuelPages().flat_RPM_3D,    &w.fuelPages().steep_Load_3D_B,
+              &w.fuelPages().flat_Load_3D_B, &w.fuelPages().steep_RPM_3D_L, &w.fuelPages().flat_RPM_3D_L,
+              &w.fuelPages().flat_Load_3D,   &w.fuelPages().steep_Load_3D,  &w.fuelPages().Even_Rows_cmd,
+              &w.fuelPages().Even_Cols_cmd,  &w.fuelPages().scale_table_3D, &w.fuelPages().set_table_3D,
+              &w.tableTools().plus,          &w.tableTools().minus,         &w.tableTools().steep,
+              &w.tableTools().steep_L,       &w.tableTools().flat,          &w.tableTools().flat_L,
+              &w.tableTools().scale_table,   &w.tableTools().set_table})
             all.push_back(c);
         return all;
     }
@@ -249,19 +249,19 @@ TEST_F(MainTabs, FuelSubTabsSwitchChartsAndLabel) {
         {4, {"7.35", "20.15"}, false, false, true, false},
     };
     for (const Case &c : cases) {
-        chooseSub(w.fuel().SSTab_Fuel, c.tab);
+        chooseSub(w.fuelPages().SSTab_Fuel, c.tab);
         EXPECT_TRUE(calls.isEmpty()) << c.tab;
         EXPECT_EQ(shownMarks(), QStringList()) << c.tab;
         EXPECT_EQ(limitTexts(), c.limits) << c.tab;
-        EXPECT_EQ(w.fuel().FuelMapChart.visible(), c.map) << c.tab;
-        EXPECT_EQ(w.fuel().FuelRpmChart.visible(), c.rpm) << c.tab;
-        EXPECT_EQ(w.fuel().FuelLambdaChart.visible(), c.lambda) << c.tab;
-        EXPECT_EQ(w.fuel().Fuel_3D_load_sensor_label.visible(), c.label) << c.tab;
+        EXPECT_EQ(w.fuelPages().FuelMapChart.visible(), c.map) << c.tab;
+        EXPECT_EQ(w.fuelPages().FuelRpmChart.visible(), c.rpm) << c.tab;
+        EXPECT_EQ(w.fuelPages().FuelLambdaChart.visible(), c.lambda) << c.tab;
+        EXPECT_EQ(w.fuelPages().Fuel_3D_load_sensor_label.visible(), c.label) << c.tab;
     }
     // The old tab leaves every chart as it was.
-    chooseSub(w.fuel().SSTab_Fuel, 2);
-    chooseSub(w.fuel().SSTab_Fuel, 3);
-    EXPECT_TRUE(w.fuel().FuelRpmChart.visible());
+    chooseSub(w.fuelPages().SSTab_Fuel, 2);
+    chooseSub(w.fuelPages().SSTab_Fuel, 3);
+    EXPECT_TRUE(w.fuelPages().FuelRpmChart.visible());
     EXPECT_EQ(shownMarks(), QStringList());
 }
 

@@ -4,7 +4,7 @@
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "logging/MapAxisPoints.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DEditing.h"

@@ -6,7 +6,7 @@
 #include "image/SettingsState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/DeveloperRow.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/MainWindowParts.h"

@@ -7,7 +7,7 @@
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainWindowParts.h"

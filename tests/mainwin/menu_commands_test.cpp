@@ -27,7 +27,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"

@@ -7,7 +7,7 @@
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
@@ -43,7 +43,7 @@ protected:
         w.mapTabs().setTab(tab);
         w.Show_Right_Tabs();
     }
-    mainwin::FuelPagesFace &fuel() { return w.fuel(); }
+    mainwin::FuelPages &fuel() { return w.fuel(); }
     mainwin::Map3DViews &maps() { return w.maps3d(); }
 
     mainwin::MainWindowParts w;

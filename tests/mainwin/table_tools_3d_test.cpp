@@ -10,7 +10,7 @@
 #include "image/TableTools3D.h"
 #include "logging/LiveRows.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
@@ -100,7 +100,7 @@ protected:
 
     mainwin::MainWindowParts w;
     TableTools3D &tools;
-    mainwin::FuelPagesFace &pages;
+    mainwin::FuelPages &pages;
     testing_support::RefreshProbe probe;
     std::array<uint8_t, core::kImageSize> before{};
     bool buttonsOnAtWrite = true;

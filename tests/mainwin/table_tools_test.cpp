@@ -10,7 +10,7 @@
 #include "core/Failure.h"
 #include "core/ImageSize.h"
 #include "logging/LogState.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPages.h"

@@ -7,7 +7,7 @@
 #include "core/ImageSize.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/PwmPages.h"

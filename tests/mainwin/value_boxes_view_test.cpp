@@ -13,7 +13,7 @@
 #include "image/ImageState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/DeveloperRow.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/Tables2D.h"
 #include "settings/KV_settings.h"
@@ -73,9 +73,9 @@ TEST_F(ValueBoxes, TypingIsStoredByTheBoxsRuleOrRefusedByABoxThatLooksReadOnly) 
          }}},
     };
     // Inputs of a command: what is typed stays for the command that reads it.
-    for (const ui::TextBox *input :
-         {&main.tableTools().scale_table_text, &main.tables2dPart().set_table_text,
-          &main.fuel().scale_table_text_3D, &main.fuel().set_table_text_3D, &main.developer().Text3})
+    for (const ui::TextBox *input : {&main.tableTools().scale_table_text, &main.tables2dPart().set_table_text,
+                                     &main.fuelPages().scale_table_text_3D,
+                                     &main.fuelPages().set_table_text_3D, &main.developer().Text3})
         takesTyping[input] = {
             [input] { EXPECT_TRUE(input->text().endsWith("6000")) << input->name().toStdString(); }};
 

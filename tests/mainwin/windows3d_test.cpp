@@ -7,7 +7,7 @@
 #include "image/ImageState.h"
 #include "image/SettingsState.h"
 #include "mainwin/CompensationBars.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_3Dmap.h"

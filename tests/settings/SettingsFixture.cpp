@@ -1,7 +1,7 @@
 #include "settings/SettingsFixture.h"
 #include "mainwin/MainWindowParts.h"
 
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 
 namespace testing_support {
 

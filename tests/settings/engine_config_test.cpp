@@ -5,7 +5,7 @@
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/ImageState.h"
 #include "link/StreamState.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/EngineConfigFixture.h"
 

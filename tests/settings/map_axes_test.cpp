@@ -7,7 +7,7 @@
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/CompensationBars.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/MapOptionLists.h"
 #include "settings/SettingsFixture.h"

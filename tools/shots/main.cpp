@@ -16,7 +16,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
