@@ -364,6 +364,18 @@ double roundHalfAway(double x, int decimals) {
 
 QString formatDecimals(double value, int decimals) {
     if (!std::isfinite(value)) return plainNumber(value);
+    // A whole number below 10^15 is exact in fifteen digits: nothing to round.
+    if (value == std::trunc(value) && std::fabs(value) < 1e15 && decimals <= 32) {
+        char buf[64];
+        char *p = buf;
+        if (value < 0) *p++ = '-';
+        p = std::to_chars(p, buf + 24, int64_t(std::fabs(value))).ptr;
+        if (decimals > 0) {
+            *p++ = '.';
+            p = std::fill_n(p, decimals, '0');
+        }
+        return QString::fromLatin1(buf, qsizetype(p - buf));
+    }
     const std::string text = roundedText(value, decimals, Tie::AwayFromZero);
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }

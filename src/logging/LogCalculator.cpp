@@ -1,6 +1,7 @@
 #include "logging/LogCalculator.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
@@ -14,6 +15,7 @@ namespace logging {
 namespace {
 
 constexpr int kMaxRows = kLogTableRows - 1;
+constexpr int kReadBlockRows = 32;
 
 RowConversion currentRowConversion(const LogState &log, const CalcConditions &c) {
     const LogSession &s = log.session;
@@ -65,32 +67,56 @@ void LogCalculator::readLogData() {
     core::ErrorScope es("");
     LogSession &s = log_.session;
     es.step([&] { calculateRow(0); });
+    // Rows 1..converted are converted already; -1 when the read did not finish.
+    int converted = -1;
     es.step([&] {
         const int lines = std::clamp(s.Log_rows, 0, kMaxRows);
-        const LogDataRead read = readLogDataRows(s.Log_data_text.view(), lines, s.LogRawArray,
-                                                 [&](int i) { progress(60 + 20 * i / lines); });
+        // Outside a comparison the rows are converted a block at a time as they are
+        // read, while their raw cells are still in the cache.
+        std::optional<RowConversion> rc;
+        if (!log_.Compare_mode) rc = currentRowConversion(log_, conditions_);
+        int done = 0;
+        auto convertTo = [&](int row) {
+            convertRows(*rc, s.LogRawArray, s.LogArray, done + 1, row);
+            done = row;
+        };
+        std::function<void(int)> stored;
+        if (rc)
+            stored = [&](int row) {
+                if (row - done == kReadBlockRows) convertTo(row);
+            };
+        const LogDataRead read = readLogDataRows(
+            s.Log_data_text.view(), lines, s.LogRawArray, [&](int i) { progress(60 + 20 * i / lines); },
+            stored);
+        if (rc) convertTo(read.rows);
         s.Distorted_row_count = lines - read.rows;
         s.Log_rows = read.rows;
         s.Compare_data_rows = log_.Compare_mode ? read.rows : -1;
+        if (rc) converted = read.rows;
     });
     es.step([&] { rowCountsChanged(); });
     if (log_.Compare_mode) es.step([&] { adjustCompareRange(); });
-    es.step([&] { recalculate(); });
+    es.step([&] { recalculate(converted); });
     es.step([&] { writeLengthText(log_); });
 }
 
 void LogCalculator::recalculate() {
+    recalculate(-1);
+}
+
+void LogCalculator::recalculate(int converted) {
     core::ErrorScope es("");
     LogSession &s = log_.session;
     LogTable &t = target();
     s.Log_rows = std::clamp(s.Log_rows, 0, kMaxRows);
     es.step([&] {
-        const RowConversion rc = currentRowConversion(log_, conditions_);
         const int rows = calculatedRows();
+        const bool convert = rows != converted;
+        const RowConversion rc = convert ? currentRowConversion(log_, conditions_) : RowConversion{};
         constexpr int kStep = 256;
         for (int first = 1; first <= rows; first += kStep) {
             const int last = std::min(rows, first + kStep - 1);
-            convertRows(rc, s.LogRawArray, t, first, last);
+            if (convert) convertRows(rc, s.LogRawArray, t, first, last);
             for (int r = first; r <= last; ++r)
                 progress(80 + 15 * r / rows);
         }

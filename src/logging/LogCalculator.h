@@ -56,6 +56,8 @@ private:
     void progress(int value);
     void rowCountsChanged();
     void adjustCompareRange();
+    // recalculate() with rows 1..converted (when that is all of them) converted already.
+    void recalculate(int converted);
 
     LogState &log_;
     CalcConditions conditions_;

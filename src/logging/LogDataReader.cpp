@@ -135,7 +135,8 @@ LineEnd scanLine(std::string_view text, size_t from) {
 } // namespace
 
 LogDataRead readLogDataRows(QByteArrayView text, int maxLines, LogTable &raw,
-                            const std::function<void(int line)> &examined) {
+                            const std::function<void(int line)> &examined,
+                            const std::function<void(int row)> &stored) {
     LogDataRead result;
     maxLines = std::clamp(maxLines, 0, kLogTableRows - 1);
     const std::string_view all(text.data(), size_t(text.size()));
@@ -170,6 +171,7 @@ LogDataRead readLogDataRows(QByteArrayView text, int maxLines, LogTable &raw,
 #endif
             for (; j < kFileReadChannels; ++j)
                 cells[j] = fieldValue(line, 1 + size_t(kFieldStride) * size_t(j), readable);
+            if (stored) stored(result.rows);
         }
         if (examined) examined(result.lines);
         if (lf == std::string_view::npos) break;

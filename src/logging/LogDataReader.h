@@ -18,8 +18,9 @@ struct LogDataRead {
 // Walks at most `maxLines` lines of `text`, the file's bytes as Latin-1 characters (a line's text ends at its
 // CR or LF; the next line starts after the LF that follows). Header lines (holding "RPM" or a lower-case "l")
 // and lines that are not "$" followed by fields are skipped. `examined(i)` runs after
-// the i-th line.
+// the i-th line; `stored(r)` after row r is written, before its line's `examined`.
 LogDataRead readLogDataRows(QByteArrayView text, int maxLines, LogTable &raw,
-                            const std::function<void(int line)> &examined = {});
+                            const std::function<void(int line)> &examined = {},
+                            const std::function<void(int row)> &stored = {});
 
 } // namespace logging

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "core/Numbers.h"
 #include "logging/LogRounding.h"
@@ -247,6 +248,18 @@ void convertBlock(const RowConversion &rc, const LogTable &raw, LogTable &target
             convertStatus(c, w + size_t(i) * kLogTableColumns, t + size_t(i) * kLogTableColumns);
     for (int i = 0; i < n; ++i)
         convertDerived(rc, target, t + size_t(i) * kLogTableColumns, first + i);
+#if defined(__SSE2__)
+    // A pass over the log (whole blocks; a live row is one) converts the next rows next:
+    // their cells are fetched while the caller gets their raw words, so the column-wise
+    // writes then find them cached.
+    const int next = std::min(kBlockRows, kLogTableRows - 1 - last);
+    if (n == kBlockRows && next > 0) {
+        const char *from = reinterpret_cast<const char *>(std::as_const(target).row(last + 1));
+        const char *to = from + size_t(next) * kLogTableColumns * sizeof(double);
+        for (; from < to; from += 64)
+            _mm_prefetch(from, _MM_HINT_T0);
+    }
+#endif
 }
 
 } // namespace

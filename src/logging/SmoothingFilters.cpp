@@ -24,11 +24,15 @@ void smooth(LogTable &t, int rows, int n, int before, int after, int input, int 
     const int first = n + 1;
     const int last = rows - n;
     std::vector<double> buffer(size_t(kLogTableRows), 0.0);
+    // The input column gathered once: the windows overlap, and a column's cells lie a row apart.
+    std::vector<double> in(size_t(std::max(last + after, 0)) + 1, 0.0);
+    for (int k = std::max(first - before, 0); k <= last + after; ++k)
+        in[size_t(k)] = cellValue(t, k, input);
     const double width = double(before + after + 1);
     for (int i = first; i <= last; ++i) {
         double sum = 0;
         for (int k = i - before; k <= i + after; ++k)
-            sum += cellValue(t, k, input);
+            sum += in[size_t(k)];
         buffer[size_t(i)] = sum / width;
     }
     for (int i = first; i <= last; ++i)

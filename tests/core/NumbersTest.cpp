@@ -167,6 +167,27 @@ TEST(DisplayFormat, FixedDecimalsHalvesAwayNeverMinusZero) {
         EXPECT_EQ(formatNumber(value, pattern), QString(text)) << value << " " << pattern;
 }
 
+// Whole numbers: exact up to fifteen digits, from there the fifteen-digit form rounds.
+TEST(DisplayFormat, WholeNumbersAtEveryWidth) {
+    const std::tuple<double, int, const char *> cases[] = {
+        {0, 0, "0"},
+        {-0.0, 2, "0.00"},
+        {7, 3, "7.000"},
+        {-7, 1, "-7.0"},
+        {-3, 15, "-3.000000000000000"},
+        {255, -1, "255"},
+        {999999999999999, 0, "999999999999999"},
+        {-999999999999999, 2, "-999999999999999.00"},
+        {123456789012345, 15, "123456789012345.000000000000000"},
+        {1e15, 0, "1000000000000000"},
+        {4503599627370496, 0, "4503599627370500"},
+        {-9007199254740993.0, 1, "-9007199254740990.0"},
+        {12, 16, "12.0000000000000000"},
+    };
+    for (const auto &[value, decimals, text] : cases)
+        EXPECT_EQ(formatDecimals(value, decimals), QString(text)) << value << " " << decimals;
+}
+
 TEST(PlainNumber, ShortestTextWithAPoint) {
     const std::pair<double, const char *> cases[] = {
         {62.5, "62.5"},   {16000, "16000"},   {0.0032, "0.0032"}, {-1.5, "-1.5"},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "LogCalcFixture.h"
 #include "logging/LogDataReader.h"
 #include "support/SensorFixtures.h"
@@ -72,6 +75,33 @@ TEST_F(LogDataRead, ProgressRunsFromReadingToCalculation) {
     EXPECT_EQ(values.front(), 60);
     EXPECT_EQ(values.back(), 95);
     EXPECT_TRUE(std::adjacent_find(values.begin(), values.end()) == values.end()) << "each value once";
+}
+
+// Rows are converted as they are read; the whole-log pass over the same raw rows must
+// give every cell, bit for bit: linear, two's-complement, table and status channels,
+// lines that are no rows, across many blocks and an odd last one.
+TEST_F(LogDataRead, RowsConvertedWhileReadingEqualTheWholeLogPass) {
+    setLinearSensor(21, "L2C", "3,7", "-12.5", "1");
+    setLinearSensor(22, "LIN", "0,3", "0.05", "3");
+    setTableSensor(23, risingTable(), "2");
+    setChannelSensor(1, "21");
+    setChannelSensor(2, "22");
+    setChannelSensor(3, "23");
+    setChannelSensor(4, "ST1");
+    QString text;
+    for (int i = 0; i < 301; ++i) {
+        text += rowLine(
+            {1000 + 7 * i, (i * 977) % 65536, (i * 331) % 40000, (i * 1500) % 40000, (i * 37) % 65536});
+        if (i % 50 == 7) text += "$00100 RPM\r\n$ab001 00002 \r\n";
+    }
+    read(text, 400);
+    ASSERT_GT(session().Log_rows, 300);
+    const logging::LogTable whileRead = calc();
+    kv().KV_Show_LogArray_Data();
+    for (int r = 1; r <= session().Log_rows; ++r)
+        for (int c = 0; c < logging::kLogTableColumns; ++c)
+            ASSERT_EQ(std::bit_cast<uint64_t>(whileRead.at(r, c)), std::bit_cast<uint64_t>(calc().at(r, c)))
+                << "row " << r << " column " << c;
 }
 
 TEST_F(LogDataRead, LengthTextAndCountBox) {
