@@ -117,8 +117,8 @@ void GuideLinks::selectTab(guide::TabSet tabs, int tab) {
         set = &main().sstab_Main;
         break;
     case guide::TabSet::Fuel:
-        set = &main().fuel().SSTab_Fuel;
-        break;
+        if (main().fuel().pageOffered(tab)) main().fuel().showPage(tab);
+        return;
     case guide::TabSet::Ignition:
         if (main().ignition().pageOffered(tab)) main().ignition().showPage(tab);
         return;

@@ -43,7 +43,7 @@ void MainDisplaysLinks::showAutotuneButton() {
     mainWindow().comm().showAutotuneRead(true);
 }
 void MainDisplaysLinks::setFuelTabCaption(int tab, const QString &caption) {
-    mainWindow().fuel().SSTab_Fuel.setTabCaption(tab, caption);
+    mainWindow().fuel().setPageCaption(tab, caption);
 }
 void MainDisplaysLinks::setKalderStatus(const QString &text) {
     mainWindow().comm().showCardReaderStatus(text);

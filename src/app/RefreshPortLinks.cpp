@@ -28,7 +28,7 @@ void RefreshPortLinks::updateTempPolarity() {
 }
 
 void RefreshPortLinks::showFuelMode(const QString &mainText, const QString &guideText) {
-    mainWindow().fuel().Seq_Semiseq_fuel_label.setCaption(mainText);
+    mainWindow().fuel().showFuelMode(mainText);
     ui::form<guide::KV_AutoSetup_frm>().Seq_Semiseq_fuel_label.setCaption(guideText);
 }
 void RefreshPortLinks::updateFuelHpLabel() {

@@ -31,7 +31,7 @@ void applySwitches(const QString &bits, PresetWindows w) {
     w.settings.tabs().AE_Frame.setVisible(image::presetBit(bits, 22) == "1");
     w.main.pwm().offerPages(image::presetBit(bits, 23) == "1");
     w.settings.tabs().PWM_PID_Frame.setVisible(image::presetBit(bits, 26) == "1");
-    w.main.fuel().SSTab_Fuel.setVisible(image::presetBit(bits, 36) != "0");
+    w.main.fuel().offerPages(image::presetBit(bits, 36) != "0");
 }
 
 void applyInjectorLabels(const QString &key, diagnostics::KV_Debug &debug) {
@@ -59,7 +59,7 @@ void Load_User_Preset(PresetWindows w) {
         for (int t = 0; t <= 1; ++t)
             w.main.ignition().offerPage(t);
         for (int t = 0; t <= 4; ++t)
-            w.main.fuel().SSTab_Fuel.setTabVisible(t, true);
+            w.main.fuel().offerPage(t);
         for (int t = 0; t <= 1; ++t)
             w.main.pwm().offerPage(t);
     });

@@ -12,6 +12,7 @@
 #include "mainwin/Map3DViews.h"
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPages.h"
+#include "mainwin/TableCharts.h"
 #include "mainwin/TableGrids.h"
 #include "mainwin/TableTools.h"
 #include "mainwin/TableTools3D.h"
@@ -43,16 +44,16 @@ BoostProgMain::BoostProgMain()
                                                        ignition_->IG_3rd_Chart, pwm_->PWM1_2nd_frame,
                                                        pwm_->PwmMapChart[0])),
       maps3d_(std::make_unique<Map3DViews>(*this, *comm_, *ignition_, ignition_->SSTab_Ignition, *fuel_,
-                                           tools3DControls())),
-      tables2d_(std::make_unique<Tables2D>(*this, ignition_->SSTab_Ignition, ignition_->Ig2ndMapChart, *fuel_,
-                                           *pwm_)),
+                                           fuel_->SSTab_Fuel, tools3DControls())),
+      tables2d_(std::make_unique<Tables2D>(*this, ignition_->SSTab_Ignition, fuel_->SSTab_Fuel,
+                                           fuel_->tblctrl, tableCharts(), *pwm_)),
       tableTools_(std::make_unique<TableTools>(*this, *ignition_, *fuel_, *pwm_, *tables2d_, tableGrids(),
-                                               tables2d_->set_table_text)),
+                                               tables2d_->set_table_text, fuel_->tblctrl)),
       tableTools3D_(std::make_unique<TableTools3D>(*this, *comm_, *ignition_, *fuel_, *pwm_, tableGrids(),
                                                    tools3DControls())),
       operatingPoint_(std::make_unique<OperatingPointMarks>(*this, *ignition_, ignition_->SSTab_Ignition,
-                                                            *fuel_, *pwm_, pwm_->SSTab_PWM, tableGrids(),
-                                                            tools3DControls())),
+                                                            *fuel_, fuel_->SSTab_Fuel, *pwm_, pwm_->SSTab_PWM,
+                                                            tableGrids(), tools3DControls())),
       liveData_(std::make_unique<LiveDataPanel>(*this, *menus_, *comm_)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
@@ -100,9 +101,14 @@ TableGrids BoostProgMain::tableGrids() const {
             pwm_->PWM_MAP_Grid, maps3d_->Fuel_3D_Grid, maps3d_->Ignition_3D_Grid};
 }
 
+TableCharts BoostProgMain::tableCharts() const {
+    return {ignition_->Ig2ndMapChart, fuel_->FuelMapChart, fuel_->FuelRpmChart, fuel_->FuelLambdaChart};
+}
+
 Tools3DControls BoostProgMain::tools3DControls() const {
     FuelPages &f = *fuel_;
-    return {f.plus_3D,
+    return {f.tblctrl_3D,
+            f.plus_3D,
             f.minus_3D,
             {&f.steep_Load_3D, &f.steep_Load_3D_B, &f.steep_RPM_3D, &f.steep_RPM_3D_L, &f.flat_Load_3D,
              &f.flat_Load_3D_B, &f.flat_RPM_3D, &f.flat_RPM_3D_L},

@@ -18,6 +18,7 @@
 
 namespace mainwin {
 
+struct TableCharts;
 struct TableGrids;
 struct Tools3DControls;
 
@@ -137,7 +138,9 @@ private:
     std::unique_ptr<Tables2D> tables2d_;
     std::unique_ptr<TableTools> tableTools_;
     std::unique_ptr<TableTools3D> tableTools3D_;
-    // The grids of the 2-D tables and the PWM maps, handed to the parts that mark or edit them.
+    // The charts of the 2-D tables, the grids of the tables and maps and the 3-D table tools,
+    // handed to the parts that draw, mark, edit or run them.
+    TableCharts tableCharts() const;
     TableGrids tableGrids() const;
     Tools3DControls tools3DControls() const;
     // Over the grids: built after them.

@@ -9,7 +9,7 @@
 #include "link/TransferState.h"
 #include "logging/LogState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
 #include "ui/OnlinePort.h"
@@ -54,7 +54,7 @@ void showBox(BoostProgMain &w, Transfer &t) {
     w.menus().Online_mnu.setEnabled(true);
     w.fuel().Show_Right_Tabs_Adjust_Current_Frame();
     showEngine(w, box.Engine_running);
-    if (!box.Engine_running) w.fuel().Adjust_current_frame[0].setVisible(false);
+    if (!box.Engine_running) w.fuelPages().Adjust_current_frame[0].setVisible(false);
 }
 
 TransferResult pollStep(BoostProgMain &w, Transfer &t) {

@@ -29,35 +29,38 @@ public:
     void SSTab_Fuel_Click();
 
     void Show_Right_Tabs_Adjust_Current_Frame() override;
+    void showFuelMode(const QString &caption) override;
 
     // The page's tab set, on its page of `sstab_Main`.
-    UI_ROW(SSTab_Fuel,
-           .in(mainTabs_, 2)
-               .at(0, 0, 9205, 9170)
-               .tabs(5, {"3D Main", "1st Fuel comp", "2nd Fuel comp", "OLD Fuel TP RPM", "AFR Control"})
-               .on([this] { SSTab_Fuel_Click(); }));
+    UI_CONTROL(ui::TabControl, SSTab_Fuel,
+               .in(mainTabs_, 2)
+                   .at(0, 0, 9205, 9170)
+                   .tabs(5, {"3D Main", "1st Fuel comp", "2nd Fuel comp", "OLD Fuel TP RPM", "AFR Control"})
+                   .on([this] { SSTab_Fuel_Click(); }));
     // Load-sensor label above the map.
-    UI_ROW(Fuel_3D_load_sensor_label, .in(SSTab_Fuel, 0).at(120, 120, 6000, 300));
+    UI_CONTROL(ui::Label, Fuel_3D_load_sensor_label, .in(SSTab_Fuel, 0).at(120, 120, 6000, 300));
     // The fuel mode of the engine configuration in force.
-    UI_ROW(Seq_Semiseq_fuel_label, .in(SSTab_Fuel, 0).at(6240, 60, 2820, 450).caption("Sequential fuel"));
+    UI_CONTROL(ui::Label, Seq_Semiseq_fuel_label,
+               .in(SSTab_Fuel, 0).at(6240, 60, 2820, 450).caption("Sequential fuel"));
     // The 3-D table tools and the live-cell frames lie on the window over the tab sets,
     // so both 3-D maps show them; the right-hand panels show, hide and place them.
-    UI_ROW(tblctrl_3D, .at(2640, 6885, 5055, 1935).caption("3D Table Control").overlaps());
-    UI_ROW(Adjust_current_frame,
-           .places({{2640, 8965, 5055, 675}, {2640, 7965, 5055, 915}})
-               .captions({"Adjust current load/rpm cell", "Adjust current load/rpm cells"})
-               .each([](ui::Row &r, size_t) { r.hidden().overlaps(); }));
+    UI_CONTROL(ui::Frame, tblctrl_3D, .at(2640, 6885, 5055, 1935).caption("3D Table Control").overlaps());
+    UI_ARRAY(ui::Frame, 2, Adjust_current_frame,
+             .places({{2640, 8965, 5055, 675}, {2640, 7965, 5055, 915}})
+                 .captions({"Adjust current load/rpm cell", "Adjust current load/rpm cells"})
+                 .each([](ui::Row &r, size_t) { r.hidden().overlaps(); }));
     // Table tools of the 2-D tables (TableTools), over the inner tab sets of every page.
-    UI_ROW(tblctrl, .in(mainTabs_).at(4450, 1080, 4605, 1740).caption("Table Control").overlaps());
+    UI_CONTROL(ui::Frame, tblctrl,
+               .in(mainTabs_).at(4450, 1080, 4605, 1740).caption("Table Control").overlaps());
     // The charts of the 2-D tables.
-    UI_ROW(FuelMapChart, .in(SSTab_Fuel, 1).at(3480, 2880, 5575, 5770));
-    UI_ROW(FuelRpmChart, .in(SSTab_Fuel, 2).at(3480, 1140, 5575, 7510));
-    UI_ROW(FuelLambdaChart, .in(SSTab_Fuel, 4).at(3480, 1080, 5575, 7570));
+    UI_CONTROL(ui::Chart, FuelMapChart, .in(SSTab_Fuel, 1).at(3480, 2880, 5575, 5770));
+    UI_CONTROL(ui::Chart, FuelRpmChart, .in(SSTab_Fuel, 2).at(3480, 1140, 5575, 7510));
+    UI_CONTROL(ui::Chart, FuelLambdaChart, .in(SSTab_Fuel, 4).at(3480, 1080, 5575, 7570));
     // Load-sensor captions of the fuel compensation tables and the lambda table.
-    UI_ROW(Fuel_2nd_load_sensor_label, .in(SSTab_Fuel, 1).at(120, 0, 4200, 450));
-    UI_ROW(Fuel_3rd_load_sensor_label, .in(SSTab_Fuel, 2).at(120, 0, 4200, 450));
-    UI_ROW(Lambda_load_sensor_label, .in(SSTab_Fuel, 4).at(120, 5040, 3240, 255));
-    UI_ROW(Lambda_sensor_label, .in(SSTab_Fuel, 4).at(120, 5340, 3240, 255));
+    UI_CONTROL(ui::Label, Fuel_2nd_load_sensor_label, .in(SSTab_Fuel, 1).at(120, 0, 4200, 450));
+    UI_CONTROL(ui::Label, Fuel_3rd_load_sensor_label, .in(SSTab_Fuel, 2).at(120, 0, 4200, 450));
+    UI_CONTROL(ui::Label, Lambda_load_sensor_label, .in(SSTab_Fuel, 4).at(120, 5040, 3240, 255));
+    UI_CONTROL(ui::Label, Lambda_sensor_label, .in(SSTab_Fuel, 4).at(120, 5340, 3240, 255));
 
     // Table tools of the 3-D maps: "+" and "-" (0), and the live-adjust buttons (1..4).
     UI_ARRAY(ui::CommandButton, 5, plus_3D,

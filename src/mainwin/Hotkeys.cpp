@@ -85,7 +85,7 @@ void BoostProgMain::Form_KeyPress(int keyAscii) {
     es.step([&] { sstab_Main.setTab(key->fuel ? kFuelTab : kIgnitionTab); });
     es.step([&] {
         if (key->fuel)
-            fuel().SSTab_Fuel.setTab(0);
+            fuel().showPage(0);
         else
             ignition().showPage(0);
     });

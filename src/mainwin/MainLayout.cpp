@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/MainState.h"
@@ -17,7 +17,7 @@ namespace {
 std::vector<ui::Control *> laidOut(BoostProgMain &w) {
     GeneralPage &general = w.general();
     IgnitionPages &ignition = w.ignitionPages();
-    FuelPagesFace &fuel = w.fuel();
+    FuelPages &fuel = w.fuelPages();
     PwmPages &pwm = w.pwmPages();
     return {&w.sstab_Main,
             &general.White_background,

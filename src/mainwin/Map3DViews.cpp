@@ -83,9 +83,10 @@ struct Map3DViews::CellRules {
 };
 
 Map3DViews::Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition,
-                       ui::Control &ignitionPages, FuelPagesFace &fuel, const Tools3DControls &tools3d)
+                       ui::Control &ignitionPages, FuelPagesFace &fuel, ui::Control &fuelPages,
+                       const Tools3DControls &tools3d)
     : ui::FormPart(main.form()), main_(main), comm_(comm), ignition_(ignition), ignitionPages_(ignitionPages),
-      fuel_(fuel) {
+      fuel_(fuel), fuelPages_(fuelPages), tools3DFrame_(tools3d.frame) {
     comm.whenFuelVerifyViewClicked([this] { Verify_Check_Click(); });
     editing_ = std::make_unique<Map3DEditing>(main, *this, tools3d);
 }
@@ -93,13 +94,13 @@ Map3DViews::Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &
 Map3DViews::~Map3DViews() = default;
 
 ui::Control &Map3DViews::fuelTabs() {
-    return fuel_.SSTab_Fuel;
+    return fuelPages_;
 }
 ui::Control &Map3DViews::ignitionTabs() {
     return ignitionPages_;
 }
 ui::Control &Map3DViews::tableTools3D() {
-    return fuel_.tblctrl_3D;
+    return tools3DFrame_;
 }
 KV_3D_MAP &Map3DViews::graphWindow() {
     return ui::form<KV_3D_MAP>();
@@ -156,7 +157,7 @@ void Map3DViews::Update_3D_Maps() {
     core::ErrorScope es("");
     const auto &s = image::settingsState();
     const int W = main_.mapTabs().width(), H = main_.mapTabs().height();
-    const int T = fuel_.tblctrl_3D.top();
+    const int T = tools3DFrame_.top();
     es.step([&] { Ignition_3D_Grid.shapeCells(s.Ign_3D_cols, s.Ign_3D_rows, kIgnCells); });
     layOutAxisGrids(es, ui::SettingsRefresh::MapLists::IgnitionSize);
     es.step([&] { applySize(Ignition_3D_Grid, ignitionGridSize(s.Ign_3D_cols, s.Ign_3D_rows, W)); });
@@ -496,7 +497,7 @@ void Map3DViews::cmd_3D_MAP_Click() {
         if (page == 1 && ignition_.shownPage() == 0) {
             graph->Fuel_3D_Chart.setVisible(false);
             graph->Ign_3D_Chart.setVisible(true);
-        } else if (page == 2 && fuel_.SSTab_Fuel.tab() == 0) {
+        } else if (page == 2 && fuel_.shownPage() == 0) {
             graph->Fuel_3D_Chart.setVisible(true);
             graph->Ign_3D_Chart.setVisible(false);
         }

@@ -33,12 +33,15 @@ class Map3DViews : public ui::FormPart, public Map3DViewsFace {
     IgnitionPagesFace &ignition_;
     ui::Control &ignitionPages_;
     FuelPagesFace &fuel_;
+    ui::Control &fuelPages_;
+    ui::Frame &tools3DFrame_;
 
 public:
-    // `ignitionPages`: the ignition pages' tab set, which holds the ignition map; `tools3d`: the
-    // live-adjust buttons the grids' keys press.
+    // `ignitionPages`, `fuelPages`: the pages' tab sets, which hold the maps; `tools3d`: the
+    // 3-D table tools' frame the maps are sized above and the live-adjust buttons the grids'
+    // keys press.
     Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &ignition, ui::Control &ignitionPages,
-               FuelPagesFace &fuel, const Tools3DControls &tools3d);
+               FuelPagesFace &fuel, ui::Control &fuelPages, const Tools3DControls &tools3d);
     ~Map3DViews();
     Map3DEditing &editing() override { return *editing_; }
 

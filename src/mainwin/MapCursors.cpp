@@ -213,7 +213,7 @@ void OperatingPointMarks::showOperatingPoint() {
     if (ignitionTab == 1)
         markRow(grids.ignition2nd, Curser_IGN_2nd, ignition2ndRowMark(entries.ignition2nd, now), false);
 
-    const int fuelTab = fuel_.SSTab_Fuel.tab();
+    const int fuelTab = fuel_.shownPage();
     if (fuelTab == 0) showMapCursor({*this, tools3d_, grids_}, MapKind::Fuel, threshold);
     if (fuelTab == 1)
         markRow(grids.fuelMap, Curser_fuel_table.byIndex(1), fuelTableRowMark(s.Slot_Fuel_comp1, now), false);

@@ -9,11 +9,11 @@
 namespace mainwin {
 
 OperatingPointMarks::OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition,
-                                         ui::Control &ignitionPages, FuelPagesFace &fuel, PwmPagesFace &pwm,
-                                         ui::Control &pwmPages, const TableGrids &grids,
-                                         const Tools3DControls &tools3d)
-    : ui::FormPart(main.form()), ignition_(ignition), ignitionPages_(ignitionPages), fuel_(fuel), pwm_(pwm),
-      pwmPages_(pwmPages), grids_(grids), tools3d_(tools3d) {
+                                         ui::Control &ignitionPages, FuelPagesFace &fuel,
+                                         ui::Control &fuelPages, PwmPagesFace &pwm, ui::Control &pwmPages,
+                                         const TableGrids &grids, const Tools3DControls &tools3d)
+    : ui::FormPart(main.form()), ignition_(ignition), ignitionPages_(ignitionPages), fuel_(fuel),
+      fuelPages_(fuelPages), pwm_(pwm), pwmPages_(pwmPages), grids_(grids), tools3d_(tools3d) {
     logging::LiveRows &rows = logging::liveRows();
     shownRow_ =
         rows.subscribe(logging::LiveRows::Event::ShownRowChanged, [this](int) { showOperatingPoint(); });
@@ -47,7 +47,7 @@ ui::Control &OperatingPointMarks::ignitionTabs() {
     return ignitionPages_;
 }
 ui::Control &OperatingPointMarks::fuelTabs() {
-    return fuel_.SSTab_Fuel;
+    return fuelPages_;
 }
 ui::Control &OperatingPointMarks::pwmTabs() {
     return pwmPages_;

@@ -23,17 +23,18 @@ class OperatingPointMarks : public ui::FormPart {
     IgnitionPagesFace &ignition_;
     ui::Control &ignitionPages_;
     FuelPagesFace &fuel_;
+    ui::Control &fuelPages_;
     PwmPagesFace &pwm_;
     ui::Control &pwmPages_;
     TableGrids grids_;
     Tools3DControls tools3d_;
 
 public:
-    // `ignitionPages`, `pwmPages`: the tab sets that hold the ignition and the PWM marks;
+    // `ignitionPages`, `fuelPages`, `pwmPages`: the tab sets that hold the marks;
     // `grids`: the grids whose rows and live blocks they frame; `tools3d`: the live-adjust
     // buttons they enable and the live block's size.
     OperatingPointMarks(MainShell &main, IgnitionPagesFace &ignition, ui::Control &ignitionPages,
-                        FuelPagesFace &fuel, PwmPagesFace &pwm, ui::Control &pwmPages,
+                        FuelPagesFace &fuel, ui::Control &fuelPages, PwmPagesFace &pwm, ui::Control &pwmPages,
                         const TableGrids &grids, const Tools3DControls &tools3d);
 
     UI_CONTROL(ui::Shape, Curser_IGN,

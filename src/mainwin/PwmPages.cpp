@@ -1,5 +1,7 @@
 #include "mainwin/PwmPages.h"
 
+#include "core/ErrorScope.h"
+#include "core/Failure.h"
 #include "mainwin/GridColumns.h"
 #include "mainwin/MainShell.h"
 
@@ -8,6 +10,18 @@ namespace mainwin {
 PwmPages::PwmPages(MainShell &main)
     : ui::FormPart(main.form()), PwmPagesFace(SSTab_PWM), main_(main), mainTabs_(main_.mapTabs()) {
     editGrids();
+}
+
+void PwmPages::SSTab_PWM_Click() {
+    core::ErrorScope es("");
+    const int tab = SSTab_PWM.tab();
+    if (tab >= 0 && tab <= 4) {
+        // Tab 0 shows map 1 and tab 1 its compensation chart (0).
+        const int shown = tab == 0 ? 1 : tab == 1 ? 0 : tab;
+        for (int i = 0; i < 5; ++i)
+            es.step([&] { core::at(PwmMapChart, i).setVisible(i == shown); });
+    }
+    closePageClick(main_, es);
 }
 
 image::PwmTable PwmPages::shownMap1() const {

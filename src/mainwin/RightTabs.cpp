@@ -8,8 +8,6 @@
 #include "core/Failure.h"
 #include "core/IniStore.h"
 #include "image/SettingsState.h"
-#include "link/BoxState.h"
-#include "link/StreamState.h"
 #include "logging/LogState.h"
 #include "logging/SensorDefProps.h"
 #include "mainwin/BoostProgMain.h"
@@ -64,7 +62,7 @@ int visibleSubTab(BoostProgMain &w) {
     case 1:
         return w.ignition().shownPage();
     case 2:
-        return w.fuel().SSTab_Fuel.tab();
+        return w.fuel().shownPage();
     case 3:
         return w.pwm().shownPage();
     default:
@@ -83,7 +81,7 @@ void showColourTexts(BoostProgMain &w, core::ErrorScope &es, bool fuel) {
 
 void placeBoxes(BoostProgMain &w, BoxPlacement placement) {
     if (placement == BoxPlacement::Unchanged) return;
-    FuelPagesFace &fuel = w.fuel();
+    FuelPages &fuel = w.fuelPages();
     ui::Frame &box0 = fuel.Adjust_current_frame[0], &box1 = fuel.Adjust_current_frame[1];
     const AdjustTops tops = adjustFrameTops(placement == BoxPlacement::Bottom, w.sstab_Main.height(),
                                             fuel.tblctrl_3D.top(), box0.height(), box1.height());
@@ -93,7 +91,7 @@ void placeBoxes(BoostProgMain &w, BoxPlacement placement) {
 
 void runStep(BoostProgMain &w, core::ErrorScope &es, PanelStep step, int subTab) {
     const image::SettingsState &s = image::settingsState();
-    FuelPagesFace &fuel = w.fuel();
+    FuelPages &fuel = w.fuelPages();
     IgnitionPages &ignition = w.ignitionPages();
     PwmPages &pwm = w.pwmPages();
     switch (step) {
@@ -159,7 +157,7 @@ void runStep(BoostProgMain &w, core::ErrorScope &es, PanelStep step, int subTab)
 }
 
 void showPanels(BoostProgMain &w, core::ErrorScope &es) {
-    FuelPagesFace &fuel = w.fuel();
+    FuelPages &fuel = w.fuelPages();
     RightPanels panels;
     int subTab = -1;
     es.step([&] {
@@ -188,12 +186,6 @@ void BoostProgMain::Show_Right_Tabs() {
     es.step([&] { comm().showCardWriterFrame(); });
     showPanels(*this, es);
     es.step([&] { fuel().Show_Right_Tabs_Adjust_Current_Frame(); });
-}
-
-void FuelPages::Show_Right_Tabs_Adjust_Current_Frame() {
-    const auto &box = boxlink::boxState();
-    if (!box.Engine_running || !tblctrl_3D.visible()) Adjust_current_frame[0].setVisible(false);
-    Adjust_current_frame[1].setVisible(boxlink::streamState().Logging_busy);
 }
 
 } // namespace mainwin

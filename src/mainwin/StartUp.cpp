@@ -20,7 +20,7 @@
 #include "link/Waits.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPagesFace.h"
+#include "mainwin/FuelPages.h"
 #include "mainwin/GeneralPage.h"
 #include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainMenus.h"
@@ -147,25 +147,25 @@ void BoostProgMain::Form_Load() {
     es.step([&] { box.Quiet_connect_info = false; });
     es.step([&] { ui::choicesPort().applyStoredInterfaceLanguageAndGuide(); });
     es.step([&] { mainState().Version_text = programVersion(); });
-    es.step([&] { fuel().tblctrl.setVisible(false); });
+    es.step([&] { fuelPages().tblctrl.setVisible(false); });
     es.step([&] { mainState().Undo_suppress = false; });
     es.step([&] { core::Init_ini_file(); });
     es.step([&] { ui::choicesPort().loadUserPreset(); });
     es.step([&] { image::Init_Cardbyte(); });
     es.step([&] { Init_Tabs(); });
     es.step([&] {
-        fuel().tblctrl.setLeft(4450);
-        fuel().tblctrl.setTop(1080);
+        fuelPages().tblctrl.setLeft(4450);
+        fuelPages().tblctrl.setTop(1080);
     });
     es.step([&] {
         sstab_Main.setTab(0);
-        fuel().SSTab_Fuel.setTab(0);
+        fuel().showPage(0);
         ignition().showPage(0);
         pwm().showPage(0);
         SSTab_Communication.setTab(0);
     });
     es.step([&] {
-        fuel().SSTab_Fuel.setTabVisible(3, false);
+        fuelPages().SSTab_Fuel.setTabVisible(3, false);
         SSTab_Communication.setTabVisible(1, false);
     });
     es.step([&] { Show_Right_Tabs(); });

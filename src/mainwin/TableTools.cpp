@@ -64,16 +64,17 @@ QString heldInside(const QString &text, double max, double min) {
 } // namespace
 
 TableTools::TableTools(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm,
-                       Tables2DFace &tables, const TableGrids &grids, ui::TextBox &setValueBox)
+                       Tables2DFace &tables, const TableGrids &grids, ui::TextBox &setValueBox,
+                       ui::Frame &panel)
     : ui::FormPart(main.form()), main_(main), ignition_(ignition), fuel_(fuel), pwm_(pwm), tables_(tables),
-      grids_(grids), setValueBox_(setValueBox), panel_(fuel.tblctrl), switched_(main_.switched()) {
+      grids_(grids), setValueBox_(setValueBox), panel_(panel), switched_(main_.switched()) {
     setValueBox.onKeyUp = [this](int keyCode, int) {
         if (keyCode == kEnter) set_table_Click();
     };
 }
 
 std::optional<TableTools::Aim> TableTools::aim() {
-    const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(), fuel_.SSTab_Fuel.tab(),
+    const t2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(), fuel_.shownPage(),
                                 pwm_.shownPage()};
     const std::optional<t2d::Target> t =
         t2d::target(tabs, image::byteDefinitions().Fuel_RPM_table_rows, mainState().PWM_table_rows);

@@ -42,9 +42,10 @@ class TableTools : public ui::FormPart {
     SwitchedSet &switched_;
 
 public:
-    // `grids`: the tables the tools act on; `setValueBox`: the 2-D tables' "Set value" box.
+    // `grids`: the tables the tools act on; `setValueBox`: the 2-D tables' "Set value" box;
+    // `panel`: the fuel pages' "Table Control" frame the tools lie on.
     TableTools(MainShell &main, IgnitionPagesFace &ignition, FuelPagesFace &fuel, PwmPagesFace &pwm,
-               Tables2DFace &tables, const TableGrids &grids, ui::TextBox &setValueBox);
+               Tables2DFace &tables, const TableGrids &grids, ui::TextBox &setValueBox, ui::Frame &panel);
 
     void plus_Click();
     void minus_Click();

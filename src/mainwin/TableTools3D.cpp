@@ -75,8 +75,8 @@ TableTools3D::TableTools3D(MainShell &main, CommPanelFace &comm, IgnitionPagesFa
 }
 
 std::optional<TableTools3D::Aim> TableTools3D::aim() {
-    const image::tools2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(),
-                                           fuel_.SSTab_Fuel.tab(), pwm_.shownPage()};
+    const image::tools2d::VisibleTabs tabs{main_.mapTabs().tab(), ignition_.shownPage(), fuel_.shownPage(),
+                                           pwm_.shownPage()};
     const std::optional<Map> map = t3d::target(tabs);
     if (!map) return std::nullopt;
     ui::Grid &g = *map == Map::Fuel ? fuelGrid_ : ignitionGrid_;

@@ -13,7 +13,6 @@
 #include "image/TableBlock.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
-#include "mainwin/FuelPagesFace.h"
 #include "mainwin/GridColumns.h"
 #include "mainwin/MainGridEditing.h"
 #include "mainwin/MainShell.h"
@@ -132,10 +131,10 @@ template <class Text> void fillValues(ui::Grid &grid, ui::Chart &chart, int firs
 
 } // namespace
 
-Tables2D::Tables2D(MainShell &main, ui::TabControl &ignitionPages, ui::Chart &ignition2ndChart,
-                   FuelPagesFace &fuel, PwmPagesFace &pwm)
-    : ui::FormPart(main.form()), main_(main), ignition2ndChart_(ignition2ndChart), fuel_(fuel), pwm_(pwm),
-      ignitionTabs_(ignitionPages), fuelTabs_(fuel.SSTab_Fuel), tools_(fuel.tblctrl) {
+Tables2D::Tables2D(MainShell &main, ui::TabControl &ignitionPages, ui::TabControl &fuelPages,
+                   ui::Frame &tools, const TableCharts &charts, PwmPagesFace &pwm)
+    : ui::FormPart(main.form()), main_(main), charts_(charts), pwm_(pwm), ignitionTabs_(ignitionPages),
+      fuelTabs_(fuelPages), tools_(tools) {
     editGrids();
 }
 
@@ -159,10 +158,10 @@ void Tables2D::designed(ui::Control &c) {
 }
 
 ui::Chart &Tables2D::chartOf(const ui::Grid &grid) {
-    if (&grid == &Ig_2ndMAP_Grid) return ignition2ndChart_;
-    if (&grid == &Fuel_MAP_Grid) return fuel_.FuelMapChart;
-    if (&grid == &Fuel_RPM_Grid) return fuel_.FuelRpmChart;
-    return fuel_.FuelLambdaChart;
+    if (&grid == &Ig_2ndMAP_Grid) return charts_.ignition2nd;
+    if (&grid == &Fuel_MAP_Grid) return charts_.fuelMap;
+    if (&grid == &Fuel_RPM_Grid) return charts_.fuelRpm;
+    return charts_.lambda;
 }
 
 // ---- Key editing ----

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "mainwin/TableCharts.h"
 #include "mainwin/TableLimits.h"
 #include "mainwin/Tables2DFace.h"
 #include "ui/FormPart.h"
@@ -15,29 +16,24 @@
 #include "ui/TabControl.h"
 #include "ui/TextBox.h"
 
-namespace ui {
-class Chart;
-} // namespace ui
-
 namespace mainwin {
 
 class MainShell;
-class FuelPagesFace;
 class PwmPagesFace;
 
 class Tables2D : public ui::FormPart, public Tables2DFace {
     MainShell &main_;
-    ui::Chart &ignition2ndChart_;
-    FuelPagesFace &fuel_;
+    TableCharts charts_;
     PwmPagesFace &pwm_;
     ui::TabControl &ignitionTabs_;
     ui::TabControl &fuelTabs_;
     ui::Frame &tools_;
 
 public:
-    // The ignition pages lend the tab set that holds the 2nd map and the chart it draws.
-    Tables2D(MainShell &main, ui::TabControl &ignitionPages, ui::Chart &ignition2ndChart, FuelPagesFace &fuel,
-             PwmPagesFace &pwm);
+    // The ignition and fuel pages lend the tab sets that hold the tables and the charts they
+    // draw; the fuel pages the panel of the 2-D table tools.
+    Tables2D(MainShell &main, ui::TabControl &ignitionPages, ui::TabControl &fuelPages, ui::Frame &tools,
+             const TableCharts &charts, PwmPagesFace &pwm);
 
     void Get_igrpm_maxmin() override;
     void Get_igmap_maxmin() override;

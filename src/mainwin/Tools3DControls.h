@@ -1,7 +1,8 @@
 #pragma once
 // The 3-D maps' table tools, rows of the fuel pages, as the shell hands them to the parts
 // that wire and run them (TableTools3D), read the live-adjust buttons and the live block's
-// size (OperatingPointMarks) or press a live-adjust button from a key (Map3DEditing).
+// size (OperatingPointMarks), size the maps above their frame or press a live-adjust button
+// from a key (Map3DViews, Map3DEditing).
 #include <array>
 
 #include "ui/ControlArray.h"
@@ -12,6 +13,8 @@
 namespace mainwin {
 
 struct Tools3DControls {
+    // "3D Table Control", the frame the tools other than the live-adjust ones lie on.
+    ui::Frame &frame;
     // "+" and "-" (0) and the live-adjust buttons (1..4).
     ui::ControlArray<ui::CommandButton, 5> &plus_3D;
     ui::ControlArray<ui::CommandButton, 5> &minus_3D;

@@ -1,15 +1,14 @@
-// Button enabling around transfers, and the main window's tab changes.
+// Button enabling around transfers, and the main window's own tab changes.
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "link/TransferState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FuelPages.h"
+#include "mainwin/FuelPagesFace.h"
 #include "mainwin/GeneralPage.h"
-#include "mainwin/IgnitionPages.h"
+#include "mainwin/IgnitionPagesFace.h"
 #include "mainwin/MainShell.h"
-#include "mainwin/PwmPages.h"
 #include "mainwin/Tables2DFace.h"
 #include "ui/Env.h"
 #include "ui/OnlinePort.h"
@@ -48,9 +47,9 @@ void BoostProgMain::sstab_Main_Click() {
     case 2:
         es.step([&] { general().Start_Logg_cmd_frame.setVisible(false); });
         es.step([&] {
-            if (fuel().SSTab_Fuel.tab() == 1)
+            if (fuel().shownPage() == 1)
                 tables2d().Get_fuelmap_maxmin();
-            else if (fuel().SSTab_Fuel.tab() == 2)
+            else if (fuel().shownPage() == 2)
                 tables2d().Get_fuelrpm_maxmin();
         });
         break;
@@ -63,60 +62,6 @@ void BoostProgMain::sstab_Main_Click() {
         break;
     }
     es.step([&] { Show_Right_Tabs(); });
-}
-
-namespace {
-// The sub-tab handlers write no error line of their own.
-void closeSubTab(MainShell &w, core::ErrorScope &es) {
-    es.step([&] { w.Show_Right_Tabs(); });
-    es.step([&] { ui::onlinePort().clearCurrentData(); });
-}
-} // namespace
-
-void IgnitionPages::SSTab_Ignition_Click() {
-    core::ErrorScope es("");
-    const int tab = SSTab_Ignition.tab();
-    if (tab >= 0 && tab <= 2) {
-        es.step([&] { main_.tables2d().Get_igmap_maxmin(); });
-        es.step([&] { Ig2ndMapChart.setVisible(tab == 1); });
-        es.step([&] { IG_3rd_Chart.setVisible(tab == 2); });
-        es.step([&] { core::at(Ignition_load_sensor_label, tab).setVisible(true); });
-    } else {
-        es.step([&] { main_.tables2d().Get_igrpm_maxmin(); });
-    }
-    closeSubTab(main_, es);
-}
-
-void FuelPages::SSTab_Fuel_Click() {
-    core::ErrorScope es("");
-    const int tab = SSTab_Fuel.tab();
-    if (tab == 0 || tab == 1 || tab == 2 || tab == 4) {
-        es.step([&] {
-            if (tab == 1)
-                main_.tables2d().Get_fuelmap_maxmin();
-            else if (tab == 2)
-                main_.tables2d().Get_fuelrpm_maxmin();
-            else if (tab == 4)
-                main_.tables2d().Get_fuellambda_maxmin();
-        });
-        es.step([&] { FuelMapChart.setVisible(tab == 1); });
-        es.step([&] { FuelRpmChart.setVisible(tab == 2); });
-        es.step([&] { FuelLambdaChart.setVisible(tab == 4); });
-        es.step([&] { Fuel_3D_load_sensor_label.setVisible(tab == 0); });
-    }
-    closeSubTab(main_, es);
-}
-
-void PwmPages::SSTab_PWM_Click() {
-    core::ErrorScope es("");
-    const int tab = SSTab_PWM.tab();
-    if (tab >= 0 && tab <= 4) {
-        // Tab 0 shows map 1 and tab 1 its compensation chart (0).
-        const int shown = tab == 0 ? 1 : tab == 1 ? 0 : tab;
-        for (int i = 0; i < 5; ++i)
-            es.step([&] { core::at(PwmMapChart, i).setVisible(i == shown); });
-    }
-    closeSubTab(main_, es);
 }
 
 void BoostProgMain::SSTab_Communication_Click() {

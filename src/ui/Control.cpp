@@ -7,10 +7,6 @@
 namespace ui {
 
 Control::Control(Row &row) {
-    declaredBy(row);
-}
-
-void Control::declaredBy(Row &row) {
     name_ = row.name();
     index_ = row.index();
     row_ = &row;

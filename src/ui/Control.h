@@ -44,8 +44,6 @@ public:
     // A control declared by its window's table row: registered with the window in
     // table order; the row is applied by Form::buildControls.
     explicit Control(Row &row);
-    // The same for a control built before its row (UI_ROW): one a part's face holds.
-    void declaredBy(Row &row);
     virtual ~Control() = default;
     Control(const Control &) = delete;
     Control &operator=(const Control &) = delete;

@@ -13,12 +13,6 @@ namespace ui {
 template <class T, std::size_t N> class ControlArray {
 public:
     explicit ControlArray(Row &row) : ControlArray(row, std::make_index_sequence<N>{}) {}
-    // Elements built before their row (UI_ROW): the row declares them in order.
-    ControlArray() = default;
-    void declaredBy(Row &row) {
-        for (std::size_t i = 0; i < N; ++i)
-            items_[i].declaredBy(row.element(i));
-    }
 
     // Position in the array (not the control's Index when the array starts above 0).
     // Checked: a position outside the array is "Subscript out of range".

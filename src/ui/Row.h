@@ -358,16 +358,3 @@ private:
     ::ui::ControlArray<Type, count> member {                                                                 \
         declare(#member) __VA_ARGS__                                                                         \
     }
-// The row of a control (or array) declared in a base, such as the face of a window's part that
-// other files see: the row joins the table here, where UI_CONTROL's would.
-#define UI_ROW(member, ...)                                                                                  \
-    ::ui::DeclaredRow member##_row {                                                                         \
-        member, declare(#member) __VA_ARGS__                                                                 \
-    }
-
-namespace ui {
-// What UI_ROW leaves in its class: the control's declaration by its row.
-struct DeclaredRow {
-    template <class C> DeclaredRow(C &control, Row &row) { control.declaredBy(row); }
-};
-} // namespace ui

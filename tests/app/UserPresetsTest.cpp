@@ -56,7 +56,7 @@ protected:
                 settingsWindow.tabs().AE_Frame.visible(),
                 main.pwmPages().SSTab_PWM.visible(),
                 settingsWindow.tabs().PWM_PID_Frame.visible(),
-                main.fuel().SSTab_Fuel.visible(),
+                main.fuelPages().SSTab_Fuel.visible(),
                 main.menus().Sensor_Settings.visible()};
     }
 };
@@ -79,7 +79,7 @@ TEST_F(UserPresets, IniPresetSetsFormatSwitchesPatchesAndLabel) {
 }
 
 TEST_F(UserPresets, BuiltInRowWithoutPresetLines) {
-    main.fuel().SSTab_Fuel.setVisible(false);
+    main.fuelPages().SSTab_Fuel.setVisible(false);
     main.menus().Sensor_Settings.setVisible(false);
     main.menus().Sensor_Settings.setEnabled(false);
     loadFromIni({"comport1=2"});
@@ -171,14 +171,14 @@ TEST_F(UserPresets, PatchLists) {
 
 TEST_F(UserPresets, TabsShownAgainOthersKept) {
     main.sstab_Main.setTabVisible(3, false);
-    main.fuel().SSTab_Fuel.setTabVisible(3, false);
+    main.fuelPages().SSTab_Fuel.setTabVisible(3, false);
     main.ignitionPages().SSTab_Ignition.setTabVisible(2, false);
     main.pwmPages().SSTab_PWM.setTabVisible(1, false);
     main.pwmPages().SSTab_PWM.setTabVisible(2, false);
     choose("68000000");
     apply();
     EXPECT_TRUE(main.sstab_Main.tabVisible(3));
-    EXPECT_TRUE(main.fuel().SSTab_Fuel.tabVisible(3));
+    EXPECT_TRUE(main.fuelPages().SSTab_Fuel.tabVisible(3));
     EXPECT_TRUE(main.pwmPages().SSTab_PWM.tabVisible(1));
     EXPECT_FALSE(main.ignitionPages().SSTab_Ignition.tabVisible(2));
     EXPECT_FALSE(main.pwmPages().SSTab_PWM.tabVisible(2));

@@ -145,10 +145,10 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     EXPECT_TRUE(w.menus().mnu_Error_Code.checked());
     EXPECT_FALSE(ui::form<logwin::KV_Log>().menus().mnu_Error_code.visible());
     EXPECT_FALSE(ui::form<logwin::KV_Log>().shown());
-    EXPECT_FALSE(w.fuel().tblctrl.visible());
-    EXPECT_EQ(w.fuel().tblctrl.left(), 4450);
-    EXPECT_EQ(w.fuel().tblctrl.top(), 1080);
-    EXPECT_FALSE(w.fuel().SSTab_Fuel.tabVisible(3));
+    EXPECT_FALSE(w.fuelPages().tblctrl.visible());
+    EXPECT_EQ(w.fuelPages().tblctrl.left(), 4450);
+    EXPECT_EQ(w.fuelPages().tblctrl.top(), 1080);
+    EXPECT_FALSE(w.fuelPages().SSTab_Fuel.tabVisible(3));
     EXPECT_FALSE(w.SSTab_Communication.tabVisible(1));
     EXPECT_EQ(w.SSTab_Communication.tabCaption(0), "RX-box");
 
@@ -170,8 +170,9 @@ TEST_F(StartUp, FirstStartWithoutIniUsesTheDefaultsAndCompletes) {
     calls.removeAll("Write_Fast_while_logging");
     EXPECT_EQ(calls, testing_support::buildCalls() + testing_support::refreshCalls());
     // The right-hand panels follow the first tab: "General" shows no tool panel.
-    for (const ui::Frame *panel : {&w.fuel().tblctrl, &w.fuel().tblctrl_3D, &w.fuel().Adjust_current_frame[0],
-                                   &w.fuel().Adjust_current_frame[1]})
+    for (const ui::Frame *panel :
+         {&w.fuelPages().tblctrl, &w.fuelPages().tblctrl_3D, &w.fuelPages().Adjust_current_frame[0],
+          &w.fuelPages().Adjust_current_frame[1]})
         EXPECT_FALSE(panel->visible()) << panel->name().toStdString();
     // The refresh showed the image's defaults on the setting bars.
     EXPECT_EQ(ui::form<settings::KV_settings>().tabs().scroll.byIndex(7).value(),
@@ -399,7 +400,7 @@ TEST_F(StartUp, BrandingAndTabsTakeTheirValuesWhateverWasThere) {
     EXPECT_FALSE(w.general().CompLogo2.visible());
     EXPECT_EQ(w.SSTab_Communication.tabCaption(1), "TuneCard");
 
-    const std::vector<ui::TabControl *> tabSets{&w.sstab_Main, &w.fuel().SSTab_Fuel,
+    const std::vector<ui::TabControl *> tabSets{&w.sstab_Main, &w.fuelPages().SSTab_Fuel,
                                                 &w.ignitionPages().SSTab_Ignition, &w.pwmPages().SSTab_PWM,
                                                 &w.SSTab_Communication};
     for (ui::TabControl *t : tabSets)

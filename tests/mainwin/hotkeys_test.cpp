@@ -69,7 +69,7 @@ TEST_F(Hotkeys, HeldLettersSelectTheirMapAndRunTheLiveAdjustOncePerRepeat) {
         SCOPED_TRACE(std::string(1, c.key));
         w.sstab_Main.setTab(0);
         w.ignitionPages().SSTab_Ignition.setTab(2);
-        w.fuel().SSTab_Fuel.setTab(3);
+        w.fuelPages().SSTab_Fuel.setTab(3);
         w.commPanel().rs232_text.setText(QString{});
         actions = 0;
 
@@ -82,8 +82,9 @@ TEST_F(Hotkeys, HeldLettersSelectTheirMapAndRunTheLiveAdjustOncePerRepeat) {
         release(c.key);
         EXPECT_EQ(actions, 3) << "one live adjust per repeat";
         EXPECT_EQ(w.sstab_Main.tab(), c.mainTab);
-        EXPECT_EQ((c.fuel ? w.fuel().SSTab_Fuel : w.ignitionPages().SSTab_Ignition).tab(), 0);
-        EXPECT_EQ((c.fuel ? w.ignitionPages().SSTab_Ignition : w.fuel().SSTab_Fuel).tab(), c.fuel ? 2 : 3)
+        EXPECT_EQ((c.fuel ? w.fuelPages().SSTab_Fuel : w.ignitionPages().SSTab_Ignition).tab(), 0);
+        EXPECT_EQ((c.fuel ? w.ignitionPages().SSTab_Ignition : w.fuelPages().SSTab_Fuel).tab(),
+                  c.fuel ? 2 : 3)
             << "the other map's tabs stay";
         EXPECT_EQ(w.commPanel().rs232_text.text() == kUpdating, c.plus)
             << "only the + buttons show the update";

@@ -340,7 +340,7 @@ TEST_F(MenuCommandsRecorded, ADropOpensTheFirstFileOnly) {
     w.Form_OLEDragDrop({"/a/one.vpj", "/a/two.vpj", "/a/three.vpj"});
     w.Form_OLEDragDrop({});
     EXPECT_EQ(log.opened, QStringList{"/a/one.vpj"}) << "a drop without files opens nothing";
-    EXPECT_TRUE(w.fuel().SSTab_Fuel.acceptsDrops);
+    EXPECT_TRUE(w.fuelPages().SSTab_Fuel.acceptsDrops);
     EXPECT_FALSE(w.SSTab_Communication.acceptsDrops);
 }
 
@@ -428,7 +428,7 @@ TEST_F(MenuDropViews, FilesDroppedOnTheFuelTabsOpenTheFirstAndOnTheCommunication
     w.show();
     w.sstab_Main.setTab(2);
     ui::qt::flushRedraws();
-    dropOn(w.fuel().SSTab_Fuel, {"/p/one.vpj", "/p/two.vpj", "/p/three.vpj"});
+    dropOn(w.fuelPages().SSTab_Fuel, {"/p/one.vpj", "/p/two.vpj", "/p/three.vpj"});
     dropOn(w.SSTab_Communication, {"/p/four.vpj"});
     EXPECT_EQ(log.opened, QStringList{"/p/one.vpj"});
 }
