@@ -88,6 +88,9 @@ def file_scope_names(path):
 
 
 def main(argv):
+    if len(argv) < 2 or any(":" not in arg for arg in argv[2:]):
+        print("usage: unity-check.py STAMP GROUP:SOURCE...", file=sys.stderr)
+        return 2
     stamp = argv[1]
     problems = []
     seen = {}  # (group, name) -> (path, line, what)
