@@ -15,6 +15,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
+#include "ui/MainDisplays.h"
 #include "ui/OnlinePort.h"
 
 namespace logwin {
@@ -35,6 +36,7 @@ boxlink::StreamerHooks LogOnlinePanel::streamerHooks() {
         }
         Timer1.setTimerEnabled(true);
     };
+    hooks.autotuned = [] { ui::mainDisplays().showAutotuneButton(); };
     return hooks;
 }
 
