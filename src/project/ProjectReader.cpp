@@ -2,6 +2,7 @@
 
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "logging/LogTableRules.h"
 #include "project/GapNotes.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectTextFile.h"
@@ -89,7 +90,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
         session.StopRow = session.Log_rows;
         session.gaps = readGapNotes(log.Project_file_text, session.Log_rows);
     } else {
-        session.Compare_start_row = 1;
+        session.Compare_start_row = logging::compareStartRow(session.StartRow);
         if (session.Log_rows > session.StopRow) {
             session.StopRow = session.Log_rows;
             session.Compare_stop_row = session.Log_rows;
