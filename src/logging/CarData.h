@@ -1,7 +1,6 @@
 #pragma once
-// What the power calculation reads of the car-settings window and of the log
-// window's gear choice and filter panel: the boxes as typed and the chosen options.
-// The defaults are the windows' design contents.
+// What the power calculation reads: the car settings, the gear choice and the
+// smoothing factors as typed and chosen. The defaults are the windows' design contents.
 #include <QString>
 #include <array>
 
@@ -27,7 +26,7 @@ struct CarData {
     std::array<QString, 2> txt_FIR{"6", "6"}; // RPM and power smoothing factors
 };
 
-// Whoever holds the car data (the car-settings window) hands it over as a value.
+// Whoever holds the car data (the log state, a test) hands it over as a value.
 class CarDataSource {
 public:
     virtual ~CarDataSource() = default;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/Installed.h"
+#include "logging/CarData.h"
 #include "logging/CurrentSignalValue.h"
 #include "logging/LogTable.h"
 #include "logging/SignalChannels.h"
@@ -58,6 +59,11 @@ struct LogState : SignalChannels {
     int TPS_calibrating = 0;
     // What restarts the box's log stream after a fast write (log settings cell (19,2)).
     QString Log_start_command = QStringLiteral("La");
+    // The car data with the log window's gear and smoothing choices, and the first part
+    // of a new project's name: their boxes write them at every change, a fill's too, so
+    // the row calculation and the naming read no window.
+    CarData carData;
+    QString Default_save_name = QStringLiteral("KVLog-");
 
     // The log rows, raw and calculated (a large block: held once, here).
     LogSession session;

@@ -31,24 +31,6 @@ bool KV_CarSettings::Form_QueryUnload() {
     return false;
 }
 
-logging::CarData KV_CarSettings::carData() const {
-    logging::CarData d;
-    d.Speed_option = speedGroup_.selected();
-    d.Weight_option = weightGroup_.selected();
-    d.Torque_option = torqueGroup_.selected();
-    for (size_t g = 0; g < d.txt_Gearing.size(); ++g)
-        d.txt_Gearing[g] = txt_Gearing[g].text();
-    d.txt_Weight = txt_Weight.text();
-    d.txt_Max_Hp = txt_Max_Hp.text();
-    d.txt_Min_Hp = txt_Min_Hp.text();
-    d.txt_AirResistance = txt_AirResistance.text();
-    d.txt_FrontalArea = txt_FrontalArea.text();
-    d.txt_AirDensity = txt_AirDensity.text();
-    d.txt_Transloss_0k = txt_Transloss_0k.text();
-    d.txt_Transloss_6k = txt_Transloss_6k.text();
-    return d;
-}
-
 void KV_CarSettings::markChanged() {
     auto &log = logging::state();
     log.Unsaved_Log_File = log.Changed_LogMem_Sensors = true;
@@ -109,6 +91,7 @@ void KV_CarSettings::txt_Unitname_Change() {
 
 void KV_CarSettings::Torque_option_Click(int index) {
     auto &log = logging::state();
+    log.carData.Torque_option = index;
     if (!log.Log_controls_ready) return;
     core::ErrorScope es(QString{});
     log.Log_Settings_Tab[11][2] = logging::carUnitTexts(CarUnit::Torque).value(index);
@@ -119,6 +102,7 @@ void KV_CarSettings::Torque_option_Click(int index) {
 
 void KV_CarSettings::Weight_option_Click(int index) {
     auto &log = logging::state();
+    log.carData.Weight_option = index;
     if (!log.Log_controls_ready) return;
     core::ErrorScope es(QString{});
     if (const std::optional<QString> weight = logging::convertWeight(txt_Weight.text(), index == 1)) {
@@ -135,6 +119,7 @@ void KV_CarSettings::Speed_option_Click(int index) {
     auto &log = logging::state();
     const int from = speedInForce_;
     speedInForce_ = index;
+    log.carData.Speed_option = index;
     if (!log.Log_controls_ready) return;
     core::ErrorScope es("Speed option click");
     for (size_t g = 1; g <= 6; ++g)

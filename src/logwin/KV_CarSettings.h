@@ -1,9 +1,11 @@
 #pragma once
 // The car-settings window: the car data the log window's speed and power calculation
 // reads (units, gearing with its calculator, weight, power range, air resistance,
-// losses) and the unit's custom name. Each value is both in its box and in the car
-// cells of Log_Settings_Tab; the log setup's fill copies the cells back in.
+// losses) and the unit's custom name. Each box writes the log state's car data at every
+// change and the car cells of Log_Settings_Tab when a user edits it; the log setup's
+// fill copies the cells back in.
 #include "logging/CarData.h"
+#include "logging/LogState.h"
 #include "ui/Form.h"
 #include "ui/OptionButton.h"
 #include "ui/Simple.h"
@@ -11,7 +13,7 @@
 
 namespace logwin {
 
-class KV_CarSettings : public ui::Form, public logging::CarDataSource {
+class KV_CarSettings : public ui::Form {
     static constexpr int kWidth = 10560, kHeight = 5760;
     static constexpr int kValueLeft = 4680, kValueLabelWidth = 4560,
                          kBoxLeft = kValueLeft + kValueLabelWidth + 120;
@@ -75,8 +77,10 @@ public:
                      if (i == 0) row.back(QColor(240, 240, 240));
                  })
                  .init([this](ui::Control &box) {
-                     static_cast<ui::TextBox &>(box).onKeyUp = [this, i = box.index()](int, int) {
-                         txt_Gearing_KeyUp(i);
+                     auto &text = static_cast<ui::TextBox &>(box);
+                     text.onKeyUp = [this, i = box.index()](int, int) { txt_Gearing_KeyUp(i); };
+                     text.onChange = [&text, i = size_t(box.index())] {
+                         logging::state().carData.txt_Gearing[i] = text.text();
                      };
                  }));
     UI_CONTROL(ui::Label, Label_Speed,
@@ -102,30 +106,53 @@ public:
                             "Air resistance factor", "Frontal area [m2]",
                             "Air density [kg/m3] (Norm 1.225 at sea level)", "Transmission loss at 0 rpm [%]",
                             "Transmission loss at 6000 rpm [%]"}));
-    UI_CONTROL(ui::TextBox, txt_Weight, .at(valuePlace(0)).text("1000").init([this](ui::Control &) {
-        txt_Weight.onKeyUp = [this](int, int) { storeOnChange(txt_Weight, 12, 2); };
-    }));
-    UI_CONTROL(ui::TextBox, txt_Max_Hp, .at(valuePlace(1)).text("500").init([this](ui::Control &) {
-        txt_Max_Hp.onKeyUp = [this](int, int) { storeOnChange(txt_Max_Hp, 12, 4); };
-    }));
-    UI_CONTROL(ui::TextBox, txt_Min_Hp, .at(valuePlace(2)).text("0").init([this](ui::Control &) {
-        txt_Min_Hp.onKeyUp = [this](int, int) { storeOnChange(txt_Min_Hp, 12, 3); };
-    }));
+    UI_CONTROL(ui::TextBox, txt_Weight,
+               .at(valuePlace(0))
+                   .text("1000")
+                   .on([this] { keep(txt_Weight, &logging::CarData::txt_Weight); })
+                   .init([this](ui::Control &) {
+                       txt_Weight.onKeyUp = [this](int, int) { storeOnChange(txt_Weight, 12, 2); };
+                   }));
+    UI_CONTROL(ui::TextBox, txt_Max_Hp,
+               .at(valuePlace(1))
+                   .text("500")
+                   .on([this] { keep(txt_Max_Hp, &logging::CarData::txt_Max_Hp); })
+                   .init([this](ui::Control &) {
+                       txt_Max_Hp.onKeyUp = [this](int, int) { storeOnChange(txt_Max_Hp, 12, 4); };
+                   }));
+    UI_CONTROL(ui::TextBox, txt_Min_Hp,
+               .at(valuePlace(2))
+                   .text("0")
+                   .on([this] { keep(txt_Min_Hp, &logging::CarData::txt_Min_Hp); })
+                   .init([this](ui::Control &) {
+                       txt_Min_Hp.onKeyUp = [this](int, int) { storeOnChange(txt_Min_Hp, 12, 3); };
+                   }));
     UI_CONTROL(ui::TextBox, txt_AirResistance,
                .at(valuePlace(3))
                    .text("0.35")
-                   .on([this] { storeOnChange(txt_AirResistance, 12, 6); })
+                   .on([this] {
+                       keep(txt_AirResistance, &logging::CarData::txt_AirResistance);
+                       storeOnChange(txt_AirResistance, 12, 6);
+                   })
                    .init([this](ui::Control &) {
                        txt_AirResistance.onKeyUp = [this](int, int) { txt_AirResistance_KeyUp(); };
                    }));
-    UI_CONTROL(ui::TextBox, txt_FrontalArea,
-               .at(valuePlace(4)).text("2").on([this] { storeOnChange(txt_FrontalArea, 12, 7); }));
-    UI_CONTROL(ui::TextBox, txt_AirDensity,
-               .at(valuePlace(5)).text("1.225").on([this] { storeOnChange(txt_AirDensity, 12, 8); }));
-    UI_CONTROL(ui::TextBox, txt_Transloss_0k,
-               .at(valuePlace(6)).text("20").on([this] { storeOnChange(txt_Transloss_0k, 12, 9); }));
-    UI_CONTROL(ui::TextBox, txt_Transloss_6k,
-               .at(valuePlace(7)).text("40").on([this] { storeOnChange(txt_Transloss_6k, 12, 10); }));
+    UI_CONTROL(ui::TextBox, txt_FrontalArea, .at(valuePlace(4)).text("2").on([this] {
+        keep(txt_FrontalArea, &logging::CarData::txt_FrontalArea);
+        storeOnChange(txt_FrontalArea, 12, 7);
+    }));
+    UI_CONTROL(ui::TextBox, txt_AirDensity, .at(valuePlace(5)).text("1.225").on([this] {
+        keep(txt_AirDensity, &logging::CarData::txt_AirDensity);
+        storeOnChange(txt_AirDensity, 12, 8);
+    }));
+    UI_CONTROL(ui::TextBox, txt_Transloss_0k, .at(valuePlace(6)).text("20").on([this] {
+        keep(txt_Transloss_0k, &logging::CarData::txt_Transloss_0k);
+        storeOnChange(txt_Transloss_0k, 12, 9);
+    }));
+    UI_CONTROL(ui::TextBox, txt_Transloss_6k, .at(valuePlace(7)).text("40").on([this] {
+        keep(txt_Transloss_6k, &logging::CarData::txt_Transloss_6k);
+        storeOnChange(txt_Transloss_6k, 12, 10);
+    }));
     UI_CONTROL(ui::Frame, Frame_Unitname,
                .at(kValueLeft, kValueTop + 8 * kValuePitch + 120, kWidth - kValueLeft - 240, 615)
                    .caption("Custom name of unit"));
@@ -135,9 +162,6 @@ public:
                    .text("Unit name")
                    .init([](ui::Control &c) { static_cast<ui::TextBox &>(c).maxLength = 32; })
                    .on([this] { txt_Unitname_Change(); }));
-
-    // What the power calculation reads: the boxes as typed and the chosen units.
-    logging::CarData carData() const override;
 
     void Speed_option_Click(int index);
     void Weight_option_Click(int index);
@@ -151,6 +175,10 @@ public:
 
 private:
     static ui::Place valuePlace(int row) { return {kBoxLeft, kValueTop + row * kValuePitch, 900, 285}; }
+    // The box's text into the log state's car data.
+    static void keep(const ui::TextBox &box, QString logging::CarData::*field) {
+        logging::state().carData.*field = box.text();
+    }
     // The box's text into its cell, a recalculation and both change flags.
     void storeOnChange(const ui::TextBox &box, int row, int cell);
     void markChanged();

@@ -126,8 +126,8 @@ public:
     void RPM2_Filter4(int n, int input, int output);
     void RPM2_Filter3(int n, int input, int output);
 
-    // Where the car data comes from; null: the car-settings window with this window's
-    // gear choice and smoothing boxes.
+    // Where the car data comes from; null: the log state's, which the car-settings
+    // window, this window's gear choice and smoothing boxes write.
     const logging::CarDataSource *carDataSource = nullptr;
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
@@ -148,15 +148,10 @@ private:
     void chooseLogFolder();
     void showLogFolder(const QString &folder);
 
-    class WindowCarData : public logging::CarDataSource {
-    public:
-        explicit WindowCarData(const KV_Log &window) : window_(window) {}
-        logging::CarData carData() const override;
-
-    private:
-        const KV_Log &window_;
+    struct StateCarData : logging::CarDataSource {
+        logging::CarData carData() const override { return logging::state().carData; }
     };
-    WindowCarData windowCarData_{*this};
+    StateCarData stateCarData_;
 
     // The log calculator with the conditions of the moment.
     logging::LogCalculator calculator();

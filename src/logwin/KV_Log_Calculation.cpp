@@ -4,9 +4,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
-#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
-#include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
 
@@ -15,16 +13,9 @@ using namespace logging;
 
 LogCalculator KV_Log::calculator() {
     const CalcConditions conditions{boxlink::streamState().Logging_busy, core::state().Sequential_fuel == 0,
-                                    carDataSource ? carDataSource : &windowCarData_};
+                                    carDataSource ? carDataSource : &stateCarData_};
     return LogCalculator(logging::state(), conditions,
                          {[this](int value) { reportProgress(value); }, [this] { showRowCounts(); }});
-}
-
-CarData KV_Log::WindowCarData::carData() const {
-    CarData d = ui::form<KV_CarSettings>().carData();
-    d.Gear_option = window_.selector().gearGroup_.selected() + 1;
-    d.txt_FIR = {window_.selector().txt_FIR[0].text(), window_.selector().txt_FIR[1].text()};
-    return d;
 }
 
 void KV_Log::reportProgress(int value) {

@@ -94,9 +94,11 @@ public:
                    .on([this] { check_AutoSave_Click(); }));
     UI_CONTROL(ui::Label, Label_Default_Save_Name,
                .in(Log_File_Settings_frame).at(120, 630, 2400, 255).caption("Default log file name"));
-    // The first part of a new project's name; the log window reads it, nothing stores it.
+    // The first part of a new project's name, kept in the log state; no file stores it.
     UI_CONTROL(ui::TextBox, txt_Default_Save_Name,
-               .in(Log_File_Settings_frame).at(2640, 600, 1815, 285).text("KVLog-"));
+               .in(Log_File_Settings_frame).at(2640, 600, 1815, 285).text("KVLog-").on([this] {
+                   logging::state().Default_save_name = txt_Default_Save_Name.text();
+               }));
 
     // Sections from the tables, before a project file is written: the report this window
     // shows, then the project document's texts.

@@ -8,7 +8,6 @@
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
 #include "logwin/ChartExport.h"
-#include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
@@ -83,9 +82,7 @@ void LogFilePanel::Open_Default_File_Click() {
     es.step([&] { Open_File(defaultSettingsPath()); });
     Default_file_mode = false;
     logging::state().First_Important_Log_File_Change = false;
-    es.step([&] {
-        logging::state().Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj";
-    });
+    es.step([&] { logging::state().Current_file_name = logging::state().Default_save_name + ".vpj"; });
     es.step([&] { log_.form().setCaption(core.Title_prefix + logging::state().Current_file_name); });
 }
 

@@ -97,6 +97,7 @@ void LogSignalSelector::Calc_Select_Signal_Control_Positions() {
 
 void LogSignalSelector::Gear_option_Click(int gear) {
     auto &log = logging::state();
+    log.carData.Gear_option = gear;
     if (!log.Log_controls_ready) return;
     core::ErrorScope es(QString{});
     log.Log_Settings_Tab[8][8] = QString::number(gear);

@@ -41,9 +41,11 @@ public:
                      if (i >= 2) row.hidden();
                  })
                  .init([this](ui::Control &box) {
-                     static_cast<ui::TextBox &>(box).onKeyUp = [this, i = box.index()](int key, int) {
-                         txt_FIR_KeyUp(i, key);
-                     };
+                     auto &text = static_cast<ui::TextBox &>(box);
+                     text.onKeyUp = [this, i = box.index()](int key, int) { txt_FIR_KeyUp(i, key); };
+                     // The calculation reads the first two from the log state.
+                     if (const size_t i = size_t(box.index()); i < 2)
+                         text.onChange = [&text, i] { logging::state().carData.txt_FIR[i] = text.text(); };
                  }));
     // The signal selector: box c draws channel c. Rows below the selector's area wait
     // hidden for the selector's scrolling.

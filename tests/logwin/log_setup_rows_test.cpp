@@ -348,4 +348,35 @@ TEST_F(LogSetupRows, CarWindowCalculatorFillsAndClose) {
     EXPECT_TRUE(app().forms.close<KV_CarSettings>());
 }
 
+TEST_F(LogSetupRows, TheCalculationAndNamingReadTheLogStateTheBoxesLeft) {
+    auto &s = log().Log_Settings_Tab;
+    s[8][3] = "12.5";
+    s[8][8] = "2";
+    s[12][2] = "900";
+    s[17][2] = "3";
+    s[17][3] = "4";
+    s[13][3] = "Run-";
+    setup().Show_Log_Settings_tab();
+
+    // With the car window closed the file's car data still counts, not the design's.
+    ASSERT_TRUE(app().forms.close<KV_CarSettings>());
+    logWindow().Get_power_parameters();
+    const auto &p = log().session.power;
+    EXPECT_DOUBLE_EQ(p.Gearing, 12.5);
+    EXPECT_DOUBLE_EQ(p.Car_mass, 900);
+    EXPECT_EQ(p.RPM_smoothing_factor, 3);
+    EXPECT_EQ(p.Power_smoothing_factor, 4);
+    EXPECT_FALSE(app().forms.loaded<KV_CarSettings>()) << "the calculation opens no window";
+    EXPECT_EQ(log().Default_save_name, "Run-");
+
+    // A user's edits reach the calculation and the name the same way.
+    logWindow().selector().txt_FIR[1].setText("7");
+    car().txt_Weight.setText("1100");
+    setup().txt_Default_Save_Name.setText("Track-");
+    logWindow().Get_power_parameters();
+    EXPECT_EQ(p.Power_smoothing_factor, 7);
+    EXPECT_DOUBLE_EQ(p.Car_mass, 1100);
+    EXPECT_EQ(log().Default_save_name, "Track-");
+}
+
 } // namespace
