@@ -16,6 +16,13 @@ KV_CarSettings::KV_CarSettings() : ui::Form("KV_CarSettings") {
     setWidth(kWidth);
     setHeight(kHeight);
     setCaption(QStringLiteral("Car settings"));
+    // A new window shows the design's values: the log state starts from them again, the
+    // log window's gear and factors kept.
+    auto &car = logging::state().carData;
+    logging::CarData design;
+    design.Gear_option = car.Gear_option;
+    design.txt_FIR = car.txt_FIR;
+    car = design;
 }
 
 void KV_CarSettings::Form_Activate() {

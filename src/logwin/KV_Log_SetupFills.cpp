@@ -183,7 +183,7 @@ QString KV_Log_Setup::signalCaption(int channel) {
     QString unit = a[3];
     if (logging::isCalculatedSignal(a[3])) {
         // Its code is no unit: the unit is the one the car settings calculate it in.
-        const logging::CarData car = ui::form<KV_CarSettings>().carData();
+        const logging::CarData &car = log.carData;
         unit = logging::calculatedSignalUnit(a[3], car.Speed_option, car.Torque_option);
     } else if (a[3] != a[1]) {
         const std::optional<int> def = logging::sensorDefinition(a[3]);

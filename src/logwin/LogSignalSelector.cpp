@@ -21,7 +21,13 @@ constexpr int kSelectorEnter = 13;
 } // namespace
 
 LogSignalSelector::LogSignalSelector(LogShell &log, LogChartPanel &chart)
-    : ui::FormPart(log.form()), log_(log), chart_(chart) {}
+    : ui::FormPart(log.form()), log_(log), chart_(chart) {
+    // A new window shows the design's gear and factors: the log state starts from them again.
+    const logging::CarData design;
+    auto &car = logging::state().carData;
+    car.Gear_option = design.Gear_option;
+    car.txt_FIR = design.txt_FIR;
+}
 
 void LogSignalSelector::txt_FIR_KeyUp(int index, int keyCode) {
     auto &log = logging::state();

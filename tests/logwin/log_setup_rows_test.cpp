@@ -357,16 +357,12 @@ TEST_F(LogSetupRows, TheCalculationAndNamingReadTheLogStateTheBoxesLeft) {
     s[17][3] = "4";
     s[13][3] = "Run-";
     setup().Show_Log_Settings_tab();
-
-    // With the car window closed the file's car data still counts, not the design's.
-    ASSERT_TRUE(app().forms.close<KV_CarSettings>());
     logWindow().Get_power_parameters();
     const auto &p = log().session.power;
     EXPECT_DOUBLE_EQ(p.Gearing, 12.5);
     EXPECT_DOUBLE_EQ(p.Car_mass, 900);
     EXPECT_EQ(p.RPM_smoothing_factor, 3);
     EXPECT_EQ(p.Power_smoothing_factor, 4);
-    EXPECT_FALSE(app().forms.loaded<KV_CarSettings>()) << "the calculation opens no window";
     EXPECT_EQ(log().Default_save_name, "Run-");
 
     // A user's edits reach the calculation and the name the same way.
@@ -377,6 +373,18 @@ TEST_F(LogSetupRows, TheCalculationAndNamingReadTheLogStateTheBoxesLeft) {
     EXPECT_EQ(p.Power_smoothing_factor, 7);
     EXPECT_DOUBLE_EQ(p.Car_mass, 1100);
     EXPECT_EQ(log().Default_save_name, "Track-");
+
+    // Closed, the car window opens again with the design's values, and so calculates.
+    log().Log_window_open = false;
+    ASSERT_TRUE(app().forms.close<KV_CarSettings>());
+    logWindow().Get_power_parameters();
+    EXPECT_FALSE(app().forms.loaded<KV_CarSettings>()) << "the calculation opens no window";
+    EXPECT_DOUBLE_EQ(p.Car_mass, 1100);
+    EXPECT_EQ(car().txt_Weight.text(), "1000");
+    logWindow().Get_power_parameters();
+    EXPECT_DOUBLE_EQ(p.Car_mass, 1000);
+    EXPECT_DOUBLE_EQ(p.Gearing, 10.62) << "gear 2, the log window's choice, kept";
+    EXPECT_EQ(p.Power_smoothing_factor, 7);
 }
 
 } // namespace
