@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SectionMarkers.h"
+#include "project/DatasetSection.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectTextFile.h"
 
@@ -23,6 +24,18 @@ std::optional<QString> projectFileFault(const QByteArray &bytes) {
             return "its section " + m->open + " is cut off";
     }
     return std::nullopt;
+}
+
+std::optional<QString> defaultProjectFault(const QByteArray &bytes) {
+    if (std::optional<QString> fault = projectFileFault(bytes)) return fault;
+    const CutBlock dataset = cutBlock(bytes, core::kDatasetSection);
+    if (dataset.state != CutBlock::State::Found) return QStringLiteral("it holds no dataset");
+    const DatasetParse parsed = parseDatasetSection(dataset.text);
+    if (parsed.valid) return std::nullopt;
+    if (parsed.lineCount != kDatasetBytes)
+        return "its dataset holds " + QString::number(parsed.lineCount) + " values instead of " +
+               QString::number(kDatasetBytes);
+    return QStringLiteral("its dataset holds a value that is no byte");
 }
 
 } // namespace project

@@ -13,4 +13,9 @@ namespace project {
 // Nothing for a sound file.
 std::optional<QString> projectFileFault(const QByteArray &bytes);
 
+// The default settings file's faults: those above, and a dataset that is missing or does
+// not hold the image's kilobyte, one byte value per line. Such a file would load its log
+// setup and then stop at a nameless refusal of its settings.
+std::optional<QString> defaultProjectFault(const QByteArray &bytes);
+
 } // namespace project

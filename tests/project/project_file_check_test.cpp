@@ -24,4 +24,31 @@ TEST(ProjectFileCheck, NamesWhatMakesAFileDamaged) {
     }
 }
 
+// The default settings file must also hold the kilobyte it sets the image from.
+TEST(ProjectFileCheck, TheDefaultFileNeedsAWholeDataset) {
+    const QByteArray rowDef = "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\r\n[end log_row_def]\r\n";
+    const auto dataset = [](int lines, const QByteArray &first) {
+        QByteArray out = "[log_dataset]\r\n" + first + "\r\n";
+        for (int i = 1; i < lines; ++i)
+            out += QByteArray::number(i % 256) + "\r\n";
+        return out + "[end log_dataset]\r\n";
+    };
+    const std::pair<QByteArray, const char *> cases[] = {
+        {rowDef + dataset(1024, "0"), nullptr},
+        {rowDef + dataset(1024, " 255 "), nullptr},
+        {rowDef, "it holds no dataset"},
+        {rowDef + dataset(1024, "256"), "its dataset holds a value that is no byte"},
+        {rowDef + dataset(1024, "x"), "its dataset holds a value that is no byte"},
+        {rowDef + dataset(1023, "0"), "its dataset holds 1023 values instead of 1024"},
+        {rowDef + dataset(2, "0"), "its dataset holds 2 values instead of 1024"},
+        {"", "it is empty"},
+        {rowDef + dataset(1024, "0").left(30), "its section [log_dataset] is cut off"},
+    };
+    for (const auto &[bytes, fault] : cases) {
+        const std::optional<QString> got = project::defaultProjectFault(bytes);
+        EXPECT_EQ(got.value_or("<sound>").toStdString(), fault ? fault : "<sound>")
+            << bytes.left(80).toStdString();
+    }
+}
+
 } // namespace
