@@ -29,6 +29,15 @@ std::optional<int> sensorListPosition(const QString &text, int sensorCount);
 // A view row (StartRow, StopRow) stored in the log settings, clamped to 0..6500.
 int viewRowFromSetting(const QString &cell);
 
+// The stored view of a file kept inside the rows it holds: a view past them would draw
+// rows that are not there. A file without rows keeps its view.
+struct ViewRows {
+    int start = 0;
+    int stop = 0;
+    bool operator==(const ViewRows &) const = default;
+};
+ViewRows viewInsideRows(ViewRows view, int logRows);
+
 // The command that restarts the box's log stream: log settings cell (19,2), "La" when empty.
 QString logStartCommand(const QString &cell);
 

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/FileNames.h"
 #include "link/StreamState.h"
 #include "logging/LogState.h"
 #include "logwin/LogChartPanel.h"
@@ -106,6 +107,7 @@ void LogFilePanel::Open_File(const QString &path) {
                 step([] { handoff::readLogSettings(); });
                 step([] { handoff::readLogRows(); });
             } else {
+                rowsCutShort_.reset(); // no rows are taken
                 step([&] {
                     log_.form().setCaption(
                         prefix + " Log data and sensordefinition not loaded from current Tuning settings");
@@ -138,6 +140,9 @@ void LogFilePanel::Open_File(const QString &path) {
         step([&] { log_.showProgress(95); });
         step([&] { log_.chart().Update_Chart(); });
         if (aborted) return;
+        if (rowsCutShort_)
+            core::messages().show(project::rowsCutShortText(core::fileNamePart(path), *rowsCutShort_),
+                                  platform::Buttons::Ok, platform::Icon::Exclamation);
         log.New_UnSaved_Logg_File = false;
         log.Unsaved_Log_File = false;
         log.First_Important_Log_File_Change = true;
