@@ -17,6 +17,8 @@ public:
     // Writes the file, replacing any earlier one only once the new one is complete.
     // False on any failure (the earlier file stays as it was).
     bool write(const QString &path, bool settingsOnly) const;
+    // The same, telling a full disk from the other failures.
+    platform::SaveResult save(const QString &path, bool settingsOnly) const;
 
 private:
     const logging::LogState &log_;
