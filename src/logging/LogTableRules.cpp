@@ -61,6 +61,10 @@ ViewRows viewInsideRows(ViewRows view, int logRows) {
     return view;
 }
 
+int compareStartRow(int viewStartRow) {
+    return viewStartRow >= 1 && viewStartRow < kLogTableRows ? viewStartRow : 1;
+}
+
 QString logStartCommand(const QString &cell) {
     return cell.isEmpty() ? QStringLiteral("La") : cell;
 }
