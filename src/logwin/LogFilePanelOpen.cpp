@@ -140,9 +140,13 @@ void LogFilePanel::Open_File(const QString &path) {
         step([&] { log_.showProgress(95); });
         step([&] { log_.chart().Update_Chart(); });
         if (aborted) return;
-        if (rowsCutShort_)
+        if (rowsCutShort_) {
+            // The length the file states is the whole recording's.
+            log.Log_Settings_Tab[3][2] = project::logLengthText(log.session.Log_rows);
+            txt_Log_Length.setText(log.Log_Settings_Tab[3][2]);
             core::messages().show(project::rowsCutShortText(core::fileNamePart(path), *rowsCutShort_),
                                   platform::Buttons::Ok, platform::Icon::Exclamation);
+        }
         log.New_UnSaved_Logg_File = false;
         log.Unsaved_Log_File = false;
         log.First_Important_Log_File_Change = true;

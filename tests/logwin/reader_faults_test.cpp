@@ -140,7 +140,9 @@ TEST_F(ReaderFaults, ADatasetCutShortLoadsNothingAndTheEarlierFilesSettingsStayO
 TEST_F(ReaderFaults, ARecordingCutShortShowsOnlyTheRowsItHolds) {
     writeProject("whole.vpj", datasetBlock(sampleDataset(220)), 400);
     const QByteArray whole =
-        readFile("whole.vpj").replace("Log_Settings=\t7\t\t\t", "Log_Settings=\t7\tView\t1\t400\t");
+        readFile("whole.vpj")
+            .replace("Log_Settings=\t7\t\t\t", "Log_Settings=\t7\tView\t1\t400\t")
+            .replace("Log_Settings=\t3\t\t\t", "Log_Settings=\t3\tLog_Length\t19.95 s\t");
     const qsizetype rows = whole.indexOf("\n", whole.indexOf("[log_data]")) + 1;
     const qsizetype line = core::kFileRowLength + 2;
     const struct {
@@ -170,6 +172,8 @@ TEST_F(ReaderFaults, ARecordingCutShortShowsOnlyTheRowsItHolds) {
             << fakes->messages->texts().join(" | ").toStdString();
         EXPECT_EQ(cutShort.contains("cut.vpj") && cutShort.contains(QString::number(held)), true);
         EXPECT_EQ(s.Log_rows, held);
+        EXPECT_EQ(log().files().txt_Log_Length.text(), project::logLengthText(held))
+            << "not the stated length";
         if (held == 0) continue;
         EXPECT_EQ(s.StartRow, 1);
         EXPECT_EQ(s.StopRow, held) << "the view ends with the rows";
