@@ -142,7 +142,7 @@ void LogFilePanel::Open_File(const QString &path) {
         if (aborted) return;
         if (rowsCutShort_) {
             // The length the file states is the whole recording's.
-            log.Log_Settings_Tab[3][2] = project::logLengthText(log.session.Log_rows);
+            log.Log_Settings_Tab[3][2] = project::logLengthText(*rowsCutShort_);
             txt_Log_Length.setText(log.Log_Settings_Tab[3][2]);
             core::messages().show(project::rowsCutShortText(core::fileNamePart(path), *rowsCutShort_),
                                   platform::Buttons::Ok, platform::Icon::Exclamation);

@@ -172,7 +172,8 @@ TEST_F(ReaderFaults, ARecordingCutShortShowsOnlyTheRowsItHolds) {
             << fakes->messages->texts().join(" | ").toStdString();
         EXPECT_EQ(cutShort.contains("cut.vpj") && cutShort.contains(QString::number(held)), true);
         EXPECT_EQ(s.Log_rows, held);
-        EXPECT_EQ(log().files().txt_Log_Length.text(), project::logLengthText(held))
+        EXPECT_EQ(log().files().txt_Log_Length.text().toStdString(),
+                  project::logLengthText(held).toStdString())
             << "not the stated length";
         if (held == 0) continue;
         EXPECT_EQ(s.StartRow, 1);
