@@ -3,7 +3,8 @@
 // reads), a project opened in the log window and a capture opened in the high-speed
 // logger, each with a line of 10 MB and of 100 MB.
 // Goals: each read's time and peak memory at 100 MB within 12 x those at 10 MB, and the
-// peak memory at most 2.5 x the file's size (peak_x_file).
+// peak memory at most 2 x the file's size (peak_x_file). The preference file and the
+// project are refused at their line limits, the capture is taken up to its last sample.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>

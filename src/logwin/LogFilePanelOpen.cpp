@@ -11,6 +11,7 @@
 #include "logwin/LogShell.h"
 #include "logwin/ProjectHandOff.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectFileCheck.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectTextFile.h"
 #include "ui/Env.h"
@@ -67,6 +68,12 @@ void LogFilePanel::Open_File(const QString &path) {
     if (!path.isEmpty()) {
         // Read once: the same bytes are tested here and then opened.
         std::optional<QByteArray> bytes = project::readFileBytes(path);
+        if (const std::optional<qsizetype> line =
+                bytes ? project::overlongProjectLine(*bytes) : std::nullopt) {
+            core::messages().show(project::overlongLineText(core::fileNamePart(path), *line),
+                                  platform::Buttons::Ok, platform::Icon::Exclamation);
+            return;
+        }
         const bool readable = bytes && project::readableAsText(*bytes);
         if (bytes && refusedAsNoProject(*bytes, readable)) return;
         step([&] {

@@ -17,6 +17,7 @@
 #include "logwin/LogFilePanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectFileCheck.h"
 #include "project/ProjectReader.h"
 #include "support/SensorFixtures.h"
 
@@ -109,6 +110,22 @@ TEST_F(ReaderFaults, AFileWithNoWholeSectionIsRefusedAndTheLoadedProjectStays) {
         EXPECT_FALSE(QFile::exists(path("other.vpj_repairing_copy.vpj")));
         EXPECT_FALSE(log().ProgressBar1.visible());
     }
+}
+
+// A line longer than any a project holds would be made text at several times its size:
+// the file is refused by name before that, and the loaded project stays.
+TEST_F(ReaderFaults, AFileWithAHugeLineIsRefusedByName) {
+    writeProject("run1.vpj", datasetBlock(sampleDataset(220)), 3);
+    open("run1.vpj");
+    const Loaded before = loaded();
+    QByteArray huge = readFile("run1.vpj");
+    huge.insert(huge.indexOf("Box: RX30"), QByteArray(project::kProjectLineLimit + 1, 'x'));
+    writeFile("huge.vpj", huge);
+    open("huge.vpj");
+    const qsizetype line = huge.left(huge.indexOf("xxx")).count('\n') + 1;
+    EXPECT_EQ(fakes->messages->texts(), QStringList{project::overlongLineText("huge.vpj", line)});
+    EXPECT_TRUE(loaded() == before);
+    EXPECT_EQ(readFile("huge.vpj"), huge);
 }
 
 TEST_F(ReaderFaults, ADatasetCutShortLoadsNothingAndTheEarlierFilesSettingsStayOut) {

@@ -17,6 +17,11 @@ TEST(ProjectFileCheck, NamesWhatMakesAFileDamaged) {
         {QByteArray(sound).insert(20, '\x1A'), "it holds bytes that are not text"},
         {sound.left(sound.indexOf("2\r\n")), "its section [log_dataset] is cut off"},
         {sound + "[log_sens_def]\r\nLog_Sens_Def=\t0\tRaw", "its section [log_sens_def] is cut off"},
+        {sound + QByteArray(project::kProjectLineLimit, 'x'), nullptr},
+        {sound + QByteArray(project::kProjectLineLimit + 1, 'x') + "\r\n",
+         "its line 8 is longer than 1000000 characters"},
+        {QByteArray(sound).replace("\r\n", "\r").append(QByteArray(project::kProjectLineLimit + 1, 'x')),
+         "its line 8 is longer than 1000000 characters"},
     };
     for (const auto &[bytes, fault] : cases) {
         const std::optional<QString> got = project::projectFileFault(bytes);
