@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "logging/LogState.h"
+#include "platform/Platform.h"
 
 namespace project {
 
