@@ -1,11 +1,8 @@
 // The log-settings window's own controls: the channel rows' layout and handlers, the
 // sensor choice and the window's events.
-#include <utility>
-
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
-#include "core/Numbers.h"
 #include "logging/SensorSlots.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -20,13 +17,8 @@ KV_Log_Setup::KV_Log_Setup() : ui::Form("KV_Log_Setup") {
     buildControls();
     setWidth(kWidth);
     setHeight(kHeight);
-    // A new window shows the design's name: the log state starts from it again. Its
-    // auto-save box shows the choice DISCONNECT follows, not the design's tick.
-    auto &log = logging::state();
-    log.Default_save_name = txt_Default_Save_Name.text();
-    const bool ready = std::exchange(log.Log_controls_ready, false);
-    check_AutoSave.setValue(static_cast<int>(core::numberValue(log.Log_Settings_Tab[13][2])));
-    log.Log_controls_ready = ready;
+    // A new window shows the design's name: the log state starts from it again.
+    logging::state().Default_save_name = txt_Default_Save_Name.text();
 }
 
 const logging::SetupLayout &KV_Log_Setup::designLayout() {
