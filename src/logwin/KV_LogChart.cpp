@@ -64,6 +64,7 @@ void LogChartPanel::Update_Chart() {
     const ChartRows rows = chartRows(session.StartRow, session.StopRow);
     const int compareOffset = session.Compare_start_row - session.StartRow;
     if (!series.empty() && appendChartRows(series, rows, compareOffset)) {
+        placePointMark();
         es.step([&] { refreshRpmGraph(); });
         return;
     }
@@ -99,6 +100,7 @@ void LogChartPanel::Update_Chart() {
         MSChart1.axisY.divisions = MSChart1.axisY2.divisions = 10;
         MSChart1.setPointSelection(true);
     }
+    placePointMark();
     MSChart1.setRepaint(true);
     es.step([&] { refreshRpmGraph(); });
 }
