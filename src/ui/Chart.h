@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/ChartPointMark.h"
+#include "ui/ChartRowMarks.h"
 #include "ui/ChartSource.h"
 #include "ui/Control.h"
 
@@ -211,6 +212,14 @@ public:
     // The first row at the plot's left edge and the last at its right, so a place along
     // the plot maps to a row without the half-row margins.
     bool rowsFillPlot = false;
+
+    // Lines drawn across the plot before rows (a recording's gaps); unchanged marks draw nothing.
+    const std::vector<ChartRowMark> &rowMarks() const { return rowMarks_; }
+    void setRowMarks(std::vector<ChartRowMark> marks) {
+        if (marks == rowMarks_) return;
+        rowMarks_ = std::move(marks);
+        touched();
+    }
     // The plot area in twips from the chart's left edge, as the view last drew it; the
     // chart's whole width until then.
     struct PlotArea {
@@ -277,6 +286,7 @@ private:
     PlotArea plot_;
     std::vector<double> data_;
     std::vector<QString> rowLabels_, colLabels_;
+    std::vector<ChartRowMark> rowMarks_;
 };
 
 } // namespace ui
