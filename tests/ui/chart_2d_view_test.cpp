@@ -258,13 +258,18 @@ TEST_F(Chart2DView, TheMarkedPointIsALineAtItsRowAndARingOnItsSeries) {
     ASSERT_NE(layer, nullptr);
     QCPItemStraightLine *line = nullptr;
     QCPItemTracer *ring = nullptr;
-    for (QCPLayerable *child : layer->children()) {
-        if (auto *l = qobject_cast<QCPItemStraightLine *>(child)) line = l;
-        if (auto *t = qobject_cast<QCPItemTracer *>(child)) ring = t;
-    }
-    ASSERT_TRUE(line && ring);
-    EXPECT_FALSE(line->visible());
-    EXPECT_FALSE(ring->visible());
+    const auto findItems = [&] {
+        for (QCPLayerable *child : layer->children()) {
+            if (auto *l = qobject_cast<QCPItemStraightLine *>(child)) line = l;
+            if (auto *t = qobject_cast<QCPItemTracer *>(child)) ring = t;
+        }
+    };
+    findItems();
+    EXPECT_FALSE(line || ring) << "a chart that marks no point has no items for it";
+    // The first mark makes its items, which draws the plot once.
+    f.chart.setPointMark({1, 1});
+    ui::qt::flushRedraws();
+    QCoreApplication::processEvents();
 
     int replots = 0;
     QObject::connect(&p, &QCustomPlot::beforeReplot, &p, [&] { ++replots; });
@@ -286,6 +291,8 @@ TEST_F(Chart2DView, TheMarkedPointIsALineAtItsRowAndARingOnItsSeries) {
         f.chart.setPointMark(c.mark);
         ui::qt::flushRedraws();
         QCoreApplication::processEvents();
+        findItems();
+        ASSERT_TRUE(line && ring);
         EXPECT_EQ(line->visible(), c.line);
         EXPECT_EQ(ring->visible(), c.ring);
         if (c.line) {

@@ -10,7 +10,7 @@ namespace ui::qt {
 
 class PointMarkItems {
 public:
-    // The layer above `below` and the two items, hidden.
+    // The mark's layer, above `below`.
     PointMarkItems(QCustomPlot &plot, QCPLayer &below);
     // Places the items at the chart's marked point (hidden when none, the ring also when
     // its series is not drawn); true when what they show changed.
@@ -19,6 +19,7 @@ public:
     void redraw();
 
 private:
+    void make(QCustomPlot &plot);
     QPointer<QCPLayer> layer_;
     QPointer<QCPItemStraightLine> line_;
     QPointer<QCPItemTracer> ring_;
