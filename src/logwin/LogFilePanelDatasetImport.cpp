@@ -37,7 +37,8 @@ bool LogFilePanel::importDataset() {
         const QString question = "File has different dataset ID (" + QString::number(stored) +
                                  ") than currently selected in preferences (" + QString::number(selected) +
                                  "), load anyway?\r\n(Dataset ID is not changed.)";
-        if (core::messages().show(question, platform::Buttons::OkCancel) != platform::Answer::Ok) return false;
+        if (core::messages().show(question, platform::Buttons::OkCancel) != platform::Answer::Ok)
+            return false;
     }
     dataset.loadIntoImage();
 
