@@ -172,6 +172,8 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
         testing_support::keepableImage(card);
         memory(card);
         bytes().fill(0x11);
+        // Nothing of it to save first: the read goes ahead without asking.
+        image::keepImage();
         const auto before = firstKilobyte();
         app().core.Settings_file_name = QStringLiteral("engine.vpj");
         w.form().setCaption(QStringLiteral("Before"));

@@ -18,7 +18,8 @@ platform::Answer FakeMessages::show(const QString& text, platform::Buttons butto
     }
     switch (buttons) {
     case platform::Buttons::Ok: return platform::Answer::Ok;
-    case platform::Buttons::YesNo: return platform::Answer::No;
+    case platform::Buttons::YesNo:
+    case platform::Buttons::YesNoDefaultNo: return platform::Answer::No;
     case platform::Buttons::AbortRetryIgnore: return platform::Answer::Abort;
     default: return platform::Answer::Cancel;
     }
