@@ -13,8 +13,8 @@
 #include "image/CardImage.h"
 #include "image/ImageState.h"
 #include "image/MapBlock.h"
-#include "mainwin/KV_3D_MAP.h"
-#include "mainwin/KV_3Dmap.h"
+#include "mainwin/Graph3DWindow.h"
+#include "mainwin/Map3DWindow.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/qt/QtViewHost.h"
@@ -94,7 +94,7 @@ void BM_FuelCellEditDrawn(benchmark::State &state) {
     RefreshBench b(dir.path());
     app::app().setViews(std::make_unique<ui::qt::QtViewHost>());
     b.main.form().show();
-    ui::form<mainwin::KV_3D_MAP>().show();
+    ui::form<mainwin::Graph3DWindow>().show();
     b.main.Update_All();
     ui::qt::flushRedraws();
     const int cell = image::fuelMapBlock().cellByte(9, 10);
@@ -112,8 +112,8 @@ BENCHMARK(BM_FuelCellEditDrawn)->Unit(benchmark::kMillisecond);
 void BM_RefreshWithBothWindows3D(benchmark::State &state) {
     QTemporaryDir dir;
     RefreshBench b(dir.path());
-    ui::form<mainwin::KV_3D_MAP>().show();
-    ui::form<mainwin::KV_3Dmap>().show();
+    ui::form<mainwin::Graph3DWindow>().show();
+    ui::form<mainwin::Map3DWindow>().show();
     b.main.Update_All();
     for (auto _ : state)
         b.main.Update_All();
@@ -124,9 +124,9 @@ BENCHMARK(BM_RefreshWithBothWindows3D)->Unit(benchmark::kMillisecond);
 void BM_IgnFuelSwap(benchmark::State &state) {
     QTemporaryDir dir;
     RefreshBench b(dir.path());
-    auto &graph = ui::form<mainwin::KV_3D_MAP>();
+    auto &graph = ui::form<mainwin::Graph3DWindow>();
     graph.show();
-    ui::form<mainwin::KV_3Dmap>().show();
+    ui::form<mainwin::Map3DWindow>().show();
     for (auto _ : state)
         graph.Command1.click();
 }
@@ -137,7 +137,7 @@ BENCHMARK(BM_IgnFuelSwap)->Unit(benchmark::kMillisecond);
 void BM_Map3DDataTable(benchmark::State &state) {
     QTemporaryDir dir;
     RefreshBench b(dir.path());
-    auto &w = ui::form<mainwin::KV_3Dmap>();
+    auto &w = ui::form<mainwin::Map3DWindow>();
     w.Option1.byIndex(int(state.range(0))).setValue(true);
     for (auto _ : state)
         w.cmd_ShowData_Click();

@@ -12,7 +12,7 @@
 #include "image/ByteDefinitions.h"
 #include "image/CardImage.h"
 #include "image/MapBlock.h"
-#include "mainwin/KV_3D_MAP.h"
+#include "mainwin/Graph3DWindow.h"
 #include "mainwin/Map3DViews.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
@@ -28,7 +28,7 @@ void largestMaps(bench::ImageBytes &image) {
 struct MapBench : bench::TuningWindows {
     explicit MapBench(const QString &folder) : TuningWindows(folder, Views::Drawn, largestMaps) {
         showMain(2);
-        ui::form<mainwin::KV_3D_MAP>().show();
+        ui::form<mainwin::Graph3DWindow>().show();
         ui::qt::flushRedraws();
         grid = &main.maps3d().Fuel_3D_Grid;
         grid->setRow(1);

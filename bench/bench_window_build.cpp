@@ -34,8 +34,8 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
-#include "mainwin/KV_3Dmap.h"
 #include "mainwin/KV_Help.h"
+#include "mainwin/Map3DWindow.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "ui/Simple.h"
@@ -178,7 +178,7 @@ BENCHMARK(BM_BuildAndDrawWindow<diagnostics::KV_Debug>)
     ->Unit(benchmark::kMillisecond);
 // The windows the tuning window's keys and buttons and the "General" tab's buttons open
 // besides those above.
-BENCHMARK(BM_BuildAndDrawWindow<mainwin::KV_3Dmap>)
+BENCHMARK(BM_BuildAndDrawWindow<mainwin::Map3DWindow>)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);

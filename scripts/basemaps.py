@@ -8,7 +8,8 @@
 Each file is made by the program itself (orvex-basemaps runs it without a screen): the shipped
 default project, the engine configuration and MAP sensor below, the map axes below, and the
 fuel and ignition maps that the setup guide's generators make from the calculator inputs
-below. Everything else is the shipped default image and sensors.
+below, and the setting "Injector offset time" at the calculator's opening time. Everything else
+is the shipped default image and sensors.
 """
 import argparse
 import json
@@ -21,6 +22,11 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 DIST = ROOT / "dist"
 TARGET = DIST / "Basemaps"
 DEFAULT_TOOL = ROOT / "build" / "tools" / "orvex-basemaps"
+
+# The injectors' opening time, in ms: the fuel maps are computed with it and the setting
+# "Injector offset time" holds it. That setting steps by 0.0032 ms from 0.816 ms, so the
+# time is one it can hold, written as it shows it: the nearest to 1 ms not below it.
+INJECTOR_OFFSET = "1.002"
 
 # Sensor numbers of the shipped default project.
 MAP_SENSORS = {51: "MAP 1 bar", 52: "MAP 2.5 bar"}
@@ -48,7 +54,7 @@ RECIPES = [
         "mapSensor": 51,
         "fuelAxes": {"rpm": rpm_steps(19, 6), "load": FUEL_LOAD},
         "ignitionAxes": {"rpm": rpm_steps(18, 4), "load": IGNITION_LOAD},
-        "fuel": {"injectors": "4", "injectorSize": "250", "fuelPressure": "3", "injectorOffset": "1.0",
+        "fuel": {"injectors": "4", "injectorSize": "250", "fuelPressure": "3", "injectorOffset": INJECTOR_OFFSET,
                  "lambda": "1", "volume": "1998", "rpm": ["800", "2500", "4500", "6500", "7200"],
                  "ve": ["55", "80", "90", "85", "75"], "maxMap": "1.0", "idleMap": "0.2", "e85": False},
         "ignition": {"maxRpmAdvance": "34", "idleAdvance": "10", "retard": "10", "vacuumAdvance": "10"},
@@ -60,7 +66,7 @@ RECIPES = [
         "mapSensor": 52,
         "fuelAxes": {"rpm": rpm_steps(19, 8), "load": FUEL_LOAD},
         "ignitionAxes": {"rpm": rpm_steps(18, 6), "load": IGNITION_LOAD},
-        "fuel": {"injectors": "4", "injectorSize": "550", "fuelPressure": "3", "injectorOffset": "1.0",
+        "fuel": {"injectors": "4", "injectorSize": "550", "fuelPressure": "3", "injectorOffset": INJECTOR_OFFSET,
                  "lambda": "1", "volume": "1998", "rpm": ["800", "2500", "4500", "6000", "7000"],
                  "ve": ["50", "75", "90", "85", "75"], "maxMap": "2.0", "idleMap": "0.25", "e85": False},
         "ignition": {"maxRpmAdvance": "30", "idleAdvance": "10", "retard": "6", "vacuumAdvance": "8"},
@@ -72,7 +78,7 @@ RECIPES = [
         "mapSensor": 51,
         "fuelAxes": {"rpm": rpm_steps(19, 8), "load": FUEL_LOAD},
         "ignitionAxes": {"rpm": rpm_steps(18, 6), "load": IGNITION_LOAD},
-        "fuel": {"injectors": "6", "injectorSize": "240", "fuelPressure": "3", "injectorOffset": "1.0",
+        "fuel": {"injectors": "6", "injectorSize": "240", "fuelPressure": "3", "injectorOffset": INJECTOR_OFFSET,
                  "lambda": "1", "volume": "2996", "rpm": ["750", "2500", "4500", "6200", "7000"],
                  "ve": ["55", "82", "92", "88", "78"], "maxMap": "1.0", "idleMap": "0.2", "e85": False},
         "ignition": {"maxRpmAdvance": "34", "idleAdvance": "10", "retard": "10", "vacuumAdvance": "10"},
@@ -84,7 +90,7 @@ RECIPES = [
         "mapSensor": 51,
         "fuelAxes": {"rpm": rpm_steps(19, 10), "load": FUEL_LOAD},
         "ignitionAxes": {"rpm": rpm_steps(18, 8), "load": IGNITION_LOAD},
-        "fuel": {"injectors": "8", "injectorSize": "300", "fuelPressure": "3", "injectorOffset": "1.0",
+        "fuel": {"injectors": "8", "injectorSize": "300", "fuelPressure": "3", "injectorOffset": INJECTOR_OFFSET,
                  "lambda": "1", "volume": "4942", "rpm": ["700", "2000", "4000", "5500", "6500"],
                  "ve": ["55", "80", "90", "85", "75"], "maxMap": "1.0", "idleMap": "0.2", "e85": False},
         "ignition": {"maxRpmAdvance": "32", "idleAdvance": "10", "retard": "10", "vacuumAdvance": "10"},

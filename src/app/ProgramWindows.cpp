@@ -15,10 +15,10 @@
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/KV_3D_MAP.h"
-#include "mainwin/KV_3Dmap.h"
+#include "mainwin/Graph3DWindow.h"
 #include "mainwin/KV_Help.h"
 #include "mainwin/KV_Verify_frm.h"
+#include "mainwin/Map3DWindow.h"
 #include "mainwin/frmSplash.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_Transform_3D.h"
@@ -40,8 +40,8 @@ const std::vector<ProgramWindow> &programWindows() {
     static const std::vector<ProgramWindow> windows{
         window<mainwin::BoostProgMain>(),
         window<guide::Autoguide_startup_Dialog>(),
-        window<mainwin::KV_3D_MAP>(),
-        window<mainwin::KV_3Dmap>(),
+        window<mainwin::Graph3DWindow>(),
+        window<mainwin::Map3DWindow>(),
         window<guide::KV_AutoSetup_frm>(),
         window<diagnostics::KV_CrankView>(),
         window<diagnostics::KV_Debug>(),

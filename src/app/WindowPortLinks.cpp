@@ -14,7 +14,7 @@
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/KV_3Dmap.h"
+#include "mainwin/Map3DWindow.h"
 #include "prefs/KV_prefs.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
@@ -63,7 +63,7 @@ ui::Form &WindowPortLinks::otherWindow(ui::OtherWindow which) {
 }
 
 void WindowPortLinks::showMap3DWindow() {
-    ui::form<mainwin::KV_3Dmap>().show();
+    ui::form<mainwin::Map3DWindow>().show();
 }
 void WindowPortLinks::setCrankView(int angle) {
     ui::form<diagnostics::KV_CrankView>().CrankView_VScroll.setValue(angle);

@@ -1,14 +1,14 @@
 #include "core/HelpLinks.h"
 
+#include <QFileInfo>
+
 #include "core/Context.h"
 
 namespace core {
 namespace {
 
-void openOrSay(const QString &target) {
-    if (!platform().shell->open(target))
-        messages().show(QStringLiteral("Could not open ") + target, platform::Buttons::Ok,
-                        platform::Icon::Exclamation);
+void say(const QString &text) {
+    messages().show(text, platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
 } // namespace
@@ -18,11 +18,19 @@ QString manualPath() {
 }
 
 void openManual() {
-    openOrSay(manualPath());
+    const QString manual = manualPath();
+    if (platform().shell->open(manual)) return;
+    // With the manual in its place, what is missing is a PDF viewer; the user can still open
+    // the file by hand.
+    if (QFileInfo(manual).isFile())
+        say(QStringLiteral("No program to show PDF files was found.\r\n\r\nThe manual is ") + manual);
+    else
+        say(QStringLiteral("Could not open ") + manual);
 }
 
 void openWebPage(const QString &host) {
-    openOrSay(QStringLiteral("http://") + host);
+    const QString page = QStringLiteral("http://") + host;
+    if (!platform().shell->open(page)) say(QStringLiteral("Could not open ") + page);
 }
 
 } // namespace core

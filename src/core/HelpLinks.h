@@ -1,6 +1,7 @@
 #pragma once
 // The user manual and the maker's web page, opened by the desktop. Where the desktop
-// cannot open them (no viewer or browser, a missing manual) a message says so.
+// cannot open them a message says why: no PDF viewer (naming where the manual is), a
+// missing manual, no browser.
 #include <QString>
 
 namespace core {

@@ -58,6 +58,17 @@ bool axesWithoutSteps(const as::ShownAxes &axes, const char *map) {
     return true;
 }
 
+// The calculator starts from its own figures, not from the opened settings: where the fuel map
+// it would write over has axes (an opened engine's), the step that offers it says so.
+QString fuelMapReplaced(bool sv) {
+    return sv ? QStringLiteral(
+                    "Kalkylatorn utgår från sina egna värden, inte från de öppnade inställningarna: "
+                    "'Generate fuel map' ersätter bränslemappen med en för motorn du anger här.")
+              : QStringLiteral(
+                    "The calculator starts from its own figures, not from the opened settings: "
+                    "'Generate fuel map' replaces the fuel map with one for the engine entered here.");
+}
+
 template <class F> void quietly(F &&f) {
     try {
         f();
@@ -196,7 +207,7 @@ void KV_AutoSetup_frm::placeBesideSubject(const std::vector<Action> &actions) {
 void KV_AutoSetup_frm::perform(const Action &a, bool sv) {
     switch (a.kind) {
     case Action::Text:
-        Autosetup_guidetext.setText(stepText(sv, AutoSetup_step));
+        Autosetup_guidetext.setText(stepText(sv, AutoSetup_step) + replaceNote(sv));
         return;
     case Action::Narrow:
         // The calculators lie beyond the narrow guide: no strip of them stays at its edge.
@@ -252,6 +263,14 @@ void KV_AutoSetup_frm::perform(const Action &a, bool sv) {
     default:
         break;
     }
+}
+
+QString KV_AutoSetup_frm::replaceNote(bool sv) {
+    const std::vector<Action> &actions = stepActions(sv, AutoSetup_step);
+    const bool offersFuelMap = std::any_of(actions.begin(), actions.end(),
+                                           [](const Action &a) { return a.kind == Action::FuelFrame; });
+    if (!offersFuelMap || !hasLinks() || as::missingSteps(links().fuelAxes()).any()) return {};
+    return QStringLiteral("\r\n\r\n") + fuelMapReplaced(sv);
 }
 
 void KV_AutoSetup_frm::showFrames(bool fuel) {

@@ -160,6 +160,8 @@ private:
     // Beside the window the step explains.
     void placeBesideSubject(const std::vector<Action> &actions);
     void showFrames(bool fuel);
+    // What the step's text adds where its generator would write over an opened engine's map.
+    QString replaceNote(bool swedish);
     void Keep_RPM_points_increasing();
     // The calculator's inputs as the boxes hold them.
     image::autosetup::FuelCalcInputs inputs() const;

@@ -12,7 +12,6 @@
 #include "logging/LiveRows.h"
 #include "logging/LogCalculator.h"
 #include "logging/LogState.h"
-#include "ui/MainDisplays.h"
 
 namespace boxlink {
 namespace {
@@ -80,7 +79,7 @@ void Streamer::boxText(const QString &text) {
     if (!stream.Fuel_verify_mode)
         core::messages().notify(QStringLiteral("RX20/30 has automatically autotuned your tuning."));
     stream.Fuel_verify_mode = true;
-    ui::mainDisplays().showAutotuneButton();
+    if (hooks_.autotuned) hooks_.autotuned();
 }
 
 void Streamer::calculate(int row) {

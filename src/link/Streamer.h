@@ -25,6 +25,8 @@ struct StreamerHooks {
     // it), or stream data arrives again (`firstChunk` for a connection's first).
     std::function<void()> lost;
     std::function<void(bool firstChunk)> resumed;
+    // The box says it has autotuned the tuning.
+    std::function<void()> autotuned;
 };
 
 class Streamer {

@@ -6,6 +6,7 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "logging/LogDataReader.h"
+#include "logging/LogTableRules.h"
 #include "logging/PowerCalculation.h"
 #include "logging/RowConversion.h"
 #include "logging/SensorDefProps.h"
@@ -204,7 +205,7 @@ void LogCalculator::writeLengthText(LogState &log) {
 
 void LogCalculator::adjustCompareRange() {
     LogSession &s = log_.session;
-    s.Compare_start_row = 1;
+    s.Compare_start_row = compareStartRow(s.StartRow);
     if (s.Log_rows > s.StopRow) {
         s.StopRow = s.Log_rows;
         s.Compare_stop_row = s.Log_rows;

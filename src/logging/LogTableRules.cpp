@@ -54,6 +54,10 @@ int viewRowFromSetting(const QString &cell) {
     return static_cast<int>(std::clamp(std::trunc(v), 0.0, double(kLogTableRows - 1)));
 }
 
+int compareStartRow(int viewStartRow) {
+    return viewStartRow >= 1 && viewStartRow < kLogTableRows ? viewStartRow : 1;
+}
+
 QString logStartCommand(const QString &cell) {
     return cell.isEmpty() ? QStringLiteral("La") : cell;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Rules for reading cells of the log tables that every user of them shares: a sensor
 // number outside the definitions is no definition (never an index), view rows stay
-// inside the log, an empty start command is the box's default.
+// inside the log, a compare log shows the view's rows, an empty start command is the
+// box's default.
 #include <QString>
 #include <optional>
 
@@ -28,6 +29,11 @@ std::optional<int> sensorListPosition(const QString &text, int sensorCount);
 
 // A view row (StartRow, StopRow) stored in the log settings, clamped to 0..6500.
 int viewRowFromSetting(const QString &cell);
+
+// The compare log's row shown at the view's first row when it is opened: the first log's
+// row there, so both logs show the same rows and the compared one is smoothed there as it
+// is on its own. A view outside the tables (a capture's sample range) starts it at 1.
+int compareStartRow(int viewStartRow);
 
 // The command that restarts the box's log stream: log settings cell (19,2), "La" when empty.
 QString logStartCommand(const QString &cell);

@@ -208,7 +208,7 @@ public:
     void MSChart1_MouseMove(int button, int shift, float x, float y);
     void MSChart1_MouseUp(int button, int shift, float x, float y);
 
-    // Point values (KV_LogPointValues.cpp): a click on a chart point shows the values of
+    // Point values (LogChartPanelPointValues.cpp): a click on a chart point shows the values of
     // every charted signal at its row and drives the main window's live display for it;
     // the cursor buttons and keys step the point.
     void MSChart1_PointSelected(int series, int dataPoint);

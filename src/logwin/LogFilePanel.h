@@ -67,7 +67,7 @@ public:
                .in(File_Info_Frame_tmp).at(2760, 300, 1455, 285).text("0.0"));
     UI_CONTROL(ui::TextBox, txt_Log_Free_Text_tmp, .in(File_Info_Frame_tmp).at(120, 720, 4095, 1455));
 
-    // The browser (KV_LogFileList.cpp).
+    // The browser (LogFilePanel.cpp).
     void File1_Click();
     void File1_DblClick();
     void File1_KeyDown(int keyCode);
@@ -102,7 +102,7 @@ public:
     void Check_If_Unsaved_File();
     void cmd_Export_Log_vbc_settings_Click();
 
-    // Compare, default settings, print and the status dump (KV_LogCompare.cpp).
+    // Compare, default settings, print and the status dump (LogFilePanelCompare.cpp).
     void Compare_mnu_Click();
     void File1_MouseDown(int button, int shift, int x, int y);
     void File1_MouseUp(int button, int shift, int x, int y);

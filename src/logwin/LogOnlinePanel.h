@@ -73,7 +73,7 @@ public:
     // Shows the newest received row on the main window while online.
     UI_CONTROL(ui::Timer, ShowCurser_Timer, .interval(200).on([this] { ShowCurser_Timer_Timer(); }));
 
-    // The online connection (KV_LogOnline.cpp): recording on and off under the connect
+    // The online connection (LogOnlinePanelConnection.cpp): recording on and off under the connect
     // button, the parse tick, the stream watchdog and its alert over the chart.
     UI_CONTROL(ui::CommandButton, cmd_Start_Recording,
                .in(frame_Logging)
@@ -135,7 +135,7 @@ public:
 
 private:
     boxlink::Streamer stream_{streamerHooks()};
-    // The online start's steps (KV_LogOnline.cpp).
+    // The online start's steps (LogOnlinePanelConnection.cpp).
     bool onlineStarting_ = false;
     // The window was closed while the start waited: the start ends offline.
     bool stopAfterStart_ = false;
@@ -150,7 +150,7 @@ private:
     // A box of the recording display changed: stored with the log settings.
     void infoBoxChanged(const ui::TextBox &box, int row, int cell);
 
-    // Recording (LiveStream.cpp). REC keeps the row shown at that moment as row 1: the
+    // Recording (LogOnlinePanelStream.cpp). REC keeps the row shown at that moment as row 1: the
     // rows kept while not recording are older frames (the count stops at 100).
     void startRecordingAtShownRow();
     // The date and time of the current part's first row, shown as the log's.

@@ -6,10 +6,10 @@
 #include "core/ErrorScope.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
-#include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainScroll.h"
 #include "mainwin/MainState.h"
 #include "mainwin/Map3DViewsFace.h"
+#include "mainwin/Map3DWindow.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/Tables2DFace.h"
 #include "ui/Env.h"
@@ -21,8 +21,8 @@ namespace {
 
 // A 3-D map window not shown is not computed.
 void redrawShown3DMapWindow() {
-    if (!ui::forms().loaded<KV_3Dmap>()) return;
-    KV_3Dmap &w = ui::form<KV_3Dmap>();
+    if (!ui::forms().loaded<Map3DWindow>()) return;
+    Map3DWindow &w = ui::form<Map3DWindow>();
     if (w.shown()) w.Update_3D();
 }
 

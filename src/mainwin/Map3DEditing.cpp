@@ -6,7 +6,7 @@
 #include "image/MapConversion.h"
 #include "image/ShownImage.h"
 #include "image/TableBlock.h"
-#include "mainwin/KV_3D_MAP.h"
+#include "mainwin/Graph3DWindow.h"
 #include "mainwin/MainGridEditing.h"
 #include "mainwin/MainShell.h"
 #include "mainwin/Map3DViews.h"
@@ -27,20 +27,21 @@ bool isCommandKey(int key) {
 }
 
 // The 3-D graph's chart of the map reads the image: a shown chart draws typed cells too.
-void followChart(ui::Chart &(*chartOf)(KV_3D_MAP &)) {
-    if (!ui::forms().loaded<KV_3D_MAP>()) return;
-    KV_3D_MAP &graph = ui::form<KV_3D_MAP>();
+void followChart(ui::Chart &(*chartOf)(Graph3DWindow &)) {
+    if (!ui::forms().loaded<Graph3DWindow>()) return;
+    Graph3DWindow &graph = ui::form<Graph3DWindow>();
     ui::Chart &chart = chartOf(graph);
     if (graph.visible() && chart.visible()) chart.refresh();
 }
-ui::Chart &fuelChart(KV_3D_MAP &w) {
+ui::Chart &fuelChart(Graph3DWindow &w) {
     return w.Fuel_3D_Chart;
 }
-ui::Chart &ignitionChart(KV_3D_MAP &w) {
+ui::Chart &ignitionChart(Graph3DWindow &w) {
     return w.Ign_3D_Chart;
 }
 
-ui::Grid::Editing mapEditing(ui::Chart &(*chartOf)(KV_3D_MAP &), const char *keyUp, const char *keyPress) {
+ui::Grid::Editing mapEditing(ui::Chart &(*chartOf)(Graph3DWindow &), const char *keyUp,
+                             const char *keyPress) {
     ui::Grid::Editing e;
     e.typed = [chartOf](int, int, const QString &) { followChart(chartOf); };
     e.keyUpLabel = QString::fromLatin1(keyUp);
@@ -141,9 +142,9 @@ void Map3DEditing::Fuel_3D_Grid_RowColChange() {
     core::ErrorScope es("Fuel 3D Grid RowColChange");
     const ui::Grid &g = maps_.Fuel_3D_Grid;
     // A closed or hidden graph window is neither opened nor changed.
-    if (ui::forms().loaded<KV_3D_MAP>())
+    if (ui::forms().loaded<Graph3DWindow>())
         es.step([&] {
-            KV_3D_MAP &graph = ui::form<KV_3D_MAP>();
+            Graph3DWindow &graph = ui::form<Graph3DWindow>();
             if (!graph.visible() || !graph.Fuel_3D_Chart.visible()) return;
             graph.Fuel_3D_Chart.setFocus();
             graph.Fuel_3D_Chart.setColumn(g.selLeft());

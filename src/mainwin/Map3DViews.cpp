@@ -11,8 +11,8 @@
 #include "logging/MapAxisPoints.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/FuelPagesFace.h"
+#include "mainwin/Graph3DWindow.h"
 #include "mainwin/IgnitionPagesFace.h"
-#include "mainwin/KV_3D_MAP.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/MainShell.h"
 #include "mainwin/Map3DEditing.h"
@@ -102,8 +102,8 @@ ui::Control &Map3DViews::ignitionTabs() {
 ui::Control &Map3DViews::tableTools3D() {
     return tools3DFrame_;
 }
-KV_3D_MAP &Map3DViews::graphWindow() {
-    return ui::form<KV_3D_MAP>();
+Graph3DWindow &Map3DViews::graphWindow() {
+    return ui::form<Graph3DWindow>();
 }
 KV_Verify_frm &Map3DViews::verifyWindow() {
     return ui::form<KV_Verify_frm>();
@@ -124,7 +124,7 @@ int Map3DViews::verifyLimit() const {
 void Map3DViews::Init_3D_Maps() {
     core::ErrorScope es("");
     const auto &s = image::settingsState();
-    KV_3D_MAP &graph = graphWindow();
+    Graph3DWindow &graph = graphWindow();
     struct Setup {
         ui::Chart &chart;
         int32_t rpmMax;
@@ -163,7 +163,7 @@ void Map3DViews::Update_3D_Maps() {
     es.step([&] { applySize(Ignition_3D_Grid, ignitionGridSize(s.Ign_3D_cols, s.Ign_3D_rows, W)); });
     es.step([&] { Fuel_3D_Grid.shapeCells(s.Fuel_3D_cols, s.Fuel_3D_rows, kFuelCells); });
     es.step([&] { applySize(Fuel_3D_Grid, fuelGridSize(s.Fuel_3D_cols, s.Fuel_3D_rows, W, H, T)); });
-    KV_3D_MAP *graph = nullptr;
+    Graph3DWindow *graph = nullptr;
     es.step([&] { graph = &graphWindow(); });
     if (graph) {
         es.step([&] {
@@ -259,7 +259,7 @@ void Map3DViews::drawAxes(ui::Grid &grid, const image::MapBlock &block, bool fue
         });
     (fuel ? s.Fuel_load_axis_max : s.Ign_load_axis_max) = load.empty() ? 0 : core::numberValue(load.back());
     es.step([&] {
-        KV_3D_MAP &graph = graphWindow();
+        Graph3DWindow &graph = graphWindow();
         MapChartSource &source = fuel ? graph.fuelSource : graph.ignitionSource;
         ui::Chart &chart = fuel ? graph.Fuel_3D_Chart : graph.Ign_3D_Chart;
         // Both charts take the map's size and load title; the one switched off keeps
@@ -383,7 +383,7 @@ void Map3DViews::Update_3D_Colors() {
     const CellRules rules{true, verify, verify && comm_.fuelVerifyViewed()};
     colourCells(Fuel_3D_Grid, image::fuelMapBlock(), rules);
     es.step([&] {
-        KV_3D_MAP &graph = graphWindow();
+        Graph3DWindow &graph = graphWindow();
         graph.fuelSource.setBlock(image::fuelMapBlock());
         if (graph.Fuel_3D_Chart.visible()) graph.Fuel_3D_Chart.refresh();
     });
@@ -396,7 +396,7 @@ void Map3DViews::Update_3D_Ign_Colors() {
     Ignition_3D_Grid.setRedraw(false);
     colourCells(Ignition_3D_Grid, image::ignitionMapBlock(), CellRules{false});
     es.step([&] {
-        KV_3D_MAP &graph = graphWindow();
+        Graph3DWindow &graph = graphWindow();
         graph.ignitionSource.setBlock(image::ignitionMapBlock());
         if (graph.Ign_3D_Chart.visible()) graph.Ign_3D_Chart.refresh();
     });
@@ -483,7 +483,7 @@ void Map3DViews::Mid_3D_limit_txt_Change(int) {
 
 void Map3DViews::cmd_3D_MAP_Click() {
     core::ErrorScope es(QStringLiteral("cmd 3D MAP \r\n"));
-    KV_3D_MAP *graph = nullptr;
+    Graph3DWindow *graph = nullptr;
     es.step([&] {
         graph = &graphWindow();
         graph->show();

@@ -22,7 +22,7 @@ class MainShell;
 class CommPanelFace;
 class IgnitionPagesFace;
 class FuelPagesFace;
-class KV_3D_MAP;
+class Graph3DWindow;
 class KV_Verify_frm;
 class Map3DEditing;
 struct Tools3DControls;
@@ -141,7 +141,7 @@ private:
     ui::Control &fuelTabs();
     ui::Control &ignitionTabs();
     ui::Control &tableTools3D();
-    KV_3D_MAP &graphWindow();
+    Graph3DWindow &graphWindow();
     KV_Verify_frm &verifyWindow();
     // The scheme chosen in the panel (0..3).
     int scheme() const;

@@ -2,6 +2,7 @@
 
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "logging/LogTableRules.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectTextFile.h"
 
@@ -87,7 +88,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
         session.StartRow = 1;
         session.StopRow = session.Log_rows;
     } else {
-        session.Compare_start_row = 1;
+        session.Compare_start_row = logging::compareStartRow(session.StartRow);
         if (session.Log_rows > session.StopRow) {
             session.StopRow = session.Log_rows;
             session.Compare_stop_row = session.Log_rows;

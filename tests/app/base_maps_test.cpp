@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/Image.h"
@@ -12,7 +13,10 @@
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
+#include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/MainMenus.h"
+#include "settings/KV_settings.h"
 #include "support/FreshInstall.h"
 
 namespace {
@@ -121,6 +125,49 @@ TEST_F(BaseMaps, TheGuideGeneratesOverABaseMapWithoutAWord) {
     guide.Generate_Autoignition_cmd.click();
     EXPECT_NE(as::readCells(image::pcImage(), ignition), before);
     EXPECT_EQ(newMessages(), QStringList{});
+    EXPECT_EQ(errorLines(), QStringList{});
+}
+
+// What a base map's description says its fuel maps were computed with is what its setting
+// "Injector offset time" holds, the offset Scale % pivots on.
+TEST_F(BaseMaps, EachDescriptionStatesTheInjectorOffsetItsSettingHolds) {
+    const mainwin::MainWindowParts main = startProgram();
+    static const QRegularExpression stated(QStringLiteral(R"(offset ([0-9.]+) ms)"));
+    constexpr int kInjectorOffset = 79;
+    for (const QString &name : baseMaps()) {
+        SCOPED_TRACE(name.toStdString());
+        open(main, name);
+        const QString description = ui::form<logwin::KV_Log>().files().txt_Log_Free_Text.text();
+        const QRegularExpressionMatch m = stated.match(description);
+        ASSERT_TRUE(m.hasMatch()) << description.toStdString();
+        const QString shown =
+            ui::form<settings::KV_settings>().tabs().scroll_text.byIndex(kInjectorOffset).text();
+        EXPECT_DOUBLE_EQ(m.captured(1).toDouble(), shown.toDouble())
+            << "the setting shows " << shown.toStdString();
+    }
+    EXPECT_EQ(errorLines(), QStringList{});
+}
+
+// The guide's fuel step says that its generator replaces an opened engine's fuel map; over the
+// fresh project's map, which has no axes to replace, it keeps to its own text.
+TEST_F(BaseMaps, TheGuidesFuelStepSaysItReplacesAnOpenedEnginesMap) {
+    const mainwin::MainWindowParts main = startProgram();
+    auto &guide = ui::form<guide::KV_AutoSetup_frm>();
+    const QString note = QStringLiteral("'Generate fuel map' replaces the fuel map");
+    const auto fuelStep = [&] {
+        guide.AutoSetup_step = 6;
+        guide.AutoSetup();
+        return guide.Autosetup_guidetext.text();
+    };
+    EXPECT_FALSE(fuelStep().contains(note));
+    open(main, baseMaps().value(0));
+    const QString text = fuelStep();
+    EXPECT_TRUE(text.startsWith(guide::stepText(false, 6))) << "the step's own text stays whole";
+    EXPECT_TRUE(text.contains(note)) << text.toStdString();
+    guide.AutoSetup_step = 7;
+    guide.AutoSetup();
+    EXPECT_FALSE(guide.Autosetup_guidetext.text().contains(note)) << "only where the fuel map is offered";
+    newMessages();
     EXPECT_EQ(errorLines(), QStringList{});
 }
 

@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "logwin/LogSignalSelector.h"
@@ -171,6 +172,59 @@ TEST_F(FreshInstallRecording, CompareKeepsTheUsersChoices) {
     const auto &s = log().session;
     for (int r = 1; r <= s.Log_rows; ++r)
         ASSERT_EQ(s.LogCompareArray.at(r, 1), s.LogArray.at(r, 1)) << "row " << r;
+    EXPECT_EQ(joined(errorLines()), "");
+}
+
+// Two recordings, the first zoomed to a window that starts well into it, then the second
+// compared: the compared log shows the same rows as the first, smoothed as it is when
+// opened alone, from the window's first row on (no flat start).
+TEST_F(FreshInstallRecording, ACompareLogFollowsItsFileFromTheZoomedWindowsFirstRow) {
+    startOnline();
+    for (const QTime at : {QTime(10, 0, 0), QTime(10, 5, 0)}) {
+        setClock(QDateTime(QDate(2025, 3, 14), at));
+        if (!app().stream.Box_Online) {
+            // The dialog of the connection closed without a transfer, as at the start.
+            fakes->clock->onProcessEvents = [this] {
+                if (!ui::forms().loaded<logwin::Online_dialog>()) return;
+                if (ui::form<logwin::Online_dialog>().shown() && !app().stream.Online_dialog_answered)
+                    app().forms.close<logwin::Online_dialog>();
+            };
+            online().cmd_ONLINE_Click();
+            fakes->clock->onProcessEvents = nullptr;
+            stream(3.0);
+        }
+        online().cmd_Start_Recording.click();
+        stream(10.0);
+        online().Stop_ONLINE();
+    }
+    const QStringList saved = savedLogs();
+    ASSERT_EQ(saved.size(), 2) << joined(saved);
+
+    logWindow().files().Open_File(userLogFile(saved[1]));
+    const auto &s = log().session;
+    const int compareRows = s.Log_rows;
+    std::vector<double> alone(size_t(compareRows) + 1);
+    for (int r = 1; r <= compareRows; ++r)
+        alone[size_t(r)] = s.LogArray.at(r, 1);
+    logWindow().files().Open_File(userLogFile(saved[0]));
+    logWindow().chart().cmd_ZoomIn_Click();
+    logWindow().chart().cmd_ZoomIn_Click();
+    const int start = s.StartRow;
+    ASSERT_GT(start, 20) << "a window well into the log";
+    newMessages();
+    fakes->fileDialogs->openAnswers = {userLogFile(saved[1])};
+    logWindow().menus().Compare_mnu.click();
+    ASSERT_TRUE(log().Compare_mode);
+
+    const ui::Chart &chart = logWindow().chart().MSChart1;
+    ASSERT_GE(chart.columnCount(), 2);
+    ASSERT_EQ(chart.columnLabel(2), chart.columnLabel(1) + "(2)");
+    ASSERT_EQ(s.StartRow, start);
+    int compared = 0;
+    for (int i = 1; i <= chart.rowCount() && start + i - 1 <= compareRows; ++i, ++compared)
+        ASSERT_EQ(chart.data(i, 2), alone[size_t(start + i - 1)]) << "chart row " << i;
+    EXPECT_GT(compared, 20);
+    EXPECT_NE(chart.data(1, 2), chart.data(7, 2)) << "the engine speed rises there";
     EXPECT_EQ(joined(errorLines()), "");
 }
 

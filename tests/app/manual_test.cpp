@@ -10,6 +10,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
+#include "guide/KV_AutoSetup_frm.h"
 #include "support/FreshInstall.h"
 #include "ui/Shortcuts.h"
 
@@ -85,17 +89,39 @@ TEST(Manual, TheBuildMakesAPdfOfSeveralPagesFromTheCurrentText) {
     EXPECT_TRUE(pdf.contains(digest)) << "the PDF is older than manual/: build again";
 }
 
-class ManualHelp : public testing_support::FreshInstallFixture {};
+class ManualHelp : public testing_support::FreshInstallFixture {
+protected:
+    // The built manual in its place beside the program.
+    QString installManual() {
+        QDir(programFile(QString())).mkpath(QStringLiteral("Manual"));
+        const QString manual = programFile(QStringLiteral("Manual/RX30_Manual.pdf"));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(ORVEX_MANUAL_PDF), manual));
+        return manual;
+    }
+};
 
-TEST_F(ManualHelp, F1OpensTheManualBesideTheProgram) {
-    QDir(programFile(QString())).mkpath(QStringLiteral("Manual"));
-    const QString manual = programFile(QStringLiteral("Manual/RX30_Manual.pdf"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVEX_MANUAL_PDF), manual));
+// F1 and the guide's HELP hand the desktop the manual beside the program; where no program
+// shows PDF files, the message says that and where the manual is, not that it is missing.
+TEST_F(ManualHelp, HelpOpensTheManualOrSaysThatNoPdfViewerWasFound) {
+    const QString manual = installManual();
     const mainwin::MainWindowParts main = startProgram();
-    newMessages();
-    EXPECT_TRUE(ui::fireShortcut(main.form(), QKeySequence(QStringLiteral("F1"))));
-    EXPECT_EQ(fakes->shell->opened, QStringList{manual});
-    EXPECT_EQ(newMessages(), QStringList{});
+    const std::pair<const char *, std::function<void()>> helps[] = {
+        {"F1", [&] { EXPECT_TRUE(ui::fireShortcut(main.form(), QKeySequence(QStringLiteral("F1")))); }},
+        {"the guide's HELP", [] { ui::form<guide::KV_AutoSetup_frm>().Command2.click(); }},
+    };
+    for (const auto &[name, help] : helps)
+        for (const bool viewer : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (viewer ? ", a PDF viewer" : ", no PDF viewer"));
+            newMessages();
+            fakes->shell->opened.clear();
+            fakes->shell->result = viewer;
+            help();
+            EXPECT_EQ(fakes->shell->opened, QStringList{manual});
+            EXPECT_EQ(newMessages(),
+                      viewer ? QStringList{}
+                             : QStringList{"No program to show PDF files was found.\r\n\r\nThe manual is " +
+                                           manual});
+        }
     EXPECT_EQ(errorLines(), QStringList{});
 }
 

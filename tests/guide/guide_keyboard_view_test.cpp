@@ -65,7 +65,8 @@ TEST_F(GuideKeyboard, TheStepsRunToTheLastAndBackByKeyboardOnly) {
         const int before = g.AutoSetup_step;
         key(Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         ASSERT_EQ(g.AutoSetup_step, before + 1) << "Space on Next step, at step " << before;
-        EXPECT_EQ(g.Autosetup_guidetext.text(), guide::stepText(false, g.AutoSetup_step));
+        // The step's own text, whole, first (the fuel step may add a word on the map it replaces).
+        EXPECT_TRUE(g.Autosetup_guidetext.text().startsWith(guide::stepText(false, g.AutoSetup_step)));
         // A step may show other windows: the keys stay with the guide's button.
         ASSERT_TRUE(tabTo(g.Autosetup_next[0])) << "at step " << g.AutoSetup_step;
     }

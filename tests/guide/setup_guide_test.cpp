@@ -83,7 +83,9 @@ TEST_F(SetupGuide, MapStepsSelectTheMapPagesAndSwapTheFrames) {
     EXPECT_EQ(g.width(), 7755);
     EXPECT_TRUE(g.AutoFuel_frame.visible());
     EXPECT_FALSE(g.AutoIgnition_frame.visible());
-    EXPECT_EQ(g.Autosetup_guidetext.text(), guide::stepText(false, 6));
+    EXPECT_TRUE(g.Autosetup_guidetext.text().startsWith(guide::stepText(false, 6)));
+    EXPECT_TRUE(g.Autosetup_guidetext.text().contains("'Generate fuel map' replaces the fuel map"))
+        << "the map it would write over has axes";
 
     next();
     EXPECT_EQ(main().mapTabs().tab(), 1);

@@ -72,7 +72,11 @@ protected:
 
     QStringList notes;
     std::vector<int> told;
-    boxlink::Streamer streamer{{.note = [this](const QString &text) { notes << text; }, .longLog = {}, .lost = {}, .resumed = {}}};
+    boxlink::Streamer streamer{{.note = [this](const QString &text) { notes << text; },
+                                .longLog = {},
+                                .lost = {},
+                                .resumed = {},
+                                .autotuned = {}}};
 
 private:
     logging::LiveRows::Subscription told_;
@@ -160,10 +164,12 @@ TEST_F(Streamer, TellsALostPortAndAResumedStreamOnlyWhileAttached) {
     auto &stream = app().stream;
     std::vector<QString> heard;
     {
-        boxlink::Streamer attached{{.note = {},
-                                    .longLog = {},
-                                    .lost = [&] { heard.push_back(stream.Log_interrupted ? "lost after" : "lost"); },
-                                    .resumed = [&](bool first) { heard.push_back(first ? "first" : "again"); }}};
+        boxlink::Streamer attached{
+            {.note = {},
+             .longLog = {},
+             .lost = [&] { heard.push_back(stream.Log_interrupted ? "lost after" : "lost"); },
+             .resumed = [&](bool first) { heard.push_back(first ? "first" : "again"); },
+             .autotuned = {}}};
         EXPECT_FALSE(stream.portLost) << "nothing is told before the attach";
         attached.attach();
         ASSERT_TRUE(stream.portLost && stream.streamResumed);

@@ -207,24 +207,27 @@ TEST_F(LogDataRead, ClearingEmptiesEveryColumnButTime) {
 
 TEST_F(LogDataRead, CompareLogRowRanges) {
     const struct {
-        int compareRows, stopBefore, logRows, stopAfter, compareStop;
+        int compareRows, startBefore, stopBefore, logRows, stopAfter, compareStart, compareStop;
     } cases[] = {
-        {3000, 4000, 4000, 4000, 4000},
-        {5000, 4000, 5000, 5000, 5000},
-        {3000, 90000, 6500, 90000, 6500}, // a capture chart's sample range in the view
+        {3000, 1, 4000, 4000, 4000, 1, 4000},
+        // A zoomed view: the compare log shows the same rows.
+        {5000, 1200, 4000, 5000, 5000, 1200, 5000},
+        // A capture chart's sample range in the view.
+        {3000, 80000, 90000, 6500, 90000, 1, 6500},
     };
     for (const auto &c : cases) {
         app().log.Compare_mode = false;
         kv().Clear_Data_Arrays();
         read(rows(c.compareRows + 100, 2000), c.compareRows + 100);
         const std::vector<double> before(calc().row(1), calc().row(6501));
+        session().StartRow = c.startBefore;
         session().StopRow = c.stopBefore;
         app().log.Compare_mode = true;
         kv().Clear_Compare_Data_Arrays();
         read(rows(c.compareRows, 3000), c.compareRows);
         EXPECT_EQ(session().Log_rows, c.logRows) << c.compareRows;
         EXPECT_EQ(session().StopRow, c.stopAfter);
-        EXPECT_EQ(session().Compare_start_row, 1);
+        EXPECT_EQ(session().Compare_start_row, c.compareStart);
         EXPECT_EQ(session().Compare_stop_row, c.compareStop);
         const std::vector<double> after(calc().row(1), calc().row(6501));
         EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin(), after.end(),

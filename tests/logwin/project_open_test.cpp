@@ -246,7 +246,7 @@ TEST_F(ProjectOpen, ACompareLogSharesTheViewRowsOfTheFirstLog) {
         EXPECT_EQ(s.Log_rows, range);
         EXPECT_EQ(s.StopRow, range);
         EXPECT_EQ(s.Compare_stop_row, range);
-        EXPECT_EQ(s.Compare_start_row, 1);
+        EXPECT_EQ(s.Compare_start_row, 3) << "the compare log shows the same rows";
         EXPECT_EQ(s.StartRow, 3) << "the first log's start stays";
     }
 }

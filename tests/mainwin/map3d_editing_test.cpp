@@ -5,7 +5,7 @@
 #include "image/SettingsState.h"
 #include "logging/MapAxisPoints.h"
 #include "mainwin/FuelPages.h"
-#include "mainwin/KV_3D_MAP.h"
+#include "mainwin/Graph3DWindow.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DEditing.h"
 #include "mainwin/Map3DViews.h"
@@ -237,7 +237,7 @@ TEST_F(Map3DEditing, EveryListedKeyLeavesTheFocusOnItsGrid) {
 }
 
 TEST_F(Map3DEditing, TypedCellsReachTheShownGraph) {
-    auto &graph = ui::form<mainwin::KV_3D_MAP>();
+    auto &graph = ui::form<mainwin::Graph3DWindow>();
     const unsigned hidden = graph.Fuel_3D_Chart.revision();
     typeFresh(fuel(), 1, 1, "5");
     EXPECT_EQ(graph.Fuel_3D_Chart.revision(), hidden) << "a hidden window is not drawn";
@@ -249,7 +249,7 @@ TEST_F(Map3DEditing, TypedCellsReachTheShownGraph) {
 }
 
 TEST_F(Map3DEditing, AMouseSelectionPicksTheFuelChartsPoint) {
-    auto &graph = ui::form<mainwin::KV_3D_MAP>();
+    auto &graph = ui::form<mainwin::Graph3DWindow>();
     auto &editing = main().maps3d().editing();
     auto &chart = graph.Fuel_3D_Chart;
 

@@ -7,7 +7,7 @@
 #include "mainwin/CommPanel.h"
 #include "mainwin/DeveloperRow.h"
 #include "mainwin/FuelPages.h"
-#include "mainwin/KV_3D_MAP.h"
+#include "mainwin/Graph3DWindow.h"
 #include "mainwin/KV_Verify_frm.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
@@ -289,7 +289,7 @@ TEST_F(Map3DViews, CountsOfZeroLeaveOneHeaderCellAndShortAxisGrids) {
 
 TEST_F(Map3DViews, TheBuildSetsTheChartsAndTheCorrectionGrid) {
     main().Init_Tabs();
-    auto &graph = ui::form<mainwin::KV_3D_MAP>();
+    auto &graph = ui::form<mainwin::Graph3DWindow>();
     EXPECT_TRUE(graph.Fuel_3D_Chart.visible());
     EXPECT_FALSE(graph.Ign_3D_Chart.visible());
     EXPECT_EQ(graph.Fuel_3D_Chart.axisZ.title, "RPM");
@@ -323,7 +323,7 @@ TEST_F(Map3DViews, TheHiddenUpdateAllButtonRunsOneRefresh) {
 }
 
 TEST_F(Map3DViews, TheChartsReadTheMapsFromTheImage) {
-    auto &graph = ui::form<mainwin::KV_3D_MAP>();
+    auto &graph = ui::form<mainwin::Graph3DWindow>();
     const image::MapBlock b = fuelBlock();
     byte(b.rpmStep(1)) = 4;
     byte(b.cellByte(2, 1)) = 25;

@@ -8,12 +8,12 @@
 #include "image/SettingsState.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/FuelPages.h"
+#include "mainwin/Graph3DWindow.h"
 #include "mainwin/IgnitionPages.h"
-#include "mainwin/KV_3D_MAP.h"
-#include "mainwin/KV_3Dmap.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
+#include "mainwin/Map3DWindow.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
 #include "settings/SettingsFixture.h"
@@ -25,8 +25,8 @@
 
 namespace {
 
-using mainwin::KV_3D_MAP;
-using mainwin::KV_3Dmap;
+using mainwin::Graph3DWindow;
+using mainwin::Map3DWindow;
 
 class Windows3D : public testing_support::SettingsFixture {
 protected:
@@ -37,8 +37,8 @@ protected:
     }
     mainwin::MainWindowParts main() { return {}; }
     mainwin::Map3DViews &maps() { return main().maps3d(); }
-    KV_3D_MAP &graph() { return ui::form<KV_3D_MAP>(); }
-    KV_3Dmap &map3d() { return ui::form<KV_3Dmap>(); }
+    Graph3DWindow &graph() { return ui::form<Graph3DWindow>(); }
+    Map3DWindow &map3d() { return ui::form<Map3DWindow>(); }
     uint8_t &byte(int i) { return image::imageState().CardBytes[size_t(i)]; }
     void showTabs(int page, int sub) {
         main().mapTabs().setTab(page);
@@ -145,7 +145,7 @@ TEST_F(Windows3D, APlainPointClickHighlightsTheCellAndGivesTheLastOneBack) {
 }
 
 TEST_F(Windows3D, TheGraphWindowKeepsItsChartsInsideAndSpringsBack) {
-    KV_3D_MAP &w = graph();
+    Graph3DWindow &w = graph();
     const struct {
         int width, height;
         int windowWidth, windowHeight, chartWidth, chartHeight;
@@ -172,7 +172,7 @@ TEST_F(Windows3D, TheGraphWindowKeepsItsChartsInsideAndSpringsBack) {
 }
 
 TEST_F(Windows3D, TheMapWindowTitlesEachMap) {
-    KV_3Dmap &w = map3d();
+    Map3DWindow &w = map3d();
     EXPECT_EQ(w.Fuel3dChart.rotation(), 78);
     EXPECT_EQ(w.Fuel3dChart.elevation(), 25);
     ui::Chart &c = w.Fuel3dChart;
@@ -209,7 +209,7 @@ TEST_F(Windows3D, TheMapWindowTitlesEachMap) {
 }
 
 TEST_F(Windows3D, TheDataViewPrintsTheTableAndTheGraphViewTheChart) {
-    KV_3Dmap &w = map3d();
+    Map3DWindow &w = map3d();
     w.Option1.byIndex(3).setValue(true);
     w.Option2[1].setValue(true);
     EXPECT_FALSE(w.Fuel3dChart.visible());
@@ -227,7 +227,7 @@ TEST_F(Windows3D, TheDataViewPrintsTheTableAndTheGraphViewTheChart) {
 }
 
 TEST_F(Windows3D, TheMapWindowFollowsTheRefreshOnlyWhileShown) {
-    KV_3Dmap &w = map3d();
+    Map3DWindow &w = map3d();
     w.Option1.byIndex(3).setValue(true);
     byte(24) = 153; // fast load change 3.0 V
     byte(25) = 120; // 3.0 ms above it
@@ -253,7 +253,7 @@ TEST_F(Windows3D, PwmOneOverASensorTakesItsValueColumn) {
     main().Update_All();
     const ui::Grid &grid = main().pwm().PWM_MAP_Grid.byIndex(1);
     ASSERT_EQ(grid.cols(), 3);
-    KV_3Dmap &w = map3d();
+    Map3DWindow &w = map3d();
     w.Calculate_PWM3dmap();
     for (int q : {1, 21}) {
         EXPECT_EQ(w.Map3D_cells.at(1, q), "40");
@@ -337,13 +337,13 @@ TEST_F(Windows3D, ACancelledColourChoiceLeavesTheSeries) {
     fakes->colors->answers.push_back(QColor(0, 0, 255));
     c.onSeriesActivated(3);
     EXPECT_EQ(c.seriesColor(3), QColor(0, 0, 255));
-    EXPECT_EQ(KV_3Dmap::RedFromRGB(0x123456), 0x56);
-    EXPECT_EQ(KV_3Dmap::GreenFromRGB(0x123456), 0x34);
-    EXPECT_EQ(KV_3Dmap::BlueFromRGB(0x123456), 0x12);
+    EXPECT_EQ(Map3DWindow::RedFromRGB(0x123456), 0x56);
+    EXPECT_EQ(Map3DWindow::GreenFromRGB(0x123456), 0x34);
+    EXPECT_EQ(Map3DWindow::BlueFromRGB(0x123456), 0x12);
 }
 
 TEST_F(Windows3D, TheMapWindowLaysOutAtEverySizeAndSpringsBack) {
-    KV_3Dmap &w = map3d();
+    Map3DWindow &w = map3d();
     const struct {
         int width, height;
         int windowWidth, windowHeight;
@@ -378,7 +378,7 @@ TEST_F(Windows3D, TheMapWindowLaysOutAtEverySizeAndSpringsBack) {
 // charts and the table must already fit it then.
 TEST_F(Windows3D, TheWindowsAreLaidOutWhenFirstShown) {
     ui::qt::QtViewHost *views = testing_support::installQtViews();
-    ASSERT_TRUE(ui::forms().close<KV_3D_MAP>());
+    ASSERT_TRUE(ui::forms().close<Graph3DWindow>());
     maps().cmd_3D_MAP.click();
     map3d().show();
     ui::qt::flushRedraws();
@@ -399,7 +399,7 @@ TEST_F(Windows3D, TheWindowsAreLaidOutWhenFirstShown) {
 // The hidden angle tools: a user's turn of the view and "Get" show its angles, "Set"
 // takes them back as whole numbers.
 TEST_F(Windows3D, TheAngleToolsFollowTheView) {
-    KV_3Dmap &w = map3d();
+    Map3DWindow &w = map3d();
     w.show();
     ui::Chart &chart = w.Fuel3dChart;
     chart.viewTurned(40, 30);
@@ -431,7 +431,7 @@ TEST_F(Windows3D, TheAngleToolsFollowTheView) {
 TEST_F(Windows3D, TheCommandsShowTheWindows) {
     window().engine().Command1.click();
     EXPECT_TRUE(map3d().shown());
-    EXPECT_FALSE(ui::forms().loaded<KV_3D_MAP>() && graph().shown())
+    EXPECT_FALSE(ui::forms().loaded<Graph3DWindow>() && graph().shown())
         << "the tuning window's button opens it alone";
     map3d().Option1.byIndex(2).setValue(true);
     map3d().hide();

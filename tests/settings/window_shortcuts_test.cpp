@@ -7,8 +7,8 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
-#include "mainwin/KV_3Dmap.h"
 #include "mainwin/KV_Help.h"
+#include "mainwin/Map3DWindow.h"
 #include "prefs/KV_prefs.h"
 #include "settings/SettingsFixture.h"
 
@@ -28,7 +28,7 @@ protected:
             {"KV_prefs", []() -> ui::Form & { return ui::form<prefs::KV_prefs>(); }},
             {"KV_Log_Setup", []() -> ui::Form & { return ui::form<logwin::KV_Log_Setup>(); }},
             {"KV_Sensor_Editor", []() -> ui::Form & { return ui::form<logwin::KV_Sensor_Editor>(); }},
-            {"KV_3Dmap", []() -> ui::Form & { return ui::form<mainwin::KV_3Dmap>(); }},
+            {"KV_3Dmap", []() -> ui::Form & { return ui::form<mainwin::Map3DWindow>(); }},
             {"KV_Log", []() -> ui::Form & { return ui::form<logwin::KV_Log>(); }},
         };
         return all;

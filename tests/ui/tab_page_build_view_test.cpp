@@ -12,8 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include "core/Failure.h"
 #include "support/QtViews.h"
 #include "ui/Chart.h"
+#include "ui/ChartSource.h"
 #include "ui/Env.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
@@ -179,6 +181,62 @@ TEST_F(TabPageBuild, TabGoesThroughEveryPageInReadingOrderWhateverOrderThePagesC
         if (at == start) break;
     }
     EXPECT_EQ(chain, expected);
+}
+
+// Page 1's chart cannot read its series the first time (its binder throws); pages 2 and
+// 3 hold a box each.
+class BrokenPageForm : public ui::Form {
+public:
+    BrokenPageForm() : ui::Form("BrokenPageForm") {
+        move(0, 0, 9000, 7000);
+        tabs.move(120, 120, 8000, 6000);
+        chart.placeIn(&tabs, 1);
+        chart.move(120, 400, 5000, 3000);
+        chart.setSource(&source);
+        PagesForm::place(g, &tabs, 2, 600);
+        PagesForm::place(h, &tabs, 3, 600);
+        add({&tabs, &chart, &g, &h});
+    }
+    struct FailsOnce : ui::ChartSource {
+        mutable bool failed = false;
+        int rowCount() const override {
+            if (!failed) {
+                failed = true;
+                core::fail(QStringLiteral("Subscript out of range"));
+            }
+            return 0;
+        }
+        int seriesCount() const override { return 0; }
+        double value(int, int) const override { return 0; }
+        QString seriesLabel(int) const override { return {}; }
+    } source;
+    ui::TabControl tabs{"tabs", 4};
+    ui::Chart chart{"chart"};
+    ui::TextBox g{"g"}, h{"h"};
+};
+
+class BrokenPageBuild : public testing_support::QtViewsFixture {
+protected:
+    BrokenPageBuild() { app().debugLog.open(programFile("Debug_file.log")); }
+};
+
+TEST_F(BrokenPageBuild, APageWhoseBinderThrowsLeavesTheOtherPagesToComeAndOneLogLine) {
+    auto &form = ui::form<BrokenPageForm>();
+    form.show();
+    ui::qt::flushRedraws();
+    ui::qt::FormWindow *win = views->windowOf(form);
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(form.source.failed);
+    EXPECT_EQ(debugLines(), QStringList{"Error in BrokenPageForm pageSubscript out of range"});
+    for (ui::TextBox *box : {&form.g, &form.h}) {
+        SCOPED_TRACE(box->name().toStdString());
+        const auto boxes = [win] { return int(win->findChildren<QLineEdit *>().size()); };
+        const int before = boxes();
+        form.tabs.setTab(box == &form.g ? 2 : 3);
+        ui::qt::flushRedraws();
+        EXPECT_EQ(boxes(), before + 1) << "its page was made when shown";
+    }
+    EXPECT_EQ(debugLines().size(), 1);
 }
 
 } // namespace

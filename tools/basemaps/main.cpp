@@ -1,7 +1,7 @@
 // Writes the base maps that ship in Basemaps/ the way a tuner makes one: the program starts on
-// the shipped folder, the engine configuration, the MAP sensor and the map axes are chosen,
-// the setup guide generates the fuel and ignition maps from its calculator inputs, and the
-// project is saved. scripts/basemaps.py holds the recipes and runs this.
+// the shipped folder, the engine configuration, the MAP sensor, the map axes and the injector
+// offset time are chosen, the setup guide generates the fuel and ignition maps from its
+// calculator inputs, and the project is saved. scripts/basemaps.py holds the recipes and runs this.
 //
 //   orvex-basemaps --dist DIR --recipes FILE --out DIR
 //
@@ -22,6 +22,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "guide/KV_AutoSetup_frm.h"
+#include "image/ByteDefinitions.h"
 #include "image/EngineConfig.h"
 #include "image/Image.h"
 #include "image/MapBlock.h"
@@ -84,6 +85,19 @@ void layAxes(const image::MapBlock &block, const QJsonObject &axes, const QStrin
         img.edit(block.loadStep(i), uint8_t(load[i - 1].toInt()), 0);
 }
 
+// The setting "Injector offset time" at the opening time the fuel map is computed with, so the
+// map, its description and the offset Scale % pivots on agree. A time the setting cannot hold
+// stops the run.
+void setInjectorOffset(const QString &ms) {
+    constexpr int kInjectorOffset = 79;
+    for (int b = 0; b <= 255; ++b)
+        if (image::displayText(kInjectorOffset, b) == ms) {
+            image::pcImage().edit(kInjectorOffset, uint8_t(b), 0);
+            return;
+        }
+    stop(QStringLiteral("\"Injector offset time\" cannot hold %1 ms").arg(ms));
+}
+
 void fillFuelCalculator(guide::KV_AutoSetup_frm &g, const QJsonObject &f) {
     g.FuelType_option[f.value(QStringLiteral("e85")).toBool() ? 1 : 0].setValue(true);
     g.NumberOfInjectors_txt.setText(text(f, "injectors"));
@@ -126,6 +140,7 @@ void makeBaseMap(const QString &dist, const QJsonObject &recipe, const QString &
             QStringLiteral("fuel"));
     layAxes(image::ignitionMapBlock(), recipe.value(QStringLiteral("ignitionAxes")).toObject(),
             QStringLiteral("ignition"));
+    setInjectorOffset(text(recipe.value(QStringLiteral("fuel")).toObject(), "injectorOffset"));
     main.Update_All();
     quiet(program, QStringLiteral("axes"));
 

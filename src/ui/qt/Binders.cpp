@@ -32,7 +32,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -762,6 +761,10 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
     w->tabBar()->installEventFilter(mouse);
     w->tabBar()->installEventFilter(new TabKeys(m, set, w));
     auto pages = std::make_shared<std::vector<QWidget *>>();
+    // The page comes into view before the model hears of the pick.
+    QObject::connect(w, &QTabWidget::currentChanged, w, [&set, &m](int i) {
+        if (i >= 0) set.pageShown(m, i);
+    });
     QObject::connect(w, &QTabWidget::currentChanged, w, [&set, &m](int i) {
         set.act(m, [&m, i] {
             if (i >= 0) m.setTab(i);
@@ -772,8 +775,10 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
         w->tabBar()->setFocus(Qt::MouseFocusReason);
         set.act(m, [&m, i] { m.setTab(i); });
     };
-    set.follow(c, w, [&m, w, pages, mouse] {
+    set.follow(c, w, [&set, &m, w, pages, mouse] {
         const QSignalBlocker b(w);
+        // The set's signals are blocked here: a page this draw brings into view is told below.
+        const int shownBefore = w->currentIndex();
         // Qt lays out and repaints the whole set (every page's controls) at each tab's
         // set, even of what it already shows: only a change is passed on.
         bool changed = false;
@@ -812,6 +817,7 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
             }
         const QSize size = w->size();
         applyCommon(m, *w);
+        if (w->currentIndex() != shownBefore && w->currentIndex() >= 0) set.pageShown(m, w->currentIndex());
         // The rows follow the tabs and the set's width.
         if (!changed && w->size() == size) return;
         w->rowsBar()->sync();
@@ -820,12 +826,6 @@ QWidget *bindTabs(Control &c, QWidget *parent, BindSet &set) {
             if (b->isWidgetType()) b->installEventFilter(mouse);
         w->relayout();
     });
-    // The stack's own signal: the set's is blocked while it is drawn from the model.
-    if (auto *stack = w->findChild<QStackedWidget *>(QStringLiteral("qt_tabwidget_stackedwidget"),
-                                                     Qt::FindDirectChildrenOnly))
-        QObject::connect(stack, &QStackedWidget::currentChanged, w, [&set, &m](int i) {
-            if (i >= 0) set.pageShown(m, i);
-        });
     set.setPages(&c, [pages, w](int tab) -> QWidget * {
         if (tab < 0 || tab >= int(pages->size())) return w;
         return (*pages)[size_t(tab)];

@@ -22,6 +22,7 @@
 #include "platform/Platform.h"
 #include "ui/Chart.h"
 #include "ui/Env.h"
+#include "ui/EventBoundary.h"
 #include "ui/HandlerScope.h"
 #include "ui/MenuItem.h"
 #include "ui/Row.h"
@@ -168,12 +169,16 @@ void FormWindow::buildPage(Page page) {
         if (c->focusRequests() != u.focusSeen[i]) set_.focusSeenAt(*c, u.focusSeen[i]);
     }
     QWidget *surface = set_.pageOf(page.first, page.second);
+    // A binder that throws must not leave the window building for good: no later page
+    // would come then. What was made stays; the failure is one debug-log line.
     ++building_;
-    build(u.controls);
-    if (surface)
-        for (QWidget *child : surface->findChildren<QWidget *>())
-            child->installEventFilter(this);
-    buildShownPages(u.controls);
+    runFromEventLoop(form_.name() + " page", [&] {
+        build(u.controls);
+        if (surface)
+            for (QWidget *child : surface->findChildren<QWidget *>())
+                child->installEventFilter(this);
+        buildShownPages(u.controls);
+    });
     --building_;
     if (!building_) setTabOrder();
 }

@@ -13,6 +13,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
+#include "ui/MainDisplays.h"
 #include "ui/OnlinePort.h"
 
 namespace logwin {
@@ -33,6 +34,7 @@ boxlink::StreamerHooks LogOnlinePanel::streamerHooks() {
         }
         Timer1.setTimerEnabled(true);
     };
+    hooks.autotuned = [] { ui::mainDisplays().showAutotuneButton(); };
     return hooks;
 }
 

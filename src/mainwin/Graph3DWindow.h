@@ -10,9 +10,9 @@
 
 namespace mainwin {
 
-class KV_3D_MAP : public ui::Form {
+class Graph3DWindow : public ui::Form {
 public:
-    KV_3D_MAP();
+    Graph3DWindow();
 
     MapChartSource fuelSource;
     MapChartSource ignitionSource;

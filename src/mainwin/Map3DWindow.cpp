@@ -1,4 +1,4 @@
-#include "mainwin/KV_3Dmap.h"
+#include "mainwin/Map3DWindow.h"
 
 #include "core/Context.h"
 #include "core/CoreState.h"
@@ -33,7 +33,7 @@ void nothingWritten(const QString &why) {
 
 } // namespace
 
-KV_3Dmap::KV_3Dmap() : ui::Form("KV_3Dmap") {
+Map3DWindow::Map3DWindow() : ui::Form("KV_3Dmap") {
     buildControls();
     setCaption(QStringLiteral("3D-map"));
     move(585, 975, 11400, 7200);
@@ -43,7 +43,7 @@ KV_3Dmap::KV_3Dmap() : ui::Form("KV_3Dmap") {
     Fuel3dChart.onUpdated = [this] { Command4_Click(); };
 }
 
-int KV_3Dmap::chosenMap() {
+int Map3DWindow::chosenMap() {
     for (int i : {kFuelMap, kPwmMap, kAccMap})
         if (Option1.byIndex(i).value()) return i;
     return 0;
@@ -51,11 +51,11 @@ int KV_3Dmap::chosenMap() {
 
 // ---- The maps -------------------------------------------------------------------
 
-void KV_3Dmap::Calculate_Fuel3dmap() {
+void Map3DWindow::Calculate_Fuel3dmap() {
     Map3D_cells = image::fuelMap3D(mainWindow().tables2d().shownFuelTables());
 }
 
-void KV_3Dmap::Calculate_PWM3dmap() {
+void Map3DWindow::Calculate_PWM3dmap() {
     image::PwmTable t = mainWindow().pwm().shownMap1();
     auto &bars = mainWindow().compensation().scroll;
     t.a = bars.byIndex(92).value();
@@ -65,14 +65,14 @@ void KV_3Dmap::Calculate_PWM3dmap() {
     Map3D_cells = image::pwmMap3D(t);
 }
 
-void KV_3Dmap::Calculate_Acc3dmap() {
+void Map3DWindow::Calculate_Acc3dmap() {
     // The acceleration-fuel bars of the tuning window mirror these bytes.
     const image::Image image = image::imageOf(*this);
     const auto b = [&image](int i) { return uint8_t(image.byte(i)); };
     Map3D_cells = image::accFuelMap3D({b(31), b(24), b(32), b(25), b(26), b(28), b(27), b(29)});
 }
 
-void KV_3Dmap::calculateChosen() {
+void Map3DWindow::calculateChosen() {
     switch (chosenMap()) {
     case kFuelMap:
         Calculate_Fuel3dmap();
@@ -90,7 +90,7 @@ void KV_3Dmap::calculateChosen() {
 
 // ---- Graph and table -------------------------------------------------------------
 
-void KV_3Dmap::Update_3D() {
+void Map3DWindow::Update_3D() {
     if (Option2[kGraph].value()) {
         Label1.setVisible(true);
         cmd_DrawGraph_Click();
@@ -100,7 +100,7 @@ void KV_3Dmap::Update_3D() {
     }
 }
 
-void KV_3Dmap::cmd_DrawGraph_Click() {
+void Map3DWindow::cmd_DrawGraph_Click() {
     // Runs past a failing statement and reports none.
     core::ErrorScope q{QString{}};
     q.step([&] { Fuel3dChart.setVisible(true); });
@@ -142,7 +142,7 @@ void KV_3Dmap::cmd_DrawGraph_Click() {
     Fuel3dChart.setRepaint(true);
 }
 
-void KV_3Dmap::cmd_ShowData_Click() {
+void Map3DWindow::cmd_ShowData_Click() {
     // Runs past a failing statement and reports none.
     core::ErrorScope q{QString{}};
     q.step([&] { Fuel3dChart.setVisible(false); });
@@ -152,17 +152,17 @@ void KV_3Dmap::cmd_ShowData_Click() {
     q.step([&] { Text1.setText(image::map3DDataTable(Map3D_cells, mainWindow().tables2d().fuelRpmRows())); });
 }
 
-void KV_3Dmap::Option1_Click(int) {
+void Map3DWindow::Option1_Click(int) {
     Update_3D();
 }
 
-void KV_3Dmap::Option2_Click(int) {
+void Map3DWindow::Option2_Click(int) {
     Update_3D();
 }
 
 // ---- Window events ------------------------------------------------------------------
 
-void KV_3Dmap::Form_Load() {
+void Map3DWindow::Form_Load() {
     Update_3D();
     Fuel3dChart.setView3D(78, 25);
     // The view shows the window at its design size without a resize of its own, which
@@ -170,11 +170,11 @@ void KV_3Dmap::Form_Load() {
     Form_Resize();
 }
 
-void KV_3Dmap::Form_Activate() {
+void Map3DWindow::Form_Activate() {
     Update_3D();
 }
 
-void KV_3Dmap::Form_Resize() {
+void Map3DWindow::Form_Resize() {
     if (windowState() == ui::WindowState::Minimized) return;
     // Smaller, the table's height would go below nothing and the options would not fit.
     springBack(*this);
@@ -190,7 +190,7 @@ void KV_3Dmap::Form_Resize() {
 
 // ---- Export and colours -------------------------------------------------------------
 
-void KV_3Dmap::Export_Image_Click() {
+void Map3DWindow::Export_Image_Click() {
     auto &core = core::state();
     const QString name = core.Settings_file_name;
     const QString proposed = name.size() < 4 ? QString() : name.left(name.size() - 4) + "_vbc";
@@ -208,7 +208,7 @@ void KV_3Dmap::Export_Image_Click() {
     if (!known) nothingWritten(QStringLiteral("the file name must end in csv or bmp."));
 }
 
-void KV_3Dmap::Fuel3dChart_SeriesActivated(int series) {
+void Map3DWindow::Fuel3dChart_SeriesActivated(int series) {
     const std::optional<QColor> chosen =
         core::platform().colors->chooseColor(Fuel3dChart.seriesColor(series));
     // A cancelled choice leaves the series as it was.
@@ -218,12 +218,12 @@ void KV_3Dmap::Fuel3dChart_SeriesActivated(int series) {
     q.step([&] { Fuel3dChart.setSeriesColor(series, *chosen); });
 }
 
-void KV_3Dmap::Command4_Click() {
+void Map3DWindow::Command4_Click() {
     Text2.setText(QString::number(Fuel3dChart.elevation()));
     Text3.setText(QString::number(Fuel3dChart.rotation()));
 }
 
-void KV_3Dmap::Command3_Click() {
+void Map3DWindow::Command3_Click() {
     // Runs past a failing statement and reports none.
     core::ErrorScope q{QString{}};
     q.step([&] {
@@ -233,11 +233,11 @@ void KV_3Dmap::Command3_Click() {
     });
 }
 
-void KV_3Dmap::Timer1_Timer() {
+void Map3DWindow::Timer1_Timer() {
     Fuel3dChart.setView3D(Fuel3dChart.rotation() + 1, Fuel3dChart.elevation());
 }
 
-void KV_3Dmap::tester_Click() {
+void Map3DWindow::tester_Click() {
     // Runs past a failing statement and reports none.
     core::ErrorScope q{QString{}};
     q.step([&] {

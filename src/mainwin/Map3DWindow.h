@@ -17,9 +17,9 @@
 
 namespace mainwin {
 
-class KV_3Dmap : public ui::Form {
+class Map3DWindow : public ui::Form {
 public:
-    KV_3Dmap();
+    Map3DWindow();
 
     // The maps, each replacing Map3D_cells.
     void Calculate_Fuel3dmap();

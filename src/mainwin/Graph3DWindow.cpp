@@ -1,4 +1,4 @@
-#include "mainwin/KV_3D_MAP.h"
+#include "mainwin/Graph3DWindow.h"
 
 #include "core/Context.h"
 #include "image/Image.h"
@@ -8,7 +8,7 @@
 #include "ui/Env.h"
 
 namespace mainwin {
-KV_3D_MAP::KV_3D_MAP()
+Graph3DWindow::Graph3DWindow()
     : ui::Form("KV_3D_MAP"), fuelSource(image::pcImage().bytes(), MapChartSource::Cells::Fuel),
       ignitionSource(image::pcImage().bytes(), MapChartSource::Cells::Ignition) {
     buildControls();
@@ -24,27 +24,27 @@ KV_3D_MAP::KV_3D_MAP()
     Ign_3D_Chart.onPointSelected = [this](int s, int p, int f) { Ign_3D_Chart_PointSelected(s, p, f); };
 }
 
-void KV_3D_MAP::Command1_Click() {
+void Graph3DWindow::Command1_Click() {
     Fuel_3D_Chart.setVisible(!Fuel_3D_Chart.visible());
     Ign_3D_Chart.setVisible(!Fuel_3D_Chart.visible());
     mainWindow().Update_All();
 }
 
-void KV_3D_MAP::Fuel_3D_Chart_PointSelected(int series, int dataPoint, int flags) {
+void Graph3DWindow::Fuel_3D_Chart_PointSelected(int series, int dataPoint, int flags) {
     mainWindow().maps3d().highlightCell(true, series, dataPoint, flags);
 }
 
-void KV_3D_MAP::Ign_3D_Chart_PointSelected(int series, int dataPoint, int flags) {
+void Graph3DWindow::Ign_3D_Chart_PointSelected(int series, int dataPoint, int flags) {
     mainWindow().maps3d().highlightCell(false, series, dataPoint, flags);
 }
 
-void KV_3D_MAP::Form_Load() {
+void Graph3DWindow::Form_Load() {
     // The view shows the window at its design size without a resize of its own, which
     // would leave the charts at theirs.
     Form_Resize();
 }
 
-void KV_3D_MAP::Form_Resize() {
+void Graph3DWindow::Form_Resize() {
     if (windowState() == ui::WindowState::Minimized) return;
     // The charts follow the size it springs back to.
     springBack(*this);
