@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "link/StreamFrames.h"
 
@@ -78,15 +79,20 @@ void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::E
             continue;
         }
 
+        const bool recorded = stream.Box_Online && stream.Box_Online_Recording;
         if (stream.Box_Online && stream.Recording_paused && !stream.Box_Online_Recording) {
             // Paused after recording: shown live in the row after the log, never saved.
             stream.Online_row_counter = std::min(session.Log_rows + 1, logging::kLogTableRows - 1);
-        } else if ((stream.Box_Online && stream.Box_Online_Recording) ||
-                   stream.Online_row_counter < kLiveRows) {
+        } else if (recorded || stream.Online_row_counter < kLiveRows) {
             // The table ends at row 6500; the continuation restarts the count long before.
             if (stream.Online_row_counter < logging::kLogTableRows - 1) ++stream.Online_row_counter;
             session.Log_rows = stream.Online_row_counter;
         }
+        // A break before a recorded row is a gap of the log; one before a live row is no one's.
+        if (const auto gap =
+                closeBreak(stream.Stream_break, stream.Online_row_counter, core::clock().monotonicSeconds());
+            gap && recorded)
+            session.gaps.push_back(*gap);
         es.step([&] {
             const QString text = decodeStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
                                                  session.LogRawArray, stream.Online_row_counter);

@@ -2,6 +2,7 @@
 
 #include "core/ErrorScope.h"
 #include "link/PortState.h"
+#include "link/StreamBreak.h"
 #include "link/StreamState.h"
 
 namespace boxlink {
@@ -40,18 +41,17 @@ void MSComm1_OnComm() {
         stream.Stream_data_seen = true;
         if (stream.streamResumed) es.step([&] { stream.streamResumed(true); });
     } else if (stream.Stream_resync) {
-        if (!stream.Stream_data_seen) {
-            stream.Stream_resync_wait = true;
-        } else {
-            stream.Stream_resync = false;
-            stream.Stream_resync_wait = false;
-            stream.Log_receive_buffer += chunk.mid(chunk.lastIndexOf('\n') + 1);
-            if (stream.streamResumed) es.step([&] { stream.streamResumed(false); });
-        }
+        // Taken whole: the frame reader passes over what is left of a frame cut off by the
+        // stall and keeps every complete frame after it.
+        stream.Stream_resync = false;
+        stream.Stream_resync_wait = false;
+        stream.Log_receive_buffer += chunk;
+        if (stream.streamResumed) es.step([&] { stream.streamResumed(false); });
     } else {
         stream.Log_receive_buffer += chunk;
         stream.Stream_data_seen = true;
     }
+    markStreamData();
     stream.OnComm_busy = false;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "link/PortState.h"
+#include "link/StreamBreak.h"
 #include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "link/Waits.h"
@@ -32,6 +33,8 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
     }
 
     if (!request.isEmpty()) {
+        // A request while the box streams takes the stream's input with its own.
+        markStreamBreak();
         // Each statement runs past a failing one; any failure means the port is gone.
         bool portFailed = false;
         auto attempt = [&](auto &&f) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/Installed.h"
+#include "link/StreamBreak.h"
 
 namespace boxlink {
 
@@ -44,6 +45,10 @@ struct StreamState {
     bool Log_interrupted = false;
     // Recording was paused while online: live frames go to a row after the log.
     bool Recording_paused = false;
+    // When the receive handler last took stream data (monotonic seconds; negative: not
+    // yet), and the break the next recorded row closes.
+    double Stream_last_data_at = -1;
+    StreamBreak Stream_break;
 };
 
 inline StreamState &streamState() {

@@ -1,10 +1,15 @@
 #include "link/Streamer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "link/PortState.h"
+#include "link/Request.h"
+#include "link/StreamBreak.h"
 #include "link/StreamFrames.h"
 #include "link/StreamStart.h"
 #include "link/StreamState.h"
@@ -19,6 +24,9 @@ namespace {
 const QString kAutotuneText = QStringLiteral("adapt write");
 // Rows the recording chart follows per second shown.
 constexpr int kRowsPerSecond = 20;
+const QString kStopRequest = QStringLiteral("Q");
+// How long the box has to answer "Q".
+constexpr double kStopSeconds = 0.2;
 
 // A debug-mode notice from inside the parse; it must not hold up the stream.
 void streamNotice(const QString &text) {
@@ -36,6 +44,7 @@ Streamer::~Streamer() {
 void Streamer::attach() {
     auto &stream = streamState();
     stream.portLost = [this] {
+        markStreamBreak();
         if (hooks_.lost) hooks_.lost();
         streamState().Log_interrupted = true;
     };
@@ -93,6 +102,9 @@ void Streamer::calculate(int row) {
 void Streamer::newConnection() {
     reader_.clear();
     watchdog_.reset();
+    auto &stream = streamState();
+    stream.Stream_break = {};
+    stream.Stream_last_data_at = -1;
 }
 
 bool Streamer::start() {
@@ -107,10 +119,50 @@ bool Streamer::start() {
     return false;
 }
 
+void Streamer::stop() {
+    auto &stream = streamState();
+    auto &port = portState().MSComm1;
+    if (!port.portOpen()) {
+        // Says on the status that the port is not open, as any request does.
+        QString reply;
+        Send_Wait_Rec(kStopRequest, kStopSeconds, 1, reply);
+        return;
+    }
+    core::ErrorScope es(QStringLiteral("Stop logging"));
+    QByteArray taken;
+    es.step([&] { taken = port.inputBytes(); });
+    es.step([&] { port.output(kStopRequest); });
+    // The box answers after its last frame; frames end in "DS".
+    auto &clock = core::clock();
+    const double start = clock.monotonicSeconds();
+    const qsizetype before = taken.size();
+    const auto answered = [&] {
+        return taken.size() > before && taken.endsWith('Q') &&
+               (taken.size() - 1 == before || taken.chopped(1).endsWith("DS"));
+    };
+    while (!answered() && clock.monotonicSeconds() - start < kStopSeconds && port.portOpen()) {
+        es.step([&] { port.waitForInput(1); });
+        es.step([&] { taken += port.inputBytes(); });
+    }
+    if (answered()) taken.chop(1);
+    stream.Log_receive_buffer += taken;
+    read();
+}
+
 int Streamer::read() {
     auto &stream = streamState();
     core::ErrorScope es(QStringLiteral("KV Bin Log Row Data Read"));
     newest_ = 0;
+    const qsizetype before =
+        std::min(std::exchange(stream.Stream_break.collectedBefore, 0), stream.Log_receive_buffer.size());
+    if (stream.Stream_break.pending && before > 0) {
+        // What came before the break is read as rows ahead of it.
+        reader_.append(QByteArrayView(stream.Log_receive_buffer).first(before));
+        stream.Log_receive_buffer.remove(0, before);
+        const StreamBreak open = std::exchange(stream.Stream_break, {});
+        reader_.read(logging::state(), stream, es);
+        stream.Stream_break = open;
+    }
     // What the receive handler collected since the last read, encoded once.
     if (!stream.Log_receive_buffer.isEmpty()) {
         reader_.append(stream.Log_receive_buffer);
@@ -148,6 +200,8 @@ WatchdogStep Streamer::watchdogStep() {
 }
 
 void Streamer::runWatchdog(WatchdogStep step) {
+    // A silent period breaks a stream that flowed, whatever brings it back.
+    if (isSilentStep(step)) markStreamBreak();
     WatchdogHooks hooks;
     hooks.startStream = [this] { return start(); };
     hooks.newLine = [this] {

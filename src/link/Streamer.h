@@ -46,6 +46,9 @@ public:
     // The stream's start handshake; true when the box streams. A failure is noted in the
     // debug text.
     bool start();
+    // Ends the box's stream with "Q": every frame that came before its answer is read
+    // into rows first, those still on their way when it was sent included.
+    void stop();
     // Cuts what the receive handler collected into rows and calculates each. The newest
     // row calculated (0: none).
     int read();

@@ -12,11 +12,14 @@
 #include "core/Failure.h"
 #include "core/SharedBytes.h"
 #include "logging/PowerParameters.h"
+#include "logging/StreamGap.h"
 
 namespace logging {
 
 constexpr int kLogTableRows = 6501;   // rows 0..6500
 constexpr int kLogTableColumns = 130; // channels 0..129
+// A row's step on the log's time axis: the box streams 20 rows a second.
+constexpr double kRowSeconds = 0.05;
 inline constexpr double kEmptyCell = std::numeric_limits<double>::quiet_NaN();
 
 inline bool isEmptyCell(double v) {
@@ -136,6 +139,8 @@ struct LogSession {
     int Compare_data_rows = -1;
     // The car data of the last whole-log pass (the live row conversion uses it too).
     PowerParameters power;
+    // Where the recorded stream broke, by row (rows 1..Log_rows).
+    std::vector<StreamGap> gaps;
 
     // Empties the raw row from `firstColumn` on, so a narrower row leaves nothing of
     // an earlier, wider log behind it. Rows outside the table are ignored.

@@ -17,7 +17,6 @@ namespace logging {
 namespace {
 
 constexpr int kMaxDecimals = 15;
-constexpr double kRowSeconds = 0.05;
 
 bool isRowColumn(int column) {
     return column >= 0 && column < kLogTableColumns;

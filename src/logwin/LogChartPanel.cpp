@@ -5,6 +5,7 @@
 #include "core/ErrorScope.h"
 #include "logging/LogChartScale.h"
 #include "logging/LogState.h"
+#include "logging/StreamGaps.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
@@ -63,6 +64,10 @@ void LogChartPanel::Update_Chart() {
     });
     const ChartRows rows = chartRows(session.StartRow, session.StopRow);
     const int compareOffset = session.Compare_start_row - session.StartRow;
+    es.step([&] {
+        MSChart1.setRowMarks(series.empty() ? std::vector<ui::ChartRowMark>{}
+                                            : logging::gapMarks(session.gaps, rows.first, rows.last()));
+    });
     if (!series.empty() && appendChartRows(series, rows, compareOffset)) {
         es.step([&] { refreshRpmGraph(); });
         return;

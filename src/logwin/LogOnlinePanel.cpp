@@ -64,6 +64,7 @@ void LogOnlinePanel::cmd_Clear_Logg_Click() {
     es.step([&] { chart_.Clear_FileTextWindow(); });
     es.step([&] { chart_.Clear_LineTextWindow(); });
     es.step([&] { log_.Clear_Data_Arrays(); });
+    session.gaps.clear();
     session.StartRow = 1;
     session.StopRow = 2;
     session.Distorted_row_count = 0;

@@ -6,6 +6,7 @@
 
 #include <QColor>
 
+#include "link/StreamBreak.h"
 #include "link/Streamer.h"
 #include "logwin/LogDesign.h"
 #include "ui/FormPart.h"
@@ -157,6 +158,10 @@ private:
     struct PartStart {
         QString date, time;
     } partStart_;
+    // Open from PAUS to REC: a recording resumed in the same file notes the pause as a gap
+    // before the first row after it (`keptRows` + 1).
+    boxlink::StreamBreak paused_;
+    void notePauseGap(int keptRows);
     void showRecordingStart();
     // The log's length, stated in the log settings and shown in the file information.
     void showLogLength();

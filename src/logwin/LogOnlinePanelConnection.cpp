@@ -11,6 +11,7 @@
 #include "link/PortState.h"
 #include "link/ReceiveHandler.h"
 #include "link/Request.h"
+#include "link/StreamBreak.h"
 #include "link/StreamState.h"
 #include "link/StreamWatchdog.h"
 #include "link/TransferGuard.h"
@@ -228,8 +229,7 @@ void LogOnlinePanel::Stop_ONLINE() {
     ShowCurser_Timer.setTimerEnabled(false);
     while (boxlink::transferState().Connection_check_busy)
         core::clock().processEvents();
-    QString reply;
-    es.step([&] { boxlink::Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
+    es.step([&] { stream_.stop(); });
     es.step([] { boxlink::Control_MSComm(false); });
     chart_.MSChart1.setVisible(true);
     es.step([&] { log_.KV_Show_LogArray_Data(); });
@@ -305,6 +305,7 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
     }
     const bool resumed = stream.Recording_paused;
     if (resumed) {
+        es.step([&] { notePauseGap(log.session.Log_rows); });
         // Recording goes on after the rows kept before the pause, from the row shown now.
         log.session.Log_rows = stream.Online_row_counter;
         stream.Recording_paused = false;
@@ -330,6 +331,8 @@ void LogOnlinePanel::cmd_Stop_Recording_Click() {
     stream.Box_Online_Recording = false;
     if (stream.Box_Online) {
         stream.Recording_paused = true;
+        paused_ = {};
+        boxlink::noteBreak(paused_, -1, core::clock().monotonicSeconds(), core::clock().now().time());
         es.step([&] { Fast_Save_Long_Log_File(); });
     } else {
         core::messages().show(QStringLiteral("Error, Can not stop because the system was never ONLINE"));
@@ -377,6 +380,8 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
                 project::continuationFileName(log.Current_file_name, files_.Log_part_counter);
         });
         link.Online_row_counter = 0;
+        // The saved part took its gaps along; the next one's rows start again at 1.
+        log.session.gaps.clear();
         es.step([&] {
             log_.form().setCaption(core.Title_prefix + log.Current_file_name + "*");
             ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name + "*");

@@ -1,7 +1,9 @@
 // The log window's side of the live stream: its notes and the long recording's save it
 // is handed, the row a recording starts with and its file information.
 #include <algorithm>
+#include <utility>
 
+#include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/NoteLines.h"
@@ -56,6 +58,21 @@ void LogOnlinePanel::startRecordingAtShownRow() {
     }
     stream.Online_row_counter = std::min(shown, 1);
     session.Log_rows = stream.Online_row_counter;
+    session.gaps.clear();
+}
+
+void LogOnlinePanel::notePauseGap(int keptRows) {
+    auto &stream = boxlink::streamState();
+    boxlink::StreamBreak pause = std::exchange(paused_, {});
+    if (!pause.pending || keptRows < 1) return;
+    if (stream.Stream_break.pending) {
+        // The box is silent at REC as well: one gap, from the pause until it streams again.
+        stream.Stream_break.from = pause.from;
+        stream.Stream_break.at = pause.at;
+        return;
+    }
+    if (const auto gap = boxlink::closeBreak(pause, keptRows + 1, core::clock().monotonicSeconds()))
+        logging::state().session.gaps.push_back(*gap);
 }
 
 void LogOnlinePanel::showRecordingStart() {

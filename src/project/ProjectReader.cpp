@@ -3,6 +3,7 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "logging/LogTableRules.h"
+#include "project/GapNotes.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectTextFile.h"
 
@@ -87,6 +88,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     if (!log.Compare_mode) {
         session.StartRow = 1;
         session.StopRow = session.Log_rows;
+        session.gaps = readGapNotes(log.Project_file_text, session.Log_rows);
     } else {
         session.Compare_start_row = logging::compareStartRow(session.StartRow);
         if (session.Log_rows > session.StopRow) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ProjectFileFormat.h"
+#include "project/GapNotes.h"
 
 namespace project {
 namespace {
@@ -23,12 +24,17 @@ QByteArray ProjectWriter::build(bool settingsOnly) const {
     const int rows = std::clamp(log.session.Log_rows, 0, core::kMaxFileRows);
     const logging::LogTable &raw = log.session.LogRawArray;
     std::vector<int32_t> line(core::kFileRowChannels);
-    return core::buildProjectFile(blocks, settingsOnly, rows, [&](int r) {
+    QByteArray out = core::buildProjectFile(blocks, settingsOnly, rows, [&](int r) {
         const double *cells = raw.row(r);
         for (int c = 0; c < core::kFileRowChannels; ++c)
             line[size_t(c)] = fieldValue(cells[c]);
         return line.data();
     });
+    if (!settingsOnly) {
+        const QString gaps = gapNotesBlock(log.session.gaps, rows);
+        if (!gaps.isEmpty()) out += (gaps + core::kCrLf).toLatin1();
+    }
+    return out;
 }
 
 bool ProjectWriter::write(const QString &path, bool settingsOnly) const {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "ui/ChartRowMarks.h"
 #include "ui/ChartSource.h"
 #include "ui/Control.h"
 
@@ -202,6 +203,14 @@ public:
     // The first row at the plot's left edge and the last at its right, so a place along
     // the plot maps to a row without the half-row margins.
     bool rowsFillPlot = false;
+
+    // Lines drawn across the plot before rows (a recording's gaps); unchanged marks draw nothing.
+    const std::vector<ChartRowMark> &rowMarks() const { return rowMarks_; }
+    void setRowMarks(std::vector<ChartRowMark> marks) {
+        if (marks == rowMarks_) return;
+        rowMarks_ = std::move(marks);
+        touched();
+    }
     // The plot area in twips from the chart's left edge, as the view last drew it; the
     // chart's whole width until then.
     struct PlotArea {
@@ -267,6 +276,7 @@ private:
     PlotArea plot_;
     std::vector<double> data_;
     std::vector<QString> rowLabels_, colLabels_;
+    std::vector<ChartRowMark> rowMarks_;
 };
 
 } // namespace ui

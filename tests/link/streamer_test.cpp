@@ -135,14 +135,14 @@ TEST_F(Streamer, ASilentLineIsRestartedAndALostPortOpenedAgain) {
     EXPECT_FALSE(took(streaming, WatchdogStep::Restart));
     EXPECT_FALSE(app().stream.Log_interrupted);
 
-    // The box falls silent: the stream is started again, the resynchronisation's input
-    // flushed, and rows come back.
+    // The box falls silent: the stream is started again and rows come back, its first
+    // frames kept rather than flushed.
     sim->with([](Box &b) { b.streaming = false; });
     app().stream.Online_row_counter = 0;
     const std::vector<WatchdogStep> silent = runUntilRows(5);
     EXPECT_GE(app().stream.Online_row_counter, 5) << "the restart brought the stream back";
     EXPECT_TRUE(took(silent, WatchdogStep::Restart));
-    EXPECT_TRUE(took(silent, WatchdogStep::Flush));
+    EXPECT_FALSE(took(silent, WatchdogStep::Flush));
     EXPECT_TRUE(app().stream.Log_interrupted);
 
     // The port closes under the stream, as its lost event closes it: the watchdog opens

@@ -239,6 +239,10 @@ TEST_F(OnlineConnection, ASilentBoxGetsTheAlertAndOneStreamStartPerPeriod) {
 
 TEST_F(OnlineConnection, AStreamThatFallsSilentIsRestartedAndReportedAsInterrupted) {
     goOnline();
+    sim->with([](boxsim::Box &b) {
+        b.streaming = false;
+        b.addFault(Fault::silent('F', -1));
+    });
     app().stream.Stream_synced = true;
     app().stream.Stream_data_seen = false;
     const int before = count(kHandshake);
@@ -256,6 +260,10 @@ TEST_F(OnlineConnection, ASilentBoxShowsInTheMainWindowUntilDataFlowsAgain) {
     goOnline();
     const QString status = w.menus().mnu_ONLINE_Status.caption();
     EXPECT_EQ(status, "RX:30 ONLINE");
+    sim->with([](boxsim::Box &b) {
+        b.streaming = false;
+        b.addFault(Fault::silent('F', -1));
+    });
     app().stream.Stream_synced = true;
     app().stream.Stream_data_seen = false;
     log.online().timer_LogAlert.fire();

@@ -74,6 +74,11 @@ public:
         }
     }
 
+    void unplug() {
+        close();
+        if (failed) failed(boxlink::LineFailure::Gone, QStringLiteral("No such device"));
+    }
+
     void pump() {
         if (!isOpen()) return;
         const QByteArray bytes = shared_->sim->due();
@@ -103,6 +108,10 @@ std::unique_ptr<boxlink::Transport> SimulatedLine::connect() {
 
 void SimulatedLine::deliver() {
     if (shared_->holder) shared_->holder->pump();
+}
+
+void SimulatedLine::unplug() {
+    if (shared_->holder) shared_->holder->unplug();
 }
 
 } // namespace testing_support

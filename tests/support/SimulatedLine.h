@@ -21,6 +21,9 @@ public:
     std::unique_ptr<boxlink::Transport> connect();
     // Hands what the box has sent by now to the port holding the line.
     void deliver();
+    // The line goes away under the port holding it, as an unplugged adapter's does: it
+    // closes and reports the device gone. The box's end stays for the next opening.
+    void unplug();
 
     struct Shared;
 

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <stdexcept>
 #include <unistd.h>
+#include <utility>
 
 namespace boxsim {
 namespace {
@@ -140,8 +141,37 @@ void Simulator::catchUpDigitalLocked(double t) {
     if (due > box_.digitalSent) queue(box_.nextDigitalBytes(due - box_.digitalSent), t);
 }
 
+void Simulator::freeze() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (frozenAt_ >= 0) return;
+    const double t = now();
+    catchUpStreamLocked(t);
+    catchUpDigitalLocked(t);
+    frozenAt_ = t;
+}
+
+void Simulator::thaw() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (frozenAt_ < 0) return;
+    const double t = now();
+    const double stood = t - frozenAt_;
+    frozenAt_ = -1;
+    for (auto &o : outgoing_)
+        o.due += stood;
+    if (nextFrame_ >= 0) nextFrame_ += stood;
+    if (digitalStart_ >= 0) digitalStart_ += stood;
+    const QByteArray held = std::exchange(held_, {});
+    receiveLocked(held.constData(), held.size(), t);
+    scheduleStreamLocked(t);
+    scheduleDigitalLocked(t);
+}
+
 void Simulator::take(const QByteArray &bytes) {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (frozenAt_ >= 0) {
+        held_ += bytes;
+        return;
+    }
     const double t = now();
     catchUpStreamLocked(t);
     catchUpDigitalLocked(t);
@@ -152,6 +182,7 @@ void Simulator::take(const QByteArray &bytes) {
 
 QByteArray Simulator::due() {
     std::lock_guard<std::mutex> lock(mutex_);
+    if (frozenAt_ >= 0) return {};
     const double t = now();
     catchUpStreamLocked(t);
     catchUpDigitalLocked(t);

@@ -75,6 +75,12 @@ public:
     void take(const QByteArray &bytes);
     QByteArray due();
 
+    // In memory: the box stops as a stopped process does (it reads nothing, sends nothing
+    // and its own time stands still) until thaw(), when it reads what came meanwhile and
+    // goes on where it stopped, a frame half sent included.
+    void freeze();
+    void thaw();
+
     // On a pseudo-terminal: the line goes away, as an unplugged adapter's does. The
     // simulator answers nothing from then on.
     void vanish();
@@ -115,6 +121,9 @@ private:
     // When the line takes the next piece.
     double nextPiece_ = 0;
     double digitalStart_ = -1;
+    // While frozen: since when, and what the program sent meanwhile.
+    double frozenAt_ = -1;
+    QByteArray held_;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     std::atomic<bool> stop_{false};

@@ -11,6 +11,7 @@
 
 #include "ui/ChartEnvelope.h"
 #include "ui/qt/Binders.h"
+#include "ui/qt/ChartRowMarks.h"
 #include "ui/qt/ChartXY.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/Hairline.h"
@@ -169,6 +170,7 @@ struct Drawn {
     std::vector<std::optional<QCPRange>> spans;
     // The pixel columns the points were taken for.
     int columns = 0;
+    RowMarkItems marks;
 };
 
 bool hasRowLabels(const Chart &m, int rows) {
@@ -327,6 +329,7 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
             w.yAxis2->setRange(m.axisY2.minimum, m.axisY2.maximum);
     }
     d.rows = rows;
+    d.marks.show(m.rowMarks(), w);
     layOutPlot(w);
     if (d.columns != plotColumns(w)) givePoints(m, w, d, plotColumns(w));
 }

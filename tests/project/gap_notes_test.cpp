@@ -1,0 +1,114 @@
+// A recording's gaps as notes of its project file: written and read back, tolerant of
+// lines it cannot read, and passed over by the reader of the other sections, so the
+// shipped files and files without notes read exactly as before.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+#include "project/GapNotes.h"
+#include "project/ProjectCutter.h"
+#include "project/ProjectFileCheck.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectWriter.h"
+#include "support/FreshInstall.h"
+
+namespace {
+
+using logging::StreamGap;
+
+const std::vector<StreamGap> kGaps{{12, QTime(10, 0, 1), 5.2}, {300, QTime(23, 59, 59), 0.1}};
+
+TEST(GapNotes, WrittenOnlyForGapsInTheRowsAndReadBack) {
+    EXPECT_EQ(project::gapNotesBlock({}, 400), QString()) << "a file without gaps stays as it was";
+    EXPECT_EQ(project::gapNotesBlock(kGaps, 11), QString()) << "no gap in rows 1..11";
+
+    const QString block = project::gapNotesBlock(kGaps, 400);
+    EXPECT_EQ(block, "[log_gaps]\r\n"
+                     "Log_Gap=\t1\t12\t10:00:01\t5.20\r\n"
+                     "Log_Gap=\t2\t300\t23:59:59\t0.10\r\n"
+                     "[end log_gaps]\r\n");
+    EXPECT_EQ(project::readGapNotes(block.toLatin1(), 400), kGaps);
+    EXPECT_EQ(project::readGapNotes(block.toLatin1(), 299), std::vector<StreamGap>{kGaps[0]})
+        << "a gap past the rows read is no gap of them";
+}
+
+TEST(GapNotes, LinesThatDoNotReadAsAGapArePassedOver) {
+    const struct {
+        const char *line;
+        bool read;
+    } cases[] = {
+        {"Log_Gap=\t1\t7\t08:15:00\t1.50", true},
+        {"Log_Gap=\t1\t7\t08:15:00\t1.50\textra", true},
+        {"Log_Gap=\t1\t0\t08:15:00\t1.50", false},
+        {"Log_Gap=\t1\tseven\t08:15:00\t1.50", false},
+        {"Log_Gap=\t1\t7\t25:15:00\t1.50", false},
+        {"Log_Gap=\t1\t7\t08:15:00\t-1", false},
+        {"Log_Gap=\t1\t7\t08:15:00", false},
+        {"Log_Settings=\t1\t7\t08:15:00\t1.50", false},
+        {"", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.line);
+        const QByteArray text = QByteArray("[log_gaps]\r\n") + c.line + "\r\n[end log_gaps]\r\n";
+        const std::vector<StreamGap> read = project::readGapNotes(text, 100);
+        EXPECT_EQ(read.size(), c.read ? 1u : 0u);
+    }
+    EXPECT_TRUE(project::readGapNotes("[log_gaps]\r\nLog_Gap=\t1\t7\t08:15:00\t1.50\r\n", 100).empty())
+        << "a block cut off holds nothing";
+}
+
+TEST(GapNotes, TheWriterSavesTheRecordingsGapsAndTheReaderTakesThemBack) {
+    auto log = std::make_unique<logging::LogState>();
+    log->session.Log_rows = 400;
+    log->session.gaps = kGaps;
+    const QByteArray file = project::ProjectWriter(*log).build(false);
+    EXPECT_TRUE(file.endsWith(project::gapNotesBlock(kGaps, 400).toLatin1() + "\r\n"));
+    EXPECT_FALSE(project::ProjectWriter(*log).build(true).contains("[log_gaps]")) << "settings carry no rows";
+
+    auto opened = std::make_unique<logging::LogState>();
+    opened->session.gaps = {{5, QTime(1, 2, 3), 9}};
+    project::ProjectReader(*opened).takeText(file);
+    project::ProjectReader(*opened).cutSections(false, {});
+    EXPECT_EQ(opened->session.Log_rows, 400);
+    EXPECT_EQ(opened->session.gaps, kGaps);
+
+    log->session.gaps.clear();
+    project::ProjectReader(*opened).takeText(project::ProjectWriter(*log).build(false));
+    project::ProjectReader(*opened).cutSections(false, {});
+    EXPECT_TRUE(opened->session.gaps.empty()) << "a file without notes leaves none of the last one's";
+}
+
+class ShippedFiles : public testing_support::FreshInstallFixture {};
+
+TEST_F(ShippedFiles, ReadAsBeforeWithNotesAddedAndHoldNone) {
+    QStringList files;
+    for (const QString &folder : {distFolder(), distFolder() + "/Basemaps"})
+        for (const QString &name : QDir(folder).entryList({"*.vpj"}, QDir::Files))
+            files << folder + "/" + name;
+    ASSERT_GE(files.size(), 5);
+    for (const QString &path : files) {
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray shipped = file.readAll();
+        EXPECT_TRUE(project::readGapNotes(shipped, 6500).empty());
+
+        const QByteArray noted = shipped + project::gapNotesBlock(kGaps, 6500).toLatin1() + "\r\n";
+        EXPECT_EQ(project::projectFileFault(noted), std::nullopt);
+        const project::ProjectCut before = project::cutProjectText(shipped);
+        const project::ProjectCut after = project::cutProjectText(noted);
+        for (auto block :
+             {&project::ProjectCut::sensDef, &project::ProjectCut::rowDef, &project::ProjectCut::readable,
+              &project::ProjectCut::dataset, &project::ProjectCut::settings}) {
+            EXPECT_EQ((after.*block).state, (before.*block).state);
+            EXPECT_EQ((after.*block).text, (before.*block).text);
+        }
+        EXPECT_EQ(after.rows, before.rows);
+        EXPECT_EQ(after.channelCount, before.channelCount);
+        EXPECT_EQ(QByteArrayView(after.logData), QByteArrayView(before.logData));
+    }
+}
+
+} // namespace
