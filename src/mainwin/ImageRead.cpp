@@ -120,9 +120,10 @@ void tellReadChanges(Transfer &t) {
     image::setProgramChanges(changes);
     image::keepImage();
     if (changes.empty()) return;
-    const QString line = Transfer::stamped("Read finished ") + ". " + image::programChangesLine(changes);
+    // The log has its own "Read finished" line already.
+    const QString line = image::programChangesLine(changes);
     t.note(line + kLineBreak);
-    t.status(line);
+    t.status(Transfer::stamped("Read finished ") + ". " + line);
 }
 
 TransferResult takeImage(MainShell &w, Transfer &t) {

@@ -55,7 +55,8 @@ TEST_F(ProgramChanges, ReadTellsTheFanResetAndVerifyNamesItAsTheReason) {
     expectFanNamed(read);
     EXPECT_TRUE(read.endsWith(kWriteStores)) << read.toStdString();
     EXPECT_FALSE(read.contains('\n')) << "one line";
-    EXPECT_TRUE(w.transferLog().text().contains(read)) << w.transferLog().text().toStdString();
+    EXPECT_TRUE(w.transferLog().text().contains(read.mid(read.indexOf("Changed by Orvex: "))))
+        << w.transferLog().text().toStdString();
     EXPECT_FALSE(image::hasUnkeptChanges()) << "READ again brings the same change back";
 
     w.comm().Verify_bR_Settings.click();

@@ -14,6 +14,8 @@
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
+#include "project/DatasetSection.h"
+#include "project/ProjectCutter.h"
 #include "support/FakePlatform.h"
 #include "support/FreshInstall.h"
 #include "ui/Env.h"
@@ -25,13 +27,14 @@ namespace {
 const QString kReplaceQuestionStart = QStringLiteral("The settings hold changes that are neither written");
 using platform::Answer;
 
-enum class ReplaceCommand { OpenTuning, OpenProject, DoubleClick, Drop, Read };
+enum class ReplaceCommand { OpenTuning, BaseMap, OpenProject, DoubleClick, Drop, Read };
 
 class ReplaceQuestion : public FreshInstallFixture {
 protected:
     void SetUp() override {
         FreshInstallFixture::SetUp();
         w = startProgram();
+        folder = core::state().Log_folder;
         original = fuelCell();
         // A tune saved as the program started: what the file commands bring back.
         tune = logFolder() + "/tune.vpj";
@@ -39,11 +42,15 @@ protected:
         w.menus().File_save_as_Click();
         ASSERT_TRUE(QFile::exists(tune));
         tuneBytes = contents(tune);
+        baseMap = QDir(fakes->folders->program).filePath("Basemaps/4cyl_turbo_2.5bar_MAP.vpj");
+        const project::ProjectCut cut = project::cutProjectText(contents(baseMap));
+        baseMapCell = project::parseDatasetSection(cut.dataset.text).bytes[size_t(editedFuelByte())];
         // The box holds another value there, so a READ shows it.
         sim->with([&](boxsim::Box &b) { b.image[size_t(editedFuelByte())] = uint8_t(original + 3); });
         newMessages();
     }
-    static QString logFolder() { return core::state().Log_folder; }
+    // The user's log folder as the program started (an open moves the current one).
+    QString logFolder() const { return folder; }
     static QByteArray contents(const QString &path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -61,6 +68,13 @@ protected:
             answer(Answer::No); // the file's log settings are not taken
             w.menus().File_open_Click();
             return;
+        case ReplaceCommand::BaseMap:
+            fakes->fileDialogs->openAnswers.push_back(baseMap);
+            answer(a);
+            answer(Answer::No); // the map's log settings are not taken
+            answer(Answer::Ok); // loaded also for another dataset ID
+            w.menus().File_open_Click();
+            return;
         case ReplaceCommand::OpenProject:
             fakes->fileDialogs->openAnswers.push_back(tune);
             takeTuning(a);
@@ -68,6 +82,8 @@ protected:
             return;
         case ReplaceCommand::DoubleClick: {
             ui::FileListBox &list = ui::form<logwin::KV_Log>().files().File1;
+            // The list shows the user's log folder again, as choosing it in the folder list does.
+            core::state().Log_folder = logFolder();
             list.setPath(logFolder());
             list.Refresh();
             list.setListIndex(int(list.items().indexOf("tune.vpj")));
@@ -97,9 +113,12 @@ protected:
     }
 
     mainwin::MainWindowParts w;
+    QString folder;
     int original = -1;
     QString tune;
     QByteArray tuneBytes;
+    QString baseMap;
+    int baseMapCell = -1;
 };
 
 struct ReplaceCase {
@@ -109,6 +128,7 @@ struct ReplaceCase {
 
 const ReplaceCase kReplaceCommands[] = {
     {ReplaceCommand::OpenTuning, "Open Engine tuning only (Ctrl+O)"},
+    {ReplaceCommand::BaseMap, "a base map (Ctrl+O)"},
     {ReplaceCommand::OpenProject, "Open project"},
     {ReplaceCommand::DoubleClick, "a project double-clicked in the log window's list"},
     {ReplaceCommand::Drop, "a project dropped on the main window"},
@@ -128,7 +148,10 @@ TEST_F(ReplaceQuestion, EachCommandAsksOnceAndItsAnswerKeepsLetsGoOrSavesTheEdit
             run(c.command, a);
             EXPECT_EQ(questionsAsked(), 1);
             EXPECT_EQ(contents(tune), tuneBytes) << "the opened file stays as it was";
-            const int replaced = c.command == ReplaceCommand::Read ? original + 3 : original;
+            const int replaced = c.command == ReplaceCommand::Read      ? original + 3
+                                 : c.command == ReplaceCommand::BaseMap ? baseMapCell
+                                                                        : original;
+            ASSERT_NE(replaced, edited);
             if (a == Answer::Cancel) {
                 EXPECT_EQ(fuelCell(), edited);
                 EXPECT_EQ(logFiles(), filesBefore);
