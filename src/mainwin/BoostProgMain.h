@@ -119,9 +119,9 @@ private:
 
 public:
     // The transfer log, shown by "View write status" (and by a transfer that aborts); its
-    // bottom stays above HELP.
+    // bottom stays above HELP. Its lines wrap: a stamped verdict is read whole.
     UI_CONTROL(ui::TextBox, Debug_txt,
-               .at(60, 5160, 2400, 4130).multiLine().scrollBars(ui::ScrollBars::Both).locked().hidden());
+               .at(60, 5160, 2400, 4130).multiLine().scrollBars(ui::ScrollBars::Vertical).locked().hidden());
     // The map pages; tabs keep their index whatever is hidden.
     UI_CONTROL(ui::TabControl, sstab_Main,
                .at(2520, 0, 9295, 9650).tabs(4, {"General", "Ignition", "Fuel", "PWM/Boost/Idle"}).on([this] {

@@ -2,6 +2,7 @@
 // The fuel pages of the main window, on its tab set `SSTab_Fuel`: the 3-D main
 // map (0) with the 3-D table tools and the live-cell frames, the two fuel compensation
 // tables (1, 2) with the 2-D table tools, the old table (3) and the AFR control (4).
+#include "mainwin/ChartPlace.h"
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/RampPictures.h"
 #include "mainwin/SwitchedSet.h"
@@ -37,8 +38,8 @@ public:
                    .at(0, 0, 9205, 9170)
                    .tabs(5, {"3D Main", "1st Fuel comp", "2nd Fuel comp", "OLD Fuel TP RPM", "AFR Control"})
                    .on([this] { SSTab_Fuel_Click(); }));
-    // Load-sensor label above the map.
-    UI_CONTROL(ui::Label, Fuel_3D_load_sensor_label, .in(SSTab_Fuel, 0).at(120, 120, 6000, 300));
+    // Load-sensor label above the map: two lines, the sensor on the second.
+    UI_CONTROL(ui::Label, Fuel_3D_load_sensor_label, .in(SSTab_Fuel, 0).at(120, 60, 6000, 405));
     // The fuel mode of the engine configuration in force.
     UI_CONTROL(ui::Label, Seq_Semiseq_fuel_label,
                .in(SSTab_Fuel, 0).at(6240, 60, 2820, 450).caption("Sequential fuel"));
@@ -52,10 +53,10 @@ public:
     // Table tools of the 2-D tables (TableTools), over the inner tab sets of every page.
     UI_CONTROL(ui::Frame, tblctrl,
                .in(mainTabs_).at(4450, 1080, 4605, 1740).caption("Table Control").overlaps());
-    // The charts of the 2-D tables.
-    UI_CONTROL(ui::Chart, FuelMapChart, .in(SSTab_Fuel, 1).at(3480, 2880, 5575, 5770));
-    UI_CONTROL(ui::Chart, FuelRpmChart, .in(SSTab_Fuel, 2).at(3480, 1140, 5575, 7510));
-    UI_CONTROL(ui::Chart, FuelLambdaChart, .in(SSTab_Fuel, 4).at(3480, 1080, 5575, 7570));
+    // The charts of the 2-D tables, below "Table Control" on every page that shows it.
+    UI_CONTROL(ui::Chart, FuelMapChart, .in(SSTab_Fuel, 1).at(kChartBelowTools));
+    UI_CONTROL(ui::Chart, FuelRpmChart, .in(SSTab_Fuel, 2).at(kChartBelowTools));
+    UI_CONTROL(ui::Chart, FuelLambdaChart, .in(SSTab_Fuel, 4).at(kChartBelowTools));
     // Load-sensor captions of the fuel compensation tables and the lambda table.
     UI_CONTROL(ui::Label, Fuel_2nd_load_sensor_label, .in(SSTab_Fuel, 1).at(120, 0, 4200, 450));
     UI_CONTROL(ui::Label, Fuel_3rd_load_sensor_label, .in(SSTab_Fuel, 2).at(120, 0, 4200, 450));
@@ -70,10 +71,10 @@ public:
                       {&Adjust_current_frame[1]},
                       {&Adjust_current_frame[1]}})
                  .places({{2640, 600, 600, 735},
-                          {1380, 240, 720, 375},
-                          {3120, 240, 600, 375},
-                          {1380, 240, 720, 375},
-                          {3120, 240, 600, 375}})
+                          {1620, 240, 960, 375},
+                          {3960, 240, 900, 375},
+                          {1620, 240, 960, 375},
+                          {3960, 240, 900, 375}})
                  .captions({"+", "+1 deg", "+ 5%", "+0.2deg", "+0.1ms"})
                  .each([](ui::Row &r, size_t) { r.back(kPlusFace); })
                  .init(heavyFace(toolButtons([](int) { return "Increase selected values by 1 unit"; },
@@ -86,10 +87,10 @@ public:
                       {&Adjust_current_frame[1]},
                       {&Adjust_current_frame[1]}})
                  .places({{2040, 600, 600, 735},
-                          {660, 240, 720, 375},
-                          {2520, 240, 600, 375},
-                          {660, 240, 720, 375},
-                          {2520, 240, 600, 375}})
+                          {660, 240, 960, 375},
+                          {3060, 240, 900, 375},
+                          {660, 240, 960, 375},
+                          {3060, 240, 900, 375}})
                  .captions({"-", "-1 deg", "- 5%", "-0.2deg", "-0.1ms"})
                  .each([](ui::Row &r, size_t) { r.back(kMinusFace); })
                  .init(heavyFace(toolButtons(
@@ -142,7 +143,7 @@ public:
                  .captions({"Ignition", "Ignition"}));
     UI_ARRAY(ui::Label, 2, Adjust_fuel_label,
              .inEach({{&Adjust_current_frame[0]}, {&Adjust_current_frame[1]}})
-                 .places({{2100, 300, 420, 255}, {2100, 300, 420, 255}})
+                 .places({{2640, 300, 420, 255}, {2640, 300, 420, 255}})
                  .captions({"Fuel", "Fuel"}));
     ui::OptionGroup liveBlockGroup_;
     UI_ARRAY(ui::OptionButton, 2, Update_size_Option,

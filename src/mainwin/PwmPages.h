@@ -1,6 +1,7 @@
 #pragma once
 // The PWM pages of the main window, on its tab set `SSTab_PWM`: map 1 (0), its
 // compensation (1) and maps 2 to 4.
+#include "mainwin/ChartPlace.h"
 #include "mainwin/PwmPagesFace.h"
 #include "ui/Chart.h"
 #include "ui/ControlArray.h"
@@ -38,7 +39,11 @@ public:
     // Map 1 on "PWM 1", its compensation (0) on "PWM1 comp.".
     UI_ARRAY(ui::Chart, 5, PwmMapChart,
              .inEach({{&SSTab_PWM, 1}, {&SSTab_PWM, 0}, {&SSTab_PWM, 2}, {&SSTab_PWM, 3}, {&SSTab_PWM, 4}})
-                 .at(3480, 1080, 5575, 7570));
+                 .places({{3480, 1080, 5575, 7570},
+                          kChartBelowTools,
+                          kChartBelowTools,
+                          kChartBelowTools,
+                          kChartBelowTools}));
     // Holds the bars of the PWM1 compensation (CompensationBars).
     UI_CONTROL(ui::Frame, PWM1_2nd_frame,
                .in(SSTab_PWM, 1).at(120, 1080, 3240, 2400).caption("PWM1 compensation"));

@@ -56,12 +56,12 @@ public:
                    Engine_Config_Cancle_Click();
                }));
     // What the chosen entry shows, and the guide's result.
-    UI_CONTROL(ui::ComboBox, Car_Example, .in(tabs_.Engine_Config_frame).at(120, 4440, 3720, 315));
+    UI_CONTROL(ui::ComboBox, Car_Example, .in(tabs_.Engine_Config_frame).at(120, 4440, 2880, 315));
     UI_CONTROL(ui::Label, Selected_row_label,
-               .in(tabs_.Engine_Config_frame).at(3960, 4485, 480, 255).caption("New:"));
+               .in(tabs_.Engine_Config_frame).at(3120, 4485, 480, 255).caption("New:"));
     UI_CONTROL(
         ui::TextBox, Selected_Engine_config_row_txt,
-        .in(tabs_.Engine_Config_frame).at(4500, 4440, 840, 315).text("Resulting alternative").locked());
+        .in(tabs_.Engine_Config_frame).at(3660, 4440, 1680, 315).text("Resulting alternative").locked());
     UI_CONTROL(ui::TextBox, Cylinder_info_txt,
                .in(tabs_.Engine_Config_frame).at(120, 4830, 5220, 285).locked());
     UI_CONTROL(ui::TextBox, Extra_info_txt, .in(tabs_.Engine_Config_frame).at(120, 5175, 5220, 285).locked());

@@ -7,6 +7,7 @@
 #include "core/ErrorScope.h"
 #include "image/SettingsState.h"
 #include "settings/PresetList.h"
+#include "ui/Env.h"
 #include "ui/RefreshPort.h"
 #include "ui/WindowPort.h"
 
@@ -19,6 +20,7 @@ KV_settings::KV_settings() : ui::Form("KV_settings") {
     move(0, 0, 12255, 7875);
     tabs_.designCharts();
     tabs_.OK.onClick = [this] { OK_Click(); };
+    pagesByCtrlTab = &tabs_.KV_Settings_SSTab;
 }
 
 void KV_settings::Show_bound_controls() {
@@ -79,6 +81,11 @@ bool KV_settings::Form_QueryUnload() {
     // Hidden, not closed: tab, lists and development mode stay for the whole run.
     hide();
     return false;
+}
+
+void KV_settings::Form_KeyDown(int keyCode, int shift, bool) {
+    constexpr int kEscape = 27;
+    if (keyCode == kEscape && shift == 0) ui::forms().close(*this);
 }
 
 void KV_settings::OK_Click() {

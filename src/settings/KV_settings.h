@@ -37,6 +37,9 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     bool Form_QueryUnload() override;
+    bool belongsToStartUpWindow() const override { return true; }
+    // Escape closes the window as its close box does.
+    void Form_KeyDown(int keyCode, int shift, bool autoRepeat) override;
     void OK_Click();
 
     // Digital outputs, n = 1..4 for outputs 1, 2, 4 and 5.

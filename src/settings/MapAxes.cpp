@@ -2,6 +2,8 @@
 // the resolution bars, the rpm keys and the axis tools. Only steps change: every map cell
 // keeps its byte, so its value now belongs to the new break-point.
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <span>
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
@@ -54,6 +56,17 @@ void showAxis(ui::Grid &grid, const std::vector<QString> &texts) {
     grid.setRows(int(texts.size()) + 1);
     for (int r = 1; r <= int(texts.size()); ++r)
         grid.setTextMatrix(r, 0, texts[size_t(r - 1)]);
+}
+
+// What one step of an axis covers: the one value, or the smallest and the largest of
+// uneven steps; a dash where a step cannot be shown, so the box never reads as empty.
+template <class Shown> QString stepsText(std::span<const uint8_t> steps, Shown shown) {
+    const QString dash(QChar(0x2013));
+    if (steps.empty()) return dash;
+    const auto [lo, hi] = std::minmax_element(steps.begin(), steps.end());
+    const std::optional<QString> low = shown(*lo), high = shown(*hi);
+    if (!low || !high) return dash;
+    return *lo == *hi ? *low : *low + dash + *high;
 }
 
 } // namespace
@@ -139,8 +152,8 @@ void OutputTabs::Show_resolutions() {
             const std::vector<uint8_t> steps = image::axisSteps(image, block, image::Axis::Rpm);
             const std::optional<int> v = image::resolutionOf(steps);
             if (v) d_3D_RPM_scroll[size_t(i)].setValue(*v);
-            d_3D_RPM_text[size_t(i)].setText(v ? core::plainNumber(62.5 * image::resolutionStep(*v))
-                                               : QString());
+            d_3D_RPM_text[size_t(i)].setText(
+                stepsText(steps, [](uint8_t step) { return std::optional(core::plainNumber(62.5 * step)); }));
         });
         es.step([&] {
             // The first load step is where the axis starts, not its resolution.
@@ -151,10 +164,13 @@ void OutputTabs::Show_resolutions() {
             const std::optional<int> v = image::resolutionOf(spacing);
             if (v) d_3D_MAP_scroll[size_t(i)].setValue(*v);
             const int16_t slot = loadSlotOf(map);
-            // A load sensor that cannot convert shows no step, as its axis shows no points.
-            const std::optional<double> value =
-                v ? logging::loadStepValue(slot, image::resolutionStep(*v)) : std::nullopt;
-            d_3D_MAP_text[size_t(i)].setText(value ? core::formatNumber(*value, QStringLiteral("0.00")) : QString());
+            // A load sensor that cannot convert shows a dash, as its axis shows no points.
+            d_3D_MAP_text[size_t(i)].setText(
+                stepsText(spacing, [slot](uint8_t step) -> std::optional<QString> {
+                    const std::optional<double> value = logging::loadStepValue(slot, step);
+                    if (!value) return std::nullopt;
+                    return core::formatNumber(*value, QStringLiteral("0.00"));
+                }));
             d_3D_MAP_unit_label[size_t(i)].setCaption(logging::loadUnit(slot).value_or(QString()));
         });
     }

@@ -91,9 +91,10 @@ SettingCell settingCell(SettingFrame frame, int position) {
         const int top = l.firstTop + row * 270;
         const int bar =
             position == 0 ? kWarningCaption[0] + 60 + kWarningBoxes - 1440 : kWarningCaption[column] + 60;
+        // A short bar leaves its value room for "100.00".
         return {{left, top + 15, bar - 60, lh},
-                {left + bar, top + 15, 480, 240},
-                {left + bar + 540, top, 480, 270},
+                {left + bar, top + 15, 360, 240},
+                {left + bar + 420, top, 600, 270},
                 {left + bar + 1080, top + 15, 360, 225}};
     }
     return {{x, y, w, lh},

@@ -65,6 +65,12 @@ public:
     // the window it was opened from); null: none. Taken at the next show.
     Form *owner() const { return owner_; }
     void setOwner(Form *owner) { owner_ = owner == this ? nullptr : owner; }
+    // True for a window that stays in front of the start-up window as its dialog does,
+    // without an owner of its own.
+    virtual bool belongsToStartUpWindow() const { return false; }
+    // The tab set whose pages Ctrl+Tab walks wherever the keys are in the window; null:
+    // only a tab set that has the focus walks its pages.
+    const Control *pagesByCtrlTab = nullptr;
 
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState s) { setField(state_, s); }

@@ -189,12 +189,32 @@ TEST_F(ValueTexts, TheResolutionsShowTheStepEveryPointHas) {
               core::formatNumber(logging::loadStepValue(slot, 8).value(), "0.00").toStdString());
     EXPECT_NE(w.outputs().d_3D_MAP_text[0].text().toStdString(), "0.00");
     EXPECT_EQ(w.outputs().d_3D_MAP_unit_label[0].caption().toStdString(), "bar");
-    EXPECT_EQ(w.outputs().d_3D_RPM_text[1].text().toStdString(), "");
+    EXPECT_EQ(w.outputs().d_3D_RPM_text[1].text(), QString::fromUtf8("250\u2013500"))
+        << "uneven steps show the smallest and the largest";
     // Showing a resolution is no command: no step changed, none is marked.
     EXPECT_EQ(byte(ign.rpmStep(1)), 4);
     EXPECT_EQ(byte(fuel.loadStep(1)), 0);
     for (int b = 0; b < 1024; ++b)
         EXPECT_EQ(image::imageState().CardByte_marks[size_t(b)], 0) << b;
+}
+
+// A box beside a unit never reads as empty: a load sensor that cannot convert shows a dash.
+TEST_F(ValueTexts, AResolutionNoSensorCanConvertIsADash) {
+    auto &w = window();
+    main().Init_Tabs();
+    main().Update_All();
+    const image::MapBlock fuel = image::fuelMapBlock();
+    ASSERT_GT(fuel.rows, 1);
+    for (int r = 1; r <= fuel.rows; ++r)
+        byte(fuel.loadStep(r)) = 8;
+    const int slot = image::settingsState().Slot_Fuel_load;
+    logging::state().an_sel[size_t(slot)] = 7;
+    testing_support::setLinearSensor(7, "LIN", "0.001", "0");
+    main().Update_All();
+    ASSERT_NE(w.outputs().d_3D_MAP_text[0].text(), QString(QChar(0x2013)));
+    logging::state().an_sel[size_t(slot)] = -1;
+    main().Update_All();
+    EXPECT_EQ(w.outputs().d_3D_MAP_text[0].text(), QString(QChar(0x2013)));
 }
 
 } // namespace

@@ -427,6 +427,8 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         // A text set from code shows its beginning, not where a typist would stop.
         if (w->text() != m.text()) showLineEditText(*w, m.text());
         w->setReadOnly(m.locked);
+        // A value only shown is no stop for Tab; a click still selects it for copying.
+        w->setFocusPolicy(m.locked ? Qt::ClickFocus : Qt::StrongFocus);
         // Each alignment set repaints the box.
         if (const Qt::Alignment a = m.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter;
             w->alignment() != a)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QIcon>
@@ -519,7 +520,18 @@ bool FormWindow::previewedAlready() const {
 // Every handler asks first whether the form is still there: a window whose form unloaded
 // in a handler (the splash on its key press) may still get that key's release.
 void FormWindow::keyPressEvent(QKeyEvent *e) {
+    if (!detached_ && walkPages(*e)) return;
     if (!detached_ && !previewedAlready()) deliverKey(*e);
+}
+
+bool FormWindow::walkPages(QKeyEvent &e) {
+    // A Ctrl+Tab no tab set took: the window's page set walks as if it had the focus.
+    const bool tabKey = e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab;
+    if (!tabKey || !(e.modifiers() & Qt::ControlModifier) || !form_.pagesByCtrlTab) return false;
+    QWidget *pages = set_.widgetOf(form_.pagesByCtrlTab);
+    if (!pages || !pages->isVisible() || !pages->isEnabled()) return false;
+    QCoreApplication::sendEvent(pages, &e);
+    return e.isAccepted();
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent *e) {

@@ -81,6 +81,7 @@ private:
     // Key down, character and up to the form.
     void deliverKey(QKeyEvent &e);
     bool previewedAlready() const;
+    bool walkPages(QKeyEvent &e);
     void mouseEvent(QMouseEvent *e, const MouseEvents::Handler MouseEvents::*which);
     // A drop on a tab set that takes none opens nothing.
     bool refusesDropAt(const QPoint &windowPos) const;

@@ -26,7 +26,8 @@ void QtViewHost::formShown(Form &form) {
         if (std::find(unmade_.begin(), unmade_.end(), &form) != unmade_.end()) return;
         unmade_.push_back(&form);
         if (unmade_.size() == 1)
-            QMetaObject::invokeMethod(&queue_, [this] { makeShownWindows(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &queue_, [this] { makeShownWindows(); }, Qt::QueuedConnection);
         return;
     }
     // Windows come up in the order their forms were shown.
@@ -70,11 +71,19 @@ void QtViewHost::centreOverStartUpWindow(FormWindow &w) const {
 // A window with an owner is the owner's dialog: the window manager keeps it in front of
 // the owner, which a click on the owner no longer changes.
 void QtViewHost::keepAboveOwner(const Form &form, FormWindow &w) {
-    FormWindow *owner = form.owner() ? windowOf(*form.owner()) : nullptr;
+    FormWindow *owner = form.owner()                    ? windowOf(*form.owner())
+                        : form.belongsToStartUpWindow() ? startUpWindow()
+                                                        : nullptr;
     if (w.parentWidget() == owner) return;
     const QRect place = w.geometry();
     w.setParent(owner, owner ? Qt::Dialog : Qt::Window);
     w.setGeometry(place);
+}
+
+FormWindow *QtViewHost::startUpWindow() const {
+    for (const auto &[form, window] : windows_)
+        if (!form->loadsOnFirstUse() && window) return window;
+    return nullptr;
 }
 
 bool QtViewHost::forgetUnmade(const Form &form) {

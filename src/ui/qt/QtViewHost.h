@@ -34,6 +34,7 @@ private:
     // A window of fixed size opens over the middle of the program's start-up window.
     void centreOverStartUpWindow(FormWindow &w) const;
     void keepAboveOwner(const Form &form, FormWindow &w);
+    FormWindow *startUpWindow() const;
     void makeWindow(Form &form);
     // False when the form's window was made (or it was never shown).
     bool forgetUnmade(const Form &form);
