@@ -6,6 +6,7 @@
 #include "app/MainDisplaysLinks.h"
 #include "app/OnlinePortLinks.h"
 #include "app/ProjectFilePortLinks.h"
+#include "app/ProjectViewsLinks.h"
 #include "app/RefreshPortLinks.h"
 #include "app/TransferPortLinks.h"
 #include "app/WindowPortLinks.h"
@@ -14,6 +15,7 @@
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "project/ProjectNotice.h"
 
 namespace app {
 
@@ -38,7 +40,9 @@ App::App(std::unique_ptr<platform::Platform> platform)
     : platform_(std::move(platform)), portLinks_(std::make_unique<PortLinks>()),
       coreState_(std::make_unique<core::CoreState>()), core(*coreState_),
       logState_(std::make_unique<logging::LogState>()), log(*logState_),
-      liveRows_(std::make_unique<logging::LiveRows>()), liveRows(*liveRows_) {
+      liveRows_(std::make_unique<logging::LiveRows>()), liveRows(*liveRows_),
+      projectNotice_(std::make_unique<project::ProjectNotice>()), projectNotice(*projectNotice_) {
+    followProject(projectNotice, projectViews_);
     log.reverseKindShown = [](bool linear) {
         ui::form<logwin::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
     };
@@ -63,6 +67,7 @@ void App::publish(bool on) {
     Installed<boxlink::StreamState>::set(on ? &stream : nullptr);
     Installed<logging::LogState>::set(on ? &log : nullptr);
     Installed<logging::LiveRows>::set(on ? &liveRows : nullptr);
+    Installed<project::ProjectNotice>::set(on ? &projectNotice : nullptr);
     Installed<ui::Env>::set(on ? &env_ : nullptr);
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);

@@ -4,6 +4,7 @@
 // them where each layer reaches its own. The program makes one at start; each test
 // makes a fresh one.
 #include <memory>
+#include <vector>
 
 #include "app/GuideLinks.h"
 #include "app/LoadListLinks.h"
@@ -32,6 +33,9 @@ struct CoreState;
 namespace logging {
 struct LogState;
 class LiveRows;
+} // namespace logging
+namespace project {
+class ProjectNotice;
 }
 
 namespace app {
@@ -87,6 +91,10 @@ public:
     logging::LogState &log;
     std::unique_ptr<logging::LiveRows> liveRows_;
     logging::LiveRows &liveRows;
+    // The open project's notice, and the windows that follow it.
+    std::unique_ptr<project::ProjectNotice> projectNotice_;
+    project::ProjectNotice &projectNotice;
+    std::vector<std::shared_ptr<void>> projectViews_;
     image::SettingsState settings;
     image::ByteDefinitionState byteDefinitions;
     guide::GuideState guide;

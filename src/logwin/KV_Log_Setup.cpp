@@ -3,16 +3,18 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/Numbers.h"
 #include "image/Image.h"
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
-#include "logging/ViewChoices.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
+#include "logwin/ProjectViews.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -41,19 +43,15 @@ Warn debugNotice() {
 } // namespace
 
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
-    Update_Log_Row_Def();
-    Update_Log_Settings();
-    Update_Log_Sens_Def();
-    Update_Log_Dataset();
+    auto &log = logging::state();
     ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
+    project::ProjectDocument(log).buildSectionTexts(log.Readable_settings_text);
 }
 
 void KV_Log_Setup::Update_Log_Settings() {
     core::ErrorScope es("Update Log Settings");
     auto &log = logging::state();
     auto &table = log.Log_Settings_Tab;
-    es.step([&] { table[1][2] = logWindow().files().txt_Log_Date.text(); });
-    es.step([&] { table[2][2] = logWindow().files().txt_Log_time.text(); });
     table[5][2] = QStringLiteral("RX30");
     table[7][2] = QString::number(log.session.StartRow);
     table[7][3] = QString::number(log.session.StopRow);
@@ -66,54 +64,71 @@ void KV_Log_Setup::Update_Log_Row_Def() {
     log.Log_row_def_text = buildLogRowDefText(log.Log_Row_Def);
 }
 
-void KV_Log_Setup::Update_Log_Sens_Def() {
-    core::ErrorScope es("Update Log sens def");
-    auto &log = logging::state();
-    log.Log_sens_def_text = buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);
+Warn readerWarning() {
+    return debugWarning();
 }
 
-void KV_Log_Setup::Update_Log_Dataset() {
-    core::ErrorScope es("Update Log dataset");
-    logging::state().Log_dataset_text = buildLogDatasetText(image::pcImage().bytes().data());
+Warn readerNotice() {
+    return debugNotice();
 }
 
 void KV_Log_Setup::Read_Log_Sens_Def() {
+    ControlsBusy busy;
+    // The bar is the log window's; reading sections never creates that window.
+    project::ProjectDocument(logging::state()).readSensorDefinitions(debugNotice(), [](int nextLine) {
+        if (loadedLogWindow()) logWindow().setProgress(20 + 20 * nextLine / 130);
+    });
+    showSensorDefinitions();
+}
+
+void KV_Log_Setup::showSensorDefinitions() {
     core::ErrorScope es("Read Log sens def");
     ControlsBusy busy;
-    auto &log = logging::state();
-    // The bar is the log window's; reading sections never creates that window.
-    const SensorProgress progress = [](int nextLine) {
-        if (loadedLogWindow()) logWindow().setProgress(20 + 20 * nextLine / 130);
-    };
-    es.step([&] {
-        log.Sensor_count =
-            readLogSensDef(log.Log_sens_def_text, log.Log_Sens_Def_Tab, debugNotice(), progress);
-    });
     es.step([&] { Update_KV_Log_Setup_controls(); });
 }
 
 void KV_Log_Setup::Read_Log_Settings() {
+    {
+        ControlsBusy busy;
+        // A log opened for comparison brings its rows and sensors; the view stays the
+        // user's, so its log is also smoothed as the boxes say.
+        project::ProjectDocument(logging::state()).readSettings(debugWarning());
+    }
+    showProjectSettings();
+}
+
+void KV_Log_Setup::showProjectSettings() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    auto &log = logging::state();
-    // A log opened for comparison brings its rows and sensors; the view stays the user's,
-    // so its log is also smoothed as the boxes say.
-    std::optional<logging::ViewChoices> kept;
-    if (log.Compare_mode) kept = logging::keptViewChoices(log);
-    es.step([&] { readLogSettings(log.Log_settings_text, log.Log_Settings_Tab, debugWarning()); });
-    if (kept) logging::restoreViewChoices(log, *kept);
     es.step([&] { Show_Log_Settings_tab(); });
-    es.step([&] { Read_Log_Row_Def(); });
-    if (kept) logging::restoreViewChoices(log, *kept);
     es.step([&] { Show_Log_Row_Def(); });
     es.step([&] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { Calc_Log_Setup_Control_Positions(); });
 }
 
-void KV_Log_Setup::Read_Log_Row_Def() {
-    core::ErrorScope es("Update Log sens tab");
-    auto &log = logging::state();
-    es.step([&] { readLogRowDef(log.Log_row_def_text, log.Log_Row_Def, debugWarning()); });
+void showSensorDefinitions() {
+    ui::form<KV_Log_Setup>().showSensorDefinitions();
+}
+
+void showProjectSettings() {
+    ui::form<KV_Log_Setup>().showProjectSettings();
+}
+
+void KV_Log_Setup::showFileChoices() {
+    core::ErrorScope es(QString{});
+    ControlsBusy busy;
+    es.step([&] {
+        check_AutoSave.setValue(
+            static_cast<int>(core::numberValue(logging::state().Log_Settings_Tab[13][2])));
+    });
+}
+
+void showSavedProject() {
+    ui::form<KV_Log_Setup>().showFileChoices();
+}
+
+void loadDefaultLayout() {
+    ui::form<KV_Log_Setup>().Load_All_Default_Log_Settings();
 }
 
 void KV_Log_Setup::get_log_file_setting(const QString &text, const QString &key, QString &setting,

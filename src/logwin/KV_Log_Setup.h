@@ -98,17 +98,21 @@ public:
     UI_CONTROL(ui::TextBox, txt_Default_Save_Name,
                .in(Log_File_Settings_frame).at(2640, 600, 1815, 285).text("KVLog-"));
 
-    // Sections from the tables, before a project file is written.
+    // Sections from the tables, before a project file is written: the report this window
+    // shows, then the project document's texts.
     void Update_All_Log_Setting_Variables();
     void Update_Log_Settings();
     void Update_Log_Row_Def();
-    void Update_Log_Sens_Def();
-    void Update_Log_Dataset();
 
-    // Tables from the sections, after a project file was cut (sensors first).
+    // Tables from the sections through the project document (sensors first), then shown.
     void Read_Log_Sens_Def();
     void Read_Log_Settings();
-    void Read_Log_Row_Def();
+    // The project's tables shown: the sensor lists; the settings in the log, car-settings
+    // and this window, the channel rows and their places.
+    void showSensorDefinitions();
+    void showProjectSettings();
+    // The auto-save choice as the log settings hold it.
+    void showFileChoices();
 
     // The keyed-line reader over a section text; its warnings show in debug mode only.
     static void get_log_file_setting(const QString &text, const QString &key, QString &setting, QString &data,

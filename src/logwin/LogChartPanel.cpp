@@ -9,6 +9,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
+#include "logwin/ProjectViews.h"
 
 namespace logwin {
 using namespace logging;
@@ -32,6 +33,10 @@ bool sameLimits(const ui::ChartAxis &axis, const AxisLimits &limits) {
 }
 
 } // namespace
+
+void showOpenedProject() {
+    if (loadedLogWindow()) logWindow().chart().Update_Chart();
+}
 
 LogChartPanel::LogChartPanel(LogShell &log, LogFilePanel &files)
     : ui::FormPart(log.form()), log_(log), files_(files) {}

@@ -11,7 +11,6 @@
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
-#include "logwin/ProjectHandOff.h"
 #include "project/ProjectPreview.h"
 #include "project/ProjectTextFile.h"
 
@@ -116,7 +115,7 @@ void LogFilePanel::File1_DblClick() {
     es.step([&] { File1.setHeight(2040); });
     es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
     es.step([&] { txt_Log_Free_Text.setHeight(1455); });
-    es.step([&] { handoff::clearDataArrays(); });
+    es.step([&] { log_.Clear_Data_Arrays(); });
     if (log.Compare_mode) {
         log.Compare_mode = false;
         log.Unsaved_Log_File = false;

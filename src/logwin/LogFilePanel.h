@@ -38,14 +38,14 @@ public:
         }));
     UI_CONTROL(ui::Frame, File_Info_Frame,
                .at(design::kInfoLeft, 250, 4335, 2415).caption("File information"));
-    // The current log's date and time, stored with the log settings at every save.
+    // The current log's date and time: they edit the log settings' cells a save writes.
     UI_CONTROL(ui::TextBox, txt_Log_Date,
                .in(File_Info_Frame).at(120, 300, 1380, 285).text("00000-00-00").on([this] {
-                   fileInfoChanged();
+                   fileStampChanged(txt_Log_Date, 1);
                }));
     UI_CONTROL(ui::TextBox, txt_Log_time,
                .in(File_Info_Frame).at(1560, 300, 1140, 285).text("00:00:00").on([this] {
-                   fileInfoChanged();
+                   fileStampChanged(txt_Log_time, 2);
                }));
     UI_CONTROL(ui::TextBox, txt_Log_Length, .in(File_Info_Frame).at(2760, 300, 1455, 285).text("0.00 s"));
     UI_CONTROL(ui::TextBox, txt_Log_Free_Text,
@@ -84,8 +84,8 @@ public:
     void showInfoFrame(ui::Frame &front);
     // A change to the file information marks the file unsaved; the box form stores its
     // text in the log settings' cell.
-    void fileInfoChanged();
     void fileInfoChanged(const ui::TextBox &box, int row, int cell);
+    void fileStampChanged(const ui::TextBox &box, int row);
 
     // The project file commands. Save refuses in compare mode; it asks for a name when
     // the log was never saved.
@@ -136,6 +136,7 @@ private:
     // The last cut file had a sensor-definition block: without one the sensors stay.
     bool sensDefInFile_ = false;
     void readSensorDefinitions();
+    void readSettings();
 };
 
 } // namespace logwin

@@ -137,10 +137,10 @@ void LogFilePanel::Log_File_Auto_Save() {
     if (Log_part_counter == 0) {
         Log_part_counter = 1;
         es.step([&] {
-            const QString unit =
-                core::at(core::at(logging::state().Log_Settings_Tab, kUnitNameRow), kUnitNameCell);
+            const auto &tab = logging::state().Log_Settings_Tab;
+            const QString unit = core::at(core::at(tab, kUnitNameRow), kUnitNameCell);
             logging::state().Current_file_name =
-                autoSaveFileName(unit, txt_Log_Date.text(), txt_Log_time.text(), Log_part_counter);
+                autoSaveFileName(unit, tab[1][2], tab[2][2], Log_part_counter);
         });
     }
     saveUnderCurrentName(es);
@@ -150,8 +150,10 @@ void LogFilePanel::Help_File_Click() {
     core::openManual();
 }
 
-void LogFilePanel::fileInfoChanged() {
+void LogFilePanel::fileStampChanged(const ui::TextBox &box, int row) {
     auto &log = logging::state();
+    // The cell follows its box at every change, a fill's too: a save reads the cell.
+    log.Log_Settings_Tab[size_t(row)][2] = box.text();
     if (log.Log_controls_ready) log.Unsaved_Log_File = true;
 }
 

@@ -13,9 +13,11 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
-#include "logwin/ProjectHandOff.h"
+#include "logwin/ProjectViews.h"
 #include "project/DatasetSection.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectNotice.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectTextFile.h"
 #include "ui/Env.h"
@@ -28,7 +30,18 @@ using namespace logging;
 void LogFilePanel::readSensorDefinitions() {
     // An empty sensor list is a valid block; a file without the block (an older log)
     // must not wipe the definitions in memory.
-    if (sensDefInFile_) handoff::readSensorDefinitions();
+    if (!sensDefInFile_) return;
+    project::ProjectDocument(logging::state()).readSensorDefinitions(readerNotice(), [this](int nextLine) {
+        log_.setProgress(20 + 20 * nextLine / 130);
+    });
+    core::ErrorScope es(QString{});
+    project::projectNotice().tell(project::ProjectNotice::Event::DefinitionsRead, es);
+}
+
+void LogFilePanel::readSettings() {
+    project::ProjectDocument(logging::state()).readSettings(readerWarning());
+    core::ErrorScope es(QString{});
+    project::projectNotice().tell(project::ProjectNotice::Event::SettingsChanged, es);
 }
 
 bool LogFilePanel::refusedAsNoProject(const QString &path) {
@@ -133,8 +146,8 @@ void LogFilePanel::Open_File(const QString &path) {
                     platform::Buttons::YesNo) == platform::Answer::Yes;
             if (takeSetup) {
                 step([&] { readSensorDefinitions(); });
-                step([] { handoff::readLogSettings(); });
-                step([] { handoff::readLogRows(); });
+                step([&] { readSettings(); });
+                step([&] { log_.KV_Log_Data_Read(); });
             } else {
                 step([&] {
                     log_.form().setCaption(
@@ -147,7 +160,7 @@ void LogFilePanel::Open_File(const QString &path) {
             step([&] { log_.showProgress(10); });
             step([&] { readSensorDefinitions(); });
             step([&] { log_.showProgress(60); });
-            step([] { handoff::readLogSettings(); });
+            step([&] { readSettings(); });
             if (Default_file_mode) {
                 step([&] { imported = importDataset(); });
             } else if (!aborted) {
@@ -163,11 +176,14 @@ void LogFilePanel::Open_File(const QString &path) {
                     });
             }
             step([&] { log_.showProgress(65); });
-            step([] { handoff::readLogRows(); });
+            step([&] { log_.KV_Log_Data_Read(); });
         }
 
         step([&] { log_.showProgress(95); });
-        step([&] { log_.chart().Update_Chart(); });
+        step([&] {
+            core::ErrorScope opened(QString{});
+            project::projectNotice().tell(project::ProjectNotice::Event::Opened, opened);
+        });
         if (aborted) return;
         log.New_UnSaved_Logg_File = false;
         log.Unsaved_Log_File = false;

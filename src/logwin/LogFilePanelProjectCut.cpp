@@ -4,7 +4,7 @@
 #include "core/CoreState.h"
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
-#include "logwin/ProjectHandOff.h"
+#include "logwin/ProjectViews.h"
 #include "project/ProjectReader.h"
 
 namespace logwin {
@@ -12,7 +12,7 @@ using namespace logging;
 
 void LogFilePanel::KV_Info_Data_File_Test() {
     project::SectionHooks hooks;
-    hooks.loadDefaultLayout = [] { handoff::loadDefaultLayout(); };
+    hooks.loadDefaultLayout = [] { loadDefaultLayout(); };
     hooks.unclosedBlock = [](const QString &message) {
         if (core::state().Debug_mode) core::messages().show(message);
     };

@@ -6,10 +6,11 @@
 #include "core/FileNames.h"
 #include "image/KeptImage.h"
 #include "logging/LogState.h"
+#include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
-#include "logwin/ProjectHandOff.h"
-#include "project/ProjectWriter.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectNotice.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
 
@@ -41,17 +42,24 @@ void LogFilePanel::Save_File(const QString &givenPath) {
             ui::mainDisplays().setCaption(caption);
         });
     }
-    es.step([&] { handoff::rebuildSectionTexts(); });
+    es.step([&] {
+        ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
+        project::ProjectDocument(log).buildSectionTexts(log.Readable_settings_text);
+    });
 
-    if (!project::ProjectWriter(log).write(path, core::state().Engine_tuning_only)) {
+    if (!project::ProjectDocument(log).write(path, core::state().Engine_tuning_only)) {
         // The old file and the change flags stay as they were.
         core::messages().show(QStringLiteral("Could not save file. Check if file is write protected"),
-                            platform::Buttons::Ok, platform::Icon::Critical);
+                              platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
     log.New_UnSaved_Logg_File = false;
     log.Unsaved_Log_File = false;
     image::keepImage();
+    es.step([] {
+        core::ErrorScope saved(QString{});
+        project::projectNotice().tell(project::ProjectNotice::Event::Saved, saved);
+    });
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 

@@ -6,6 +6,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/Numbers.h"
 #include "link/FastWritePlan.h"
 #include "link/PortControl.h"
 #include "link/PortState.h"
@@ -19,7 +20,6 @@
 #include "link/TransferView.h"
 #include "logging/LogState.h"
 #include "logwin/Display.h"
-#include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
@@ -27,6 +27,7 @@
 #include "logwin/LogShell.h"
 #include "logwin/Online_dialog.h"
 #include "project/LongLogNames.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
 #include "ui/OnlinePort.h"
@@ -53,6 +54,11 @@ QString timeNow() {
 
 void debugLine(const QString &text) {
     core::debugLog().write(text);
+}
+
+// The log settings' auto-save choice (its box ticked).
+bool autoSaveChosen() {
+    return static_cast<int>(core::numberValue(logging::state().Log_Settings_Tab[13][2])) == 1;
 }
 
 } // namespace
@@ -243,7 +249,7 @@ void LogOnlinePanel::Stop_ONLINE() {
     es.step([&] { chart_.Update_Chart(); });
     Stream_row_text.clear();
     es.step([&] {
-        if (!ui::form<KV_Log_Setup>().check_AutoSave.checked() || !stream.Box_Online_Recording) return;
+        if (!autoSaveChosen() || !stream.Box_Online_Recording) return;
         log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
         files_.Log_File_Auto_Save();
     });
@@ -317,8 +323,8 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
     showRecordingStart();
     if (files_.Log_part_counter == 0)
         es.step([&] {
-            log.Current_file_name = project::recordingFileName(unitName(), files_.txt_Log_Date.text(),
-                                                               files_.txt_Log_time.text());
+            log.Current_file_name = project::recordingFileName(unitName(), log.Log_Settings_Tab[1][2],
+                                                               log.Log_Settings_Tab[2][2]);
         });
     log_.form().setCaption(core.Title_prefix + log.Current_file_name);
     cmd_Stop_Recording.setEnabled(true);
@@ -352,20 +358,12 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
         cmd_ONLINE.setCaption(QStringLiteral("AUTO SAVING"));
         cmd_ONLINE.setBackColor(kRed);
     });
-    es.step([&] {
-        // The program's own choice, not a change of the log settings the box should get.
-        const bool changed = log.Changed_LogMem_Sensors;
-        ui::form<KV_Log_Setup>().check_AutoSave.setValue(1);
-        log.Changed_LogMem_Sensors = changed;
-    });
-    log.session.StopRow = log.session.Log_rows;
+    // The program's own choice of the auto-save, not a change of the log settings the box
+    // should get; the part is saved whole.
+    project::ProjectDocument(log).prepareRecordingSave();
+    log.Unsaved_Log_File = true;
     // Each part states its own length, not that of the file opened before.
     es.step([&] { showLogLength(); });
-    log.session.StartRow = 1;
-    es.step([&] {
-        core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
-        core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
-    });
     es.step([&] { files_.Log_File_Auto_Save(); });
     // The bytes after the boundary frame stay with the stream reader: they become the
     // first rows of the next file.

@@ -18,6 +18,7 @@
 #include "settings/KV_settings.h"
 #include "support/FreshInstall.h"
 #include "support/QtViews.h"
+#include "ui/TabControl.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
 
@@ -93,9 +94,33 @@ class CaptionsFit : public testing_support::FreshInstallFixture {
 protected:
     CaptionsFit() : views(testing_support::installQtViews()) {}
 
-    // The misfits of every control of `form`, on every page, shown or not.
+    // The misfits of every control of `form`, with each page of each tab set shown in turn:
+    // some captions are written only while their page shows.
     QStringList misfits(ui::Form &form) {
         form.show();
+        QStringList out;
+        for (ui::Control *c : form.controls()) {
+            auto *tabs = dynamic_cast<ui::TabControl *>(c);
+            if (!tabs || !tabs->visible()) continue;
+            const int before = tabs->tab();
+            for (int t = 0; t < tabs->tabs(); ++t) {
+                if (!tabs->tabVisible(t)) continue;
+                showPage(*tabs, t);
+                for (const QString &m : misfitsShown(form))
+                    if (!out.contains(m)) out << m;
+            }
+            showPage(*tabs, before);
+        }
+        return out;
+    }
+    // Page `tab` of `tabs`, the pages holding the tab set first.
+    static void showPage(ui::TabControl &tabs, int tab) {
+        if (auto *holder = dynamic_cast<ui::TabControl *>(tabs.container()); holder && holder != &tabs)
+            showPage(*holder, tabs.containerTab());
+        tabs.setTab(tab);
+    }
+    // The misfits of every control of `form`, on every page, as the window is now.
+    QStringList misfitsShown(ui::Form &form) {
         ui::qt::flushRedraws();
         ui::qt::FormWindow *w = views->windowOf(form);
         if (!w) return {form.name() + ": no window"};
