@@ -53,6 +53,30 @@ bool iniHoldsNonText(const QByteArray &bytes) {
     });
 }
 
+// The longest line, found on the bytes: a line past the limit is never made text.
+qsizetype longestIniLine(const QByteArray &bytes) {
+    qsizetype longest = 0, start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && !isIniLineEnd(bytes[i])) continue;
+        longest = std::max(longest, i - start);
+        start = i + 1;
+    }
+    return longest;
+}
+
+// The bytes without their lines over the limit.
+QByteArray withoutLongIniLines(const QByteArray &bytes) {
+    if (longestIniLine(bytes) <= kIniLineLimit) return bytes;
+    QByteArray out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && !isIniLineEnd(bytes[i])) continue;
+        if (i - start <= kIniLineLimit) out.append(bytes.constData() + start, i - start).append('\n');
+        start = i + 1;
+    }
+    return out;
+}
+
 QString iniLowerKey(const QString &line) {
     const qsizetype end = iniKeyEnd(line);
     return end < 0 ? QString() : line.left(end).toLower();
@@ -110,6 +134,8 @@ std::optional<QString> iniFileFault(const QByteArray &bytes) {
                                    [](char c) { return c == ' ' || c == '\t' || isIniLineEnd(c); });
     if (blank) return QStringLiteral("it is empty");
     if (iniHoldsNonText(bytes)) return QStringLiteral("it holds bytes that are not text");
+    if (longestIniLine(bytes) > kIniLineLimit)
+        return "a line of it is longer than " + QString::number(kIniLineLimit) + " characters";
     bool known = false;
     for (const QString &line : splitIniLines(bytes)) {
         const QString key = iniLowerKey(line);
@@ -122,8 +148,27 @@ std::optional<QString> iniFileFault(const QByteArray &bytes) {
     return std::nullopt;
 }
 
+std::optional<QString> iniCutBeforeLists(const QByteArray &bytes, const QByteArray &installed) {
+    QStringList leading;
+    for (const QString &line : splitIniLines(installed)) {
+        const QString key = iniLowerKey(line);
+        if (isIniListKey(key)) break;
+        if (!key.isEmpty()) leading << key;
+    }
+    if (leading.isEmpty()) return std::nullopt;
+    QStringList held;
+    for (const QString &line : splitIniLines(bytes)) {
+        const QString key = iniLowerKey(line);
+        if (key == kEngineConfigKey && !iniValueOf(line).isEmpty()) return std::nullopt;
+        held << key.trimmed();
+    }
+    for (const QString &key : leading)
+        if (!held.contains(key)) return std::nullopt;
+    return QStringLiteral("it ends before its list of engine configurations");
+}
+
 QByteArray iniStandIn(const QByteArray &damaged, const QByteArray &installed) {
-    const QStringList file = splitIniLines(damaged);
+    const QStringList file = splitIniLines(withoutLongIniLines(damaged));
     // The file's lines that read whole, by key, in the order the keys first come.
     QMap<QString, QStringList> own;
     QStringList ownKeys;
@@ -170,7 +215,8 @@ void checkIniFile() {
     if (!file.open(QIODevice::ReadOnly)) return;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return;
-    const std::optional<QString> fault = iniFileFault(bytes);
+    std::optional<QString> fault = iniFileFault(bytes);
+    if (!fault) fault = iniCutBeforeLists(bytes, installedPreferences());
     if (!fault) return;
     core.Ini_stand_in = iniStandIn(bytes, installedPreferences());
     core::messages().show(

@@ -13,8 +13,18 @@ namespace core {
 // for a sound file.
 std::optional<QString> iniFileFault(const QByteArray &bytes);
 
+// Longer than any preference, path or list row: a line past this is no preference, and
+// carrying it through the reads would cost far more than the file.
+constexpr qsizetype kIniLineLimit = 1000000;
+
+// A file that holds every key the installed one has in front of its lists and then ends
+// without an engine configuration: cut short at a line end. Without its lists every
+// refresh would question the image.
+std::optional<QString> iniCutBeforeLists(const QByteArray &bytes, const QByteArray &installed);
+
 // The preferences a run with a damaged file uses: every line of the file that reads whole
-// (the lists of presets and engine configurations only when all their rows do), and the
+// (the lists of presets and engine configurations only when all their rows do; no line
+// over the limit), and the
 // installed preferences for every key that leaves out.
 QByteArray iniStandIn(const QByteArray &damaged, const QByteArray &installed);
 

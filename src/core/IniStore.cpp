@@ -7,13 +7,13 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <unistd.h>
 
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/IniText.h"
 #include "core/Numbers.h"
+#include "core/ProjectFileFormat.h"
 #include "core/TextFunctions.h"
 
 namespace core {
@@ -85,17 +85,19 @@ void showReadFailure() {
 // A preference that is not saved is lost at the next start, so the user hears of it;
 // once for a run of failing writes (a window saves several keys at once), and again
 // only after a write has gone through.
-void noteWriteOutcome(bool written) {
+void noteWriteOutcome(platform::SaveResult result) {
     CoreState &core = core::state();
-    if (written) {
+    if (result == platform::SaveResult::Saved) {
         core.Ini_write_failure_shown = false;
         return;
     }
     if (core.Ini_write_failure_shown) return;
     core.Ini_write_failure_shown = true;
-    core::messages().show("Could not save the settings to " + core.Ini_file_name +
-                              ". Check if the file or its folder is write protected",
-                          platform::Buttons::Ok, platform::Icon::Critical);
+    const QString why = result == platform::SaveResult::DiskFull
+                            ? QStringLiteral(". The disk is full")
+                            : QStringLiteral(". Check if the file or its folder is write protected");
+    core::messages().show("Could not save the settings to " + core.Ini_file_name + why, platform::Buttons::Ok,
+                          platform::Icon::Critical);
 }
 
 // Reads into a numeric variable: the whole value must be a number that fits.
@@ -116,17 +118,6 @@ template <class T> void readNumber(const QString &key, T &value, int n) {
     } else {
         value = *number;
     }
-}
-
-// Writes `bytes` to `path` completely and to disk; false (and no file left) otherwise.
-bool writeWhole(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    bool ok = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
-    file.close();
-    ok = ok && file.error() == QFileDevice::NoError;
-    if (!ok) QFile::remove(path);
-    return ok;
 }
 
 } // namespace
@@ -162,7 +153,7 @@ void Write_ini_value(const QString &key, const QString &value) {
     } else if (QFileInfo::exists(path)) {
         // Rewriting a file we could not read would throw every other preference away.
         before = readBytes(path);
-        if (!before) return noteWriteOutcome(false);
+        if (!before) return noteWriteOutcome(platform::SaveResult::Failed);
         lines = splitIniLines(*before);
     }
     const QString wanted = key.toLower();
@@ -191,12 +182,13 @@ void Write_ini_value(const QString &key, const QString &value) {
     }
 
     const QString temp = tempFilePath();
-    if (!writeWhole(temp, bytes)) return noteWriteOutcome(false);
+    const platform::SaveResult saved = saveFileReplacing(temp, bytes);
+    if (saved != platform::SaveResult::Saved) return noteWriteOutcome(saved);
     // rename() replaces the old file in one step: readers see the old or the new file.
     const bool renamed =
         std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
     if (!renamed) QFile::remove(temp);
-    noteWriteOutcome(renamed);
+    noteWriteOutcome(renamed ? platform::SaveResult::Saved : platform::SaveResult::Failed);
 }
 
 void Init_ini_file() {

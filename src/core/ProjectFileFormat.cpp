@@ -1,7 +1,8 @@
 #include "core/ProjectFileFormat.h"
 
-#include <QSaveFile>
 #include <algorithm>
+
+#include "core/Context.h"
 
 namespace core {
 
@@ -58,15 +59,14 @@ QByteArray buildProjectFile(const ProjectBlocks &blocks, bool settingsOnly, int 
 }
 
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *error) {
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    if (ok) {
-        ok = file.commit();
-    } else {
-        file.cancelWriting();
-    }
-    if (!ok && error) *error = file.errorString();
-    return ok;
+    return saveFileReplacing(path, bytes, error) == platform::SaveResult::Saved;
+}
+
+platform::SaveResult saveFileReplacing(const QString &path, const QByteArray &bytes, QString *error) {
+    // Outside a run (a tool, a test of the format) the disk is written directly.
+    if (Installed<platform::Platform>::exists() && core::platform().saving)
+        return core::platform().saving->save(path, bytes, error);
+    return platform::saveToDisk(path, bytes, error);
 }
 
 } // namespace core

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/SectionMarkers.h"
+#include "platform/Platform.h"
 
 namespace core {
 
@@ -46,5 +47,8 @@ QByteArray buildProjectFile(const ProjectBlocks &blocks, bool settingsOnly, int 
 // file only once it is complete: a failed save leaves any earlier file as it was.
 // False on any failure (`error` then says why).
 bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// The same, telling a full disk from the other failures; through the run's save seam.
+platform::SaveResult saveFileReplacing(const QString &path, const QByteArray &bytes,
+                                       QString *error = nullptr);
 
 } // namespace core

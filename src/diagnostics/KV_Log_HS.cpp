@@ -9,6 +9,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "core/ProjectFileFormat.h"
 #include "link/DigitalStream.h"
 #include "project/CaptureFile.h"
 
@@ -76,12 +77,15 @@ bool KV_Log_HS::Open_File(const QString &path) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         QByteArray text = file.readAll();
-        const auto data = project::findCaptureData(text);
-        // A file without its markers is not a capture: the loaded one stays in force.
-        if (!data) return false;
+        const project::CaptureRead read = project::readCapture(text);
+        if (read.fault != project::CaptureRead::Fault::None)
+            core::messages().show(project::captureFaultText(QFileInfo(path).fileName(), read),
+                                  platform::Buttons::Ok, platform::Icon::Exclamation);
+        // Not taken: the loaded one stays in force, and so does its caption.
+        if (!read.taken()) return false;
         Osc_File_Text = std::move(text);
-        Osc_Data_offset = data->offset;
-        Osc_Data_length = data->length;
+        Osc_Data_offset = read.data.offset;
+        Osc_Data_length = read.data.length;
         Osc_Samples = samples().count();
     }
     const bool loaded = file.isOpen();
@@ -95,11 +99,12 @@ bool KV_Log_HS::Open_File(const QString &path) {
 
 void KV_Log_HS::Save_File(const QString &path) {
     if (path.isEmpty()) return;
-    QFile file(path);
-    const QByteArray bytes = Osc_File_Text + "\r\n";
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-        !file.flush()) {
-        core::messages().show(QStringLiteral("Could not save file. Check if file is write protected"),
+    // A failed save leaves an earlier file whole.
+    const platform::SaveResult saved = core::saveFileReplacing(path, Osc_File_Text + "\r\n");
+    if (saved != platform::SaveResult::Saved) {
+        core::messages().show(saved == platform::SaveResult::DiskFull
+                                  ? QStringLiteral("Could not save file. The disk is full")
+                                  : QStringLiteral("Could not save file. Check if file is write protected"),
                               platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }

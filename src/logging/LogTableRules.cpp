@@ -54,6 +54,13 @@ int viewRowFromSetting(const QString &cell) {
     return static_cast<int>(std::clamp(std::trunc(v), 0.0, double(kLogTableRows - 1)));
 }
 
+ViewRows viewInsideRows(ViewRows view, int logRows) {
+    if (logRows < 1 || view.stop <= logRows) return view;
+    view.stop = logRows;
+    if (view.start > view.stop) view.start = 1;
+    return view;
+}
+
 int compareStartRow(int viewStartRow) {
     return viewStartRow >= 1 && viewStartRow < kLogTableRows ? viewStartRow : 1;
 }

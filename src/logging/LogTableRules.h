@@ -30,6 +30,15 @@ std::optional<int> sensorListPosition(const QString &text, int sensorCount);
 // A view row (StartRow, StopRow) stored in the log settings, clamped to 0..6500.
 int viewRowFromSetting(const QString &cell);
 
+// The stored view of a file kept inside the rows it holds: a view past them would draw
+// rows that are not there. A file without rows keeps its view.
+struct ViewRows {
+    int start = 0;
+    int stop = 0;
+    bool operator==(const ViewRows &) const = default;
+};
+ViewRows viewInsideRows(ViewRows view, int logRows);
+
 // The compare log's row shown at the view's first row when it is opened: the first log's
 // row there, so both logs show the same rows and the compared one is smoothed there as it
 // is on its own. A view outside the tables (a capture's sample range) starts it at 1.

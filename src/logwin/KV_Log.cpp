@@ -137,7 +137,7 @@ void KV_Log::Start_Up_Load() {
         if (!QFile::exists(defaultFile)) return;
         // A damaged one would be repaired in place or half taken: it is named and left alone.
         if (const std::optional<QByteArray> bytes = project::readFileBytes(defaultFile)) {
-            if (const std::optional<QString> fault = project::projectFileFault(*bytes)) {
+            if (const std::optional<QString> fault = project::defaultProjectFault(*bytes)) {
                 core::messages().show(core.Default_settings_file + " is damaged: " + *fault +
                                           ". Orvex starts with its built-in settings and leaves the file as "
                                           "it is.",

@@ -3,6 +3,7 @@
 // the preview of a selected one, and the project file commands (open, save, compare,
 // default settings, the export of the log's box settings).
 #include <QString>
+#include <optional>
 
 #include "core/ErrorScope.h"
 #include "logwin/LogDesign.h"
@@ -135,6 +136,8 @@ private:
     void enterCompareMode(core::ErrorScope &es);
     // The last cut file had a sensor-definition block: without one the sensors stay.
     bool sensDefInFile_ = false;
+    // The rows of an opened file that ends inside them.
+    std::optional<int> rowsCutShort_;
     void readSensorDefinitions();
     void readSettings();
 };

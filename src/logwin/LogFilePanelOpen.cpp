@@ -17,6 +17,7 @@
 #include "project/DatasetSection.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectDocument.h"
+#include "project/ProjectFileCheck.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectTextFile.h"
@@ -104,6 +105,12 @@ void LogFilePanel::Open_File(const QString &path) {
     if (!path.isEmpty()) {
         // Read once: the same bytes are tested here and then opened.
         std::optional<QByteArray> bytes = project::readFileBytes(path);
+        if (const std::optional<qsizetype> line =
+                bytes ? project::overlongProjectLine(*bytes) : std::nullopt) {
+            core::messages().show(project::overlongLineText(core::fileNamePart(path), *line),
+                                  platform::Buttons::Ok, platform::Icon::Exclamation);
+            return;
+        }
         const bool readable = bytes && project::readableAsText(*bytes);
         if (bytes && refusedAsNoProject(*bytes, readable)) return;
         // These opens always take the file's settings: asked before anything changes.
@@ -149,6 +156,7 @@ void LogFilePanel::Open_File(const QString &path) {
                 step([&] { readSettings(); });
                 step([&] { log_.KV_Log_Data_Read(); });
             } else {
+                rowsCutShort_.reset(); // no rows are taken
                 step([&] {
                     log_.form().setCaption(
                         prefix + " Log data and sensordefinition not loaded from current Tuning settings");
@@ -185,6 +193,13 @@ void LogFilePanel::Open_File(const QString &path) {
             project::projectNotice().tell(project::ProjectNotice::Event::Opened, opened);
         });
         if (aborted) return;
+        if (rowsCutShort_) {
+            // The length the file states is the whole recording's.
+            log.Log_Settings_Tab[3][2] = project::logLengthText(*rowsCutShort_);
+            txt_Log_Length.setText(log.Log_Settings_Tab[3][2]);
+            core::messages().show(project::rowsCutShortText(core::fileNamePart(path), *rowsCutShort_),
+                                  platform::Buttons::Ok, platform::Icon::Exclamation);
+        }
         log.New_UnSaved_Logg_File = false;
         log.Unsaved_Log_File = false;
         log.First_Important_Log_File_Change = true;

@@ -16,6 +16,8 @@ void LogFilePanel::KV_Info_Data_File_Test() {
     hooks.unclosedBlock = [](const QString &message) {
         if (core::state().Debug_mode) core::messages().show(message);
     };
+    rowsCutShort_.reset();
+    hooks.rowsCutShort = [this](int rows) { rowsCutShort_ = rows; };
     sensDefInFile_ = project::ProjectReader(logging::state()).cutSections(Default_file_mode, hooks);
 }
 

@@ -47,9 +47,13 @@ void LogFilePanel::Save_File(const QString &givenPath) {
         project::ProjectDocument(log).buildSectionTexts(log.Readable_settings_text);
     });
 
-    if (!project::ProjectDocument(log).write(path, core::state().Engine_tuning_only)) {
+    const platform::SaveResult saved =
+        project::ProjectDocument(log).save(path, core::state().Engine_tuning_only);
+    if (saved != platform::SaveResult::Saved) {
         // The old file and the change flags stay as they were.
-        core::messages().show(QStringLiteral("Could not save file. Check if file is write protected"),
+        core::messages().show(saved == platform::SaveResult::DiskFull
+                                  ? QStringLiteral("Could not save file. The disk is full")
+                                  : QStringLiteral("Could not save file. Check if file is write protected"),
                               platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }

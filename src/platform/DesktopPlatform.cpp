@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,6 +18,12 @@
 #include <QUrl>
 
 #include "platform/DesktopAssociation.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -185,7 +192,43 @@ public:
     }
 };
 
+class DesktopSaving final : public FileSaving {
+public:
+    SaveResult save(const QString &path, const QByteArray &bytes, QString *error) override {
+        return saveToDisk(path, bytes, error);
+    }
+};
+
 } // namespace
+
+SaveResult saveToDisk(const QString &path, const QByteArray &bytes, QString *error) {
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temp = target + ".saving";
+    auto failed = [&](int code) {
+        if (error) *error = QString::fromLocal8Bit(std::strerror(code));
+        return code == ENOSPC || code == EDQUOT ? SaveResult::DiskFull : SaveResult::Failed;
+    };
+    struct stat existing {};
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode)) return failed(EISDIR);
+    // A write-protected file stays protected: it is not replaced behind its back.
+    if (exists && ::access(target.constData(), W_OK) != 0) return failed(errno);
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return failed(errno);
+    int code = 0;
+    if (exists && S_ISREG(existing.st_mode)) (void)::fchmod(fd, existing.st_mode & 07777);
+    for (qsizetype done = 0; done < bytes.size() && code == 0;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno != EINTR) code = errno;
+        if (n > 0) done += n;
+    }
+    if (code == 0 && ::fsync(fd) != 0) code = errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code == 0 && ::rename(temp.constData(), target.constData()) != 0) code = errno;
+    if (code == 0) return SaveResult::Saved;
+    ::unlink(temp.constData());
+    return failed(code);
+}
 
 std::unique_ptr<Platform> makeDesktopPlatform() {
     auto p = std::make_unique<Platform>();
@@ -199,6 +242,7 @@ std::unique_ptr<Platform> makeDesktopPlatform() {
     p->association = makeDesktopAssociation(*p->folders);
     p->printing = std::make_unique<DesktopPrinting>();
     p->colors = std::make_unique<DesktopColors>();
+    p->saving = std::make_unique<DesktopSaving>();
     p->realTimers = true;
     return p;
 }

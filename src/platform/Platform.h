@@ -2,6 +2,7 @@
 // Seams to everything outside the program: dialogs, shell, clipboard, clock, folders,
 // operating system and file association. Production implementations talk to Qt and
 // the desktop; tests install recording fakes (tests/support) and never block.
+#include <QByteArray>
 #include <QColor>
 #include <QDateTime>
 #include <QImage>
@@ -23,10 +24,10 @@ enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual Answer show(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
-                        const QString& title = {}) = 0;
+    virtual Answer show(const QString &text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+                        const QString &title = {}) = 0;
     // A box that does not hold up the caller (notices raised inside a running transfer).
-    virtual void notify(const QString& text, const QString& title = {}) = 0;
+    virtual void notify(const QString &text, const QString &title = {}) = 0;
 };
 
 struct FileFilter {
@@ -37,25 +38,25 @@ struct FileFilter {
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    virtual std::optional<QString> openFile(const QString& title, const QString& folder,
-                                            const QString& filter) = 0;
-    virtual std::optional<QString> saveFile(const QString& title, const QString& folder,
-                                            const QString& proposedName, const QString& filter) = 0;
+    virtual std::optional<QString> openFile(const QString &title, const QString &folder,
+                                            const QString &filter) = 0;
+    virtual std::optional<QString> saveFile(const QString &title, const QString &folder,
+                                            const QString &proposedName, const QString &filter) = 0;
 };
 
 // Opening a document or web page with the desktop's default handler.
 class Shell {
 public:
     virtual ~Shell() = default;
-    virtual bool open(const QString& documentOrUrl) = 0;
+    virtual bool open(const QString &documentOrUrl) = 0;
 };
 
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
     virtual QString text() = 0;
-    virtual void setText(const QString& text) = 0;
-    virtual void setImage(const QImage& image) = 0;
+    virtual void setText(const QString &text) = 0;
+    virtual void setImage(const QImage &image) = 0;
     virtual void clear() = 0;
 };
 
@@ -103,7 +104,7 @@ public:
 class FileAssociation {
 public:
     virtual ~FileAssociation() = default;
-    virtual bool setValue(const QString& key, const QString& name, const QString& value) = 0;
+    virtual bool setValue(const QString &key, const QString &name, const QString &value) = 0;
     virtual void notifyChanged() = 0;
 };
 
@@ -113,15 +114,31 @@ public:
 class Printing {
 public:
     virtual ~Printing() = default;
-    virtual bool choosePrinter(QPrinter& printer, bool selection) = 0;
+    virtual bool choosePrinter(QPrinter &printer, bool selection) = 0;
 };
 
 // The common colour-choice dialog; an empty optional is a cancelled dialog.
 class ColorChoice {
 public:
     virtual ~ColorChoice() = default;
-    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
+    virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
 };
+
+// How a save ended: a disk without room is told apart from every other failure (write
+// protection, a missing folder, a path naming a folder).
+enum class SaveResult { Saved, DiskFull, Failed };
+
+// Saving whole files. The file is replaced only once its new bytes are complete and on the
+// disk, through a temporary file beside it: a failed save leaves an earlier file as it was.
+class FileSaving {
+public:
+    virtual ~FileSaving() = default;
+    // `error` (when given) says why a save failed.
+    virtual SaveResult save(const QString &path, const QByteArray &bytes, QString *error) = 0;
+};
+
+// The disk's own save, which the desktop seam runs.
+SaveResult saveToDisk(const QString &path, const QByteArray &bytes, QString *error);
 
 // The set of seams one run uses.
 struct Platform {
@@ -135,6 +152,7 @@ struct Platform {
     std::unique_ptr<FileAssociation> association;
     std::unique_ptr<Printing> printing;
     std::unique_ptr<ColorChoice> colors;
+    std::unique_ptr<FileSaving> saving;
     // Timers tick from the event loop only in the real program; tests fire them by hand.
     bool realTimers = false;
 };
@@ -144,7 +162,11 @@ std::unique_ptr<Platform> makeDesktopPlatform();
 
 // Screen units: the layout is given in twips.
 constexpr int kTwipsPerPixel = 15;
-inline int twipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-inline int pixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+inline int twipsToPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+inline int pixelsToTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 } // namespace platform

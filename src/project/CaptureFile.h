@@ -27,4 +27,31 @@ struct CaptureData {
 };
 std::optional<CaptureData> findCaptureData(const QByteArray &text);
 
+// A file read as a capture: the whole sample lines from the first one up to the first
+// line that is none (the end marker in a sound file), and what keeps the rest from
+// being shown. A line that is no sample is never read as samples; a file without its
+// data marker or its end is not taken at all.
+struct CaptureRead {
+    enum class Fault {
+        None,
+        NoCapture, // no "[Log_Osc_Data]" line
+        CutShort,  // the file ends inside its sample lines, without its end
+        NoSample,  // a line in front of the end marker is no sample
+        FewerHeld, // the end section counts more samples than the lines hold
+    };
+    Fault fault = Fault::None;
+    CaptureData data; // the shown sample lines
+    qsizetype samples = 0;
+    qsizetype line = 0;    // NoSample: the file's line (from 1) that is no sample
+    qsizetype claimed = 0; // FewerHeld: the samples the end section counts
+    bool taken() const { return fault != Fault::NoCapture && fault != Fault::CutShort; }
+};
+CaptureRead readCapture(const QByteArray &text);
+
+// The sample lines a capture of `rows` received bytes stores: every byte but the sync bytes.
+qint64 capturedSamples(qint64 rows);
+
+// The message naming the file `name` and what is wrong with it; empty for a sound file.
+QString captureFaultText(const QString &name, const CaptureRead &read);
+
 } // namespace project

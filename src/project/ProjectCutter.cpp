@@ -136,6 +136,21 @@ CutBlock blockOf(Bytes t, std::pair<size_t, size_t> found, const core::SectionMa
     return {CutBlock::State::Found, text(t.substr(at, end + size_t(markers.close.size()) - at))};
 }
 
+size_t spacesOfLine(Bytes line) {
+    return size_t(std::count(line.begin(), line.begin() + ptrdiff_t(std::min(line.find_first_of("\r\n"), line.size())),
+                             ' '));
+}
+
+// Rows cut short end with their last whole row: a last line without its line end is a
+// row only when it has the first row's fields, never a row cut in half.
+size_t wholeRowsEnd(Bytes t, size_t start, size_t end) {
+    if (end <= start || t[end - 1] == '\n') return end;
+    const size_t lf = t.rfind('\n', end - 1);
+    if (lf == npos || lf < start) return start;
+    const Bytes first = t.substr(start, lf + 1 - start), last = t.substr(lf + 1, end - lf - 1);
+    return spacesOfLine(first) == spacesOfLine(last) ? end : lf + 1;
+}
+
 // Where the log rows start and end (npos, npos: none); `find` searches the text as Bytes::find does.
 template <class Find> std::pair<size_t, size_t> logDataRange(Bytes t, const Find &find) {
     const size_t marker = find("[log_data]", 0);
@@ -146,7 +161,8 @@ template <class Find> std::pair<size_t, size_t> logDataRange(Bytes t, const Find
     // The column header belongs to the section itself; an "RPM" in a later section
     // must not move the start of the rows.
     size_t sectionEnd = find("[end log_data]", marker);
-    if (sectionEnd == npos) sectionEnd = t.size();
+    const bool cutShort = sectionEnd == npos;
+    if (cutShort) sectionEnd = t.size();
     size_t header = find("RPM", marker);
     if (header != npos && header + 3 > sectionEnd) header = npos;
     const size_t start = nextLineStart(t, header == npos ? marker : header);
@@ -156,7 +172,7 @@ template <class Find> std::pair<size_t, size_t> logDataRange(Bytes t, const Find
         end = find("[end log_data]", start);
         if (end == npos) end = t.size();
     }
-    return {start, end};
+    return {start, cutShort ? wholeRowsEnd(t, start, end) : end};
 }
 
 } // namespace
@@ -214,6 +230,8 @@ ProjectCut cutProjectBytes(Bytes t, const QByteArray *whole) {
     cut.settings = block(core::kSettingsSection);
     auto [start, end] = logDataRange(t, [&marks](Bytes word, size_t from) { return marks.find(word, from); });
     if (start == npos) start = end = 0;
+    const size_t marker = marks.find("[log_data]", 0);
+    cut.rowsCutShort = marker != npos && marks.find("[end log_data]", marker) == npos;
     const qsizetype size = qsizetype(end - start);
     if (whole)
         cut.logData = core::SharedBytes(*whole, qsizetype(start), size);

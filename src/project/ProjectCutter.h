@@ -28,6 +28,9 @@ struct ProjectCut {
     // Lines of `logData` (not capped) and spaces in its first line up to its line end.
     int rows = 0;
     int channelCount = 0;
+    // "[log_data]" opens and the file ends before "[end log_data]": the rows stop at the
+    // last whole row, a row cut in half is none.
+    bool rowsCutShort = false;
 };
 
 // The rows share the bytes of a QByteArray; a view's are copied.
@@ -40,7 +43,8 @@ CutBlock cutBlock(QByteArrayView text, const core::SectionMarkers &markers);
 // sections, or log rows (also those of an older log or of a log cut short).
 bool holdsProjectSection(QByteArrayView text);
 // Where the log rows are: inside "[log_data]" (behind a column header holding "RPM"
-// when there is one), else from an older log's "RPM AN1" header to the end.
+// when there is one; up to the last whole row when the section is cut short), else from
+// an older log's "RPM AN1" header to the end.
 QByteArrayView cutLogData(QByteArrayView text);
 QString cutLogData(const QString &text);
 // Every line feed ends a line; a last line without one counts too; "" has none.

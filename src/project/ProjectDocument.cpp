@@ -53,6 +53,10 @@ void ProjectDocument::readSettings(const logging::Warn &warning) {
     if (!log.Compare_mode) {
         if (!tab[7][2].isEmpty()) log.session.StartRow = logging::viewRowFromSetting(tab[7][2]);
         if (!tab[7][3].isEmpty()) log.session.StopRow = logging::viewRowFromSetting(tab[7][3]);
+        const logging::ViewRows view =
+            logging::viewInsideRows({log.session.StartRow, log.session.StopRow}, log.session.Log_rows);
+        log.session.StartRow = view.start;
+        log.session.StopRow = view.stop;
     }
     log.Log_start_command = logging::logStartCommand(tab[19][2]);
     {
@@ -111,6 +115,10 @@ void ProjectDocument::buildSectionTexts(const QString &readableReport) {
 
 bool ProjectDocument::write(const QString &path, bool settingsOnly) const {
     return ProjectWriter(log_).write(path, settingsOnly);
+}
+
+platform::SaveResult ProjectDocument::save(const QString &path, bool settingsOnly) const {
+    return ProjectWriter(log_).save(path, settingsOnly);
 }
 
 } // namespace project

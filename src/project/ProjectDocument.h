@@ -29,6 +29,8 @@ public:
     void buildSectionTexts(const QString &readableReport);
     // Writes the file, replacing an earlier one only once the new one is complete.
     bool write(const QString &path, bool settingsOnly) const;
+    // The same, telling a full disk from the other failures.
+    platform::SaveResult save(const QString &path, bool settingsOnly) const;
 
     // The channel's sensor as a choice from a list of `listed` sensors stores it
     // (its analog slot and twin channel follow); false when the list lacks it.

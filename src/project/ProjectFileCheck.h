@@ -13,4 +13,17 @@ namespace project {
 // Nothing for a sound file.
 std::optional<QString> projectFileFault(const QByteArray &bytes);
 
+// Longer than any line a project holds (a row is 307 characters): a file with such a line
+// is refused before any of it is made text, which would cost several times the file.
+constexpr qsizetype kProjectLineLimit = 1000000;
+// The first line (from 1) longer than the limit; nothing when every line keeps to it.
+std::optional<qsizetype> overlongProjectLine(QByteArrayView bytes);
+// The message refusing such a file.
+QString overlongLineText(const QString &fileName, qsizetype line);
+
+// The default settings file's faults: those above, and a dataset that is missing or does
+// not hold the image's kilobyte, one byte value per line. Such a file would load its log
+// setup and then stop at a nameless refusal of its settings.
+std::optional<QString> defaultProjectFault(const QByteArray &bytes);
+
 } // namespace project

@@ -33,6 +33,11 @@ const BlockTarget kTargets[] = {
 
 } // namespace
 
+QString rowsCutShortText(const QString &fileName, int rows) {
+    return fileName + " is cut short after log row " + QString::number(rows) + ". Orvex shows the " +
+           QString::number(rows) + " rows it holds.";
+}
+
 QString logLengthText(int rows) {
     return core::formatNumber(rows > 0 ? (rows - 1) * 0.05 : 0.0, QStringLiteral("0.00")) +
            QStringLiteral(" s");
@@ -76,6 +81,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     const bool sensDefInFile = cut.sensDef.state == project::CutBlock::State::Found;
     if (sensDefInFile && defaultFile) log.Log_sens_def_saved_text = log.Log_sens_def_text;
 
+    if (cut.rowsCutShort && hooks.rowsCutShort) hooks.rowsCutShort(cut.rows);
     session.Log_data_text = std::move(cut.logData);
     session.Log_rows = cut.rows;
     if (session.Log_rows > core::kMaxFileRows) {

@@ -14,6 +14,8 @@ struct SectionHooks {
     std::function<void()> loadDefaultLayout;
     // A block opens but does not close; its previous text stays.
     std::function<void(const QString &message)> unclosedBlock;
+    // The file ends inside its log rows; `rows` whole rows are taken.
+    std::function<void(int rows)> rowsCutShort;
 };
 
 class ProjectReader {
@@ -36,6 +38,9 @@ public:
 private:
     logging::LogState &log_;
 };
+
+// The message naming a file whose log rows end before the section does.
+QString rowsCutShortText(const QString &fileName, int rows);
 
 // The log length of n rows at 20 rows a second; no rows is no length.
 QString logLengthText(int rows);

@@ -38,7 +38,11 @@ QByteArray ProjectWriter::build(bool settingsOnly) const {
 }
 
 bool ProjectWriter::write(const QString &path, bool settingsOnly) const {
-    return core::writeFileReplacing(path, build(settingsOnly));
+    return save(path, settingsOnly) == platform::SaveResult::Saved;
+}
+
+platform::SaveResult ProjectWriter::save(const QString &path, bool settingsOnly) const {
+    return core::saveFileReplacing(path, build(settingsOnly));
 }
 
 } // namespace project

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "logging/LogState.h"
+#include "platform/Platform.h"
 
 namespace project {
 
@@ -17,6 +18,8 @@ public:
     // Writes the file, replacing any earlier one only once the new one is complete.
     // False on any failure (the earlier file stays as it was).
     bool write(const QString &path, bool settingsOnly) const;
+    // The same, telling a full disk from the other failures.
+    platform::SaveResult save(const QString &path, bool settingsOnly) const;
 
 private:
     const logging::LogState &log_;

@@ -18,7 +18,16 @@ namespace {
 const QString kIniFile = QStringLiteral("RX30.ini");
 const QString kDefaultProjectFile = QStringLiteral("RX30_Default_Project_Settings.vpj");
 
-enum class Damage { Empty, Garbage, CutInASection, NulBytes };
+enum class Damage {
+    Empty,
+    Garbage,
+    CutInASection,
+    NulBytes,
+    CutBeforeTheLists,
+    LongLine,
+    NoDataset,
+    DatasetNoByte
+};
 
 struct DamagedFile {
     const char *what;
@@ -63,6 +72,19 @@ protected:
         case Damage::NulBytes: {
             // What a crash during a write leaves: the end of the file zeroed.
             return whole.left(whole.size() / 2) + QByteArray(whole.size() - whole.size() / 2, '\0');
+        }
+        case Damage::CutBeforeTheLists:
+            // At the line end in front of the presets: every section the file has is whole.
+            return whole.left(whole.indexOf("preset_list="));
+        case Damage::LongLine:
+            return "start_dir=" + QByteArray(2'000'000, 'x') + "\r\n" + whole;
+        case Damage::NoDataset: {
+            const qsizetype from = whole.indexOf("[log_dataset]");
+            return whole.left(from) + whole.mid(whole.indexOf("[end log_dataset]") + 19);
+        }
+        case Damage::DatasetNoByte: {
+            const qsizetype from = whole.indexOf("\n", whole.indexOf("[log_dataset]")) + 1;
+            return whole.left(from) + "256" + whole.mid(whole.indexOf("\r", from));
         }
         }
         return {};
@@ -113,10 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"IniGarbage", kIniFile, Damage::Garbage},
                       DamagedFile{"IniCutInTheEngineList", kIniFile, Damage::CutInASection},
                       DamagedFile{"IniNulBytes", kIniFile, Damage::NulBytes},
+                      DamagedFile{"IniCutBeforeItsLists", kIniFile, Damage::CutBeforeTheLists},
+                      DamagedFile{"IniLongLine", kIniFile, Damage::LongLine},
                       DamagedFile{"ProjectEmpty", kDefaultProjectFile, Damage::Empty},
                       DamagedFile{"ProjectGarbage", kDefaultProjectFile, Damage::Garbage},
                       DamagedFile{"ProjectCutInTheSensors", kDefaultProjectFile, Damage::CutInASection},
-                      DamagedFile{"ProjectNulBytes", kDefaultProjectFile, Damage::NulBytes}),
+                      DamagedFile{"ProjectNulBytes", kDefaultProjectFile, Damage::NulBytes},
+                      DamagedFile{"ProjectWithoutDataset", kDefaultProjectFile, Damage::NoDataset},
+                      DamagedFile{"ProjectDatasetValueNoByte", kDefaultProjectFile, Damage::DatasetNoByte}),
     [](const ::testing::TestParamInfo<DamagedFile> &i) { return std::string(i.param.what); });
 
 } // namespace

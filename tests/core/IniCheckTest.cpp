@@ -43,11 +43,37 @@ TEST(IniCheck, NamesWhatMakesAFileDamaged) {
          "a row of its presets or engine configurations is cut short"},
         {"Lorem ipsum dolor\r\nsit=amet, consectetur\r\n[adipiscing] elit\r\n",
          "it holds none of the program's preferences"},
+        {"start_dir=" + QByteArray(core::kIniLineLimit - 10, 'x') + "\r\n" + sound, nullptr},
+        {"start_dir=" + QByteArray(core::kIniLineLimit - 9, 'x') + "\r\n" + sound,
+         "a line of it is longer than 1000000 characters"},
+        {sound + "start_dir=" + QByteArray(core::kIniLineLimit, 'x'),
+         "a line of it is longer than 1000000 characters"},
     };
     for (const auto &[bytes, fault] : cases) {
         const std::optional<QString> got = core::iniFileFault(bytes);
         EXPECT_EQ(got.value_or("<sound>").toStdString(), fault ? fault : "<sound>") << bytes.toStdString();
     }
+}
+
+// A file that reads as the installed one's beginning and ends before the engine list is cut;
+// a user's file of a few keys is not.
+TEST(IniCheck, NamesAFileCutBeforeItsLists) {
+    const QByteArray installed = "comport1=1\r\nComSpeed=0\r\nLanguage=ENG\r\npreset_list=" + kPreset +
+                                 "\r\n" + engineRow("EX:A") + "\r\n";
+    const std::pair<QByteArray, bool> cases[] = {
+        {installed, false},
+        {installed.left(installed.indexOf("preset_list")), true},
+        {installed.left(installed.indexOf("Engine_Config")), true},
+        {"comport1=4\r\nLanguage=SWE\r\ncomspeed=1\r\nAutoguide=1\r\n", true},
+        {"comport1=4\r\nLanguage=SWE\r\ncomspeed=1\r\nEngine_Config=\r\n", true},
+        {"ComSpeed=1\r\n", false},
+        {"comport1=4\r\nLanguage=SWE\r\n", false},
+    };
+    for (const auto &[bytes, isCut] : cases)
+        EXPECT_EQ(core::iniCutBeforeLists(bytes, installed).has_value(), isCut) << bytes.toStdString();
+    EXPECT_EQ(core::iniCutBeforeLists(cases[1].first, installed).value_or("").toStdString(),
+              "it ends before its list of engine configurations");
+    EXPECT_FALSE(core::iniCutBeforeLists("x=1\r\n", "")) << "nothing to compare with";
 }
 
 // What reads whole is the user's; the rest comes from the installed file.
@@ -74,6 +100,12 @@ TEST(IniCheck, TheStandInKeepsWhatReadsWholeAndTakesTheInstalledRest) {
     EXPECT_FALSE(core::iniFileFault(standIn)) << "the stand-in is sound";
 
     EXPECT_EQ(core::iniStandIn({}, installed), QByteArray(installed));
+
+    const QByteArray longLine = "comport1=7\r\nstart_dir=" + QByteArray(core::kIniLineLimit, 'x') + "\r\n";
+    const QByteArray withoutIt = core::iniStandIn(longLine, installed);
+    EXPECT_EQ(keyLines(withoutIt, "comport1"), QStringList{"comport1=7"});
+    EXPECT_TRUE(keyLines(withoutIt, "start_dir").isEmpty()) << "the long line is left out";
+    EXPECT_FALSE(core::iniFileFault(withoutIt));
 }
 
 } // namespace

@@ -61,6 +61,28 @@ TEST_F(IniFaults, AWriteReplacesEveryLineAReadTakesForTheKey) {
     }
 }
 
+// A full disk is named as such; every other failure keeps the write-protection message.
+TEST_F(IniFaults, AWriteWithoutRoomSaysTheDiskIsFull) {
+    writeIni("k=1\r\n");
+    const std::pair<platform::SaveResult, QString> cases[] = {
+        {platform::SaveResult::DiskFull, "Could not save the settings to RX30.ini. The disk is full"},
+        {platform::SaveResult::Failed, kWriteFailed},
+        {platform::SaveResult::DiskFull, "Could not save the settings to RX30.ini. The disk is full"},
+    };
+    int value = 1;
+    for (const auto &[result, text] : cases) {
+        fakes->messages->shown.clear();
+        fakes->saving->result = result;
+        Write_ini_value("k", QString::number(++value));
+        EXPECT_EQ(fakes->messages->texts(), QStringList{text});
+        EXPECT_EQ(ini(), "k=" + QByteArray::number(value - 1) + "\r\n") << "the file stays as it was";
+        // A save that goes through ends the run of failures.
+        fakes->saving->result.reset();
+        Write_ini_value("k", QString::number(++value));
+        EXPECT_EQ(ini(), "k=" + QByteArray::number(value) + "\r\n");
+    }
+}
+
 TEST_F(IniFaults, AFailedWriteIsReportedOnceUntilAWriteSucceeds) {
     writeIni("k=1\r\nother=2\r\n");
     blockWrites();

@@ -398,4 +398,71 @@ TEST_F(HighSpeedCapture, SaveToAFolderFails) {
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Could not save file. Check if file is write protected"});
 }
 
+TEST_F(HighSpeedCapture, ASaveWithoutRoomSaysTheDiskIsFull) {
+    KV_Log_HS &w = window();
+    w.Osc_Folder = tmp.path();
+    w.Osc_File_Name = "run.vbo";
+    w.Osc_Unnamed = false;
+    const std::pair<platform::SaveResult, QString> cases[] = {
+        {platform::SaveResult::DiskFull, "Could not save file. The disk is full"},
+        {platform::SaveResult::Failed, "Could not save file. Check if file is write protected"},
+    };
+    for (const auto &[result, text] : cases) {
+        fakes->messages->shown.clear();
+        fakes->saving->result = result;
+        w.Save_Click();
+        EXPECT_EQ(fakes->messages->texts(), QStringList{text});
+        EXPECT_FALSE(QFile::exists(tmp.filePath("run.vbo")));
+    }
+}
+
+// Damaged captures opened over a sound one: each is named in one message, and the caption
+// always names the capture whose samples are shown.
+TEST_F(HighSpeedCapture, ADamagedCaptureIsNamedAndTheCaptionNamesWhatIsShown) {
+    KV_Log_HS &w = window();
+    auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(tmp.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return tmp.filePath(name);
+    };
+    QByteArray sound = project::captureHeader("d", "t");
+    for (int i = 0; i < 500; ++i)
+        sound += QByteArray::number(i % 200).rightJustified(3, '0') + "\r\n";
+    sound += project::captureEnd(500);
+    const qsizetype line60 = sound.indexOf("\n", sound.indexOf("056\r\n")) + 1; // sample 57
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool shown;  // else the sound capture stays
+        int samples; // shown
+    } cases[] = {
+        {"cut.vbo", sound.left(sound.size() / 2 + 2), false, 500},
+        {"flipped.vbo", QByteArray(sound).replace(line60 + 1, 1, "#"), true, 57},
+        {"huge.vbo",
+         project::captureHeader("d", "t") + QByteArray(3'000'000, '1') + "\r\n" + project::captureEnd(1),
+         true, 0},
+        {"claims.vbo", sound.left(sound.indexOf("[End")) + project::captureEnd(90000), true, 500},
+        {"other.vbo", "Nothing of a capture\r\n", false, 500},
+    };
+    for (const auto &c : cases) {
+        fakes->fileDialogs->openAnswers.push_back(write("sound.vbo", sound));
+        w.Open_Click();
+        ASSERT_EQ(w.Osc_Samples, 500);
+        fakes->messages->shown.clear();
+
+        fakes->fileDialogs->openAnswers.push_back(write(c.name, c.bytes));
+        w.Open_Click();
+        ASSERT_EQ(fakes->messages->texts().size(), 1) << c.name;
+        EXPECT_TRUE(fakes->messages->texts()[0].startsWith(QString(c.name) + " ")) << c.name;
+        EXPECT_EQ(w.Osc_Samples, c.samples) << c.name;
+        if (c.samples > 0) {
+            EXPECT_EQ(w.txt_stop.text(), QString::number(c.samples)) << c.name;
+        }
+        const QString shownName = c.shown ? QString(c.name) : QStringLiteral("sound.vbo");
+        EXPECT_EQ(w.caption(), app().core.Title_prefix + shownName) << c.name;
+        EXPECT_EQ(w.Osc_File_Name, shownName) << c.name;
+    }
+}
+
 } // namespace

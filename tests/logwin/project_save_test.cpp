@@ -170,6 +170,28 @@ TEST_F(ProjectSave, AFailedSaveShowsWhyAndKeepsTheFlags) {
     EXPECT_TRUE(debugLines().filter("Save File").isEmpty());
 }
 
+TEST_F(ProjectSave, ASaveWithoutRoomSaysTheDiskIsFull) {
+    writeFile("run1.vpj", "old project\r\n");
+    recordRows(2);
+    const std::pair<platform::SaveResult, QString> cases[] = {
+        {platform::SaveResult::DiskFull, "Could not save file. The disk is full"},
+        {platform::SaveResult::Failed, "Could not save file. Check if file is write protected"},
+    };
+    for (const auto &[result, text] : cases) {
+        fakes->messages->shown.clear();
+        fakes->saving->result = result;
+        log().files().Save_File(path("run1.vpj"));
+        // The folder the save notes in the preferences meets the same disk.
+        const QStringList texts = fakes->messages->texts();
+        EXPECT_EQ(texts.count(text), 1) << texts.join(" | ").toStdString();
+        if (result == platform::SaveResult::DiskFull) {
+            EXPECT_TRUE(texts.filter("write protected").isEmpty()) << texts.join(" | ").toStdString();
+        }
+        EXPECT_EQ(readFile("run1.vpj"), "old project\r\n");
+        EXPECT_TRUE(app().log.Unsaved_Log_File);
+    }
+}
+
 TEST_F(ProjectSave, AFailedSaveKeepsTheOldFile) {
     // A name at the system's length limit leaves no room for a temporary name beside it.
     const QString name = QString(251, 'r') + ".vpj";

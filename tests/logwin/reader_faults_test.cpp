@@ -18,6 +18,8 @@
 #include "logwin/LogFilePanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectFileCheck.h"
+#include "project/ProjectReader.h"
 #include "support/SensorFixtures.h"
 
 using namespace testing_support;
@@ -111,6 +113,22 @@ TEST_F(ReaderFaults, AFileWithNoWholeSectionIsRefusedAndTheLoadedProjectStays) {
     }
 }
 
+// A line longer than any a project holds would be made text at several times its size:
+// the file is refused by name before that, and the loaded project stays.
+TEST_F(ReaderFaults, AFileWithAHugeLineIsRefusedByName) {
+    writeProject("run1.vpj", datasetBlock(sampleDataset(220)), 3);
+    open("run1.vpj");
+    const Loaded before = loaded();
+    QByteArray huge = readFile("run1.vpj");
+    huge.insert(huge.indexOf("Box: RX30"), QByteArray(project::kProjectLineLimit + 1, 'x'));
+    writeFile("huge.vpj", huge);
+    open("huge.vpj");
+    const qsizetype line = huge.left(huge.indexOf("xxx")).count('\n') + 1;
+    EXPECT_EQ(fakes->messages->texts(), QStringList{project::overlongLineText("huge.vpj", line)});
+    EXPECT_TRUE(loaded() == before);
+    EXPECT_EQ(readFile("huge.vpj"), huge);
+}
+
 TEST_F(ReaderFaults, ADatasetCutShortLoadsNothingAndTheEarlierFilesSettingsStayOut) {
     const Dataset first = sampleDataset(220);
     writeProject("run1.vpj", datasetBlock(first), 3);
@@ -133,6 +151,54 @@ TEST_F(ReaderFaults, ADatasetCutShortLoadsNothingAndTheEarlierFilesSettingsStayO
     EXPECT_EQ(app().log.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
     EXPECT_EQ(app().log.session.Log_rows, 5) << "the rows the copy holds are read";
     EXPECT_EQ(readFile("run2.vpj"), cut);
+}
+
+// A recording whose copy ends inside its rows, stored with a view over all of them: the
+// view keeps to the rows the copy holds, a row cut in half is none, and one message says so.
+TEST_F(ReaderFaults, ARecordingCutShortShowsOnlyTheRowsItHolds) {
+    writeProject("whole.vpj", datasetBlock(sampleDataset(220)), 400);
+    const QByteArray whole =
+        readFile("whole.vpj")
+            .replace("Log_Settings=\t7\t\t\t", "Log_Settings=\t7\tView\t1\t400\t")
+            .replace("Log_Settings=\t3\t\t\t", "Log_Settings=\t3\tLog_Length\t19.95 s\t");
+    const qsizetype rows = whole.indexOf("\n", whole.indexOf("[log_data]")) + 1;
+    const qsizetype line = core::kFileRowLength + 2;
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        int held; // -1: the whole file, no message
+    } cases[] = {
+        {"whole", whole, -1},
+        {"inside row 151", whole.left(rows + 150 * line + 100), 150},
+        {"at the line end of row 150", whole.left(rows + 150 * line), 150},
+        {"inside the end marker", whole.left(whole.indexOf("[end log_data]") + 5), 400},
+        {"in front of the end marker", whole.left(whole.indexOf("[end log_data]")), 400},
+        {"inside the first row", whole.left(rows + 20), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("whole.vpj", whole);
+        open("whole.vpj");
+        ASSERT_EQ(app().log.session.Log_rows, 400);
+        writeFile("cut.vpj", c.bytes);
+        open("cut.vpj");
+
+        const auto &s = app().log.session;
+        const int held = c.held < 0 ? 400 : c.held;
+        const QString cutShort = project::rowsCutShortText("cut.vpj", held);
+        EXPECT_EQ(fakes->messages->texts().count(cutShort), c.held < 0 ? 0 : 1)
+            << fakes->messages->texts().join(" | ").toStdString();
+        EXPECT_EQ(cutShort.contains("cut.vpj") && cutShort.contains(QString::number(held)), true);
+        EXPECT_EQ(s.Log_rows, held);
+        EXPECT_EQ(log().files().txt_Log_Length.text().toStdString(),
+                  project::logLengthText(held).toStdString())
+            << "not the stated length";
+        if (held == 0) continue;
+        EXPECT_EQ(s.StartRow, 1);
+        EXPECT_EQ(s.StopRow, held) << "the view ends with the rows";
+        for (int r = 1; r <= s.StopRow; ++r)
+            ASSERT_EQ(s.LogRawArray.at(r, 1), r) << "row " << r << " is the file's";
+    }
 }
 
 TEST_F(ReaderFaults, AProjectSavedWithLfLineEndsOpensWithTheSameRowsAndSensors) {

@@ -248,6 +248,7 @@ TEST_F(RecordingGaps, ExitOrDisconnectWhileRecordingSavesTheLastFrameSentBeforeT
         QDir().mkpath(tmp.path());
         record();
         ui::form<logwin::KV_Log_Setup>().check_AutoSave.setValue(1);
+        app().log.Log_Settings_Tab[13][2] = "1"; // what ticking the box stores
         // Stopped between two parse ticks, with frames the receive handler has not taken yet.
         run(2.05);
         fakes->clock->advance(0.07);

@@ -70,4 +70,72 @@ TEST(CaptureFile, BadSampleTextsReadAsRoundedCountsAndZeros) {
     }
 }
 
+// A capture of `samples` lines counting 0, 1, 2, ... (mod 256) with its end section.
+QByteArray captureOf(int samples, long rows = -1) {
+    QByteArray text = captureHeader("15.03.2024", "14:05:09");
+    for (int i = 0; i < samples; ++i)
+        text += QByteArray::number(i % 256).rightJustified(3, '0') + "\r\n";
+    return text + captureEnd(rows < 0 ? samples : rows);
+}
+
+// What a damaged capture shows, and how the message names it: never a line that is no
+// sample read as samples.
+TEST(CaptureFile, DamagedCapturesShowOnlyTheirWholeSamples) {
+    using Fault = CaptureRead::Fault;
+    const QByteArray whole = captureOf(30000, 30002); // two sync bytes in 30,002 received
+    const qsizetype first = whole.indexOf("000\r\n"); // the first sample line
+    auto flipped = [&](qsizetype at, char c) { return QByteArray(whole).replace(at, 1, &c, 1); };
+    const QByteArray hugeLine = captureHeader("d", "t") + QByteArray(2'000'000, '7') + "\r\n" + captureEnd(1);
+    const struct {
+        const char *what;
+        QByteArray text;
+        Fault fault;
+        qsizetype samples;
+        QString message;
+    } cases[] = {
+        {"sound", whole, Fault::None, 30000, ""},
+        {"saved copy", whole + "\r\n", Fault::None, 30000, ""},
+        {"no samples", captureOf(0), Fault::None, 0, ""},
+        {"cut inside a line", whole.left(first + 5 * 100 + 2), Fault::CutShort, 100,
+         "c.vbo is cut short: it ends after sample 100 without its line [End_Log_Osc_Data]. The capture "
+         "shown stays as it was."},
+        {"cut at a line end", whole.left(first + 5 * 100), Fault::CutShort, 100, ""},
+        {"cut in the end line", whole.left(whole.indexOf("[End_Log") + 6), Fault::CutShort, 30000, ""},
+        {"no data marker", whole.mid(whole.indexOf("000\r\n")), Fault::NoCapture, 0,
+         "c.vbo holds no capture: it has no line [Log_Osc_Data]. The capture shown stays as it was."},
+        {"a digit flipped", flipped(first + 5 * 7 + 1, 'x'), Fault::NoSample, 7,
+         "c.vbo is damaged: line 11 is no sample. Orvex shows the 7 samples in front of it."},
+        {"a line end flipped", flipped(first + 5 * 7 + 3, 'x'), Fault::NoSample, 7, ""},
+        {"a value past 255", flipped(first + 5 * 7, '9'), Fault::NoSample, 7, ""},
+        {"a huge first line", hugeLine, Fault::NoSample, 0,
+         "c.vbo is damaged: line 4 is no sample. Orvex shows the 0 samples in front of it."},
+        {"more counted than held", captureOf(1000, 1500), Fault::FewerHeld, 1000,
+         "c.vbo is damaged: it counts 1500 samples but holds 1000. Orvex shows the 1000 samples it "
+         "holds."},
+        {"the count is no number", captureOf(10).replace("10 ", "x "), Fault::None, 10, ""},
+    };
+    for (const auto &c : cases) {
+        const CaptureRead r = readCapture(c.text);
+        EXPECT_EQ(r.fault, c.fault) << c.what;
+        if (r.fault == Fault::NoCapture) continue;
+        EXPECT_EQ(r.samples, c.samples) << c.what;
+        EXPECT_EQ(r.data.length, c.samples * 5) << c.what;
+        EXPECT_EQ(c.text.mid(r.data.offset, 5),
+                  c.samples ? QByteArray("000\r\n") : c.text.mid(r.data.offset, 5))
+            << c.what;
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(captureFaultText("c.vbo", r), c.message) << c.what;
+        }
+        EXPECT_EQ(captureFaultText("c.vbo", r).isEmpty(), c.fault == Fault::None) << c.what;
+    }
+}
+
+TEST(CaptureFile, SyncBytesAreNotStored) {
+    const std::pair<qint64, qint64> cases[] = {
+        {0, 0}, {11521, 11521}, {11522, 11521}, {23041, 23040}, {23042, 23040}, {23043, 23041},
+    };
+    for (const auto &[rows, samples] : cases)
+        EXPECT_EQ(capturedSamples(rows), samples) << rows;
+}
+
 } // namespace

@@ -50,6 +50,11 @@ TEST(ProjectCutter, FindsTheLogRows) {
         {"an RPM behind the section leaves the start alone",
          "[log_data]\r\n" + row1 + "[end log_data]\r\n[x]\r\nRPM\r\n", row1},
         {"no end marker: to the end", "[log_data]\r\n" + row1 + row2, row1 + row2},
+        // Cut short: a row cut in half is none; a whole row without its line end is one.
+        {"cut inside the last row", "[log_data]\r\n" + row1 + row2.left(9), row1},
+        {"cut at the last row's line end", "[log_data]\r\n" + row1 + row2.left(13), row1 + row2.left(13)},
+        {"cut inside the end marker", "[log_data]\r\n" + row1 + row2 + "[end lo", row1 + row2},
+        {"cut inside the only row", "[log_data]\r\n" + row1.left(9), ""},
         {"older plain log", "Some title\r\nRPM AN1 AN2\r\n" + row1, "RPM AN1 AN2\r\n" + row1},
         {"no rows at all", "[log_row_def]\r\n[end log_row_def]\r\n", ""},
         {"marker as the last line", "[log_data]", ""},

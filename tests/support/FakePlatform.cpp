@@ -8,8 +8,8 @@
 
 namespace testing_support {
 
-platform::Answer FakeMessages::show(const QString& text, platform::Buttons buttons, platform::Icon icon,
-                                    const QString& title) {
+platform::Answer FakeMessages::show(const QString &text, platform::Buttons buttons, platform::Icon icon,
+                                    const QString &title) {
     shown.push_back({text, buttons, icon, title, true});
     if (!answers.empty()) {
         auto a = answers.front();
@@ -17,26 +17,31 @@ platform::Answer FakeMessages::show(const QString& text, platform::Buttons butto
         return a;
     }
     switch (buttons) {
-    case platform::Buttons::Ok: return platform::Answer::Ok;
+    case platform::Buttons::Ok:
+        return platform::Answer::Ok;
     case platform::Buttons::YesNo:
-    case platform::Buttons::YesNoDefaultNo: return platform::Answer::No;
-    case platform::Buttons::AbortRetryIgnore: return platform::Answer::Abort;
-    default: return platform::Answer::Cancel;
+    case platform::Buttons::YesNoDefaultNo:
+        return platform::Answer::No;
+    case platform::Buttons::AbortRetryIgnore:
+        return platform::Answer::Abort;
+    default:
+        return platform::Answer::Cancel;
     }
 }
 
-void FakeMessages::notify(const QString& text, const QString& title) {
+void FakeMessages::notify(const QString &text, const QString &title) {
     shown.push_back({text, platform::Buttons::Ok, platform::Icon::Information, title, false});
 }
 
 QStringList FakeMessages::texts() const {
     QStringList out;
-    for (const auto& m : shown) out << m.text;
+    for (const auto &m : shown)
+        out << m.text;
     return out;
 }
 
 namespace {
-std::optional<QString> take(std::deque<std::optional<QString>>& answers) {
+std::optional<QString> take(std::deque<std::optional<QString>> &answers) {
     if (answers.empty() || !answers.front().has_value()) {
         if (!answers.empty()) answers.pop_front();
         return std::nullopt;
@@ -47,16 +52,16 @@ std::optional<QString> take(std::deque<std::optional<QString>>& answers) {
 }
 } // namespace
 
-std::optional<QString> FakeFileDialogs::openFile(const QString& title, const QString& folder,
-                                                 const QString& filter) {
+std::optional<QString> FakeFileDialogs::openFile(const QString &title, const QString &folder,
+                                                 const QString &filter) {
     titles << title;
     folders << folder;
     filters << filter;
     return take(openAnswers);
 }
 
-std::optional<QString> FakeFileDialogs::saveFile(const QString& title, const QString& folder,
-                                                 const QString& proposedName, const QString& filter) {
+std::optional<QString> FakeFileDialogs::saveFile(const QString &title, const QString &folder,
+                                                 const QString &proposedName, const QString &filter) {
     titles << title;
     folders << folder;
     filters << filter;
@@ -110,16 +115,17 @@ void FakeClock::sleepMs(int ms) {
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-FakeFolders::FakeFolders(const QString& root) {
+FakeFolders::FakeFolders(const QString &root) {
     QDir r(root);
-    for (const char* sub : {"program", "documents", "data", "home"}) r.mkpath(sub);
+    for (const char *sub : {"program", "documents", "data", "home"})
+        r.mkpath(sub);
     program = r.filePath("program");
     documents = r.filePath("documents");
     data = r.filePath("data");
     profile = r.filePath("home");
 }
 
-FakePlatform::FakePlatform(const QString& root) : owned(std::make_unique<platform::Platform>()) {
+FakePlatform::FakePlatform(const QString &root) : owned(std::make_unique<platform::Platform>()) {
     auto m = std::make_unique<FakeMessages>();
     messages = m.get();
     owned->messages = std::move(m);
@@ -151,9 +157,12 @@ FakePlatform::FakePlatform(const QString& root) : owned(std::make_unique<platfor
     colors = co.get();
     owned->colors = std::move(co);
     owned->realTimers = false;
+    auto sv = std::make_unique<FakeSaving>();
+    saving = sv.get();
+    owned->saving = std::move(sv);
 }
 
-bool FakePrinting::choosePrinter(QPrinter& printer, bool selection) {
+bool FakePrinting::choosePrinter(QPrinter &printer, bool selection) {
     selections.push_back(selection);
     if (answers.empty() || !answers.front()) {
         if (!answers.empty()) answers.pop_front();

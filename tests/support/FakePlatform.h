@@ -23,22 +23,23 @@ struct ShownMessage {
 
 class FakeMessages final : public platform::MessageBoxes {
 public:
-    platform::Answer show(const QString& text, platform::Buttons buttons, platform::Icon icon,
-                          const QString& title) override;
-    void notify(const QString& text, const QString& title) override;
+    platform::Answer show(const QString &text, platform::Buttons buttons, platform::Icon icon,
+                          const QString &title) override;
+    void notify(const QString &text, const QString &title) override;
 
     // Answers handed out in order; when none is left: Ok for Ok boxes, else No/Cancel.
     std::deque<platform::Answer> answers;
     std::vector<ShownMessage> shown;
     QStringList texts() const;
-    bool sawText(const QString& text) const { return texts().contains(text); }
+    bool sawText(const QString &text) const { return texts().contains(text); }
 };
 
 class FakeFileDialogs final : public platform::FileDialogs {
 public:
-    std::optional<QString> openFile(const QString& title, const QString& folder, const QString& filter) override;
-    std::optional<QString> saveFile(const QString& title, const QString& folder, const QString& proposedName,
-                                    const QString& filter) override;
+    std::optional<QString> openFile(const QString &title, const QString &folder,
+                                    const QString &filter) override;
+    std::optional<QString> saveFile(const QString &title, const QString &folder, const QString &proposedName,
+                                    const QString &filter) override;
     std::deque<std::optional<QString>> openAnswers, saveAnswers; // empty: cancelled
     QStringList proposedNames;
     QStringList titles;
@@ -47,7 +48,7 @@ public:
 
 class FakeShell final : public platform::Shell {
 public:
-    bool open(const QString& target) override {
+    bool open(const QString &target) override {
         opened << target;
         return result;
     }
@@ -58,8 +59,8 @@ public:
 class FakeClipboard final : public platform::Clipboard {
 public:
     QString text() override { return text_; }
-    void setText(const QString& t) override { text_ = t; }
-    void setImage(const QImage& i) override { image = i; }
+    void setText(const QString &t) override { text_ = t; }
+    void setImage(const QImage &i) override { image = i; }
     void clear() override {
         text_.clear();
         image = QImage();
@@ -103,7 +104,7 @@ private:
 
 class FakeFolders final : public platform::Folders {
 public:
-    explicit FakeFolders(const QString& root);
+    explicit FakeFolders(const QString &root);
     QString programFolder() override { return program; }
     QString documentsFolder() override { return documents; }
     QString userDataFolder() override { return data; }
@@ -122,7 +123,7 @@ public:
     struct Entry {
         QString key, name, value;
     };
-    bool setValue(const QString& key, const QString& name, const QString& value) override {
+    bool setValue(const QString &key, const QString &name, const QString &value) override {
         entries.push_back({key, name, value});
         return result;
     }
@@ -135,7 +136,7 @@ public:
 // The print dialog: each answer is a PDF file to print to, or cancel (empty).
 class FakePrinting final : public platform::Printing {
 public:
-    bool choosePrinter(QPrinter& printer, bool selection) override;
+    bool choosePrinter(QPrinter &printer, bool selection) override;
     std::deque<std::optional<QString>> answers;
     std::vector<bool> selections; // what each call offered
 };
@@ -143,7 +144,7 @@ public:
 // The colour dialog: each answer is the colour chosen, or cancel (empty).
 class FakeColors final : public platform::ColorChoice {
 public:
-    std::optional<QColor> chooseColor(const QColor&) override {
+    std::optional<QColor> chooseColor(const QColor &) override {
         ++asked;
         if (answers.empty()) return std::nullopt;
         const std::optional<QColor> a = answers.front();
@@ -154,21 +155,35 @@ public:
     int asked = 0;
 };
 
+// Saves reach the disk, unless `result` is set: then every save ends with it and writes nothing.
+class FakeSaving final : public platform::FileSaving {
+public:
+    platform::SaveResult save(const QString &path, const QByteArray &bytes, QString *error) override {
+        saved << path;
+        if (!result) return platform::saveToDisk(path, bytes, error);
+        if (error) *error = QStringLiteral("refused by the test");
+        return *result;
+    }
+    std::optional<platform::SaveResult> result;
+    QStringList saved;
+};
+
 // The whole set, with typed access to each fake.
 struct FakePlatform {
-    explicit FakePlatform(const QString& root);
+    explicit FakePlatform(const QString &root);
     std::unique_ptr<platform::Platform> release() { return std::move(owned); }
 
-    FakeMessages* messages;
-    FakeFileDialogs* fileDialogs;
-    FakeShell* shell;
-    FakeClipboard* clipboard;
-    FakeClock* clock;
-    FakeFolders* folders;
-    FakeOs* os;
-    FakeAssociation* association;
-    FakePrinting* printing;
-    FakeColors* colors;
+    FakeMessages *messages;
+    FakeFileDialogs *fileDialogs;
+    FakeShell *shell;
+    FakeClipboard *clipboard;
+    FakeClock *clock;
+    FakeFolders *folders;
+    FakeOs *os;
+    FakeAssociation *association;
+    FakePrinting *printing;
+    FakeColors *colors;
+    FakeSaving *saving;
 
 private:
     std::unique_ptr<platform::Platform> owned;
