@@ -187,16 +187,15 @@ void KV_Log_HS::Timer1_Timer() {
 // Receive events come only per thousand bytes, so the tick counts what waits in the port too.
 void KV_Log_HS::watchSilence() {
     if (Osc_Stopped) return;
-    if (!MSComm1.portOpen()) {
-        captureFailed();
-        return;
-    }
     const double now = core::clock().monotonicSeconds();
-    const int waiting = MSComm1.inBufferCount();
+    // A port whose device went away brings nothing more: the capture ends once the silence
+    // has lasted as long as the message says, as for a box that fell silent.
+    const bool open = MSComm1.portOpen();
+    const int waiting = open ? MSComm1.inBufferCount() : 0;
     const long received = Osc_Rows + waiting;
     // A full buffer stops taking bytes: then the program is behind (a message box open
     // in a receive event), not the box.
-    if (received != receivedSeen_ || waiting >= MSComm1.inBufferSize()) {
+    if (received != receivedSeen_ || (open && waiting >= MSComm1.inBufferSize())) {
         receivedSeen_ = received;
         receivedAt_ = now;
     } else if (now - receivedAt_ > kCaptureSilenceSeconds - kTickSlackSeconds) {

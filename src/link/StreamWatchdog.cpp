@@ -4,6 +4,7 @@
 #include "link/PortState.h"
 #include "link/StreamState.h"
 #include "link/TransferState.h"
+#include "link/TransferView.h"
 
 namespace boxlink {
 
@@ -34,6 +35,10 @@ void StreamWatchdog::run(WatchdogStep step, const WatchdogHooks &hooks) {
     const auto start = [&] {
         if (hooks.startStream) hooks.startStream();
     };
+    if ((step == WatchdogStep::Blink || step == WatchdogStep::Resync) && portErrorShown_) {
+        portErrorShown_ = false;
+        view().setStatus(QStringLiteral("< Receiving data again >"));
+    }
     switch (step) {
     case WatchdogStep::Blink:
         stream.Stream_data_seen = false;
@@ -48,12 +53,15 @@ void StreamWatchdog::run(WatchdogStep step, const WatchdogHooks &hooks) {
         return;
     case WatchdogStep::ReopenBusy:
         stream.Stream_resync = stream.Log_interrupted = true;
-        Control_MSComm(false);
-        Control_MSComm(true);
+        if (!Control_MSComm(false)) portErrorShown_ = true;
+        if (!Control_MSComm(true)) portErrorShown_ = true;
         return;
     case WatchdogStep::Reconnect: {
         if (stream.Stream_synced) stream.Log_interrupted = true;
-        if (!Control_MSComm(true)) return;
+        if (!Control_MSComm(true)) {
+            portErrorShown_ = true;
+            return;
+        }
         // The first chunk of the new line is cut at its first frame like a connection's first.
         reconnected_ = reconnected_ || stream.Stream_synced;
         stream.Stream_synced = stream.Stream_resync = stream.Stream_resync_wait = stream.Stream_data_seen =

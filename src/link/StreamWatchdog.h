@@ -46,7 +46,10 @@ struct WatchdogHooks {
 class StreamWatchdog {
 public:
     // A new connection.
-    void reset() { reconnected_ = false; }
+    void reset() {
+        reconnected_ = false;
+        portErrorShown_ = false;
+    }
     // The step of this tick. A silent open port is asked first whether its device is still
     // there; one that went away closes (and raises its lost event).
     WatchdogStep step();
@@ -57,6 +60,8 @@ private:
     // The port was opened again after its device went away and the new line has not
     // streamed yet: its start is no delayed start of the connection.
     bool reconnected_ = false;
+    // A reopen failed and said so in the status box: data flowing again replaces that.
+    bool portErrorShown_ = false;
 };
 
 } // namespace boxlink

@@ -74,6 +74,7 @@ void LogChartPanel::Update_Chart() {
                                             : logging::gapMarks(session.gaps, rows.first, rows.last()));
     });
     if (!series.empty() && appendChartRows(series, rows, compareOffset)) {
+        placePointMark();
         es.step([&] { refreshRpmGraph(); });
         return;
     }
@@ -109,6 +110,7 @@ void LogChartPanel::Update_Chart() {
         MSChart1.axisY.divisions = MSChart1.axisY2.divisions = 10;
         MSChart1.setPointSelection(true);
     }
+    placePointMark();
     MSChart1.setRepaint(true);
     es.step([&] { refreshRpmGraph(); });
 }

@@ -221,6 +221,9 @@ public:
     void Scroll_Data_Right_cmd_Click();
     // The chart's indexes of the part last located: series, point and two passed back.
     std::array<int, 4> Selected_part_indexes{};
+    // The chart marks the selected row (and the clicked series' point) while the values
+    // box shows it, wherever the view window has moved; none once the box is the help line.
+    void placePointMark();
 
 private:
     // A recording tick that only added rows at the end: the view adds them.
@@ -239,6 +242,8 @@ private:
     void showStatusFlags();
     std::unique_ptr<logging::LogChartSeries> chartSeries_;
     bool chartRunning_ = false;
+    // The series of the point the values box shows; 0 while it shows the help line.
+    int markedSeries_ = 0;
 };
 
 } // namespace logwin

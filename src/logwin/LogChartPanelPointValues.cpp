@@ -51,6 +51,8 @@ void LogChartPanel::MSChart1_PointSelected(int series, int dataPoint) {
     es.step([&] { MSChart1.setColumn(series); });
     es.step([&] { MSChart1.setRow(dataPoint); });
     log.Selected_log_row = dataPoint + log.session.StartRow - 1;
+    markedSeries_ = series;
+    es.step([&] { placePointMark(); });
     es.step([&] { log_.Read_Sensor_max_min(); });
     log.Click_data_mode = true;
     es.step([&] { log_.online().Log_data_option[1].setValue(true); });
@@ -138,7 +140,18 @@ void LogChartPanel::Clear_LineTextWindow() {
     es.step([&] { txt_LineData.setVisible(true); });
     es.step([&] { Scroll_Data_Left_cmd.setVisible(false); });
     es.step([&] { Scroll_Data_Right_cmd.setVisible(false); });
+    markedSeries_ = 0;
+    placePointMark();
     es.step([&] { log_.cmd_Show_Current_Data_Clear(); });
+}
+
+void LogChartPanel::placePointMark() {
+    const LogChartSeries *shown = MSChart1.source() == chartSeries_.get() ? chartSeries_.get() : nullptr;
+    const int row = shown ? logging::state().Selected_log_row - shown->firstRow() + 1 : 0;
+    if (markedSeries_ == 0 || row < 1 || row > MSChart1.rowCount())
+        MSChart1.setPointMark({});
+    else
+        MSChart1.setPointMark({row, markedSeries_});
 }
 
 // An empty log states its length as every log does ("0.00 s").

@@ -98,8 +98,15 @@ public:
                    .locked()
                    .text("No response from system! \r\nPlease check connection.\r\n")
                    .back(QColor(255, 0, 0))
+                   .centred()
                    .hidden()
-                   .overlaps());
+                   .overlaps()
+                   .init([](ui::Control &c) {
+                       auto &alert = static_cast<ui::TextBox &>(c);
+                       alert.fontName = QStringLiteral("Verdana");
+                       alert.fontSize = 18;
+                       alert.bold = true;
+                   }));
 
     // Goes online, or offline when online.
     void cmd_ONLINE_Click();

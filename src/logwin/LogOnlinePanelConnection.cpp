@@ -274,6 +274,8 @@ void LogOnlinePanel::Stop_ONLINE() {
         if (core::state().Debug_mode)
             core::messages().show(trouble, platform::Buttons::Ok, platform::Icon::Information);
     }
+    // Offline the window shows its log by name, as after an open; the online caption no longer holds.
+    es.step([&] { log_.form().setCaption(core::state().Title_prefix + log.Current_file_name); });
     es.step([&] { Enable_Buttons_after_log(); });
 }
 

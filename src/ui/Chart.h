@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "ui/ChartPointMark.h"
 #include "ui/ChartRowMarks.h"
 #include "ui/ChartSource.h"
 #include "ui/Control.h"
@@ -104,6 +105,14 @@ public:
     void setColumn(int c) {
         if (c < 1 || c > columnCount()) refuse();
         col_ = c;
+    }
+    // The marked point; views draw only the mark again when nothing else changed.
+    const ChartPointMark &pointMark() const { return pointMark_; }
+    void setPointMark(ChartPointMark mark) {
+        if (mark.row <= 0) mark = {};
+        if (mark == pointMark_) return;
+        pointMark_ = mark;
+        if (repaint_) notify();
     }
 
     bool repaint() const { return repaint_; }
@@ -273,6 +282,7 @@ private:
     bool pointSelection_ = true;
     unsigned revision_ = 0;
     const ChartSource *source_ = nullptr;
+    ChartPointMark pointMark_;
     PlotArea plot_;
     std::vector<double> data_;
     std::vector<QString> rowLabels_, colLabels_;

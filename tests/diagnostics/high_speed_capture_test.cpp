@@ -322,6 +322,31 @@ TEST_F(HighSpeedCapture, ABoxFallingSilentEndsTheCaptureAsFailed) {
     EXPECT_FALSE(w.Osc_Failed);
 }
 
+// A port whose device goes away mid-capture: the message that no data came for 2 seconds
+// comes only once 2 seconds have passed without data, not at the next tick.
+TEST_F(HighSpeedCapture, APortThatGoesAwayIsReportedSilentOnlyAfterTwoSeconds) {
+    KV_Log_HS &w = window();
+    w.Start_HSLogg_Click();
+    run(1.3);
+    line->unplug();
+    ASSERT_FALSE(w.MSComm1.portOpen());
+    const long kept = w.Osc_Rows;
+    run(1.5);
+    EXPECT_TRUE(fakes->messages->texts().isEmpty()) << "1.5 s after the loss";
+    EXPECT_TRUE(w.Stop_HSLogg.enabled());
+    double waited = 1.5;
+    while (fakes->messages->texts().isEmpty() && waited < 5) {
+        run(0.1);
+        waited += 0.1;
+    }
+    EXPECT_GE(waited, 2.0);
+    ASSERT_EQ(fakes->messages->shown.size(), 1u);
+    EXPECT_EQ(fakes->messages->shown[0].text,
+              kSilenceMessage + QString::number(kept) + " samples were kept. Please check connection.");
+    EXPECT_TRUE(w.Osc_Failed);
+    expectFileHolds(kept);
+}
+
 // An adapter pulled out mid-capture, on the user's device route: the system reports the
 // loss over and over and no byte comes.
 TEST_F(HighSpeedCaptureOnADevice, APortThatVanishesEndsTheCaptureAsFailed) {

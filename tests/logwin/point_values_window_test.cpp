@@ -110,6 +110,47 @@ TEST_F(PointValuesWindow, CursorButtonsAndKeysStepThePointAndScrollAtTheEdges) {
     EXPECT_EQ(app().log.Selected_log_row, 201) << "other keys do nothing";
 }
 
+// The chart marks the point whose values the box shows: after a click, each cursor step
+// (also where the window moves on), a zoom that keeps or loses the row, and no mark once
+// the box is the help line again.
+TEST_F(PointValuesWindow, TheChartMarksThePointTheValuesBoxShows) {
+    const ui::Chart &chart = w.chart().MSChart1;
+    using Mark = ui::ChartPointMark;
+    EXPECT_EQ(chart.pointMark(), Mark{});
+    click(2, 99);
+    EXPECT_EQ(chart.pointMark(), (Mark{99, 2}));
+    w.chart().Scroll_Data_Right_cmd.click();
+    EXPECT_EQ(chart.pointMark(), (Mark{100, 2}));
+    w.chart().Scroll_Data_Right_cmd.click();
+    ASSERT_EQ(app().log.session.StartRow, 102);
+    EXPECT_EQ(chart.pointMark(), (Mark{100, 2})) << "row 201 at the window's last point";
+    w.chart().Scroll_Data_Left_cmd.click();
+    EXPECT_EQ(chart.pointMark(), (Mark{99, 2}));
+    ASSERT_EQ(app().log.Selected_log_row, 200);
+
+    view(181, 230);
+    EXPECT_EQ(chart.pointMark(), (Mark{20, 2})) << "row 200 in the new window";
+    view(1, 100);
+    EXPECT_EQ(chart.pointMark(), Mark{}) << "the row is outside the window";
+    view(151, 250);
+    EXPECT_EQ(chart.pointMark(), (Mark{50, 2})) << "and back in it";
+
+    for (const auto &[name, back] : std::initializer_list<std::pair<const char *, std::function<void()>>>{
+             {"Esc", [&] { w.chart().MSChart1.keyUp(kEsc, 0); }},
+             {"a click beside the lines", [&] { w.chart().MSChart1.onChartClicked(); }},
+             {"Live data", [&] { w.chart().MSChart1.onChartActivated(); }},
+             {"CLEAR", [&] { w.online().cmd_Clear_Logg.click(); }}}) {
+        SCOPED_TRACE(name);
+        view(151, 250);
+        click(1, 10);
+        ASSERT_EQ(chart.pointMark(), (Mark{10, 1}));
+        back();
+        EXPECT_EQ(chart.pointMark(), Mark{});
+        view(151, 250);
+        EXPECT_EQ(chart.pointMark(), Mark{}) << "a redraw brings no mark back";
+    }
+}
+
 TEST_F(PointValuesWindow, TheCursorButtonsHandTheChartTheFocusSoTheKeysStepOn) {
     click(1, 50);
     for (ui::CommandButton *button : {&w.chart().Scroll_Data_Left_cmd, &w.chart().Scroll_Data_Right_cmd}) {

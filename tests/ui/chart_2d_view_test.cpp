@@ -244,6 +244,82 @@ TEST_F(Chart2DView, APlotAreaOfNewSizeIsThePlotChangedNotice) {
     f.chart.onPlotChanged = nullptr;
 }
 
+// The marked point: a line across the plot at its row and a ring on its series' line
+// (against that series' axis). Moving it draws only its own layer: the curves, the row
+// axis and the chart's revision stay as they were.
+TEST_F(Chart2DView, TheMarkedPointIsALineAtItsRowAndARingOnItsSeries) {
+    series.rows = 10;
+    series.rampOnRight = true;
+    f.chart.rowsFillPlot = true;
+    f.chart.setSource(&series);
+    QCustomPlot &p = plot();
+    QCoreApplication::processEvents();
+    QCPLayer *layer = p.layer(QStringLiteral("point mark"));
+    ASSERT_NE(layer, nullptr);
+    QCPItemStraightLine *line = nullptr;
+    QCPItemTracer *ring = nullptr;
+    const auto findItems = [&] {
+        for (QCPLayerable *child : layer->children()) {
+            if (auto *l = qobject_cast<QCPItemStraightLine *>(child)) line = l;
+            if (auto *t = qobject_cast<QCPItemTracer *>(child)) ring = t;
+        }
+    };
+    findItems();
+    EXPECT_FALSE(line || ring) << "a chart that marks no point has no items for it";
+    // The first mark makes its items, which draws the plot once.
+    f.chart.setPointMark({1, 1});
+    ui::qt::flushRedraws();
+    QCoreApplication::processEvents();
+
+    int replots = 0;
+    QObject::connect(&p, &QCustomPlot::beforeReplot, &p, [&] { ++replots; });
+    const QCPRange rows = p.xAxis->range();
+    const unsigned revision = f.chart.revision();
+    const struct {
+        ui::ChartPointMark mark;
+        bool line, ring;
+        QCPAxis *axis;
+        double value;
+    } cases[] = {
+        {{4, 1}, true, true, p.yAxis, 5},    {{7, 2}, true, true, p.yAxis2, 7},
+        {{3, 5}, true, false, nullptr, 0},   // a series not drawn: the row alone
+        {{12, 1}, false, false, nullptr, 0}, // past the rows
+        {{}, false, false, nullptr, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mark.row * 10 + c.mark.series);
+        f.chart.setPointMark(c.mark);
+        ui::qt::flushRedraws();
+        QCoreApplication::processEvents();
+        findItems();
+        ASSERT_TRUE(line && ring);
+        EXPECT_EQ(line->visible(), c.line);
+        EXPECT_EQ(ring->visible(), c.ring);
+        if (c.line) {
+            EXPECT_EQ(line->point1->key(), c.mark.row);
+            EXPECT_EQ(line->point2->key(), c.mark.row);
+        }
+        if (c.ring) {
+            EXPECT_EQ(ring->position->key(), c.mark.row);
+            EXPECT_EQ(ring->position->value(), c.value);
+            EXPECT_EQ(ring->position->valueAxis(), c.axis);
+            EXPECT_EQ(ring->pen().color(), f.chart.shownSeriesColor(c.mark.series));
+        }
+        EXPECT_EQ(replots, 0) << "the curves are not drawn again";
+        EXPECT_EQ(p.xAxis->range(), rows);
+        EXPECT_EQ(f.chart.revision(), revision);
+    }
+
+    // A mark set while the chart is drawn anew shows with it.
+    f.chart.setRepaint(false);
+    f.chart.setPointMark({5, 1});
+    f.chart.setRepaint(true);
+    ui::qt::flushRedraws();
+    EXPECT_TRUE(line->visible());
+    EXPECT_EQ(line->point1->key(), 5);
+    f.chart.setPointMark({});
+}
+
 // A whole redraw waits for the next pass of the event loop; a replot before it (a
 // resize draws at once) has drawn the same, and a change after that is drawn again.
 TEST_F(Chart2DView, AQueuedRedrawDrawnMeanwhileIsNotDrawnAgain) {

@@ -405,6 +405,12 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
             const bool across = m.scrollBars == ScrollBars::Horizontal || m.scrollBars == ScrollBars::Both;
             const bool down = m.scrollBars == ScrollBars::Vertical || m.scrollBars == ScrollBars::Both;
             w->setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+            if (const Qt::Alignment a = m.centred ? Qt::AlignHCenter : Qt::AlignLeft;
+                w->document()->defaultTextOption().alignment() != a) {
+                QTextOption option = w->document()->defaultTextOption();
+                option.setAlignment(a);
+                w->document()->setDefaultTextOption(option);
+            }
             w->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             w->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
             applyFace(*w, m.fontSize, m.bold, m.italic, m.fontName);

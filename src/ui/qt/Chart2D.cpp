@@ -11,6 +11,7 @@
 
 #include "ui/ChartEnvelope.h"
 #include "ui/qt/Binders.h"
+#include "ui/qt/ChartPointMark.h"
 #include "ui/qt/ChartRowMarks.h"
 #include "ui/qt/ChartXY.h"
 #include "ui/qt/CustomPlot.h"
@@ -160,6 +161,7 @@ struct Drawn {
     LiveTail *tail = nullptr;
     std::shared_ptr<QueuedReplot> whole = std::make_shared<QueuedReplot>();
     HairlineCanvas *canvas = nullptr;
+    std::unique_ptr<PointMarkItems> point;
     // Drawn as X-Y series last: ticks and legend of its own.
     bool xy = false;
     QCPTextElement *title = nullptr;
@@ -522,6 +524,7 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
     // Nothing is drawn over the plot on its own (no selection rectangle).
     w->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     drawn->tail = new LiveTail(*w, *drawn->liveLayer);
+    drawn->point = std::make_unique<PointMarkItems>(*w, *drawn->liveLayer);
     QObject::connect(w, &QCustomPlot::beforeReplot, w, [d = drawn.get()] {
         d->tail->clear();
         d->whole->due = false;
@@ -552,6 +555,13 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
         }
         const bool onlyAppended = d.any && d.revision == m.revision() && d.cols == m.columnCount() &&
                                   w->graphCount() == d.cols && m.rowCount() >= d.rows;
+        // No row was added (the marked point moved, or the box's place or face changed): the
+        // curves and the row axis stay as drawn, and a moved mark draws its layer alone.
+        if (onlyAppended && m.rowCount() == d.rows) {
+            if (d.point->show(m, *w) && !d.whole->due) d.point->redraw();
+            applyCommon(m, *w);
+            return;
+        }
         // The live layer has a paint buffer of its own only while rows are being added:
         // each buffer is cleared and laid over the plot at every redraw.
         const bool buffered = d.liveLayer->mode() == QCPLayer::lmBuffered;
@@ -560,12 +570,14 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
         d.any = true;
         d.revision = m.revision();
         d.cols = m.columnCount();
+        const bool markMoved = d.point->show(m, *w);
         if (whole) {
             QueuedReplot::request(*w, d.whole);
         } else if (!d.whole->due) {
             // A whole redraw on its way draws these rows with the curves.
             LayerOntoBuffer::draw(*d.liveLayer);
             if (const QRect dirty = d.tail->takeDirty(); !dirty.isEmpty()) w->update(dirty);
+            if (markMoved) d.point->redraw();
         }
         applyCommon(m, *w);
     });

@@ -1,0 +1,95 @@
+// What the main window's status box and the log window's caption say once the stream
+// broke and came back, or the connection ended: what is true then, on the simulated box.
+#include <gtest/gtest.h>
+
+#include "core/CoreState.h"
+#include "logwin/LogOnlinePanel.h"
+#include "logwin/Online_dialog.h"
+#include "mainwin/CommPanel.h"
+#include "mainwin/MainLinkFixture.h"
+
+using namespace testing_support;
+
+namespace {
+
+class OnlineStatusTexts : public MainLinkFixture {
+protected:
+    OnlineStatusTexts() {
+        app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX30";
+        app().core.Settings_valid = true;
+        log.online().stream().calculateRow = [](int) {};
+    }
+    void goOnline() {
+        fakes->clock->onProcessEvents = [this] {
+            if (!ui::forms().loaded<logwin::Online_dialog>()) return;
+            auto &d = ui::form<logwin::Online_dialog>();
+            if (d.shown() && !app().stream.Online_dialog_answered) app().forms.close<logwin::Online_dialog>();
+        };
+        log.online().Start_ONLINE();
+        fakes->clock->onProcessEvents = nullptr;
+    }
+    // The event loop on simulated time: port events, the parse tick, the watchdog.
+    void run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+            fakes->clock->advance(0.1);
+            fakes->clock->processEvents();
+            ++step_;
+            if (step_ % 2 == 0 && log.online().Timer1.timerEnabled()) log.online().Timer1.fire();
+            if (step_ % 15 == 0) log.online().timer_LogAlert.fire();
+        }
+    }
+    QString status() { return w.comm().rs232_text.text(); }
+
+private:
+    int step_ = 0;
+};
+
+// A box pulled while the device's name is gone for a while: the failed reopens say so;
+// once the new box streams, the status box says that instead.
+TEST_F(OnlineStatusTexts, TheStatusSaysDataComesAgainOnceTheReopenedBoxStreams) {
+    goOnline();
+    run(3);
+    ASSERT_TRUE(app().stream.Box_Online);
+    const QString before = status();
+    auto transports = app().port.transports;
+    bool gone = true;
+    app().port.transports = [&](const QString &path) -> std::unique_ptr<boxlink::Transport> {
+        return gone ? nullptr : transports(path);
+    };
+    line->unplug();
+    run(4.5);
+    EXPECT_EQ(status(), "Open/Close port error") << "the reopen failed";
+    gone = false;
+    run(6);
+    EXPECT_GT(app().stream.Online_row_counter, 0);
+    EXPECT_EQ(status(), "< Receiving data again >");
+
+    // A reopen that works at once showed no error, and the status is left as it was.
+    w.comm().rs232_text.setText(before);
+    line->unplug();
+    run(6);
+    EXPECT_EQ(status(), before);
+    app().port.transports = transports;
+    log.online().Stop_ONLINE();
+}
+
+// After DISCONNECT the caption names the log the window holds, whether it was recorded
+// or not; it never keeps the online state's caption.
+TEST_F(OnlineStatusTexts, AfterDisconnectTheCaptionNamesTheLog) {
+    for (const bool recording : {false, true}) {
+        SCOPED_TRACE(recording);
+        goOnline();
+        run(2);
+        if (recording)
+            log.online().cmd_Start_Recording.click();
+        else
+            EXPECT_EQ(log.caption(), app().core.Title_prefix + " RX30 ONLINE, NOT RECORDING");
+        run(2);
+        log.online().cmd_ONLINE.click();
+        ASSERT_FALSE(app().stream.Box_Online);
+        EXPECT_EQ(log.caption(), app().core.Title_prefix + app().log.Current_file_name);
+        EXPECT_FALSE(log.caption().contains("ONLINE"));
+    }
+}
+
+} // namespace
