@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/ImageSize.h"
 #include "image/Image.h"
+#include "image/KeepChanges.h"
 #include "image/KeptImage.h"
 #include "image/TuneCard.h"
 #include "link/PortState.h"
@@ -175,6 +176,10 @@ void frm_KalderII::disconnect(Told told) {
 }
 
 void frm_KalderII::ComRead_Click() {
+    if (!image::keepChangesBeforeReplacing(QStringLiteral("the tune card"))) {
+        report(QStringLiteral("< Read cancelled >"));
+        return;
+    }
     ConnectCard_Click();
     if (!session_.Type_ready || !session_.Card_connected) return;
     const int start = decimal(TRAdd);

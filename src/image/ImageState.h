@@ -4,17 +4,30 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "core/ImageSize.h"
 #include "core/Installed.h"
 
 namespace image {
 
+// A byte the program changed on its own: its value as read or opened, and now.
+struct SettingChange {
+    int byte;
+    int before;
+    int after;
+    bool operator==(const SettingChange &) const = default;
+};
+
 struct ImageState {
     std::array<uint8_t, core::kImageSize> CardBytes{};
     std::array<uint8_t, core::kImageSize> CardByte_marks{};
     // The image as the box or a file last had it (KeptImage.h); empty until first kept.
     std::optional<std::array<uint8_t, core::kImageSize>> Kept_bytes;
+    // The image whose unkept changes the user last chose to let go (KeptImage.h).
+    std::optional<std::array<uint8_t, core::kImageSize>> Given_up_bytes;
+    // The program's own changes since the last replace that no write carried yet.
+    std::vector<SettingChange> Program_changes;
 };
 
 inline ImageState &imageState() {

@@ -10,6 +10,8 @@ namespace image {
 void keepImage() {
     ImageState &image = imageState();
     image.Kept_bytes = image.CardBytes;
+    // An answer holds only until the image is kept again.
+    image.Given_up_bytes.reset();
 }
 
 void keepBytes(int first, int last) {
@@ -23,7 +25,13 @@ void keepBytes(int first, int last) {
 
 bool hasUnkeptChanges() {
     const ImageState &image = imageState();
-    return image.Kept_bytes && *image.Kept_bytes != image.CardBytes;
+    return image.Kept_bytes && *image.Kept_bytes != image.CardBytes &&
+           image.Given_up_bytes != image.CardBytes;
+}
+
+void giveUpChanges() {
+    ImageState &image = imageState();
+    image.Given_up_bytes = image.CardBytes;
 }
 
 } // namespace image

@@ -10,7 +10,9 @@ void keepImage();
 // Bytes first..last reached the box (a write of the changed bytes while online).
 void keepBytes(int first, int last);
 // The image holds changes neither written to the box nor saved since it was last kept
-// (never before it was first kept).
+// (never before it was first kept), unless the user let these very changes go.
 bool hasUnkeptChanges();
+// The user chose to lose the changes as they stand: not asked about them again.
+void giveUpChanges();
 
 } // namespace image

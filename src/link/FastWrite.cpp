@@ -6,6 +6,7 @@
 #include "core/ErrorScope.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
+#include "image/SettingChanges.h"
 #include "link/BlockWrite.h"
 #include "link/FastWritePlan.h"
 #include "link/PortState.h"
@@ -112,6 +113,20 @@ FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es)
     }
     es.step(
         [&] { applyMarks(marksAfterFastWrite(written, sentBytes, marksBefore, pc.bytes(), pc.marks())); });
+    // The box holds every byte of the span it took, unmarked ones included: those are no
+    // change to save at exit unless edited since.
+    es.step([&] {
+        for (int i = written.first; !written.empty() && i <= written.last; ++i)
+            if (pc.bytes()[size_t(i)] == sentBytes[size_t(i)]) image::keepBytes(i, i);
+    });
+    if (!written.empty()) {
+        const auto carried = image::takeProgramChanges(written.first, written.last);
+        if (!carried.empty())
+            es.step([&] {
+                view().setStatus(
+                    "< Settings updated, with the changes by Orvex: " + image::changesText(carried) + " >");
+            });
+    }
     result.editedMeanwhile = pc.bytes() != sentBytes;
     return result;
 }

@@ -25,6 +25,17 @@ constexpr int kUserThrottleEntry = 40;
 const QString kUserThrottleMark = QStringLiteral("USER_TPS");
 const QChar kTab = QLatin1Char('\t');
 
+// What an erased or never written memory holds.
+bool isBlankMemoryText(const QString &text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char(' ') || c.unicode() == 0x00 || c.unicode() == 0xFF;
+    });
+}
+
+bool isBlankMemory(const LogMemoryBlocks &blocks) {
+    return std::all_of(blocks.begin(), blocks.end(), [](const QString &b) { return isBlankMemoryText(b); });
+}
+
 struct Found {
     int sensor = -1;
     int position = -1;
@@ -51,15 +62,6 @@ Found searchSensorHalfB(const QString &half, const logging::LogState &log) {
     const int at = first.isEmpty() ? -1 : static_cast<int>(half.indexOf(first));
     if (at >= 0) return {0, at};
     return {kUserThrottleEntry, mark};
-}
-
-bool holdsSensorDefinition(const LogMemoryBlocks &blocks, const logging::LogState &log) {
-    for (int k = 0; k < kSensorBlocks; ++k) {
-        const QString &block = blocks[static_cast<size_t>(k)];
-        if (searchSensor(block.left(kHalf), log).sensor >= 0) return true;
-        if (searchSensorHalfB(block.mid(kHalf), log).sensor >= 0) return true;
-    }
-    return false;
 }
 
 bool isTableKind(const QString &kind) {
@@ -94,13 +96,6 @@ void applyNames(const QString &halfA, logging::LogState &log) {
         log.Log_Row_Def[static_cast<size_t>(row)][2] = halfA.mid(pos, tab - pos);
         pos = tab + 1;
     }
-}
-
-// What an erased or never written memory holds.
-bool isBlankMemoryText(const QString &text) {
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c == QLatin1Char(' ') || c.unicode() == 0x00 || c.unicode() == 0xFF;
-    });
 }
 
 void applyUnitName(const QString &halfA, logging::LogState &log) {
@@ -162,14 +157,14 @@ LogMemoryFrame checkLogMemoryFrame(const QString &reply) {
 }
 
 bool applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const SensorSelection &select,
-                    core::ErrorScope &es, QString *trace) {
+                    core::ErrorScope &es, QString *trace, std::vector<int> *unknown) {
     if (trace) {
         for (const QString &block : blocks)
             *trace += block.left(kHalf) + kLineBreak + block.mid(kHalf) + kLineBreak;
     }
-    // A blank memory (a new or erased box) holds no set-up: its names, unit and settings
-    // are blank too, and nothing of it is taken.
-    if (!holdsSensorDefinition(blocks, log)) return false;
+    // Only a blank memory (a new or erased box) holds no set-up. Names without a definition
+    // the program knows are still the tuner's set-up.
+    if (isBlankMemory(blocks)) return false;
 
     log.Log_controls_ready = false;
     for (int k = 0; k < kLogMemoryBlocks; ++k) {
@@ -183,6 +178,10 @@ bool applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const
             if (b.sensor >= 0) readSensorRecord(halfB, b, log);
             // A half without a definition leaves its channel's sensor as it is.
             const int row = k < kSensorBlocks - 1 ? 2 * k + 1 : 41;
+            if (unknown) {
+                if (a.sensor < 0 && !isBlankMemoryText(halfA)) unknown->push_back(row);
+                if (b.sensor < 0 && !isBlankMemoryText(halfB)) unknown->push_back(row + 1);
+            }
             if (a.sensor >= 0) {
                 log.Log_Row_Def[static_cast<size_t>(row)][3] = QString::number(a.sensor);
                 if (select) es.step([&] { select(row, a.sensor); });

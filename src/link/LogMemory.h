@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "logging/LogState.h"
 
@@ -42,10 +43,11 @@ using SensorSelection = std::function<void(int row, int sensor)>;
 // Log_controls_ready and sets it again before the last selection. A failing selection
 // is recorded in `es` and the rest still applies. `trace` receives each block's two
 // halves, each followed by a line break.
-// A memory in which no half names a definition (blank, erased) holds no log set-up:
-// false, and the tables stay as they are.
+// A blank memory (spaces, 0x00 or 0xFF only: new or erased) holds no log set-up: false,
+// and the tables stay as they are. `unknown` receives the channel rows whose half holds
+// a sensor record naming no definition the program knows; those rows keep their sensor.
 bool applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const SensorSelection &select,
-                    core::ErrorScope &es, QString *trace = nullptr);
+                    core::ErrorScope &es, QString *trace = nullptr, std::vector<int> *unknown = nullptr);
 
 // The custom-name rows of block 5, in the order the box stores the names.
 const std::array<int, 23> &logMemoryNameRows();

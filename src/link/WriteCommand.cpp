@@ -2,6 +2,7 @@
 #include "core/Context.h"
 #include "image/CardImage.h"
 #include "image/KeptImage.h"
+#include "image/SettingChanges.h"
 #include "link/BlockWrite.h"
 #include "link/BoxState.h"
 #include "link/TransferNotes.h"
@@ -32,6 +33,7 @@ void showWriteOutcome(Transfer &t, bool written) {
     }
     image::Clear_Err_Cardbyte();
     image::keepImage();
+    image::forgetProgramChanges();
     t.status(box.Slave_present ? QStringLiteral("Write finished, M&S ")
                                : QStringLiteral("Write finished, M"));
     t.trace += Transfer::stamped(box.Slave_present ? "Write finished M&S " : "Write finished M ");

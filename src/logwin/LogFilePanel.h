@@ -129,6 +129,9 @@ private:
     void saveUnderCurrentName(core::ErrorScope &es);
     // The import; true when the file's bytes went into the image.
     bool importDataset();
+    // Asked before the settings of `path`, being opened over the project named
+    // `openedBefore`, replace unkept changes; true when they may.
+    bool keepChangesBeforeTaking(const QString &path, const QString &openedBefore);
     // Compare mode on: the compare note shown, the compare log emptied, "Move 2" shown.
     void enterCompareMode(core::ErrorScope &es);
     // The last cut file had a sensor-definition block: without one the sensors stay.

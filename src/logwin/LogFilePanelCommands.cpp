@@ -5,10 +5,13 @@
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "core/HelpLinks.h"
+#include "image/KeepChanges.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectCutter.h"
+#include "project/ProjectTextFile.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -18,6 +21,45 @@ namespace {
 
 const QString kOpenFilter = QStringLiteral("Kestrin project files (*.vpj);;All (*.*)");
 const QString kSaveFilter = QStringLiteral("Logg files (*.vpj);;All (*.*)");
+
+// "run_12.vpj" -> "run_12_settings.vpj".
+QString settingsOnlyName(const QString &name) {
+    QString base = core::fileNamePart(name);
+    if (base.endsWith(QStringLiteral(".vpj"), Qt::CaseInsensitive)) base.chop(4);
+    return base + QStringLiteral("_settings.vpj");
+}
+
+// "6401" -> "6,401".
+QString groupedCount(int n) {
+    QString digits = QString::number(n);
+    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return digits;
+}
+
+int recordedRows(const QString &path) {
+    const std::optional<QByteArray> bytes = project::readFileBytes(path);
+    return bytes ? project::countLines(project::cutLogData(QByteArrayView(*bytes))) : 0;
+}
+
+// The project in memory or its file holds log rows.
+bool recordingOpen(const QString &folder) {
+    const auto &log = logging::state();
+    return log.session.Log_rows > 0 || (!log.Current_file_name.isEmpty() &&
+                                        recordedRows(core::joinPath(folder, log.Current_file_name)) > 0);
+}
+
+// A settings-only save over a file holding log rows loses them: only a Yes to a question
+// naming them goes on.
+bool replacesRecording(const QString &path) {
+    const int rows = recordedRows(path);
+    if (rows == 0) return true;
+    return core::messages().show(core::fileNamePart(path) + " holds a recording of " + groupedCount(rows) +
+                                     " rows; replacing it keeps only the engine settings.\r\n"
+                                     "Replace it and lose the rows?",
+                                 platform::Buttons::YesNoDefaultNo,
+                                 platform::Icon::Exclamation) == platform::Answer::Yes;
+}
 
 } // namespace
 
@@ -32,6 +74,9 @@ void LogFilePanel::Log_File_Open_Click() {
     const std::optional<QString> chosen =
         core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
+    // Before the log is emptied: keeping the settings leaves everything as it was.
+    if (core::state().Engine_tuning_only && !image::keepChangesBeforeReplacing(core::fileNamePart(*chosen)))
+        return;
     es.step([&] { log_.Clear_Data_Arrays(); });
     es.step([&] { Open_File(*chosen); });
 }
@@ -50,7 +95,7 @@ void LogFilePanel::Log_File_Save_Click() {
     }
     // A settings-only save never writes over the log rows of the current file: it goes
     // to a name the user gives.
-    if (log.New_UnSaved_Logg_File || (core::state().Engine_tuning_only && log.session.Log_rows > 0)) {
+    if (log.New_UnSaved_Logg_File || (core::state().Engine_tuning_only && recordingOpen(Log_save_folder))) {
         es.step([&] { Log_File_Save_As_Click(); });
         es.step([&] { refreshFileList(); });
         return;
@@ -65,13 +110,22 @@ void LogFilePanel::Log_File_Save_As_Click() {
         core::messages().show(QStringLiteral("Can not save, because two files are open in compare mode."));
         return;
     }
+    const bool settingsOnly = core::state().Engine_tuning_only;
+    // The settings alone never go by default under the name of the recording they came with.
+    const QString proposed = settingsOnly && recordingOpen(core::state().Log_folder)
+                                 ? settingsOnlyName(log.Current_file_name)
+                                 : log.Current_file_name;
     // The proposal keeps its ".vpj": a dialog would take the dots of a generated name's
     // time for an extension and add none.
     const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
         QStringLiteral("Save As"), core::state().Log_folder,
-        core::withDefaultExtension(log.Current_file_name, QStringLiteral("vpj")), kSaveFilter);
+        core::withDefaultExtension(proposed, QStringLiteral("vpj")), kSaveFilter);
     if (chosen && !chosen->isEmpty()) {
         const QString path = core::withDefaultExtension(*chosen, QStringLiteral("vpj"));
+        if (settingsOnly && !replacesRecording(path)) {
+            es.step([&] { refreshFileList(); });
+            return;
+        }
         log.Current_file_name = path;
         es.step([&] { Save_File(path); });
     }

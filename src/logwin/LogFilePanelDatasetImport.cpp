@@ -4,7 +4,10 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "image/CardImage.h"
+#include "image/KeptImage.h"
+#include "image/SettingChanges.h"
 #include "link/BoxState.h"
+#include "link/TransferView.h"
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "project/DatasetImport.h"
@@ -44,16 +47,26 @@ bool LogFilePanel::importDataset() {
 
     ui::MainDisplays &main = ui::mainDisplays();
     const QString &name = logging::state().Current_file_name;
-    es.step([&] {
-        main.setTransferLog("Settings loaded from " + name + " " +
-                            core::clock().now().time().toString(QStringLiteral("HH:mm:ss")) + "\r\n");
-    });
+    const QString loadedLine = "Settings loaded from " + name + " " +
+                               core::clock().now().time().toString(QStringLiteral("HH:mm:ss")) + "\r\n";
+    es.step([&] { main.setTransferLog(loadedLine); });
     core::state().Settings_file_name = QStringLiteral("New1.vpj");
     es.step([&] { main.setCaption(core::state().Title_prefix + "Settings loaded from " + name); });
     // The loaded image counts as not changed against the box; what the refresh then repairs in it
     // is the program's own change and keeps its marks.
     es.step([] { image::Clear_Err_Cardbyte(); });
     es.step([&] { ui::refreshPort().updateAll(); });
+    // The refresh's own changes are told, and are no tuning work to ask about: opening the
+    // file again brings them back.
+    es.step([&] {
+        const auto changes = image::changesFrom(dataset.bytes());
+        image::setProgramChanges(changes);
+        image::keepImage();
+        if (changes.empty()) return;
+        const QString line = image::programChangesLine(changes);
+        main.setTransferLog(loadedLine + line + "\r\n");
+        boxlink::view().setStatus(line);
+    });
     return true;
 }
 

@@ -1,15 +1,20 @@
 // Opening a project file: refused while online, repaired when it cannot be read as
 // text, then cut and handed to the log setup, the dataset import and the log engine.
+#include <array>
+
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
+#include "image/KeepChanges.h"
+#include "image/KeptImage.h"
 #include "link/StreamState.h"
 #include "logging/LogState.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/ProjectViews.h"
+#include "project/DatasetSection.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFileCheck.h"
@@ -53,6 +58,25 @@ bool LogFilePanel::refusedAsNoProject(const QByteArray &bytes, bool readable) {
     return true;
 }
 
+bool LogFilePanel::keepChangesBeforeTaking(const QString &path, const QString &openedBefore) {
+    auto &log = logging::state();
+    // A file without settings to take replaces nothing.
+    if (!image::hasUnkeptChanges() || !project::parseDatasetSection(log.Log_dataset_text).valid) return true;
+    // A save asked for here writes the settings as they stand under a name the earlier
+    // project gave, and must not rebuild the sections just cut from the opened file.
+    const std::array<QString *, 5> cut{&log.Log_row_def_text, &log.Log_sens_def_text, &log.Log_settings_text,
+                                       &log.Log_dataset_text, &log.Readable_settings_text};
+    std::array<QString, 5> kept;
+    for (size_t i = 0; i < cut.size(); ++i)
+        kept[i] = *cut[i];
+    log.Current_file_name = openedBefore;
+    const bool goOn = image::keepChangesBeforeReplacing(core::fileNamePart(path));
+    for (size_t i = 0; i < cut.size(); ++i)
+        *cut[i] = kept[i];
+    Update_Current_Dir(path);
+    return goOn;
+}
+
 void LogFilePanel::Open_File(const QString &path) {
     auto &log = logging::state();
     if (boxlink::streamState().Box_Online) {
@@ -89,6 +113,11 @@ void LogFilePanel::Open_File(const QString &path) {
         }
         const bool readable = bytes && project::readableAsText(*bytes);
         if (bytes && refusedAsNoProject(*bytes, readable)) return;
+        // These opens always take the file's settings: asked before anything changes.
+        if ((core::state().Engine_tuning_only || Default_file_mode) &&
+            !image::keepChangesBeforeReplacing(core::fileNamePart(path)))
+            return;
+        const QString openedBefore = log.Current_file_name;
         step([&] {
             log_.ProgressBar1.setWidth(log_.form().width() - 400);
             log_.ProgressBar1.setVisible(true);
@@ -145,7 +174,8 @@ void LogFilePanel::Open_File(const QString &path) {
             } else if (!aborted) {
                 if (core::messages().show(
                         QStringLiteral("Do you want to use tuning settings from this project file?"),
-                        platform::Buttons::YesNo) == platform::Answer::Yes)
+                        platform::Buttons::YesNo) == platform::Answer::Yes &&
+                    keepChangesBeforeTaking(path, openedBefore))
                     step([&] { imported = importDataset(); });
                 else
                     step([&] {

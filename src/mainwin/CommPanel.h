@@ -4,6 +4,7 @@
 // the transfers with the box or a card; the texts show their status. Its controls, for the
 // panel's own files and the tests; other files take the steps of CommPanelFace.
 #include <functional>
+#include <vector>
 
 #include "link/WriteCommands.h"
 #include "mainwin/CommPanelFace.h"
@@ -29,6 +30,7 @@ class CommPanel : public ui::FormPart, public CommPanelFace {
     // The status entry's caption the stream alert covers.
     QString statusBeforeAlert_;
     bool logMemoryHeldNoSetup_ = false;
+    std::vector<int> logMemoryUnknownRows_;
 
     // A row's tool tip and what pressing the button shows at once.
     static std::function<void(ui::Control &)> tipAndPress(const char *tip, std::function<void()> pressed) {
@@ -61,6 +63,8 @@ public:
     bool Read_binY() override;
     // The last Read_binY found a memory that holds no log set-up and took nothing.
     bool logMemoryHeldNoSetup() const { return logMemoryHeldNoSetup_; }
+    // The channel rows whose sensor the last Read_binY found no definition for.
+    const std::vector<int> &logMemoryUnknownRows() const { return logMemoryUnknownRows_; }
     void EE_Read_Settings_Click() override;
     bool EE_Write_Settings_Fast_Click() override;
     void Port_scan() override;

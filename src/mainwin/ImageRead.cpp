@@ -5,7 +5,9 @@
 #include "core/NoteLines.h"
 #include "image/CardImage.h"
 #include "image/Image.h"
+#include "image/KeepChanges.h"
 #include "image/KeptImage.h"
+#include "image/SettingChanges.h"
 #include "link/BoxState.h"
 #include "link/PortState.h"
 #include "link/TransferNotes.h"
@@ -34,8 +36,10 @@ void redraw(MainShell &w) {
     w.Update_All();
 }
 
-// Marks each byte the box holds otherwise and notes it, unless a write verifies itself.
-void compareWithBox(MainShell &w, Transfer &t) {
+// Marks each byte the box holds otherwise and notes it, unless a write verifies itself;
+// the settings that differ, as the box holds them and as the program does.
+std::vector<image::SettingChange> compareWithBox(MainShell &w, Transfer &t) {
+    std::vector<image::SettingChange> differing;
     image::Image pc = image::pcImage();
     const bool writing = boxlink::transferState().Box_write_busy;
     image::Clear_Err_Cardbyte();
@@ -46,22 +50,30 @@ void compareWithBox(MainShell &w, Transfer &t) {
         if (!compared(i) || pc.byte(i) == boxlink::boxState().Receive_image[size_t(i)]) continue;
         w.comm().Verify_mismatch = true;
         pc.mark(i, i);
+        differing.push_back({i, boxlink::boxState().Receive_image[size_t(i)], pc.byte(i)});
         if (!writing) mismatches += "Master miss match " + QString::number(i) + kLineBreak;
     }
     const char *verdict = w.comm().Verify_mismatch ? "Some master miss match" : "No master miss match";
     t.es.step([&] { t.note(mismatches + QString::fromLatin1(verdict) + kLineBreak); });
     core::clock().processEvents();
+    return differing;
 }
 
-void showVerdict(MainShell &w, Transfer &t) {
+void showVerdict(MainShell &w, Transfer &t, const std::vector<image::SettingChange> &differing) {
     const auto &transfers = boxlink::transferState();
     const auto note = [&](const char *text) {
         t.es.step([&] { t.note(Transfer::stamped(text) + kLineBreak); });
     };
     if (w.comm().Verify_mismatch) {
         if (transfers.Box_write_busy) return;
-        t.status(Transfer::stamped("Verify failed "));
-        note("Verify finished and failed ");
+        // The reason in words: the marks and byte numbers are the developer's.
+        const QString failed = Transfer::stamped("Verify failed ") +
+                               ". The box holds otherwise: " + image::changesText(differing) +
+                               ". WRITE stores them in the box.";
+        t.status(failed);
+        t.es.step([&] {
+            t.note(Transfer::stamped("Verify finished and failed ") + kLineBreak + failed + kLineBreak);
+        });
         return;
     }
     note("Verify finished ");
@@ -79,8 +91,8 @@ TransferResult verifyImage(MainShell &w, Transfer &t) {
         return TransferResult::Aborted;
     }
     boxlink::fillReceiveImage(*blocks);
-    compareWithBox(w, t);
-    showVerdict(w, t);
+    const auto differing = compareWithBox(w, t);
+    showVerdict(w, t, differing);
     t.es.step([&] { t.restorePort(); });
     t.es.step([&] { w.Update_All(); });
     t.es.step([&] { w.Update_Tabs(); });
@@ -99,6 +111,19 @@ void showTakenOver(MainShell &w, Transfer &t) {
     w.form().setCaption(core::state().Title_prefix + (unit.isEmpty() ? QStringLiteral("Settings loaded")
                                                                      : "Settings loaded from " + unit));
     core::state().Settings_valid = true;
+}
+
+// The refresh's own changes are told, and are no tuning work to ask about: READ again
+// brings them back.
+void tellReadChanges(Transfer &t) {
+    const auto changes = image::changesFrom(boxlink::boxState().Receive_image);
+    image::setProgramChanges(changes);
+    image::keepImage();
+    if (changes.empty()) return;
+    // The log has its own "Read finished" line already.
+    const QString line = image::programChangesLine(changes);
+    t.note(line + kLineBreak);
+    t.status(Transfer::stamped("Read finished ") + ". " + line);
 }
 
 TransferResult takeImage(MainShell &w, Transfer &t) {
@@ -123,6 +148,7 @@ TransferResult takeImage(MainShell &w, Transfer &t) {
     t.restorePort();
     // What the refresh repairs in the new image stays marked: the box does not hold it yet.
     redraw(w);
+    if (blocks) t.es.step([&] { tellReadChanges(t); });
     return blocks ? TransferResult::Finished : TransferResult::Aborted;
 }
 
@@ -187,6 +213,7 @@ void commitReadImage() {
 }
 
 void CommPanel::Read_bin_command_cmd_Click() {
+    if (!image::keepChangesBeforeReplacing(QStringLiteral("the box"))) return;
     runRead(main_);
 }
 

@@ -1,5 +1,7 @@
 // LOG READ: the box's log-configuration memory into the log-setup tables.
 #include "link/LogMemoryRead.h"
+#include <QStringList>
+
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "link/PortState.h"
@@ -21,6 +23,19 @@ using boxlink::TransferResult;
 const QString kNoLogSetup = QStringLiteral(
     "The box holds no log set-up. Orvex keeps its own sensors and channel names; LOG WRITE stores them "
     "in the box.");
+
+// Names the channels by the names the box just gave them.
+QString unknownSensorsText(const std::vector<int> &rows) {
+    const auto &log = logging::state();
+    QStringList names;
+    for (int row : rows) {
+        const auto &def = log.Log_Row_Def[size_t(row)];
+        names << (def[2].isEmpty() ? def[1] : def[2]);
+    }
+    return "The box's log set-up was taken. Its sensors for these channels are not among Orvex's sensor "
+           "definitions, so they keep Orvex's own: " +
+           names.join(QStringLiteral(", ")) + ".";
+}
 
 TransferResult logReadStep(MainShell &w, CommPanel &comm, Transfer &t) {
     auto &transfers = boxlink::transferState();
@@ -56,6 +71,11 @@ TransferResult logReadStep(MainShell &w, CommPanel &comm, Transfer &t) {
     w.Update_All();
     t.note(Transfer::stamped("Read log mem finished ") + kLineBreak);
     t.status(QStringLiteral("< Read log mem finished >"));
+    if (!comm.logMemoryUnknownRows().empty()) {
+        const QString unknown = unknownSensorsText(comm.logMemoryUnknownRows());
+        t.note(unknown + kLineBreak);
+        core::messages().show(unknown, platform::Buttons::Ok, platform::Icon::Information);
+    }
     // The tables now hold what the box holds.
     logging::state().Changed_LogMem_Sensors = false;
     return TransferResult::Finished;
@@ -65,6 +85,7 @@ TransferResult logReadStep(MainShell &w, CommPanel &comm, Transfer &t) {
 
 bool CommPanel::Read_binY() {
     logMemoryHeldNoSetup_ = false;
+    logMemoryUnknownRows_.clear();
     const auto blocks = boxlink::readLogMemoryBlocks(Log_memory_wait);
     if (!blocks) return false;
     try {
@@ -74,7 +95,8 @@ bool CommPanel::Read_binY() {
         core::ErrorScope parsing(QString{});
         logMemoryHeldNoSetup_ = !boxlink::applyLogMemory(
             *blocks, logging::state(),
-            [](int row, int sensor) { ui::transferPort().selectLogSensor(row, sensor); }, parsing, &halves);
+            [](int row, int sensor) { ui::transferPort().selectLogSensor(row, sensor); }, parsing, &halves,
+            &logMemoryUnknownRows_);
         trace.appendDeveloperTrace(halves);
         return true;
     } catch (const std::exception &) {

@@ -11,6 +11,7 @@
 #include "core/IniCheck.h"
 #include "core/IniStore.h"
 #include "image/CardImage.h"
+#include "image/KeepChanges.h"
 #include "image/KeptImage.h"
 #include "link/BoxState.h"
 #include "link/PortControl.h"
@@ -207,15 +208,9 @@ bool BoostProgMain::Form_QueryUnload() {
 }
 
 bool BoostProgMain::keepUnkeptChanges() {
-    if (!startedUp_ || exitAnswered_ || !image::hasUnkeptChanges()) return true;
-    const platform::Answer answer = core::messages().show(
-        kUnkeptChangesQuestion, platform::Buttons::YesNoCancel, platform::Icon::Exclamation);
-    if (answer == platform::Answer::Cancel) return false;
-    if (answer == platform::Answer::Yes) {
-        menus().File_save_as_Click();
-        // A cancelled or failed save keeps the program and the changes.
-        if (image::hasUnkeptChanges()) return false;
-    }
+    if (!startedUp_ || exitAnswered_) return true;
+    // A cancelled or failed save keeps the program and the changes.
+    if (!image::askToKeepChanges(kUnkeptChangesQuestion)) return false;
     exitAnswered_ = true;
     return true;
 }

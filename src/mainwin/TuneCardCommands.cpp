@@ -4,9 +4,11 @@
 #include "core/CoreState.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
+#include "image/SettingChanges.h"
 #include "image/TuneCard.h"
 #include "link/PortState.h"
 #include "link/StreamState.h"
+#include "link/TransferNotes.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainShell.h"
 #include "ui/TransferPort.h"
@@ -34,6 +36,18 @@ boxlink::TransferPlan cardPlan(const char *name, const char *label) {
 }
 
 // What a card read may have to give back: the first kilobyte, the file name, the caption.
+// The refresh's own changes to the card's settings are told; they are no tuning work to
+// ask about (a read of the card again brings them back).
+void tellCardChanges(Transfer &t, const std::vector<uint8_t> &card) {
+    const auto changes = image::changesFrom(card);
+    image::setProgramChanges(changes);
+    image::keepImage();
+    if (changes.empty()) return;
+    const QString line = image::programChangesLine(changes);
+    t.note(line + boxlink::kLineBreak);
+    t.status(line);
+}
+
 struct BeforeCardRead {
     std::vector<uint8_t> bytes;
     QString fileName;
@@ -94,6 +108,8 @@ void CommPanel::cmdReadKalder_Click() {
         QString outcome;
         t.es.step([&] { outcome = ui::transferPort().cardConsole(ui::CardConsoleOp::Read); });
         if (outcome != kReadSuccess) return TransferResult::Aborted;
+        const std::vector<uint8_t> card{image.bytes().begin(), image.bytes().begin() + image::kCardSize};
+        bool cancelled = false;
         t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("< Card Read OK >")); });
         t.es.step([&] { core.Settings_file_name = QStringLiteral("New1.vpj"); });
         t.es.step([&] { main_.form().setCaption(core.Title_prefix + "Settings loaded from tune card"); });
@@ -104,11 +120,13 @@ void CommPanel::cmdReadKalder_Click() {
                                                       platform::Buttons::OkCancel);
             if (answer != platform::Answer::Cancel) return;
             image.replace(before.bytes);
+            cancelled = true;
             core.Settings_file_name = before.fileName;
             main_.form().setCaption(before.caption);
             txt_KalderStatus.setText(QStringLiteral("< Card Read cancel >"));
         });
         t.es.step([&] { main_.Update_All(); });
+        if (!cancelled) t.es.step([&] { tellCardChanges(t, card); });
         return TransferResult::Finished;
     });
 }

@@ -59,6 +59,7 @@ public:
             sb = QMessageBox::Ok | QMessageBox::Cancel;
             break;
         case Buttons::YesNo:
+        case Buttons::YesNoDefaultNo:
             sb = QMessageBox::Yes | QMessageBox::No;
             break;
         case Buttons::YesNoCancel:
@@ -72,6 +73,7 @@ public:
             break;
         }
         box.setStandardButtons(sb);
+        if (buttons == Buttons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
         switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;

@@ -5,6 +5,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "app/FreshInstallApp.h"
+#include "app/FuelCellEdit.h"
+#include "mainwin/FastWriteUndo.h"
+
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "image/ImageState.h"
@@ -23,25 +27,11 @@ using namespace testing_support;
 
 namespace {
 
-constexpr int kEnter = 13;
 const QString kQuestionStart = QStringLiteral("The settings hold changes that are neither written");
 
 class ExitQuestion : public FreshInstallFixture {
 protected:
-    // A user's edit of the fuel map: a cell typed and confirmed with Enter.
-    void editFuelMap(const mainwin::MainWindowParts &w) {
-        ui::Grid &grid = w.maps3d().Fuel_3D_Grid;
-        const int byte = image::fuelMapBlock().cellByte(2, 2);
-        const QString typed = image::imageState().CardBytes[size_t(byte)] == 90 ? "8" : "9";
-        grid.setRow(2);
-        grid.setCol(2);
-        grid.enterCell();
-        int digit = typed[0].unicode(), enter = kEnter;
-        grid.onKeyUp(digit, 0);
-        grid.onKeyUp(enter, 0);
-        edited = image::imageState().CardBytes[size_t(byte)];
-        ASSERT_EQ(edited, typed == "9" ? 90 : 80);
-    }
+    void editFuelMap(const mainwin::MainWindowParts &w) { edited = testing_support::editFuelMap(w); }
     // The window's close box.
     static bool closeBox() { return ui::forms().close<mainwin::BoostProgMain>(); }
     static bool running() { return ui::forms().loaded<mainwin::BoostProgMain>(); }
@@ -129,6 +119,40 @@ TEST_F(ExitQuestion, YesSavesBeforeClosingAndACancelledSaveKeepsTheProgram) {
     EXPECT_FALSE(running());
     EXPECT_EQ(questionsAsked(), 2);
     EXPECT_TRUE(QFile::exists(path));
+}
+
+// What the box acknowledged is written: an online edit after READ leaves nothing to ask
+// about; the same edit offline asks once.
+class ExitQuestionOnline : public FreshInstallOnline {
+protected:
+    int questionsAsked() { return int(newMessages().filter(kQuestionStart).size()); }
+    static bool closeBox() { return ui::forms().close<mainwin::BoostProgMain>(); }
+};
+
+TEST_F(ExitQuestionOnline, AnEditTheBoxTookAfterReadAsksNothing) {
+    const auto w = startOnline(Answer::Read);
+    ASSERT_TRUE(app().stream.Box_Online);
+    const int edited = editFuelMap(w);
+    stream(0.4);
+    w.fastWriteUndo().Delayed_Write_Timer.fire();
+    int inBox = -1;
+    sim->with([&](boxsim::Box &b) { inBox = b.image[size_t(editedFuelByte())]; });
+    ASSERT_EQ(inBox, edited) << "the box took the edit";
+    newMessages();
+    EXPECT_TRUE(closeBox());
+    EXPECT_EQ(questionsAsked(), 0);
+}
+
+TEST_F(ExitQuestion, AnEditAfterReadOfflineAsksOnce) {
+    const auto w = startProgram();
+    w.comm().Read_bin_command_cmd.click();
+    ASSERT_TRUE(w.comm().rs232_text.text().startsWith("Read finished"))
+        << w.comm().rs232_text.text().toStdString();
+    editFuelMap(w);
+    newMessages();
+    answer(platform::Answer::Cancel);
+    EXPECT_FALSE(closeBox());
+    EXPECT_EQ(questionsAsked(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "cards/frm_KalderII.h"
 #include "core/Context.h"
 #include "image/ImageState.h"
+#include "image/KeptImage.h"
 #include "link/CardSession.h"
 #include "support/AppFixture.h"
 
@@ -62,6 +63,8 @@ TEST_F(CardReadCount, OnlyAWholeReadReachesTheImage) {
         app().transfer.cardLibrary = std::make_unique<CountedReadLibrary>(c.delivered);
         auto &bytes = image::imageState().CardBytes;
         bytes.fill(0x11);
+        // Nothing of it to save first: the read goes ahead without asking.
+        image::keepImage();
         const auto before = bytes;
         auto &console = ui::form<cards::frm_KalderII>();
         console.ReadData.setText("1024");

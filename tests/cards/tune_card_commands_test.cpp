@@ -158,6 +158,53 @@ TEST_F(TuneCards, ReadCardTakesTheCardIntoTheImageNamesItAndRedraws) {
     EXPECT_FALSE(calls.isEmpty()) << "full refresh";
 }
 
+// Unsaved settings are not replaced by a card without a question: Cancel keeps them and
+// reads nothing, No lets them go.
+TEST_F(TuneCards, ReadCardAsksBeforeUnsavedSettingsAreReplaced) {
+    auto card = pattern(2048, 1);
+    card[255] = kDataset;
+    testing_support::keepableImage(card);
+    memory(card);
+    bytes().fill(0xEE);
+    image::keepImage();
+    bytes()[300] = 0x12; // the tuner's edit
+    fakes->messages->answers = {platform::Answer::Cancel};
+    comm.cmdReadKalder_Click();
+    EXPECT_EQ(bytes()[300], 0x12);
+    EXPECT_EQ(std::ranges::count(journalCodes(), Read), 0);
+    ASSERT_EQ(
+        fakes->messages->texts().filter("Save them to a file before the settings from the tune card").size(),
+        1);
+
+    fakes->messages->answers = {platform::Answer::No};
+    comm.cmdReadKalder_Click();
+    EXPECT_EQ(firstKilobyte(), std::vector<uint8_t>(card.begin(), card.begin() + 1024));
+    EXPECT_EQ(fakes->messages->texts().filter("Save them to a file").size(), 2);
+}
+
+// A card whose fan temperature no output uses: the refresh sets it to 0 and it is told; the
+// change is the program's own, nothing to ask about before the next read.
+TEST_F(TuneCards, ReadCardTellsTheSettingsTheRefreshChanged) {
+    auto card = pattern(2048, 1);
+    card[255] = kDataset;
+    testing_support::keepableImage(card);
+    card[30] = 128;
+    for (size_t block : {230, 235, 240, 245})
+        card[block] &= 0x07;
+    memory(card);
+    // The tuning window is not built here: its rule is played where the refresh starts.
+    probe.onStart = [this] { bytes()[30] = 0; };
+    comm.cmdReadKalder_Click();
+
+    EXPECT_EQ(bytes()[30], 0);
+    const QString line = comm.rs232_text.text();
+    EXPECT_TRUE(line.startsWith("Changed by Orvex: ")) << line.toStdString();
+    EXPECT_TRUE(line.contains("Coolant temperature to start fan ")) << line.toStdString();
+    EXPECT_TRUE(line.contains(": no output is Fan control")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith("WRITE stores them in the box.")) << line.toStdString();
+    EXPECT_FALSE(image::hasUnkeptChanges());
+}
+
 TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImageNameAndCaption) {
     const struct {
         const char *what;
@@ -172,6 +219,8 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
         testing_support::keepableImage(card);
         memory(card);
         bytes().fill(0x11);
+        // Nothing of it to save first: the read goes ahead without asking.
+        image::keepImage();
         const auto before = firstKilobyte();
         app().core.Settings_file_name = QStringLiteral("engine.vpj");
         w.form().setCaption(QStringLiteral("Before"));

@@ -10,6 +10,7 @@
 #include "app/App.h"
 #include "core/CoreState.h"
 #include "core/ImageSize.h"
+#include "image/KeptImage.h"
 #include "logging/LogDataReader.h"
 #include "logging/LogSetupText.h"
 #include "logging/RtfText.h"
@@ -229,6 +230,7 @@ TEST_F(ReaderFaults, AProjectSavedWithLfLineEndsOpensWithTheSameRowsAndSensors) 
     l.session.LogRawArray.clear();
     app().imageState.CardBytes = {};
     app().imageState.CardBytes[255] = 220;
+    image::keepImage(); // a reset, not an edit: nothing to save first
     open("lf.vpj");
     Loaded fromLf = loaded();
     EXPECT_EQ(fromLf.rows, 300);
@@ -274,6 +276,7 @@ TEST_F(ReaderFaults, ARepairDropsOnlyTheUnreadableByteAndKeepsTheLinesBehindIt) 
         writeFile("run1.vpj", damaged);
         app().imageState.CardBytes = {};
         app().imageState.CardBytes[255] = 220;
+        image::keepImage(); // a reset, not an edit: nothing to save first
         app().log.session.Log_rows = 0;
         open("run1.vpj");
 

@@ -209,8 +209,8 @@ TEST_F(ConnectionPoll, TicksWhileATransferWaitsStayOffThePort) {
     const Case cases[] = {
         {"READ", comm.Read_bin_command_cmd, "bR", {}},
         {"VERIFY", comm.Verify_bR_Settings, "bR", {}},
-        // This program's tables know none of the box's definitions.
-        {"LOG READ", comm.Read_Logmem_bin_command_cmd, "bY", "The box holds no log set-up."},
+        // This program's tables know none of the box's definitions: the names are taken.
+        {"LOG READ", comm.Read_Logmem_bin_command_cmd, "bY", "The box's log set-up was taken."},
         {"ERR READ", comm.EE_Read_Settings, "Qrd", {}},
         {"ERR WRITE", comm.EE_Write_Settings_Fast, "Qbw03F3" + QByteArray(24, '0') + "$ue", {}},
     };

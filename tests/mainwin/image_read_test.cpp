@@ -7,6 +7,7 @@
 #include "boxsim/Box.h"
 #include "core/CoreState.h"
 #include "core/Failure.h"
+#include "image/KeptImage.h"
 #include "link/ImageBlock.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/CommPanel.h"
@@ -101,6 +102,8 @@ TEST_P(ImageReadOnEitherLine, TakesOneOrTwoKilobytesByTheDatasetId) {
         app().core.Dataset_ID = int16_t(c.dataset);
         app().imageState.CardBytes = before;
         app().imageState.CardByte_marks = marksBefore;
+        // Nothing of it to save first: READ goes ahead without asking.
+        image::keepImage();
         app().box.Receive_image.fill(0);
         sim->clearReceived();
         calls.clear();
@@ -356,11 +359,15 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
 
     EXPECT_EQ(sent(), "bR");
     EXPECT_EQ(markedAtRedraw, (std::vector<int>{300, 1000, 1500})) << "1500: an edit of the second kilobyte";
+    // The status names the settings that differ; the log adds it after the verdict.
+    const QString failed = w.comm().rs232_text.text();
+    EXPECT_TRUE(failed.startsWith("Verify failed " + time() + ". The box holds otherwise: Setting byte 300 "))
+        << failed.toStdString();
+    EXPECT_TRUE(failed.contains("; Setting byte 1000 ")) << failed.toStdString();
     EXPECT_EQ(w.transferLog().text(), "Verify started " + time() +
                                           "\r\nMaster miss match 300\r\nMaster miss match 1000\r\n"
                                           "Some master miss match\r\nVerify finished and failed " +
-                                          time() + "\r\n");
-    EXPECT_EQ(w.comm().rs232_text.text(), "Verify failed " + time());
+                                          time() + "\r\n" + failed + "\r\n");
     EXPECT_TRUE(app().imageState.CardBytes == before);
     for (int i = 0; i < 1024; ++i)
         ASSERT_EQ(app().imageState.CardByte_marks[size_t(i)], 0) << i;

@@ -20,6 +20,7 @@ platform::Answer FakeMessages::show(const QString &text, platform::Buttons butto
     case platform::Buttons::Ok:
         return platform::Answer::Ok;
     case platform::Buttons::YesNo:
+    case platform::Buttons::YesNoDefaultNo:
         return platform::Answer::No;
     case platform::Buttons::AbortRetryIgnore:
         return platform::Answer::Abort;

@@ -39,6 +39,7 @@ public:
         case platform::Buttons::Ok:
             return platform::Answer::Ok;
         case platform::Buttons::YesNo:
+        case platform::Buttons::YesNoDefaultNo:
             return platform::Answer::No;
         default:
             return platform::Answer::Cancel;

@@ -1,0 +1,12 @@
+#pragma once
+// A setting byte the program changed, in the tuning window's words: its caption, the
+// values as the window shows them and, where a rule forced it, why.
+#include <QString>
+
+namespace settings {
+
+// "Coolant temperature to start fan 52.0 C -> -40.0 C: no output is Fan control"; a byte
+// without a scroll setting is named by its number.
+QString settingChangeText(int byte, int before, int after);
+
+} // namespace settings
