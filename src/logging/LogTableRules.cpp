@@ -61,6 +61,16 @@ ViewRows viewInsideRows(ViewRows view, int logRows) {
     return view;
 }
 
+void takeStoredView(LogState &log) {
+    if (log.Compare_mode) return;
+    const auto &tab = log.Log_Settings_Tab;
+    if (!tab[7][2].isEmpty()) log.session.StartRow = viewRowFromSetting(tab[7][2]);
+    if (!tab[7][3].isEmpty()) log.session.StopRow = viewRowFromSetting(tab[7][3]);
+    const ViewRows view = viewInsideRows({log.session.StartRow, log.session.StopRow}, log.session.Log_rows);
+    log.session.StartRow = view.start;
+    log.session.StopRow = view.stop;
+}
+
 int compareStartRow(int viewStartRow) {
     return viewStartRow >= 1 && viewStartRow < kLogTableRows ? viewStartRow : 1;
 }

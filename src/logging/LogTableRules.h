@@ -8,6 +8,8 @@
 
 namespace logging {
 
+struct LogState;
+
 struct ChannelSensor {
     enum class Kind {
         None,       // -1, a text that is no code, or a number no definition has
@@ -38,6 +40,9 @@ struct ViewRows {
     bool operator==(const ViewRows &) const = default;
 };
 ViewRows viewInsideRows(ViewRows view, int logRows);
+// The view the log settings store (row 7), taken into the session inside the rows held;
+// a comparison keeps the first log's view.
+void takeStoredView(LogState &log);
 
 // The compare log's row shown at the view's first row when it is opened: the first log's
 // row there, so both logs show the same rows and the compared one is smoothed there as it

@@ -75,14 +75,7 @@ void KV_Log_Setup::fillLogWindow(core::ErrorScope &es) {
     es.step([&] { w.chart().txt_1stYScale_Max.setText(tab[6][3]); });
     es.step([&] { w.chart().txt_2ndYScale_Min.setText(tab[6][4]); });
     es.step([&] { w.chart().txt_2ndYScale_Max.setText(tab[6][5]); });
-    if (!log.Compare_mode) {
-        if (!tab[7][2].isEmpty()) log.session.StartRow = logging::viewRowFromSetting(tab[7][2]);
-        if (!tab[7][3].isEmpty()) log.session.StopRow = logging::viewRowFromSetting(tab[7][3]);
-        const logging::ViewRows view =
-            logging::viewInsideRows({log.session.StartRow, log.session.StopRow}, log.session.Log_rows);
-        log.session.StartRow = view.start;
-        log.session.StopRow = view.stop;
-    }
+    logging::takeStoredView(log);
     const int gear = attribute(tab[8][8]);
     if (gear >= 1 && gear <= 6) es.step([&] { w.selector().Gear_option[size_t(gear - 1)].setValue(true); });
     es.step([&] { w.online().txt_Show_Log_Sek.setText(tab[16][2]); });

@@ -50,14 +50,7 @@ void ProjectDocument::readSettings(const logging::Warn &warning) {
     es.step([&] { logging::readLogSettings(log.Log_settings_text, log.Log_Settings_Tab, warning); });
     if (kept) logging::restoreViewChoices(log, *kept);
     const auto &tab = log.Log_Settings_Tab;
-    if (!log.Compare_mode) {
-        if (!tab[7][2].isEmpty()) log.session.StartRow = logging::viewRowFromSetting(tab[7][2]);
-        if (!tab[7][3].isEmpty()) log.session.StopRow = logging::viewRowFromSetting(tab[7][3]);
-        const logging::ViewRows view =
-            logging::viewInsideRows({log.session.StartRow, log.session.StopRow}, log.session.Log_rows);
-        log.session.StartRow = view.start;
-        log.session.StopRow = view.stop;
-    }
+    logging::takeStoredView(log);
     log.Log_start_command = logging::logStartCommand(tab[19][2]);
     {
         core::ErrorScope rows("Update Log sens tab");
