@@ -69,4 +69,10 @@ platform::SaveResult saveFileReplacing(const QString &path, const QByteArray &by
     return platform::saveToDisk(path, bytes, error);
 }
 
+QString saveFailureText(platform::SaveResult result) {
+    return result == platform::SaveResult::DiskFull
+               ? QStringLiteral("Could not save file. The disk is full")
+               : QStringLiteral("Could not save file. Check if file is write protected");
+}
+
 } // namespace core

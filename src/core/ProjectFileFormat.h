@@ -50,5 +50,7 @@ bool writeFileReplacing(const QString &path, const QByteArray &bytes, QString *e
 // The same, telling a full disk from the other failures; through the run's save seam.
 platform::SaveResult saveFileReplacing(const QString &path, const QByteArray &bytes,
                                        QString *error = nullptr);
+// What a project or capture save that failed tells the user: a full disk, or else write protection.
+QString saveFailureText(platform::SaveResult result);
 
 } // namespace core

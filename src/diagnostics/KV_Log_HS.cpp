@@ -102,10 +102,7 @@ void KV_Log_HS::Save_File(const QString &path) {
     // A failed save leaves an earlier file whole.
     const platform::SaveResult saved = core::saveFileReplacing(path, Osc_File_Text + "\r\n");
     if (saved != platform::SaveResult::Saved) {
-        core::messages().show(saved == platform::SaveResult::DiskFull
-                                  ? QStringLiteral("Could not save file. The disk is full")
-                                  : QStringLiteral("Could not save file. Check if file is write protected"),
-                              platform::Buttons::Ok, platform::Icon::Critical);
+        core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
     Osc_Unnamed = false;

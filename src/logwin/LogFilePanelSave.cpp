@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
+#include "core/ProjectFileFormat.h"
 #include "image/KeptImage.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Setting_Summary.h"
@@ -51,10 +52,7 @@ void LogFilePanel::Save_File(const QString &givenPath) {
         project::ProjectDocument(log).save(path, core::state().Engine_tuning_only);
     if (saved != platform::SaveResult::Saved) {
         // The old file and the change flags stay as they were.
-        core::messages().show(saved == platform::SaveResult::DiskFull
-                                  ? QStringLiteral("Could not save file. The disk is full")
-                                  : QStringLiteral("Could not save file. Check if file is write protected"),
-                              platform::Buttons::Ok, platform::Icon::Critical);
+        core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
     log.New_UnSaved_Logg_File = false;
