@@ -5,12 +5,12 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/Image.h"
-#include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
@@ -46,22 +46,6 @@ void KV_Log_Setup::Update_All_Log_Setting_Variables() {
     auto &log = logging::state();
     ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
     project::ProjectDocument(log).buildSectionTexts(log.Readable_settings_text);
-}
-
-void KV_Log_Setup::Update_Log_Settings() {
-    core::ErrorScope es("Update Log Settings");
-    auto &log = logging::state();
-    auto &table = log.Log_Settings_Tab;
-    table[5][2] = QStringLiteral("RX30");
-    table[7][2] = QString::number(log.session.StartRow);
-    table[7][3] = QString::number(log.session.StopRow);
-    log.Log_settings_text = buildLogSettingsText(table);
-}
-
-void KV_Log_Setup::Update_Log_Row_Def() {
-    core::ErrorScope es("Update Log sens def");
-    auto &log = logging::state();
-    log.Log_row_def_text = buildLogRowDefText(log.Log_Row_Def);
 }
 
 Warn readerWarning() {
@@ -142,18 +126,7 @@ void KV_Log_Setup::Load_All_Default_Log_Settings() {
 }
 
 void KV_Log_Setup::Load_StandAlone_Default_Signal_Names() {
-    core::ErrorScope es("Load stand alone default signal names");
-    auto &log = logging::state();
-    setStandAloneSignalChannels(log);
-    LogShell *window = nullptr;
-    es.step([&] { window = &logWindow(); });
-    for (const ChannelColourGroup &group : standAloneColourGroups(log))
-        for (int c = group.first; c <= group.last; ++c) {
-            if (window)
-                es.step(
-                    [&] { core::at(window->selector().Check_SignalsToView, c).setBackColor(group.colour); });
-            es.step([&] { core::at(txt_CustomSignalName, c).setBackColor(group.colour); });
-        }
+    applyDefaultLayout();
 }
 
 } // namespace logwin

@@ -4,33 +4,19 @@
 
 #include "core/ErrorScope.h"
 #include "image/Image.h"
+#include "logging/LogSetupEdits.h"
 #include "logging/LogSetupLayout.h"
 #include "logging/LogTableRules.h"
-#include "logging/SensorSlots.h"
 #include "logging/ViewChoices.h"
 #include "project/ProjectWriter.h"
 
 namespace project {
-namespace {
-
-// The channels whose sensor lists are filled with the sensor names.
-constexpr int kListedChannels = 64;
-
-} // namespace
-
 int ProjectDocument::listedSensors(const logging::LogState &log, int channel) {
-    return channel < kListedChannels ? log.Sensor_count : 0;
+    return logging::listedSensors(log, channel);
 }
 
 bool ProjectDocument::takeSensorChoice(logging::LogState &log, int channel, int sensor, int listed) {
-    if (channel < 0 || channel >= logging::kSetupChannels || sensor < -1 || sensor >= listed) return false;
-    log.Log_Row_Def[size_t(channel)][3] = QString::number(sensor);
-    if (const std::optional<int> slot = logging::analogSlot(log, channel)) {
-        log.an_sel[size_t(*slot)] = sensor;
-        if (const std::optional<int> twin = logging::twinChannel(log, channel))
-            takeSensorChoice(log, *twin, sensor, listedSensors(log, *twin));
-    }
-    return true;
+    return logging::takeSensorChoice(log, channel, sensor, listed);
 }
 
 void ProjectDocument::readSensorDefinitions(const logging::Warn &notice,
@@ -83,18 +69,8 @@ void ProjectDocument::prepareRecordingSave() {
 
 void ProjectDocument::buildSectionTexts(const QString &readableReport) {
     auto &log = log_;
-    {
-        core::ErrorScope es("Update Log sens def");
-        log.Log_row_def_text = logging::buildLogRowDefText(log.Log_Row_Def);
-    }
-    {
-        core::ErrorScope es("Update Log Settings");
-        auto &table = log.Log_Settings_Tab;
-        table[5][2] = QStringLiteral("RX30");
-        table[7][2] = QString::number(log.session.StartRow);
-        table[7][3] = QString::number(log.session.StopRow);
-        log.Log_settings_text = logging::buildLogSettingsText(table);
-    }
+    logging::updateLogRowDefText(log);
+    logging::updateLogSettingsText(log);
     {
         core::ErrorScope es("Update Log sens def");
         log.Log_sens_def_text = logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);
