@@ -46,12 +46,12 @@ void updateLogSettingsText(LogState &log) {
     table[5][2] = QStringLiteral("RX30");
     table[7][2] = QString::number(log.session.StartRow);
     table[7][3] = QString::number(log.session.StopRow);
-    log.Log_settings_text = buildLogSettingsText(table);
+    log.texts.Log_settings_text = buildLogSettingsText(table);
 }
 
 void updateLogRowDefText(LogState &log) {
     core::ErrorScope es("Update Log sens def");
-    log.Log_row_def_text = buildLogRowDefText(log.Log_Row_Def);
+    log.texts.Log_row_def_text = buildLogRowDefText(log.Log_Row_Def);
 }
 
 } // namespace logging

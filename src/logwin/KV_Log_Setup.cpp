@@ -45,7 +45,7 @@ Warn debugNotice() {
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
     auto &log = logging::state();
     ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
-    project::ProjectDocument(log).buildSectionTexts(log.Readable_settings_text);
+    project::ProjectDocument(log).buildSectionTexts(log.texts.Readable_settings_text);
 }
 
 Warn readerWarning() {
