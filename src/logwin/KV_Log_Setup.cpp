@@ -8,13 +8,13 @@
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
-#include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
 #include "project/ProjectDocument.h"
+#include "project/ReadableReport.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -43,9 +43,7 @@ Warn debugNotice() {
 } // namespace
 
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
-    auto &log = logging::state();
-    ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
-    project::ProjectDocument(log).buildSectionTexts(log.texts.Readable_settings_text);
+    project::ProjectDocument(logging::state()).buildSectionTexts(project::updateReadableReport());
 }
 
 Warn readerWarning() {
@@ -108,7 +106,8 @@ void KV_Log_Setup::showFileChoices() {
 }
 
 void showSavedProject() {
-    ui::form<KV_Log_Setup>().showFileChoices();
+    // A save makes no window: only one already made shows the choice.
+    if (ui::forms().loaded<KV_Log_Setup>()) ui::form<KV_Log_Setup>().showFileChoices();
 }
 
 void loadDefaultLayout() {
