@@ -7,7 +7,13 @@ its layer may reach; a window family never includes another; pravo includes noth
 What each layer may reach is what src/CMakeLists.txt gives its include tree (the build refuses the
 rest); this script lists all breaks at once, and also refuses a DEPS line there that would let a
 layer reach a folder above it. Run from anywhere; exits 1 on a break or a cycle.
+
+`--rooms FOLDER` checks inside one folder instead: its files grouped by the class they define (a
+header and a .cpp named after it; another .cpp goes with the class whose members it defines most,
+else with the longest header name its own name starts with), no group may reach itself through
+the folder's includes.
 """
+import collections
 import os
 import re
 import sys
@@ -44,7 +50,61 @@ def layers_from_cmake():
     return reach
 
 
+def group_cycles(edges):
+    """The groups of nodes that reach each other."""
+    def reachable(start):
+        seen, todo = set(), [start]
+        while todo:
+            for nxt in edges.get(todo.pop(), ()):
+                if nxt not in seen:
+                    seen.add(nxt)
+                    todo.append(nxt)
+        return seen
+
+    reach_of = {f: reachable(f) for f in edges}
+    groups = {frozenset(g for g in reach_of if f in reach_of[g] and g in reach_of[f]) for f in reach_of}
+    return sorted((g for g in groups if g), key=min)
+
+
+def rooms(folder):
+    """Include cycles between the rooms (class groups) of one folder."""
+    where = os.path.join(SRC, folder)
+    include = re.compile(r'^\s*#\s*include\s*"' + re.escape(folder) + r'/(\w+)\.h"')
+    member = re.compile(r"^[\w:<>,&*\s]*?\b(\w+)::~?\w+\s*\(", re.M)
+    names = sorted(n for n in os.listdir(where) if n.endswith((".h", ".cpp")))
+    headers = {n[:-2] for n in names if n.endswith(".h")}
+
+    def room(name):
+        stem, ext = os.path.splitext(name)
+        if ext == ".h" or stem in headers:
+            return stem
+        text = open(os.path.join(where, name), encoding="latin-1").read()
+        count = collections.Counter(c for c in member.findall(text) if c in headers)
+        if count:
+            return count.most_common(1)[0][0]
+        prefixes = [h for h in headers if stem.startswith(h)]
+        return max(prefixes, key=len) if prefixes else stem
+
+    edges, first_file = {}, {}
+    for name in names:
+        source = room(name)
+        for number, line in enumerate(open(os.path.join(where, name), encoding="latin-1"), 1):
+            m = include.match(line)
+            target = room(m.group(1) + ".h") if m else None
+            if target and target != source:
+                edges.setdefault(source, set()).add(target)
+                first_file.setdefault((source, target), f"src/{folder}/{name}:{number}")
+    cycles = group_cycles(edges)
+    for group in cycles:
+        steps = [f"{a} -> {b} ({first_file[a, b]})" for a in sorted(group) for b in sorted(edges[a] & group)]
+        print(f"room cycle: {', '.join(sorted(group))}: " + "; ".join(steps))
+    print(f"src/{folder}: room cycles: {len(cycles)}")
+    return 1 if cycles else 0
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--rooms":
+        return rooms(sys.argv[2])
     breaks, edges, first_file = [], {}, {}
     reach = layers_from_cmake()
     for layer, folders in sorted(reach.items()):
@@ -75,19 +135,8 @@ def main():
 
     # A cycle is a group of folders that reach each other; one shortest round through it is shown,
     # each step with a file that makes it.
-    def reachable(start):
-        seen, todo = set(), [start]
-        while todo:
-            for nxt in edges.get(todo.pop(), ()):
-                if nxt not in seen:
-                    seen.add(nxt)
-                    todo.append(nxt)
-        return seen
-
-    reach_of = {f: reachable(f) for f in edges}
-    groups = {frozenset(g for g in reach_of if f in reach_of[g] and g in reach_of[f]) for f in reach_of}
     cycles = []
-    for group in sorted((g for g in groups if g), key=min):
+    for group in group_cycles(edges):
         start = min(group)
         paths, todo, round_trip = {}, [[start]], None
         while round_trip is None:

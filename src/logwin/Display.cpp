@@ -16,7 +16,6 @@
 #include "logging/SensorDefProps.h"
 #include "logging/SignalSelector.h"
 #include "logwin/DisplayLayout.h"
-#include "logwin/LogOnlinePanel.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/GeometryRecord.h"
@@ -61,7 +60,7 @@ void Display::Form_Load() {
         es.step([&] { showRow(row); });
     // Opened while online: the button says what it does now.
     if (loadedLogWindow()) {
-        const ui::CommandButton &toggle = logWindow().online().cmd_ONLINE;
+        const ui::CommandButton &toggle = logWindow().onlineToggle();
         showConnection(toggle.enabled(), toggle.caption());
     }
 }
@@ -142,9 +141,9 @@ void Display::Start_Stop_cmd_Click() {
     es.step([] {
         LogShell &log = logWindow();
         if (boxlink::streamState().Box_Online)
-            log.online().Stop_ONLINE();
+            log.stopOnline();
         else
-            log.online().Start_ONLINE();
+            log.startOnline();
     });
 }
 

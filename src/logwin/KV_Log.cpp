@@ -67,7 +67,8 @@ KV_Log::KV_Log()
     : ui::Form("KV_Log"), LogShell(*this, ProgressBar1, Text4, txt_Debugg, Views_chk),
       menus_(std::make_unique<LogMenus>(*this)), files_(std::make_unique<LogFilePanel>(*this)),
       chart_(std::make_unique<LogChartPanel>(*this, *files_)),
-      online_(std::make_unique<LogOnlinePanel>(*this, *menus_, *files_, *chart_)),
+      online_(std::make_unique<LogOnlinePanel>(
+          *this, OnlineMenuItems{menus_->Redraw, menus_->mnu_ONLINE_Status}, *files_, *chart_)),
       selector_(std::make_unique<LogSignalSelector>(*this, *chart_)) {
     buildControls();
     setWidth(design::kWidth);
@@ -106,6 +107,40 @@ void KV_Log::showRowRangeInText4() {
 
 void KV_Log::report(const char *operation) {
     if (entryHook) entryHook(QString::fromLatin1(operation));
+}
+
+std::vector<LogShell::ViewedSignal> KV_Log::viewedSignals() const {
+    std::vector<ViewedSignal> shown;
+    const LogSignalSelector &s = selector();
+    for (size_t c = 0; c < s.Check_SignalsToView.size(); ++c)
+        if (s.Check_SignalsToView[c].checked())
+            shown.push_back({int(c), s.Check_SignalsToView[c].caption(), s.Secondary_Check[c].checked()});
+    return shown;
+}
+
+void KV_Log::chooseShownData(int option) {
+    core::at(online().Log_data_option, option).setValue(true);
+}
+
+void KV_Log::startOnline() {
+    online().Start_ONLINE();
+}
+
+void KV_Log::stopOnline() {
+    online().Stop_ONLINE();
+}
+
+const ui::CommandButton &KV_Log::onlineToggle() const {
+    return online().cmd_ONLINE;
+}
+
+void KV_Log::showCompareScrolls(bool shown) {
+    chart().cmd_Scroll_Left_Comp.setVisible(shown);
+    chart().cmd_Scroll_Right_Comp.setVisible(shown);
+}
+
+void KV_Log::showLineText(const QString &text) {
+    chart().txt_LineData.setText(text);
 }
 
 void KV_Log::setProgress(int value) {

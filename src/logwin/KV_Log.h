@@ -132,6 +132,14 @@ public:
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
     // Moves the progress bar for steps outside the log passes (reading a project's sections).
+    std::vector<ViewedSignal> viewedSignals() const override;
+    void chooseShownData(int option) override;
+    void startOnline() override;
+    void stopOnline() override;
+    const ui::CommandButton &onlineToggle() const override;
+    void showCompareScrolls(bool shown) override;
+    void showLineText(const QString &text) override;
+
     void setProgress(int value) override;
     void showProgress(int value) override;
     void hideProgress() override;

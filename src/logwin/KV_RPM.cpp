@@ -8,7 +8,6 @@
 #include "logging/LogState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/LogShell.h"
-#include "logwin/LogSignalSelector.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
 
@@ -83,10 +82,9 @@ void KV_RPM::plot(int reference, int leftOut, const QString &label, bool withCom
     // The log window's boxes: touching it loads its default layout only.
     LogShell &window = logWindow();
     std::vector<RpmGraphSeries::Signal> signals;
-    for (int i = 0; i < kLogChannels - 1; ++i) {
-        if (i == leftOut - 1 || !window.selector().Check_SignalsToView[size_t(i)].checked()) continue;
-        signals.push_back({i + 1, window.selector().Check_SignalsToView[size_t(i)].caption(),
-                           window.selector().Secondary_Check[size_t(i)].checked()});
+    for (const LogShell::ViewedSignal &s : window.viewedSignals()) {
+        if (s.channel >= kLogChannels - 1) break;
+        if (s.channel != leftOut - 1) signals.push_back({s.channel + 1, s.caption, s.secondary});
     }
     MSChart2.setRepaint(false);
     MSChart2.axisX.title = label;

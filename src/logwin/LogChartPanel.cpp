@@ -8,7 +8,6 @@
 #include "logging/StreamGaps.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
-#include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
 
 namespace logwin {
@@ -59,12 +58,10 @@ void LogChartPanel::Update_Chart() {
 
     std::vector<LogChartSeries::Series> series;
     es.step([&] {
-        for (int c = 0; c < kDrawnChannels; ++c) {
-            if (!log_.selector().Check_SignalsToView[size_t(c)].checked()) continue;
-            const QString name = log_.selector().Check_SignalsToView[size_t(c)].caption();
-            const bool second = log_.selector().Secondary_Check[size_t(c)].checked();
-            series.push_back({c + 1, name, second, false});
-            if (log.Compare_mode) series.push_back({c + 1, name + "(2)", second, true});
+        for (const LogShell::ViewedSignal &s : log_.viewedSignals()) {
+            if (s.channel >= kDrawnChannels) break;
+            series.push_back({s.channel + 1, s.caption, s.secondary, false});
+            if (log.Compare_mode) series.push_back({s.channel + 1, s.caption + "(2)", s.secondary, true});
         }
     });
     const ChartRows rows = chartRows(session.StartRow, session.StopRow);

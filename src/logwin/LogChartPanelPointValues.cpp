@@ -7,7 +7,6 @@
 #include "logging/PointValues.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
-#include "logwin/LogOnlinePanel.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/Simple.h"
@@ -36,7 +35,7 @@ void LogChartPanel::followChartPoints() {
     // Back to the live data.
     MSChart1.onChartActivated = [this] {
         logging::state().Click_data_mode = false;
-        log_.online().Log_data_option[0].setValue(true);
+        log_.chooseShownData(0);
         Clear_LineTextWindow();
     };
     MSChart1.onKeyUp = [this](int key, int shift) { MSChart1_KeyUp(key, shift); };
@@ -55,7 +54,7 @@ void LogChartPanel::MSChart1_PointSelected(int series, int dataPoint) {
     es.step([&] { placePointMark(); });
     es.step([&] { log_.Read_Sensor_max_min(); });
     log.Click_data_mode = true;
-    es.step([&] { log_.online().Log_data_option[1].setValue(true); });
+    es.step([&] { log_.chooseShownData(1); });
     es.step([&] { Show_All_Point_Values(); });
 }
 

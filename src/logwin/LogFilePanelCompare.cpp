@@ -8,7 +8,6 @@
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
 #include "logwin/ChartExport.h"
-#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
@@ -38,8 +37,7 @@ void LogFilePanel::enterCompareMode(core::ErrorScope &es) {
     es.step([&] { txt_Log_Free_Text_compare.setVisible(true); });
     es.step([&] { txt_Log_Free_Text.setHeight(kCompareNoteHeight); });
     es.step([&] { log_.Clear_Compare_Data_Arrays(); });
-    es.step([&] { log_.chart().cmd_Scroll_Left_Comp.setVisible(true); });
-    es.step([&] { log_.chart().cmd_Scroll_Right_Comp.setVisible(true); });
+    es.step([&] { log_.showCompareScrolls(true); });
 }
 
 void LogFilePanel::Compare_mnu_Click() {
@@ -56,7 +54,7 @@ void LogFilePanel::Compare_mnu_Click() {
 
 void LogFilePanel::File1_MouseDown(int, int, int, int) {
     File1.setPointer(ui::FileListBox::Pointer::Icon);
-    log_.chart().txt_LineData.setText("Open " + File1.fileName() + " for compare");
+    log_.showLineText("Open " + File1.fileName() + " for compare");
 }
 
 void LogFilePanel::File1_MouseUp(int button, int, int, int) {

@@ -10,7 +10,6 @@
 #include "image/KeptImage.h"
 #include "link/StreamState.h"
 #include "logging/LogState.h"
-#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/ProjectViews.h"
@@ -205,8 +204,7 @@ void LogFilePanel::Open_File(const QString &path) {
         log.New_UnSaved_Logg_File = false;
         log.Unsaved_Log_File = false;
         log.First_Important_Log_File_Change = true;
-        log_.chart().cmd_Scroll_Left_Comp.setVisible(log.Compare_mode);
-        log_.chart().cmd_Scroll_Right_Comp.setVisible(log.Compare_mode);
+        log_.showCompareScrolls(log.Compare_mode);
 
         step([&] { ui::refreshPort().showRightTabs(); });
         step([&] { ui::refreshPort().updateAll(); });

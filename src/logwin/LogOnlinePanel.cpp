@@ -20,7 +20,8 @@ constexpr int kOnlineFullNoteHeight = 1455;
 
 } // namespace
 
-LogOnlinePanel::LogOnlinePanel(LogShell &log, LogMenus &menus, LogFilePanel &files, LogChartPanel &chart)
+LogOnlinePanel::LogOnlinePanel(LogShell &log, OnlineMenuItems menus, LogFilePanel &files,
+                               LogChartPanel &chart)
     : ui::FormPart(log.form()), log_(log), menus_(menus), files_(files), chart_(chart) {}
 
 void LogOnlinePanel::infoBoxChanged(const ui::TextBox &box, int row, int cell) {

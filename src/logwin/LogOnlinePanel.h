@@ -10,6 +10,7 @@
 #include "link/Streamer.h"
 #include "logwin/LogDesign.h"
 #include "ui/FormPart.h"
+#include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
@@ -20,11 +21,16 @@ namespace logwin {
 class LogShell;
 class LogChartPanel;
 class LogFilePanel;
-class LogMenus;
+
+// The menu bar's entries the online panel writes.
+struct OnlineMenuItems {
+    ui::MenuItem &Redraw;
+    ui::MenuItem &mnu_ONLINE_Status;
+};
 
 class LogOnlinePanel : public ui::FormPart {
     LogShell &log_;
-    LogMenus &menus_;
+    OnlineMenuItems menus_;
     LogFilePanel &files_;
     LogChartPanel &chart_;
     static std::function<void(ui::Control &)> tip(const char *text) {
@@ -32,7 +38,7 @@ class LogOnlinePanel : public ui::FormPart {
     }
 
 public:
-    LogOnlinePanel(LogShell &log, LogMenus &menus, LogFilePanel &files, LogChartPanel &chart);
+    LogOnlinePanel(LogShell &log, OnlineMenuItems menus, LogFilePanel &files, LogChartPanel &chart);
 
     // Right column: the logging control.
     UI_CONTROL(ui::Frame, frame_Logging, .at(design::kColumn, 250, 3180, 1455).caption("Logging control"));

@@ -22,7 +22,6 @@
 #include "logwin/Display.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
-#include "logwin/LogMenus.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/Online_dialog.h"

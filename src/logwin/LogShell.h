@@ -3,14 +3,18 @@
 // parts, the shell's controls they write, the log calculation's entry points and the live
 // display. The window (KV_Log.h) implements it; only the files that define its members
 // include that header, so a change to the shell rebuilds none of the parts.
+#include <QString>
+#include <vector>
+
 #include "ui/CheckBox.h"
 #include "ui/ControlArray.h"
 #include "ui/ProgressBar.h"
 #include "ui/TextBox.h"
 
 namespace ui {
+class CommandButton;
 class Form;
-}
+} // namespace ui
 
 namespace logwin {
 
@@ -50,6 +54,23 @@ public:
     virtual void cmd_Show_Current_Data_Clear() = 0;
     // The bar scales of the live display.
     virtual void Read_Sensor_max_min() = 0;
+
+    // What a part or window built before a part takes from that part through the shell,
+    // so that it need not include it: the signals the selector's boxes put on the chart
+    // (in channel order), the live display's choice ("Live data" 0, "Click data" 1), the
+    // connect toggle, and the chart's compare scroll buttons and line text.
+    struct ViewedSignal {
+        int channel; // 0-based
+        QString caption;
+        bool secondary;
+    };
+    virtual std::vector<ViewedSignal> viewedSignals() const = 0;
+    virtual void chooseShownData(int option) = 0;
+    virtual void startOnline() = 0;
+    virtual void stopOnline() = 0;
+    virtual const ui::CommandButton &onlineToggle() const = 0;
+    virtual void showCompareScrolls(bool shown) = 0;
+    virtual void showLineText(const QString &text) = 0;
 
     // The progress bar: through the shell's progress hook (repeats dropped), or shown
     // directly; both move the main window's bar too.
