@@ -41,7 +41,8 @@ bool takeSensorChoice(LogState &log, int channel, int sensor, int listed) {
 void readSensorDefinitions(LogState &log, const Warn &notice, const SensorProgress &progress) {
     core::ErrorScope es("Read Log sens def");
     es.step([&] {
-        log.Sensor_count = readLogSensDef(log.Log_sens_def_text, log.Log_Sens_Def_Tab, notice, progress);
+        log.Sensor_count =
+            readLogSensDef(log.texts.Log_sens_def_text, log.Log_Sens_Def_Tab, notice, progress);
     });
 }
 
@@ -49,13 +50,13 @@ void readSettings(LogState &log, const Warn &warning) {
     core::ErrorScope es("Read Log settings");
     std::optional<ViewChoices> kept;
     if (log.Compare_mode) kept = keptViewChoices(log);
-    es.step([&] { readLogSettings(log.Log_settings_text, log.Log_Settings_Tab, warning); });
+    es.step([&] { readLogSettings(log.texts.Log_settings_text, log.Log_Settings_Tab, warning); });
     if (kept) restoreViewChoices(log, *kept);
     takeStoredView(log);
     log.Log_start_command = logStartCommand(log.Log_Settings_Tab[19][2]);
     {
         core::ErrorScope rows("Update Log sens tab");
-        rows.step([&] { readLogRowDef(log.Log_row_def_text, log.Log_Row_Def, warning); });
+        rows.step([&] { readLogRowDef(log.texts.Log_row_def_text, log.Log_Row_Def, warning); });
     }
     if (kept) restoreViewChoices(log, *kept);
     // A code ("POW", "ST1") or a number the list lacks keeps the attribute.

@@ -6,6 +6,7 @@
 #include "project/ProjectWriter.h"
 
 namespace project {
+
 int ProjectDocument::listedSensors(const logging::LogState &log, int channel) {
     return logging::listedSensors(log, channel);
 }
@@ -40,7 +41,7 @@ void ProjectDocument::buildSectionTexts(const QString &readableReport) {
     auto &log = log_;
     {
         core::ErrorScope es("Update Log sens def");
-        log.Log_row_def_text = logging::buildLogRowDefText(log.Log_Row_Def);
+        log.texts.Log_row_def_text = logging::buildLogRowDefText(log.Log_Row_Def);
     }
     {
         core::ErrorScope es("Update Log Settings");
@@ -48,17 +49,17 @@ void ProjectDocument::buildSectionTexts(const QString &readableReport) {
         table[5][2] = QStringLiteral("RX30");
         table[7][2] = QString::number(log.session.StartRow);
         table[7][3] = QString::number(log.session.StopRow);
-        log.Log_settings_text = logging::buildLogSettingsText(table);
+        log.texts.Log_settings_text = logging::buildLogSettingsText(table);
     }
     {
         core::ErrorScope es("Update Log sens def");
-        log.Log_sens_def_text = logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);
+        log.texts.Log_sens_def_text = logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);
     }
     {
         core::ErrorScope es("Update Log dataset");
-        log.Log_dataset_text = logging::buildLogDatasetText(image::pcImage().bytes().data());
+        log.texts.Log_dataset_text = logging::buildLogDatasetText(image::pcImage().bytes().data());
     }
-    log.Readable_settings_text = readableReport;
+    log.texts.Readable_settings_text = readableReport;
 }
 
 bool ProjectDocument::write(const QString &path, bool settingsOnly) const {
