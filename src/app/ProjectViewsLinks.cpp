@@ -18,6 +18,7 @@ void followProject(project::ProjectNotice &notice, std::vector<std::shared_ptr<v
     follow(Event::Opened, [] { ui::refreshPort().showRightTabs(); });
     follow(Event::Opened, [] { ui::refreshPort().updateAll(); });
     follow(Event::Saved, logwin::showSavedProject);
+    follow(Event::Saved, logwin::showSavedReport);
 }
 
 } // namespace app

@@ -9,22 +9,20 @@
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
-#include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectOpen.h"
+#include "project/ReadableReport.h"
 #include "ui/Env.h"
 
 namespace logwin {
 using namespace logging;
 
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
-    auto &log = logging::state();
-    ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
-    project::ProjectDocument(log).buildSectionTexts(log.texts.Readable_settings_text);
+    project::ProjectDocument(logging::state()).buildSectionTexts(project::updateReadableReport());
 }
 
 void KV_Log_Setup::Update_Log_Settings() {
@@ -96,7 +94,8 @@ void KV_Log_Setup::showFileChoices() {
 }
 
 void showSavedProject() {
-    ui::form<KV_Log_Setup>().showFileChoices();
+    // A save makes no window: only one already made shows the choice.
+    if (ui::forms().loaded<KV_Log_Setup>()) ui::form<KV_Log_Setup>().showFileChoices();
 }
 
 void loadDefaultLayout() {

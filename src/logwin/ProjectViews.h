@@ -8,8 +8,10 @@ namespace logwin {
 void showSensorDefinitions();
 // The log, car-settings and log-setup windows show the log settings and channels.
 void showProjectSettings();
-// The log setup shows the saved project's file choices.
+// The log setup, when loaded, shows the saved project's file choices.
 void showSavedProject();
+// The setting summary, when loaded, shows the report the save wrote.
+void showSavedReport();
 // The log chart shows the opened project's rows.
 void showOpenedProject();
 // The default channel layout, for a file that lacks a block of it.

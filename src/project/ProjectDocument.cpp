@@ -2,8 +2,11 @@
 
 #include "core/ErrorScope.h"
 #include "image/Image.h"
+#include "image/KeptImage.h"
 #include "logging/OpenedLog.h"
+#include "project/ProjectNotice.h"
 #include "project/ProjectWriter.h"
+#include "project/ReadableReport.h"
 
 namespace project {
 
@@ -68,6 +71,22 @@ bool ProjectDocument::write(const QString &path, bool settingsOnly) const {
 
 platform::SaveResult ProjectDocument::save(const QString &path, bool settingsOnly) const {
     return ProjectWriter(log_).save(path, settingsOnly);
+}
+
+platform::SaveResult ProjectDocument::saveProject(const QString &path, bool settingsOnly,
+                                                  core::ErrorScope &es) {
+    es.step([&] { buildSectionTexts(updateReadableReport()); });
+    const platform::SaveResult saved = save(path, settingsOnly);
+    // A failed write leaves the old file and the change flags as they were.
+    if (saved != platform::SaveResult::Saved) return saved;
+    log_.New_UnSaved_Logg_File = false;
+    log_.Unsaved_Log_File = false;
+    image::keepImage();
+    es.step([] {
+        core::ErrorScope told(QString{});
+        projectNotice().tell(ProjectNotice::Event::Saved, told);
+    });
+    return saved;
 }
 
 } // namespace project
