@@ -5,38 +5,20 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "logging/CarUnits.h"
+#include "logging/LogSetupEdits.h"
 #include "logging/LogSetupLayout.h"
 #include "logging/LogTableRules.h"
-#include "logging/SensorSlots.h"
 #include "logging/ViewChoices.h"
 
 namespace logging {
 namespace {
 
-// The channels whose sensor lists are filled with the sensor names.
-constexpr int kListedChannels = 64;
-
 // A number cell as its box shows it: the leading number ("." as the point).
-QString numberText(const QString &cell) {
+QString cellNumberText(const QString &cell) {
     return core::plainNumber(core::numberValue(cell));
 }
 
 } // namespace
-
-int listedSensors(const LogState &log, int channel) {
-    return channel < kListedChannels ? log.Sensor_count : 0;
-}
-
-bool takeSensorChoice(LogState &log, int channel, int sensor, int listed) {
-    if (channel < 0 || channel >= kSetupChannels || sensor < -1 || sensor >= listed) return false;
-    log.Log_Row_Def[size_t(channel)][3] = QString::number(sensor);
-    if (const std::optional<int> slot = analogSlot(log, channel)) {
-        log.an_sel[size_t(*slot)] = sensor;
-        if (const std::optional<int> twin = twinChannel(log, channel))
-            takeSensorChoice(log, *twin, sensor, listedSensors(log, *twin));
-    }
-    return true;
-}
 
 void readSensorDefinitions(LogState &log, const Warn &notice, const SensorProgress &progress) {
     core::ErrorScope es("Read Log sens def");
@@ -84,7 +66,7 @@ void takeCarData(const SettingsTable &tab, CarData &car) {
         {6, &CarData::txt_AirResistance}, {7, &CarData::txt_FrontalArea},  {8, &CarData::txt_AirDensity},
         {9, &CarData::txt_Transloss_0k},  {10, &CarData::txt_Transloss_6k}};
     for (const auto &[cell, field] : values)
-        car.*field = numberText(tab[12][cell]);
+        car.*field = cellNumberText(tab[12][cell]);
     const int gear = static_cast<int>(core::numberValue(tab[8][8]));
     if (gear >= 1 && gear <= 6) car.Gear_option = gear;
     car.txt_FIR = {tab[17][2], tab[17][3]};

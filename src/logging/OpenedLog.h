@@ -21,12 +21,6 @@ void readSettings(LogState &log, const Warn &warning = {});
 // them: a unit or gear the cells do not name leaves the choice as it was.
 void takeCarData(const SettingsTable &tab, CarData &car);
 
-// The channel's sensor as a choice from a list of `listed` sensors stores it (its analog
-// slot and twin channel follow); false when the list lacks it.
-bool takeSensorChoice(LogState &log, int channel, int sensor, int listed);
-// How many sensors the channel's list offers (only the first channels have lists).
-int listedSensors(const LogState &log, int channel);
-
 // Empties the calculated rows of the log before.
 void clearCalculatedRows(LogState &log);
 

@@ -5,11 +5,11 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/Image.h"
-#include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
@@ -23,22 +23,6 @@ using namespace logging;
 
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
     project::ProjectDocument(logging::state()).buildSectionTexts(project::updateReadableReport());
-}
-
-void KV_Log_Setup::Update_Log_Settings() {
-    core::ErrorScope es("Update Log Settings");
-    auto &log = logging::state();
-    auto &table = log.Log_Settings_Tab;
-    table[5][2] = QStringLiteral("RX30");
-    table[7][2] = QString::number(log.session.StartRow);
-    table[7][3] = QString::number(log.session.StopRow);
-    log.texts.Log_settings_text = buildLogSettingsText(table);
-}
-
-void KV_Log_Setup::Update_Log_Row_Def() {
-    core::ErrorScope es("Update Log sens def");
-    auto &log = logging::state();
-    log.texts.Log_row_def_text = buildLogRowDefText(log.Log_Row_Def);
 }
 
 void KV_Log_Setup::Read_Log_Sens_Def() {
@@ -113,18 +97,7 @@ void KV_Log_Setup::Load_All_Default_Log_Settings() {
 }
 
 void KV_Log_Setup::Load_StandAlone_Default_Signal_Names() {
-    core::ErrorScope es("Load stand alone default signal names");
-    auto &log = logging::state();
-    setStandAloneSignalChannels(log);
-    LogShell *window = nullptr;
-    es.step([&] { window = &logWindow(); });
-    for (const ChannelColourGroup &group : standAloneColourGroups(log))
-        for (int c = group.first; c <= group.last; ++c) {
-            if (window)
-                es.step(
-                    [&] { core::at(window->selector().Check_SignalsToView, c).setBackColor(group.colour); });
-            es.step([&] { core::at(txt_CustomSignalName, c).setBackColor(group.colour); });
-        }
+    applyDefaultLayout();
 }
 
 } // namespace logwin

@@ -103,8 +103,6 @@ public:
     // Sections from the tables, before a project file is written: the report this window
     // shows, then the project document's texts.
     void Update_All_Log_Setting_Variables();
-    void Update_Log_Settings();
-    void Update_Log_Row_Def();
 
     // Tables from the sections through the project document (sensors first), then shown.
     void Read_Log_Sens_Def();
@@ -126,9 +124,11 @@ public:
 
     // Fills of the controls from the tables; the handlers take them for no user's edit.
     void Show_Log_Settings_tab();
+    // The same with or without a setup window: the other windows only when loaded.
+    static void showSettings(KV_Log_Setup *setup);
     void Show_Log_Row_Def();
     // The log window's signal boxes of the calculated signals after a unit change.
-    void showCalculatedUnits();
+    static void showCalculatedUnits();
     void Calc_Log_Setup_Control_Positions();
     void Update_KV_Log_Setup_controls();
 
@@ -155,8 +155,11 @@ private:
     void showRowDef(core::ErrorScope &es, int channel);
     // "Name [unit]" of the log window's signal box (fails for a sensor that is none).
     static QString signalCaption(int channel);
-    void fillCarWindow(core::ErrorScope &es);
-    void fillLogWindow(core::ErrorScope &es);
+    static void fillCarWindow(core::ErrorScope &es);
+    static void fillLogWindow(core::ErrorScope &es);
+    // The sensor lists and each channel's choice as the tables hold them.
+    void fillSensorLists(bool reportProgress);
+    void showSensorChoices();
     // A user's choice refreshes maps, settings, rows and the log.
     void refreshAfterSensorChoice();
     // Set while code moves a combo, so its click is not taken for a user's choice.

@@ -47,13 +47,19 @@ template <class Options> void selectUnit(Options &options, CarUnit unit, const Q
 } // namespace
 
 void KV_Log_Setup::Show_Log_Settings_tab() {
+    showSettings(this);
+}
+
+void KV_Log_Setup::showSettings(KV_Log_Setup *setup) {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    es.step([&] { fillLogWindow(es); });
-    es.step([&] { fillCarWindow(es); });
+    if (setup || loadedLogWindow()) es.step([&] { fillLogWindow(es); });
+    if (setup || ui::forms().loaded<KV_CarSettings>()) es.step([&] { fillCarWindow(es); });
     const auto &tab = logging::state().Log_Settings_Tab;
-    es.step([&] { setCheck(check_AutoSave, tab[13][2]); });
-    es.step([&] { txt_Default_Save_Name.setText(tab[13][3]); });
+    if (setup) {
+        es.step([&] { setCheck(setup->check_AutoSave, tab[13][2]); });
+        es.step([&] { setup->txt_Default_Save_Name.setText(tab[13][3]); });
+    }
     logging::state().Log_start_command = logging::logStartCommand(tab[19][2]);
 }
 
@@ -200,28 +206,36 @@ void KV_Log_Setup::showCalculatedUnits() {
 
 void KV_Log_Setup::Update_KV_Log_Setup_controls() {
     core::ErrorScope es(QString{});
-    auto &log = logging::state();
-    const auto progress = [](int value) {
-        if (loadedLogWindow()) logWindow().setProgress(value);
-    };
+    fillSensorLists(true);
+    es.step([] { ui::form<KV_Sensor_Editor>().showSensorList(); });
+}
+
+void KV_Log_Setup::fillSensorLists(bool reportProgress) {
+    core::ErrorScope es(QString{});
+    const auto &log = logging::state();
     // One list of names shared by the 64 lists.
     QStringList names;
     for (int k = 0; k < log.Sensor_count; ++k)
         names << log.Log_Sens_Def_Tab[size_t(k)][1];
     for (int c = 0; c < kShownSensorLists; ++c) {
-        ui::ComboBox &combo = Log_Sensor_combo[size_t(c)];
-        es.step([&] { combo.setItems(names); });
-        progress(40 + 15 * c / 64);
+        es.step([&] { Log_Sensor_combo[size_t(c)].setItems(names); });
+        if (LogShell *w = reportProgress ? loadedLogWindow() : nullptr) w->setProgress(40 + 15 * c / 64);
     }
-    es.step([&] {
-        ui::ComboBox &list = ui::form<KV_Sensor_Editor>().View_Log_Sensor_Combo;
-        list.clear();
-        list.addItem(QStringLiteral("< Not used >"));
-        for (int k = 0; k < log.Sensor_count; ++k) {
-            list.addItem(log.Log_Sens_Def_Tab[size_t(k)][1] + ", " + log.Log_Sens_Def_Tab[size_t(k)][2]);
-            progress(55 + 5 * k / log.Sensor_count);
-        }
-    });
+}
+
+void KV_Log_Setup::showSensorChoices() {
+    const auto &log = logging::state();
+    const bool before = selecting_;
+    selecting_ = true;
+    for (int c = 0; c < kChannels; ++c) {
+        ui::ComboBox &combo = Log_Sensor_combo[size_t(c)];
+        const QString &sensor = log.Log_Row_Def[size_t(c)][3];
+        if (sensor.trimmed() == QLatin1String("-1"))
+            combo.setListIndex(-1);
+        else if (const std::optional<int> listed = logging::sensorListPosition(sensor, combo.listCount()))
+            combo.setListIndex(*listed);
+    }
+    selecting_ = before;
 }
 
 } // namespace logwin

@@ -3,6 +3,7 @@
 #include "core/ErrorScope.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
+#include "logging/LogSetupEdits.h"
 #include "logging/OpenedLog.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectWriter.h"
@@ -42,18 +43,8 @@ void ProjectDocument::prepareRecordingSave() {
 
 void ProjectDocument::buildSectionTexts(const QString &readableReport) {
     auto &log = log_;
-    {
-        core::ErrorScope es("Update Log sens def");
-        log.texts.Log_row_def_text = logging::buildLogRowDefText(log.Log_Row_Def);
-    }
-    {
-        core::ErrorScope es("Update Log Settings");
-        auto &table = log.Log_Settings_Tab;
-        table[5][2] = QStringLiteral("RX30");
-        table[7][2] = QString::number(log.session.StartRow);
-        table[7][3] = QString::number(log.session.StopRow);
-        log.texts.Log_settings_text = logging::buildLogSettingsText(table);
-    }
+    logging::updateLogRowDefText(log);
+    logging::updateLogSettingsText(log);
     {
         core::ErrorScope es("Update Log sens def");
         log.texts.Log_sens_def_text = logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);
