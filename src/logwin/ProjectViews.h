@@ -1,13 +1,9 @@
 #pragma once
 // The log family's side of the project notice: what the windows show when the project
 // document has read its blocks. The application subscribes these to the notice.
-#include "logging/LogSetupText.h"
 
 namespace logwin {
 
-// The readers' warnings and notices: message boxes in debug mode only.
-logging::Warn readerWarning();
-logging::Warn readerNotice();
 // The sensor lists of the log setup take the sensor definitions.
 void showSensorDefinitions();
 // The log, car-settings and log-setup windows show the log settings and channels.
