@@ -61,8 +61,8 @@ void Display::Form_Load() {
         es.step([&] { showRow(row); });
     // Opened while online: the button says what it does now.
     if (loadedLogWindow()) {
-        const ui::CommandButton &toggle = logWindow().online().cmd_ONLINE;
-        showConnection(toggle.enabled(), toggle.caption());
+        const auto [enabled, caption] = logWindow().online().toggleShown();
+        showConnection(enabled, caption);
     }
 }
 

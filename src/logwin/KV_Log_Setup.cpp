@@ -15,6 +15,7 @@
 #include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
 #include "project/ProjectDocument.h"
+#include "project/ProjectNotice.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -94,13 +95,14 @@ void KV_Log_Setup::Read_Log_Settings() {
         // user's, so its log is also smoothed as the boxes say.
         project::ProjectDocument(logging::state()).readSettings(debugWarning());
     }
-    showProjectSettings();
+    core::ErrorScope es(QString{});
+    project::projectNotice().tell(project::ProjectNotice::Event::SettingsChanged, es);
 }
 
 void KV_Log_Setup::showProjectSettings() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    es.step([&] { Show_Log_Settings_tab(); });
+    es.step([&] { showSettingsChoices(); });
     es.step([&] { Show_Log_Row_Def(); });
     es.step([&] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { Calc_Log_Setup_Control_Positions(); });
@@ -145,15 +147,10 @@ void KV_Log_Setup::Load_StandAlone_Default_Signal_Names() {
     core::ErrorScope es("Load stand alone default signal names");
     auto &log = logging::state();
     setStandAloneSignalChannels(log);
-    LogShell *window = nullptr;
-    es.step([&] { window = &logWindow(); });
     for (const ChannelColourGroup &group : standAloneColourGroups(log))
-        for (int c = group.first; c <= group.last; ++c) {
-            if (window)
-                es.step(
-                    [&] { core::at(window->selector().Check_SignalsToView, c).setBackColor(group.colour); });
+        for (int c = group.first; c <= group.last; ++c)
             es.step([&] { core::at(txt_CustomSignalName, c).setBackColor(group.colour); });
-        }
+    if (LogShell *window = loadedLogWindow()) es.step([&] { window->selector().showStandAloneColours(); });
 }
 
 } // namespace logwin

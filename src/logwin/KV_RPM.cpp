@@ -83,11 +83,8 @@ void KV_RPM::plot(int reference, int leftOut, const QString &label, bool withCom
     // The log window's boxes: touching it loads its default layout only.
     LogShell &window = logWindow();
     std::vector<RpmGraphSeries::Signal> signals;
-    for (int i = 0; i < kLogChannels - 1; ++i) {
-        if (i == leftOut - 1 || !window.selector().Check_SignalsToView[size_t(i)].checked()) continue;
-        signals.push_back({i + 1, window.selector().Check_SignalsToView[size_t(i)].caption(),
-                           window.selector().Secondary_Check[size_t(i)].checked()});
-    }
+    for (const LogSignalSelector::ShownSignal &s : window.selector().tickedSignals(leftOut))
+        signals.push_back({s.column, s.caption, s.secondAxis});
     MSChart2.setRepaint(false);
     MSChart2.axisX.title = label;
     es.step([&] {

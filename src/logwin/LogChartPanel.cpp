@@ -140,19 +140,19 @@ bool LogChartPanel::appendChartRows(const std::vector<LogChartSeries::Series> &s
 }
 
 void LogChartPanel::applyChartScales() {
-    auto apply = [this](ui::ChartAxis &axis, const ui::TextBox &maxBox, const ui::TextBox &minBox,
-                        bool second) {
+    const auto &scales = logging::state().Log_Settings_Tab[6];
+    auto apply = [this](ui::ChartAxis &axis, const QString &max, const QString &min, bool second) {
         const AxisLimits before{axis.autoScale, axis.minimum, axis.maximum};
         // The data's range is needed only where one end follows it.
-        const bool scan = chartSeries_ && followsData(maxBox.text(), minBox.text());
-        const AxisLimits limits = axisLimits(maxBox.text(), minBox.text(), before,
-                                             scan ? chartSeries_->range(second) : std::nullopt);
+        const bool scan = chartSeries_ && followsData(max, min);
+        const AxisLimits limits =
+            axisLimits(max, min, before, scan ? chartSeries_->range(second) : std::nullopt);
         axis.autoScale = limits.autoScale;
         axis.minimum = limits.minimum;
         axis.maximum = limits.maximum;
     };
-    apply(MSChart1.axisY, txt_1stYScale_Max, txt_1stYScale_Min, false);
-    apply(MSChart1.axisY2, txt_2ndYScale_Max, txt_2ndYScale_Min, true);
+    apply(MSChart1.axisY, scales[3], scales[2], false);
+    apply(MSChart1.axisY2, scales[5], scales[4], true);
 }
 
 } // namespace logwin

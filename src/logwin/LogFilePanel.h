@@ -7,6 +7,7 @@
 
 #include "core/ErrorScope.h"
 #include "logwin/LogDesign.h"
+#include "logwin/ProjectViews.h"
 #include "ui/FileSystemLists.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -87,6 +88,8 @@ public:
     // text in the log settings' cell.
     void fileInfoChanged(const ui::TextBox &box, int row, int cell);
     void fileStampChanged(const ui::TextBox &box, int row);
+    // The file information as the log settings hold it.
+    void showSettings();
 
     // The project file commands. Save refuses in compare mode; it asks for a name when
     // the log was never saved.
@@ -140,6 +143,8 @@ private:
     std::optional<int> rowsCutShort_;
     void readSensorDefinitions();
     void readSettings();
+    project::ProjectNotice::Subscription settingsShown_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
 };
 
 } // namespace logwin
