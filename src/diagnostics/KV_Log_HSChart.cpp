@@ -155,8 +155,8 @@ void KV_Log_HS::Osc_Chart_KeyUp(int keyCode, int) {
 
 void KV_Log_HS::Osc_Chart_MouseDown(int button, int, float x, float y) {
     auto &log = logging::state();
-    log.Zoom_start_x = x;
-    log.Zoom_start_y = y;
+    log.zoomDrag.Zoom_start_x = x;
+    log.zoomDrag.Zoom_start_y = y;
     if (button != ui::Chart::kRightButton) return;
     core::ErrorScope es("");
     es.step([&] {
@@ -168,10 +168,11 @@ void KV_Log_HS::Osc_Chart_MouseDown(int button, int, float x, float y) {
 
 void KV_Log_HS::Osc_Chart_MouseMove(int button, int, float x, float) {
     const auto &log = logging::state();
-    if (button != ui::Chart::kRightButton || log.Zoom_start_x == 0 || log.Zoom_start_y == 0) return;
+    if (button != ui::Chart::kRightButton || log.zoomDrag.Zoom_start_x == 0 || log.zoomDrag.Zoom_start_y == 0)
+        return;
     core::ErrorScope es("");
     es.step([&] {
-        const int from = int(Osc_Chart.twipsAt(log.Zoom_start_x)), to = int(Osc_Chart.twipsAt(x));
+        const int from = int(Osc_Chart.twipsAt(log.zoomDrag.Zoom_start_x)), to = int(Osc_Chart.twipsAt(x));
         Frame_Logzoom.move(Osc_Chart.left() + std::min(from, to), Frame_Logzoom.top(),
                            std::max(std::abs(to - from), 10), Frame_Logzoom.height());
     });
@@ -180,24 +181,26 @@ void KV_Log_HS::Osc_Chart_MouseMove(int button, int, float x, float) {
 void KV_Log_HS::Osc_Chart_MouseUp(int button, int, float x, float y) {
     auto &log = logging::state();
     Osc_Chart.setPointSelection(true);
-    log.Zoom_end_x = x;
-    log.Zoom_end_y = y;
-    if (log.Zoom_start_x > log.Zoom_end_x) std::swap(log.Zoom_start_x, log.Zoom_end_x);
+    log.zoomDrag.Zoom_end_x = x;
+    log.zoomDrag.Zoom_end_y = y;
+    if (log.zoomDrag.Zoom_start_x > log.zoomDrag.Zoom_end_x)
+        std::swap(log.zoomDrag.Zoom_start_x, log.zoomDrag.Zoom_end_x);
     if (button == ui::Chart::kRightButton) {
-        if (log.Zoom_start_x == log.Zoom_end_x) return; // the marker and the origin stay
+        if (log.zoomDrag.Zoom_start_x == log.zoomDrag.Zoom_end_x) return; // the marker and the origin stay
         core::ErrorScope es("");
         es.step([&] {
             const auto &session = log.session;
             const double p = Osc_Chart.virtualSpan();
-            if (const auto zoomed = logging::dragZoom({session.StartRow, session.StopRow}, log.Zoom_start_x,
-                                                      log.Zoom_end_x, p, Osc_Samples))
+            if (const auto zoomed =
+                    logging::dragZoom({session.StartRow, session.StopRow}, log.zoomDrag.Zoom_start_x,
+                                      log.zoomDrag.Zoom_end_x, p, Osc_Samples))
                 showRange(*zoomed);
             else
                 Update_HSlog_chart();
         });
     }
-    log.Zoom_start_y = 0;
-    log.Zoom_start_x = 0;
+    log.zoomDrag.Zoom_start_y = 0;
+    log.zoomDrag.Zoom_start_x = 0;
     Frame_Logzoom.setVisible(false);
 }
 

@@ -29,6 +29,25 @@ using SensorDefTable = std::array<std::array<QString, kSensorProps>, kSensorDefs
 using RowDefTable = std::array<std::array<QString, kRowDefAttributes>, kLogChannels>;
 using SettingsTable = std::array<std::array<QString, kSettingsCells>, kSettingsRows>;
 
+// The open project's texts: the whole file being opened and its sections.
+struct ProjectTexts {
+    QString Log_row_def_text;
+    QString Log_sens_def_text;
+    QString Log_settings_text;
+    QString Log_dataset_text;
+    // The report built for a save, and the one the opened file held.
+    QString Readable_settings_text;
+    QString Readable_settings_read;
+    // The sensor definitions as the default file held them.
+    QString Log_sens_def_saved_text;
+    QByteArray Project_file_text; // Latin-1: one byte per character
+};
+
+// Where a chart's drag began and ended, in the chart's mouse units; a start of 0, 0 is no drag.
+struct ZoomDrag {
+    float Zoom_start_x = 0, Zoom_start_y = 0, Zoom_end_x = 0, Zoom_end_y = 0;
+};
+
 struct LogState : SignalChannels {
     // Set by the application: a reverse sensor conversion shows the sensor editor's
     // linear frame for the linear kinds and hides it for tables.
@@ -68,31 +87,23 @@ struct LogState : SignalChannels {
     // The log rows, raw and calculated (a large block: held once, here).
     LogSession session;
 
-    // Section texts of the open project.
-    QString Log_row_def_text;
-    QString Log_sens_def_text;
-    QString Log_settings_text;
-    QString Log_dataset_text;
-    QString Readable_settings_text;
-    QString Readable_settings_read;
-    QString Log_sens_def_saved_text;
+    // The open project's file text and the section texts cut from it or built for its save.
+    ProjectTexts texts;
 
     // Values of the row the live display showed last.
     CurrentSignalValue Current_signal_value;
     LiveScales liveScales;
 
-    // The project file: the whole text being opened, the open project's and the compared
-    // file's names and the change flags of the current project.
-    QByteArray Project_file_text; // Latin-1: one byte per character
+    // The open project's and the compared file's names and the change flags of the
+    // current project.
     QString Current_file_name = QStringLiteral("New1.vpj");
     QString Compare_file_name;
     bool Unsaved_Log_File = false;
     bool New_UnSaved_Logg_File = false;
     bool First_Important_Log_File_Change = false;
 
-    // The charts' drag zoom (the log chart's and the capture chart's): where a drag
-    // began and ended, in the chart's mouse units; a start of 0, 0 is no drag.
-    float Zoom_start_x = 0, Zoom_start_y = 0, Zoom_end_x = 0, Zoom_end_y = 0;
+    // The charts' drag zoom (the log chart's and the capture chart's).
+    ZoomDrag zoomDrag;
 };
 
 inline LogState &state() {

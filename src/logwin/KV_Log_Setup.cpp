@@ -46,7 +46,7 @@ Warn debugNotice() {
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
     auto &log = logging::state();
     ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
-    project::ProjectDocument(log).buildSectionTexts(log.Readable_settings_text);
+    project::ProjectDocument(log).buildSectionTexts(log.texts.Readable_settings_text);
 }
 
 void KV_Log_Setup::Update_Log_Settings() {
@@ -56,13 +56,13 @@ void KV_Log_Setup::Update_Log_Settings() {
     table[5][2] = QStringLiteral("RX30");
     table[7][2] = QString::number(log.session.StartRow);
     table[7][3] = QString::number(log.session.StopRow);
-    log.Log_settings_text = buildLogSettingsText(table);
+    log.texts.Log_settings_text = buildLogSettingsText(table);
 }
 
 void KV_Log_Setup::Update_Log_Row_Def() {
     core::ErrorScope es("Update Log sens def");
     auto &log = logging::state();
-    log.Log_row_def_text = buildLogRowDefText(log.Log_Row_Def);
+    log.texts.Log_row_def_text = buildLogRowDefText(log.Log_Row_Def);
 }
 
 Warn readerWarning() {

@@ -70,7 +70,7 @@ void KV_Setting_Summary::Update_Readable_Setting_Window() {
     QString os;
     es.step([&] { os = osCaption ? osCaption() : QString(); });
     const QString report = project::buildReadableReport(project::programVersion(), os, box);
-    logging::state().Readable_settings_text = report;
+    logging::state().texts.Readable_settings_text = report;
     txt_SettingSummary.setText(report);
 }
 
@@ -86,8 +86,8 @@ void KV_Setting_Summary::cmd_View_Log_Settings_Click() {
     const auto &log = logging::state();
     Log_view_shown = true;
     txt_SettingSummary.setText(project::buildLogFileView(
-        log.Log_settings_text, log.Log_sens_def_text, log.Readable_settings_read,
-        QString::fromLatin1(log.session.Log_data_text.view()), log.Log_dataset_text));
+        log.texts.Log_settings_text, log.texts.Log_sens_def_text, log.texts.Readable_settings_read,
+        QString::fromLatin1(log.session.Log_data_text.view()), log.texts.Log_dataset_text));
 }
 
 void KV_Setting_Summary::View_Log_file_settings_Click() {

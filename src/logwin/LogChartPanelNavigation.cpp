@@ -94,8 +94,8 @@ void LogChartPanel::cmd_Scroll_Right_Comp_MouseDown(int button) {
 void LogChartPanel::MSChart1_MouseDown(int button, int, float x, float y) {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("MSChart1 mouse down"));
-    log.Zoom_start_x = x;
-    log.Zoom_start_y = y;
+    log.zoomDrag.Zoom_start_x = x;
+    log.zoomDrag.Zoom_start_y = y;
     if (button != ui::Chart::kRightButton) return;
     es.step([&] {
         Frame_Logzoom.move(MSChart1.left() + int(MSChart1.twipsAt(x)), MSChart1.top() + int(y) - 5, 10, 240);
@@ -105,9 +105,11 @@ void LogChartPanel::MSChart1_MouseDown(int button, int, float x, float y) {
 
 void LogChartPanel::MSChart1_MouseMove(int button, int, float x, float) {
     const auto &log = logging::state();
-    if (!(button & ui::Chart::kRightButton) || log.Zoom_start_x == 0 || log.Zoom_start_y == 0) return;
+    if (!(button & ui::Chart::kRightButton) || log.zoomDrag.Zoom_start_x == 0 ||
+        log.zoomDrag.Zoom_start_y == 0)
+        return;
     core::ErrorScope es(QStringLiteral("MSChart1 mouse move"));
-    const int from = int(MSChart1.twipsAt(log.Zoom_start_x)), to = int(MSChart1.twipsAt(x));
+    const int from = int(MSChart1.twipsAt(log.zoomDrag.Zoom_start_x)), to = int(MSChart1.twipsAt(x));
     es.step([&] {
         if (to >= from)
             Frame_Logzoom.move(MSChart1.left() + from, Frame_Logzoom.top(), to - from,
@@ -122,22 +124,24 @@ void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float y) {
     LogSession &session = log.session;
     core::ErrorScope es(QStringLiteral("MSChart1 mouse up"));
     MSChart1.setPointSelection(true);
-    log.Zoom_end_x = x;
-    log.Zoom_end_y = y;
-    if (log.Zoom_start_x > log.Zoom_end_x) std::swap(log.Zoom_start_x, log.Zoom_end_x);
+    log.zoomDrag.Zoom_end_x = x;
+    log.zoomDrag.Zoom_end_y = y;
+    if (log.zoomDrag.Zoom_start_x > log.zoomDrag.Zoom_end_x)
+        std::swap(log.zoomDrag.Zoom_start_x, log.zoomDrag.Zoom_end_x);
     if (button == ui::Chart::kRightButton) {
-        if (log.Zoom_start_x == log.Zoom_end_x) return;
+        if (log.zoomDrag.Zoom_start_x == log.zoomDrag.Zoom_end_x) return;
         // A plot too narrow to map onto rows zooms nothing; the drag still ends.
-        const std::optional<ViewWindow> next = dragZoom(
-            viewWindow(session), session.Log_rows, log.Zoom_start_x, log.Zoom_end_x, MSChart1.virtualSpan());
+        const std::optional<ViewWindow> next =
+            dragZoom(viewWindow(session), session.Log_rows, log.zoomDrag.Zoom_start_x,
+                     log.zoomDrag.Zoom_end_x, MSChart1.virtualSpan());
         if (next) {
             setViewWindow(session, *next);
             es.step([&] { Update_Chart(); });
         }
     }
     markViewChanged();
-    log.Zoom_start_y = 0;
-    log.Zoom_start_x = 0;
+    log.zoomDrag.Zoom_start_y = 0;
+    log.zoomDrag.Zoom_start_x = 0;
     es.step([&] { Frame_Logzoom.setVisible(false); });
 }
 

@@ -61,11 +61,13 @@ bool LogFilePanel::refusedAsNoProject(const QByteArray &bytes, bool readable) {
 bool LogFilePanel::keepChangesBeforeTaking(const QString &path, const QString &openedBefore) {
     auto &log = logging::state();
     // A file without settings to take replaces nothing.
-    if (!image::hasUnkeptChanges() || !project::parseDatasetSection(log.Log_dataset_text).valid) return true;
+    if (!image::hasUnkeptChanges() || !project::parseDatasetSection(log.texts.Log_dataset_text).valid)
+        return true;
     // A save asked for here writes the settings as they stand under a name the earlier
     // project gave, and must not rebuild the sections just cut from the opened file.
-    const std::array<QString *, 5> cut{&log.Log_row_def_text, &log.Log_sens_def_text, &log.Log_settings_text,
-                                       &log.Log_dataset_text, &log.Readable_settings_text};
+    const std::array<QString *, 5> cut{&log.texts.Log_row_def_text, &log.texts.Log_sens_def_text,
+                                       &log.texts.Log_settings_text, &log.texts.Log_dataset_text,
+                                       &log.texts.Readable_settings_text};
     std::array<QString, 5> kept;
     for (size_t i = 0; i < cut.size(); ++i)
         kept[i] = *cut[i];

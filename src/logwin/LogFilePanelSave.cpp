@@ -45,7 +45,7 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     }
     es.step([&] {
         ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
-        project::ProjectDocument(log).buildSectionTexts(log.Readable_settings_text);
+        project::ProjectDocument(log).buildSectionTexts(log.texts.Readable_settings_text);
     });
 
     const platform::SaveResult saved =

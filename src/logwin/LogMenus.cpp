@@ -44,13 +44,14 @@ void LogMenus::View_open_file_window_Click() {
 
 void LogMenus::System_settings_Click() {
     auto &log = logging::state();
-    if (log.Readable_settings_read.isEmpty()) {
+    if (log.texts.Readable_settings_read.isEmpty()) {
         core::messages().show(QStringLiteral("No system settings detected in file"), platform::Buttons::Ok,
                               platform::Icon::Information);
         return;
     }
     ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
-    core::messages().show(log.Readable_settings_text, platform::Buttons::Ok, platform::Icon::Information);
+    core::messages().show(log.texts.Readable_settings_text, platform::Buttons::Ok,
+                          platform::Icon::Information);
 }
 
 void LogMenus::Redraw_Click() {

@@ -7,7 +7,7 @@
 namespace project {
 
 DatasetImport::DatasetImport(const logging::LogState &log)
-    : parsed_(project::parseDatasetSection(log.Log_dataset_text)) {
+    : parsed_(project::parseDatasetSection(log.texts.Log_dataset_text)) {
     for (int extra = project::kDatasetBytes; extra < parsed_.lineCount; ++extra)
         core::debugLog().write(QStringLiteral("Error. Can not read out the settings from the project file"));
 }

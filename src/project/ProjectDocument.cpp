@@ -38,7 +38,7 @@ void ProjectDocument::readSensorDefinitions(const logging::Warn &notice,
     core::ErrorScope es("Read Log sens def");
     es.step([&] {
         log_.Sensor_count =
-            logging::readLogSensDef(log_.Log_sens_def_text, log_.Log_Sens_Def_Tab, notice, progress);
+            logging::readLogSensDef(log_.texts.Log_sens_def_text, log_.Log_Sens_Def_Tab, notice, progress);
     });
 }
 
@@ -47,14 +47,14 @@ void ProjectDocument::readSettings(const logging::Warn &warning) {
     auto &log = log_;
     std::optional<logging::ViewChoices> kept;
     if (log.Compare_mode) kept = logging::keptViewChoices(log);
-    es.step([&] { logging::readLogSettings(log.Log_settings_text, log.Log_Settings_Tab, warning); });
+    es.step([&] { logging::readLogSettings(log.texts.Log_settings_text, log.Log_Settings_Tab, warning); });
     if (kept) logging::restoreViewChoices(log, *kept);
     const auto &tab = log.Log_Settings_Tab;
     logging::takeStoredView(log);
     log.Log_start_command = logging::logStartCommand(tab[19][2]);
     {
         core::ErrorScope rows("Update Log sens tab");
-        rows.step([&] { logging::readLogRowDef(log.Log_row_def_text, log.Log_Row_Def, warning); });
+        rows.step([&] { logging::readLogRowDef(log.texts.Log_row_def_text, log.Log_Row_Def, warning); });
     }
     if (kept) logging::restoreViewChoices(log, *kept);
     // A code ("POW", "ST1") or a number the list lacks keeps the attribute.
@@ -85,7 +85,7 @@ void ProjectDocument::buildSectionTexts(const QString &readableReport) {
     auto &log = log_;
     {
         core::ErrorScope es("Update Log sens def");
-        log.Log_row_def_text = logging::buildLogRowDefText(log.Log_Row_Def);
+        log.texts.Log_row_def_text = logging::buildLogRowDefText(log.Log_Row_Def);
     }
     {
         core::ErrorScope es("Update Log Settings");
@@ -93,17 +93,17 @@ void ProjectDocument::buildSectionTexts(const QString &readableReport) {
         table[5][2] = QStringLiteral("RX30");
         table[7][2] = QString::number(log.session.StartRow);
         table[7][3] = QString::number(log.session.StopRow);
-        log.Log_settings_text = logging::buildLogSettingsText(table);
+        log.texts.Log_settings_text = logging::buildLogSettingsText(table);
     }
     {
         core::ErrorScope es("Update Log sens def");
-        log.Log_sens_def_text = logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);
+        log.texts.Log_sens_def_text = logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);
     }
     {
         core::ErrorScope es("Update Log dataset");
-        log.Log_dataset_text = logging::buildLogDatasetText(image::pcImage().bytes().data());
+        log.texts.Log_dataset_text = logging::buildLogDatasetText(image::pcImage().bytes().data());
     }
-    log.Readable_settings_text = readableReport;
+    log.texts.Readable_settings_text = readableReport;
 }
 
 bool ProjectDocument::write(const QString &path, bool settingsOnly) const {

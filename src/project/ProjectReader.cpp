@@ -10,25 +10,26 @@
 namespace project {
 
 using logging::LogState;
+using logging::ProjectTexts;
 
 namespace {
 
 struct BlockTarget {
     project::CutBlock project::ProjectCut::*block;
-    QString LogState::*text;
+    QString ProjectTexts::*text;
     bool defaultLayoutWhenMissing;
     const char *missingCloseMessage;
 };
 
 // In the order the blocks are cut.
 const BlockTarget kTargets[] = {
-    {&project::ProjectCut::sensDef, &LogState::Log_sens_def_text, true,
+    {&project::ProjectCut::sensDef, &ProjectTexts::Log_sens_def_text, true,
      "No Log sensor definition in this file"},
-    {&project::ProjectCut::rowDef, &LogState::Log_row_def_text, true, "No Log row def in this file"},
-    {&project::ProjectCut::readable, &LogState::Readable_settings_read, false,
+    {&project::ProjectCut::rowDef, &ProjectTexts::Log_row_def_text, true, "No Log row def in this file"},
+    {&project::ProjectCut::readable, &ProjectTexts::Readable_settings_read, false,
      "No Readable settings in this file"},
-    {&project::ProjectCut::dataset, &LogState::Log_dataset_text, false, "No dataset in this file"},
-    {&project::ProjectCut::settings, &LogState::Log_settings_text, true, "No Log settings in this file"},
+    {&project::ProjectCut::dataset, &ProjectTexts::Log_dataset_text, false, "No dataset in this file"},
+    {&project::ProjectCut::settings, &ProjectTexts::Log_settings_text, true, "No Log settings in this file"},
 };
 
 } // namespace
@@ -46,18 +47,18 @@ QString logLengthText(int rows) {
 bool ProjectReader::readText(const QString &path) {
     std::optional<QByteArray> text = project::readTextBytes(path);
     if (!text) return false;
-    log_.Project_file_text = std::move(*text);
+    log_.texts.Project_file_text = std::move(*text);
     return true;
 }
 
 void ProjectReader::takeText(QByteArray bytes) {
-    log_.Project_file_text = std::move(bytes);
+    log_.texts.Project_file_text = std::move(bytes);
 }
 
 qint64 ProjectReader::repair(const QString &path) {
     project::RepairOutcome r = project::repairTextFile(path);
     if (!r.ok) core::fail(r.error);
-    log_.Project_file_text = std::move(r.text);
+    log_.texts.Project_file_text = std::move(r.text);
     return r.repairedLength - r.foundLength;
 }
 
@@ -65,7 +66,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     core::ErrorScope es("KV Info Data File test ");
     auto &log = log_;
     auto &session = log.session;
-    project::ProjectCut cut = project::cutProjectText(log.Project_file_text);
+    project::ProjectCut cut = project::cutProjectText(log.texts.Project_file_text);
 
     for (const BlockTarget &t : kTargets) {
         const project::CutBlock &b = cut.*t.block;
@@ -73,13 +74,13 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
         // text instead would apply that file's settings again as this file's.
         if (b.state == project::CutBlock::State::Unclosed && hooks.unclosedBlock)
             hooks.unclosedBlock(QString::fromLatin1(t.missingCloseMessage));
-        log.*t.text = b.text;
+        log.texts.*t.text = b.text;
         if (b.state != project::CutBlock::State::Found && t.defaultLayoutWhenMissing &&
             hooks.loadDefaultLayout)
             es.step([&] { hooks.loadDefaultLayout(); });
     }
     const bool sensDefInFile = cut.sensDef.state == project::CutBlock::State::Found;
-    if (sensDefInFile && defaultFile) log.Log_sens_def_saved_text = log.Log_sens_def_text;
+    if (sensDefInFile && defaultFile) log.texts.Log_sens_def_saved_text = log.texts.Log_sens_def_text;
 
     if (cut.rowsCutShort && hooks.rowsCutShort) hooks.rowsCutShort(cut.rows);
     session.Log_data_text = std::move(cut.logData);
@@ -94,7 +95,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     if (!log.Compare_mode) {
         session.StartRow = 1;
         session.StopRow = session.Log_rows;
-        session.gaps = readGapNotes(log.Project_file_text, session.Log_rows);
+        session.gaps = readGapNotes(log.texts.Project_file_text, session.Log_rows);
     } else {
         session.Compare_start_row = logging::compareStartRow(session.StartRow);
         if (session.Log_rows > session.StopRow) {

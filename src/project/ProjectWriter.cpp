@@ -19,8 +19,9 @@ int32_t fieldValue(double v) {
 
 QByteArray ProjectWriter::build(bool settingsOnly) const {
     const auto &log = log_;
-    const core::ProjectBlocks blocks{log.Log_row_def_text, log.Log_sens_def_text, log.Readable_settings_text,
-                                     log.Log_settings_text, log.Log_dataset_text};
+    const core::ProjectBlocks blocks{log.texts.Log_row_def_text, log.texts.Log_sens_def_text,
+                                     log.texts.Readable_settings_text, log.texts.Log_settings_text,
+                                     log.texts.Log_dataset_text};
     const int rows = std::clamp(log.session.Log_rows, 0, core::kMaxFileRows);
     const logging::LogTable &raw = log.session.LogRawArray;
     std::vector<int32_t> line(core::kFileRowChannels);

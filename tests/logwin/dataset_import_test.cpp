@@ -189,7 +189,7 @@ TEST_F(DatasetImport, DifferentDatasetIdAnsweredOkLoadsTheStoredId) {
 
 TEST_F(DatasetImport, TheButtonLoadsTheOpenFilesSettings) {
     const Dataset d = sampleDataset(kSelectedId);
-    app().log.Log_dataset_text = datasetBlock(d);
+    app().log.texts.Log_dataset_text = datasetBlock(d);
     app().log.Current_file_name = "run2.vpj";
     log().chart().cmd_Export_Log_vbc_settings.click();
     EXPECT_EQ(app().imageState.CardBytes[17], d[17]);

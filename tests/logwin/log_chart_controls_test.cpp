@@ -274,7 +274,7 @@ TEST_F(ChartControls, RightDragZoomsToTheRowsUnderTheBand) {
         chart.mouseUp(2, 0, place(d.toRow), 600);
         EXPECT_EQ(shown(), std::pair(21, 60)) << d.fromRow << " to " << d.toRow;
         EXPECT_FALSE(w.chart().Frame_Logzoom.visible());
-        EXPECT_EQ(app().log.Zoom_start_x, 0);
+        EXPECT_EQ(app().log.zoomDrag.Zoom_start_x, 0);
     }
 
     // A right click without movement does not zoom.
@@ -298,7 +298,7 @@ TEST_F(ChartControls, DragOverAPlotTooNarrowToMapEndsWithoutZooming) {
     chart.mouseUp(2, 0, 1700, 500);
     EXPECT_EQ(shown(), std::pair(1, 100));
     EXPECT_FALSE(w.chart().Frame_Logzoom.visible());
-    EXPECT_EQ(app().log.Zoom_start_x, 0);
+    EXPECT_EQ(app().log.zoomDrag.Zoom_start_x, 0);
     EXPECT_TRUE(debugLines().filter("Error in").isEmpty()) << debugLines().join("\n").toStdString();
 }
 

@@ -132,7 +132,7 @@ TEST_F(LogSetupWindow, SensorReadMovesTheLogWindowsProgressBar) {
     QString text = "[log_sens_def]\r\n";
     for (int s = 0; s < 151; ++s)
         text += QString("Log_Sens_Def=\t%1\tS%1\tStatus1\tSys\t\t0\t\r\n").arg(s);
-    log().Log_sens_def_text = text + "[end log_sens_def]\r\n";
+    log().texts.Log_sens_def_text = text + "[end log_sens_def]\r\n";
 
     setup().Read_Log_Sens_Def(); // without the log window nothing is made for the bar
     EXPECT_FALSE(app().forms.loaded<KV_Log>());
@@ -168,22 +168,24 @@ TEST_F(LogSetupWindow, SavingRebuildsEverySectionAndTheReport) {
     EXPECT_EQ(log().Log_Settings_Tab[5][2], "RX30");
     EXPECT_EQ(log().Log_Settings_Tab[7][2], "10");
     EXPECT_EQ(log().Log_Settings_Tab[7][3], "400");
-    EXPECT_TRUE(log().Log_settings_text.contains("Log_Settings=\t\t\t2026-12-12\t"));
-    EXPECT_EQ(log().Log_row_def_text.count("Log_Row_Def="), 129);
-    EXPECT_TRUE(log().Log_sens_def_text.startsWith("[log_sens_def]\r\nLog_Sens_Def=\t\tRPM\tStatus1\t"));
+    EXPECT_TRUE(log().texts.Log_settings_text.contains("Log_Settings=\t\t\t2026-12-12\t"));
+    EXPECT_EQ(log().texts.Log_row_def_text.count("Log_Row_Def="), 129);
     EXPECT_TRUE(
-        log().Log_dataset_text.startsWith("[log_dataset]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n5\r\n"));
-    EXPECT_TRUE(log().Readable_settings_text.startsWith("[readable_settings]\r\n"));
+        log().texts.Log_sens_def_text.startsWith("[log_sens_def]\r\nLog_Sens_Def=\t\tRPM\tStatus1\t"));
+    EXPECT_TRUE(
+        log().texts.Log_dataset_text.startsWith("[log_dataset]\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n5\r\n"));
+    EXPECT_TRUE(log().texts.Readable_settings_text.startsWith("[readable_settings]\r\n"));
     EXPECT_FALSE(ui::form<logwin::KV_Setting_Summary>().shown()); // made for the report, hidden
 }
 
 TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
-    log().Log_sens_def_text =
+    log().texts.Log_sens_def_text =
         "[log_sens_def]\r\nLog_Sens_Def=\t0\tLambda\tLIN\tWb\tAFR\t2\t0,5\t10\t0\t255\t\r\n"
         "[end log_sens_def]\r\n";
-    log().Log_settings_text = "[log_settings]\r\nLog_Settings=\ttag\tkey\tvalue\t\r\n[end log_settings]\r\n";
+    log().texts.Log_settings_text =
+        "[log_settings]\r\nLog_Settings=\ttag\tkey\tvalue\t\r\n[end log_settings]\r\n";
     // Channel 0 logged: the selector shows it alone.
-    log().Log_row_def_text =
+    log().texts.Log_row_def_text =
         "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t12\t1\t0\t1\t\r\n[end log_row_def]\r\n";
     log().Log_start_command = "old";
     setup().Read_Log_Sens_Def();
@@ -212,8 +214,8 @@ TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
 TEST_F(LogSetupWindow, SettingsOnlyProjectKeepsTheCarData) {
     log().Log_Settings_Tab[12][2] = "1250"; // car weight
     log().Log_Settings_Tab[18][3] = "1";    // a panel shown
-    log().Log_settings_text = "[log_settings]\r\n[end log_settings]\r\n";
-    log().Log_row_def_text = "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t0\t1\t\r\n[end log_row_def]\r\n";
+    log().texts.Log_settings_text = "[log_settings]\r\n[end log_settings]\r\n";
+    log().texts.Log_row_def_text = "[log_row_def]\r\nLog_Row_Def=\t0\tRPM\t\t0\t1\t\r\n[end log_row_def]\r\n";
     setup().Read_Log_Settings();
     EXPECT_EQ(log().Log_Settings_Tab[12][2], "1250");
     EXPECT_EQ(log().Log_Settings_Tab[18][3], "1");
@@ -221,7 +223,7 @@ TEST_F(LogSetupWindow, SettingsOnlyProjectKeepsTheCarData) {
 }
 
 TEST_F(LogSetupWindow, ReaderWarningsShowOnlyInDebugMode) {
-    log().Log_sens_def_text = "Log_Sens_Def=\t0\tOld\tLinear\tMap\tkPa\t1\t\r\n";
+    log().texts.Log_sens_def_text = "Log_Sens_Def=\t0\tOld\tLinear\tMap\tkPa\t1\t\r\n";
     setup().Read_Log_Sens_Def();
     EXPECT_TRUE(fakes->messages->shown.empty());
 

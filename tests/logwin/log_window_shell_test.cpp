@@ -137,7 +137,7 @@ TEST_F(LogWindowShell, TheDefaultSettingsFileIsOpenedWithoutQuestionsUnderTheNew
     logwin::KV_Log &w = started();
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_EQ(app().log.session.Log_rows, 3);
-    EXPECT_EQ(app().log.Readable_settings_read.contains("Box: RX30"), true);
+    EXPECT_EQ(app().log.texts.Readable_settings_read.contains("Box: RX30"), true);
     EXPECT_EQ(app().imageState.CardBytes[10], 10) << "its settings went into the image";
     EXPECT_FALSE(app().core.Settings_valid) << "the default file's settings were not chosen";
     EXPECT_EQ(app().log.Current_file_name, newProjectName());

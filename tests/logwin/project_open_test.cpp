@@ -17,6 +17,7 @@
 
 using namespace testing_support;
 using logging::LogState;
+using logging::ProjectTexts;
 using platform::Answer;
 
 namespace {
@@ -45,11 +46,11 @@ TEST_F(ProjectOpen, OnlineTheOpenIsRefusedAndNothingChanges) {
     writeProject("run1.vpj", datasetBlock(sampleDataset(220)));
     app().stream.Box_Online = true;
     app().log.Current_file_name = "current.vpj";
-    app().log.Project_file_text = "old text";
+    app().log.texts.Project_file_text = "old text";
     log().files().Open_File(path("run1.vpj"));
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Can not open log file during Online mode"});
     EXPECT_EQ(app().log.Current_file_name, "current.vpj");
-    EXPECT_EQ(app().log.Project_file_text, "old text");
+    EXPECT_EQ(app().log.texts.Project_file_text, "old text");
     EXPECT_EQ(app().imageState.CardBytes[0], 0x5A);
 }
 
@@ -100,8 +101,8 @@ TEST_F(ProjectOpen, TheDefaultSettingsFileOpensWithoutQuestionsAndDoesNotCountAs
     EXPECT_FALSE(app().core.Settings_valid);
     EXPECT_EQ(app().log.Current_file_name, "New_2024.vpj");
     EXPECT_EQ(log().caption(), "log caption");
-    EXPECT_EQ(app().log.Log_sens_def_saved_text, app().log.Log_sens_def_text);
-    EXPECT_TRUE(app().log.Log_sens_def_text.startsWith("[log_sens_def]"));
+    EXPECT_EQ(app().log.texts.Log_sens_def_saved_text, app().log.texts.Log_sens_def_text);
+    EXPECT_TRUE(app().log.texts.Log_sens_def_text.startsWith("[log_sens_def]"));
 }
 
 TEST_F(ProjectOpen, SettingsOnlyReadingAnsweredNoKeepsTheSetupAndTakesTheSettings) {
@@ -137,7 +138,7 @@ TEST_F(ProjectOpen, ARepairedFileKeepsABackupAndTheOpenGoesOn) {
               kTitlePrefix + "run1.vpj  *repaired w. " + QString::number(difference) + " err");
     EXPECT_EQ(fakes->messages->texts(), QStringList{kTuningQuestion}) << "the open goes on after the repair";
     EXPECT_EQ(app().log.session.Log_rows, 2);
-    EXPECT_TRUE(app().log.Log_sens_def_text.startsWith("[log_sens_def]"));
+    EXPECT_TRUE(app().log.texts.Log_sens_def_text.startsWith("[log_sens_def]"));
 }
 
 TEST_F(ProjectOpen, AMissingFileCannotBeRepairedAndNothingIsCreated) {
@@ -156,13 +157,13 @@ TEST_F(ProjectOpen, AMissingFileCannotBeRepairedAndNothingIsCreated) {
 
 TEST_F(ProjectOpen, AnUnclosedBlockCountsAsMissingAndNothingOfThePreviousFileStays) {
     auto &log_ = app().log;
-    log_.Log_settings_text = "[log_settings]\r\nprevious\r\n[end log_settings]\r\n";
-    log_.Project_file_text = "[log_settings]\r\nLog_Settings=\tcut short\r\n";
+    log_.texts.Log_settings_text = "[log_settings]\r\nprevious\r\n[end log_settings]\r\n";
+    log_.texts.Project_file_text = "[log_settings]\r\nLog_Settings=\tcut short\r\n";
     log_.Signal_channel_RPM = 0;
     log().files().KV_Info_Data_File_Test();
-    EXPECT_EQ(log_.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
+    EXPECT_EQ(log_.texts.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
     EXPECT_NE(log_.Signal_channel_RPM, 0) << "the default layout stands in, as for a missing block";
-    EXPECT_EQ(log_.Log_row_def_text, "[log_row_def]\r\n[end log_row_def]\r\n");
+    EXPECT_EQ(log_.texts.Log_row_def_text, "[log_row_def]\r\n[end log_row_def]\r\n");
     EXPECT_TRUE(fakes->messages->shown.empty()) << "the warning shows in debug mode only";
 
     app().core.Debug_mode = true;
@@ -185,7 +186,7 @@ TEST_F(ProjectOpen, RowCountsLengthsAndViewRows) {
                                                    {6500, 6500, "324.95 s"},
                                                    {6503, 6500, "324.95 s"}};
     for (const auto &[written, rows, length] : cases) {
-        log_.Project_file_text = rowsText(written).toLatin1();
+        log_.texts.Project_file_text = rowsText(written).toLatin1();
         log().files().KV_Info_Data_File_Test();
         EXPECT_EQ(s.Log_rows, rows) << written;
         EXPECT_EQ(s.StartRow, 1);
@@ -200,7 +201,7 @@ TEST_F(ProjectOpen, ACompareLogTakesTheLongerRowRange) {
     auto &s = log_.session;
     log_.Compare_mode = true;
     s.StopRow = 10;
-    log_.Project_file_text = "[log_data]\r\n$1 \r\n$2 \r\n[end log_data]\r\n";
+    log_.texts.Project_file_text = "[log_data]\r\n$1 \r\n$2 \r\n[end log_data]\r\n";
     log().files().KV_Info_Data_File_Test();
     EXPECT_EQ(s.Log_rows, 10);
     EXPECT_EQ(s.Compare_start_row, 1);
@@ -220,7 +221,7 @@ TEST_F(ProjectOpen, AnOlderPlainLogGivesItsRowsFromTheHeaderOn) {
     EXPECT_EQ(app().log.session.LogRawArray.at(1, 0), 1000);
     EXPECT_EQ(app().log.session.LogRawArray.at(2, 2), 5);
     EXPECT_TRUE(fakes->messages->sawText("This project file does not include any valid tuning settings"));
-    EXPECT_EQ(app().log.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
+    EXPECT_EQ(app().log.texts.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
 }
 
 TEST_F(ProjectOpen, ACompareLogSharesTheViewRowsOfTheFirstLog) {
@@ -241,7 +242,7 @@ TEST_F(ProjectOpen, ACompareLogSharesTheViewRowsOfTheFirstLog) {
         s.StartRow = 3;
         s.StopRow = stopBefore;
         s.Compare_start_row = 0;
-        log_.Project_file_text = rowsText(written);
+        log_.texts.Project_file_text = rowsText(written);
         log().files().KV_Info_Data_File_Test();
         EXPECT_EQ(s.Log_rows, range);
         EXPECT_EQ(s.StopRow, range);
@@ -260,9 +261,10 @@ TEST_F(ProjectOpen, AMissingBlockReplacesOnlyItsOwnText) {
         "[log_dataset]\r\n7\r\n[end log_dataset]",
         "[log_settings]\r\nLog_Settings=\tL\t\r\n[end log_settings]",
     };
-    QString LogState::*const texts[] = {&LogState::Log_sens_def_text, &LogState::Log_row_def_text,
-                                        &LogState::Readable_settings_read, &LogState::Log_dataset_text,
-                                        &LogState::Log_settings_text};
+    QString ProjectTexts::*const texts[] = {&ProjectTexts::Log_sens_def_text, &ProjectTexts::Log_row_def_text,
+                                            &ProjectTexts::Readable_settings_read,
+                                            &ProjectTexts::Log_dataset_text,
+                                            &ProjectTexts::Log_settings_text};
     const QString empties[] = {
         "[log_sens_def]\r\n[end log_sens_def]\r\n", "[log_row_def]\r\n[end log_row_def]\r\n",
         "[readable_settings]\r\n[end readable_settings]\r\n", "[log_dataset]\r\n[end log_dataset]\r\n",
@@ -274,11 +276,11 @@ TEST_F(ProjectOpen, AMissingBlockReplacesOnlyItsOwnText) {
         QString file;
         for (int b = 0; b < 5; ++b)
             if (b != missing) file += blocks[b] + "\r\n\r\n";
-        log_.Project_file_text = file.toLatin1();
+        log_.texts.Project_file_text = file.toLatin1();
         log_.Signal_channel_RPM = 0;
         log().files().KV_Info_Data_File_Test();
         for (int b = 0; b < 5; ++b)
-            EXPECT_EQ(log_.*texts[b], b == missing ? empties[b] : blocks[b]) << b;
+            EXPECT_EQ(log_.texts.*texts[b], b == missing ? empties[b] : blocks[b]) << b;
         EXPECT_EQ(log_.Signal_channel_RPM != 0, loadsDefaults[missing]);
     }
 }

@@ -24,10 +24,10 @@ protected:
         QString rowDef = "[log_row_def]\r\n";
         for (int c = 0; c < 129; ++c)
             rowDef += "Log_Row_Def=\t" + QString::number(c) + "\t\r\n";
-        log_.Log_row_def_text = rowDef + "[end log_row_def]\r\n";
-        log_.Log_sens_def_text = "[log_sens_def]\r\nLog_Sens_Def=\t0\tRPM\t\r\n[end log_sens_def]\r\n";
-        log_.Readable_settings_text = "[readable_settings]\r\nBox\r\n[end readable_settings]\r\n";
-        log_.Log_settings_text = "[log_settings]\r\nLog_Settings=\t0\t\r\n[end log_settings]\r\n";
+        log_.texts.Log_row_def_text = rowDef + "[end log_row_def]\r\n";
+        log_.texts.Log_sens_def_text = "[log_sens_def]\r\nLog_Sens_Def=\t0\tRPM\t\r\n[end log_sens_def]\r\n";
+        log_.texts.Readable_settings_text = "[readable_settings]\r\nBox\r\n[end readable_settings]\r\n";
+        log_.texts.Log_settings_text = "[log_settings]\r\nLog_Settings=\t0\t\r\n[end log_settings]\r\n";
         log_.Unsaved_Log_File = true;
         log_.New_UnSaved_Logg_File = true;
         app().core.Dataset_ID = 220;
@@ -78,7 +78,7 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     for (int r = 1; r <= 3; ++r)
         for (int c = 0; c < 50; ++c)
             ASSERT_EQ(s.LogRawArray.at(r, c), (r == 1 && c == 0) ? 7 : r * 100 + c) << r << " " << c;
-    EXPECT_EQ(app().log.Log_row_def_text + "\r\n\r\n",
+    EXPECT_EQ(app().log.texts.Log_row_def_text + "\r\n\r\n",
               QString::fromLatin1(file.left(file.indexOf("[log_sens_def]"))));
     EXPECT_EQ(app().imageState.CardBytes[255], 220);
 }
@@ -112,14 +112,14 @@ TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
     for (int i = 1; i < 4; ++i)
         EXPECT_LT(file.indexOf(order[i - 1]), file.indexOf(order[i]));
 
-    app().log.Log_settings_text = "stale";
+    app().log.texts.Log_settings_text = "stale";
     app().log.Signal_channel_RPM = 0;
     fakes->messages->answers = {Answer::Yes};
     log().files().Open_File(path("tune.vpj"));
-    EXPECT_EQ(app().log.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
+    EXPECT_EQ(app().log.texts.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
     EXPECT_EQ(app().log.Signal_channel_RPM, 1) << "the default layout is loaded";
     EXPECT_EQ(app().log.session.Log_rows, 0);
-    EXPECT_EQ(app().log.Readable_settings_read + "\r\n", app().log.Readable_settings_text);
+    EXPECT_EQ(app().log.texts.Readable_settings_read + "\r\n", app().log.texts.Readable_settings_text);
 }
 
 // "Save Engine tuning only" with a recorded project open: the settings go to the name the

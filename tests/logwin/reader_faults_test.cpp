@@ -71,7 +71,7 @@ protected:
         s.fileName = app().log.Current_file_name;
         s.logCaption = log().caption();
         s.mainCaption = main().form().caption();
-        s.projectText = l.Project_file_text;
+        s.projectText = l.texts.Project_file_text;
         return s;
     }
     // Opens the file answering Yes to every question.
@@ -148,7 +148,7 @@ TEST_F(ReaderFaults, ADatasetCutShortLoadsNothingAndTheEarlierFilesSettingsStayO
     EXPECT_TRUE(fakes->messages->sawText(kNoSettings));
     EXPECT_EQ(app().imageState.CardBytes, image) << "neither file's dataset went into the image";
     EXPECT_FALSE(main().form().caption().contains("Settings loaded from run2.vpj"));
-    EXPECT_EQ(app().log.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
+    EXPECT_EQ(app().log.texts.Log_dataset_text, "[log_dataset]\r\n[end log_dataset]\r\n");
     EXPECT_EQ(app().log.session.Log_rows, 5) << "the rows the copy holds are read";
     EXPECT_EQ(readFile("run2.vpj"), cut);
 }
@@ -285,7 +285,7 @@ TEST_F(ReaderFaults, ARepairDropsOnlyTheUnreadableByteAndKeepsTheLinesBehindIt) 
         EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj  *repaired w. -1 err");
         EXPECT_EQ(app().log.session.Log_rows, 4) << "the rows behind the byte are read";
         EXPECT_EQ(app().imageState.CardBytes[17], d[17]) << "and the dataset at the file's end";
-        EXPECT_TRUE(app().log.Log_sens_def_text.startsWith("[log_sens_def]"));
+        EXPECT_TRUE(app().log.texts.Log_sens_def_text.startsWith("[log_sens_def]"));
         QFile::remove(path("run1.vpj_repairing_copy.vpj"));
     }
 }

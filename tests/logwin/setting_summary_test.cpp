@@ -85,7 +85,7 @@ TEST_F(SettingSummary, NoBoxGivesTheFiveLineReport) {
     const QString expected = "[readable_settings]\r\n" + versionLine() +
                              "\r\nOperating system: \t\tLinux test\r\nNo RX-system connected\r\n"
                              "[end readable_settings]\r\n";
-    EXPECT_EQ(app().log.Readable_settings_text, expected);
+    EXPECT_EQ(app().log.texts.Readable_settings_text, expected);
     EXPECT_EQ(window().txt_SettingSummary.text(), expected);
     EXPECT_EQ(window().caption(), "Orvex - Setting summary viewer");
     EXPECT_FALSE(app().box.Quiet_connect_info);
@@ -108,17 +108,18 @@ TEST_F(SettingSummary, ABuildDuringTheQueryLeavesTheOuterQueryQuiet) {
 TEST_F(SettingSummary, OperatingSystemLineIsThePcSettingsLabel) {
     ui::form<prefs::KV_prefs>().Label_OS.setCaption("Test OS 11");
     window().Update_Readable_Setting_Window();
-    EXPECT_EQ(reportLines(app().log.Readable_settings_text).value(2), "Operating system: \t\tTest OS 11");
+    EXPECT_EQ(reportLines(app().log.texts.Readable_settings_text).value(2),
+              "Operating system: \t\tTest OS 11");
 }
 
 TEST_F(SettingSummary, ActivationShowsTheReportAgainAfterTheLogView) {
     auto &log = app().log;
-    log.Log_settings_text = "S\r\n";
-    log.Log_sens_def_text = "N\r\n";
-    log.Readable_settings_read = "R\r\n";
+    log.texts.Log_settings_text = "S\r\n";
+    log.texts.Log_sens_def_text = "N\r\n";
+    log.texts.Readable_settings_read = "R\r\n";
     log.session.Log_data_text = QByteArray("D\r\n");
-    log.Log_dataset_text = "B\r\n";
-    log.Log_row_def_text = "not shown";
+    log.texts.Log_dataset_text = "B\r\n";
+    log.texts.Log_row_def_text = "not shown";
     window().cmd_View_Log_Settings.click();
     EXPECT_TRUE(window().Log_view_shown);
     EXPECT_EQ(window().txt_SettingSummary.text(), "S\r\n\r\nN\r\n\r\nR\r\n\r\nD\r\n\r\nB\r\n\r\n");
