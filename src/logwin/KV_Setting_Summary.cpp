@@ -149,4 +149,8 @@ void KV_Setting_Summary::Print_Click() {
     if (printer.printerState() == QPrinter::Error) showFailure(QStringLiteral("Could not print"));
 }
 
+void KV_Setting_Summary::showSavedReport() {
+    if (!Log_view_shown) txt_SettingSummary.setText(logging::state().texts.Readable_settings_text);
+}
+
 } // namespace logwin

@@ -3,6 +3,7 @@
 // log-file settings, opens and exports them as RTF and prints them.
 #include <functional>
 
+#include "logwin/ProjectViews.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
 #include "ui/RichTextBox.h"
@@ -76,6 +77,12 @@ public:
     std::function<void()> Connect_Info_Click;
     // The operating-system name the PC-settings window shows.
     std::function<QString()> osCaption;
+
+private:
+    // A save's report, unless the viewer shows the log-file settings.
+    void showSavedReport();
+    project::ProjectNotice::Subscription savedShown_ =
+        drawOn(project::ProjectNotice::Event::Saved, [this] { showSavedReport(); });
 };
 
 } // namespace logwin

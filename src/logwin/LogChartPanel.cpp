@@ -39,7 +39,10 @@ void showOpenedProject() {
 }
 
 LogChartPanel::LogChartPanel(LogShell &log, LogFilePanel &files)
-    : ui::FormPart(log.form()), log_(log), files_(files) {}
+    : ui::FormPart(log.form()), log_(log), files_(files) {
+    // New boxes show the design's limits: the chart draws them again.
+    logging::state().session.Chart_scales = logging::LogSession{}.Chart_scales;
+}
 
 LogChartPanel::~LogChartPanel() = default;
 
@@ -140,7 +143,7 @@ bool LogChartPanel::appendChartRows(const std::vector<LogChartSeries::Series> &s
 }
 
 void LogChartPanel::applyChartScales() {
-    const auto &scales = logging::state().Log_Settings_Tab[6];
+    const auto &scales = logging::state().session.Chart_scales;
     auto apply = [this](ui::ChartAxis &axis, const QString &max, const QString &min, bool second) {
         const AxisLimits before{axis.autoScale, axis.minimum, axis.maximum};
         // The data's range is needed only where one end follows it.
@@ -151,8 +154,8 @@ void LogChartPanel::applyChartScales() {
         axis.minimum = limits.minimum;
         axis.maximum = limits.maximum;
     };
-    apply(MSChart1.axisY, scales[3], scales[2], false);
-    apply(MSChart1.axisY2, scales[5], scales[4], true);
+    apply(MSChart1.axisY, scales[1], scales[0], false);
+    apply(MSChart1.axisY2, scales[3], scales[2], true);
 }
 
 } // namespace logwin

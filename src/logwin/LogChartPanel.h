@@ -241,7 +241,7 @@ private:
     void followChartPoints();
     static void onPress(ui::Control &button, std::function<void(int button)> handler);
     void scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const char *label);
-    // A scale box's cell (6, cell) follows it at every change: the chart reads the cell.
+    // The chart's limit of cell (6, cell) follows its box at every change, a fill's too.
     void scaleChanged(const ui::TextBox &box, int cell);
     void navigate(const char *label,
                   const std::function<logging::ViewWindow(const logging::ViewWindow &)> &step);

@@ -25,13 +25,13 @@ void LogChartPanel::scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const ch
     if (keyCode != kEnter || !log.Log_controls_ready) return;
     core::ErrorScope es(QString::fromLatin1(label));
     es.step([&] { box.setText(scaleBoxText(box.text())); });
-    es.step([&] { scaleChanged(box, cell); });
+    es.step([&] { core::at(log.Log_Settings_Tab[6], cell) = box.text(); });
     es.step([&] { Update_Chart(); });
     log.Unsaved_Log_File = true;
 }
 
 void LogChartPanel::scaleChanged(const ui::TextBox &box, int cell) {
-    core::at(logging::state().Log_Settings_Tab[6], cell) = box.text();
+    core::at(logging::state().session.Chart_scales, cell - 2) = box.text();
 }
 
 void LogChartPanel::showScales() {

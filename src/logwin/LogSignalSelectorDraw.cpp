@@ -92,7 +92,8 @@ std::vector<LogSignalSelector::ShownSignal> LogSignalSelector::tickedSignals(int
     std::vector<ShownSignal> ticked;
     for (int i = 0; i < logging::kLogChannels - 1; ++i) {
         if (i == leftOut - 1 || !Check_SignalsToView[size_t(i)].checked()) continue;
-        ticked.push_back({i + 1, Check_SignalsToView[size_t(i)].caption(), Secondary_Check[size_t(i)].checked()});
+        ticked.push_back(
+            {i + 1, Check_SignalsToView[size_t(i)].caption(), Secondary_Check[size_t(i)].checked()});
     }
     return ticked;
 }

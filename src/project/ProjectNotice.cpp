@@ -32,10 +32,18 @@ ProjectNotice::Subscription ProjectNotice::subscribe(Event event, Listener liste
 
 void ProjectNotice::tell(Event event, core::ErrorScope &es) {
     const std::shared_ptr<Listeners> &listeners = listeners_[size_t(event)];
-    // A listener may end a subscription (its window closes) while the others wait.
-    const Listeners now = *listeners;
-    for (const auto &l : now)
-        if (std::find(listeners->begin(), listeners->end(), l) != listeners->end()) es.step([&] { (*l)(); });
+    // A listener may end a subscription (its window closes) while the others wait, or
+    // build a window that subscribes: that one draws in the same telling.
+    Listeners told;
+    for (;;) {
+        const auto next = std::find_if(listeners->begin(), listeners->end(), [&](const auto &l) {
+            return std::find(told.begin(), told.end(), l) == told.end();
+        });
+        if (next == listeners->end()) return;
+        const std::shared_ptr<Listener> listener = *next;
+        told.push_back(listener);
+        es.step([&] { (*listener)(); });
+    }
 }
 
 } // namespace project

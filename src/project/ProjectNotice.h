@@ -47,7 +47,8 @@ public:
 
     // Listeners of an event run in the order they subscribed.
     [[nodiscard]] Subscription subscribe(Event event, Listener listener);
-    // Each listener runs as a step of `es`: one that fails leaves the others to run.
+    // Each listener runs once as a step of `es`, one subscribed meanwhile too: one that
+    // fails leaves the others to run.
     void tell(Event event, core::ErrorScope &es);
 
 private:
