@@ -16,6 +16,8 @@
 #include "logging/LogState.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "project/ProjectNotice.h"
+#include "ui/ChoicesPort.h"
+#include "ui/TransferPort.h"
 
 namespace app {
 
@@ -43,6 +45,8 @@ App::App(std::unique_ptr<platform::Platform> platform)
       liveRows_(std::make_unique<logging::LiveRows>()), liveRows(*liveRows_),
       projectNotice_(std::make_unique<project::ProjectNotice>()), projectNotice(*projectNotice_) {
     followProject(projectNotice, projectViews_);
+    reportSources.connectInfo = [] { ui::transferPort().connectInfo(); };
+    reportSources.osCaption = [] { return ui::choicesPort().osCaption(); };
     log.reverseKindShown = [](bool linear) {
         ui::form<logwin::KV_Sensor_Editor>().frame_Linear.setVisible(linear);
     };
@@ -68,6 +72,7 @@ void App::publish(bool on) {
     Installed<logging::LogState>::set(on ? &log : nullptr);
     Installed<logging::LiveRows>::set(on ? &liveRows : nullptr);
     Installed<project::ProjectNotice>::set(on ? &projectNotice : nullptr);
+    Installed<project::ReportSources>::set(on ? &reportSources : nullptr);
     Installed<ui::Env>::set(on ? &env_ : nullptr);
     Installed<boxlink::TransferView>::set(on ? &mainView_ : nullptr);
     Installed<core::NoteBox>::set(on ? &mainView_ : nullptr);

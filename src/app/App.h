@@ -22,6 +22,7 @@
 #include "mainwin/MainState.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsState.h"
+#include "project/ReadableReport.h"
 #include "settings/BarRefresh.h"
 #include "ui/Env.h"
 #include "ui/FormRegistry.h"
@@ -95,6 +96,8 @@ public:
     std::unique_ptr<project::ProjectNotice> projectNotice_;
     project::ProjectNotice &projectNotice;
     std::vector<std::shared_ptr<void>> projectViews_;
+    // The box query and the system name the project's readable report asks for.
+    project::ReportSources reportSources;
     image::SettingsState settings;
     image::ByteDefinitionState byteDefinitions;
     guide::GuideState guide;

@@ -15,6 +15,7 @@ void followProject(project::ProjectNotice &notice, std::vector<std::shared_ptr<v
     follow(Event::SettingsChanged, logwin::showProjectSettings);
     follow(Event::Opened, logwin::showOpenedProject);
     follow(Event::Saved, logwin::showSavedProject);
+    follow(Event::Saved, logwin::showSavedReport);
 }
 
 } // namespace app

@@ -2,7 +2,7 @@
 
 #include "app/LinkedWindows.h"
 #include "cards/frm_KalderII.h"
-#include "logwin/KV_Log_Setup.h"
+#include "logwin/LogSetupViews.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
 #include "prefs/KV_prefs.h"
@@ -31,7 +31,7 @@ void TransferPortLinks::connectInfo() {
     mainWindow().comm().Connect_Info_Click();
 }
 void TransferPortLinks::selectLogSensor(int channel, int sensor) {
-    ui::form<logwin::KV_Log_Setup>().applySensorChoice(channel, sensor);
+    logwin::chooseLogSensor(channel, sensor);
 }
 
 void TransferPortLinks::readErrorCounters() {

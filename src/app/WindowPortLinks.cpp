@@ -13,6 +13,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/LogSetupViews.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/Map3DWindow.h"
 #include "prefs/KV_prefs.h"
@@ -80,10 +81,10 @@ void WindowPortLinks::showAndHideLogWindow() {
 }
 
 void WindowPortLinks::showLogRowDef() {
-    ui::form<logwin::KV_Log_Setup>().Show_Log_Row_Def();
+    logwin::showChannelRows();
 }
 void WindowPortLinks::showLogSettingsTab() {
-    ui::form<logwin::KV_Log_Setup>().Show_Log_Settings_tab();
+    logwin::showLogSettings();
 }
 
 std::vector<std::type_index> WindowPortLinks::shutDownOrder() {

@@ -2,9 +2,10 @@
 
 #include "core/ErrorScope.h"
 #include "logging/CarUnits.h"
+#include "logging/LogSetupEdits.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
+#include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
 
@@ -27,7 +28,7 @@ KV_CarSettings::KV_CarSettings() : ui::Form("KV_CarSettings") {
 
 void KV_CarSettings::Form_Activate() {
     core::ErrorScope es(QString{});
-    es.step([] { ui::form<KV_Log_Setup>().Show_Log_Settings_tab(); });
+    es.step([] { showLogSettings(); });
 }
 
 bool KV_CarSettings::Form_QueryUnload() {
@@ -103,7 +104,7 @@ void KV_CarSettings::Torque_option_Click(int index) {
     core::ErrorScope es(QString{});
     log.Log_Settings_Tab[11][2] = logging::carUnitTexts(CarUnit::Torque).value(index);
     markChanged();
-    es.step([] { ui::form<KV_Log_Setup>().showCalculatedUnits(); });
+    es.step([] { showCalculatedUnits(); });
     es.step([&] { redraw(); });
 }
 
@@ -137,8 +138,8 @@ void KV_CarSettings::Speed_option_Click(int index) {
         });
     log.Log_Settings_Tab[9][2] = logging::carUnitTexts(CarUnit::Speed).value(index);
     markChanged();
-    es.step([] { ui::form<KV_Log_Setup>().Update_Log_Row_Def(); });
-    es.step([] { ui::form<KV_Log_Setup>().showCalculatedUnits(); });
+    es.step([&] { logging::updateLogRowDefText(log); });
+    es.step([] { showCalculatedUnits(); });
     es.step([&] { redraw(); });
 }
 

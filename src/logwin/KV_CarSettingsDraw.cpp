@@ -5,8 +5,6 @@
 #include "logging/LogTableRules.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/KV_CarSettings.h"
-#include "logwin/ProjectViews.h"
-#include "ui/Env.h"
 
 namespace logwin {
 using logging::CarUnit;
@@ -44,12 +42,6 @@ void KV_CarSettings::showSettings() {
     es.step([&] { txt_Transloss_0k.setText(numberText(tab[12][9])); });
     es.step([&] { txt_Transloss_6k.setText(numberText(tab[12][10])); });
     es.step([&] { txt_Unitname.setText(tab[logging::kUnitNameRow][logging::kUnitNameCell]); });
-}
-
-// The window holds the car data the calculation reads, so a change of the settings
-// reaches it even before it is first shown.
-void showCarSettings() {
-    ui::form<KV_CarSettings>().showSettings();
 }
 
 } // namespace logwin

@@ -19,6 +19,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSetupViews.h"
 #include "logwin/LogSignalSelector.h"
 #include "project/ProjectFileCheck.h"
 #include "project/ProjectTextFile.h"
@@ -113,7 +114,9 @@ void KV_Log::setProgress(int value) {
 
 void KV_Log::Form_Load() {
     core::ErrorScope es(QString{});
-    es.step([] { ui::form<KV_Log_Setup>().Load_All_Default_Log_Settings(); });
+    // The setup window lives as long as this one: made with it, closed at its unload.
+    es.step([] { ui::form<KV_Log_Setup>(); });
+    es.step([] { applyDefaultLayout(); });
 }
 
 void KV_Log::Start_Up_Load() {
@@ -128,7 +131,7 @@ void KV_Log::Start_Up_Load() {
     log.Default_file_allowed = true;
     es.step([&] { Clear_Data_Arrays(); });
     es.step([&] { chooseLogFolder(); });
-    es.step([] { ui::form<KV_Log_Setup>().Load_All_Default_Log_Settings(); });
+    es.step([] { applyDefaultLayout(); });
     log.New_UnSaved_Logg_File = log.Unsaved_Log_File = log.First_Important_Log_File_Change = false;
 
     const QString defaultFile = QDir(core::folders().programFolder()).filePath(core.Default_settings_file);

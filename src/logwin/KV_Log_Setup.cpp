@@ -5,17 +5,17 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/Image.h"
-#include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
-#include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectNotice.h"
+#include "project/ReadableReport.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -44,25 +44,7 @@ Warn debugNotice() {
 } // namespace
 
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
-    auto &log = logging::state();
-    ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
-    project::ProjectDocument(log).buildSectionTexts(log.texts.Readable_settings_text);
-}
-
-void KV_Log_Setup::Update_Log_Settings() {
-    core::ErrorScope es("Update Log Settings");
-    auto &log = logging::state();
-    auto &table = log.Log_Settings_Tab;
-    table[5][2] = QStringLiteral("RX30");
-    table[7][2] = QString::number(log.session.StartRow);
-    table[7][3] = QString::number(log.session.StopRow);
-    log.texts.Log_settings_text = buildLogSettingsText(table);
-}
-
-void KV_Log_Setup::Update_Log_Row_Def() {
-    core::ErrorScope es("Update Log sens def");
-    auto &log = logging::state();
-    log.texts.Log_row_def_text = buildLogRowDefText(log.Log_Row_Def);
+    project::ProjectDocument(logging::state()).buildSectionTexts(project::updateReadableReport());
 }
 
 Warn readerWarning() {
@@ -113,7 +95,8 @@ void showSensorDefinitions() {
 }
 
 void showProjectSettings() {
-    ui::form<KV_Log_Setup>().showProjectSettings();
+    // The setup window is made with the log window: a notice makes neither.
+    if (ui::forms().loaded<KV_Log_Setup>()) ui::form<KV_Log_Setup>().showProjectSettings();
 }
 
 void KV_Log_Setup::showFileChoices() {
@@ -126,7 +109,8 @@ void KV_Log_Setup::showFileChoices() {
 }
 
 void showSavedProject() {
-    ui::form<KV_Log_Setup>().showFileChoices();
+    // A save makes no window: only one already made shows the choice.
+    if (ui::forms().loaded<KV_Log_Setup>()) ui::form<KV_Log_Setup>().showFileChoices();
 }
 
 void loadDefaultLayout() {
@@ -144,13 +128,7 @@ void KV_Log_Setup::Load_All_Default_Log_Settings() {
 }
 
 void KV_Log_Setup::Load_StandAlone_Default_Signal_Names() {
-    core::ErrorScope es("Load stand alone default signal names");
-    auto &log = logging::state();
-    setStandAloneSignalChannels(log);
-    for (const ChannelColourGroup &group : standAloneColourGroups(log))
-        for (int c = group.first; c <= group.last; ++c)
-            es.step([&] { core::at(txt_CustomSignalName, c).setBackColor(group.colour); });
-    if (LogShell *window = loadedLogWindow()) es.step([&] { window->selector().showStandAloneColours(); });
+    applyDefaultLayout();
 }
 
 } // namespace logwin

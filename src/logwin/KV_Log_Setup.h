@@ -103,8 +103,6 @@ public:
     // Sections from the tables, before a project file is written: the report this window
     // shows, then the project document's texts.
     void Update_All_Log_Setting_Variables();
-    void Update_Log_Settings();
-    void Update_Log_Row_Def();
 
     // Tables from the sections through the project document (sensors first), then shown.
     void Read_Log_Sens_Def();
@@ -127,12 +125,12 @@ public:
     void Load_StandAlone_Default_Signal_Names();
 
     // The log settings taken as they stand (the stored view, the start command) and told,
-    // so each window draws them; the channel rows filled from the tables, the log
+    // so each loaded window draws them; the channel rows filled from the tables, the log
     // window's signal boxes following. The handlers take the fills for no user's edit.
     void Show_Log_Settings_tab();
+    // The same with or without a setup window.
+    static void showSettings();
     void Show_Log_Row_Def();
-    // The log window's signal boxes of the calculated signals after a unit change.
-    void showCalculatedUnits();
     void Calc_Log_Setup_Control_Positions();
     void Update_KV_Log_Setup_controls();
 
@@ -157,6 +155,9 @@ private:
     static std::vector<ui::Place> rowPlaces(Part part);
     std::vector<ui::Holder> checkStrips();
     void showRowDef(core::ErrorScope &es, int channel);
+    // The sensor lists and each channel's choice as the tables hold them.
+    void fillSensorLists(bool reportProgress);
+    void showSensorChoices();
     // A user's choice refreshes maps, settings, rows and the log.
     void refreshAfterSensorChoice();
     // Set while code moves a combo, so its click is not taken for a user's choice.

@@ -30,6 +30,10 @@ void setCheck(ui::CheckBox &box, const QString &cell) {
 } // namespace
 
 void KV_Log_Setup::Show_Log_Settings_tab() {
+    showSettings();
+}
+
+void KV_Log_Setup::showSettings() {
     core::ErrorScope es("Read Log settings");
     auto &log = logging::state();
     logging::takeStoredView(log);
@@ -97,34 +101,38 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
     });
 }
 
-void KV_Log_Setup::showCalculatedUnits() {
-    if (LogShell *w = loadedLogWindow()) w->selector().showCalculatedUnits();
-}
-
 void KV_Log_Setup::Update_KV_Log_Setup_controls() {
     core::ErrorScope es(QString{});
-    auto &log = logging::state();
-    const auto progress = [](int value) {
-        if (loadedLogWindow()) logWindow().setProgress(value);
-    };
+    fillSensorLists(true);
+    es.step([] { ui::form<KV_Sensor_Editor>().showSensorList(); });
+}
+
+void KV_Log_Setup::fillSensorLists(bool reportProgress) {
+    core::ErrorScope es(QString{});
+    const auto &log = logging::state();
     // One list of names shared by the 64 lists.
     QStringList names;
     for (int k = 0; k < log.Sensor_count; ++k)
         names << log.Log_Sens_Def_Tab[size_t(k)][1];
     for (int c = 0; c < kShownSensorLists; ++c) {
-        ui::ComboBox &combo = Log_Sensor_combo[size_t(c)];
-        es.step([&] { combo.setItems(names); });
-        progress(40 + 15 * c / 64);
+        es.step([&] { Log_Sensor_combo[size_t(c)].setItems(names); });
+        if (LogShell *w = reportProgress ? loadedLogWindow() : nullptr) w->setProgress(40 + 15 * c / 64);
     }
-    es.step([&] {
-        ui::ComboBox &list = ui::form<KV_Sensor_Editor>().View_Log_Sensor_Combo;
-        list.clear();
-        list.addItem(QStringLiteral("< Not used >"));
-        for (int k = 0; k < log.Sensor_count; ++k) {
-            list.addItem(log.Log_Sens_Def_Tab[size_t(k)][1] + ", " + log.Log_Sens_Def_Tab[size_t(k)][2]);
-            progress(55 + 5 * k / log.Sensor_count);
-        }
-    });
+}
+
+void KV_Log_Setup::showSensorChoices() {
+    const auto &log = logging::state();
+    const bool before = selecting_;
+    selecting_ = true;
+    for (int c = 0; c < kChannels; ++c) {
+        ui::ComboBox &combo = Log_Sensor_combo[size_t(c)];
+        const QString &sensor = log.Log_Row_Def[size_t(c)][3];
+        if (sensor.trimmed() == QLatin1String("-1"))
+            combo.setListIndex(-1);
+        else if (const std::optional<int> listed = logging::sensorListPosition(sensor, combo.listCount()))
+            combo.setListIndex(*listed);
+    }
+    selecting_ = before;
 }
 
 } // namespace logwin

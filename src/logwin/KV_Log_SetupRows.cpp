@@ -3,6 +3,8 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "logging/LogSetupEdits.h"
+#include "logging/LogTableRules.h"
 #include "logging/SensorSlots.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -76,6 +78,9 @@ void KV_Log_Setup::Form_Load() {
     logging::state().Log_window_open = true;
     core::ErrorScope es(QString{});
     es.step([&] { setCaption(core::state().Title_prefix + "Log settings"); });
+    // Sensors and choices changed while this window was not loaded show from the tables.
+    es.step([&] { fillSensorLists(false); });
+    es.step([&] { showSensorChoices(); });
 }
 
 void KV_Log_Setup::Form_Activate() {
@@ -180,28 +185,21 @@ void KV_Log_Setup::Log_Sensor_combo_Click(int channel) {
 
 bool KV_Log_Setup::applySensorChoice(int channel, int sensor) {
     if (channel < 0 || channel >= kChannels) return false;
-    ui::ComboBox &combo = Log_Sensor_combo[size_t(channel)];
-    if (sensor < -1 || sensor >= combo.listCount()) return false;
-    {
+    auto &log = logging::state();
+    if (!logging::chooseSensor(log, channel, sensor, Log_Sensor_combo[size_t(channel)].listCount()))
+        return false;
+    const auto show = [&](int c) {
+        if (sensor >= Log_Sensor_combo[size_t(c)].listCount()) return;
         const bool before = selecting_;
         selecting_ = true;
-        combo.setListIndex(sensor);
+        Log_Sensor_combo[size_t(c)].setListIndex(sensor);
         selecting_ = before;
-    }
-    auto &log = logging::state();
-    log.Log_Row_Def[size_t(channel)][3] = QString::number(sensor);
-    if (const std::optional<int> slot = logging::analogSlot(log, channel)) {
-        log.an_sel[size_t(*slot)] = sensor;
-        if (log.Log_controls_ready) log.Changed_LogMem_Sensors = true;
-        // The twin channel shows the same input: it follows, and this choice's refresh
-        // covers it.
-        if (const std::optional<int> twin = logging::twinChannel(log, channel)) {
-            const bool ready = log.Log_controls_ready;
-            log.Log_controls_ready = false;
-            applySensorChoice(*twin, sensor);
-            log.Log_controls_ready = ready;
-        }
-    }
+    };
+    show(channel);
+    // The twin channel shows the same input: it follows, and this choice's refresh covers it.
+    if (const std::optional<int> twin = logging::twinChannel(log, channel);
+        twin && logging::analogSlot(log, channel))
+        show(*twin);
     if (log.Log_controls_ready) refreshAfterSensorChoice();
     return true;
 }

@@ -10,7 +10,7 @@
 #include "core/Numbers.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
-#include "logwin/KV_Log_Setup.h"
+#include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
@@ -273,9 +273,8 @@ bool KV_Sensor_Editor::Save_New_Log_Sensor() {
     quietly([&] {
         // No list keeps the slot's old name; the editor's list keeps its choice.
         const int chosen = View_Log_Sensor_Combo.listIndex();
-        auto &setup = ui::form<KV_Log_Setup>();
-        setup.Update_KV_Log_Setup_controls();
-        setup.Show_Log_Row_Def();
+        showSensorLists();
+        showChannelRows();
         if (chosen < View_Log_Sensor_Combo.listCount()) {
             auto handler = std::exchange(View_Log_Sensor_Combo.onClick, nullptr);
             View_Log_Sensor_Combo.setListIndex(chosen);
@@ -365,6 +364,17 @@ void KV_Sensor_Editor::Sens_test_view_Click() {
 
 void KV_Sensor_Editor::Log_mnu_Click() {
     quietly([] { logWindow().form().show(); });
+}
+
+void KV_Sensor_Editor::showSensorList() {
+    const auto &log = logging::state();
+    View_Log_Sensor_Combo.clear();
+    View_Log_Sensor_Combo.addItem(QStringLiteral("< Not used >"));
+    for (int k = 0; k < log.Sensor_count; ++k) {
+        View_Log_Sensor_Combo.addItem(log.Log_Sens_Def_Tab[size_t(k)][1] + ", " +
+                                      log.Log_Sens_Def_Tab[size_t(k)][2]);
+        if (LogShell *w = loadedLogWindow()) w->setProgress(55 + 5 * k / log.Sensor_count);
+    }
 }
 
 } // namespace logwin

@@ -211,6 +211,8 @@ public:
     // Opening a definition; the list only answers once it has been dropped down.
     void View_Log_Sensor_Combo_DropDown();
     void View_Log_Sensor_Combo_Click();
+    // The list of definitions in use, "name, kind", after "< Not used >".
+    void showSensorList();
     void Sensor_Type_Click(int index);
     void sensorFieldChange(const ui::TextBox &field);
     void Sensor_grid_Click();

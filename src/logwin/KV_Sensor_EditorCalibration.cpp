@@ -8,9 +8,9 @@
 #include "image/SettingsState.h"
 #include "image/ThrottleAxis.h"
 #include "link/StreamState.h"
-#include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogOnlinePanel.h"
+#include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
 #include "ui/RefreshPort.h"
@@ -110,7 +110,7 @@ void KV_Sensor_Editor::calibrationStep3() {
         if (!Save_New_Log_Sensor()) return;
         // The maps are re-spaced only for a throttle channel that reads the new sensor.
         const int channel = log.Signal_channel_Throttle - 1;
-        if (!ui::form<KV_Log_Setup>().applySensorChoice(channel, logging::kUserThrottleSlot)) return;
+        if (!chooseLogSensor(channel, logging::kUserThrottleSlot)) return;
         const auto &settings = image::settingsState();
         const auto &core = core::state();
         image::Image img = image::pcImage();
@@ -122,9 +122,8 @@ void KV_Sensor_Editor::calibrationStep3() {
                                        TPS_low_level, TPS_high_level);
     });
     log.TPS_calibrating = 0;
-    auto &setup = ui::form<KV_Log_Setup>();
-    es.step([&] { setup.Update_KV_Log_Setup_controls(); });
-    es.step([&] { setup.Show_Log_Row_Def(); });
+    es.step([] { showSensorLists(); });
+    es.step([] { showChannelRows(); });
     es.step([] { ui::refreshPort().updateAll(); });
 }
 

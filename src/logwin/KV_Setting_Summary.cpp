@@ -9,15 +9,11 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
-#include "link/BoxState.h"
-#include "link/PortControl.h"
-#include "link/StreamState.h"
 #include "logging/LogState.h"
 #include "logging/RtfText.h"
+#include "logwin/ProjectViews.h"
 #include "project/ReadableReport.h"
-#include "ui/ChoicesPort.h"
 #include "ui/Env.h"
-#include "ui/TransferPort.h"
 
 namespace logwin {
 using namespace logging;
@@ -36,8 +32,6 @@ KV_Setting_Summary::KV_Setting_Summary() : ui::Form("KV_Setting_Summary") {
     buildControls();
     setWidth(kWidth);
     setHeight(kHeight);
-    Connect_Info_Click = [] { ui::transferPort().connectInfo(); };
-    osCaption = [] { return ui::choicesPort().osCaption(); };
 }
 
 void KV_Setting_Summary::Form_Load() {
@@ -54,24 +48,17 @@ void KV_Setting_Summary::Form_GotFocus() {
 }
 
 void KV_Setting_Summary::Update_Readable_Setting_Window() {
-    core::ErrorScope es({});
-    auto &box = boxlink::boxState();
     Log_view_shown = false;
-    if (!boxlink::streamState().Box_Online) {
-        // Restored rather than cleared: an activation while the query pumps events builds
-        // again, and must not leave the outer query free to show its box.
-        const bool wasQuiet = box.Quiet_connect_info;
-        box.Quiet_connect_info = true;
-        es.step([&] {
-            if (Connect_Info_Click) Connect_Info_Click();
-        });
-        box.Quiet_connect_info = wasQuiet;
-    }
-    QString os;
-    es.step([&] { os = osCaption ? osCaption() : QString(); });
-    const QString report = project::buildReadableReport(project::programVersion(), os, box);
-    logging::state().texts.Readable_settings_text = report;
-    txt_SettingSummary.setText(report);
+    txt_SettingSummary.setText(project::updateReadableReport());
+}
+
+void KV_Setting_Summary::showSavedReport() {
+    Log_view_shown = false;
+    txt_SettingSummary.setText(logging::state().texts.Readable_settings_text);
+}
+
+void showSavedReport() {
+    if (ui::forms().loaded<KV_Setting_Summary>()) ui::form<KV_Setting_Summary>().showSavedReport();
 }
 
 void KV_Setting_Summary::cmd_View_Box_Settings_Click() {
@@ -147,10 +134,6 @@ void KV_Setting_Summary::Print_Click() {
     document.setPlainText(selection ? txt_SettingSummary.selectedText() : txt_SettingSummary.text());
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error) showFailure(QStringLiteral("Could not print"));
-}
-
-void KV_Setting_Summary::showSavedReport() {
-    if (!Log_view_shown) txt_SettingSummary.setText(logging::state().texts.Readable_settings_text);
 }
 
 } // namespace logwin

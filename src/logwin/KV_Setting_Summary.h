@@ -1,9 +1,6 @@
 #pragma once
 // The setting summary viewer: shows the readable settings report or the project's
 // log-file settings, opens and exports them as RTF and prints them.
-#include <functional>
-
-#include "logwin/ProjectViews.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
 #include "ui/RichTextBox.h"
@@ -58,8 +55,10 @@ public:
     // Set while the viewer shows the log-file settings rather than the report.
     bool Log_view_shown = false;
 
-    // Builds the report into Readable_settings_text and the viewer.
+    // Builds the report anew and shows it.
     void Update_Readable_Setting_Window();
+    // Shows the report the last save wrote.
+    void showSavedReport();
 
     void cmd_View_Box_Settings_Click();
     void View_box_settings_Click();
@@ -71,18 +70,6 @@ public:
 
     // The export's proposed file name: base name, "_", date and time, safe as a file name.
     QString proposedExportName() const;
-
-    // Refreshes the box information without a message box, as "Get system info" does;
-    // called with Quiet_connect_info set, and only while no online logging runs.
-    std::function<void()> Connect_Info_Click;
-    // The operating-system name the PC-settings window shows.
-    std::function<QString()> osCaption;
-
-private:
-    // A save's report, unless the viewer shows the log-file settings.
-    void showSavedReport();
-    project::ProjectNotice::Subscription savedShown_ =
-        drawOn(project::ProjectNotice::Event::Saved, [this] { showSavedReport(); });
 };
 
 } // namespace logwin

@@ -1,17 +1,14 @@
-// Writing the current project: the section texts the log setup builds, with the log
-// rows between them, replacing any earlier file only once the new one is complete.
+// Writing the current project: the window names the file and shows the name; the
+// project's document writes it, replacing any earlier file only once the new one is complete.
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "core/ProjectFileFormat.h"
-#include "image/KeptImage.h"
 #include "logging/LogState.h"
-#include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "project/ProjectDocument.h"
-#include "project/ProjectNotice.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
 
@@ -43,25 +40,12 @@ void LogFilePanel::Save_File(const QString &givenPath) {
             ui::mainDisplays().setCaption(caption);
         });
     }
-    es.step([&] {
-        ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
-        project::ProjectDocument(log).buildSectionTexts(log.texts.Readable_settings_text);
-    });
-
     const platform::SaveResult saved =
-        project::ProjectDocument(log).save(path, core::state().Engine_tuning_only);
+        project::ProjectDocument(log).saveProject(path, core::state().Engine_tuning_only, es);
     if (saved != platform::SaveResult::Saved) {
-        // The old file and the change flags stay as they were.
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
-    log.New_UnSaved_Logg_File = false;
-    log.Unsaved_Log_File = false;
-    image::keepImage();
-    es.step([] {
-        core::ErrorScope saved(QString{});
-        project::projectNotice().tell(project::ProjectNotice::Event::Saved, saved);
-    });
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 

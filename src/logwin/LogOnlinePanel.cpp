@@ -5,7 +5,6 @@
 #include "link/StreamState.h"
 #include "logging/LogState.h"
 #include "logging/ShownRow.h"
-#include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
@@ -56,7 +55,7 @@ void LogOnlinePanel::cmd_Clear_Logg_Click() {
         cmd_Start_Recording.setEnabled(true);
         cmd_Stop_Recording.setEnabled(false);
     });
-    es.step([&] { log.Current_file_name = ui::form<KV_Log_Setup>().txt_Default_Save_Name.text() + ".vpj"; });
+    es.step([&] { log.Current_file_name = log.Default_save_name + ".vpj"; });
     es.step([&] { chart_.Clear_FileTextWindow(); });
     es.step([&] { chart_.Clear_LineTextWindow(); });
     es.step([&] { log_.Clear_Data_Arrays(); });

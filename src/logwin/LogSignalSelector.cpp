@@ -3,10 +3,10 @@
 #include "logwin/LogSignalSelector.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
+#include "logging/LogSetupEdits.h"
 #include "logging/LogState.h"
 #include "logging/SignalSelector.h"
 #include "logwin/Display.h"
-#include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
 #include "ui/Env.h"
@@ -107,7 +107,7 @@ void LogSignalSelector::Gear_option_Click(int gear) {
     if (!log.Log_controls_ready) return;
     core::ErrorScope es(QString{});
     log.Log_Settings_Tab[8][8] = QString::number(gear);
-    es.step([] { ui::form<KV_Log_Setup>().Update_Log_Settings(); });
+    es.step([&] { logging::updateLogSettingsText(log); });
     es.step([&] { log_.KV_Show_LogArray_Data(); });
     es.step([&] { chart_.Update_Chart(); });
     log.Unsaved_Log_File = true;

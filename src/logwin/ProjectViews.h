@@ -19,8 +19,10 @@ void showSensorDefinitions();
 void showCarSettings();
 // The log setup shows its file choices and the channel rows.
 void showProjectSettings();
-// The log setup shows the saved project's file choices.
+// The log setup, when loaded, shows the saved project's file choices.
 void showSavedProject();
+// The setting summary, when loaded, shows the report the save wrote.
+void showSavedReport();
 // The log chart shows the opened project's rows.
 void showOpenedProject();
 // The default channel layout, for a file that lacks a block of it.

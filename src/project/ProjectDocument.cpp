@@ -4,33 +4,22 @@
 
 #include "core/ErrorScope.h"
 #include "image/Image.h"
+#include "image/KeptImage.h"
+#include "logging/LogSetupEdits.h"
 #include "logging/LogSetupLayout.h"
 #include "logging/LogTableRules.h"
-#include "logging/SensorSlots.h"
 #include "logging/ViewChoices.h"
+#include "project/ProjectNotice.h"
 #include "project/ProjectWriter.h"
+#include "project/ReadableReport.h"
 
 namespace project {
-namespace {
-
-// The channels whose sensor lists are filled with the sensor names.
-constexpr int kListedChannels = 64;
-
-} // namespace
-
 int ProjectDocument::listedSensors(const logging::LogState &log, int channel) {
-    return channel < kListedChannels ? log.Sensor_count : 0;
+    return logging::listedSensors(log, channel);
 }
 
 bool ProjectDocument::takeSensorChoice(logging::LogState &log, int channel, int sensor, int listed) {
-    if (channel < 0 || channel >= logging::kSetupChannels || sensor < -1 || sensor >= listed) return false;
-    log.Log_Row_Def[size_t(channel)][3] = QString::number(sensor);
-    if (const std::optional<int> slot = logging::analogSlot(log, channel)) {
-        log.an_sel[size_t(*slot)] = sensor;
-        if (const std::optional<int> twin = logging::twinChannel(log, channel))
-            takeSensorChoice(log, *twin, sensor, listedSensors(log, *twin));
-    }
-    return true;
+    return logging::takeSensorChoice(log, channel, sensor, listed);
 }
 
 void ProjectDocument::readSensorDefinitions(const logging::Warn &notice,
@@ -83,18 +72,8 @@ void ProjectDocument::prepareRecordingSave() {
 
 void ProjectDocument::buildSectionTexts(const QString &readableReport) {
     auto &log = log_;
-    {
-        core::ErrorScope es("Update Log sens def");
-        log.texts.Log_row_def_text = logging::buildLogRowDefText(log.Log_Row_Def);
-    }
-    {
-        core::ErrorScope es("Update Log Settings");
-        auto &table = log.Log_Settings_Tab;
-        table[5][2] = QStringLiteral("RX30");
-        table[7][2] = QString::number(log.session.StartRow);
-        table[7][3] = QString::number(log.session.StopRow);
-        log.texts.Log_settings_text = logging::buildLogSettingsText(table);
-    }
+    logging::updateLogRowDefText(log);
+    logging::updateLogSettingsText(log);
     {
         core::ErrorScope es("Update Log sens def");
         log.texts.Log_sens_def_text = logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count);
@@ -112,6 +91,22 @@ bool ProjectDocument::write(const QString &path, bool settingsOnly) const {
 
 platform::SaveResult ProjectDocument::save(const QString &path, bool settingsOnly) const {
     return ProjectWriter(log_).save(path, settingsOnly);
+}
+
+platform::SaveResult ProjectDocument::saveProject(const QString &path, bool settingsOnly,
+                                                  core::ErrorScope &es) {
+    es.step([&] { buildSectionTexts(updateReadableReport()); });
+    const platform::SaveResult saved = save(path, settingsOnly);
+    // A failed write leaves the old file and the change flags as they were.
+    if (saved != platform::SaveResult::Saved) return saved;
+    log_.New_UnSaved_Logg_File = false;
+    log_.Unsaved_Log_File = false;
+    image::keepImage();
+    es.step([] {
+        core::ErrorScope told(QString{});
+        projectNotice().tell(ProjectNotice::Event::Saved, told);
+    });
+    return saved;
 }
 
 } // namespace project

@@ -4,6 +4,8 @@
 // written back as a project file. Windows follow through the project notice.
 #include <QString>
 
+#include "core/ErrorScope.h"
+
 #include "logging/LogCalculator.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
@@ -31,6 +33,10 @@ public:
     bool write(const QString &path, bool settingsOnly) const;
     // The same, telling a full disk from the other failures.
     platform::SaveResult save(const QString &path, bool settingsOnly) const;
+    // The save every path takes: the box's report asked anew, the section texts and the
+    // file; once written, the project counts as saved and the notice tells "saved".
+    // Failures before the write do not stop it: they are left in `es`.
+    platform::SaveResult saveProject(const QString &path, bool settingsOnly, core::ErrorScope &es);
 
     // The channel's sensor as a choice from a list of `listed` sensors stores it
     // (its analog slot and twin channel follow); false when the list lacks it.

@@ -1,7 +1,11 @@
 #include "project/ReadableReport.h"
 
+#include "core/ErrorScope.h"
+#include "core/Installed.h"
 #include "core/SectionMarkers.h"
 #include "link/BoxState.h"
+#include "link/StreamState.h"
+#include "logging/LogState.h"
 
 namespace project {
 
@@ -33,6 +37,31 @@ QString buildReadableReport(const ProgramVersion &version, const QString &osCapt
         out += QStringLiteral("No RX-system connected") + crlf;
     }
     return out + core::kReadableSection.close + crlf;
+}
+
+ReportSources &reportSources() {
+    return core::Installed<ReportSources>::get();
+}
+
+QString updateReadableReport() {
+    core::ErrorScope es({});
+    const ReportSources &sources = reportSources();
+    auto &box = boxlink::boxState();
+    if (!boxlink::streamState().Box_Online) {
+        // Restored rather than cleared: a report built while the query pumps events must
+        // not leave the outer query free to show its box.
+        const bool wasQuiet = box.Quiet_connect_info;
+        box.Quiet_connect_info = true;
+        es.step([&] {
+            if (sources.connectInfo) sources.connectInfo();
+        });
+        box.Quiet_connect_info = wasQuiet;
+    }
+    QString os;
+    es.step([&] { os = sources.osCaption ? sources.osCaption() : QString(); });
+    QString report = buildReadableReport(programVersion(), os, box);
+    logging::state().texts.Readable_settings_text = report;
+    return report;
 }
 
 QString buildLogFileView(const QString &settings, const QString &sensDef, const QString &readableRead,

@@ -2,6 +2,7 @@
 // The readable settings report stored in every saved project: program version,
 // operating system and what the last information query learnt of the box.
 #include <QString>
+#include <functional>
 
 #include "link/BoxState.h"
 
@@ -18,6 +19,21 @@ ProgramVersion programVersion();
 // The whole "[readable_settings]" block, every line ended by CR LF.
 QString buildReadableReport(const ProgramVersion &version, const QString &osCaption,
                             const boxlink::BoxState &box);
+
+// Where the report's box and system lines come from: the application installs them and
+// tests replace them.
+struct ReportSources {
+    // Asks the box for its information without a message box.
+    std::function<void()> connectInfo;
+    // The operating-system name the PC-settings window shows.
+    std::function<QString()> osCaption;
+};
+
+ReportSources &reportSources();
+
+// The report as things stand: the box is asked again first unless a stream runs (the
+// query then takes no port). It is kept as the report the next save writes.
+QString updateReadableReport();
 
 // The log-file settings view: the project's section texts in the order the viewer shows them.
 QString buildLogFileView(const QString &settings, const QString &sensDef, const QString &readableRead,

@@ -50,6 +50,7 @@ const BoxCell kBoxes[] = {
 
 class LogPartsDraw : public LogWindowFixture {
 protected:
+    LogPartsDraw() { log(); }
     logging::SettingsTable &tab() { return app().log.Log_Settings_Tab; }
     void tellSettingsChanged() {
         core::ErrorScope es(QString{});
@@ -62,8 +63,6 @@ TEST_F(LogPartsDraw, ThePartsShowTheCellsAndEachBoxEditsItsCell) {
         tab()[size_t(b.row)][size_t(b.cell)] = b.filled;
     tab()[8][8] = "3";  // gear
     tab()[18][3] = "0"; // "Signal select" panel hidden
-    // No log window yet: the log setup's rows build it, and its parts draw in the same telling.
-    ASSERT_FALSE(app().forms.loaded<logwin::KV_Log>());
     tellSettingsChanged();
     for (const BoxCell &b : kBoxes)
         EXPECT_EQ(b.box(log()).text(), b.filled) << b.name;

@@ -9,6 +9,7 @@
 #include "link/PortSource.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "prefs/KV_prefs.h"
+#include "project/ProjectDocument.h"
 #include "project/ReadableReport.h"
 #include "support/AppFixture.h"
 #include "support/LinkFixture.h"
@@ -80,7 +81,7 @@ protected:
 
 TEST_F(SettingSummary, NoBoxGivesTheFiveLineReport) {
     app().box.Box_connected = true; // left over from an earlier box
-    window().osCaption = [] { return QString("Linux test"); };
+    app().reportSources.osCaption = [] { return QString("Linux test"); };
     window().Update_Readable_Setting_Window();
     const QString expected = "[readable_settings]\r\n" + versionLine() +
                              "\r\nOperating system: \t\tLinux test\r\nNo RX-system connected\r\n"
@@ -96,7 +97,7 @@ TEST_F(SettingSummary, ABuildDuringTheQueryLeavesTheOuterQueryQuiet) {
     auto &w = window();
     std::vector<bool> quiet;
     int calls = 0;
-    w.Connect_Info_Click = [&] {
+    app().reportSources.connectInfo = [&] {
         if (calls++ == 0) w.Form_Activate(); // the window activated while the query waits
         quiet.push_back(app().box.Quiet_connect_info);
     };
@@ -127,6 +128,17 @@ TEST_F(SettingSummary, ActivationShowsTheReportAgainAfterTheLogView) {
     window().Form_Activate();
     EXPECT_FALSE(window().Log_view_shown);
     EXPECT_TRUE(window().txt_SettingSummary.text().startsWith("[readable_settings]"));
+}
+
+TEST_F(SettingSummary, ASaveShowsTheReportItWroteInAnOpenViewer) {
+    app().reportSources.osCaption = [] { return QString("Linux test"); };
+    window().cmd_View_Log_Settings.click();
+    core::ErrorScope es({});
+    ASSERT_EQ(project::ProjectDocument(app().log).saveProject(file("saved.vpj"), false, es),
+              platform::SaveResult::Saved);
+    EXPECT_FALSE(window().Log_view_shown);
+    EXPECT_EQ(reportLines(window().txt_SettingSummary.text()).value(2), "Operating system: \t\tLinux test");
+    EXPECT_EQ(window().txt_SettingSummary.text(), app().log.texts.Readable_settings_text);
 }
 
 TEST_F(SettingSummary, ExportNameIsSafeAndFollowsTheView) {

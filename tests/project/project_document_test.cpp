@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/App.h"
+#include "core/ErrorScope.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -78,6 +79,33 @@ TEST_F(ProjectDocumentFiles, OpenSaveAndAutoSaveWriteTheBytesTheWindowWrote) {
     EXPECT_FALSE(ui::forms().loaded<logwin::KV_CarSettings>());
     EXPECT_FALSE(ui::forms().loaded<logwin::KV_Setting_Summary>());
     EXPECT_FALSE(ui::forms().loaded<mainwin::BoostProgMain>());
+}
+
+TEST_F(ProjectDocumentFiles, ARecordedPartSavedWithNoWindowIsTheFileTheWindowsWrote) {
+    const auto noWindow = [] {
+        EXPECT_FALSE(ui::forms().loaded<logwin::KV_Log>());
+        EXPECT_FALSE(ui::forms().loaded<logwin::KV_Log_Setup>());
+        EXPECT_FALSE(ui::forms().loaded<logwin::KV_CarSettings>());
+        EXPECT_FALSE(ui::forms().loaded<logwin::KV_Setting_Summary>());
+        EXPECT_FALSE(ui::forms().loaded<mainwin::BoostProgMain>());
+    };
+    open(QStringLiteral(ORVEX_TEST_DIR "/fixtures/recorded_part.vpj"));
+    noWindow();
+    // A recording saves its parts while the stream runs: the box is not asked.
+    int asked = 0;
+    app().reportSources.connectInfo = [&] { ++asked; };
+    app().stream.Box_Online = true;
+    app().log.Unsaved_Log_File = true;
+    project::ProjectDocument doc(app().log);
+    doc.prepareRecordingSave();
+    core::ErrorScope es({});
+    const QString path = dir.filePath("part.vpj");
+    ASSERT_EQ(doc.saveProject(path, false, es), platform::SaveResult::Saved);
+    EXPECT_FALSE(es.failed());
+    EXPECT_EQ(fileBytes(path), kept("part_autosaved.vpj"));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(app().log.Unsaved_Log_File);
+    noWindow();
 }
 
 } // namespace

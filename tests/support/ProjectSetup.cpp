@@ -4,7 +4,6 @@
 
 #include "app/App.h"
 #include "core/CoreState.h"
-#include "logwin/KV_Setting_Summary.h"
 #include "support/FakePlatform.h"
 #include "support/ShippedEngineList.h"
 #include "ui/Env.h"
@@ -18,9 +17,7 @@ void prepareProjectTest(app::App &app, FakePlatform &fakes, const QString &debug
     // No fuel cut: a level below atmospheric warns whenever the refresh shows it.
     app.imageState.CardBytes[23] = 255;
     // Saving rebuilds the readable report, which asks the box; no box is on the port here.
-    app.stream.Box_Online = true;
-    ui::form<logwin::KV_Setting_Summary>().Connect_Info_Click = [] {};
-    app.stream.Box_Online = false;
+    app.reportSources.connectInfo = [] {};
     installShippedEngineList();
 }
 

@@ -1,0 +1,88 @@
+// The log setup's changes made from beside the setup window: the rules are the engine's,
+// and only windows already loaded are drawn.
+#include "core/ErrorScope.h"
+#include "logging/DefaultLogLayout.h"
+#include "logging/LogSetupEdits.h"
+#include "logging/LogState.h"
+#include "logwin/KV_CarSettings.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogSetupViews.h"
+#include "logwin/LogShell.h"
+#include "logwin/LogSignalSelector.h"
+#include "logwin/ProjectViews.h"
+#include "ui/Env.h"
+#include "ui/RefreshPort.h"
+
+namespace logwin {
+namespace {
+
+KV_Log_Setup *loadedSetup() {
+    return ui::forms().loaded<KV_Log_Setup>() ? &ui::form<KV_Log_Setup>() : nullptr;
+}
+
+// A user's choice refreshes maps, settings and the log; the setup window is not loaded,
+// so neither is the log window that brings it.
+void refreshAfterChoiceWithoutSetup() {
+    core::ErrorScope es(QString{});
+    if (ui::RefreshPort *refresh = ui::portIfInstalled<ui::RefreshPort>()) {
+        es.step([&] { refresh->updateTabs(); });
+        es.step([&] { refresh->updateAll(); });
+        es.step([&] { refresh->updateScrollChange(); });
+    }
+    if (LogShell *w = loadedLogWindow()) {
+        es.step([&] { w->KV_Show_LogArray_Data(); });
+        es.step([&] { w->chart().Update_Chart(); });
+    }
+    logging::state().Unsaved_Log_File = true;
+}
+
+} // namespace
+
+bool chooseLogSensor(int channel, int sensor) {
+    if (KV_Log_Setup *setup = loadedSetup()) return setup->applySensorChoice(channel, sensor);
+    auto &log = logging::state();
+    if (!logging::chooseSensor(log, channel, sensor)) return false;
+    if (log.Log_controls_ready) refreshAfterChoiceWithoutSetup();
+    return true;
+}
+
+void showSensorLists() {
+    if (KV_Log_Setup *setup = loadedSetup()) {
+        setup->Update_KV_Log_Setup_controls();
+    } else if (ui::forms().loaded<KV_Sensor_Editor>()) {
+        ui::form<KV_Sensor_Editor>().showSensorList();
+    }
+}
+
+void showChannelRows() {
+    if (KV_Log_Setup *setup = loadedSetup()) setup->Show_Log_Row_Def();
+}
+
+void showCarSettings() {
+    // The car window holds the car data the calculation reads: beside the log setup it is
+    // made to take the settings, as a new one would start from its design values.
+    if (ui::forms().loaded<KV_CarSettings>() || loadedSetup()) ui::form<KV_CarSettings>().showSettings();
+}
+
+void showLogSettings() {
+    KV_Log_Setup::showSettings();
+}
+
+void applyDefaultLayout() {
+    core::ErrorScope es("Load stand alone default signal names");
+    auto &log = logging::state();
+    logging::setStandAloneSignalChannels(log);
+    if (KV_Log_Setup *setup = loadedSetup())
+        for (const logging::ChannelColourGroup &group : logging::standAloneColourGroups(log))
+            for (int c = group.first; c <= group.last; ++c)
+                es.step([&] { core::at(setup->txt_CustomSignalName, c).setBackColor(group.colour); });
+    if (LogShell *window = loadedLogWindow()) es.step([&] { window->selector().showStandAloneColours(); });
+}
+
+void showCalculatedUnits() {
+    if (LogShell *window = loadedLogWindow()) window->selector().showCalculatedUnits();
+}
+
+} // namespace logwin

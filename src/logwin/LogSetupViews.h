@@ -1,0 +1,23 @@
+#pragma once
+// The log setup as the windows beside it change it. The tables are changed through the
+// engines; the setup window draws the change only when it is loaded (a setup window that
+// is loaded later takes the tables at its load), so no caller loads it to run a rule.
+namespace logwin {
+
+// A sensor choice made by code as a user's choice would be (LOG READ, the throttle
+// calibration); while no fill runs, every view the input scales is refreshed. False
+// when the channel's list lacks the sensor.
+bool chooseLogSensor(int channel, int sensor);
+// The sensor lists after the sensor definitions changed: the setup window's and the
+// sensor editor's.
+void showSensorLists();
+// The channel rows: the setup window's and the log window's signal boxes.
+void showChannelRows();
+// The log settings in the log, car-settings and setup windows that are loaded.
+void showLogSettings();
+// The stand-alone channel layout, its group colours on the loaded windows.
+void applyDefaultLayout();
+// The log window's signal boxes of the calculated signals after a unit change.
+void showCalculatedUnits();
+
+} // namespace logwin

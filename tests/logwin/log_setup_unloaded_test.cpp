@@ -1,0 +1,144 @@
+// The log setup changed from beside the setup window while that window is not loaded:
+// the tables change as the window's own handler changes them, no window is loaded for
+// it, and a setup window loaded afterwards shows the change.
+#include <gtest/gtest.h>
+
+#include "SensorEditorFixture.h"
+#include "logging/DefaultLogLayout.h"
+#include "logging/LogSetupEdits.h"
+#include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogSetupViews.h"
+#include "support/AppFixture.h"
+#include "support/QuietCommands.h"
+
+namespace {
+
+using logwin::KV_Log;
+using logwin::KV_Log_Setup;
+
+struct RecordedRefresh : testing_support::QuietCommands {
+    void updateTabs() override { calls << "Update_Tabs"; }
+    void updateAll() override { calls << "Update_All"; }
+    void updateScrollChange() override { calls << "Update_scroll_change"; }
+    QStringList calls;
+};
+
+class LogSetupUnloaded : public testing_support::AppFixture {
+protected:
+    LogSetupUnloaded() {
+        auto &t = log();
+        logging::setStandAloneSignalChannels(t);
+        t.Sensor_count = 10;
+        for (int k = 0; k < t.Sensor_count; ++k)
+            t.Log_Sens_Def_Tab[size_t(k)][1] = QString("S%1").arg(k);
+        for (int c = 0; c < 129; ++c) {
+            auto &a = t.Log_Row_Def[size_t(c)];
+            a[1] = QString("N%1").arg(c);
+            a[3] = "-1";
+            a[6] = a[7] = a[9] = a[10] = "1";
+            logging::takeSensorChoice(t, c, -1, 0); // the inputs as the rows say
+        }
+        t.Log_controls_ready = true;
+        start = t;
+    }
+    logging::LogState &log() { return app().log; }
+    bool anyLogWindowLoaded() { return app().forms.loaded<KV_Log_Setup>() || app().forms.loaded<KV_Log>(); }
+
+    logging::LogState start;
+    RecordedRefresh commands;
+
+private:
+    testing_support::InstalledCommands installed_{&commands};
+};
+
+TEST_F(LogSetupUnloaded, AChoiceByCodeChangesTheTablesAsTheWindowsHandlerDoes) {
+    struct Case {
+        const char *what;
+        int channel, sensor;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"an input with its twin", 3, 5, true},      {"none", 3, -1, true},
+        {"a sensor the list lacks", 3, 10, false},   {"a channel without a list", 70, 0, false},
+        {"a channel without an input", 20, 2, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Outcome {
+            bool taken;
+            logging::RowDefTable rows;
+            decltype(start.an_sel) inputs;
+            bool changedBox, unsaved;
+            QStringList refresh;
+        };
+        Outcome outcomes[2];
+        for (const bool windowLoaded : {false, true}) {
+            app().forms.unload<KV_Log>();
+            app().forms.unload<KV_Log_Setup>();
+            log() = start;
+            log().Changed_LogMem_Sensors = log().Unsaved_Log_File = false;
+            commands.calls.clear();
+            if (windowLoaded) ui::form<KV_Log_Setup>();
+            Outcome &o = outcomes[windowLoaded];
+            o.taken = logwin::chooseLogSensor(c.channel, c.sensor);
+            o.rows = log().Log_Row_Def;
+            o.inputs = log().an_sel;
+            o.changedBox = log().Changed_LogMem_Sensors;
+            o.unsaved = log().Unsaved_Log_File;
+            o.refresh = commands.calls;
+            if (!windowLoaded) {
+                EXPECT_FALSE(anyLogWindowLoaded()) << "no window is loaded to run the rule";
+            }
+        }
+        EXPECT_EQ(outcomes[0].taken, c.taken);
+        EXPECT_EQ(outcomes[1].taken, c.taken);
+        EXPECT_EQ(outcomes[0].rows, outcomes[1].rows);
+        EXPECT_EQ(outcomes[0].inputs, outcomes[1].inputs);
+        EXPECT_EQ(outcomes[0].changedBox, outcomes[1].changedBox);
+        EXPECT_EQ(outcomes[0].unsaved, outcomes[1].unsaved);
+        EXPECT_EQ(outcomes[0].refresh, outcomes[1].refresh);
+        EXPECT_EQ(outcomes[0].rows != start.Log_Row_Def, c.taken && c.sensor != -1);
+    }
+}
+
+TEST_F(LogSetupUnloaded, ASetupWindowLoadedLaterShowsTheSensorsAndTheChoice) {
+    ASSERT_TRUE(logwin::chooseLogSensor(3, 5));
+    EXPECT_EQ(log().Log_Row_Def[3][3], "5");
+    EXPECT_EQ(log().Log_Row_Def[37][3], "5") << "the twin follows";
+    EXPECT_EQ(log().an_sel[3], 5);
+    EXPECT_TRUE(log().Changed_LogMem_Sensors);
+    EXPECT_EQ(commands.calls, (QStringList{"Update_Tabs", "Update_All", "Update_scroll_change"}));
+    EXPECT_FALSE(anyLogWindowLoaded());
+
+    const auto rows = log().Log_Row_Def;
+    log().Unsaved_Log_File = false;
+    auto &setup = ui::form<KV_Log_Setup>();
+    EXPECT_EQ(setup.Log_Sensor_combo[3].listCount(), 10);
+    EXPECT_EQ(setup.Log_Sensor_combo[3].list(5), "S5");
+    EXPECT_EQ(setup.Log_Sensor_combo[3].listIndex(), 5);
+    EXPECT_EQ(setup.Log_Sensor_combo[37].listIndex(), 5);
+    EXPECT_EQ(setup.Log_Sensor_combo[4].listIndex(), -1);
+    EXPECT_EQ(log().Log_Row_Def, rows) << "showing the choices takes none";
+    EXPECT_FALSE(log().Unsaved_Log_File);
+}
+
+class SensorSavedUnloaded : public testing_support::SensorEditorFixture {};
+
+TEST_F(SensorSavedUnloaded, TheEditorsListShowsItAndALaterSetupWindowToo) {
+    app().forms.unload<KV_Log>();
+    app().forms.unload<KV_Log_Setup>();
+    auto &e = ed();
+    e.txt_SensorName.setText("Mine");
+    e.txt_SensorGain.setText("1,5");
+    e.txt_SensorUnit.setText("%");
+    e.cmd_SaveSensor.click();
+    EXPECT_EQ(log().Log_Sens_Def_Tab[40][1], "Mine");
+    EXPECT_EQ(e.View_Log_Sensor_Combo.list(41), "Mine, LIN");
+    EXPECT_FALSE(app().forms.loaded<KV_Log_Setup>());
+    EXPECT_FALSE(app().forms.loaded<KV_Log>());
+    EXPECT_EQ(ui::form<KV_Log_Setup>().Log_Sensor_combo[0].list(40), "Mine");
+}
+
+} // namespace
