@@ -2,6 +2,7 @@
 
 #include "logwin/ProjectViews.h"
 #include "project/ProjectNotice.h"
+#include "ui/RefreshPort.h"
 
 namespace app {
 
@@ -14,6 +15,9 @@ void followProject(project::ProjectNotice &notice, std::vector<std::shared_ptr<v
     follow(Event::SettingsChanged, logwin::showCarSettings);
     follow(Event::SettingsChanged, logwin::showProjectSettings);
     follow(Event::Opened, logwin::showOpenedProject);
+    // The main window shows an opened project after the log family has drawn it.
+    follow(Event::Opened, [] { ui::refreshPort().showRightTabs(); });
+    follow(Event::Opened, [] { ui::refreshPort().updateAll(); });
     follow(Event::Saved, logwin::showSavedProject);
     follow(Event::Saved, logwin::showSavedReport);
 }

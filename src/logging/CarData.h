@@ -24,6 +24,8 @@ struct CarData {
     int Torque_option = 0;                    // 0 Nm, 1 ft-lbs, -1 none chosen
     int Gear_option = 5;                      // 1..6, 0 none chosen
     std::array<QString, 2> txt_FIR{"6", "6"}; // RPM and power smoothing factors
+
+    bool operator==(const CarData &) const = default;
 };
 
 // Whoever holds the car data (the log state, a test) hands it over as a value.

@@ -118,6 +118,7 @@ public:
     void KV_Log_Data_Read() override;
     void KV_Show_LogArray_Data() override;
     void Clear_Data_Arrays() override;
+    void rowCalculation(project::OpenHooks &hooks) override;
     void Clear_Compare_Data_Arrays() override;
     // Converts one raw row (1..6500) into calculated values; row 0 writes the channel
     // names and loads the car data.
@@ -158,6 +159,8 @@ private:
 
     // The log calculator with the conditions of the moment.
     logging::LogCalculator calculator();
+    logging::CalcConditions conditions() const;
+    logging::CalcHooks calcHooks();
     void showRowCounts();
     void reportProgress(int value);
     int lastProgress_ = -1;

@@ -5,17 +5,29 @@
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
 #include "logwin/KV_Log.h"
+#include "project/ProjectOpen.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
 
 namespace logwin {
 using namespace logging;
 
+CalcConditions KV_Log::conditions() const {
+    return {boxlink::streamState().Logging_busy, core::state().Sequential_fuel == 0,
+            carDataSource ? carDataSource : &stateCarData_};
+}
+
+CalcHooks KV_Log::calcHooks() {
+    return {[this](int value) { reportProgress(value); }, [this] { showRowCounts(); }};
+}
+
 LogCalculator KV_Log::calculator() {
-    const CalcConditions conditions{boxlink::streamState().Logging_busy, core::state().Sequential_fuel == 0,
-                                    carDataSource ? carDataSource : &stateCarData_};
-    return LogCalculator(logging::state(), conditions,
-                         {[this](int value) { reportProgress(value); }, [this] { showRowCounts(); }});
+    return LogCalculator(logging::state(), conditions(), calcHooks());
+}
+
+void KV_Log::rowCalculation(project::OpenHooks &hooks) {
+    hooks.conditions = [this] { return conditions(); };
+    hooks.calc = calcHooks();
 }
 
 void KV_Log::reportProgress(int value) {

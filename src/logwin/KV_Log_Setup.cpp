@@ -15,52 +15,24 @@
 #include "logwin/ProjectViews.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectNotice.h"
+#include "project/ProjectOpen.h"
 #include "project/ReadableReport.h"
 #include "ui/Env.h"
 
 namespace logwin {
 using namespace logging;
-namespace {
-
-// Reader warnings: a "WARNING" box, in debug mode only.
-Warn debugWarning() {
-    return [](const QString &text) {
-        if (core::state().Debug_mode)
-            core::messages().show(text, platform::Buttons::Ok, platform::Icon::None,
-                                  QStringLiteral("WARNING"));
-    };
-}
-
-// The sensor reader's notices: plain boxes, in debug mode only.
-Warn debugNotice() {
-    return [](const QString &text) {
-        if (!core::state().Debug_mode) return;
-        const bool warning = text.startsWith(QLatin1String("Did not find"));
-        core::messages().show(text, platform::Buttons::Ok, platform::Icon::None,
-                              warning ? QStringLiteral("WARNING") : QString());
-    };
-}
-
-} // namespace
 
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
     project::ProjectDocument(logging::state()).buildSectionTexts(project::updateReadableReport());
 }
 
-Warn readerWarning() {
-    return debugWarning();
-}
-
-Warn readerNotice() {
-    return debugNotice();
-}
-
 void KV_Log_Setup::Read_Log_Sens_Def() {
     ControlsBusy busy;
     // The bar is the log window's; reading sections never creates that window.
-    project::ProjectDocument(logging::state()).readSensorDefinitions(debugNotice(), [](int nextLine) {
-        if (loadedLogWindow()) logWindow().setProgress(20 + 20 * nextLine / 130);
-    });
+    project::ProjectDocument(logging::state())
+        .readSensorDefinitions(project::readerNotice(), [](int nextLine) {
+            if (loadedLogWindow()) logWindow().setProgress(20 + 20 * nextLine / 130);
+        });
     showSensorDefinitions();
 }
 
@@ -75,7 +47,7 @@ void KV_Log_Setup::Read_Log_Settings() {
         ControlsBusy busy;
         // A log opened for comparison brings its rows and sensors; the view stays the
         // user's, so its log is also smoothed as the boxes say.
-        project::ProjectDocument(logging::state()).readSettings(debugWarning());
+        project::ProjectDocument(logging::state()).readSettings(project::readerWarning());
     }
     core::ErrorScope es(QString{});
     project::projectNotice().tell(project::ProjectNotice::Event::SettingsChanged, es);
@@ -120,7 +92,7 @@ void loadDefaultLayout() {
 void KV_Log_Setup::get_log_file_setting(const QString &text, const QString &key, QString &setting,
                                         QString &data, int n, int d) {
     core::ErrorScope es("Get log file settings");
-    es.step([&] { logging::get_log_file_setting(text, key, setting, data, n, d, debugWarning()); });
+    es.step([&] { logging::get_log_file_setting(text, key, setting, data, n, d, project::readerWarning()); });
 }
 
 void KV_Log_Setup::Load_All_Default_Log_Settings() {

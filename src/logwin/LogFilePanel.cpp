@@ -11,6 +11,7 @@
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectOpen.h"
 #include "project/ProjectPreview.h"
 #include "project/ProjectTextFile.h"
 
@@ -104,23 +105,9 @@ void LogFilePanel::File1_Click() {
 }
 
 void LogFilePanel::File1_DblClick() {
-    core::ErrorScope es("File1 dblclick");
-    auto &log = logging::state();
     // Enter on a list without a selection names no file.
     if (File1.fileName().isEmpty()) return;
-    // Checked before the log is emptied and compare mode ends: a refused file changes nothing.
-    const QString path = core::joinPath(core::state().Log_folder, File1.fileName());
-    if (refusedAsNoProject(path)) return;
-    if (log_.Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
-    es.step([&] { File1.setHeight(2040); });
-    es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
-    es.step([&] { txt_Log_Free_Text.setHeight(1455); });
-    es.step([&] { log_.Clear_Data_Arrays(); });
-    if (log.Compare_mode) {
-        log.Compare_mode = false;
-        log.Unsaved_Log_File = false;
-    }
-    es.step([&] { Open_File(path); });
+    open(core::joinPath(core::state().Log_folder, File1.fileName()), project::OpenFrom::FileList);
 }
 
 void LogFilePanel::File1_KeyDown(int keyCode) {

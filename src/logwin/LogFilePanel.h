@@ -3,7 +3,6 @@
 // the preview of a selected one, and the project file commands (open, save, compare,
 // default settings, the export of the log's box settings).
 #include <QString>
-#include <optional>
 
 #include "core/ErrorScope.h"
 #include "logwin/LogDesign.h"
@@ -12,6 +11,11 @@
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
+
+namespace project {
+struct OpenHooks;
+enum class OpenFrom;
+} // namespace project
 
 namespace logwin {
 
@@ -125,24 +129,13 @@ public:
     int Log_part_counter = 0;
 
 private:
-    // Shows "This file contains no project data!" for a file that has none.
-    static bool refusedAsNoProject(const QString &path);
-    static bool refusedAsNoProject(const QByteArray &bytes, bool readable);
     // Saves to Log_save_folder under the current name, then lists the folder again.
     void saveUnderCurrentName(core::ErrorScope &es);
-    // The import; true when the file's bytes went into the image.
-    bool importDataset();
-    // Asked before the settings of `path`, being opened over the project named
-    // `openedBefore`, replace unkept changes; true when they may.
-    bool keepChangesBeforeTaking(const QString &path, const QString &openedBefore);
+    // What the window shows of an open.
+    project::OpenHooks openHooks();
+    void open(const QString &path, project::OpenFrom from);
     // Compare mode on: the compare note shown, the compare log emptied, "Move 2" shown.
     void enterCompareMode(core::ErrorScope &es);
-    // The last cut file had a sensor-definition block: without one the sensors stay.
-    bool sensDefInFile_ = false;
-    // The rows of an opened file that ends inside them.
-    std::optional<int> rowsCutShort_;
-    void readSensorDefinitions();
-    void readSettings();
     project::ProjectNotice::Subscription settingsShown_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
 };

@@ -5,13 +5,13 @@
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "core/HelpLinks.h"
-#include "image/KeepChanges.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectOpen.h"
 #include "project/ProjectTextFile.h"
 #include "ui/Env.h"
 
@@ -75,11 +75,7 @@ void LogFilePanel::Log_File_Open_Click() {
     const std::optional<QString> chosen =
         core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
-    // Before the log is emptied: keeping the settings leaves everything as it was.
-    if (core::state().Engine_tuning_only && !image::keepChangesBeforeReplacing(core::fileNamePart(*chosen)))
-        return;
-    es.step([&] { log_.Clear_Data_Arrays(); });
-    es.step([&] { Open_File(*chosen); });
+    es.step([&] { open(*chosen, project::OpenFrom::OpenCommand); });
 }
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es) {

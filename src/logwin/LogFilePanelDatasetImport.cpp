@@ -1,73 +1,13 @@
-// The log window's import of the settings stored in the open project: the dataset
-// import does the reading, the window asks and shows.
-#include "core/Context.h"
-#include "core/CoreState.h"
-#include "core/ErrorScope.h"
-#include "image/CardImage.h"
-#include "image/KeptImage.h"
-#include "image/SettingChanges.h"
-#include "link/BoxState.h"
-#include "link/TransferView.h"
+// The log window's import of the settings stored in the open project: the project
+// engine reads, asks and loads them.
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "project/DatasetImport.h"
-#include "ui/Env.h"
-#include "ui/MainDisplays.h"
-#include "ui/RefreshPort.h"
 
 namespace logwin {
-using namespace logging;
 
 void LogFilePanel::cmd_Export_Log_vbc_settings_Click() {
-    importDataset();
-}
-
-bool LogFilePanel::importDataset() {
-    core::ErrorScope es("Export Log vbc settings");
-    const project::DatasetImport dataset(logging::state());
-    if (!dataset.valid()) {
-        core::messages().show(QStringLiteral("This project file does not include any valid tuning settings"),
-                              platform::Buttons::Ok, platform::Icon::Information);
-        return false;
-    }
-    // Staged where a read from the box lands, as the image read does.
-    auto &staging = boxlink::boxState().Receive_image;
-    std::copy(dataset.bytes().begin(), dataset.bytes().end(), staging.begin());
-
-    const int stored = dataset.datasetId();
-    const int selected = core::state().Dataset_ID;
-    if (stored != selected) {
-        const QString question = "File has different dataset ID (" + QString::number(stored) +
-                                 ") than currently selected in preferences (" + QString::number(selected) +
-                                 "), load anyway?\r\n(Dataset ID is not changed.)";
-        if (core::messages().show(question, platform::Buttons::OkCancel) != platform::Answer::Ok)
-            return false;
-    }
-    dataset.loadIntoImage();
-
-    ui::MainDisplays &main = ui::mainDisplays();
-    const QString &name = logging::state().Current_file_name;
-    const QString loadedLine = "Settings loaded from " + name + " " +
-                               core::clock().now().time().toString(QStringLiteral("HH:mm:ss")) + "\r\n";
-    es.step([&] { main.setTransferLog(loadedLine); });
-    core::state().Settings_file_name = QStringLiteral("New1.vpj");
-    es.step([&] { main.setCaption(core::state().Title_prefix + "Settings loaded from " + name); });
-    // The loaded image counts as not changed against the box; what the refresh then repairs in it
-    // is the program's own change and keeps its marks.
-    es.step([] { image::Clear_Err_Cardbyte(); });
-    es.step([&] { ui::refreshPort().updateAll(); });
-    // The refresh's own changes are told, and are no tuning work to ask about: opening the
-    // file again brings them back.
-    es.step([&] {
-        const auto changes = image::changesFrom(dataset.bytes());
-        image::setProgramChanges(changes);
-        image::keepImage();
-        if (changes.empty()) return;
-        const QString line = image::programChangesLine(changes);
-        main.setTransferLog(loadedLine + line + "\r\n");
-        boxlink::view().setStatus(line);
-    });
-    return true;
+    project::importDatasetSettings(logging::state());
 }
 
 } // namespace logwin

@@ -12,6 +12,10 @@ namespace ui {
 class Form;
 }
 
+namespace project {
+struct OpenHooks;
+}
+
 namespace logwin {
 
 class LogChartPanel;
@@ -42,6 +46,8 @@ public:
     // Recalculates rows 1..Log_rows from LogRawArray, then speed, power and duty.
     virtual void KV_Show_LogArray_Data() = 0;
     virtual void Clear_Data_Arrays() = 0;
+    // An open's row calculation takes the shell's conditions, progress and row counts.
+    virtual void rowCalculation(project::OpenHooks &hooks) = 0;
     virtual void Clear_Compare_Data_Arrays() = 0;
 
     // The live display: row `Row_2_Show` of the log becomes the current values and the live

@@ -5,14 +5,10 @@
 // while they exist.
 #include <functional>
 
-#include "logging/LogSetupText.h"
 #include "project/ProjectNotice.h"
 
 namespace logwin {
 
-// The readers' warnings and notices: message boxes in debug mode only.
-logging::Warn readerWarning();
-logging::Warn readerNotice();
 // The sensor lists of the log setup take the sensor definitions.
 void showSensorDefinitions();
 // The car-settings window shows the log settings.

@@ -29,4 +29,9 @@ private:
     project::DatasetParse parsed_;
 };
 
+// The open project's stored settings into the image, asked about when they were made for
+// another dataset ID, then the main window refreshed and what the refresh changed told.
+// True when the settings went into the image.
+bool importDatasetSettings(const logging::LogState &log);
+
 } // namespace project

@@ -1,19 +1,16 @@
 #include "project/ProjectDocument.h"
 
-#include <optional>
-
 #include "core/ErrorScope.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
 #include "logging/LogSetupEdits.h"
-#include "logging/LogSetupLayout.h"
-#include "logging/LogTableRules.h"
-#include "logging/ViewChoices.h"
+#include "logging/OpenedLog.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectWriter.h"
 #include "project/ReadableReport.h"
 
 namespace project {
+
 int ProjectDocument::listedSensors(const logging::LogState &log, int channel) {
     return logging::listedSensors(log, channel);
 }
@@ -24,37 +21,11 @@ bool ProjectDocument::takeSensorChoice(logging::LogState &log, int channel, int 
 
 void ProjectDocument::readSensorDefinitions(const logging::Warn &notice,
                                             const logging::SensorProgress &progress) {
-    core::ErrorScope es("Read Log sens def");
-    es.step([&] {
-        log_.Sensor_count =
-            logging::readLogSensDef(log_.texts.Log_sens_def_text, log_.Log_Sens_Def_Tab, notice, progress);
-    });
+    logging::readSensorDefinitions(log_, notice, progress);
 }
 
 void ProjectDocument::readSettings(const logging::Warn &warning) {
-    core::ErrorScope es("Read Log settings");
-    auto &log = log_;
-    std::optional<logging::ViewChoices> kept;
-    if (log.Compare_mode) kept = logging::keptViewChoices(log);
-    es.step([&] { logging::readLogSettings(log.texts.Log_settings_text, log.Log_Settings_Tab, warning); });
-    if (kept) logging::restoreViewChoices(log, *kept);
-    const auto &tab = log.Log_Settings_Tab;
-    logging::takeStoredView(log);
-    log.Log_start_command = logging::logStartCommand(tab[19][2]);
-    {
-        core::ErrorScope rows("Update Log sens tab");
-        rows.step([&] { logging::readLogRowDef(log.texts.Log_row_def_text, log.Log_Row_Def, warning); });
-    }
-    if (kept) logging::restoreViewChoices(log, *kept);
-    // A code ("POW", "ST1") or a number the list lacks keeps the attribute.
-    for (int c = 0; c < logging::kSetupChannels; ++c) {
-        const QString &sensorText = log.Log_Row_Def[size_t(c)][3];
-        const int listed = listedSensors(log, c);
-        const std::optional<int> sensor = sensorText.trimmed() == QLatin1String("-1")
-                                              ? std::optional<int>(-1)
-                                              : logging::sensorListPosition(sensorText, listed);
-        if (sensor) takeSensorChoice(log, c, *sensor, listed);
-    }
+    logging::readSettings(log_, warning);
 }
 
 void ProjectDocument::readRows(const logging::CalcConditions &conditions, logging::CalcHooks hooks) {

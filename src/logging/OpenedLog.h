@@ -1,0 +1,58 @@
+#pragma once
+// An opened project's blocks into the log tables, in the order an open takes them: the
+// sensor definitions, the log settings and channel definitions, the car data their
+// cells hold, then the rows. What the opener does between the reads (telling the
+// windows, asking the user) comes back through the steps.
+#include <functional>
+
+#include "logging/CarData.h"
+#include "logging/LogCalculator.h"
+#include "logging/LogSetupText.h"
+#include "logging/LogState.h"
+
+namespace logging {
+
+// The sensor-definition block into the sensor table.
+void readSensorDefinitions(LogState &log, const Warn &notice = {}, const SensorProgress &progress = {});
+// The log-settings block, then the channel definitions with each channel's sensor taken
+// as its list offers it. A comparison keeps the user's view choices.
+void readSettings(LogState &log, const Warn &warning = {});
+// The car data the settings' cells hold, as the car-settings and log windows' boxes take
+// them: a unit or gear the cells do not name leaves the choice as it was.
+void takeCarData(const SettingsTable &tab, CarData &car);
+
+// Empties the calculated rows of the log before.
+void clearCalculatedRows(LogState &log);
+
+// Reads the state's car data: what the calculation uses when no other source is given.
+class StateCarData : public CarDataSource {
+public:
+    explicit StateCarData(const LogState &log) : log_(log) {}
+    CarData carData() const override { return log_.carData; }
+
+private:
+    const LogState &log_;
+};
+
+struct OpenedLogSteps {
+    // Runs one read; false: the open was given up and nothing more is read.
+    std::function<bool(const std::function<void()> &)> step;
+    // The calculated rows of the log before are emptied first.
+    bool clearRows = false;
+    // The file holds a sensor-definition block; without one the sensors stay.
+    bool sensorDefinitions = false;
+    Warn notice, warning;
+    SensorProgress sensorProgress;
+    // After the sensor block (whether or not the file had one).
+    std::function<void()> definitionsRead;
+    // After the settings and car data; the file's tuning settings may be taken here.
+    std::function<void()> settingsRead;
+    // Taken when the rows are read: the settings taken just before may change them.
+    std::function<CalcConditions()> conditions;
+    CalcHooks calc;
+};
+
+// The whole read, in one pass.
+void readOpenedLog(LogState &log, const OpenedLogSteps &steps);
+
+} // namespace logging

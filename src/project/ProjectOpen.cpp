@@ -1,0 +1,320 @@
+#include "project/ProjectOpen.h"
+
+#include <array>
+#include <optional>
+
+#include "core/Context.h"
+#include "core/CoreState.h"
+#include "core/ErrorScope.h"
+#include "core/FileNames.h"
+#include "image/KeepChanges.h"
+#include "link/StreamState.h"
+#include "logging/DefaultLogLayout.h"
+#include "logging/OpenedLog.h"
+#include "project/DatasetImport.h"
+#include "project/DatasetSection.h"
+#include "project/ProjectCutter.h"
+#include "project/ProjectFileCheck.h"
+#include "project/ProjectNotice.h"
+#include "project/ProjectReader.h"
+#include "project/ProjectTextFile.h"
+#include "ui/MainDisplays.h"
+
+namespace project {
+namespace {
+
+template <class F, class... A> void callHook(const F &hook, A &&...args) {
+    if (hook) hook(std::forward<A>(args)...);
+}
+
+void tellWindows(ProjectNotice::Event event) {
+    core::ErrorScope es(QString{});
+    projectNotice().tell(event, es);
+}
+
+class OpenRun {
+public:
+    OpenRun(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks)
+        : log_(log), request_(request), hooks_(hooks), prefix_(core::state().Title_prefix) {}
+
+    void run();
+
+private:
+    // After a repair, a failing step ends the open.
+    template <class F> bool step(F &&f) {
+        if (aborted_) return false;
+        if (es_.step(std::forward<F>(f)) || !repaired_) return true;
+        aborted_ = true;
+        log_.Current_file_name.clear();
+        callHook(hooks_.caption, prefix_);
+        callHook(hooks_.progressHidden);
+        core::messages().show(QStringLiteral("System could not repair the file"), platform::Buttons::Ok,
+                              platform::Icon::Critical, es_.lastDescription());
+        return false;
+    }
+    bool refusedBeforeAnyChange();
+    void openFile(const QString &path);
+    void cut();
+    void readLog(bool clearRows, const std::function<void()> &beforeRows);
+    void progress(int value) {
+        step([&] { callHook(hooks_.progress, value); });
+    }
+    bool keepChangesBeforeTaking(const QString &openedBefore);
+
+    logging::LogState &log_;
+    const OpenRequest &request_;
+    const OpenHooks &hooks_;
+    const QString &prefix_;
+    // The line is written by hand: an open ended by a failed repair writes none.
+    core::ErrorScope es_{QString{}};
+    bool repaired_ = false;
+    bool aborted_ = false;
+    bool sensDefInFile_ = false;
+    // The rows of an opened file that ends inside them.
+    std::optional<int> rowsCutShort_;
+};
+
+bool OpenRun::refusedBeforeAnyChange() {
+    const QString &path = request_.path;
+    if (request_.from == OpenFrom::FileList) {
+        const std::optional<QByteArray> bytes = readFileBytes(path);
+        if (bytes && refusedAsNoProject(*bytes, readableAsText(*bytes))) return true;
+        callHook(hooks_.listOpening);
+        return false;
+    }
+    if (request_.from == OpenFrom::OpenCommand) {
+        // Before anything changes: keeping the settings leaves everything as it was.
+        return core::state().Engine_tuning_only &&
+               !image::keepChangesBeforeReplacing(core::fileNamePart(path));
+    }
+    return false;
+}
+
+bool OpenRun::keepChangesBeforeTaking(const QString &openedBefore) {
+    auto &log = log_;
+    // A file without settings to take replaces nothing.
+    if (!image::hasUnkeptChanges() || !parseDatasetSection(log.texts.Log_dataset_text).valid) return true;
+    // A save asked for here writes the settings as they stand under a name the earlier
+    // project gave, and must not rebuild the sections just cut from the opened file.
+    const std::array<QString *, 5> cut{&log.texts.Log_row_def_text, &log.texts.Log_sens_def_text,
+                                       &log.texts.Log_settings_text, &log.texts.Log_dataset_text,
+                                       &log.texts.Readable_settings_text};
+    std::array<QString, 5> kept;
+    for (size_t i = 0; i < cut.size(); ++i)
+        kept[i] = *cut[i];
+    log.Current_file_name = openedBefore;
+    const bool goOn = image::keepChangesBeforeReplacing(core::fileNamePart(request_.path));
+    for (size_t i = 0; i < cut.size(); ++i)
+        *cut[i] = kept[i];
+    callHook(hooks_.named, request_.path);
+    return goOn;
+}
+
+void OpenRun::cut() {
+    rowsCutShort_.reset();
+    sensDefInFile_ = cutOpenedText(log_, request_.defaultFile, hooks_, &rowsCutShort_);
+}
+
+void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
+    logging::OpenedLogSteps steps;
+    steps.step = [this](const std::function<void()> &f) { return step(f); };
+    steps.clearRows = clearRows;
+    steps.sensorDefinitions = sensDefInFile_;
+    steps.notice = readerNotice();
+    steps.warning = readerWarning();
+    steps.sensorProgress = [this](int nextLine) { callHook(hooks_.readProgress, 20 + 20 * nextLine / 130); };
+    const bool tuningOnly = core::state().Engine_tuning_only;
+    steps.definitionsRead = [this, tuningOnly] {
+        // An empty sensor list is a valid block; without the block the sensors stayed.
+        if (sensDefInFile_) step([] { tellWindows(ProjectNotice::Event::DefinitionsRead); });
+        if (!tuningOnly) progress(60);
+    };
+    steps.settingsRead = [&] {
+        step([] { tellWindows(ProjectNotice::Event::SettingsChanged); });
+        callHook(beforeRows);
+    };
+    steps.conditions = hooks_.conditions;
+    if (!steps.conditions)
+        steps.conditions = [] {
+            return logging::CalcConditions{boxlink::streamState().Logging_busy,
+                                           core::state().Sequential_fuel == 0, nullptr};
+        };
+    steps.calc = hooks_.calc;
+    logging::readOpenedLog(log_, steps);
+}
+
+void OpenRun::openFile(const QString &path) {
+    auto &log = log_;
+    // Read once: the same bytes are tested here and then opened.
+    std::optional<QByteArray> bytes = readFileBytes(path);
+    if (const std::optional<qsizetype> line = bytes ? overlongProjectLine(*bytes) : std::nullopt) {
+        core::messages().show(overlongLineText(core::fileNamePart(path), *line), platform::Buttons::Ok,
+                              platform::Icon::Exclamation);
+        return;
+    }
+    const bool readable = bytes && readableAsText(*bytes);
+    if (bytes && refusedAsNoProject(*bytes, readable)) return;
+    const bool defaultFile = request_.defaultFile;
+    const bool tuningOnly = core::state().Engine_tuning_only;
+    // These opens always take the file's settings: asked before anything changes.
+    if ((tuningOnly || defaultFile) && !image::keepChangesBeforeReplacing(core::fileNamePart(path))) return;
+    const bool clearRows = request_.from != OpenFrom::Other;
+    const QString openedBefore = log.Current_file_name;
+    step([&] { callHook(hooks_.progressShown); });
+    step([&] { callHook(hooks_.fileInfoShown); });
+    if (!defaultFile) step([&] { callHook(hooks_.named, path); });
+
+    ProjectReader reader(log);
+    if (readable)
+        reader.takeText(std::move(*bytes));
+    else if (!reader.readText(path)) {
+        repaired_ = true;
+        step([&] {
+            const qint64 lengthChange = reader.repair(path);
+            callHook(hooks_.caption, prefix_ + log.Current_file_name + "  *repaired w. " +
+                                         QString::number(lengthChange) + " err");
+        });
+        if (aborted_) return;
+    }
+    progress(5);
+
+    bool imported = false;
+    if (tuningOnly) {
+        step([&] { cut(); });
+        progress(50);
+        const bool takeSetup =
+            !aborted_ &&
+            core::messages().show(
+                QStringLiteral(
+                    "Do you want to use log settings and sensor definitons from this project file?"),
+                platform::Buttons::YesNo) == platform::Answer::Yes;
+        if (takeSetup) {
+            readLog(clearRows, {});
+        } else {
+            rowsCutShort_.reset(); // no rows are taken
+            if (clearRows) step([&] { logging::clearCalculatedRows(log); });
+            step([&] {
+                callHook(hooks_.caption,
+                         prefix_ + " Log data and sensordefinition not loaded from current Tuning settings");
+            });
+        }
+        step([&] { imported = importDatasetSettings(log); });
+    } else {
+        step([&] { cut(); });
+        progress(10);
+        readLog(clearRows, [&] {
+            if (defaultFile) {
+                step([&] { imported = importDatasetSettings(log); });
+            } else if (!aborted_) {
+                if (core::messages().show(
+                        QStringLiteral("Do you want to use tuning settings from this project file?"),
+                        platform::Buttons::YesNo) == platform::Answer::Yes &&
+                    keepChangesBeforeTaking(openedBefore))
+                    step([&] { imported = importDatasetSettings(log); });
+                else
+                    step([&] {
+                        ui::mainDisplays().setCaption(prefix_ +
+                                                      "Tuning settings do not come from current log file");
+                    });
+            }
+            progress(65);
+        });
+    }
+
+    progress(95);
+    if (aborted_) return;
+    if (rowsCutShort_) {
+        // The length the file states is the whole recording's.
+        log.Log_Settings_Tab[3][2] = logLengthText(*rowsCutShort_);
+        callHook(hooks_.lengthShown, log.Log_Settings_Tab[3][2]);
+        core::messages().show(rowsCutShortText(core::fileNamePart(path), *rowsCutShort_),
+                              platform::Buttons::Ok, platform::Icon::Exclamation);
+    }
+    log.New_UnSaved_Logg_File = false;
+    log.Unsaved_Log_File = false;
+    log.First_Important_Log_File_Change = true;
+    callHook(hooks_.opened);
+    // The chart, then the main window's refresh; a failing one fails the step.
+    step([&] {
+        core::ErrorScope opened(QString{});
+        projectNotice().tell(ProjectNotice::Event::Opened, opened);
+        if (!opened.failed()) return;
+        const QString why = opened.lastDescription();
+        opened.forget();
+        core::fail(why);
+    });
+    if (aborted_) return;
+    // Only settings the user chose and that really went into the image count.
+    if (defaultFile)
+        core::state().Settings_valid = false;
+    else if (imported)
+        core::state().Settings_valid = true;
+}
+
+void OpenRun::run() {
+    if (refusedBeforeAnyChange()) return;
+    if (request_.from == OpenFrom::FileList && log_.Compare_mode) {
+        log_.Compare_mode = false;
+        log_.Unsaved_Log_File = false;
+    }
+    if (boxlink::streamState().Box_Online) {
+        core::messages().show(QStringLiteral("Can not open log file during Online mode"));
+        return;
+    }
+    step([&] { callHook(hooks_.unsavedCheck); });
+    if (!request_.path.isEmpty()) openFile(request_.path);
+    if (aborted_) return;
+    progress(100);
+    if (aborted_) return;
+    callHook(hooks_.progressHidden);
+    if (es_.failed()) core::debugLog().write("Error in Open File" + es_.lastDescription());
+}
+
+} // namespace
+
+logging::Warn readerWarning() {
+    return [](const QString &text) {
+        if (core::state().Debug_mode)
+            core::messages().show(text, platform::Buttons::Ok, platform::Icon::None,
+                                  QStringLiteral("WARNING"));
+    };
+}
+
+logging::Warn readerNotice() {
+    return [](const QString &text) {
+        if (!core::state().Debug_mode) return;
+        const bool warning = text.startsWith(QLatin1String("Did not find"));
+        core::messages().show(text, platform::Buttons::Ok, platform::Icon::None,
+                              warning ? QStringLiteral("WARNING") : QString());
+    };
+}
+
+bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks,
+                   std::optional<int> *rowsCutShort) {
+    SectionHooks sections;
+    sections.loadDefaultLayout = [&] {
+        if (hooks.loadDefaultLayout)
+            hooks.loadDefaultLayout();
+        else
+            logging::setStandAloneSignalChannels(log);
+    };
+    sections.unclosedBlock = [](const QString &message) {
+        if (core::state().Debug_mode) core::messages().show(message);
+    };
+    if (rowsCutShort) sections.rowsCutShort = [rowsCutShort](int rows) { *rowsCutShort = rows; };
+    return ProjectReader(log).cutSections(defaultFile, sections);
+}
+
+bool refusedAsNoProject(const QByteArray &bytes, bool readable) {
+    // Opening a file with nothing of a project in it would only empty the loaded log.
+    if (holdsProjectSection(readable ? bytes : repairedText(bytes))) return false;
+    core::messages().show(QStringLiteral("This file contains no project data!"), platform::Buttons::Ok,
+                          platform::Icon::Critical);
+    return true;
+}
+
+void openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks) {
+    OpenRun(log, request, hooks).run();
+}
+
+} // namespace project

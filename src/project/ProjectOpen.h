@@ -1,0 +1,77 @@
+#pragma once
+// Opening a project file, the whole way: the checks, the repair, the cut, the blocks read
+// into the log tables, the user's questions at their moments, the stored tuning settings
+// and the rows; the project notice then tells the windows. What only the log window shows
+// (its bar, captions, file information) comes through the hooks; empty hooks show nothing.
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "logging/LogCalculator.h"
+#include "logging/LogSetupText.h"
+#include "logging/LogState.h"
+
+namespace project {
+
+enum class OpenFrom {
+    // The file list: a file without a project is refused before anything changes; the
+    // calculated rows are emptied and a comparison ends.
+    FileList,
+    // File > Open: in engine-tuning-only mode the unkept settings are asked about first;
+    // the calculated rows are emptied.
+    OpenCommand,
+    // Any other opener: the log is opened over what it holds (a comparison, a drop).
+    Other,
+};
+
+struct OpenRequest {
+    QString path;
+    OpenFrom from = OpenFrom::Other;
+    // The default settings file: its settings are always taken, its name is not the log's.
+    bool defaultFile = false;
+};
+
+struct OpenHooks {
+    // Asks to save the open project before another replaces it.
+    std::function<void()> unsavedCheck;
+    // A file from the list is being opened: the list and the information are made ready.
+    std::function<void()> listOpening;
+    // The bar: shown, moved (0..100), hidden; `readProgress` is the sensor read's share.
+    std::function<void()> progressShown;
+    std::function<void(int)> progress;
+    std::function<void(int)> readProgress;
+    std::function<void()> progressHidden;
+    // The current file's information in front.
+    std::function<void()> fileInfoShown;
+    // The file is the log's now: its name and folder are shown.
+    std::function<void(const QString &path)> named;
+    std::function<void(const QString &caption)> caption;
+    // The log length stated by a file cut short.
+    std::function<void(const QString &length)> lengthShown;
+    // A file lacking a block of the log setup: the default channel layout goes in. Without
+    // the hook the tables take it.
+    std::function<void()> loadDefaultLayout;
+    // The conditions and hooks of the row calculation; without them the state's car data.
+    std::function<logging::CalcConditions()> conditions;
+    logging::CalcHooks calc;
+    // What the opened file shows beside the notice (a comparison's scroll buttons).
+    std::function<void()> opened;
+};
+
+// Opens the file into the log state. Refusals and questions go through the message seam.
+void openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks = {});
+
+// Cuts the log's project text into its blocks and rows as an open does: a missing setup
+// block loads the default layout, an unclosed one is named in debug mode. True when the
+// file has a sensor-definition block; `rowsCutShort` gets the rows of a file cut short.
+bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks = {},
+                   std::optional<int> *rowsCutShort = nullptr);
+
+// The readers' warnings and notices: message boxes in debug mode only.
+logging::Warn readerWarning();
+logging::Warn readerNotice();
+
+// Shows "This file contains no project data!" for a file that has nothing of a project.
+bool refusedAsNoProject(const QByteArray &bytes, bool readable);
+
+} // namespace project
