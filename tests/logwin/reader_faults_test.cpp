@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "ProjectFixture.h"
@@ -111,6 +113,61 @@ TEST_F(ReaderFaults, AFileWithNoWholeSectionIsRefusedAndTheLoadedProjectStays) {
         EXPECT_FALSE(QFile::exists(path("other.vpj_repairing_copy.vpj")));
         EXPECT_FALSE(log().ProgressBar1.visible());
     }
+}
+
+// A refused open changes nothing of the log shown, its calculated rows included: the
+// double click and File > Open empty them only once the file is being read.
+TEST_F(ReaderFaults, ARefusedOpenKeepsTheCalculatedRowsOfTheLogShown) {
+    writeProject("run1.vpj", datasetBlock(sampleDataset(220)), 3);
+    open("run1.vpj");
+    writeFile("plain.vpj", "hello\r\n");
+    QByteArray huge = readFile("run1.vpj");
+    huge.insert(huge.indexOf("Box: RX30"), QByteArray(project::kProjectLineLimit + 1, 'x'));
+    writeFile("huge.vpj", huge);
+    const auto calculated = [this] {
+        std::vector<double> cells;
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 0; c < logging::kFileReadChannels; ++c)
+                cells.push_back(app().log.session.LogArray.at(r, c));
+        return cells;
+    };
+    const std::vector<double> before = calculated();
+    ASSERT_FALSE(std::isnan(before[0]));
+    auto &files = log().files();
+    app().core.Log_folder = tmp.path();
+    files.File1.setPath(tmp.path());
+    const auto fromList = [&](const QString &name) {
+        files.File1.setListIndex(int(files.File1.items().indexOf(name)));
+        files.File1_DblClick();
+    };
+    const auto fromMenu = [&](const QString &name) {
+        fakes->fileDialogs->openAnswers = {path(name)};
+        files.Log_File_Open_Click();
+    };
+    const struct {
+        const char *what;
+        std::function<void()> open;
+        bool online;
+    } cases[] = {
+        {"online, from the list", [&] { fromList("run1.vpj"); }, true},
+        {"online, File > Open", [&] { fromMenu("run1.vpj"); }, true},
+        {"no project, File > Open", [&] { fromMenu("plain.vpj"); }, false},
+        {"a huge line, from the list", [&] { fromList("huge.vpj"); }, false},
+        {"a huge line, File > Open", [&] { fromMenu("huge.vpj"); }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        app().stream.Box_Online = c.online;
+        fakes->messages->shown.clear();
+        c.open();
+        EXPECT_EQ(fakes->messages->shown.size(), 1u) << "the refusal";
+        EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
+        const std::vector<double> after = calculated();
+        EXPECT_TRUE(
+            std::equal(before.begin(), before.end(), after.begin(), after.end(),
+                       [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); }));
+    }
+    app().stream.Box_Online = false;
 }
 
 // A line longer than any a project holds would be made text at several times its size:
