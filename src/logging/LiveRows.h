@@ -3,13 +3,9 @@
 // calculated, the live-row tick (or a clicked point) the row the displays show, and the
 // log window when no row is shown any more. Displays subscribe and draw their own
 // controls from the log tables; the notice knows no control.
-#include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
-#include <vector>
 
-#include "core/ErrorScope.h"
+#include "core/Notice.h"
 
 namespace logging {
 
@@ -26,34 +22,21 @@ struct LiveCellBlock {
     int16_t Live_cell_fuel_row_end = 0;
 };
 
+enum class LiveRowsEvent { RowsCalculated, ShownRowChanged, ShownRowCleared };
+
 class LiveRows {
-    using Listeners = std::vector<std::shared_ptr<std::function<void(int row)>>>;
+    using Rows = core::Notice<LiveRowsEvent, 3, int>;
 
 public:
-    enum class Event { RowsCalculated, ShownRowChanged, ShownRowCleared };
-    using Listener = std::function<void(int row)>;
-
+    using Event = LiveRowsEvent;
+    using Listener = Rows::Listener;
     // Ends its subscription when it goes: a window that closes takes its listener along.
-    class Subscription {
-    public:
-        Subscription() = default;
-        Subscription(Subscription &&) noexcept = default;
-        Subscription &operator=(Subscription &&) noexcept;
-        Subscription(const Subscription &) = delete;
-        Subscription &operator=(const Subscription &) = delete;
-        ~Subscription();
-
-    private:
-        friend class LiveRows;
-        Subscription(std::weak_ptr<Listeners> list, std::shared_ptr<Listener> listener)
-            : list_(std::move(list)), listener_(std::move(listener)) {}
-        void end();
-        std::weak_ptr<Listeners> list_;
-        std::shared_ptr<Listener> listener_;
-    };
+    using Subscription = Rows::Subscription;
 
     // Listeners of an event run in the order they subscribed.
-    [[nodiscard]] Subscription subscribe(Event event, Listener listener);
+    [[nodiscard]] Subscription subscribe(Event event, Listener listener) {
+        return rows_.subscribe(event, std::move(listener));
+    }
     // The stream's rows up to `row` of the log tables are freshly calculated (told once
     // per stream read that brought rows, the newest row last).
     void rowsCalculated(int row, core::ErrorScope &es);
@@ -69,10 +52,7 @@ public:
     int shownRow() const { return shown_; }
 
 private:
-    static void tell(const std::shared_ptr<Listeners> &listeners, int row, core::ErrorScope &es);
-    std::array<std::shared_ptr<Listeners>, 3> listeners_{
-        std::make_shared<Listeners>(), std::make_shared<Listeners>(), std::make_shared<Listeners>()};
-    const std::shared_ptr<Listeners> &of(Event event) const { return listeners_[size_t(event)]; }
+    Rows rows_;
     int newest_ = 0;
     int shown_ = 0;
 };
