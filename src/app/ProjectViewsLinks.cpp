@@ -12,6 +12,7 @@ void followProject(project::ProjectNotice &notice, std::vector<std::shared_ptr<v
         held.push_back(std::make_shared<project::ProjectNotice::Subscription>(notice.subscribe(event, show)));
     };
     follow(Event::DefinitionsRead, logwin::showSensorDefinitions);
+    follow(Event::SettingsChanged, logwin::showCarSettings);
     follow(Event::SettingsChanged, logwin::showProjectSettings);
     follow(Event::Opened, logwin::showOpenedProject);
     // The main window shows an opened project after the log family has drawn it.

@@ -60,8 +60,8 @@ void Display::Form_Load() {
         es.step([&] { showRow(row); });
     // Opened while online: the button says what it does now.
     if (loadedLogWindow()) {
-        const ui::CommandButton &toggle = logWindow().onlineToggle();
-        showConnection(toggle.enabled(), toggle.caption());
+        const auto [enabled, caption] = logWindow().onlineToggleShown();
+        showConnection(enabled, caption);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logging/LiveRows.h"
+#include "logwin/ProjectViews.h"
 #include "ui/Form.h"
 #include "ui/Simple.h"
 
@@ -85,6 +86,11 @@ private:
     std::vector<int> laidOut_;
     // The gauges follow the row the live display shows while the window exists.
     logging::LiveRows::Subscription shownRows_;
+    // New channel definitions name and place the gauges again while they are on the screen.
+    project::ProjectNotice::Subscription settingsShown_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] {
+            if (shown()) Form_Resize();
+        });
 };
 
 } // namespace logwin

@@ -2,8 +2,8 @@
 // The car-settings window: the car data the log window's speed and power calculation
 // reads (units, gearing with its calculator, weight, power range, air resistance,
 // losses) and the unit's custom name. Each box writes the log state's car data at every
-// change and the car cells of Log_Settings_Tab when a user edits it; the log setup's
-// fill copies the cells back in.
+// change and the car cells of Log_Settings_Tab when a user edits it; the window draws the
+// cells back in when the log settings change.
 #include "logging/CarData.h"
 #include "logging/LogState.h"
 #include "ui/Form.h"
@@ -172,6 +172,8 @@ public:
     void txt_RPM_Change();
     void txt_Unitname_Change();
     void cmd_Calc_Gearing_Click();
+    // The car cells of the log settings shown (KV_CarSettingsDraw.cpp).
+    void showSettings();
 
 private:
     static ui::Place valuePlace(int row) { return {kBoxLeft, kValueTop + row * kValuePitch, 900, 285}; }

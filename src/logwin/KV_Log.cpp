@@ -111,10 +111,8 @@ void KV_Log::report(const char *operation) {
 
 std::vector<LogShell::ViewedSignal> KV_Log::viewedSignals() const {
     std::vector<ViewedSignal> shown;
-    const LogSignalSelector &s = selector();
-    for (size_t c = 0; c < s.Check_SignalsToView.size(); ++c)
-        if (s.Check_SignalsToView[c].checked())
-            shown.push_back({int(c), s.Check_SignalsToView[c].caption(), s.Secondary_Check[c].checked()});
+    for (const LogSignalSelector::ShownSignal &s : selector().tickedSignals(0))
+        shown.push_back({s.column - 1, s.caption, s.secondAxis});
     return shown;
 }
 
@@ -130,8 +128,8 @@ void KV_Log::stopOnline() {
     online().Stop_ONLINE();
 }
 
-const ui::CommandButton &KV_Log::onlineToggle() const {
-    return online().cmd_ONLINE;
+std::pair<bool, QString> KV_Log::onlineToggleShown() const {
+    return online().toggleShown();
 }
 
 void KV_Log::showCompareScrolls(bool shown) {

@@ -11,6 +11,7 @@
 #include "logging/LogState.h"
 #include "logwin/LogDesign.h"
 #include "logwin/LogShell.h"
+#include "logwin/ProjectViews.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/ProgressBar.h"
@@ -87,6 +88,8 @@ public:
 
     // Panels and layout (KV_LogLayout.cpp).
     void Views_chk_Click(int index);
+    // The "Views" boxes as the log settings hold them (18, 2..7).
+    void showViewChoices();
     void Form_Resize() override;
     void Save_Log_Window_Size();
 
@@ -137,7 +140,7 @@ public:
     void chooseShownData(int option) override;
     void startOnline() override;
     void stopOnline() override;
-    const ui::CommandButton &onlineToggle() const override;
+    std::pair<bool, QString> onlineToggleShown() const override;
     void showCompareScrolls(bool shown) override;
     void showLineText(const QString &text) override;
 
@@ -172,6 +175,8 @@ private:
 
     // The "ERROR CODE" entry shows while the shown row flags an error code.
     void showErrorCodeEntry(int row);
+    project::ProjectNotice::Subscription settingsShown_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showViewChoices(); });
 };
 
 } // namespace logwin

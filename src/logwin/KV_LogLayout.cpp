@@ -7,6 +7,8 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
+#include "core/Numbers.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
@@ -83,6 +85,16 @@ void KV_Log::Views_chk_Click(int index) {
         if (!info) files().File_Info_Frame_tmp.setVisible(false);
     });
     es.step([&] { Form_Resize(); });
+}
+
+void KV_Log::showViewChoices() {
+    core::ErrorScope es("Read Log settings");
+    ControlsBusy busy;
+    const auto &views = logging::state().Log_Settings_Tab[18];
+    // A file without them leaves the panels shown, not the window bare.
+    for (size_t i = 0; i < 6; ++i)
+        if (!views[i + 2].isEmpty())
+            es.step([&] { Views_chk[i].setValue(static_cast<int>(core::numberValue(views[i + 2]))); });
 }
 
 void KV_Log::Form_Resize() {

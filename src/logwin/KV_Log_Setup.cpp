@@ -14,6 +14,7 @@
 #include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
 #include "project/ProjectDocument.h"
+#include "project/ProjectNotice.h"
 #include "project/ProjectOpen.h"
 #include "project/ReadableReport.h"
 #include "ui/Env.h"
@@ -48,13 +49,14 @@ void KV_Log_Setup::Read_Log_Settings() {
         // user's, so its log is also smoothed as the boxes say.
         project::ProjectDocument(logging::state()).readSettings(project::readerWarning());
     }
-    showProjectSettings();
+    core::ErrorScope es(QString{});
+    project::projectNotice().tell(project::ProjectNotice::Event::SettingsChanged, es);
 }
 
 void KV_Log_Setup::showProjectSettings() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    es.step([&] { Show_Log_Settings_tab(); });
+    es.step([&] { showSettingsChoices(); });
     es.step([&] { Show_Log_Row_Def(); });
     es.step([&] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { Calc_Log_Setup_Control_Positions(); });
@@ -65,7 +67,8 @@ void showSensorDefinitions() {
 }
 
 void showProjectSettings() {
-    ui::form<KV_Log_Setup>().showProjectSettings();
+    // The setup window is made with the log window: a notice makes neither.
+    if (ui::forms().loaded<KV_Log_Setup>()) ui::form<KV_Log_Setup>().showProjectSettings();
 }
 
 void KV_Log_Setup::showFileChoices() {

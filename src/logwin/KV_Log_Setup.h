@@ -107,12 +107,14 @@ public:
     // Tables from the sections through the project document (sensors first), then shown.
     void Read_Log_Sens_Def();
     void Read_Log_Settings();
-    // The project's tables shown: the sensor lists; the settings in the log, car-settings
-    // and this window, the channel rows and their places.
+    // The project's tables shown in this window: the sensor lists; the file choices, the
+    // channel rows and their places.
     void showSensorDefinitions();
     void showProjectSettings();
     // The auto-save choice as the log settings hold it.
     void showFileChoices();
+    // The auto-save choice and the default name as the log settings hold them.
+    void showSettingsChoices();
 
     // The keyed-line reader over a section text; its warnings show in debug mode only.
     static void get_log_file_setting(const QString &text, const QString &key, QString &setting, QString &data,
@@ -122,13 +124,13 @@ public:
     void Load_All_Default_Log_Settings();
     void Load_StandAlone_Default_Signal_Names();
 
-    // Fills of the controls from the tables; the handlers take them for no user's edit.
+    // The log settings taken as they stand (the stored view, the start command) and told,
+    // so each loaded window draws them; the channel rows filled from the tables, the log
+    // window's signal boxes following. The handlers take the fills for no user's edit.
     void Show_Log_Settings_tab();
-    // The same with or without a setup window: the other windows only when loaded.
-    static void showSettings(KV_Log_Setup *setup);
+    // The same with or without a setup window.
+    static void showSettings();
     void Show_Log_Row_Def();
-    // The log window's signal boxes of the calculated signals after a unit change.
-    static void showCalculatedUnits();
     void Calc_Log_Setup_Control_Positions();
     void Update_KV_Log_Setup_controls();
 
@@ -153,10 +155,6 @@ private:
     static std::vector<ui::Place> rowPlaces(Part part);
     std::vector<ui::Holder> checkStrips();
     void showRowDef(core::ErrorScope &es, int channel);
-    // "Name [unit]" of the log window's signal box (fails for a sensor that is none).
-    static QString signalCaption(int channel);
-    static void fillCarWindow(core::ErrorScope &es);
-    static void fillLogWindow(core::ErrorScope &es);
     // The sensor lists and each channel's choice as the tables hold them.
     void fillSensorLists(bool reportProgress);
     void showSensorChoices();

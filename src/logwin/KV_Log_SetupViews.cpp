@@ -4,12 +4,14 @@
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/LogState.h"
+#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
+#include "logwin/ProjectViews.h"
 #include "ui/Env.h"
 #include "ui/RefreshPort.h"
 
@@ -58,27 +60,29 @@ void showChannelRows() {
     if (KV_Log_Setup *setup = loadedSetup()) setup->Show_Log_Row_Def();
 }
 
+void showCarSettings() {
+    // The car window holds the car data the calculation reads: beside the log setup it is
+    // made to take the settings, as a new one would start from its design values.
+    if (ui::forms().loaded<KV_CarSettings>() || loadedSetup()) ui::form<KV_CarSettings>().showSettings();
+}
+
 void showLogSettings() {
-    KV_Log_Setup::showSettings(loadedSetup());
+    KV_Log_Setup::showSettings();
 }
 
 void applyDefaultLayout() {
     core::ErrorScope es("Load stand alone default signal names");
     auto &log = logging::state();
     logging::setStandAloneSignalChannels(log);
-    LogShell *window = loadedLogWindow();
-    KV_Log_Setup *setup = loadedSetup();
-    for (const logging::ChannelColourGroup &group : logging::standAloneColourGroups(log))
-        for (int c = group.first; c <= group.last; ++c) {
-            if (window)
-                es.step(
-                    [&] { core::at(window->selector().Check_SignalsToView, c).setBackColor(group.colour); });
-            if (setup) es.step([&] { core::at(setup->txt_CustomSignalName, c).setBackColor(group.colour); });
-        }
+    if (KV_Log_Setup *setup = loadedSetup())
+        for (const logging::ChannelColourGroup &group : logging::standAloneColourGroups(log))
+            for (int c = group.first; c <= group.last; ++c)
+                es.step([&] { core::at(setup->txt_CustomSignalName, c).setBackColor(group.colour); });
+    if (LogShell *window = loadedLogWindow()) es.step([&] { window->selector().showStandAloneColours(); });
 }
 
 void showCalculatedUnits() {
-    if (loadedLogWindow()) KV_Log_Setup::showCalculatedUnits();
+    if (LogShell *window = loadedLogWindow()) window->selector().showCalculatedUnits();
 }
 
 } // namespace logwin

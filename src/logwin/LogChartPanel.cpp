@@ -38,7 +38,10 @@ void showOpenedProject() {
 }
 
 LogChartPanel::LogChartPanel(LogShell &log, LogFilePanel &files)
-    : ui::FormPart(log.form()), log_(log), files_(files) {}
+    : ui::FormPart(log.form()), log_(log), files_(files) {
+    // New boxes show the design's limits: the chart draws them again.
+    logging::state().session.Chart_scales = logging::LogSession{}.Chart_scales;
+}
 
 LogChartPanel::~LogChartPanel() = default;
 
@@ -137,19 +140,19 @@ bool LogChartPanel::appendChartRows(const std::vector<LogChartSeries::Series> &s
 }
 
 void LogChartPanel::applyChartScales() {
-    auto apply = [this](ui::ChartAxis &axis, const ui::TextBox &maxBox, const ui::TextBox &minBox,
-                        bool second) {
+    const auto &scales = logging::state().session.Chart_scales;
+    auto apply = [this](ui::ChartAxis &axis, const QString &max, const QString &min, bool second) {
         const AxisLimits before{axis.autoScale, axis.minimum, axis.maximum};
         // The data's range is needed only where one end follows it.
-        const bool scan = chartSeries_ && followsData(maxBox.text(), minBox.text());
-        const AxisLimits limits = axisLimits(maxBox.text(), minBox.text(), before,
-                                             scan ? chartSeries_->range(second) : std::nullopt);
+        const bool scan = chartSeries_ && followsData(max, min);
+        const AxisLimits limits =
+            axisLimits(max, min, before, scan ? chartSeries_->range(second) : std::nullopt);
         axis.autoScale = limits.autoScale;
         axis.minimum = limits.minimum;
         axis.maximum = limits.maximum;
     };
-    apply(MSChart1.axisY, txt_1stYScale_Max, txt_1stYScale_Min, false);
-    apply(MSChart1.axisY2, txt_2ndYScale_Max, txt_2ndYScale_Min, true);
+    apply(MSChart1.axisY, scales[1], scales[0], false);
+    apply(MSChart1.axisY2, scales[3], scales[2], true);
 }
 
 } // namespace logwin

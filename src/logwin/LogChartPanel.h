@@ -10,6 +10,7 @@
 #include "logging/ChartNavigation.h"
 #include "logging/LogChartSeries.h"
 #include "logwin/LogDesign.h"
+#include "logwin/ProjectViews.h"
 #include "ui/Chart.h"
 #include "ui/FormPart.h"
 #include "ui/RichTextBox.h"
@@ -99,7 +100,8 @@ public:
                    .text("Auto")
                    .init([this](ui::Control &) {
                        txt_1stYScale_Max.onKeyUp = [this](int key, int) { txt_1stYScale_Max_KeyUp(key); };
-                   }));
+                   })
+                   .on([this] { scaleChanged(txt_1stYScale_Max, 3); }));
     UI_CONTROL(ui::Label, Label_1stYScale_Min,
                .in(frame_Log_Controls).at(2025, design::kStripScaleTop, 435, 255).caption("min"));
     UI_CONTROL(ui::TextBox, txt_1stYScale_Min,
@@ -108,7 +110,8 @@ public:
                    .text("Auto")
                    .init([this](ui::Control &) {
                        txt_1stYScale_Min.onKeyUp = [this](int key, int) { txt_1stYScale_Min_KeyUp(key); };
-                   }));
+                   })
+                   .on([this] { scaleChanged(txt_1stYScale_Min, 2); }));
     UI_CONTROL(ui::Label, Label_2ndYScale_Max,
                .in(frame_Log_Controls).at(3450, design::kStripScaleTop, 1035, 255).caption("2nd Y max"));
     UI_CONTROL(ui::TextBox, txt_2ndYScale_Max,
@@ -117,7 +120,8 @@ public:
                    .text("Auto")
                    .init([this](ui::Control &) {
                        txt_2ndYScale_Max.onKeyUp = [this](int key, int) { txt_2ndYScale_Max_KeyUp(key); };
-                   }));
+                   })
+                   .on([this] { scaleChanged(txt_2ndYScale_Max, 5); }));
     UI_CONTROL(ui::Label, Label_2ndYScale_Min,
                .in(frame_Log_Controls).at(5355, design::kStripScaleTop, 435, 255).caption("min"));
     UI_CONTROL(ui::TextBox, txt_2ndYScale_Min,
@@ -126,7 +130,8 @@ public:
                    .text("Auto")
                    .init([this](ui::Control &) {
                        txt_2ndYScale_Min.onKeyUp = [this](int key, int) { txt_2ndYScale_Min_KeyUp(key); };
-                   }));
+                   })
+                   .on([this] { scaleChanged(txt_2ndYScale_Min, 4); }));
     UI_CONTROL(ui::CommandButton, cmd_ZoomAll,
                .in(frame_Log_Controls)
                    .at(6700, design::kStripScaleTop - 60, 975, 375)
@@ -186,6 +191,8 @@ public:
     // Writes what the chart shows to a "csv" or "bmp" file.
     void Log_Picture_File_Save_As_Click();
 
+    // The axes' limits as the log settings hold them.
+    void showScales();
     // Enter in a scale box stores its limit ("Auto" or a number) and redraws.
     void txt_1stYScale_Max_KeyUp(int keyCode);
     void txt_1stYScale_Min_KeyUp(int keyCode);
@@ -234,6 +241,8 @@ private:
     void followChartPoints();
     static void onPress(ui::Control &button, std::function<void(int button)> handler);
     void scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const char *label);
+    // The chart's limit of cell (6, cell) follows its box at every change, a fill's too.
+    void scaleChanged(const ui::TextBox &box, int cell);
     void navigate(const char *label,
                   const std::function<logging::ViewWindow(const logging::ViewWindow &)> &step);
     void markViewChanged();
@@ -244,6 +253,8 @@ private:
     bool chartRunning_ = false;
     // The series of the point the values box shows; 0 while it shows the help line.
     int markedSeries_ = 0;
+    project::ProjectNotice::Subscription settingsShown_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showScales(); });
 };
 
 } // namespace logwin

@@ -4,6 +4,7 @@
 #include "core/Failure.h"
 #include "logging/LogChartScale.h"
 #include "logwin/ChartExport.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/Display.h"
 #include "logwin/KV_RPM.h"
 #include "logwin/LogChartPanel.h"
@@ -27,6 +28,20 @@ void LogChartPanel::scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const ch
     es.step([&] { core::at(log.Log_Settings_Tab[6], cell) = box.text(); });
     es.step([&] { Update_Chart(); });
     log.Unsaved_Log_File = true;
+}
+
+void LogChartPanel::scaleChanged(const ui::TextBox &box, int cell) {
+    core::at(logging::state().session.Chart_scales, cell - 2) = box.text();
+}
+
+void LogChartPanel::showScales() {
+    core::ErrorScope es("Read Log settings");
+    ControlsBusy busy;
+    const auto &scales = logging::state().Log_Settings_Tab[6];
+    es.step([&] { txt_1stYScale_Min.setText(scales[2]); });
+    es.step([&] { txt_1stYScale_Max.setText(scales[3]); });
+    es.step([&] { txt_2ndYScale_Min.setText(scales[4]); });
+    es.step([&] { txt_2ndYScale_Max.setText(scales[5]); });
 }
 
 void LogChartPanel::txt_1stYScale_Min_KeyUp(int keyCode) {

@@ -6,6 +6,7 @@
 
 #include "core/ErrorScope.h"
 #include "logwin/LogDesign.h"
+#include "logwin/ProjectViews.h"
 #include "ui/FileSystemLists.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -91,6 +92,8 @@ public:
     // text in the log settings' cell.
     void fileInfoChanged(const ui::TextBox &box, int row, int cell);
     void fileStampChanged(const ui::TextBox &box, int row);
+    // The file information as the log settings hold it.
+    void showSettings();
 
     // The project file commands. Save refuses in compare mode; it asks for a name when
     // the log was never saved.
@@ -133,6 +136,8 @@ private:
     void open(const QString &path, project::OpenFrom from);
     // Compare mode on: the compare note shown, the compare log emptied, "Move 2" shown.
     void enterCompareMode(core::ErrorScope &es);
+    project::ProjectNotice::Subscription settingsShown_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
 };
 
 } // namespace logwin

@@ -7,6 +7,7 @@
 #include "core/HelpLinks.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "project/ProjectCutter.h"
@@ -151,6 +152,18 @@ void LogFilePanel::fileStampChanged(const ui::TextBox &box, int row) {
     // The cell follows its box at every change, a fill's too: a save reads the cell.
     log.Log_Settings_Tab[size_t(row)][2] = box.text();
     if (log.Log_controls_ready) log.Unsaved_Log_File = true;
+}
+
+void LogFilePanel::showSettings() {
+    core::ErrorScope es("Read Log settings");
+    ControlsBusy busy;
+    const auto &log = logging::state();
+    const auto &tab = log.Log_Settings_Tab;
+    es.step([&] { txt_Log_Date.setText(tab[1][2]); });
+    es.step([&] { txt_Log_time.setText(tab[2][2]); });
+    // A log opened for comparison keeps the first log's note where it was.
+    es.step([&] { (log.Compare_mode ? txt_Log_Free_Text_compare : txt_Log_Free_Text).setText(tab[4][2]); });
+    es.step([&] { txt_Log_Length.setText(tab[3][2]); });
 }
 
 void LogFilePanel::fileInfoChanged(const ui::TextBox &box, int row, int cell) {

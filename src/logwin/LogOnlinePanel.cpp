@@ -24,10 +24,6 @@ LogOnlinePanel::LogOnlinePanel(LogShell &log, OnlineMenuItems menus, LogFilePane
                                LogChartPanel &chart)
     : ui::FormPart(log.form()), log_(log), menus_(menus), files_(files), chart_(chart) {}
 
-void LogOnlinePanel::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
-    files_.fileInfoChanged(box, row, cell);
-}
-
 void LogOnlinePanel::cmd_ONLINE_Click() {
     if (boxlink::streamState().Box_Online)
         Stop_ONLINE();

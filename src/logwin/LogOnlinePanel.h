@@ -9,6 +9,7 @@
 #include "link/StreamBreak.h"
 #include "link/Streamer.h"
 #include "logwin/LogDesign.h"
+#include "logwin/ProjectViews.h"
 #include "ui/FormPart.h"
 #include "ui/MenuItem.h"
 #include "ui/OptionButton.h"
@@ -29,6 +30,8 @@ struct OnlineMenuItems {
 };
 
 class LogOnlinePanel : public ui::FormPart {
+    // The seconds shown while no file has set them.
+    static constexpr const char *kShownSecondsDesign = "5";
     LogShell &log_;
     OnlineMenuItems menus_;
     LogFilePanel &files_;
@@ -68,7 +71,7 @@ public:
     UI_CONTROL(ui::Label, Label_Show_Log_Sek,
                .in(fram_Log_Interval).at(60, 50, 2280, 255).caption("Seconds to show while logging"));
     UI_CONTROL(ui::TextBox, txt_Show_Log_Sek,
-               .in(fram_Log_Interval).at(2400, 30, 450, 270).text("5").on([this] {
+               .in(fram_Log_Interval).at(2400, 30, 450, 270).text(kShownSecondsDesign).on([this] {
                    infoBoxChanged(txt_Show_Log_Sek, 16, 2);
                }));
     UI_CONTROL(ui::Label, Label_Show_Log_Interval,
@@ -77,6 +80,11 @@ public:
                .in(fram_Log_Interval).at(2400, 300, 450, 270).text("0.2").on([this] {
                    infoBoxChanged(txt_Show_Log_Interval, 16, 3);
                }));
+    // The recording display's seconds and interval as the log settings hold them.
+    void showSettings();
+    // The toggle's enabled state and caption, which the gauge window repeats.
+    std::pair<bool, QString> toggleShown() const;
+
     // Shows the newest received row on the main window while online.
     UI_CONTROL(ui::Timer, ShowCurser_Timer, .interval(200).on([this] { ShowCurser_Timer_Timer(); }));
 
@@ -161,8 +169,10 @@ private:
     void endStartOffline();
     void setClearAndRedrawEnabled(bool on);
     void enterOnline(const QString &unit);
-    // A box of the recording display changed: stored with the log settings.
+    // A box of the recording display changed: its log-settings cell follows.
     void infoBoxChanged(const ui::TextBox &box, int row, int cell);
+    // The seconds the recording display shows, from the log settings.
+    static QString shownSecondsText();
 
     // Recording (LogOnlinePanelStream.cpp). REC keeps the row shown at that moment as row 1: the
     // rows kept while not recording are older frames (the count stops at 100).
@@ -181,6 +191,8 @@ private:
 
     boxlink::StreamerHooks streamerHooks();
     void streamNote(const QString &text);
+    project::ProjectNotice::Subscription settingsShown_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
 };
 
 } // namespace logwin

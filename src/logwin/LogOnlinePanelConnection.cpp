@@ -19,6 +19,7 @@
 #include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "logging/LogState.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/Display.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
@@ -65,6 +66,33 @@ bool autoSaveChosen() {
 QString LogOnlinePanel::unitName() const {
     return core::at(core::at(logging::state().Log_Settings_Tab, logging::kUnitNameRow),
                     logging::kUnitNameCell);
+}
+
+// An empty cell (no file read yet) is the display's design value.
+QString LogOnlinePanel::shownSecondsText() {
+    const QString &cell = logging::state().Log_Settings_Tab[16][2];
+    return cell.isEmpty() ? QString::fromLatin1(kShownSecondsDesign) : cell;
+}
+
+void LogOnlinePanel::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
+    auto &log = logging::state();
+    QString &stored = log.Log_Settings_Tab[size_t(row)][size_t(cell)];
+    // The cell follows its box at every change, as the ticks read it; a fill that only
+    // showed "," as "." keeps the stored text.
+    if (QString(stored).replace(',', '.') != box.text()) stored = box.text();
+    if (log.Log_controls_ready) log.Unsaved_Log_File = true;
+}
+
+void LogOnlinePanel::showSettings() {
+    core::ErrorScope es("Read Log settings");
+    ControlsBusy busy;
+    const auto &display = logging::state().Log_Settings_Tab[16];
+    es.step([&] { txt_Show_Log_Sek.setText(display[2]); });
+    es.step([&] { txt_Show_Log_Interval.setText(QString(display[3]).replace(',', '.')); });
+}
+
+std::pair<bool, QString> LogOnlinePanel::toggleShown() const {
+    return {cmd_ONLINE.enabled(), cmd_ONLINE.caption()};
 }
 
 void LogOnlinePanel::setToggleButtons(bool enabled, const QString &caption) {
@@ -207,7 +235,7 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     stream_.attach();
     es.step([&] { stream_.start(); });
     timer_LogAlert.setTimerEnabled(true);
-    Timer1.setInterval(boxlink::updateIntervalMs(txt_Show_Log_Interval.text()));
+    Timer1.setInterval(boxlink::updateIntervalMs(logging::state().Log_Settings_Tab[16][3]));
     Timer1.setTimerEnabled(true);
     ShowCurser_Timer.setTimerEnabled(true);
 }
@@ -401,7 +429,7 @@ void LogOnlinePanel::Timer1_Timer() {
     Timer1.setTimerEnabled(false);
     core::ErrorScope es(QString{});
     bool ok = false;
-    const double seconds = QString(txt_Show_Log_Sek.text()).replace(',', '.').toDouble(&ok);
+    const double seconds = shownSecondsText().replace(',', '.').toDouble(&ok);
     const int newest = stream_.parse(ok ? seconds : 0, es);
     if (boxlink::streamState().Box_Online_Recording && newest > 0) es.step([&] { showLogLength(); });
     stream_.tellRows(newest, es);

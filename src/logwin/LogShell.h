@@ -4,6 +4,7 @@
 // display. The window (KV_Log.h) implements it; only the files that define its members
 // include that header, so a change to the shell rebuilds none of the parts.
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "ui/CheckBox.h"
@@ -12,9 +13,8 @@
 #include "ui/TextBox.h"
 
 namespace ui {
-class CommandButton;
 class Form;
-} // namespace ui
+}
 
 namespace project {
 struct OpenHooks;
@@ -74,7 +74,7 @@ public:
     virtual void chooseShownData(int option) = 0;
     virtual void startOnline() = 0;
     virtual void stopOnline() = 0;
-    virtual const ui::CommandButton &onlineToggle() const = 0;
+    virtual std::pair<bool, QString> onlineToggleShown() const = 0; // enabled, caption
     virtual void showCompareScrolls(bool shown) = 0;
     virtual void showLineText(const QString &text) = 0;
 

@@ -1,8 +1,11 @@
 #pragma once
 // The log window's signal selector: the smoothing factors of the log calculation, the
 // signal boxes (first and second Y axis) with their scroll bar, and the gear choice.
+#include <vector>
+
 #include "logging/LogState.h"
 #include "logwin/LogDesign.h"
+#include "logwin/ProjectViews.h"
 #include "ui/CheckBox.h"
 #include "ui/FormPart.h"
 #include "ui/OptionButton.h"
@@ -90,6 +93,26 @@ public:
                  .group(gearGroup_)
                  .onIndex([this](int g) { Gear_option_Click(g); }));
 
+    // The gear and the smoothing factors as the log settings hold them.
+    void showSettings();
+    // The signal boxes as the channel definitions say: caption, flags and whether the
+    // channel is logged at all.
+    void showChannels();
+    // The captions of the calculated signals, after a unit change.
+    void showCalculatedUnits();
+    // The stand-alone layout's group colours.
+    void showStandAloneColours();
+    // A ticked signal: its table column, caption and axis.
+    struct ShownSignal {
+        int column = 0;
+        QString caption;
+        bool secondAxis = false;
+    };
+    // The ticked signals in channel order, leaving out channel `leftOut` (1-based).
+    std::vector<ShownSignal> tickedSignals(int leftOut) const;
+    // "Name [unit]" of channel's signal box (fails for a sensor that is none).
+    static QString signalCaption(int channel);
+
     // Lays the signal selector out again after the channel definitions change: the
     // logged channels from the scroll bar's value on, the gear choice below them.
     void Calc_Select_Signal_Control_Positions();
@@ -108,6 +131,8 @@ public:
 
 private:
     void storeSignalFlag(const ui::CheckBox &box, int channel, int attribute, const char *label);
+    project::ProjectNotice::Subscription settingsShown_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
 };
 
 } // namespace logwin

@@ -6,10 +6,12 @@
 #include "LogWindowFixture.h"
 #include "core/Context.h"
 #include "core/CoreState.h"
+#include "core/ErrorScope.h"
 #include "core/IniStore.h"
 #include "logwin/Display.h"
 #include "logwin/DisplayLayout.h"
 #include "logwin/LogSignalSelector.h"
+#include "project/ProjectNotice.h"
 
 using namespace testing_support;
 
@@ -82,6 +84,27 @@ TEST_F(GaugeWindow, TheSignalBoxesLayTheShownWindowOutAgain) {
     log().selector().Check_SignalsToView[5].setValue(1);
     EXPECT_EQ(visibleGauges(), 1);
     EXPECT_EQ(d.Label2[0].caption(), "ch5");
+}
+
+// Before, an opened project left the shown gauges named after the earlier project's channels.
+TEST_F(GaugeWindow, NewChannelDefinitionsNameTheShownGauges) {
+    logwin::Display &d = display();
+    for (int c : {5, 7}) // logged and used, so the signal boxes keep them shown
+        app().log.Log_Row_Def[size_t(c)][6] = app().log.Log_Row_Def[size_t(c)][7] = "1";
+    show(5);
+    const auto tell = [] {
+        core::ErrorScope es(QString{});
+        project::projectNotice().tell(project::ProjectNotice::Event::SettingsChanged, es);
+    };
+    tell();
+    EXPECT_EQ(visibleGauges(), 0) << "a hidden window is not laid out";
+    d.show();
+    show(7);
+    app().log.Log_Row_Def[5][2] = "boost";
+    tell();
+    EXPECT_EQ(visibleGauges(), 2);
+    EXPECT_EQ(d.Label2[0].caption(), "boost");
+    EXPECT_EQ(d.Label2[1].caption(), "ch7");
 }
 
 TEST_F(GaugeWindow, ANormalWindowStoresItsGeometryMaximisedTheNormalOneMinimisedNothing) {

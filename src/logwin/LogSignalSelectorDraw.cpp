@@ -1,0 +1,101 @@
+// The selector drawn from the log tables: the gear, the smoothing factors and the
+// signal boxes of the channel definitions.
+#include "core/ErrorScope.h"
+#include "core/Failure.h"
+#include "core/Numbers.h"
+#include "logging/CarUnits.h"
+#include "logging/DefaultLogLayout.h"
+#include "logging/LogSetupLayout.h"
+#include "logging/LogTableRules.h"
+#include "logwin/ControlsBusy.h"
+#include "logwin/LogSignalSelector.h"
+
+namespace logwin {
+namespace {
+
+// Attributes compared with 0 and 1 are numbers; an empty one is 0.
+int attribute(const QString &cell) {
+    return static_cast<int>(core::numberValue(cell));
+}
+
+} // namespace
+
+void LogSignalSelector::showSettings() {
+    core::ErrorScope es("Read Log settings");
+    ControlsBusy busy;
+    const auto &tab = logging::state().Log_Settings_Tab;
+    const int gear = attribute(tab[8][8]);
+    if (gear >= 1 && gear <= 6) es.step([&] { Gear_option[size_t(gear - 1)].setValue(true); });
+    es.step([&] { txt_FIR[0].setText(tab[17][2]); });
+    es.step([&] { txt_FIR[1].setText(tab[17][3]); });
+}
+
+void LogSignalSelector::showChannels() {
+    core::ErrorScope es("Show Right Log signals");
+    ControlsBusy busy;
+    const auto &rows = logging::state().Log_Row_Def;
+    for (int c = 0; c < logging::kSetupChannels; ++c) {
+        const auto &a = rows[size_t(c)];
+        ui::CheckBox &view = Check_SignalsToView[size_t(c)];
+        ui::CheckBox &secondary = Secondary_Check[size_t(c)];
+        es.step([&] { view.setCaption(signalCaption(c)); });
+        es.step([&] { view.setValue(attribute(a[4])); });
+        es.step([&] { secondary.setValue(attribute(a[5])); });
+        const bool logged = attribute(a[6]) != 0;
+        es.step([&] {
+            if (!logged) view.setValue(0);
+            view.setVisible(logged);
+            view.setEnabled(logged);
+            secondary.setVisible(logged);
+            secondary.setEnabled(logged);
+        });
+        if (attribute(a[7]) != 0) continue;
+        es.step([&] {
+            view.setValue(0);
+            view.setVisible(false);
+            secondary.setVisible(false);
+        });
+    }
+}
+
+QString LogSignalSelector::signalCaption(int channel) {
+    const auto &log = logging::state();
+    const auto &a = log.Log_Row_Def[size_t(channel)];
+    QString unit = a[3];
+    if (logging::isCalculatedSignal(a[3])) {
+        // Its code is no unit: the unit is the one the car settings calculate it in.
+        const logging::CarData &car = log.carData;
+        unit = logging::calculatedSignalUnit(a[3], car.Speed_option, car.Torque_option);
+    } else if (a[3] != a[1]) {
+        const std::optional<int> def = logging::sensorDefinition(a[3]);
+        if (!def) core::fail(QStringLiteral("Type mismatch"));
+        unit = log.Log_Sens_Def_Tab[size_t(*def)][4];
+    }
+    return a[2].left(15) + " [" + unit + "]";
+}
+
+void LogSignalSelector::showCalculatedUnits() {
+    core::ErrorScope es(QString{});
+    for (int c = 0; c < logging::kSetupChannels; ++c)
+        if (logging::isCalculatedSignal(logging::state().Log_Row_Def[size_t(c)][3]))
+            es.step([&] { Check_SignalsToView[size_t(c)].setCaption(signalCaption(c)); });
+}
+
+void LogSignalSelector::showStandAloneColours() {
+    core::ErrorScope es("Load stand alone default signal names");
+    for (const logging::ChannelColourGroup &group : logging::standAloneColourGroups(logging::state()))
+        for (int c = group.first; c <= group.last; ++c)
+            es.step([&] { core::at(Check_SignalsToView, c).setBackColor(group.colour); });
+}
+
+std::vector<LogSignalSelector::ShownSignal> LogSignalSelector::tickedSignals(int leftOut) const {
+    std::vector<ShownSignal> ticked;
+    for (int i = 0; i < logging::kLogChannels - 1; ++i) {
+        if (i == leftOut - 1 || !Check_SignalsToView[size_t(i)].checked()) continue;
+        ticked.push_back(
+            {i + 1, Check_SignalsToView[size_t(i)].caption(), Secondary_Check[size_t(i)].checked()});
+    }
+    return ticked;
+}
+
+} // namespace logwin
