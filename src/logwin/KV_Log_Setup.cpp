@@ -63,7 +63,11 @@ void KV_Log_Setup::showProjectSettings() {
 }
 
 void showSensorDefinitions() {
-    ui::form<KV_Log_Setup>().showSensorDefinitions();
+    // A notice makes no window: a setup window made later takes the lists at its load.
+    if (ui::forms().loaded<KV_Log_Setup>())
+        ui::form<KV_Log_Setup>().showSensorDefinitions();
+    else
+        showSensorLists();
 }
 
 void showProjectSettings() {
@@ -86,7 +90,7 @@ void showSavedProject() {
 }
 
 void loadDefaultLayout() {
-    ui::form<KV_Log_Setup>().Load_All_Default_Log_Settings();
+    applyDefaultLayout();
 }
 
 void KV_Log_Setup::get_log_file_setting(const QString &text, const QString &key, QString &setting,

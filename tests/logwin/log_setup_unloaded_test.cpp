@@ -10,6 +10,7 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogSetupViews.h"
+#include "logwin/ProjectViews.h"
 #include "support/AppFixture.h"
 #include "support/QuietCommands.h"
 
@@ -122,6 +123,28 @@ TEST_F(LogSetupUnloaded, ASetupWindowLoadedLaterShowsTheSensorsAndTheChoice) {
     EXPECT_EQ(setup.Log_Sensor_combo[4].listIndex(), -1);
     EXPECT_EQ(log().Log_Row_Def, rows) << "showing the choices takes none";
     EXPECT_FALSE(log().Unsaved_Log_File);
+}
+
+TEST_F(LogSetupUnloaded, TheViewsAndNoticeListenersLoadNoWindowOfTheFamily) {
+    struct Case {
+        const char *what;
+        void (*view)();
+    };
+    const Case cases[] = {
+        {"sensor definitions read", logwin::showSensorDefinitions},
+        {"settings read", logwin::showProjectSettings},
+        {"project saved", logwin::showSavedProject},
+        {"default layout", logwin::loadDefaultLayout},
+        {"sensor lists", logwin::showSensorLists},
+        {"channel rows", logwin::showChannelRows},
+        {"log settings", logwin::showLogSettings},
+        {"calculated units", logwin::showCalculatedUnits},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.view();
+        EXPECT_TRUE(app().forms.loadedTypes().empty());
+    }
 }
 
 class SensorSavedUnloaded : public testing_support::SensorEditorFixture {};
