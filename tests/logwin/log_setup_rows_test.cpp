@@ -18,14 +18,6 @@ using logwin::KV_CarSettings;
 using logwin::KV_Log;
 using logwin::KV_Log_Setup;
 
-// The refresh steps other windows own, recorded in their order.
-struct RecordedRefresh : testing_support::QuietCommands {
-    void updateTabs() override { calls << "Update_Tabs"; }
-    void updateAll() override { calls << "Update_All"; }
-    void updateScrollChange() override { calls << "Update_scroll_change"; }
-    QStringList calls;
-};
-
 class LogSetupRows : public testing_support::AppFixture {
 protected:
     LogSetupRows() {
@@ -64,7 +56,7 @@ protected:
     void once(const QString &what) {
         if (commands.calls.isEmpty() || commands.calls.back() != what) commands.calls << what;
     }
-    RecordedRefresh commands;
+    testing_support::RecordedRefresh commands;
 
 private:
     testing_support::InstalledCommands installed_{&commands};

@@ -19,13 +19,6 @@ namespace {
 using logwin::KV_Log;
 using logwin::KV_Log_Setup;
 
-struct RecordedRefresh : testing_support::QuietCommands {
-    void updateTabs() override { calls << "Update_Tabs"; }
-    void updateAll() override { calls << "Update_All"; }
-    void updateScrollChange() override { calls << "Update_scroll_change"; }
-    QStringList calls;
-};
-
 class LogSetupUnloaded : public testing_support::AppFixture {
 protected:
     LogSetupUnloaded() {
@@ -48,7 +41,7 @@ protected:
     bool anyLogWindowLoaded() { return app().forms.loaded<KV_Log_Setup>() || app().forms.loaded<KV_Log>(); }
 
     logging::LogState start;
-    RecordedRefresh commands;
+    testing_support::RecordedRefresh commands;
 
 private:
     testing_support::InstalledCommands installed_{&commands};

@@ -13,6 +13,7 @@
 #include "mainwin/MainWindowParts.h"
 #include "support/KeepableImage.h"
 #include "support/MapLayoutCalls.h"
+#include "support/QuietMainDisplays.h"
 #include "ui/MainDisplays.h"
 
 using namespace testing_support;
@@ -306,19 +307,8 @@ TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
 }
 
 // The main window's progress bar failing at every step of an open.
-struct FailingProgress : ui::MainDisplays {
-    void showProgressBar(int) override {}
+struct FailingProgress : testing_support::QuietMainDisplays {
     void setProgress(int) override { core::fail("Progress failed"); }
-    void hideProgressBar() override {}
-    void setTransferLog(const QString &) override {}
-    void setCaption(const QString &) override {}
-    void setConnectionCaption(const QString &) override {}
-    void setConnectionEnabled(bool) override {}
-    void setEngineCaption(const QString &) override {}
-    void setEngineEnabled(bool) override {}
-    void showAutotuneButton() override {}
-    void setFuelTabCaption(int, const QString &) override {}
-    void setKalderStatus(const QString &) override {}
 };
 
 TEST_F(ProjectOpen, AfterARepairAFailingStepEndsTheOpenOtherwiseItIsLogged) {

@@ -27,6 +27,7 @@
 #include "project/ReadableReport.h"
 #include "support/AppFixture.h"
 #include "support/QuietCommands.h"
+#include "support/QuietMainDisplays.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
@@ -92,22 +93,6 @@ TEST_F(ProjectDocumentFiles, OpenSaveAndAutoSaveWriteTheBytesTheWindowWrote) {
 }
 
 // The main window's displays, written by nobody's window.
-class NoMainDisplays : public ui::MainDisplays {
-public:
-    void showProgressBar(int) override {}
-    void setProgress(int) override {}
-    void hideProgressBar() override {}
-    void setTransferLog(const QString &) override {}
-    void setCaption(const QString &) override {}
-    void setConnectionCaption(const QString &) override {}
-    void setConnectionEnabled(bool) override {}
-    void setEngineCaption(const QString &) override {}
-    void setEngineEnabled(bool) override {}
-    void showAutotuneButton() override {}
-    void setFuelTabCaption(int, const QString &) override {}
-    void setKalderStatus(const QString &) override {}
-};
-
 // What an open leaves in the log state for the windows and a save.
 struct OpenedTables {
     explicit OpenedTables(const logging::LogState &log)
@@ -165,7 +150,7 @@ TEST_F(ProjectOpenCall, OneEngineCallReadsTheTablesAndRowsTheLogWindowReads) {
         ui::MainDisplays &main = ui::mainDisplays();
         project::ProjectNotice unfollowed;
         core::Installed<project::ProjectNotice>::set(&unfollowed);
-        NoMainDisplays displays;
+        testing_support::QuietMainDisplays displays;
         core::Installed<ui::MainDisplays>::set(&displays);
         QuietCommands quiet;
         InstalledCommands installed(&quiet);

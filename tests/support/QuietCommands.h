@@ -1,6 +1,7 @@
 #pragma once
 // Every port of one window family to another doing nothing, for tests that listen to a
 // few of them; `InstalledCommands` installs one in every port for its lifetime.
+#include <QStringList>
 #include <tuple>
 #include <type_traits>
 
@@ -86,6 +87,14 @@ private:
 
 // Installs `commands` in every port it implements (null: none there; the other ports keep
 // theirs) and puts back what was there.
+// The refresh steps other windows own, recorded in their order.
+struct RecordedRefresh : QuietCommands {
+    void updateTabs() override { calls << "Update_Tabs"; }
+    void updateAll() override { calls << "Update_All"; }
+    void updateScrollChange() override { calls << "Update_scroll_change"; }
+    QStringList calls;
+};
+
 class InstalledCommands {
 public:
     template <class Commands> explicit InstalledCommands(Commands *commands) : before_(installed()) {
