@@ -1,6 +1,7 @@
 #include "project/ProjectFileCheck.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/SectionMarkers.h"
 #include "project/DatasetSection.h"
@@ -9,7 +10,27 @@
 
 namespace project {
 
+namespace {
+
+// Lines end at a CR or an LF, so a line longer than the limit needs a stretch between line
+// feeds longer than it: one memchr pass clears a sound file, which an open checks whole.
+bool holdsLongStretch(QByteArrayView bytes) {
+    const char *p = bytes.data();
+    const char *const end = p + bytes.size();
+    while (p != end) {
+        const auto *lf = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)));
+        const char *const stop = lf ? lf : end;
+        if (stop - p > kProjectLineLimit) return true;
+        if (!lf) return false;
+        p = lf + 1;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<qsizetype> overlongProjectLine(QByteArrayView bytes) {
+    if (!holdsLongStretch(bytes)) return std::nullopt;
     qsizetype line = 1, start = 0;
     for (qsizetype i = 0; i <= bytes.size(); ++i) {
         if (i < bytes.size() && bytes[i] != '\n' && bytes[i] != '\r') continue;

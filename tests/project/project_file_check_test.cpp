@@ -22,6 +22,8 @@ TEST(ProjectFileCheck, NamesWhatMakesAFileDamaged) {
          "its line 8 is longer than 1000000 characters"},
         {QByteArray(sound).replace("\r\n", "\r").append(QByteArray(project::kProjectLineLimit + 1, 'x')),
          "its line 8 is longer than 1000000 characters"},
+        // Long between line feeds, yet cut into short lines by lone carriage returns.
+        {sound + QByteArray(project::kProjectLineLimit, 'x') + "\r" + QByteArray(10, 'y') + "\r\n", nullptr},
     };
     for (const auto &[bytes, fault] : cases) {
         const std::optional<QString> got = project::projectFileFault(bytes);
