@@ -10,9 +10,10 @@
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
-#include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/ProjectViews.h"
+#include "project/ReadableReport.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
 
@@ -49,7 +50,9 @@ void LogMenus::System_settings_Click() {
                               platform::Icon::Information);
         return;
     }
-    ui::form<KV_Setting_Summary>().Update_Readable_Setting_Window();
+    // The report is the engine's: an open viewer shows it too, a closed one stays closed.
+    project::updateReadableReport();
+    showSavedReport();
     core::messages().show(log.texts.Readable_settings_text, platform::Buttons::Ok,
                           platform::Icon::Information);
 }

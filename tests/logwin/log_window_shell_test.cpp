@@ -11,6 +11,7 @@
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
@@ -333,6 +334,30 @@ TEST_F(LogWindowShell, SystemSettingsNeedsTheFilesReport) {
     logwin::KV_Log &w = log();
     w.menus().System_settings.click();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"No system settings detected in file"});
+}
+
+// The report comes from the engine: a closed viewer is not opened unseen to build it, an
+// open one in its log-file view shows the report again, as its own button would.
+TEST_F(LogWindowShell, SystemSettingsShowsTheReportAndLoadsNoViewer) {
+    logwin::KV_Log &w = log();
+    app().reportSources.osCaption = [] { return QString("Linux test"); };
+    app().log.texts.Readable_settings_read = "[readable_settings]\r\n[end readable_settings]\r\n";
+    for (const bool viewerOpen : {false, true}) {
+        SCOPED_TRACE(viewerOpen ? "viewer open" : "viewer closed");
+        fakes->messages->shown.clear();
+        if (viewerOpen) ui::form<logwin::KV_Setting_Summary>().cmd_View_Log_Settings.click();
+        w.menus().System_settings.click();
+        const QStringList shown = fakes->messages->texts();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith("[readable_settings]")) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains("Linux test"));
+        EXPECT_EQ(ui::forms().loaded<logwin::KV_Setting_Summary>(), viewerOpen);
+        if (viewerOpen) {
+            auto &viewer = ui::form<logwin::KV_Setting_Summary>();
+            EXPECT_FALSE(viewer.Log_view_shown);
+            EXPECT_EQ(viewer.txt_SettingSummary.text(), shown[0]);
+        }
+    }
 }
 
 } // namespace
