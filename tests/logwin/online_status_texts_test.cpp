@@ -19,29 +19,7 @@ protected:
         app().core.Settings_valid = true;
         log.online().stream().calculateRow = [](int) {};
     }
-    void goOnline() {
-        fakes->clock->onProcessEvents = [this] {
-            if (!ui::forms().loaded<logwin::Online_dialog>()) return;
-            auto &d = ui::form<logwin::Online_dialog>();
-            if (d.shown() && !app().stream.Online_dialog_answered) app().forms.close<logwin::Online_dialog>();
-        };
-        log.online().Start_ONLINE();
-        fakes->clock->onProcessEvents = nullptr;
-    }
-    // The event loop on simulated time: port events, the parse tick, the watchdog.
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
-            fakes->clock->advance(0.1);
-            fakes->clock->processEvents();
-            ++step_;
-            if (step_ % 2 == 0 && log.online().Timer1.timerEnabled()) log.online().Timer1.fire();
-            if (step_ % 15 == 0) log.online().timer_LogAlert.fire();
-        }
-    }
     QString status() { return w.comm().rs232_text.text(); }
-
-private:
-    int step_ = 0;
 };
 
 // A box pulled while the device's name is gone for a while: the failed reopens say so;

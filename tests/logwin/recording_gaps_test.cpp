@@ -42,28 +42,9 @@ protected:
             return v;
         };
     }
-    void goOnline() {
-        fakes->clock->onProcessEvents = [this] {
-            if (!ui::forms().loaded<logwin::Online_dialog>()) return;
-            auto &d = ui::form<logwin::Online_dialog>();
-            if (d.shown() && !app().stream.Online_dialog_answered) app().forms.close<logwin::Online_dialog>();
-        };
-        log.online().Start_ONLINE();
-        fakes->clock->onProcessEvents = nullptr;
-    }
     void record() {
         goOnline();
         log.online().cmd_Start_Recording.click();
-    }
-    // The event loop on simulated time: port events, the parse tick and the watchdog.
-    void run(double seconds) {
-        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
-            fakes->clock->advance(0.1);
-            fakes->clock->processEvents();
-            ++step_;
-            if (step_ % 2 == 0 && log.online().Timer1.timerEnabled()) log.online().Timer1.fire();
-            if (step_ % 15 == 0) log.online().timer_LogAlert.fire();
-        }
     }
     // Every frame that came so far is a row.
     void settle() {
@@ -103,9 +84,6 @@ protected:
     }
 
     long made = 0;
-
-private:
-    int step_ = 0;
 };
 
 TEST_F(RecordingGaps, AStallKeepsEveryFrameAndIsOneGapWithItsLength) {

@@ -27,12 +27,21 @@ protected:
         return sim->receivedBytes();
     }
 
+    // ONLINE with the read-or-write question closed unanswered: the stream starts as it is.
+    void goOnline();
+    // The event loop on simulated time in steps of 0.1 s: port events, the parse tick every
+    // 0.2 s while it runs and the watchdog every 1.5 s.
+    void run(double seconds);
+
     // The window's parts; the window itself (its timers, start-up) for the tests that drive it.
     mainwin::MainWindowParts w;
     mainwin::BoostProgMain &shell() const;
     logwin::KV_Log &log;
     QStringList calls;
     std::function<void(const QString &)> onEntry;
+
+private:
+    int step_ = 0;
 };
 
 } // namespace testing_support

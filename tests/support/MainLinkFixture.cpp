@@ -2,6 +2,8 @@
 #include "mainwin/MainLinkFixture.h"
 #include "core/CoreState.h"
 
+#include "logwin/LogOnlinePanel.h"
+#include "logwin/Online_dialog.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
 #include "ui/Env.h"
@@ -21,6 +23,26 @@ MainLinkFixture::MainLinkFixture(BoxLine kind)
     log.entryHook = [this](const QString &op) { calls << op; };
     w.comm().portScan = [this] { calls << "KV_prefs.Form_Activate"; };
     installShippedEngineList();
+}
+
+void MainLinkFixture::goOnline() {
+    fakes->clock->onProcessEvents = [this] {
+        if (!ui::forms().loaded<logwin::Online_dialog>()) return;
+        auto &d = ui::form<logwin::Online_dialog>();
+        if (d.shown() && !app().stream.Online_dialog_answered) app().forms.close<logwin::Online_dialog>();
+    };
+    log.online().Start_ONLINE();
+    fakes->clock->onProcessEvents = nullptr;
+}
+
+void MainLinkFixture::run(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+        fakes->clock->advance(0.1);
+        fakes->clock->processEvents();
+        ++step_;
+        if (step_ % 2 == 0 && log.online().Timer1.timerEnabled()) log.online().Timer1.fire();
+        if (step_ % 15 == 0) log.online().timer_LogAlert.fire();
+    }
 }
 
 mainwin::BoostProgMain &MainLinkFixture::shell() const {

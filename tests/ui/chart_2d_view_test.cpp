@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "support/ChartForm.h"
 #include "support/QtViews.h"
 #include "ui/Chart.h"
 #include "ui/qt/CustomPlot.h"
@@ -10,15 +11,7 @@
 
 namespace {
 
-class ChartForm : public ui::Form {
-public:
-    ChartForm() : ui::Form("ChartForm") {
-        move(0, 0, 9000, 7000);
-        chart.move(150, 150, 7500, 6000);
-        add({&chart});
-    }
-    ui::Chart chart{"chart"};
-};
+using testing_support::ChartForm;
 
 // Two series over `rows` rows: a flat line with one spike, and a ramp; the second
 // may go on the second axis, and rows may carry labels.

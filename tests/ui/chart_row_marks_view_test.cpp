@@ -1,5 +1,6 @@
 // A line chart's row marks drawn through the Qt view: a dashed line between a mark's row
 // and the row before it with the mark's text, replaced whole when the marks change.
+#include "support/ChartForm.h"
 #include "support/QtViews.h"
 #include "ui/Chart.h"
 #include "ui/qt/CustomPlot.h"
@@ -7,14 +8,9 @@
 
 namespace {
 
-class MarkedChartForm : public ui::Form {
+class MarkedChartForm : public testing_support::ChartForm {
 public:
-    MarkedChartForm() : ui::Form("MarkedChartForm") {
-        move(0, 0, 9000, 7000);
-        chart.move(150, 150, 7500, 6000);
-        add({&chart});
-    }
-    ui::Chart chart{"chart"};
+    MarkedChartForm() : ChartForm("MarkedChartForm") {}
 };
 
 class Ramp : public ui::ChartSource {

@@ -6,6 +6,7 @@
 
 #include "settings/SettingsFixture.h"
 #include "support/AppFixture.h"
+#include "support/ChartForm.h"
 #include "support/QtViews.h"
 #include "ui/Chart.h"
 #include "ui/qt/CustomPlot.h"
@@ -19,15 +20,9 @@ namespace {
 
 const double kEmpty = std::nan("");
 
-class XyChartForm : public ui::Form {
+class XyChartForm : public testing_support::ChartForm {
 public:
-    XyChartForm() : ui::Form("ChartForm") {
-        move(0, 0, 9000, 7000);
-        chart.move(150, 150, 7500, 6000);
-        chart.kind = ui::Chart::Kind::LineXY;
-        add({&chart});
-    }
-    ui::Chart chart{"chart"};
+    XyChartForm() : ChartForm("ChartForm", ui::Chart::Kind::LineXY) {}
 };
 
 using Points = std::vector<QPointF>;
