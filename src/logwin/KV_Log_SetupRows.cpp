@@ -204,17 +204,4 @@ bool KV_Log_Setup::applySensorChoice(int channel, int sensor) {
     return true;
 }
 
-void KV_Log_Setup::refreshAfterSensorChoice() {
-    core::ErrorScope es(QString{});
-    if (ui::RefreshPort *refresh = ui::portIfInstalled<ui::RefreshPort>()) {
-        es.step([&] { refresh->updateTabs(); });
-        es.step([&] { refresh->updateAll(); });
-        es.step([&] { refresh->updateScrollChange(); });
-    }
-    es.step([&] { Show_Log_Row_Def(); });
-    es.step([] { logWindow().KV_Show_LogArray_Data(); });
-    es.step([] { logWindow().chart().Update_Chart(); });
-    logging::state().Unsaved_Log_File = true;
-}
-
 } // namespace logwin

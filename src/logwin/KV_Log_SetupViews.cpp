@@ -22,16 +22,19 @@ KV_Log_Setup *loadedSetup() {
     return ui::forms().loaded<KV_Log_Setup>() ? &ui::form<KV_Log_Setup>() : nullptr;
 }
 
-// A user's choice refreshes maps, settings and the log; the setup window is not loaded,
-// so neither is the log window that brings it.
-void refreshAfterChoiceWithoutSetup() {
+// A user's choice refreshes maps, settings, the setup's rows and the log. Without a setup
+// window the log window is drawn only when loaded: it is the window that brings the setup.
+void refreshAfterChoice(KV_Log_Setup *setup) {
     core::ErrorScope es(QString{});
     if (ui::RefreshPort *refresh = ui::portIfInstalled<ui::RefreshPort>()) {
         es.step([&] { refresh->updateTabs(); });
         es.step([&] { refresh->updateAll(); });
         es.step([&] { refresh->updateScrollChange(); });
     }
-    if (LogShell *w = loadedLogWindow()) {
+    if (setup) es.step([&] { setup->Show_Log_Row_Def(); });
+    LogShell *w = nullptr;
+    es.step([&] { w = setup ? &logWindow() : loadedLogWindow(); });
+    if (w) {
         es.step([&] { w->KV_Show_LogArray_Data(); });
         es.step([&] { w->chart().Update_Chart(); });
     }
@@ -44,8 +47,12 @@ bool chooseLogSensor(int channel, int sensor) {
     if (KV_Log_Setup *setup = loadedSetup()) return setup->applySensorChoice(channel, sensor);
     auto &log = logging::state();
     if (!logging::chooseSensor(log, channel, sensor)) return false;
-    if (log.Log_controls_ready) refreshAfterChoiceWithoutSetup();
+    if (log.Log_controls_ready) refreshAfterChoice(nullptr);
     return true;
+}
+
+void KV_Log_Setup::refreshAfterSensorChoice() {
+    refreshAfterChoice(this);
 }
 
 void showSensorLists() {

@@ -1,6 +1,5 @@
 #include "project/ProjectOpen.h"
 
-#include <array>
 #include <optional>
 
 #include "core/Context.h"
@@ -96,16 +95,10 @@ bool OpenRun::keepChangesBeforeTaking(const QString &openedBefore) {
     if (!image::hasUnkeptChanges() || !parseDatasetSection(log.texts.Log_dataset_text).valid) return true;
     // A save asked for here writes the settings as they stand under a name the earlier
     // project gave, and must not rebuild the sections just cut from the opened file.
-    const std::array<QString *, 5> cut{&log.texts.Log_row_def_text, &log.texts.Log_sens_def_text,
-                                       &log.texts.Log_settings_text, &log.texts.Log_dataset_text,
-                                       &log.texts.Readable_settings_text};
-    std::array<QString, 5> kept;
-    for (size_t i = 0; i < cut.size(); ++i)
-        kept[i] = *cut[i];
+    const logging::ProjectTexts cut = log.texts;
     log.Current_file_name = openedBefore;
     const bool goOn = image::keepChangesBeforeReplacing(core::fileNamePart(request_.path));
-    for (size_t i = 0; i < cut.size(); ++i)
-        *cut[i] = kept[i];
+    log.texts = cut;
     callHook(hooks_.named, request_.path);
     return goOn;
 }
