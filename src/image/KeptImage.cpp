@@ -34,4 +34,12 @@ void giveUpChanges() {
     image.Given_up_bytes = image.CardBytes;
 }
 
+void setSettingsFile(const QString &path) {
+    imageState().Settings_file = path;
+}
+
+const QString &settingsFile() {
+    return imageState().Settings_file;
+}
+
 } // namespace image

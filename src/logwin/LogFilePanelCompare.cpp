@@ -77,8 +77,11 @@ void LogFilePanel::Open_Default_File_Click() {
     auto &core = core::state();
     core::ErrorScope es(QStringLiteral("Open default file click"));
     Default_file_mode = true;
-    es.step([&] { Open_File(defaultSettingsPath()); });
+    bool opened = false;
+    es.step([&] { opened = Open_File(defaultSettingsPath()); });
     Default_file_mode = false;
+    // A cancelled or refused open leaves the project as it was, its name too.
+    if (!opened) return;
     logging::state().First_Important_Log_File_Change = false;
     es.step([&] { logging::state().Current_file_name = logging::state().Default_save_name + ".vpj"; });
     es.step([&] { log_.form().setCaption(core.Title_prefix + logging::state().Current_file_name); });
