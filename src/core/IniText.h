@@ -7,7 +7,7 @@
 
 namespace core {
 
-// The file's text: UTF-8, or Latin-1 for a file of earlier versions that is no UTF-8.
+// The file's text: each line UTF-8, or Latin-1 where an earlier version wrote it so.
 QString iniText(const QByteArray &bytes);
 // The text as the file stores it: UTF-8, so every folder name comes back as it went in.
 QByteArray iniBytes(const QString &text);

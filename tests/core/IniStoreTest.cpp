@@ -208,6 +208,14 @@ TEST_F(IniStore, FolderNamesRoundTripAndEarlierLatin1FilesStillRead) {
                          .toUtf8());
     Read_ini_value("Default_Logdir", folder);
     EXPECT_EQ(folder, swedish);
+
+    // An earlier version run since adds its line in Latin-1 to the UTF-8 file.
+    writeIni(ini() + "start_dir=/opt/\xE5\r\n");
+    QString start;
+    Read_ini_value("Default_Logdir", folder);
+    Read_ini_value("start_dir", start);
+    EXPECT_EQ(folder, swedish);
+    EXPECT_EQ(start, QString::fromUtf8("/opt/\u00e5"));
     EXPECT_EQ(failedReads(), 0);
 }
 
