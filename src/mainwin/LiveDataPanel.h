@@ -1,7 +1,7 @@
 #pragma once
-// "Current log data": the log window's live display draws the shown row here, over the
-// main window's transfer log, with the error-code indicators; hidden until the first
-// shown row and again when the rows are cleared.
+// "Current log data": the log window's live display draws the shown row here, in the
+// transfer log's column (the log moves below it while it shows), with the error-code
+// indicators; hidden until the first shown row and again when the rows are cleared.
 #include "logging/LiveRows.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"

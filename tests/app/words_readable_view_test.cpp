@@ -13,6 +13,8 @@
 #include "core/CoreState.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "logwin/Display.h"
+#include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "support/AllWindows.h"
 #include "support/FreshInstall.h"
 #include "support/QtViews.h"
@@ -172,6 +174,18 @@ TEST_F(WordsReadable, EveryTextOfEveryWindowIsReadInEnglish) {
 TEST_F(WordsReadable, EveryTextOfEveryWindowIsReadInSwedish) {
     core::state().Language_code = QStringLiteral("SWE");
     EXPECT_EQ(everyWindow().join('\n').toStdString(), "");
+}
+
+// Before, a base map's description showed as one cut line.
+TEST_F(WordsReadable, ABaseMapsDescriptionIsReadWholeWhenItsFileIsPicked) {
+    logwin::KV_Log &log = ui::form<logwin::KV_Log>();
+    log.show();
+    log.Views_chk[5].setValue(1);
+    log.files().Dir1.setPath(programFile("Basemaps"));
+    log.files().File1.setListIndex(0);
+    ASSERT_TRUE(log.files().File_Info_Frame_tmp.visible());
+    ASSERT_GT(log.files().txt_Log_Free_Text_tmp.text().size(), 100);
+    EXPECT_EQ(faultsShown(log).join('\n').toStdString(), "");
 }
 
 // Before, the gauge view printed its captions across its coloured bars.
