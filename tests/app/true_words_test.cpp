@@ -1,4 +1,5 @@
-// What the program tells on a fresh installation is so and is read whole: VERIFY naming a
+// What the program tells on a fresh installation is so and is read whole: one firmware
+// alert per open of a base map the box cannot run, VERIFY naming a
 // map edit by its map, cell and values, the online write's line in the transfer log, and
 // the transfer log beside the live values online.
 #include <gtest/gtest.h>
@@ -16,10 +17,13 @@
 #include "link/TransferView.h"
 #include "logging/LiveRows.h"
 #include "logging/MapAxisPoints.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Setting_Summary.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
+#include "settings/KV_settings.h"
 #include "support/FakePlatform.h"
 
 using namespace testing_support;
@@ -29,8 +33,38 @@ namespace {
 class TrueWords : public FreshInstallOnline {
 protected:
     static QString status(const mainwin::MainWindowParts &w) { return w.comm().rs232_text.text(); }
+    int firmwareAlerts() const {
+        int n = 0;
+        for (const ShownMessage &m : fakes->messages->shown)
+            n += m.title == QLatin1String("Firmware (FW) alert");
+        return n;
+    }
     static QRect placeOf(const ui::Control &c) { return {c.left(), c.top(), c.width(), c.height()}; }
 };
+
+// Before, the alert came once for each window that shows the readable report: the
+// report asks the box again when an open redraws it.
+TEST_F(TrueWords, ABaseMapTheBoxCannotRunAlertsOncePerOpen) {
+    const auto w = startProgram();
+    ASSERT_TRUE(app().box.Box_connected);
+    // The tuning window chooses the engine configuration; the log setup and the summary
+    // show the report.
+    ui::form<settings::KV_settings>();
+    ui::form<logwin::KV_Log_Setup>().show();
+    ui::form<logwin::KV_Setting_Summary>().show();
+    // The V8 map's engine configuration needs firmware 2.10; the simulated box has 2.05.
+    const QString v8 = programFile("Basemaps/8cyl_NA_1bar_MAP.vpj");
+    for (int open = 1; open <= 2; ++open) {
+        fakes->fileDialogs->openAnswers.push_back(v8);
+        fakes->messages->answers.push_back(platform::Answer::Yes);
+        w.menus().File_open_Click();
+        EXPECT_EQ(firmwareAlerts(), open) << "open " << open;
+    }
+    // Asked on purpose, the box's information tells it again.
+    app().box.Box_connected = true;
+    w.comm().Connect_Info.click();
+    EXPECT_EQ(firmwareAlerts(), 3);
+}
 
 // Before, VERIFY named a tuner's fuel-map edit "Setting byte 416 67 -> 99".
 TEST_F(TrueWords, VerifyNamesAFuelMapEditByItsCellAndItsValuesInMs) {
