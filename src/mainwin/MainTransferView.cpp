@@ -39,7 +39,11 @@ void MainTransferView::setStatus(const QString &text) {
     mainWindow().comm().showStatus(text);
     // The status box is narrow and keeps one line: the log keeps every line whole.
     const QString line = plainStatus(text);
-    if (!line.isEmpty() && !logSays(mainWindow().transferLog().text(), line)) appendNote(line + "\r\n");
+    const QString &log = mainWindow().transferLog().text();
+    if (line.isEmpty() || logSays(log, line)) return;
+    // A note may leave its last line open.
+    const bool open = !log.isEmpty() && !log.endsWith(QLatin1Char('\n'));
+    appendNote((open ? "\r\n" : "") + line + "\r\n");
 }
 void MainTransferView::setStatusColor(const QColor &color) {
     mainWindow().comm().colourStatus(color);

@@ -17,12 +17,11 @@
 #include "link/TransferView.h"
 #include "logging/LiveRows.h"
 #include "logging/MapAxisPoints.h"
-#include "logwin/KV_Log_Setup.h"
-#include "logwin/KV_Setting_Summary.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/FastWriteUndo.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
+#include "project/ReadableReport.h"
 #include "settings/KV_settings.h"
 #include "support/FakePlatform.h"
 
@@ -42,26 +41,23 @@ protected:
     static QRect placeOf(const ui::Control &c) { return {c.left(), c.top(), c.width(), c.height()}; }
 };
 
-// Before, the alert came once for each window that shows the readable report: the
-// report asks the box again when an open redraws it.
+// Before, the alert came again with each readable report: the report asks the box
+// quietly each time a window (the log setup, the summary, a save) builds it.
 TEST_F(TrueWords, ABaseMapTheBoxCannotRunAlertsOncePerOpen) {
     const auto w = startProgram();
     ASSERT_TRUE(app().box.Box_connected);
-    // The tuning window chooses the engine configuration; the log setup and the summary
-    // show the report.
-    ui::form<settings::KV_settings>();
-    ui::form<logwin::KV_Log_Setup>().show();
-    ui::form<logwin::KV_Setting_Summary>().show();
+    ui::form<settings::KV_settings>(); // its engine configuration is the requirement
     // The V8 map's engine configuration needs firmware 2.10; the simulated box has 2.05.
     const QString v8 = programFile("Basemaps/8cyl_NA_1bar_MAP.vpj");
     for (int open = 1; open <= 2; ++open) {
         fakes->fileDialogs->openAnswers.push_back(v8);
         fakes->messages->answers.push_back(platform::Answer::Yes);
         w.menus().File_open_Click();
+        for (int report = 0; report < 3; ++report)
+            project::updateReadableReport();
         EXPECT_EQ(firmwareAlerts(), open) << "open " << open;
     }
     // Asked on purpose, the box's information tells it again.
-    app().box.Box_connected = true;
     w.comm().Connect_Info.click();
     EXPECT_EQ(firmwareAlerts(), 3);
 }
