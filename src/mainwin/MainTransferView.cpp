@@ -9,6 +9,9 @@
 namespace mainwin {
 namespace {
 
+// What the status box shows whole at its width: about 24 characters of the window's font.
+constexpr int kStatusBoxChars = 24;
+
 // A status line as the log words it: without the box's angle brackets and spaces.
 QString plainStatus(QString text) {
     text = text.trimmed();
@@ -37,10 +40,11 @@ bool logSays(const QString &log, const QString &status) {
 
 void MainTransferView::setStatus(const QString &text) {
     mainWindow().comm().showStatus(text);
-    // The status box is narrow and keeps one line: the log keeps every line whole.
+    // The status box is narrow and keeps one line: a line longer than it shows is kept
+    // whole in the log.
     const QString line = plainStatus(text);
     const QString &log = mainWindow().transferLog().text();
-    if (line.isEmpty() || logSays(log, line)) return;
+    if (line.size() <= kStatusBoxChars || logSays(log, line)) return;
     // A note may leave its last line open.
     const bool open = !log.isEmpty() && !log.endsWith(QLatin1Char('\n'));
     appendNote((open ? "\r\n" : "") + line + "\r\n");

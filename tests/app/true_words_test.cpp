@@ -91,7 +91,7 @@ TEST_F(TrueWords, VerifyNamesAFuelMapEditByItsCellAndItsValuesInMs) {
 }
 
 // Before, the online write's line went to the status box only, cut at its edge.
-TEST_F(TrueWords, EveryStatusLineOfAnOnlineWriteIsInTheTransferLog) {
+TEST_F(TrueWords, TheOnlineWritesLongStatusLineIsInTheTransferLog) {
     const auto w = startOnline(Answer::Read);
     ASSERT_TRUE(app().stream.Box_Online);
     editFuelMap(w);
