@@ -678,9 +678,9 @@ QWidget *bindDirList(Control &c, QWidget *parent, BindSet &set) {
     set.follow(c, w, [&m, w] {
         applyCommon(m, *w);
         // The folder's own name is at the end of its path: a long path loses its start,
-        // and the whole path is one hover away.
+        // and the whole path is one hover away unless the control has a tip of its own.
         w->setText(w->fontMetrics().elidedText(m.path(), Qt::ElideLeft, w->contentsRect().width()));
-        w->setToolTip(m.path());
+        if (m.toolTip().isEmpty()) w->setToolTip(m.path());
     });
     return w;
 }
