@@ -373,6 +373,9 @@ void LogOnlinePanel::cmd_Stop_Recording_Click() {
         stream.Recording_paused = true;
         paused_ = {};
         boxlink::noteBreak(paused_, -1, core::clock().monotonicSeconds(), core::clock().now().time());
+        // The recorded rows as a recalculation gives them: speed, power and torque over the
+        // whole recording, as after closing the car settings.
+        es.step([&] { log_.KV_Show_LogArray_Data(); });
         es.step([&] { Fast_Save_Long_Log_File(); });
     } else {
         core::messages().show(QStringLiteral("Error, Can not stop because the system was never ONLINE"));

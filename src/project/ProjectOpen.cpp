@@ -7,6 +7,7 @@
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "image/KeepChanges.h"
+#include "link/BoxState.h"
 #include "link/StreamState.h"
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogTableRules.h"
@@ -262,6 +263,8 @@ void OpenRun::openFile(const QString &path) {
 
 void OpenRun::run() {
     if (refusedBeforeAnyChange()) return;
+    // A new open may need other firmware: its first alert is told.
+    boxlink::boxState().Firmware_alert_told.clear();
     if (request_.from == OpenFrom::FileList && log_.Compare_mode) {
         log_.Compare_mode = false;
         log_.Unsaved_Log_File = false;

@@ -2,6 +2,8 @@
 // Esc, and CLEAR.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LogWindowFixture.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -65,10 +67,13 @@ TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
                                     "Boost pressure \t105.25\t[bar]"}));
     EXPECT_TRUE(w.chart().Scroll_Data_Left_cmd.visible());
     EXPECT_TRUE(w.chart().Scroll_Data_Right_cmd.visible());
-    // Over the file information, at least its minimum size.
-    EXPECT_EQ(w.chart().txt_LineData.left(), w.files().File_Info_Frame.left() + 100);
-    EXPECT_EQ(w.chart().txt_LineData.top(), w.files().File_Info_Frame.top() + 200);
-    EXPECT_EQ(w.chart().txt_LineData.height(), 2155);
+    // Over the file information, at least its minimum size but ending above the chart,
+    // whose legend lies at its top (before, the box covered the legend's first line).
+    const ui::Control &box = w.chart().txt_LineData;
+    EXPECT_EQ(box.left(), w.files().File_Info_Frame.left() + 100);
+    EXPECT_EQ(box.top(), w.files().File_Info_Frame.top() + 200);
+    EXPECT_EQ(box.height(), std::min(2155, w.chart().MSChart1.top() - 30 - box.top()));
+    EXPECT_LT(box.top() + box.height(), w.chart().MSChart1.top());
     EXPECT_EQ(w.chart().txt_LineData.lineColors().size(), 3u);
     EXPECT_EQ(w.chart().txt_LineData.lineColors()[1], w.chart().MSChart1.shownSeriesColor(1));
     // The live display shows row 105.
