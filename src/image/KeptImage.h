@@ -3,6 +3,11 @@
 // keeps outside it (the box, a file). Marks cannot tell: a save keeps them for the next
 // WRITE, and the guide's maps are written unmarked.
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/ImageSize.h"
 
 namespace image {
 
@@ -22,5 +27,12 @@ void giveUpChanges();
 // box, a card or a file that is no save target (a base map, the default settings).
 void setSettingsFile(const QString &path);
 const QString &settingsFile();
+
+// What the image is measured against, put back when a replacement is cancelled.
+struct KeptMark {
+    std::optional<std::array<uint8_t, core::kImageSize>> kept, givenUp;
+};
+KeptMark keptMark();
+void restoreKeptMark(const KeptMark &mark);
 
 } // namespace image

@@ -677,8 +677,11 @@ QWidget *bindDirList(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<DirListBox &>(c);
     auto *w = new QLabel(parent);
     set.follow(c, w, [&m, w] {
-        w->setText(m.path());
         applyCommon(m, *w);
+        // The folder's own name is at the end of its path: a long path loses its start,
+        // and the whole path is one hover away unless the control has a tip of its own.
+        w->setText(w->fontMetrics().elidedText(m.path(), Qt::ElideLeft, w->contentsRect().width()));
+        if (m.toolTip().isEmpty()) w->setToolTip(m.path());
     });
     return w;
 }
