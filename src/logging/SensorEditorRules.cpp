@@ -242,8 +242,12 @@ std::optional<QString> replaceQuestion(const LogState &log, int slot, const Sens
     if (empty || held == next) return std::nullopt;
     const QString gone = '"' + held[kPropName] + '"';
     const QStringList users = channelsUsing(log, slot);
-    QString text = "Sensor definition " + QString::number(slot) + " holds " + gone + ", used by " +
-                   (users.isEmpty() ? QStringLiteral("no channel") : users.join(", ")) + ".\r\n";
+    // A long list is cut: the box stays readable and the count still says how many change.
+    constexpr int kNamed = 8;
+    QString named = users.isEmpty() ? QStringLiteral("no channel") : users.mid(0, kNamed).join(", ");
+    if (users.size() > kNamed) named += " and " + QString::number(users.size() - kNamed) + " more";
+    QString text =
+        "Sensor definition " + QString::number(slot) + " holds " + gone + ", used by " + named + ".\r\n";
     text += "Saving \"" + next[kPropName] + "\" replaces it";
     if (users.size() == 1) text += QStringLiteral(", and that channel then converts through the new sensor");
     if (users.size() > 1) text += QStringLiteral(", and those channels then convert through the new sensor");

@@ -350,6 +350,14 @@ TEST(SensorSlots, AReplacedSensorIsNamedWithTheChannelsThatUseIt) {
         EXPECT_EQ(replaceQuestion(*log, 40, next), c.question) << c.what;
     }
     EXPECT_EQ(channelsUsing(*log, 40), (QStringList{"AN2 Throttle", "AN7"}));
+    log->Log_Sens_Def_Tab[40] = held;
+    next[kPropName] = "Mine";
+    for (int c = 10; c < 20; ++c)
+        use(c, "Not used", 40);
+    EXPECT_TRUE(replaceQuestion(*log, 40, next)
+                    .value_or("")
+                    .startsWith(head + "AN2 Throttle, AN7, Not used, Not used, Not used, Not used, Not used, "
+                                       "Not used and 4 more.\r\n"));
 }
 
 } // namespace
