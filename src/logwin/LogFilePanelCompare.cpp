@@ -7,9 +7,11 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
+#include "logging/LogState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
+#include "logwin/PrintTarget.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
 
@@ -111,12 +113,14 @@ void LogFilePanel::Save_as_Default_File_Click() {
 
 void LogFilePanel::print_Click() {
     core::ErrorScope es(QStringLiteral("Print"));
+    QPrinter printer;
+    bool chosen = false;
     es.step([&] {
-        QPrinter printer;
-        if (!core::platform().printing || !core::platform().printing->choosePrinter(printer, false))
-            core::fail(QStringLiteral("Cancel was selected."));
-        printLandscapeCopies(printer, ui::qt::formPicture(log_.form()));
+        chosen = choosePrintTarget(printer, false, printName(logging::state().Current_file_name));
+        if (!chosen) core::fail(QStringLiteral("Cancel was selected."));
     });
+    if (chosen && !es.step([&] { printLandscapeCopies(printer, ui::qt::formPicture(log_.form())); }))
+        tellPrintFailed(printer);
 }
 
 QString LogFilePanel::statusFlagText() const {

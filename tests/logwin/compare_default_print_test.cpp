@@ -2,16 +2,23 @@
 // the default settings file, printing and the status dump.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
+#include <deque>
+#include <optional>
 
 #include "ProjectFixture.h"
 #include "core/CoreState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/KV_RPM.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "logwin/LogSignalSelector.h"
 #include "support/KeepableImage.h"
+#include "support/QtViews.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -193,6 +200,75 @@ TEST_F(CompareLog, PrintingGoesThroughThePrintDialogAndACancelOnlyLogs) {
     w.menus().print.click();
     EXPECT_TRUE(QFile::exists(path("log.pdf")));
     EXPECT_EQ(debugLines().filter("Error in Print").size(), 1);
+}
+
+TEST_F(CompareLog, PrintingSaysWhatHappensWithOrWithoutAPrinter) {
+    ui::qt::QtViewHost *views = installQtViews();
+    auto &rpm = ui::form<logwin::KV_RPM>();
+    const QString noPrinter =
+        "No printer is set up on this computer.\r\n\r\nDo you want to print to a PDF file instead?";
+    const QString failed =
+        "The printout failed: the file " + path("no/such/folder/out.pdf") + " could not be written.";
+    struct Case {
+        const char *what;
+        bool printer;
+        std::deque<Answer> answers;
+        std::optional<QString> dialogFile, pdfFile; // the print or the file dialog's answer
+        QString printed;                            // the file written, or none
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"to a printer", true, {}, path("p.pdf"), {}, path("p.pdf"), {}},
+        {"printer dialog cancelled", true, {}, std::nullopt, {}, {}, {}},
+        {"a failed print", true, {}, path("no/such/folder/out.pdf"), {}, {}, {failed}},
+        {"no printer, no file", false, {Answer::No}, {}, {}, {}, {noPrinter}},
+        {"no printer, file dialog cancelled", false, {Answer::Yes}, {}, std::nullopt, {}, {noPrinter}},
+        {"no printer, to a file", false, {Answer::Yes}, {}, path("chart"), path("chart.pdf"), {noPrinter}},
+        {"no printer, a file that cannot be written",
+         false,
+         {Answer::Yes},
+         {},
+         path("no/such/folder/out.pdf"),
+         {},
+         {noPrinter, failed}},
+    };
+    // The log window's "Print Chart" and the RPM graph's, each through its menu entry.
+    const struct {
+        const char *window;
+        ui::Form &form;
+        const ui::MenuItem &item;
+    } commands[] = {{"log window", w, w.menus().print}, {"RPM graph", rpm, rpm.mnu_Print}};
+    for (const auto &command : commands) {
+        command.form.show();
+        ui::qt::flushRedraws();
+        QAction *action = views->windowOf(command.form)->actionOf(command.item);
+        ASSERT_NE(action, nullptr);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(command.window) + ": " + c.what);
+            QFile::remove(c.printed);
+            fakes->messages->shown.clear();
+            fakes->messages->answers = c.answers;
+            fakes->printing->printerSetUp = c.printer;
+            fakes->printing->selections.clear();
+            fakes->printing->answers = {c.dialogFile};
+            fakes->fileDialogs->saveAnswers = {c.pdfFile};
+            fakes->fileDialogs->titles.clear();
+            action->trigger();
+            EXPECT_EQ(fakes->messages->texts(), c.messages);
+            EXPECT_EQ(fakes->printing->selections.size(), c.printer ? 1u : 0u) << "the print dialog";
+            EXPECT_EQ(fakes->fileDialogs->titles, c.printer || c.answers.front() == Answer::No
+                                                      ? QStringList{}
+                                                      : QStringList{"Print to PDF file"});
+            if (!c.printed.isEmpty()) {
+                QFile pdf(c.printed);
+                ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(pdf.read(5) == "%PDF-");
+            }
+        }
+        EXPECT_EQ(fakes->fileDialogs->proposedNames.last(), "main.pdf");
+        EXPECT_EQ(fakes->fileDialogs->folders.last(), path(""));
+        EXPECT_EQ(fakes->fileDialogs->filters.last(), "PDF file (*.pdf)");
+    }
 }
 
 TEST_F(CompareLog, TheStatusDumpListsTenFlags) {
