@@ -27,6 +27,7 @@ class KV_Sensor_Editor : public ui::Form {
     static constexpr int kRight = 6360;
 
 public:
+    bool closesOnEscape() const override { return true; }
     KV_Sensor_Editor();
     void Form_Load() override;
     void Form_Activate() override;

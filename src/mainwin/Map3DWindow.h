@@ -19,6 +19,7 @@ namespace mainwin {
 
 class Map3DWindow : public ui::Form {
 public:
+    bool closesOnEscape() const override { return true; }
     Map3DWindow();
 
     // The maps, each replacing Map3D_cells.
