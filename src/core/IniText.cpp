@@ -1,9 +1,21 @@
 #include "core/IniText.h"
 
+#include <QStringDecoder>
+
 namespace core {
 
+QString iniText(const QByteArray &bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+QByteArray iniBytes(const QString &text) {
+    return text.toUtf8();
+}
+
 QStringList splitIniLines(const QByteArray &bytes) {
-    const QString text = QString::fromLatin1(bytes);
+    const QString text = iniText(bytes);
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -244,7 +244,7 @@ TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
 }
 
-TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow) {
+TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow) {
     auto &log = app().log;
     click(1, 5);
     log.Compare_mode = true;
@@ -263,7 +263,10 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     EXPECT_EQ(log.session.StartRow, 1);
     EXPECT_EQ(log.session.StopRow, 2);
     EXPECT_EQ(w.chart().MSChart1.rowCount(), 2);
-    EXPECT_EQ(app().log.Current_file_name, "KVLog-.vpj");
+    // A new name, as at start-up: no earlier save's file is the current one.
+    EXPECT_TRUE(app().log.Current_file_name.startsWith("KVLog-_"))
+        << app().log.Current_file_name.toStdString();
+    EXPECT_TRUE(w.caption().endsWith(app().log.Current_file_name));
     EXPECT_EQ(w.files().txt_Log_Length.text(), "0.00 s");
     EXPECT_EQ(w.files().txt_Log_Free_Text.text(), "");
     EXPECT_EQ(w.files().txt_Log_Date.text(), "");
@@ -276,8 +279,8 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     EXPECT_EQ(w.files().Log_part_counter, 0);
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
     EXPECT_EQ(log.session.LogArray.at(105, 2), 0) << "the arrays are emptied";
+    EXPECT_EQ(log.session.Log_rows, 0) << "a later save writes none of the cleared rows";
     // Left as they were.
-    EXPECT_EQ(log.session.Log_rows, 1000);
     EXPECT_EQ(log.session.Compare_start_row, 7);
     EXPECT_EQ(log.session.Compare_stop_row, 99);
     EXPECT_TRUE(log.Click_data_mode);
