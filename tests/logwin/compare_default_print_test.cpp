@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <cmath>
 #include <deque>
 #include <optional>
 
@@ -84,6 +85,48 @@ TEST_F(CompareLog, ACancelledOrEmptyChoiceLeavesCompareModeOff) {
     fakes->messages->shown.clear();
     w.files().Check_If_Unsaved_File();
     EXPECT_EQ(fakes->messages->texts(), QStringList{kUnsavedQuestion});
+}
+
+// A compare log shorter than the first ends where it ends: its rows are not distorted,
+// and past them the chart and its export show no value of it.
+TEST_F(CompareLog, AShorterCompareLogEndsWhereItsRowsEnd) {
+    auto &s = app().log.session;
+    s.Log_rows = 40;
+    s.StartRow = 1;
+    s.StopRow = 40;
+    for (int r = 1; r <= 40; ++r) {
+        s.LogArray.at(r, 0) = (r - 1) * 0.05;
+        s.LogArray.at(r, 1) = 1000 + r;
+    }
+    writeProject("short.vpj", datasetBlock(sampleDataset(220)), 10);
+    fakes->fileDialogs->openAnswers = {path("short.vpj")};
+    fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
+    w.menus().Compare_mnu.click();
+    ASSERT_TRUE(app().log.Compare_mode);
+    EXPECT_EQ(s.Distorted_row_count, 0);
+    EXPECT_FALSE(w.Text4.text().contains("distortion")) << w.Text4.text().toStdString();
+    EXPECT_EQ(s.StopRow, 40) << "the first log is still shown whole";
+
+    w.selector().Check_SignalsToView[0].setValue(1);
+    w.chart().Update_Chart();
+    ui::Chart &chart = w.chart().MSChart1;
+    ASSERT_EQ(chart.columnCount(), 2);
+    ASSERT_EQ(chart.rowCount(), 40);
+    ASSERT_TRUE(chart.columnLabel(2).endsWith("(2)"));
+    for (int r = 1; r <= 40; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_FALSE(std::isnan(chart.data(r, 1)));
+        EXPECT_EQ(std::isnan(chart.data(r, 2)), r > 10) << "the compare log's rows, and none past them";
+    }
+
+    fakes->fileDialogs->saveAnswers.push_back(path("compared.csv"));
+    w.menus().Log_Picture_File_Save_As.click();
+    const QList<QByteArray> lines = readFile("compared.csv").split('\n');
+    ASSERT_EQ(lines.size(), 1 + 40 + 1);
+    for (int r = 1; r <= 40; ++r) {
+        const QList<QByteArray> fields = lines[r].trimmed().split('\t');
+        ASSERT_EQ(fields.size(), r > 10 ? 2 : 3) << lines[r].toStdString();
+    }
 }
 
 TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
