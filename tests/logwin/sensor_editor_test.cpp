@@ -294,6 +294,7 @@ TEST_F(SensorEditor, SavingAChannelsSensorConvertsEveryRowOfTheLogAgain) {
     e.txt_SensorName.setText("Mine");
     e.txt_SensorGain.setText("3");
     e.txt_SensorOffset.setText("5");
+    fakes->messages->answers = {Answer::Yes}; // replace the channel's saved sensor
     e.cmd_SaveSensor.click();
     ASSERT_EQ(t.Log_Sens_Def_Tab[40][1], "Mine");
     EXPECT_NE(t.session.LogArray.at(1, kChannel + 1), first);
