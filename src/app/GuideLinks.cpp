@@ -5,6 +5,8 @@
 #include "guide/GuideState.h"
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/SettingsState.h"
+#include "link/StreamState.h"
+#include "link/TransferView.h"
 #include "logging/MapAxisPoints.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "mainwin/BoostProgMain.h"
@@ -163,6 +165,14 @@ void GuideLinks::smoothIgnitionColumns(int col, int rows) {
         m.tableTools3D().Even_Cols_cmd_Click();
     }
     maps.setIgnitionCell(1, 1);
+}
+
+bool GuideLinks::boxOnline() {
+    return boxlink::streamState().Box_Online;
+}
+
+void GuideLinks::showStatus(const QString &text) {
+    boxlink::view().setStatus(text);
 }
 
 void GuideLinks::setShowGuideAtStart(bool show) {

@@ -16,6 +16,8 @@ public:
     image::autosetup::ShownAxes fuelAxes() override;
     image::autosetup::ShownAxes ignitionAxes() override;
     void smoothIgnitionColumns(int col, int rows) override;
+    bool boxOnline() override;
+    void showStatus(const QString &text) override;
     void setShowGuideAtStart(bool show) override;
     std::optional<ui::Place> placeOf(guide::Window w) override;
 };

@@ -162,9 +162,19 @@ std::optional<QString> iniCutBeforeLists(const QByteArray &bytes, const QByteArr
         if (key == kEngineConfigKey && !iniValueOf(line).isEmpty()) return std::nullopt;
         held << key.trimmed();
     }
-    for (const QString &key : leading)
-        if (!held.contains(key)) return std::nullopt;
-    return QStringLiteral("it ends before its list of engine configurations");
+    const QString cut = QStringLiteral("it ends before its list of engine configurations");
+    if (std::all_of(leading.begin(), leading.end(), [&](const QString &key) { return held.contains(key); }))
+        return cut;
+    // Every line is written with its end: a file ending inside a line of the installed
+    // beginning, key by key in its order, was cut there.
+    if (bytes.isEmpty() || isIniLineEnd(bytes.back()) || held.size() > leading.size()) return std::nullopt;
+    const QStringList lines = splitIniLines(bytes);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        if (held[i] != leading[i]) return std::nullopt;
+    const qsizetype last = lines.size() - 1;
+    const bool inLastKey =
+        held[last].isEmpty() ? leading[last].startsWith(lines[last].toLower()) : held[last] == leading[last];
+    return inLastKey ? std::optional<QString>(cut) : std::nullopt;
 }
 
 QByteArray iniStandIn(const QByteArray &damaged, const QByteArray &installed) {
@@ -198,7 +208,7 @@ QByteArray iniStandIn(const QByteArray &damaged, const QByteArray &installed) {
     }
     for (const QString &key : ownKeys)
         if (!taken.contains(key)) out << own[key];
-    return (out.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    return iniBytes(out.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 QByteArray installedPreferences() {

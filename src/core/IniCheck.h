@@ -18,7 +18,8 @@ std::optional<QString> iniFileFault(const QByteArray &bytes);
 constexpr qsizetype kIniLineLimit = 1000000;
 
 // A file that holds every key the installed one has in front of its lists and then ends
-// without an engine configuration: cut short at a line end. Without its lists every
+// without an engine configuration: cut short at a line end; or one that ends inside a
+// line of that beginning, its keys in the installed order. Without its lists every
 // refresh would question the image.
 std::optional<QString> iniCutBeforeLists(const QByteArray &bytes, const QByteArray &installed);
 

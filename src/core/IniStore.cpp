@@ -173,7 +173,7 @@ void Write_ini_value(const QString &key, const QString &value) {
     if (!written) out += keyLine + "\r\n";
     // The same bytes again: nothing to save, and no wait for the disk. A window stores its
     // geometry at each activation, mostly unchanged.
-    const QByteArray bytes = out.toLatin1();
+    const QByteArray bytes = iniBytes(out);
     if (before && bytes == *before) return;
     // A damaged file stays as it was found; the run goes on with its stand-in.
     if (standIn) {

@@ -1,9 +1,30 @@
 #include "core/IniText.h"
 
+#include <QStringDecoder>
+
 namespace core {
 
+QString iniText(const QByteArray &bytes) {
+    // Line by line: an earlier version adds its Latin-1 lines to a file written in UTF-8.
+    QString text;
+    for (qsizetype start = 0; start < bytes.size();) {
+        const qsizetype lf = bytes.indexOf('\n', start);
+        const qsizetype end = lf < 0 ? bytes.size() : lf + 1;
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8(line);
+        text += utf8.hasError() ? QString::fromLatin1(line) : decoded;
+        start = end;
+    }
+    return text;
+}
+
+QByteArray iniBytes(const QString &text) {
+    return text.toUtf8();
+}
+
 QStringList splitIniLines(const QByteArray &bytes) {
-    const QString text = QString::fromLatin1(bytes);
+    const QString text = iniText(bytes);
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

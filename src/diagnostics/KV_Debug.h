@@ -11,7 +11,7 @@ namespace diagnostics {
 
 // Button k of the column at the left edge, top to bottom.
 constexpr ui::Place debugButton(int k) {
-    return {120, 120 + k * 465, 1575, 375};
+    return {120, 120 + k * 465, 1650, 375};
 }
 
 class KV_Debug : public ui::Form {

@@ -1,6 +1,7 @@
 #pragma once
 // What the guide asks of the windows above it (the main, tuning, sensor-editor,
 // high-speed-log and PC-settings windows); the application installs it.
+#include <QString>
 #include <optional>
 
 #include "core/Installed.h"
@@ -29,6 +30,10 @@ public:
     // and rows 1..rows, when the ignition 3-D page is the one showing; the grid's
     // current cell then goes back to the first cell.
     virtual void smoothIgnitionColumns(int col, int rows) = 0;
+    // Whether the box streams (online): a marked edit then reaches it by the fast write.
+    virtual bool boxOnline() = 0;
+    // The main window's status box, where the box's transfers say what they did.
+    virtual void showStatus(const QString &text) = 0;
     // The "Autoguide" preference, chosen as the PC-settings window's option.
     virtual void setShowGuideAtStart(bool show) = 0;
     // Where a shown window lies on the screen (twips, its frame's corner and its size);

@@ -69,6 +69,43 @@ QString fuelMapReplaced(bool sv) {
                     "'Generate fuel map' replaces the fuel map with one for the engine entered here.");
 }
 
+// The undo list keeps the settings below the maps only: a generated map cannot be taken
+// back, so the map it would replace is named first.
+bool replaceConfirmed(const char *map) {
+    const QString name = QLatin1String(map);
+    return core::messages().show(
+               QStringLiteral("'Generate %1 map' replaces every cell of the %1 map; Undo cannot bring the "
+                              "present map back.\r\n\r\nReplace the %1 map?")
+                   .arg(name),
+               platform::Buttons::YesNoDefaultNo, platform::Icon::Question) == platform::Answer::Yes;
+}
+
+// What was generated and whether it is in the box: online the fast write takes the marked
+// bytes a quiet second later and says so; offline WRITE does.
+void tellGenerated(const char *map, int changed) {
+    if (!hasLinks()) return;
+    const QString name = QLatin1String(map);
+    QString text;
+    if (changed == 0)
+        text = QStringLiteral("< %1 map generated: no cell changed >").arg(name);
+    else if (links().boxOnline())
+        text = QStringLiteral("< %1 map generated, %2 bytes changed: writing them to the box >")
+                   .arg(name)
+                   .arg(changed);
+    else
+        text = QStringLiteral("< %1 map generated, %2 bytes changed: not in the box yet, use WRITE >")
+                   .arg(name)
+                   .arg(changed);
+    links().showStatus(text);
+}
+
+int changedCells(const image::autosetup::Cells &before, const image::autosetup::Cells &after) {
+    int n = 0;
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+        n += before[i] != after[i];
+    return n;
+}
+
 template <class F> void quietly(F &&f) {
     try {
         f();
@@ -376,6 +413,7 @@ void KV_AutoSetup_frm::Generate_Autofuel_cmd_Click() {
     Update_Air_hp_label();
     Update_Fuel_hp_label();
     correctDecimalPoint(InjectorOffset_txt);
+    std::optional<int> changed;
     quietly([&] {
         as::FuelMapInputs in{figures_.pulseAtMaxMap, number(max_MAP_txt), number(idle_MAP_txt),
                              number(InjectorOffset_txt)};
@@ -387,11 +425,16 @@ void KV_AutoSetup_frm::Generate_Autofuel_cmd_Click() {
         if (loadAxisUnknown(axes, "fuel") || axesWithoutSteps(axes, "fuel")) return;
         image::Image img = image::pcImage();
         const image::MapBlock block = image::fuelMapBlock();
-        as::Cells cells = as::readCells(img, block);
+        const as::Cells before = as::readCells(img, block);
+        as::Cells cells = before;
         as::generateFuelMap(in, axes, cells);
-        as::writeCells(img, block, cells);
+        if (cells != before && !replaceConfirmed("fuel")) return;
+        changed = as::writeCells(img, block, cells);
     });
+    if (!changed) return;
+    if (*changed > 0) quietly([] { image::requestFastWrite(); });
     if (hasLinks()) quietly([] { links().updateAll(); });
+    quietly([&] { tellGenerated("Fuel", *changed); });
 }
 
 void KV_AutoSetup_frm::Update_Ignition_maxload_label() {
@@ -407,6 +450,7 @@ void KV_AutoSetup_frm::Generate_Autoignition_cmd_Click() {
     for (ui::TextBox *box : {&Ign_atm_maxrpm_txt, &Ign_atm_idle_txt, &Ign_retard_txt, &Ign_advance_txt})
         correctDecimalPoint(*box);
     std::optional<as::IdleBlock> idle;
+    std::optional<as::Cells> before;
     int cols = 0;
     quietly([&] {
         const int slot = image::settingsState().Slot_Ign_load;
@@ -421,16 +465,29 @@ void KV_AutoSetup_frm::Generate_Autoignition_cmd_Click() {
         image::Image img = image::pcImage();
         const image::MapBlock block = image::ignitionMapBlock();
         as::Cells cells = as::readCells(img, block);
+        const as::Cells present = cells;
         idle = as::generateIgnitionMap(in, axes, cells);
-        if (idle) as::writeCells(img, block, cells);
+        if (!idle) return;
+        if (cells != present && !replaceConfirmed("ignition")) {
+            idle.reset();
+            return;
+        }
+        before = present;
+        if (as::writeCells(img, block, cells) > 0) image::requestFastWrite();
         cols = block.cols;
     });
-    if (!hasLinks()) return;
-    quietly([] { links().updateAll(); });
-    // The idle block's edge is smoothed only where it has a column and a row and two
-    // columns beyond it; a smaller block would reach the axes.
-    if (idle && idle->cols > 0 && idle->rows > 0 && idle->cols + 2 <= cols)
-        quietly([&] { links().smoothIgnitionColumns(idle->cols, idle->rows); });
+    if (!before) return;
+    if (hasLinks()) {
+        quietly([] { links().updateAll(); });
+        // The idle block's edge is smoothed only where it has a column and a row and two
+        // columns beyond it; a smaller block would reach the axes.
+        if (idle && idle->cols > 0 && idle->rows > 0 && idle->cols + 2 <= cols)
+            quietly([&] { links().smoothIgnitionColumns(idle->cols, idle->rows); });
+    }
+    quietly([&] {
+        tellGenerated("Ignition",
+                      changedCells(*before, as::readCells(image::pcImage(), image::ignitionMapBlock())));
+    });
 }
 
 } // namespace guide

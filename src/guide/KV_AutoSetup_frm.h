@@ -61,7 +61,7 @@ public:
                .at(3600, 120, 3855, 6495).caption("Engine data for fuel map calculation").hidden());
     UI_ARRAY(ui::OptionButton, 2, FuelType_option,
              .in(AutoFuel_frame)
-                 .across(120, 240, 735, 255, 105)
+                 .across(120, 240, 840, 255, 0)
                  .captions({"Petrol", "E85"})
                  .values({1, 0})
                  .group(fuelTypeGroup_)

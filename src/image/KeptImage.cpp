@@ -34,4 +34,15 @@ void giveUpChanges() {
     image.Given_up_bytes = image.CardBytes;
 }
 
+KeptMark keptMark() {
+    const ImageState &image = imageState();
+    return {image.Kept_bytes, image.Given_up_bytes};
+}
+
+void restoreKeptMark(const KeptMark &mark) {
+    ImageState &image = imageState();
+    image.Kept_bytes = mark.kept;
+    image.Given_up_bytes = mark.givenUp;
+}
+
 } // namespace image

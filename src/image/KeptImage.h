@@ -2,6 +2,12 @@
 // What closing the program would lose: the settings image against the copy the tuner
 // keeps outside it (the box, a file). Marks cannot tell: a save keeps them for the next
 // WRITE, and the guide's maps are written unmarked.
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "core/ImageSize.h"
+
 namespace image {
 
 // The whole image is kept now: written to the box or saved to a file, or just read or
@@ -14,5 +20,12 @@ void keepBytes(int first, int last);
 bool hasUnkeptChanges();
 // The user chose to lose the changes as they stand: not asked about them again.
 void giveUpChanges();
+
+// What the image is measured against, put back when a replacement is cancelled.
+struct KeptMark {
+    std::optional<std::array<uint8_t, core::kImageSize>> kept, givenUp;
+};
+KeptMark keptMark();
+void restoreKeptMark(const KeptMark &mark);
 
 } // namespace image

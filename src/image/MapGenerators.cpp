@@ -46,11 +46,18 @@ Cells readCells(const Image &image, const MapBlock &block) {
     return cells;
 }
 
-void writeCells(Image &image, const MapBlock &block, const Cells &cells) {
+int writeCells(Image &image, const MapBlock &block, const Cells &cells) {
     size_t i = 0;
+    int changed = 0;
     for (int r = 1; r <= block.rows; ++r)
-        for (int c = 1; c <= block.cols; ++c)
-            image.edit(block.cellByte(r, c), cells.at(i++), 0);
+        for (int c = 1; c <= block.cols; ++c) {
+            const int b = block.cellByte(r, c);
+            const uint8_t v = cells.at(i++);
+            if (image.byte(b) == v) continue;
+            image.edit(b, v, effect::Mark);
+            ++changed;
+        }
+    return changed;
 }
 
 uint8_t injectionCode(double ms) {

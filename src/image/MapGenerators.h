@@ -2,7 +2,7 @@
 // The auto setup's base maps: the fuel map from the calculator's pulse and VE points, the
 // ignition map from four advance figures. Both fill every cell of their 3-D block from
 // the axis points as the grids show them; a cell whose step cannot be computed is left
-// as that step found it. The generators write no mark and ask for no write.
+// as that step found it. The cells reach the image as edits: each changed byte is marked.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,8 +32,9 @@ MissingSteps missingSteps(const ShownAxes &axes);
 // A block's cells row by row, row 1 first.
 using Cells = std::vector<uint8_t>;
 Cells readCells(const Image &image, const MapBlock &block);
-// Stores the cells unmarked, without a write request.
-void writeCells(Image &image, const MapBlock &block, const Cells &cells);
+// Stores the cells that differ from the image's, each marked as an edit (the caller asks
+// for the write once); how many bytes changed.
+int writeCells(Image &image, const MapBlock &block, const Cells &cells);
 
 // An injection time in ms as a fuel cell's code (0 = 0 ms, 1..24 = 1 + 0.06 x code,
 // from 25 on 0.1 x code).

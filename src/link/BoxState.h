@@ -26,6 +26,9 @@ struct BoxState {
     QString Box_mode_text;
     QString Box_info_message;
     bool Quiet_connect_info = false;
+    // The firmware alert a quiet query (the readable report's) last told: it is not told
+    // again until an open starts over or another alert comes.
+    QString Firmware_alert_told;
 
     // The image last read from the box.
     std::array<uint8_t, kReceiveImageSize> Receive_image{};

@@ -20,7 +20,8 @@ FirmwareVerdict judgeFirmware(const QString &boxFirmware, const QString &require
 // choice); none when no entry is chosen (-1).
 std::optional<QString> selectedFirmwareRequirement(int engineConfig);
 
-// Checks Box_firmware against that configuration and shows the warning.
+// Checks Box_firmware against that configuration and shows the warning; a quiet query
+// (Quiet_connect_info) shows it only when it was not the last one told.
 bool Check_Firmware(int engineConfig);
 
 } // namespace boxlink

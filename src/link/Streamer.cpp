@@ -188,7 +188,9 @@ int Streamer::parse(double showSeconds, core::ErrorScope &es) {
     stream.Using_Comm1_for_Logging = false;
     int newest = 0;
     es.step([&] { newest = read(); });
-    session.StopRow = stream.Online_row_counter;
+    // A paused recording stays still: the live row after it is shown, never one of its rows.
+    session.StopRow =
+        stream.Recording_paused ? std::min(session.StopRow, session.Log_rows) : stream.Online_row_counter;
     if (stream.Box_Online_Recording) {
         // Rows recorded since the last save are not saved yet.
         log.First_Important_Log_File_Change = log.Unsaved_Log_File = true;

@@ -27,7 +27,8 @@ SetupLayout layOutSetupRows(const std::array<bool, kSetupChannels> &shown, int w
         } else {
             row.labelLeft = right + C::kStripWidth;
             row.boxLeft = row.labelLeft + C::kRightLabelWidth + 200;
-            row.comboLeft = row.boxLeft + C::kRightBoxWidth + 200;
+            // The name box takes a longer name ("Acceleration") from the gap before the combo.
+            row.comboLeft = row.boxLeft + C::kRightBoxWidth + 100;
             row.comboWidth = C::kRightComboWidth;
         }
         // A hidden row takes no space; it keeps the place the next shown row gets.

@@ -17,7 +17,7 @@ struct SetupColumns {
     static constexpr int kLeftLabel = kStripWidth + 60, kLeftLabelWidth = 1500;
     static constexpr int kLeftBox = kLeftLabel + kLeftLabelWidth + 200, kLeftBoxWidth = 1300;
     static constexpr int kLeftCombo = kLeftBox + kLeftBoxWidth + 200;
-    static constexpr int kRightLabelWidth = 1000, kRightBoxWidth = 900, kRightComboWidth = 500;
+    static constexpr int kRightLabelWidth = 1000, kRightBoxWidth = 1000, kRightComboWidth = 500;
 };
 
 struct SetupRowPlace {

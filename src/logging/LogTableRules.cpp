@@ -55,10 +55,29 @@ int viewRowFromSetting(const QString &cell) {
 }
 
 ViewRows viewInsideRows(ViewRows view, int logRows) {
-    if (logRows < 1 || view.stop <= logRows) return view;
-    view.stop = logRows;
+    if (logRows < 1 || (view.stop <= logRows && view.start <= logRows)) return view;
+    view.stop = std::min(view.stop, logRows);
     if (view.start > view.stop) view.start = 1;
     return view;
+}
+
+bool keepInsideHeldRows(LogSession &s) {
+    const int held = std::max(s.Log_rows, 0);
+    const int lines = held + s.Distorted_row_count;
+    if (lines <= 0) return false;
+    // A view to the last line is the whole log: it ends with the last row.
+    if (s.StopRow == lines) s.StopRow = held;
+    // An empty log's view is rows 1..0.
+    const bool viewPast = s.StopRow > held || s.StartRow > std::max(held, 1);
+    if (viewPast) {
+        s.StopRow = std::min(s.StopRow, held);
+        if (s.StartRow > s.StopRow) s.StartRow = 1;
+    }
+    const auto past =
+        std::remove_if(s.gaps.begin(), s.gaps.end(), [&](const StreamGap &g) { return g.row > held; });
+    const bool gapsPast = past != s.gaps.end();
+    s.gaps.erase(past, s.gaps.end());
+    return viewPast || gapsPast;
 }
 
 void takeStoredView(LogState &log) {

@@ -9,6 +9,7 @@
 namespace logging {
 
 struct LogState;
+struct LogSession;
 
 struct ChannelSensor {
     enum class Kind {
@@ -40,6 +41,10 @@ struct ViewRows {
     bool operator==(const ViewRows &) const = default;
 };
 ViewRows viewInsideRows(ViewRows view, int logRows);
+// The view and gap notes of an opened log kept inside the rows it holds once its
+// distorted lines are dropped; a file without row lines keeps its view. True when either
+// pointed past them.
+bool keepInsideHeldRows(LogSession &session);
 // The view the log settings store (row 7), taken into the session inside the rows held;
 // a comparison keeps the first log's view.
 void takeStoredView(LogState &log);

@@ -1,6 +1,8 @@
 #include "logging/MapAxisPoints.h"
 
+#include "core/Failure.h"
 #include "core/Numbers.h"
+#include "logging/LiveBars.h"
 #include "logging/LogState.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
@@ -9,6 +11,19 @@ namespace logging {
 namespace {
 constexpr double kRpmPerUnit = 62.5;
 constexpr double kRawPerUnit = 128;
+
+// Every point of an axis with the sensor's decimals, so "1.3" never stands among
+// "1.25"; none where the sensor names no usable number of decimals.
+std::optional<QString> decimalsFormat(int slot) {
+    const int sensor = logging::sensorOfSlot(slot);
+    const auto &defs = state().Log_Sens_Def_Tab;
+    if (sensor < 0 || sensor >= int(defs.size())) return std::nullopt;
+    try {
+        return createFormat(defs[size_t(sensor)][kPropDecimals]);
+    } catch (const core::Failure &) {
+        return std::nullopt;
+    }
+}
 } // namespace
 
 QString rpmText(int point) {
@@ -27,10 +42,11 @@ std::vector<QString> rpmAxisTexts(const image::Image &image, const image::MapBlo
 }
 
 std::vector<QString> loadAxisTexts(const image::Image &image, const image::MapBlock &block, int slot) {
+    const std::optional<QString> format = decimalsFormat(slot);
     std::vector<QString> texts;
     for (int p : image::axisPoints(image::axisSteps(image, block, image::Axis::Load))) {
         const auto v = loadOfPoint(slot, p);
-        texts.push_back(v ? core::plainNumber(*v) : QString());
+        texts.push_back(!v ? QString() : format ? core::formatNumber(*v, *format) : core::plainNumber(*v));
     }
     return texts;
 }

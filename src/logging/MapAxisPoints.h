@@ -17,7 +17,8 @@ QString rpmText(int point);
 std::optional<double> loadOfPoint(int slot, int point);
 
 std::vector<QString> rpmAxisTexts(const image::Image &image, const image::MapBlock &block);
-// Plain number texts (no trailing zeros); empty texts where the slot has no sensor.
+// Number texts with the sensor's decimals (plain numbers where it names none); empty
+// texts where the slot has no sensor.
 std::vector<QString> loadAxisTexts(const image::Image &image, const image::MapBlock &block, int slot);
 
 // The break-points 1..N as numbers, as the grids show them: the rpm axis in whole rpm,

@@ -1,5 +1,6 @@
 #include "logging/PointValues.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -47,9 +48,12 @@ LabelParts splitSeriesLabel(const QString &label) {
 }
 
 ValueColumns valueColumns(const QString &label) {
-    const int length = int(label.size());
+    // A compare series lines its value up with its main series' ("RPM [rpm](2)" as "RPM [rpm]").
+    static const QRegularExpression compareMark(QStringLiteral("\\]\\(\\d+\\)$"));
+    const QString main = QString(label).replace(compareMark, QStringLiteral("]"));
+    const int length = int(main.size());
     if (length <= 5) return {3, 2};
-    if (length <= 9) return {3, splitSeriesLabel(label).unit == QLatin1String("[rpm]") ? 0 : 2};
+    if (length <= 9) return {3, splitSeriesLabel(main).unit == QLatin1String("[rpm]") ? 0 : 2};
     if (length <= 18) return {2, 2};
     return {1, 2};
 }
@@ -80,7 +84,8 @@ PointValuesBox pointValuesBox(const QString &timeLabel, const std::vector<PointS
         widest = std::max(widest, measured(line));
     }
     box.width = std::max(120 * widest + 200, kMinWidth);
-    box.height = std::max(kLinePitch * (int(series.size()) + 1) + 100, kMinHeight);
+    box.linesHeight = kLinePitch * (int(series.size()) + 1) + 100;
+    box.height = std::max(box.linesHeight, kMinHeight);
     return box;
 }
 

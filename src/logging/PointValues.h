@@ -30,6 +30,7 @@ struct PointValuesBox {
     std::vector<PointValueLine> lines; // the time line first
     int width = 0;
     int height = 0;
+    int linesHeight = 0; // what the lines need, below the box's least height
     QString text() const;
 };
 

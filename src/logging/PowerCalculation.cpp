@@ -32,10 +32,8 @@ void calculatePowerData(const PowerPass &pass, LogTable &t, int rows) {
 
     const int speed = col.Signal_channel_Speed;
     if (isColumn(speed)) {
-        for (int i = 1; i <= rows; ++i) {
-            const double s = valueOrZero(t.row(i)[rpm2]) * (p.Gearing / 1000);
-            t.row(i)[speed] = 0 < s && s < 500 ? roundDecimals(s, 3) : 0.0;
-        }
+        for (int i = 1; i <= rows; ++i)
+            t.row(i)[speed] = vehicleSpeed(p, valueOrZero(t.row(i)[rpm2]));
     }
 
     const int acceleration = col.Signal_channel_Acceleration;
@@ -60,13 +58,8 @@ void calculatePowerData(const PowerPass &pass, LogTable &t, int rows) {
 
     const int torque = col.Signal_channel_Torque;
     if (isColumn(torque) && p.Torque_unit_factor != 0) {
-        for (int i = 1; i <= rows; ++i) {
-            const double r = valueOrZero(t.row(i)[rpm2]);
-            t.row(i)[torque] =
-                r > 0 ? roundDecimals(
-                            valueOrZero(t.row(i)[power]) / r * 1000 / 142 * 1000 / p.Torque_unit_factor, 0)
-                      : 0.0;
-        }
+        for (int i = 1; i <= rows; ++i)
+            t.row(i)[torque] = torqueOf(p, valueOrZero(t.row(i)[power]), valueOrZero(t.row(i)[rpm2]));
     }
 
     const int duty = col.Signal_channel_Duty;

@@ -127,6 +127,16 @@ double limitedPower(const PowerParameters &p, double vPrev, double vNow, double 
     return power;
 }
 
+double vehicleSpeed(const PowerParameters &p, double rpm) {
+    const double s = rpm * (p.Gearing / 1000);
+    return 0 < s && s < 500 ? roundDecimals(s, 3) : 0.0;
+}
+
+double torqueOf(const PowerParameters &p, double power, double rpm) {
+    if (rpm <= 0 || p.Torque_unit_factor == 0) return 0.0;
+    return roundDecimals(power / rpm * 1000 / 142 * 1000 / p.Torque_unit_factor, 0);
+}
+
 namespace {
 
 constexpr int kBlockRows = 32; // rows converted channel by channel at a time
@@ -214,9 +224,14 @@ void convertDerived(const RowConversion &rc, LogTable &target, double *t, int ro
             const double rpmPrev = cellOrZero(target.row(row - 5)[col.Signal_channel_RPM]);
             const double vNow = rpmNow * p.Gearing / p.Speed_unit_factor / 1000;
             const double vPrev = rpmPrev * p.Gearing / p.Speed_unit_factor / 1000;
-            if (isRowColumn(col.Signal_channel_Power))
-                t[col.Signal_channel_Power] = limitedPower(p, vPrev, vNow, rpmNow);
-            t[col.Signal_channel_Speed] = vNow;
+            if (isRowColumn(col.Signal_channel_Power)) {
+                const double power = limitedPower(p, vPrev, vNow, rpmNow);
+                t[col.Signal_channel_Power] = power;
+                // Live as the whole-log pass gives it, from the row's own engine speed.
+                if (isRowColumn(col.Signal_channel_Torque) && p.Torque_unit_factor != 0)
+                    t[col.Signal_channel_Torque] = torqueOf(p, power, rpmNow);
+            }
+            t[col.Signal_channel_Speed] = vehicleSpeed(p, rpmNow);
         } else {
             t[col.Signal_channel_Speed] = kEmptyCell;
         }

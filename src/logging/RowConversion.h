@@ -70,5 +70,9 @@ void writeChannelNames(const RowDefTable &rowDefs, LogTable &target, int channel
 // The power of a row from the speeds (m/s) five rows apart and the engine speed of
 // the later row, held to Min_Hp..Max_Hp and rounded to a whole number inside them.
 double limitedPower(const PowerParameters &p, double vPrev, double vNow, double rpmNow);
+// The vehicle speed in the car data's unit at engine speed `rpm`; 0 outside 0..500.
+double vehicleSpeed(const PowerParameters &p, double rpm);
+// The torque in the car data's unit of `power` at engine speed `rpm`; 0 at no rpm.
+double torqueOf(const PowerParameters &p, double power, double rpm);
 
 } // namespace logging

@@ -19,6 +19,7 @@ class Display : public ui::Form {
     static constexpr int kWidth = 6930, kHeight = 6870, kLeft = 120, kTop = 420;
 
 public:
+    bool closesOnEscape() const override { return true; }
     Display();
     // Applies the stored geometry.
     void Form_Load() override;

@@ -20,6 +20,7 @@ class KV_CarSettings : public ui::Form {
     static constexpr int kValueTop = 200, kValuePitch = 420;
 
 public:
+    bool closesOnEscape() const override { return true; }
     KV_CarSettings();
     // Every activation shows the table's values again.
     void Form_Activate() override;

@@ -26,6 +26,7 @@ class KV_Log_Setup : public ui::Form {
     using Columns = logging::SetupColumns;
 
 public:
+    bool closesOnEscape() const override { return true; }
     KV_Log_Setup();
     void Form_Load() override;
     void Form_Activate() override;

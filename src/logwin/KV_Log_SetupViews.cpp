@@ -73,6 +73,14 @@ void showCarSettings() {
     if (ui::forms().loaded<KV_CarSettings>() || loadedSetup()) ui::form<KV_CarSettings>().showSettings();
 }
 
+void recalculateShownLog() {
+    LogShell *w = loadedLogWindow();
+    if (!w) return;
+    core::ErrorScope es(QString{});
+    es.step([&] { w->KV_Show_LogArray_Data(); });
+    es.step([&] { w->chart().Update_Chart(); });
+}
+
 void showLogSettings() {
     KV_Log_Setup::showSettings();
 }

@@ -275,6 +275,7 @@ bool KV_Sensor_Editor::Save_New_Log_Sensor() {
         const int chosen = View_Log_Sensor_Combo.listIndex();
         showSensorLists();
         showChannelRows();
+        recalculateShownLog();
         if (chosen < View_Log_Sensor_Combo.listCount()) {
             auto handler = std::exchange(View_Log_Sensor_Combo.onClick, nullptr);
             View_Log_Sensor_Combo.setListIndex(chosen);

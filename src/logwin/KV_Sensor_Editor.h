@@ -27,6 +27,7 @@ class KV_Sensor_Editor : public ui::Form {
     static constexpr int kRight = 6360;
 
 public:
+    bool closesOnEscape() const override { return true; }
     KV_Sensor_Editor();
     void Form_Load() override;
     void Form_Activate() override;
@@ -70,13 +71,14 @@ public:
     ui::OptionGroup groupGroup_;
     UI_ARRAY(ui::OptionButton, 7, User_Sensor_Type_option,
              .in(Frame_Group)
-                 .places({{120, 300, 840, 255},
-                          {960, 300, 840, 255},
-                          {1800, 300, 840, 255},
-                          {2640, 300, 840, 255},
-                          {120, 600, 840, 255},
-                          {960, 600, 840, 255},
-                          {1800, 600, 840, 255}})
+                 // The first column holds the longest captions.
+                 .places({{120, 300, 960, 255},
+                          {1110, 300, 780, 255},
+                          {1920, 300, 780, 255},
+                          {2730, 300, 780, 255},
+                          {120, 600, 960, 255},
+                          {1110, 600, 780, 255},
+                          {1920, 600, 780, 255}})
                  .captions({"System", "AFR", "TPS", "MAP", "Coolant", "IAT", "Extra"})
                  .values({0, 0, 1, 0, 0, 0, 0})
                  .group(groupGroup_));

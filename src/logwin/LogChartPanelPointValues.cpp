@@ -1,5 +1,6 @@
 // The values box of a clicked chart point, the cursor steps, and clearing the log.
 #include <QLocale>
+#include <algorithm>
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kKeyPageUp = 33, kKeyPageDown = 34;
 constexpr int kHelpWidth = 7095, kHelpHeight = 285;
+constexpr int kAboveChart = 30, kScrollBarWidth = 255;
 
 } // namespace
 
@@ -82,8 +84,14 @@ void LogChartPanel::Show_All_Point_Values() {
         for (const PointValueLine &line : box.lines)
             colors.push_back(line.color);
         txt_LineData.setText(box.text(), std::move(colors));
-        txt_LineData.move(files_.File_Info_Frame.left() + 100, files_.File_Info_Frame.top() + 200, box.width,
-                          box.height);
+        // The box ends above the chart, whose legend lies at its top: more lines than the
+        // room holds scroll.
+        const int top = files_.File_Info_Frame.top() + 200;
+        const int room = MSChart1.top() - kAboveChart - top;
+        const int height = room > 0 ? std::min(box.height, room) : box.height;
+        const bool scrolls = box.linesHeight > height;
+        txt_LineData.move(files_.File_Info_Frame.left() + 100, top,
+                          box.width + (scrolls ? kScrollBarWidth : 0), height);
         txt_LineData.setVisible(true);
         txt_LineData.select(1, 0);
     });

@@ -71,7 +71,10 @@ public:
                .in(File_Info_Frame_tmp).at(1560, 300, 1140, 285).text("00:00:00"));
     UI_CONTROL(ui::TextBox, txt_Log_Length_tmp,
                .in(File_Info_Frame_tmp).at(2760, 300, 1455, 285).text("0.0"));
-    UI_CONTROL(ui::TextBox, txt_Log_Free_Text_tmp, .in(File_Info_Frame_tmp).at(120, 720, 4095, 1455));
+    // A base map's description is long: it wraps, as the open file's does.
+    UI_CONTROL(
+        ui::TextBox, txt_Log_Free_Text_tmp,
+        .in(File_Info_Frame_tmp).at(120, 720, 4095, 1455).multiLine().scrollBars(ui::ScrollBars::Vertical));
 
     // The browser (LogFilePanel.cpp).
     void File1_Click();

@@ -52,7 +52,10 @@ void LogFilePanel::Compare_mnu_Click() {
     es.step([&] { Open_File(*chosen); });
 }
 
-void LogFilePanel::File1_MouseDown(int, int, int, int) {
+void LogFilePanel::File1_MouseDown(int button, int, int, int) {
+    // Only the right button's release compares, and only a selected file: a plain click
+    // and an empty list promise nothing.
+    if (button != ui::Chart::kRightButton || File1.fileName().isEmpty()) return;
     File1.setPointer(ui::FileListBox::Pointer::Icon);
     log_.showLineText("Open " + File1.fileName() + " for compare");
 }

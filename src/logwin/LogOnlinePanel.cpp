@@ -1,8 +1,14 @@
 // The online panel's controls: the connect toggle, CLEAR, the live or clicked row and
 // the recording display's boxes.
 #include "logwin/LogOnlinePanel.h"
+#include <QDateTime>
+#include <QLocale>
+
+#include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
+#include "logging/LogFileNames.h"
 #include "logging/LogState.h"
 #include "logging/ShownRow.h"
 #include "logwin/LogChartPanel.h"
@@ -56,7 +62,16 @@ void LogOnlinePanel::cmd_Clear_Logg_Click() {
         cmd_Start_Recording.setEnabled(true);
         cmd_Stop_Recording.setEnabled(false);
     });
-    es.step([&] { log.Current_file_name = log.Default_save_name + ".vpj"; });
+    // A fresh log as at start-up: the cleared rows are gone, and its name is a new one
+    // that no earlier save wrote.
+    session.Log_rows = 0;
+    es.step([&] {
+        const QDateTime now = core::clock().now();
+        log.Current_file_name = newProjectFileName(
+            log.Default_save_name, QLocale::system().toString(now.date(), QLocale::ShortFormat),
+            now.time().toString(QStringLiteral("HH:mm:ss")));
+        log_.form().setCaption(core::state().Title_prefix + log.Current_file_name);
+    });
     es.step([&] { chart_.Clear_FileTextWindow(); });
     es.step([&] { chart_.Clear_LineTextWindow(); });
     es.step([&] { log_.Clear_Data_Arrays(); });

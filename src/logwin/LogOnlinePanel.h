@@ -51,12 +51,12 @@ public:
                }));
     // Empties the log.
     UI_CONTROL(ui::CommandButton, cmd_Clear_Logg,
-               .in(frame_Logging).at(1080, 530, 495, 285).caption("CLEAR").on([this] {
+               .in(frame_Logging).at(1065, 530, 600, 285).caption("CLEAR").on([this] {
                    cmd_Clear_Logg_Click();
                }));
     // Which row the main window's live display shows: the newest, or a clicked one.
     UI_CONTROL(ui::Frame, Frame_Log_function,
-               .in(frame_Logging).at(1650, 120, 1440, 690).caption("Log function"));
+               .in(frame_Logging).at(1695, 120, 1440, 690).caption("Log function"));
     ui::OptionGroup logDataGroup_;
     UI_ARRAY(ui::OptionButton, 2, Log_data_option,
              .in(Frame_Log_function)
@@ -92,14 +92,14 @@ public:
     // button, the parse tick, the stream watchdog and its alert over the chart.
     UI_CONTROL(ui::CommandButton, cmd_Start_Recording,
                .in(frame_Logging)
-                   .at(120, 530, 465, 285)
+                   .at(120, 530, 420, 285)
                    .caption("REC")
                    .back(QColor(255, 0, 0))
                    .on([this] { cmd_Start_Recording_Click(); })
                    .init(tip("Starts recording of log data, and saves it to 5 minutes files")));
     UI_CONTROL(ui::CommandButton, cmd_Stop_Recording,
                .in(frame_Logging)
-                   .at(600, 530, 465, 285)
+                   .at(555, 530, 495, 285)
                    .caption("PAUS")
                    .disabled()
                    .on([this] { cmd_Stop_Recording_Click(); })

@@ -7,6 +7,7 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "image/KeepChanges.h"
 #include "link/FastWritePlan.h"
 #include "link/PortControl.h"
 #include "link/PortState.h"
@@ -148,6 +149,10 @@ void LogOnlinePanel::Start_ONLINE() {
     while (!stream.Online_dialog_answered && !stopAfterStart_)
         core::clock().processEvents();
     if (stopAfterStart_) return endStartOffline();
+    // READ replaces the PC's settings: Cancel to its question keeps them and stays offline,
+    // so the PC and the box never go online apart unsaid.
+    if (stream.Online_Read_chosen && !image::keepChangesBeforeReplacing(QStringLiteral("the box")))
+        return endStartOffline();
     if (!runStartTransfers()) return;
     if (stopAfterStart_) return endStartOffline();
 
@@ -368,6 +373,9 @@ void LogOnlinePanel::cmd_Stop_Recording_Click() {
         stream.Recording_paused = true;
         paused_ = {};
         boxlink::noteBreak(paused_, -1, core::clock().monotonicSeconds(), core::clock().now().time());
+        // The recorded rows as a recalculation gives them: speed, power and torque over the
+        // whole recording, as after closing the car settings.
+        es.step([&] { log_.KV_Show_LogArray_Data(); });
         es.step([&] { Fast_Save_Long_Log_File(); });
     } else {
         core::messages().show(QStringLiteral("Error, Can not stop because the system was never ONLINE"));

@@ -86,7 +86,7 @@ public:
     ui::OptionGroup gearGroup_;
     UI_ARRAY(ui::OptionButton, 6, Gear_option,
              .in(Frame_Select_Gear)
-                 .across(120, 210, 400, 240, 40)
+                 .across(60, 210, 450, 240, 0)
                  .firstIndex(1)
                  .captions({"1", "2", "3", "4", "5", "6"})
                  .values({0, 0, 0, 0, 1, 0})

@@ -159,7 +159,7 @@ public:
                    .hidden());
 
 private:
-    std::unique_ptr<LiveDataPanel> liveData_; // over the transfer log
+    std::unique_ptr<LiveDataPanel> liveData_; // above the transfer log
     BottomAnchors bottomAnchored_;
 };
 

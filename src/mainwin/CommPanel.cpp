@@ -41,6 +41,8 @@ void CommPanel::pressLogWrite() {
 
 void CommPanel::showStatus(const QString &text) {
     rs232_text.setText(text);
+    // The box is narrower than many lines: the whole line is one hover away.
+    rs232_text.setToolTip(text);
 }
 void CommPanel::colourStatus(const QColor &color) {
     rs232_text.setBackColor(color);

@@ -12,6 +12,7 @@ namespace mainwin {
 
 class Graph3DWindow : public ui::Form {
 public:
+    bool closesOnEscape() const override { return true; }
     Graph3DWindow();
 
     MapChartSource fuelSource;

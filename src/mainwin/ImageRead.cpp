@@ -70,10 +70,10 @@ void showVerdict(MainShell &w, Transfer &t, const std::vector<image::SettingChan
         const QString failed = Transfer::stamped("Verify failed ") +
                                ". The box holds otherwise: " + image::changesText(differing) +
                                ". WRITE stores them in the box.";
-        t.status(failed);
         t.es.step([&] {
             t.note(Transfer::stamped("Verify finished and failed ") + kLineBreak + failed + kLineBreak);
         });
+        t.status(failed);
         return;
     }
     note("Verify finished ");

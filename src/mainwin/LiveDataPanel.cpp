@@ -20,6 +20,7 @@
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainShell.h"
+#include "ui/TextBox.h"
 
 namespace mainwin {
 namespace {
@@ -76,11 +77,22 @@ std::optional<int> liveBarWidth(double v, const BarRule &rule) {
 } // namespace
 
 LiveDataPanel::LiveDataPanel(MainShell &main, MainMenus &menus, CommPanelFace &comm)
-    : ui::FormPart(main.form()), menus_(menus), comm_(comm) {
+    : ui::FormPart(main.form()), main_(main), menus_(menus), comm_(comm) {
     shownRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowChanged,
                                                [this](int row) { showLiveRow(row); });
     clearedRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowCleared,
-                                                 [this](int) { Frame_Log_Data.setVisible(false); });
+                                                 [this](int) { showPanel(false); });
+}
+
+void LiveDataPanel::showPanel(bool shown) {
+    Frame_Log_Data.setVisible(shown);
+    // The transfer log shares the column: it goes below the panel while the panel shows,
+    // keeping its bottom, and back to the panel's top when it hides.
+    ui::TextBox &log = main_.transferLog();
+    const int top =
+        shown ? Frame_Log_Data.top() + Frame_Log_Data.height() + kBelowPanel : Frame_Log_Data.top();
+    const int bottom = log.top() + log.height();
+    if (log.top() != top && bottom > top) log.move(log.left(), top, log.width(), bottom - top);
 }
 
 void LiveDataPanel::showLiveRow(int row) {
@@ -91,7 +103,7 @@ void LiveDataPanel::showLiveRow(int row) {
     const logging::LogTable &values = log.session.LogArray;
     core::ErrorScope es(QStringLiteral("Show Current Data"));
     const auto cell = [&](int column) { return logging::cellNumber(values.at(row, column)); };
-    es.step([&] { Frame_Log_Data.setVisible(true); });
+    es.step([&] { showPanel(true); });
     es.step([&] {
         const bool shown =
             cell(log.Signal_channel_ST2 + kStatusErrorBit) != 0 || cell(log.Signal_channel_ErrCode) != 0;

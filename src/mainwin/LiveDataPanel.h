@@ -1,7 +1,7 @@
 #pragma once
-// "Current log data": the log window's live display draws the shown row here, over the
-// main window's transfer log, with the error-code indicators; hidden until the first
-// shown row and again when the rows are cleared.
+// "Current log data": the log window's live display draws the shown row here, in the
+// transfer log's column (the log moves below it while it shows), with the error-code
+// indicators; hidden until the first shown row and again when the rows are cleared.
 #include "logging/LiveRows.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -17,9 +17,11 @@ class MainMenus;
 inline constexpr int kLiveBars = 9;
 
 class LiveDataPanel : public ui::FormPart {
+    MainShell &main_;
     MainMenus &menus_;
     CommPanelFace &comm_;
     logging::LiveRows::Subscription shownRows_, clearedRows_;
+    static constexpr int kBelowPanel = 60;
     static constexpr int kLogDataTops[kLiveBars] = {240, 480, 720, 960, 1200, 1440, 1800, 2040, 2280};
     static void boldLogDataLabel(ui::Control &label) {
         auto &l = static_cast<ui::Label &>(label);
@@ -32,6 +34,8 @@ public:
     // The panel and the error-code indicators on the shown live row (the panel hides
     // when no row is shown).
     void showLiveRow(int row);
+    // The panel shown or hidden, the transfer log below it while it shows.
+    void showPanel(bool shown);
 
     UI_CONTROL(
         ui::Frame, Frame_Log_Data,

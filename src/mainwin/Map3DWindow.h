@@ -19,6 +19,7 @@ namespace mainwin {
 
 class Map3DWindow : public ui::Form {
 public:
+    bool closesOnEscape() const override { return true; }
     Map3DWindow();
 
     // The maps, each replacing Map3D_cells.
@@ -76,7 +77,11 @@ public:
                  .each([](ui::Row &r, size_t) { r.back(Qt::white); })
                  .group(mapGroup_)
                  .onIndex([this](int i) { Option1_Click(i); }));
-    UI_CONTROL(ui::Frame, Frame1, .in(frame_3D_Control).at(1380, 240, 1575, 495).back(Qt::white));
+    // A white holder of the view choice: its two options fill it, so it draws no line.
+    UI_CONTROL(ui::Frame, Frame1,
+               .in(frame_3D_Control).at(1380, 240, 1575, 495).back(Qt::white).init([](ui::Control &f) {
+                   static_cast<ui::Frame &>(f).borderless = true;
+               }));
     ui::OptionGroup viewGroup_;
     UI_ARRAY(ui::OptionButton, 2, Option2,
              .in(Frame1)

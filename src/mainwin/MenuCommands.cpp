@@ -133,9 +133,10 @@ void MainMenus::Help_About_Click() {
 }
 
 void MainMenus::Associate_file_mnu_Click() {
-    const QString program = core::folders().programFolder();
-    core::Associate_file_type(QStringLiteral("Velmora File"), program + QStringLiteral("\\RX_30.exe %1"),
-                              QStringLiteral("vpj"), QString{}, program + QStringLiteral("\\RX_30.exe,-1"));
+    // This very program starts with the file; it holds no icon the desktop could show.
+    const QString program = core::folders().programFile();
+    core::Associate_file_type(QStringLiteral("Velmora File"), '"' + program + QStringLiteral("\" %1"),
+                              QStringLiteral("vpj"), QString{}, QString{});
 }
 
 void BoostProgMain::Form_OLEDragDrop(const QStringList &files) {

@@ -3,6 +3,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "image/Image.h"
+#include "image/KeepChanges.h"
 #include "image/KeptImage.h"
 #include "image/SettingChanges.h"
 #include "image/TuneCard.h"
@@ -52,6 +53,8 @@ struct BeforeCardRead {
     std::vector<uint8_t> bytes;
     QString fileName;
     QString caption;
+    // The console's read keeps the card's bytes: a Cancel keeps what was kept before.
+    image::KeptMark kept;
 };
 
 } // namespace
@@ -99,12 +102,19 @@ void CommPanel::cmd_WriteKalder_Click() {
 void CommPanel::cmdReadKalder_Click() {
     transferRunner().run(cardPlan("Read Card", "cmd Read Kalder click"), [this](Transfer &t) {
         auto &core = core::state();
+        // Asked here, before what is kept is noted: a Cancel of the dataset question below
+        // gives back what this answer left kept.
+        if (!image::keepChangesBeforeReplacing(QStringLiteral("the tune card"))) {
+            txt_KalderStatus.setText(QStringLiteral("< Read cancelled >"));
+            return TransferResult::Aborted;
+        }
         t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("<------>")); });
         auto image = image::pcImage();
         // Cancel gives all of it back: an undo snapshot holds only the first 256 bytes.
         const BeforeCardRead before{{image.bytes().begin(), image.bytes().begin() + image::kCardSize},
                                     core.Settings_file_name,
-                                    main_.form().caption()};
+                                    main_.form().caption(),
+                                    image::keptMark()};
         QString outcome;
         t.es.step([&] { outcome = ui::transferPort().cardConsole(ui::CardConsoleOp::Read); });
         if (outcome != kReadSuccess) return TransferResult::Aborted;
@@ -120,6 +130,7 @@ void CommPanel::cmdReadKalder_Click() {
                                                       platform::Buttons::OkCancel);
             if (answer != platform::Answer::Cancel) return;
             image.replace(before.bytes);
+            image::restoreKeptMark(before.kept);
             cancelled = true;
             core.Settings_file_name = before.fileName;
             main_.form().setCaption(before.caption);

@@ -156,6 +156,7 @@ private:
 class DesktopFolders final : public Folders {
 public:
     QString programFolder() override { return QCoreApplication::applicationDirPath(); }
+    QString programFile() override { return QCoreApplication::applicationFilePath(); }
     QString documentsFolder() override {
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     }

@@ -77,6 +77,8 @@ class Folders {
 public:
     virtual ~Folders() = default;
     virtual QString programFolder() = 0; // folder of the executable: INI, debug log, defaults
+    // The executable itself: what the desktop starts to open a project file.
+    virtual QString programFile() { return programFolder() + QStringLiteral("/orvex"); }
     virtual QString documentsFolder() = 0;
     virtual QString userDataFolder() = 0; // freedesktop data home
     virtual QString userProfile() = 0;

@@ -7,8 +7,10 @@
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "image/KeepChanges.h"
+#include "link/BoxState.h"
 #include "link/StreamState.h"
 #include "logging/DefaultLogLayout.h"
+#include "logging/LogTableRules.h"
 #include "logging/OpenedLog.h"
 #include "project/DatasetImport.h"
 #include "project/DatasetSection.h"
@@ -71,6 +73,9 @@ private:
     bool sensDefInFile_ = false;
     // The rows of an opened file that ends inside them.
     std::optional<int> rowsCutShort_;
+    // The rows of the log shown were read; its view or a gap note pointed past the rows held.
+    bool rowsRead_ = false;
+    bool pastHeldRows_ = false;
 };
 
 bool OpenRun::refusedBeforeAnyChange() {
@@ -134,6 +139,10 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
         };
     steps.calc = hooks_.calc;
     logging::readOpenedLog(log_, steps);
+    // A comparison keeps the first log's view and length.
+    if (log_.Compare_mode) return;
+    rowsRead_ = true;
+    pastHeldRows_ = logging::keepInsideHeldRows(log_.session);
 }
 
 void OpenRun::openFile(const QString &path) {
@@ -216,12 +225,20 @@ void OpenRun::openFile(const QString &path) {
 
     progress(95);
     if (aborted_) return;
-    if (rowsCutShort_) {
-        // The length the file states is the whole recording's.
-        log.Log_Settings_Tab[3][2] = logLengthText(*rowsCutShort_);
+    // Told once, in the rows the log holds: distorted lines and those past the table's
+    // limit are none, and the view and gap notes went with them.
+    const int held = log.session.Log_rows;
+    if (rowsRead_) {
+        // The length the file states is that of the rows it was saved with.
+        log.Log_Settings_Tab[3][2] = logLengthText(held);
         callHook(hooks_.lengthShown, log.Log_Settings_Tab[3][2]);
-        core::messages().show(rowsCutShortText(core::fileNamePart(path), *rowsCutShort_),
-                              platform::Buttons::Ok, platform::Icon::Exclamation);
+    }
+    if (rowsCutShort_) {
+        core::messages().show(rowsCutShortText(core::fileNamePart(path), held), platform::Buttons::Ok,
+                              platform::Icon::Exclamation);
+    } else if (pastHeldRows_) {
+        core::messages().show(pastHeldRowsText(core::fileNamePart(path), held), platform::Buttons::Ok,
+                              platform::Icon::Exclamation);
     }
     log.New_UnSaved_Logg_File = false;
     log.Unsaved_Log_File = false;
@@ -246,6 +263,8 @@ void OpenRun::openFile(const QString &path) {
 
 void OpenRun::run() {
     if (refusedBeforeAnyChange()) return;
+    // A new open may need other firmware: its first alert is told.
+    boxlink::boxState().Firmware_alert_told.clear();
     if (request_.from == OpenFrom::FileList && log_.Compare_mode) {
         log_.Compare_mode = false;
         log_.Unsaved_Log_File = false;

@@ -39,6 +39,11 @@ QString rowsCutShortText(const QString &fileName, int rows) {
            QString::number(rows) + " rows it holds.";
 }
 
+QString pastHeldRowsText(const QString &fileName, int rows) {
+    return fileName + " points past its log rows. Orvex shows the " + QString::number(rows) +
+           " rows it holds.";
+}
+
 QString logLengthText(int rows) {
     return core::formatNumber(rows > 0 ? (rows - 1) * 0.05 : 0.0, QStringLiteral("0.00")) +
            QStringLiteral(" s");

@@ -41,6 +41,8 @@ private:
 
 // The message naming a file whose log rows end before the section does.
 QString rowsCutShortText(const QString &fileName, int rows);
+// The message naming a file whose view or gap notes point past the rows it holds.
+QString pastHeldRowsText(const QString &fileName, int rows);
 
 // The log length of n rows at 20 rows a second; no rows is no length.
 QString logLengthText(int rows);

@@ -3,6 +3,8 @@
 // labels, axis titles and scales, and the current point. The data is the chart's own
 // or read from a source (the log tables) without a copy. Views draw it with
 // QCustomPlot (2-D) or Qt Data Visualization (3-D); tests read the model.
+#include <algorithm>
+
 #include <QColor>
 #include <QString>
 #include <vector>
@@ -177,6 +179,21 @@ public:
         rotation_ = rotation;
         elevation_ = elevation;
         if (onUpdated) onUpdated();
+    }
+    // An arrow key turns the 3-D view a step: Left and Right about the value axis, Up and
+    // Down raise and lower it. False for any other key.
+    bool turnByKey(int keyCode) {
+        constexpr int kStep = 5, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+        int rotation = rotation_, elevation = elevation_;
+        if (keyCode == kLeft || keyCode == kRight)
+            rotation = (rotation + (keyCode == kRight ? kStep : -kStep) + 540) % 360 - 180;
+        else if (keyCode == kUp || keyCode == kDown)
+            elevation = std::clamp(elevation + (keyCode == kUp ? kStep : -kStep), 0, 90);
+        else
+            return false;
+        setView3D(rotation, elevation);
+        if (onUpdated) onUpdated();
+        return true;
     }
     // A series' colour (its points' fill, or its line); invalid: the view's own.
     QColor seriesColor(int series) const {

@@ -44,6 +44,8 @@ public:
     virtual void Form_KeyDown(int /*keyCode*/, int /*shift*/, bool /*autoRepeat*/) {}
     virtual void Form_KeyPress(int /*keyAscii*/) {}
     virtual void Form_KeyUp(int /*keyCode*/, int /*shift*/) {}
+    // Escape that none of its controls took closes the window as its close box does.
+    virtual bool closesOnEscape() const { return false; }
     // Mouse events on the window's own surface.
     MouseEvents mouse;
     // Files dropped anywhere on a window that accepts them (paths; none for a drop

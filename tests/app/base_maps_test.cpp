@@ -93,9 +93,9 @@ TEST_F(BaseMaps, EveryBaseMapOpensWithRealAxesAndMapsThatFollowLoad) {
     EXPECT_EQ(errorLines(), QStringList{});
 }
 
-// Over a base map the generators write every cell from the calculator as they always did:
-// no message, the pure generators' very cells.
-TEST_F(BaseMaps, TheGuideGeneratesOverABaseMapWithoutAWord) {
+// Over a base map the generators write every cell from the calculator, the pure generators'
+// very cells, after one question each that names the map they replace.
+TEST_F(BaseMaps, TheGuideGeneratesOverABaseMapAfterNamingIt) {
     const mainwin::MainWindowParts main = startProgram();
     const QStringList files = baseMaps();
     ASSERT_FALSE(files.isEmpty());
@@ -108,6 +108,7 @@ TEST_F(BaseMaps, TheGuideGeneratesOverABaseMapWithoutAWord) {
 
     const image::MapBlock fuel = image::fuelMapBlock();
     as::Cells expected = as::readCells(image::pcImage(), fuel);
+    fakes->messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
     guide.Generate_Autofuel_cmd.click();
     as::FuelMapInputs in{guide.figures().pulseAtMaxMap, 1.0, 0.2, 1.2};
     for (size_t i = 0; i < 5; ++i) {
@@ -124,7 +125,10 @@ TEST_F(BaseMaps, TheGuideGeneratesOverABaseMapWithoutAWord) {
     const as::Cells before = as::readCells(image::pcImage(), ignition);
     guide.Generate_Autoignition_cmd.click();
     EXPECT_NE(as::readCells(image::pcImage(), ignition), before);
-    EXPECT_EQ(newMessages(), QStringList{});
+    const QStringList asked = newMessages();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].contains("Replace the fuel map?")) << asked[0].toStdString();
+    EXPECT_TRUE(asked[1].contains("Replace the ignition map?")) << asked[1].toStdString();
     EXPECT_EQ(errorLines(), QStringList{});
 }
 

@@ -24,6 +24,7 @@ enum class Damage {
     CutInASection,
     NulBytes,
     CutBeforeTheLists,
+    CutInAValue,
     LongLine,
     NoDataset,
     DatasetNoByte
@@ -76,6 +77,9 @@ protected:
         case Damage::CutBeforeTheLists:
             // At the line end in front of the presets: every section the file has is whole.
             return whole.left(whole.indexOf("preset_list="));
+        case Damage::CutInAValue:
+            // Inside a value of the lines in front of the lists.
+            return whole.left(whole.indexOf("Default_Interface=") + 24);
         case Damage::LongLine:
             return "start_dir=" + QByteArray(2'000'000, 'x') + "\r\n" + whole;
         case Damage::NoDataset: {
@@ -136,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"IniCutInTheEngineList", kIniFile, Damage::CutInASection},
                       DamagedFile{"IniNulBytes", kIniFile, Damage::NulBytes},
                       DamagedFile{"IniCutBeforeItsLists", kIniFile, Damage::CutBeforeTheLists},
+                      DamagedFile{"IniCutInAValue", kIniFile, Damage::CutInAValue},
                       DamagedFile{"IniLongLine", kIniFile, Damage::LongLine},
                       DamagedFile{"ProjectEmpty", kDefaultProjectFile, Damage::Empty},
                       DamagedFile{"ProjectGarbage", kDefaultProjectFile, Damage::Garbage},

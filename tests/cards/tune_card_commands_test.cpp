@@ -249,6 +249,7 @@ TEST_F(TuneCards, ACardOfAnotherDatasetIsAskedForAndCancelGivesBackTheWholeImage
             EXPECT_EQ(app().core.Settings_file_name, "engine.vpj");
             EXPECT_EQ(w.form().caption(), "Before");
         }
+        EXPECT_FALSE(image::hasUnkeptChanges()) << "the exit question asks of no change";
     }
 }
 

@@ -68,6 +68,11 @@ TEST(IniCheck, NamesAFileCutBeforeItsLists) {
         {"comport1=4\r\nLanguage=SWE\r\ncomspeed=1\r\nEngine_Config=\r\n", true},
         {"ComSpeed=1\r\n", false},
         {"comport1=4\r\nLanguage=SWE\r\n", false},
+        // Cut inside a line of the beginning, in a value or in a key.
+        {installed.left(installed.indexOf("ComSpeed=0") + 9), true},
+        {installed.left(installed.indexOf("ComSpeed=0") + 10), true},
+        {installed.left(installed.indexOf("ComSpeed") + 4), true},
+        {"comport1=4\r\nLanguage=SW", false}, // a user's keys, not the installed order
     };
     for (const auto &[bytes, isCut] : cases)
         EXPECT_EQ(core::iniCutBeforeLists(bytes, installed).has_value(), isCut) << bytes.toStdString();
@@ -99,7 +104,7 @@ TEST(IniCheck, TheStandInKeepsWhatReadsWholeAndTakesTheInstalledRest) {
         << "not a shorter one";
     EXPECT_FALSE(core::iniFileFault(standIn)) << "the stand-in is sound";
 
-    EXPECT_EQ(core::iniStandIn({}, installed), QByteArray(installed));
+    EXPECT_EQ(core::iniText(core::iniStandIn({}, installed)), core::iniText(installed)) << "in UTF-8";
 
     const QByteArray longLine = "comport1=7\r\nstart_dir=" + QByteArray(core::kIniLineLimit, 'x') + "\r\n";
     const QByteArray withoutIt = core::iniStandIn(longLine, installed);

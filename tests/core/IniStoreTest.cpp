@@ -183,6 +183,42 @@ TEST_F(IniStore, WriteNeverDamagesTheFile) {
     EXPECT_FALSE(tempLeft());
 }
 
+// A folder name in any script comes back as it went in; a file an earlier version wrote
+// in Latin-1 reads as it did, and the next write stores it all in UTF-8.
+TEST_F(IniStore, FolderNamesRoundTripAndEarlierLatin1FilesStillRead) {
+    const QString swedish = QString::fromUtf8("/home/\u00e5sa/K\u00f6rningar");
+    for (const QString &folder :
+         {QString::fromUtf8("/home/\u043f\u0438\u043b\u043e\u0442/\u041b\u043e\u0433\u0438"), swedish}) {
+        Write_ini_value("Default_Logdir", folder);
+        QString back;
+        Read_ini_value("Default_Logdir", back);
+        EXPECT_EQ(back, folder);
+        EXPECT_TRUE(ini().contains("Default_Logdir=" + folder.toUtf8() + "\r\n")) << ini().toStdString();
+    }
+
+    writeIni("Default_Logdir=/home/\xE5sa/K\xF6rningar\r\npreset_list=68000000<Model B>$!\xA3\r\n");
+    QString folder, preset;
+    Read_ini_value("Default_Logdir", folder);
+    Read_ini_value("preset_list", preset);
+    EXPECT_EQ(folder, swedish);
+    EXPECT_EQ(preset, QString::fromUtf8("68000000<Model B>$!\u00a3"));
+    Write_ini_value("ComSpeed", "1");
+    EXPECT_EQ(ini(), ("Default_Logdir=" + swedish +
+                      QString::fromUtf8("\r\npreset_list=68000000<Model B>$!\u00a3\r\nComSpeed=1\r\n"))
+                         .toUtf8());
+    Read_ini_value("Default_Logdir", folder);
+    EXPECT_EQ(folder, swedish);
+
+    // An earlier version run since adds its line in Latin-1 to the UTF-8 file.
+    writeIni(ini() + "start_dir=/opt/\xE5\r\n");
+    QString start;
+    Read_ini_value("Default_Logdir", folder);
+    Read_ini_value("start_dir", start);
+    EXPECT_EQ(folder, swedish);
+    EXPECT_EQ(start, QString::fromUtf8("/opt/\u00e5"));
+    EXPECT_EQ(failedReads(), 0);
+}
+
 TEST_F(IniStore, FileNameFollowsTheBrandingButTheTemporaryCopyDoesNot) {
     app().core.Ini_file_name = "Other.ini";
     writeProgramFile("Other.ini", "k=1\r\n");

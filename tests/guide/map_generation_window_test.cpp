@@ -1,8 +1,9 @@
 // The guide's generate buttons on the program's image: every cell of the block and
-// nothing else, no change mark but the smoothed idle edge, the views redrawn.
+// nothing else, after a question naming the map; each changed byte marked as an edit.
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "guide/GuideFixture.h"
+#include "image/MapBlock.h"
 #include "image/SettingsState.h"
 #include "logging/LogState.h"
 #include "mainwin/IgnitionPages.h"
@@ -57,6 +58,15 @@ protected:
         mainwin::MainWindowParts{}.Update_All();
         app().imageState.CardByte_marks.fill(0);
     }
+    // The bytes that differ from `before`: what the marks must name.
+    std::vector<int> changedSince(const image::Bytes &before) const {
+        std::vector<int> out;
+        for (int i = 0; i < int(before.size()); ++i)
+            if (app::app().imageState.CardBytes[size_t(i)] != before[size_t(i)]) out.push_back(i);
+        return out;
+    }
+    void answer(platform::Answer a) { fakes->messages->answers.push_back(a); }
+    QStringList questions() const { return fakes->messages->texts().filter("Replace the "); }
     std::vector<int> markedBytes() const {
         std::vector<int> out;
         for (int i = 0; i < int(app::app().imageState.CardByte_marks.size()); ++i)
@@ -65,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(MapGeneration, FuelFillsEveryCellOfTheBlockUnmarked) {
+TEST_F(MapGeneration, FuelFillsEveryCellOfTheBlockAfterTheQuestionEachChangeMarked) {
     // 500, 1000, 2000, 4000, 6000, 7000, 8000 rpm; 0.1, 0.2, 0.6, 1.0, 1.4 bar.
     layBlock(kFuelBase, {8, 8, 16, 32, 32, 16, 16}, {1, 1, 4, 4, 4});
     auto &s = image::settingsState();
@@ -79,6 +89,14 @@ TEST_F(MapGeneration, FuelFillsEveryCellOfTheBlockUnmarked) {
     const image::Bytes before = bytes;
 
     guide().InjectorOffset_txt.setText("1,2");
+    guide().Generate_Autofuel_cmd.click();
+    EXPECT_EQ(app().imageState.CardBytes, before) << "No, the default, keeps the map";
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions()[0].startsWith("'Generate fuel map' replaces every cell of the fuel map"))
+        << questions()[0].toStdString();
+    EXPECT_EQ(fakes->messages->shown.back().buttons, platform::Buttons::YesNoDefaultNo);
+
+    answer(platform::Answer::Yes);
     guide().Generate_Autofuel_cmd.click();
     EXPECT_EQ(guide().InjectorOffset_txt.text(), "1.2");
     const int row1bar[] = {113, 115, 122, 140, 133, 105, 105};
@@ -94,10 +112,11 @@ TEST_F(MapGeneration, FuelFillsEveryCellOfTheBlockUnmarked) {
         if (i < first || i > last) {
             ASSERT_EQ(bytes[size_t(i)], before[size_t(i)]) << "byte " << i;
         }
-    EXPECT_TRUE(markedBytes().empty());
+    EXPECT_EQ(markedBytes(), changedSince(before));
+    EXPECT_EQ(int(markedBytes().size()), 7 * 5) << "every cell changed";
 }
 
-TEST_F(MapGeneration, IgnitionSmoothsOnlyTheIdleEdge) {
+TEST_F(MapGeneration, IgnitionSmoothsTheIdleEdgeAndMarksEveryChangedCell) {
     // 500 ... 8000 rpm in ten columns; 0.2 ... 2.0 bar in eight rows.
     layBlock(kIgnBase, {8, 8, 8, 8, 16, 16, 16, 16, 16, 16}, {2, 2, 2, 2, 2, 2, 4, 4});
     auto &s = image::settingsState();
@@ -107,8 +126,11 @@ TEST_F(MapGeneration, IgnitionSmoothsOnlyTheIdleEdge) {
     main.mapTabs().setTab(1);
     main.ignition().SSTab_Ignition.setTab(0);
     settle();
+    const image::Bytes before = app().imageState.CardBytes;
 
+    answer(platform::Answer::Yes);
     guide().Generate_Autoignition_cmd.click();
+    EXPECT_EQ(questions().size(), 1);
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(ignCell(r, c), 75) << r << "," << c;
@@ -120,16 +142,15 @@ TEST_F(MapGeneration, IgnitionSmoothsOnlyTheIdleEdge) {
     EXPECT_EQ(ignCell(8, 9), 120);
     EXPECT_EQ(ignCell(8, 2), 50);
     const int smoothed[] = {120, 114, 110, 104};
-    std::vector<int> expectMarks;
-    for (int r = 1; r <= 4; ++r) {
+    for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(ignCell(r, 4), smoothed[r - 1]) << r;
-        expectMarks.push_back(kIgnBase + 10 + 8 + 2 + (r - 1) * 10 + 3);
-    }
-    EXPECT_EQ(markedBytes(), expectMarks);
+    EXPECT_EQ(markedBytes(), changedSince(before));
+    EXPECT_EQ(int(markedBytes().size()), 10 * 8) << "every cell of the block changed";
     EXPECT_EQ(main.maps3d().Ignition_3D_Grid.col(), 1);
     EXPECT_EQ(main.maps3d().Ignition_3D_Grid.row(), 1);
 
     const image::Bytes first = app().imageState.CardBytes;
+    answer(platform::Answer::Yes);
     guide().Generate_Autoignition_cmd.click();
     EXPECT_EQ(app().imageState.CardBytes, first) << "a second press gives the same map";
 }
@@ -149,12 +170,17 @@ TEST_F(MapGeneration, IgnitionLeavesAnotherLoadSensorsMapAndTheFuelMapAlone) {
     s.Slot_Ign_load = 7;
     guide().Generate_Autoignition_cmd.click();
     EXPECT_EQ(app().imageState.CardBytes, before);
+    EXPECT_TRUE(questions().isEmpty()) << "nothing to replace, nothing asked";
     s.Slot_Ign_load = kMapSlot;
+    answer(platform::Answer::Yes);
     guide().Generate_Autoignition_cmd.click();
     EXPECT_EQ(ignCell(1, 1), 75);
     for (int i = kFuelBase; i < kFuelBase + 10; ++i)
         EXPECT_EQ(app().imageState.CardBytes[size_t(i)], before[size_t(i)]) << i;
-    EXPECT_TRUE(markedBytes().empty());
+    const image::MapBlock ignition{kIgnBase, 5, 4};
+    for (int b : markedBytes())
+        EXPECT_TRUE(b >= ignition.cellByte(1, 1) && b <= ignition.cellByte(4, 5)) << "byte " << b;
+    EXPECT_EQ(markedBytes(), changedSince(before));
 }
 
 // A map whose rpm or load points all stand at one place (a fresh image's) gets no cells:

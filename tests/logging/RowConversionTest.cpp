@@ -192,7 +192,9 @@ TEST_F(RowConversion, CompareModeWritesOnlyTheCompareTable) {
         EXPECT_TRUE(logging::isEmptyCell(calc().at(2, c))) << c;
 }
 
-TEST_F(RowConversion, LiveRowsGetSpeedAndPowerFromRowSix) {
+// A live row's speed is in the car data's unit and its torque follows its power, as the
+// whole-log pass gives them at a steady engine speed.
+TEST_F(RowConversion, LiveRowsGetSpeedPowerAndTorqueFromRowSix) {
     setLinearSensor(kLin, "LIN", "128", "0", "0");
     setChannelSensor(0, QString::number(kLin));
     app().stream.Logging_busy = true;
@@ -206,8 +208,9 @@ TEST_F(RowConversion, LiveRowsGetSpeedAndPowerFromRowSix) {
     }
     for (int r = 1; r <= 5; ++r)
         EXPECT_TRUE(logging::isEmptyCell(calc().at(r, 68))) << r;
-    EXPECT_NEAR(calc().at(6, 68), 3000 * 26.72 / 3.6 / 1000, 1e-12) << "m/s, unrounded";
+    EXPECT_DOUBLE_EQ(calc().at(6, 68), 80.16) << "km/h, not m/s";
     EXPECT_DOUBLE_EQ(calc().at(6, 66), 8);
+    EXPECT_DOUBLE_EQ(calc().at(6, 67), 19) << "Nm of 8 hp at 3000 rpm";
     EXPECT_DOUBLE_EQ(calc().at(7, 66), 8);
     EXPECT_DOUBLE_EQ(raw().at(7, 0), 3000) << "the row's own channels stay";
 }
@@ -218,9 +221,10 @@ TEST_F(RowConversion, LiveRowShowsNothingOfAnEarlierWiderLog) {
     setLinearSensor(kLin, "LIN", "128", "0", "0");
     setChannelSensor(0, QString::number(kLin));
     setChannelSensor(50, QString::number(kLin));
-    const int staleColumns[] = {48, 51, 60, 67, 69, 75, 82, 113, 129};
+    const int staleColumns[] = {48, 51, 60, 69, 75, 82, 113, 129};
     for (int col : staleColumns)
         calc().at(8, col) = 7;
+    calc().at(8, 67) = 7;
     raw().at(8, 50) = 1234;
     app().stream.Logging_busy = true;
     kv().Calculate_Data(0); // loads the car data
@@ -232,11 +236,13 @@ TEST_F(RowConversion, LiveRowShowsNothingOfAnEarlierWiderLog) {
     EXPECT_DOUBLE_EQ(calc().at(8, 1), 3000);
     EXPECT_DOUBLE_EQ(calc().at(8, 70), 0) << "the row's duty is its own";
     EXPECT_DOUBLE_EQ(calc().at(8, 66), 500) << "its power too: from standstill, held at the maximum";
+    EXPECT_DOUBLE_EQ(calc().at(8, 67), 1174) << "and the torque of that power";
 
     // Read from a file the same columns are left to the row's own channels and passes.
     app().stream.Logging_busy = false;
     for (int col : staleColumns)
         calc().at(9, col) = 7;
+    calc().at(9, 67) = 7;
     session().Log_channel_count = 51;
     raw().at(9, 50) = 256;
     kv().Calculate_Data(9);

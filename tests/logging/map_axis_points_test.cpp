@@ -39,6 +39,24 @@ TEST_F(MapAxisPoints, AxesReadTheirStepsFromTheBlock) {
         << "RPM has no sensor";
 }
 
+// Before, a point whose last decimal is 0 was printed short: "0.1" among "0.05" and "0.15".
+TEST_F(MapAxisPoints, LoadPointsAllShowTheSensorsDecimals) {
+    const image::MapBlock block{10, 1, 3};
+    bytes[13] = 2; // the load axis's start
+    bytes[14] = 2;
+    bytes[15] = 2;
+    const image::Image image(bytes);
+    // 0.025 per point: points 2, 4 and 6.
+    const std::pair<const char *, std::vector<QString>> cases[] = {
+        {"2", {"0.05", "0.10", "0.15"}},
+        {"3", {"0.050", "0.100", "0.150"}},
+    };
+    for (const auto &[decimals, texts] : cases) {
+        testing_support::setLinearSensor(9, "LIN", "0.025", "0", decimals);
+        EXPECT_EQ(logging::loadAxisTexts(image, block, 3), texts) << decimals;
+    }
+}
+
 TEST_F(MapAxisPoints, LoadStepAndUnitComeFromTheSlotsSensor) {
     EXPECT_EQ(logging::loadStepValue(3, 16), 8.0);
     EXPECT_EQ(logging::loadUnit(3), "kPa");

@@ -24,6 +24,11 @@ TEST(PointValues, TabsAndDecimalsFollowTheLabelsLength) {
         {"Engine RPM [rpm]", 2, 2},   // 16 characters
         {"Throttle pos   [%]", 2, 2}, // 18 characters
         {"Intake air temp [degC]", 1, 2},
+        // A compare series lines up with its main series: before, its value stood a tab short,
+        // under the other lines' names.
+        {"RPM [rpm](2)", 3, 0},
+        {"AFR [AFR](2)", 3, 2},
+        {"Engine RPM [rpm](12)", 2, 2},
     };
     for (const Case &c : cases) {
         const ValueColumns v = valueColumns(QString::fromLatin1(c.label));
@@ -62,7 +67,7 @@ TEST(PointValues, TheBoxListsTimeThenEachSeriesInItsColour) {
     EXPECT_EQ(box.lines[1].color, QColor(255, 0, 0));
     EXPECT_EQ(box.lines[2].text, "Engine RPM \t\t3456.46\t[rpm]\r\n");
     EXPECT_EQ(box.lines[2].color, QColor(192, 192, 0)) << "yellow is darkened";
-    EXPECT_EQ(box.lines[3].text, "RPM \t\t0\t[rpm]\r\n") << "an empty cell shows 0";
+    EXPECT_EQ(box.lines[3].text, "RPM \t\t\t0\t[rpm]\r\n") << "an empty cell shows 0";
     EXPECT_EQ(box.lines[3].color, QColor(Qt::black));
     EXPECT_EQ(box.text(), box.lines[0].text + box.lines[1].text + box.lines[2].text + box.lines[3].text);
 }

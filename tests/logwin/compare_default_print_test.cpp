@@ -86,14 +86,15 @@ TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
 
     using Pointer = ui::FileListBox::Pointer;
     w.files().File1.mouse.onMouseDown(ui::Chart::kLeftButton, 0, 100, 100);
-    EXPECT_EQ(w.chart().txt_LineData.text(), "Open run2.vpj for compare");
-    EXPECT_EQ(w.files().File1.pointer(), Pointer::Icon);
+    EXPECT_NE(w.chart().txt_LineData.text(), "Open run2.vpj for compare") << "a plain click offers nothing";
+    EXPECT_EQ(w.files().File1.pointer(), Pointer::Default);
     w.files().File1.mouse.onMouseUp(ui::Chart::kLeftButton, 0, 100, 100);
     EXPECT_FALSE(app().log.Compare_mode) << "a left release opens nothing";
-    EXPECT_EQ(w.files().File1.pointer(), Pointer::Icon);
 
     fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
     w.files().File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
+    EXPECT_EQ(w.chart().txt_LineData.text(), "Open run2.vpj for compare");
+    EXPECT_EQ(w.files().File1.pointer(), Pointer::Icon);
     w.files().File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
     EXPECT_TRUE(app().log.Compare_mode);
     EXPECT_TRUE(w.files().File_Info_Frame.visible());

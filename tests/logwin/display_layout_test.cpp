@@ -15,9 +15,9 @@ TEST(GaugeLayout, FontFollowsTheTighterOfWidthAndHeightButNotBelowFive) {
         int W, H, n;
         double f;
     } cases[] = {
-        {6930, 6870, 3, std::min((6930 - 750) / 110.0, (6870 - 850) / 3.0 / 27)},
-        {6930, 6870, 16, std::min((6930 - 750) / 110.0, (6870 - 850) / 16.0 / 27)},
-        {23000, 14000, 1, std::min((23000 - 750) / 110.0, (14000 - 850) / 1.0 / 27)},
+        {6930, 6870, 3, std::min((6930 - 750) / 110.0, (6870 - 850) / 3.0 / 27 / 1.45)},
+        {6930, 6870, 16, std::min((6930 - 750) / 110.0, (6870 - 850) / 16.0 / 27 / 1.45)},
+        {23000, 14000, 1, std::min((23000 - 750) / 110.0, (14000 - 850) / 1.0 / 27 / 1.45)},
         {1000, 1000, 16, 5},
     };
     for (const Case &c : cases) {
@@ -29,22 +29,25 @@ TEST(GaugeLayout, FontFollowsTheTighterOfWidthAndHeightButNotBelowFive) {
     }
 }
 
-TEST(GaugeLayout, LinesStackNameValueAndBar) {
+TEST(GaugeLayout, LinesStackNameValueAndTheBarBelowThem) {
     const int W = 6930, H = 6870;
     const auto layout = layOutGauges(W, H, 3);
     const double h = layout.rowHeight;
     const int nameWidth = int(std::nearbyint(86.4 * layout.nameFont));
-    int top = int(std::nearbyint(h / 8));
+    const int rise = int(std::nearbyint(h / 5));
+    int top = rise;
     for (const auto &line : layout.lines) {
         EXPECT_EQ(line.name, (logwin::GaugeBox{0, top, nameWidth, int(std::nearbyint(h))}));
         EXPECT_EQ(line.value.left, nameWidth + 50);
-        EXPECT_EQ(line.value.top, int(std::nearbyint(top - h / 5)));
+        EXPECT_EQ(line.value.top, top - rise);
         EXPECT_EQ(line.value.width, W - (nameWidth + 50) - 50);
         EXPECT_TRUE(line.valueWidthSet);
         EXPECT_EQ(line.bar.left, 0);
-        EXPECT_EQ(line.bar.height, int(std::nearbyint(line.name.height / 2.0)));
-        EXPECT_EQ(line.bar.top, int(std::nearbyint(top + line.name.height / 2.0 - line.bar.height)));
-        top = line.name.top + line.name.height + 50;
+        // The bar lies below the texts, and the next value below the bar.
+        EXPECT_EQ(line.bar.height, int(std::nearbyint(h / 4)));
+        EXPECT_EQ(line.bar.top, top + line.name.height);
+        EXPECT_GE(line.bar.top, line.value.top + line.value.height);
+        top = line.bar.top + line.bar.height + 50 + rise;
     }
 }
 

@@ -63,7 +63,7 @@ TEST_F(GaugeWindow, TheFirstSixteenShownChannelsGetGaugesInChannelOrder) {
     EXPECT_DOUBLE_EQ(d.Label1[0].fontSize(), layout.valueFont);
     EXPECT_DOUBLE_EQ(d.Label2[0].fontSize(), layout.valueFont / 2);
     EXPECT_EQ(d.Label2[0].width(), int(std::nearbyint(86.4 * layout.valueFont / 2)));
-    EXPECT_EQ(d.Label2[1].top(), d.Label2[0].top() + d.Label2[0].height() + 50);
+    EXPECT_EQ(d.Label2[1].top(), d.Log_bar[0].top() + d.Log_bar[0].height() + 50 + d.Label2[0].top());
     EXPECT_EQ(d.Start_Stop_cmd.left(), d.width() - 2400);
     EXPECT_EQ(d.Start_Stop_cmd.top(), d.height() - 1200);
 

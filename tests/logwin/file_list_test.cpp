@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QListWidget>
+#include <QTest>
 
 #include "ProjectFixture.h"
 #include "app/App.h"
@@ -29,12 +30,29 @@ protected:
         QDir(tmp.path()).mkdir("logs");
         folder = path("logs");
     }
+    // A key typed on the log window's file list as it is drawn.
+    void typeOnList(Qt::Key k) {
+        listWidget();
+        QTest::keyClick(list_, k);
+        ui::qt::flushRedraws();
+    }
+    QListWidget *listWidget() {
+        if (!views_) {
+            views_ = installQtViews();
+            log().show();
+        }
+        ui::qt::flushRedraws();
+        list_ = qobject_cast<QListWidget *>(views_->windowOf(log())->widgetOf(log().files().File1));
+        return list_;
+    }
     QString ini(const QString &key) {
         QString v;
         core::Read_ini_value(key, v, 1);
         return v;
     }
     QString folder;
+    ui::qt::QtViewHost *views_ = nullptr;
+    QListWidget *list_ = nullptr;
 };
 
 TEST_F(FileList, AFolderChangeMovesTheListAndIsRemembered) {
@@ -55,7 +73,7 @@ TEST_F(FileList, DeleteAsksFirst) {
     log().files().Dir1.setPath(folder);
     log().files().File1.setListIndex(0);
     fakes->messages->answers = {Answer::No};
-    log().files().File1.keyDown(46);
+    typeOnList(Qt::Key_Delete);
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you really want to delete this file?"});
     EXPECT_EQ(fakes->messages->shown[0].buttons, platform::Buttons::YesNo);
     EXPECT_TRUE(QFile::exists(folder + "/run1.vpj"));
@@ -130,6 +148,36 @@ TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
     EXPECT_EQ(app().core.Log_folder, folder) << "a bare name keeps the folder";
 }
 
+// Up and Down move the selection, and the information of the file selected follows it;
+// only a right press on a selected file offers it for compare.
+TEST_F(FileList, TheInformationFollowsTheArrowsAndOnlyARightPressOffersACompare) {
+    for (const char *name : {"run1.vpj", "run2.vpj"})
+        writeFile(QString("logs/") + name,
+                  QByteArray("Log_Settings=\t1\tLog_Description\t") + name + "\t\r\n");
+    log().Views_chk[5].setValue(1);
+    log().files().Dir1.setPath(folder);
+    QListWidget *list = listWidget();
+    ASSERT_NE(list, nullptr);
+    log().chart().txt_LineData.setText({});
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, QPoint(2, list->viewport()->height() - 2));
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, QPoint(2, list->viewport()->height() - 2));
+    EXPECT_EQ(log().chart().txt_LineData.text(), "") << "nothing selected, nothing offered";
+    EXPECT_FALSE(app().log.Compare_mode);
+    for (const auto &[k, shown] : {std::pair{Qt::Key_Down, "run1.vpj"}, std::pair{Qt::Key_Down, "run2.vpj"},
+                                   std::pair{Qt::Key_Up, "run1.vpj"}}) {
+        QTest::keyClick(list, k);
+        EXPECT_TRUE(log().files().File_Info_Frame_tmp.visible()) << shown;
+        EXPECT_EQ(log().files().txt_Log_Free_Text_tmp.text(), shown);
+    }
+    const QPoint second = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(log().files().txt_Log_Free_Text_tmp.text(), "run2.vpj");
+    EXPECT_EQ(log().chart().txt_LineData.text(), "") << "a plain click offers no compare";
+    const QPoint first = list->visualItemRect(list->item(0)).center();
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, first);
+    EXPECT_EQ(log().chart().txt_LineData.text(), "Open run1.vpj for compare") << "the file under the mouse";
+}
+
 TEST_F(FileList, AFileInTheRootMakesTheRootTheFolder) {
     log().files().Update_Current_Dir("/run1.vpj");
     EXPECT_EQ(app().core.Log_folder, "/");
@@ -154,7 +202,7 @@ TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
     log().files().txt_Log_Free_Text_compare.setVisible(true);
     log().files().File1.setListIndex(0);
     fakes->messages->answers = {Answer::No};
-    log().files().File1.keyDown(13);
+    typeOnList(Qt::Key_Return);
     EXPECT_FALSE(app().log.Compare_mode);
     EXPECT_FALSE(log().files().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(log().files().txt_Log_Free_Text.height(), 1455);

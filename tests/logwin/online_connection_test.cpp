@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/CoreState.h"
+#include "image/KeptImage.h"
 #include "image/SettingsState.h"
 #include "logging/LiveRows.h"
 #include "logwin/Display.h"
@@ -107,6 +108,26 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_TRUE(log.online().ShowCurser_Timer.timerEnabled());
     EXPECT_EQ(app().log.Current_file_name.right(7), "....vpj");
     EXPECT_TRUE(app().log.Current_file_name.startsWith("RX-30_"));
+}
+
+// Cancel to READ's question keeps the PC's unkept settings and the start ends offline:
+// the PC and the box never stream apart unsaid, and no later edit carries them along.
+TEST_F(OnlineConnection, CancelToReadsQuestionKeepsTheSettingsAndStaysOffline) {
+    image::keepImage();
+    app().imageState.CardBytes[300] ^= 0x5A; // the tuner's edit, neither written nor saved
+    const auto edited = app().imageState.CardBytes;
+    fakes->messages->answers = {platform::Answer::Cancel};
+    goOnline(Choice::Read);
+    EXPECT_EQ(fakes->messages->texts().filter("before the settings from the box replace them").size(), 1)
+        << fakes->messages->texts().join(" | ").toStdString();
+    EXPECT_FALSE(app().stream.Box_Online);
+    EXPECT_FALSE(app().stream.Logging_busy);
+    EXPECT_EQ(log.online().cmd_ONLINE.caption(), "CONNECT");
+    EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
+    EXPECT_EQ(app().imageState.CardBytes, edited);
+    EXPECT_TRUE(image::hasUnkeptChanges()) << "still asked about at exit";
+    const QByteArray s = sent();
+    EXPECT_FALSE(s.contains("bY") || s.contains("bR")) << s.toStdString();
 }
 
 TEST_F(OnlineConnection, ReadAboveDataset210TakesTheSecondKilobyteBeforeTheStream) {

@@ -2,6 +2,8 @@
 // Esc, and CLEAR.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LogWindowFixture.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -65,10 +67,13 @@ TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
                                     "Boost pressure \t105.25\t[bar]"}));
     EXPECT_TRUE(w.chart().Scroll_Data_Left_cmd.visible());
     EXPECT_TRUE(w.chart().Scroll_Data_Right_cmd.visible());
-    // Over the file information, at least its minimum size.
-    EXPECT_EQ(w.chart().txt_LineData.left(), w.files().File_Info_Frame.left() + 100);
-    EXPECT_EQ(w.chart().txt_LineData.top(), w.files().File_Info_Frame.top() + 200);
-    EXPECT_EQ(w.chart().txt_LineData.height(), 2155);
+    // Over the file information, at least its minimum size but ending above the chart,
+    // whose legend lies at its top (before, the box covered the legend's first line).
+    const ui::Control &box = w.chart().txt_LineData;
+    EXPECT_EQ(box.left(), w.files().File_Info_Frame.left() + 100);
+    EXPECT_EQ(box.top(), w.files().File_Info_Frame.top() + 200);
+    EXPECT_EQ(box.height(), std::min(2155, w.chart().MSChart1.top() - 30 - box.top()));
+    EXPECT_LT(box.top() + box.height(), w.chart().MSChart1.top());
     EXPECT_EQ(w.chart().txt_LineData.lineColors().size(), 3u);
     EXPECT_EQ(w.chart().txt_LineData.lineColors()[1], w.chart().MSChart1.shownSeriesColor(1));
     // The live display shows row 105.
@@ -244,7 +249,7 @@ TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
 }
 
-TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow) {
+TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow) {
     auto &log = app().log;
     click(1, 5);
     log.Compare_mode = true;
@@ -263,7 +268,10 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     EXPECT_EQ(log.session.StartRow, 1);
     EXPECT_EQ(log.session.StopRow, 2);
     EXPECT_EQ(w.chart().MSChart1.rowCount(), 2);
-    EXPECT_EQ(app().log.Current_file_name, "KVLog-.vpj");
+    // A new name, as at start-up: no earlier save's file is the current one.
+    EXPECT_TRUE(app().log.Current_file_name.startsWith("KVLog-_"))
+        << app().log.Current_file_name.toStdString();
+    EXPECT_TRUE(w.caption().endsWith(app().log.Current_file_name));
     EXPECT_EQ(w.files().txt_Log_Length.text(), "0.00 s");
     EXPECT_EQ(w.files().txt_Log_Free_Text.text(), "");
     EXPECT_EQ(w.files().txt_Log_Date.text(), "");
@@ -276,8 +284,8 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndLeavesTheRowCountAndCompareWindow
     EXPECT_EQ(w.files().Log_part_counter, 0);
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
     EXPECT_EQ(log.session.LogArray.at(105, 2), 0) << "the arrays are emptied";
+    EXPECT_EQ(log.session.Log_rows, 0) << "a later save writes none of the cleared rows";
     // Left as they were.
-    EXPECT_EQ(log.session.Log_rows, 1000);
     EXPECT_EQ(log.session.Compare_start_row, 7);
     EXPECT_EQ(log.session.Compare_stop_row, 99);
     EXPECT_TRUE(log.Click_data_mode);

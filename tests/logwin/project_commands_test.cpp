@@ -6,6 +6,8 @@
 #include "core/CoreState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
+#include "project/ProjectCutter.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -88,6 +90,34 @@ TEST_F(ProjectCommands, SaveWritesUnderTheCurrentNameOrAsksForANewRecording) {
     w.menus().Log_File_Save.click();
     EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run1.vpj"})
         << "a recording never saved asks for a name";
+}
+
+// CLEAR empties the log as a start does: the next save writes none of the cleared rows,
+// under a new name, never over the file they came from or an earlier cleared log.
+TEST_F(ProjectCommands, AfterClearASaveWritesNoneOfTheClearedRows) {
+    auto &session = app().log.session;
+    for (int r = 1; r <= 129; ++r)
+        session.LogRawArray.at(r, 0) = r;
+    session.Log_rows = 129;
+    app().log.Current_file_name = "run1.vpj";
+    w.menus().Log_File_Save.click();
+    ASSERT_TRUE(exists("run1.vpj"));
+    const auto bytesOf = [this](const QString &name) {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray recorded = bytesOf("run1.vpj");
+    ASSERT_EQ(project::countLines(project::cutLogData(QByteArrayView(recorded))), 129);
+
+    w.online().cmd_Clear_Logg.click();
+    w.menus().Log_File_Save.click();
+    EXPECT_EQ(bytesOf("run1.vpj"), recorded);
+    EXPECT_FALSE(exists("KVLog-.vpj"));
+    const QString saved = app().log.Current_file_name;
+    EXPECT_EQ(saved, newProjectName());
+    ASSERT_TRUE(exists(saved));
+    EXPECT_EQ(project::countLines(project::cutLogData(QByteArrayView(bytesOf(saved)))), 0);
+    EXPECT_EQ(newMessages(), QStringList{});
 }
 
 // Generated names hold the dots of their time, spaces of the unit and a part number:

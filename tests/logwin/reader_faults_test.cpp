@@ -258,6 +258,87 @@ TEST_F(ReaderFaults, ARecordingCutShortShowsOnlyTheRowsItHolds) {
     }
 }
 
+// Distorted lines are no rows, nor are lines past the log's limit: the message, the rows
+// shown, File information's length, the view and the gap notes all count the rows the log
+// holds, and a view or note past them goes with the damage, told once.
+TEST_F(ReaderFaults, WhatADamagedRecordingHoldsIsWhatIsSaidAndShown) {
+    const auto recording = [this](int rows) {
+        writeProject("made.vpj", datasetBlock(sampleDataset(220)), rows);
+        return readFile("made.vpj");
+    };
+    const qsizetype line = core::kFileRowLength + 2;
+    const auto rowAt = [line](const QByteArray &b, int row) {
+        return b.indexOf("\n", b.indexOf("[log_data]")) + 1 + (row - 1) * line;
+    };
+    const auto distorted = [&](QByteArray b, int from, int to) {
+        for (int r = from; r <= to; ++r)
+            b[rowAt(b, r)] = '#';
+        return b;
+    };
+    const auto withView = [](QByteArray b, const QByteArray &start, const QByteArray &stop) {
+        return b.replace("Log_Settings=\t7\t\t\t", "Log_Settings=\t7\tView\t" + start + "\t" + stop + "\t");
+    };
+    const auto withGaps = [](QByteArray b, std::initializer_list<int> rows) {
+        b += "[log_gaps]\r\n";
+        for (int r : rows)
+            b += "Log_Gap=\t1\t" + QByteArray::number(r) + "\t12:00:00\t1.50\r\n";
+        return b + "[end log_gaps]\r\n";
+    };
+    const QByteArray plain400 = recording(400);
+    const QByteArray r400 = withView(plain400, "1", "400");
+    const QByteArray r2 = recording(2);
+    const QByteArray r7000 = recording(7000);
+    enum class Told { Nothing, CutShort, PastRows };
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        int held;
+        Told told;
+        int gapsKept;
+    } cases[] = {
+        {"rows 101..300 distorted, cut inside row 351", distorted(r400, 101, 300).left(rowAt(r400, 351) + 40),
+         150, Told::CutShort, 0},
+        {"rows 1 and 2 distorted, cut inside row 3", distorted(r400, 1, 2).left(rowAt(r400, 3) + 20), 0,
+         Told::CutShort, 0},
+        {"7000 rows cut inside the last", r7000.left(rowAt(r7000, 7000) + 40), core::kMaxFileRows,
+         Told::CutShort, 0},
+        {"a date as the view's start", withView(r2, "2024-05-01", ""), 2, Told::Nothing, 0},
+        {"the view's stop on distorted rows", withView(distorted(plain400, 391, 400), "1", "395"), 390,
+         Told::PastRows, 0},
+        {"a gap note on distorted rows", withGaps(distorted(r400, 391, 400), {100, 395}), 390, Told::PastRows,
+         1},
+        {"distorted rows under a view of the whole log", distorted(r400, 391, 400), 390, Told::Nothing, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("whole.vpj", withGaps(r400, {200}));
+        open("whole.vpj");
+        ASSERT_EQ(app().log.session.Log_rows, 400);
+        ASSERT_EQ(app().log.session.gaps.size(), 1u);
+        writeFile("cut.vpj", c.bytes);
+        open("cut.vpj");
+
+        const auto &s = app().log.session;
+        const QStringList told = fakes->messages->texts().filter("rows it holds");
+        const QString expected = c.told == Told::CutShort   ? project::rowsCutShortText("cut.vpj", c.held)
+                                 : c.told == Told::PastRows ? project::pastHeldRowsText("cut.vpj", c.held)
+                                                            : QString();
+        EXPECT_EQ(told, expected.isEmpty() ? QStringList{} : QStringList{expected});
+        EXPECT_EQ(s.Log_rows, c.held);
+        EXPECT_EQ(log().files().txt_Log_Length.text().toStdString(),
+                  project::logLengthText(c.held).toStdString());
+        EXPECT_GE(s.StartRow, 1);
+        EXPECT_LE(s.StopRow, c.held) << "the view ends with the rows held";
+        EXPECT_LE(s.StartRow, std::max(c.held, 1));
+        if (c.held > 0) {
+            EXPECT_EQ(s.StopRow, c.held);
+        }
+        EXPECT_EQ(int(s.gaps.size()), c.gapsKept);
+        for (const logging::StreamGap &g : s.gaps)
+            EXPECT_LE(g.row, c.held);
+    }
+}
+
 TEST_F(ReaderFaults, AProjectSavedWithLfLineEndsOpensWithTheSameRowsAndSensors) {
     auto &l = app().log;
     for (int s = 0; s < 5; ++s)

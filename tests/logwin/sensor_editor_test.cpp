@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SensorEditorFixture.h"
+#include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 
 using namespace testing_support;
@@ -214,6 +215,36 @@ TEST_F(SensorEditor, SavingWritesTheGroupsSlot) {
     e.cmd_SaveSensor_Click();
     EXPECT_EQ(log().Log_Sens_Def_Tab[0][2], "Tab");
     EXPECT_TRUE(fakes->messages->shown.empty());
+}
+
+// A saved definition that a channel converts through: every row of the open log follows it at
+// once, not only the rows that come after, so a column never mixes two sensors.
+TEST_F(SensorEditor, SavingAChannelsSensorConvertsEveryRowOfTheLogAgain) {
+    constexpr int kChannel = 5, kRows = 40;
+    auto &t = log();
+    setLinearSensor(40, "LIN", "1", "0");
+    t.Log_Row_Def[kChannel][3] = "40";
+    t.session.Log_rows = kRows;
+    t.session.Log_channel_count = 47;
+    for (int r = 1; r <= kRows; ++r)
+        t.session.LogRawArray.row(r)[kChannel] = 100 + 7 * r;
+    ui::form<logwin::KV_Log>().KV_Show_LogArray_Data();
+    const double first = t.session.LogArray.at(1, kChannel + 1);
+    ASSERT_DOUBLE_EQ(first, 0.84) << "107 through the old definition";
+
+    auto &e = ed();
+    e.txt_SensorName.setText("Mine");
+    e.txt_SensorGain.setText("3");
+    e.txt_SensorOffset.setText("5");
+    e.cmd_SaveSensor.click();
+    ASSERT_EQ(t.Log_Sens_Def_Tab[40][1], "Mine");
+    EXPECT_NE(t.session.LogArray.at(1, kChannel + 1), first);
+    for (int r = 1; r <= kRows; ++r) {
+        const std::optional<double> expected =
+            logging::Forward_Log_Sensor_Calc(40, t.session.LogRawArray.at(r, kChannel));
+        ASSERT_TRUE(expected);
+        EXPECT_DOUBLE_EQ(t.session.LogArray.at(r, kChannel + 1), *expected) << "row " << r;
+    }
 }
 
 TEST_F(SensorEditor, ASlotNotInUseIsReportedAndNothingChanges) {

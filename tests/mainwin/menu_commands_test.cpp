@@ -360,15 +360,18 @@ TEST_F(MenuCommands, HelpOpensTheManualAndTheWebItemTheMakersPage) {
                            "Could not open http://www.velmora.se"}));
 }
 
+// The desktop entry starts this program's own executable with the file, not a program
+// the folder does not hold.
 TEST_F(MenuCommands, TheHiddenAssociationItemRegistersProjectFiles) {
+    const QString installed = std::exchange(fakes->folders->program, tmp.filePath("my programs/Orvex"));
     w.menus().Associate_file_mnu.click();
-    const QString program = fakes->folders->programFolder();
+    fakes->folders->program = installed;
     QStringList values;
     for (const auto &e : fakes->association->entries)
         values << e.value;
     EXPECT_TRUE(values.contains("Velmora File"));
-    EXPECT_TRUE(values.contains(program + "\\RX_30.exe %1"));
-    EXPECT_TRUE(values.contains(program + "\\RX_30.exe,-1"));
+    EXPECT_EQ(values.filter("%1"), QStringList{'"' + tmp.filePath("my programs/Orvex/orvex") + "\" %1"});
+    EXPECT_TRUE(values.filter("RX_30.exe").isEmpty()) << values.join(" | ").toStdString();
 }
 
 TEST_F(MenuCommands, AutostartBoxesAreExclusive) {

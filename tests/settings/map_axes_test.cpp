@@ -267,7 +267,7 @@ TEST_F(MapAxes, ResolutionBarsSetEveryStepOfTheirAxis) {
     EXPECT_EQ(w.outputs().d_3D_RPM_text[0].text(), "0");
     EXPECT_EQ(w.outputs().d_3D_MAP_text[1].text(), "0.00");
     EXPECT_EQ(w.outputs().RPM_3D_Grid.textMatrix(19, 0), "0");
-    EXPECT_EQ(w.outputs().MAP_3D_Ign_Grid.textMatrix(11, 0), "0");
+    EXPECT_EQ(w.outputs().MAP_3D_Ign_Grid.textMatrix(11, 0), "0.00") << "with the sensor's decimals";
 }
 
 TEST_F(MapAxes, RpmKeysStepTheFuelRpmAxisUnmarked) {

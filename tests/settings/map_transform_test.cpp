@@ -105,7 +105,7 @@ TEST_F(MapTransform, ASaveCopiesBothMapsWithTheirAxesAndSizesTheWindow) {
         EXPECT_EQ(g->width(), 7000);
         EXPECT_EQ(g->height(), 3000);
         EXPECT_EQ(g->textMatrix(0, 19), mainFuel.textMatrix(0, 19)) << "the rpm as the map grid shows it";
-        EXPECT_EQ(mainFuel.textMatrix(1, 0), "0.1");
+        EXPECT_EQ(mainFuel.textMatrix(1, 0), "0.10") << "the sensor's two decimals";
         EXPECT_EQ(g->textMatrix(1, 0), "0.10") << "the same load with two decimals";
         EXPECT_EQ(g->textMatrix(18, 19), mainFuel.textMatrix(18, 19));
     }

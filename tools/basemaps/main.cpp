@@ -53,6 +53,16 @@ void quiet(headless::HeadlessProgram &program, const QString &step) {
         stop(step + QStringLiteral(": ") + (said + failed).join(QStringLiteral(" | ")));
 }
 
+// A generator's one question before it replaces its map, answered Yes; nothing else said.
+void generated(headless::HeadlessProgram &program, const QString &step, const QString &map) {
+    const QStringList said = program.newMessages();
+    const QString question = QStringLiteral("Replace the %1 map?").arg(map);
+    if (said.size() != 1 || !said[0].contains(question))
+        stop(step + QStringLiteral(": no question ") + question + QStringLiteral(" | ") +
+             said.join(QStringLiteral(" | ")));
+    quiet(program, step);
+}
+
 QString text(const QJsonObject &o, const char *key) {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isString()) stop(QStringLiteral("the recipe has no text \"%1\"").arg(QLatin1String(key)));
@@ -145,15 +155,16 @@ void makeBaseMap(const QString &dist, const QJsonObject &recipe, const QString &
     quiet(program, QStringLiteral("axes"));
 
     auto &g = ui::form<guide::KV_AutoSetup_frm>();
+    program.answer(QStringLiteral("'Generate "), platform::Answer::Yes);
     fillFuelCalculator(g, recipe.value(QStringLiteral("fuel")).toObject());
     g.Generate_Autofuel_cmd.click();
-    quiet(program, QStringLiteral("Generate fuel map"));
+    generated(program, QStringLiteral("Generate fuel map"), QStringLiteral("fuel"));
     // The guide's ignition step shows this page; the idle edge is smoothed on it.
     main.mapTabs().setTab(kIgnitionTab);
     main.ignition().SSTab_Ignition.setTab(kIgnition3DPage);
     fillIgnitionCalculator(g, recipe.value(QStringLiteral("ignition")).toObject());
     g.Generate_Autoignition_cmd.click();
-    quiet(program, QStringLiteral("Generate ignition map"));
+    generated(program, QStringLiteral("Generate ignition map"), QStringLiteral("ignition"));
 
     ui::form<logwin::KV_Log>().files().txt_Log_Free_Text.setText(text(recipe, "description"));
     program.answerSave(out);

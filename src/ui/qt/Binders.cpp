@@ -384,6 +384,7 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
         auto *w = new QPlainTextEdit(parent);
         // Tab leaves the box for the next control; a tab character is never typed here.
         w->setTabChangesFocus(true);
+        w->installEventFilter(new TextKeys(m, set, w));
         w->viewport()->installEventFilter(new TextDoubleClicks(m, set, w));
         // The model keeps CR LF line ends, the widget LF.
         QObject::connect(w, &QPlainTextEdit::textChanged, w, [&set, &m, w] {
@@ -676,8 +677,11 @@ QWidget *bindDirList(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<DirListBox &>(c);
     auto *w = new QLabel(parent);
     set.follow(c, w, [&m, w] {
-        w->setText(m.path());
         applyCommon(m, *w);
+        // The folder's own name is at the end of its path: a long path loses its start,
+        // and the whole path is one hover away unless the control has a tip of its own.
+        w->setText(w->fontMetrics().elidedText(m.path(), Qt::ElideLeft, w->contentsRect().width()));
+        if (m.toolTip().isEmpty()) w->setToolTip(m.path());
     });
     return w;
 }
@@ -728,12 +732,54 @@ private:
     QWidget *w_;
 };
 
+// A file list's key presses reach its KeyDown (Enter opens, Delete deletes); the list still
+// moves its selection on the arrows.
+class FileListKeys : public QObject {
+public:
+    FileListKeys(FileListBox &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress || !m_.onKeyDown) return false;
+        const int code = keyCodeOf(*static_cast<QKeyEvent *>(e));
+        if (code) set_.act(m_, [&] { m_.keyDown(code); });
+        return false;
+    }
+
+private:
+    FileListBox &m_;
+    BindSet &set_;
+};
+
+// A press on an entry selects it before the list's mouse handlers hear of the press: they
+// name the file under the mouse, not the one selected before.
+class PressSelects : public QObject {
+public:
+    PressSelects(FileListBox &m, BindSet &set, QListWidget *w) : QObject(w), m_(m), set_(set), w_(w) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::MouseButtonPress) return false;
+        const int row = w_->indexAt(static_cast<QMouseEvent *>(e)->position().toPoint()).row();
+        if (row >= 0 && row != m_.listIndex()) set_.act(m_, [&] { m_.setListIndex(row); });
+        return false;
+    }
+
+private:
+    FileListBox &m_;
+    BindSet &set_;
+    QListWidget *w_;
+};
+
 QWidget *bindFileList(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<FileListBox &>(c);
     QListWidget *w = listWidget(m, parent, set);
     QObject::connect(w, &QListWidget::itemDoubleClicked, w,
                      [&set, &m] { set.act(m, [&m] { m.dblClick(); }); });
+    w->installEventFilter(new FileListKeys(m, set, w));
+    // Filters run newest first: the selection before the mouse handlers.
     w->viewport()->installEventFilter(new MouseForward(m, m.mouse, set, w));
+    w->viewport()->installEventFilter(new PressSelects(m, set, w));
     return w;
 }
 
@@ -859,8 +905,13 @@ protected:
         if (m_.onKeyDown) set_.act(m_, [&] { m_.onKeyDown(code, shift); });
         if (int ascii = keyCharOf(*k); m_.onKeyPress && ascii >= 0)
             set_.act(m_, [&] { m_.onKeyPress(ascii); });
-        // Arrow keys still move the current cell.
+        // Arrow keys still move the current cell; Tab leaves the grid (with Ctrl it walks
+        // the tabs around it) and Escape goes on to the window.
+        if (passesOn(*k)) return false;
         return code < 33 || code > 40;
+    }
+    static bool passesOn(const QKeyEvent &k) {
+        return k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab || k.key() == Qt::Key_Escape;
     }
 
 private:
@@ -914,6 +965,8 @@ QWidget *bindGrid(Control &c, QWidget *parent, BindSet &set) {
     w->verticalHeader()->setMinimumSectionSize(1);
     w->setItemDelegate(newCellTextDelegate(w));
     w->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move among the cells; Tab goes to the next control.
+    w->setTabKeyNavigation(false);
     w->installEventFilter(new GridKeys(m, set, w));
     w->viewport()->installEventFilter(new MouseForward(m, m.mouse, set, w));
     auto *anchor = new GridDragAnchor(w);
@@ -1021,6 +1074,11 @@ QWidget *bindChart(Control &c, QWidget *parent, BindSet &set) {
     if (w && m.onKeyUp) {
         w->setFocusPolicy(Qt::ClickFocus);
         w->installEventFilter(new ChartKeys(m, set, w));
+    }
+    // Drawn flat without OpenGL, a 3-D chart still turns on the arrows: the angles are the model's.
+    if (w && threeD) {
+        w->setFocusPolicy(Qt::ClickFocus);
+        turnOnArrowKeys(m, set, *w, *w);
     }
     return w;
 }

@@ -1,7 +1,9 @@
 #include "ui/qt/Chart3D.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QtDataVisualization/Q3DCamera>
@@ -64,6 +66,32 @@ private:
     QSurface3DSeries &series_;
 };
 
+class TurnKeys : public QObject {
+public:
+    TurnKeys(Chart &m, BindSet &set, QWidget &view) : QObject(&view), m_(m), set_(set), view_(view) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) {
+            // The surface is a window of its own: what leaves it goes through its widget.
+            if (watched == &view_) return false;
+            QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text());
+            QCoreApplication::sendEvent(&view_, &copy);
+            return true;
+        }
+        bool turned = false;
+        set_.act(m_, [&] { turned = m_.turnByKey(keyCodeOf(*k)); });
+        return turned;
+    }
+
+private:
+    Chart &m_;
+    BindSet &set_;
+    QWidget &view_;
+};
+
 // The surface is a native window, which the screen puts over every widget drawn in the
 // window itself: the controls stacked over the chart on purpose (a button on its corner,
 // an options frame) get native windows too, raised in their order, so they stay on top.
@@ -110,6 +138,12 @@ public:
     }
 
 protected:
+    // A picked point's place is named as its axis labels it.
+    QString stringForValue(qreal value, const QString &format) const override {
+        const qsizetype at = qRound(value);
+        if (qFuzzyCompare(value, qreal(at)) && at >= 1 && at <= texts_.size()) return texts_[at - 1];
+        return QValue3DAxisFormatter::stringForValue(value, format);
+    }
     QValue3DAxisFormatter *createNewInstance() const override { return new BreakPointLabels; }
     void populateCopy(QValue3DAxisFormatter &copy) const override {
         QValue3DAxisFormatter::populateCopy(copy);
@@ -133,6 +167,16 @@ private:
     QStringList texts_;
     int room_ = kMostFloorLabels;
 };
+
+// A picked point's values by the axes' titles, which carry their units.
+QString pointLabelFormat(const Chart &m) {
+    const auto named = [](const QString &title, const char *label) {
+        return title.isEmpty() ? QString::fromLatin1(label)
+                               : title + QStringLiteral(" ") + QLatin1String(label);
+    };
+    return named(m.axisX.title, "@xLabel") + QStringLiteral(", ") + named(m.axisZ.title, "@zLabel") +
+           QStringLiteral(": ") + named(m.axisY.title, "@yLabel");
+}
 
 BreakPointLabels &floorLabels(QValue3DAxis &axis) {
     auto *labels = dynamic_cast<BreakPointLabels *>(axis.formatter());
@@ -223,6 +267,8 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         set.act(m, [&] { m.onPointSelected(at.x() + 1, at.y() + 1, flags); });
     });
     graph->installEventFilter(new SeriesActivation(m, set, *series, w));
+    w->setFocusPolicy(Qt::StrongFocus);
+    turnOnArrowKeys(m, set, *graph, *w);
     Q3DCamera *camera = graph->scene()->activeCamera();
     // Set while the view takes the model's own angles: only the user's turns go back.
     auto placing = std::make_shared<bool>(false);
@@ -265,6 +311,7 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         }
         if (!m.axisY.autoScale) graph->axisY()->setRange(float(m.axisY.minimum), float(m.axisY.maximum));
         graph->setTitle(m.title);
+        series->setItemLabelFormat(pointLabelFormat(m));
         paintSeries(m, *series);
         *placing = true;
         // Zoomed out a little: room around the plot for the labels of its far corners.
@@ -273,6 +320,10 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
         fitFloorLabels(*graph);
     });
     return w;
+}
+
+void turnOnArrowKeys(Chart &model, BindSet &set, QObject &watched, QWidget &view) {
+    watched.installEventFilter(new TurnKeys(model, set, view));
 }
 
 } // namespace ui::qt

@@ -521,6 +521,11 @@ bool FormWindow::previewedAlready() const {
 // in a handler (the splash on its key press) may still get that key's release.
 void FormWindow::keyPressEvent(QKeyEvent *e) {
     if (!detached_ && walkPages(*e)) return;
+    if (!detached_ && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier &&
+        form_.closesOnEscape()) {
+        close();
+        return;
+    }
     if (!detached_ && !previewedAlready()) deliverKey(*e);
 }
 

@@ -190,8 +190,22 @@ void TabRowsWidget::keyPressEvent(QKeyEvent *e) {
         return;
     }
     const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-    setCurrentIndex(bar_->pickableFrom(back ? -1 : 1));
+    const int next = bar_->pickableFrom(back ? -1 : 1);
+    // A set on another set's page hands the step on past its last tab (its first going
+    // back), so that Ctrl+Tab goes through every page of nested sets.
+    const bool wraps = back ? next >= currentIndex() : next <= currentIndex();
+    if (wraps && onAnotherSetsPage()) {
+        e->ignore();
+        return;
+    }
+    setCurrentIndex(next);
     e->accept();
+}
+
+bool TabRowsWidget::onAnotherSetsPage() const {
+    for (const QWidget *w = parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QTabWidget *>(w)) return true;
+    return false;
 }
 
 void TabRowsWidget::relayout() {

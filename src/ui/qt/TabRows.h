@@ -74,6 +74,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    bool onAnotherSetsPage() const;
     TabRowsBar *bar_;
 };
 

@@ -1,0 +1,219 @@
+// Every window of a fresh installation, on every page, at the size it opens with, in
+// English and in Swedish: every text a control shows is read whole (it fits its control,
+// or the whole text is one hover away) and no text is drawn over another's.
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "core/Context.h"
+#include "core/CoreState.h"
+#include "guide/KV_AutoSetup_frm.h"
+#include "logwin/Display.h"
+#include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
+#include "support/AllWindows.h"
+#include "support/FreshInstall.h"
+#include "support/QtViews.h"
+#include "support/TextFit.h"
+#include "ui/Simple.h"
+#include "ui/TabControl.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
+
+namespace {
+
+// Texts that stay cut or crowded, each with why; "Window.Control" as the faults name them.
+struct Allowed {
+    const char *control;
+    const char *reason;
+};
+const Allowed kAllowed[] = {
+    // The crank picture moves the cam sensor and its caption with the sensor's angle: at
+    // the design's 0 degrees the sensor stands at TDC, its caption beside the TDC mark.
+    {"KV_CrankView.Cam_Sens_lable", "placed by the drawing at the sensor's angle"},
+};
+
+bool allowed(const QString &who) {
+    for (const Allowed &a : kAllowed)
+        if (*a.control && who == QLatin1String(a.control)) return true;
+    return false;
+}
+
+struct Shown {
+    QString who;
+    QWidget *widget;
+    QRect area; // in the window's coordinates
+};
+
+class WordsReadable : public testing_support::FreshInstallFixture {
+protected:
+    WordsReadable() : views(testing_support::installQtViews()) {}
+
+    // The faults of `form` on each page of each tab set in turn.
+    QStringList faults(ui::Form &form) {
+        form.show();
+        QStringList out;
+        const auto add = [&out](const QStringList &found) {
+            for (const QString &f : found)
+                if (!out.contains(f)) out << f;
+        };
+        add(faultsShown(form));
+        for (ui::Control *c : form.controls()) {
+            auto *tabs = dynamic_cast<ui::TabControl *>(c);
+            if (!tabs || !tabs->visible()) continue;
+            const int before = tabs->tab();
+            for (int t = 0; t < tabs->tabs(); ++t) {
+                if (!tabs->tabVisible(t)) continue;
+                showPage(*tabs, t);
+                add(faultsShown(form));
+            }
+            showPage(*tabs, before);
+        }
+        return out;
+    }
+    static void showPage(ui::TabControl &tabs, int tab) {
+        if (auto *holder = dynamic_cast<ui::TabControl *>(tabs.container()); holder && holder != &tabs)
+            showPage(*holder, tabs.containerTab());
+        tabs.setTab(tab);
+    }
+
+    // The cut texts and the texts drawn over another, as the window shows now.
+    QStringList faultsShown(ui::Form &form) {
+        ui::qt::flushRedraws();
+        ui::qt::FormWindow *w = views->windowOf(form);
+        if (!w) return {form.name() + ": no window"};
+        std::vector<Shown> shown;
+        QStringList out;
+        for (const ui::Control *c : form.controls()) {
+            QWidget *widget = c->visible() ? w->widgetOf(*c) : nullptr;
+            if (!widget || !widget->isVisible()) continue;
+            QString who = form.name() + "." + c->name();
+            if (c->index() >= 0) who += QStringLiteral("(%1)").arg(c->index());
+            if (allowed(form.name() + "." + c->name())) continue;
+            if (const QString m = testing_support::textMisfit(*widget); !m.isEmpty())
+                out << QStringLiteral("%1 \"%2\" is cut: %3").arg(who, c->caption(), m);
+            const QRect area = testing_support::textArea(*widget);
+            if (area.isEmpty()) continue;
+            shown.push_back({who, widget, QRect(widget->mapTo(w, area.topLeft()), area.size())});
+            // A borderless frame draws no line to run over.
+            const auto *holder = dynamic_cast<const ui::Frame *>(c->container());
+            if (auto *frame = qobject_cast<QGroupBox *>(widget->parentWidget());
+                frame && holder && !holder->borderless)
+                if (const QString f = onFrameLine(*frame, *widget, area); !f.isEmpty()) out << who + f;
+        }
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Shown &a = shown[i], &b = shown[j];
+                if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget)) continue;
+                if (a.area.intersects(b.area)) out << a.who + " and " + b.who + " are drawn over each other";
+            }
+        return out;
+    }
+
+    // A text inside a frame that runs over the frame's line or title.
+    static QString onFrameLine(QGroupBox &frame, QWidget &widget, const QRect &area) {
+        const QRect inFrame(widget.mapTo(&frame, area.topLeft()), area.size());
+        // The top line runs through the middle of the title.
+        const int topLine = frame.title().isEmpty() ? 0 : frame.fontMetrics().height() / 2;
+        const QRect inside = frame.rect().adjusted(1, topLine + 1, -1, -1);
+        const QRect title = testing_support::textArea(frame);
+        if (inside.contains(inFrame) && !title.intersects(inFrame)) return {};
+        return QStringLiteral(" (%1,%2 %3x%4) lies on the line of its frame \"%5\" (%6x%7)")
+            .arg(inFrame.x())
+            .arg(inFrame.y())
+            .arg(inFrame.width())
+            .arg(inFrame.height())
+            .arg(frame.title())
+            .arg(frame.width())
+            .arg(frame.height());
+    }
+
+    // Every window of the program, the guide at each of its steps.
+    QStringList everyWindow() {
+        QStringList out;
+        for (const auto &open : testing_support::allWindows()) {
+            ui::Form &form = open();
+            out << faults(form);
+            if (auto *guide = dynamic_cast<guide::KV_AutoSetup_frm *>(&form)) out << guideSteps(*guide);
+            if (&form != &main.form()) form.hide();
+        }
+        return out;
+    }
+
+    // Each step of the guide shows its text from the first line.
+    QStringList guideSteps(guide::KV_AutoSetup_frm &guide) {
+        QStringList out;
+        guide.Command1.click();
+        for (int step = 1; step < 40; ++step) {
+            ui::qt::flushRedraws();
+            auto *box =
+                qobject_cast<QPlainTextEdit *>(views->windowOf(guide)->widgetOf(guide.Autosetup_guidetext));
+            if (box && box->verticalScrollBar()->value() != 0)
+                out << QStringLiteral("Guide step %1 does not show its first line").arg(guide.AutoSetup_step);
+            out << faultsShown(guide);
+            const int before = guide.AutoSetup_step;
+            guide.Autosetup_next[0].click();
+            if (guide.AutoSetup_step == before || !guide.shown()) break;
+        }
+        return out;
+    }
+
+    ui::qt::QtViewHost *views;
+    mainwin::MainWindowParts main = startProgram();
+};
+
+TEST_F(WordsReadable, EveryTextOfEveryWindowIsReadInEnglish) {
+    core::state().Language_code = QStringLiteral("ENG");
+    EXPECT_EQ(everyWindow().join('\n').toStdString(), "");
+}
+
+TEST_F(WordsReadable, EveryTextOfEveryWindowIsReadInSwedish) {
+    core::state().Language_code = QStringLiteral("SWE");
+    EXPECT_EQ(everyWindow().join('\n').toStdString(), "");
+}
+
+// Before, a base map's description showed as one cut line.
+TEST_F(WordsReadable, ABaseMapsDescriptionIsReadWholeWhenItsFileIsPicked) {
+    logwin::KV_Log &log = ui::form<logwin::KV_Log>();
+    log.show();
+    log.Views_chk[5].setValue(1);
+    log.files().Dir1.setPath(programFile("Basemaps"));
+    log.files().File1.setListIndex(0);
+    ASSERT_TRUE(log.files().File_Info_Frame_tmp.visible());
+    ASSERT_GT(log.files().txt_Log_Free_Text_tmp.text().size(), 100);
+    EXPECT_EQ(faultsShown(log).join('\n').toStdString(), "");
+}
+
+// Before, the gauge view printed its captions across its coloured bars.
+TEST_F(WordsReadable, TheGaugesPrintNoCaptionAcrossABar) {
+    logwin::Display &gauges = ui::form<logwin::Display>();
+    gauges.show();
+    gauges.Form_Resize();
+    ui::qt::flushRedraws();
+    ui::qt::FormWindow *w = views->windowOf(gauges);
+    ASSERT_NE(w, nullptr);
+    int shown = 0;
+    for (size_t g = 0; g < size_t(logwin::kGauges); ++g) {
+        QWidget *bar = w->widgetOf(gauges.Log_bar[g]);
+        if (!bar || !bar->isVisible()) continue;
+        ++shown;
+        const QRect barArea(bar->mapTo(w, QPoint(0, 0)), bar->size());
+        for (size_t k = 0; k < size_t(logwin::kGauges); ++k)
+            for (ui::Label *text : {&gauges.Label1[k], &gauges.Label2[k]}) {
+                QWidget *label = w->widgetOf(*text);
+                if (!label || !label->isVisible()) continue;
+                const QRect area = testing_support::textArea(*label);
+                const QRect drawn(label->mapTo(w, area.topLeft()), area.size());
+                EXPECT_FALSE(drawn.intersects(barArea))
+                    << text->name().toStdString() << "(" << k << ") \"" << text->caption().toStdString()
+                    << "\" over bar " << g;
+            }
+    }
+    EXPECT_GT(shown, 3) << "the shipped project shows some gauges";
+}
+
+} // namespace
