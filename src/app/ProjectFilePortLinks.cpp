@@ -19,4 +19,8 @@ void ProjectFilePortLinks::openProjectFile(const QString &path) {
     logWindow().files().Open_File(path);
 }
 
+void ProjectFilePortLinks::saveSettingsAsked() {
+    logWindow().files().saveSettingsAsked();
+}
+
 } // namespace app

@@ -10,6 +10,7 @@ public:
     void saveProject() override;
     void saveProjectAs() override;
     void openProjectFile(const QString &path) override;
+    void saveSettingsAsked() override;
 };
 
 } // namespace app

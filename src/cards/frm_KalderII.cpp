@@ -199,6 +199,7 @@ void frm_KalderII::ComRead_Click() {
                                            buffer.size(), static_cast<size_t>(core::kImageSize)});
     image::pcImage().replace(std::span<const uint8_t>(buffer).first(taken));
     image::keepImage();
+    image::setSettingsFile({});
     report(QStringLiteral("< Read success! >"));
 }
 

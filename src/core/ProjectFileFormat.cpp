@@ -48,6 +48,7 @@ QByteArray buildProjectFile(const ProjectBlocks &blocks, bool settingsOnly, int 
     out.reserve(64 * 1024 + qsizetype(std::max(rows, 0)) * (kFileRowLength + 2));
     for (const QString *b : {&blocks.rowDef, &blocks.sensDef, &blocks.readable, &blocks.settings})
         block(*b);
+    if (!blocks.rowNotes.isEmpty()) block(blocks.rowNotes);
     block(kLogDataSection.open);
     for (int r = 1; r <= rows; ++r) {
         appendRowLine(out, row(r));

@@ -36,11 +36,15 @@ struct ProjectBlocks {
     QString readable;
     QString settings;
     QString dataset;
+    // Notes on the rows (the normal form only), written before them: a file cut inside its
+    // rows keeps them. Nothing when empty.
+    QString rowNotes = {};
 };
 
 // The whole file. Each block is followed by one more CR LF (an empty line); the
 // settings-only form has the channel, sensor, readable and dataset blocks only; the
-// normal form carries the log rows 1..rows between "[log_data]" and "[end log_data]".
+// normal form carries the row notes and then the log rows 1..rows between "[log_data]"
+// and "[end log_data]".
 QByteArray buildProjectFile(const ProjectBlocks &blocks, bool settingsOnly, int rows, const RowSource &row);
 
 // Writes `bytes` to `path` through a temporary file beside it that replaces the old

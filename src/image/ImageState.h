@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include <QString>
+
 #include "core/ImageSize.h"
 #include "core/Installed.h"
 
@@ -28,6 +30,9 @@ struct ImageState {
     std::optional<std::array<uint8_t, core::kImageSize>> Given_up_bytes;
     // The program's own changes since the last replace that no write carried yet.
     std::vector<SettingChange> Program_changes;
+    // The file the image was opened from or last saved to (KeptImage.h); empty when it
+    // came from elsewhere.
+    QString Settings_file;
 };
 
 inline ImageState &imageState() {

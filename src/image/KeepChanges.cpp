@@ -14,7 +14,7 @@ void saveSettingsOnly() {
     const bool settingsOnly = core.Engine_tuning_only;
     core.Engine_tuning_only = true;
     core::ErrorScope es(QString{});
-    es.step([] { ui::projectFilePort().saveProjectAs(); });
+    es.step([] { ui::projectFilePort().saveSettingsAsked(); });
     core.Engine_tuning_only = settingsOnly;
 }
 

@@ -34,6 +34,14 @@ void giveUpChanges() {
     image.Given_up_bytes = image.CardBytes;
 }
 
+void setSettingsFile(const QString &path) {
+    imageState().Settings_file = path;
+}
+
+const QString &settingsFile() {
+    return imageState().Settings_file;
+}
+
 KeptMark keptMark() {
     const ImageState &image = imageState();
     return {image.Kept_bytes, image.Given_up_bytes};

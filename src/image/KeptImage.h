@@ -2,6 +2,7 @@
 // What closing the program would lose: the settings image against the copy the tuner
 // keeps outside it (the box, a file). Marks cannot tell: a save keeps them for the next
 // WRITE, and the guide's maps are written unmarked.
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -20,6 +21,12 @@ void keepBytes(int first, int last);
 bool hasUnkeptChanges();
 // The user chose to lose the changes as they stand: not asked about them again.
 void giveUpChanges();
+
+// The file the settings were opened from or last saved to, the one file a save of the
+// settings alone may write without asking for a name; empty after they came from the
+// box, a card or a file that is no save target (a base map, the default settings).
+void setSettingsFile(const QString &path);
+const QString &settingsFile();
 
 // What the image is measured against, put back when a replacement is cancelled.
 struct KeptMark {

@@ -78,4 +78,16 @@ std::optional<QString> gearingFromSpeed(const QString &speed, const QString &rpm
     return core::plainNumber(core::roundHalfEven(s / r * 1000, 2));
 }
 
+QString gearingRefusal(const QString &speed, const QString &rpm) {
+    const double s = core::roundHalfEven(core::numberValue(speed));
+    const double r = core::roundHalfEven(core::numberValue(rpm));
+    const QString nothing = QStringLiteral("No gearing was calculated: ");
+    if (!fitsSixteenBits(s) || !fitsSixteenBits(r))
+        return nothing + "the speed and the RPM must each lie between -32768 and 32767.";
+    if (r == 0)
+        return nothing +
+               "the RPM at the specified speed reads as 0, and the gearing is the speed per 1000 RPM.";
+    return {};
+}
+
 } // namespace logging

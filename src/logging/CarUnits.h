@@ -30,5 +30,7 @@ std::optional<QString> convertWeight(const QString &box, bool toLbs);
 // The calculator: speed per 1000 rpm from the speed and RPM boxes, two decimals; nothing
 // when the RPM rounds to 0 or either value lies beyond 16 bits.
 std::optional<QString> gearingFromSpeed(const QString &speed, const QString &rpm);
+// Why the calculator gives nothing for these boxes; empty when it gives a gearing.
+QString gearingRefusal(const QString &speed, const QString &rpm);
 
 } // namespace logging

@@ -71,7 +71,9 @@ void LogCalculator::readLogData() {
     // Rows 1..converted are converted already; -1 when the read did not finish.
     int converted = -1;
     es.step([&] {
-        const int lines = std::clamp(s.Log_rows, 0, kMaxRows);
+        // A compare log's own rows (the view may be longer, the first log's).
+        const int held = log_.Compare_mode && s.Compare_data_rows >= 0 ? s.Compare_data_rows : s.Log_rows;
+        const int lines = std::clamp(held, 0, kMaxRows);
         // Outside a comparison the rows are converted a block at a time as they are
         // read, while their raw cells are still in the cache.
         std::optional<RowConversion> rc;

@@ -1,6 +1,7 @@
 #include "logging/LogChartSeries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/Failure.h"
@@ -19,6 +20,8 @@ std::vector<LogChartSeries::Series> plainSeries(const std::vector<int> &columns)
 double drawn(double cell) {
     return isEmptyCell(cell) ? 0.0 : cell;
 }
+
+constexpr double kNotHeld = kEmptyCell;
 
 } // namespace
 
@@ -58,8 +61,8 @@ double LogChartSeries::value(int row, int series) const {
     const int logRow = firstRow_ + row - 1;
     if (!s.compare) return drawn(table_.row(logRow)[s.column]);
     const qint64 q = qint64(logRow) + compareOffset_;
-    if (q < 1 || q >= kLogTableRows) return 0.0;
-    return drawn(compare_->row(int(q))[s.column]);
+    if (q < 1 || q >= kLogTableRows) return kNotHeld;
+    return compare_->row(int(q))[s.column];
 }
 
 void LogChartSeries::readRow(int row, double *out) const {
@@ -69,7 +72,7 @@ void LogChartSeries::readRow(int row, double *out) const {
     const double *compared = q >= 1 && q < kLogTableRows ? compare_->row(int(q)) : nullptr;
     for (size_t s = 0; s < series_.size(); ++s) {
         const Series &x = series_[s];
-        out[s] = !x.compare ? drawn(cells[x.column]) : compared ? drawn(compared[x.column]) : 0.0;
+        out[s] = !x.compare ? drawn(cells[x.column]) : compared ? compared[x.column] : kNotHeld;
     }
 }
 
@@ -82,7 +85,7 @@ const double *LogChartSeries::column(int series) const {
     columns_->compare.update(*compare_, compareColumns_);
     const double *cells = columns_->compare.column(s.column);
     std::vector<double> &shown = shifted_[size_t(series - 1)];
-    shown.assign(size_t(rows_), 0.0);
+    shown.assign(size_t(rows_), kNotHeld);
     for (int r = 1; r <= rows_; ++r) {
         const qint64 q = qint64(firstRow_) + r - 1 + compareOffset_;
         if (q >= 1 && q < kLogTableRows) shown[size_t(r - 1)] = cells[q];
@@ -124,11 +127,13 @@ std::optional<DataRange> LogChartSeries::range(bool secondAxis) const {
     bool any = false;
     for (int s = 1; s <= seriesCount(); ++s) {
         if (series_[size_t(s - 1)].secondAxis != secondAxis || rows_ <= 0) continue;
-        any = true;
         const double *cells = column(s);
-        const auto [low, high] = std::minmax_element(cells, cells + rows_);
-        r.low = std::min(r.low, *low);
-        r.high = std::max(r.high, *high);
+        for (const double *c = cells; c != cells + rows_; ++c) {
+            if (std::isnan(*c)) continue;
+            any = true;
+            r.low = std::min(r.low, *c);
+            r.high = std::max(r.high, *c);
+        }
     }
     if (!any) return std::nullopt;
     return r;

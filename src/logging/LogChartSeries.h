@@ -31,7 +31,8 @@ public:
     // The table outlives the series (it is the session's).
     LogChartSeries(const LogTable &table, std::vector<int> columns, int firstRow = 1);
     // The log chart: rows labelled with their time (column 0, "0.00"); a compare
-    // series reads compare row (log row + compareOffset), 0 outside rows 1..6500.
+    // series reads compare row (log row + compareOffset), empty where the compare log
+    // holds no value (outside rows 1..6500, past its end).
     LogChartSeries(const LogTable &table, const LogTable &compareTable, std::vector<Series> series,
                    int firstRow, int compareOffset);
 
@@ -56,7 +57,7 @@ public:
 
     int rowCount() const override { return rows_; }
     int seriesCount() const override { return int(series_.size()); }
-    // An empty cell is drawn as 0.
+    // An empty cell of the log is drawn as 0; one of the compare log stays empty.
     double value(int row, int series) const override;
     void readRow(int row, double *out) const override;
     const double *column(int series) const override;
@@ -82,13 +83,13 @@ private:
         bool operator==(const EnvelopeKey &) const = default;
     };
     struct Columns {
-        LogColumns table, compare;
+        LogColumns table, compare{true};
         EnvelopeKey key;
         std::shared_ptr<const ui::Envelopes> envelopes;
     };
     std::shared_ptr<Columns> columns_ = std::make_shared<Columns>();
     std::vector<int> tableColumns_, compareColumns_;
-    // A compare series' rows as shown, outside the compare table 0.
+    // A compare series' rows as shown, outside the compare table empty.
     mutable std::vector<std::vector<double>> shifted_;
 };
 

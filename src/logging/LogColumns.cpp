@@ -32,9 +32,10 @@ void LogColumns::update(const LogTable &table, const std::vector<int> &columns) 
         for (size_t i = 0; i < missing.size(); ++i) {
             const double *in = cells + missing[i];
             double *column = out[i];
+            const double empty = empty_;
             for (int r = first; r < last; ++r) {
                 const double v = in[size_t(r) * kLogTableColumns];
-                column[r] = isEmptyCell(v) ? 0.0 : v;
+                column[r] = isEmptyCell(v) ? empty : v;
             }
         }
     }

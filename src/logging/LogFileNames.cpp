@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QLocale>
+
 #include "core/FileNameText.h"
 
 namespace logging {
@@ -9,6 +11,11 @@ namespace logging {
 QString newProjectFileName(const QString &prefix, const QString &dateText, const QString &timeText) {
     QString date = dateText, time = timeText;
     return core::checkFileName(prefix + "_" + date.replace('/', '-') + "_" + time.replace(':', '.') + ".vpj");
+}
+
+QString newProjectFileName(const QString &prefix, const QDateTime &at) {
+    return newProjectFileName(prefix, QLocale::system().toString(at.date(), QLocale::ShortFormat),
+                              at.time().toString(QStringLiteral("HH:mm:ss")));
 }
 
 QString autoSaveFileName(const QString &unit, const QString &dateText, const QString &timeText, int part) {

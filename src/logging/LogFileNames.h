@@ -1,5 +1,6 @@
 #pragma once
 // Names the log window generates for project files.
+#include <QDateTime>
 #include <QString>
 
 namespace logging {
@@ -7,6 +8,8 @@ namespace logging {
 // A new project: prefix_date_time.vpj, date "/" as "-", time ":" as ".", made valid
 // (core::checkFileName).
 QString newProjectFileName(const QString &prefix, const QString &dateText, const QString &timeText);
+// The same at `at`: the system's short date and the time as "HH:mm:ss".
+QString newProjectFileName(const QString &prefix, const QDateTime &at);
 
 // The automatic save of a recording: unit_date_time_NNN.vpj (NNN the part, at least
 // three digits). The unit name comes from the box: ":" becomes "-" and so does every

@@ -92,10 +92,9 @@ double statusForward(Kind kind, const QString &raw) {
     return 0;
 }
 
-std::optional<double> forward(int sensor, double rawNumber, const QString *rawText, bool rounded = true) {
+std::optional<double> forward(const std::array<QString, logging::kSensorProps> &def, double rawNumber,
+                              const QString *rawText, bool rounded = true) {
     try {
-        if (sensor == -1) return std::nullopt;
-        const auto &def = definition(sensor);
         const Kind kind = kindOf(def[kPropKind]);
         const std::optional<int> decimals = definedDecimals(def);
         if (!decimals && rounded) return std::nullopt;
@@ -122,6 +121,15 @@ std::optional<double> forward(int sensor, double rawNumber, const QString *rawTe
             return std::nullopt;
         }
         return rounded ? roundToDecimals(value, *decimals) : value;
+    } catch (const core::Failure &) {
+        return std::nullopt;
+    }
+}
+
+std::optional<double> forward(int sensor, double rawNumber, const QString *rawText, bool rounded = true) {
+    if (sensor == -1) return std::nullopt;
+    try {
+        return forward(definition(sensor), rawNumber, rawText, rounded);
     } catch (const core::Failure &) {
         return std::nullopt;
     }
@@ -173,6 +181,26 @@ std::optional<double> Forward_Log_Sensor_Calc(int sensor, const QString &raw) {
 
 std::optional<double> unroundedSensorValue(int sensor, double raw) {
     return forward(sensor, raw, nullptr, false);
+}
+
+std::optional<double> forwardThrough(const std::array<QString, kSensorProps> &def, double raw) {
+    return forward(def, raw, nullptr);
+}
+
+std::optional<int> reverseThrough(const std::array<QString, kSensorProps> &def, double value) {
+    try {
+        switch (kindOf(def[kPropKind])) {
+        case Kind::Linear:
+        case Kind::TwosComplement:
+            return linearReverse(def, value);
+        case Kind::Table:
+            return tableReverse(def, value);
+        default:
+            return std::nullopt;
+        }
+    } catch (const core::Failure &) {
+        return std::nullopt;
+    }
 }
 
 std::optional<int> sensorDecimals(int sensor) {

@@ -2,8 +2,11 @@
 // Raw sensor counts to physical values and back, through the sensor definitions of
 // the log setup (Log_Sens_Def_Tab). A settings byte b is the raw count 128 * b.
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
+
+#include "logging/LogState.h"
 
 namespace logging {
 
@@ -20,6 +23,11 @@ std::optional<double> Forward_Log_Sensor_Calc(int sensor, const QString &raw);
 std::optional<double> unroundedSensorValue(int sensor, double raw);
 // The decimals of definition `sensor`; empty when they are no whole number of 0 or more.
 std::optional<int> sensorDecimals(int sensor);
+
+// Both conversions through a definition that is not in the table (the sensor editor's
+// definition on screen); the reverse shows no frame.
+std::optional<double> forwardThrough(const std::array<QString, kSensorProps> &def, double raw);
+std::optional<int> reverseThrough(const std::array<QString, kSensorProps> &def, double value);
 
 // Byte units (raw / 128) of a physical value, a whole number: linear kinds limited to
 // the definition's min and max, table kinds 0..256. Empty for no sensor or a kind

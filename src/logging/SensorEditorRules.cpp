@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/Numbers.h"
+#include "logging/LogSetupLayout.h"
 #include "logging/SensorDefProps.h"
 
 namespace logging {
@@ -216,6 +217,44 @@ std::vector<std::pair<int, QString>> savedProperties(SensorKindOption kind, cons
     return props;
 }
 
+SensorDefinition savedDefinition(const SensorDefinition &held,
+                                 const std::vector<std::pair<int, QString>> &props) {
+    SensorDefinition next = held;
+    for (const auto &[prop, text] : props)
+        next[size_t(prop)] = text;
+    return next;
+}
+
+QStringList channelsUsing(const LogState &log, int sensor) {
+    QStringList names;
+    for (int c = 0; c < kSetupChannels; ++c) {
+        const auto &row = log.Log_Row_Def[size_t(c)];
+        if (core::wholeNumber(row[3]) != double(sensor)) continue;
+        const QString name = row[1].trimmed();
+        names << (name.isEmpty() ? "channel " + QString::number(c) : name);
+    }
+    return names;
+}
+
+std::optional<QString> replaceQuestion(const LogState &log, int slot, const SensorDefinition &next) {
+    const SensorDefinition &held = log.Log_Sens_Def_Tab[size_t(slot)];
+    const bool empty = held[kPropName].trimmed().isEmpty() && held[kPropKind].trimmed().isEmpty();
+    if (empty || held == next) return std::nullopt;
+    const QString gone = '"' + held[kPropName] + '"';
+    const QStringList users = channelsUsing(log, slot);
+    // A long list is cut: the box stays readable and the count still says how many change.
+    constexpr int kNamed = 8;
+    QString named = users.isEmpty() ? QStringLiteral("no channel") : users.mid(0, kNamed).join(", ");
+    if (users.size() > kNamed) named += " and " + QString::number(users.size() - kNamed) + " more";
+    QString text =
+        "Sensor definition " + QString::number(slot) + " holds " + gone + ", used by " + named + ".\r\n";
+    text += "Saving \"" + next[kPropName] + "\" replaces it";
+    if (users.size() == 1) text += QStringLiteral(", and that channel then converts through the new sensor");
+    if (users.size() > 1) text += QStringLiteral(", and those channels then convert through the new sensor");
+    text += ".\r\n\r\nReplace " + gone + "?";
+    return text;
+}
+
 std::optional<QString> sensorToolValue(SensorTool tool, const QString &cell, const QString &argument) {
     if (tool == SensorTool::Set) return argument;
     const std::optional<double> n = fieldNumber(cell);
@@ -245,6 +284,18 @@ int throttleLevel(uint16_t raw) {
 
 QString levelVolts(int level) {
     return core::formatDecimals(level * 5.0 / 255, 2);
+}
+
+std::optional<QString> throttleSpanRefusal(int low, int high) {
+    const int span = std::abs(high - low);
+    if (span >= kThrottleSpanCounts) return std::nullopt;
+    const QString each = span > 0 ? " (" + core::formatDecimals(100.0 / span, 2) + " % each)" : QString();
+    return QStringLiteral("The TPS span from %1V to %2V is too small, so the calibration is aborted.\r\n"
+                          "0 to 100 % in whole-percent steps needs at least %3 input steps of %4V, a span of "
+                          "%5V; this span has %6 %7%8.\r\nPlease retry")
+        .arg(levelVolts(low), levelVolts(high), QString::number(kThrottleSpanCounts),
+             core::formatDecimals(5.0 / 255, 4), levelVolts(kThrottleSpanCounts), QString::number(span),
+             span == 1 ? QStringLiteral("step") : QStringLiteral("steps"), each);
 }
 
 QString userThrottleSensorName(const QDateTime &now) {

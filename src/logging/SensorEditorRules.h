@@ -75,6 +75,15 @@ std::optional<LinearFromPoints> createSensor(SensorKindOption kind, const std::a
 std::vector<std::pair<int, QString>> savedProperties(SensorKindOption kind, const SensorFields &fields,
                                                      const QStringList &outColumn);
 
+// The definition a save leaves in its slot: what the slot held with `props` written over it.
+SensorDefinition savedDefinition(const SensorDefinition &held,
+                                 const std::vector<std::pair<int, QString>> &props);
+// The names of the channels that convert through definition `sensor`.
+QStringList channelsUsing(const LogState &log, int sensor);
+// The question before a save puts `next` into `slot`: names the sensor that goes and the
+// channels that use it. None when the slot holds nothing or the save changes nothing.
+std::optional<QString> replaceQuestion(const LogState &log, int slot, const SensorDefinition &next);
+
 // The value tools of "Table Control"; the new text of an Out cell, none leaves it.
 enum class SensorTool { Plus, Minus, Scale, Set };
 std::optional<QString> sensorToolValue(SensorTool tool, const QString &cell, const QString &argument);
@@ -87,6 +96,11 @@ std::optional<QString> steeperValue(const QString &cell, int rowsBelowFirst);
 int throttleLevel(uint16_t raw);
 // A level as volts in the point boxes ("0.00").
 QString levelVolts(int level);
+// The calibrated sensor turns one level count into 100 / span percent: a span of fewer
+// than 100 counts (1.96 V) cannot give whole-percent steps. The refusal names both levels'
+// volts and the limit; none for a span that is wide enough (either direction).
+inline constexpr int kThrottleSpanCounts = 100;
+std::optional<QString> throttleSpanRefusal(int low, int high);
 // The name of a calibrated throttle sensor.
 QString userThrottleSensorName(const QDateTime &now);
 

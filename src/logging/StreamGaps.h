@@ -1,6 +1,7 @@
 #pragma once
-// How a recording's gaps read: their length in words and their marks on the log chart.
+// How a recording's gaps read: their label in words and their marks on the log chart.
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "logging/StreamGap.h"
@@ -8,11 +9,17 @@
 
 namespace logging {
 
-// The wall time of a gap, and the log's own time across it where that reads otherwise:
-// "5.20 s gap (log time 0.05 s)".
-QString gapLengthText(double seconds);
+// What the tuner looks for in a gap: how long no frame came and when it began,
+// "5.20 s gap at 14:03:07" (the time left out where the note has none).
+QString gapLabelText(const StreamGap &gap);
+// One label for gaps too close on the chart to label apart: two are named each, more by
+// their count, when the first and the last began and their seconds in all.
+QString gapsLabelText(const std::vector<StreamGap> &gaps);
 // The chart's marks of the gaps after rows firstRow..lastRow (chart row 1 is firstRow);
 // a gap at the first row shown has no row before it on the chart and is marked too.
 std::vector<ui::ChartRowMark> gapMarks(const std::vector<StreamGap> &gaps, int firstRow, int lastRow);
+// The text of a label shared by marks gapMarks made (`ui::Chart::rowMarksText`).
+std::function<QString(const std::vector<ui::ChartRowMark> &)> gapMarksText(std::vector<StreamGap> gaps,
+                                                                           int firstRow);
 
 } // namespace logging

@@ -1,5 +1,6 @@
 #include "logwin/KV_CarSettings.h"
 
+#include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "logging/CarUnits.h"
 #include "logging/LogSetupEdits.h"
@@ -146,6 +147,9 @@ void KV_CarSettings::Speed_option_Click(int index) {
 void KV_CarSettings::cmd_Calc_Gearing_Click() {
     if (const std::optional<QString> gearing = logging::gearingFromSpeed(txt_Speed.text(), txt_RPM.text()))
         txt_Gearing[0].setText(*gearing);
+    else
+        core::messages().show(logging::gearingRefusal(txt_Speed.text(), txt_RPM.text()),
+                              platform::Buttons::Ok, platform::Icon::Exclamation);
 }
 
 } // namespace logwin

@@ -191,7 +191,7 @@ void KV_Log::Start_Up_Load() {
     log.New_UnSaved_Logg_File = log.Unsaved_Log_File = log.First_Important_Log_File_Change = false;
     es.step([&] {
         const QDateTime now = core::clock().now();
-        log.Current_file_name = newProjectFileName(log.Default_save_name, dateText(now), timeText(now));
+        log.Current_file_name = newProjectFileName(log.Default_save_name, now);
     });
     es.step([&] { setCaption(core.Title_prefix + log.Current_file_name); });
     es.step([&] { chart().Update_Chart(); });

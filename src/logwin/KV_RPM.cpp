@@ -8,6 +8,7 @@
 #include "logging/LogState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/LogShell.h"
+#include "logwin/PrintTarget.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
 
@@ -52,7 +53,7 @@ void KV_RPM::Form_Resize() {
     if (windowState() == ui::WindowState::Minimized) return;
     core::ErrorScope es(QString{});
     es.step([&] { MSChart2.setWidth(width() - 500); });
-    es.step([&] { MSChart2.setHeight(height() - 500); });
+    es.step([&] { MSChart2.setHeight(height() - 500 - MSChart2.top()); });
     es.step([&] { Clear_LineTextWindow(); });
 }
 
@@ -137,17 +138,17 @@ void KV_RPM::Show_All_Point_Values() {
 
 void KV_RPM::Clear_LineTextWindow() {
     txt_LineData.setText(kHint);
-    txt_LineData.move(MSChart2.left() + 250, MSChart2.top() + 1000, 2415, 255);
+    txt_LineData.move(kHintLeft, kHintTop, 2415, 255);
     txt_LineData.setVisible(true);
     frame_Vertical_line.setVisible(false);
 }
 
 void KV_RPM::mnu_Print_Click() {
-    if (!core::platform().printing) return;
     QPrinter printer;
-    if (!core::platform().printing->choosePrinter(printer, false)) return;
+    if (!choosePrintTarget(printer, false, printName(logging::state().Current_file_name))) return;
     core::ErrorScope es(QString{});
-    es.step([&] { printLandscapeCopies(printer, ui::qt::formPicture(*this)); });
+    if (!es.step([&] { printLandscapeCopies(printer, ui::qt::formPicture(*this)); }))
+        tellPrintFailed(printer);
 }
 
 void KV_RPM::mnu_export_Click() {

@@ -16,6 +16,8 @@ namespace logwin {
 
 class KV_RPM : public ui::Form {
     static constexpr int kWidth = 7005, kHeight = 6105;
+    static constexpr int kChartTop = 1035;
+    static constexpr int kHintLeft = 2295, kHintTop = 480;
 
 public:
     KV_RPM();
@@ -29,9 +31,11 @@ public:
     UI_CONTROL(ui::MenuItem, mnu_export,
                .menu(mnu_File).caption("Export Chart").on([this] { mnu_export_Click(); }));
 
-    UI_CONTROL(ui::Chart, MSChart2, .at(0, 0, 5625, 5055).init([this](ui::Control &) { setUpChart(); }));
-    // The reference, the readout and its marker lie over the chart.
-    UI_CONTROL(ui::Frame, Frame1, .at(240, 120, 1935, 855).caption("Select reference signal").overlaps());
+    // The reference box and the readout's hint sit in the band above the chart, clear of its
+    // plot and labels; a point's readout and its marker lie over the chart where it was clicked.
+    UI_CONTROL(ui::Chart, MSChart2,
+               .at(0, kChartTop, 5625, 5055 - kChartTop).init([this](ui::Control &) { setUpChart(); }));
+    UI_CONTROL(ui::Frame, Frame1, .at(240, 120, 1935, 855).caption("Select reference signal"));
     ui::OptionGroup referenceGroup_;
     UI_CONTROL(ui::OptionButton, RPM_Option,
                .in(Frame1).at(120, 360, 795, 285).caption("RPM").value(1).group(referenceGroup_).on([this] {
@@ -41,9 +45,12 @@ public:
                .in(Frame1).at(1020, 360, 795, 285).caption("MAP").group(referenceGroup_).on([this] {
                    Command1_Click();
                }));
-    UI_CONTROL(
-        ui::TextBox, txt_LineData,
-        .at(250, 1000, 2415, 255).text("Show value by clicking at a line.").multiLine().locked().overlaps());
+    UI_CONTROL(ui::TextBox, txt_LineData,
+               .at(kHintLeft, kHintTop, 2415, 255)
+                   .text("Show value by clicking at a line.")
+                   .multiLine()
+                   .locked()
+                   .overlaps());
     UI_CONTROL(ui::Frame, frame_Vertical_line,
                .at(0, 600, 15, 3105).back(QColor(240, 240, 240)).hidden().overlaps());
     UI_CONTROL(ui::CommandButton, Command1,

@@ -114,6 +114,14 @@ logging::SensorFields KV_Sensor_Editor::fields() const {
             txt_SensorMax.text(),  txt_SensorUnit.text(), txt_SensorDecimals.text()};
 }
 
+logging::SensorDefinition KV_Sensor_Editor::shownDefinition(const logging::SensorDefinition &base) const {
+    QStringList out;
+    for (int r = kFirstDataRow; r < Sensor_grid.rows(); ++r)
+        out << Sensor_grid.textMatrix(r, 3);
+    const SensorKindOption kind = kindOption().value_or(SensorKindOption::Table);
+    return logging::savedDefinition(base, logging::savedProperties(kind, fields(), out));
+}
+
 void KV_Sensor_Editor::Fill_Sensor_Grid() {
     quietly([&] {
         const std::optional<SensorKindOption> kind = kindOption();
@@ -260,14 +268,13 @@ bool KV_Sensor_Editor::Save_New_Log_Sensor() {
                               platform::Buttons::Ok, platform::Icon::Exclamation);
         return false;
     }
-    log.Unsaved_Log_File = true;
-    QStringList out;
-    for (int r = kFirstDataRow; r < Sensor_grid.rows(); ++r)
-        out << Sensor_grid.textMatrix(r, 3);
-    const SensorKindOption kind = kindOption().value_or(SensorKindOption::Table);
-    auto &def = log.Log_Sens_Def_Tab[size_t(slot)];
-    for (const auto &[prop, text] : logging::savedProperties(kind, fields(), out))
-        def[size_t(prop)] = text;
+    const logging::SensorDefinition next = shownDefinition(log.Log_Sens_Def_Tab[size_t(slot)]);
+    if (const std::optional<QString> question = logging::replaceQuestion(log, slot, next)) {
+        if (core::messages().show(*question, platform::Buttons::YesNoDefaultNo, platform::Icon::Question) !=
+            platform::Answer::Yes)
+            return false;
+    }
+    log.Log_Sens_Def_Tab[size_t(slot)] = next;
     log.Unsaved_Log_File = true;
     log.First_Important_Log_File_Change = true;
     quietly([&] {
@@ -287,8 +294,8 @@ bool KV_Sensor_Editor::Save_New_Log_Sensor() {
 }
 
 void KV_Sensor_Editor::cmd_SaveSensor_Click() {
-    Save_New_Log_Sensor();
-    Save_sensor_frame.setVisible(false);
+    // Kept open when nothing was saved: the user may choose another group.
+    if (Save_New_Log_Sensor()) Save_sensor_frame.setVisible(false);
 }
 
 void KV_Sensor_Editor::cmd_EditSensor_Click() {
@@ -333,8 +340,7 @@ void KV_Sensor_Editor::cmd_Frw_Calc_Click() {
     quietly([&] {
         const std::optional<double> in = core::wholeNumber(QString(Text2.text()).replace(',', '.'));
         if (!in) return;
-        const std::optional<double> out =
-            logging::Forward_Log_Sensor_Calc(View_Log_Sensor_Combo.listIndex() - 1, *in * 255 / 5 * 128);
+        const std::optional<double> out = logging::forwardThrough(shownDefinition({}), *in * 255 / 5 * 128);
         if (out) Text1.setText(core::formatDecimals(*out, 2));
     });
 }
@@ -343,8 +349,7 @@ void KV_Sensor_Editor::cmd_Rev_Calc_Click() {
     quietly([&] {
         const std::optional<double> out = core::wholeNumber(QString(Text1.text()).replace(',', '.'));
         if (!out) return;
-        const std::optional<int> count =
-            logging::Reversed_Log_Sensor_Calc(View_Log_Sensor_Combo.listIndex() - 1, *out);
+        const std::optional<int> count = logging::reverseThrough(shownDefinition({}), *out);
         if (count) Text2.setText(core::formatDecimals(*count / 255.0 * 5, 2));
     });
 }

@@ -225,7 +225,8 @@ public:
     void Show_In_Diagram();
 
     // Stores the fields (and for a table the grid's Out column) into the group's slot;
-    // false when the slot is not in use (nothing stored then).
+    // a slot holding another sensor is asked about first (default No). False when
+    // nothing was stored: the slot is not in use or the user kept its sensor.
     bool Save_New_Log_Sensor();
     void cmd_SaveSensor_Click();
     void cmd_EditSensor_Click();
@@ -256,6 +257,9 @@ private:
     void sizeGrid();
     std::optional<logging::SensorKindOption> kindOption() const;
     logging::SensorFields fields() const;
+    // The definition on screen (fields, kind and the grid's Out column) over `base`; the
+    // tester converts through it, chosen in the list or not.
+    logging::SensorDefinition shownDefinition(const logging::SensorDefinition &base) const;
     void calibrationStep3();
     // A message of the calibration: its timer holds still while the box is open.
     platform::Answer calibrationMessage(const QString &text, platform::Buttons buttons, platform::Icon icon);

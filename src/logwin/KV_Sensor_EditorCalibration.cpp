@@ -97,6 +97,11 @@ void KV_Sensor_Editor::calibrationStep3() {
                                   platform::Buttons::Ok, platform::Icon::Critical);
             return;
         }
+        if (const std::optional<QString> refusal =
+                logging::throttleSpanRefusal(TPS_low_level, TPS_high_level)) {
+            core::messages().show(*refusal, platform::Buttons::Ok, platform::Icon::Critical);
+            return;
+        }
         if (core::messages().show("Max TPS: " + txt_Create_Sens[2].text() +
                                       "V\r\nDo you want to save the new sensor definition",
                                   platform::Buttons::YesNo, platform::Icon::None) != platform::Answer::Yes)

@@ -11,6 +11,7 @@
 #include "core/FileNames.h"
 #include "logging/LogState.h"
 #include "logging/RtfText.h"
+#include "logwin/PrintTarget.h"
 #include "logwin/ProjectViews.h"
 #include "project/ReadableReport.h"
 #include "ui/Env.h"
@@ -124,9 +125,8 @@ void KV_Setting_Summary::SaveAs_Click() {
 
 void KV_Setting_Summary::Print_Click() {
     const bool selection = txt_SettingSummary.selLength() > 0;
-    if (!core::platform().printing) return;
     QPrinter printer;
-    if (!core::platform().printing->choosePrinter(printer, selection)) return;
+    if (!choosePrintTarget(printer, selection, printName(proposedExportName()))) return;
     QTextDocument document;
     QFont font(txt_SettingSummary.fontName, txt_SettingSummary.fontSize);
     font.setStyleHint(QFont::Monospace);

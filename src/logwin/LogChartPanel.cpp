@@ -70,6 +70,8 @@ void LogChartPanel::Update_Chart() {
     const ChartRows rows = chartRows(session.StartRow, session.StopRow);
     const int compareOffset = session.Compare_start_row - session.StartRow;
     es.step([&] {
+        MSChart1.rowMarksText = logging::gapMarksText(session.gaps, rows.first);
+        MSChart1.rowMarksColumn = QStringLiteral("Gap");
         MSChart1.setRowMarks(series.empty() ? std::vector<ui::ChartRowMark>{}
                                             : logging::gapMarks(session.gaps, rows.first, rows.last()));
     });

@@ -103,12 +103,16 @@ public:
     void Log_File_Open_Click();
     void Log_File_Save_Click();
     void Log_File_Save_As_Click();
+    // The settings alone, as the program asks before they are lost (SAVE AS offered by a
+    // question): the log folder and a name of no file there are proposed.
+    void saveSettingsAsked();
     // Saves the recording under a generated name (unit_date_time_NNN.vpj) the first
     // time, then under the current name.
     void Log_File_Auto_Save();
     void Help_File_Click();
     void Save_File(const QString &path);
-    void Open_File(const QString &path);
+    // True when the file was opened (not refused or cancelled).
+    bool Open_File(const QString &path);
     void KV_Info_Data_File_Test();
     void Check_If_Unsaved_File();
     void cmd_Export_Log_vbc_settings_Click();
@@ -134,9 +138,12 @@ public:
 private:
     // Saves to Log_save_folder under the current name, then lists the folder again.
     void saveUnderCurrentName(core::ErrorScope &es);
+    // The save dialog with `proposed` in the log folder; a base map or what a settings-only
+    // save would take from the chosen file is asked about first.
+    void saveAs(const QString &proposed);
     // What the window shows of an open.
     project::OpenHooks openHooks();
-    void open(const QString &path, project::OpenFrom from);
+    bool open(const QString &path, project::OpenFrom from);
     // Compare mode on: the compare note shown, the compare log emptied, "Move 2" shown.
     void enterCompareMode(core::ErrorScope &es);
     project::ProjectNotice::Subscription settingsShown_ =

@@ -1,18 +1,24 @@
 // The user's commands on whole project files: open through the open dialog, save under
 // the current name or a chosen one, and the automatic save of a recording.
+#include <QFileInfo>
+
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "core/HelpLinks.h"
+#include "image/KeptImage.h"
 #include "logging/LogFileNames.h"
+#include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
+#include "project/BaseMaps.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectOpen.h"
 #include "project/ProjectTextFile.h"
+#include "project/SettingsSaveLoss.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -30,14 +36,6 @@ QString settingsOnlyName(const QString &name) {
     return base + QStringLiteral("_settings.vpj");
 }
 
-// "6401" -> "6,401".
-QString groupedCount(int n) {
-    QString digits = QString::number(n);
-    for (int i = int(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return digits;
-}
-
 int recordedRows(const QString &path) {
     const std::optional<QByteArray> bytes = project::readFileBytes(path);
     return bytes ? project::countLines(project::cutLogData(QByteArrayView(*bytes))) : 0;
@@ -50,16 +48,45 @@ bool recordingOpen(const QString &folder) {
                                         recordedRows(core::joinPath(folder, log.Current_file_name)) > 0);
 }
 
-// A settings-only save over a file holding log rows loses them: only a Yes to a question
-// naming them goes on.
-bool replacesRecording(const QString &path) {
-    const int rows = recordedRows(path);
-    if (rows == 0) return true;
-    return core::messages().show(core::fileNamePart(path) + " holds a recording of " + groupedCount(rows) +
-                                     " rows; replacing it keeps only the engine settings.\r\n"
-                                     "Replace it and lose the rows?",
+// What a save of the settings alone would take from the file at `path`.
+project::SettingsSaveLoss settingsSaveLoss(const QString &path) {
+    const auto &log = logging::state();
+    return project::settingsSaveLoss(path,
+                                     logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count));
+}
+
+// A settings-only save over a file holding more than the settings loses it: only a Yes
+// to a question naming what goes goes on.
+bool replacesWhatTheFileHolds(const QString &path) {
+    const project::SettingsSaveLoss loss = settingsSaveLoss(path);
+    if (!loss.any()) return true;
+    return core::messages().show(project::settingsSaveLossQuestion(core::fileNamePart(path), loss),
                                  platform::Buttons::YesNoDefaultNo,
                                  platform::Icon::Exclamation) == platform::Answer::Yes;
+}
+
+bool replacesBaseMap(const QString &path) {
+    if (!project::isBaseMap(path)) return true;
+    return core::messages().show(project::baseMapReplaceQuestion(path), platform::Buttons::YesNoDefaultNo,
+                                 platform::Icon::Exclamation) == platform::Answer::Yes;
+}
+
+// The settings alone are saved without a name only into the file they were opened from
+// or last saved to, and only when it holds nothing more than they do.
+bool savesSettingsInPlace(const QString &path) {
+    const QString &source = image::settingsFile();
+    return !source.isEmpty() && QFileInfo(path) == QFileInfo(source) && !project::isBaseMap(path) &&
+           !settingsSaveLoss(path).any();
+}
+
+// `name`, or with "_2", "_3" ... before its ".vpj" when the folder holds a file of that name.
+QString freeName(const QString &folder, const QString &name) {
+    QString base = name;
+    if (base.endsWith(QStringLiteral(".vpj"), Qt::CaseInsensitive)) base.chop(4);
+    QString candidate = base + QStringLiteral(".vpj");
+    for (int n = 2; QFileInfo::exists(core::joinPath(folder, candidate)); ++n)
+        candidate = base + "_" + QString::number(n) + QStringLiteral(".vpj");
+    return candidate;
 }
 
 } // namespace
@@ -90,9 +117,13 @@ void LogFilePanel::Log_File_Save_Click() {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
         return;
     }
-    // A settings-only save never writes over the log rows of the current file: it goes
-    // to a name the user gives.
-    if (log.New_UnSaved_Logg_File || (core::state().Engine_tuning_only && recordingOpen(Log_save_folder))) {
+    // A settings-only save writes without a name only where the settings came from, and
+    // never over the log rows of the current file.
+    const QString path = core::joinPath(Log_save_folder, log.Current_file_name);
+    const bool askName = core::state().Engine_tuning_only
+                             ? recordingOpen(Log_save_folder) || !savesSettingsInPlace(path)
+                             : project::isBaseMap(path);
+    if (log.New_UnSaved_Logg_File || log.Current_file_name.isEmpty() || askName) {
         es.step([&] { Log_File_Save_As_Click(); });
         es.step([&] { refreshFileList(); });
         return;
@@ -101,6 +132,20 @@ void LogFilePanel::Log_File_Save_Click() {
 }
 
 void LogFilePanel::Log_File_Save_As_Click() {
+    const auto &log = logging::state();
+    // The settings alone never go by default under the name of the recording they came with.
+    const bool settingsOnly = core::state().Engine_tuning_only;
+    saveAs(settingsOnly && recordingOpen(core::state().Log_folder) ? settingsOnlyName(log.Current_file_name)
+                                                                   : log.Current_file_name);
+}
+
+void LogFilePanel::saveSettingsAsked() {
+    const auto &log = logging::state();
+    const QString &name = log.Current_file_name.isEmpty() ? log.Default_save_name : log.Current_file_name;
+    saveAs(freeName(core::state().Log_folder, settingsOnlyName(name)));
+}
+
+void LogFilePanel::saveAs(const QString &proposed) {
     core::ErrorScope es(QStringLiteral("Log file save as"));
     auto &log = logging::state();
     if (log.Compare_mode) {
@@ -108,10 +153,6 @@ void LogFilePanel::Log_File_Save_As_Click() {
         return;
     }
     const bool settingsOnly = core::state().Engine_tuning_only;
-    // The settings alone never go by default under the name of the recording they came with.
-    const QString proposed = settingsOnly && recordingOpen(core::state().Log_folder)
-                                 ? settingsOnlyName(log.Current_file_name)
-                                 : log.Current_file_name;
     // The proposal keeps its ".vpj": a dialog would take the dots of a generated name's
     // time for an extension and add none.
     const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
@@ -119,11 +160,10 @@ void LogFilePanel::Log_File_Save_As_Click() {
         core::withDefaultExtension(proposed, QStringLiteral("vpj")), kSaveFilter);
     if (chosen && !chosen->isEmpty()) {
         const QString path = core::withDefaultExtension(*chosen, QStringLiteral("vpj"));
-        if (settingsOnly && !replacesRecording(path)) {
+        if (!replacesBaseMap(path) || (settingsOnly && !replacesWhatTheFileHolds(path))) {
             es.step([&] { refreshFileList(); });
             return;
         }
-        log.Current_file_name = path;
         es.step([&] { Save_File(path); });
     }
     es.step([&] { refreshFileList(); });

@@ -7,9 +7,11 @@
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
+#include "logging/LogState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
+#include "logwin/PrintTarget.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
 
@@ -80,8 +82,11 @@ void LogFilePanel::Open_Default_File_Click() {
     auto &core = core::state();
     core::ErrorScope es(QStringLiteral("Open default file click"));
     Default_file_mode = true;
-    es.step([&] { Open_File(defaultSettingsPath()); });
+    bool opened = false;
+    es.step([&] { opened = Open_File(defaultSettingsPath()); });
     Default_file_mode = false;
+    // A cancelled or refused open leaves the project as it was, its name too.
+    if (!opened) return;
     logging::state().First_Important_Log_File_Change = false;
     es.step([&] { logging::state().Current_file_name = logging::state().Default_save_name + ".vpj"; });
     es.step([&] { log_.form().setCaption(core.Title_prefix + logging::state().Current_file_name); });
@@ -108,12 +113,14 @@ void LogFilePanel::Save_as_Default_File_Click() {
 
 void LogFilePanel::print_Click() {
     core::ErrorScope es(QStringLiteral("Print"));
+    QPrinter printer;
+    bool chosen = false;
     es.step([&] {
-        QPrinter printer;
-        if (!core::platform().printing || !core::platform().printing->choosePrinter(printer, false))
-            core::fail(QStringLiteral("Cancel was selected."));
-        printLandscapeCopies(printer, ui::qt::formPicture(log_.form()));
+        chosen = choosePrintTarget(printer, false, printName(logging::state().Current_file_name));
+        if (!chosen) core::fail(QStringLiteral("Cancel was selected."));
     });
+    if (chosen && !es.step([&] { printLandscapeCopies(printer, ui::qt::formPicture(log_.form())); }))
+        tellPrintFailed(printer);
 }
 
 QString LogFilePanel::statusFlagText() const {

@@ -1,5 +1,6 @@
 // The log window's import of the settings stored in the open project: the project
 // engine reads, asks and loads them.
+#include "image/KeptImage.h"
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "project/DatasetImport.h"
@@ -7,7 +8,8 @@
 namespace logwin {
 
 void LogFilePanel::cmd_Export_Log_vbc_settings_Click() {
-    project::importDatasetSettings(logging::state());
+    // Settings taken from the open log are no file's to save back without a name.
+    if (project::importDatasetSettings(logging::state())) image::setSettingsFile({});
 }
 
 } // namespace logwin

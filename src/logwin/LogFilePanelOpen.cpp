@@ -37,8 +37,10 @@ project::OpenHooks LogFilePanel::openHooks() {
     return hooks;
 }
 
-void LogFilePanel::open(const QString &path, project::OpenFrom from) {
+bool LogFilePanel::open(const QString &path, project::OpenFrom from) {
     project::OpenHooks hooks = openHooks();
+    // File > Open asked before its dialog: one question per open.
+    if (from == project::OpenFrom::OpenCommand) hooks.unsavedCheck = {};
     if (from == project::OpenFrom::FileList)
         hooks.listOpening = [this] {
             core::ErrorScope es("File1 dblclick");
@@ -47,11 +49,11 @@ void LogFilePanel::open(const QString &path, project::OpenFrom from) {
             es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
             es.step([&] { txt_Log_Free_Text.setHeight(1455); });
         };
-    project::openProject(logging::state(), {path, from, Default_file_mode}, hooks);
+    return project::openProject(logging::state(), {path, from, Default_file_mode}, hooks);
 }
 
-void LogFilePanel::Open_File(const QString &path) {
-    open(path, project::OpenFrom::Other);
+bool LogFilePanel::Open_File(const QString &path) {
+    return open(path, project::OpenFrom::Other);
 }
 
 } // namespace logwin

@@ -1,13 +1,17 @@
 // Writing the current project: the window names the file and shows the name; the
 // project's document writes it, replacing any earlier file only once the new one is complete.
+#include <QFileInfo>
+
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "core/ProjectFileFormat.h"
+#include "image/KeptImage.h"
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
+#include "project/BaseMaps.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
@@ -32,7 +36,11 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     // Failures before the write do not stop the save; they are logged only when the
     // write itself succeeds.
     core::ErrorScope es("");
-    if (!Default_file_mode) {
+    // A base map stays a template: written over on the user's word, it is not named the
+    // project, whose first save still asks for a name.
+    const bool baseMap = project::isBaseMap(path);
+    const bool wasNew = log.New_UnSaved_Logg_File;
+    if (!Default_file_mode && !baseMap) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
             const QString caption = core::state().Title_prefix + log.Current_file_name;
@@ -46,6 +54,8 @@ void LogFilePanel::Save_File(const QString &givenPath) {
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
+    if (!Default_file_mode && !baseMap) image::setSettingsFile(QFileInfo(path).absoluteFilePath());
+    if (baseMap) log.New_UnSaved_Logg_File = wasNew;
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 

@@ -210,6 +210,7 @@ void commitReadImage() {
     image.replace(boxlink::boxState().Receive_image);
     image.clearMarks(0, int(image.bytes().size()) - 1);
     image::keepImage();
+    image::setSettingsFile({});
 }
 
 void CommPanel::Read_bin_command_cmd_Click() {

@@ -115,7 +115,8 @@ void Map3DWindow::cmd_DrawGraph_Click() {
             c.title =
                 core::state().Dataset_ID < 200 ? QStringLiteral("Fuel map") : QStringLiteral("2nd Fuel map");
             c.axisZ.title = "Load [" + mainWindow().tables2d().fuelMapUnit() + "]";
-            c.axisY.title = QStringLiteral("Fuel [ms]");
+            // The MAP table's function gives the unit: a percentage table makes a map in percent.
+            c.axisY.title = "Fuel [" + mainWindow().tables2d().fuelValueUnit() + "]";
         });
         break;
     case kPwmMap:

@@ -147,6 +147,11 @@ QString Tables2D::fuelMapUnit() const {
     return headerOf(Fuel_MAP_Grid);
 }
 
+QString Tables2D::fuelValueUnit() const {
+    const ui::Grid &g = Fuel_MAP_Grid;
+    return g.cols() > 2 && g.rows() > 0 ? g.textMatrix(0, 2) : QString();
+}
+
 int Tables2D::fuelRpmRows() const {
     return Fuel_RPM_Grid.rows();
 }

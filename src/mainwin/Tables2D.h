@@ -56,6 +56,7 @@ public:
     void Update_Ign_comp_lists() override;
     image::FuelTables shownFuelTables() const override;
     QString fuelMapUnit() const override;
+    QString fuelValueUnit() const override;
     int fuelRpmRows() const override;
 
     // Grids as designed: one header row, two fixed axis columns and the value column.

@@ -40,10 +40,12 @@ public:
     virtual void Update_ADG_checks() = 0;
     virtual void Update_Fuel_comp_lists() = 0;
     virtual void Update_Ign_comp_lists() = 0;
-    // The fuel MAP and fuel RPM tables as shown, the unit the MAP table's header shows and
-    // the RPM table's rows (its header with them).
+    // The fuel MAP and fuel RPM tables as shown, the load unit the MAP table's header shows,
+    // the unit of its values (its function's: "ms" or "%") and the RPM table's rows (its
+    // header with them).
     virtual image::FuelTables shownFuelTables() const = 0;
     virtual QString fuelMapUnit() const = 0;
+    virtual QString fuelValueUnit() const = 0;
     virtual int fuelRpmRows() const = 0;
 
 protected:

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
@@ -183,6 +184,7 @@ public:
 
 class DesktopPrinting final : public Printing {
 public:
+    bool hasPrinter() override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
     bool choosePrinter(QPrinter &printer, bool selection) override {
         QPrintDialog dialog(&printer);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);

@@ -116,6 +116,8 @@ public:
 class Printing {
 public:
     virtual ~Printing() = default;
+    // Whether the system has a printer set up (else the dialog lists none).
+    virtual bool hasPrinter() = 0;
     virtual bool choosePrinter(QPrinter &printer, bool selection) = 0;
 };
 

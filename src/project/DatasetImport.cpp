@@ -9,6 +9,7 @@
 #include "image/Image.h"
 #include "image/KeptImage.h"
 #include "image/SettingChanges.h"
+#include "image/TuneCard.h"
 #include "link/BoxState.h"
 #include "link/TransferView.h"
 #include "ui/MainDisplays.h"
@@ -28,7 +29,14 @@ void DatasetImport::loadIntoImage() const {
     image::keepImage();
 }
 
-bool importDatasetSettings(const logging::LogState &log) {
+bool datasetIdAccepted(int stored) {
+    const int selected = core::state().Dataset_ID;
+    if (stored == selected) return true;
+    return core::messages().show(image::datasetQuestion(stored, selected), platform::Buttons::OkCancel) ==
+           platform::Answer::Ok;
+}
+
+bool importDatasetSettings(const logging::LogState &log, const DatasetSource &from) {
     core::ErrorScope es("Export Log vbc settings");
     const DatasetImport dataset(log);
     if (!dataset.valid()) {
@@ -40,19 +48,11 @@ bool importDatasetSettings(const logging::LogState &log) {
     auto &staging = boxlink::boxState().Receive_image;
     std::copy(dataset.bytes().begin(), dataset.bytes().end(), staging.begin());
 
-    const int stored = dataset.datasetId();
-    const int selected = core::state().Dataset_ID;
-    if (stored != selected) {
-        const QString question = "File has different dataset ID (" + QString::number(stored) +
-                                 ") than currently selected in preferences (" + QString::number(selected) +
-                                 "), load anyway?\r\n(Dataset ID is not changed.)";
-        if (core::messages().show(question, platform::Buttons::OkCancel) != platform::Answer::Ok)
-            return false;
-    }
+    if (!from.idAnswered && !datasetIdAccepted(dataset.datasetId())) return false;
     dataset.loadIntoImage();
 
     ui::MainDisplays &main = ui::mainDisplays();
-    const QString &name = log.Current_file_name;
+    const QString &name = from.name.isEmpty() ? log.Current_file_name : from.name;
     const QString loadedLine = "Settings loaded from " + name + " " +
                                core::clock().now().time().toString(QStringLiteral("HH:mm:ss")) + "\r\n";
     es.step([&] { main.setTransferLog(loadedLine); });

@@ -29,9 +29,20 @@ private:
     project::DatasetParse parsed_;
 };
 
+// Settings made for dataset ID `stored` while another is selected are loaded only after
+// the user's Ok; true when they may be.
+bool datasetIdAccepted(int stored);
+
+struct DatasetSource {
+    // The name "Settings loaded from" shows; empty: the log's current name.
+    QString name;
+    // The dataset ID was asked about before the open changed anything.
+    bool idAnswered = false;
+};
+
 // The open project's stored settings into the image, asked about when they were made for
 // another dataset ID, then the main window refreshed and what the refresh changed told.
 // True when the settings went into the image.
-bool importDatasetSettings(const logging::LogState &log);
+bool importDatasetSettings(const logging::LogState &log, const DatasetSource &from = {});
 
 } // namespace project

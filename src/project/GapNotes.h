@@ -1,7 +1,9 @@
 #pragma once
-// A recording's gaps as notes of its project file: a block of its own after the other
-// sections, one line per gap (its row, the time of day it began, its seconds). Readers
-// that do not know the block pass over it, as they pass over any text between blocks.
+// A recording's gaps as notes of its project file: a block of its own before the rows,
+// where a file cut inside its rows keeps it (files of before have it after the last
+// section, and are read alike), one line per gap (its row, the time of day it began, its
+// seconds). Readers that do not know the block pass over it, as they pass over any text
+// between blocks.
 #include <QByteArrayView>
 #include <QString>
 #include <vector>

@@ -2,16 +2,22 @@
 
 #include <optional>
 
+#include <QFileInfo>
+
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "image/KeepChanges.h"
+#include "image/KeptImage.h"
+#include "image/TuneCard.h"
 #include "link/BoxState.h"
 #include "link/StreamState.h"
 #include "logging/DefaultLogLayout.h"
+#include "logging/LogFileNames.h"
 #include "logging/LogTableRules.h"
 #include "logging/OpenedLog.h"
+#include "project/BaseMaps.h"
 #include "project/DatasetImport.h"
 #include "project/DatasetSection.h"
 #include "project/ProjectCutter.h"
@@ -38,7 +44,8 @@ public:
     OpenRun(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks)
         : log_(log), request_(request), hooks_(hooks), prefix_(core::state().Title_prefix) {}
 
-    void run();
+    // True when the file was opened.
+    bool run();
 
 private:
     // After a repair, a failing step ends the open.
@@ -60,7 +67,9 @@ private:
     void progress(int value) {
         step([&] { callHook(hooks_.progress, value); });
     }
-    bool keepChangesBeforeTaking(const QString &openedBefore);
+    // The open's questions, all asked before anything changes; false: the user cancelled.
+    bool askFirst(const std::optional<QByteArray> &bytes, bool readable);
+    bool import();
 
     logging::LogState &log_;
     const OpenRequest &request_;
@@ -73,6 +82,13 @@ private:
     bool sensDefInFile_ = false;
     // The rows of an opened file that ends inside them.
     std::optional<int> rowsCutShort_;
+    // The answers given before the open changed anything.
+    bool takeSettings_ = false;
+    bool takeSetup_ = false;
+    bool idAnswered_ = false;
+    // A base map opens as a new project: its settings and setup, not its name.
+    bool baseMap_ = false;
+    bool opened_ = false;
     // The rows of the log shown were read; its view or a gap note pointed past the rows held.
     bool rowsRead_ = false;
     bool pastHeldRows_ = false;
@@ -82,30 +98,41 @@ bool OpenRun::refusedBeforeAnyChange() {
     const QString &path = request_.path;
     if (request_.from == OpenFrom::FileList) {
         const std::optional<QByteArray> bytes = readFileBytes(path);
-        if (bytes && refusedAsNoProject(*bytes, readableAsText(*bytes))) return true;
-        callHook(hooks_.listOpening);
-        return false;
-    }
-    if (request_.from == OpenFrom::OpenCommand) {
-        // Before anything changes: keeping the settings leaves everything as it was.
-        return core::state().Engine_tuning_only &&
-               !image::keepChangesBeforeReplacing(core::fileNamePart(path));
+        return bytes && refusedAsNoProject(*bytes, readableAsText(*bytes));
     }
     return false;
 }
 
-bool OpenRun::keepChangesBeforeTaking(const QString &openedBefore) {
-    auto &log = log_;
-    // A file without settings to take replaces nothing.
-    if (!image::hasUnkeptChanges() || !parseDatasetSection(log.texts.Log_dataset_text).valid) return true;
-    // A save asked for here writes the settings as they stand under a name the earlier
-    // project gave, and must not rebuild the sections just cut from the opened file.
-    const logging::ProjectTexts cut = log.texts;
-    log.Current_file_name = openedBefore;
-    const bool goOn = image::keepChangesBeforeReplacing(core::fileNamePart(request_.path));
-    log.texts = cut;
-    callHook(hooks_.named, request_.path);
-    return goOn;
+bool OpenRun::askFirst(const std::optional<QByteArray> &bytes, bool readable) {
+    // A file that cannot be read holds nothing to ask about; its repair says why it fails.
+    if (!bytes) return true;
+    const QString name = core::fileNamePart(request_.path);
+    const bool tuningOnly = core::state().Engine_tuning_only;
+    if (request_.defaultFile) return image::keepChangesBeforeReplacing(name);
+    if (tuningOnly) {
+        if (!image::keepChangesBeforeReplacing(name)) return false;
+        takeSettings_ = true;
+        takeSetup_ = core::messages().show(QStringLiteral("Do you want to use log settings and sensor "
+                                                          "definitons from this project file?"),
+                                           platform::Buttons::YesNo) == platform::Answer::Yes;
+    } else {
+        takeSettings_ = core::messages().show(
+                            QStringLiteral("Do you want to use tuning settings from this project file?"),
+                            platform::Buttons::YesNo) == platform::Answer::Yes;
+    }
+    if (!takeSettings_) return true;
+    // A file without settings to take replaces nothing; the import says so.
+    const DatasetParse dataset =
+        parseDatasetSection(cutBlock(readable ? *bytes : repairedText(*bytes), core::kDatasetSection).text);
+    if (!dataset.valid) return true;
+    if (!tuningOnly && !image::keepChangesBeforeReplacing(name)) return false;
+    idAnswered_ = true;
+    return datasetIdAccepted(dataset.bytes[image::kCardDatasetByte]);
+}
+
+bool OpenRun::import() {
+    const QString name = baseMap_ ? core::fileNamePart(request_.path) : QString();
+    return importDatasetSettings(log_, {name, idAnswered_});
 }
 
 void OpenRun::cut() {
@@ -158,13 +185,20 @@ void OpenRun::openFile(const QString &path) {
     if (bytes && refusedAsNoProject(*bytes, readable)) return;
     const bool defaultFile = request_.defaultFile;
     const bool tuningOnly = core::state().Engine_tuning_only;
-    // These opens always take the file's settings: asked before anything changes.
-    if ((tuningOnly || defaultFile) && !image::keepChangesBeforeReplacing(core::fileNamePart(path))) return;
+    baseMap_ = !defaultFile && isBaseMap(path);
+    if (!askFirst(bytes, readable)) return;
     const bool clearRows = request_.from != OpenFrom::Other;
-    const QString openedBefore = log.Current_file_name;
+    if (request_.from == OpenFrom::FileList) step([&] { callHook(hooks_.listOpening); });
     step([&] { callHook(hooks_.progressShown); });
     step([&] { callHook(hooks_.fileInfoShown); });
-    if (!defaultFile) step([&] { callHook(hooks_.named, path); });
+    if (baseMap_)
+        step([&] {
+            callHook(hooks_.named,
+                     core::joinPath(core::state().Log_folder,
+                                    logging::newProjectFileName(log.Default_save_name, core::clock().now())));
+        });
+    else if (!defaultFile)
+        step([&] { callHook(hooks_.named, path); });
 
     ProjectReader reader(log);
     if (readable)
@@ -184,13 +218,7 @@ void OpenRun::openFile(const QString &path) {
     if (tuningOnly) {
         step([&] { cut(); });
         progress(50);
-        const bool takeSetup =
-            !aborted_ &&
-            core::messages().show(
-                QStringLiteral(
-                    "Do you want to use log settings and sensor definitons from this project file?"),
-                platform::Buttons::YesNo) == platform::Answer::Yes;
-        if (takeSetup) {
+        if (takeSetup_ && !aborted_) {
             readLog(clearRows, {});
         } else {
             rowsCutShort_.reset(); // no rows are taken
@@ -200,7 +228,7 @@ void OpenRun::openFile(const QString &path) {
                          prefix_ + " Log data and sensordefinition not loaded from current Tuning settings");
             });
         }
-        step([&] { imported = importDatasetSettings(log); });
+        step([&] { imported = import(); });
     } else {
         step([&] { cut(); });
         progress(10);
@@ -208,11 +236,8 @@ void OpenRun::openFile(const QString &path) {
             if (defaultFile) {
                 step([&] { imported = importDatasetSettings(log); });
             } else if (!aborted_) {
-                if (core::messages().show(
-                        QStringLiteral("Do you want to use tuning settings from this project file?"),
-                        platform::Buttons::YesNo) == platform::Answer::Yes &&
-                    keepChangesBeforeTaking(openedBefore))
-                    step([&] { imported = importDatasetSettings(log); });
+                if (takeSettings_)
+                    step([&] { imported = import(); });
                 else
                     step([&] {
                         ui::mainDisplays().setCaption(prefix_ +
@@ -240,7 +265,8 @@ void OpenRun::openFile(const QString &path) {
         core::messages().show(pastHeldRowsText(core::fileNamePart(path), held), platform::Buttons::Ok,
                               platform::Icon::Exclamation);
     }
-    log.New_UnSaved_Logg_File = false;
+    // A base map's first save asks for a name.
+    log.New_UnSaved_Logg_File = baseMap_;
     log.Unsaved_Log_File = false;
     log.First_Important_Log_File_Change = true;
     callHook(hooks_.opened);
@@ -259,10 +285,14 @@ void OpenRun::openFile(const QString &path) {
         core::state().Settings_valid = false;
     else if (imported)
         core::state().Settings_valid = true;
+    // Only a file the user may save to is where the settings were opened from.
+    if (imported)
+        image::setSettingsFile(defaultFile || baseMap_ ? QString() : QFileInfo(path).absoluteFilePath());
+    opened_ = true;
 }
 
-void OpenRun::run() {
-    if (refusedBeforeAnyChange()) return;
+bool OpenRun::run() {
+    if (refusedBeforeAnyChange()) return false;
     // A new open may need other firmware: its first alert is told.
     boxlink::boxState().Firmware_alert_told.clear();
     if (request_.from == OpenFrom::FileList && log_.Compare_mode) {
@@ -271,15 +301,16 @@ void OpenRun::run() {
     }
     if (boxlink::streamState().Box_Online) {
         core::messages().show(QStringLiteral("Can not open log file during Online mode"));
-        return;
+        return opened_;
     }
     step([&] { callHook(hooks_.unsavedCheck); });
     if (!request_.path.isEmpty()) openFile(request_.path);
-    if (aborted_) return;
+    if (aborted_) return opened_;
     progress(100);
-    if (aborted_) return;
+    if (aborted_) return opened_;
     callHook(hooks_.progressHidden);
     if (es_.failed()) core::debugLog().write("Error in Open File" + es_.lastDescription());
+    return opened_;
 }
 
 } // namespace
@@ -325,8 +356,8 @@ bool refusedAsNoProject(const QByteArray &bytes, bool readable) {
     return true;
 }
 
-void openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks) {
-    OpenRun(log, request, hooks).run();
+bool openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks) {
+    return OpenRun(log, request, hooks).run();
 }
 
 } // namespace project

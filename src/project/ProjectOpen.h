@@ -43,7 +43,8 @@ struct OpenHooks {
     std::function<void()> progressHidden;
     // The current file's information in front.
     std::function<void()> fileInfoShown;
-    // The file is the log's now: its name and folder are shown.
+    // The file is the log's now: its name and folder are shown. A base map is named by a
+    // new project's name in the log folder.
     std::function<void(const QString &path)> named;
     std::function<void(const QString &caption)> caption;
     // The log length stated by a file cut short.
@@ -58,8 +59,10 @@ struct OpenHooks {
     std::function<void()> opened;
 };
 
-// Opens the file into the log state. Refusals and questions go through the message seam.
-void openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks = {});
+// Opens the file into the log state. Refusals and questions go through the message seam;
+// every question comes before anything changes, and Cancel leaves everything as it was.
+// True when the file was opened.
+bool openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks = {});
 
 // Cuts the log's project text into its blocks and rows as an open does: a missing setup
 // block loads the default layout, an unclosed one is named in debug mode. True when the

@@ -102,6 +102,8 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
         session.StopRow = session.Log_rows;
         session.gaps = readGapNotes(log.texts.Project_file_text, session.Log_rows);
     } else {
+        // The compare log's rows are read as many as it holds, however long the first is.
+        session.Compare_data_rows = session.Log_rows;
         session.Compare_start_row = logging::compareStartRow(session.StartRow);
         if (session.Log_rows > session.StopRow) {
             session.StopRow = session.Log_rows;

@@ -19,23 +19,18 @@ int32_t fieldValue(double v) {
 
 QByteArray ProjectWriter::build(bool settingsOnly) const {
     const auto &log = log_;
-    const core::ProjectBlocks blocks{log.texts.Log_row_def_text, log.texts.Log_sens_def_text,
-                                     log.texts.Readable_settings_text, log.texts.Log_settings_text,
-                                     log.texts.Log_dataset_text};
     const int rows = std::clamp(log.session.Log_rows, 0, core::kMaxFileRows);
+    const core::ProjectBlocks blocks{log.texts.Log_row_def_text,       log.texts.Log_sens_def_text,
+                                     log.texts.Readable_settings_text, log.texts.Log_settings_text,
+                                     log.texts.Log_dataset_text,       gapNotesBlock(log.session.gaps, rows)};
     const logging::LogTable &raw = log.session.LogRawArray;
     std::vector<int32_t> line(core::kFileRowChannels);
-    QByteArray out = core::buildProjectFile(blocks, settingsOnly, rows, [&](int r) {
+    return core::buildProjectFile(blocks, settingsOnly, rows, [&](int r) {
         const double *cells = raw.row(r);
         for (int c = 0; c < core::kFileRowChannels; ++c)
             line[size_t(c)] = fieldValue(cells[c]);
         return line.data();
     });
-    if (!settingsOnly) {
-        const QString gaps = gapNotesBlock(log.session.gaps, rows);
-        if (!gaps.isEmpty()) out += (gaps + core::kCrLf).toLatin1();
-    }
-    return out;
 }
 
 bool ProjectWriter::write(const QString &path, bool settingsOnly) const {

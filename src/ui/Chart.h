@@ -237,6 +237,12 @@ public:
         rowMarks_ = std::move(marks);
         touched();
     }
+    // The text of one label naming marks drawn too close to label apart; null: their
+    // texts joined.
+    std::function<QString(const std::vector<ChartRowMark> &)> rowMarksText;
+    // When set and the chart has marks, its data text ends each line with a column of this
+    // title holding each mark's text at its row.
+    QString rowMarksColumn;
     // The plot area in twips from the chart's left edge, as the view last drew it; the
     // chart's whole width until then.
     struct PlotArea {

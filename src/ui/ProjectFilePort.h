@@ -14,6 +14,9 @@ public:
     virtual void saveProject() = 0;
     virtual void saveProjectAs() = 0;
     virtual void openProjectFile(const QString &path) = 0;
+    // The settings alone under a name the user gives, as the program asks before they are
+    // lost: the log folder and a name of no file there are proposed.
+    virtual void saveSettingsAsked() = 0;
 };
 
 inline ProjectFilePort &projectFilePort() {

@@ -77,7 +77,9 @@ TEST_F(BaseMaps, EveryBaseMapOpensWithRealAxesAndMapsThatFollowLoad) {
         SCOPED_TRACE(name.toStdString());
         open(main, name);
         EXPECT_EQ(newMessages(), QStringList{"Do you want to use tuning settings from this project file?"});
-        EXPECT_EQ(logging::state().Current_file_name.toStdString(), name.toStdString());
+        // A template: the project gets a new name of its own.
+        EXPECT_TRUE(logging::state().Current_file_name.startsWith("KVLog-_"))
+            << logging::state().Current_file_name.toStdString();
         EXPECT_EQ(marked(), std::vector<int>{}) << "nothing changed on opening";
         const auto &s = image::settingsState();
         for (const auto &[block, slot, map] :

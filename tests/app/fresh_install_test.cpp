@@ -155,8 +155,14 @@ TEST_F(FreshInstall, TheSensorEditorSavesANewSensorInEveryGroupAndTheLogSettings
         const QString name = "New sensor " + QString::number(group);
         editor.User_Sensor_Type_option[size_t(group)].setValue(true);
         editor.txt_SensorName.setText(name);
+        // The shipped list holds a sensor in every group's place: the save asks before it goes.
+        fakes->messages->answers = {platform::Answer::Yes};
         editor.cmd_SaveSensor.click();
-        EXPECT_EQ(joined(newMessages()), "");
+        const QStringList asked = newMessages();
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_TRUE(
+            asked[0].startsWith("Sensor definition " + QString::number(slots[group]) + " holds \""))
+            << asked[0].toStdString();
         EXPECT_EQ(log().Log_Sens_Def_Tab[size_t(slots[group])][1], name);
         EXPECT_EQ(setup.Log_Sensor_combo[1].list(slots[group]), name);
     }
@@ -206,6 +212,7 @@ TEST_F(FreshInstall, TheSensorEditorSavesALinearSensorThatGivesItsEndPoints) {
         editor.txt_SensorDecimals.setText(QString::number(c.digits));
         editor.cmd_EditSensor.click();
         editor.txt_SensorName.setText(c.what);
+        fakes->messages->answers = {platform::Answer::Yes};
         editor.cmd_SaveSensor.click();
         ASSERT_EQ(log().Log_Sens_Def_Tab[size_t(slot)][1], c.what);
         for (const auto &[volts, value] : {std::pair{c.v1, c.w1}, std::pair{c.v2, c.w2}}) {
@@ -220,11 +227,14 @@ TEST_F(FreshInstall, TheSensorEditorSavesALinearSensorThatGivesItsEndPoints) {
     editor.txt_Create_Sens[2].setText("4.5");
     editor.txt_Create_Sens[3].setText("100");
     editor.cmd_EditSensor.click();
+    fakes->messages->answers = {platform::Answer::Yes};
     editor.cmd_SaveSensor.click();
     EXPECT_EQ(log().Log_Sens_Def_Tab[size_t(slot)][7], "-12.5");
     EXPECT_EQ(joined(windows->shown), "") << "Save brings no window over the editor";
     EXPECT_TRUE(editor.shown());
-    EXPECT_EQ(joined(newMessages()), "");
+    for (const QString &m : newMessages())
+        EXPECT_TRUE(m.startsWith("Sensor definition 40 holds "))
+            << "only each save's question: " << m.toStdString();
     EXPECT_EQ(joined(errorLines()), "");
     app().setViews(nullptr);
 }

@@ -179,19 +179,33 @@ TEST_F(ReplaceQuestion, WithNothingUnsavedNothingIsAsked) {
 }
 
 TEST_F(ReplaceQuestion, AnEditAlreadyLetGoIsNotAskedAboutAgain) {
+    const int edited = editFuelMap(w);
+    // Let go for an open then cancelled at the map's other dataset ID: the edit is still there.
+    const project::ProjectCut cut = project::cutProjectText(contents(baseMap));
+    core::state().Dataset_ID = project::parseDatasetSection(cut.dataset.text).bytes[255] + 1;
+    fakes->fileDialogs->openAnswers.push_back(baseMap);
+    answer(Answer::No);
+    answer(Answer::No);     // the map's log settings are not taken
+    answer(Answer::Cancel); // not loaded for another dataset ID
+    w.menus().File_open_Click();
+    EXPECT_EQ(questionsAsked(), 1);
+    EXPECT_EQ(fuelCell(), edited);
+    EXPECT_TRUE(ui::forms().close<mainwin::BoostProgMain>());
+    EXPECT_EQ(questionsAsked(), 0) << "the close does not ask about the same change again";
+}
+
+// A file that holds no project is refused before any question about the settings.
+TEST_F(ReplaceQuestion, AFileWithoutAProjectIsRefusedBeforeAsking) {
     editFuelMap(w);
-    // Let go for an open that then finds no project in the file: the edit is still there.
     const QString notAProject = logFolder() + "/notes.vpj";
     QFile f(notAProject);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("no project here\r\n");
     f.close();
     fakes->fileDialogs->openAnswers.push_back(notAProject);
-    answer(Answer::No);
     w.menus().File_open_Click();
-    EXPECT_EQ(questionsAsked(), 1);
-    EXPECT_TRUE(ui::forms().close<mainwin::BoostProgMain>());
-    EXPECT_EQ(questionsAsked(), 0) << "the close does not ask about the same change again";
+    EXPECT_EQ(questionsAsked(), 0);
+    EXPECT_TRUE(fakes->messages->sawText("This file contains no project data!"));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // The log window's chart series read the log tables where they are kept.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "logging/LogChartSeries.h"
@@ -68,7 +70,8 @@ TEST_F(LogChartSeriesTest, AChannelOrRowOutsideTheTableIsRefusedAtOnce) {
 }
 
 // The view reads a whole row at once: it must read what the cells read one by one do,
-// empty cells as 0 and compare rows outside the table as 0, up to the table's last row.
+// empty cells of the log as 0, and the compare log's empty cells and rows outside the
+// table empty, up to the table's last row.
 TEST_F(LogChartSeriesTest, AWholeRowReadsWhatEachCellReads) {
     logging::LogTable &compare = app().log.session.LogCompareArray;
     for (int r = 6490; r <= 6500; ++r) {
@@ -88,13 +91,21 @@ TEST_F(LogChartSeriesTest, AWholeRowReadsWhatEachCellReads) {
             double row[3];
             series.readRow(r, row);
             for (int s = 1; s <= 3; ++s) {
-                EXPECT_EQ(row[s - 1], series.value(r, s))
+                EXPECT_THAT(row[s - 1], testing::NanSensitiveDoubleEq(series.value(r, s)))
                     << "offset " << offset << ", row " << r << ", series " << s;
-                EXPECT_EQ(series.column(s)[r - 1], series.value(r, s))
+                EXPECT_THAT(series.column(s)[r - 1], testing::NanSensitiveDoubleEq(series.value(r, s)))
                     << "down the column: offset " << offset << ", row " << r << ", series " << s;
             }
-            low = std::min({low, row[0], row[1]});
-            high = std::max({high, row[0], row[1]});
+            EXPECT_FALSE(std::isnan(row[0])) << "the log's own empty cell reads 0";
+            const int compareRow = 6490 + r - 1 + offset;
+            if (compareRow < 1 || compareRow > 6500 || compareRow == 6497) {
+                EXPECT_TRUE(std::isnan(row[1])) << "offset " << offset << ", row " << r;
+            }
+            for (const double v : {row[0], row[1]})
+                if (!std::isnan(v)) {
+                    low = std::min(low, v);
+                    high = std::max(high, v);
+                }
         }
         const auto range = series.range(false);
         ASSERT_TRUE(range.has_value());

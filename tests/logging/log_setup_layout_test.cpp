@@ -136,17 +136,27 @@ TEST(CarUnits, WeightConversionAndCalculator) {
     EXPECT_EQ(convertWeight("heavy", true), std::nullopt);
     EXPECT_EQ(convertWeight("20000", true), std::nullopt) << "beyond 16 bits";
 
+    const QString zero =
+        "No gearing was calculated: the RPM at the specified speed reads as 0, and the gearing "
+        "is the speed per 1000 RPM.";
+    const QString range =
+        "No gearing was calculated: the speed and the RPM must each lie between -32768 and 32767.";
     struct Case {
         QString speed, rpm;
         std::optional<QString> result;
+        QString refusal;
     };
     const Case cases[] = {
-        {"135", "4000", "33.75"}, {"135", "0", {}},         {"135", "0.4", {}}, {"135", "40000", {}},
-        {"40000", "4000", {}},    {"100", "3000", "33.33"}, {"x", "4000", "0"},
+        {"135", "4000", "33.75", {}}, {"135", "0", {}, zero},       {"135", "0.4", {}, zero},
+        {"135", "rpm", {}, zero},     {"135", "40000", {}, range},  {"40000", "4000", {}, range},
+        {"40000", "0", {}, range},    {"100", "3000", "33.33", {}}, {"x", "4000", "0", {}},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(gearingFromSpeed(c.speed, c.rpm), c.result)
             << c.speed.toStdString() << " " << c.rpm.toStdString();
+        EXPECT_EQ(gearingRefusal(c.speed, c.rpm), c.refusal)
+            << c.speed.toStdString() << " " << c.rpm.toStdString();
+    }
 }
 
 } // namespace

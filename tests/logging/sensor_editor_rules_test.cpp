@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <algorithm>
+#include <functional>
+#include <memory>
 
+#include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 #include "logging/SensorEditorRules.h"
 
@@ -261,6 +265,99 @@ TEST(ThrottleCalibration, SensorNameCarriesDateAndTime) {
     const QDateTime now(QDate(2024, 5, 1), QTime(12, 34, 56));
     EXPECT_EQ(userThrottleSensorName(now),
               "USER_TPS_" + QLocale::system().toString(now.date(), QLocale::ShortFormat) + "_12:34:56");
+}
+
+TEST(ThrottleCalibration, ASpanTooSmallForWholePercentStepsIsRefused) {
+    // The sensor the calibration would save: every whole percent from 0 to 100 must be the
+    // value of some level between the two, else the span is refused.
+    const auto everyPercentReached = [](int low, int high) {
+        const auto made =
+            createSensor(SensorKindOption::Linear, {levelVolts(low), "0", levelVolts(high), "100"}, "1");
+        const SensorFields fields{"T", made->gain.value_or("1"), made->offset, "0", "255", "%", "0"};
+        const SensorDefinition def =
+            savedDefinition({}, savedProperties(SensorKindOption::Linear, fields, {}));
+        std::vector<bool> seen(101, false);
+        for (int level = std::min(low, high); level <= std::max(low, high); ++level)
+            if (const auto v = forwardThrough(def, level * 128.0); v && *v >= 0 && *v <= 100)
+                seen[size_t(*v)] = true;
+        return std::all_of(seen.begin(), seen.end(), [](bool b) { return b; });
+    };
+    struct Case {
+        int low, high;
+        const char *refusal; // empty when the span is taken
+    };
+    const Case cases[] = {
+        {25, 230, ""},
+        {25, 125, ""},
+        {230, 130, ""}, // a throttle that falls with its opening
+        {25, 124,
+         "The TPS span from 0.49V to 2.43V is too small, so the calibration is aborted.\r\n0 to 100 % in "
+         "whole-percent steps needs at least 100 input steps of 0.0196V, a span of 1.96V; this span has 99 "
+         "steps (1.01 % each).\r\nPlease retry"},
+        {4, 5,
+         "The TPS span from 0.08V to 0.10V is too small, so the calibration is aborted.\r\n0 to 100 % in "
+         "whole-percent steps needs at least 100 input steps of 0.0196V, a span of 1.96V; this span has 1 "
+         "step (100.00 % each).\r\nPlease retry"},
+        {130, 60,
+         "The TPS span from 2.55V to 1.18V is too small, so the calibration is aborted.\r\n0 to 100 % in "
+         "whole-percent steps needs at least 100 input steps of 0.0196V, a span of 1.96V; this span has 70 "
+         "steps (1.43 % each).\r\nPlease retry"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
+        const std::optional<QString> refusal = throttleSpanRefusal(c.low, c.high);
+        EXPECT_EQ(refusal.value_or(""), c.refusal);
+        EXPECT_EQ(everyPercentReached(c.low, c.high), !refusal) << "the limit follows from the conversion";
+    }
+}
+
+TEST(SensorSlots, AReplacedSensorIsNamedWithTheChannelsThatUseIt) {
+    auto log = std::make_unique<LogState>();
+    SensorDefinition held{};
+    held[kPropName] = "USER_TPS";
+    held[kPropKind] = "LIN";
+    log->Log_Sens_Def_Tab[40] = held;
+    SensorDefinition next = held;
+    next[kPropName] = "Mine";
+    const auto use = [&](int channel, const char *name, int sensor) {
+        log->Log_Row_Def[size_t(channel)][1] = name;
+        log->Log_Row_Def[size_t(channel)][3] = QString::number(sensor);
+    };
+    use(2, "AN2 Throttle", 41);
+    use(7, "AN7", 41);
+    struct Case {
+        const char *what;
+        std::function<void()> setUp;
+        std::optional<QString> question;
+    };
+    const QString head = "Sensor definition 40 holds \"USER_TPS\", used by ";
+    const QString tail = ".\r\n\r\nReplace \"USER_TPS\"?";
+    const Case cases[] = {
+        {"no channel", [] {}, head + "no channel.\r\nSaving \"Mine\" replaces it" + tail},
+        {"one channel", [&] { use(7, "AN7", 40); },
+         head + "AN7.\r\nSaving \"Mine\" replaces it, and that channel then converts through the new sensor" +
+             tail},
+        {"two channels", [&] { use(2, "AN2 Throttle", 40); },
+         head +
+             "AN2 Throttle, AN7.\r\nSaving \"Mine\" replaces it, and those channels then convert through "
+             "the new sensor" +
+             tail},
+        {"the same definition again", [&] { next = held; }, std::nullopt},
+        {"an empty slot", [&] { log->Log_Sens_Def_Tab[40] = {}; }, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        c.setUp();
+        EXPECT_EQ(replaceQuestion(*log, 40, next), c.question) << c.what;
+    }
+    EXPECT_EQ(channelsUsing(*log, 40), (QStringList{"AN2 Throttle", "AN7"}));
+    log->Log_Sens_Def_Tab[40] = held;
+    next[kPropName] = "Mine";
+    for (int c = 10; c < 20; ++c)
+        use(c, "Not used", 40);
+    EXPECT_TRUE(replaceQuestion(*log, 40, next)
+                    .value_or("")
+                    .startsWith(head + "AN2 Throttle, AN7, Not used, Not used, Not used, Not used, Not used, "
+                                       "Not used and 4 more.\r\n"));
 }
 
 } // namespace

@@ -2,16 +2,24 @@
 // the default settings file, printing and the status dump.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
+#include <cmath>
+#include <deque>
+#include <optional>
 
 #include "ProjectFixture.h"
 #include "core/CoreState.h"
 #include "logwin/KV_Log.h"
+#include "logwin/KV_RPM.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "logwin/LogSignalSelector.h"
 #include "support/KeepableImage.h"
+#include "support/QtViews.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -77,6 +85,48 @@ TEST_F(CompareLog, ACancelledOrEmptyChoiceLeavesCompareModeOff) {
     fakes->messages->shown.clear();
     w.files().Check_If_Unsaved_File();
     EXPECT_EQ(fakes->messages->texts(), QStringList{kUnsavedQuestion});
+}
+
+// A compare log shorter than the first ends where it ends: its rows are not distorted,
+// and past them the chart and its export show no value of it.
+TEST_F(CompareLog, AShorterCompareLogEndsWhereItsRowsEnd) {
+    auto &s = app().log.session;
+    s.Log_rows = 40;
+    s.StartRow = 1;
+    s.StopRow = 40;
+    for (int r = 1; r <= 40; ++r) {
+        s.LogArray.at(r, 0) = (r - 1) * 0.05;
+        s.LogArray.at(r, 1) = 1000 + r;
+    }
+    writeProject("short.vpj", datasetBlock(sampleDataset(220)), 10);
+    fakes->fileDialogs->openAnswers = {path("short.vpj")};
+    fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
+    w.menus().Compare_mnu.click();
+    ASSERT_TRUE(app().log.Compare_mode);
+    EXPECT_EQ(s.Distorted_row_count, 0);
+    EXPECT_FALSE(w.Text4.text().contains("distortion")) << w.Text4.text().toStdString();
+    EXPECT_EQ(s.StopRow, 40) << "the first log is still shown whole";
+
+    w.selector().Check_SignalsToView[0].setValue(1);
+    w.chart().Update_Chart();
+    ui::Chart &chart = w.chart().MSChart1;
+    ASSERT_EQ(chart.columnCount(), 2);
+    ASSERT_EQ(chart.rowCount(), 40);
+    ASSERT_TRUE(chart.columnLabel(2).endsWith("(2)"));
+    for (int r = 1; r <= 40; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_FALSE(std::isnan(chart.data(r, 1)));
+        EXPECT_EQ(std::isnan(chart.data(r, 2)), r > 10) << "the compare log's rows, and none past them";
+    }
+
+    fakes->fileDialogs->saveAnswers.push_back(path("compared.csv"));
+    w.menus().Log_Picture_File_Save_As.click();
+    const QList<QByteArray> lines = readFile("compared.csv").split('\n');
+    ASSERT_EQ(lines.size(), 1 + 40 + 1);
+    for (int r = 1; r <= 40; ++r) {
+        const QList<QByteArray> fields = lines[r].trimmed().split('\t');
+        ASSERT_EQ(fields.size(), r > 10 ? 2 : 3) << lines[r].toStdString();
+    }
 }
 
 TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
@@ -193,6 +243,75 @@ TEST_F(CompareLog, PrintingGoesThroughThePrintDialogAndACancelOnlyLogs) {
     w.menus().print.click();
     EXPECT_TRUE(QFile::exists(path("log.pdf")));
     EXPECT_EQ(debugLines().filter("Error in Print").size(), 1);
+}
+
+TEST_F(CompareLog, PrintingSaysWhatHappensWithOrWithoutAPrinter) {
+    ui::qt::QtViewHost *views = installQtViews();
+    auto &rpm = ui::form<logwin::KV_RPM>();
+    const QString noPrinter =
+        "No printer is set up on this computer.\r\n\r\nDo you want to print to a PDF file instead?";
+    const QString failed =
+        "The printout failed: the file " + path("no/such/folder/out.pdf") + " could not be written.";
+    struct Case {
+        const char *what;
+        bool printer;
+        std::deque<Answer> answers;
+        std::optional<QString> dialogFile, pdfFile; // the print or the file dialog's answer
+        QString printed;                            // the file written, or none
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"to a printer", true, {}, path("p.pdf"), {}, path("p.pdf"), {}},
+        {"printer dialog cancelled", true, {}, std::nullopt, {}, {}, {}},
+        {"a failed print", true, {}, path("no/such/folder/out.pdf"), {}, {}, {failed}},
+        {"no printer, no file", false, {Answer::No}, {}, {}, {}, {noPrinter}},
+        {"no printer, file dialog cancelled", false, {Answer::Yes}, {}, std::nullopt, {}, {noPrinter}},
+        {"no printer, to a file", false, {Answer::Yes}, {}, path("chart"), path("chart.pdf"), {noPrinter}},
+        {"no printer, a file that cannot be written",
+         false,
+         {Answer::Yes},
+         {},
+         path("no/such/folder/out.pdf"),
+         {},
+         {noPrinter, failed}},
+    };
+    // The log window's "Print Chart" and the RPM graph's, each through its menu entry.
+    const struct {
+        const char *window;
+        ui::Form &form;
+        const ui::MenuItem &item;
+    } commands[] = {{"log window", w, w.menus().print}, {"RPM graph", rpm, rpm.mnu_Print}};
+    for (const auto &command : commands) {
+        command.form.show();
+        ui::qt::flushRedraws();
+        QAction *action = views->windowOf(command.form)->actionOf(command.item);
+        ASSERT_NE(action, nullptr);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(command.window) + ": " + c.what);
+            QFile::remove(c.printed);
+            fakes->messages->shown.clear();
+            fakes->messages->answers = c.answers;
+            fakes->printing->printerSetUp = c.printer;
+            fakes->printing->selections.clear();
+            fakes->printing->answers = {c.dialogFile};
+            fakes->fileDialogs->saveAnswers = {c.pdfFile};
+            fakes->fileDialogs->titles.clear();
+            action->trigger();
+            EXPECT_EQ(fakes->messages->texts(), c.messages);
+            EXPECT_EQ(fakes->printing->selections.size(), c.printer ? 1u : 0u) << "the print dialog";
+            EXPECT_EQ(fakes->fileDialogs->titles, c.printer || c.answers.front() == Answer::No
+                                                      ? QStringList{}
+                                                      : QStringList{"Print to PDF file"});
+            if (!c.printed.isEmpty()) {
+                QFile pdf(c.printed);
+                ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+                EXPECT_TRUE(pdf.read(5) == "%PDF-");
+            }
+        }
+        EXPECT_EQ(fakes->fileDialogs->proposedNames.last(), "main.pdf");
+        EXPECT_EQ(fakes->fileDialogs->folders.last(), path(""));
+        EXPECT_EQ(fakes->fileDialogs->filters.last(), "PDF file (*.pdf)");
+    }
 }
 
 TEST_F(CompareLog, TheStatusDumpListsTenFlags) {

@@ -177,7 +177,7 @@ TEST_F(DatasetImport, DifferentDatasetIdAsksAndCancelChangesNothing) {
     ASSERT_EQ(fakes->messages->texts(), (QStringList{kTuningQuestion, question}));
     EXPECT_EQ(fakes->messages->shown[1].buttons, platform::Buttons::OkCancel);
     expectImageUntouched();
-    EXPECT_EQ(app().box.Receive_image[255], 99) << "the staging buffer keeps the parsed bytes";
+    EXPECT_NE(app().box.Receive_image[255], 99) << "the open stopped before the settings were staged";
 }
 
 TEST_F(DatasetImport, DifferentDatasetIdAnsweredOkLoadsTheStoredId) {

@@ -336,6 +336,21 @@ TEST_F(ChartExport, TextHoldsTheShownRowsAndSignalsAfterTime) {
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
 
+TEST_F(ChartExport, TextNamesEachGapInAColumnOfItsOwnAtTheFirstRowAfterIt) {
+    app().log.session.gaps = {
+        {12, QTime(14, 3, 7), 5.29}, {14, QTime(14, 3, 12), 0.36}, {30, QTime(15, 0), 1}};
+    w.chart().Update_Chart();
+    exportTo("x.csv");
+    const QList<QByteArray> lines = read("x.csv").split('\n');
+    ASSERT_EQ(lines.size(), 1 + 5 + 1);
+    EXPECT_EQ(lines[0], "Time\tRPM [rpm]\tMAP [kPa]\tGap\r");
+    EXPECT_EQ(lines[1], "0.50\t11.1\t11.3\t\r");
+    EXPECT_EQ(lines[2], "0.55\t12.1\t12.3\t5.29 s gap at 14:03:07\r");
+    EXPECT_EQ(lines[3], "0.60\t13.1\t13.3\t\r");
+    EXPECT_EQ(lines[4], "0.65\t14.1\t14.3\t0.36 s gap at 14:03:12\r");
+    EXPECT_EQ(lines[5], "0.70\t15.1\t15.3\t\r") << "the gap past the view is none of its rows'";
+}
+
 TEST_F(ChartExport, PictureIsABitmap) {
     exportTo("x.bmp");
     EXPECT_TRUE(read("x.bmp").startsWith("BM"));

@@ -57,8 +57,8 @@ TEST_F(LogChart, CompareModeInterleavesEachChannelWithItsCompareSeries) {
         EXPECT_EQ(chart.onSecondAxis(s), second[size_t(s - 1)]) << names[s - 1].toStdString();
     }
     EXPECT_EQ(chart.data(5, 3), 5.06) << "row 5, channel 5 (column 6)";
-    EXPECT_EQ(chart.data(1, 4), 0) << "compare row below 1";
-    EXPECT_EQ(chart.data(2, 4), 0) << "compare row 0 holds names, not values";
+    EXPECT_TRUE(std::isnan(chart.data(1, 4))) << "compare row below 1 holds no value";
+    EXPECT_TRUE(std::isnan(chart.data(2, 4))) << "compare row 0 holds names, not values";
     EXPECT_EQ(chart.data(3, 4), -1.06) << "chart row 3 reads compare row 1";
     EXPECT_EQ(chart.data(3, 5), 3.41) << "each channel keeps its own column";
 
@@ -66,7 +66,7 @@ TEST_F(LogChart, CompareModeInterleavesEachChannelWithItsCompareSeries) {
     app().log.session.Compare_start_row = 6450;
     w.chart().Update_Chart();
     EXPECT_EQ(chart.data(51, 2), -6500.01);
-    EXPECT_EQ(chart.data(52, 2), 0) << "compare row past 6500";
+    EXPECT_TRUE(std::isnan(chart.data(52, 2))) << "compare row past 6500";
 }
 
 TEST_F(LogChart, WithNoSignalTickedAPlaceholderKeepsTheScales) {

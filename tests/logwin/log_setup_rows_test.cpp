@@ -318,10 +318,23 @@ TEST_F(LogSetupRows, CarWindowKeysStoreAndUnitChangesConvertAtOnce) {
 TEST_F(LogSetupRows, CarWindowCalculatorFillsAndClose) {
     car().cmd_Calc_Gearing.click();
     EXPECT_EQ(car().txt_Gearing[0].text(), "33.75");
-    car().txt_RPM.setText("0");
-    car().txt_Speed.setText("200");
-    car().cmd_Calc_Gearing.click();
-    EXPECT_EQ(car().txt_Gearing[0].text(), "33.75");
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    // Boxes that give no gearing keep the last one and say why.
+    const struct {
+        const char *speed, *rpm, *why;
+    } refused[] = {{"200", "0", "the RPM at the specified speed reads as 0"},
+                   {"200", "", "reads as 0"},
+                   {"200", "40000", "between -32768 and 32767"}};
+    for (const auto &c : refused) {
+        fakes->messages->shown.clear();
+        car().txt_RPM.setText(c.rpm);
+        car().txt_Speed.setText(c.speed);
+        car().cmd_Calc_Gearing.click();
+        EXPECT_EQ(car().txt_Gearing[0].text(), "33.75") << c.rpm;
+        ASSERT_EQ(fakes->messages->shown.size(), 1u) << c.rpm;
+        EXPECT_TRUE(fakes->messages->shown[0].text.startsWith("No gearing was calculated: ")) << c.rpm;
+        EXPECT_TRUE(fakes->messages->shown[0].text.contains(c.why)) << c.rpm;
+    }
 
     // The power calculation reads the window and the log window's gear.
     car().txt_Weight.setText("1500");

@@ -149,6 +149,7 @@ TEST_F(SensorSavedUnloaded, TheEditorsListShowsItAndALaterSetupWindowToo) {
     e.txt_SensorName.setText("Mine");
     e.txt_SensorGain.setText("1,5");
     e.txt_SensorUnit.setText("%");
+    fakes->messages->answers = {platform::Answer::Yes}; // it replaces the sensor saved there
     e.cmd_SaveSensor.click();
     EXPECT_EQ(log().Log_Sens_Def_Tab[40][1], "Mine");
     EXPECT_EQ(e.View_Log_Sensor_Combo.list(41), "Mine, LIN");

@@ -179,7 +179,8 @@ TEST_F(RecordingGaps, AStallKeepsEveryFrameAndIsOneGapWithItsLength) {
     viewAll();
     ASSERT_EQ(marks().size(), 1u);
     EXPECT_EQ(marks()[0].row, row);
-    EXPECT_TRUE(marks()[0].text.endsWith(" s gap (log time 0.05 s)")) << marks()[0].text.toStdString();
+    EXPECT_EQ(marks()[0].text,
+              QString::number(gaps()[0].seconds, 'f', 2) + " s gap at " + gaps()[0].at.toString("hh:mm:ss"));
 }
 
 // Each kind of interruption inside a recording: one gap, before the first row after it,

@@ -13,7 +13,11 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "support/FakePlatform.h"
+#include "support/QtViews.h"
 #include "ui/ChartText.h"
+#include "ui/qt/CustomPlot.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 using namespace testing_support;
 
@@ -104,15 +108,16 @@ TEST_F(RpmGraph, PointReadoutListsEverySeriesAtTheClickedRow) {
     // The longest line: 20 characters and its CR LF.
     EXPECT_EQ(g.txt_LineData.width(), 1910);
     EXPECT_EQ(g.txt_LineData.height(), 700);
-    EXPECT_EQ(g.txt_LineData.top(), 2100);
+    EXPECT_EQ(g.txt_LineData.top(), g.MSChart2.top() + 2100);
     EXPECT_EQ(g.txt_LineData.left(), 1500);
     EXPECT_TRUE(g.frame_Vertical_line.visible());
     EXPECT_EQ(g.frame_Vertical_line.left(), 1500);
 
     g.Clear_LineTextWindow();
     EXPECT_EQ(g.txt_LineData.text(), "Show value by clicking at a line.");
-    EXPECT_EQ(g.txt_LineData.left(), 250);
-    EXPECT_EQ(g.txt_LineData.top(), 1000);
+    // The hint goes back beside the reference box, above the chart.
+    EXPECT_EQ(g.txt_LineData.left(), 2295);
+    EXPECT_EQ(g.txt_LineData.top(), 480);
     EXPECT_FALSE(g.frame_Vertical_line.visible());
 }
 
@@ -174,6 +179,34 @@ TEST_F(RpmGraph, PrintsEachCopyOnALandscapePageAndKeepsTheChosenOrientation) {
     fakes->printing->answers.push_back(path("window.pdf"));
     g.mnu_Print.click();
     EXPECT_TRUE(QFile::exists(path("window.pdf")));
+}
+
+TEST_F(RpmGraph, TheReferenceBoxAndTheHintLeaveThePlotAndItsLabelsFree) {
+    ui::qt::QtViewHost *views = installQtViews();
+    g.show();
+    g.Show_RPM();
+    ui::qt::FormWindow *window = views->windowOf(g);
+    const auto placed = [&](const ui::Control &c) {
+        QWidget *widget = window->widgetOf(c);
+        EXPECT_NE(widget, nullptr);
+        return widget ? QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()) : QRect();
+    };
+    for (QSize size : {QSize(7005, 6105), QSize(12000, 9000), QSize(5000, 4000)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        g.setWidth(size.width());
+        g.setHeight(size.height());
+        g.Form_Resize();
+        ui::qt::flushRedraws();
+        auto *plot = qobject_cast<QCustomPlot *>(window->widgetOf(g.MSChart2));
+        ASSERT_NE(plot, nullptr);
+        plot->replot();
+        const QRect chart = placed(g.MSChart2);
+        // The plot, its axis labels, title and legend all lie inside the chart's widget.
+        EXPECT_TRUE(plot->rect().contains(plot->axisRect()->outerRect()));
+        const ui::Control *clear[] = {&g.Frame1, &g.RPM_Option, &g.MAP_Option, &g.txt_LineData};
+        for (const ui::Control *c : clear)
+            EXPECT_FALSE(placed(*c).intersects(chart)) << c->name().toStdString();
+    }
 }
 
 } // namespace

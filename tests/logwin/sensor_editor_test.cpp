@@ -2,12 +2,21 @@
 // saving into a group's slot, the converter and OK.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+#include <QTest>
+#include <deque>
+#include <functional>
+
 #include "SensorEditorFixture.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
+#include "support/QtViews.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 using namespace testing_support;
 using logwin::KV_Sensor_Editor;
+using platform::Answer;
 
 namespace {
 
@@ -184,6 +193,7 @@ TEST_F(SensorEditor, CreateSensorFillsGainAndOffset) {
 
 TEST_F(SensorEditor, SavingWritesTheGroupsSlot) {
     const auto before39 = log().Log_Sens_Def_Tab[39], before41 = log().Log_Sens_Def_Tab[41];
+    fakes->messages->answers = {Answer::Yes, Answer::Yes};
     auto &e = ed();
     e.txt_SensorName.setText("Mine");
     e.txt_SensorGain.setText("1,5");
@@ -214,6 +224,54 @@ TEST_F(SensorEditor, SavingWritesTheGroupsSlot) {
     e.Sensor_Type[1].setValue(true);
     e.cmd_SaveSensor_Click();
     EXPECT_EQ(log().Log_Sens_Def_Tab[0][2], "Tab");
+    EXPECT_EQ(fakes->messages->shown.size(), 2u) << "each save replaced a saved sensor";
+}
+
+TEST_F(SensorEditor, SavingOverASavedSensorAsksNamingItAndItsChannels) {
+    ui::qt::QtViewHost *views = installQtViews();
+    log().Log_Row_Def[7][1] = "AN7";
+    log().Log_Row_Def[7][3] = "40";
+    auto &e = ed();
+    e.show();
+    ui::qt::flushRedraws();
+    auto *save = qobject_cast<QPushButton *>(views->windowOf(e)->widgetOf(e.cmd_SaveSensor));
+    ASSERT_NE(save, nullptr);
+    const QString question =
+        "Sensor definition 40 holds \"S40\", used by AN7.\r\nSaving \"Mine\" replaces it, "
+        "and that channel then converts through the new sensor.\r\n\r\nReplace \"S40\"?";
+    struct Case {
+        const char *what;
+        std::deque<Answer> answers; // none: Enter on the question
+        bool saved;
+    };
+    const Case cases[] = {{"No", {Answer::No}, false}, {"Enter", {}, false}, {"Yes", {Answer::Yes}, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = log().Log_Sens_Def_Tab;
+        fakes->messages->shown.clear();
+        fakes->messages->answers = c.answers;
+        e.Save_mnu.click();
+        e.txt_SensorName.setText("Mine");
+        e.txt_SensorGain.setText("2");
+        ui::qt::flushRedraws();
+        QTest::mouseClick(save, Qt::LeftButton);
+        ASSERT_EQ(fakes->messages->shown.size(), 1u);
+        EXPECT_EQ(fakes->messages->shown[0].text, question);
+        EXPECT_EQ(fakes->messages->shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(log().Log_Sens_Def_Tab[40][1], c.saved ? "Mine" : "S40");
+        EXPECT_EQ(e.Save_sensor_frame.visible(), !c.saved) << "kept open to choose another group";
+        EXPECT_EQ(log().Unsaved_Log_File, c.saved);
+        if (!c.saved) {
+            EXPECT_EQ(log().Log_Sens_Def_Tab, before);
+        }
+    }
+    EXPECT_EQ(logging::Forward_Log_Sensor_Calc(40, 128 * 10), 20) << "AN7 converts through the new sensor";
+
+    // Saved again unchanged: nothing goes, nothing is asked.
+    fakes->messages->shown.clear();
+    e.Save_mnu.click();
+    ui::qt::flushRedraws();
+    QTest::mouseClick(save, Qt::LeftButton);
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
 
@@ -236,6 +294,7 @@ TEST_F(SensorEditor, SavingAChannelsSensorConvertsEveryRowOfTheLogAgain) {
     e.txt_SensorName.setText("Mine");
     e.txt_SensorGain.setText("3");
     e.txt_SensorOffset.setText("5");
+    fakes->messages->answers = {Answer::Yes}; // replace the channel's saved sensor
     e.cmd_SaveSensor.click();
     ASSERT_EQ(t.Log_Sens_Def_Tab[40][1], "Mine");
     EXPECT_NE(t.session.LogArray.at(1, kChannel + 1), first);
@@ -274,6 +333,43 @@ TEST_F(SensorEditor, ConverterBothWays) {
     e.cmd_Rev_Calc.click();
     EXPECT_EQ(e.Text1.text(), "same");
     EXPECT_EQ(e.Text2.text(), "volts");
+}
+
+TEST_F(SensorEditor, TheTesterConvertsThroughTheSensorShown) {
+    setLinearSensor(3, "LIN", "0.5", "10", "2", "0", "255");
+    auto &e = ed();
+    struct Case {
+        const char *what;
+        std::function<void()> show;
+        QString out;
+    };
+    const Case cases[] = {
+        {"typed, never chosen in the list",
+         [&] {
+             e.txt_SensorGain.setText("2");
+             e.txt_SensorOffset.setText("1");
+         },
+         "256.00"}, // 1 + 2 x 127.5
+        {"chosen in the list", [&] { open(3); }, "73.75"},
+        {"chosen, then changed", [&] { e.txt_SensorOffset.setText("0"); }, "63.75"},
+        {"a table typed into the grid",
+         [&] {
+             e.Sensor_Type[1].setValue(true);
+             for (int r = 2; r < 35; ++r)
+                 e.Sensor_grid.setTextMatrix(r, 3, QString::number(r - 2));
+         },
+         "15.94"}, // between points 15 and 16 of 0, 1, 2, ...
+    };
+    for (const Case &c : cases) {
+        c.show();
+        e.Text2.setText("2,5");
+        e.Text1.setText("?");
+        e.cmd_Frw_Calc.click();
+        EXPECT_EQ(e.Text1.text(), c.out) << c.what;
+        e.Text2.setText("?");
+        e.cmd_Rev_Calc.click();
+        EXPECT_EQ(e.Text2.text(), "2.51") << c.what;
+    }
 }
 
 TEST_F(SensorEditor, OkHidesAndShowsTheMainWindow) {

@@ -43,9 +43,10 @@ protected:
     }
     mainwin::MainWindowParts main() { return {}; }
     void raw(int word) { log().Current_signal_value.Raw_Throttle = int16_t(uint16_t(word)); }
-    // Click, then one tick per step with the throttle word of that step.
-    void calibrate(int low, int high, Answer save) {
-        fakes->messages->answers = {Answer::Ok, Answer::Ok, save};
+    // Click, then one tick per step with the throttle word of that step; a save replaces
+    // the slot's sensor when asked.
+    void calibrate(int low, int high, Answer save, Answer replace = Answer::Yes) {
+        fakes->messages->answers = {Answer::Ok, Answer::Ok, save, replace};
         ed().Calibrate_TPS_sens[0].click();
         ed().TPS_Timer.fire();
         raw(low);
@@ -67,9 +68,11 @@ protected:
 
 TEST_F(ThrottleCalibration, LevelsBecomeTheUserThrottleSensor) {
     calibrate(3200, 29440, Answer::Yes);
-    EXPECT_EQ(fakes->messages->texts(),
+    EXPECT_EQ(fakes->messages->texts().mid(0, 3),
               (QStringList{kRelease, "Min TPS: 0.49V\r\n\r\nNOW, Press full throttle and press OK",
                            "Max TPS: 4.51V\r\nDo you want to save the new sensor definition"}));
+    ASSERT_EQ(fakes->messages->texts().size(), 4);
+    EXPECT_TRUE(fakes->messages->texts()[3].startsWith("Sensor definition 40 holds \"S40\", used by "));
     EXPECT_EQ(ed().TPS_low_level, 25);
     EXPECT_EQ(ed().TPS_high_level, 230);
     EXPECT_EQ(points(), (QStringList{"0.49", "0", "4.51", "100"}));
@@ -111,21 +114,27 @@ TEST_F(ThrottleCalibration, NoOrEqualLevelsChangeNothingButKeepThePoints) {
         const char *what;
         int low, high;
         Answer save;
-        QString last;
+        QString last; // the start of the last message
+        Answer replace = Answer::Yes;
     };
     const Case cases[] = {
         {"answered No", 3200, 29440, Answer::No,
          "Max TPS: 4.51V\r\nDo you want to save the new sensor definition"},
         {"equal levels", 3200, 3210, Answer::Yes,
          "The high and low level of the TPS are identical, so the calibration is aborted.\r\nPlease retry"},
+        {"a span of 99 levels", 3200, 124 * 128, Answer::Yes,
+         "The TPS span from 0.49V to 2.43V is too small, so the calibration is aborted.\r\n0 to 100 % in "
+         "whole-percent steps needs at least 100 input steps of 0.0196V, a span of 1.96V; this span has 99 "
+         "steps (1.01 % each).\r\nPlease retry"},
+        {"the saved sensor kept", 3200, 29440, Answer::Yes, "Sensor definition 40 holds \"S40\"", Answer::No},
     };
     for (const Case &c : cases) {
         const auto defs = log().Log_Sens_Def_Tab;
         const auto bytes = app().imageState.CardBytes;
         commands.calls.clear();
         fakes->messages->shown.clear();
-        calibrate(c.low, c.high, c.save);
-        EXPECT_EQ(fakes->messages->texts().last(), c.last) << c.what;
+        calibrate(c.low, c.high, c.save, c.replace);
+        EXPECT_TRUE(fakes->messages->texts().last().startsWith(c.last)) << c.what;
         EXPECT_EQ(log().Log_Sens_Def_Tab, defs) << c.what;
         EXPECT_EQ(app().imageState.CardBytes, bytes) << c.what;
         EXPECT_EQ(points()[0], "0.49") << c.what;

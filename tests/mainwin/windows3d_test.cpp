@@ -208,6 +208,18 @@ TEST_F(Windows3D, TheMapWindowTitlesEachMap) {
     EXPECT_EQ(c.axisY.title, "Boost [" + main().pwm().PWM_MAP_Grid.byIndex(1).textMatrix(0, 1) + "]");
 }
 
+TEST_F(Windows3D, TheFuelMapIsInTheUnitOfTheFuelMapTable) {
+    // "COMPENSATE %", the one function this box runs (the fixture's refresh chose it): the fuel
+    // MAP table holds percentages, and so does the map made from it.
+    main().Update_Tabs();
+    ASSERT_EQ(window().FUEL_2nd_MAP_Function_Combo.listIndex(), 1);
+    ASSERT_EQ(main().tables2d().Fuel_MAP_Grid.textMatrix(0, 2), "%");
+    Map3DWindow &w = map3d();
+    w.Option1.byIndex(1).setValue(true);
+    w.Update_3D();
+    EXPECT_EQ(w.Fuel3dChart.axisY.title, "Fuel [%]");
+}
+
 TEST_F(Windows3D, TheDataViewPrintsTheTableAndTheGraphViewTheChart) {
     Map3DWindow &w = map3d();
     w.Option1.byIndex(3).setValue(true);

@@ -64,7 +64,8 @@ TEST(GapNotes, TheWriterSavesTheRecordingsGapsAndTheReaderTakesThemBack) {
     log->session.Log_rows = 400;
     log->session.gaps = kGaps;
     const QByteArray file = project::ProjectWriter(*log).build(false);
-    EXPECT_TRUE(file.endsWith(project::gapNotesBlock(kGaps, 400).toLatin1() + "\r\n"));
+    EXPECT_TRUE(file.contains(project::gapNotesBlock(kGaps, 400).toLatin1() + "\r\n[log_data]"))
+        << "before the rows";
     EXPECT_FALSE(project::ProjectWriter(*log).build(true).contains("[log_gaps]")) << "settings carry no rows";
 
     auto opened = std::make_unique<logging::LogState>();
@@ -78,6 +79,46 @@ TEST(GapNotes, TheWriterSavesTheRecordingsGapsAndTheReaderTakesThemBack) {
     project::ProjectReader(*opened).takeText(project::ProjectWriter(*log).build(false));
     project::ProjectReader(*opened).cutSections(false, {});
     EXPECT_TRUE(opened->session.gaps.empty()) << "a file without notes leaves none of the last one's";
+}
+
+// A file cut inside its rows (a full disk, a copy broken off) keeps the notes of the rows
+// it still holds; one written before the notes moved ahead of the rows reads alike.
+TEST(GapNotes, ACutFileKeepsTheNotesOfItsRowsAndOldFilesReadAlike) {
+    auto log = std::make_unique<logging::LogState>();
+    log->session.Log_rows = 400;
+    log->session.gaps = kGaps;
+    const QByteArray file = project::ProjectWriter(*log).build(false);
+    const qsizetype rowsStart = file.indexOf("[log_data]\r\n") + 12;
+    const auto cutInRow = [&](int row) {
+        return file.left(rowsStart + (row - 1) * (core::kFileRowLength + 2) + 100);
+    };
+    const QByteArray notes = project::gapNotesBlock(kGaps, 400).toLatin1() + "\r\n";
+    QByteArray oldShape = file;
+    oldShape.replace(notes, "");
+    oldShape += notes;
+    const struct {
+        const char *name;
+        QByteArray text;
+        int rows;
+        std::vector<StreamGap> gaps;
+    } cases[] = {
+        {"cut in row 350", cutInRow(350), 349, kGaps},
+        {"cut in row 300", cutInRow(300), 299, {kGaps[0]}},
+        {"cut in row 12", cutInRow(12), 11, {}},
+        {"a file of before, whole", oldShape, 400, kGaps},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto opened = std::make_unique<logging::LogState>();
+        int cutAfter = -1;
+        project::ProjectReader(*opened).takeText(c.text);
+        project::SectionHooks hooks;
+        hooks.rowsCutShort = [&](int rows) { cutAfter = rows; };
+        project::ProjectReader(*opened).cutSections(false, hooks);
+        EXPECT_EQ(opened->session.Log_rows, c.rows);
+        EXPECT_EQ(cutAfter, c.rows == 400 ? -1 : c.rows) << "the cut is told";
+        EXPECT_EQ(opened->session.gaps, c.gaps);
+    }
 }
 
 class ShippedFiles : public testing_support::FreshInstallFixture {};
@@ -95,8 +136,14 @@ TEST_F(ShippedFiles, ReadAsBeforeWithNotesAddedAndHoldNone) {
         const QByteArray shipped = file.readAll();
         EXPECT_TRUE(project::readGapNotes(shipped, 6500).empty());
 
-        const QByteArray noted = shipped + project::gapNotesBlock(kGaps, 6500).toLatin1() + "\r\n";
+        const QByteArray block = project::gapNotesBlock(kGaps, 6500).toLatin1() + "\r\n";
+        QByteArray noted = shipped;
+        if (noted.contains("[log_data]"))
+            noted.insert(noted.indexOf("[log_data]"), block);
+        else
+            noted += block;
         EXPECT_EQ(project::projectFileFault(noted), std::nullopt);
+        EXPECT_EQ(project::readGapNotes(noted, 6500).size(), kGaps.size());
         const project::ProjectCut before = project::cutProjectText(shipped);
         const project::ProjectCut after = project::cutProjectText(noted);
         for (auto block :

@@ -133,10 +133,13 @@ public:
     bool result = true;
 };
 
-// The print dialog: each answer is a PDF file to print to, or cancel (empty).
+// The print dialog: each answer is a PDF file to print to, or cancel (empty). With
+// `printerSetUp` false the system has no printer.
 class FakePrinting final : public platform::Printing {
 public:
+    bool hasPrinter() override { return printerSetUp; }
     bool choosePrinter(QPrinter &printer, bool selection) override;
+    bool printerSetUp = true;
     std::deque<std::optional<QString>> answers;
     std::vector<bool> selections; // what each call offered
 };

@@ -49,6 +49,7 @@ public:
     void saveProject() override {}
     void saveProjectAs() override {}
     void openProjectFile(const QString &) override {}
+    void saveSettingsAsked() override {}
     void runBoxTransfer(ui::BoxTransfer) override {}
     void connectInfo() override {}
     void selectLogSensor(int, int) override {}

@@ -135,6 +135,7 @@ public:
 
 class NoPrinter final : public platform::Printing {
 public:
+    bool hasPrinter() override { return false; }
     bool choosePrinter(QPrinter &, bool) override { return false; }
 };
 

@@ -331,7 +331,7 @@ void drawAll(Chart &m, QCustomPlot &w, Drawn &d) {
             w.yAxis2->setRange(m.axisY2.minimum, m.axisY2.maximum);
     }
     d.rows = rows;
-    d.marks.show(m.rowMarks(), w);
+    d.marks.show(m.rowMarks(), m.rowMarksText, w);
     layOutPlot(w);
     if (d.columns != plotColumns(w)) givePoints(m, w, d, plotColumns(w));
 }
@@ -529,6 +529,8 @@ QWidget *bindChart2D(Chart &m, QWidget *parent, BindSet &set) {
         d->tail->clear();
         d->whole->due = false;
     });
+    // The marks' labels keep clear of each other and the legend at the plot's new size.
+    QObject::connect(w, &QCustomPlot::afterLayout, w, [w, drawn] { drawn->marks.place(*w); });
     followMouse(m, *w, set);
     // A plot area moved or resized (the window, the legend or the axes' labels) is the
     // plot-changed notice.
