@@ -152,4 +152,11 @@ QString takeReplyInput() {
     return QString::fromLatin1(in.reply);
 }
 
+void dropReplyInput() {
+    if (streamFrames())
+        takeReplyInput();
+    else
+        portState().MSComm1.setInBufferCount(0);
+}
+
 } // namespace boxlink

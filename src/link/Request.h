@@ -15,6 +15,8 @@ namespace boxlink {
 bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, QString &reply);
 // The port's input as a reply, without waiting; frames among it are kept as above.
 QString takeReplyInput();
+// Empties the port's input before a request; while online the frames in it go to the log.
+void dropReplyInput();
 
 // The busy answer of the box.
 inline constexpr char16_t kBoxBusy = 0xA7;
