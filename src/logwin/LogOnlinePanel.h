@@ -134,6 +134,8 @@ public:
     void cmd_Stop_Recording_Click();
     // CLEAR: empties the log and the file information; the view shows rows 1..2.
     void cmd_Clear_Logg_Click();
+    // The same without the question about an unsaved log.
+    void clearLog();
     void Log_data_option_Click(int index);
     void Timer1_Timer();
     void timer_LogAlert_Timer();

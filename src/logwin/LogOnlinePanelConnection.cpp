@@ -120,6 +120,11 @@ void LogOnlinePanel::Start_ONLINE() {
     boxlink::TransferGuard starting(onlineStarting_);
     stopAfterStart_ = false;
     core::ErrorScope es(kStartLabel);
+    // The connection starts with an empty log: an unsaved one is asked about once, here, and
+    // Cancel stays offline with it.
+    bool goOn = true;
+    es.step([&] { goOn = files_.Check_If_Unsaved_File(); });
+    if (!goOn) return;
     const QString unit = unitName();
     es.step([&] {
         setToggleButtons(false, QStringLiteral("DISCONNECT"));
@@ -134,7 +139,6 @@ void LogOnlinePanel::Start_ONLINE() {
         ui::onlinePort().showMainOnline(true, unit + " ONLINE");
         cmd_Stop_Recording.setEnabled(false);
     });
-    es.step([&] { files_.Check_If_Unsaved_File(); });
     logging::state().Compare_mode = false;
     if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
 
@@ -216,7 +220,7 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     auto &core = core::state();
     auto &session = logging::state().session;
     core::ErrorScope es(kStartLabel);
-    es.step([&] { cmd_Clear_Logg_Click(); });
+    es.step([&] { clearLog(); });
     // A frame left half read by an earlier connection is not this one's first row.
     stream_.newConnection();
     es.step([&] { files_.showInfoFrame(files_.File_Info_Frame); });
@@ -342,6 +346,11 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
     if (!stream.Box_Online) {
         core::messages().show(QStringLiteral("System will first go ONLINE"));
         es.step([&] { Start_ONLINE(); });
+        // Cancelled or failed: nothing is recorded, and REC says so by staying REC.
+        if (!stream.Box_Online) {
+            stream.Box_Online_Recording = false;
+            return;
+        }
     }
     const bool resumed = stream.Recording_paused;
     if (resumed) {

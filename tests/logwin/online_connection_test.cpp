@@ -310,6 +310,47 @@ TEST_F(OnlineConnection, ASilentBoxShowsInTheMainWindowUntilDataFlowsAgain) {
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
 }
 
+// An unsaved log is asked about once as the connection starts, from CONNECT or from REC:
+// Cancel stays offline with the log, its name and REC as they were; No goes online and
+// clears the log without asking again.
+TEST_F(OnlineConnection, GoingOnlineAsksOnceAboutAnUnsavedLogAndCancelStaysOffline) {
+    const QString question = QStringLiteral("Do you want to save current project file");
+    for (const bool fromRec : {false, true})
+        for (const platform::Answer answer : {platform::Answer::Cancel, platform::Answer::No}) {
+            const bool cancel = answer == platform::Answer::Cancel;
+            SCOPED_TRACE(std::string(fromRec ? "REC, " : "CONNECT, ") + (cancel ? "Cancel" : "No"));
+            auto &l = app().log;
+            l.session.Log_rows = 30;
+            l.Unsaved_Log_File = l.First_Important_Log_File_Change = true;
+            const QString name = l.Current_file_name;
+            fakes->messages->shown.clear();
+            fakes->messages->answers = {answer};
+            if (fromRec) {
+                fakes->messages->answers.push_front(platform::Answer::Ok); // "System will first go ONLINE"
+                fakes->clock->onProcessEvents = [this] {
+                    if (ui::forms().loaded<logwin::Online_dialog>() &&
+                        ui::form<logwin::Online_dialog>().shown() && !app().stream.Online_dialog_answered)
+                        app().forms.close<logwin::Online_dialog>();
+                };
+                log.online().cmd_Start_Recording.click();
+                fakes->clock->onProcessEvents = nullptr;
+            } else {
+                goOnline();
+            }
+            EXPECT_EQ(fakes->messages->texts().filter(question).size(), 1);
+            EXPECT_EQ(app().stream.Box_Online, !cancel);
+            if (cancel) {
+                EXPECT_EQ(l.session.Log_rows, 30);
+                EXPECT_EQ(l.Current_file_name, name);
+                EXPECT_FALSE(app().stream.Box_Online_Recording);
+                EXPECT_TRUE(log.online().cmd_Start_Recording.enabled());
+                EXPECT_EQ(log.online().cmd_ONLINE.caption(), "CONNECT");
+            }
+            log.online().Stop_ONLINE();
+            l.Unsaved_Log_File = false;
+        }
+}
+
 // Nothing changed in a session of recording and pausing: no question at DISCONNECT, and
 // the part PAUS saved is not offered for saving again.
 TEST_F(OnlineConnection, AnUnchangedSessionAsksNothing) {
