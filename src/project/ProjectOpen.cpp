@@ -1,5 +1,6 @@
 #include "project/ProjectOpen.h"
 
+#include <limits>
 #include <optional>
 
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "project/BaseMaps.h"
 #include "project/DatasetImport.h"
 #include "project/DatasetSection.h"
+#include "project/GapNotes.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectFileCheck.h"
 #include "project/ProjectNotice.h"
@@ -177,7 +179,11 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
     // A comparison keeps the first log's view and length.
     if (log_.Compare_mode) return;
     rowsRead_ = true;
-    pastHeldRows_ = logging::keepInsideHeldRows(log_.session);
+    // The reader passed over the notes past the file's last line: damage all the same.
+    const bool notesPastLines =
+        readGapNotes(log_.texts.Project_file_text, std::numeric_limits<int>::max()).size() >
+        log_.session.gaps.size();
+    pastHeldRows_ = logging::keepInsideHeldRows(log_.session) || notesPastLines;
 }
 
 void OpenRun::openFile(const QString &path) {

@@ -307,6 +307,7 @@ TEST_F(ReaderFaults, WhatADamagedRecordingHoldsIsWhatIsSaidAndShown) {
          Told::PastRows, 0},
         {"a gap note on distorted rows", withGaps(distorted(r400, 391, 400), {100, 395}), 390, Told::PastRows,
          1},
+        {"a gap note past the last line", withGaps(r400, {100, 450}), 400, Told::PastRows, 1},
         {"distorted rows under a view of the whole log", distorted(r400, 391, 400), 390, Told::Nothing, 0},
     };
     for (const auto &c : cases) {
