@@ -15,6 +15,7 @@
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectNotice.h"
 #include "ui/ChoicesPort.h"
 #include "ui/TransferPort.h"
@@ -41,7 +42,7 @@ std::unique_ptr<App> &current() {
 App::App(std::unique_ptr<platform::Platform> platform)
     : platform_(std::move(platform)), portLinks_(std::make_unique<PortLinks>()),
       coreState_(std::make_unique<core::CoreState>()), core(*coreState_),
-      logState_(std::make_unique<logging::LogState>()), log(*logState_),
+      document_(std::make_unique<project::ProjectDocument>()), document(*document_), log(document.tables()),
       liveRows_(std::make_unique<logging::LiveRows>()), liveRows(*liveRows_),
       projectNotice_(std::make_unique<project::ProjectNotice>()), projectNotice(*projectNotice_) {
     followProject(projectNotice, projectViews_);
@@ -70,6 +71,7 @@ void App::publish(bool on) {
     Installed<boxlink::BoxState>::set(on ? &box : nullptr);
     Installed<boxlink::StreamState>::set(on ? &stream : nullptr);
     Installed<logging::LogState>::set(on ? &log : nullptr);
+    Installed<project::ProjectDocument>::set(on ? &document : nullptr);
     Installed<logging::LiveRows>::set(on ? &liveRows : nullptr);
     Installed<project::ProjectNotice>::set(on ? &projectNotice : nullptr);
     Installed<project::ReportSources>::set(on ? &reportSources : nullptr);
