@@ -1,11 +1,12 @@
 #include "project/ProjectDocument.h"
 
 #include "core/ErrorScope.h"
-#include "core/Installed.h"
 #include "core/Failure.h"
+#include "core/Installed.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
 #include "link/LogMemory.h"
+#include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/LogTableRules.h"
 #include "logging/OpenedLog.h"
@@ -58,6 +59,21 @@ void ProjectDocument::loadSettings(const logging::Warn &warning) {
         readSettings(warning);
     }
     tell(ProjectEvent::SettingsChanged);
+}
+
+logging::LogCalculator ProjectDocument::rowCalculation(const logging::CalcConditions &conditions,
+                                                       logging::CalcHooks hooks) {
+    return logging::LogCalculator(log_, conditions, std::move(hooks));
+}
+
+void ProjectDocument::clearCalculatedRows() {
+    logging::LogCalculator::clearTable(log_.session.LogArray);
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::clearComparedRows() {
+    logging::LogCalculator::clearTable(log_.session.LogCompareArray);
+    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::takeStoredView() {
@@ -124,8 +140,8 @@ void ProjectDocument::setCarData(const logging::CarData &car) {
 void ProjectDocument::chooseGear(int gear) {
     log_.carData.Gear_option = gear;
     log_.Log_Settings_Tab[8][8] = QString::number(gear);
-    logging::updateLogSettingsText(log_);
     log_.Unsaved_Log_File = true;
+    logging::updateLogSettingsText(log_);
     tell(ProjectEvent::ValuesChanged);
 }
 
@@ -143,6 +159,28 @@ void ProjectDocument::markUnsaved(bool logMemory) {
     log_.Unsaved_Log_File = true;
     if (logMemory) log_.Changed_LogMem_Sensors = true;
     tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::clearChanges() {
+    log_.New_UnSaved_Logg_File = log_.Unsaved_Log_File = log_.First_Important_Log_File_Change = false;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::saveSensorDefinition(int slot, const logging::SensorDefTable::value_type &definition) {
+    core::at(log_.Log_Sens_Def_Tab, slot) = definition;
+    log_.Unsaved_Log_File = true;
+    log_.First_Important_Log_File_Change = true;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::rebuildRowDefinitionText() {
+    logging::updateLogRowDefText(log_);
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::takeStandAloneChannels() {
+    logging::setStandAloneSignalChannels(log_);
+    tell(ProjectEvent::ChannelsChanged);
 }
 
 void ProjectDocument::setFileName(const QString &name) {
@@ -168,6 +206,19 @@ void ProjectDocument::selectRow(int row) {
 void ProjectDocument::setViewRows(int start, int stop) {
     log_.session.StartRow = start;
     log_.session.StopRow = stop;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::setViewWindow(int start, int stop, int compareStart, int compareStop) {
+    log_.session.StartRow = start;
+    log_.session.StopRow = stop;
+    log_.session.Compare_start_row = compareStart;
+    log_.session.Compare_stop_row = compareStop;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::setDefaultFileAllowed(bool allowed) {
+    log_.Default_file_allowed = allowed;
     tell(ProjectEvent::ViewChanged);
 }
 

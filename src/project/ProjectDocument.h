@@ -42,6 +42,12 @@ public:
     // DefinitionsRead: the sensor-definition block read, with the controls' handlers seeing
     // no user's edit meanwhile.
     void loadSensorDefinitions(const logging::Warn &notice = {}, const logging::SensorProgress &progress = {});
+    // The row calculation over the document's rows; the rows it calculates are told by the
+    // live rows' notice (`logging::LiveRows`) and drawn by the charts that read them.
+    logging::LogCalculator rowCalculation(const logging::CalcConditions &conditions, logging::CalcHooks hooks);
+    // ValuesChanged: the calculated rows, or the compared log's, emptied.
+    void clearCalculatedRows();
+    void clearComparedRows();
     // SettingsChanged: the log-settings block read, with the controls' handlers seeing no
     // user's edit meanwhile.
     void loadSettings(const logging::Warn &warning = {});
@@ -55,6 +61,8 @@ public:
     // ChannelsChanged: a choice from the channel's list of `listed` sensors (-1: none; by
     // default the list the tables offer), as `logging::chooseSensor` takes it.
     bool chooseSensor(int channel, int sensor, int listed = -1);
+    // ChannelsChanged: the stand-alone channel layout taken into the row definitions.
+    void takeStandAloneChannels();
     // ChannelsChanged: the box's log memory taken into the tables (`boxlink::applyLogMemory`);
     // false for a memory that holds no log set-up.
     bool takeLogMemory(const boxlink::LogMemoryBlocks &blocks,
@@ -70,6 +78,11 @@ public:
     void setCarData(const logging::CarData &car);
     // ValuesChanged: the log window's gear, its cell (8,8) and the settings text; unsaved.
     void chooseGear(int gear);
+    // ValuesChanged: a sensor definition saved from the sensor editor; an unsaved change
+    // that counts for the question at closing.
+    void saveSensorDefinition(int slot, const logging::SensorDefTable::value_type &definition);
+    // ValuesChanged: the row-definition section rebuilt from its table.
+    void rebuildRowDefinitionText();
     // ValuesChanged: the first part of a new project's name.
     void setDefaultSaveName(const QString &name);
     // ValuesChanged: the box's log setup now matches the tables (false) or not.
@@ -77,6 +90,8 @@ public:
     // ValuesChanged: the project holds changes not yet saved; with `logMemory`, changes the
     // box's log memory lacks too.
     void markUnsaved(bool logMemory = false);
+    // ValuesChanged: the project holds no change to save.
+    void clearChanges();
     // ValuesChanged: the open project's name.
     void setFileName(const QString &name);
     // ViewChanged: the windows' controls are being filled (false) or take edits again.
@@ -87,6 +102,10 @@ public:
     void selectRow(int row);
     // ViewChanged: the rows the charts show, first and last.
     void setViewRows(int start, int stop);
+    // ViewChanged: the rows the charts show, the compared log's included.
+    void setViewWindow(int start, int stop, int compareStart, int compareStop);
+    // ViewChanged: the default settings file may be replaced (set by the log window's start).
+    void setDefaultFileAllowed(bool allowed);
     // ViewChanged: the log setup is open with the log window.
     void setWindowOpen(bool open);
     // ViewChanged: a second log is shown for comparison.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -63,11 +64,39 @@ QStringList changedCellList(const logging::LogState &a, const logging::LogState 
     value("Compare_mode", a.Compare_mode, b.Compare_mode);
     value("TPS_calibrating", a.TPS_calibrating, b.TPS_calibrating);
     value("texts.Log_settings_text", a.texts.Log_settings_text, b.texts.Log_settings_text);
+    value("texts.Log_row_def_text", a.texts.Log_row_def_text, b.texts.Log_row_def_text);
+    value("New_UnSaved_Logg_File", a.New_UnSaved_Logg_File, b.New_UnSaved_Logg_File);
+    value("First_Important_Log_File_Change", a.First_Important_Log_File_Change, b.First_Important_Log_File_Change);
+    value("Default_file_allowed", a.Default_file_allowed, b.Default_file_allowed);
+    value("session.Compare_start_row", a.session.Compare_start_row, b.session.Compare_start_row);
+    value("session.Compare_stop_row", a.session.Compare_stop_row, b.session.Compare_stop_row);
     return changed;
 }
 
 std::string changedCells(const logging::LogState &a, const logging::LogState &b) {
     return joined(changedCellList(a, b));
+}
+
+// The changed cells against the expected ones, where "Table[*]" stands for one or more
+// cells of that table and nothing else.
+std::string changedCells(const logging::LogState &a, const logging::LogState &b, const QStringList &expected) {
+    QStringList shown;
+    const QStringList changed = changedCellList(a, b);
+    for (const QString &e : expected) {
+        if (!e.endsWith(QLatin1String("[*]"))) continue;
+        const QString table = e.chopped(3);
+        if (std::any_of(changed.begin(), changed.end(), [&](const QString &c) { return c.startsWith(table + '['); }))
+            shown << e;
+    }
+    for (const QString &c : changed)
+        if (!shown.contains(c.left(c.indexOf('[')) + QStringLiteral("[*]"))) shown << c;
+    // The patterns stand where the first of their cells would.
+    QStringList ordered;
+    for (const QString &e : expected)
+        if (shown.contains(e)) ordered << e;
+    for (const QString &c : shown)
+        if (!ordered.contains(c)) ordered << c;
+    return joined(ordered);
 }
 
 // What a case compares: the log state without its rows.
@@ -93,6 +122,12 @@ struct Cells {
         state.Compare_mode = log.Compare_mode;
         state.TPS_calibrating = log.TPS_calibrating;
         state.texts.Log_settings_text = log.texts.Log_settings_text;
+        state.texts.Log_row_def_text = log.texts.Log_row_def_text;
+        state.New_UnSaved_Logg_File = log.New_UnSaved_Logg_File;
+        state.First_Important_Log_File_Change = log.First_Important_Log_File_Change;
+        state.Default_file_allowed = log.Default_file_allowed;
+        state.session.Compare_start_row = log.session.Compare_start_row;
+        state.session.Compare_stop_row = log.session.Compare_stop_row;
     }
     logging::LogState state;
 };
@@ -178,6 +213,32 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          Event::ViewChanged},
         {"setCalibrating", {}, [](ProjectDocument &d) { d.setCalibrating(1); }, {"TPS_calibrating"},
          Event::ViewChanged},
+        {"takeStandAloneChannels", {}, [](ProjectDocument &d) { d.takeStandAloneChannels(); },
+         {"Log_Row_Def[*]"}, Event::ChannelsChanged},
+        {"saveSensorDefinition",
+         {},
+         [](ProjectDocument &d) {
+             logging::SensorDefTable::value_type def{};
+             def[1] = "Boost sensor";
+             def[2] = "LIN";
+             d.saveSensorDefinition(40, def);
+         },
+         {"Log_Sens_Def_Tab[40][1]", "Log_Sens_Def_Tab[40][2]", "Unsaved_Log_File", "First_Important_Log_File_Change"},
+         Event::ValuesChanged},
+        {"rebuildRowDefinitionText", [](logging::LogState &l) { l.Log_Row_Def[3][1] = "Lambda"; },
+         [](ProjectDocument &d) { d.rebuildRowDefinitionText(); }, {"texts.Log_row_def_text"}, Event::ValuesChanged},
+        {"clearChanges",
+         [](logging::LogState &l) {
+             l.Unsaved_Log_File = l.New_UnSaved_Logg_File = l.First_Important_Log_File_Change = true;
+         },
+         [](ProjectDocument &d) { d.clearChanges(); },
+         {"Unsaved_Log_File", "New_UnSaved_Logg_File", "First_Important_Log_File_Change"},
+         Event::ValuesChanged},
+        {"setViewWindow", {}, [](ProjectDocument &d) { d.setViewWindow(5, 9, 6, 10); },
+         {"session.StartRow", "session.StopRow", "session.Compare_start_row", "session.Compare_stop_row"},
+         Event::ViewChanged},
+        {"setDefaultFileAllowed", {}, [](ProjectDocument &d) { d.setDefaultFileAllowed(true); },
+         {"Default_file_allowed"}, Event::ViewChanged},
         {"setDefaultSaveName", {}, [](ProjectDocument &d) { d.setDefaultSaveName("Track-"); },
          {"Default_save_name"}, Event::ValuesChanged},
         {"setLogMemoryChanged",
@@ -215,7 +276,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         const Cells before(app().log);
         listen();
         c.operation(project::document());
-        EXPECT_EQ(changedCells(before.state, app().log), joined(c.cells));
+        EXPECT_EQ(changedCells(before.state, app().log, c.cells), joined(c.cells));
         EXPECT_EQ(told, std::vector<Event>{c.event});
         EXPECT_TRUE(app().forms.loadedTypes().empty());
     }
@@ -261,6 +322,36 @@ TEST_F(DocumentOperations, LoadingABlockReadsItsCellsAndTellsOnceAfter) {
         EXPECT_EQ(told, std::vector<Event>{c.event});
         EXPECT_TRUE(readyWhenTold);
         EXPECT_TRUE(app().forms.loadedTypes().empty());
+    }
+    listening.clear();
+}
+
+// Emptying the calculated rows or the compared log's leaves the other table and the cells.
+TEST_F(DocumentOperations, ClearingRowsEmptiesOneTable) {
+    auto &session = app().log.session;
+    const struct {
+        const char *name;
+        void (ProjectDocument::*clear)();
+        logging::LogTable logging::LogSession::*cleared, logging::LogSession::*kept;
+    } cases[] = {
+        {"clearCalculatedRows", &ProjectDocument::clearCalculatedRows, &logging::LogSession::LogArray,
+         &logging::LogSession::LogCompareArray},
+        {"clearComparedRows", &ProjectDocument::clearComparedRows, &logging::LogSession::LogCompareArray,
+         &logging::LogSession::LogArray},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        (session.*c.cleared).at(3, 2) = 7.5;
+        (session.*c.kept).at(3, 2) = 7.5;
+        const Cells before(app().log);
+        told.clear();
+        listening.clear();
+        listen();
+        (project::document().*c.clear)();
+        EXPECT_NE((session.*c.cleared).at(3, 2), 7.5);
+        EXPECT_EQ((session.*c.kept).at(3, 2), 7.5);
+        EXPECT_EQ(changedCells(before.state, app().log), "");
+        EXPECT_EQ(told, std::vector<Event>{Event::ValuesChanged});
     }
     listening.clear();
 }
