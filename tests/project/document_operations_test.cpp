@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,9 @@ QStringList changedCellList(const logging::LogState &a, const logging::LogState 
     table("Log_Row_Def", a.Log_Row_Def, b.Log_Row_Def);
     table("Log_Settings_Tab", a.Log_Settings_Tab, b.Log_Settings_Tab);
     value("an_sel", a.an_sel, b.an_sel);
+    // The channel numbers of the named signals, compared as bytes: all int16_t, no padding.
+    const logging::SignalChannels &sa = a, &sb = b;
+    if (std::memcmp(&sa, &sb, sizeof(logging::SignalChannels)) != 0) changed << QStringLiteral("SignalChannels");
     value("Sensor_count", a.Sensor_count, b.Sensor_count);
     const logging::CarData &c = a.carData, &d = b.carData;
     value("carData.txt_Weight", c.txt_Weight, d.txt_Weight);
@@ -102,6 +106,7 @@ std::string changedCells(const logging::LogState &a, const logging::LogState &b,
 // What a case compares: the log state without its rows.
 struct Cells {
     explicit Cells(const logging::LogState &log) {
+        static_cast<logging::SignalChannels &>(state) = log;
         state.Log_Sens_Def_Tab = log.Log_Sens_Def_Tab;
         state.Log_Row_Def = log.Log_Row_Def;
         state.Log_Settings_Tab = log.Log_Settings_Tab;
@@ -214,7 +219,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         {"setCalibrating", {}, [](ProjectDocument &d) { d.setCalibrating(1); }, {"TPS_calibrating"},
          Event::ViewChanged},
         {"takeStandAloneChannels", {}, [](ProjectDocument &d) { d.takeStandAloneChannels(); },
-         {"Log_Row_Def[*]"}, Event::ChannelsChanged},
+         {"SignalChannels"}, Event::ChannelsChanged},
         {"saveSensorDefinition",
          {},
          [](ProjectDocument &d) {
