@@ -18,6 +18,7 @@
 #include "mainwin/MainShell.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "project/ProjectDocument.h"
+#include "ui/ProjectFilePort.h"
 
 namespace mainwin {
 namespace {
@@ -215,7 +216,9 @@ void commitReadImage() {
 }
 
 void CommPanel::Read_bin_command_cmd_Click() {
-    if (!image::keepChangesBeforeReplacing(QStringLiteral("the box"))) return;
+    if (!image::goesOn(image::askBeforeReplacing(QStringLiteral("the box")),
+                       [] { ui::projectFilePort().saveSettingsAsked(); }))
+        return;
     runRead(main_);
 }
 
