@@ -12,6 +12,7 @@
 #include "app/WindowPortLinks.h"
 #include "core/CoreState.h"
 #include "core/Installed.h"
+#include "link/ReceiveHandler.h"
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -45,6 +46,8 @@ App::App(std::unique_ptr<platform::Platform> platform)
       liveRows_(std::make_unique<logging::LiveRows>()), liveRows(*liveRows_),
       projectNotice_(std::make_unique<project::ProjectNotice>()), projectNotice(*projectNotice_) {
     followProject(projectNotice, projectViews_);
+    // The main window's port feeds the live stream.
+    port.MSComm1.onComm = &boxlink::MSComm1_OnComm;
     reportSources.connectInfo = [] { ui::transferPort().connectInfo(); };
     reportSources.osCaption = [] { return ui::choicesPort().osCaption(); };
     log.reverseKindShown = [](bool linear) {
@@ -66,6 +69,7 @@ void App::publish(bool on) {
     Installed<core::CoreState>::set(on ? &core : nullptr);
     Installed<image::ImageState>::set(on ? &imageState : nullptr);
     Installed<boxlink::PortState>::set(on ? &port : nullptr);
+    Installed<boxlink::PortLines>::set(on ? &port : nullptr);
     Installed<boxlink::TransferState>::set(on ? &transfer : nullptr);
     Installed<boxlink::BoxState>::set(on ? &box : nullptr);
     Installed<boxlink::StreamState>::set(on ? &stream : nullptr);
