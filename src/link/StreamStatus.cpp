@@ -11,6 +11,15 @@
 
 namespace boxlink {
 
+QString streamSilentText(const QTime &since) {
+    return "< No data since " + timeOfDay(since) + " >";
+}
+
+QString streamBackText(double seconds) {
+    // Tenths only while they still fit the box.
+    return "< Data again after " + QString::number(seconds, 'f', seconds < 100 ? 1 : 0) + " s >";
+}
+
 void showStreamSilent() {
     auto &stream = streamState();
     if (stream.Stream_silence_shown || stream.Stream_last_data_at < 0 || transferState().transferBusy())
@@ -18,7 +27,7 @@ void showStreamSilent() {
     auto &clock = core::clock();
     const double since = std::max(0.0, clock.monotonicSeconds() - stream.Stream_last_data_at);
     const QTime at = clock.now().time().addMSecs(-int(std::lround(since * 1000)));
-    view().setStatus("< No data from the box since " + timeOfDay(at) + " >");
+    view().setStatus(streamSilentText(at));
     stream.Stream_silence_shown = stream.Stream_status_shown = true;
 }
 
@@ -27,7 +36,7 @@ void showStreamBack(double seconds) {
     stream.Stream_last_silence = seconds;
     // Only a silence the status told of: a transfer's own text stays.
     if (!std::exchange(stream.Stream_silence_shown, false) || transferState().transferBusy()) return;
-    view().setStatus("< Receiving data again after " + QString::number(seconds, 'f', 1) + " s silence >");
+    view().setStatus(streamBackText(seconds));
     stream.Stream_status_shown = true;
 }
 

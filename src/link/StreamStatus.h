@@ -2,7 +2,14 @@
 // The main status box's word on the live stream while online: silent since when, data
 // again after how long a silence; none of it stays once the connection ends.
 
+#include <QString>
+#include <QTime>
+
 namespace boxlink {
+
+// The two texts, short enough for the status box.
+QString streamSilentText(const QTime &since);
+QString streamBackText(double seconds);
 
 // The box fell silent (a silent watchdog step): said once per silence.
 void showStreamSilent();

@@ -40,13 +40,13 @@ TEST_F(OnlineStatusTexts, TheStatusSaysDataComesAgainOnceTheReopenedBoxStreams) 
     gone = false;
     run(6);
     EXPECT_GT(app().stream.Online_row_counter, 0);
-    EXPECT_TRUE(status().startsWith("< Receiving data again after ")) << status().toStdString();
+    EXPECT_TRUE(status().startsWith("< Data again after ")) << status().toStdString();
 
     // A reopen that works at once showed no error: the status tells of the silence alone.
     w.comm().rs232_text.setText(before);
     line->unplug();
     run(6);
-    EXPECT_TRUE(status().startsWith("< Receiving data again after ")) << status().toStdString();
+    EXPECT_TRUE(status().startsWith("< Data again after ")) << status().toStdString();
     app().port.transports = transports;
     log.online().Stop_ONLINE();
 }
@@ -62,16 +62,16 @@ TEST_F(OnlineStatusTexts, TheStatusSaysTheBoxIsSilentThenHowLongAndNothingOnceOf
         sim->freeze();
         const double start = app().clock().monotonicSeconds();
         run(3.1);
-        EXPECT_TRUE(status().startsWith("< No data from the box since ")) << status().toStdString();
+        EXPECT_TRUE(status().startsWith("< No data since ")) << status().toStdString();
         EXPECT_TRUE(status().endsWith(" >")) << status().toStdString();
         if (!silentAtDisconnect) {
             sim->thaw();
             const double stood = app().clock().monotonicSeconds() - start;
             run(2);
             const QString back = status();
-            ASSERT_TRUE(back.startsWith("< Receiving data again after ")) << back.toStdString();
-            ASSERT_TRUE(back.endsWith(" s silence >")) << back.toStdString();
-            EXPECT_NEAR(back.section(' ', 5, 5).toDouble(), stood, 0.25) << back.toStdString();
+            ASSERT_TRUE(back.startsWith("< Data again after ")) << back.toStdString();
+            ASSERT_TRUE(back.endsWith(" s >")) << back.toStdString();
+            EXPECT_NEAR(back.section(' ', 4, 4).toDouble(), stood, 0.25) << back.toStdString();
         }
         log.online().cmd_ONLINE.click();
         ASSERT_FALSE(app().stream.Box_Online);
