@@ -21,8 +21,5 @@ struct PortState : PortLines {
 inline PortState &portState() {
     return core::Installed<PortState>::get();
 }
-inline bool hasPortState() {
-    return core::Installed<PortState>::exists();
-}
 
 } // namespace boxlink
