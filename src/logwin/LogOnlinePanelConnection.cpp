@@ -31,6 +31,7 @@
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
 #include "ui/OnlinePort.h"
+#include "ui/ProjectFilePort.h"
 #include "ui/TransferPort.h"
 
 namespace logwin {
@@ -144,7 +145,8 @@ void LogOnlinePanel::Start_ONLINE() {
     if (stopAfterStart_) return endStartOffline();
     // READ replaces the PC's settings: Cancel to its question keeps them and stays offline,
     // so the PC and the box never go online apart unsaid.
-    if (stream.Online_Read_chosen && !image::keepChangesBeforeReplacing(QStringLiteral("the box")))
+    if (stream.Online_Read_chosen && !image::goesOn(image::askBeforeReplacing(QStringLiteral("the box")),
+                                                    [] { ui::projectFilePort().saveSettingsAsked(); }))
         return endStartOffline();
     if (!runStartTransfers()) return;
     if (stopAfterStart_) return endStartOffline();

@@ -7,7 +7,6 @@
 #include "link/PortState.h"
 #include "link/StreamState.h"
 #include "link/TransferState.h"
-#include "mainwin/CommPanel.h"
 #include "mainwin/FastWriteUndo.h"
 #include "ui/OnlinePort.h"
 
