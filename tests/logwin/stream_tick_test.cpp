@@ -3,6 +3,7 @@
 // and the recording chart.
 #include <gtest/gtest.h>
 
+#include "core/CoreState.h"
 #include "logwin/Display.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
