@@ -13,6 +13,7 @@
 #include "app/WindowPortLinks.h"
 #include "core/CoreState.h"
 #include "core/Installed.h"
+#include "link/ReceiveHandler.h"
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Sensor_Editor.h"
@@ -51,6 +52,8 @@ App::App(std::unique_ptr<platform::Platform> platform)
       importNotice_(std::make_unique<project::ImportNotice>()), importNotice(*importNotice_) {
     followProject(projectNotice, projectViews_);
     followImport(importNotice, importViews_);
+    // The main window's port feeds the live stream.
+    port.MSComm1.onComm = &boxlink::MSComm1_OnComm;
     reportSources.connectInfo = [] { ui::transferPort().connectInfo(); };
     reportSources.osCaption = [] { return ui::choicesPort().osCaption(); };
     imageState.settingChangeText = settings::settingChangeText;
@@ -73,6 +76,7 @@ void App::publish(bool on) {
     Installed<core::CoreState>::set(on ? &core : nullptr);
     Installed<image::ImageState>::set(on ? &imageState : nullptr);
     Installed<boxlink::PortState>::set(on ? &port : nullptr);
+    Installed<boxlink::PortLines>::set(on ? &port : nullptr);
     Installed<boxlink::TransferState>::set(on ? &transfer : nullptr);
     Installed<boxlink::BoxState>::set(on ? &box : nullptr);
     Installed<boxlink::StreamState>::set(on ? &stream : nullptr);
