@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <QTest>
 
 #include "app/FreshInstallApp.h"
 #include "app/FuelCellEdit.h"
@@ -14,6 +15,7 @@
 #include "image/MapBlock.h"
 #include "image/MapCellRules.h"
 #include "image/SettingsState.h"
+#include "link/TimeText.h"
 #include "link/TransferView.h"
 #include "logging/LiveRows.h"
 #include "logging/MapAxisPoints.h"
@@ -24,6 +26,9 @@
 #include "project/ReadableReport.h"
 #include "settings/KV_settings.h"
 #include "support/FakePlatform.h"
+#include "support/QtViews.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 using namespace testing_support;
 
@@ -102,13 +107,42 @@ TEST_F(TrueWords, TheOnlineWritesLongStatusLineIsInTheTransferLog) {
     const QString sent = status(w);
     ASSERT_TRUE(sent.startsWith("< Settings updated, with the changes by Orvex: ")) << sent.toStdString();
     ASSERT_TRUE(sent.endsWith(" >"));
-    const QString line = sent.mid(2).chopped(2);
+    const QString line = sent.mid(2).chopped(2) + " " + boxlink::timeOfDay();
     EXPECT_TRUE(w.transferLog().text().endsWith(line + "\r\n")) << w.transferLog().text().toStdString();
     EXPECT_EQ(w.comm().rs232_text.toolTip(), sent);
     // The same line again is not told twice in a row.
     const QString log = w.transferLog().text();
     boxlink::view().setStatus(sent);
     EXPECT_EQ(w.transferLog().text(), log);
+}
+
+// Before, only a status line longer than the status box reached the transfer log.
+TEST_F(TrueWords, EveryStatusLineIsInTheTransferLogWithItsTime) {
+    ui::qt::QtViewHost *views = installQtViews();
+    const auto w = startProgram();
+    ASSERT_TRUE(app().box.Box_connected);
+    const QString time = boxlink::timeOfDay();
+    w.transferLog().setText({});
+
+    // "Get system info" pressed on its button: the query's line and the box found.
+    ui::qt::FormWindow *window = views->windowOf(w.form());
+    ASSERT_NE(window, nullptr);
+    QWidget *info = window->widgetOf(w.comm().Connect_Info);
+    ASSERT_NE(info, nullptr);
+    fakes->messages->answers.push_back(platform::Answer::Ok);
+    QTest::mouseClick(info, Qt::LeftButton);
+    EXPECT_EQ(status(w), "< Info received OK >") << "the status box keeps its own form";
+    EXPECT_EQ(w.transferLog().text(), "Info received OK " + time + "\r\n")
+        << "not the \"< .... >\" while asking";
+
+    // A line that carries its time keeps it; the same line again in a row comes once.
+    boxlink::view().setStatus("< Read finished " + time + " >");
+    boxlink::view().setStatus("DEAD!");
+    boxlink::view().setStatus("DEAD!");
+    EXPECT_EQ(w.transferLog().text().toStdString(),
+              ("Info received OK " + time + "\r\nRead finished " + time + "\r\nDEAD! " + time + "\r\n")
+                  .toStdString());
+    EXPECT_EQ(status(w), "DEAD!");
 }
 
 // Before, "Current log data" was drawn over the transfer log.
