@@ -101,6 +101,7 @@ TEST_F(TrueWords, TheOnlineWritesLongStatusLineIsInTheTransferLog) {
     ASSERT_TRUE(app().stream.Box_Online);
     editFuelMap(w);
     stream(0.4);
+    fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
     w.fastWriteUndo().Delayed_Write_Timer.fire();
     // The write also carries what READ's refresh changed, named in a line far longer than
     // the status box.
@@ -121,6 +122,7 @@ TEST_F(TrueWords, EveryStatusLineIsInTheTransferLogWithItsTime) {
     ui::qt::QtViewHost *views = installQtViews();
     const auto w = startProgram();
     ASSERT_TRUE(app().box.Box_connected);
+    fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
     const QString time = boxlink::timeOfDay();
     w.transferLog().setText({});
 
@@ -143,6 +145,38 @@ TEST_F(TrueWords, EveryStatusLineIsInTheTransferLogWithItsTime) {
               ("Info received OK " + time + "\r\nRead finished " + time + "\r\nDEAD! " + time + "\r\n")
                   .toStdString());
     EXPECT_EQ(status(w), "DEAD!");
+}
+
+// Before, a box whose firmware is older than the shipped settings need alerted twice at
+// the start: the start's readable report and its connection poll each told it.
+TEST_F(TrueWords, ABoxWithOtherFirmwareAlertsOnceAtTheStartAndNotAgainOnReadOrWrite) {
+    ui::qt::QtViewHost *views = installQtViews();
+    sim->with([](boxsim::Box &b) { b.info.firmware = "2.00"; }); // the default project needs 2.05
+    const auto w = startProgram();
+    ASSERT_TRUE(app().box.Box_connected);
+    EXPECT_EQ(firmwareAlerts(), 1) << "at the start";
+
+    ui::qt::FormWindow *window = views->windowOf(w.form());
+    ASSERT_NE(window, nullptr);
+    const auto press = [&](ui::Control &button) {
+        QWidget *widget = window->widgetOf(button);
+        ASSERT_NE(widget, nullptr) << button.name().toStdString();
+        QTest::mouseClick(widget, Qt::LeftButton);
+    };
+    // READ, WRITE and VERIFY find the box known; one that must be found again tells
+    // nothing new either.
+    for (ui::Control *button : {static_cast<ui::Control *>(&w.comm().Read_bin_command_cmd),
+                                static_cast<ui::Control *>(&w.comm().Write_bin_command_cmd),
+                                static_cast<ui::Control *>(&w.comm().Verify_bR_Settings)}) {
+        app().box.Box_connected = false;
+        press(*button);
+        project::updateReadableReport();
+        EXPECT_EQ(firmwareAlerts(), 1) << button->name().toStdString();
+    }
+    // Asked on purpose, the box's information tells it again.
+    fakes->messages->answers.push_back(platform::Answer::Ok);
+    press(w.comm().Connect_Info);
+    EXPECT_EQ(firmwareAlerts(), 2);
 }
 
 // Before, "Current log data" was drawn over the transfer log.
