@@ -57,7 +57,7 @@ std::optional<QString> sendBlock(const BlockHandshake &handshake, const Handshak
 
     // What came after the six characters already belongs to the acknowledgement.
     QString ack = reply.mid(kOpenReplyLength);
-    es.step([&] { ack += port.input(); });
+    es.step([&] { ack += takeReplyInput(); });
     auto &clock = core::clock();
     const double start = handshake.timedFromWriteStart ? block.writeStart : clock.monotonicSeconds();
     es.step([&] { port.output(block.packet()); });

@@ -66,7 +66,9 @@ void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::E
             continue;
         }
         if (item.kind == Kind::BadFrame) {
-            // Skipped without taking a row: a damaged frame must not invent one.
+            // Skipped without taking a row: a damaged frame must not invent one. The row it
+            // cost is noted as a gap of about one frame at the stream's pace.
+            noteLostFrame(stream, streamFrameLength(channels));
             const int n = cutter.channelByte(item);
             if (item.length > 0) {
                 es.step([&] { note(lengthNote(n, 2 * channels)); });

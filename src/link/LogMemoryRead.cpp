@@ -1,6 +1,5 @@
 #include "link/LogMemoryRead.h"
 
-#include "link/PortState.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
 #include "link/TransferView.h"
@@ -25,7 +24,7 @@ std::optional<QString> logMemoryReply(double wait) {
     int failures = 0;
     QString reply;
     for (;;) {
-        portState().MSComm1.setInBufferCount(0);
+        dropReplyInput();
         Send_Wait_Rec(QStringLiteral("b"), 0.2, 1, reply);
         if (Send_Wait_Rec(QStringLiteral("Y"), wait, kLogMemoryReplyLength, reply)) return reply;
         const QString received =

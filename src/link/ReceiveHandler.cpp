@@ -24,11 +24,20 @@ void MSComm1_OnComm() {
     }
     int buffered = 0;
     if (!es.step([&] { buffered = port.inBufferCount(); })) return;
+    if (stream.Box_Online) {
+        // Every arrival is timed, taken or not, so that a silence is measured to the byte.
+        if (buffered < stream.Stream_port_seen) stream.Stream_port_seen = 0;
+        if (buffered > stream.Stream_port_seen)
+            markStreamData(buffered - stream.Stream_port_seen,
+                           stream.Log_receive_buffer.size() + stream.Stream_port_seen);
+        stream.Stream_port_seen = buffered;
+    }
     if (buffered < kMinChunk || !stream.Using_Comm1_for_Logging || stream.OnComm_busy) return;
 
     stream.OnComm_busy = true;
     QByteArray chunk;
     es.step([&] { chunk = port.inputBytes(); });
+    stream.Stream_port_seen = 0;
     if (!stream.Stream_synced) {
         stream.Stream_synced = true;
         const auto ps = chunk.indexOf("PS");
@@ -51,7 +60,7 @@ void MSComm1_OnComm() {
         stream.Log_receive_buffer += chunk;
         stream.Stream_data_seen = true;
     }
-    markStreamData();
+    if (!stream.Box_Online) markStreamData();
     stream.OnComm_busy = false;
 }
 

@@ -1,9 +1,15 @@
 #include "link/Request.h"
 
+#include <QScopeGuard>
+#include <optional>
+
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "link/PortState.h"
+#include "link/ReplyFrames.h"
 #include "link/StreamBreak.h"
+#include "link/StreamFrames.h"
+#include "link/StreamState.h"
 #include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "link/Waits.h"
@@ -21,6 +27,21 @@ void showPortNotOpen() {
     view().setStatus("Port not open");
 }
 
+// While online the box may stream between the replies: its frames are kept for the log.
+std::optional<ReplyFrames> streamFrames() {
+    const auto &stream = streamState();
+    if (!stream.Box_Online || !stream.unreadStream) return std::nullopt;
+    return ReplyFrames(stream.unreadStream(), kStreamChannels);
+}
+
+void keepStreamInput(const QByteArray &bytes) {
+    if (bytes.isEmpty()) return;
+    auto &stream = streamState();
+    markStreamData(bytes.size());
+    stream.Log_receive_buffer += bytes;
+    stream.Stream_data_seen = true;
+}
+
 } // namespace
 
 bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, QString &reply) {
@@ -32,9 +53,24 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
         return false;
     }
 
+    std::optional<ReplyFrames> frames = streamFrames();
+    // The receive handler keeps off the input while the frames among the reply are sorted.
+    auto &stream = streamState();
+    const bool handlerTook = stream.Using_Comm1_for_Logging;
+    if (frames) stream.Using_Comm1_for_Logging = false;
+    const auto handlerBack = qScopeGuard([&] {
+        if (frames) streamState().Using_Comm1_for_Logging = handlerTook;
+    });
+    // The port's input as reply; frames among it go to the stream.
+    const auto input = [&] {
+        if (!frames) return port.input();
+        const SplitInput in = frames->split(port.inputBytes());
+        streamState().Stream_port_seen = 0;
+        keepStreamInput(in.stream);
+        return QString::fromLatin1(in.reply);
+    };
+
     if (!request.isEmpty()) {
-        // A request while the box streams takes the stream's input with its own.
-        markStreamBreak();
         // Each statement runs past a failing one; any failure means the port is gone.
         bool portFailed = false;
         auto attempt = [&](auto &&f) {
@@ -44,9 +80,13 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
                 portFailed = true;
             }
         };
-        attempt([&] { port.setInBufferCount(0); });
+        // What came before the request is no part of its reply.
+        if (frames)
+            attempt([&] { input(); });
+        else
+            attempt([&] { port.setInBufferCount(0); });
         Dummy_Wait();
-        attempt([&] { port.input(); });
+        attempt([&] { input(); });
         reply.clear();
         if (portFailed || !port.portOpen()) {
             showPortNotOpen();
@@ -63,7 +103,7 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
     int resends = 0;
     while (keepWaiting) {
         keepWaiting = clock.monotonicSeconds() - start < timeout;
-        es.step([&] { reply += port.input(); });
+        es.step([&] { reply += input(); });
         if (reply.startsWith(QChar(kBoxBusy))) {
             Dummy_Wait();
             es.step([&] { port.output(request); });
@@ -89,7 +129,34 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
                 clock.sleepMs(kPollMs);
         }
     }
+    if (frames) {
+        // A frame's head held at the end: the reply's own last bytes where it needs them,
+        // otherwise a frame on its way.
+        const QByteArray held = frames->takeHeld();
+        if (failed && reply.size() + held.size() >= expectedLength) {
+            reply += QString::fromLatin1(held);
+            failed = false;
+        } else {
+            keepStreamInput(held);
+        }
+    }
     return !failed;
+}
+
+QString takeReplyInput() {
+    auto &port = portState().MSComm1;
+    std::optional<ReplyFrames> frames = streamFrames();
+    if (!frames) return port.input();
+    const SplitInput in = frames->split(port.inputBytes());
+    keepStreamInput(in.stream + frames->takeHeld());
+    return QString::fromLatin1(in.reply);
+}
+
+void dropReplyInput() {
+    if (streamFrames())
+        takeReplyInput();
+    else
+        portState().MSComm1.setInBufferCount(0);
 }
 
 } // namespace boxlink

@@ -9,6 +9,8 @@
 
 namespace boxlink {
 
+struct StreamState;
+
 struct StreamBreak {
     bool pending = false;
     // The last data before the break, and its time of day.
@@ -30,8 +32,32 @@ void noteData(StreamBreak &b, double now);
 // break is over either way.
 std::optional<logging::StreamGap> closeBreak(StreamBreak &b, int row, double now);
 
-// The connection's stream, once it flowed, broke now / took data now (on the program's clock).
+// The longest time between two frames that is no silence of the box. A busy PC reads its
+// port late by a few tenths of a second at most, and what it then finds is discounted at
+// the stream's own pace; every silence of a second or more is well over it.
+inline constexpr double kSilenceSeconds = 0.75;
+
+// The stream's own pace: seconds and bytes of recent input without a silence.
+struct StreamPace {
+    double seconds = 0;
+    double bytes = 0;
+    // The seconds `arrived` bytes took the box to send (0 before any pace is known).
+    double sending(qsizetype arrived) const { return bytes > 0 ? double(arrived) * seconds / bytes : 0; }
+    void add(double elapsed, qsizetype arrived);
+};
+
+// `arrived` bytes came `elapsed` seconds after the input before them: whether the box was
+// silent in between (what they took to send is not silence).
+bool isSilence(const StreamPace &pace, double elapsed, qsizetype arrived);
+
+// The connection's stream, once it flowed, lost input now (the port went away, a frame on
+// its way was dropped): the next row is noted as a gap.
 void markStreamBreak();
-void markStreamData();
+// A frame of `frameBytes` was lost on the line: the next row is noted as a gap of the time
+// it took to send.
+void noteLostFrame(StreamState &stream, qsizetype frameBytes);
+// `arrived` bytes of the stream came now; `collectedBefore` bytes of the stream's input
+// came before them. After a silence the next row is noted as a gap of its length.
+void markStreamData(qsizetype arrived = 0, qsizetype collectedBefore = -1);
 
 } // namespace boxlink

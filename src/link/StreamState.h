@@ -49,6 +49,17 @@ struct StreamState {
     // yet), and the break the next recorded row closes.
     double Stream_last_data_at = -1;
     StreamBreak Stream_break;
+    // The stream's pace, and the bytes of the port's input the receive handler has seen
+    // arrive but not taken yet.
+    StreamPace Stream_pace;
+    qsizetype Stream_port_seen = 0;
+    // Set while online: the stream's input not yet cut into frames (a frame on its way).
+    std::function<QByteArray()> unreadStream;
+    // The status box holds a text of the stream (a silence, data again, a port error),
+    // one of the silence now, and the last silence's seconds.
+    bool Stream_status_shown = false;
+    bool Stream_silence_shown = false;
+    double Stream_last_silence = 0;
 };
 
 inline StreamState &streamState() {

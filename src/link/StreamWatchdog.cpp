@@ -1,8 +1,11 @@
 #include "link/StreamWatchdog.h"
 
+#include <QScopeGuard>
+
 #include "link/PortControl.h"
 #include "link/PortState.h"
 #include "link/StreamState.h"
+#include "link/StreamStatus.h"
 #include "link/TransferState.h"
 #include "link/TransferView.h"
 
@@ -37,8 +40,12 @@ void StreamWatchdog::run(WatchdogStep step, const WatchdogHooks &hooks) {
     };
     if ((step == WatchdogStep::Blink || step == WatchdogStep::Resync) && portErrorShown_) {
         portErrorShown_ = false;
-        view().setStatus(QStringLiteral("< Receiving data again >"));
+        showStreamBack(stream.Stream_last_silence);
     }
+    // Whatever the step showed, DISCONNECT takes away.
+    const auto shown = qScopeGuard([&] {
+        if (portErrorShown_) noteStreamStatusShown();
+    });
     switch (step) {
     case WatchdogStep::Blink:
         stream.Stream_data_seen = false;

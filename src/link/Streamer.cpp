@@ -13,6 +13,7 @@
 #include "link/StreamFrames.h"
 #include "link/StreamStart.h"
 #include "link/StreamState.h"
+#include "link/StreamStatus.h"
 #include "link/TransferNotes.h"
 #include "logging/LiveRows.h"
 #include "logging/LogCalculator.h"
@@ -51,6 +52,9 @@ void Streamer::attach() {
     stream.streamResumed = [this](bool firstChunk) {
         if (hooks_.resumed) hooks_.resumed(firstChunk);
     };
+    stream.unreadStream = [this] {
+        return reader_.pending().toByteArray() + streamState().Log_receive_buffer;
+    };
     attached_ = true;
 }
 
@@ -58,7 +62,9 @@ void Streamer::detach() {
     auto &stream = streamState();
     stream.portLost = nullptr;
     stream.streamResumed = nullptr;
+    stream.unreadStream = nullptr;
     attached_ = false;
+    clearStreamStatus();
 }
 
 LiveStreamHooks Streamer::readerHooks() {
@@ -105,6 +111,8 @@ void Streamer::newConnection() {
     auto &stream = streamState();
     stream.Stream_break = {};
     stream.Stream_last_data_at = -1;
+    stream.Stream_pace = {};
+    stream.Stream_port_seen = 0;
 }
 
 bool Streamer::start() {
@@ -145,6 +153,7 @@ void Streamer::stop() {
         es.step([&] { taken += port.inputBytes(); });
     }
     if (answered()) taken.chop(1);
+    markStreamData(taken.size());
     stream.Log_receive_buffer += taken;
     read();
 }
@@ -202,13 +211,14 @@ WatchdogStep Streamer::watchdogStep() {
 }
 
 void Streamer::runWatchdog(WatchdogStep step) {
-    // A silent period breaks a stream that flowed, whatever brings it back.
-    if (isSilentStep(step)) markStreamBreak();
+    // A silence is noted by the time between the frames either side of it, restarted or not.
+    if (isSilentStep(step)) showStreamSilent();
     WatchdogHooks hooks;
     hooks.startStream = [this] { return start(); };
     hooks.newLine = [this] {
         // What the old line brought is read; a frame it left half received is not.
         read();
+        if (!reader_.pending().isEmpty()) markStreamBreak();
         reader_.clear();
     };
     watchdog_.run(step, hooks);

@@ -19,6 +19,9 @@
 
 namespace mainwin {
 
+// The log window's stream around a transfer that stops it: its timers and its restart.
+boxlink::FastWriteHooks logStreamHooks();
+
 class MainShell;
 class MainMenus;
 
@@ -149,7 +152,9 @@ public:
                    .at(1140, 1020, 960, 375)
                    .caption("LOG WRITE")
                    .init(switched_.joins())
-                   .on([] { boxlink::Write_Logmem_bin_command_cmd_Click(chosenEngineConfig()); }));
+                   .on([] {
+                       boxlink::Write_Logmem_bin_command_cmd_Click(chosenEngineConfig(), logStreamHooks());
+                   }));
     UI_CONTROL(ui::CommandButton, Read_Logmem_bin_command_cmd,
                .in(Manual_Read_Write_frame)
                    .at(120, 1020, 960, 375)

@@ -7,6 +7,7 @@
 #include "link/PortState.h"
 #include "link/StreamState.h"
 #include "link/TransferState.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/FastWriteUndo.h"
 #include "ui/OnlinePort.h"
 
@@ -14,6 +15,13 @@ namespace mainwin {
 namespace {
 constexpr int kQuietMs = 1000;
 } // namespace
+
+boxlink::FastWriteHooks logStreamHooks() {
+    boxlink::FastWriteHooks hooks;
+    hooks.streamTimers = [](bool on) { ui::onlinePort().setLogStreamTimers(on); };
+    hooks.restartStream = [] { ui::onlinePort().restartLogStream(); };
+    return hooks;
+}
 
 void FastWriteUndo::Write_Fast_while_logging() {
     auto &transfers = boxlink::transferState();
@@ -33,12 +41,7 @@ void FastWriteUndo::Write_Fast_while_logging() {
 
     core::ErrorScope es(QStringLiteral("Write while logging"));
     boxlink::FastWriteResult result;
-    es.step([&] {
-        boxlink::FastWriteHooks hooks;
-        hooks.streamTimers = [](bool on) { ui::onlinePort().setLogStreamTimers(on); };
-        hooks.restartStream = [] { ui::onlinePort().restartLogStream(); };
-        result = boxlink::runFastWrite(hooks);
-    });
+    es.step([&] { result = boxlink::runFastWrite(logStreamHooks()); });
     Delayed_Write_Timer.setTimerEnabled(false);
     // An edit made during the write's waits follows after its own quiet second.
     if (result.editedMeanwhile) restart();

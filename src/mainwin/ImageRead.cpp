@@ -9,7 +9,7 @@
 #include "image/KeptImage.h"
 #include "image/SettingChanges.h"
 #include "link/BoxState.h"
-#include "link/PortState.h"
+#include "link/Request.h"
 #include "link/TransferNotes.h"
 #include "link/TransferState.h"
 #include "logging/LogState.h"
@@ -156,7 +156,7 @@ TransferResult readStep(MainShell &w, Transfer &t) {
     const VerifyModeEnds ends{w.comm().Read_verify_mode};
     t.status("< Read started " + boxlink::timeOfDay() + " >");
     if (!t.openPort()) return t.noPort();
-    t.es.step([&] { boxlink::portState().MSComm1.setInBufferCount(0); });
+    t.es.step([] { boxlink::dropReplyInput(); });
     core::clock().processEvents();
     if (!t.findBox()) {
         const QString aborted = Transfer::stamped("Read aborted ");

@@ -4,7 +4,7 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
-#include "link/PortState.h"
+#include "link/Request.h"
 #include "link/TransferNotes.h"
 #include "link/TransferState.h"
 #include "logging/LogState.h"
@@ -42,7 +42,7 @@ TransferResult logReadStep(MainShell &w, CommPanel &comm, Transfer &t) {
     t.events.setLog(Transfer::stamped("Read log mem started ") + kLineBreak);
     t.status(QStringLiteral("< Reading log mem >"));
     if (!t.openPort()) return t.noPort();
-    t.es.step([&] { boxlink::portState().MSComm1.setInBufferCount(0); });
+    t.es.step([] { boxlink::dropReplyInput(); });
     if (!t.findBox()) {
         // Added to what the last write left: LOG READ does not start a trace of its own.
         t.events.appendTrace(Transfer::stamped("Read log mem aborted ") + kLineBreak);

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include "link/StreamStatus.h"
+#include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
 #include "settings/KV_settings.h"
 #include "support/FreshInstall.h"
@@ -86,6 +88,21 @@ TEST_F(CaptionsFit, NoCaptionOfTheMainAndTuningWindowsIsCut) {
     ui::qt::flushRedraws();
     EXPECT_EQ(misfits(main.form()).join('\n').toStdString(), "") << "over a base map";
     EXPECT_EQ(misfits(tuning).join('\n').toStdString(), "") << "over a base map";
+}
+
+// The stream's word while online, at its longest, is read whole in the status box.
+TEST_F(CaptionsFit, TheStreamsStatusTextsFitTheStatusBox) {
+    const mainwin::MainWindowParts main = startProgram();
+    main.form().show();
+    ui::TextBox &status = main.comm().rs232_text;
+    QWidget *box = views->windowOf(main.form())->widgetOf(status);
+    ASSERT_NE(box, nullptr);
+    for (const QString &text :
+         {boxlink::streamSilentText(QTime(23, 59, 59)), boxlink::streamBackText(99.9), boxlink::streamBackText(99999)}) {
+        status.setText(text);
+        ui::qt::flushRedraws();
+        EXPECT_EQ(testing_support::textMisfit(*box).toStdString(), "") << text.toStdString();
+    }
 }
 
 } // namespace

@@ -40,15 +40,44 @@ TEST_F(OnlineStatusTexts, TheStatusSaysDataComesAgainOnceTheReopenedBoxStreams) 
     gone = false;
     run(6);
     EXPECT_GT(app().stream.Online_row_counter, 0);
-    EXPECT_EQ(status(), "< Receiving data again >");
+    EXPECT_TRUE(status().startsWith("< Data again after ")) << status().toStdString();
 
-    // A reopen that works at once showed no error, and the status is left as it was.
+    // A reopen that works at once showed no error: the status tells of the silence alone.
     w.comm().rs232_text.setText(before);
     line->unplug();
     run(6);
-    EXPECT_EQ(status(), before);
+    EXPECT_TRUE(status().startsWith("< Data again after ")) << status().toStdString();
     app().port.transports = transports;
     log.online().Stop_ONLINE();
+}
+
+// While the box is silent the status box says since when; once it streams again, how long
+// the silence was; after DISCONNECT no word of the stream is left, silent or not.
+TEST_F(OnlineStatusTexts, TheStatusSaysTheBoxIsSilentThenHowLongAndNothingOnceOffline) {
+    for (const bool silentAtDisconnect : {false, true}) {
+        SCOPED_TRACE(silentAtDisconnect);
+        goOnline();
+        run(3);
+        ASSERT_GT(app().stream.Online_row_counter, 0);
+        sim->freeze();
+        const double start = app().clock().monotonicSeconds();
+        run(3.1);
+        EXPECT_TRUE(status().startsWith("< No data since ")) << status().toStdString();
+        EXPECT_TRUE(status().endsWith(" >")) << status().toStdString();
+        if (!silentAtDisconnect) {
+            sim->thaw();
+            const double stood = app().clock().monotonicSeconds() - start;
+            run(2);
+            const QString back = status();
+            ASSERT_TRUE(back.startsWith("< Data again after ")) << back.toStdString();
+            ASSERT_TRUE(back.endsWith(" s >")) << back.toStdString();
+            EXPECT_NEAR(back.section(' ', 4, 4).toDouble(), stood, 0.25) << back.toStdString();
+        }
+        log.online().cmd_ONLINE.click();
+        ASSERT_FALSE(app().stream.Box_Online);
+        EXPECT_FALSE(status().contains("data")) << status().toStdString();
+        sim->thaw();
+    }
 }
 
 // After DISCONNECT the caption names the log the window holds, whether it was recorded

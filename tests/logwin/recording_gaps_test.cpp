@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <functional>
 
 #include "image/Image.h"
+#include "link/StreamBreak.h"
+#include "link/TransferState.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogOnlinePanel.h"
@@ -38,6 +41,7 @@ protected:
     std::function<std::vector<uint16_t>(long)> numbered() {
         return [this](long) {
             std::vector<uint16_t> v(47, 7);
+            madeAt.push_back(sim->now());
             v[0] = uint16_t(made++);
             return v;
         };
@@ -83,7 +87,64 @@ protected:
         return frames;
     }
 
+    // The event loop on simulated time in steps of `step`: port events, the parse tick
+    // every 0.1 s and, where `watchdog`, the watchdog's tick every 1.5 s.
+    void runFine(double seconds, double step, bool watchdog = true) {
+        for (int i = 0, n = int(std::lround(seconds / step)); i < n; ++i) {
+            fakes->clock->advance(step);
+            fakes->clock->processEvents();
+            fine_ += step;
+            if (fine_ >= nextParse_) {
+                nextParse_ += 0.1;
+                if (log.online().Timer1.timerEnabled()) log.online().Timer1.fire();
+            }
+            if (fine_ >= nextTick_) {
+                nextTick_ += 1.5;
+                if (watchdog) log.online().timer_LogAlert.fire();
+            }
+        }
+    }
+    // Every frame the box made is a row in order (a frame the line lost is a gap at the row
+    // after it), up to the last ones still on their way;
+    // each time between two frames well over the silence threshold has one gap at the row
+    // after it, as long within one frame period, and no gap is anywhere else.
+    void expectEveryFrameAndEachSilence(double period, double step) {
+        ASSERT_GT(rows(), 20);
+        for (int r = 2; r <= rows(); ++r)
+            ASSERT_GT(frameAt(r), frameAt(r - 1)) << "row " << r << ": in order";
+        const double now = sim->now();
+        long madeBefore = 0;
+        while (madeBefore < made && madeAt[size_t(madeBefore)] < now - 0.3)
+            ++madeBefore;
+        EXPECT_GE(frameAt(rows()), madeBefore - 1) << "every frame made 0.3 s ago is a row";
+        const double slack = period + step;
+        size_t expected = 0;
+        for (int r = 2; r <= rows(); ++r) {
+            const double between = madeAt[size_t(frameAt(r))] - madeAt[size_t(frameAt(r - 1))];
+            std::vector<logging::StreamGap> at;
+            for (const auto &g : gaps())
+                if (g.row == r) at.push_back(g);
+            if (frameAt(r) > frameAt(r - 1) + 1) {
+                ++expected;
+                ASSERT_EQ(at.size(), 1u) << "row " << r << ": a lost frame is noted";
+            } else if (between > boxlink::kSilenceSeconds + slack) {
+                ++expected;
+                ASSERT_EQ(at.size(), 1u) << "row " << r << " after " << between << " s";
+                EXPECT_NEAR(at[0].seconds, between, slack) << "row " << r;
+            } else if (between < boxlink::kSilenceSeconds - slack) {
+                EXPECT_TRUE(at.empty()) << "row " << r << " after " << between << " s";
+            } else {
+                expected += at.size();
+            }
+        }
+        EXPECT_EQ(gaps().size(), expected) << "no gap outside the rows";
+    }
+
     long made = 0;
+    std::vector<double> madeAt;
+    double fine_ = 0;
+    double nextParse_ = 0.1;
+    double nextTick_ = 1.5;
 };
 
 TEST_F(RecordingGaps, AStallKeepsEveryFrameAndIsOneGapWithItsLength) {
@@ -128,9 +189,6 @@ TEST_F(RecordingGaps, EachInterruptionIsOneGapAtTheFirstRowAfterIt) {
     struct Expected {
         int row;
         double seconds; // what the interruption took
-        // The stream was away all that time; a transfer takes the stream's input only
-        // while its requests run.
-        bool whole = true;
     };
     struct Case {
         const char *name;
@@ -139,14 +197,14 @@ TEST_F(RecordingGaps, EachInterruptionIsOneGapAtTheFirstRowAfterIt) {
     };
     auto &clock = app().clock();
     // The seconds `action` keeps the stream away, and the row after the gap.
-    const auto away = [&](const std::function<void()> &action, bool whole = true) {
+    const auto away = [&](const std::function<void()> &action) {
         settle();
         const long from = made;
         const double start = clock.monotonicSeconds();
         action();
         const double seconds = clock.monotonicSeconds() - start;
         run(3);
-        return Expected{firstRowFrom(from), seconds, whole};
+        return Expected{firstRowFrom(from), seconds};
     };
     const Case cases[] = {
         {"the box stalls",
@@ -182,14 +240,6 @@ TEST_F(RecordingGaps, EachInterruptionIsOneGapAtTheFirstRowAfterIt) {
              run(2);
              return Expected{kept + 1, seconds};
          }},
-        {"an online WRITE", [&] { return away([&] { w.comm().pressWrite(); }, false); }},
-        {"an online VERIFY", [&] { return away([&] { w.comm().Verify_bR_Settings_Click(); }, false); }},
-        {"an edit's fast write",
-         [&] {
-             image::pcImage().edit(300, 0x5A, image::effect::Mark);
-             w.fastWriteUndo().Write_Fast_while_logging();
-             return away([&] { w.fastWriteUndo().Delayed_Write_Timer.fire(); }, false);
-         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +252,7 @@ TEST_F(RecordingGaps, EachInterruptionIsOneGapAtTheFirstRowAfterIt) {
         EXPECT_LT(e.row, rows());
         ASSERT_EQ(gaps().size(), 1u);
         EXPECT_EQ(gaps()[0].row, e.row);
-        EXPECT_GE(gaps()[0].seconds, e.whole ? e.seconds - 0.15 : 0.05) << e.seconds;
+        EXPECT_GE(gaps()[0].seconds, e.seconds - 0.15) << e.seconds;
         EXPECT_LE(gaps()[0].seconds, e.seconds + 0.3) << e.seconds;
         viewAll();
         ASSERT_EQ(marks().size(), 1u);
@@ -239,6 +289,82 @@ TEST_F(RecordingGaps, ExitOrDisconnectWhileRecordingSavesTheLastFrameSentBeforeT
         ASSERT_FALSE(frames.empty());
         EXPECT_EQ(frames.back(), made - 1) << "the last frame the box made before the Q";
         EXPECT_EQ(long(frames.size()), frames.back() - frames.front() + 1) << "none lost on the way";
+    }
+}
+
+// The box streams at 10 and 50 ms, in pieces of 1 to 64 bytes, through stalls and the
+// commands a tuner sends while recording: every frame is a row, each silence one gap.
+TEST_F(RecordingGaps, EveryFrameIsARowAndEverySilenceOneGapWhateverStopsTheStream) {
+    struct Case {
+        std::string name;
+        double period;
+        bool watchdog; // the watchdog's ticks run, restarting a silent stream
+        std::function<void()> interrupt;
+        // What the box took, where the command writes.
+        std::function<void()> check;
+    };
+    const auto stall = [this](double seconds, double step, bool watchdog) {
+        return [=, this] {
+            sim->freeze();
+            runFine(seconds, step, watchdog);
+            sim->thaw();
+        };
+    };
+    int packetsBefore = 0;
+    const auto packets = [this] { return sim->with([](boxsim::Box &b) { return b.packetsReceived; }); };
+    std::vector<Case> cases;
+    for (const double period : {0.01, 0.05}) {
+        const double step = period / 5;
+        const std::string rate = std::to_string(int(std::lround(period * 1000))) + " ms frames, ";
+        for (const double seconds : {0.5, 1.0, 1.5, 2.0, 3.0, 5.0, 10.0})
+            for (const bool watchdog : {false, true})
+                cases.push_back(
+                    {rate + std::to_string(seconds) + " s stall" + (watchdog ? ", restarted" : ""),
+                     period,
+                     watchdog,
+                     stall(seconds, step, watchdog),
+                     {}});
+        cases.push_back(
+            {rate + "a frame damaged on the line", period, true,
+             [this] { sim->with([](boxsim::Box &b) { b.addFault(boxsim::Fault::frameLength(1)); }); },
+             [this] { EXPECT_EQ(gaps().size(), 1u); }});
+        cases.push_back(
+            {rate + "LOG READ", period, true, [this] { w.comm().Read_Logmem_bin_command_cmd.click(); }, {}});
+        cases.push_back({rate + "WRITE", period, true, [this] { w.comm().pressWrite(); }, {}});
+        cases.push_back({rate + "VERIFY", period, true, [this] { w.comm().Verify_bR_Settings.click(); }, {}});
+        cases.push_back(
+            {rate + "an online change", period, true,
+             [this] {
+                 image::pcImage().edit(300, 0x5A, image::effect::Mark);
+                 w.fastWriteUndo().Write_Fast_while_logging();
+                 w.fastWriteUndo().Delayed_Write_Timer.fire();
+             },
+             [this] { EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), 0x5A); }});
+        cases.push_back({rate + "LOG WRITE", period, true,
+                         [&, this] {
+                             packetsBefore = packets();
+                             w.comm().Write_Logmem_bin_command_cmd.click();
+                         },
+                         [&, this] {
+                             EXPECT_EQ(w.comm().rs232_text.text().toStdString(), "Write logmem finished, M");
+                             EXPECT_FALSE(app().transfer.Box_write_error);
+                             EXPECT_EQ(packets() - packetsBefore, 19) << "every piece taken";
+                         }});
+    }
+    sim->setPieceSizes({1, 64, 7, 33, 2, 64, 50, 13, 64, 3, 40, 64});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const double step = c.period / 5;
+        sim->setFramePeriod(c.period);
+        record();
+        runFine(1.5, step, c.watchdog);
+        c.interrupt();
+        runFine(2.5, step, c.watchdog);
+        expectEveryFrameAndEachSilence(c.period, step);
+        if (c.check) c.check();
+        log.online().Stop_ONLINE();
+        QDir(tmp.path()).removeRecursively();
+        QDir().mkpath(tmp.path());
     }
 }
 

@@ -186,12 +186,23 @@ QByteArray Simulator::due() {
     const double t = now();
     catchUpStreamLocked(t);
     catchUpDigitalLocked(t);
+    qsizetype room = -1;
+    if (!pieceSizes_.empty()) room = std::max(1, pieceSizes_[nextPieceSize_++ % pieceSizes_.size()]);
     QByteArray out;
-    while (!outgoing_.empty() && outgoing_.front().due <= t) {
-        out += outgoing_.front().bytes;
-        outgoing_.erase(outgoing_.begin());
+    while (!outgoing_.empty() && outgoing_.front().due <= t && (room < 0 || out.size() < room)) {
+        QByteArray &bytes = outgoing_.front().bytes;
+        const qsizetype n = room < 0 ? bytes.size() : std::min(bytes.size(), room - out.size());
+        out += bytes.first(n);
+        bytes.remove(0, n);
+        if (bytes.isEmpty()) outgoing_.erase(outgoing_.begin());
     }
     return out;
+}
+
+void Simulator::setPieceSizes(std::vector<int> sizes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    pieceSizes_ = std::move(sizes);
+    nextPieceSize_ = 0;
 }
 
 void Simulator::run() {

@@ -74,6 +74,9 @@ public:
     // In memory: the program's bytes, at once; what the box has sent by now.
     void take(const QByteArray &bytes);
     QByteArray due();
+    // In memory: each look at the line hands over at most one piece, of these sizes in
+    // turn (as an adapter's pieces); empty: all that is due.
+    void setPieceSizes(std::vector<int> sizes);
 
     // In memory: the box stops as a stopped process does (it reads nothing, sends nothing
     // and its own time stands still) until thaw(), when it reads what came meanwhile and
@@ -124,6 +127,8 @@ private:
     // While frozen: since when, and what the program sent meanwhile.
     double frozenAt_ = -1;
     QByteArray held_;
+    std::vector<int> pieceSizes_;
+    size_t nextPieceSize_ = 0;
     int wakeRead_ = -1;
     int wakeWrite_ = -1;
     std::atomic<bool> stop_{false};

@@ -22,6 +22,8 @@ QCPItemText *newLabel(QCustomPlot &plot) {
     text->setColor(kMarkColor);
     text->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
     text->setPadding(kPadding);
+    // Another gap's line or a signal passing under a label must not cross its words.
+    text->setBrush(QColor(255, 255, 255, 230));
     text->position->setType(QCPItemPosition::ptAbsolute);
     return text;
 }
