@@ -21,6 +21,9 @@ namespace logwin {
 
 class LogShell;
 
+// The height of the log's note while a compared log's note shows below it.
+constexpr int kCompareNoteHeight = 735;
+
 class LogFilePanel : public ui::FormPart {
     LogShell &log_;
 
@@ -114,7 +117,8 @@ public:
     // True when the file was opened (not refused or cancelled).
     bool Open_File(const QString &path);
     void KV_Info_Data_File_Test();
-    void Check_If_Unsaved_File();
+    // Asks to save the changed log first; false: the user cancelled.
+    bool Check_If_Unsaved_File();
     void cmd_Export_Log_vbc_settings_Click();
 
     // Compare, default settings, print and the status dump (LogFilePanelCompare.cpp).

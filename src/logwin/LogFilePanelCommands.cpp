@@ -1,12 +1,14 @@
 // The user's commands on whole project files: open through the open dialog, save under
 // the current name or a chosen one, and the automatic save of a recording.
 #include <QFileInfo>
+#include <algorithm>
 
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "core/HelpLinks.h"
+#include "image/Image.h"
 #include "image/KeptImage.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogSetupText.h"
@@ -15,6 +17,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "project/BaseMaps.h"
+#include "project/DatasetSection.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectOpen.h"
 #include "project/ProjectTextFile.h"
@@ -89,20 +92,43 @@ QString freeName(const QString &folder, const QString &name) {
     return candidate;
 }
 
+// The file holds tuning settings other than those in memory, which came from elsewhere
+// (the file's were not taken): a save under its name would pass them off as its own.
+bool replacesOtherSettings(const QString &path) {
+    const QString &source = image::settingsFile();
+    if (!source.isEmpty() && QFileInfo(path) == QFileInfo(source)) return false;
+    const std::optional<QByteArray> bytes = project::readFileBytes(path);
+    if (!bytes) return false;
+    const project::DatasetParse held =
+        project::parseDatasetSection(project::cutBlock(*bytes, core::kDatasetSection).text);
+    const image::Bytes &memory = image::pcImage().bytes();
+    return held.valid && !std::equal(held.bytes.begin(), held.bytes.end(), memory.begin());
+}
+
 } // namespace
 
 void LogFilePanel::Log_File_Open_Click() {
     auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("Log File open click"));
-    // Opening ends a comparison, also when no file is then chosen.
-    log.Compare_mode = false;
-    es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
-    es.step([&] { txt_Log_Free_Text.setHeight(1455); });
-    es.step([&] { Check_If_Unsaved_File(); });
+    // Opening ends a comparison, also when no file is then chosen; Cancel to a question
+    // leaves it on.
+    const bool compare = log.Compare_mode;
+    const auto showCompare = [&](bool on) {
+        log.Compare_mode = on;
+        es.step([&] { txt_Log_Free_Text_compare.setVisible(on); });
+        es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : 1455); });
+    };
+    showCompare(false);
+    bool goOn = true;
+    es.step([&] { goOn = Check_If_Unsaved_File(); });
+    if (!goOn) return showCompare(compare);
     const std::optional<QString> chosen =
         core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
+    // The open ends the comparison once it goes ahead.
+    log.Compare_mode = compare;
     es.step([&] { open(*chosen, project::OpenFrom::OpenCommand); });
+    if (log.Compare_mode) showCompare(true);
 }
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es) {
@@ -122,7 +148,7 @@ void LogFilePanel::Log_File_Save_Click() {
     const QString path = core::joinPath(Log_save_folder, log.Current_file_name);
     const bool askName = core::state().Engine_tuning_only
                              ? recordingOpen(Log_save_folder) || !savesSettingsInPlace(path)
-                             : project::isBaseMap(path);
+                             : project::isBaseMap(path) || replacesOtherSettings(path);
     if (log.New_UnSaved_Logg_File || log.Current_file_name.isEmpty() || askName) {
         es.step([&] { Log_File_Save_As_Click(); });
         es.step([&] { refreshFileList(); });

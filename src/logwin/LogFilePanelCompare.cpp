@@ -21,7 +21,6 @@ using namespace logging;
 namespace {
 
 const QString kCompareFilter = QStringLiteral("Orvex project files (*.vpj);;All (*.*)");
-constexpr int kCompareNoteHeight = 735;
 constexpr int kFileListHeight = 2040;
 
 QString defaultSettingsPath() {
@@ -46,7 +45,9 @@ void LogFilePanel::Compare_mnu_Click() {
     core::ErrorScope es(QStringLiteral("Compare mnu"));
     // Asked before compare mode is on, which would skip the question and overwrite an
     // unsaved log; a cancelled choice leaves everything as it was.
-    es.step([&] { Check_If_Unsaved_File(); });
+    bool goOn = true;
+    es.step([&] { goOn = Check_If_Unsaved_File(); });
+    if (!goOn) return;
     const std::optional<QString> chosen = core::platform().fileDialogs->openFile(
         QStringLiteral("Open"), core::state().Log_folder, kCompareFilter);
     if (!chosen || chosen->isEmpty()) return;

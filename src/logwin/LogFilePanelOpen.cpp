@@ -14,7 +14,7 @@ namespace logwin {
 
 project::OpenHooks LogFilePanel::openHooks() {
     project::OpenHooks hooks;
-    hooks.unsavedCheck = [this] { Check_If_Unsaved_File(); };
+    hooks.unsavedCheck = [this] { return Check_If_Unsaved_File(); };
     hooks.progressShown = [this] {
         log_.ProgressBar1.setWidth(log_.form().width() - 400);
         log_.ProgressBar1.setVisible(true);

@@ -47,6 +47,8 @@ void LogOnlinePanel::ShowCurser_Timer_Timer() {
 }
 
 void LogOnlinePanel::cmd_Clear_Logg_Click() {
+    // An unsaved recording is asked about first: Cancel keeps it.
+    if (!files_.Check_If_Unsaved_File()) return;
     auto &log = logging::state();
     LogSession &session = log.session;
     core::ErrorScope es(QStringLiteral("cmd Clear Log"));

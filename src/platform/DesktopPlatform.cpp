@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -29,10 +30,37 @@
 namespace platform {
 namespace {
 
+// Qt takes Escape and the window's close on a Yes/No box for No; a user who closes a
+// question has answered neither, and the command stops.
+class QuestionBox final : public QMessageBox {
+public:
+    explicit QuestionBox(bool escapeCancels) : escapeCancels_(escapeCancels) {}
+    bool escaped() const { return escaped_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override {
+        if (escapeCancels_ && e->matches(QKeySequence::Cancel)) return escape();
+        QMessageBox::keyPressEvent(e);
+    }
+    void closeEvent(QCloseEvent *e) override {
+        if (!escapeCancels_) return QMessageBox::closeEvent(e);
+        e->accept();
+        escape();
+    }
+
+private:
+    void escape() {
+        escaped_ = true;
+        QDialog::done(QDialog::Rejected);
+    }
+    bool escapeCancels_;
+    bool escaped_ = false;
+};
+
 class DesktopMessages final : public MessageBoxes {
 public:
     Answer show(const QString &text, Buttons buttons, Icon icon, const QString &title) override {
-        QMessageBox box;
+        QuestionBox box(buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo);
         box.setText(text);
         box.setWindowTitle(title.isEmpty() ? QCoreApplication::applicationName() : title);
         switch (icon) {
@@ -75,7 +103,9 @@ public:
         }
         box.setStandardButtons(sb);
         if (buttons == Buttons::YesNoDefaultNo) box.setDefaultButton(QMessageBox::No);
-        switch (box.exec()) {
+        const int clicked = box.exec();
+        if (box.escaped()) return Answer::Cancel;
+        switch (clicked) {
         case QMessageBox::Yes:
             return Answer::Yes;
         case QMessageBox::No:

@@ -21,6 +21,8 @@ enum class Icon { None, Critical, Question, Exclamation, Information };
 enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 // Modal message boxes and questions. The title is empty when the caller gives none.
+// Escape or closing the box answers Cancel, also on a Yes/No question: only the buttons
+// answer Yes or No.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;

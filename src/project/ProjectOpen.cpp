@@ -86,6 +86,8 @@ private:
     bool takeSettings_ = false;
     bool takeSetup_ = false;
     bool idAnswered_ = false;
+    // Refused or cancelled before anything changed.
+    bool unchanged_ = false;
     // A base map opens as a new project: its settings and setup, not its name.
     bool baseMap_ = false;
     bool opened_ = false;
@@ -109,16 +111,22 @@ bool OpenRun::askFirst(const std::optional<QByteArray> &bytes, bool readable) {
     const QString name = core::fileNamePart(request_.path);
     const bool tuningOnly = core::state().Engine_tuning_only;
     if (request_.defaultFile) return image::keepChangesBeforeReplacing(name);
+    // Escape on a Yes/No question answers neither: the open stops.
+    const auto ask = [](const QString &question, bool &yes) {
+        const platform::Answer a = core::messages().show(question, platform::Buttons::YesNo);
+        yes = a == platform::Answer::Yes;
+        return a != platform::Answer::Cancel;
+    };
     if (tuningOnly) {
         if (!image::keepChangesBeforeReplacing(name)) return false;
         takeSettings_ = true;
-        takeSetup_ = core::messages().show(QStringLiteral("Do you want to use log settings and sensor "
-                                                          "definitons from this project file?"),
-                                           platform::Buttons::YesNo) == platform::Answer::Yes;
-    } else {
-        takeSettings_ = core::messages().show(
-                            QStringLiteral("Do you want to use tuning settings from this project file?"),
-                            platform::Buttons::YesNo) == platform::Answer::Yes;
+        if (!ask(QStringLiteral(
+                     "Do you want to use log settings and sensor definitons from this project file?"),
+                 takeSetup_))
+            return false;
+    } else if (!ask(QStringLiteral("Do you want to use tuning settings from this project file?"),
+                    takeSettings_)) {
+        return false;
     }
     if (!takeSettings_) return true;
     // A file without settings to take replaces nothing; the import says so.
@@ -179,14 +187,21 @@ void OpenRun::openFile(const QString &path) {
     if (const std::optional<qsizetype> line = bytes ? overlongProjectLine(*bytes) : std::nullopt) {
         core::messages().show(overlongLineText(core::fileNamePart(path), *line), platform::Buttons::Ok,
                               platform::Icon::Exclamation);
+        unchanged_ = true;
         return;
     }
     const bool readable = bytes && readableAsText(*bytes);
-    if (bytes && refusedAsNoProject(*bytes, readable)) return;
+    if (bytes && refusedAsNoProject(*bytes, readable)) {
+        unchanged_ = true;
+        return;
+    }
     const bool defaultFile = request_.defaultFile;
     const bool tuningOnly = core::state().Engine_tuning_only;
     baseMap_ = !defaultFile && isBaseMap(path);
-    if (!askFirst(bytes, readable)) return;
+    if (!askFirst(bytes, readable)) {
+        unchanged_ = true;
+        return;
+    }
     const bool clearRows = request_.from != OpenFrom::Other;
     if (request_.from == OpenFrom::FileList) step([&] { callHook(hooks_.listOpening); });
     step([&] { callHook(hooks_.progressShown); });
@@ -295,7 +310,9 @@ bool OpenRun::run() {
     if (refusedBeforeAnyChange()) return false;
     // A new open may need other firmware: its first alert is told.
     boxlink::boxState().Firmware_alert_told.clear();
-    if (request_.from == OpenFrom::FileList && log_.Compare_mode) {
+    // A comparison ends with the open; a cancelled open leaves it on.
+    const bool compare = log_.Compare_mode, unsaved = log_.Unsaved_Log_File;
+    if (request_.from != OpenFrom::Other && log_.Compare_mode) {
         log_.Compare_mode = false;
         log_.Unsaved_Log_File = false;
     }
@@ -303,8 +320,14 @@ bool OpenRun::run() {
         core::messages().show(QStringLiteral("Can not open log file during Online mode"));
         return opened_;
     }
-    step([&] { callHook(hooks_.unsavedCheck); });
-    if (!request_.path.isEmpty()) openFile(request_.path);
+    bool goOn = true;
+    step([&] { goOn = !hooks_.unsavedCheck || hooks_.unsavedCheck(); });
+    if (goOn && !request_.path.isEmpty()) openFile(request_.path);
+    if (unchanged_ || !goOn) {
+        log_.Compare_mode = compare;
+        log_.Unsaved_Log_File = unsaved;
+        return false;
+    }
     if (aborted_) return opened_;
     progress(100);
     if (aborted_) return opened_;

@@ -18,7 +18,7 @@ enum class OpenFrom {
     // calculated rows are emptied and a comparison ends.
     FileList,
     // File > Open: in engine-tuning-only mode the unkept settings are asked about first;
-    // the calculated rows are emptied.
+    // the calculated rows are emptied and a comparison ends.
     OpenCommand,
     // Any other opener: the log is opened over what it holds (a comparison, a drop).
     Other,
@@ -32,8 +32,8 @@ struct OpenRequest {
 };
 
 struct OpenHooks {
-    // Asks to save the open project before another replaces it.
-    std::function<void()> unsavedCheck;
+    // Asks to save the open project before another replaces it; false: the user cancelled.
+    std::function<bool()> unsavedCheck;
     // A file from the list is being opened: the list and the information are made ready.
     std::function<void()> listOpening;
     // The bar: shown, moved (0..100), hidden; `readProgress` is the sensor read's share.

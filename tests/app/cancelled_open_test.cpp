@@ -1,28 +1,39 @@
 // A tuner's edit meets an open: every way to open a project, every answer to the question
-// before the file's settings replace the edit. Cancel (and Escape, which a box with Cancel
-// answers as Cancel) leaves the program and every file as they were; after "No" the
-// opened file is current for its log only, and the main window's Ctrl+S asks for a name.
+// before the file's settings replace the edit. Cancel (and Escape, which every box answers
+// as Cancel, a Yes/No question too) leaves the program and every file as they were; after
+// "No" the opened file is current for its log only, and the main window's Ctrl+S asks for a
+// name. The file list is used through its Qt view: a double click and Enter on the list.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QListWidget>
+#include <QTest>
 #include <map>
 
 #include "app/FuelCellEdit.h"
 #include "core/Context.h"
 #include "core/CoreState.h"
+#include "core/SectionMarkers.h"
 #include "image/ImageState.h"
+#include "image/TuneCard.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/MainMenus.h"
+#include "project/DatasetSection.h"
+#include "project/ProjectCutter.h"
 #include "support/FakePlatform.h"
 #include "support/FreshInstall.h"
+#include "support/QtViews.h"
 #include "ui/Env.h"
 #include "ui/Shortcuts.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 using namespace testing_support;
 
@@ -63,6 +74,7 @@ const ReplyCase kReplies[] = {
 struct Snapshot {
     QString name, logFolder, saveFolder, logCaption, mainCaption, description;
     int rows = 0;
+    bool compare = false, compareNoteShown = false, unsaved = false;
     logging::ProjectTexts texts;
     std::array<uint8_t, core::kImageSize> image{};
     std::map<QString, QByteArray> files;
@@ -95,6 +107,9 @@ protected:
                    w.form().caption(),
                    l.Log_Settings_Tab[4][2],
                    l.session.Log_rows,
+                   l.Compare_mode,
+                   log().files().txt_Log_Free_Text_compare.visible(),
+                   l.Unsaved_Log_File,
                    l.texts,
                    image::imageState().CardBytes,
                    {}};
@@ -116,6 +131,9 @@ protected:
         EXPECT_EQ(a.mainCaption.toStdString(), b.mainCaption.toStdString());
         EXPECT_EQ(a.description.toStdString(), b.description.toStdString());
         EXPECT_EQ(a.rows, b.rows);
+        EXPECT_EQ(a.compare, b.compare) << "compare mode";
+        EXPECT_EQ(a.compareNoteShown, b.compareNoteShown) << "the compared log's note";
+        EXPECT_EQ(a.unsaved, b.unsaved) << "the log's unsaved changes";
         EXPECT_TRUE(a.texts.Log_settings_text == b.texts.Log_settings_text &&
                     a.texts.Log_sens_def_text == b.texts.Log_sens_def_text &&
                     a.texts.Log_dataset_text == b.texts.Log_dataset_text)
@@ -142,6 +160,10 @@ protected:
             answers.push_back(answerOf(reply));
         }
         answers.push_back(Answer::Ok); // a base map made for another dataset ID
+        openBy(way);
+    }
+    // The user's gesture that opens the file, its questions answered from the script.
+    void openBy(Way way) {
         logwin::LogFilePanel &files = log().files();
         switch (way) {
         case Way::OpenProject:
@@ -154,15 +176,23 @@ protected:
             EXPECT_TRUE(ui::fireShortcut(w.form(), QKeySequence(Qt::CTRL | Qt::Key_O)));
             return;
         case Way::DoubleClick:
-        case Way::Enter:
+        case Way::Enter: {
             files.File1.setPath(folder);
             files.File1.Refresh();
-            files.File1.setListIndex(int(files.File1.items().indexOf("tune.vpj")));
+            QListWidget *list = fileList();
+            ASSERT_TRUE(list);
+            const int row = int(files.File1.items().indexOf("tune.vpj"));
+            ASSERT_GE(row, 0);
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+            ASSERT_EQ(files.File1.fileName(), "tune.vpj");
             if (way == Way::DoubleClick)
-                files.File1.dblClick();
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
             else
-                files.File1_KeyDown(13);
+                QTest::keyClick(list, Qt::Key_Return);
+            ui::qt::flushRedraws();
             return;
+        }
         case Way::Drop:
             static_cast<mainwin::BoostProgMain &>(w.form()).Form_OLEDragDrop({tune});
             return;
@@ -178,6 +208,15 @@ protected:
             return Answer::Cancel;
         }
     }
+    // The log window's file list as it is drawn.
+    QListWidget *fileList() {
+        if (!views) {
+            views = installQtViews();
+            log().show();
+        }
+        ui::qt::flushRedraws();
+        return qobject_cast<QListWidget *>(views->windowOf(log())->widgetOf(log().files().File1));
+    }
     void forgetAnswers() {
         fakes->messages->answers.clear();
         fakes->fileDialogs->openAnswers.clear();
@@ -192,6 +231,7 @@ protected:
 
     mainwin::MainWindowParts w;
     QString folder, tune, baseMap;
+    ui::qt::QtViewHost *views = nullptr;
 };
 
 TEST_F(CancelledOpen, EveryWayToOpenTimesEveryAnswerToTheEditQuestion) {
@@ -247,16 +287,109 @@ TEST_F(CancelledOpen, EveryWayToOpenTimesEveryAnswerToTheEditQuestion) {
     EXPECT_EQ(errorLines().join(" | ").toStdString(), "");
 }
 
+// The questions an open asks, in order, and the answer that goes on past each.
+struct Question {
+    QString text;
+    Answer goOn;
+};
+
+const Question kSaveLog{"Do you want to save current project file", Answer::No};
+const Question kTakeSettings{"Do you want to use tuning settings from this project file?", Answer::Yes};
+const Question kKeep{kKeepQuestion, Answer::No};
+const Question kTakeSetup{"Do you want to use log settings and sensor definitons from this project file?",
+                          Answer::No};
+const Question kOtherId{"File has different dataset ID", Answer::Ok};
+
+class EscapedOpen : public CancelledOpen {
+protected:
+    // The file's dataset ID is not the one selected: the open asks before it loads.
+    static bool asksForId(const QString &path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        const project::DatasetParse d =
+            project::parseDatasetSection(project::cutBlock(f.readAll(), core::kDatasetSection).text);
+        return d.valid && d.bytes[image::kCardDatasetByte] != core::state().Dataset_ID;
+    }
+    QList<Question> questions(Way way, bool saveAsked) const {
+        QList<Question> q;
+        if (saveAsked) q << kSaveLog;
+        if (way == Way::OpenTuning) return q << kKeep << kTakeSetup;
+        q << kTakeSettings << kKeep;
+        if (asksForId(opened(way))) q << kOtherId;
+        return q;
+    }
+    // The next case starts from the tune again, its settings taken and the edit let go.
+    void reopenTune() {
+        forgetAnswers();
+        logging::state().Unsaved_Log_File = false;
+        fakes->messages->answers = {Answer::Yes, Answer::No, Answer::No};
+        fakes->fileDialogs->openAnswers.push_back(tune);
+        w.menus().mnu_OpenProject.click();
+        forgetAnswers();
+    }
+    // A second log over the tune, as "Open and compare" opens it.
+    void compareWithTune() {
+        fakes->messages->answers = {Answer::No};
+        fakes->fileDialogs->openAnswers.push_back(tune);
+        log().menus().Compare_mnu.click();
+        forgetAnswers();
+        ASSERT_TRUE(logging::state().Compare_mode);
+    }
+};
+
+// Escape on any question of an open, a Yes/No question too, answers Cancel as the desktop's
+// box does: the open stops and the log, the names, the captions, compare mode and every file
+// are as they were.
+TEST_F(EscapedOpen, EscapeOnEachQuestionOfEveryWayStopsTheOpen) {
+    for (const bool compare : {false, true}) {
+        for (const WayCase &way : kWays) {
+            reopenTune();
+            if (compare) compareWithTune();
+            // A changed log is asked about first, outside a comparison.
+            auto &l = logging::state();
+            if (!compare) l.Unsaved_Log_File = l.First_Important_Log_File_Change = true;
+            editFuelMap(w);
+            const QList<Question> asked = questions(way.way, !compare);
+            for (qsizetype at = 0; at < asked.size(); ++at) {
+                SCOPED_TRACE(std::string(way.name) + (compare ? ", in compare mode" : "") +
+                             ", Escape on: " + asked[at].text.toStdString());
+                newMessages();
+                const Snapshot before = snapshot();
+                for (qsizetype i = 0; i < at; ++i)
+                    fakes->messages->answers.push_back(asked[i].goOn);
+                fakes->messages->answers.push_back(Answer::Cancel);
+                fakes->fileDialogs->openAnswers.push_back(opened(way.way));
+                openBy(way.way);
+                const QStringList shown = newMessages();
+                ASSERT_EQ(shown.size(), at + 1) << shown.join(" | ").toStdString();
+                EXPECT_TRUE(shown.last().startsWith(asked[at].text)) << shown.last().toStdString();
+                expectSame(snapshot(), before);
+                forgetAnswers();
+            }
+        }
+    }
+    EXPECT_EQ(errorLines().join(" | ").toStdString(), "");
+}
+
 // "No" to the file's tuning settings: the file is the log's, the settings stay the tuner's,
 // and the main window's save of them does not write into the file without a name chosen.
 TEST_F(CancelledOpen, AProjectOpenedWithNoToItsSettingsIsNotWhereCtrlSWrites) {
     const QByteArray tuneBytes = snapshot().files.at(QFileInfo(tune).absoluteFilePath());
+    // The settings are saved elsewhere, then changed.
+    fakes->fileDialogs->saveAnswers.push_back(folder + "/other.vpj");
+    w.menus().File_save_As.click();
     editFuelMap(w);
     fakes->fileDialogs->openAnswers.push_back(tune);
     fakes->messages->answers = {Answer::No};
     w.menus().mnu_OpenProject.click();
     EXPECT_EQ(logging::state().Current_file_name, "tune.vpj");
     EXPECT_TRUE(ctrlSAsksForAName());
+    EXPECT_EQ(snapshot().files.at(QFileInfo(tune).absoluteFilePath()), tuneBytes);
+    // The log window's save of the whole project would give the file the tuner's settings
+    // as if they were its own: it asks for a name too.
+    const qsizetype dialogs = fakes->fileDialogs->titles.size();
+    EXPECT_TRUE(ui::fireShortcut(log().form(), QKeySequence(Qt::CTRL | Qt::Key_S)));
+    EXPECT_GT(fakes->fileDialogs->titles.size(), dialogs);
     EXPECT_EQ(snapshot().files.at(QFileInfo(tune).absoluteFilePath()), tuneBytes);
 }
 

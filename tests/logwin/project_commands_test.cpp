@@ -120,6 +120,27 @@ TEST_F(ProjectCommands, AfterClearASaveWritesNoneOfTheClearedRows) {
     EXPECT_EQ(newMessages(), QStringList{});
 }
 
+// CLEAR asks before it drops a recording not saved: Cancel (or Escape) keeps every row and
+// the name, No lets them go.
+TEST_F(ProjectCommands, ClearAsksBeforeItDropsAnUnsavedRecording) {
+    auto &log = app().log;
+    for (const Answer a : {Answer::Cancel, Answer::No}) {
+        SCOPED_TRACE(a == Answer::No ? "No" : "Cancel");
+        messagesBefore = fakes->messages->shown.size();
+        log.session.Log_rows = 129;
+        log.Current_file_name = "run1.vpj";
+        log.Unsaved_Log_File = log.First_Important_Log_File_Change = true;
+        fakes->messages->answers = {a};
+        w.online().cmd_Clear_Logg.click();
+        EXPECT_EQ(newMessages(), QStringList{"Do you want to save current project file: run1.vpj?"});
+        const bool kept = a == Answer::Cancel;
+        EXPECT_EQ(log.session.Log_rows, kept ? 129 : 0);
+        EXPECT_EQ(log.Current_file_name == "run1.vpj", kept);
+        EXPECT_EQ(log.Unsaved_Log_File, kept);
+    }
+    EXPECT_FALSE(exists("run1.vpj"));
+}
+
 // Generated names hold the dots of their time, spaces of the unit and a part number:
 // whatever the user keeps of the proposal, the save writes a project file the list
 // shows, and Ctrl+S afterwards writes that same file.
