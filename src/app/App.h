@@ -36,6 +36,7 @@ struct LogState;
 class LiveRows;
 } // namespace logging
 namespace project {
+class ImportNotice;
 class ProjectNotice;
 }
 
@@ -96,6 +97,10 @@ public:
     std::unique_ptr<project::ProjectNotice> projectNotice_;
     project::ProjectNotice &projectNotice;
     std::vector<std::shared_ptr<void>> projectViews_;
+    // A file's settings taken into the image, and the main window that follows it.
+    std::unique_ptr<project::ImportNotice> importNotice_;
+    project::ImportNotice &importNotice;
+    std::vector<std::shared_ptr<void>> importViews_;
     // The box query and the system name the project's readable report asks for.
     project::ReportSources reportSources;
     image::SettingsState settings;

@@ -7,7 +7,6 @@
 #include "mainwin/FuelPagesFace.h"
 #include "mainwin/Tables2DFace.h"
 #include "settings/KV_settings.h"
-#include "settings/SettingChangeText.h"
 #include "ui/Env.h"
 
 namespace app {
@@ -48,10 +47,6 @@ void RefreshPortLinks::setTableRange(double max, double min) {
 
 void RefreshPortLinks::updateScrollChange() {
     ui::form<settings::KV_settings>().tabs().Update_scroll_change();
-}
-
-QString RefreshPortLinks::settingChange(int byte, int before, int after) {
-    return settings::settingChangeText(byte, before, after);
 }
 
 } // namespace app

@@ -16,7 +16,6 @@ public:
     void updatePwmLimits() override;
     void setTableRange(double max, double min) override;
     void updateScrollChange() override;
-    QString settingChange(int byte, int before, int after) override;
 };
 
 } // namespace app

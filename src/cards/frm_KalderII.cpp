@@ -8,6 +8,7 @@
 #include "image/TuneCard.h"
 #include "link/PortState.h"
 #include "ui/MainDisplays.h"
+#include "ui/ProjectFilePort.h"
 
 namespace cards {
 namespace {
@@ -176,7 +177,8 @@ void frm_KalderII::disconnect(Told told) {
 }
 
 void frm_KalderII::ComRead_Click() {
-    if (!image::keepChangesBeforeReplacing(QStringLiteral("the tune card"))) {
+    if (!image::goesOn(image::askBeforeReplacing(QStringLiteral("the tune card")),
+                       [] { ui::projectFilePort().saveSettingsAsked(); })) {
         report(QStringLiteral("< Read cancelled >"));
         return;
     }

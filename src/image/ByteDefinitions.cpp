@@ -8,7 +8,6 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/ByteDefinitionState.h"
-#include "image/CardImage.h"
 #include "image/ImageState.h"
 
 namespace image {
@@ -158,16 +157,16 @@ void Set_StandAlone_ScrollFactors() {
         core.Slot_Aux1 = 5;
         core.Slot_Aux2 = 6;
     });
-    const std::pair<int, const char *> bitFields[] = {
-        {3, "10001000"},  {5, "00010010"},   {6, "00000000"},   {11, "00010101"},
-        {12, "00000000"}, {215, "00000000"}, {216, "00000000"},
+    const std::pair<int, uint8_t> bitFields[] = {
+        {3, 0b10001000},  {5, 0b00010010},   {6, 0b00000000},   {11, 0b00010101},
+        {12, 0b00000000}, {215, 0b00000000}, {216, 0b00000000},
     };
     for (const auto &[byte, bits] : bitFields)
-        es.step([&] { core::at(imageState().CardBytes, byte) = uint8_t(Bin_2_Dec(bits)); });
+        es.step([&] { core::at(imageState().CardBytes, byte) = bits; });
     for (int row = 0; row < kFirstBlockEnd; ++row)
         define(kStandAlone[row]);
-    es.step([&] { core::at(imageState().CardBytes, 174) = uint8_t(Bin_2_Dec("00010011")); });
-    es.step([&] { core::at(imageState().CardBytes, 175) = uint8_t(Bin_2_Dec("00001000")); });
+    es.step([&] { core::at(imageState().CardBytes, 174) = 0b00010011; });
+    es.step([&] { core::at(imageState().CardBytes, 175) = 0b00001000; });
     for (int row = kFirstBlockEnd; row < kSecondBlockEnd; ++row)
         define(kStandAlone[row]);
     es.step([&] {

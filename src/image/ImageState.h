@@ -3,6 +3,7 @@
 // written); the image folder's own state, which every image edit goes through.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct ImageState {
     std::optional<std::array<uint8_t, core::kImageSize>> Given_up_bytes;
     // The program's own changes since the last replace that no write carried yet.
     std::vector<SettingChange> Program_changes;
+    // A byte's change in the tuning window's words (caption, values as shown, the rule
+    // that forced it), set by the application; without it the byte's number and values.
+    std::function<QString(int byte, int before, int after)> settingChangeText;
     // The file the image was opened from or last saved to (KeptImage.h); empty when it
     // came from elsewhere.
     QString Settings_file;

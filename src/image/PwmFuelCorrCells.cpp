@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/Numbers.h"
+#include "image/ByteDefinitionState.h"
 
 namespace image::pwm2 {
 namespace {
@@ -13,11 +14,11 @@ constexpr double kUnitsPerMs = 5;
 } // namespace
 
 MapBlock block() {
-    return pwm2FuelCorrTable().layout();
+    return {int(byteDefinitions().PWM2_fuel_corr_base), 1, kRows};
 }
 
 bool placed() {
-    return pwm2FuelCorrTable().placed();
+    return block().base > 0;
 }
 
 DutyAxis dutyAxis(const std::array<uint8_t, kRows> &steps) {

@@ -7,11 +7,10 @@
 #include <cstdint>
 
 #include "image/MapBlock.h"
-#include "image/TableBlock.h"
 
 namespace image::pwm2 {
 
-constexpr int kRows = kPwm2FuelCorrRows;
+constexpr int kRows = 5;
 // The table's corrections run from -25.4 to +25.4 ms as typed.
 constexpr double kLimit = 25.4;
 

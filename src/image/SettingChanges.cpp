@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "image/Image.h"
-#include "ui/Port.h"
-#include "ui/RefreshPort.h"
 
 namespace image {
 namespace {
@@ -14,8 +12,9 @@ namespace {
 constexpr int kNamed = 6;
 
 QString changeText(const SettingChange &c) {
-    if (ui::hasPort<ui::RefreshPort>()) return ui::refreshPort().settingChange(c.byte, c.before, c.after);
-    return ui::RefreshPort::plainChange(c.byte, c.before, c.after);
+    if (const auto &named = imageState().settingChangeText) return named(c.byte, c.before, c.after);
+    return "Setting byte " + QString::number(c.byte) + " " + QString::number(c.before) +
+           QStringLiteral(" \u2192 ") + QString::number(c.after);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ImageSize.h"
-#include "core/KeyEdit.h"
 #include "image/ByteDefinitionState.h"
 #include "image/MapConversion.h"
 #include "image/PwmFuelCorrCells.h"
@@ -12,14 +11,6 @@
 
 namespace image {
 namespace {
-
-std::vector<int> keysFrom(std::initializer_list<std::pair<int, int>> spans) {
-    std::vector<int> keys;
-    for (auto [low, high] : spans)
-        for (int k = low; k <= high; ++k)
-            keys.push_back(k);
-    return keys;
-}
 
 std::function<int()> fixedCount(int n) {
     return [n] { return n; };
@@ -66,31 +57,6 @@ TableBlock mainMap3D(int16_t core::CoreState::*base, int16_t SettingsState::*col
 }
 
 } // namespace
-
-namespace typing {
-
-const std::vector<int> &allKeys() {
-    static const std::vector<int> keys = [] {
-        std::vector<int> all;
-        for (int k = 0; k < 256; ++k)
-            if (core::isKeyEditKey(k)) all.push_back(k);
-        return all;
-    }();
-    return keys;
-}
-
-const std::vector<int> &signedKeys() {
-    static const std::vector<int> keys =
-        keysFrom({{48, 57}, {96, 105}, {109, 109}, {189, 189}, {188, 188}, {190, 190}});
-    return keys;
-}
-
-const std::vector<int> &unsignedKeys() {
-    static const std::vector<int> keys = keysFrom({{48, 57}, {96, 105}, {110, 110}, {188, 188}, {190, 190}});
-    return keys;
-}
-
-} // namespace typing
 
 bool TableBlock::placed() const {
     return shape == Shape::Column || first() > 0;
@@ -152,8 +118,8 @@ TableBlock ignitionMap3D() {
 }
 
 TableBlock pwm2FuelCorrTable() {
-    TableBlock t = mapTable([] { return int(byteDefinitions().PWM2_fuel_corr_base); }, fixedCount(1),
-                            fixedCount(kPwm2FuelCorrRows), typing::allKeys());
+    TableBlock t = mapTable([] { return pwm2::block().base; }, fixedCount(1), fixedCount(pwm2::kRows),
+                            typing::allKeys());
     t.codec.byte = [](const QString &text) -> std::optional<uint8_t> { return pwm2::correctionByte(text); };
     t.codec.cap = pwm2::correctionCap;
     return t;

@@ -9,29 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "image/CellCodec.h"
 #include "image/MapBlock.h"
 
 namespace image {
-
-// The keys that type into a table's cells; each codec names one list.
-namespace typing {
-// Every key of the key-edit rule: digits, keypad digits, Backspace, Delete, minus and
-// the decimal keys.
-const std::vector<int> &allKeys();
-// Digits, keypad digits, minus, comma and full stop: no Backspace, Delete or keypad decimal.
-const std::vector<int> &signedKeys();
-// Digits, keypad digits and the decimal keys.
-const std::vector<int> &unsignedKeys();
-} // namespace typing
-
-struct CellCodec {
-    // The byte a typed or pasted text stands for; none where the text has no byte (a
-    // typed cell then keeps its byte).
-    std::function<std::optional<uint8_t>(const QString &text)> byte;
-    // The table's limits on a typed or pasted text.
-    std::function<QString(const QString &text)> cap;
-    const std::vector<int> *keys = &typing::allKeys();
-};
 
 enum class AxisSource {
     LoadSpan,   // fixed points over the span of the table's load sensor (or RPM)
@@ -78,7 +59,6 @@ constexpr int kPwmFirst = 896;
 constexpr int pwmMapFirst(int k) {
     return kPwmFirst + kTableRows * (k - 1);
 }
-constexpr int kPwm2FuelCorrRows = 5;
 
 TableBlock ig2ndTable();
 TableBlock fuelMapTable();

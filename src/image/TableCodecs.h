@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "image/TableBlock.h"
+#include "image/CellCodec.h"
 
 namespace image {
 

@@ -68,8 +68,8 @@ void showChannelRows() {
 }
 
 void showCarSettings() {
-    // The car window holds the car data the calculation reads: beside the log setup it is
-    // made to take the settings, as a new one would start from its design values.
+    // The car window only draws the car cells of the log table; the calculation reads them
+    // as `LogState::carData`, never from the window. It is made beside a loaded log setup too.
     if (ui::forms().loaded<KV_CarSettings>() || loadedSetup()) ui::form<KV_CarSettings>().showSettings();
 }
 

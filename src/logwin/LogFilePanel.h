@@ -107,7 +107,8 @@ public:
     void Log_File_Save_Click();
     void Log_File_Save_As_Click();
     // The settings alone, as the program asks before they are lost (SAVE AS offered by a
-    // question): the log folder and a name of no file there are proposed.
+    // question): the log folder and a name of no file there are proposed. The save is
+    // settings-only whatever the mode.
     void saveSettingsAsked();
     // Saves the recording under a generated name (unit_date_time_NNN.vpj) the first
     // time, then under the current name.

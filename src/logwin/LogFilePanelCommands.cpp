@@ -1,6 +1,7 @@
 // The user's commands on whole project files: open through the open dialog, save under
 // the current name or a chosen one, and the automatic save of a recording.
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "core/Context.h"
@@ -168,6 +169,7 @@ void LogFilePanel::Log_File_Save_As_Click() {
 void LogFilePanel::saveSettingsAsked() {
     const auto &log = logging::state();
     const QString &name = log.Current_file_name.isEmpty() ? log.Default_save_name : log.Current_file_name;
+    const QScopedValueRollback settingsOnly(core::state().Engine_tuning_only, true);
     saveAs(freeName(core::state().Log_folder, settingsOnlyName(name)));
 }
 

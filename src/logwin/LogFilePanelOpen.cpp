@@ -29,6 +29,7 @@ project::OpenHooks LogFilePanel::openHooks() {
     hooks.caption = [this](const QString &caption) { log_.form().setCaption(caption); };
     hooks.lengthShown = [this](const QString &length) { txt_Log_Length.setText(length); };
     hooks.loadDefaultLayout = [] { loadDefaultLayout(); };
+    hooks.saveSettings = [this] { saveSettingsAsked(); };
     hooks.opened = [this] {
         const bool compare = logging::state().Compare_mode;
         log_.showCompareScrolls(compare);

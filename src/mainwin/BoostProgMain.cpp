@@ -19,6 +19,7 @@
 #include "mainwin/Tables2D.h"
 #include "mainwin/Tools3DControls.h"
 #include "ui/Env.h"
+#include "ui/ProjectFilePort.h"
 
 namespace mainwin {
 namespace {
@@ -129,6 +130,12 @@ MainShell &mainWindow() {
 
 void BoostProgMain::reportCall(const QString &operation) const {
     if (entryHook) entryHook(operation);
+}
+
+void BoostProgMain::Form_OLEDragDrop(const QStringList &files) {
+    // A drop that carries no file (text, say) opens nothing; the reader checks the file.
+    if (files.isEmpty()) return;
+    ui::projectFilePort().openProjectFile(files.first());
 }
 
 } // namespace mainwin

@@ -1,27 +1,14 @@
-// The operating-system caption and the hidden communication-menu commands of the
-// main window.
+// The hidden communication-menu commands of the main window.
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/IniStore.h"
-#include "link/OsCaption.h"
-#include "link/PortState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/MainMenus.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
+#include "ui/TabControl.h"
 #include "ui/TransferPort.h"
 
 namespace mainwin {
-
-void BoostProgMain::EnumerateList(int, bool, bool) {
-    core::ErrorScope es("Enumerate list");
-    es.step([] {
-        boxlink::portState().OS_version = core::platform().os->detect();
-        const auto caption = boxlink::osCaption(boxlink::portState().OS_version);
-        if (!caption) return;
-        ui::choicesPort().setOsCaption(*caption);
-    });
-}
 
 void MainMenus::toggle_interface_box_chip_Click() {
     core::ErrorScope es("Toggle interface box chip click");

@@ -175,4 +175,16 @@ void DeveloperRow::Command4_Click() {
     });
 }
 
+void DeveloperRow::UpdateTabs_cmd_Click() {
+    main_.Update_Tabs();
+}
+
+void DeveloperRow::InitTabs_cmd_Click() {
+    main_.Init_Tabs();
+}
+
+void DeveloperRow::UpdateAll_cmd_Click() {
+    main_.Update_All();
+}
+
 } // namespace mainwin

@@ -17,6 +17,7 @@
 #include "mainwin/ImageRead.h"
 #include "mainwin/MainShell.h"
 #include "mainwin/Map3DViewsFace.h"
+#include "ui/ProjectFilePort.h"
 
 namespace mainwin {
 namespace {
@@ -214,7 +215,9 @@ void commitReadImage() {
 }
 
 void CommPanel::Read_bin_command_cmd_Click() {
-    if (!image::keepChangesBeforeReplacing(QStringLiteral("the box"))) return;
+    if (!image::goesOn(image::askBeforeReplacing(QStringLiteral("the box")),
+                       [] { ui::projectFilePort().saveSettingsAsked(); }))
+        return;
     runRead(main_);
 }
 

@@ -9,7 +9,6 @@
 #include "mainwin/Graph3DWindow.h"
 #include "mainwin/MainGridEditing.h"
 #include "mainwin/MainShell.h"
-#include "mainwin/Map3DViews.h"
 #include "ui/Env.h"
 
 namespace mainwin {
@@ -64,9 +63,8 @@ void orderSelection(ui::Grid &g) {
 
 } // namespace
 
-Map3DEditing::Map3DEditing(MainShell &main, Map3DViews &maps, const Tools3DControls &tools)
-    : main_(main), maps_(maps), tools_(tools) {
-    ui::Grid &fuel = maps_.Fuel_3D_Grid;
+Map3DEditing::Map3DEditing(MainShell &main, ui::Grid &fuel, ui::Grid &ignition, const Tools3DControls &tools)
+    : main_(main), fuel_(fuel), ignition_(ignition), tools_(tools) {
     editMainGrid(main_, fuel, image::fuelMap3D(),
                  mapEditing(fuelChart, "Fuel 3D Grid KeyUp", "Fuel 3D Grid KeyPress"));
     fuelTyping_ = fuel.onKeyUp;
@@ -74,7 +72,7 @@ Map3DEditing::Map3DEditing(MainShell &main, Map3DViews &maps, const Tools3DContr
     fuel.mouse.onMouseDown = [this](int, int, int, int) { Fuel_3D_Grid_MouseDown(); };
     fuel.onRowColChange = [this] { Fuel_3D_Grid_RowColChange(); };
 
-    ui::Grid &ign = maps_.Ignition_3D_Grid;
+    ui::Grid &ign = ignition_;
     editMainGrid(main_, ign, image::ignitionMap3D(),
                  mapEditing(ignitionChart, "Ignition 3D Grid Key down", "Ignition 3D Grid Key press"));
     ignitionTyping_ = ign.onKeyUp;
@@ -99,7 +97,7 @@ void Map3DEditing::Fuel_3D_Grid_KeyUp(int keyCode, int shift) {
         break;
     }
     // A button the key ran, or a refresh, must not keep the keyboard.
-    es.step([&] { maps_.Fuel_3D_Grid.setFocus(); });
+    es.step([&] { fuel_.setFocus(); });
 }
 
 void Map3DEditing::Ignition_3D_Grid_KeyUp(int keyCode, int shift) {
@@ -110,12 +108,12 @@ void Map3DEditing::Ignition_3D_Grid_KeyUp(int keyCode, int shift) {
     else if (keyCode != kKeyO && keyCode != kKeyP)
         ignitionTyping_(keyCode, shift);
     // A block selected from any corner ends with its current cell top-left.
-    es.step([&] { orderSelection(maps_.Ignition_3D_Grid); });
-    es.step([&] { maps_.Ignition_3D_Grid.setFocus(); });
+    es.step([&] { orderSelection(ignition_); });
+    es.step([&] { ignition_.setFocus(); });
 }
 
 void Map3DEditing::rpmSteps(int keyCode) {
-    ui::Grid &g = maps_.Fuel_3D_Grid;
+    ui::Grid &g = fuel_;
     image::Image img = image::imageOf(g);
     const image::MapBlock block = image::fuelMapBlock();
     core::ErrorScope es("Fuel 3D Grid KeyUp");
@@ -140,7 +138,7 @@ void Map3DEditing::Fuel_3D_Grid_MouseDown() {
 void Map3DEditing::Fuel_3D_Grid_RowColChange() {
     if (!Fuel_3D_mouse_down) return;
     core::ErrorScope es("Fuel 3D Grid RowColChange");
-    const ui::Grid &g = maps_.Fuel_3D_Grid;
+    const ui::Grid &g = fuel_;
     // A closed or hidden graph window is neither opened nor changed.
     if (ui::forms().loaded<Graph3DWindow>())
         es.step([&] {

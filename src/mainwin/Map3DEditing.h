@@ -9,11 +9,10 @@
 namespace mainwin {
 
 class MainShell;
-class Map3DViews;
 
 class Map3DEditing {
 public:
-    Map3DEditing(MainShell &main, Map3DViews &maps, const Tools3DControls &tools);
+    Map3DEditing(MainShell &main, ui::Grid &fuel, ui::Grid &ignition, const Tools3DControls &tools);
 
     void Fuel_3D_Grid_KeyUp(int keyCode, int shift);
     void Fuel_3D_Grid_MouseDown();
@@ -25,7 +24,8 @@ public:
 
 private:
     MainShell &main_;
-    Map3DViews &maps_;
+    ui::Grid &fuel_;
+    ui::Grid &ignition_;
     Tools3DControls tools_;
     // The shared editing steps each grid's key-up falls back on.
     std::function<void(int &, int)> fuelTyping_, ignitionTyping_;

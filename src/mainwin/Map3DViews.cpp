@@ -88,7 +88,7 @@ Map3DViews::Map3DViews(MainShell &main, CommPanelFace &comm, IgnitionPagesFace &
     : ui::FormPart(main.form()), main_(main), comm_(comm), ignition_(ignition), ignitionPages_(ignitionPages),
       fuel_(fuel), fuelPages_(fuelPages), tools3DFrame_(tools3d.frame) {
     comm.whenFuelVerifyViewClicked([this] { Verify_Check_Click(); });
-    editing_ = std::make_unique<Map3DEditing>(main, *this, tools3d);
+    editing_ = std::make_unique<Map3DEditing>(main, Fuel_3D_Grid, Ignition_3D_Grid, tools3d);
 }
 
 Map3DViews::~Map3DViews() = default;

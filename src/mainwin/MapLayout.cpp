@@ -5,7 +5,6 @@
 #include "core/ErrorScope.h"
 #include "image/ByteDefinitionState.h"
 #include "mainwin/BoostProgMain.h"
-#include "mainwin/DeveloperRow.h"
 #include "mainwin/MainState.h"
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/PwmPagesFace.h"
@@ -82,18 +81,6 @@ void BoostProgMain::Update_Tabs() {
     es.step([&] { maps3d().Update_3D_Maps(); });
     es.step([&] { pwm().Update_PWM_Maps(); });
     es.step([&] { Show_Right_Tabs(); });
-}
-
-void DeveloperRow::UpdateTabs_cmd_Click() {
-    main_.Update_Tabs();
-}
-
-void DeveloperRow::InitTabs_cmd_Click() {
-    main_.Init_Tabs();
-}
-
-void DeveloperRow::UpdateAll_cmd_Click() {
-    main_.Update_All();
 }
 
 } // namespace mainwin

@@ -1,13 +1,12 @@
 // The main window's menu commands: the project-file commands of the log window, the
 // online and recording toggles, the windows the menus show, the manual, the web page,
-// the file-type association and dropped project files.
+// and the file-type association.
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileAssociation.h"
 #include "core/HelpLinks.h"
 #include "link/StreamState.h"
-#include "mainwin/BoostProgMain.h"
 #include "mainwin/KV_Help.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainState.h"
@@ -137,12 +136,6 @@ void MainMenus::Associate_file_mnu_Click() {
     const QString program = core::folders().programFile();
     core::Associate_file_type(QStringLiteral("Velmora File"), '"' + program + QStringLiteral("\" %1"),
                               QStringLiteral("vpj"), QString{}, QString{});
-}
-
-void BoostProgMain::Form_OLEDragDrop(const QStringList &files) {
-    // A drop that carries no file (text, say) opens nothing; the reader checks the file.
-    if (files.isEmpty()) return;
-    ui::projectFilePort().openProjectFile(files.first());
 }
 
 } // namespace mainwin

@@ -14,6 +14,7 @@
 #include "image/KeepChanges.h"
 #include "image/KeptImage.h"
 #include "link/BoxState.h"
+#include "link/OsCaption.h"
 #include "link/PortControl.h"
 #include "link/PortState.h"
 #include "link/StreamState.h"
@@ -31,6 +32,7 @@
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
 #include "ui/OnlinePort.h"
+#include "ui/ProjectFilePort.h"
 #include "ui/TransferPort.h"
 #include "ui/WindowPort.h"
 
@@ -72,6 +74,16 @@ void Set_custom_logfilename() {
 }
 
 } // namespace
+
+void BoostProgMain::EnumerateList(int, bool, bool) {
+    core::ErrorScope es("Enumerate list");
+    es.step([] {
+        boxlink::portState().OS_version = core::platform().os->detect();
+        const auto caption = boxlink::osCaption(boxlink::portState().OS_version);
+        if (!caption) return;
+        ui::choicesPort().setOsCaption(*caption);
+    });
+}
 
 void BoostProgMain::Set_Custom(int16_t customer) {
     core::CoreState &core = core::state();
@@ -210,7 +222,9 @@ bool BoostProgMain::Form_QueryUnload() {
 bool BoostProgMain::keepUnkeptChanges() {
     if (!startedUp_ || exitAnswered_) return true;
     // A cancelled or failed save keeps the program and the changes.
-    if (!image::askToKeepChanges(kUnkeptChangesQuestion)) return false;
+    if (!image::goesOn(image::askToKeepChanges(kUnkeptChangesQuestion),
+                       [] { ui::projectFilePort().saveSettingsAsked(); }))
+        return false;
     exitAnswered_ = true;
     return true;
 }

@@ -12,6 +12,7 @@
 #include "link/TransferNotes.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainShell.h"
+#include "ui/ProjectFilePort.h"
 #include "ui/TransferPort.h"
 
 namespace mainwin {
@@ -104,7 +105,8 @@ void CommPanel::cmdReadKalder_Click() {
         auto &core = core::state();
         // Asked here, before what is kept is noted: a Cancel of the dataset question below
         // gives back what this answer left kept.
-        if (!image::keepChangesBeforeReplacing(QStringLiteral("the tune card"))) {
+        if (!image::goesOn(image::askBeforeReplacing(QStringLiteral("the tune card")),
+                           [] { ui::projectFilePort().saveSettingsAsked(); })) {
             txt_KalderStatus.setText(QStringLiteral("< Read cancelled >"));
             return TransferResult::Aborted;
         }

@@ -12,8 +12,7 @@
 #include "image/TuneCard.h"
 #include "link/BoxState.h"
 #include "link/TransferView.h"
-#include "ui/MainDisplays.h"
-#include "ui/RefreshPort.h"
+#include "project/ImportNotice.h"
 
 namespace project {
 
@@ -27,6 +26,10 @@ void DatasetImport::loadIntoImage() const {
     if (!parsed_.valid) return;
     image::pcImage().replace(parsed_.bytes);
     image::keepImage();
+}
+
+ImportNotice &importNotice() {
+    return core::Installed<ImportNotice>::get();
 }
 
 bool datasetIdAccepted(int stored) {
@@ -51,28 +54,27 @@ bool importDatasetSettings(const logging::LogState &log, const DatasetSource &fr
     if (!from.idAnswered && !datasetIdAccepted(dataset.datasetId())) return false;
     dataset.loadIntoImage();
 
-    ui::MainDisplays &main = ui::mainDisplays();
     const QString &name = from.name.isEmpty() ? log.Current_file_name : from.name;
     const QString loadedLine = "Settings loaded from " + name + " " +
                                core::clock().now().time().toString(QStringLiteral("HH:mm:ss")) + "\r\n";
-    es.step([&] { main.setTransferLog(loadedLine); });
     core::state().Settings_file_name = QStringLiteral("New1.vpj");
-    es.step([&] { main.setCaption(core::state().Title_prefix + "Settings loaded from " + name); });
     // The loaded image counts as not changed against the box; what the refresh then repairs in it
     // is the program's own change and keeps its marks.
     es.step([] { image::Clear_Err_Cardbyte(); });
-    es.step([&] { ui::refreshPort().updateAll(); });
+    importNotice().tell(ImportEvent::Loaded, es,
+                        {core::state().Title_prefix + "Settings loaded from " + name, loadedLine});
     // The refresh's own changes are told, and are no tuning work to ask about: opening the
     // file again brings them back.
+    QString line;
     es.step([&] {
         const auto changes = image::changesFrom(dataset.bytes());
         image::setProgramChanges(changes);
         image::keepImage();
-        if (changes.empty()) return;
-        const QString line = image::programChangesLine(changes);
-        main.setTransferLog(loadedLine + line + "\r\n");
-        boxlink::view().setStatus(line);
+        if (!changes.empty()) line = image::programChangesLine(changes);
     });
+    if (line.isEmpty()) return true;
+    importNotice().tell(ImportEvent::ChangesTold, es, {{}, loadedLine + line + "\r\n"});
+    es.step([&] { boxlink::view().setStatus(line); });
     return true;
 }
 

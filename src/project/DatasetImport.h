@@ -41,7 +41,8 @@ struct DatasetSource {
 };
 
 // The open project's stored settings into the image, asked about when they were made for
-// another dataset ID, then the main window refreshed and what the refresh changed told.
+// another dataset ID; the import notice tells them loaded (the main window shows them and
+// refreshes), then what the refresh changed.
 // True when the settings went into the image.
 bool importDatasetSettings(const logging::LogState &log, const DatasetSource &from = {});
 

@@ -20,12 +20,12 @@
 #include "project/BaseMaps.h"
 #include "project/DatasetImport.h"
 #include "project/DatasetSection.h"
+#include "project/ImportNotice.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectFileCheck.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectReader.h"
 #include "project/ProjectTextFile.h"
-#include "ui/MainDisplays.h"
 
 namespace project {
 namespace {
@@ -61,6 +61,11 @@ private:
         return false;
     }
     bool refusedBeforeAnyChange();
+    // The question before the file's settings replace unkept changes; a Save answer saves
+    // through the hook. True when the open may go on.
+    bool keepChanges(const QString &name) const {
+        return image::goesOn(image::askBeforeReplacing(name), hooks_.saveSettings);
+    }
     void openFile(const QString &path);
     void cut();
     void readLog(bool clearRows, const std::function<void()> &beforeRows);
@@ -110,7 +115,7 @@ bool OpenRun::askFirst(const std::optional<QByteArray> &bytes, bool readable) {
     if (!bytes) return true;
     const QString name = core::fileNamePart(request_.path);
     const bool tuningOnly = core::state().Engine_tuning_only;
-    if (request_.defaultFile) return image::keepChangesBeforeReplacing(name);
+    if (request_.defaultFile) return keepChanges(name);
     // Escape on a Yes/No question answers neither: the open stops.
     const auto ask = [](const QString &question, bool &yes) {
         const platform::Answer a = core::messages().show(question, platform::Buttons::YesNo);
@@ -118,7 +123,7 @@ bool OpenRun::askFirst(const std::optional<QByteArray> &bytes, bool readable) {
         return a != platform::Answer::Cancel;
     };
     if (tuningOnly) {
-        if (!image::keepChangesBeforeReplacing(name)) return false;
+        if (!keepChanges(name)) return false;
         takeSettings_ = true;
         if (!ask(QStringLiteral(
                      "Do you want to use log settings and sensor definitons from this project file?"),
@@ -133,7 +138,7 @@ bool OpenRun::askFirst(const std::optional<QByteArray> &bytes, bool readable) {
     const DatasetParse dataset =
         parseDatasetSection(cutBlock(readable ? *bytes : repairedText(*bytes), core::kDatasetSection).text);
     if (!dataset.valid) return true;
-    if (!tuningOnly && !image::keepChangesBeforeReplacing(name)) return false;
+    if (!tuningOnly && !keepChanges(name)) return false;
     idAnswered_ = true;
     return datasetIdAccepted(dataset.bytes[image::kCardDatasetByte]);
 }
@@ -254,10 +259,8 @@ void OpenRun::openFile(const QString &path) {
                 if (takeSettings_)
                     step([&] { imported = import(); });
                 else
-                    step([&] {
-                        ui::mainDisplays().setCaption(prefix_ +
-                                                      "Tuning settings do not come from current log file");
-                    });
+                    importNotice().tell(ImportEvent::NotTaken, es_,
+                                        {prefix_ + "Tuning settings do not come from current log file", {}});
             }
             progress(65);
         });

@@ -34,6 +34,9 @@ struct OpenRequest {
 struct OpenHooks {
     // Asks to save the open project before another replaces it; false: the user cancelled.
     std::function<bool()> unsavedCheck;
+    // The settings-only save a Save answer asks for before the file's settings replace
+    // unkept changes; without it they stay and the open stops.
+    std::function<void()> saveSettings;
     // A file from the list is being opened: the list and the information are made ready.
     std::function<void()> listOpening;
     // The bar: shown, moved (0..100), hidden; `readProgress` is the sensor read's share.

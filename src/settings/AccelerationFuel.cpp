@@ -3,8 +3,9 @@
 // first) before these handlers show their values.
 #include "core/ErrorScope.h"
 #include "image/ShownImage.h"
+#include "settings/EngineTabs.h"
+#include "settings/FunctionTabs.h"
 #include "settings/FunctionTexts.h"
-#include "settings/KV_settings.h"
 #include "ui/RefreshPort.h"
 #include "ui/WindowPort.h"
 
@@ -57,19 +58,6 @@ void FunctionTabs::AE_IG_scroll_Change() {
 
 void EngineTabs::Command1_Click() {
     if (auto *link = ui::portIfInstalled<ui::WindowPort>()) link->showMap3DWindow();
-}
-
-void KV_settings::ae_combo_Click() {
-    core::ErrorScope es("");
-    // Both thresholds are stored again from their bars: a byte of 0, which no bar can
-    // show, becomes the bar's value.
-    for (int i : {0, 1}) {
-        es.step([&] {
-            image::ByteScroll &bar = functions_.afe_thr_scroll[size_t(i)];
-            image::imageOf(bar).edit(bar.binding().byte, uint8_t(bar.value()), functions_.editEffects());
-        });
-        es.step([&] { functions_.afe_thr_scroll_Change(i); });
-    }
 }
 
 } // namespace settings

@@ -7,7 +7,7 @@
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "image/SettingsState.h"
-#include "settings/KV_settings.h"
+#include "settings/FunctionTabs.h"
 
 namespace settings {
 
@@ -46,7 +46,7 @@ void FunctionTabs::Show_Narrow_Setting_frame() {
 }
 
 void TuningTabs::Idle_AFR_Click(int) {
-    functions_.Show_Narrow_Setting_frame();
+    siblings_.Show_Narrow_Setting_frame();
 }
 
 void FunctionTabs::Lambda_minLoad_MAP_option_Click() {
@@ -59,19 +59,6 @@ void FunctionTabs::Lambda_minLoad_Throttle_option_Click() {
     core::ErrorScope es("");
     image::settingsState().Slot_Lambda_minload = 2;
     es.step([&] { tabs_.scroll_Change(228); });
-}
-
-void KV_settings::Lambda_Load_Combo_Click() {
-    // Throttle, MAP, AUX1/12V, AUX2/air temperature.
-    static const std::array<int16_t, 4> kSlots{2, 3, 5, 6};
-    core::ErrorScope es("");
-    // Older datasets keep the slot they had.
-    es.step([&] {
-        if (core::state().Dataset_ID >= 200)
-            image::settingsState().Slot_Lambda_load = core::at(kSlots, Lambda_Load_Combo.listIndex());
-    });
-    for (int i : {227, 228, 229})
-        es.step([&] { tabs_.scroll_Change(i); });
 }
 
 } // namespace settings

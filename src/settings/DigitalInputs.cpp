@@ -3,8 +3,8 @@
 // choice of the one that ran last.
 #include "core/ErrorScope.h"
 #include "settings/DigitalRules.h"
-#include "settings/FunctionTabs.h"
-#include "settings/OutputTabs.h"
+#include "settings/TuningTabs.h"
+#include "ui/Simple.h"
 
 namespace settings {
 namespace {
@@ -19,7 +19,7 @@ constexpr int kIgnitionCutSettings[] = {189, 183};
 void TuningTabs::Dig1_function_Click(int Index) {
     core::ErrorScope es(""); // a failing step is passed over, unreported
     const DigitalInputFunction f = digital1Function(Index);
-    es.step([&] { functions_.Description_label.byIndex(kRevLimitCaption).setCaption(f.revLimitCaption); });
+    es.step([&] { siblings_.functionDescription(kRevLimitCaption).setCaption(f.revLimitCaption); });
     es.step([&] { Launch_controls_frame.setEnabled(true); });
 }
 
@@ -27,12 +27,10 @@ void TuningTabs::Dig2_function_Click(int Index) {
     core::ErrorScope es("");
     const DigitalInputFunction f = digital2Function(Index);
     for (int option : {0, 2})
-        es.step([&] { functions_.AutoTune_option.byIndex(option).setEnabled(!f.autoTuneByInput); });
-    es.step([&] { functions_.Dig2_AutoTune_lable.byIndex(0).setVisible(f.autoTuneByInput); });
-    es.step([&] { functions_.Description_label.byIndex(kRevLimitCaption).setCaption(f.revLimitCaption); });
-    es.step([&] {
-        outputs_.Description_label.byIndex(kPwmActivationCaption).setCaption(f.pwmActivationCaption);
-    });
+        es.step([&] { siblings_.autoTuneOption(option).setEnabled(!f.autoTuneByInput); });
+    es.step([&] { siblings_.autoTuneByInputNote().setVisible(f.autoTuneByInput); });
+    es.step([&] { siblings_.functionDescription(kRevLimitCaption).setCaption(f.revLimitCaption); });
+    es.step([&] { siblings_.outputDescription(kPwmActivationCaption).setCaption(f.pwmActivationCaption); });
     for (int i : kIgnitionCutSettings) {
         es.step([&] { scroll_label.byIndex(i).setEnabled(f.ignitionCut); });
         es.step([&] { scroll.byIndex(i).setEnabled(f.ignitionCut); });

@@ -104,4 +104,32 @@ void KV_settings::OK_Click() {
     });
 }
 
+void KV_settings::Siblings::Update_Digital_chart() {
+    window_.outputs_.Update_Digital_chart();
+}
+void KV_settings::Siblings::Crank_teeth_texts(int byte) {
+    window_.engine_.Crank_teeth_texts(byte);
+}
+void KV_settings::Siblings::Show_Narrow_Setting_frame() {
+    window_.functions_.Show_Narrow_Setting_frame();
+}
+ui::TextBox &KV_settings::Siblings::loadStepText(int map) {
+    return window_.outputs_.d_3D_MAP_text[size_t(map)];
+}
+ui::Label &KV_settings::Siblings::loadStepUnit(int map) {
+    return window_.outputs_.d_3D_MAP_unit_label[size_t(map)];
+}
+ui::Label &KV_settings::Siblings::functionDescription(int index) {
+    return window_.functions_.Description_label.byIndex(index);
+}
+ui::Label &KV_settings::Siblings::outputDescription(int index) {
+    return window_.outputs_.Description_label.byIndex(index);
+}
+ui::Control &KV_settings::Siblings::autoTuneOption(int index) {
+    return window_.functions_.AutoTune_option.byIndex(index);
+}
+ui::Control &KV_settings::Siblings::autoTuneByInputNote() {
+    return window_.functions_.Dig2_AutoTune_lable.byIndex(0);
+}
+
 } // namespace settings

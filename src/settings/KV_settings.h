@@ -61,7 +61,25 @@ public:
     void Show_digital_and_engine(core::ErrorScope &es);
 
 private:
-    TuningTabs tabs_{*this, engine_, outputs_, functions_};
+    // The parts as the tab set's handlers reach them.
+    class Siblings final : public TabSiblings {
+    public:
+        explicit Siblings(KV_settings &window) : window_(window) {}
+        void Update_Digital_chart() override;
+        void Crank_teeth_texts(int byte) override;
+        void Show_Narrow_Setting_frame() override;
+        ui::TextBox &loadStepText(int map) override;
+        ui::Label &loadStepUnit(int map) override;
+        ui::Label &functionDescription(int index) override;
+        ui::Label &outputDescription(int index) override;
+        ui::Control &autoTuneOption(int index) override;
+        ui::Control &autoTuneByInputNote() override;
+
+    private:
+        KV_settings &window_;
+    };
+    Siblings siblings_{*this};
+    TuningTabs tabs_{*this, siblings_};
     EngineTabs engine_{*this, tabs_};
     OutputTabs outputs_{*this, tabs_};
     FunctionTabs functions_{*this, tabs_};

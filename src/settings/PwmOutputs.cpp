@@ -1,4 +1,4 @@
-// The PWM outputs of tab 2: the load lists, closed-loop boost control, the fuel
+// The PWM outputs of tab 2: closed-loop boost control, the fuel
 // correction switch, and the keys and buttons of the PWM2 fuel-correction table.
 #include <algorithm>
 
@@ -11,15 +11,13 @@
 #include "image/PwmFuelCorrCells.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
-#include "settings/KV_settings.h"
+#include "settings/OutputTabs.h"
 #include "ui/RefreshPort.h"
 
 namespace settings {
 namespace {
 
 constexpr int kFuelCol = 1;
-// The main window's bars whose levels are loads of the PWM1 compensation.
-constexpr int kCompensationLevels[] = {92, 94};
 
 void requestFastWrite(int byte) {
     if (core::Installed<image::EditSink>::exists())
@@ -31,20 +29,6 @@ void updateAllOutputs() {
 }
 
 } // namespace
-
-void KV_settings::pwm_combo_click(int index) {
-    core::ErrorScope es("");
-    es.step([&] {
-        const image::OptionList *entries = image::optionList("pwm_combo", index);
-        if (!entries) core::fail(core::kSubscriptOutOfRange);
-        const int slot = core::at(entries->slots, pwm_combo.byIndex(index).listIndex());
-        core::at(image::settingsState().Slot_PWM_load, index) = int16_t(slot);
-    });
-    for (int bar : kCompensationLevels)
-        es.step([&] {
-            if (auto *link = ui::portIfInstalled<ui::RefreshPort>()) link->mainScrollChange(bar);
-        });
-}
 
 void OutputTabs::BoostControlPICheck_Click() {
     core::ErrorScope es("");

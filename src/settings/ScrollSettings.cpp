@@ -11,8 +11,6 @@
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
-#include "settings/EngineTabs.h"
-#include "settings/OutputTabs.h"
 #include "settings/TuningTabs.h"
 
 namespace settings {
@@ -21,7 +19,7 @@ void TuningTabs::scroll_Change(int i) {
     core::ErrorScope es(""); // every step runs past a failure; nothing is logged
     es.step([&] { Show_setting_text(i); });
     es.step([&] { Setting_warnings(i); });
-    es.step([&] { outputs_.Update_Digital_chart(); });
+    es.step([&] { siblings_.Update_Digital_chart(); });
     es.step([&] { Update_Temp_Chart(); });
     es.step([&] { Update_Battery_Chart(); });
     es.step([&] { Update_Startup_Chart(); });
@@ -49,7 +47,7 @@ void TuningTabs::Derived_texts(int i) {
     switch (i) {
     case 18:
     case 20:
-        engine_.Crank_teeth_texts(i);
+        siblings_.Crank_teeth_texts(i);
         break;
     case 37:
     case 173: {
@@ -103,13 +101,11 @@ void TuningTabs::Update_scroll_change() {
     // The load-axis steps of both maps follow the sensors in use.
     core::ErrorScope es("");
     const QString step = core::formatNumber(image::settingsState().Load_step_value, QStringLiteral("0.00"));
-    es.step([&] { outputs_.d_3D_MAP_text[0].setText(step); });
-    es.step([&] { outputs_.d_3D_MAP_text[1].setText(step); });
+    es.step([&] { siblings_.loadStepText(0).setText(step); });
+    es.step([&] { siblings_.loadStepText(1).setText(step); });
     const auto unitOf = [](int slot) { return logging::loadUnit(slot).value(); };
-    es.step(
-        [&] { outputs_.d_3D_MAP_unit_label[0].setCaption(unitOf(image::settingsState().Slot_Fuel_load)); });
-    es.step(
-        [&] { outputs_.d_3D_MAP_unit_label[1].setCaption(unitOf(image::settingsState().Slot_Ign_load)); });
+    es.step([&] { siblings_.loadStepUnit(0).setCaption(unitOf(image::settingsState().Slot_Fuel_load)); });
+    es.step([&] { siblings_.loadStepUnit(1).setCaption(unitOf(image::settingsState().Slot_Ign_load)); });
 }
 
 void TuningTabs::scroll_16b_Change(int i) {

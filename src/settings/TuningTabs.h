@@ -6,6 +6,7 @@
 #include "image/ByteScroll.h"
 #include "settings/BoundControls.h"
 #include "settings/ScrollTable.h"
+#include "settings/TabSiblings.h"
 #include "ui/Chart.h"
 #include "ui/Form.h"
 #include "ui/FormPart.h"
@@ -31,16 +32,11 @@ SettingCell settingCell(SettingFrame frame, int position);
 inline constexpr int kSettingsTabs = 16;
 inline constexpr int kDevelopmentTab = 14;
 
-class EngineTabs;
-class OutputTabs;
-class FunctionTabs;
-
 // The tab set and its frames; the other parts place their controls in these frames, and
 // the handlers here write the controls of the siblings they are built with.
 class TuningTabs : public ui::FormPart {
 public:
-    TuningTabs(ui::Form &form, EngineTabs &engine, OutputTabs &outputs, FunctionTabs &functions)
-        : ui::FormPart(form), engine_(engine), outputs_(outputs), functions_(functions) {}
+    TuningTabs(ui::Form &form, TabSiblings &siblings) : ui::FormPart(form), siblings_(siblings) {}
 
     UI_CONTROL(ui::TabControl, KV_Settings_SSTab,
                .at(0, 0, 11295, 7695)
@@ -310,10 +306,8 @@ public:
     void designCharts();
 
 private:
-    // Built after this part: only the handlers use them.
-    EngineTabs &engine_;
-    OutputTabs &outputs_;
-    FunctionTabs &functions_;
+    // The parts built after this one: only the handlers use them.
+    TabSiblings &siblings_;
     enum class Part { Label, Bar, Text, Unit };
     void placeSetting(ui::Row &r, size_t i, Part part);
     ui::Control &frameOf(SettingFrame f);

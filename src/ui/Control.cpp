@@ -1,8 +1,8 @@
 #include "ui/Control.h"
 
 #include "core/Failure.h"
-#include "ui/Form.h"
 #include "ui/Row.h"
+#include "ui/RowTable.h"
 
 namespace ui {
 

@@ -1,12 +1,13 @@
 #include "ui/Form.h"
 
-#include "ui/Env.h"
+#include "ui/EnvState.h"
+#include "ui/ViewHost.h"
 
 namespace ui {
 
 void Form::show() {
     // Closed while a handler runs: it stays off the screen until it is unloaded.
-    if (hasEnv() && env().forms && env().forms->closing(*this)) return;
+    if (closingWindow(*this)) return;
     setVisible(true);
     if (auto *v = views()) v->formShown(*this);
 }

@@ -11,12 +11,13 @@
 #include "ui/ControlArray.h"
 #include "ui/MouseEvents.h"
 #include "ui/Row.h"
+#include "ui/RowTable.h"
 
 namespace ui {
 
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
-class Form : public Control {
+class Form : public Control, public RowTable {
 public:
     using Control::Control;
     ~Form() override = default;
@@ -88,12 +89,10 @@ public:
     // The controls the views draw, in creation order.
     const std::vector<Control *> &controls() const { return controls_; }
 
-    // Starts the table row of a control (UI_CONTROL, UI_ARRAY).
-    Row &declare(const QString &name, int index = -1) { return rows_.emplace_back(*this, name, index); }
+    Row &declare(const QString &name, int index = -1) override { return rows_.emplace_back(*this, name, index); }
     // The window's table, in declaration order (array rows before their elements).
     const std::deque<Row> &rows() const { return rows_; }
-    // Called by a control made from a row.
-    void registerControl(Control &c) { controls_.push_back(&c); }
+    void registerControl(Control &c) override { controls_.push_back(&c); }
 
 protected:
     // Applies every declared row to its control, in table order. The window's

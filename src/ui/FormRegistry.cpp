@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
-#include "ui/Env.h"
+#include "ui/EnvState.h"
+#include "ui/ViewHost.h"
 
 namespace ui {
+
+bool closingWindow(const Form &form) {
+    return hasEnv() && env().forms && env().forms->closing(form);
+}
 
 void FormRegistry::unload(std::type_index t) {
     auto it = forms_.find(t);

@@ -15,7 +15,8 @@ public:
     virtual void saveProjectAs() = 0;
     virtual void openProjectFile(const QString &path) = 0;
     // The settings alone under a name the user gives, as the program asks before they are
-    // lost: the log folder and a name of no file there are proposed.
+    // lost (a Save answer to `image::askBeforeReplacing`): the log folder and a name of no
+    // file there are proposed.
     virtual void saveSettingsAsked() = 0;
 };
 

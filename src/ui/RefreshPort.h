@@ -29,15 +29,6 @@ public:
     virtual void setTableRange(double max, double min) = 0;
     // The tuning window's sensor-scaled settings show the sensors in use again.
     virtual void updateScrollChange() = 0;
-    // A byte's change in the tuning window's words: caption, values as shown, the rule
-    // that forced it. Without the window: the byte's number and values.
-    virtual QString settingChange(int byte, int before, int after) {
-        return plainChange(byte, before, after);
-    }
-    static QString plainChange(int byte, int before, int after) {
-        return "Setting byte " + QString::number(byte) + " " + QString::number(before) +
-               QStringLiteral(" \u2192 ") + QString::number(after);
-    }
 };
 
 inline RefreshPort &refreshPort() {

@@ -1,6 +1,6 @@
 #include "ui/Row.h"
 
-#include "ui/Form.h"
+#include "ui/RowTable.h"
 
 namespace ui {
 

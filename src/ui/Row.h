@@ -20,7 +20,7 @@
 namespace ui {
 
 class Control;
-class Form;
+class RowTable;
 class MenuItem;
 class OptionGroup;
 
@@ -58,7 +58,7 @@ struct ImageBinding {
 
 class Row {
 public:
-    Row(Form &form, QString name, int index = -1) : form_(&form), name_(std::move(name)), index_(index) {}
+    Row(RowTable &form, QString name, int index = -1) : form_(&form), name_(std::move(name)), index_(index) {}
 
     Row &at(int left, int top, int width, int height) {
         place_ = Place{left, top, width, height};
@@ -270,7 +270,7 @@ public:
     Row &element(size_t i);
 
     // Read by the control kinds and the table checks.
-    Form &form() const { return *form_; }
+    RowTable &form() const { return *form_; }
     const QString &name() const { return name_; }
     int index() const { return index_; }
     Control *control() const { return control_; }
@@ -312,7 +312,7 @@ private:
         bool across;
     };
 
-    Form *form_;
+    RowTable *form_;
     QString name_;
     int index_;
     Control *control_ = nullptr;
