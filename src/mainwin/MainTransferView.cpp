@@ -9,6 +9,7 @@
 #include "mainwin/MainShell.h"
 #include "ui/ChoicesPort.h"
 #include "ui/Env.h"
+#include "ui/TextBox.h"
 
 namespace mainwin {
 namespace {
