@@ -59,7 +59,7 @@ void BM_FastWriteAfterEditBurst(benchmark::State &state) {
     double worstDelay = 0;
     int blocks = 0, writesSeen = 0;
     for (auto _ : state) {
-        stream.Box_Online = stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
+        stream.Box_Online = stream.Logging_busy = stream.Stream_owns_port = true;
         const int packetsBefore = sim.with([](boxsim::Box &b) { return b.packetsReceived; });
         watching.blockAt = -1;
         watching.watch = [&] {

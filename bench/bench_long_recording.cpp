@@ -52,7 +52,7 @@ void BM_OneHourRecording(benchmark::State &state) {
     double growth = 0;
 
     for (auto _ : state) {
-        stream.Box_Online = stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
+        stream.Box_Online = stream.Logging_busy = stream.Stream_owns_port = true;
         log.files().Log_save_folder = dir.path();
         log.online().cmd_Start_Recording_Click();
         const double before = residentMB();
@@ -63,7 +63,7 @@ void BM_OneHourRecording(benchmark::State &state) {
             const int part = log.files().Log_part_counter;
             const long rows = stream.Online_row_counter;
             const auto t0 = std::chrono::steady_clock::now();
-            log.online().Timer1_Timer();
+            log.online().stream().tick.fire();
             const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             if (log.files().Log_part_counter != part) {
                 worstBoundary = std::max(worstBoundary, dt);

@@ -13,10 +13,12 @@
 #include "app/WindowPortLinks.h"
 #include "core/CoreState.h"
 #include "core/Installed.h"
+#include "link/ReceiveHandler.h"
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "project/ImportNotice.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectNotice.h"
 #include "settings/SettingChangeText.h"
 #include "ui/ChoicesPort.h"
@@ -44,12 +46,14 @@ std::unique_ptr<App> &current() {
 App::App(std::unique_ptr<platform::Platform> platform)
     : platform_(std::move(platform)), portLinks_(std::make_unique<PortLinks>()),
       coreState_(std::make_unique<core::CoreState>()), core(*coreState_),
-      logState_(std::make_unique<logging::LogState>()), log(*logState_),
+      document_(std::make_unique<project::ProjectDocument>()), document(*document_), log(document.tables()),
       liveRows_(std::make_unique<logging::LiveRows>()), liveRows(*liveRows_),
       projectNotice_(std::make_unique<project::ProjectNotice>()), projectNotice(*projectNotice_),
       importNotice_(std::make_unique<project::ImportNotice>()), importNotice(*importNotice_) {
     followProject(projectNotice, projectViews_);
     followImport(importNotice, importViews_);
+    // The main window's port feeds the live stream.
+    port.MSComm1.onComm = &boxlink::MSComm1_OnComm;
     reportSources.connectInfo = [] { ui::transferPort().connectInfo(); };
     reportSources.osCaption = [] { return ui::choicesPort().osCaption(); };
     imageState.settingChangeText = settings::settingChangeText;
@@ -72,10 +76,12 @@ void App::publish(bool on) {
     Installed<core::CoreState>::set(on ? &core : nullptr);
     Installed<image::ImageState>::set(on ? &imageState : nullptr);
     Installed<boxlink::PortState>::set(on ? &port : nullptr);
+    Installed<boxlink::PortLines>::set(on ? &port : nullptr);
     Installed<boxlink::TransferState>::set(on ? &transfer : nullptr);
     Installed<boxlink::BoxState>::set(on ? &box : nullptr);
     Installed<boxlink::StreamState>::set(on ? &stream : nullptr);
     Installed<logging::LogState>::set(on ? &log : nullptr);
+    Installed<project::ProjectDocument>::set(on ? &document : nullptr);
     Installed<logging::LiveRows>::set(on ? &liveRows : nullptr);
     Installed<project::ProjectNotice>::set(on ? &projectNotice : nullptr);
     Installed<project::ImportNotice>::set(on ? &importNotice : nullptr);

@@ -38,7 +38,8 @@ class LiveRows;
 namespace project {
 class ImportNotice;
 class ProjectNotice;
-}
+class ProjectDocument;
+} // namespace project
 
 namespace app {
 
@@ -88,8 +89,10 @@ public:
     boxlink::TransferState transfer;
     boxlink::BoxState box;
     boxlink::StreamState stream;
-    // Held apart as the core state is: the log window's tables, and the live rows beside them.
-    std::unique_ptr<logging::LogState> logState_;
+    // Held apart as the core state is: the project document with the log window's tables
+    // (`log`, what the engines and tests are handed), and the live rows beside them.
+    std::unique_ptr<project::ProjectDocument> document_;
+    project::ProjectDocument &document;
     logging::LogState &log;
     std::unique_ptr<logging::LiveRows> liveRows_;
     logging::LiveRows &liveRows;

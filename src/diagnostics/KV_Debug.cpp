@@ -11,6 +11,7 @@
 #include "link/ExtDataWrite.h"
 #include "logging/LogState.h"
 #include "logging/TableDumps.h"
+#include "project/ProjectDocument.h"
 
 namespace diagnostics {
 namespace {
@@ -121,23 +122,23 @@ void KV_Debug::nextRow() {
 }
 
 void KV_Debug::View_An_Select_Click() {
-    Text1.setText(logging::anSelDump(logging::state()));
+    Text1.setText(logging::anSelDump(project::document().log()));
 }
 
 void KV_Debug::View_Log_Row_Def_Tab_Click() {
-    Text1.setText(logging::rowDefDump(logging::state()));
+    Text1.setText(logging::rowDefDump(project::document().log()));
 }
 
 void KV_Debug::View_Log_Sens_Def_Tab_Click() {
-    Text1.setText(logging::sensorDefDump(logging::state()));
+    Text1.setText(logging::sensorDefDump(project::document().log()));
 }
 
 void KV_Debug::View_Log_Settings_Tab_Click() {
-    Text1.setText(logging::logSettingsDump(logging::state()));
+    Text1.setText(logging::logSettingsDump(project::document().log()));
 }
 
 void KV_Debug::View_LogArray_Click() {
-    Text1.setText(logging::logArraysDump(logging::state().session));
+    Text1.setText(logging::logArraysDump(project::document().log().session));
 }
 
 void KV_Debug::View_Map_Def_Click() {

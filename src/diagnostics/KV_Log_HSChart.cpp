@@ -10,6 +10,7 @@
 #include "logging/LogState.h"
 #include "logging/PointValues.h"
 #include "logging/SignalAnalyzer.h"
+#include "project/ProjectDocument.h"
 
 namespace diagnostics {
 using logging::SampleRange;
@@ -58,9 +59,7 @@ void KV_Log_HS::Update_HSlog_chart() {
         const SampleRange r = logging::normaliseRange(boxRange(), Osc_Samples);
         txt_start.setText(QString::number(r.start));
         txt_stop.setText(QString::number(r.stop));
-        auto &session = logging::state().session;
-        session.StartRow = r.start;
-        session.StopRow = r.stop;
+        project::document().setViewRows(r.start, r.stop);
         points_ = logging::DigitalPoints::build(samples(), r.start, r.stop, PeakDetect.checked());
         Osc_Chart.setRow(1);
     });
@@ -167,7 +166,7 @@ void KV_Log_HS::Osc_Chart_MouseDown(int button, int, float x, float y) {
 }
 
 void KV_Log_HS::Osc_Chart_MouseMove(int button, int, float x, float) {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     if (button != ui::Chart::kRightButton || log.zoomDrag.Zoom_start_x == 0 || log.zoomDrag.Zoom_start_y == 0)
         return;
     core::ErrorScope es("");
@@ -206,7 +205,7 @@ void KV_Log_HS::Osc_Chart_MouseUp(int button, int, float x, float y) {
 
 void KV_Log_HS::cmd_Analyze_Click() {
     core::ErrorScope es("");
-    const auto &session = logging::state().session;
+    const auto &session = project::document().log().session;
     const auto basis =
         Analyze_option[0].value() ? logging::RevolutionBasis::Rpm : logging::RevolutionBasis::CrankPulses;
     txt_Analyze.setText(logging::analyzerReport(session.StopRow - session.StartRow + 1,

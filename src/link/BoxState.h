@@ -26,8 +26,8 @@ struct BoxState {
     QString Box_mode_text;
     QString Box_info_message;
     bool Quiet_connect_info = false;
-    // The firmware alert a quiet query (the readable report's) last told: it is not told
-    // again until an open starts over or another alert comes.
+    // The firmware alert last told: it is not told again until another alert comes, an
+    // open starts over or the user asks for the box's information.
     QString Firmware_alert_told;
 
     // The image last read from the box.

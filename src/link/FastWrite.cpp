@@ -74,7 +74,7 @@ FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es)
     view().setStatus(QStringLiteral("< Updating ... >"));
     view().setStatusColor(QColor(255, 128, 128));
     if (hooks.streamTimers) es.step([&] { hooks.streamTimers(false); });
-    stream.Using_Comm1_for_Logging = false;
+    stream.Stream_owns_port = false;
 
     const image::Image pc = image::pcImage();
     const image::Bytes sentBytes = pc.bytes();
@@ -105,7 +105,7 @@ FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es)
     result.written = !written.empty();
     view().setStatusColor(QColor());
     if (sessionRuns()) {
-        stream.Using_Comm1_for_Logging = true;
+        stream.Stream_owns_port = true;
         es.step(
             [&] { view().appendTrace(QString::fromLatin1(portState().MSComm1.inputBytes()) + kLineBreak); });
         if (hooks.streamTimers) es.step([&] { hooks.streamTimers(true); });

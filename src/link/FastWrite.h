@@ -9,7 +9,7 @@
 namespace boxlink {
 
 struct FastWriteHooks {
-    // The log window's watchdog and parse tick stopped (false) or running again.
+    // The log window's watchdog and the stream's tick stopped (false) or running again.
     std::function<void(bool on)> streamTimers;
     // The stream's start handshake.
     std::function<void()> restartStream;

@@ -38,7 +38,7 @@ std::vector<uint8_t> marksAfterFastWrite(ByteRange written, std::span<const uint
                                          std::span<const uint8_t> bytesNow,
                                          std::span<const uint8_t> marksNow);
 
-// The parse tick's period from the update-interval text (seconds, "," or "."): a
+// The stream tick's period from the update-interval text (seconds, "," or "."): a
 // number of 1..32767 ms, else 200 ms.
 int updateIntervalMs(const QString &text);
 

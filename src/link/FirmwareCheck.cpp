@@ -44,9 +44,9 @@ bool Check_Firmware(int engineConfig) {
     if (!requirement) return false;
     const FirmwareVerdict v = judgeFirmware(boxState().Box_firmware, *requirement);
     BoxState &box = boxState();
-    // The report asks the box again at every refresh of the windows that show it: an open
-    // would otherwise tell the same alert once per window.
-    const bool told = box.Quiet_connect_info && box.Firmware_alert_told == v.alert;
+    // Once per cause: the report asks the box again at every refresh of the windows that
+    // show it, and the start's report and connection poll both ask the box they found.
+    const bool told = box.Firmware_alert_told == v.alert;
     if (!v.alert.isEmpty() && !told)
         core::messages().show(v.alert, platform::Buttons::Ok, platform::Icon::Critical,
                               QStringLiteral("Firmware (FW) alert"));

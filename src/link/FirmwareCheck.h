@@ -20,8 +20,8 @@ FirmwareVerdict judgeFirmware(const QString &boxFirmware, const QString &require
 // choice); none when no entry is chosen (-1).
 std::optional<QString> selectedFirmwareRequirement(int engineConfig);
 
-// Checks Box_firmware against that configuration and shows the warning; a quiet query
-// (Quiet_connect_info) shows it only when it was not the last one told.
+// Checks Box_firmware against that configuration and shows the warning unless it is the
+// last one told (Firmware_alert_told; an open and "Get system info" forget it).
 bool Check_Firmware(int engineConfig);
 
 } // namespace boxlink

@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "link/StreamArrivals.h"
 #include "link/StreamFrames.h"
 
 namespace boxlink {

@@ -45,11 +45,11 @@ TransferResult writeLogMemory(Transfer &t, const FastWriteHooks &online) {
     // so that no frame is read as an acknowledgement.
     auto &stream = streamState();
     const bool streaming = stream.Box_Online && portState().MSComm1.portOpen();
-    const bool handlerTook = stream.Using_Comm1_for_Logging;
+    const bool handlerTook = stream.Stream_owns_port;
     if (streaming) {
         QString reply;
         t.es.step([&] { Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
-        stream.Using_Comm1_for_Logging = false;
+        stream.Stream_owns_port = false;
         if (online.streamTimers) t.es.step([&] { online.streamTimers(false); });
     }
     t.es.step([&] {
@@ -57,7 +57,7 @@ TransferResult writeLogMemory(Transfer &t, const FastWriteHooks &online) {
         written = Write_binX(t.trace);
     });
     if (streaming) {
-        stream.Using_Comm1_for_Logging = handlerTook;
+        stream.Stream_owns_port = handlerTook;
         if (online.restartStream)
             t.es.step([&] { online.restartStream(); });
         else

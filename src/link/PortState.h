@@ -1,25 +1,17 @@
 #pragma once
-// Process-wide state of the box link's port: where COM numbers come from, the line
-// behind a device path, the main window's serial port and its speed.
-#include <memory>
-
+// Process-wide state of the box link's port: where its line comes from, the main
+// window's serial port and its speed.
 #include "core/Installed.h"
-#include "link/PortSource.h"
+#include "link/PortLines.h"
 #include "link/SerialPort.h"
 #include "platform/Platform.h"
 
 namespace boxlink {
 
-struct PortState {
-    PortState();
-    ~PortState();
-
-    // Where COM numbers come from (the system's tty devices; tests list their own).
-    // Declared before the port, which resolves its number through it.
-    std::unique_ptr<PortSource> portSource;
-    // Opens the line behind a device path; unset (or giving none): the serial device.
-    TransportFactory transports;
-    // The main window's serial port; its receive event runs MSComm1_OnComm.
+// The lines are a base of their own: a port opens through them without knowing this state.
+struct PortState : PortLines {
+    // The main window's serial port; the application has its receive event run the
+    // stream's receive handler (`MSComm1_OnComm`).
     SerialPort MSComm1;
     int Baud_rate = 115200;
     // The operating system as detected once at start-up.
@@ -28,9 +20,6 @@ struct PortState {
 
 inline PortState &portState() {
     return core::Installed<PortState>::get();
-}
-inline bool hasPortState() {
-    return core::Installed<PortState>::exists();
 }
 
 } // namespace boxlink

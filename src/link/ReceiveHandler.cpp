@@ -2,7 +2,7 @@
 
 #include "core/ErrorScope.h"
 #include "link/PortState.h"
-#include "link/StreamBreak.h"
+#include "link/StreamArrivals.h"
 #include "link/StreamState.h"
 
 namespace boxlink {
@@ -32,7 +32,8 @@ void MSComm1_OnComm() {
                            stream.Log_receive_buffer.size() + stream.Stream_port_seen);
         stream.Stream_port_seen = buffered;
     }
-    if (buffered < kMinChunk || !stream.Using_Comm1_for_Logging || stream.OnComm_busy) return;
+    if (buffered < kMinChunk || !stream.Stream_owns_port || stream.Stream_reading || stream.OnComm_busy)
+        return;
 
     stream.OnComm_busy = true;
     QByteArray chunk;

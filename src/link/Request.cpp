@@ -7,7 +7,7 @@
 #include "core/ErrorScope.h"
 #include "link/PortState.h"
 #include "link/ReplyFrames.h"
-#include "link/StreamBreak.h"
+#include "link/StreamArrivals.h"
 #include "link/StreamFrames.h"
 #include "link/StreamState.h"
 #include "link/TransferState.h"
@@ -56,10 +56,10 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
     std::optional<ReplyFrames> frames = streamFrames();
     // The receive handler keeps off the input while the frames among the reply are sorted.
     auto &stream = streamState();
-    const bool handlerTook = stream.Using_Comm1_for_Logging;
-    if (frames) stream.Using_Comm1_for_Logging = false;
+    const bool handlerTook = stream.Stream_owns_port;
+    if (frames) stream.Stream_owns_port = false;
     const auto handlerBack = qScopeGuard([&] {
-        if (frames) streamState().Using_Comm1_for_Logging = handlerTook;
+        if (frames) streamState().Stream_owns_port = handlerTook;
     });
     // The port's input as reply; frames among it go to the stream.
     const auto input = [&] {

@@ -7,7 +7,7 @@
 
 #include "core/Context.h"
 #include "core/Failure.h"
-#include "link/PortState.h"
+#include "link/PortLines.h"
 
 namespace boxlink {
 namespace {
@@ -123,10 +123,10 @@ void SerialPort::setPortOpen(bool open) {
     if (portOpen()) core::fail(kPortAlreadyOpen);
     QString path;
     TransportFactory transports;
-    if (boxlink::hasPortState()) {
-        auto &port = portState();
-        if (port.portSource) path = port.portSource->devicePath(commPort_);
-        transports = port.transports;
+    if (hasPortLines()) {
+        auto &lines = portLines();
+        if (lines.portSource) path = lines.portSource->devicePath(commPort_);
+        transports = lines.transports;
     }
     if (path.isEmpty()) core::fail(kInvalidPortNumber);
     std::unique_ptr<Transport> transport = transports ? transports(path) : nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The program's serial port object: a message-based port control over a byte line
-// (link/Transport.h), the system's serial device unless PortState::transports opens
+// (link/Transport.h), the system's serial device unless PortLines::transports opens
 // another for the device path. Its properties are set while it is closed and take
 // effect when it opens; a failing open, a bad setting or I/O on a closed port throws
 // core::Failure.

@@ -9,8 +9,6 @@
 
 namespace boxlink {
 
-struct StreamState;
-
 struct StreamBreak {
     bool pending = false;
     // The last data before the break, and its time of day.
@@ -49,15 +47,5 @@ struct StreamPace {
 // `arrived` bytes came `elapsed` seconds after the input before them: whether the box was
 // silent in between (what they took to send is not silence).
 bool isSilence(const StreamPace &pace, double elapsed, qsizetype arrived);
-
-// The connection's stream, once it flowed, lost input now (the port went away, a frame on
-// its way was dropped): the next row is noted as a gap.
-void markStreamBreak();
-// A frame of `frameBytes` was lost on the line: the next row is noted as a gap of the time
-// it took to send.
-void noteLostFrame(StreamState &stream, qsizetype frameBytes);
-// `arrived` bytes of the stream came now; `collectedBefore` bytes of the stream's input
-// came before them. After a silence the next row is noted as a gap of its length.
-void markStreamData(qsizetype arrived = 0, qsizetype collectedBefore = -1);
 
 } // namespace boxlink

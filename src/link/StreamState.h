@@ -13,7 +13,12 @@ namespace boxlink {
 struct StreamState {
     bool Box_Online = false;
     bool Box_Online_Recording = false;
-    bool Using_Comm1_for_Logging = false;
+    // The stream owns the port: the receive handler takes its input. Off offline, and while
+    // a request, the fast write or LOG WRITE reads the port itself.
+    bool Stream_owns_port = false;
+    // The stream engine's tick cuts its input into rows and tells them: the receive handler
+    // and the fast write wait.
+    bool Stream_reading = false;
     // The port streams: the log window's connection or the high-speed capture.
     bool Logging_busy = false;
 
@@ -60,6 +65,10 @@ struct StreamState {
     bool Stream_status_shown = false;
     bool Stream_silence_shown = false;
     double Stream_last_silence = 0;
+
+    // The stream runs on the port and neither the receive handler nor the engine is in
+    // its input: a fast write may borrow the port.
+    bool streamIdle() const { return Stream_owns_port && !Stream_reading && !OnComm_busy; }
 };
 
 inline StreamState &streamState() {

@@ -31,7 +31,7 @@ struct WatchdogView {
 
 WatchdogStep watchdogStep(const WatchdogView &view);
 
-// A step after which the alert shows ("No response from system!") and the parse tick stops.
+// A step after which the alert shows ("No response from system!") and the stream's tick stops.
 inline bool isSilentStep(WatchdogStep step) {
     return step != WatchdogStep::Blink && step != WatchdogStep::Resync;
 }

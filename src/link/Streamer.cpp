@@ -7,8 +7,10 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "link/FastWritePlan.h"
 #include "link/PortState.h"
 #include "link/Request.h"
+#include "link/StreamArrivals.h"
 #include "link/StreamBreak.h"
 #include "link/StreamFrames.h"
 #include "link/StreamStart.h"
@@ -18,6 +20,7 @@
 #include "logging/LiveRows.h"
 #include "logging/LogCalculator.h"
 #include "logging/LogState.h"
+#include "logging/ShownRow.h"
 
 namespace boxlink {
 namespace {
@@ -34,9 +37,20 @@ void streamNotice(const QString &text) {
     if (core::state().Debug_mode) core::messages().notify(text);
 }
 
+// The seconds of the newest rows the recording chart follows, as the log settings hold them.
+double shownSeconds() {
+    QString text = logging::state().Log_Settings_Tab[16][2];
+    if (text.isEmpty()) text = QString::fromLatin1(kShownSecondsDesign);
+    bool ok = false;
+    const double seconds = text.replace(',', '.').toDouble(&ok);
+    return ok ? seconds : 0;
+}
+
 } // namespace
 
-Streamer::Streamer(StreamerHooks hooks) : hooks_(std::move(hooks)), reader_(readerHooks()) {}
+Streamer::Streamer(StreamerHooks hooks) : hooks_(std::move(hooks)), reader_(readerHooks()) {
+    tick.onTimer = [this] { onTick(); };
+}
 
 Streamer::~Streamer() {
     if (attached_) detach();
@@ -51,6 +65,8 @@ void Streamer::attach() {
     };
     stream.streamResumed = [this](bool firstChunk) {
         if (hooks_.resumed) hooks_.resumed(firstChunk);
+        // The stream is back: the tick reads again.
+        tick.setTimerEnabled(true);
     };
     stream.unreadStream = [this] {
         return reader_.pending().toByteArray() + streamState().Log_receive_buffer;
@@ -181,11 +197,33 @@ int Streamer::read() {
     return newest_;
 }
 
+void Streamer::startTicking() {
+    tick.setInterval(updateIntervalMs(logging::state().Log_Settings_Tab[16][3]));
+    tick.setTimerEnabled(true);
+}
+
+void Streamer::stopTicking() {
+    tick.setTimerEnabled(false);
+}
+
+void Streamer::onTick() {
+    // Off while it runs: a tick that lets events through is not entered again.
+    tick.setTimerEnabled(false);
+    // The receive handler and the fast write keep off the input until its rows are told.
+    auto &stream = streamState();
+    const bool wasReading = std::exchange(stream.Stream_reading, true);
+    core::ErrorScope es(QString{});
+    const int newest = parse(shownSeconds(), es);
+    tellRows(newest, es);
+    es.forget();
+    stream.Stream_reading = wasReading;
+    tick.setTimerEnabled(true);
+}
+
 int Streamer::parse(double showSeconds, core::ErrorScope &es) {
     auto &stream = streamState();
     auto &log = logging::state();
     auto &session = log.session;
-    stream.Using_Comm1_for_Logging = false;
     int newest = 0;
     es.step([&] { newest = read(); });
     // A paused recording stays still: the live row after it is shown, never one of its rows.
@@ -201,9 +239,12 @@ int Streamer::parse(double showSeconds, core::ErrorScope &es) {
 }
 
 void Streamer::tellRows(int newest, core::ErrorScope &es) {
+    if (newest <= 0) return;
     // The recording chart and whatever else follows the new rows.
-    if (newest > 0) logging::liveRows().rowsCalculated(newest, es);
-    streamState().Using_Comm1_for_Logging = true;
+    logging::liveRows().rowsCalculated(newest, es);
+    // The gauges, the main window's live data and the map cursors.
+    if (!logging::state().Click_data_mode)
+        es.step([] { logging::showLiveRow(streamState().Online_row_counter); });
 }
 
 WatchdogStep Streamer::watchdogStep() {
@@ -211,8 +252,12 @@ WatchdogStep Streamer::watchdogStep() {
 }
 
 void Streamer::runWatchdog(WatchdogStep step) {
-    // A silence is noted by the time between the frames either side of it, restarted or not.
-    if (isSilentStep(step)) showStreamSilent();
+    // A silence is noted by the time between the frames either side of it, restarted or not;
+    // the tick waits for data to come again.
+    if (isSilentStep(step)) {
+        showStreamSilent();
+        tick.setTimerEnabled(false);
+    }
     WatchdogHooks hooks;
     hooks.startStream = [this] { return start(); };
     hooks.newLine = [this] {

@@ -1,20 +1,25 @@
 #pragma once
-// The live stream while online, without a window: its start handshake, the read of what
-// the receive handler collected into calculated rows, the rows' notice, and the
-// watchdog's decision with the port and stream work it asks. The log window keeps the
-// timers and the alert and calls it; displays follow the rows through `logging::LiveRows`.
+// The live stream while online, without a window: its start handshake, its own tick that
+// reads what the receive handler collected into calculated rows and tells them, and the
+// watchdog's decision with the port and stream work it asks. The log window starts and
+// stops it and keeps the watchdog's timer and the alert; displays follow the rows through
+// `logging::LiveRows`.
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
 
 #include "link/LiveStreamReader.h"
 #include "link/StreamWatchdog.h"
+#include "ui/Timer.h"
 
 namespace core {
 class ErrorScope;
 }
 
 namespace boxlink {
+
+// The seconds of the newest rows the recording chart follows while no log settings set them.
+inline constexpr const char *kShownSecondsDesign = "5";
 
 struct StreamerHooks {
     // A note on the stream (a damaged frame, a failed check, the box's text).
@@ -49,14 +54,23 @@ public:
     // Ends the box's stream with "Q": every frame that came before its answer is read
     // into rows first, those still on their way when it was sent included.
     void stop();
+    // The stream's clock while online: each tick reads what the receive handler collected
+    // into rows, sets the chart's row window and tells the rows (`parse`, `tellRows`). The
+    // event loop ticks it; tests fire it on simulated time. It stops while the box is
+    // silent and runs again when data comes.
+    ui::Timer tick{QStringLiteral("Stream_tick")};
+    // The tick runs at the log settings' update interval, or stops.
+    void startTicking();
+    void stopTicking();
+
     // Cuts what the receive handler collected into rows and calculates each. The newest
     // row calculated (0: none).
     int read();
-    // The parse tick's work: the read, then the chart's row window (the newest
+    // A tick's work: the read, then the chart's row window (the newest
     // `showSeconds` while recording). The newest row calculated (0: none).
     int parse(double showSeconds, core::ErrorScope &es);
-    // Tells the live rows' listeners that rows up to `newest` are calculated (none for 0),
-    // and hands the port back to the receive handler.
+    // Tells the live rows' listeners that rows up to `newest` are calculated (none for 0);
+    // the live display then shows the newest row unless a clicked row holds it.
     void tellRows(int newest, core::ErrorScope &es);
     // The watchdog's step at this tick, and carrying it out.
     WatchdogStep watchdogStep();
@@ -72,6 +86,7 @@ public:
     std::function<void(int row)> calculateRow;
 
 private:
+    void onTick();
     LiveStreamHooks readerHooks();
     void boxText(const QString &text);
 

@@ -24,7 +24,7 @@ void clearDistanceAndFuel() {
     auto &stream = streamState();
     // "rc" would break into the exchange of whoever holds the port, and the discard
     // would lose their input.
-    if (transferState().transferBusy() || stream.Using_Comm1_for_Logging || stream.Box_Online) return;
+    if (transferState().transferBusy() || stream.Stream_owns_port || stream.Box_Online) return;
     TransferRunner(view()).run(kTotalsClearPlan, [](Transfer &t) {
         if (!t.openPortOnce(Transfer::Afterwards::Closed)) return TransferResult::NoPort;
         auto &port = portState().MSComm1;

@@ -1,6 +1,6 @@
 #pragma once
 // The live rows as one notice: the stream reader's row hook tells each row once it is
-// calculated, the live-row tick (or a clicked point) the row the displays show, and the
+// calculated, the stream engine's tick (or a clicked point) the row the displays show, and the
 // log window when no row is shown any more. Displays subscribe and draw their own
 // controls from the log tables; the notice knows no control.
 #include <cstdint>

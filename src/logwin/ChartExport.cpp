@@ -9,6 +9,7 @@
 #include "core/Failure.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
+#include "project/ProjectDocument.h"
 
 namespace logwin {
 namespace {
@@ -25,7 +26,7 @@ void exportChart(ui::Chart &chart, const QString &header, const QString &errorLa
     auto &core = core::state();
     const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
         QStringLiteral("Export Chart"), core.Log_folder,
-        logging::chartExportName(logging::state().Current_file_name), kFilter);
+        logging::chartExportName(project::document().log().Current_file_name), kFilter);
     if (!chosen || chosen->isEmpty()) return;
     core::ErrorScope es(errorLabel);
     bool known = true;

@@ -17,6 +17,7 @@
 #include "logging/SignalSelector.h"
 #include "logwin/DisplayLayout.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/GeometryRecord.h"
 
@@ -73,7 +74,7 @@ bool Display::Form_QueryUnload() {
 void Display::Form_Resize() {
     core::ErrorScope es(QString{});
     if (windowState() != ui::WindowState::Minimized) {
-        const auto &rowDef = logging::state().Log_Row_Def;
+        const auto &rowDef = project::document().log().Log_Row_Def;
         const std::vector<int> channels = logging::gaugeChannels(rowDef, kGauges);
         laidOut_ = channels;
         const int n = int(channels.size());
@@ -162,7 +163,7 @@ void Display::showConnection(bool enabled, const QString &caption) {
 }
 
 void Display::showRow(int row) {
-    const std::vector<int> channels = logging::gaugeChannels(logging::state().Log_Row_Def, kGauges);
+    const std::vector<int> channels = logging::gaugeChannels(project::document().log().Log_Row_Def, kGauges);
     if (channels != laidOut_) {
         Form_Resize();
         laidOut_ = channels;
@@ -173,7 +174,7 @@ void Display::showRow(int row) {
 
 void Display::showGauge(int gauge, int channel, int row) {
     using namespace logging;
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const double v = cellNumber(log.session.LogArray.at(row, channel + 1));
     const QString id = log.Log_Row_Def[size_t(channel)][3].trimmed();
     QString kind = id, format = QStringLiteral("0");

@@ -8,6 +8,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -20,11 +21,11 @@ KV_CarSettings::KV_CarSettings() : ui::Form("KV_CarSettings") {
     setCaption(QStringLiteral("Car settings"));
     // A new window shows the design's values: the log state starts from them again, the
     // log window's gear and factors kept.
-    auto &car = logging::state().carData;
+    const logging::CarData &car = project::document().log().carData;
     logging::CarData design;
     design.Gear_option = car.Gear_option;
     design.txt_FIR = car.txt_FIR;
-    car = design;
+    project::document().setCarData(design);
 }
 
 void KV_CarSettings::Form_Activate() {
@@ -33,7 +34,7 @@ void KV_CarSettings::Form_Activate() {
 }
 
 bool KV_CarSettings::Form_QueryUnload() {
-    if (!logging::state().Log_window_open) return true;
+    if (!project::document().log().Log_window_open) return true;
     core::ErrorScope es(QString{});
     es.step([&] { recalculate(); });
     es.step([&] { hide(); });
@@ -41,8 +42,15 @@ bool KV_CarSettings::Form_QueryUnload() {
 }
 
 void KV_CarSettings::markChanged() {
-    auto &log = logging::state();
-    log.Unsaved_Log_File = log.Changed_LogMem_Sensors = true;
+    project::document().markUnsaved(true);
+}
+
+void KV_CarSettings::keep(const ui::TextBox &box, QString logging::CarData::*field) {
+    project::document().setCarText(field, box.text());
+}
+
+void KV_CarSettings::keepGearing(int gear, const ui::TextBox &box) {
+    project::document().setGearing(gear, box.text());
 }
 
 void KV_CarSettings::recalculate() {
@@ -56,90 +64,85 @@ void KV_CarSettings::redraw() {
 }
 
 void KV_CarSettings::storeOnChange(const ui::TextBox &box, int row, int cell) {
-    auto &log = logging::state();
-    if (!log.Log_controls_ready) return;
+    if (!project::document().log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
-    log.Log_Settings_Tab[size_t(row)][size_t(cell)] = box.text();
+    project::document().setCell(row, cell, box.text());
     es.step([&] { recalculate(); });
     markChanged();
 }
 
 void KV_CarSettings::txt_Gearing_KeyUp(int index) {
-    auto &log = logging::state();
-    if (!log.Log_controls_ready) return;
+    if (!project::document().log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
     // Box 0 is the calculator's result: it has no cell.
-    if (index >= 1 && index <= 6)
-        log.Log_Settings_Tab[8][size_t(index + 1)] = txt_Gearing[size_t(index)].text();
+    if (index >= 1 && index <= 6) project::document().setCell(8, index + 1, txt_Gearing[size_t(index)].text());
     es.step([&] { recalculate(); });
     markChanged();
 }
 
 void KV_CarSettings::txt_AirResistance_KeyUp() {
-    auto &log = logging::state();
-    if (!log.Log_controls_ready) return;
+    if (!project::document().log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
     es.step([&] { recalculate(); });
-    log.Unsaved_Log_File = true;
+    project::document().markUnsaved();
 }
 
 void KV_CarSettings::txt_Speed_Change() {
-    if (logging::state().Log_controls_ready) markChanged();
+    if (project::document().log().Log_controls_ready) markChanged();
 }
 
 void KV_CarSettings::txt_RPM_Change() {
-    if (logging::state().Log_controls_ready) markChanged();
+    if (project::document().log().Log_controls_ready) markChanged();
 }
 
 void KV_CarSettings::txt_Unitname_Change() {
-    auto &log = logging::state();
-    if (!log.Log_controls_ready) return;
-    log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = txt_Unitname.text();
+    if (!project::document().log().Log_controls_ready) return;
+    project::document().setCell(logging::kUnitNameRow, logging::kUnitNameCell, txt_Unitname.text());
     markChanged();
 }
 
 void KV_CarSettings::Torque_option_Click(int index) {
-    auto &log = logging::state();
-    log.carData.Torque_option = index;
-    if (!log.Log_controls_ready) return;
+    auto &doc = project::document();
+    doc.setCarOption(&logging::CarData::Torque_option, index);
+    if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
-    log.Log_Settings_Tab[11][2] = logging::carUnitTexts(CarUnit::Torque).value(index);
+    doc.setCell(11, 2, logging::carUnitTexts(CarUnit::Torque).value(index));
     markChanged();
     es.step([] { showCalculatedUnits(); });
     es.step([&] { redraw(); });
 }
 
 void KV_CarSettings::Weight_option_Click(int index) {
-    auto &log = logging::state();
-    log.carData.Weight_option = index;
-    if (!log.Log_controls_ready) return;
+    auto &doc = project::document();
+    doc.setCarOption(&logging::CarData::Weight_option, index);
+    if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
     if (const std::optional<QString> weight = logging::convertWeight(txt_Weight.text(), index == 1)) {
         es.step([&] { txt_Weight.setText(*weight); });
         // The cell keeps pace with the box, so a save never pairs the new unit with the old number.
-        log.Log_Settings_Tab[12][2] = *weight;
+        doc.setCell(12, 2, *weight);
     }
-    log.Log_Settings_Tab[10][2] = logging::carUnitTexts(CarUnit::Weight).value(index);
+    doc.setCell(10, 2, logging::carUnitTexts(CarUnit::Weight).value(index));
     markChanged();
     es.step([&] { redraw(); });
 }
 
 void KV_CarSettings::Speed_option_Click(int index) {
-    auto &log = logging::state();
+    auto &doc = project::document();
     const int from = speedInForce_;
     speedInForce_ = index;
-    log.carData.Speed_option = index;
-    if (!log.Log_controls_ready) return;
+    doc.setCarOption(&logging::CarData::Speed_option, index);
+    if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es("Speed option click");
     for (size_t g = 1; g <= 6; ++g)
         es.step([&] {
             const QString converted = logging::convertGearing(txt_Gearing[g].text(), from, index);
             txt_Gearing[g].setText(converted);
-            log.Log_Settings_Tab[8][g + 1] = converted;
+            doc.setCell(8, int(g) + 1, converted);
         });
-    log.Log_Settings_Tab[9][2] = logging::carUnitTexts(CarUnit::Speed).value(index);
+    doc.setCell(9, 2, logging::carUnitTexts(CarUnit::Speed).value(index));
     markChanged();
-    es.step([&] { logging::updateLogRowDefText(log); });
+    es.step([&] { doc.rebuildRowDefinitionText(); });
     es.step([] { showCalculatedUnits(); });
     es.step([&] { redraw(); });
 }

@@ -80,9 +80,7 @@ public:
                  .init([this](ui::Control &box) {
                      auto &text = static_cast<ui::TextBox &>(box);
                      text.onKeyUp = [this, i = box.index()](int, int) { txt_Gearing_KeyUp(i); };
-                     text.onChange = [&text, i = size_t(box.index())] {
-                         logging::state().carData.txt_Gearing[i] = text.text();
-                     };
+                     text.onChange = [&text, i = box.index()] { keepGearing(i, text); };
                  }));
     UI_CONTROL(ui::Label, Label_Speed,
                .in(Frame_Gearing).at(2040, 300, 2280, 435).caption("Speed at selected gear"));
@@ -179,9 +177,8 @@ public:
 private:
     static ui::Place valuePlace(int row) { return {kBoxLeft, kValueTop + row * kValuePitch, 900, 285}; }
     // The box's text into the log state's car data.
-    static void keep(const ui::TextBox &box, QString logging::CarData::*field) {
-        logging::state().carData.*field = box.text();
-    }
+    static void keep(const ui::TextBox &box, QString logging::CarData::*field);
+    static void keepGearing(int gear, const ui::TextBox &box);
     // The box's text into its cell, a recalculation and both change flags.
     void storeOnChange(const ui::TextBox &box, int row, int cell);
     void markChanged();

@@ -5,6 +5,7 @@
 #include "logging/LogTableRules.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/KV_CarSettings.h"
+#include "project/ProjectDocument.h"
 
 namespace logwin {
 using logging::CarUnit;
@@ -25,7 +26,7 @@ template <class Options> void selectUnit(Options &options, CarUnit unit, const Q
 void KV_CarSettings::showSettings() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    const auto &tab = logging::state().Log_Settings_Tab;
+    const auto &tab = project::document().log().Log_Settings_Tab;
     es.step([&] { selectUnit(Speed_option, CarUnit::Speed, tab[9][2]); });
     es.step([&] { selectUnit(Weight_option, CarUnit::Weight, tab[10][2]); });
     es.step([&] { selectUnit(Torque_option, CarUnit::Torque, tab[11][2]); });

@@ -21,6 +21,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSetupViews.h"
 #include "logwin/LogSignalSelector.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectFileCheck.h"
 #include "project/ProjectTextFile.h"
 #include "ui/Env.h"
@@ -98,7 +99,7 @@ LogShell *loadedLogWindow() {
 }
 
 void KV_Log::showRowRangeInText4() {
-    const LogSession &s = logging::state().session;
+    const LogSession &s = project::document().log().session;
     QString text;
     for (int n : {s.StartRow, s.StopRow, s.Compare_start_row, s.Compare_stop_row, s.Log_rows})
         text += QString::number(n) + QStringLiteral("\r\n");
@@ -154,18 +155,18 @@ void KV_Log::Form_Load() {
 
 void KV_Log::Start_Up_Load() {
     auto &core = core::state();
-    auto &log = logging::state();
+    auto &doc = project::document();
+    const auto &log = doc.log();
     core::ErrorScope es(QStringLiteral("KVLog form load"));
     es.step([&] { Get_Default_Window_Size(); });
     es.step([&] { setCaption(core.Title_prefix + "Log window"); });
-    log.session.StartRow = 1;
-    log.session.StopRow = 2;
-    log.Log_controls_ready = true;
-    log.Default_file_allowed = true;
+    doc.setViewRows(1, 2);
+    doc.setControlsReady(true);
+    doc.setDefaultFileAllowed(true);
     es.step([&] { Clear_Data_Arrays(); });
     es.step([&] { chooseLogFolder(); });
     es.step([] { applyDefaultLayout(); });
-    log.New_UnSaved_Logg_File = log.Unsaved_Log_File = log.First_Important_Log_File_Change = false;
+    doc.clearChanges();
 
     const QString defaultFile = QDir(core::folders().programFolder()).filePath(core.Default_settings_file);
     es.step([&] {
@@ -182,16 +183,16 @@ void KV_Log::Start_Up_Load() {
             }
         }
         files().Default_file_mode = true;
-        log.Current_file_name = core.Default_settings_file;
+        doc.setFileName(core.Default_settings_file);
         files().Open_File(defaultFile);
     });
     files().Default_file_mode = false;
 
-    log.Changed_LogMem_Sensors = false;
-    log.New_UnSaved_Logg_File = log.Unsaved_Log_File = log.First_Important_Log_File_Change = false;
+    doc.setLogMemoryChanged(false);
+    doc.clearChanges();
     es.step([&] {
         const QDateTime now = core::clock().now();
-        log.Current_file_name = newProjectFileName(log.Default_save_name, now);
+        doc.setFileName(newProjectFileName(log.Default_save_name, now));
     });
     es.step([&] { setCaption(core.Title_prefix + log.Current_file_name); });
     es.step([&] { chart().Update_Chart(); });
@@ -245,7 +246,7 @@ void KV_Log::Form_Activate() {
 }
 
 bool KV_Log::Form_QueryUnload() {
-    auto &log = logging::state();
+    const auto &log = project::document().log();
     core::ErrorScope es(QStringLiteral("KV_Log Query Unload"));
     if (boxlink::streamState().Box_Online) es.step([&] { online().stopForClose(); });
     if (!core::state().Exiting) {
@@ -258,7 +259,7 @@ bool KV_Log::Form_QueryUnload() {
         core::messages().show("Do you want to save current project file: " + log.Current_file_name + "?",
                               platform::Buttons::YesNo) == platform::Answer::Yes)
         es.step([&] { files().Log_File_Save_Click(); });
-    log.Log_window_open = false;
+    project::document().setWindowOpen(false);
     es.step([] {
         if (ui::forms().loaded<KV_Log_Setup>()) ui::forms().close<KV_Log_Setup>();
     });

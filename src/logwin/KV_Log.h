@@ -114,7 +114,7 @@ public:
     std::function<void(const QString &operation)> entryHook;
 
     // Log calculation: each handler runs the log calculator (logging/LogCalculator.h)
-    // on logging::state().
+    // on the project document's rows.
     void KV_Log_Data_Read() override;
     void KV_Show_LogArray_Data() override;
     void Clear_Data_Arrays() override;
@@ -161,7 +161,7 @@ private:
     void showLogFolder(const QString &folder);
 
     struct StateCarData : logging::CarDataSource {
-        logging::CarData carData() const override { return logging::state().carData; }
+        logging::CarData carData() const override;
     };
     StateCarData stateCarData_;
 

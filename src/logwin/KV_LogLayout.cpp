@@ -16,6 +16,7 @@
 #include "logwin/LogSignalSelector.h"
 #include "logwin/LogStripLayout.h"
 #include "logwin/LogWindowLayout.h"
+#include "project/ProjectDocument.h"
 #include "ui/GeometryRecord.h"
 
 namespace logwin {
@@ -61,16 +62,10 @@ void placeStrip(KV_Log &w, const LogStripPlaces &s) {
 } // namespace
 
 void KV_Log::Views_chk_Click(int index) {
-    auto &log = logging::state();
+    auto &doc = project::document();
     core::ErrorScope es(QStringLiteral("Views chk click"));
-    if (log.Log_controls_ready) {
-        log.Unsaved_Log_File = true;
-        log.Changed_LogMem_Sensors = true;
-    }
-    es.step([&] {
-        log.Log_Settings_Tab[18][size_t(index + 2)] =
-            QString::number(Views_chk[size_t(index)].checked() ? 1 : 0);
-    });
+    if (doc.log().Log_controls_ready) doc.markUnsaved(true);
+    es.step([&] { doc.setCell(18, index + 2, QString::number(Views_chk[size_t(index)].checked() ? 1 : 0)); });
     es.step([&] {
         files().frame_File.setVisible(Views_chk[0].checked());
         selector().frame_Select_Signals.setVisible(Views_chk[1].checked());
@@ -90,7 +85,7 @@ void KV_Log::Views_chk_Click(int index) {
 void KV_Log::showViewChoices() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    const auto &views = logging::state().Log_Settings_Tab[18];
+    const auto &views = project::document().log().Log_Settings_Tab[18];
     // A file without them leaves the panels shown, not the window bare.
     for (size_t i = 0; i < 6; ++i)
         if (!views[i + 2].isEmpty())

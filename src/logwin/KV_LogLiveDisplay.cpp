@@ -23,6 +23,7 @@
 #include "logging/SignalSelector.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogMenus.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/MenuItem.h"
 
@@ -77,7 +78,7 @@ void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
 }
 
 void KV_Log::showErrorCodeEntry(int row) {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const LogTable &values = log.session.LogArray;
     menus().mnu_Error_code.setVisible(cell(values, row, log.Signal_channel_ST2 + kSt2LastBit) != 0 ||
                                       cell(values, row, log.Signal_channel_ErrCode) != 0);

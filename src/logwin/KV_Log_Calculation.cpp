@@ -5,6 +5,7 @@
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
 #include "logwin/KV_Log.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectOpen.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
@@ -21,8 +22,12 @@ CalcHooks KV_Log::calcHooks() {
     return {[this](int value) { reportProgress(value); }, [this] { showRowCounts(); }};
 }
 
+logging::CarData KV_Log::StateCarData::carData() const {
+    return project::document().log().carData;
+}
+
 LogCalculator KV_Log::calculator() {
-    return LogCalculator(logging::state(), conditions(), calcHooks());
+    return project::document().rowCalculation(conditions(), calcHooks());
 }
 
 void KV_Log::rowCalculation(project::OpenHooks &hooks) {
@@ -56,12 +61,12 @@ void KV_Log::KV_Show_LogArray_Data() {
 
 void KV_Log::Clear_Data_Arrays() {
     core::ErrorScope es("Clear data arrays");
-    es.step([&] { LogCalculator::clearTable(logging::state().session.LogArray); });
+    es.step([&] { project::document().clearCalculatedRows(); });
 }
 
 void KV_Log::Clear_Compare_Data_Arrays() {
     core::ErrorScope es("Clear Compare Data Arrays");
-    es.step([&] { LogCalculator::clearTable(logging::state().session.LogCompareArray); });
+    es.step([&] { project::document().clearComparedRows(); });
 }
 
 void KV_Log::Calculate_Data(int row) {
@@ -85,7 +90,7 @@ void KV_Log::RPM2_Filter3(int n, int input, int output) {
 }
 
 void KV_Log::showRowCounts() {
-    const LogSession &s = logging::state().session;
+    const LogSession &s = project::document().log().session;
     if (s.Distorted_row_count != 0 || s.Special_row_count != 0) {
         Text4.setText(QString::number(s.Distorted_row_count) + " log rows with distortion. \r\n" +
                       QString::number(s.Special_row_count) + " log rows with special engine data");

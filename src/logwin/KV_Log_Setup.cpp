@@ -23,17 +23,14 @@ namespace logwin {
 using namespace logging;
 
 void KV_Log_Setup::Update_All_Log_Setting_Variables() {
-    project::ProjectDocument(logging::state()).buildSectionTexts(project::updateReadableReport());
+    project::document().buildSectionTexts(project::updateReadableReport());
 }
 
 void KV_Log_Setup::Read_Log_Sens_Def() {
-    ControlsBusy busy;
     // The bar is the log window's; reading sections never creates that window.
-    project::ProjectDocument(logging::state())
-        .readSensorDefinitions(project::readerNotice(), [](int nextLine) {
-            if (loadedLogWindow()) logWindow().setProgress(20 + 20 * nextLine / 130);
-        });
-    showSensorDefinitions();
+    project::document().loadSensorDefinitions(project::readerNotice(), [](int nextLine) {
+        if (loadedLogWindow()) logWindow().setProgress(20 + 20 * nextLine / 130);
+    });
 }
 
 void KV_Log_Setup::showSensorDefinitions() {
@@ -43,14 +40,8 @@ void KV_Log_Setup::showSensorDefinitions() {
 }
 
 void KV_Log_Setup::Read_Log_Settings() {
-    {
-        ControlsBusy busy;
-        // A log opened for comparison brings its rows and sensors; the view stays the
-        // user's, so its log is also smoothed as the boxes say.
-        project::ProjectDocument(logging::state()).readSettings(project::readerWarning());
-    }
-    core::ErrorScope es(QString{});
-    project::projectNotice().tell(project::ProjectNotice::Event::SettingsChanged, es);
+    // A log opened for comparison brings its rows and sensors; the view stays the user's.
+    project::document().loadSettings(project::readerWarning());
 }
 
 void KV_Log_Setup::showProjectSettings() {
@@ -80,7 +71,7 @@ void KV_Log_Setup::showFileChoices() {
     ControlsBusy busy;
     es.step([&] {
         check_AutoSave.setValue(
-            static_cast<int>(core::numberValue(logging::state().Log_Settings_Tab[13][2])));
+            static_cast<int>(core::numberValue(project::document().log().Log_Settings_Tab[13][2])));
     });
 }
 

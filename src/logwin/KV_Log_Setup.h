@@ -98,12 +98,13 @@ public:
     // The first part of a new project's name, kept in the log state; no file stores it.
     UI_CONTROL(ui::TextBox, txt_Default_Save_Name,
                .in(Log_File_Settings_frame).at(2640, 600, 1815, 285).text("KVLog-").on([this] {
-                   logging::state().Default_save_name = txt_Default_Save_Name.text();
+                   keepDefaultSaveName();
                }));
 
     // Sections from the tables, before a project file is written: the report this window
     // shows, then the project document's texts.
     void Update_All_Log_Setting_Variables();
+    void keepDefaultSaveName();
 
     // Tables from the sections through the project document (sensors first), then shown.
     void Read_Log_Sens_Def();

@@ -8,7 +8,7 @@
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
-#include "project/ProjectNotice.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -34,17 +34,13 @@ void KV_Log_Setup::Show_Log_Settings_tab() {
 }
 
 void KV_Log_Setup::showSettings() {
-    core::ErrorScope es("Read Log settings");
-    auto &log = logging::state();
-    logging::takeStoredView(log);
-    log.Log_start_command = logging::logStartCommand(log.Log_Settings_Tab[19][2]);
-    project::projectNotice().tell(project::ProjectNotice::Event::SettingsChanged, es);
+    project::document().takeStoredView();
 }
 
 void KV_Log_Setup::showSettingsChoices() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    const auto &tab = logging::state().Log_Settings_Tab;
+    const auto &tab = project::document().log().Log_Settings_Tab;
     es.step([&] { setCheck(check_AutoSave, tab[13][2]); });
     es.step([&] { txt_Default_Save_Name.setText(tab[13][3]); });
 }
@@ -61,7 +57,7 @@ void KV_Log_Setup::Show_Log_Row_Def() {
 }
 
 void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
-    auto &log = logging::state();
+    auto &log = project::document().log();
     const auto i = size_t(channel);
     const auto &a = log.Log_Row_Def[i];
     es.step([&] {
@@ -109,7 +105,7 @@ void KV_Log_Setup::Update_KV_Log_Setup_controls() {
 
 void KV_Log_Setup::fillSensorLists(bool reportProgress) {
     core::ErrorScope es(QString{});
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     // One list of names shared by the 64 lists.
     QStringList names;
     for (int k = 0; k < log.Sensor_count; ++k)
@@ -121,7 +117,7 @@ void KV_Log_Setup::fillSensorLists(bool reportProgress) {
 }
 
 void KV_Log_Setup::showSensorChoices() {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const bool before = selecting_;
     selecting_ = true;
     for (int c = 0; c < kChannels; ++c) {

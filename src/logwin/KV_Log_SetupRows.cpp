@@ -10,6 +10,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/RefreshPort.h"
 
@@ -20,7 +21,11 @@ KV_Log_Setup::KV_Log_Setup() : ui::Form("KV_Log_Setup") {
     setWidth(kWidth);
     setHeight(kHeight);
     // A new window shows the design's name: the log state starts from it again.
-    logging::state().Default_save_name = txt_Default_Save_Name.text();
+    project::document().setDefaultSaveName(txt_Default_Save_Name.text());
+}
+
+void KV_Log_Setup::keepDefaultSaveName() {
+    project::document().setDefaultSaveName(txt_Default_Save_Name.text());
 }
 
 const logging::SetupLayout &KV_Log_Setup::designLayout() {
@@ -75,7 +80,7 @@ std::vector<ui::Holder> KV_Log_Setup::checkStrips() {
 
 void KV_Log_Setup::Form_Load() {
     // The log window's load makes this window and lays its own selector out afterwards.
-    logging::state().Log_window_open = true;
+    project::document().setWindowOpen(true);
     core::ErrorScope es(QString{});
     es.step([&] { setCaption(core::state().Title_prefix + "Log settings"); });
     // Sensors and choices changed while this window was not loaded show from the tables.
@@ -91,7 +96,7 @@ void KV_Log_Setup::Form_Activate() {
 }
 
 bool KV_Log_Setup::Form_QueryUnload() {
-    if (!logging::state().Log_window_open) return true;
+    if (!project::document().log().Log_window_open) return true;
     core::ErrorScope es("Log settings query unload");
     es.step([] { logWindow().KV_Show_LogArray_Data(); });
     es.step([] { logWindow().chart().Update_Chart(); });
@@ -155,25 +160,24 @@ void KV_Log_Setup::Car_Settings_cmd_Click() {
 }
 
 void KV_Log_Setup::check_AutoSave_Click() {
-    auto &log = logging::state();
-    if (!log.Log_controls_ready) return;
-    log.Changed_LogMem_Sensors = log.Unsaved_Log_File = true;
-    log.Log_Settings_Tab[13][2] = QString::number(check_AutoSave.value());
+    auto &doc = project::document();
+    if (!doc.log().Log_controls_ready) return;
+    doc.markUnsaved(true);
+    doc.setCell(13, 2, QString::number(check_AutoSave.value()));
 }
 
 void KV_Log_Setup::txt_CustomSignalName_Change(int channel) {
-    auto &log = logging::state();
+    auto &doc = project::document();
     // Channel 18's name is the box's own.
-    if (!log.Log_controls_ready || channel == 18 || channel >= kChannels) return;
-    log.Log_Row_Def[size_t(channel)][2] = txt_CustomSignalName[size_t(channel)].text();
-    log.Unsaved_Log_File = log.Changed_LogMem_Sensors = true;
+    if (!doc.log().Log_controls_ready || channel == 18 || channel >= kChannels) return;
+    doc.setChannelCell(channel, 2, txt_CustomSignalName[size_t(channel)].text());
+    doc.markUnsaved(true);
 }
 
 void KV_Log_Setup::LogSignal_Check_Click(int channel) {
-    auto &log = logging::state();
-    if (!log.Log_controls_ready) return;
+    if (!project::document().log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
-    log.Log_Row_Def[size_t(channel)][6] = QString::number(LogSignal_Check[size_t(channel)].value());
+    project::document().setChannelShown(channel, LogSignal_Check[size_t(channel)].value());
     es.step([&] { Show_Log_Row_Def(); });
     es.step([] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
 }
@@ -185,8 +189,8 @@ void KV_Log_Setup::Log_Sensor_combo_Click(int channel) {
 
 bool KV_Log_Setup::applySensorChoice(int channel, int sensor) {
     if (channel < 0 || channel >= kChannels) return false;
-    auto &log = logging::state();
-    if (!logging::chooseSensor(log, channel, sensor, Log_Sensor_combo[size_t(channel)].listCount()))
+    const auto &log = project::document().log();
+    if (!project::document().chooseSensor(channel, sensor, Log_Sensor_combo[size_t(channel)].listCount()))
         return false;
     const auto show = [&](int c) {
         if (sensor >= Log_Sensor_combo[size_t(c)].listCount()) return;

@@ -12,6 +12,7 @@
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/RefreshPort.h"
 
@@ -38,16 +39,16 @@ void refreshAfterChoice(KV_Log_Setup *setup) {
         es.step([&] { w->KV_Show_LogArray_Data(); });
         es.step([&] { w->chart().Update_Chart(); });
     }
-    logging::state().Unsaved_Log_File = true;
+    project::document().markUnsaved();
 }
 
 } // namespace
 
 bool chooseLogSensor(int channel, int sensor) {
     if (KV_Log_Setup *setup = loadedSetup()) return setup->applySensorChoice(channel, sensor);
-    auto &log = logging::state();
-    if (!logging::chooseSensor(log, channel, sensor)) return false;
-    if (log.Log_controls_ready) refreshAfterChoice(nullptr);
+    auto &doc = project::document();
+    if (!doc.chooseSensor(channel, sensor)) return false;
+    if (doc.log().Log_controls_ready) refreshAfterChoice(nullptr);
     return true;
 }
 
@@ -87,8 +88,8 @@ void showLogSettings() {
 
 void applyDefaultLayout() {
     core::ErrorScope es("Load stand alone default signal names");
-    auto &log = logging::state();
-    logging::setStandAloneSignalChannels(log);
+    project::document().takeStandAloneChannels();
+    const auto &log = project::document().log();
     if (KV_Log_Setup *setup = loadedSetup())
         for (const logging::ChannelColourGroup &group : logging::standAloneColourGroups(log))
             for (int c = group.first; c <= group.last; ++c)

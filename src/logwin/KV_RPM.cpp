@@ -9,6 +9,7 @@
 #include "logwin/ChartExport.h"
 #include "logwin/LogShell.h"
 #include "logwin/PrintTarget.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
 
@@ -65,19 +66,19 @@ void KV_RPM::Command1_Click() {
 }
 
 void KV_RPM::Show_RPM() {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     MSChart2.footnote = log.Compare_mode ? log.Current_file_name + "  compared with  " + log.Compare_file_name
                                          : log.Current_file_name;
     plot(log.Signal_channel_RPM2, log.Signal_channel_RPM, QStringLiteral("RPM"), log.Compare_mode);
 }
 
 void KV_RPM::Show_MAP() {
-    const int map = logging::state().Signal_channel_MAP;
+    const int map = project::document().log().Signal_channel_MAP;
     plot(map, map, QStringLiteral("MAP"), false);
 }
 
 void KV_RPM::plot(int reference, int leftOut, const QString &label, bool withCompare) {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const LogSession &session = log.session;
     core::ErrorScope es(QString{});
     // The log window's boxes: touching it loads its default layout only.
@@ -145,7 +146,7 @@ void KV_RPM::Clear_LineTextWindow() {
 
 void KV_RPM::mnu_Print_Click() {
     QPrinter printer;
-    if (!choosePrintTarget(printer, false, printName(logging::state().Current_file_name))) return;
+    if (!choosePrintTarget(printer, false, printName(project::document().log().Current_file_name))) return;
     core::ErrorScope es(QString{});
     if (!es.step([&] { printLandscapeCopies(printer, ui::qt::formPicture(*this)); }))
         tellPrintFailed(printer);

@@ -12,6 +12,7 @@
 #include "logging/SensorDefProps.h"
 #include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
 
@@ -126,7 +127,7 @@ void KV_Sensor_Editor::Fill_Sensor_Grid() {
     quietly([&] {
         const std::optional<SensorKindOption> kind = kindOption();
         if (!kind) return;
-        const auto &log = logging::state();
+        const auto &log = project::document().log();
         const int chosen = View_Log_Sensor_Combo.listIndex() - 1;
         const logging::SensorDefinition *table =
             chosen >= 0 && chosen < logging::kSensorDefs ? &log.Log_Sens_Def_Tab[size_t(chosen)] : nullptr;
@@ -178,7 +179,7 @@ void KV_Sensor_Editor::View_Log_Sensor_Combo_Click() {
     quietly([&] {
         const int n = View_Log_Sensor_Combo.listIndex() - 1;
         if (n < 0 || n >= logging::kSensorDefs) return;
-        const logging::SensorDefinition &def = logging::state().Log_Sens_Def_Tab[size_t(n)];
+        const logging::SensorDefinition &def = project::document().log().Log_Sens_Def_Tab[size_t(n)];
         txt_SensorName.setText(def[logging::kPropName] + "_new");
         const QString &kind = def[logging::kPropKind];
         const auto linearFields = [&] {
@@ -258,7 +259,7 @@ void KV_Sensor_Editor::Sensor_grid_KeyUp(int keyCode, int) {
 }
 
 bool KV_Sensor_Editor::Save_New_Log_Sensor() {
-    auto &log = logging::state();
+    const auto &log = project::document().log();
     const int group = std::max(0, groupGroup_.selected());
     const int slot = logging::sensorGroups()[size_t(std::min(group, 6))].slot;
     // A slot beyond the definitions in use is neither listed nor saved with the project.
@@ -274,9 +275,7 @@ bool KV_Sensor_Editor::Save_New_Log_Sensor() {
             platform::Answer::Yes)
             return false;
     }
-    log.Log_Sens_Def_Tab[size_t(slot)] = next;
-    log.Unsaved_Log_File = true;
-    log.First_Important_Log_File_Change = true;
+    project::document().saveSensorDefinition(slot, next);
     quietly([&] {
         // No list keeps the slot's old name; the editor's list keeps its choice.
         const int chosen = View_Log_Sensor_Combo.listIndex();
@@ -373,7 +372,7 @@ void KV_Sensor_Editor::Log_mnu_Click() {
 }
 
 void KV_Sensor_Editor::showSensorList() {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     View_Log_Sensor_Combo.clear();
     View_Log_Sensor_Combo.addItem(QStringLiteral("< Not used >"));
     for (int k = 0; k < log.Sensor_count; ++k) {

@@ -12,6 +12,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/RefreshPort.h"
 
@@ -22,7 +23,7 @@ constexpr int kThrottleLoad = 2;
 
 int currentThrottleLevel() {
     // The raw word is unsigned: a word from 32768 up is a high level, not a negative one.
-    return logging::throttleLevel(uint16_t(logging::state().Current_signal_value.Raw_Throttle));
+    return logging::throttleLevel(uint16_t(project::document().log().Current_signal_value.Raw_Throttle));
 }
 
 } // namespace
@@ -31,7 +32,7 @@ void KV_Sensor_Editor::Calibrate_TPS_sens_Click() {
     core::ErrorScope es(QString{});
     if (!boxlink::streamState().Box_Online) es.step([] { logWindow().online().Start_ONLINE(); });
     TPS_Timer.setTimerEnabled(true);
-    logging::state().TPS_calibrating = 1;
+    project::document().setCalibrating(1);
 }
 
 platform::Answer KV_Sensor_Editor::calibrationMessage(const QString &text, platform::Buttons buttons,
@@ -51,19 +52,19 @@ void KV_Sensor_Editor::TPS_Timer_Timer() {
         bool &flag;
         ~Release() { flag = false; }
     } release{inTick_};
-    auto &log = logging::state();
+    auto &doc = project::document();
     core::ErrorScope es(QString{});
-    switch (log.TPS_calibrating) {
+    switch (doc.log().TPS_calibrating) {
     case 1:
         if (!boxlink::streamState().Logging_busy) {
             TPS_Timer.setTimerEnabled(false);
-            log.TPS_calibrating = 0;
+            doc.setCalibrating(0);
             core::messages().show("Could not start logging. Please check connection!", platform::Buttons::Ok,
                                   platform::Icon::Critical);
             return;
         }
         calibrationMessage("Release Throttle totally", platform::Buttons::Ok, platform::Icon::None);
-        log.TPS_calibrating = 2;
+        doc.setCalibrating(2);
         break;
     case 2:
         TPS_low_level = currentThrottleLevel();
@@ -72,7 +73,7 @@ void KV_Sensor_Editor::TPS_Timer_Timer() {
         calibrationMessage("Min TPS: " + txt_Create_Sens[0].text() +
                                "V\r\n\r\nNOW, Press full throttle and press OK",
                            platform::Buttons::Ok, platform::Icon::None);
-        log.TPS_calibrating = 3;
+        doc.setCalibrating(3);
         break;
     case 3:
         calibrationStep3();
@@ -84,7 +85,7 @@ void KV_Sensor_Editor::TPS_Timer_Timer() {
 }
 
 void KV_Sensor_Editor::calibrationStep3() {
-    auto &log = logging::state();
+    auto &doc = project::document();
     core::ErrorScope es(QString{});
     TPS_Timer.setTimerEnabled(false);
     TPS_high_level = currentThrottleLevel();
@@ -114,7 +115,7 @@ void KV_Sensor_Editor::calibrationStep3() {
         txt_SensorUnit.setText("%");
         if (!Save_New_Log_Sensor()) return;
         // The maps are re-spaced only for a throttle channel that reads the new sensor.
-        const int channel = log.Signal_channel_Throttle - 1;
+        const int channel = doc.log().Signal_channel_Throttle - 1;
         if (!chooseLogSensor(channel, logging::kUserThrottleSlot)) return;
         const auto &settings = image::settingsState();
         const auto &core = core::state();
@@ -126,7 +127,7 @@ void KV_Sensor_Editor::calibrationStep3() {
             image::respaceThrottleAxis(img, {core.Ign_3D_base, settings.Ign_3D_cols, settings.Ign_3D_rows},
                                        TPS_low_level, TPS_high_level);
     });
-    log.TPS_calibrating = 0;
+    doc.setCalibrating(0);
     es.step([] { showSensorLists(); });
     es.step([] { showChannelRows(); });
     es.step([] { ui::refreshPort().updateAll(); });

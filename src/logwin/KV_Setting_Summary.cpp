@@ -13,6 +13,7 @@
 #include "logging/RtfText.h"
 #include "logwin/PrintTarget.h"
 #include "logwin/ProjectViews.h"
+#include "project/ProjectDocument.h"
 #include "project/ReadableReport.h"
 #include "ui/Env.h"
 
@@ -55,7 +56,7 @@ void KV_Setting_Summary::Update_Readable_Setting_Window() {
 
 void KV_Setting_Summary::showSavedReport() {
     Log_view_shown = false;
-    txt_SettingSummary.setText(logging::state().texts.Readable_settings_text);
+    txt_SettingSummary.setText(project::document().log().texts.Readable_settings_text);
 }
 
 void showSavedReport() {
@@ -71,7 +72,7 @@ void KV_Setting_Summary::View_box_settings_Click() {
 }
 
 void KV_Setting_Summary::cmd_View_Log_Settings_Click() {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     Log_view_shown = true;
     txt_SettingSummary.setText(project::buildLogFileView(
         log.texts.Log_settings_text, log.texts.Log_sens_def_text, log.texts.Readable_settings_read,
@@ -99,7 +100,7 @@ void KV_Setting_Summary::Open_Click() {
 QString KV_Setting_Summary::proposedExportName() const {
     const auto &core = core::state();
     const QDateTime now = core::clock().now();
-    QString name = (Log_view_shown ? logging::state().Current_file_name : core.Settings_file_name) +
+    QString name = (Log_view_shown ? project::document().log().Current_file_name : core.Settings_file_name) +
                    QStringLiteral("_") + QLocale().toString(now.date(), QLocale::ShortFormat) +
                    QStringLiteral(" ") + QString::number(now.time().hour()) + QStringLiteral("-") +
                    QString::number(now.time().minute()) + QStringLiteral("-") +

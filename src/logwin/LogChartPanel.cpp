@@ -9,6 +9,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/ProjectViews.h"
+#include "project/ProjectDocument.h"
 
 namespace logwin {
 using namespace logging;
@@ -54,7 +55,7 @@ void LogChartPanel::Update_Chart() {
         ~Done() { running = false; }
     } done{chartRunning_};
 
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const LogSession &session = log.session;
     // A failing step is skipped; the chart writes no debug line.
     core::ErrorScope es(QString{});
@@ -142,7 +143,7 @@ bool LogChartPanel::appendChartRows(const std::vector<LogChartSeries::Series> &s
 }
 
 void LogChartPanel::applyChartScales() {
-    const auto &scales = logging::state().session.Chart_scales;
+    const auto &scales = project::document().log().session.Chart_scales;
     auto apply = [this](ui::ChartAxis &axis, const QString &max, const QString &min, bool second) {
         const AxisLimits before{axis.autoScale, axis.minimum, axis.maximum};
         // The data's range is needed only where one end follows it.

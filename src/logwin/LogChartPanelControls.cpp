@@ -3,12 +3,14 @@
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "logging/LogChartScale.h"
+#include "logging/LogState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/Display.h"
 #include "logwin/KV_RPM.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -21,13 +23,13 @@ constexpr int kEnter = 13;
 } // namespace
 
 void LogChartPanel::scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const char *label) {
-    auto &log = logging::state();
-    if (keyCode != kEnter || !log.Log_controls_ready) return;
+    auto &doc = project::document();
+    if (keyCode != kEnter || !doc.log().Log_controls_ready) return;
     core::ErrorScope es(QString::fromLatin1(label));
     es.step([&] { box.setText(scaleBoxText(box.text())); });
-    es.step([&] { core::at(log.Log_Settings_Tab[6], cell) = box.text(); });
+    es.step([&] { doc.setCell(6, cell, box.text()); });
     es.step([&] { Update_Chart(); });
-    log.Unsaved_Log_File = true;
+    doc.markUnsaved();
 }
 
 void LogChartPanel::scaleChanged(const ui::TextBox &box, int cell) {
@@ -37,7 +39,7 @@ void LogChartPanel::scaleChanged(const ui::TextBox &box, int cell) {
 void LogChartPanel::showScales() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    const auto &scales = logging::state().Log_Settings_Tab[6];
+    const auto &scales = project::document().log().Log_Settings_Tab[6];
     es.step([&] { txt_1stYScale_Min.setText(scales[2]); });
     es.step([&] { txt_1stYScale_Max.setText(scales[3]); });
     es.step([&] { txt_2ndYScale_Min.setText(scales[4]); });

@@ -5,6 +5,7 @@
 #include "core/ErrorScope.h"
 #include "logging/ChartNavigation.h"
 #include "logwin/LogChartPanel.h"
+#include "project/ProjectDocument.h"
 
 namespace logwin {
 using namespace logging;
@@ -15,11 +16,8 @@ ViewWindow viewWindow(const LogSession &s) {
     return {s.StartRow, s.StopRow, s.Compare_start_row, s.Compare_stop_row};
 }
 
-void setViewWindow(LogSession &s, const ViewWindow &w) {
-    s.StartRow = w.start;
-    s.StopRow = w.stop;
-    s.Compare_start_row = w.compareStart;
-    s.Compare_stop_row = w.compareStop;
+void setViewWindow(const ViewWindow &w) {
+    project::document().setViewWindow(w.start, w.stop, w.compareStart, w.compareStop);
 }
 
 bool leftButton(int button) {
@@ -42,41 +40,40 @@ void LogChartPanel::onPress(ui::Control &button, std::function<void(int button)>
 }
 
 void LogChartPanel::markViewChanged() {
-    auto &log = logging::state();
-    if (log.Log_controls_ready) log.Unsaved_Log_File = true;
+    if (project::document().log().Log_controls_ready) project::document().markUnsaved();
 }
 
 void LogChartPanel::navigate(const char *label, const std::function<ViewWindow(const ViewWindow &)> &step) {
-    LogSession &session = logging::state().session;
+    const LogSession &session = project::document().log().session;
     core::ErrorScope es(QString::fromLatin1(label));
-    es.step([&] { setViewWindow(session, step(viewWindow(session))); });
+    es.step([&] { setViewWindow(step(viewWindow(session))); });
     markViewChanged();
     es.step([&] { Update_Chart(); });
 }
 
 void LogChartPanel::cmd_ZoomAll_Click() {
-    const int rows = logging::state().session.Log_rows;
+    const int rows = project::document().log().session.Log_rows;
     navigate("Zoom all", [rows](const ViewWindow &w) { return zoomAll(w, rows); });
 }
 
 void LogChartPanel::cmd_ZoomIn_Click() {
-    const int rows = logging::state().session.Log_rows;
+    const int rows = project::document().log().session.Log_rows;
     navigate("Zoom in", [rows](const ViewWindow &w) { return zoomIn(w, rows); });
 }
 
 void LogChartPanel::cmd_ZoomOut_Click() {
-    const int rows = logging::state().session.Log_rows;
+    const int rows = project::document().log().session.Log_rows;
     navigate("Zoom out", [rows](const ViewWindow &w) { return zoomOut(w, rows); });
 }
 
 void LogChartPanel::cmd_Scroll_Left_MouseDown(int button) {
-    const int rows = logging::state().session.Log_rows;
+    const int rows = project::document().log().session.Log_rows;
     navigate("scroll left",
              [rows, button](const ViewWindow &w) { return scrollLeft(w, rows, leftButton(button)); });
 }
 
 void LogChartPanel::cmd_Scroll_Right_MouseDown(int button) {
-    const int rows = logging::state().session.Log_rows;
+    const int rows = project::document().log().session.Log_rows;
     navigate("Scroll right",
              [rows, button](const ViewWindow &w) { return scrollRight(w, rows, leftButton(button)); });
 }
@@ -104,7 +101,7 @@ void LogChartPanel::MSChart1_MouseDown(int button, int, float x, float y) {
 }
 
 void LogChartPanel::MSChart1_MouseMove(int button, int, float x, float) {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     if (!(button & ui::Chart::kRightButton) || log.zoomDrag.Zoom_start_x == 0 ||
         log.zoomDrag.Zoom_start_y == 0)
         return;
@@ -121,7 +118,7 @@ void LogChartPanel::MSChart1_MouseMove(int button, int, float x, float) {
 
 void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float y) {
     auto &log = logging::state();
-    LogSession &session = log.session;
+    const LogSession &session = project::document().log().session;
     core::ErrorScope es(QStringLiteral("MSChart1 mouse up"));
     MSChart1.setPointSelection(true);
     log.zoomDrag.Zoom_end_x = x;
@@ -135,7 +132,7 @@ void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float y) {
             dragZoom(viewWindow(session), session.Log_rows, log.zoomDrag.Zoom_start_x,
                      log.zoomDrag.Zoom_end_x, MSChart1.virtualSpan());
         if (next) {
-            setViewWindow(session, *next);
+            setViewWindow(*next);
             es.step([&] { Update_Chart(); });
         }
     }

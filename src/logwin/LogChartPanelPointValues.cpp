@@ -9,6 +9,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/Simple.h"
 
@@ -36,7 +37,7 @@ void LogChartPanel::followChartPoints() {
     };
     // Back to the live data.
     MSChart1.onChartActivated = [this] {
-        logging::state().Click_data_mode = false;
+        project::document().setClickDataMode(false);
         log_.chooseShownData(0);
         Clear_LineTextWindow();
     };
@@ -45,17 +46,17 @@ void LogChartPanel::followChartPoints() {
 }
 
 void LogChartPanel::MSChart1_PointSelected(int series, int dataPoint) {
-    auto &log = logging::state();
+    auto &doc = project::document();
     core::ErrorScope es(QStringLiteral("MSChart1 pointselected"));
     es.step([&] { Scroll_Data_Left_cmd.setVisible(true); });
     es.step([&] { Scroll_Data_Right_cmd.setVisible(true); });
     es.step([&] { MSChart1.setColumn(series); });
     es.step([&] { MSChart1.setRow(dataPoint); });
-    log.Selected_log_row = dataPoint + log.session.StartRow - 1;
+    doc.selectRow(dataPoint + doc.log().session.StartRow - 1);
     markedSeries_ = series;
     es.step([&] { placePointMark(); });
     es.step([&] { log_.Read_Sensor_max_min(); });
-    log.Click_data_mode = true;
+    doc.setClickDataMode(true);
     es.step([&] { log_.chooseShownData(1); });
     es.step([&] { Show_All_Point_Values(); });
 }
@@ -67,7 +68,7 @@ void LogChartPanel::Show_All_Point_Values() {
         const int count = MSChart1.columnCount();
         std::vector<PointSeries> series;
         series.reserve(size_t(count));
-        const auto &log = logging::state();
+        const auto &log = project::document().log();
         // A channel's value as its sensor shows it live, not with the smoothing's decimals.
         const LogChartSeries *source = MSChart1.source() == chartSeries_.get() ? chartSeries_.get() : nullptr;
         for (int i = 1; i <= count; ++i) {
@@ -95,12 +96,11 @@ void LogChartPanel::Show_All_Point_Values() {
         txt_LineData.setVisible(true);
         txt_LineData.select(1, 0);
     });
-    es.step([&] { log_.cmd_Show_Current_DataPoint(logging::state().Selected_log_row); });
+    es.step([&] { log_.cmd_Show_Current_DataPoint(project::document().log().Selected_log_row); });
 }
 
 void LogChartPanel::MSChart1_KeyUp(int keyCode, int) {
-    auto &log = logging::state();
-    LogSession &session = log.session;
+    const LogSession &session = project::document().log().session;
     const PointKey key = pointKey(keyCode);
     if (key == PointKey::None) return;
     core::ErrorScope es(QStringLiteral("MSChart1 KeyUp"));
@@ -113,8 +113,7 @@ void LogChartPanel::MSChart1_KeyUp(int keyCode, int) {
                                 session.Compare_stop_row};
         const PointStep step = stepPoint(key, MSChart1.row(), MSChart1.rowCount(), before, session.Log_rows);
         if (step.shifted) {
-            session.StartRow = step.window.start;
-            session.StopRow = step.window.stop;
+            project::document().setViewRows(step.window.start, step.window.stop);
             markViewChanged();
             Update_Chart();
         }
@@ -154,7 +153,7 @@ void LogChartPanel::Clear_LineTextWindow() {
 
 void LogChartPanel::placePointMark() {
     const LogChartSeries *shown = MSChart1.source() == chartSeries_.get() ? chartSeries_.get() : nullptr;
-    const int row = shown ? logging::state().Selected_log_row - shown->firstRow() + 1 : 0;
+    const int row = shown ? project::document().log().Selected_log_row - shown->firstRow() + 1 : 0;
     if (markedSeries_ == 0 || row < 1 || row > MSChart1.rowCount())
         MSChart1.setPointMark({});
     else

@@ -139,7 +139,7 @@ QString LogFilePanel::statusFlagText() const {
         {"Changed_LogMem_Sensors ", 2, flagText(log.Changed_LogMem_Sensors)},
         {"StartRow ", 2, QString::number(log.session.StartRow)},
         {"StopRow ", 2, QString::number(log.session.StopRow)},
-        {"Using_Comm1_for_Logging ", 1, flagText(stream.Using_Comm1_for_Logging)},
+        {"Using_Comm1_for_Logging ", 1, flagText(stream.Stream_owns_port)},
         {"Logging_busy ", 2, flagText(stream.Logging_busy)},
         {"Box_Online ", 2, flagText(stream.Box_Online)},
         {"Box_Online_Recording ", 2, flagText(stream.Box_Online_Recording)},

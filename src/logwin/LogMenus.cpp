@@ -13,6 +13,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/ProjectViews.h"
+#include "project/ProjectDocument.h"
 #include "project/ReadableReport.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
@@ -44,7 +45,7 @@ void LogMenus::View_open_file_window_Click() {
 }
 
 void LogMenus::System_settings_Click() {
-    auto &log = logging::state();
+    auto &log = project::document().log();
     if (log.texts.Readable_settings_read.isEmpty()) {
         core::messages().show(QStringLiteral("No system settings detected in file"), platform::Buttons::Ok,
                               platform::Icon::Information);

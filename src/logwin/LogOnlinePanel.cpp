@@ -10,7 +10,6 @@
 #include "link/StreamState.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
-#include "logging/ShownRow.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
@@ -39,11 +38,6 @@ void LogOnlinePanel::cmd_ONLINE_Click() {
 
 void LogOnlinePanel::Log_data_option_Click(int index) {
     logging::state().Click_data_mode = index == 1;
-}
-
-void LogOnlinePanel::ShowCurser_Timer_Timer() {
-    if (logging::state().Click_data_mode) return;
-    logging::showLiveRow(boxlink::streamState().Online_row_counter);
 }
 
 void LogOnlinePanel::cmd_Clear_Logg_Click() {

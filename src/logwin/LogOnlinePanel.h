@@ -1,13 +1,14 @@
 #pragma once
 // The log window's online panel: the logging control (connect, CLEAR, REC and PAUS, the
-// live or clicked row, the recording display's seconds and interval), the live stream with
-// its parse tick and the live-row timer, and the stream watchdog with its alert.
+// live or clicked row, the recording display's seconds and interval), the live stream it
+// starts and stops (the stream ticks by itself), and the stream watchdog with its alert.
 #include <functional>
 
 #include <QColor>
 
 #include "link/StreamBreak.h"
 #include "link/Streamer.h"
+#include "logging/LiveRows.h"
 #include "logwin/LogDesign.h"
 #include "logwin/ProjectViews.h"
 #include "ui/FormPart.h"
@@ -30,8 +31,6 @@ struct OnlineMenuItems {
 };
 
 class LogOnlinePanel : public ui::FormPart {
-    // The seconds shown while no file has set them.
-    static constexpr const char *kShownSecondsDesign = "5";
     LogShell &log_;
     OnlineMenuItems menus_;
     LogFilePanel &files_;
@@ -71,7 +70,7 @@ public:
     UI_CONTROL(ui::Label, Label_Show_Log_Sek,
                .in(fram_Log_Interval).at(60, 50, 2280, 255).caption("Seconds to show while logging"));
     UI_CONTROL(ui::TextBox, txt_Show_Log_Sek,
-               .in(fram_Log_Interval).at(2400, 30, 450, 270).text(kShownSecondsDesign).on([this] {
+               .in(fram_Log_Interval).at(2400, 30, 450, 270).text(boxlink::kShownSecondsDesign).on([this] {
                    infoBoxChanged(txt_Show_Log_Sek, 16, 2);
                }));
     UI_CONTROL(ui::Label, Label_Show_Log_Interval,
@@ -85,11 +84,8 @@ public:
     // The toggle's enabled state and caption, which the gauge window repeats.
     std::pair<bool, QString> toggleShown() const;
 
-    // Shows the newest received row on the main window while online.
-    UI_CONTROL(ui::Timer, ShowCurser_Timer, .interval(200).on([this] { ShowCurser_Timer_Timer(); }));
-
     // The online connection (LogOnlinePanelConnection.cpp): recording on and off under the connect
-    // button, the parse tick, the stream watchdog and its alert over the chart.
+    // button, the stream watchdog and its alert over the chart.
     UI_CONTROL(ui::CommandButton, cmd_Start_Recording,
                .in(frame_Logging)
                    .at(120, 530, 420, 285)
@@ -104,7 +100,6 @@ public:
                    .disabled()
                    .on([this] { cmd_Stop_Recording_Click(); })
                    .init(tip("temporarely paus the recording of log data.")));
-    UI_CONTROL(ui::Timer, Timer1, .interval(100).on([this] { Timer1_Timer(); }));
     UI_CONTROL(ui::Timer, timer_LogAlert, .interval(1500).on([this] { timer_LogAlert_Timer(); }));
     UI_CONTROL(ui::TextBox, txt_NoConnection_alert,
                .at(1500, design::kChartTop + 1200, 7200, 1215)
@@ -137,12 +132,10 @@ public:
     // The same without the question about an unsaved log.
     void clearLog();
     void Log_data_option_Click(int index);
-    void Timer1_Timer();
     void timer_LogAlert_Timer();
     // "No response from system!" here and on the main window, until data flows again.
     void showStreamAlert();
-    void ShowCurser_Timer_Timer();
-    // The watchdog and the parse tick stopped or running (around the fast write).
+    // The watchdog and the stream's tick stopped or running (around the fast write).
     void setStreamTimers(bool on);
     // Phase of the blinking online indicators.
     bool Online_blink = false;
@@ -154,7 +147,8 @@ public:
     // Saves the recording and goes on in the next numbered file (only reported until built).
     void Fast_Save_Long_Log_File();
     QString Stream_row_text;
-    // The live stream this panel's ticks drive: the reader, the rows and the watchdog.
+    // The live stream this panel starts and stops: its tick, the reader, the rows and the
+    // watchdog's work.
     boxlink::Streamer &stream() { return stream_; }
 
 private:
@@ -173,8 +167,6 @@ private:
     void enterOnline(const QString &unit);
     // A box of the recording display changed: its log-settings cell follows.
     void infoBoxChanged(const ui::TextBox &box, int row, int cell);
-    // The seconds the recording display shows, from the log settings.
-    static QString shownSecondsText();
 
     // Recording (LogOnlinePanelStream.cpp). REC keeps the row shown at that moment as row 1: the
     // rows kept while not recording are older frames (the count stops at 100).
@@ -195,6 +187,10 @@ private:
     void streamNote(const QString &text);
     project::ProjectNotice::Subscription settingsShown_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
+    // A recording's length follows its rows, before the recording chart draws them.
+    logging::LiveRows::Subscription lengthShown_ = logging::liveRows().subscribe(
+        logging::LiveRows::Event::RowsCalculated, [this](int) { showRecordedLength(); });
+    void showRecordedLength();
 };
 
 } // namespace logwin

@@ -1,5 +1,5 @@
 // The online connection of the log window: its start and end, recording on and off,
-// the parse tick, the stream watchdog and the numbered files of a long recording.
+// the stream watchdog and the numbered files of a long recording.
 #include <QDateTime>
 #include <QLocale>
 
@@ -8,7 +8,6 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "image/KeepChanges.h"
-#include "link/FastWritePlan.h"
 #include "link/PortControl.h"
 #include "link/PortState.h"
 #include "link/ReceiveHandler.h"
@@ -70,12 +69,6 @@ QString LogOnlinePanel::unitName() const {
                     logging::kUnitNameCell);
 }
 
-// An empty cell (no file read yet) is the display's design value.
-QString LogOnlinePanel::shownSecondsText() {
-    const QString &cell = logging::state().Log_Settings_Tab[16][2];
-    return cell.isEmpty() ? QString::fromLatin1(kShownSecondsDesign) : cell;
-}
-
 void LogOnlinePanel::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
     auto &log = logging::state();
     QString &stored = log.Log_Settings_Tab[size_t(row)][size_t(cell)];
@@ -111,7 +104,7 @@ void LogOnlinePanel::setClearAndRedrawEnabled(bool on) {
 
 void LogOnlinePanel::setStreamTimers(bool on) {
     timer_LogAlert.setTimerEnabled(on);
-    Timer1.setTimerEnabled(on);
+    stream_.tick.setTimerEnabled(on);
 }
 
 void LogOnlinePanel::Start_ONLINE() {
@@ -242,13 +235,11 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     chart_.MSChart1.setVisible(true);
     es.step([&] { boxlink::portState().MSComm1.inputBytes(); });
     stream.Log_receive_buffer.clear();
-    stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
+    stream.Logging_busy = stream.Stream_owns_port = true;
     stream_.attach();
     es.step([&] { stream_.start(); });
     timer_LogAlert.setTimerEnabled(true);
-    Timer1.setInterval(boxlink::updateIntervalMs(logging::state().Log_Settings_Tab[16][3]));
-    Timer1.setTimerEnabled(true);
-    ShowCurser_Timer.setTimerEnabled(true);
+    stream_.startTicking();
 }
 
 void LogOnlinePanel::stopForClose() {
@@ -268,9 +259,8 @@ void LogOnlinePanel::Stop_ONLINE() {
         setToggleButtons(false, {});
         boxlink::view().setTransferButtonsEnabled(false);
     });
-    Timer1.setTimerEnabled(false);
+    stream_.stopTicking();
     timer_LogAlert.setTimerEnabled(false);
-    ShowCurser_Timer.setTimerEnabled(false);
     while (boxlink::transferState().Connection_check_busy)
         core::clock().processEvents();
     es.step([&] { stream_.stop(); });
@@ -323,10 +313,8 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
     es.step([&] { setToggleButtons(true, QStringLiteral("CONNECT")); });
     setClearAndRedrawEnabled(true);
     timer_LogAlert.setTimerEnabled(false);
-    Timer1.setTimerEnabled(false);
-    ShowCurser_Timer.setTimerEnabled(false);
-    stream.Using_Comm1_for_Logging = stream.Logging_busy = stream.Box_Online = stream.Box_Online_Recording =
-        false;
+    stream_.stopTicking();
+    stream.Stream_owns_port = stream.Logging_busy = stream.Box_Online = stream.Box_Online_Recording = false;
     stream.Recording_paused = false;
     stream_.detach();
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
@@ -444,18 +432,6 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
     cmd_ONLINE.setBackColor(kButtonFace);
 }
 
-void LogOnlinePanel::Timer1_Timer() {
-    Timer1.setTimerEnabled(false);
-    core::ErrorScope es(QString{});
-    bool ok = false;
-    const double seconds = shownSecondsText().replace(',', '.').toDouble(&ok);
-    const int newest = stream_.parse(ok ? seconds : 0, es);
-    if (boxlink::streamState().Box_Online_Recording && newest > 0) es.step([&] { showLogLength(); });
-    stream_.tellRows(newest, es);
-    es.forget();
-    Timer1.setTimerEnabled(true);
-}
-
 void LogOnlinePanel::showStreamAlert() {
     txt_NoConnection_alert.setVisible(true);
     ui::onlinePort().showMainStreamAlert(true);
@@ -479,7 +455,6 @@ void LogOnlinePanel::timer_LogAlert_Timer() {
         // Before the port is touched: a restart pumps events, and the first data it
         // brings back hides the alert again.
         es.step([&] { showStreamAlert(); });
-        Timer1.setTimerEnabled(false);
     }
     es.step([&] { stream_.runWatchdog(step); });
     es.forget();

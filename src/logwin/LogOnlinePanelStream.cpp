@@ -28,13 +28,11 @@ boxlink::StreamerHooks LogOnlinePanel::streamerHooks() {
     hooks.longLog = [this] { Fast_Save_Long_Log_File(); };
     // The port's device went away: the alert shows at once; the watchdog opens it again.
     hooks.lost = [this] { showStreamAlert(); };
-    // The stream is back: the parse tick runs again.
+    // The first data of a connection: the alert goes (the stream's tick runs again by itself).
     hooks.resumed = [this](bool firstChunk) {
-        if (firstChunk) {
-            txt_NoConnection_alert.setVisible(false);
-            ui::onlinePort().showMainStreamAlert(false);
-        }
-        Timer1.setTimerEnabled(true);
+        if (!firstChunk) return;
+        txt_NoConnection_alert.setVisible(false);
+        ui::onlinePort().showMainStreamAlert(false);
     };
     hooks.autotuned = [] { ui::mainDisplays().showAutotuneButton(); };
     return hooks;
@@ -78,6 +76,10 @@ void LogOnlinePanel::notePauseGap(int keptRows) {
 void LogOnlinePanel::showRecordingStart() {
     files_.txt_Log_Date.setText(partStart_.date);
     files_.txt_Log_time.setText(partStart_.time);
+}
+
+void LogOnlinePanel::showRecordedLength() {
+    if (boxlink::streamState().Box_Online_Recording) showLogLength();
 }
 
 void LogOnlinePanel::showLogLength() {

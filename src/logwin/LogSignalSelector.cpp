@@ -9,6 +9,7 @@
 #include "logwin/Display.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -24,37 +25,42 @@ LogSignalSelector::LogSignalSelector(LogShell &log, LogChartPanel &chart)
     : ui::FormPart(log.form()), log_(log), chart_(chart) {
     // A new window shows the design's gear and factors: the log state starts from them again.
     const logging::CarData design;
-    auto &car = logging::state().carData;
+    logging::CarData car = project::document().log().carData;
     car.Gear_option = design.Gear_option;
     car.txt_FIR = design.txt_FIR;
+    project::document().setCarData(car);
 }
 
 void LogSignalSelector::txt_FIR_KeyUp(int index, int keyCode) {
-    auto &log = logging::state();
-    if (keyCode != kSelectorEnter || !log.Log_controls_ready) return;
+    auto &doc = project::document();
+    if (keyCode != kSelectorEnter || !doc.log().Log_controls_ready) return;
     core::ErrorScope es(QStringLiteral("txt FIR Key down"));
     // Stored as typed: the log calculation reads the factor from the table.
-    es.step([&] { core::at(log.Log_Settings_Tab[17], index + 2) = core::at(txt_FIR, index).text(); });
+    es.step([&] { doc.setCell(17, index + 2, core::at(txt_FIR, index).text()); });
     es.step([&] { log_.KV_Show_LogArray_Data(); });
     es.step([&] { chart_.Update_Chart(); });
-    log.Unsaved_Log_File = true;
+    doc.markUnsaved();
+}
+
+void LogSignalSelector::keepSmoothing(int factor, const ui::TextBox &box) {
+    project::document().setSmoothing(factor, box.text());
 }
 
 void LogSignalSelector::storeSignalFlag(const ui::CheckBox &box, int channel, int attribute,
                                         const char *label) {
-    auto &log = logging::state();
+    auto &doc = project::document();
     core::ErrorScope es(QString::fromLatin1(label));
     // Stored also while the log setup fills the boxes: the table is what they show.
-    es.step([&] { core::at(core::at(log.Log_Row_Def, channel), attribute) = QString::number(box.value()); });
-    if (!log.Log_controls_ready) return;
+    es.step([&] { doc.setChannelCell(channel, attribute, QString::number(box.value())); });
+    if (!doc.log().Log_controls_ready) return;
     es.step([&] { chart_.Update_Chart(); });
-    log.Unsaved_Log_File = true;
+    doc.markUnsaved();
 }
 
 void LogSignalSelector::Check_SignalsToView_Click(int channel) {
     storeSignalFlag(core::at(Check_SignalsToView, channel), channel, 4, "Check signals to View");
     // The gauges follow the shown channels while the gauge window is on the screen.
-    if (logging::state().Log_controls_ready && ui::forms().loaded<Display>() && ui::form<Display>().shown())
+    if (project::document().log().Log_controls_ready && ui::forms().loaded<Display>() && ui::form<Display>().shown())
         ui::form<Display>().Form_Resize();
 }
 
@@ -70,7 +76,7 @@ void LogSignalSelector::Signal_Select_scroll_Change() {
 void LogSignalSelector::Calc_Signal_Select_Scroll_Value() {
     core::ErrorScope es(QStringLiteral("Calc signal select scroll value"));
     const SelectorScroll scroll =
-        selectorScroll(loggedChannels(logging::state().Log_Row_Def), frame_Select_Signals.height());
+        selectorScroll(loggedChannels(project::document().log().Log_Row_Def), frame_Select_Signals.height());
     Logged_signal_count = scroll.loggedCount;
     Hidden_signal_rows = scroll.hiddenRows;
     es.step([&] { Signal_Select_scroll.setEnabled(scroll.enabled); });
@@ -85,7 +91,7 @@ void LogSignalSelector::Calc_Select_Signal_Control_Positions() {
     scroll.loggedCount = Logged_signal_count;
     scroll.hiddenRows = Hidden_signal_rows;
     const SelectorLayout layout =
-        selectorLayout(loggedChannels(logging::state().Log_Row_Def), scroll, Signal_Select_scroll.value());
+        selectorLayout(loggedChannels(project::document().log().Log_Row_Def), scroll, Signal_Select_scroll.value());
     for (int c : layout.hidden) {
         Check_SignalsToView[size_t(c)].setVisible(false);
         Secondary_Check[size_t(c)].setVisible(false);
@@ -102,15 +108,15 @@ void LogSignalSelector::Calc_Select_Signal_Control_Positions() {
 }
 
 void LogSignalSelector::Gear_option_Click(int gear) {
-    auto &log = logging::state();
-    log.carData.Gear_option = gear;
-    if (!log.Log_controls_ready) return;
+    auto &doc = project::document();
+    if (!doc.log().Log_controls_ready) {
+        doc.setCarOption(&logging::CarData::Gear_option, gear);
+        return;
+    }
     core::ErrorScope es(QString{});
-    log.Log_Settings_Tab[8][8] = QString::number(gear);
-    es.step([&] { logging::updateLogSettingsText(log); });
+    es.step([&] { doc.chooseGear(gear); });
     es.step([&] { log_.KV_Show_LogArray_Data(); });
     es.step([&] { chart_.Update_Chart(); });
-    log.Unsaved_Log_File = true;
 }
 
 } // namespace logwin

@@ -48,7 +48,7 @@ public:
                      text.onKeyUp = [this, i = box.index()](int key, int) { txt_FIR_KeyUp(i, key); };
                      // The calculation reads the first two from the log state.
                      if (const size_t i = size_t(box.index()); i < 2)
-                         text.onChange = [&text, i] { logging::state().carData.txt_FIR[i] = text.text(); };
+                         text.onChange = [&text, i] { keepSmoothing(int(i), text); };
                  }));
     // The signal selector: box c draws channel c. Rows below the selector's area wait
     // hidden for the selector's scrolling.
@@ -123,6 +123,8 @@ public:
     // Enter in a smoothing box recalculates the log; the signal boxes store their
     // channel's flags (also while the log setup fills them) and redraw.
     void txt_FIR_KeyUp(int index, int keyCode);
+    // A smoothing box's text into the car data the calculation reads.
+    static void keepSmoothing(int factor, const ui::TextBox &box);
     void Check_SignalsToView_Click(int channel);
     void Secondary_Check_Click(int channel);
     void Signal_Select_scroll_Change();

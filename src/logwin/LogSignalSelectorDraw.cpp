@@ -9,6 +9,7 @@
 #include "logging/LogTableRules.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/LogSignalSelector.h"
+#include "project/ProjectDocument.h"
 
 namespace logwin {
 namespace {
@@ -23,7 +24,7 @@ int attribute(const QString &cell) {
 void LogSignalSelector::showSettings() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    const auto &tab = logging::state().Log_Settings_Tab;
+    const auto &tab = project::document().log().Log_Settings_Tab;
     const int gear = attribute(tab[8][8]);
     if (gear >= 1 && gear <= 6) es.step([&] { Gear_option[size_t(gear - 1)].setValue(true); });
     es.step([&] { txt_FIR[0].setText(tab[17][2]); });
@@ -33,7 +34,7 @@ void LogSignalSelector::showSettings() {
 void LogSignalSelector::showChannels() {
     core::ErrorScope es("Show Right Log signals");
     ControlsBusy busy;
-    const auto &rows = logging::state().Log_Row_Def;
+    const auto &rows = project::document().log().Log_Row_Def;
     for (int c = 0; c < logging::kSetupChannels; ++c) {
         const auto &a = rows[size_t(c)];
         ui::CheckBox &view = Check_SignalsToView[size_t(c)];
@@ -59,7 +60,7 @@ void LogSignalSelector::showChannels() {
 }
 
 QString LogSignalSelector::signalCaption(int channel) {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const auto &a = log.Log_Row_Def[size_t(channel)];
     QString unit = a[3];
     if (logging::isCalculatedSignal(a[3])) {
@@ -77,13 +78,13 @@ QString LogSignalSelector::signalCaption(int channel) {
 void LogSignalSelector::showCalculatedUnits() {
     core::ErrorScope es(QString{});
     for (int c = 0; c < logging::kSetupChannels; ++c)
-        if (logging::isCalculatedSignal(logging::state().Log_Row_Def[size_t(c)][3]))
+        if (logging::isCalculatedSignal(project::document().log().Log_Row_Def[size_t(c)][3]))
             es.step([&] { Check_SignalsToView[size_t(c)].setCaption(signalCaption(c)); });
 }
 
 void LogSignalSelector::showStandAloneColours() {
     core::ErrorScope es("Load stand alone default signal names");
-    for (const logging::ChannelColourGroup &group : logging::standAloneColourGroups(logging::state()))
+    for (const logging::ChannelColourGroup &group : logging::standAloneColourGroups(project::document().log()))
         for (int c = group.first; c <= group.last; ++c)
             es.step([&] { core::at(Check_SignalsToView, c).setBackColor(group.colour); });
 }

@@ -7,6 +7,7 @@
 #include "logging/LogState.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
+#include "project/ProjectDocument.h"
 
 namespace mainwin {
 namespace {
@@ -24,7 +25,7 @@ std::optional<LevelText> levelText(int slot, int v) {
     const int sensor = logging::sensorOfSlot(slot);
     const auto value = logging::Forward_Log_Sensor_Calc(sensor, 128.0 * v);
     if (!value) return std::nullopt;
-    const auto &defs = logging::state().Log_Sens_Def_Tab;
+    const auto &defs = project::document().log().Log_Sens_Def_Tab;
     return LevelText{core::formatNumber(*value, QStringLiteral("0.00")),
                      unitText(core::at(defs, sensor)[logging::kPropUnit])};
 }

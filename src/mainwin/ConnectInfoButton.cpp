@@ -38,6 +38,8 @@ TransferResult infoStep(Transfer &t) {
         return result;
     }
     t.es.step([&] { boxlink::portState().MSComm1.input(); });
+    // Asked on purpose, the box's information tells its firmware alert again.
+    if (!box.Quiet_connect_info) box.Firmware_alert_told.clear();
     t.es.step([&] { boxlink::get_connect_info(t.engineConfig()); });
     t.es.step([&] { t.restorePort(); });
     if (!box.Quiet_connect_info)

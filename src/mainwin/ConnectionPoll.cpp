@@ -12,6 +12,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainTransferView.h"
+#include "project/ProjectDocument.h"
 #include "ui/OnlinePort.h"
 
 namespace mainwin {
@@ -82,7 +83,7 @@ void followCapture(BoostProgMain &w) {
     {
         core::ErrorScope es(QStringLiteral("Check connection timer \r\n"));
         es.step([&] {
-            box.Engine_running = logging::state().Current_signal_value.RPM > 0;
+            box.Engine_running = project::document().log().Current_signal_value.RPM > 0;
             showEngine(w, box.Engine_running);
         });
         es.step([&] { w.fuel().Show_Right_Tabs_Adjust_Current_Frame(); });

@@ -16,6 +16,7 @@
 #include "mainwin/KV_Help.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/WindowPort.h"
 
@@ -80,7 +81,7 @@ void CommPanel::dumpMap() {
     core::ErrorScope es(QStringLiteral("Command5 Click"));
     es.step([&] {
         box.setVisible(!box.visible());
-        const logging::LogState &log = logging::state();
+        const logging::LogState &log = project::document().log();
         const QChar tab = QLatin1Char('\t');
         QString text = QStringLiteral("Log_Sens_Def_Tab, Alla loggsensordefinitioner") + kLineBreak;
         for (int i = 0; i <= 150; ++i) {

@@ -33,9 +33,7 @@ void FastWriteUndo::Write_Fast_while_logging() {
     // A running write keeps its span; the edit waits for the next one.
     if (transfers.Fast_write_busy) return restart();
     const bool marked = !boxlink::markedRange(image::pcImage().marks()).empty();
-    if (!marked || !boxlink::portState().MSComm1.portOpen() || !stream.Using_Comm1_for_Logging ||
-        stream.OnComm_busy)
-        return;
+    if (!marked || !boxlink::portState().MSComm1.portOpen() || !stream.streamIdle()) return;
     if (!transfers.Delayed_Write_due) return restart();
 
     core::ErrorScope es(QStringLiteral("Write while logging"));

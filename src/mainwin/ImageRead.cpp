@@ -17,6 +17,7 @@
 #include "mainwin/ImageRead.h"
 #include "mainwin/MainShell.h"
 #include "mainwin/Map3DViewsFace.h"
+#include "project/ProjectDocument.h"
 #include "ui/ProjectFilePort.h"
 
 namespace mainwin {
@@ -108,7 +109,7 @@ void showTakenOver(MainShell &w, Transfer &t) {
     t.status(finished);
     core::state().Settings_file_name = QStringLiteral("New1.vpj");
     // A box without a unit name leaves nothing to name: no dangling " from ".
-    const QString &unit = logging::state().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell];
+    const QString &unit = project::document().log().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell];
     w.form().setCaption(core::state().Title_prefix + (unit.isEmpty() ? QStringLiteral("Settings loaded")
                                                                      : "Settings loaded from " + unit));
     core::state().Settings_valid = true;

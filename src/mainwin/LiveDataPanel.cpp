@@ -20,6 +20,7 @@
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/TextBox.h"
 
 namespace mainwin {
@@ -45,7 +46,7 @@ using BarRule = std::function<std::optional<int>(double)>;
 
 // The unit of the sensor serving an analog slot; empty for a slot without a definition.
 std::optional<QString> liveUnitOfSlot(int slot) {
-    const auto &defs = logging::state().Log_Sens_Def_Tab;
+    const auto &defs = project::document().log().Log_Sens_Def_Tab;
     const int sensor = logging::sensorOfSlot(slot);
     if (sensor < 0 || sensor >= int(defs.size())) return std::nullopt;
     return defs[size_t(sensor)][logging::kPropUnit];
@@ -96,7 +97,7 @@ void LiveDataPanel::showPanel(bool shown) {
 }
 
 void LiveDataPanel::showLiveRow(int row) {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const logging::LiveScales &sc = log.liveScales;
     const logging::CurrentSignalValue &now = log.Current_signal_value;
     const core::CoreState &core = core::state();

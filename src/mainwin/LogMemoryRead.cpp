@@ -10,6 +10,7 @@
 #include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/TransferPort.h"
 #include "ui/WindowPort.h"
 
@@ -26,7 +27,7 @@ const QString kNoLogSetup = QStringLiteral(
 
 // Names the channels by the names the box just gave them.
 QString unknownSensorsText(const std::vector<int> &rows) {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     QStringList names;
     for (int row : rows) {
         const auto &def = log.Log_Row_Def[size_t(row)];
@@ -77,7 +78,7 @@ TransferResult logReadStep(MainShell &w, CommPanel &comm, Transfer &t) {
         core::messages().show(unknown, platform::Buttons::Ok, platform::Icon::Information);
     }
     // The tables now hold what the box holds.
-    logging::state().Changed_LogMem_Sensors = false;
+    project::document().setLogMemoryChanged(false);
     return TransferResult::Finished;
 }
 
@@ -93,10 +94,9 @@ bool CommPanel::Read_binY() {
         trace.setDeveloperTrace("READ_BINY" + kLineBreak);
         QString halves;
         core::ErrorScope parsing(QString{});
-        logMemoryHeldNoSetup_ = !boxlink::applyLogMemory(
-            *blocks, logging::state(),
-            [](int row, int sensor) { ui::transferPort().selectLogSensor(row, sensor); }, parsing, &halves,
-            &logMemoryUnknownRows_);
+        logMemoryHeldNoSetup_ = !project::document().takeLogMemory(
+            *blocks, [](int row, int sensor) { ui::transferPort().selectLogSensor(row, sensor); }, parsing,
+            &halves, &logMemoryUnknownRows_);
         trace.appendDeveloperTrace(halves);
         return true;
     } catch (const std::exception &) {

@@ -19,6 +19,7 @@
 #include "mainwin/OperatingPointMarks.h"
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TuningLoadLists.h"
+#include "project/ProjectDocument.h"
 #include "ui/Grid.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
@@ -120,7 +121,7 @@ void placeCursorOn(const CursorParts &parts, MapKind kind, int col, int row, dou
         c.marker.setLeft(p.marker->first);
         c.marker.setTop(p.marker->second);
     }
-    const QColor frame = logging::state().Click_data_mode ? kCursorClickFrame : kCursorLiveFrame;
+    const QColor frame = project::document().log().Click_data_mode ? kCursorClickFrame : kCursorLiveFrame;
     for (ui::Shape *bar : c.bars) {
         bar->setVisible(true);
         bar->setBackColor(frame);
@@ -138,7 +139,7 @@ void placeCursorOn(const CursorParts &parts, MapKind kind, int col, int row, dou
 // cell with the live-adjust buttons, and places it.
 void showMapCursor(const CursorParts &parts, MapKind kind, double threshold) {
     const CursorMap c = cursorMapOf(parts, kind);
-    const CurrentSignalValue &now = logging::state().Current_signal_value;
+    const CurrentSignalValue &now = project::document().log().Current_signal_value;
     const double load = mapLoad(c.loadSlot, now, kind);
     // A point that is no number (a sensor without a usable definition) has no place.
     if (!std::isfinite(now.RPM) || !std::isfinite(load)) {
@@ -193,7 +194,7 @@ void OperatingPointMarks::Set_FUEL_Curser(int tmp_Col, int tmp_Row, double tmp_P
 }
 
 void OperatingPointMarks::showOperatingPoint() {
-    const CurrentSignalValue &now = logging::state().Current_signal_value;
+    const CurrentSignalValue &now = project::document().log().Current_signal_value;
     const image::SettingsState &s = image::settingsState();
     const double threshold =
         cellNearThreshold(image::Get_CardByte_bit(kNarrowCellWindowByte, kNarrowCellWindowBit) == 1);

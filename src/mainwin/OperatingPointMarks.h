@@ -62,7 +62,7 @@ public:
                  .each(hiddenMark)
                  .init(mark));
 
-    // Places the point of the current values (`logging::state().Current_signal_value`) on
+    // Places the point of the current values (the log's `Current_signal_value`) on
     // the maps in front, and writes the live cells of the live rows.
     void showOperatingPoint();
     // Hides every marker and frame.

@@ -20,6 +20,7 @@
 #include "mainwin/PwmPages.h"
 #include "mainwin/RightPanels.h"
 #include "mainwin/Tables2DFace.h"
+#include "project/ProjectDocument.h"
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {
@@ -39,7 +40,7 @@ void setCaption(core::ErrorScope &es, ui::Label &label, PanelStep step, int slot
     es.step([&] { label.setCaption(start.text); });
     if (start.sensor == SensorText::None) return;
     es.step([&] {
-        const auto &log = logging::state();
+        const auto &log = project::document().log();
         const auto &definition = core::at(log.Log_Sens_Def_Tab, core::at(log.an_sel, slot));
         label.setCaption(start.text + sensorText(start.sensor, definition[logging::kPropName],
                                                  definition[logging::kPropUnit]));

@@ -1,15 +1,241 @@
 #include "project/ProjectDocument.h"
 
 #include "core/ErrorScope.h"
+#include "core/Failure.h"
+#include "core/Installed.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
+#include "link/LogMemory.h"
+#include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupEdits.h"
+#include "logging/LogTableRules.h"
 #include "logging/OpenedLog.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectWriter.h"
 #include "project/ReadableReport.h"
 
 namespace project {
+
+ProjectDocument::ProjectDocument() : held_(std::make_unique<logging::LogState>()), log_(*held_) {}
+
+ProjectDocument::ProjectDocument(logging::LogState &log) : log_(log) {}
+
+ProjectDocument::~ProjectDocument() = default;
+
+ProjectDocument &document() {
+    return core::Installed<ProjectDocument>::get();
+}
+
+void ProjectDocument::tell(ProjectEvent event) {
+    // A document of a test or a tool that installed no notice tells nobody.
+    if (!core::Installed<ProjectNotice>::exists()) return;
+    core::ErrorScope es(QString{});
+    projectNotice().tell(event, es);
+}
+
+namespace {
+// The boxes a read fills see no user's edit, a failed read included.
+struct ControlsBusy {
+    bool &ready;
+    explicit ControlsBusy(bool &r) : ready(r) { ready = false; }
+    ~ControlsBusy() { ready = true; }
+    ControlsBusy(const ControlsBusy &) = delete;
+    ControlsBusy &operator=(const ControlsBusy &) = delete;
+};
+} // namespace
+
+void ProjectDocument::loadSensorDefinitions(const logging::Warn &notice, const logging::SensorProgress &progress) {
+    {
+        ControlsBusy busy(log_.Log_controls_ready);
+        readSensorDefinitions(notice, progress);
+    }
+    tell(ProjectEvent::DefinitionsRead);
+}
+
+void ProjectDocument::loadSettings(const logging::Warn &warning) {
+    {
+        ControlsBusy busy(log_.Log_controls_ready);
+        // The view stays the user's in a comparison, so its log is also smoothed as the boxes say.
+        readSettings(warning);
+    }
+    tell(ProjectEvent::SettingsChanged);
+}
+
+logging::LogCalculator ProjectDocument::rowCalculation(const logging::CalcConditions &conditions,
+                                                       logging::CalcHooks hooks) {
+    return logging::LogCalculator(log_, conditions, std::move(hooks));
+}
+
+void ProjectDocument::clearCalculatedRows() {
+    logging::LogCalculator::clearTable(log_.session.LogArray);
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::clearComparedRows() {
+    logging::LogCalculator::clearTable(log_.session.LogCompareArray);
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::takeStoredView() {
+    logging::takeStoredView(log_);
+    log_.Log_start_command = logging::logStartCommand(log_.Log_Settings_Tab[19][2]);
+    tell(ProjectEvent::SettingsChanged);
+}
+
+void ProjectDocument::setChannelShown(int channel, int shown) {
+    core::at(log_.Log_Row_Def, channel)[6] = QString::number(shown);
+    tell(ProjectEvent::ChannelsChanged);
+}
+
+void ProjectDocument::setChannelCell(int channel, int attribute, const QString &text) {
+    core::at(core::at(log_.Log_Row_Def, channel), attribute) = text;
+    tell(ProjectEvent::ChannelsChanged);
+}
+
+bool ProjectDocument::chooseSensor(int channel, int sensor, int listed) {
+    const bool taken = listed < 0 ? logging::chooseSensor(log_, channel, sensor)
+                                  : logging::chooseSensor(log_, channel, sensor, listed);
+    tell(ProjectEvent::ChannelsChanged);
+    return taken;
+}
+
+bool ProjectDocument::takeLogMemory(const boxlink::LogMemoryBlocks &blocks,
+                                    const std::function<void(int row, int sensor)> &select,
+                                    core::ErrorScope &es, QString *trace, std::vector<int> *unknown) {
+    const bool held = boxlink::applyLogMemory(blocks, log_, select, es, trace, unknown);
+    tell(ProjectEvent::ChannelsChanged);
+    return held;
+}
+
+void ProjectDocument::setCell(int row, int cell, const QString &text) {
+    core::at(core::at(log_.Log_Settings_Tab, row), cell) = text;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::setCarText(QString logging::CarData::*field, const QString &text) {
+    log_.carData.*field = text;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::setGearing(int gear, const QString &text) {
+    core::at(log_.carData.txt_Gearing, gear) = text;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::setSmoothing(int factor, const QString &text) {
+    core::at(log_.carData.txt_FIR, factor) = text;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::setCarOption(int logging::CarData::*option, int value) {
+    log_.carData.*option = value;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::setCarData(const logging::CarData &car) {
+    log_.carData = car;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::chooseGear(int gear) {
+    log_.carData.Gear_option = gear;
+    log_.Log_Settings_Tab[8][8] = QString::number(gear);
+    log_.Unsaved_Log_File = true;
+    logging::updateLogSettingsText(log_);
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::setDefaultSaveName(const QString &name) {
+    log_.Default_save_name = name;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::setLogMemoryChanged(bool changed) {
+    log_.Changed_LogMem_Sensors = changed;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::markUnsaved(bool logMemory) {
+    log_.Unsaved_Log_File = true;
+    if (logMemory) log_.Changed_LogMem_Sensors = true;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::clearChanges() {
+    log_.New_UnSaved_Logg_File = log_.Unsaved_Log_File = log_.First_Important_Log_File_Change = false;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::saveSensorDefinition(int slot, const logging::SensorDefTable::value_type &definition) {
+    core::at(log_.Log_Sens_Def_Tab, slot) = definition;
+    log_.Unsaved_Log_File = true;
+    log_.First_Important_Log_File_Change = true;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::rebuildRowDefinitionText() {
+    logging::updateLogRowDefText(log_);
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::takeStandAloneChannels() {
+    logging::setStandAloneSignalChannels(log_);
+    tell(ProjectEvent::ChannelsChanged);
+}
+
+void ProjectDocument::setFileName(const QString &name) {
+    log_.Current_file_name = name;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::setControlsReady(bool ready) {
+    log_.Log_controls_ready = ready;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::setClickDataMode(bool on) {
+    log_.Click_data_mode = on;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::selectRow(int row) {
+    log_.Selected_log_row = row;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::setViewRows(int start, int stop) {
+    log_.session.StartRow = start;
+    log_.session.StopRow = stop;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::setViewWindow(int start, int stop, int compareStart, int compareStop) {
+    log_.session.StartRow = start;
+    log_.session.StopRow = stop;
+    log_.session.Compare_start_row = compareStart;
+    log_.session.Compare_stop_row = compareStop;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::setDefaultFileAllowed(bool allowed) {
+    log_.Default_file_allowed = allowed;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::setWindowOpen(bool open) {
+    log_.Log_window_open = open;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::setCompareMode(bool on) {
+    log_.Compare_mode = on;
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::setCalibrating(int step) {
+    log_.TPS_calibrating = step;
+    tell(ProjectEvent::ViewChanged);
+}
 
 int ProjectDocument::listedSensors(const logging::LogState &log, int channel) {
     return logging::listedSensors(log, channel);

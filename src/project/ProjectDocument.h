@@ -1,20 +1,117 @@
 #pragma once
 // The open project as a document of the log state, with no window on its path: the cut
 // blocks read into the log tables in the order an open takes them, and the tables
-// written back as a project file. Windows follow through the project notice.
+// written back as a project file. The application holds one document, which holds the
+// log state; windows read it through `log()` and change it only through the operations,
+// each of which tells the project notice one event. Windows follow through the notice.
 #include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "core/ErrorScope.h"
+#include "link/LogMemory.h"
 
 #include "logging/LogCalculator.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
+#include "platform/Platform.h"
+#include "project/ProjectNotice.h"
 
 namespace project {
 
 class ProjectDocument {
 public:
-    explicit ProjectDocument(logging::LogState &log) : log_(log) {}
+    // The application's document: it holds the log state.
+    ProjectDocument();
+    // A document over a log state held elsewhere (an engine's run, a test's tables).
+    explicit ProjectDocument(logging::LogState &log);
+    ~ProjectDocument();
+    ProjectDocument(const ProjectDocument &) = delete;
+    ProjectDocument &operator=(const ProjectDocument &) = delete;
+
+    // What the windows read.
+    const logging::LogState &log() const { return log_; }
+    // The tables as the application hands them to the engines below the project; a window
+    // changes them only through the operations below.
+    logging::LogState &tables() { return log_; }
+
+    // The operations, each named by what it changes and telling the one event after it
+    // (`ProjectNotice`), also where the cell already held the value.
+
+    // DefinitionsRead: the sensor-definition block read, with the controls' handlers seeing
+    // no user's edit meanwhile.
+    void loadSensorDefinitions(const logging::Warn &notice = {}, const logging::SensorProgress &progress = {});
+    // The row calculation over the document's rows; the rows it calculates are told by the
+    // live rows' notice (`logging::LiveRows`) and drawn by the charts that read them.
+    logging::LogCalculator rowCalculation(const logging::CalcConditions &conditions, logging::CalcHooks hooks);
+    // ValuesChanged: the calculated rows, or the compared log's, emptied.
+    void clearCalculatedRows();
+    void clearComparedRows();
+    // SettingsChanged: the log-settings block read, with the controls' handlers seeing no
+    // user's edit meanwhile.
+    void loadSettings(const logging::Warn &warning = {});
+    // SettingsChanged: the view the log settings store taken into the session, and the
+    // stream's start command from its cell.
+    void takeStoredView();
+    // ChannelsChanged: a channel's "shown" attribute (row definition cell 6).
+    void setChannelShown(int channel, int shown);
+    // ChannelsChanged: a cell of a channel's row definition (its custom name, its view flags).
+    void setChannelCell(int channel, int attribute, const QString &text);
+    // ChannelsChanged: a choice from the channel's list of `listed` sensors (-1: none; by
+    // default the list the tables offer), as `logging::chooseSensor` takes it.
+    bool chooseSensor(int channel, int sensor, int listed = -1);
+    // ChannelsChanged: the stand-alone channel layout taken into the row definitions.
+    void takeStandAloneChannels();
+    // ChannelsChanged: the box's log memory taken into the tables (`boxlink::applyLogMemory`);
+    // false for a memory that holds no log set-up.
+    bool takeLogMemory(const boxlink::LogMemoryBlocks &blocks,
+                       const std::function<void(int row, int sensor)> &select, core::ErrorScope &es,
+                       QString *trace, std::vector<int> *unknown);
+    // ValuesChanged: a cell of the log settings (file stamps, car values, smoothing, gear).
+    void setCell(int row, int cell, const QString &text);
+    // ValuesChanged: a car value as typed, the gearing and smoothing boxes' texts, a unit choice.
+    void setCarText(QString logging::CarData::*field, const QString &text);
+    void setGearing(int gear, const QString &text);
+    void setSmoothing(int factor, const QString &text);
+    void setCarOption(int logging::CarData::*option, int value);
+    void setCarData(const logging::CarData &car);
+    // ValuesChanged: the log window's gear, its cell (8,8) and the settings text; unsaved.
+    void chooseGear(int gear);
+    // ValuesChanged: a sensor definition saved from the sensor editor; an unsaved change
+    // that counts for the question at closing.
+    void saveSensorDefinition(int slot, const logging::SensorDefTable::value_type &definition);
+    // ValuesChanged: the row-definition section rebuilt from its table.
+    void rebuildRowDefinitionText();
+    // ValuesChanged: the first part of a new project's name.
+    void setDefaultSaveName(const QString &name);
+    // ValuesChanged: the box's log setup now matches the tables (false) or not.
+    void setLogMemoryChanged(bool changed);
+    // ValuesChanged: the project holds changes not yet saved; with `logMemory`, changes the
+    // box's log memory lacks too.
+    void markUnsaved(bool logMemory = false);
+    // ValuesChanged: the project holds no change to save.
+    void clearChanges();
+    // ValuesChanged: the open project's name.
+    void setFileName(const QString &name);
+    // ViewChanged: the windows' controls are being filled (false) or take edits again.
+    void setControlsReady(bool ready);
+    // ViewChanged: a clicked chart point, not the newest row, drives the live display.
+    void setClickDataMode(bool on);
+    // ViewChanged: the log row of the chart point last selected.
+    void selectRow(int row);
+    // ViewChanged: the rows the charts show, first and last.
+    void setViewRows(int start, int stop);
+    // ViewChanged: the rows the charts show, the compared log's included.
+    void setViewWindow(int start, int stop, int compareStart, int compareStop);
+    // ViewChanged: the default settings file may be replaced (set by the log window's start).
+    void setDefaultFileAllowed(bool allowed);
+    // ViewChanged: the log setup is open with the log window.
+    void setWindowOpen(bool open);
+    // ViewChanged: a second log is shown for comparison.
+    void setCompareMode(bool on);
+    // ViewChanged: the sensor editor's throttle calibration step (0: none).
+    void setCalibrating(int step);
 
     // The sensor-definition block into the sensor table.
     void readSensorDefinitions(const logging::Warn &notice = {},
@@ -45,7 +142,13 @@ public:
     static int listedSensors(const logging::LogState &log, int channel);
 
 private:
+    void tell(ProjectEvent event);
+
+    std::unique_ptr<logging::LogState> held_;
     logging::LogState &log_;
 };
+
+// The application's document.
+ProjectDocument &document();
 
 } // namespace project

@@ -11,13 +11,20 @@ enum class ProjectEvent {
     DefinitionsRead,
     // The log settings and channel definitions were read (an open, or a setup loaded).
     SettingsChanged,
+    // A channel's sensor or shown flag changed.
+    ChannelsChanged,
+    // A value of the project changed: a settings cell, a car value, a name or a change flag.
+    ValuesChanged,
+    // What the windows show of the log changed: the chosen row, the click-data mode, the
+    // windows' readiness.
+    ViewChanged,
     // The log rows were read: the chart and the refresh show the project.
     Opened,
     // The project was written: its name, the report and the file choices are shown.
     Saved,
 };
 
-class ProjectNotice : public core::Notice<ProjectEvent, 4> {
+class ProjectNotice : public core::Notice<ProjectEvent, 7> {
 public:
     using Event = ProjectEvent;
 };

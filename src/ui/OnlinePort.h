@@ -19,7 +19,7 @@ public:
     virtual void clearCurrentData() = 0;
     // The log window's REC (`on`) or PAUS.
     virtual void setRecording(bool on) = 0;
-    // The log window's stream watchdog and parse tick stopped or running again, and the
+    // The log window's stream watchdog and the stream's tick stopped or running again, and the
     // stream's start handshake (true when the box streams); around the fast write.
     virtual void setLogStreamTimers(bool on) = 0;
     virtual bool restartLogStream() = 0;

@@ -78,13 +78,13 @@ protected:
     // The log setup as the dialog found it.
     logging::RowDefTable shippedRows{};
     logging::SensorDefTable shippedSensors{};
-    // The timers of the stream as the event loop runs them: only those that are on.
+    // The stream's tick as the event loop runs it, while it is on.
     void stream(double seconds) {
+        ui::Timer &tick = logWindow().online().stream().tick;
         for (double t = 0; t < seconds; t += 0.2) {
             fakes->clock->advance(0.2);
             fakes->clock->processEvents();
-            for (ui::Timer *timer : {&logWindow().online().Timer1, &logWindow().online().ShowCurser_Timer})
-                if (timer->timerEnabled()) timer->fire();
+            if (tick.timerEnabled()) tick.fire();
         }
     }
     // A row of the stock box: channel c is 257 x c above channel 0.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <QTest>
 
 #include "app/FreshInstallApp.h"
 #include "app/FuelCellEdit.h"
@@ -14,6 +15,7 @@
 #include "image/MapBlock.h"
 #include "image/MapCellRules.h"
 #include "image/SettingsState.h"
+#include "link/TimeText.h"
 #include "link/TransferView.h"
 #include "logging/LiveRows.h"
 #include "logging/MapAxisPoints.h"
@@ -24,6 +26,9 @@
 #include "project/ReadableReport.h"
 #include "settings/KV_settings.h"
 #include "support/FakePlatform.h"
+#include "support/QtViews.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 using namespace testing_support;
 
@@ -96,19 +101,82 @@ TEST_F(TrueWords, TheOnlineWritesLongStatusLineIsInTheTransferLog) {
     ASSERT_TRUE(app().stream.Box_Online);
     editFuelMap(w);
     stream(0.4);
+    fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
     w.fastWriteUndo().Delayed_Write_Timer.fire();
     // The write also carries what READ's refresh changed, named in a line far longer than
     // the status box.
     const QString sent = status(w);
     ASSERT_TRUE(sent.startsWith("< Settings updated, with the changes by Orvex: ")) << sent.toStdString();
     ASSERT_TRUE(sent.endsWith(" >"));
-    const QString line = sent.mid(2).chopped(2);
+    const QString line = sent.mid(2).chopped(2) + " " + boxlink::timeOfDay();
     EXPECT_TRUE(w.transferLog().text().endsWith(line + "\r\n")) << w.transferLog().text().toStdString();
     EXPECT_EQ(w.comm().rs232_text.toolTip(), sent);
     // The same line again is not told twice in a row.
     const QString log = w.transferLog().text();
     boxlink::view().setStatus(sent);
     EXPECT_EQ(w.transferLog().text(), log);
+}
+
+// Before, only a status line longer than the status box reached the transfer log.
+TEST_F(TrueWords, EveryStatusLineIsInTheTransferLogWithItsTime) {
+    ui::qt::QtViewHost *views = installQtViews();
+    const auto w = startProgram();
+    ASSERT_TRUE(app().box.Box_connected);
+    fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
+    const QString time = boxlink::timeOfDay();
+    w.transferLog().setText({});
+
+    // "Get system info" pressed on its button: the query's line and the box found.
+    ui::qt::FormWindow *window = views->windowOf(w.form());
+    ASSERT_NE(window, nullptr);
+    QWidget *info = window->widgetOf(w.comm().Connect_Info);
+    ASSERT_NE(info, nullptr);
+    fakes->messages->answers.push_back(platform::Answer::Ok);
+    QTest::mouseClick(info, Qt::LeftButton);
+    EXPECT_EQ(status(w), "< Info received OK >") << "the status box keeps its own form";
+    EXPECT_EQ(w.transferLog().text(), "Info received OK " + time + "\r\n")
+        << "not the \"< .... >\" while asking";
+
+    // A line that carries its time keeps it; the same line again in a row comes once.
+    boxlink::view().setStatus("< Read finished " + time + " >");
+    boxlink::view().setStatus("DEAD!");
+    boxlink::view().setStatus("DEAD!");
+    EXPECT_EQ(w.transferLog().text().toStdString(),
+              ("Info received OK " + time + "\r\nRead finished " + time + "\r\nDEAD! " + time + "\r\n")
+                  .toStdString());
+    EXPECT_EQ(status(w), "DEAD!");
+}
+
+// Before, a box whose firmware is older than the shipped settings need alerted twice at
+// the start: the start's readable report and its connection poll each told it.
+TEST_F(TrueWords, ABoxWithOtherFirmwareAlertsOnceAtTheStartAndNotAgainOnReadOrWrite) {
+    ui::qt::QtViewHost *views = installQtViews();
+    sim->with([](boxsim::Box &b) { b.info.firmware = "2.00"; }); // the default project needs 2.05
+    const auto w = startProgram();
+    ASSERT_TRUE(app().box.Box_connected);
+    EXPECT_EQ(firmwareAlerts(), 1) << "at the start";
+
+    ui::qt::FormWindow *window = views->windowOf(w.form());
+    ASSERT_NE(window, nullptr);
+    const auto press = [&](ui::Control &button) {
+        QWidget *widget = window->widgetOf(button);
+        ASSERT_NE(widget, nullptr) << button.name().toStdString();
+        QTest::mouseClick(widget, Qt::LeftButton);
+    };
+    // READ, WRITE and VERIFY find the box known; one that must be found again tells
+    // nothing new either.
+    for (ui::Control *button : {static_cast<ui::Control *>(&w.comm().Read_bin_command_cmd),
+                                static_cast<ui::Control *>(&w.comm().Write_bin_command_cmd),
+                                static_cast<ui::Control *>(&w.comm().Verify_bR_Settings)}) {
+        app().box.Box_connected = false;
+        press(*button);
+        project::updateReadableReport();
+        EXPECT_EQ(firmwareAlerts(), 1) << button->name().toStdString();
+    }
+    // Asked on purpose, the box's information tells it again.
+    fakes->messages->answers.push_back(platform::Answer::Ok);
+    press(w.comm().Connect_Info);
+    EXPECT_EQ(firmwareAlerts(), 2);
 }
 
 // Before, "Current log data" was drawn over the transfer log.

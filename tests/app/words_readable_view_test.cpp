@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 
 #include "core/Context.h"
@@ -15,6 +19,7 @@
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
+#include "settings/KV_settings.h"
 #include "support/AllWindows.h"
 #include "support/FreshInstall.h"
 #include "support/QtViews.h"
@@ -162,6 +167,28 @@ protected:
         return out;
     }
 
+    // Development mode (Ctrl+D on the tab set) shows rows, frames and a page a user does
+    // not see otherwise: the faults of the tuning window in it, and whether the first
+    // coolant row is shown to be checked.
+    QStringList developmentModeFaults() {
+        auto &tuning = ui::form<settings::KV_settings>();
+        tuning.show();
+        ui::qt::flushRedraws();
+        ui::qt::FormWindow *w = views->windowOf(tuning);
+        auto *tabs = w ? qobject_cast<QTabWidget *>(w->widgetOf(tuning.tabs().KV_Settings_SSTab)) : nullptr;
+        if (!tabs) return {"no tab set"};
+        QApplication::setActiveWindow(w);
+        tabs->tabBar()->setFocus();
+        QTest::keyClick(tabs->tabBar(), Qt::Key_D, Qt::ControlModifier);
+        if (!tuning.tabs().Development_mode) return {"Ctrl+D left development mode off"};
+        QStringList out = faults(tuning);
+        tuning.tabs().KV_Settings_SSTab.setTab(6);
+        ui::qt::flushRedraws();
+        QWidget *fan = w->widgetOf(tuning.tabs().scroll_label.byIndex(30));
+        if (!fan || !fan->isVisible()) out << "\"Coolant temperature to start fan\" is not shown";
+        return out;
+    }
+
     ui::qt::QtViewHost *views;
     mainwin::MainWindowParts main = startProgram();
 };
@@ -174,6 +201,16 @@ TEST_F(WordsReadable, EveryTextOfEveryWindowIsReadInEnglish) {
 TEST_F(WordsReadable, EveryTextOfEveryWindowIsReadInSwedish) {
     core::state().Language_code = QStringLiteral("SWE");
     EXPECT_EQ(everyWindow().join('\n').toStdString(), "");
+}
+
+TEST_F(WordsReadable, TheDevelopmentModesTextsAreReadInEnglish) {
+    core::state().Language_code = QStringLiteral("ENG");
+    EXPECT_EQ(developmentModeFaults().join('\n').toStdString(), "");
+}
+
+TEST_F(WordsReadable, TheDevelopmentModesTextsAreReadInSwedish) {
+    core::state().Language_code = QStringLiteral("SWE");
+    EXPECT_EQ(developmentModeFaults().join('\n').toStdString(), "");
 }
 
 // Before, a base map's description showed as one cut line.

@@ -83,7 +83,7 @@ TEST_F(ReceiveHandler, ThresholdSynchronisationAndResync) {
         std::vector<bool> resumed;
         stream.streamResumed = [&](bool first) { resumed.push_back(first); };
         stream.Log_receive_buffer.clear();
-        stream.Using_Comm1_for_Logging = c.before.logging;
+        stream.Stream_owns_port = c.before.logging;
         stream.OnComm_busy = c.before.busy;
         stream.Stream_synced = c.before.synced;
         stream.Stream_data_seen = c.before.seen;
@@ -96,7 +96,7 @@ TEST_F(ReceiveHandler, ThresholdSynchronisationAndResync) {
             app().clock().processEvents();
 
         EXPECT_EQ(stream.Log_receive_buffer, c.buffer);
-        EXPECT_EQ(stream.Using_Comm1_for_Logging, c.after.logging);
+        EXPECT_EQ(stream.Stream_owns_port, c.after.logging);
         EXPECT_EQ(stream.OnComm_busy, c.after.busy);
         EXPECT_EQ(stream.Stream_synced, c.after.synced);
         EXPECT_EQ(stream.Stream_data_seen, c.after.seen);
@@ -110,7 +110,7 @@ TEST_F(ReceiveHandler, ThresholdSynchronisationAndResync) {
 
 TEST_F(ReceiveHandler, ActsOnlyOnTheReceiveEvent) {
     auto &stream = app().stream;
-    stream.Using_Comm1_for_Logging = true;
+    stream.Stream_owns_port = true;
     openPort();
     sim->send(frames(2));
     ASSERT_TRUE(waitForBuffered(202));
@@ -124,7 +124,7 @@ TEST_F(ReceiveHandler, ActsOnlyOnTheReceiveEvent) {
 TEST_F(ReceiveHandler, FirstChunkWithoutStartMarkerIsNotedInTheDebugLog) {
     app().debugLog.open(programFile("Debug_file.log"));
     auto &stream = app().stream;
-    stream.Using_Comm1_for_Logging = true;
+    stream.Stream_owns_port = true;
     port().setRThreshold(1);
     openPort();
     sim->send(QByteArray(95, 'q'));

@@ -4,6 +4,7 @@
 #include "core/CoreState.h"
 #include "link/ConnectInfo.h"
 #include "link/PortControl.h"
+#include "link/TimeText.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "settings/KV_settings.h"
@@ -242,20 +243,22 @@ TEST_F(InfoQuery, ThreeI2cTimeOutsInARow) {
     EXPECT_TRUE(main.transferLog().text().contains("3 I2C time out in row\r\n"));
     EXPECT_FALSE(app().box.Box_connected) << "the third reply is the one examined";
 
-    // One time-out: the repeat finds the box and no note is made.
+    // One time-out: the repeat finds the box and no note is made beside the status line.
+    const QString found = "Info received OK " + boxlink::timeOfDay() + "\r\n";
     main.transferLog().setText("");
     sim->with([](Box &b) { b.i2cTimeouts = 1; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vv");
     EXPECT_TRUE(app().box.Box_connected);
-    EXPECT_TRUE(main.transferLog().text().isEmpty());
+    EXPECT_EQ(main.transferLog().text(), found);
 
     // Two: the last repeat finds the box, still no note.
+    main.transferLog().setText("");
     sim->with([](Box &b) { b.i2cTimeouts = 2; });
     query();
     EXPECT_EQ(sim->receivedBytes(), " vvv");
     EXPECT_TRUE(app().box.Box_connected);
-    EXPECT_TRUE(main.transferLog().text().isEmpty());
+    EXPECT_EQ(main.transferLog().text(), found);
 }
 
 TEST_F(InfoQuery, BootLoaderIsStartedAndTheNextQueryFindsTheBox) {
@@ -297,7 +300,8 @@ TEST_F(InfoQuery, NoMakerMarkerIsNoBox) {
     EXPECT_FALSE(app().box.Box_connected);
     EXPECT_EQ(app().box.Box_info_message, "No responce from system");
     EXPECT_EQ(statusTexts, QStringList({"< No responce >", "DEAD!"}));
-    EXPECT_TRUE(main.transferLog().text().endsWith("No responce from system\r\n"));
+    EXPECT_TRUE(main.transferLog().text().endsWith("No responce from system\r\nDEAD! " +
+                                                   boxlink::timeOfDay() + "\r\n"));
     EXPECT_EQ(app().box.Box_model, "No system");
     EXPECT_EQ(app().box.Box_serial, "0");
     EXPECT_EQ(app().box.Box_status1, "");

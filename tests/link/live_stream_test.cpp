@@ -290,7 +290,7 @@ TEST_P(LiveStreamOnEitherLine, StreamThroughThePortWithEveryFrameSwitch) {
         b.addFault(Fault::frameLength(-2).from(13));
     });
     ASSERT_TRUE(log().online().stream().start());
-    app().stream.Using_Comm1_for_Logging = true;
+    app().stream.Stream_owns_port = true;
 
     // The bound only ends a broken run; a slow machine reads the same frames.
     auto &clock = app().clock();
@@ -298,11 +298,11 @@ TEST_P(LiveStreamOnEitherLine, StreamThroughThePortWithEveryFrameSwitch) {
     while (app().stream.Online_row_counter < 30 && clock.monotonicSeconds() - start < 120) {
         port().waitForInput(20);
         app().clock().processEvents(); // the receive handler collects the input
-        app().stream.Using_Comm1_for_Logging = false;
+        app().stream.Stream_owns_port = false;
         log().online().stream().read();
-        app().stream.Using_Comm1_for_Logging = true;
+        app().stream.Stream_owns_port = true;
     }
-    app().stream.Using_Comm1_for_Logging = false;
+    app().stream.Stream_owns_port = false;
     ASSERT_GE(app().stream.Online_row_counter, 30);
     // Every row is one frame, in order; only the frame of the wrong length is missing.
     long previous = -1;

@@ -23,12 +23,13 @@ protected:
         told_ = logging::liveRows().subscribe(logging::LiveRows::Event::RowsCalculated,
                                               [this](int row) { told.push_back(row); });
     }
-    // One parse tick: the rows read and the notice told.
+    // One tick of the stream's own clock, the chart following `showSeconds`: the rows read
+    // and the notice told. The newest row told (0: none).
     int tick(double showSeconds = 0) {
-        core::ErrorScope es(QString{});
-        const int newest = streamer.parse(showSeconds, es);
-        streamer.tellRows(newest, es);
-        return newest;
+        app().log.Log_Settings_Tab[16][2] = QString::number(showSeconds);
+        const size_t before = told.size();
+        streamer.tick.fire();
+        return told.size() > before ? told.back() : 0;
     }
     // The watchdog's tick: its step, carried out.
     WatchdogStep watch() {
@@ -65,7 +66,7 @@ protected:
     void goOnline() {
         openPort();
         app().stream.Box_Online = true;
-        app().stream.Logging_busy = app().stream.Using_Comm1_for_Logging = true;
+        app().stream.Logging_busy = app().stream.Stream_owns_port = true;
         streamer.newConnection();
         ASSERT_TRUE(streamer.start());
     }
@@ -103,7 +104,7 @@ TEST_F(Streamer, FramesInRowsCalculatedAndTheChartsRowWindow) {
         SCOPED_TRACE(c.name);
         auto &stream = app().stream;
         auto &session = app().log.session;
-        stream.Box_Online = true;
+        stream.Box_Online = stream.Stream_owns_port = true;
         stream.Box_Online_Recording = c.recording;
         stream.Online_row_counter = session.Log_rows = 0;
         session.StartRow = 1;
@@ -122,7 +123,8 @@ TEST_F(Streamer, FramesInRowsCalculatedAndTheChartsRowWindow) {
         EXPECT_EQ(app().log.Unsaved_Log_File, c.recording);
         EXPECT_EQ(streamer.pending().toByteArray(), c.halfFrameAfter ? half : QByteArray());
         EXPECT_TRUE(stream.Log_receive_buffer.isEmpty());
-        EXPECT_TRUE(stream.Using_Comm1_for_Logging) << "the port is the receive handler's again";
+        EXPECT_TRUE(stream.Stream_owns_port && !stream.Stream_reading)
+            << "the port is the receive handler's again";
         EXPECT_TRUE(notes.isEmpty()) << notes.join('|').toStdString();
     }
 }

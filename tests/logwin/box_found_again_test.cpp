@@ -65,7 +65,7 @@ protected:
         while (!done() && clock.monotonicSeconds() - start < seconds) {
             clock.processEvents();
             clock.sleepMs(2);
-            if (log().online().Timer1.timerEnabled()) log().online().Timer1.fire();
+            if (log().online().stream().tick.timerEnabled()) log().online().stream().tick.fire();
         }
         return done();
     }

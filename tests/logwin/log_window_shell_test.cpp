@@ -4,6 +4,7 @@
 
 #include "LogWindowFixture.h"
 #include "core/CoreState.h"
+#include "core/ErrorScope.h"
 #include "core/HelpLinks.h"
 #include "core/IniStore.h"
 #include "diagnostics/KV_Log_HS.h"
@@ -209,24 +210,28 @@ TEST_F(LogWindowShell, LiveDataFollowsTheNewestRowClickDataLeavesTheDisplay) {
     logwin::KV_Log &w = log();
     listen();
     EXPECT_TRUE(w.online().Log_data_option[0].value()) << "Live data by design";
-    EXPECT_FALSE(w.online().ShowCurser_Timer.timerEnabled()) << "only online";
-    EXPECT_EQ(w.online().ShowCurser_Timer.interval(), 200);
+    EXPECT_FALSE(w.online().stream().tick.timerEnabled()) << "only online";
 
-    // The newest row received: its engine speed reaches the current values.
+    // The newest row received: its engine speed reaches the current values when the
+    // stream tells its rows.
     const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
     app().stream.Online_row_counter = 7;
     app().log.session.LogArray.at(7, app().log.Signal_channel_RPM) = 2500;
+    const auto rowsTold = [&] {
+        core::ErrorScope es(QString{});
+        w.online().stream().tellRows(7, es);
+    };
 
     w.online().Log_data_option[1].setValue(true);
     EXPECT_TRUE(app().log.Click_data_mode);
     EXPECT_FALSE(w.online().Log_data_option[0].value());
-    w.online().ShowCurser_Timer.fire();
+    rowsTold();
     EXPECT_FALSE(main.liveData().Frame_Log_Data.visible()) << "the clicked row stays on the main window";
     EXPECT_EQ(app().log.Current_signal_value.RPM, 0);
 
     w.online().Log_data_option[0].setValue(true);
     EXPECT_FALSE(app().log.Click_data_mode);
-    w.online().ShowCurser_Timer.fire();
+    rowsTold();
     EXPECT_TRUE(main.liveData().Frame_Log_Data.visible());
     EXPECT_EQ(app().log.Current_signal_value.RPM, 2500);
 }

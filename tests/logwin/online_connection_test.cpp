@@ -76,7 +76,7 @@ protected:
         for (int i = 0; i < frames; ++i)
             bytes += frameMaker.nextFrame();
         app().stream.Log_receive_buffer += bytes;
-        log.online().Timer1.fire();
+        log.online().stream().tick.fire();
     }
     int count(const QByteArray &what) { return int(sent().count(what)); }
 
@@ -92,7 +92,7 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_LT(r, h);
     EXPECT_TRUE(app().stream.Box_Online);
     EXPECT_TRUE(app().stream.Logging_busy);
-    EXPECT_TRUE(app().stream.Using_Comm1_for_Logging);
+    EXPECT_TRUE(app().stream.Stream_owns_port);
     EXPECT_EQ(log.caption(), "Orvex  RX:30 ONLINE, NOT RECORDING");
     EXPECT_EQ(log.menus().mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "RX:30 ONLINE");
@@ -102,10 +102,9 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_FALSE(log.files().File1.enabled());
     EXPECT_FALSE(log.online().cmd_Clear_Logg.enabled());
     EXPECT_FALSE(log.menus().Redraw.enabled());
-    EXPECT_TRUE(log.online().Timer1.timerEnabled());
-    EXPECT_EQ(log.online().Timer1.interval(), 200);
+    EXPECT_TRUE(log.online().stream().tick.timerEnabled());
+    EXPECT_EQ(log.online().stream().tick.interval(), 200);
     EXPECT_TRUE(log.online().timer_LogAlert.timerEnabled());
-    EXPECT_TRUE(log.online().ShowCurser_Timer.timerEnabled());
     EXPECT_EQ(app().log.Current_file_name.right(7), "....vpj");
     EXPECT_TRUE(app().log.Current_file_name.startsWith("RX-30_"));
 }
@@ -230,7 +229,7 @@ TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
     EXPECT_FALSE(log.online().cmd_Stop_Recording.enabled());
     EXPECT_TRUE(log.online().cmd_Clear_Logg.enabled());
     EXPECT_TRUE(log.menus().Redraw.enabled());
-    for (ui::Timer *t : {&log.online().Timer1, &log.online().timer_LogAlert, &log.online().ShowCurser_Timer})
+    for (ui::Timer *t : {&log.online().stream().tick, &log.online().timer_LogAlert})
         EXPECT_FALSE(t->timerEnabled()) << t->name().toStdString();
 }
 
@@ -269,7 +268,7 @@ TEST_F(OnlineConnection, AStreamThatFallsSilentIsRestartedAndReportedAsInterrupt
     const int before = count(kHandshake);
     log.online().timer_LogAlert.fire();
     EXPECT_TRUE(log.online().txt_NoConnection_alert.visible());
-    EXPECT_FALSE(log.online().Timer1.timerEnabled());
+    EXPECT_FALSE(log.online().stream().tick.timerEnabled());
     EXPECT_EQ(count(kHandshake), before + 1);
     log.online().Stop_ONLINE();
     EXPECT_TRUE(debugLines().contains("There were some interruptions during the log"));
@@ -393,10 +392,9 @@ TEST_F(OnlineConnection, TheLiveDisplaysFollowTheStream) {
         return v;
     };
     auto &display = ui::form<logwin::Display>();
-    for (int tick = 0; tick < 15; ++tick) {
+    // The stream's tick shows its newest row itself.
+    for (int tick = 0; tick < 15; ++tick)
         stream(4);
-        log.online().ShowCurser_Timer.fire();
-    }
     const int row = app().stream.Online_row_counter;
     ASSERT_EQ(row, 60);
     const double rpm = logState.session.LogArray.at(row, logState.Signal_channel_RPM);
@@ -415,7 +413,7 @@ TEST_F(OnlineConnection, UpdateIntervalOutOfRangeFallsBackTo200Ms) {
     for (const auto &[text, ms] : cases) {
         log.online().txt_Show_Log_Interval.setText(text);
         goOnline();
-        EXPECT_EQ(log.online().Timer1.interval(), ms) << text;
+        EXPECT_EQ(log.online().stream().tick.interval(), ms) << text;
         log.online().Stop_ONLINE();
     }
 }
@@ -428,7 +426,7 @@ TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThe
     goOnline();
     const int chartRowsBefore = log.chart().MSChart1.rowCount();
     stream(30);
-    log.online().Timer1.fire(); // no new bytes: nothing to tell
+    log.online().stream().tick.fire(); // no new bytes: nothing to tell
     EXPECT_EQ(heard, std::vector<int>{30});
     EXPECT_EQ(log.chart().MSChart1.rowCount(), chartRowsBefore) << "not recording: the chart stays";
 
@@ -464,7 +462,7 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
     EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().check_AutoSave.checked());
     EXPECT_EQ(log.files().Log_part_counter, 2);
     // The rest of the burst waits with the reader and becomes the new file's first rows.
-    log.online().Timer1.fire();
+    log.online().stream().tick.fire();
     EXPECT_EQ(app().stream.Online_row_counter, 99);
     EXPECT_EQ(app().log.session.LogRawArray.at(1, 0), 6401 % 65536);
 }
@@ -477,7 +475,7 @@ TEST_F(OnlineConnection, ThreePartsOfARecordingHoldEveryFrameOnceAndStateTheirLe
     log.online().cmd_Start_Recording.click();
     stream(kFrames);
     for (int tick = 0; tick < 3; ++tick)
-        log.online().Timer1.fire();
+        log.online().stream().tick.fire();
     log.online().cmd_Stop_Recording.click();
 
     const QStringList parts = QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files, QDir::Name);
@@ -620,7 +618,7 @@ TEST_F(OnlineConnection, ARecordingAcrossAStreamRestartHoldsExactlyTheFramesThat
             fakes->clock->advance(0.1);
             fakes->clock->processEvents();
             ++step;
-            if (step % 2 == 0 && log.online().Timer1.timerEnabled()) log.online().Timer1.fire();
+            if (step % 2 == 0 && log.online().stream().tick.timerEnabled()) log.online().stream().tick.fire();
             if (step % 15 == 0) log.online().timer_LogAlert.fire();
         }
     };

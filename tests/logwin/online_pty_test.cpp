@@ -40,7 +40,7 @@ protected:
         while (app().stream.Online_row_counter < rows && clock.monotonicSeconds() - start < 120) {
             port().waitForInput(20);
             clock.processEvents();
-            log.online().Timer1.fire();
+            log.online().stream().tick.fire();
         }
         return app().stream.Online_row_counter >= rows;
     }

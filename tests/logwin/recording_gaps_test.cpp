@@ -54,7 +54,7 @@ protected:
     void settle() {
         line->deliver();
         fakes->clock->processEvents();
-        log.online().Timer1.fire();
+        log.online().stream().tick.fire();
     }
     int rows() { return app().log.session.Log_rows; }
     long frameAt(int row) { return long(app().log.session.LogRawArray.at(row, 0)); }
@@ -96,7 +96,7 @@ protected:
             fine_ += step;
             if (fine_ >= nextParse_) {
                 nextParse_ += 0.1;
-                if (log.online().Timer1.timerEnabled()) log.online().Timer1.fire();
+                if (log.online().stream().tick.timerEnabled()) log.online().stream().tick.fire();
             }
             if (fine_ >= nextTick_) {
                 nextTick_ += 1.5;

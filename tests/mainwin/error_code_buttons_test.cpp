@@ -122,7 +122,7 @@ TEST_F(ErrorCodeButtons, ClearDistanceAndFuelLeavesABusyPortAlone) {
         bool *flag;
     } cases[] = {
         {"online", &app().stream.Box_Online},
-        {"logging", &app().stream.Using_Comm1_for_Logging},
+        {"logging", &app().stream.Stream_owns_port},
         {"connection check", &app().transfer.Connection_check_busy},
         {"reading", &app().transfer.Box_read_busy},
     };

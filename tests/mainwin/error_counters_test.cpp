@@ -273,8 +273,9 @@ TEST_F(ErrorCounters, CleanWriteIsThirtyFourRequests) {
     for (int k = 1011; k <= 1022; ++k)
         EXPECT_EQ(sim->with([k](boxsim::Box &b) { return b.masterEeprom[size_t(k)]; }), master(k)) << k;
     EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M");
-    EXPECT_EQ(w.transferLog().text(),
-              "EE Write started " + time() + "\r\nUE OK OK\r\n12byte EE Write finished M " + time());
+    EXPECT_EQ(w.transferLog().text(), "EE Write started " + time() + "\r\nEE Writing... " + time() +
+                                          "\r\nUE OK OK\r\nEE Write finished, M " + time() +
+                                          "\r\n12byte EE Write finished M " + time());
     EXPECT_EQ(fakes->messages->texts(), QStringList{"All error codes are cleared"});
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Information);
     EXPECT_FALSE(app().transfer.Box_write_error);
@@ -293,7 +294,8 @@ TEST_F(ErrorCounters, AFailedByteRestartsTheWrite) {
     EXPECT_EQ(sent(), "Qbw03F3000000$uebw03F3" + zeros + "$ue");
     const QString text = w.transferLog().text();
     EXPECT_TRUE(text.contains("B: 1013  W_ERR 0 0\r\nUE OK OK\r\nWrite_W_Error. Restart write 1\r\n"));
-    EXPECT_TRUE(text.endsWith("UE OK OK\r\n12 EE Write finished M&S " + time()));
+    EXPECT_TRUE(text.endsWith("UE OK OK\r\nEE Write finished, M&S " + time() +
+                              "\r\n12 EE Write finished M&S " + time()));
     EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M&S ");
     EXPECT_TRUE(fakes->messages->shown.empty()) << "no clear command asked";
     EXPECT_TRUE(port().portOpen()) << "an open port stays open";
@@ -303,8 +305,9 @@ TEST_F(ErrorCounters, AMissingFinishAnswerIsOnlyTraced) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('e')); });
     w.comm().EE_Write_Settings_Fast.click();
     EXPECT_EQ(sent(), "Qbw03F3" + QByteArray(24, '0') + "$ue");
-    EXPECT_EQ(w.transferLog().text(),
-              "EE Write started " + time() + "\r\nUE error \r\n12byte EE Write finished M " + time());
+    EXPECT_EQ(w.transferLog().text(), "EE Write started " + time() + "\r\nEE Writing... " + time() +
+                                          "\r\nUE error \r\nEE Write finished, M " + time() +
+                                          "\r\n12byte EE Write finished M " + time());
     EXPECT_EQ(w.comm().rs232_text.text(), "EE Write finished, M");
     EXPECT_FALSE(app().transfer.Box_write_error);
 }
@@ -330,7 +333,8 @@ TEST_F(ErrorCounters, ASilentBoxEndsAbortedAfterFourAttempts) {
     EXPECT_FALSE(port().portOpen());
 }
 
-// Nothing is sent, noted or scanned: the write only puts its flags and the port back.
+// Nothing is sent, noted beside the status lines or scanned: the write only puts its flags
+// and the port back.
 TEST_F(ErrorCounters, WriteOnAPortThatWillNotOpen) {
     app().core.COM_port = 9;
     app().transfer.Fast_write_busy = false;
@@ -346,7 +350,9 @@ TEST_F(ErrorCounters, WriteOnAPortThatWillNotOpen) {
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(calls.isEmpty()) << "no port scan";
     EXPECT_EQ(w.comm().Write_trace, "");
-    EXPECT_EQ(w.transferLog().text(), "EE Write started " + time() + "\r\n");
+    EXPECT_EQ(w.transferLog().text(), "EE Write started " + time() + "\r\nEE Writing... " + time() +
+                                          "\r\nOpen/Close port error " + time() + "\r\nFailed to open COM9 " +
+                                          time() + "\r\n");
 }
 
 } // namespace

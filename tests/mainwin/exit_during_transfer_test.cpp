@@ -111,7 +111,7 @@ const Running kRunning[] = {
      [](BoostProgMain &w) {
          auto &stream = boxlink::streamState();
          ASSERT_TRUE(boxlink::Control_MSComm(true));
-         stream.Box_Online = stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
+         stream.Box_Online = stream.Logging_busy = stream.Stream_owns_port = true;
          image::pcImage().edit(300, 7, image::effect::Mark);
          w.fastWriteUndo().Write_Fast_while_logging();
          w.fastWriteUndo().Delayed_Write_Timer.fire();

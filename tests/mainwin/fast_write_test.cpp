@@ -20,7 +20,7 @@ protected:
     // Online as the start leaves it: the port open and the stream's input taken.
     void online() {
         openPort();
-        app().stream.Box_Online = app().stream.Logging_busy = app().stream.Using_Comm1_for_Logging = true;
+        app().stream.Box_Online = app().stream.Logging_busy = app().stream.Stream_owns_port = true;
         sim->clearReceived();
     }
     void edit(int byte, uint8_t value) {
@@ -51,7 +51,7 @@ TEST_F(FastWrite, OneEditIsWrittenAfterTheQuietSecondBetweenStopAndRestart) {
     EXPECT_EQ(mark(300), 0);
     EXPECT_FALSE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
     EXPECT_FALSE(app().transfer.Fast_write_busy);
-    EXPECT_TRUE(app().stream.Using_Comm1_for_Logging);
+    EXPECT_TRUE(app().stream.Stream_owns_port);
 }
 
 TEST_F(FastWrite, EditsWithinTheSecondGoAsOneBlockFromFirstToLast) {
@@ -81,7 +81,7 @@ TEST_F(FastWrite, AnEditDuringTheWritesWaitsFollowsInTheNextWrite) {
     bool edited = false;
     fakes->clock->onProcessEvents = [&] {
         // After the write took its span: during the block write or the wait after it.
-        if (edited || !app().transfer.Fast_write_busy || app().stream.Using_Comm1_for_Logging) return;
+        if (edited || !app().transfer.Fast_write_busy || app().stream.Stream_owns_port) return;
         edited = true;
         edit(301, 9);
     };
@@ -123,7 +123,7 @@ TEST_F(FastWrite, BothBlockWritesRefusedKeepTheMarksAndSayNotUpdated) {
     EXPECT_NE(w.comm().rs232_text.text(), "< Settings updated R2E>");
     EXPECT_TRUE(w.comm().rs232_text.text().contains("NOT updated"));
     EXPECT_TRUE(w.comm().Write_trace.contains("Fast write retry2 error"));
-    EXPECT_TRUE(app().stream.Using_Comm1_for_Logging);
+    EXPECT_TRUE(app().stream.Stream_owns_port);
     EXPECT_FALSE(app().transfer.Fast_write_busy);
 }
 
@@ -151,14 +151,14 @@ TEST_F(FastWrite, ARefusedBlockFallsBackToTheFirstKilobyteButItsLastByte) {
     EXPECT_FALSE(app().transfer.Box_write_error);
     EXPECT_EQ(mark(300), 0);
     EXPECT_FALSE(app().transfer.Fast_write_busy);
-    EXPECT_TRUE(app().stream.Using_Comm1_for_Logging);
+    EXPECT_TRUE(app().stream.Stream_owns_port);
 }
 
 // The log window holds the stream: closed inside the write's waits it ends the
 // connection, and the write must neither restart the stream nor use the closed port.
 TEST_F(FastWrite, ClosingTheLogWindowDuringTheWriteLeavesTheStreamStopped) {
     online();
-    log.online().Timer1.setTimerEnabled(true);
+    log.online().stream().tick.setTimerEnabled(true);
     log.online().timer_LogAlert.setTimerEnabled(true);
     edit(300, 7);
     bool closed = false;
@@ -173,9 +173,9 @@ TEST_F(FastWrite, ClosingTheLogWindowDuringTheWriteLeavesTheStreamStopped) {
     ASSERT_TRUE(closed);
     EXPECT_FALSE(port().portOpen());
     EXPECT_FALSE(app().stream.Box_Online);
-    EXPECT_FALSE(app().stream.Using_Comm1_for_Logging);
+    EXPECT_FALSE(app().stream.Stream_owns_port);
     EXPECT_FALSE(app().transfer.Fast_write_busy);
-    EXPECT_FALSE(log.online().Timer1.timerEnabled());
+    EXPECT_FALSE(log.online().stream().tick.timerEnabled());
     EXPECT_FALSE(log.online().timer_LogAlert.timerEnabled());
     const QByteArray s = sent();
     EXPECT_TRUE(s.endsWith("Q")) << s.right(12).toStdString();

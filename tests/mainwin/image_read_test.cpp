@@ -269,9 +269,13 @@ TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
         bool silentBox;
         QString log;
     };
+    const QString t = time();
     const Case cases[] = {
-        {"port will not open", 9, false, ""},
-        {"no answer to the query", kSimCom, true, "No responce from system\r\nRead aborted "},
+        {"port will not open", 9, false,
+         "Read started " + t + "\r\nOpen/Close port error " + t + "\r\nFailed to open COM9 " + t + "\r\n"},
+        {"no answer to the query", kSimCom, true,
+         "Read started " + t + "\r\nNo responce " + t + "\r\nNo responce from system\r\nDEAD! " + t +
+             "\r\nRead aborted " + t + "\r\nFailed to open COM5 " + t + "\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,7 +289,7 @@ TEST_F(ImageRead, NoBoxTakesTheNoConnectionExit) {
         EXPECT_TRUE(app().transfer.Port_open_failed);
         EXPECT_TRUE(app().transfer.Box_read_error);
         EXPECT_EQ(calls, QStringList{"KV_prefs.Form_Activate"}) << "the port scan, no redraw";
-        EXPECT_EQ(w.transferLog().text(), c.log.isEmpty() ? QString() : c.log + time() + "\r\n");
+        EXPECT_EQ(w.transferLog().text(), c.log);
         expectImageUntouched();
         expectIdle();
     }
@@ -364,7 +368,7 @@ TEST_F(ImageVerify, DifferencesAreMarkedWhileTheViewsRedraw) {
     EXPECT_TRUE(failed.startsWith("Verify failed " + time() + ". The box holds otherwise: Setting byte 300 "))
         << failed.toStdString();
     EXPECT_TRUE(failed.contains("; Setting byte 1000 ")) << failed.toStdString();
-    EXPECT_EQ(w.transferLog().text(), "Verify started " + time() +
+    EXPECT_EQ(w.transferLog().text(), "Verify started " + time() + "\r\nRead started " + time() +
                                           "\r\nMaster miss match 300\r\nMaster miss match 1000\r\n"
                                           "Some master miss match\r\nVerify finished and failed " +
                                           time() + "\r\n" + failed + "\r\n");
@@ -383,8 +387,9 @@ TEST_F(ImageVerify, NoDifferenceFinishesForMasterOrMasterAndSlave) {
         app().box.Slave_present = slave;
         w.comm().Verify_bR_Settings.click();
         EXPECT_EQ(w.comm().rs232_text.text(), slave ? "Verify finished, M&S " : "Verify finished, M");
-        EXPECT_TRUE(
-            w.transferLog().text().endsWith("No master miss match\r\nVerify finished " + time() + "\r\n"));
+        EXPECT_TRUE(w.transferLog().text().endsWith("No master miss match\r\nVerify finished " + time() +
+                                                    "\r\nVerify finished, " + (slave ? "M&S " : "M ") +
+                                                    time() + "\r\n"));
         EXPECT_FALSE(w.comm().Verify_mismatch);
     }
 }
@@ -419,7 +424,8 @@ TEST_F(ImageVerify, AWriteThatVerifiesKeepsTheStatusAndListsNoBytes) {
         });
         w.transferLog().setText("");
         w.comm().Verify_bR_Settings.click();
-        EXPECT_EQ(w.transferLog().text(), "Verify started " + time() + "\r\n" + c.log);
+        EXPECT_EQ(w.transferLog().text(),
+                  "Verify started " + time() + "\r\nRead started " + time() + "\r\n" + c.log);
         EXPECT_EQ(w.comm().rs232_text.text(), "< Read started " + time() + " >")
             << "the write reports for itself";
         EXPECT_EQ(w.comm().Verify_mismatch, c.differ);

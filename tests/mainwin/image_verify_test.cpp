@@ -164,8 +164,9 @@ TEST_F(VerifyCommand, AnImageMatchingNowhereIsNotedWholeAndTheLogSetOnce) {
     EXPECT_TRUE(notes.contains("Master miss match 249\r\nMaster miss match 256\r\n"));
     EXPECT_TRUE(
         notes.contains("Master miss match 1010\r\nSome master miss match\r\nVerify finished and failed "));
-    // Started, the mismatches with their summary, finished: not one set per line.
-    EXPECT_EQ(logSets, 3);
+    // Started, the read's status line, the mismatches with their summary and end, the
+    // verify's status line: not one set per line.
+    EXPECT_EQ(logSets, 4);
 }
 
 } // namespace

@@ -96,8 +96,8 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     EXPECT_FALSE(t.Changed_LogMem_Sensors);
     EXPECT_TRUE(t.Log_controls_ready);
     EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
-    EXPECT_EQ(w.transferLog().text(),
-              "Read log mem started " + time() + "\r\nRead log mem finished " + time() + "\r\n");
+    EXPECT_EQ(w.transferLog().text(), "Read log mem started " + time() + "\r\nReading log mem " + time() +
+                                          "\r\nRead log mem finished " + time() + "\r\n");
     EXPECT_TRUE(developerText().startsWith("READ_BINY\r\nAFR_Std\t"));
     EXPECT_EQ(calls, testing_support::refreshCalls() + testing_support::relayoutCalls() +
                          testing_support::refreshCalls());
@@ -237,7 +237,9 @@ TEST_F(LogMemoryRead, ASilentYIsAskedFiveTimesWithProbesBetween) {
     sim->with([](boxsim::Box &b) { b.addFault(Fault::silent('Y', -1)); });
     w.comm().Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(sent(), "bYvvbYvvbYvvbYvvbY");
-    EXPECT_TRUE(w.transferLog().text().endsWith("Read log mem retry no: 3\r\nRead log mem retry no: 4\r\n"));
+    EXPECT_TRUE(w.transferLog().text().endsWith("Read log mem retry no: 3\r\nRead log mem retry no: 4\r\n"
+                                                "Err in logmem read " +
+                                                time() + "\r\n"));
     EXPECT_TRUE(developerText().startsWith("Error in bY reception, not rsok (timeout or not 10272 "
                                            "bytes).NumberofData: 0\r\nReceived data:\r\n"));
     EXPECT_EQ(fakes->messages->texts(), QStringList{developerText()}) << "after the fifth attempt";
@@ -253,7 +255,8 @@ TEST_F(LogMemoryRead, AnUnansweredProbeEndsTheRead) {
     });
     w.comm().Read_Logmem_bin_command_cmd.click();
     EXPECT_EQ(sent(), "bYvv");
-    EXPECT_TRUE(w.transferLog().text().endsWith("Read log mem retry error: 1\r\n"));
+    EXPECT_TRUE(w.transferLog().text().endsWith("Read log mem retry error: 1\r\nErr in logmem read " +
+                                                time() + "\r\n"));
     EXPECT_EQ(w.comm().rs232_text.text(), "<Err in logmem read>");
 }
 

@@ -68,7 +68,7 @@ struct Transfer {
 // Online as the start leaves it, with the whole first kilobyte waiting for the box.
 void fastWrite() {
     auto &stream = boxlink::streamState();
-    stream.Box_Online = stream.Logging_busy = stream.Using_Comm1_for_Logging = true;
+    stream.Box_Online = stream.Logging_busy = stream.Stream_owns_port = true;
     image::pcImage().mark(0, 1010);
     ui::form<mainwin::BoostProgMain>().fastWriteUndo().Delayed_Write_Timer.fire();
 }
@@ -158,8 +158,8 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
         // Offline again: no timer of the stream runs on, nothing takes the port's input.
         auto &log = static_cast<logwin::KV_Log &>(*objects.at(typeid(logwin::KV_Log)));
         EXPECT_EQ(app().stream.Box_Online, endsOnline());
-        EXPECT_EQ(app().stream.Using_Comm1_for_Logging, endsOnline());
-        EXPECT_EQ(log.online().Timer1.timerEnabled(), endsOnline());
+        EXPECT_EQ(app().stream.Stream_owns_port, endsOnline());
+        EXPECT_EQ(log.online().stream().tick.timerEnabled(), endsOnline());
         EXPECT_EQ(log.online().timer_LogAlert.timerEnabled(), endsOnline());
         if (!closed().stays) {
             target->show();

@@ -40,7 +40,7 @@ void MainLinkFixture::run(double seconds) {
         fakes->clock->advance(0.1);
         fakes->clock->processEvents();
         ++step_;
-        if (step_ % 2 == 0 && log.online().Timer1.timerEnabled()) log.online().Timer1.fire();
+        if (step_ % 2 == 0 && log.online().stream().tick.timerEnabled()) log.online().stream().tick.fire();
         if (step_ % 15 == 0) log.online().timer_LogAlert.fire();
     }
 }

@@ -1,0 +1,15 @@
+#include "logwin/ControlsBusy.h"
+
+#include "project/ProjectDocument.h"
+
+namespace logwin {
+
+ControlsBusy::ControlsBusy() {
+    project::document().setControlsReady(false);
+}
+
+ControlsBusy::~ControlsBusy() {
+    project::document().setControlsReady(true);
+}
+
+} // namespace logwin

@@ -1,0 +1,376 @@
+// The document's operations with no window made: each changes exactly its cells and
+// tells the project notice exactly one event.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "app/App.h"
+#include "link/LogMemory.h"
+#include "logging/LogSetupEdits.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectNotice.h"
+#include "project/ProjectReader.h"
+#include "support/AppFixture.h"
+
+using namespace testing_support;
+using project::ProjectDocument;
+using Event = project::ProjectNotice::Event;
+
+namespace {
+
+// The cells an operation may change, named as the log state names them, joined.
+std::string changedCells(const logging::LogState &a, const logging::LogState &b);
+
+std::string joined(const QStringList &cells) {
+    return cells.join(QStringLiteral(", ")).toStdString();
+}
+
+QStringList changedCellList(const logging::LogState &a, const logging::LogState &b) {
+    QStringList changed;
+    const auto table = [&](const char *name, const auto &x, const auto &y) {
+        for (size_t i = 0; i < x.size(); ++i)
+            for (size_t j = 0; j < x[i].size(); ++j)
+                if (x[i][j] != y[i][j]) changed << QStringLiteral("%1[%2][%3]").arg(name).arg(i).arg(j);
+    };
+    const auto value = [&](const char *name, const auto &x, const auto &y) {
+        if (x != y) changed << QString::fromLatin1(name);
+    };
+    table("Log_Sens_Def_Tab", a.Log_Sens_Def_Tab, b.Log_Sens_Def_Tab);
+    table("Log_Row_Def", a.Log_Row_Def, b.Log_Row_Def);
+    table("Log_Settings_Tab", a.Log_Settings_Tab, b.Log_Settings_Tab);
+    value("an_sel", a.an_sel, b.an_sel);
+    // The channel numbers of the named signals, compared as bytes: all int16_t, no padding.
+    const logging::SignalChannels &sa = a, &sb = b;
+    if (std::memcmp(&sa, &sb, sizeof(logging::SignalChannels)) != 0) changed << QStringLiteral("SignalChannels");
+    value("Sensor_count", a.Sensor_count, b.Sensor_count);
+    const logging::CarData &c = a.carData, &d = b.carData;
+    value("carData.txt_Weight", c.txt_Weight, d.txt_Weight);
+    value("carData.txt_Max_Hp", c.txt_Max_Hp, d.txt_Max_Hp);
+    value("carData.txt_Gearing", c.txt_Gearing, d.txt_Gearing);
+    value("carData.txt_FIR", c.txt_FIR, d.txt_FIR);
+    value("carData.Gear_option", c.Gear_option, d.Gear_option);
+    value("carData", c, d);
+    value("Default_save_name", a.Default_save_name, b.Default_save_name);
+    value("Changed_LogMem_Sensors", a.Changed_LogMem_Sensors, b.Changed_LogMem_Sensors);
+    value("Unsaved_Log_File", a.Unsaved_Log_File, b.Unsaved_Log_File);
+    value("Log_controls_ready", a.Log_controls_ready, b.Log_controls_ready);
+    value("Click_data_mode", a.Click_data_mode, b.Click_data_mode);
+    value("Selected_log_row", a.Selected_log_row, b.Selected_log_row);
+    value("Log_start_command", a.Log_start_command, b.Log_start_command);
+    value("session.StartRow", a.session.StartRow, b.session.StartRow);
+    value("session.StopRow", a.session.StopRow, b.session.StopRow);
+    value("Current_file_name", a.Current_file_name, b.Current_file_name);
+    value("Log_window_open", a.Log_window_open, b.Log_window_open);
+    value("Compare_mode", a.Compare_mode, b.Compare_mode);
+    value("TPS_calibrating", a.TPS_calibrating, b.TPS_calibrating);
+    value("texts.Log_settings_text", a.texts.Log_settings_text, b.texts.Log_settings_text);
+    value("texts.Log_row_def_text", a.texts.Log_row_def_text, b.texts.Log_row_def_text);
+    value("New_UnSaved_Logg_File", a.New_UnSaved_Logg_File, b.New_UnSaved_Logg_File);
+    value("First_Important_Log_File_Change", a.First_Important_Log_File_Change, b.First_Important_Log_File_Change);
+    value("Default_file_allowed", a.Default_file_allowed, b.Default_file_allowed);
+    value("session.Compare_start_row", a.session.Compare_start_row, b.session.Compare_start_row);
+    value("session.Compare_stop_row", a.session.Compare_stop_row, b.session.Compare_stop_row);
+    return changed;
+}
+
+std::string changedCells(const logging::LogState &a, const logging::LogState &b) {
+    return joined(changedCellList(a, b));
+}
+
+// The changed cells against the expected ones, where "Table[*]" stands for one or more
+// cells of that table and nothing else.
+std::string changedCells(const logging::LogState &a, const logging::LogState &b, const QStringList &expected) {
+    QStringList shown;
+    const QStringList changed = changedCellList(a, b);
+    for (const QString &e : expected) {
+        if (!e.endsWith(QLatin1String("[*]"))) continue;
+        const QString table = e.chopped(3);
+        if (std::any_of(changed.begin(), changed.end(), [&](const QString &c) { return c.startsWith(table + '['); }))
+            shown << e;
+    }
+    for (const QString &c : changed)
+        if (!shown.contains(c.left(c.indexOf('[')) + QStringLiteral("[*]"))) shown << c;
+    // The patterns stand where the first of their cells would.
+    QStringList ordered;
+    for (const QString &e : expected)
+        if (shown.contains(e)) ordered << e;
+    for (const QString &c : shown)
+        if (!ordered.contains(c)) ordered << c;
+    return joined(ordered);
+}
+
+// What a case compares: the log state without its rows.
+struct Cells {
+    explicit Cells(const logging::LogState &log) {
+        static_cast<logging::SignalChannels &>(state) = log;
+        state.Log_Sens_Def_Tab = log.Log_Sens_Def_Tab;
+        state.Log_Row_Def = log.Log_Row_Def;
+        state.Log_Settings_Tab = log.Log_Settings_Tab;
+        state.an_sel = log.an_sel;
+        state.Sensor_count = log.Sensor_count;
+        state.carData = log.carData;
+        state.Default_save_name = log.Default_save_name;
+        state.Changed_LogMem_Sensors = log.Changed_LogMem_Sensors;
+        state.Unsaved_Log_File = log.Unsaved_Log_File;
+        state.Log_controls_ready = log.Log_controls_ready;
+        state.Click_data_mode = log.Click_data_mode;
+        state.Selected_log_row = log.Selected_log_row;
+        state.Log_start_command = log.Log_start_command;
+        state.session.StartRow = log.session.StartRow;
+        state.session.StopRow = log.session.StopRow;
+        state.Current_file_name = log.Current_file_name;
+        state.Log_window_open = log.Log_window_open;
+        state.Compare_mode = log.Compare_mode;
+        state.TPS_calibrating = log.TPS_calibrating;
+        state.texts.Log_settings_text = log.texts.Log_settings_text;
+        state.texts.Log_row_def_text = log.texts.Log_row_def_text;
+        state.New_UnSaved_Logg_File = log.New_UnSaved_Logg_File;
+        state.First_Important_Log_File_Change = log.First_Important_Log_File_Change;
+        state.Default_file_allowed = log.Default_file_allowed;
+        state.session.Compare_start_row = log.session.Compare_start_row;
+        state.session.Compare_stop_row = log.session.Compare_stop_row;
+    }
+    logging::LogState state;
+};
+
+class DocumentOperations : public AppFixture {
+protected:
+    // Every event the notice tells, in order, while the subscriptions live.
+    std::vector<Event> told;
+    std::vector<project::ProjectNotice::Subscription> listening;
+    void listen() {
+        for (Event e : {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged, Event::ValuesChanged,
+                        Event::ViewChanged, Event::Opened, Event::Saved})
+            listening.push_back(app().projectNotice.subscribe(e, [this, e] { told.push_back(e); }));
+    }
+};
+
+TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
+    const struct {
+        const char *name;
+        std::function<void(logging::LogState &)> before; // the tables as the case needs them
+        std::function<void(ProjectDocument &)> operation;
+        QStringList cells;
+        Event event;
+    } cases[] = {
+        {"setChannelShown", {}, [](ProjectDocument &d) { d.setChannelShown(4, 1); }, {"Log_Row_Def[4][6]"},
+         Event::ChannelsChanged},
+        {"setChannelShown off",
+         [](logging::LogState &l) { l.Log_Row_Def[7][6] = "1"; },
+         [](ProjectDocument &d) { d.setChannelShown(7, 0); },
+         {"Log_Row_Def[7][6]"},
+         Event::ChannelsChanged},
+        {"setChannelCell custom name", {}, [](ProjectDocument &d) { d.setChannelCell(9, 2, "Boost"); },
+         {"Log_Row_Def[9][2]"}, Event::ChannelsChanged},
+        {"chooseSensor", [](logging::LogState &l) { l.Sensor_count = 10; },
+         [](ProjectDocument &d) { EXPECT_TRUE(d.chooseSensor(2, 3, 10)); }, {"Log_Row_Def[2][3]"},
+         Event::ChannelsChanged},
+        // A list that lacks the sensor changes nothing; the windows still hear of the choice.
+        {"chooseSensor refused", {}, [](ProjectDocument &d) { EXPECT_FALSE(d.chooseSensor(2, 30, 10)); }, {},
+         Event::ChannelsChanged},
+        // A blank memory holds no set-up: the tables stay, and the windows still hear of it.
+        {"takeLogMemory blank", {},
+         [](ProjectDocument &d) {
+             boxlink::LogMemoryBlocks blank;
+             blank.fill(QString(boxlink::kLogMemoryBlockSize, QLatin1Char(' ')));
+             core::ErrorScope es(QString{});
+             EXPECT_FALSE(d.takeLogMemory(blank, {}, es, nullptr, nullptr));
+         },
+         {},
+         Event::ChannelsChanged},
+        {"setCell file stamp", {}, [](ProjectDocument &d) { d.setCell(13, 3, "Run"); },
+         {"Log_Settings_Tab[13][3]"}, Event::ValuesChanged},
+        {"setCell car value", {}, [](ProjectDocument &d) { d.setCell(12, 2, "1200"); },
+         {"Log_Settings_Tab[12][2]"}, Event::ValuesChanged},
+        {"setCarText", {}, [](ProjectDocument &d) { d.setCarText(&logging::CarData::txt_Weight, "1200"); },
+         {"carData.txt_Weight", "carData"}, Event::ValuesChanged},
+        {"setGearing", {}, [](ProjectDocument &d) { d.setGearing(3, "15.5"); },
+         {"carData.txt_Gearing", "carData"}, Event::ValuesChanged},
+        {"setSmoothing", {}, [](ProjectDocument &d) { d.setSmoothing(1, "9"); }, {"carData.txt_FIR", "carData"},
+         Event::ValuesChanged},
+        {"setCarOption gear", {}, [](ProjectDocument &d) { d.setCarOption(&logging::CarData::Gear_option, 2); },
+         {"carData.Gear_option", "carData"}, Event::ValuesChanged},
+        {"setCarData",
+         {},
+         [](ProjectDocument &d) {
+             logging::CarData car;
+             car.txt_Max_Hp = "700";
+             d.setCarData(car);
+         },
+         {"carData.txt_Max_Hp", "carData"},
+         Event::ValuesChanged},
+        {"chooseGear", {}, [](ProjectDocument &d) { d.chooseGear(3); },
+         // The settings text is built from the tables with the view's rows in their cells.
+         {"Log_Settings_Tab[5][2]", "Log_Settings_Tab[7][2]", "Log_Settings_Tab[7][3]", "Log_Settings_Tab[8][8]",
+          "carData.Gear_option", "carData", "Unsaved_Log_File", "texts.Log_settings_text"},
+         Event::ValuesChanged},
+        {"setFileName", {}, [](ProjectDocument &d) { d.setFileName("Track.vpj"); }, {"Current_file_name"},
+         Event::ValuesChanged},
+        {"markUnsaved with the log memory", {}, [](ProjectDocument &d) { d.markUnsaved(true); },
+         {"Changed_LogMem_Sensors", "Unsaved_Log_File"}, Event::ValuesChanged},
+        {"setWindowOpen", {}, [](ProjectDocument &d) { d.setWindowOpen(true); }, {"Log_window_open"},
+         Event::ViewChanged},
+        {"setCompareMode", {}, [](ProjectDocument &d) { d.setCompareMode(true); }, {"Compare_mode"},
+         Event::ViewChanged},
+        {"setCalibrating", {}, [](ProjectDocument &d) { d.setCalibrating(1); }, {"TPS_calibrating"},
+         Event::ViewChanged},
+        {"takeStandAloneChannels", {}, [](ProjectDocument &d) { d.takeStandAloneChannels(); },
+         {"SignalChannels"}, Event::ChannelsChanged},
+        {"saveSensorDefinition",
+         {},
+         [](ProjectDocument &d) {
+             logging::SensorDefTable::value_type def{};
+             def[1] = "Boost sensor";
+             def[2] = "LIN";
+             d.saveSensorDefinition(40, def);
+         },
+         {"Log_Sens_Def_Tab[40][1]", "Log_Sens_Def_Tab[40][2]", "Unsaved_Log_File", "First_Important_Log_File_Change"},
+         Event::ValuesChanged},
+        {"rebuildRowDefinitionText", [](logging::LogState &l) { l.Log_Row_Def[3][1] = "Lambda"; },
+         [](ProjectDocument &d) { d.rebuildRowDefinitionText(); }, {"texts.Log_row_def_text"}, Event::ValuesChanged},
+        {"clearChanges",
+         [](logging::LogState &l) {
+             l.Unsaved_Log_File = l.New_UnSaved_Logg_File = l.First_Important_Log_File_Change = true;
+         },
+         [](ProjectDocument &d) { d.clearChanges(); },
+         {"Unsaved_Log_File", "New_UnSaved_Logg_File", "First_Important_Log_File_Change"},
+         Event::ValuesChanged},
+        {"setViewWindow", {}, [](ProjectDocument &d) { d.setViewWindow(5, 9, 6, 10); },
+         {"session.StartRow", "session.StopRow", "session.Compare_start_row", "session.Compare_stop_row"},
+         Event::ViewChanged},
+        {"setDefaultFileAllowed", {}, [](ProjectDocument &d) { d.setDefaultFileAllowed(true); },
+         {"Default_file_allowed"}, Event::ViewChanged},
+        {"setDefaultSaveName", {}, [](ProjectDocument &d) { d.setDefaultSaveName("Track-"); },
+         {"Default_save_name"}, Event::ValuesChanged},
+        {"setLogMemoryChanged",
+         [](logging::LogState &l) { l.Changed_LogMem_Sensors = true; },
+         [](ProjectDocument &d) { d.setLogMemoryChanged(false); },
+         {"Changed_LogMem_Sensors"},
+         Event::ValuesChanged},
+        {"markUnsaved", {}, [](ProjectDocument &d) { d.markUnsaved(); }, {"Unsaved_Log_File"},
+         Event::ValuesChanged},
+        {"setControlsReady", {}, [](ProjectDocument &d) { d.setControlsReady(true); }, {"Log_controls_ready"},
+         Event::ViewChanged},
+        {"setClickDataMode", {}, [](ProjectDocument &d) { d.setClickDataMode(true); }, {"Click_data_mode"},
+         Event::ViewChanged},
+        {"selectRow", {}, [](ProjectDocument &d) { d.selectRow(42); }, {"Selected_log_row"}, Event::ViewChanged},
+        {"setViewRows", {}, [](ProjectDocument &d) { d.setViewRows(5, 9); },
+         {"session.StartRow", "session.StopRow"}, Event::ViewChanged},
+        // The stored view (row 7) inside the rows held, and the start command of cell (19,2).
+        {"takeStoredView",
+         [](logging::LogState &l) {
+             l.session.Log_rows = 100;
+             l.Log_Settings_Tab[7][2] = "10";
+             l.Log_Settings_Tab[7][3] = "20";
+             l.Log_Settings_Tab[19][2] = "Lb";
+         },
+         [](ProjectDocument &d) { d.takeStoredView(); },
+         {"Log_start_command", "session.StartRow", "session.StopRow"},
+         Event::SettingsChanged},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        app().log = logging::LogState{};
+        told.clear();
+        listening.clear();
+        if (c.before) c.before(app().log);
+        const Cells before(app().log);
+        listen();
+        c.operation(project::document());
+        EXPECT_EQ(changedCells(before.state, app().log, c.cells), joined(c.cells));
+        EXPECT_EQ(told, std::vector<Event>{c.event});
+        EXPECT_TRUE(app().forms.loadedTypes().empty());
+    }
+    listening.clear();
+}
+
+// The blocks of the shipped default project read again over tables that hold them with
+// one cell changed: that cell, the controls ready again, and the block's one event told
+// after the read.
+TEST_F(DocumentOperations, LoadingABlockReadsItsCellsAndTellsOnceAfter) {
+    auto &log = app().log;
+    project::ProjectReader reader(log);
+    ASSERT_TRUE(reader.readText(QStringLiteral(ORVEX_TEST_DIR "/../../dist/RX30_Default_Project_Settings.vpj")));
+    ASSERT_TRUE(reader.cutSections(false, {}));
+    ProjectDocument doc(log);
+    doc.readSensorDefinitions();
+    doc.readSettings();
+    const struct {
+        const char *name;
+        std::function<void(logging::LogState &)> change;
+        std::function<void(ProjectDocument &)> load;
+        const char *cell;
+        Event event;
+    } cases[] = {
+        {"loadSensorDefinitions", [](logging::LogState &l) { l.Log_Sens_Def_Tab[5][1] = "changed"; },
+         [](ProjectDocument &d) { d.loadSensorDefinitions(); }, "Log_Sens_Def_Tab[5][1]", Event::DefinitionsRead},
+        {"loadSettings", [](logging::LogState &l) { l.Log_Settings_Tab[13][3] = "changed"; },
+         [](ProjectDocument &d) { d.loadSettings(); }, "Log_Settings_Tab[13][3]", Event::SettingsChanged},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change(log);
+        log.Log_controls_ready = true;
+        const Cells before(log);
+        bool readyWhenTold = false;
+        auto heard = app().projectNotice.subscribe(
+            c.event, [&] { readyWhenTold = project::document().log().Log_controls_ready; });
+        told.clear();
+        listening.clear();
+        listen();
+        c.load(project::document());
+        EXPECT_EQ(changedCells(before.state, log), c.cell);
+        EXPECT_EQ(told, std::vector<Event>{c.event});
+        EXPECT_TRUE(readyWhenTold);
+        EXPECT_TRUE(app().forms.loadedTypes().empty());
+    }
+    listening.clear();
+}
+
+// Emptying the calculated rows or the compared log's leaves the other table and the cells.
+TEST_F(DocumentOperations, ClearingRowsEmptiesOneTable) {
+    auto &session = app().log.session;
+    const struct {
+        const char *name;
+        void (ProjectDocument::*clear)();
+        logging::LogTable logging::LogSession::*cleared, logging::LogSession::*kept;
+    } cases[] = {
+        {"clearCalculatedRows", &ProjectDocument::clearCalculatedRows, &logging::LogSession::LogArray,
+         &logging::LogSession::LogCompareArray},
+        {"clearComparedRows", &ProjectDocument::clearComparedRows, &logging::LogSession::LogCompareArray,
+         &logging::LogSession::LogArray},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        (session.*c.cleared).at(3, 2) = 7.5;
+        (session.*c.kept).at(3, 2) = 7.5;
+        const Cells before(app().log);
+        told.clear();
+        listening.clear();
+        listen();
+        (project::document().*c.clear)();
+        EXPECT_NE((session.*c.cleared).at(3, 2), 7.5);
+        EXPECT_EQ((session.*c.kept).at(3, 2), 7.5);
+        EXPECT_EQ(changedCells(before.state, app().log), "");
+        EXPECT_EQ(told, std::vector<Event>{Event::ValuesChanged});
+    }
+    listening.clear();
+}
+
+// A document over another's tables changes those and none of the application's.
+TEST_F(DocumentOperations, ADocumentOverOtherTablesLeavesTheApplicationsAlone) {
+    logging::LogState other;
+    ProjectDocument doc(other);
+    listen();
+    doc.setCell(13, 3, "Run");
+    EXPECT_EQ(other.Log_Settings_Tab[13][3], "Run");
+    EXPECT_TRUE(app().log.Log_Settings_Tab[13][3].isEmpty());
+    EXPECT_EQ(&project::document().log(), &app().log);
+    EXPECT_EQ(told, std::vector<Event>{Event::ValuesChanged});
+}
+
+} // namespace
