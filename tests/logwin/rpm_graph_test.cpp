@@ -58,9 +58,8 @@ TEST_F(RpmGraph, CompareModePairsEachSignalWithItsCompareSeries) {
     app().log.Compare_mode = true;
     app().log.session.Compare_start_row = 6499;
     g.Show_RPM();
-    EXPECT_EQ(labels(),
-              QStringList({"A [u]", "RPM", "A [u](2)", "", "MAP [u]", "RPM", "MAP [u](2)", "", "B [u]", "RPM",
-                           "B [u](2)", ""}));
+    EXPECT_EQ(labels(), QStringList({"A [u]", "RPM", "A [u](2)", "", "MAP [u]", "RPM", "MAP [u](2)", "",
+                                     "B [u]", "RPM", "B [u](2)", ""}));
     EXPECT_EQ(g.MSChart2.footnote, "New1.vpj  compared with  run2.vpj");
     EXPECT_EQ(g.MSChart2.axisX.title, "RPM");
     EXPECT_EQ(g.MSChart2.rowCount(), 4);
@@ -105,7 +104,8 @@ TEST_F(RpmGraph, PointReadoutListsEverySeriesAtTheClickedRow) {
     g.Show_RPM();
     g.MSChart2.mouseDown(1, 0, 1500, 2000);
     g.MSChart2_PointSelected(2, 2);
-    EXPECT_EQ(g.txt_LineData.text(), "A [u] - 2.12 ; 2.38\r\nMAP [u] - 2.12 ; 44\r\nB [u] - 2.12 ; 123456.78\r\n");
+    EXPECT_EQ(g.txt_LineData.text(),
+              "A [u] - 2.12 ; 2.38\r\nMAP [u] - 2.12 ; 44\r\nB [u] - 2.12 ; 123456.78\r\n");
     // The longest line: 24 characters and its CR LF.
     EXPECT_EQ(g.txt_LineData.width(), 2230);
     EXPECT_EQ(g.txt_LineData.height(), 700);
