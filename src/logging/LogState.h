@@ -101,6 +101,8 @@ struct LogState : SignalChannels {
     bool Unsaved_Log_File = false;
     bool New_UnSaved_Logg_File = false;
     bool First_Important_Log_File_Change = false;
+    // The number of the current part of a recording saved in numbered files; 0: none yet.
+    int Log_part_counter = 0;
 
     // The charts' drag zoom (the log chart's and the capture chart's).
     ZoomDrag zoomDrag;
