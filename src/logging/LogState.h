@@ -43,11 +43,6 @@ struct ProjectTexts {
     QByteArray Project_file_text; // Latin-1: one byte per character
 };
 
-// Where a chart's drag began and ended, in the chart's mouse units; a start of 0, 0 is no drag.
-struct ZoomDrag {
-    float Zoom_start_x = 0, Zoom_start_y = 0, Zoom_end_x = 0, Zoom_end_y = 0;
-};
-
 struct LogState : SignalChannels {
     // Set by the application: a reverse sensor conversion shows the sensor editor's
     // linear frame for the linear kinds and hides it for tables.
@@ -103,9 +98,6 @@ struct LogState : SignalChannels {
     bool First_Important_Log_File_Change = false;
     // The number of the current part of a recording saved in numbered files; 0: none yet.
     int Log_part_counter = 0;
-
-    // The charts' drag zoom (the log chart's and the capture chart's).
-    ZoomDrag zoomDrag;
 };
 
 inline LogState &state() {

@@ -39,10 +39,7 @@ void showOpenedProject() {
 }
 
 LogChartPanel::LogChartPanel(LogShell &log, LogFilePanel &files)
-    : ui::FormPart(log.form()), log_(log), files_(files) {
-    // New boxes show the design's limits: the chart draws them again.
-    logging::state().session.Chart_scales = logging::LogSession{}.Chart_scales;
-}
+    : ui::FormPart(log.form()), log_(log), files_(files) {}
 
 LogChartPanel::~LogChartPanel() = default;
 
@@ -143,19 +140,18 @@ bool LogChartPanel::appendChartRows(const std::vector<LogChartSeries::Series> &s
 }
 
 void LogChartPanel::applyChartScales() {
-    const auto &scales = project::document().log().session.Chart_scales;
-    auto apply = [this](ui::ChartAxis &axis, const QString &max, const QString &min, bool second) {
+    auto apply = [this](ui::ChartAxis &axis, const AxisScale &scale, bool second) {
         const AxisLimits before{axis.autoScale, axis.minimum, axis.maximum};
         // The data's range is needed only where one end follows it.
-        const bool scan = chartSeries_ && followsData(max, min);
+        const bool scan = chartSeries_ && scale.followsData();
         const AxisLimits limits =
-            axisLimits(max, min, before, scan ? chartSeries_->range(second) : std::nullopt);
+            axisLimits(scale, before, scan ? chartSeries_->range(second) : std::nullopt);
         axis.autoScale = limits.autoScale;
         axis.minimum = limits.minimum;
         axis.maximum = limits.maximum;
     };
-    apply(MSChart1.axisY, scales[1], scales[0], false);
-    apply(MSChart1.axisY2, scales[3], scales[2], true);
+    apply(MSChart1.axisY, scales_[0], false);
+    apply(MSChart1.axisY2, scales_[1], true);
 }
 
 } // namespace logwin
