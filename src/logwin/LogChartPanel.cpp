@@ -5,6 +5,7 @@
 #include "core/ErrorScope.h"
 #include "logging/LogChartScale.h"
 #include "logging/LogState.h"
+#include "logging/SignalSelector.h"
 #include "logging/StreamGaps.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
@@ -16,8 +17,6 @@ using namespace logging;
 
 namespace {
 
-// Channels 0..128 can be drawn; box 129 never is.
-constexpr int kDrawnChannels = kLogChannels - 1;
 const QString kPlaceholder = QStringLiteral("Select a signal to view");
 
 bool sameSeries(const std::vector<LogChartSeries::Series> &a, const std::vector<LogChartSeries::Series> &b) {
@@ -59,10 +58,9 @@ void LogChartPanel::Update_Chart() {
 
     std::vector<LogChartSeries::Series> series;
     es.step([&] {
-        for (const LogShell::ViewedSignal &s : log_.viewedSignals()) {
-            if (s.channel >= kDrawnChannels) break;
-            series.push_back({s.channel + 1, s.caption, s.secondary, false});
-            if (log.Compare_mode) series.push_back({s.channel + 1, s.caption + "(2)", s.secondary, true});
+        for (const ViewedSignal &s : viewedSignals(log)) {
+            series.push_back({s.channel + 1, s.caption, s.secondAxis, false});
+            if (log.Compare_mode) series.push_back({s.channel + 1, s.caption + "(2)", s.secondAxis, true});
         }
     });
     const ChartRows rows = chartRows(session.StartRow, session.StopRow);

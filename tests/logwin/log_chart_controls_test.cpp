@@ -33,8 +33,8 @@ protected:
                 s.LogCompareArray.at(r, c) = -r;
             }
         }
-        w.selector().Check_SignalsToView[0].setCaption("RPM [rpm]");
-        w.selector().Check_SignalsToView[2].setCaption("MAP [kPa]");
+        defineSignal(0, "RPM", "rpm");
+        defineSignal(2, "MAP", "kPa");
         view(1, 100);
         app().log.Log_controls_ready = true;
     }
