@@ -54,7 +54,7 @@ App::App(std::unique_ptr<platform::Platform> platform)
     followImport(importNotice, importViews_);
     // The main window's port feeds the live stream.
     port.MSComm1.onComm = &boxlink::MSComm1_OnComm;
-    reportSources.connectInfo = [] { ui::transferPort().connectInfo(); };
+    reportSources.boxInfo = [] { return ui::transferPort().boxInfo(); };
     reportSources.osCaption = [] { return ui::choicesPort().osCaption(); };
     imageState.settingChangeText = settings::settingChangeText;
     log.reverseKindShown = [](bool linear) {

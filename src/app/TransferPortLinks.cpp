@@ -27,8 +27,8 @@ void TransferPortLinks::runBoxTransfer(ui::BoxTransfer transfer) {
         break;
     }
 }
-void TransferPortLinks::connectInfo() {
-    mainWindow().comm().Connect_Info_Click();
+QString TransferPortLinks::boxInfo() {
+    return mainWindow().comm().askBoxInfo();
 }
 void TransferPortLinks::selectLogSensor(int channel, int sensor) {
     logwin::chooseLogSensor(channel, sensor);

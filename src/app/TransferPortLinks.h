@@ -8,7 +8,7 @@ namespace app {
 class TransferPortLinks : public ui::TransferPort {
 public:
     void runBoxTransfer(ui::BoxTransfer transfer) override;
-    void connectInfo() override;
+    QString boxInfo() override;
     void selectLogSensor(int channel, int sensor) override;
     void readErrorCounters() override;
     bool writeErrorCounters() override;

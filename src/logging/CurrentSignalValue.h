@@ -30,6 +30,8 @@ struct LiveScales {
     double Coolant_sensor_min = 0, Coolant_sensor_max = 0;
     double Aux1_sensor_min = 0, Aux1_sensor_max = 0;
     double Aux2_sensor_min = 0, Aux2_sensor_max = 0;
+
+    bool operator==(const LiveScales &) const = default;
 };
 
 // A raw log word into a raw member: an empty cell counts as 0; a word that does not fit

@@ -101,15 +101,6 @@ public:
     // and the fuel map's top rpm.
     void Read_Sensor_max_min() override;
     static QString Create_Format(const QString &decimals);
-    // Kept with the live rows, where the main window's panel reads them.
-    logging::LiveScales &scales_ = logging::state().liveScales;
-    double &AFR_sensor_min = scales_.AFR_sensor_min, &AFR_sensor_max = scales_.AFR_sensor_max;
-    double &Throttle_sensor_min = scales_.Throttle_sensor_min,
-           &Throttle_sensor_max = scales_.Throttle_sensor_max;
-    double &MAP_sensor_min = scales_.MAP_sensor_min, &MAP_sensor_max = scales_.MAP_sensor_max;
-    double &Coolant_sensor_min = scales_.Coolant_sensor_min, &Coolant_sensor_max = scales_.Coolant_sensor_max;
-    double &Aux1_sensor_min = scales_.Aux1_sensor_min, &Aux1_sensor_max = scales_.Aux1_sensor_max;
-    double &Aux2_sensor_min = scales_.Aux2_sensor_min, &Aux2_sensor_max = scales_.Aux2_sensor_max;
 
     std::function<void(const QString &operation)> entryHook;
 

@@ -58,19 +58,24 @@ void KV_Log::Read_Sensor_max_min() {
         if (rpm.empty() || !rpm.back()) return;
         image::settingsState().Fuel_grid_top_rpm = int16_t(std::clamp(*rpm.back(), 0.0, double(INT16_MAX)));
     });
+    using Scales = logging::LiveScales;
     const struct {
         int slot;
-        double *min, *max;
-    } inputs[] = {{core.Slot_AFR, &AFR_sensor_min, &AFR_sensor_max},
-                  {core.Slot_Throttle, &Throttle_sensor_min, &Throttle_sensor_max},
-                  {core.Slot_MAP, &MAP_sensor_min, &MAP_sensor_max},
-                  {core.Slot_Coolant, &Coolant_sensor_min, &Coolant_sensor_max},
-                  {core.Slot_Aux1, &Aux1_sensor_min, &Aux1_sensor_max},
-                  {core.Slot_Aux2, &Aux2_sensor_min, &Aux2_sensor_max}};
+        double Scales::*min, Scales::*max;
+    } inputs[] = {{core.Slot_AFR, &Scales::AFR_sensor_min, &Scales::AFR_sensor_max},
+                  {core.Slot_Throttle, &Scales::Throttle_sensor_min, &Scales::Throttle_sensor_max},
+                  {core.Slot_MAP, &Scales::MAP_sensor_min, &Scales::MAP_sensor_max},
+                  {core.Slot_Coolant, &Scales::Coolant_sensor_min, &Scales::Coolant_sensor_max},
+                  {core.Slot_Aux1, &Scales::Aux1_sensor_min, &Scales::Aux1_sensor_max},
+                  {core.Slot_Aux2, &Scales::Aux2_sensor_min, &Scales::Aux2_sensor_max}};
+    // Kept with the live rows, where the main window's panel reads them; an end whose step
+    // fails keeps what it was.
+    Scales scales = project::document().log().liveScales;
     for (const auto &input : inputs) {
-        es.step([&] { *input.min = sensorEnd(input.slot, 0); });
-        es.step([&] { *input.max = sensorEnd(input.slot, 32767); });
+        es.step([&] { scales.*input.min = sensorEnd(input.slot, 0); });
+        es.step([&] { scales.*input.max = sensorEnd(input.slot, 32767); });
     }
+    project::document().setLiveScales(scales);
 }
 
 void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {

@@ -55,6 +55,7 @@ public:
     void cmd_ONLINE_KeyPress(int keyAscii) override;
     void markLiveCells() override;
     void Connect_Info_Click() override;
+    QString askBoxInfo() override;
     void cmd_FindKalder_Click() override;
     void cmd_WriteKalder_Click() override;
     void cmdReadKalder_Click() override;

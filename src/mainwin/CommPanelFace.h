@@ -36,6 +36,8 @@ public:
     virtual bool isConnect(const ui::Control &control) const = 0;
     // "Get system info" and the information query around it.
     virtual void Connect_Info_Click() = 0;
+    // The same query telling nothing (for the saved report): the box's answer.
+    virtual QString askBoxInfo() = 0;
     // The tune-card commands.
     virtual void cmd_FindKalder_Click() = 0;
     virtual void cmd_WriteKalder_Click() = 0;

@@ -26,7 +26,8 @@ void forgetBox() {
     box.Box_model = QStringLiteral("No system");
 }
 
-TransferResult infoStep(Transfer &t) {
+// `tell`: asked on purpose, the answer shows in a message and the firmware alert is told again.
+TransferResult infoStep(Transfer &t, bool tell) {
     auto &box = boxlink::boxState();
     t.es.step([&] { t.status(QStringLiteral("< .... >")); });
     t.es.step([&] { t.events.setLog(QString()); });
@@ -38,11 +39,10 @@ TransferResult infoStep(Transfer &t) {
         return result;
     }
     t.es.step([&] { boxlink::portState().MSComm1.input(); });
-    // Asked on purpose, the box's information tells its firmware alert again.
-    if (!box.Quiet_connect_info) box.Firmware_alert_told.clear();
+    if (tell) box.Firmware_alert_told.clear();
     t.es.step([&] { boxlink::get_connect_info(t.engineConfig()); });
     t.es.step([&] { t.restorePort(); });
-    if (!box.Quiet_connect_info)
+    if (tell)
         t.es.step([&] {
             core::messages().show(box.Box_info_message, platform::Buttons::Ok, platform::Icon::None,
                                   QStringLiteral("Connected box info"));
@@ -50,16 +50,25 @@ TransferResult infoStep(Transfer &t) {
     return box.Box_connected ? TransferResult::Finished : TransferResult::Aborted;
 }
 
-} // namespace
-
-void CommPanel::Connect_Info_Click() {
+void runInfo(bool tell) {
     transferRunner().run({.name = QStringLiteral("INFO"),
                           .label = QStringLiteral("Connect info"),
                           .holds = boxlink::Holds::Info,
                           // Its own failure is not recorded: WRITE asks the box itself then.
                           .forgetsFailedOpening = true,
                           .scanBeforeButtons = true},
-                         infoStep);
+                         [tell](Transfer &t) { return infoStep(t, tell); });
+}
+
+} // namespace
+
+void CommPanel::Connect_Info_Click() {
+    runInfo(!boxlink::boxState().Quiet_connect_info);
+}
+
+QString CommPanel::askBoxInfo() {
+    runInfo(false);
+    return boxlink::boxState().Box_info_message;
 }
 
 void CommPanel::Connect_Info_MouseDown() {

@@ -227,6 +227,11 @@ void ProjectDocument::setControlsReady(bool ready) {
     tell(ProjectEvent::ViewChanged);
 }
 
+void ProjectDocument::setLiveScales(const logging::LiveScales &scales) {
+    log_.liveScales = scales;
+    tell(ProjectEvent::ValuesChanged);
+}
+
 void ProjectDocument::setClickDataMode(bool on) {
     log_.Click_data_mode = on;
     tell(ProjectEvent::ViewChanged);

@@ -108,6 +108,8 @@ public:
     void nameAsNewProject();
     // ViewChanged: the windows' controls are being filled (false) or take edits again.
     void setControlsReady(bool ready);
+    // ValuesChanged: the live bars' scales, from the sensors as they are now.
+    void setLiveScales(const logging::LiveScales &scales);
     // ViewChanged: a clicked chart point, not the newest row, drives the live display.
     void setClickDataMode(bool on);
     // ViewChanged: the log row of the chart point last selected.

@@ -47,16 +47,11 @@ QString updateReadableReport() {
     core::ErrorScope es({});
     const ReportSources &sources = reportSources();
     auto &box = boxlink::boxState();
-    if (!boxlink::streamState().Box_Online) {
-        // Restored rather than cleared: a report built while the query pumps events must
-        // not leave the outer query free to show its box.
-        const bool wasQuiet = box.Quiet_connect_info;
-        box.Quiet_connect_info = true;
+    // The query fills the box state the report is built from.
+    if (!boxlink::streamState().Box_Online)
         es.step([&] {
-            if (sources.connectInfo) sources.connectInfo();
+            if (sources.boxInfo) sources.boxInfo();
         });
-        box.Quiet_connect_info = wasQuiet;
-    }
     QString os;
     es.step([&] { os = sources.osCaption ? sources.osCaption() : QString(); });
     QString report = buildReadableReport(programVersion(), os, box);

@@ -23,8 +23,8 @@ QString buildReadableReport(const ProgramVersion &version, const QString &osCapt
 // Where the report's box and system lines come from: the application installs them and
 // tests replace them.
 struct ReportSources {
-    // Asks the box for its information without a message box.
-    std::function<void()> connectInfo;
+    // Asks the box for its information, telling nothing; its answer.
+    std::function<QString()> boxInfo;
     // The operating-system name the PC-settings window shows.
     std::function<QString()> osCaption;
 };

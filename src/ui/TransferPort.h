@@ -18,10 +18,11 @@ class TransferPort {
 public:
     virtual ~TransferPort() = default;
 
-    // Main window: one of its box transfers (its flags tell the outcome), and "Get
-    // system info".
+    // Main window: one of its box transfers (its flags tell the outcome).
     virtual void runBoxTransfer(BoxTransfer transfer) = 0;
-    virtual void connectInfo() = 0;
+    // The box's information asked as "Get system info" asks it, telling nothing: the box's
+    // answer (or why there is none), which the box state now holds.
+    virtual QString boxInfo() = 0;
     // The log-settings window's sensor choice of a channel (LOG READ's channels).
     virtual void selectLogSensor(int channel, int sensor) = 0;
     // The box's error counters: ERR READ, and ERR WRITE, true only when the box confirmed

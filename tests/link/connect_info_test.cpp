@@ -170,6 +170,17 @@ TEST_F(InfoQuery, StatusBoxFollowsTheAnswer) {
     }
 }
 
+TEST_F(InfoQuery, TheSavedReportsQueryShowsNothingAndGetSystemInfoStillShowsItsMessage) {
+    const QString answer = main.comm().askBoxInfo();
+    EXPECT_TRUE(app().box.Box_connected);
+    EXPECT_FALSE(answer.isEmpty());
+    EXPECT_EQ(answer, app().box.Box_info_message);
+    EXPECT_TRUE(fakes->messages->shown.empty());
+    EXPECT_FALSE(app().box.Quiet_connect_info);
+    main.comm().Connect_Info.click();
+    EXPECT_EQ(fakes->messages->shown.size(), 1u);
+}
+
 TEST_F(InfoQuery, GetSystemInfoLeavesThePortAsItFoundIt) {
     app().box.Quiet_connect_info = true;
     for (bool openBefore : {false, true}) {

@@ -15,6 +15,7 @@
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
 #include "mainwin/Map3DViews.h"
+#include "project/ProjectDocument.h"
 #include "support/SensorFixtures.h"
 
 using namespace testing_support;
@@ -41,11 +42,17 @@ protected:
         for (auto &channel : app().log.Log_Row_Def)
             channel[4] = "0";
         image::settingsState().Fuel_grid_top_rpm = 6000;
-        w.AFR_sensor_min = 10, w.AFR_sensor_max = 20;
-        w.Throttle_sensor_min = 10, w.Throttle_sensor_max = 100;
-        w.MAP_sensor_min = 0, w.MAP_sensor_max = 250;
-        w.Coolant_sensor_min = 120, w.Coolant_sensor_max = -40;
-        w.Aux2_sensor_min = 120, w.Aux2_sensor_max = -40;
+        project::document().setLiveScales(scales(10));
+    }
+    // The bars' scales of these cases; `afrMin` and `throttleMin` differ between them.
+    static logging::LiveScales scales(double afrMin, double throttleMin = 10) {
+        logging::LiveScales s;
+        s.AFR_sensor_min = afrMin, s.AFR_sensor_max = 20;
+        s.Throttle_sensor_min = throttleMin, s.Throttle_sensor_max = 100;
+        s.MAP_sensor_min = 0, s.MAP_sensor_max = 250;
+        s.Coolant_sensor_min = 120, s.Coolant_sensor_max = -40;
+        s.Aux2_sensor_min = 120, s.Aux2_sensor_max = -40;
+        return s;
     }
     double &value(int column, int row = kRow) { return app().log.session.LogArray.at(row, column); }
     double &raw(int column, int row = kRow) { return app().log.session.LogRawArray.at(row, column); }
@@ -165,31 +172,28 @@ TEST_F(LiveDisplay, AZeroScaleEmptiesTheBarSetsTheLabelAndLogsNothing) {
     const auto &log = logState();
     struct Case {
         const char *what;
-        std::function<void(logwin::KV_Log &)> zero;
+        std::function<void(logging::LiveScales &)> zero;
         int bar;
     } cases[] = {
-        {"top rpm 0", [](logwin::KV_Log &) { image::settingsState().Fuel_grid_top_rpm = 0; }, 0},
-        {"AFR scale 0", [](logwin::KV_Log &l) { l.AFR_sensor_max = 0; }, 3},
-        {"MAP scale 0", [](logwin::KV_Log &l) { l.MAP_sensor_max = 0; }, 1},
-        {"throttle scale 0", [](logwin::KV_Log &l) { l.Throttle_sensor_max = 0; }, 2},
-        {"equal coolant ends", [](logwin::KV_Log &l) { l.Coolant_sensor_min = l.Coolant_sensor_max = 80; },
+        {"top rpm 0", [](logging::LiveScales &) { image::settingsState().Fuel_grid_top_rpm = 0; }, 0},
+        {"AFR scale 0", [](logging::LiveScales &l) { l.AFR_sensor_max = 0; }, 3},
+        {"MAP scale 0", [](logging::LiveScales &l) { l.MAP_sensor_max = 0; }, 1},
+        {"throttle scale 0", [](logging::LiveScales &l) { l.Throttle_sensor_max = 0; }, 2},
+        {"equal coolant ends", [](logging::LiveScales &l) { l.Coolant_sensor_min = l.Coolant_sensor_max = 80; },
          5},
-        {"equal air ends", [](logwin::KV_Log &l) { l.Aux2_sensor_min = l.Aux2_sensor_max = 80; }, 4},
+        {"equal air ends", [](logging::LiveScales &l) { l.Aux2_sensor_min = l.Aux2_sensor_max = 80; }, 4},
     };
     for (const Case &c : cases) {
         image::settingsState().Fuel_grid_top_rpm = 6000;
-        w.AFR_sensor_min = 0, w.AFR_sensor_max = 20;
-        w.Throttle_sensor_min = 0, w.Throttle_sensor_max = 100;
-        w.MAP_sensor_min = 0, w.MAP_sensor_max = 250;
-        w.Coolant_sensor_min = 120, w.Coolant_sensor_max = -40;
-        w.Aux2_sensor_min = 120, w.Aux2_sensor_max = -40;
+        logging::LiveScales zeroed = scales(0, 0);
         main.liveData().Log_bar[size_t(c.bar)].setWidth(777);
         main.liveData().Log_bar_label[size_t(c.bar)].setCaption("before");
         for (int col : {int(log.Signal_channel_RPM), int(log.Signal_channel_AFR), int(log.Signal_channel_MAP),
                         int(log.Signal_channel_Throttle), int(log.Signal_channel_Coolant),
                         int(log.Signal_channel_Aux2)})
             value(col) = 50;
-        c.zero(w);
+        c.zero(zeroed);
+        project::document().setLiveScales(zeroed);
         const int before = errorLines();
         w.cmd_Show_Current_DataPoint(kRow);
         EXPECT_EQ(barWidth(c.bar), 0) << c.what;
@@ -384,13 +388,14 @@ TEST_F(LiveDisplay, SensorEndsAndTopRpmScaleTheBars) {
         image::imageState().CardBytes[size_t(256 + c)] = 16; // 1000 rpm a step
     main.maps3d().Fuel_3D_Grid.setCols(8);
     main.maps3d().Fuel_3D_Grid.setTextMatrix(0, 5, "1234");
+    const logging::LiveScales &scales = project::document().log().liveScales;
     w.Read_Sensor_max_min();
     EXPECT_EQ(s.Fuel_grid_top_rpm, 5000) << "the image's last break-point, not the grid's text";
-    EXPECT_EQ(w.Coolant_sensor_min, 120);
-    EXPECT_EQ(w.Coolant_sensor_max, -40);
-    EXPECT_GT(w.Coolant_sensor_min, w.Coolant_sensor_max) << "a falling sensor";
-    EXPECT_EQ(w.AFR_sensor_min, 0);
-    EXPECT_DOUBLE_EQ(w.AFR_sensor_max, 255.99);
+    EXPECT_EQ(scales.Coolant_sensor_min, 120);
+    EXPECT_EQ(scales.Coolant_sensor_max, -40);
+    EXPECT_GT(scales.Coolant_sensor_min, scales.Coolant_sensor_max) << "a falling sensor";
+    EXPECT_EQ(scales.AFR_sensor_min, 0);
+    EXPECT_DOUBLE_EQ(scales.AFR_sensor_max, 255.99);
 
     // A new fuel map size: its last column.
     s.Fuel_3D_cols = 7;
@@ -400,8 +405,8 @@ TEST_F(LiveDisplay, SensorEndsAndTopRpmScaleTheBars) {
     // An input without a sensor: 0 at both ends.
     app().log.an_sel[1] = -1;
     w.Read_Sensor_max_min();
-    EXPECT_EQ(w.AFR_sensor_min, 0);
-    EXPECT_EQ(w.AFR_sensor_max, 0);
+    EXPECT_EQ(scales.AFR_sensor_min, 0);
+    EXPECT_EQ(scales.AFR_sensor_max, 0);
 }
 
 TEST_F(LiveDisplay, ThePanelTheMenuAndTheWindowButtonShowTheGaugeWindow) {

@@ -93,17 +93,17 @@ TEST_F(SettingSummary, NoBoxGivesTheFiveLineReport) {
     EXPECT_TRUE(fakes->messages->shown.empty());
 }
 
-TEST_F(SettingSummary, ABuildDuringTheQueryLeavesTheOuterQueryQuiet) {
+TEST_F(SettingSummary, ABuildDuringTheQueryAsksAgainAndShowsNothing) {
     auto &w = window();
-    std::vector<bool> quiet;
     int calls = 0;
-    app().reportSources.connectInfo = [&] {
+    app().reportSources.boxInfo = [&] {
         if (calls++ == 0) w.Form_Activate(); // the window activated while the query waits
-        quiet.push_back(app().box.Quiet_connect_info);
+        return QString();
     };
     w.Update_Readable_Setting_Window();
-    EXPECT_EQ(quiet, std::vector<bool>({true, true}));
-    EXPECT_FALSE(app().box.Quiet_connect_info);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(app().box.Quiet_connect_info) << "Get system info still tells";
+    EXPECT_TRUE(fakes->messages->shown.empty());
 }
 
 TEST_F(SettingSummary, OperatingSystemLineIsThePcSettingsLabel) {

@@ -83,6 +83,7 @@ QStringList changedCellList(const logging::LogState &a, const logging::LogState 
     value("session.Log_rows", a.session.Log_rows, b.session.Log_rows);
     value("session.gaps", a.session.gaps.size(), b.session.gaps.size());
     value("Log_part_counter", a.Log_part_counter, b.Log_part_counter);
+    value("liveScales", a.liveScales, b.liveScales);
     return changed;
 }
 
@@ -146,6 +147,7 @@ struct Cells {
         state.session.Log_rows = log.session.Log_rows;
         state.session.gaps = log.session.gaps;
         state.Log_part_counter = log.Log_part_counter;
+        state.liveScales = log.liveScales;
     }
     logging::LogState state;
 };
@@ -355,6 +357,15 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](ProjectDocument &d) { d.setControlsReady(true); },
          {"Log_controls_ready"},
          Event::ViewChanged},
+        {"setLiveScales",
+         {},
+         [](ProjectDocument &d) {
+             logging::LiveScales s;
+             s.MAP_sensor_max = 250;
+             d.setLiveScales(s);
+         },
+         {"liveScales"},
+         Event::ValuesChanged},
         {"setClickDataMode",
          {},
          [](ProjectDocument &d) { d.setClickDataMode(true); },
@@ -421,7 +432,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [this](ProjectDocument &d) {
              // The report's box and system lines from no window.
              auto &sources = project::reportSources();
-             const QScopedValueRollback info(sources.connectInfo, std::function<void()>([] {}));
+             const QScopedValueRollback info(sources.boxInfo, std::function<QString()>([] { return QString(); }));
              const QScopedValueRollback os(sources.osCaption,
                                            std::function<QString()>([] { return QString(); }));
              core::ErrorScope es(QString{});

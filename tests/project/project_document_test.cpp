@@ -202,7 +202,10 @@ TEST_F(ProjectDocumentFiles, ARecordedPartSavedWithNoWindowIsTheFileTheWindowsWr
     noWindow();
     // A recording saves its parts while the stream runs: the box is not asked.
     int asked = 0;
-    app().reportSources.connectInfo = [&] { ++asked; };
+    app().reportSources.boxInfo = [&] {
+        ++asked;
+        return QString();
+    };
     app().stream.Box_Online = true;
     app().log.Unsaved_Log_File = true;
     project::ProjectDocument doc(app().log);

@@ -17,7 +17,7 @@ void prepareProjectTest(app::App &app, FakePlatform &fakes, const QString &debug
     // No fuel cut: a level below atmospheric warns whenever the refresh shows it.
     app.imageState.CardBytes[23] = 255;
     // Saving rebuilds the readable report, which asks the box; no box is on the port here.
-    app.reportSources.connectInfo = [] {};
+    app.reportSources.boxInfo = [] { return QString(); };
     installShippedEngineList();
 }
 

@@ -51,7 +51,7 @@ public:
     void openProjectFile(const QString &) override {}
     void saveSettingsAsked() override {}
     void runBoxTransfer(ui::BoxTransfer) override {}
-    void connectInfo() override {}
+    QString boxInfo() override { return {}; }
     void selectLogSensor(int, int) override {}
     void readErrorCounters() override {}
     bool writeErrorCounters() override { return false; }
