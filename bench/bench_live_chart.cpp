@@ -169,8 +169,12 @@ void BM_LiveRowsIntoTheLogWindow(benchmark::State &state) {
     for (int r = 1; r <= kLastRow; ++r)
         session.LogArray.at(r, 0) = (r - 1) * 0.05;
     auto &log = ui::form<logwin::KV_Log>();
-    for (int c = 0; c < kSignals; ++c)
+    for (int c = 0; c < kSignals; ++c) {
+        // The chart draws the logged signals of the layout that are ticked.
+        auto &a = app::app().log.Log_Row_Def[size_t(c)];
+        a[6] = a[7] = QStringLiteral("1");
         log.selector().Check_SignalsToView[size_t(c)].setValue(1);
+    }
     session.StartRow = 1;
     log.show();
     PaintCounter painted;
@@ -224,6 +228,7 @@ void BM_LiveDisplayInTheRealWindows(benchmark::State &state) {
     const mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
     auto &window = ui::form<logwin::KV_Log>();
     for (int c = 0; c < kSignals; ++c) {
+        log.Log_Row_Def[size_t(c)][6] = log.Log_Row_Def[size_t(c)][7] = QStringLiteral("1");
         window.selector().Check_SignalsToView[size_t(c)].setValue(1);
         log.Log_Row_Def[size_t(c)][3] = c % 2 ? "SPE" : "ST1";
     }

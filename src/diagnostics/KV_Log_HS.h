@@ -12,6 +12,7 @@
 #include "link/TransferGuard.h"
 #include "logging/DigitalChart.h"
 #include "logging/DigitalRange.h"
+#include "logging/ZoomDrag.h"
 #include "ui/Chart.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
@@ -72,6 +73,8 @@ public:
     }
     // The chart's points, drawn by the chart and counted by the analyzer.
     const logging::DigitalPoints &points() const { return points_; }
+    // The chart's drag zoom, running while the right button drags its band.
+    const logging::ZoomDrag &zoomDrag() const { return zoomDrag_; }
 
     QString Osc_Folder;
     QString Osc_File_Name;
@@ -222,6 +225,7 @@ private:
     void showCapture();
 
     logging::DigitalPoints points_;
+    logging::ZoomDrag zoomDrag_;
     std::unique_ptr<QFile> captureFile_;
     // Logging_busy from Start until the port closes.
     std::optional<boxlink::TransferGuard> portHeld_;

@@ -153,9 +153,7 @@ void KV_Log_HS::Osc_Chart_KeyUp(int keyCode, int) {
 }
 
 void KV_Log_HS::Osc_Chart_MouseDown(int button, int, float x, float y) {
-    auto &log = logging::state();
-    log.zoomDrag.Zoom_start_x = x;
-    log.zoomDrag.Zoom_start_y = y;
+    zoomDrag_.press(x, y);
     if (button != ui::Chart::kRightButton) return;
     core::ErrorScope es("");
     es.step([&] {
@@ -166,40 +164,32 @@ void KV_Log_HS::Osc_Chart_MouseDown(int button, int, float x, float y) {
 }
 
 void KV_Log_HS::Osc_Chart_MouseMove(int button, int, float x, float) {
-    const auto &log = project::document().log();
-    if (button != ui::Chart::kRightButton || log.zoomDrag.Zoom_start_x == 0 || log.zoomDrag.Zoom_start_y == 0)
-        return;
+    const std::optional<float> start = zoomDrag_.bandStart(button);
+    if (!start) return;
     core::ErrorScope es("");
     es.step([&] {
-        const int from = int(Osc_Chart.twipsAt(log.zoomDrag.Zoom_start_x)), to = int(Osc_Chart.twipsAt(x));
+        const int from = int(Osc_Chart.twipsAt(*start)), to = int(Osc_Chart.twipsAt(x));
         Frame_Logzoom.move(Osc_Chart.left() + std::min(from, to), Frame_Logzoom.top(),
                            std::max(std::abs(to - from), 10), Frame_Logzoom.height());
     });
 }
 
-void KV_Log_HS::Osc_Chart_MouseUp(int button, int, float x, float y) {
-    auto &log = logging::state();
+void KV_Log_HS::Osc_Chart_MouseUp(int button, int, float x, float) {
     Osc_Chart.setPointSelection(true);
-    log.zoomDrag.Zoom_end_x = x;
-    log.zoomDrag.Zoom_end_y = y;
-    if (log.zoomDrag.Zoom_start_x > log.zoomDrag.Zoom_end_x)
-        std::swap(log.zoomDrag.Zoom_start_x, log.zoomDrag.Zoom_end_x);
-    if (button == ui::Chart::kRightButton) {
-        if (log.zoomDrag.Zoom_start_x == log.zoomDrag.Zoom_end_x) return; // the marker and the origin stay
+    const logging::ZoomDrag::Release r = zoomDrag_.release(button, x);
+    if (r.end == logging::ZoomDrag::End::Stay) return; // the marker and the origin stay
+    if (r.end == logging::ZoomDrag::End::Zoom) {
         core::ErrorScope es("");
         es.step([&] {
-            const auto &session = log.session;
+            const auto &session = project::document().log().session;
             const double p = Osc_Chart.virtualSpan();
             if (const auto zoomed =
-                    logging::dragZoom({session.StartRow, session.StopRow}, log.zoomDrag.Zoom_start_x,
-                                      log.zoomDrag.Zoom_end_x, p, Osc_Samples))
+                    logging::dragZoom({session.StartRow, session.StopRow}, r.from, r.to, p, Osc_Samples))
                 showRange(*zoomed);
             else
                 Update_HSlog_chart();
         });
     }
-    log.zoomDrag.Zoom_start_y = 0;
-    log.zoomDrag.Zoom_start_x = 0;
     Frame_Logzoom.setVisible(false);
 }
 

@@ -20,37 +20,25 @@ int chartDivisions(int rows) {
     return int(core::roundHalfEven(rows / 8.0));
 }
 
-namespace {
-
-bool automatic(const QString &text) {
-    return text.isEmpty() || text == QLatin1String("Auto");
+ScaleEnd scaleEnd(const QString &text) {
+    if (text.isEmpty() || text == QLatin1String("Auto")) return {};
+    return {false, core::wholeNumber(text)};
 }
 
-double limit(const QString &text, double before) {
-    return core::wholeNumber(text).value_or(before);
-}
-
-} // namespace
-
-bool followsData(const QString &maxText, const QString &minText) {
-    return automatic(maxText) != automatic(minText);
-}
-
-AxisLimits axisLimits(const QString &maxText, const QString &minText, const AxisLimits &before,
+AxisLimits axisLimits(const AxisScale &scale, const AxisLimits &before,
                       const std::optional<DataRange> &data) {
     AxisLimits a = before;
-    const bool autoMax = automatic(maxText), autoMin = automatic(minText);
-    a.autoScale = autoMax && autoMin;
+    a.autoScale = scale.minimum.automatic && scale.maximum.automatic;
     if (a.autoScale) return a;
-    if (autoMax) {
+    if (scale.maximum.automatic) {
         if (data) a.maximum = data->high;
     } else {
-        a.maximum = limit(maxText, before.maximum);
+        a.maximum = scale.maximum.limit.value_or(before.maximum);
     }
-    if (autoMin) {
+    if (scale.minimum.automatic) {
         if (data) a.minimum = data->low;
     } else {
-        a.minimum = limit(minText, before.minimum);
+        a.minimum = scale.minimum.limit.value_or(before.minimum);
     }
     return a;
 }

@@ -32,15 +32,26 @@ struct DataRange {
     double high = 0;
 };
 
-// A value axis from its scale boxes. A box that is empty or exactly "Auto" is
-// automatic; any other text is a limit. Both automatic: the axis scales itself. One
-// limit: it is fixed, and the other end is where the data drawn against the axis
-// reaches (as it was when nothing is drawn there). A limit text that is not a number
-// leaves that end as it was.
-// True when exactly one box is automatic: that end follows the data.
-bool followsData(const QString &maxText, const QString &minText);
-AxisLimits axisLimits(const QString &maxText, const QString &minText, const AxisLimits &before,
-                      const std::optional<DataRange> &data);
+// One end of a value axis as its scale box sets it: a box that is empty or exactly "Auto"
+// is automatic; any other text fixes the end at its limit, none when it is no number.
+struct ScaleEnd {
+    bool automatic = true;
+    std::optional<double> limit;
+    bool operator==(const ScaleEnd &) const = default;
+};
+ScaleEnd scaleEnd(const QString &text);
+
+// A value axis as the user scales it: its two ends.
+struct AxisScale {
+    ScaleEnd minimum, maximum;
+    // Exactly one end is automatic: that end follows the data.
+    bool followsData() const { return minimum.automatic != maximum.automatic; }
+};
+
+// The limits a value axis takes. Both ends automatic: the axis scales itself. One fixed:
+// it is at its limit, and the other end is where the data drawn against the axis reaches
+// (as it was when nothing is drawn there). A fixed end without a limit stays as it was.
+AxisLimits axisLimits(const AxisScale &scale, const AxisLimits &before, const std::optional<DataRange> &data);
 
 // What Enter leaves in a scale box: "Auto" for any text with an "a" or "A" in it,
 // else the number the text starts with (a decimal comma read as a point; 0 without

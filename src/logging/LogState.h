@@ -43,11 +43,6 @@ struct ProjectTexts {
     QByteArray Project_file_text; // Latin-1: one byte per character
 };
 
-// Where a chart's drag began and ended, in the chart's mouse units; a start of 0, 0 is no drag.
-struct ZoomDrag {
-    float Zoom_start_x = 0, Zoom_start_y = 0, Zoom_end_x = 0, Zoom_end_y = 0;
-};
-
 struct LogState : SignalChannels {
     // Set by the application: a reverse sensor conversion shows the sensor editor's
     // linear frame for the linear kinds and hides it for tables.
@@ -101,9 +96,6 @@ struct LogState : SignalChannels {
     bool Unsaved_Log_File = false;
     bool New_UnSaved_Logg_File = false;
     bool First_Important_Log_File_Change = false;
-
-    // The charts' drag zoom (the log chart's and the capture chart's).
-    ZoomDrag zoomDrag;
 };
 
 inline LogState &state() {

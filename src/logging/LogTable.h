@@ -129,12 +129,6 @@ struct LogSession {
     int StopRow = 0;
     int Compare_start_row = 0;
     int Compare_stop_row = 0;
-    // The chart's Y limits as their boxes show them, by log-settings cell (6, 2..5):
-    // 1st min, 1st max, 2nd min, 2nd max ("Auto", empty or a number). Enter stores a
-    // box's limit in its cell.
-    std::array<QString, 4> Chart_scales{QStringLiteral("Auto"), QStringLiteral("Auto"),
-                                        QStringLiteral("Auto"), QStringLiteral("Auto")};
-
     // The "[log_data]" rows of the file being opened, set by the project reader: the
     // file's bytes (Latin-1), as only the log reader and the file view read them; they
     // share the opened file's buffer.

@@ -3,7 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Numbers.h"
+#include "logging/CarUnits.h"
+#include "logging/LogTableRules.h"
+
 namespace logging {
+namespace {
+
+// Attributes compared with 0 and 1 are numbers; an empty one is 0.
+int attribute(const QString &cell) {
+    return static_cast<int>(core::numberValue(cell));
+}
+
+} // namespace
 
 SelectorScroll selectorScroll(const std::array<bool, kSelectableChannels> &logged, int frameHeight) {
     SelectorScroll s;
@@ -54,6 +66,31 @@ std::vector<int> gaugeChannels(const RowDefTable &rowDef, int gauges) {
     for (int c = 0; c < kSelectableChannels && int(channels.size()) < gauges; ++c)
         if (rowDef[size_t(c)][4].trimmed() == QLatin1String("1")) channels.push_back(c);
     return channels;
+}
+
+std::vector<ViewedSignal> viewedSignals(const LogState &log) {
+    std::vector<ViewedSignal> shown;
+    for (int c = 0; c < kSelectableChannels; ++c) {
+        const auto &a = log.Log_Row_Def[size_t(c)];
+        if (attribute(a[4]) != 1 || attribute(a[6]) == 0 || attribute(a[7]) == 0) continue;
+        // A box whose sensor the definitions lack keeps its name.
+        shown.push_back({c, signalCaption(log, c).value_or(a[2].left(15)), attribute(a[5]) == 1});
+    }
+    return shown;
+}
+
+std::optional<QString> signalCaption(const LogState &log, int channel) {
+    const auto &a = log.Log_Row_Def[size_t(channel)];
+    QString unit = a[3];
+    if (isCalculatedSignal(a[3])) {
+        // Its code is no unit: the unit is the one the car settings calculate it in.
+        unit = calculatedSignalUnit(a[3], log.carData.Speed_option, log.carData.Torque_option);
+    } else if (a[3] != a[1]) {
+        const std::optional<int> def = sensorDefinition(a[3]);
+        if (!def) return std::nullopt;
+        unit = log.Log_Sens_Def_Tab[size_t(*def)][4];
+    }
+    return a[2].left(15) + " [" + unit + "]";
 }
 
 } // namespace logging

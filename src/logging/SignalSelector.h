@@ -3,7 +3,9 @@
 // Top 645 every 240 twips inside its frame, 720 + 960 twips of the frame kept for
 // its caption and the gear choice below the rows; a scroll bar hides the first rows
 // when not all fit.
+#include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "logging/LogState.h"
@@ -54,5 +56,20 @@ std::array<bool, kSelectableChannels> loggedChannels(const RowDefTable &rowDef);
 // The channels with a gauge: those shown in the chart (attribute 4 "1") in channel
 // order, the first `gauges` of them.
 std::vector<int> gaugeChannels(const RowDefTable &rowDef, int gauges);
+
+// A signal the chart draws: its channel (0-based; table column channel + 1), its caption
+// and its axis.
+struct ViewedSignal {
+    int channel = 0;
+    QString caption;
+    bool secondAxis = false;
+};
+
+// The signals the channel definitions put on the chart, in channel order: those ticked to
+// view (attribute 4 at 1), logged (6) and in the layout (7), as the signal boxes show them.
+std::vector<ViewedSignal> viewedSignals(const LogState &log);
+
+// "Name [unit]" of a channel's signal box; none for a sensor the definitions lack.
+std::optional<QString> signalCaption(const LogState &log, int channel);
 
 } // namespace logging

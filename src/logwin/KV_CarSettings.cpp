@@ -29,8 +29,8 @@ KV_CarSettings::KV_CarSettings() : ui::Form("KV_CarSettings") {
 }
 
 void KV_CarSettings::Form_Activate() {
-    core::ErrorScope es(QString{});
-    es.step([] { showLogSettings(); });
+    // Only this window draws: an activation takes no stored view and redraws no other window.
+    showSettings();
 }
 
 bool KV_CarSettings::Form_QueryUnload() {

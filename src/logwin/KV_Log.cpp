@@ -110,13 +110,6 @@ void KV_Log::report(const char *operation) {
     if (entryHook) entryHook(QString::fromLatin1(operation));
 }
 
-std::vector<LogShell::ViewedSignal> KV_Log::viewedSignals() const {
-    std::vector<ViewedSignal> shown;
-    for (const LogSignalSelector::ShownSignal &s : selector().tickedSignals(0))
-        shown.push_back({s.column - 1, s.caption, s.secondAxis});
-    return shown;
-}
-
 void KV_Log::chooseShownData(int option) {
     core::at(online().Log_data_option, option).setValue(true);
 }

@@ -136,7 +136,6 @@ public:
     // Both progress bars follow the passes through this.
     std::function<void(int value)> progressHook;
     // Moves the progress bar for steps outside the log passes (reading a project's sections).
-    std::vector<ViewedSignal> viewedSignals() const override;
     void chooseShownData(int option) override;
     void startOnline() override;
     void stopOnline() override;

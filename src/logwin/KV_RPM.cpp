@@ -6,8 +6,8 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "logging/LogState.h"
+#include "logging/SignalSelector.h"
 #include "logwin/ChartExport.h"
-#include "logwin/LogShell.h"
 #include "logwin/PrintTarget.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
@@ -81,13 +81,9 @@ void KV_RPM::plot(int reference, int leftOut, const QString &label, bool withCom
     const auto &log = project::document().log();
     const LogSession &session = log.session;
     core::ErrorScope es(QString{});
-    // The log window's boxes: touching it loads its default layout only.
-    LogShell &window = logWindow();
     std::vector<RpmGraphSeries::Signal> signals;
-    for (const LogShell::ViewedSignal &s : window.viewedSignals()) {
-        if (s.channel >= kLogChannels - 1) break;
-        if (s.channel != leftOut - 1) signals.push_back({s.channel + 1, s.caption, s.secondary});
-    }
+    for (const logging::ViewedSignal &s : logging::viewedSignals(log))
+        if (s.channel != leftOut - 1) signals.push_back({s.channel + 1, s.caption, s.secondAxis});
     MSChart2.setRepaint(false);
     MSChart2.axisX.title = label;
     es.step([&] {

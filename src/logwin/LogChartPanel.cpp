@@ -5,6 +5,7 @@
 #include "core/ErrorScope.h"
 #include "logging/LogChartScale.h"
 #include "logging/LogState.h"
+#include "logging/SignalSelector.h"
 #include "logging/StreamGaps.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
@@ -16,8 +17,6 @@ using namespace logging;
 
 namespace {
 
-// Channels 0..128 can be drawn; box 129 never is.
-constexpr int kDrawnChannels = kLogChannels - 1;
 const QString kPlaceholder = QStringLiteral("Select a signal to view");
 
 bool sameSeries(const std::vector<LogChartSeries::Series> &a, const std::vector<LogChartSeries::Series> &b) {
@@ -39,10 +38,7 @@ void showOpenedProject() {
 }
 
 LogChartPanel::LogChartPanel(LogShell &log, LogFilePanel &files)
-    : ui::FormPart(log.form()), log_(log), files_(files) {
-    // New boxes show the design's limits: the chart draws them again.
-    logging::state().session.Chart_scales = logging::LogSession{}.Chart_scales;
-}
+    : ui::FormPart(log.form()), log_(log), files_(files) {}
 
 LogChartPanel::~LogChartPanel() = default;
 
@@ -62,10 +58,9 @@ void LogChartPanel::Update_Chart() {
 
     std::vector<LogChartSeries::Series> series;
     es.step([&] {
-        for (const LogShell::ViewedSignal &s : log_.viewedSignals()) {
-            if (s.channel >= kDrawnChannels) break;
-            series.push_back({s.channel + 1, s.caption, s.secondary, false});
-            if (log.Compare_mode) series.push_back({s.channel + 1, s.caption + "(2)", s.secondary, true});
+        for (const ViewedSignal &s : viewedSignals(log)) {
+            series.push_back({s.channel + 1, s.caption, s.secondAxis, false});
+            if (log.Compare_mode) series.push_back({s.channel + 1, s.caption + "(2)", s.secondAxis, true});
         }
     });
     const ChartRows rows = chartRows(session.StartRow, session.StopRow);
@@ -143,19 +138,18 @@ bool LogChartPanel::appendChartRows(const std::vector<LogChartSeries::Series> &s
 }
 
 void LogChartPanel::applyChartScales() {
-    const auto &scales = project::document().log().session.Chart_scales;
-    auto apply = [this](ui::ChartAxis &axis, const QString &max, const QString &min, bool second) {
+    auto apply = [this](ui::ChartAxis &axis, const AxisScale &scale, bool second) {
         const AxisLimits before{axis.autoScale, axis.minimum, axis.maximum};
         // The data's range is needed only where one end follows it.
-        const bool scan = chartSeries_ && followsData(max, min);
+        const bool scan = chartSeries_ && scale.followsData();
         const AxisLimits limits =
-            axisLimits(max, min, before, scan ? chartSeries_->range(second) : std::nullopt);
+            axisLimits(scale, before, scan ? chartSeries_->range(second) : std::nullopt);
         axis.autoScale = limits.autoScale;
         axis.minimum = limits.minimum;
         axis.maximum = limits.maximum;
     };
-    apply(MSChart1.axisY, scales[1], scales[0], false);
-    apply(MSChart1.axisY2, scales[3], scales[2], true);
+    apply(MSChart1.axisY, scales_[0], false);
+    apply(MSChart1.axisY2, scales_[1], true);
 }
 
 } // namespace logwin

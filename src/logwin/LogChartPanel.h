@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "logging/ChartNavigation.h"
+#include "logging/LogChartScale.h"
 #include "logging/LogChartSeries.h"
+#include "logging/ZoomDrag.h"
 #include "logwin/LogDesign.h"
 #include "logwin/ProjectViews.h"
 #include "ui/Chart.h"
@@ -214,6 +216,7 @@ public:
     void MSChart1_MouseDown(int button, int shift, float x, float y);
     void MSChart1_MouseMove(int button, int shift, float x, float y);
     void MSChart1_MouseUp(int button, int shift, float x, float y);
+    const logging::ZoomDrag &zoomDrag() const { return zoomDrag_; }
 
     // Point values (LogChartPanelPointValues.cpp): a click on a chart point shows the values of
     // every charted signal at its row and drives the main window's live display for it;
@@ -241,7 +244,7 @@ private:
     void followChartPoints();
     static void onPress(ui::Control &button, std::function<void(int button)> handler);
     void scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const char *label);
-    // The chart's limit of cell (6, cell) follows its box at every change, a fill's too.
+    // The chart's end of cell (6, cell) follows its box at every change, a fill's too.
     void scaleChanged(const ui::TextBox &box, int cell);
     void navigate(const char *label,
                   const std::function<logging::ViewWindow(const logging::ViewWindow &)> &step);
@@ -250,6 +253,9 @@ private:
     void exportBoxSettings();
     void showStatusFlags();
     std::unique_ptr<logging::LogChartSeries> chartSeries_;
+    // The two Y axes' ends as their boxes set them; Enter stores a box's text in its cell.
+    std::array<logging::AxisScale, 2> scales_{};
+    logging::ZoomDrag zoomDrag_;
     bool chartRunning_ = false;
     // The series of the point the values box shows; 0 while it shows the help line.
     int markedSeries_ = 0;

@@ -3,7 +3,6 @@
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "logging/LogChartScale.h"
-#include "logging/LogState.h"
 #include "logwin/ChartExport.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/Display.h"
@@ -33,7 +32,8 @@ void LogChartPanel::scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const ch
 }
 
 void LogChartPanel::scaleChanged(const ui::TextBox &box, int cell) {
-    core::at(logging::state().session.Chart_scales, cell - 2) = box.text();
+    logging::AxisScale &axis = core::at(scales_, (cell - 2) / 2);
+    (cell % 2 == 0 ? axis.minimum : axis.maximum) = logging::scaleEnd(box.text());
 }
 
 void LogChartPanel::showScales() {

@@ -1,5 +1,6 @@
 // Zoom, scroll and the drag zoom of the log chart: they move the view window (and
 // the compare window) and draw the chart again; the arithmetic is logging's.
+#include <optional>
 #include <utility>
 
 #include "core/ErrorScope.h"
@@ -89,10 +90,8 @@ void LogChartPanel::cmd_Scroll_Right_Comp_MouseDown(int button) {
 }
 
 void LogChartPanel::MSChart1_MouseDown(int button, int, float x, float y) {
-    auto &log = logging::state();
     core::ErrorScope es(QStringLiteral("MSChart1 mouse down"));
-    log.zoomDrag.Zoom_start_x = x;
-    log.zoomDrag.Zoom_start_y = y;
+    zoomDrag_.press(x, y);
     if (button != ui::Chart::kRightButton) return;
     es.step([&] {
         Frame_Logzoom.move(MSChart1.left() + int(MSChart1.twipsAt(x)), MSChart1.top() + int(y) - 5, 10, 240);
@@ -101,12 +100,10 @@ void LogChartPanel::MSChart1_MouseDown(int button, int, float x, float y) {
 }
 
 void LogChartPanel::MSChart1_MouseMove(int button, int, float x, float) {
-    const auto &log = project::document().log();
-    if (!(button & ui::Chart::kRightButton) || log.zoomDrag.Zoom_start_x == 0 ||
-        log.zoomDrag.Zoom_start_y == 0)
-        return;
+    const std::optional<float> start = zoomDrag_.bandStart(button);
+    if (!start) return;
     core::ErrorScope es(QStringLiteral("MSChart1 mouse move"));
-    const int from = int(MSChart1.twipsAt(log.zoomDrag.Zoom_start_x)), to = int(MSChart1.twipsAt(x));
+    const int from = int(MSChart1.twipsAt(*start)), to = int(MSChart1.twipsAt(x));
     es.step([&] {
         if (to >= from)
             Frame_Logzoom.move(MSChart1.left() + from, Frame_Logzoom.top(), to - from,
@@ -116,29 +113,22 @@ void LogChartPanel::MSChart1_MouseMove(int button, int, float x, float) {
     });
 }
 
-void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float y) {
-    auto &log = logging::state();
+void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float) {
     const LogSession &session = project::document().log().session;
     core::ErrorScope es(QStringLiteral("MSChart1 mouse up"));
     MSChart1.setPointSelection(true);
-    log.zoomDrag.Zoom_end_x = x;
-    log.zoomDrag.Zoom_end_y = y;
-    if (log.zoomDrag.Zoom_start_x > log.zoomDrag.Zoom_end_x)
-        std::swap(log.zoomDrag.Zoom_start_x, log.zoomDrag.Zoom_end_x);
-    if (button == ui::Chart::kRightButton) {
-        if (log.zoomDrag.Zoom_start_x == log.zoomDrag.Zoom_end_x) return;
+    const ZoomDrag::Release r = zoomDrag_.release(button, x);
+    if (r.end == ZoomDrag::End::Stay) return;
+    if (r.end == ZoomDrag::End::Zoom) {
         // A plot too narrow to map onto rows zooms nothing; the drag still ends.
         const std::optional<ViewWindow> next =
-            dragZoom(viewWindow(session), session.Log_rows, log.zoomDrag.Zoom_start_x,
-                     log.zoomDrag.Zoom_end_x, MSChart1.virtualSpan());
+            dragZoom(viewWindow(session), session.Log_rows, r.from, r.to, MSChart1.virtualSpan());
         if (next) {
             setViewWindow(*next);
             es.step([&] { Update_Chart(); });
         }
     }
     markViewChanged();
-    log.zoomDrag.Zoom_start_y = 0;
-    log.zoomDrag.Zoom_start_x = 0;
     es.step([&] { Frame_Logzoom.setVisible(false); });
 }
 

@@ -5,7 +5,6 @@
 // include that header, so a change to the shell rebuilds none of the parts.
 #include <QString>
 #include <utility>
-#include <vector>
 
 #include "ui/CheckBox.h"
 #include "ui/ControlArray.h"
@@ -62,15 +61,8 @@ public:
     virtual void Read_Sensor_max_min() = 0;
 
     // What a part or window built before a part takes from that part through the shell,
-    // so that it need not include it: the signals the selector's boxes put on the chart
-    // (in channel order), the live display's choice ("Live data" 0, "Click data" 1), the
-    // connect toggle, and the chart's compare scroll buttons and line text.
-    struct ViewedSignal {
-        int channel; // 0-based
-        QString caption;
-        bool secondary;
-    };
-    virtual std::vector<ViewedSignal> viewedSignals() const = 0;
+    // so that it need not include it: the live display's choice ("Live data" 0, "Click
+    // data" 1), the connect toggle, and the chart's compare scroll buttons and line text.
     virtual void chooseShownData(int option) = 0;
     virtual void startOnline() = 0;
     virtual void stopOnline() = 0;

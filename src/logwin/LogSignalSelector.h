@@ -102,14 +102,6 @@ public:
     void showCalculatedUnits();
     // The stand-alone layout's group colours.
     void showStandAloneColours();
-    // A ticked signal: its table column, caption and axis.
-    struct ShownSignal {
-        int column = 0;
-        QString caption;
-        bool secondAxis = false;
-    };
-    // The ticked signals in channel order, leaving out channel `leftOut` (1-based).
-    std::vector<ShownSignal> tickedSignals(int leftOut) const;
     // "Name [unit]" of channel's signal box (fails for a sensor that is none).
     static QString signalCaption(int channel);
 

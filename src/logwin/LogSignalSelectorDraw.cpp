@@ -3,10 +3,9 @@
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
-#include "logging/CarUnits.h"
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupLayout.h"
-#include "logging/LogTableRules.h"
+#include "logging/SignalSelector.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/LogSignalSelector.h"
 #include "project/ProjectDocument.h"
@@ -60,19 +59,9 @@ void LogSignalSelector::showChannels() {
 }
 
 QString LogSignalSelector::signalCaption(int channel) {
-    const auto &log = project::document().log();
-    const auto &a = log.Log_Row_Def[size_t(channel)];
-    QString unit = a[3];
-    if (logging::isCalculatedSignal(a[3])) {
-        // Its code is no unit: the unit is the one the car settings calculate it in.
-        const logging::CarData &car = log.carData;
-        unit = logging::calculatedSignalUnit(a[3], car.Speed_option, car.Torque_option);
-    } else if (a[3] != a[1]) {
-        const std::optional<int> def = logging::sensorDefinition(a[3]);
-        if (!def) core::fail(QStringLiteral("Type mismatch"));
-        unit = log.Log_Sens_Def_Tab[size_t(*def)][4];
-    }
-    return a[2].left(15) + " [" + unit + "]";
+    const std::optional<QString> caption = logging::signalCaption(project::document().log(), channel);
+    if (!caption) core::fail(QStringLiteral("Type mismatch"));
+    return *caption;
 }
 
 void LogSignalSelector::showCalculatedUnits() {
@@ -87,16 +76,6 @@ void LogSignalSelector::showStandAloneColours() {
     for (const logging::ChannelColourGroup &group : logging::standAloneColourGroups(project::document().log()))
         for (int c = group.first; c <= group.last; ++c)
             es.step([&] { core::at(Check_SignalsToView, c).setBackColor(group.colour); });
-}
-
-std::vector<LogSignalSelector::ShownSignal> LogSignalSelector::tickedSignals(int leftOut) const {
-    std::vector<ShownSignal> ticked;
-    for (int i = 0; i < logging::kLogChannels - 1; ++i) {
-        if (i == leftOut - 1 || !Check_SignalsToView[size_t(i)].checked()) continue;
-        ticked.push_back(
-            {i + 1, Check_SignalsToView[size_t(i)].caption(), Secondary_Check[size_t(i)].checked()});
-    }
-    return ticked;
 }
 
 } // namespace logwin

@@ -91,7 +91,7 @@ TEST_F(HighSpeedChart, RightDragZoomsAndALeftDragDoesNot) {
     setRange(1, 1001);
     drag(ui::Chart::kLeftButton, 1500 + p / 4, 1500 + p / 2);
     EXPECT_EQ(range(), "1..1001");
-    EXPECT_EQ(logging::state().zoomDrag.Zoom_start_x, 0);
+    EXPECT_FALSE(w.zoomDrag().active());
 }
 
 TEST_F(HighSpeedChart, AReleaseSwitchesPointSelectionOn) {

@@ -11,6 +11,11 @@ namespace {
 using logging::AxisLimits;
 using logging::DataRange;
 
+// An axis as its two boxes set it.
+logging::AxisScale boxes(const QString &max, const QString &min) {
+    return {logging::scaleEnd(min), logging::scaleEnd(max)};
+}
+
 TEST(ChartRows, TheViewWindowIsReadOnlyWithinRows1To6500) {
     struct Case {
         int start, stop, first, count;
@@ -68,16 +73,26 @@ TEST(AxisLimits, EachBoxIsAutomaticOrALimit) {
         {"12.5", "7 V", false, -7, 12.5},
     };
     for (const Case &c : cases) {
-        const AxisLimits a = logging::axisLimits(c.max, c.min, before, data);
+        const AxisLimits a = logging::axisLimits(boxes(c.max, c.min), before, data);
         EXPECT_EQ(a.autoScale, c.autoScale) << c.max << " / " << c.min;
         EXPECT_EQ(a.minimum, c.minimum) << c.max << " / " << c.min;
         EXPECT_EQ(a.maximum, c.maximum) << c.max << " / " << c.min;
     }
-    const AxisLimits nothingDrawn = logging::axisLimits("100", "Auto", before, std::nullopt);
+    const AxisLimits nothingDrawn = logging::axisLimits(boxes("100", "Auto"), before, std::nullopt);
     EXPECT_EQ(nothingDrawn.minimum, -7) << "no data on the axis: the end stays";
-    EXPECT_TRUE(logging::followsData("100", "Auto"));
-    EXPECT_FALSE(logging::followsData("Auto", ""));
-    EXPECT_FALSE(logging::followsData("1", "0"));
+    EXPECT_TRUE(boxes("100", "Auto").followsData());
+    EXPECT_FALSE(boxes("Auto", "").followsData());
+    EXPECT_FALSE(boxes("1", "0").followsData());
+}
+
+TEST(AxisLimits, ABoxTextIsAnAutoFlagOrALimit) {
+    using logging::ScaleEnd;
+    const std::pair<const char *, ScaleEnd> cases[] = {
+        {"Auto", {true, std::nullopt}}, {"", {true, std::nullopt}},     {"100", {false, 100.0}},
+        {"-5", {false, -5.0}},          {"abc", {false, std::nullopt}}, {"auto", {false, std::nullopt}},
+    };
+    for (const auto &[text, end] : cases)
+        EXPECT_EQ(logging::scaleEnd(text), end) << text;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The signal selector's layout: how many logged channels fit, the scroll bar for
-// the rest, which rows show at a scroll value and where the gear choice goes.
+// the rest, which rows show at a scroll value and where the gear choice goes; which
+// signals the channel definitions put on the chart, with their captions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "logging/SignalSelector.h"
 
@@ -90,6 +92,51 @@ TEST(SignalSelector, LoggedFlagsAreAttributeSixOfTheRowDefinitions) {
     const auto logged = loggedChannels(rowDef);
     EXPECT_EQ(std::count(logged.begin(), logged.end(), true), 3);
     EXPECT_TRUE(logged[0] && logged[5] && logged[128]);
+}
+
+// The chart draws what the definitions say, whatever a box shows: a row's view flag (4),
+// axis (5), logged (6) and layout (7) attributes, as numbers.
+TEST(SignalSelector, ViewedSignalsAreTheTickedLoggedChannelsOfTheDefinitions) {
+    auto log = std::make_unique<LogState>();
+    log->Log_Sens_Def_Tab[7][4] = "bar";
+    log->carData.Speed_option = 1;
+    struct Row {
+        int channel;
+        QStringList cells; // attributes 1..7
+        bool viewed;
+        QString caption;
+        bool secondAxis;
+    };
+    const Row rows[] = {
+        {0, {"RPM", "RPM Engine", "RPM", "1", "0", "1", "1"}, true, "RPM Engine [RPM]", false},
+        {1, {"MAP", "Boost", "7", "1", "1", "1", "1"}, true, "Boost [bar]", true},
+        {2, {"SPE", "Speed", "SPE", "1.0", "", " 1", "1"}, true, "Speed [mph]", false},
+        {3, {"X", "A very long signal name", "X", "1", "0", "1", "1"}, true, "A very long sig [X]", false},
+        {4, {"T", "Unknown sensor", "200", "1", "0", "1", "1"}, true, "Unknown sensor", false},
+        {5, {"A", "Unticked", "A", "0", "1", "1", "1"}, false, "", false},
+        {6, {"B", "Grey box", "B", "2", "0", "1", "1"}, false, "", false},
+        {7, {"C", "Not logged", "C", "1", "0", "0", "1"}, false, "", false},
+        {8, {"D", "Out of layout", "D", "1", "0", "1", "0"}, false, "", false},
+        {9, {"E", "Empty flags", "E", "", "", "", ""}, false, "", false},
+        {128, {"F", "Last box", "F", "1", "1", "1", "1"}, true, "Last box [F]", true},
+        {129, {"G", "Never a box", "G", "1", "0", "1", "1"}, false, "", false},
+    };
+    for (const Row &r : rows)
+        for (int a = 1; a <= 7; ++a)
+            log->Log_Row_Def[size_t(r.channel)][size_t(a)] = r.cells[a - 1];
+
+    const std::vector<ViewedSignal> shown = viewedSignals(*log);
+    auto next = shown.begin();
+    for (const Row &r : rows) {
+        if (!r.viewed) continue;
+        ASSERT_NE(next, shown.end()) << "channel " << r.channel << " missing";
+        EXPECT_EQ(next->channel, r.channel);
+        EXPECT_EQ(next->caption, r.caption) << "channel " << r.channel;
+        EXPECT_EQ(next->secondAxis, r.secondAxis) << "channel " << r.channel;
+        ++next;
+    }
+    EXPECT_EQ(next, shown.end()) << "a channel too many";
+    EXPECT_FALSE(signalCaption(*log, 4)) << "sensor 200 is not defined";
 }
 
 } // namespace

@@ -22,6 +22,14 @@ protected:
     LogWindowFixture() { prepareProjectTest(app(), *fakes, programFile("Debug_file.log")); }
 
     logwin::KV_Log &log() { return ui::form<logwin::KV_Log>(); }
+    // Channel `c` as a logged signal of the layout, named `name` and measured in `unit`: its
+    // box and its chart series read "name [unit]".
+    void defineSignal(int c, const QString &name, const QString &unit) {
+        auto &a = app().log.Log_Row_Def[size_t(c)];
+        a[1] = a[3] = unit;
+        a[2] = name;
+        a[6] = a[7] = QStringLiteral("1");
+    }
     QString path(const QString &name) const { return tmp.filePath(name); }
     bool exists(const QString &name) const { return QFile::exists(path(name)); }
 

@@ -107,6 +107,7 @@ TEST_F(CompareLog, AShorterCompareLogEndsWhereItsRowsEnd) {
     EXPECT_FALSE(w.Text4.text().contains("distortion")) << w.Text4.text().toStdString();
     EXPECT_EQ(s.StopRow, 40) << "the first log is still shown whole";
 
+    app().log.Log_Row_Def[0][6] = app().log.Log_Row_Def[0][7] = "1";
     w.selector().Check_SignalsToView[0].setValue(1);
     w.chart().Update_Chart();
     ui::Chart &chart = w.chart().MSChart1;

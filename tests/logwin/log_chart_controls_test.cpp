@@ -7,6 +7,7 @@
 
 #include "LogWindowFixture.h"
 #include "core/CoreState.h"
+#include "diagnostics/KV_Log_HS.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
@@ -32,8 +33,8 @@ protected:
                 s.LogCompareArray.at(r, c) = -r;
             }
         }
-        w.selector().Check_SignalsToView[0].setCaption("RPM [rpm]");
-        w.selector().Check_SignalsToView[2].setCaption("MAP [kPa]");
+        defineSignal(0, "RPM", "rpm");
+        defineSignal(2, "MAP", "kPa");
         view(1, 100);
         app().log.Log_controls_ready = true;
     }
@@ -274,7 +275,7 @@ TEST_F(ChartControls, RightDragZoomsToTheRowsUnderTheBand) {
         chart.mouseUp(2, 0, place(d.toRow), 600);
         EXPECT_EQ(shown(), std::pair(21, 60)) << d.fromRow << " to " << d.toRow;
         EXPECT_FALSE(w.chart().Frame_Logzoom.visible());
-        EXPECT_EQ(app().log.zoomDrag.Zoom_start_x, 0);
+        EXPECT_FALSE(w.chart().zoomDrag().active());
     }
 
     // A right click without movement does not zoom.
@@ -298,8 +299,22 @@ TEST_F(ChartControls, DragOverAPlotTooNarrowToMapEndsWithoutZooming) {
     chart.mouseUp(2, 0, 1700, 500);
     EXPECT_EQ(shown(), std::pair(1, 100));
     EXPECT_FALSE(w.chart().Frame_Logzoom.visible());
-    EXPECT_EQ(app().log.zoomDrag.Zoom_start_x, 0);
+    EXPECT_FALSE(w.chart().zoomDrag().active());
     EXPECT_TRUE(debugLines().filter("Error in").isEmpty()) << debugLines().join("\n").toStdString();
+}
+
+// Each chart has its own drag: a press on the capture chart is no origin of the log chart's.
+TEST_F(ChartControls, APressOnTheCaptureChartStartsNoDragOnTheLogChart) {
+    chart.setWidth(12000);
+    auto &capture = ui::form<diagnostics::KV_Log_HS>();
+    view(1, 100);
+    capture.Osc_Chart_MouseDown(ui::Chart::kRightButton, 0, 3000, 500);
+    const int bandWidth = w.chart().Frame_Logzoom.width();
+    chart.mouseMove(2, 0, 9000, 500);
+    EXPECT_EQ(w.chart().Frame_Logzoom.width(), bandWidth) << "no band on the log chart";
+    chart.mouseUp(2, 0, 9000, 500);
+    EXPECT_EQ(shown(), std::pair(1, 100));
+    EXPECT_TRUE(capture.zoomDrag().active()) << "the capture chart's drag runs on";
 }
 
 class ChartExport : public ChartControls {

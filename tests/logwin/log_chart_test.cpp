@@ -26,7 +26,7 @@ protected:
             }
         }
         for (int c : {0, 5, 40})
-            w.selector().Check_SignalsToView[size_t(c)].setCaption("Signal " + QString::number(c));
+            defineSignal(c, "Signal " + QString::number(c), "u");
         view(1, 100);
     }
     void view(int start, int stop) {
@@ -49,8 +49,8 @@ TEST_F(LogChart, CompareModeInterleavesEachChannelWithItsCompareSeries) {
     w.chart().Update_Chart();
 
     ASSERT_EQ(chart.columnCount(), 6);
-    const QStringList names{"Signal 0",    "Signal 0(2)", "Signal 5",
-                            "Signal 5(2)", "Signal 40",   "Signal 40(2)"};
+    const QStringList names{"Signal 0 [u]",    "Signal 0 [u](2)", "Signal 5 [u]",
+                            "Signal 5 [u](2)", "Signal 40 [u]",   "Signal 40 [u](2)"};
     const std::vector<bool> second{false, false, true, true, false, false};
     for (int s = 1; s <= 6; ++s) {
         EXPECT_EQ(chart.columnLabel(s), names[s - 1]);

@@ -422,6 +422,7 @@ TEST_F(OnlineConnection, TheRowsOfATickAreToldOnceAndTheRecordingChartFollowsThe
     std::vector<int> heard;
     const logging::LiveRows::Subscription rows = logging::liveRows().subscribe(
         logging::LiveRows::Event::RowsCalculated, [&](int row) { heard.push_back(row); });
+    app().log.Log_Row_Def[0][6] = app().log.Log_Row_Def[0][7] = "1";
     log.selector().Check_SignalsToView[0].setValue(1);
     goOnline();
     const int chartRowsBefore = log.chart().MSChart1.rowCount();

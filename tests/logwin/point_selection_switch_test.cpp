@@ -22,7 +22,7 @@ protected:
             s.LogArray.at(r, 0) = (r - 1) * 0.05;
             s.LogArray.at(r, 1) = r;
         }
-        w.selector().Check_SignalsToView[0].setCaption("RPM [rpm]");
+        defineSignal(0, "RPM", "rpm");
         w.selector().Check_SignalsToView[0].setValue(1);
         s.StartRow = 11;
         s.StopRow = 60;

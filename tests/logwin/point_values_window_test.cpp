@@ -36,8 +36,8 @@ protected:
             s.LogArray.at(r, 3) = r + 0.25;
         }
         app().log.Signal_channel_RPM = 2;
-        w.selector().Check_SignalsToView[1].setCaption("RPM [rpm]");
-        w.selector().Check_SignalsToView[2].setCaption("Boost pressure [bar]");
+        defineSignal(1, "RPM", "rpm");
+        defineSignal(2, "Boost pressure", "bar");
         w.selector().Check_SignalsToView[1].setValue(1);
         w.selector().Check_SignalsToView[2].setValue(1);
         w.entryHook = [this](const QString &op) { calls << op; };

@@ -34,6 +34,8 @@ protected:
         app().core.Settings_valid = true;
         log.online().stream().calculateRow = [](int) {};
         log.files().File1.setPath(tmp.path());
+        // The chart draws channel 0: a logged signal of the layout, ticked.
+        app().log.Log_Row_Def[0][6] = app().log.Log_Row_Def[0][7] = "1";
         log.selector().Check_SignalsToView[0].setValue(1);
         // Channel 0 of a frame is its number across stream starts and boxes.
         sim->with([this](boxsim::Box &b) { b.frameValues = numbered(); });

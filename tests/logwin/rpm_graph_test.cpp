@@ -40,7 +40,7 @@ protected:
         log.Compare_file_name = "run2.vpj";
         // RPM is channel 0 (column 1), MAP channel 3 (column 4).
         for (auto [c, caption] : {std::pair{0, "RPM"}, {1, "A"}, {3, "MAP"}, {5, "B"}}) {
-            w.selector().Check_SignalsToView[size_t(c)].setCaption(caption);
+            defineSignal(c, caption, "u");
             w.selector().Check_SignalsToView[size_t(c)].setValue(1);
         }
     }
@@ -58,8 +58,8 @@ TEST_F(RpmGraph, CompareModePairsEachSignalWithItsCompareSeries) {
     app().log.Compare_mode = true;
     app().log.session.Compare_start_row = 6499;
     g.Show_RPM();
-    EXPECT_EQ(labels(),
-              QStringList({"A", "RPM", "A(2)", "", "MAP", "RPM", "MAP(2)", "", "B", "RPM", "B(2)", ""}));
+    EXPECT_EQ(labels(), QStringList({"A [u]", "RPM", "A [u](2)", "", "MAP [u]", "RPM", "MAP [u](2)", "",
+                                     "B [u]", "RPM", "B [u](2)", ""}));
     EXPECT_EQ(g.MSChart2.footnote, "New1.vpj  compared with  run2.vpj");
     EXPECT_EQ(g.MSChart2.axisX.title, "RPM");
     EXPECT_EQ(g.MSChart2.rowCount(), 4);
@@ -75,7 +75,7 @@ TEST_F(RpmGraph, MapReferenceIgnoresTheCompareLogAndPlotsTheRpmBox) {
     app().log.Compare_mode = true;
     g.Show_RPM();
     g.MAP_Option.setValue(true);
-    EXPECT_EQ(labels(), QStringList({"RPM", "MAP", "A", "MAP", "B", "MAP"}));
+    EXPECT_EQ(labels(), QStringList({"RPM [u]", "MAP", "A [u]", "MAP", "B [u]", "MAP"}));
     EXPECT_EQ(g.MSChart2.footnote, "New1.vpj  compared with  run2.vpj") << "kept from the last RPM plot";
     EXPECT_EQ(g.MSChart2.axisX.title, "MAP");
     EXPECT_EQ(g.MSChart2.data(1, 1), 34);
@@ -104,9 +104,10 @@ TEST_F(RpmGraph, PointReadoutListsEverySeriesAtTheClickedRow) {
     g.Show_RPM();
     g.MSChart2.mouseDown(1, 0, 1500, 2000);
     g.MSChart2_PointSelected(2, 2);
-    EXPECT_EQ(g.txt_LineData.text(), "A - 2.12 ; 2.38\r\nMAP - 2.12 ; 44\r\nB - 2.12 ; 123456.78\r\n");
-    // The longest line: 20 characters and its CR LF.
-    EXPECT_EQ(g.txt_LineData.width(), 1910);
+    EXPECT_EQ(g.txt_LineData.text(),
+              "A [u] - 2.12 ; 2.38\r\nMAP [u] - 2.12 ; 44\r\nB [u] - 2.12 ; 123456.78\r\n");
+    // The longest line: 24 characters and its CR LF.
+    EXPECT_EQ(g.txt_LineData.width(), 2230);
     EXPECT_EQ(g.txt_LineData.height(), 700);
     EXPECT_EQ(g.txt_LineData.top(), g.MSChart2.top() + 2100);
     EXPECT_EQ(g.txt_LineData.left(), 1500);
@@ -148,7 +149,7 @@ TEST_F(RpmGraph, ExportWritesRowRpmAndTheGridText) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
     EXPECT_EQ(text, ("Row\tRPM" + ui::chartDataText(g.MSChart2) + "\r\n").toLatin1());
-    EXPECT_TRUE(text.startsWith("Row\tRPM\tA\tRPM\tMAP\tRPM\tB\tRPM\r\n1\t31\t32\t"));
+    EXPECT_TRUE(text.startsWith("Row\tRPM\tA [u]\tRPM\tMAP [u]\tRPM\tB [u]\tRPM\r\n1\t31\t32\t"));
 }
 
 TEST_F(RpmGraph, PrintsEachCopyOnALandscapePageAndKeepsTheChosenOrientation) {

@@ -26,6 +26,8 @@ protected:
         app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX:30";
         app().core.Settings_valid = true;
         log.files().File1.setPath(tmp.path());
+        // The chart draws channel 0: a logged signal of the layout, ticked.
+        app().log.Log_Row_Def[0][6] = app().log.Log_Row_Def[0][7] = "1";
         log.selector().Check_SignalsToView[0].setValue(1);
         // Channel 0 is the engine speed, a word of 1 is 1 rpm; each frame 10 rpm more.
         app().log.Log_Row_Def[0][3] = "40";
