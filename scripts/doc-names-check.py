@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that the names the architecture notes give in backquotes still exist.
 
-Reads ARCHITECTURE.md and every README.md below src/, tests/ and tools/. For each `span`:
+Reads ARCHITECTURE.md, CONTRIBUTING.md and every README.md below src/, tests/ and tools/. For each `span`:
 - a path (holds a slash or ends in a source file's extension) exists in the repository, as
   written or with .h, .cpp or .py added, taken from the root or from src/; no path leaves it;
 - `A::b` (a class's member or a namespace's name, qualifiers as deep as written) is declared:
@@ -21,7 +21,7 @@ IDENT = re.compile(r"[A-Za-z_]\w*")
 
 
 def docs():
-    found = [os.path.join(ROOT, "ARCHITECTURE.md")]
+    found = [os.path.join(ROOT, "ARCHITECTURE.md"), os.path.join(ROOT, "CONTRIBUTING.md")]
     for top in ("src", "tests", "tools"):
         for root, _, files in os.walk(os.path.join(ROOT, top)):
             found += [os.path.join(root, f) for f in files if f == "README.md"]

@@ -3,7 +3,7 @@
 set -e
 PKGS="build-essential qt6-base-dev qt6-serialport-dev qt6-datavisualization-dev qt6-declarative-dev \
 libqcustomplot-dev libqcustomplot2.1-qt6 libpcsclite-dev pcscd pcsc-tools libgtest-dev libgmock-dev \
-libbenchmark-dev cmake ninja-build ccache lld python3 xvfb socat"
+libbenchmark-dev cmake ninja-build ccache lld python3 xvfb socat clang-format"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,6 +1,6 @@
 #pragma once
-// The log window. Its online start and live display are built with the online
-// connection; until then those operations only report their call to `entryHook`.
+// The log window: its file, chart, online and signal parts and the live display. The
+// operations other windows call on it are reported to `entryHook`, where tests listen.
 #include <functional>
 #include <memory>
 

@@ -2,10 +2,12 @@
 // captions and the file information it asks for.
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "image/KeptImage.h"
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/ProjectViews.h"
+#include "project/DatasetImport.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectOpen.h"
 #include "ui/Env.h"
@@ -56,6 +58,18 @@ bool LogFilePanel::open(const QString &path, project::OpenFrom from) {
 
 bool LogFilePanel::Open_File(const QString &path) {
     return open(path, project::OpenFrom::Other);
+}
+
+// Cutting the opened project's text as an open does, with the window's default layout.
+void LogFilePanel::KV_Info_Data_File_Test() {
+    project::document().cutText(Default_file_mode, openHooks());
+}
+
+// The import of the settings stored in the open project: the project engine reads, asks
+// and loads them.
+void LogFilePanel::cmd_Export_Log_vbc_settings_Click() {
+    // Settings taken from the open log are no file's to save back without a name.
+    if (project::importDatasetSettings(project::document().log())) image::setSettingsFile({});
 }
 
 } // namespace logwin

@@ -30,7 +30,7 @@ protected:
     // ONLINE with the read-or-write question closed unanswered: the stream starts as it is.
     void goOnline();
     // The event loop on simulated time in steps of 0.1 s: port events, the parse tick every
-    // 0.2 s while it runs and the watchdog every 1.5 s.
+    // 0.2 s and the watchdog every 1.5 s, each only while its timer is on.
     void run(double seconds);
 
     // The window's parts; the window itself (its timers, start-up) for the tests that drive it.
