@@ -12,10 +12,6 @@
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/QtViewHost.h"
 
-void PrintTo(const QPointF &p, std::ostream *os) {
-    *os << "(" << p.x() << ", " << p.y() << ")";
-}
-
 namespace {
 
 const double kEmpty = std::nan("");
