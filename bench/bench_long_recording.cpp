@@ -60,12 +60,12 @@ void BM_OneHourRecording(benchmark::State &state) {
         for (long sent = 0; sent < kFrames; sent += kFramesPerTick) {
             for (int f = 0; f < kFramesPerTick; ++f)
                 stream.Log_receive_buffer += box.nextFrame();
-            const int part = log.files().Log_part_counter;
+            const int part = app::app().log.Log_part_counter;
             const long rows = stream.Online_row_counter;
             const auto t0 = std::chrono::steady_clock::now();
             log.online().stream().tick.fire();
             const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            if (log.files().Log_part_counter != part) {
+            if (app::app().log.Log_part_counter != part) {
                 worstBoundary = std::max(worstBoundary, dt);
                 ++boundaries;
             } else if (part < int(rowSeconds.size())) {
@@ -81,7 +81,7 @@ void BM_OneHourRecording(benchmark::State &state) {
         return rowsIn[part] ? rowSeconds[part] / double(rowsIn[part]) : 0;
     };
     // Part 0 is the first file until its first save numbers it.
-    const double first = perRow(0), last = perRow(size_t(std::min(log.files().Log_part_counter, 12)));
+    const double first = perRow(0), last = perRow(size_t(std::min(app::app().log.Log_part_counter, 12)));
     state.counters["files"] = double(QDir(dir.path()).entryList({"*.vpj"}).size());
     state.counters["boundaries"] = boundaries;
     state.counters["memory_growth_MB"] = growth;

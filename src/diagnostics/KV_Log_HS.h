@@ -225,6 +225,8 @@ private:
     void showCapture();
 
     logging::DigitalPoints points_;
+    // The samples the chart draws: the capture's own, never the log window's view.
+    logging::SampleRange shown_;
     logging::ZoomDrag zoomDrag_;
     std::unique_ptr<QFile> captureFile_;
     // Logging_busy from Start until the port closes.

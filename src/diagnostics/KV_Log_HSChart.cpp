@@ -7,10 +7,8 @@
 #include "core/Numbers.h"
 #include "diagnostics/KV_Log_HS.h"
 #include "logging/DigitalPointBox.h"
-#include "logging/LogState.h"
 #include "logging/PointValues.h"
 #include "logging/SignalAnalyzer.h"
-#include "project/ProjectDocument.h"
 
 namespace diagnostics {
 using logging::SampleRange;
@@ -59,7 +57,7 @@ void KV_Log_HS::Update_HSlog_chart() {
         const SampleRange r = logging::normaliseRange(boxRange(), Osc_Samples);
         txt_start.setText(QString::number(r.start));
         txt_stop.setText(QString::number(r.stop));
-        project::document().setViewRows(r.start, r.stop);
+        shown_ = r;
         points_ = logging::DigitalPoints::build(samples(), r.start, r.stop, PeakDetect.checked());
         Osc_Chart.setRow(1);
     });
@@ -181,10 +179,8 @@ void KV_Log_HS::Osc_Chart_MouseUp(int button, int, float x, float) {
     if (r.end == logging::ZoomDrag::End::Zoom) {
         core::ErrorScope es("");
         es.step([&] {
-            const auto &session = project::document().log().session;
             const double p = Osc_Chart.virtualSpan();
-            if (const auto zoomed =
-                    logging::dragZoom({session.StartRow, session.StopRow}, r.from, r.to, p, Osc_Samples))
+            if (const auto zoomed = logging::dragZoom(shown_, r.from, r.to, p, Osc_Samples))
                 showRange(*zoomed);
             else
                 Update_HSlog_chart();
@@ -195,11 +191,10 @@ void KV_Log_HS::Osc_Chart_MouseUp(int button, int, float x, float) {
 
 void KV_Log_HS::cmd_Analyze_Click() {
     core::ErrorScope es("");
-    const auto &session = project::document().log().session;
     const auto basis =
         Analyze_option[0].value() ? logging::RevolutionBasis::Rpm : logging::RevolutionBasis::CrankPulses;
-    txt_Analyze.setText(logging::analyzerReport(session.StopRow - session.StartRow + 1,
-                                                logging::countEdges(points_), basis, txt_RPM.text()));
+    txt_Analyze.setText(logging::analyzerReport(shown_.stop - shown_.start + 1, logging::countEdges(points_),
+                                                basis, txt_RPM.text()));
     es.step([&] {
         Osc_Chart.setColumn(logging::kDigitalTraces);
         Osc_Chart.setRow(Osc_Chart.rowCount());

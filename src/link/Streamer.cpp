@@ -121,6 +121,51 @@ void Streamer::calculate(int row) {
     logging::LogCalculator(logging::state(), conditions).calculateRow(row);
 }
 
+void Streamer::startRecording() {
+    auto &stream = streamState();
+    auto &session = logging::state().session;
+    const int shown = stream.Online_row_counter;
+    if (shown > 1 && shown < logging::kLogTableRows) {
+        const double *from = session.LogRawArray.row(shown);
+        std::copy(from, from + logging::kLogTableColumns, session.LogRawArray.row(1));
+        calculate(1);
+    }
+    stream.Online_row_counter = std::min(shown, 1);
+    session.Log_rows = stream.Online_row_counter;
+    session.gaps.clear();
+}
+
+void Streamer::pauseRecording() {
+    auto &clock = core::clock();
+    streamState().Recording_paused = true;
+    paused_ = {};
+    noteBreak(paused_, -1, clock.monotonicSeconds(), clock.now().time());
+}
+
+void Streamer::resumeRecording() {
+    auto &stream = streamState();
+    auto &session = logging::state().session;
+    const int keptRows = session.Log_rows;
+    StreamBreak pause = std::exchange(paused_, {});
+    if (pause.pending && keptRows >= 1) {
+        if (stream.Stream_break.pending) {
+            // The box is silent at REC as well: one gap, from the pause until it streams again.
+            stream.Stream_break.from = pause.from;
+            stream.Stream_break.at = pause.at;
+        } else if (const auto gap = closeBreak(pause, keptRows + 1, core::clock().monotonicSeconds())) {
+            session.gaps.push_back(*gap);
+        }
+    }
+    session.Log_rows = stream.Online_row_counter;
+    stream.Recording_paused = false;
+}
+
+void Streamer::decodeRow(QByteArrayView body) {
+    const QString note =
+        decodeStreamRow(body, logging::state().session.LogRawArray, streamState().Online_row_counter);
+    if (!note.isNull() && hooks_.note) hooks_.note(note);
+}
+
 void Streamer::newConnection() {
     reader_.clear();
     watchdog_.reset();
@@ -240,6 +285,8 @@ int Streamer::parse(double showSeconds, core::ErrorScope &es) {
 
 void Streamer::tellRows(int newest, core::ErrorScope &es) {
     if (newest <= 0) return;
+    // A recording states its length with its rows, for the file information and a save.
+    if (streamState().Box_Online_Recording) logging::LogCalculator::writeLengthText(logging::state());
     // The recording chart and whatever else follows the new rows.
     logging::liveRows().rowsCalculated(newest, es);
     // The gauges, the main window's live data and the map cursors.

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "link/LiveStreamReader.h"
+#include "link/StreamBreak.h"
 #include "link/StreamWatchdog.h"
 #include "ui/Timer.h"
 
@@ -69,8 +70,9 @@ public:
     // A tick's work: the read, then the chart's row window (the newest
     // `showSeconds` while recording). The newest row calculated (0: none).
     int parse(double showSeconds, core::ErrorScope &es);
-    // Tells the live rows' listeners that rows up to `newest` are calculated (none for 0);
-    // the live display then shows the newest row unless a clicked row holds it.
+    // Tells the live rows' listeners that rows up to `newest` are calculated (none for 0),
+    // a recording's length stated in the log settings first; the live display then shows
+    // the newest row unless a clicked row holds it.
     void tellRows(int newest, core::ErrorScope &es);
     // The watchdog's step at this tick, and carrying it out.
     WatchdogStep watchdogStep();
@@ -78,6 +80,16 @@ public:
     // Converts raw row `row` (1..6500) into calculated values as a live row, or calls
     // `calculateRow` where a caller set it.
     void calculate(int row);
+    // Recording, as REC and PAUS ask it. A recording starts with the row shown at that
+    // moment as row 1 (the rows kept while not recording are older frames); a pause notes
+    // when it began, and recording resumed in the same part notes the pause as a gap before
+    // its first row and goes on after the rows kept before it, from the row shown now.
+    void startRecording();
+    void pauseRecording();
+    void resumeRecording();
+    // Decodes a frame body into the row the stream stands on; a damaged one is noted.
+    void decodeRow(QByteArrayView body);
+
     // The bytes the next read starts with.
     QByteArrayView pending() const { return reader_.pending(); }
     void clearPending() { reader_.clear(); }
@@ -91,6 +103,8 @@ private:
     void boxText(const QString &text);
 
     StreamerHooks hooks_;
+    // Open from PAUS to REC: when the pause began.
+    StreamBreak paused_;
     LiveStreamReader reader_;
     StreamWatchdog watchdog_;
     // The newest row the current read calculated (0: none).

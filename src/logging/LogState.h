@@ -96,6 +96,8 @@ struct LogState : SignalChannels {
     bool Unsaved_Log_File = false;
     bool New_UnSaved_Logg_File = false;
     bool First_Important_Log_File_Change = false;
+    // The number of the current part of a recording saved in numbered files; 0: none yet.
+    int Log_part_counter = 0;
 };
 
 inline LogState &state() {

@@ -110,9 +110,6 @@ public:
     // question): the log folder and a name of no file there are proposed. The save is
     // settings-only whatever the mode.
     void saveSettingsAsked();
-    // Saves the recording under a generated name (unit_date_time_NNN.vpj) the first
-    // time, then under the current name.
-    void Log_File_Auto_Save();
     void Help_File_Click();
     void Save_File(const QString &path);
     // True when the file was opened (not refused or cancelled).
@@ -137,8 +134,6 @@ public:
     bool Default_file_mode = false;
     // Where saving writes, without a trailing "/".
     QString Log_save_folder;
-    // The number of the current part of an automatically saved recording; 0: none yet.
-    int Log_part_counter = 0;
 
 private:
     // Saves to Log_save_folder under the current name, then lists the folder again.

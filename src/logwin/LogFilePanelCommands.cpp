@@ -1,5 +1,5 @@
 // The user's commands on whole project files: open through the open dialog, save under
-// the current name or a chosen one, and the automatic save of a recording.
+// the current name or a chosen one.
 #include <QFileInfo>
 #include <QScopedValueRollback>
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include "core/HelpLinks.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
-#include "logging/LogFileNames.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
@@ -195,20 +194,6 @@ void LogFilePanel::saveAs(const QString &proposed) {
         es.step([&] { Save_File(path); });
     }
     es.step([&] { refreshFileList(); });
-}
-
-void LogFilePanel::Log_File_Auto_Save() {
-    core::ErrorScope es(QStringLiteral("Log file auto save"));
-    if (Log_part_counter == 0) {
-        Log_part_counter = 1;
-        es.step([&] {
-            const auto &tab = logging::state().Log_Settings_Tab;
-            const QString unit = core::at(core::at(tab, kUnitNameRow), kUnitNameCell);
-            logging::state().Current_file_name =
-                autoSaveFileName(unit, tab[1][2], tab[2][2], Log_part_counter);
-        });
-    }
-    saveUnderCurrentName(es);
 }
 
 void LogFilePanel::Help_File_Click() {

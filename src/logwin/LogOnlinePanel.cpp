@@ -13,6 +13,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 
 namespace logwin {
@@ -37,7 +38,7 @@ void LogOnlinePanel::cmd_ONLINE_Click() {
 }
 
 void LogOnlinePanel::Log_data_option_Click(int index) {
-    logging::state().Click_data_mode = index == 1;
+    project::document().setClickDataMode(index == 1);
 }
 
 void LogOnlinePanel::cmd_Clear_Logg_Click() {
@@ -46,42 +47,35 @@ void LogOnlinePanel::cmd_Clear_Logg_Click() {
 }
 
 void LogOnlinePanel::clearLog() {
-    auto &log = logging::state();
-    LogSession &session = log.session;
+    auto &doc = project::document();
     core::ErrorScope es(QStringLiteral("cmd Clear Log"));
     es.step([&] { log_.Text4.setText(QString()); });
     boxlink::streamState().Log_receive_buffer.clear();
-    log.Compare_mode = false;
     es.step([&] { files_.txt_Log_Free_Text_compare.setVisible(false); });
     es.step([&] { files_.txt_Log_Free_Text.setHeight(kOnlineFullNoteHeight); });
     es.step([&] { log_.txt_Debugg.setVisible(false); });
     es.step([&] { txt_NoConnection_alert.setVisible(false); });
-    files_.Log_part_counter = 0;
     es.step([&] {
         cmd_Start_Recording.setEnabled(true);
         cmd_Stop_Recording.setEnabled(false);
     });
     // A fresh log as at start-up: the cleared rows are gone, and its name is a new one
     // that no earlier save wrote.
-    session.Log_rows = 0;
+    QString name = doc.log().Current_file_name;
     es.step([&] {
         const QDateTime now = core::clock().now();
-        log.Current_file_name = newProjectFileName(
-            log.Default_save_name, QLocale::system().toString(now.date(), QLocale::ShortFormat),
-            now.time().toString(QStringLiteral("HH:mm:ss")));
-        log_.form().setCaption(core::state().Title_prefix + log.Current_file_name);
+        name = newProjectFileName(doc.log().Default_save_name,
+                                  QLocale::system().toString(now.date(), QLocale::ShortFormat),
+                                  now.time().toString(QStringLiteral("HH:mm:ss")));
     });
+    doc.startNewLog(name);
+    es.step([&] { log_.form().setCaption(core::state().Title_prefix + name); });
     es.step([&] { chart_.Clear_FileTextWindow(); });
     es.step([&] { chart_.Clear_LineTextWindow(); });
     es.step([&] { log_.Clear_Data_Arrays(); });
-    session.gaps.clear();
-    session.StartRow = 1;
-    session.StopRow = 2;
-    session.Distorted_row_count = 0;
-    session.Special_row_count = 0;
-    log.Log_controls_ready = true;
     es.step([&] { chart_.Update_Chart(); });
-    log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
+    // Emptying the boxes is no change of the fresh log.
+    doc.clearChanges();
 }
 
 } // namespace logwin

@@ -6,7 +6,6 @@
 
 #include <QColor>
 
-#include "link/StreamBreak.h"
 #include "link/Streamer.h"
 #include "logging/LiveRows.h"
 #include "logwin/LogDesign.h"
@@ -144,8 +143,12 @@ public:
 
     // The row decoder of Stream_row_text into row Online_row_counter of LogRawArray.
     void Convert_BinLog_to_NormalLog();
-    // Saves the recording and goes on in the next numbered file (only reported until built).
+    // Saves the recording's part (a long recording's at its length, or at PAUS) and goes on
+    // in the next numbered file while recording.
     void Fast_Save_Long_Log_File();
+    // The document saves the recording's part into the save folder; the file panel and the
+    // captions show it as any save, and a failure is said. A comparison is not saved.
+    void saveRecordingPart();
     QString Stream_row_text;
     // The live stream this panel starts and stops: its tick, the reader, the rows and the
     // watchdog's work.
@@ -168,17 +171,11 @@ private:
     // A box of the recording display changed: its log-settings cell follows.
     void infoBoxChanged(const ui::TextBox &box, int row, int cell);
 
-    // Recording (LogOnlinePanelStream.cpp). REC keeps the row shown at that moment as row 1: the
-    // rows kept while not recording are older frames (the count stops at 100).
-    void startRecordingAtShownRow();
-    // The date and time of the current part's first row, shown as the log's.
+    // Recording (LogOnlinePanelStream.cpp). The date and time of the current part's first row, shown as the
+    // log's.
     struct PartStart {
         QString date, time;
     } partStart_;
-    // Open from PAUS to REC: a recording resumed in the same file notes the pause as a gap
-    // before the first row after it (`keptRows` + 1).
-    boxlink::StreamBreak paused_;
-    void notePauseGap(int keptRows);
     void showRecordingStart();
     // The log's length, stated in the log settings and shown in the file information.
     void showLogLength();

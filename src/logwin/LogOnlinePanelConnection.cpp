@@ -6,7 +6,9 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/FileNames.h"
 #include "core/Numbers.h"
+#include "core/ProjectFileFormat.h"
 #include "image/KeepChanges.h"
 #include "link/PortControl.h"
 #include "link/PortState.h"
@@ -26,6 +28,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/Online_dialog.h"
+#include "project/BaseMaps.h"
 #include "project/LongLogNames.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
@@ -59,29 +62,31 @@ void debugLine(const QString &text) {
 
 // The log settings' auto-save choice (its box ticked).
 bool autoSaveChosen() {
-    return static_cast<int>(core::numberValue(logging::state().Log_Settings_Tab[13][2])) == 1;
+    return static_cast<int>(core::numberValue(project::document().log().Log_Settings_Tab[13][2])) == 1;
 }
+
+const QString kSaveRefused = QStringLiteral("Can not save because two files are open in compare mode.");
 
 } // namespace
 
 QString LogOnlinePanel::unitName() const {
-    return core::at(core::at(logging::state().Log_Settings_Tab, logging::kUnitNameRow),
+    return core::at(core::at(project::document().log().Log_Settings_Tab, logging::kUnitNameRow),
                     logging::kUnitNameCell);
 }
 
 void LogOnlinePanel::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
-    auto &log = logging::state();
-    QString &stored = log.Log_Settings_Tab[size_t(row)][size_t(cell)];
+    auto &doc = project::document();
+    const QString &stored = core::at(core::at(doc.log().Log_Settings_Tab, row), cell);
     // The cell follows its box at every change, as the ticks read it; a fill that only
     // showed "," as "." keeps the stored text.
-    if (QString(stored).replace(',', '.') != box.text()) stored = box.text();
-    if (log.Log_controls_ready) log.Unsaved_Log_File = true;
+    if (QString(stored).replace(',', '.') != box.text()) doc.setCell(row, cell, box.text());
+    if (doc.log().Log_controls_ready) doc.markUnsaved();
 }
 
 void LogOnlinePanel::showSettings() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    const auto &display = logging::state().Log_Settings_Tab[16];
+    const auto &display = project::document().log().Log_Settings_Tab[16];
     es.step([&] { txt_Show_Log_Sek.setText(display[2]); });
     es.step([&] { txt_Show_Log_Interval.setText(QString(display[3]).replace(',', '.')); });
 }
@@ -133,7 +138,7 @@ void LogOnlinePanel::Start_ONLINE() {
         ui::onlinePort().showMainOnline(true, unit + " ONLINE");
         cmd_Stop_Recording.setEnabled(false);
     });
-    logging::state().Compare_mode = false;
+    project::document().setCompareMode(false);
     if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
 
     stream.Online_dialog_answered = stream.Online_Read_chosen = stream.Online_Write_chosen = false;
@@ -213,7 +218,6 @@ void LogOnlinePanel::endStartOffline() {
 void LogOnlinePanel::enterOnline(const QString &unit) {
     auto &stream = boxlink::streamState();
     auto &core = core::state();
-    auto &session = logging::state().session;
     core::ErrorScope es(kStartLabel);
     es.step([&] { clearLog(); });
     // A frame left half read by an earlier connection is not this one's first row.
@@ -226,10 +230,9 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
         if (folder.endsWith('/') || folder.endsWith('\\')) folder.chop(1);
         files_.Log_save_folder = folder;
     });
-    es.step([&] { logging::state().Current_file_name = project::onlineFileName(unit, dateNow()); });
+    es.step([&] { project::document().setFileName(project::onlineFileName(unit, dateNow())); });
     es.step([&] { log_.form().setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
     stream.Online_row_counter = 0;
-    session.Log_rows = 0;
     es.step([&] { log_.Read_Sensor_max_min(); });
     setClearAndRedrawEnabled(false);
     chart_.MSChart1.setVisible(true);
@@ -251,7 +254,8 @@ void LogOnlinePanel::stopForClose() {
 
 void LogOnlinePanel::Stop_ONLINE() {
     auto &stream = boxlink::streamState();
-    auto &log = logging::state();
+    auto &doc = project::document();
+    const auto &log = doc.log();
     // A toggle while the start waits: the start runs to its end first.
     if (onlineStarting_) return;
     core::ErrorScope es(kStartLabel);
@@ -268,19 +272,10 @@ void LogOnlinePanel::Stop_ONLINE() {
     chart_.MSChart1.setVisible(true);
     es.step([&] { log_.KV_Show_LogArray_Data(); });
     es.step([&] { showLogLength(); });
-    log.session.StartRow = 1;
-    log.session.StopRow = log.session.Log_rows;
-    es.step([&] {
-        core::at(log.Log_Settings_Tab, 7)[2] = QString::number(log.session.StartRow);
-        core::at(log.Log_Settings_Tab, 7)[3] = QString::number(log.session.StopRow);
-    });
+    es.step([&] { doc.viewWholeLog(); });
     es.step([&] { chart_.Update_Chart(); });
     Stream_row_text.clear();
-    es.step([&] {
-        if (!autoSaveChosen() || !stream.Box_Online_Recording) return;
-        log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
-        files_.Log_File_Auto_Save();
-    });
+    if (autoSaveChosen() && stream.Box_Online_Recording) es.step([&] { saveRecordingPart(); });
     if (log.Changed_LogMem_Sensors &&
         core::messages().show(
             QStringLiteral("You have changed log sensor settings since you started the log.\r\n"
@@ -330,7 +325,7 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
 void LogOnlinePanel::cmd_Start_Recording_Click() {
     auto &stream = boxlink::streamState();
     auto &core = core::state();
-    auto &log = logging::state();
+    auto &doc = project::document();
     core::ErrorScope es(QStringLiteral("Start recording"));
     stream.Box_Online_Recording = true;
     if (!stream.Box_Online) {
@@ -343,23 +338,19 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
         }
     }
     const bool resumed = stream.Recording_paused;
-    if (resumed) {
-        es.step([&] { notePauseGap(log.session.Log_rows); });
-        // Recording goes on after the rows kept before the pause, from the row shown now.
-        log.session.Log_rows = stream.Online_row_counter;
-        stream.Recording_paused = false;
-    } else if (stream.Box_Online) {
-        es.step([&] { startRecordingAtShownRow(); });
-    }
+    if (resumed)
+        es.step([&] { stream_.resumeRecording(); });
+    else if (stream.Box_Online)
+        es.step([&] { stream_.startRecording(); });
     // A resumed part keeps the date and time of its first row.
     if (!resumed) partStart_ = {dateNow(), timeNow()};
     showRecordingStart();
-    if (files_.Log_part_counter == 0)
+    if (doc.log().Log_part_counter == 0)
         es.step([&] {
-            log.Current_file_name = project::recordingFileName(unitName(), log.Log_Settings_Tab[1][2],
-                                                               log.Log_Settings_Tab[2][2]);
+            const auto &tab = doc.log().Log_Settings_Tab;
+            doc.setFileName(project::recordingFileName(unitName(), tab[1][2], tab[2][2]));
         });
-    log_.form().setCaption(core.Title_prefix + log.Current_file_name);
+    log_.form().setCaption(core.Title_prefix + doc.log().Current_file_name);
     cmd_Stop_Recording.setEnabled(true);
     cmd_Start_Recording.setEnabled(false);
 }
@@ -369,9 +360,7 @@ void LogOnlinePanel::cmd_Stop_Recording_Click() {
     core::ErrorScope es(QStringLiteral("Stop recording"));
     stream.Box_Online_Recording = false;
     if (stream.Box_Online) {
-        stream.Recording_paused = true;
-        paused_ = {};
-        boxlink::noteBreak(paused_, -1, core::clock().monotonicSeconds(), core::clock().now().time());
+        stream_.pauseRecording();
         // The recorded rows as a recalculation gives them: speed, power and torque over the
         // whole recording, as after closing the car settings.
         es.step([&] { log_.KV_Show_LogArray_Data(); });
@@ -388,19 +377,14 @@ void LogOnlinePanel::cmd_Stop_Recording_Click() {
 void LogOnlinePanel::Fast_Save_Long_Log_File() {
     auto &link = boxlink::streamState();
     auto &core = core::state();
-    auto &log = logging::state();
+    auto &doc = project::document();
+    const auto &log = doc.log();
     core::ErrorScope es(QStringLiteral("Fast save long project file"));
     es.step([&] {
         cmd_ONLINE.setCaption(QStringLiteral("AUTO SAVING"));
         cmd_ONLINE.setBackColor(kRed);
     });
-    // The program's own choice of the auto-save, not a change of the log settings the box
-    // should get; the part is saved whole.
-    project::ProjectDocument(log).prepareRecordingSave();
-    log.Unsaved_Log_File = true;
-    // Each part states its own length, not that of the file opened before.
-    es.step([&] { showLogLength(); });
-    es.step([&] { files_.Log_File_Auto_Save(); });
+    es.step([&] { saveRecordingPart(); });
     // The bytes after the boundary frame stay with the stream reader: they become the
     // first rows of the next file.
     if (link.Box_Online && link.Box_Online_Recording) {
@@ -408,28 +392,45 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
         // shown: a resumed recording goes on in that part.
         partStart_ = {dateNow(), timeNow()};
         es.step([&] { showRecordingStart(); });
-        ++files_.Log_part_counter;
-        es.step([&] {
-            log.Current_file_name =
-                project::continuationFileName(log.Current_file_name, files_.Log_part_counter);
-        });
+        es.step([&] { doc.beginNextRecordingPart(); });
         link.Online_row_counter = 0;
-        // The saved part took its gaps along; the next one's rows start again at 1.
-        log.session.gaps.clear();
         es.step([&] {
             log_.form().setCaption(core.Title_prefix + log.Current_file_name + "*");
             ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name + "*");
         });
     } else if (link.Box_Online) {
         es.step([&] {
-            log.Current_file_name =
-                project::continuationFileName(log.Current_file_name, files_.Log_part_counter);
+            doc.setFileName(project::continuationFileName(log.Current_file_name, log.Log_part_counter));
             log_.form().setCaption(core.Title_prefix + log.Current_file_name);
             ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name);
         });
     }
     cmd_ONLINE.setCaption(QStringLiteral("DISCONNECT"));
     cmd_ONLINE.setBackColor(kButtonFace);
+}
+
+void LogOnlinePanel::saveRecordingPart() {
+    auto &doc = project::document();
+    if (doc.log().Compare_mode) {
+        core::messages().show(kSaveRefused);
+        return;
+    }
+    core::ErrorScope es(QString{});
+    const platform::SaveResult saved = doc.saveRecordingPart(files_.Log_save_folder, es);
+    if (saved != platform::SaveResult::Saved) {
+        core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
+    } else if (const QString path = core::joinPath(files_.Log_save_folder, doc.log().Current_file_name);
+               !project::isBaseMap(path)) {
+        // Shown as any save shows its file: the file panel on it, both windows' captions.
+        const QString caption = core::state().Title_prefix + doc.log().Current_file_name;
+        es.step([&] { files_.Update_Current_Dir(path); });
+        es.step([&] {
+            log_.form().setCaption(caption);
+            ui::mainDisplays().setCaption(caption);
+        });
+        if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
+    }
+    files_.refreshFileList();
 }
 
 void LogOnlinePanel::showStreamAlert() {

@@ -1,19 +1,16 @@
-// The log window's side of the live stream: its notes and the long recording's save it
-// is handed, the row a recording starts with and its file information.
-#include <algorithm>
-#include <utility>
-
+// The log window's side of the live stream: its notes, the long recording's save it is
+// handed, and a recording's file information.
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/NoteLines.h"
 #include "link/StreamState.h"
 #include "link/TransferNotes.h"
-#include "logging/LogCalculator.h"
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
 #include "ui/OnlinePort.h"
@@ -45,53 +42,24 @@ void LogOnlinePanel::streamNote(const QString &text) {
     if (core::state().Debug_mode) log_.txt_Debugg.setVisible(true);
 }
 
-void LogOnlinePanel::startRecordingAtShownRow() {
-    auto &stream = boxlink::streamState();
-    LogSession &session = logging::state().session;
-    const int shown = stream.Online_row_counter;
-    if (shown > 1 && shown < kLogTableRows) {
-        const double *from = session.LogRawArray.row(shown);
-        std::copy(from, from + kLogTableColumns, session.LogRawArray.row(1));
-        stream_.calculate(1);
-    }
-    stream.Online_row_counter = std::min(shown, 1);
-    session.Log_rows = stream.Online_row_counter;
-    session.gaps.clear();
-}
-
-void LogOnlinePanel::notePauseGap(int keptRows) {
-    auto &stream = boxlink::streamState();
-    boxlink::StreamBreak pause = std::exchange(paused_, {});
-    if (!pause.pending || keptRows < 1) return;
-    if (stream.Stream_break.pending) {
-        // The box is silent at REC as well: one gap, from the pause until it streams again.
-        stream.Stream_break.from = pause.from;
-        stream.Stream_break.at = pause.at;
-        return;
-    }
-    if (const auto gap = boxlink::closeBreak(pause, keptRows + 1, core::clock().monotonicSeconds()))
-        logging::state().session.gaps.push_back(*gap);
-}
-
 void LogOnlinePanel::showRecordingStart() {
     files_.txt_Log_Date.setText(partStart_.date);
     files_.txt_Log_time.setText(partStart_.time);
 }
 
 void LogOnlinePanel::showRecordedLength() {
-    if (boxlink::streamState().Box_Online_Recording) showLogLength();
+    if (boxlink::streamState().Box_Online_Recording)
+        files_.txt_Log_Length.setText(project::document().log().Log_Settings_Tab[3][2]);
 }
 
 void LogOnlinePanel::showLogLength() {
-    logging::LogCalculator::writeLengthText(logging::state());
-    files_.txt_Log_Length.setText(logging::state().Log_Settings_Tab[3][2]);
+    auto &doc = project::document();
+    doc.stateLength();
+    files_.txt_Log_Length.setText(doc.log().Log_Settings_Tab[3][2]);
 }
 
 void LogOnlinePanel::Convert_BinLog_to_NormalLog() {
-    const QString note =
-        boxlink::decodeStreamRow(Stream_row_text.toLatin1(), logging::state().session.LogRawArray,
-                                 boxlink::streamState().Online_row_counter);
-    if (!note.isNull()) streamNote(note);
+    stream_.decodeRow(Stream_row_text.toLatin1());
 }
 
 } // namespace logwin

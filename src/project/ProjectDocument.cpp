@@ -1,15 +1,22 @@
 #include "project/ProjectDocument.h"
 
+#include <QFileInfo>
+
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
+#include "core/FileNames.h"
 #include "core/Installed.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
 #include "link/LogMemory.h"
 #include "logging/DefaultLogLayout.h"
+#include "logging/LogFileNames.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/LogTableRules.h"
 #include "logging/OpenedLog.h"
+#include "project/BaseMaps.h"
+#include "project/LongLogNames.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectWriter.h"
 #include "project/ReadableReport.h"
@@ -258,13 +265,82 @@ void ProjectDocument::readRows(const logging::CalcConditions &conditions, loggin
     logging::LogCalculator(log_, conditions, std::move(hooks)).readLogData();
 }
 
-void ProjectDocument::prepareRecordingSave() {
-    auto &log = log_;
-    log.Log_Settings_Tab[13][2] = QStringLiteral("1");
-    log.session.StopRow = log.session.Log_rows;
+namespace {
+void takeWholeView(logging::LogState &log) {
     log.session.StartRow = 1;
+    log.session.StopRow = log.session.Log_rows;
     log.Log_Settings_Tab[7][2] = QString::number(log.session.StartRow);
     log.Log_Settings_Tab[7][3] = QString::number(log.session.StopRow);
+}
+} // namespace
+
+void ProjectDocument::prepareRecordingSave() {
+    log_.Log_Settings_Tab[13][2] = QStringLiteral("1");
+    takeWholeView(log_);
+}
+
+platform::SaveResult ProjectDocument::saveRecordingPart(const QString &folder, core::ErrorScope &es) {
+    auto &log = log_;
+    // The program's own choice of the auto-save, not a change of the log settings the box
+    // should get.
+    prepareRecordingSave();
+    logging::LogCalculator::writeLengthText(log);
+    // Until a part is written, a save asks for a name.
+    log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
+    if (log.Log_part_counter == 0) {
+        log.Log_part_counter = 1;
+        const auto &tab = log.Log_Settings_Tab;
+        es.step([&] {
+            const QString unit = core::at(core::at(tab, logging::kUnitNameRow), logging::kUnitNameCell);
+            log.Current_file_name =
+                logging::autoSaveFileName(unit, tab[1][2], tab[2][2], log.Log_part_counter);
+        });
+    }
+    log.Current_file_name = core::validFileName(log.Current_file_name);
+    const QString path = core::joinPath(folder, log.Current_file_name);
+    const platform::SaveResult saved = saveProject(path, core::state().Engine_tuning_only, es);
+    if (saved != platform::SaveResult::Saved) return saved;
+    // A base map stays a template: a recording written over it does not name the project.
+    if (isBaseMap(path))
+        log.New_UnSaved_Logg_File = true;
+    else
+        image::setSettingsFile(QFileInfo(path).absoluteFilePath());
+    return saved;
+}
+
+void ProjectDocument::beginNextRecordingPart() {
+    ++log_.Log_part_counter;
+    log_.Current_file_name = continuationFileName(log_.Current_file_name, log_.Log_part_counter);
+    // The saved part took its gaps along; the next one's rows start again at 1.
+    log_.session.gaps.clear();
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::startNewLog(const QString &name) {
+    auto &log = log_;
+    auto &session = log.session;
+    log.Compare_mode = false;
+    log.Log_part_counter = 0;
+    log.Current_file_name = name;
+    session.Log_rows = 0;
+    session.gaps.clear();
+    session.StartRow = 1;
+    session.StopRow = 2;
+    session.Distorted_row_count = 0;
+    session.Special_row_count = 0;
+    log.Log_controls_ready = true;
+    log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::viewWholeLog() {
+    takeWholeView(log_);
+    tell(ProjectEvent::ViewChanged);
+}
+
+void ProjectDocument::stateLength() {
+    logging::LogCalculator::writeLengthText(log_);
+    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::buildSectionTexts(const QString &readableReport) {

@@ -124,6 +124,20 @@ public:
 
     // A recording's part is saved whole and marked as auto-saved.
     void prepareRecordingSave();
+    // Saved: the recording's current part written whole into `folder`, marked as
+    // auto-saved and stating its own length; the first part names the recording
+    // (unit_date_time_001.vpj from the unit and the file stamps). Once written, the file is
+    // where the settings were last saved. Failures before the write are left in `es`.
+    platform::SaveResult saveRecordingPart(const QString &folder, core::ErrorScope &es);
+    // ValuesChanged: the recording goes on in its next numbered part, which has no gaps yet.
+    void beginNextRecordingPart();
+    // ValuesChanged: a fresh log as at start-up under `name`: no rows, gaps or parts, the
+    // view on rows 1..2, no comparison, nothing to save.
+    void startNewLog(const QString &name);
+    // ViewChanged: the view on the whole log, stored in the log settings (row 7).
+    void viewWholeLog();
+    // ValuesChanged: the log's length as its rows give it (log settings row 3).
+    void stateLength();
     // The section texts a save writes, from the tables, the image and the box's report.
     void buildSectionTexts(const QString &readableReport);
     // Writes the file, replacing an earlier one only once the new one is complete.

@@ -200,7 +200,7 @@ TEST_F(LiveStream, RowCountStopsAt100UnlessRecordingAndContinuesPast6400) {
     read(g1 + g2 + g3);
     EXPECT_EQ(app().log.session.Log_rows, 6401);
     EXPECT_EQ(app().stream.Online_row_counter, 0) << "the next frame is the next file's first row";
-    EXPECT_EQ(log().files().Log_part_counter, 2);
+    EXPECT_EQ(app().log.Log_part_counter, 2);
     EXPECT_EQ(pending(), g3) << "what follows is left to the continuation";
 }
 

@@ -143,13 +143,13 @@ TEST_F(OnlineConnection, ReadAboveDataset210TakesTheSecondKilobyteBeforeTheStrea
 // What CLEAR empties, the start empties too, before the first frame of this connection.
 TEST_F(OnlineConnection, TheStartEmptiesTheLogAsClearDoes) {
     log.Text4.setText("row notes of the last log");
-    log.files().Log_part_counter = 3;
+    app().log.Log_part_counter = 3;
     log.online().txt_NoConnection_alert.setVisible(true);
     app().log.Compare_mode = true;
     app().log.session.Log_rows = 40;
     goOnline();
     EXPECT_TRUE(log.Text4.text().isEmpty());
-    EXPECT_EQ(log.files().Log_part_counter, 0);
+    EXPECT_EQ(app().log.Log_part_counter, 0);
     EXPECT_FALSE(log.online().txt_NoConnection_alert.visible());
     EXPECT_FALSE(app().log.Compare_mode);
     EXPECT_EQ(app().log.session.Log_rows, 0);
@@ -461,7 +461,7 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
         << app().log.Current_file_name.toStdString();
     EXPECT_TRUE(log.caption().endsWith("_002.vpj*"));
     EXPECT_TRUE(ui::form<logwin::KV_Log_Setup>().check_AutoSave.checked());
-    EXPECT_EQ(log.files().Log_part_counter, 2);
+    EXPECT_EQ(app().log.Log_part_counter, 2);
     // The rest of the burst waits with the reader and becomes the new file's first rows.
     log.online().stream().tick.fire();
     EXPECT_EQ(app().stream.Online_row_counter, 99);

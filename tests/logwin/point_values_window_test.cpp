@@ -262,7 +262,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     app().stream.Log_receive_buffer = "partial";
     w.files().txt_Log_Length.setText("12,35 s");
     w.files().txt_Log_Free_Text.setText("note");
-    w.files().Log_part_counter = 3;
+    app().log.Log_part_counter = 3;
 
     w.online().cmd_Clear_Logg.click();
     EXPECT_EQ(log.session.StartRow, 1);
@@ -281,7 +281,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 1455);
     EXPECT_TRUE(log.Log_controls_ready);
     EXPECT_TRUE(app().stream.Log_receive_buffer.isEmpty());
-    EXPECT_EQ(w.files().Log_part_counter, 0);
+    EXPECT_EQ(app().log.Log_part_counter, 0);
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
     EXPECT_EQ(log.session.LogArray.at(105, 2), 0) << "the arrays are emptied";
     EXPECT_EQ(log.session.Log_rows, 0) << "a later save writes none of the cleared rows";

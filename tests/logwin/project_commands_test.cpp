@@ -38,17 +38,17 @@ TEST_F(ProjectCommands, TheFirstAutomaticSaveNamesTheRecordingThenKeepsTheName) 
     app().log.Log_Settings_Tab[20][2] = "A:B";
     w.files().txt_Log_Date.setText("2024/05/01");
     w.files().txt_Log_time.setText("12:34:56");
-    w.files().Log_File_Auto_Save();
+    w.online().saveRecordingPart();
     EXPECT_TRUE(exists("A-B_2024-05-01_12.34.56_001.vpj"));
-    EXPECT_EQ(w.files().Log_part_counter, 1);
+    EXPECT_EQ(app().log.Log_part_counter, 1);
     EXPECT_EQ(app().log.Current_file_name, "A-B_2024-05-01_12.34.56_001.vpj");
 
     // The split of a long recording names the next part; the save takes it unchanged.
     app().log.Current_file_name = "A-B_2024-05-01_12.34.56_002.vpj";
-    w.files().Log_part_counter = 2;
-    w.files().Log_File_Auto_Save();
+    app().log.Log_part_counter = 2;
+    w.online().saveRecordingPart();
     EXPECT_TRUE(exists("A-B_2024-05-01_12.34.56_002.vpj"));
-    EXPECT_EQ(w.files().Log_part_counter, 2);
+    EXPECT_EQ(app().log.Log_part_counter, 2);
 }
 
 TEST_F(ProjectCommands, AnUntrustedUnitNameNeverLeavesTheSaveFolder) {
@@ -57,7 +57,7 @@ TEST_F(ProjectCommands, AnUntrustedUnitNameNeverLeavesTheSaveFolder) {
     app().log.Log_Settings_Tab[20][2] = "../x";
     w.files().txt_Log_Date.setText("2024/05/01");
     w.files().txt_Log_time.setText("12:34:56");
-    w.files().Log_File_Auto_Save();
+    w.online().saveRecordingPart();
     EXPECT_EQ(newMessages(), QStringList{});
     EXPECT_EQ(QDir(path("save")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"..-x_2024-05-01_12.34.56_001.vpj"});

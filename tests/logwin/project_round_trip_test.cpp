@@ -42,7 +42,7 @@ TEST_F(ProjectRoundTrip, SavedAndAutoSavedFilesAreThoseWrittenBefore) {
         files.Open_File(path(stem + "/opened.vpj"));
         files.Save_File(path(stem + "/saved.vpj"));
         EXPECT_EQ(readFile(stem + "/saved.vpj"), kept(stem + "_saved.vpj"));
-        files.Log_part_counter = 0;
+        app().log.Log_part_counter = 0;
         log().online().Fast_Save_Long_Log_File();
         EXPECT_EQ(readFile(stem + "/" + k.autoName), kept(stem + "_autosaved.vpj"));
     }

@@ -2,7 +2,10 @@
 // tells the project notice exactly one event.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QScopedValueRollback>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -14,6 +17,7 @@
 #include "project/ProjectDocument.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectReader.h"
+#include "project/ReadableReport.h"
 #include "support/AppFixture.h"
 
 using namespace testing_support;
@@ -74,6 +78,9 @@ QStringList changedCellList(const logging::LogState &a, const logging::LogState 
     value("Default_file_allowed", a.Default_file_allowed, b.Default_file_allowed);
     value("session.Compare_start_row", a.session.Compare_start_row, b.session.Compare_start_row);
     value("session.Compare_stop_row", a.session.Compare_stop_row, b.session.Compare_stop_row);
+    value("session.Log_rows", a.session.Log_rows, b.session.Log_rows);
+    value("session.gaps", a.session.gaps.size(), b.session.gaps.size());
+    value("Log_part_counter", a.Log_part_counter, b.Log_part_counter);
     return changed;
 }
 
@@ -133,12 +140,16 @@ struct Cells {
         state.Default_file_allowed = log.Default_file_allowed;
         state.session.Compare_start_row = log.session.Compare_start_row;
         state.session.Compare_stop_row = log.session.Compare_stop_row;
+        state.session.Log_rows = log.session.Log_rows;
+        state.session.gaps = log.session.gaps;
+        state.Log_part_counter = log.Log_part_counter;
     }
     logging::LogState state;
 };
 
 class DocumentOperations : public AppFixture {
 protected:
+    QTemporaryDir dir;
     // Every event the notice tells, in order, while the subscriptions live.
     std::vector<Event> told;
     std::vector<project::ProjectNotice::Subscription> listening;
@@ -157,23 +168,35 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         QStringList cells;
         Event event;
     } cases[] = {
-        {"setChannelShown", {}, [](ProjectDocument &d) { d.setChannelShown(4, 1); }, {"Log_Row_Def[4][6]"},
+        {"setChannelShown",
+         {},
+         [](ProjectDocument &d) { d.setChannelShown(4, 1); },
+         {"Log_Row_Def[4][6]"},
          Event::ChannelsChanged},
         {"setChannelShown off",
          [](logging::LogState &l) { l.Log_Row_Def[7][6] = "1"; },
          [](ProjectDocument &d) { d.setChannelShown(7, 0); },
          {"Log_Row_Def[7][6]"},
          Event::ChannelsChanged},
-        {"setChannelCell custom name", {}, [](ProjectDocument &d) { d.setChannelCell(9, 2, "Boost"); },
-         {"Log_Row_Def[9][2]"}, Event::ChannelsChanged},
-        {"chooseSensor", [](logging::LogState &l) { l.Sensor_count = 10; },
-         [](ProjectDocument &d) { EXPECT_TRUE(d.chooseSensor(2, 3, 10)); }, {"Log_Row_Def[2][3]"},
+        {"setChannelCell custom name",
+         {},
+         [](ProjectDocument &d) { d.setChannelCell(9, 2, "Boost"); },
+         {"Log_Row_Def[9][2]"},
+         Event::ChannelsChanged},
+        {"chooseSensor",
+         [](logging::LogState &l) { l.Sensor_count = 10; },
+         [](ProjectDocument &d) { EXPECT_TRUE(d.chooseSensor(2, 3, 10)); },
+         {"Log_Row_Def[2][3]"},
          Event::ChannelsChanged},
         // A list that lacks the sensor changes nothing; the windows still hear of the choice.
-        {"chooseSensor refused", {}, [](ProjectDocument &d) { EXPECT_FALSE(d.chooseSensor(2, 30, 10)); }, {},
+        {"chooseSensor refused",
+         {},
+         [](ProjectDocument &d) { EXPECT_FALSE(d.chooseSensor(2, 30, 10)); },
+         {},
          Event::ChannelsChanged},
         // A blank memory holds no set-up: the tables stay, and the windows still hear of it.
-        {"takeLogMemory blank", {},
+        {"takeLogMemory blank",
+         {},
          [](ProjectDocument &d) {
              boxlink::LogMemoryBlocks blank;
              blank.fill(QString(boxlink::kLogMemoryBlockSize, QLatin1Char(' ')));
@@ -182,18 +205,36 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          },
          {},
          Event::ChannelsChanged},
-        {"setCell file stamp", {}, [](ProjectDocument &d) { d.setCell(13, 3, "Run"); },
-         {"Log_Settings_Tab[13][3]"}, Event::ValuesChanged},
-        {"setCell car value", {}, [](ProjectDocument &d) { d.setCell(12, 2, "1200"); },
-         {"Log_Settings_Tab[12][2]"}, Event::ValuesChanged},
-        {"setCarText", {}, [](ProjectDocument &d) { d.setCarText(&logging::CarData::txt_Weight, "1200"); },
-         {"carData.txt_Weight", "carData"}, Event::ValuesChanged},
-        {"setGearing", {}, [](ProjectDocument &d) { d.setGearing(3, "15.5"); },
-         {"carData.txt_Gearing", "carData"}, Event::ValuesChanged},
-        {"setSmoothing", {}, [](ProjectDocument &d) { d.setSmoothing(1, "9"); }, {"carData.txt_FIR", "carData"},
+        {"setCell file stamp",
+         {},
+         [](ProjectDocument &d) { d.setCell(13, 3, "Run"); },
+         {"Log_Settings_Tab[13][3]"},
          Event::ValuesChanged},
-        {"setCarOption gear", {}, [](ProjectDocument &d) { d.setCarOption(&logging::CarData::Gear_option, 2); },
-         {"carData.Gear_option", "carData"}, Event::ValuesChanged},
+        {"setCell car value",
+         {},
+         [](ProjectDocument &d) { d.setCell(12, 2, "1200"); },
+         {"Log_Settings_Tab[12][2]"},
+         Event::ValuesChanged},
+        {"setCarText",
+         {},
+         [](ProjectDocument &d) { d.setCarText(&logging::CarData::txt_Weight, "1200"); },
+         {"carData.txt_Weight", "carData"},
+         Event::ValuesChanged},
+        {"setGearing",
+         {},
+         [](ProjectDocument &d) { d.setGearing(3, "15.5"); },
+         {"carData.txt_Gearing", "carData"},
+         Event::ValuesChanged},
+        {"setSmoothing",
+         {},
+         [](ProjectDocument &d) { d.setSmoothing(1, "9"); },
+         {"carData.txt_FIR", "carData"},
+         Event::ValuesChanged},
+        {"setCarOption gear",
+         {},
+         [](ProjectDocument &d) { d.setCarOption(&logging::CarData::Gear_option, 2); },
+         {"carData.Gear_option", "carData"},
+         Event::ValuesChanged},
         {"setCarData",
          {},
          [](ProjectDocument &d) {
@@ -203,23 +244,44 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          },
          {"carData.txt_Max_Hp", "carData"},
          Event::ValuesChanged},
-        {"chooseGear", {}, [](ProjectDocument &d) { d.chooseGear(3); },
+        {"chooseGear",
+         {},
+         [](ProjectDocument &d) { d.chooseGear(3); },
          // The settings text is built from the tables with the view's rows in their cells.
-         {"Log_Settings_Tab[5][2]", "Log_Settings_Tab[7][2]", "Log_Settings_Tab[7][3]", "Log_Settings_Tab[8][8]",
-          "carData.Gear_option", "carData", "Unsaved_Log_File", "texts.Log_settings_text"},
+         {"Log_Settings_Tab[5][2]", "Log_Settings_Tab[7][2]", "Log_Settings_Tab[7][3]",
+          "Log_Settings_Tab[8][8]", "carData.Gear_option", "carData", "Unsaved_Log_File",
+          "texts.Log_settings_text"},
          Event::ValuesChanged},
-        {"setFileName", {}, [](ProjectDocument &d) { d.setFileName("Track.vpj"); }, {"Current_file_name"},
+        {"setFileName",
+         {},
+         [](ProjectDocument &d) { d.setFileName("Track.vpj"); },
+         {"Current_file_name"},
          Event::ValuesChanged},
-        {"markUnsaved with the log memory", {}, [](ProjectDocument &d) { d.markUnsaved(true); },
-         {"Changed_LogMem_Sensors", "Unsaved_Log_File"}, Event::ValuesChanged},
-        {"setWindowOpen", {}, [](ProjectDocument &d) { d.setWindowOpen(true); }, {"Log_window_open"},
+        {"markUnsaved with the log memory",
+         {},
+         [](ProjectDocument &d) { d.markUnsaved(true); },
+         {"Changed_LogMem_Sensors", "Unsaved_Log_File"},
+         Event::ValuesChanged},
+        {"setWindowOpen",
+         {},
+         [](ProjectDocument &d) { d.setWindowOpen(true); },
+         {"Log_window_open"},
          Event::ViewChanged},
-        {"setCompareMode", {}, [](ProjectDocument &d) { d.setCompareMode(true); }, {"Compare_mode"},
+        {"setCompareMode",
+         {},
+         [](ProjectDocument &d) { d.setCompareMode(true); },
+         {"Compare_mode"},
          Event::ViewChanged},
-        {"setCalibrating", {}, [](ProjectDocument &d) { d.setCalibrating(1); }, {"TPS_calibrating"},
+        {"setCalibrating",
+         {},
+         [](ProjectDocument &d) { d.setCalibrating(1); },
+         {"TPS_calibrating"},
          Event::ViewChanged},
-        {"takeStandAloneChannels", {}, [](ProjectDocument &d) { d.takeStandAloneChannels(); },
-         {"SignalChannels"}, Event::ChannelsChanged},
+        {"takeStandAloneChannels",
+         {},
+         [](ProjectDocument &d) { d.takeStandAloneChannels(); },
+         {"SignalChannels"},
+         Event::ChannelsChanged},
         {"saveSensorDefinition",
          {},
          [](ProjectDocument &d) {
@@ -228,10 +290,14 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              def[2] = "LIN";
              d.saveSensorDefinition(40, def);
          },
-         {"Log_Sens_Def_Tab[40][1]", "Log_Sens_Def_Tab[40][2]", "Unsaved_Log_File", "First_Important_Log_File_Change"},
+         {"Log_Sens_Def_Tab[40][1]", "Log_Sens_Def_Tab[40][2]", "Unsaved_Log_File",
+          "First_Important_Log_File_Change"},
          Event::ValuesChanged},
-        {"rebuildRowDefinitionText", [](logging::LogState &l) { l.Log_Row_Def[3][1] = "Lambda"; },
-         [](ProjectDocument &d) { d.rebuildRowDefinitionText(); }, {"texts.Log_row_def_text"}, Event::ValuesChanged},
+        {"rebuildRowDefinitionText",
+         [](logging::LogState &l) { l.Log_Row_Def[3][1] = "Lambda"; },
+         [](ProjectDocument &d) { d.rebuildRowDefinitionText(); },
+         {"texts.Log_row_def_text"},
+         Event::ValuesChanged},
         {"clearChanges",
          [](logging::LogState &l) {
              l.Unsaved_Log_File = l.New_UnSaved_Logg_File = l.First_Important_Log_File_Change = true;
@@ -239,28 +305,113 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](ProjectDocument &d) { d.clearChanges(); },
          {"Unsaved_Log_File", "New_UnSaved_Logg_File", "First_Important_Log_File_Change"},
          Event::ValuesChanged},
-        {"setViewWindow", {}, [](ProjectDocument &d) { d.setViewWindow(5, 9, 6, 10); },
+        {"setViewWindow",
+         {},
+         [](ProjectDocument &d) { d.setViewWindow(5, 9, 6, 10); },
          {"session.StartRow", "session.StopRow", "session.Compare_start_row", "session.Compare_stop_row"},
          Event::ViewChanged},
-        {"setDefaultFileAllowed", {}, [](ProjectDocument &d) { d.setDefaultFileAllowed(true); },
-         {"Default_file_allowed"}, Event::ViewChanged},
-        {"setDefaultSaveName", {}, [](ProjectDocument &d) { d.setDefaultSaveName("Track-"); },
-         {"Default_save_name"}, Event::ValuesChanged},
+        {"setDefaultFileAllowed",
+         {},
+         [](ProjectDocument &d) { d.setDefaultFileAllowed(true); },
+         {"Default_file_allowed"},
+         Event::ViewChanged},
+        {"setDefaultSaveName",
+         {},
+         [](ProjectDocument &d) { d.setDefaultSaveName("Track-"); },
+         {"Default_save_name"},
+         Event::ValuesChanged},
         {"setLogMemoryChanged",
          [](logging::LogState &l) { l.Changed_LogMem_Sensors = true; },
          [](ProjectDocument &d) { d.setLogMemoryChanged(false); },
          {"Changed_LogMem_Sensors"},
          Event::ValuesChanged},
-        {"markUnsaved", {}, [](ProjectDocument &d) { d.markUnsaved(); }, {"Unsaved_Log_File"},
+        {"markUnsaved",
+         {},
+         [](ProjectDocument &d) { d.markUnsaved(); },
+         {"Unsaved_Log_File"},
          Event::ValuesChanged},
-        {"setControlsReady", {}, [](ProjectDocument &d) { d.setControlsReady(true); }, {"Log_controls_ready"},
+        {"setControlsReady",
+         {},
+         [](ProjectDocument &d) { d.setControlsReady(true); },
+         {"Log_controls_ready"},
          Event::ViewChanged},
-        {"setClickDataMode", {}, [](ProjectDocument &d) { d.setClickDataMode(true); }, {"Click_data_mode"},
+        {"setClickDataMode",
+         {},
+         [](ProjectDocument &d) { d.setClickDataMode(true); },
+         {"Click_data_mode"},
          Event::ViewChanged},
-        {"selectRow", {}, [](ProjectDocument &d) { d.selectRow(42); }, {"Selected_log_row"}, Event::ViewChanged},
-        {"setViewRows", {}, [](ProjectDocument &d) { d.setViewRows(5, 9); },
-         {"session.StartRow", "session.StopRow"}, Event::ViewChanged},
+        {"selectRow",
+         {},
+         [](ProjectDocument &d) { d.selectRow(42); },
+         {"Selected_log_row"},
+         Event::ViewChanged},
+        {"setViewRows",
+         {},
+         [](ProjectDocument &d) { d.setViewRows(5, 9); },
+         {"session.StartRow", "session.StopRow"},
+         Event::ViewChanged},
         // The stored view (row 7) inside the rows held, and the start command of cell (19,2).
+        {"viewWholeLog",
+         [](logging::LogState &l) { l.session.Log_rows = 40; },
+         [](ProjectDocument &d) { d.viewWholeLog(); },
+         {"Log_Settings_Tab[7][2]", "Log_Settings_Tab[7][3]", "session.StartRow", "session.StopRow"},
+         Event::ViewChanged},
+        {"stateLength",
+         [](logging::LogState &l) { l.session.Log_rows = 40; },
+         [](ProjectDocument &d) { d.stateLength(); },
+         {"Log_Settings_Tab[3][2]"},
+         Event::ValuesChanged},
+        // A recording goes on in its next part, which starts without the saved part's gaps.
+        {"beginNextRecordingPart",
+         [](logging::LogState &l) {
+             l.Current_file_name = "RX30_2024-05-01_12.34.56_001.vpj";
+             l.Log_part_counter = 1;
+             l.session.gaps.push_back({});
+         },
+         [](ProjectDocument &d) {
+             d.beginNextRecordingPart();
+             EXPECT_EQ(d.log().Current_file_name, "RX30_2024-05-01_12.34.56_002.vpj");
+         },
+         {"Current_file_name", "session.gaps", "Log_part_counter"},
+         Event::ValuesChanged},
+        {"startNewLog",
+         [](logging::LogState &l) {
+             l.Compare_mode = l.Unsaved_Log_File = l.New_UnSaved_Logg_File = true;
+             l.First_Important_Log_File_Change = true;
+             l.Log_part_counter = 3;
+             l.session.Log_rows = 40;
+             l.session.StartRow = 5;
+             l.session.StopRow = 40;
+             l.session.gaps.push_back({});
+         },
+         [](ProjectDocument &d) { d.startNewLog("KVLog-new.vpj"); },
+         {"Unsaved_Log_File", "Log_controls_ready", "session.StartRow", "session.StopRow",
+          "Current_file_name", "Compare_mode", "New_UnSaved_Logg_File", "First_Important_Log_File_Change",
+          "session.Log_rows", "session.gaps", "Log_part_counter"},
+         Event::ValuesChanged},
+        // The first part names the recording from the unit and the file stamps; it is written
+        // whole, marked as auto-saved, with its own length, and counts as saved.
+        {"saveRecordingPart",
+         [](logging::LogState &l) {
+             l.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX30";
+             l.Log_Settings_Tab[1][2] = "2024/05/01";
+             l.Log_Settings_Tab[2][2] = "12:34:56";
+             l.session.Log_rows = 40;
+         },
+         [this](ProjectDocument &d) {
+             // The report's box and system lines from no window.
+             auto &sources = project::reportSources();
+             const QScopedValueRollback info(sources.connectInfo, std::function<void()>([] {}));
+             const QScopedValueRollback os(sources.osCaption,
+                                           std::function<QString()>([] { return QString(); }));
+             core::ErrorScope es(QString{});
+             EXPECT_EQ(d.saveRecordingPart(dir.path(), es), platform::SaveResult::Saved);
+             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                       QStringList{"RX30_2024-05-01_12.34.56_001.vpj"});
+         },
+         {"Log_Settings_Tab[*]", "session.StartRow", "session.StopRow", "Current_file_name",
+          "texts.Log_settings_text", "texts.Log_row_def_text", "Log_part_counter"},
+         Event::Saved},
         {"takeStoredView",
          [](logging::LogState &l) {
              l.session.Log_rows = 100;
