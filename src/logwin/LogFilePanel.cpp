@@ -11,6 +11,7 @@
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectOpen.h"
 #include "project/ProjectPreview.h"
 #include "project/ProjectTextFile.h"
@@ -34,16 +35,17 @@ void LogFilePanel::showInfoFrame(ui::Frame &front) {
 
 void LogFilePanel::Update_Current_Dir(const QString &path) {
     core::ErrorScope es("Update current dir");
-    auto &log = logging::state();
+    auto &doc = project::document();
+    const auto &log = doc.log();
     auto &state = core::state();
     const QString &prefix = state.Title_prefix;
     es.step([&] {
         if (log.Compare_mode) {
-            log.Compare_file_name = core::fileNamePart(path);
+            doc.setCompareFileName(core::fileNamePart(path));
             log_.form().setCaption(prefix + log.Current_file_name + " compared with " +
                                    log.Compare_file_name);
         } else {
-            log.Current_file_name = core::fileNamePart(path);
+            doc.setFileName(core::fileNamePart(path));
             log_.form().setCaption(prefix + log.Current_file_name);
         }
     });
@@ -69,12 +71,12 @@ void LogFilePanel::refreshFileList() {
 // takes the focus, which would preview that file as if it were chosen.
 void LogFilePanel::selectCurrentFile() {
     if (Log_save_folder.isEmpty() || QDir(File1.path()) != QDir(Log_save_folder)) return;
-    const qsizetype i = File1.items().indexOf(logging::state().Current_file_name);
+    const qsizetype i = File1.items().indexOf(project::document().log().Current_file_name);
     if (i >= 0) File1.setListIndex(int(i));
 }
 
 bool LogFilePanel::isOpenFile(const QString &name) const {
-    return name == logging::state().Current_file_name && !Log_save_folder.isEmpty() &&
+    return name == project::document().log().Current_file_name && !Log_save_folder.isEmpty() &&
            QDir(File1.path()) == QDir(Log_save_folder);
 }
 

@@ -19,6 +19,7 @@
 #include "project/BaseMaps.h"
 #include "project/DatasetSection.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectOpen.h"
 #include "project/ProjectTextFile.h"
 #include "project/SettingsSaveLoss.h"
@@ -46,14 +47,14 @@ int recordedRows(const QString &path) {
 
 // The project in memory or its file holds log rows.
 bool recordingOpen(const QString &folder) {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     return log.session.Log_rows > 0 || (!log.Current_file_name.isEmpty() &&
                                         recordedRows(core::joinPath(folder, log.Current_file_name)) > 0);
 }
 
 // What a save of the settings alone would take from the file at `path`.
 project::SettingsSaveLoss settingsSaveLoss(const QString &path) {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     return project::settingsSaveLoss(path,
                                      logging::buildLogSensDefText(log.Log_Sens_Def_Tab, log.Sensor_count));
 }
@@ -108,13 +109,14 @@ bool replacesOtherSettings(const QString &path) {
 } // namespace
 
 void LogFilePanel::Log_File_Open_Click() {
-    auto &log = logging::state();
+    auto &doc = project::document();
+    const auto &log = doc.log();
     core::ErrorScope es(QStringLiteral("Log File open click"));
     // Opening ends a comparison, also when no file is then chosen; Cancel to a question
     // leaves it on.
     const bool compare = log.Compare_mode;
     const auto showCompare = [&](bool on) {
-        log.Compare_mode = on;
+        doc.setCompareMode(on);
         es.step([&] { txt_Log_Free_Text_compare.setVisible(on); });
         es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : 1455); });
     };
@@ -126,18 +128,18 @@ void LogFilePanel::Log_File_Open_Click() {
         core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
     // The open ends the comparison once it goes ahead.
-    log.Compare_mode = compare;
+    doc.setCompareMode(compare);
     es.step([&] { open(*chosen, project::OpenFrom::OpenCommand); });
     if (log.Compare_mode) showCompare(true);
 }
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es) {
-    es.step([&] { Save_File(Log_save_folder + "/" + logging::state().Current_file_name); });
+    es.step([&] { Save_File(Log_save_folder + "/" + project::document().log().Current_file_name); });
     es.step([&] { refreshFileList(); });
 }
 
 void LogFilePanel::Log_File_Save_Click() {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     core::ErrorScope es(QStringLiteral("Log file save click"));
     if (log.Compare_mode) {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
@@ -158,7 +160,7 @@ void LogFilePanel::Log_File_Save_Click() {
 }
 
 void LogFilePanel::Log_File_Save_As_Click() {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     // The settings alone never go by default under the name of the recording they came with.
     const bool settingsOnly = core::state().Engine_tuning_only;
     saveAs(settingsOnly && recordingOpen(core::state().Log_folder) ? settingsOnlyName(log.Current_file_name)
@@ -166,7 +168,7 @@ void LogFilePanel::Log_File_Save_As_Click() {
 }
 
 void LogFilePanel::saveSettingsAsked() {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const QString &name = log.Current_file_name.isEmpty() ? log.Default_save_name : log.Current_file_name;
     const QScopedValueRollback settingsOnly(core::state().Engine_tuning_only, true);
     saveAs(freeName(core::state().Log_folder, settingsOnlyName(name)));
@@ -174,7 +176,7 @@ void LogFilePanel::saveSettingsAsked() {
 
 void LogFilePanel::saveAs(const QString &proposed) {
     core::ErrorScope es(QStringLiteral("Log file save as"));
-    auto &log = logging::state();
+    const auto &log = project::document().log();
     if (log.Compare_mode) {
         core::messages().show(QStringLiteral("Can not save, because two files are open in compare mode."));
         return;
@@ -201,16 +203,18 @@ void LogFilePanel::Help_File_Click() {
 }
 
 void LogFilePanel::fileStampChanged(const ui::TextBox &box, int row) {
-    auto &log = logging::state();
+    auto &doc = project::document();
     // The cell follows its box at every change, a fill's too: a save reads the cell.
-    log.Log_Settings_Tab[size_t(row)][2] = box.text();
-    if (log.Log_controls_ready) log.Unsaved_Log_File = true;
+    if (doc.log().Log_controls_ready)
+        doc.editCell(row, 2, box.text());
+    else
+        doc.setCell(row, 2, box.text());
 }
 
 void LogFilePanel::showSettings() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const auto &tab = log.Log_Settings_Tab;
     es.step([&] { txt_Log_Date.setText(tab[1][2]); });
     es.step([&] { txt_Log_time.setText(tab[2][2]); });
@@ -220,10 +224,8 @@ void LogFilePanel::showSettings() {
 }
 
 void LogFilePanel::fileInfoChanged(const ui::TextBox &box, int row, int cell) {
-    auto &log = logging::state();
-    if (!log.Log_controls_ready) return;
-    log.Unsaved_Log_File = true;
-    log.Log_Settings_Tab[size_t(row)][size_t(cell)] = box.text();
+    auto &doc = project::document();
+    if (doc.log().Log_controls_ready) doc.editCell(row, cell, box.text());
 }
 
 } // namespace logwin

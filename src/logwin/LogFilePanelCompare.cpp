@@ -12,6 +12,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/PrintTarget.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/qt/Pictures.h"
 
@@ -34,7 +35,7 @@ QString flagText(bool on) {
 } // namespace
 
 void LogFilePanel::enterCompareMode(core::ErrorScope &es) {
-    logging::state().Compare_mode = true;
+    project::document().setCompareMode(true);
     es.step([&] { txt_Log_Free_Text_compare.setVisible(true); });
     es.step([&] { txt_Log_Free_Text.setHeight(kCompareNoteHeight); });
     es.step([&] { log_.Clear_Compare_Data_Arrays(); });
@@ -88,13 +89,13 @@ void LogFilePanel::Open_Default_File_Click() {
     Default_file_mode = false;
     // A cancelled or refused open leaves the project as it was, its name too.
     if (!opened) return;
-    logging::state().First_Important_Log_File_Change = false;
-    es.step([&] { logging::state().Current_file_name = logging::state().Default_save_name + ".vpj"; });
-    es.step([&] { log_.form().setCaption(core.Title_prefix + logging::state().Current_file_name); });
+    auto &doc = project::document();
+    es.step([&] { doc.nameAsNewProject(); });
+    es.step([&] { log_.form().setCaption(core.Title_prefix + doc.log().Current_file_name); });
 }
 
 void LogFilePanel::Save_as_Default_File_Click() {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     core::ErrorScope es(QStringLiteral("save as default file click"));
     if (!log.Default_file_allowed) {
         core::messages().show(
@@ -117,7 +118,7 @@ void LogFilePanel::print_Click() {
     QPrinter printer;
     bool chosen = false;
     es.step([&] {
-        chosen = choosePrintTarget(printer, false, printName(logging::state().Current_file_name));
+        chosen = choosePrintTarget(printer, false, printName(project::document().log().Current_file_name));
         if (!chosen) core::fail(QStringLiteral("Cancel was selected."));
     });
     if (chosen && !es.step([&] { printLandscapeCopies(printer, ui::qt::formPicture(log_.form())); }))
@@ -125,7 +126,7 @@ void LogFilePanel::print_Click() {
 }
 
 QString LogFilePanel::statusFlagText() const {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     const auto &stream = boxlink::streamState();
     struct Line {
         const char *label;

@@ -4,12 +4,13 @@
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "project/DatasetImport.h"
+#include "project/ProjectDocument.h"
 
 namespace logwin {
 
 void LogFilePanel::cmd_Export_Log_vbc_settings_Click() {
     // Settings taken from the open log are no file's to save back without a name.
-    if (project::importDatasetSettings(logging::state())) image::setSettingsFile({});
+    if (project::importDatasetSettings(project::document().log())) image::setSettingsFile({});
 }
 
 } // namespace logwin

@@ -6,6 +6,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/ProjectViews.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectOpen.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
@@ -31,7 +32,7 @@ project::OpenHooks LogFilePanel::openHooks() {
     hooks.loadDefaultLayout = [] { loadDefaultLayout(); };
     hooks.saveSettings = [this] { saveSettingsAsked(); };
     hooks.opened = [this] {
-        const bool compare = logging::state().Compare_mode;
+        const bool compare = project::document().log().Compare_mode;
         log_.showCompareScrolls(compare);
     };
     log_.rowCalculation(hooks);
@@ -50,7 +51,7 @@ bool LogFilePanel::open(const QString &path, project::OpenFrom from) {
             es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
             es.step([&] { txt_Log_Free_Text.setHeight(1455); });
         };
-    return project::openProject(logging::state(), {path, from, Default_file_mode}, hooks);
+    return project::document().open({path, from, Default_file_mode}, hooks);
 }
 
 bool LogFilePanel::Open_File(const QString &path) {

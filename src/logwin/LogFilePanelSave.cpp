@@ -20,7 +20,8 @@ namespace logwin {
 using namespace logging;
 
 void LogFilePanel::Save_File(const QString &givenPath) {
-    auto &log = logging::state();
+    auto &doc = project::document();
+    const auto &log = doc.log();
     if (log.Compare_mode) {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
         return;
@@ -39,7 +40,6 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     // A base map stays a template: written over on the user's word, it is not named the
     // project, whose first save still asks for a name.
     const bool baseMap = project::isBaseMap(path);
-    const bool wasNew = log.New_UnSaved_Logg_File;
     if (!Default_file_mode && !baseMap) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
@@ -49,18 +49,18 @@ void LogFilePanel::Save_File(const QString &givenPath) {
         });
     }
     const platform::SaveResult saved =
-        project::ProjectDocument(log).saveProject(path, core::state().Engine_tuning_only, es);
+        doc.saveProject(path, core::state().Engine_tuning_only, es,
+                        baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);
     if (saved != platform::SaveResult::Saved) {
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
     if (!Default_file_mode && !baseMap) image::setSettingsFile(QFileInfo(path).absoluteFilePath());
-    if (baseMap) log.New_UnSaved_Logg_File = wasNew;
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 
 bool LogFilePanel::Check_If_Unsaved_File() {
-    const auto &log = logging::state();
+    const auto &log = project::document().log();
     // The throttle calibration's save step goes on without questions.
     if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode ||
         log.TPS_calibrating == 3)

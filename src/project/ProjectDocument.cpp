@@ -195,6 +195,33 @@ void ProjectDocument::setFileName(const QString &name) {
     tell(ProjectEvent::ValuesChanged);
 }
 
+void ProjectDocument::setCompareFileName(const QString &name) {
+    log_.Compare_file_name = name;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::editCell(int row, int cell, const QString &text) {
+    core::at(core::at(log_.Log_Settings_Tab, row), cell) = text;
+    log_.Unsaved_Log_File = true;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::nameAsNewProject() {
+    log_.First_Important_Log_File_Change = false;
+    log_.Current_file_name = log_.Default_save_name + QStringLiteral(".vpj");
+    tell(ProjectEvent::ValuesChanged);
+}
+
+bool ProjectDocument::open(const OpenRequest &request, const OpenHooks &hooks) {
+    return openProject(log_, request, hooks);
+}
+
+bool ProjectDocument::cutText(bool defaultFile, const OpenHooks &hooks) {
+    const bool sensors = cutOpenedText(log_, defaultFile, hooks);
+    tell(ProjectEvent::ValuesChanged);
+    return sensors;
+}
+
 void ProjectDocument::setControlsReady(bool ready) {
     log_.Log_controls_ready = ready;
     tell(ProjectEvent::ViewChanged);
@@ -367,12 +394,12 @@ platform::SaveResult ProjectDocument::save(const QString &path, bool settingsOnl
 }
 
 platform::SaveResult ProjectDocument::saveProject(const QString &path, bool settingsOnly,
-                                                  core::ErrorScope &es) {
+                                                  core::ErrorScope &es, SaveTarget target) {
     es.step([&] { buildSectionTexts(updateReadableReport()); });
     const platform::SaveResult saved = save(path, settingsOnly);
     // A failed write leaves the old file and the change flags as they were.
     if (saved != platform::SaveResult::Saved) return saved;
-    log_.New_UnSaved_Logg_File = false;
+    if (target == SaveTarget::Project) log_.New_UnSaved_Logg_File = false;
     log_.Unsaved_Log_File = false;
     image::keepImage();
     es.step([] {

@@ -17,8 +17,13 @@
 #include "logging/LogState.h"
 #include "platform/Platform.h"
 #include "project/ProjectNotice.h"
+#include "project/ProjectOpen.h"
 
 namespace project {
+
+// Where a save writes: the project's file, or a template written over (a base map), which
+// leaves the project as new as it was, its first save still asking for a name.
+enum class SaveTarget { Project, Template };
 
 class ProjectDocument {
 public:
@@ -94,6 +99,13 @@ public:
     void clearChanges();
     // ValuesChanged: the open project's name.
     void setFileName(const QString &name);
+    // ValuesChanged: the name of the log opened for comparison.
+    void setCompareFileName(const QString &name);
+    // ValuesChanged: a cell of the log settings as the user typed it; the project is unsaved.
+    void editCell(int row, int cell, const QString &text);
+    // ValuesChanged: the default settings file opened is no file of the project: it takes a
+    // new project's name and holds no change worth a question.
+    void nameAsNewProject();
     // ViewChanged: the windows' controls are being filled (false) or take edits again.
     void setControlsReady(bool ready);
     // ViewChanged: a clicked chart point, not the newest row, drives the live display.
@@ -112,6 +124,13 @@ public:
     void setCompareMode(bool on);
     // ViewChanged: the sensor editor's throttle calibration step (0: none).
     void setCalibrating(int step);
+
+    // The file opened into the tables, its questions asked through the message seam; the
+    // open tells its own events (`openProject`). True when the file was opened.
+    bool open(const OpenRequest &request, const OpenHooks &hooks = {});
+    // ValuesChanged: the opened project's text cut again into its blocks and rows
+    // (`cutOpenedText`); true when it has a sensor-definition block.
+    bool cutText(bool defaultFile, const OpenHooks &hooks = {});
 
     // The sensor-definition block into the sensor table.
     void readSensorDefinitions(const logging::Warn &notice = {},
@@ -147,7 +166,8 @@ public:
     // The save every path takes: the box's report asked anew, the section texts and the
     // file; once written, the project counts as saved and the notice tells "saved".
     // Failures before the write do not stop it: they are left in `es`.
-    platform::SaveResult saveProject(const QString &path, bool settingsOnly, core::ErrorScope &es);
+    platform::SaveResult saveProject(const QString &path, bool settingsOnly, core::ErrorScope &es,
+                                     SaveTarget target = SaveTarget::Project);
 
     // The channel's sensor as a choice from a list of `listed` sensors stores it
     // (its analog slot and twin channel follow); false when the list lacks it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ QStringList changedCellList(const logging::LogState &a, const logging::LogState 
     value("session.StartRow", a.session.StartRow, b.session.StartRow);
     value("session.StopRow", a.session.StopRow, b.session.StopRow);
     value("Current_file_name", a.Current_file_name, b.Current_file_name);
+    value("Compare_file_name", a.Compare_file_name, b.Compare_file_name);
     value("Log_window_open", a.Log_window_open, b.Log_window_open);
     value("Compare_mode", a.Compare_mode, b.Compare_mode);
     value("TPS_calibrating", a.TPS_calibrating, b.TPS_calibrating);
@@ -130,6 +132,7 @@ struct Cells {
         state.session.StartRow = log.session.StartRow;
         state.session.StopRow = log.session.StopRow;
         state.Current_file_name = log.Current_file_name;
+        state.Compare_file_name = log.Compare_file_name;
         state.Log_window_open = log.Log_window_open;
         state.Compare_mode = log.Compare_mode;
         state.TPS_calibrating = log.TPS_calibrating;
@@ -256,6 +259,23 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.setFileName("Track.vpj"); },
          {"Current_file_name"},
+         Event::ValuesChanged},
+        {"setCompareFileName", {}, [](ProjectDocument &d) { d.setCompareFileName("Other.vpj"); },
+         {"Compare_file_name"}, Event::ValuesChanged},
+        {"editCell file note", {}, [](ProjectDocument &d) { d.editCell(4, 2, "Dry track"); },
+         {"Log_Settings_Tab[4][2]", "Unsaved_Log_File"}, Event::ValuesChanged},
+        // The default settings file opened: the project is named as a new one.
+        {"nameAsNewProject",
+         [](logging::LogState &l) {
+             l.Default_save_name = "Track-";
+             l.Current_file_name = "RX30_Default_Project_Settings.vpj";
+             l.First_Important_Log_File_Change = true;
+         },
+         [](ProjectDocument &d) {
+             d.nameAsNewProject();
+             EXPECT_EQ(d.log().Current_file_name, "Track-.vpj");
+         },
+         {"Current_file_name", "First_Important_Log_File_Change"},
          Event::ValuesChanged},
         {"markUnsaved with the log memory",
          {},
@@ -508,6 +528,38 @@ TEST_F(DocumentOperations, ClearingRowsEmptiesOneTable) {
         EXPECT_EQ((session.*c.kept).at(3, 2), 7.5);
         EXPECT_EQ(changedCells(before.state, app().log), "");
         EXPECT_EQ(told, std::vector<Event>{Event::ValuesChanged});
+    }
+    listening.clear();
+}
+
+// A save counts the project saved and tells "saved" once; a template written over (a base
+// map) leaves the project as new as it was, so that its first save still asks for a name.
+TEST_F(DocumentOperations, ASaveMarksTheProjectSavedUnlessItWroteATemplate) {
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        project::SaveTarget target;
+        bool newAfter;
+    } cases[] = {
+        {"project", project::SaveTarget::Project, false},
+        {"template", project::SaveTarget::Template, true},
+    };
+    // Saved while the stream runs, the box is not asked for its report.
+    app().stream.Box_Online = true;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto &log = app().log;
+        log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
+        told.clear();
+        listening.clear();
+        listen();
+        core::ErrorScope es(QString{});
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".vpj");
+        ASSERT_EQ(project::document().saveProject(path, false, es, c.target), platform::SaveResult::Saved);
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_FALSE(log.Unsaved_Log_File);
+        EXPECT_EQ(log.New_UnSaved_Logg_File, c.newAfter);
+        EXPECT_EQ(told, std::vector<Event>{Event::Saved});
     }
     listening.clear();
 }
