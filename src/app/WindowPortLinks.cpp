@@ -83,9 +83,6 @@ void WindowPortLinks::showAndHideLogWindow() {
 void WindowPortLinks::showLogRowDef() {
     logwin::showChannelRows();
 }
-void WindowPortLinks::showLogSettingsTab() {
-    logwin::showLogSettings();
-}
 
 std::vector<std::type_index> WindowPortLinks::shutDownOrder() {
     return app::shutDownOrder();

@@ -16,7 +16,6 @@ public:
     void applyLogWindowStoredSize() override;
     void showAndHideLogWindow() override;
     void showLogRowDef() override;
-    void showLogSettingsTab() override;
     std::vector<std::type_index> shutDownOrder() override;
     std::vector<std::type_index> exitOrder() override;
 };

@@ -53,19 +53,6 @@ void KV_Log_Setup::showProjectSettings() {
     es.step([&] { Calc_Log_Setup_Control_Positions(); });
 }
 
-void showSensorDefinitions() {
-    // A notice makes no window: a setup window made later takes the lists at its load.
-    if (ui::forms().loaded<KV_Log_Setup>())
-        ui::form<KV_Log_Setup>().showSensorDefinitions();
-    else
-        showSensorLists();
-}
-
-void showProjectSettings() {
-    // The setup window is made with the log window: a notice makes neither.
-    if (ui::forms().loaded<KV_Log_Setup>()) ui::form<KV_Log_Setup>().showProjectSettings();
-}
-
 void KV_Log_Setup::showFileChoices() {
     core::ErrorScope es(QString{});
     ControlsBusy busy;
@@ -73,11 +60,6 @@ void KV_Log_Setup::showFileChoices() {
         check_AutoSave.setValue(
             static_cast<int>(core::numberValue(project::document().log().Log_Settings_Tab[13][2])));
     });
-}
-
-void showSavedProject() {
-    // A save makes no window: only one already made shows the choice.
-    if (ui::forms().loaded<KV_Log_Setup>()) ui::form<KV_Log_Setup>().showFileChoices();
 }
 
 void loadDefaultLayout() {

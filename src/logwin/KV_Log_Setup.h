@@ -11,6 +11,7 @@
 #include "core/ErrorScope.h"
 #include "logging/LogSetupLayout.h"
 #include "logging/LogState.h"
+#include "logwin/ProjectViews.h"
 #include "ui/CheckBox.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
@@ -130,8 +131,6 @@ public:
     // so each loaded window draws them; the channel rows filled from the tables, the log
     // window's signal boxes following. The handlers take the fills for no user's edit.
     void Show_Log_Settings_tab();
-    // The same with or without a setup window.
-    static void showSettings();
     void Show_Log_Row_Def();
     void Calc_Log_Setup_Control_Positions();
     void Update_KV_Log_Setup_controls();
@@ -164,6 +163,13 @@ private:
     void refreshAfterSensorChoice();
     // Set while code moves a combo, so its click is not taken for a user's choice.
     bool selecting_ = false;
+    // The project's tables drawn while this window exists; a window made later draws at its load.
+    project::ProjectNotice::Subscription definitionsShown_ =
+        drawOn(project::ProjectNotice::Event::DefinitionsRead, [this] { showSensorDefinitions(); });
+    project::ProjectNotice::Subscription settingsShown_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showProjectSettings(); });
+    project::ProjectNotice::Subscription savedShown_ =
+        drawOn(project::ProjectNotice::Event::Saved, [this] { showFileChoices(); });
 };
 
 } // namespace logwin

@@ -30,10 +30,6 @@ void setCheck(ui::CheckBox &box, const QString &cell) {
 } // namespace
 
 void KV_Log_Setup::Show_Log_Settings_tab() {
-    showSettings();
-}
-
-void KV_Log_Setup::showSettings() {
     project::document().takeStoredView();
 }
 

@@ -64,6 +64,10 @@ void showSensorLists() {
     }
 }
 
+bool setupShowsSensorLists() {
+    return loadedSetup() != nullptr;
+}
+
 void showChannelRows() {
     if (KV_Log_Setup *setup = loadedSetup()) setup->Show_Log_Row_Def();
 }
@@ -80,10 +84,6 @@ void recalculateShownLog() {
     core::ErrorScope es(QString{});
     es.step([&] { w->KV_Show_LogArray_Data(); });
     es.step([&] { w->chart().Update_Chart(); });
-}
-
-void showLogSettings() {
-    KV_Log_Setup::showSettings();
 }
 
 void applyDefaultLayout() {

@@ -371,6 +371,10 @@ void KV_Sensor_Editor::Log_mnu_Click() {
     quietly([] { logWindow().form().show(); });
 }
 
+void KV_Sensor_Editor::showReadDefinitions() {
+    if (!setupShowsSensorLists()) showSensorList();
+}
+
 void KV_Sensor_Editor::showSensorList() {
     const auto &log = project::document().log();
     View_Log_Sensor_Combo.clear();

@@ -5,6 +5,7 @@
 // a converter tests a definition both ways, and the throttle calibration builds the
 // throttle sensor from live data. The arithmetic is logging/SensorEditorRules.
 #include "logging/SensorEditorRules.h"
+#include "logwin/ProjectViews.h"
 #include "platform/Platform.h"
 #include "ui/Chart.h"
 #include "ui/ControlArray.h"
@@ -264,6 +265,10 @@ private:
     // A message of the calibration: its timer holds still while the box is open.
     platform::Answer calibrationMessage(const QString &text, platform::Buttons buttons, platform::Icon icon);
     bool inTick_ = false;
+    // The list follows the sensor definitions read; a loaded setup window draws it with its own.
+    void showReadDefinitions();
+    project::ProjectNotice::Subscription definitionsShown_ =
+        drawOn(project::ProjectNotice::Event::DefinitionsRead, [this] { showReadDefinitions(); });
 };
 
 } // namespace logwin

@@ -1,6 +1,7 @@
 #pragma once
 // The setting summary viewer: shows the readable settings report or the project's
 // log-file settings, opens and exports them as RTF and prints them.
+#include "logwin/ProjectViews.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
 #include "ui/RichTextBox.h"
@@ -70,6 +71,10 @@ public:
 
     // The export's proposed file name: base name, "_", date and time, safe as a file name.
     QString proposedExportName() const;
+
+private:
+    project::ProjectNotice::Subscription savedShown_ =
+        drawOn(project::ProjectNotice::Event::Saved, [this] { showSavedReport(); });
 };
 
 } // namespace logwin

@@ -11,13 +11,13 @@ bool chooseLogSensor(int channel, int sensor);
 // The sensor lists after the sensor definitions changed: the setup window's and the
 // sensor editor's.
 void showSensorLists();
+// A loaded setup window draws the sensor editor's list with its own.
+bool setupShowsSensorLists();
 // The channel rows: the setup window's and the log window's signal boxes.
 void showChannelRows();
 // The loaded log window's rows converted again and charted after a saved sensor definition
 // changed: a column shows every row through the sensor as it is now, never a mix.
 void recalculateShownLog();
-// The log settings in the log, car-settings and setup windows that are loaded.
-void showLogSettings();
 // The stand-alone channel layout, its group colours on the loaded windows.
 void applyDefaultLayout();
 // The log window's signal boxes of the calculated signals after a unit change.

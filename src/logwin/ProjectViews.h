@@ -1,23 +1,17 @@
 #pragma once
 // The log family's side of the project notice: what the windows show when the project
-// document has read its blocks. The application subscribes the windows that live apart
-// from the log window; the log window's parts and the gauge window subscribe themselves
-// while they exist.
+// document has read its blocks. Each window subscribes itself for as long as it exists
+// (`drawOn`) and draws at its load; the application subscribes the car window and the
+// opened project's chart.
 #include <functional>
 
 #include "project/ProjectNotice.h"
 
 namespace logwin {
 
-// The sensor lists of the log setup take the sensor definitions.
-void showSensorDefinitions();
 // The car-settings window shows the log settings.
 void showCarSettings();
-// The log setup shows its file choices and the channel rows.
-void showProjectSettings();
-// The log setup, when loaded, shows the saved project's file choices.
-void showSavedProject();
-// The setting summary, when loaded, shows the report the save wrote.
+// The setting summary, when loaded, shows the report the tables' texts hold.
 void showSavedReport();
 // The log chart shows the opened project's rows.
 void showOpenedProject();

@@ -66,7 +66,9 @@ TransferResult logReadStep(MainShell &w, CommPanel &comm, Transfer &t) {
     }
     t.onException(QStringLiteral("< Error in updating >"));
     ui::windowPort().showLogRowDef();
-    ui::windowPort().showLogSettingsTab();
+    // The stored view and the start command the read settings hold; the windows draw them
+    // on the event the document tells.
+    project::document().takeStoredView();
     w.Update_All();
     w.Update_Tabs();
     w.Update_All();

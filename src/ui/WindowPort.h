@@ -53,7 +53,6 @@ public:
     virtual void showAndHideLogWindow() = 0;
     // Log setup.
     virtual void showLogRowDef() = 0;
-    virtual void showLogSettingsTab() = 0;
     // The other windows in the order the shut-down unloads them, and those File > Exit
     // closes before the main window, in its order.
     virtual std::vector<std::type_index> shutDownOrder() = 0;

@@ -3,6 +3,8 @@
 // it, and a setup window loaded afterwards shows the change.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SensorEditorFixture.h"
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupEdits.h"
@@ -11,6 +13,8 @@
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogSetupViews.h"
 #include "logwin/ProjectViews.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectNotice.h"
 #include "support/AppFixture.h"
 #include "support/QuietCommands.h"
 
@@ -121,16 +125,24 @@ TEST_F(LogSetupUnloaded, ASetupWindowLoadedLaterShowsTheSensorsAndTheChoice) {
 TEST_F(LogSetupUnloaded, TheViewsAndNoticeListenersLoadNoWindowOfTheFamily) {
     struct Case {
         const char *what;
-        void (*view)();
+        std::function<void()> view;
+    };
+    // Every event the document tells, as each window's listener hears it.
+    using Event = project::ProjectEvent;
+    static const auto told = [](Event event) {
+        core::ErrorScope es(QString{});
+        project::projectNotice().tell(event, es);
     };
     const Case cases[] = {
-        {"sensor definitions read", logwin::showSensorDefinitions},
-        {"settings read", logwin::showProjectSettings},
-        {"project saved", logwin::showSavedProject},
+        {"sensor definitions read", [] { told(Event::DefinitionsRead); }},
+        {"settings read", [] { told(Event::SettingsChanged); }},
+        {"channels changed", [] { told(Event::ChannelsChanged); }},
+        {"project opened", [] { told(Event::Opened); }},
+        {"project saved", [] { told(Event::Saved); }},
         {"default layout", logwin::loadDefaultLayout},
         {"sensor lists", logwin::showSensorLists},
         {"channel rows", logwin::showChannelRows},
-        {"log settings", logwin::showLogSettings},
+        {"stored view taken", [] { project::document().takeStoredView(); }},
         {"calculated units", logwin::showCalculatedUnits},
     };
     for (const Case &c : cases) {

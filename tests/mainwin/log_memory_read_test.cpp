@@ -7,7 +7,9 @@
 #include "core/Failure.h"
 #include "diagnostics/KV_Debug.h"
 #include "link/LogMemory.h"
+#include "logging/LogTableRules.h"
 #include "logwin/KV_CarSettings.h"
+#include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/CommPanel.h"
 #include "support/MapLayoutCalls.h"
@@ -117,6 +119,22 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     EXPECT_EQ(ui::form<logwin::KV_CarSettings>().txt_Unitname.text(), "Saab 900");
     EXPECT_FALSE(app().transfer.Box_read_error);
     EXPECT_FALSE(port().portOpen());
+    expectIdle();
+}
+
+// With the log family closed the read still takes the view and the start command its
+// settings store: the document's operation, not a window's.
+TEST_F(LogMemoryRead, WithTheLogWindowsClosedTheReadTakesTheStoredView) {
+    app().forms.unload<logwin::KV_CarSettings>();
+    app().forms.unload<logwin::KV_Log_Setup>();
+    app().forms.unload<logwin::KV_Log>();
+    app().log.Log_start_command = "stale";
+    w.comm().Read_Logmem_bin_command_cmd.click();
+
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
+    EXPECT_EQ(app().log.Log_Settings_Tab[19][2], "205");
+    EXPECT_EQ(app().log.Log_start_command, logging::logStartCommand("205"));
+    EXPECT_NE(app().log.Log_start_command, "stale");
     expectIdle();
 }
 

@@ -31,7 +31,6 @@ public:
     void applyLogWindowStoredSize() override {}
     void showAndHideLogWindow() override {}
     void showLogRowDef() override {}
-    void showLogSettingsTab() override {}
     std::vector<std::type_index> shutDownOrder() override { return {}; }
     std::vector<std::type_index> exitOrder() override { return {}; }
     void startOnline() override {}
