@@ -42,4 +42,6 @@ BENCHMARK(BM_StartUpReadsPresets)->Arg(500)->Arg(8000)->Unit(benchmark::kMillise
 
 } // namespace
 
-int main(int argc, char **argv) { return bench::runBenchmarks(argc, argv); }
+int main(int argc, char **argv) {
+    return bench::runBenchmarks(argc, argv);
+}

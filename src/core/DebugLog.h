@@ -9,9 +9,9 @@ namespace core {
 class DebugLog {
 public:
     // Opens for appending (created when missing). False when the folder is not writable.
-    bool open(const QString& path);
+    bool open(const QString &path);
     bool isOpen() const { return file_.isOpen(); }
-    void write(const QString& line);
+    void write(const QString &line);
     void close();
     QString path() const { return file_.fileName(); }
 

@@ -8,9 +8,9 @@ namespace core {
 
 class Failure : public std::runtime_error {
 public:
-    explicit Failure(const QString& description)
+    explicit Failure(const QString &description)
         : std::runtime_error(description.toStdString()), description_(description) {}
-    const QString& description() const { return description_; }
+    const QString &description() const { return description_; }
 
 private:
     QString description_;
@@ -23,11 +23,12 @@ inline const QString kDivisionByZero = QStringLiteral("Division by zero");
 inline const QString kTypeMismatch = QStringLiteral("Type mismatch");
 inline const QString kOverflow = QStringLiteral("Overflow");
 
-[[noreturn]] inline void fail(const QString& description) { throw Failure(description); }
+[[noreturn]] inline void fail(const QString &description) {
+    throw Failure(description);
+}
 
 // Checked index into a fixed table: outside [0, size) is a failure, never a wild read.
-template <class Container>
-auto& at(Container& c, long long index) {
+template <class Container> auto &at(Container &c, long long index) {
     if (index < 0 || index >= static_cast<long long>(std::size(c))) fail(kSubscriptOutOfRange);
     return c[static_cast<size_t>(index)];
 }

@@ -114,20 +114,16 @@ public:
 
     UI_CONTROL(ui::Frame, Control_frame, .at(120, kControlTop, 11775, 1095));
     // The two buttons share 15 twips of their edges.
-    UI_CONTROL(ui::CommandButton, Start_HSLogg,
-               .in(Control_frame)
-                   .at(120, 240, 1215, 735)
-                   .caption("Start")
-                   .overlaps()
-                   .init(largeFace)
-                   .on([this] { Start_HSLogg_Click(); }));
-    UI_CONTROL(ui::CommandButton, Stop_HSLogg,
-               .in(Control_frame)
-                   .at(1320, 240, 1215, 735)
-                   .caption("Stop")
-                   .disabled()
-                   .init(largeFace)
-                   .on([this] { Stop_HSLogg_Click(); }));
+    UI_CONTROL(
+        ui::CommandButton, Start_HSLogg,
+        .in(Control_frame).at(120, 240, 1215, 735).caption("Start").overlaps().init(largeFace).on([this] {
+            Start_HSLogg_Click();
+        }));
+    UI_CONTROL(
+        ui::CommandButton, Stop_HSLogg,
+        .in(Control_frame).at(1320, 240, 1215, 735).caption("Stop").disabled().init(largeFace).on([this] {
+            Stop_HSLogg_Click();
+        }));
     UI_CONTROL(ui::CommandButton, cmd_Scroll_Left,
                .in(Control_frame).at(2700, 240, 1035, 735).caption("Scroll left").on([this] {
                    cmd_Scroll_Left_Click();

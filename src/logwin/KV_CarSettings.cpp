@@ -75,7 +75,8 @@ void KV_CarSettings::txt_Gearing_KeyUp(int index) {
     if (!project::document().log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
     // Box 0 is the calculator's result: it has no cell.
-    if (index >= 1 && index <= 6) project::document().setCell(8, index + 1, txt_Gearing[size_t(index)].text());
+    if (index >= 1 && index <= 6)
+        project::document().setCell(8, index + 1, txt_Gearing[size_t(index)].text());
     es.step([&] { recalculate(); });
     markChanged();
 }

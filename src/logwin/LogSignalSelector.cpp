@@ -60,7 +60,8 @@ void LogSignalSelector::storeSignalFlag(const ui::CheckBox &box, int channel, in
 void LogSignalSelector::Check_SignalsToView_Click(int channel) {
     storeSignalFlag(core::at(Check_SignalsToView, channel), channel, 4, "Check signals to View");
     // The gauges follow the shown channels while the gauge window is on the screen.
-    if (project::document().log().Log_controls_ready && ui::forms().loaded<Display>() && ui::form<Display>().shown())
+    if (project::document().log().Log_controls_ready && ui::forms().loaded<Display>() &&
+        ui::form<Display>().shown())
         ui::form<Display>().Form_Resize();
 }
 
@@ -90,8 +91,8 @@ void LogSignalSelector::Calc_Select_Signal_Control_Positions() {
     SelectorScroll scroll;
     scroll.loggedCount = Logged_signal_count;
     scroll.hiddenRows = Hidden_signal_rows;
-    const SelectorLayout layout =
-        selectorLayout(loggedChannels(project::document().log().Log_Row_Def), scroll, Signal_Select_scroll.value());
+    const SelectorLayout layout = selectorLayout(loggedChannels(project::document().log().Log_Row_Def),
+                                                 scroll, Signal_Select_scroll.value());
     for (int c : layout.hidden) {
         Check_SignalsToView[size_t(c)].setVisible(false);
         Secondary_Check[size_t(c)].setVisible(false);

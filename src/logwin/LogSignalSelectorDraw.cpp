@@ -73,7 +73,8 @@ void LogSignalSelector::showCalculatedUnits() {
 
 void LogSignalSelector::showStandAloneColours() {
     core::ErrorScope es("Load stand alone default signal names");
-    for (const logging::ChannelColourGroup &group : logging::standAloneColourGroups(project::document().log()))
+    for (const logging::ChannelColourGroup &group :
+         logging::standAloneColourGroups(project::document().log()))
         for (int c = group.first; c <= group.last; ++c)
             es.step([&] { core::at(Check_SignalsToView, c).setBackColor(group.colour); });
 }

@@ -109,7 +109,8 @@ void showTakenOver(MainShell &w, Transfer &t) {
     t.status(finished);
     core::state().Settings_file_name = QStringLiteral("New1.vpj");
     // A box without a unit name leaves nothing to name: no dangling " from ".
-    const QString &unit = project::document().log().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell];
+    const QString &unit =
+        project::document().log().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell];
     w.form().setCaption(core::state().Title_prefix + (unit.isEmpty() ? QStringLiteral("Settings loaded")
                                                                      : "Settings loaded from " + unit));
     core::state().Settings_valid = true;

@@ -137,8 +137,8 @@ CutBlock blockOf(Bytes t, std::pair<size_t, size_t> found, const core::SectionMa
 }
 
 size_t spacesOfLine(Bytes line) {
-    return size_t(std::count(line.begin(), line.begin() + ptrdiff_t(std::min(line.find_first_of("\r\n"), line.size())),
-                             ' '));
+    return size_t(std::count(
+        line.begin(), line.begin() + ptrdiff_t(std::min(line.find_first_of("\r\n"), line.size())), ' '));
 }
 
 // Rows cut short end with their last whole row: a last line without its line end is a

@@ -51,7 +51,8 @@ struct ControlsBusy {
 };
 } // namespace
 
-void ProjectDocument::loadSensorDefinitions(const logging::Warn &notice, const logging::SensorProgress &progress) {
+void ProjectDocument::loadSensorDefinitions(const logging::Warn &notice,
+                                            const logging::SensorProgress &progress) {
     {
         ControlsBusy busy(log_.Log_controls_ready);
         readSensorDefinitions(notice, progress);

@@ -46,10 +46,12 @@ public:
 
     // DefinitionsRead: the sensor-definition block read, with the controls' handlers seeing
     // no user's edit meanwhile.
-    void loadSensorDefinitions(const logging::Warn &notice = {}, const logging::SensorProgress &progress = {});
+    void loadSensorDefinitions(const logging::Warn &notice = {},
+                               const logging::SensorProgress &progress = {});
     // The row calculation over the document's rows; the rows it calculates are told by the
     // live rows' notice (`logging::LiveRows`) and drawn by the charts that read them.
-    logging::LogCalculator rowCalculation(const logging::CalcConditions &conditions, logging::CalcHooks hooks);
+    logging::LogCalculator rowCalculation(const logging::CalcConditions &conditions,
+                                          logging::CalcHooks hooks);
     // ValuesChanged: the calculated rows, or the compared log's, emptied.
     void clearCalculatedRows();
     void clearComparedRows();

@@ -89,7 +89,9 @@ public:
     // The controls the views draw, in creation order.
     const std::vector<Control *> &controls() const { return controls_; }
 
-    Row &declare(const QString &name, int index = -1) override { return rows_.emplace_back(*this, name, index); }
+    Row &declare(const QString &name, int index = -1) override {
+        return rows_.emplace_back(*this, name, index);
+    }
     // The window's table, in declaration order (array rows before their elements).
     const std::deque<Row> &rows() const { return rows_; }
     void registerControl(Control &c) override { controls_.push_back(&c); }

@@ -8,11 +8,11 @@ class Form;
 class ViewHost {
 public:
     virtual ~ViewHost() = default;
-    virtual void formShown(Form& form) = 0;
+    virtual void formShown(Form &form) = 0;
     // The shown window takes the keyboard.
     virtual void formActivated(Form &) {}
-    virtual void formHidden(Form& form) = 0;
-    virtual void formUnloaded(Form& form) = 0;
+    virtual void formHidden(Form &form) = 0;
+    virtual void formUnloaded(Form &form) = 0;
 };
 
 } // namespace ui

@@ -97,8 +97,8 @@ TEST_F(CaptionsFit, TheStreamsStatusTextsFitTheStatusBox) {
     ui::TextBox &status = main.comm().rs232_text;
     QWidget *box = views->windowOf(main.form())->widgetOf(status);
     ASSERT_NE(box, nullptr);
-    for (const QString &text :
-         {boxlink::streamSilentText(QTime(23, 59, 59)), boxlink::streamBackText(99.9), boxlink::streamBackText(99999)}) {
+    for (const QString &text : {boxlink::streamSilentText(QTime(23, 59, 59)), boxlink::streamBackText(99.9),
+                                boxlink::streamBackText(99999)}) {
         status.setText(text);
         ui::qt::flushRedraws();
         EXPECT_EQ(testing_support::textMisfit(*box).toStdString(), "") << text.toStdString();

@@ -160,8 +160,7 @@ TEST_F(FreshInstall, TheSensorEditorSavesANewSensorInEveryGroupAndTheLogSettings
         editor.cmd_SaveSensor.click();
         const QStringList asked = newMessages();
         ASSERT_EQ(asked.size(), 1);
-        EXPECT_TRUE(
-            asked[0].startsWith("Sensor definition " + QString::number(slots[group]) + " holds \""))
+        EXPECT_TRUE(asked[0].startsWith("Sensor definition " + QString::number(slots[group]) + " holds \""))
             << asked[0].toStdString();
         EXPECT_EQ(log().Log_Sens_Def_Tab[size_t(slots[group])][1], name);
         EXPECT_EQ(setup.Log_Sensor_combo[1].list(slots[group]), name);

@@ -16,9 +16,9 @@ using namespace testing_support;
 namespace {
 
 constexpr int kRecordedRows = 1001;
-const QString kRecordingQuestion =
-    QStringLiteral("run.vpj holds log settings and a recording of 1,001 rows; replacing it keeps only the engine "
-                   "settings.");
+const QString kRecordingQuestion = QStringLiteral(
+    "run.vpj holds log settings and a recording of 1,001 rows; replacing it keeps only the engine "
+    "settings.");
 
 class SettingsOnlySave : public FreshInstall {
 protected:

@@ -7,8 +7,8 @@
 #include "core/ProjectFileFormat.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Setting_Summary.h"
-#include "support/ProjectSetup.h"
 #include "support/KeepableImage.h"
+#include "support/ProjectSetup.h"
 
 namespace testing_support {
 

@@ -179,8 +179,8 @@ TEST_F(LiveDisplay, AZeroScaleEmptiesTheBarSetsTheLabelAndLogsNothing) {
         {"AFR scale 0", [](logging::LiveScales &l) { l.AFR_sensor_max = 0; }, 3},
         {"MAP scale 0", [](logging::LiveScales &l) { l.MAP_sensor_max = 0; }, 1},
         {"throttle scale 0", [](logging::LiveScales &l) { l.Throttle_sensor_max = 0; }, 2},
-        {"equal coolant ends", [](logging::LiveScales &l) { l.Coolant_sensor_min = l.Coolant_sensor_max = 80; },
-         5},
+        {"equal coolant ends",
+         [](logging::LiveScales &l) { l.Coolant_sensor_min = l.Coolant_sensor_max = 80; }, 5},
         {"equal air ends", [](logging::LiveScales &l) { l.Aux2_sensor_min = l.Aux2_sensor_max = 80; }, 4},
     };
     for (const Case &c : cases) {

@@ -332,7 +332,8 @@ TEST_F(LogWindowResize, InDebugModeAMaximisedStoreTellsEachCornerItMovesOntoTheS
         const char *record;
         QStringList told;
     } cases[] = {
-        {"0\t12000\t9000\t-300\t-20\t;", {"Log window is out of display.", "Log window top is out of display."}},
+        {"0\t12000\t9000\t-300\t-20\t;",
+         {"Log window is out of display.", "Log window top is out of display."}},
         {"0\t12000\t9000\t-300\t20\t;", {"Log window is out of display."}},
         {"0\t12000\t9000\t300\t20\t;", {}},
     };

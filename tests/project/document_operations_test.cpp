@@ -50,7 +50,8 @@ QStringList changedCellList(const logging::LogState &a, const logging::LogState 
     value("an_sel", a.an_sel, b.an_sel);
     // The channel numbers of the named signals, compared as bytes: all int16_t, no padding.
     const logging::SignalChannels &sa = a, &sb = b;
-    if (std::memcmp(&sa, &sb, sizeof(logging::SignalChannels)) != 0) changed << QStringLiteral("SignalChannels");
+    if (std::memcmp(&sa, &sb, sizeof(logging::SignalChannels)) != 0)
+        changed << QStringLiteral("SignalChannels");
     value("Sensor_count", a.Sensor_count, b.Sensor_count);
     const logging::CarData &c = a.carData, &d = b.carData;
     value("carData.txt_Weight", c.txt_Weight, d.txt_Weight);
@@ -76,7 +77,8 @@ QStringList changedCellList(const logging::LogState &a, const logging::LogState 
     value("texts.Log_settings_text", a.texts.Log_settings_text, b.texts.Log_settings_text);
     value("texts.Log_row_def_text", a.texts.Log_row_def_text, b.texts.Log_row_def_text);
     value("New_UnSaved_Logg_File", a.New_UnSaved_Logg_File, b.New_UnSaved_Logg_File);
-    value("First_Important_Log_File_Change", a.First_Important_Log_File_Change, b.First_Important_Log_File_Change);
+    value("First_Important_Log_File_Change", a.First_Important_Log_File_Change,
+          b.First_Important_Log_File_Change);
     value("Default_file_allowed", a.Default_file_allowed, b.Default_file_allowed);
     value("session.Compare_start_row", a.session.Compare_start_row, b.session.Compare_start_row);
     value("session.Compare_stop_row", a.session.Compare_stop_row, b.session.Compare_stop_row);
@@ -93,13 +95,15 @@ std::string changedCells(const logging::LogState &a, const logging::LogState &b)
 
 // The changed cells against the expected ones, where "Table[*]" stands for one or more
 // cells of that table and nothing else.
-std::string changedCells(const logging::LogState &a, const logging::LogState &b, const QStringList &expected) {
+std::string changedCells(const logging::LogState &a, const logging::LogState &b,
+                         const QStringList &expected) {
     QStringList shown;
     const QStringList changed = changedCellList(a, b);
     for (const QString &e : expected) {
         if (!e.endsWith(QLatin1String("[*]"))) continue;
         const QString table = e.chopped(3);
-        if (std::any_of(changed.begin(), changed.end(), [&](const QString &c) { return c.startsWith(table + '['); }))
+        if (std::any_of(changed.begin(), changed.end(),
+                        [&](const QString &c) { return c.startsWith(table + '['); }))
             shown << e;
     }
     for (const QString &c : changed)
@@ -159,8 +163,8 @@ protected:
     std::vector<Event> told;
     std::vector<project::ProjectNotice::Subscription> listening;
     void listen() {
-        for (Event e : {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged, Event::ValuesChanged,
-                        Event::ViewChanged, Event::Opened, Event::Saved})
+        for (Event e : {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged,
+                        Event::ValuesChanged, Event::ViewChanged, Event::Opened, Event::Saved})
             listening.push_back(app().projectNotice.subscribe(e, [this, e] { told.push_back(e); }));
     }
 };
@@ -262,10 +266,16 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](ProjectDocument &d) { d.setFileName("Track.vpj"); },
          {"Current_file_name"},
          Event::ValuesChanged},
-        {"setCompareFileName", {}, [](ProjectDocument &d) { d.setCompareFileName("Other.vpj"); },
-         {"Compare_file_name"}, Event::ValuesChanged},
-        {"editCell file note", {}, [](ProjectDocument &d) { d.editCell(4, 2, "Dry track"); },
-         {"Log_Settings_Tab[4][2]", "Unsaved_Log_File"}, Event::ValuesChanged},
+        {"setCompareFileName",
+         {},
+         [](ProjectDocument &d) { d.setCompareFileName("Other.vpj"); },
+         {"Compare_file_name"},
+         Event::ValuesChanged},
+        {"editCell file note",
+         {},
+         [](ProjectDocument &d) { d.editCell(4, 2, "Dry track"); },
+         {"Log_Settings_Tab[4][2]", "Unsaved_Log_File"},
+         Event::ValuesChanged},
         // The default settings file opened: the project is named as a new one.
         {"nameAsNewProject",
          [](logging::LogState &l) {
@@ -432,7 +442,8 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [this](ProjectDocument &d) {
              // The report's box and system lines from no window.
              auto &sources = project::reportSources();
-             const QScopedValueRollback info(sources.boxInfo, std::function<QString()>([] { return QString(); }));
+             const QScopedValueRollback info(sources.boxInfo,
+                                             std::function<QString()>([] { return QString(); }));
              const QScopedValueRollback os(sources.osCaption,
                                            std::function<QString()>([] { return QString(); }));
              core::ErrorScope es(QString{});
@@ -476,7 +487,8 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
 TEST_F(DocumentOperations, LoadingABlockReadsItsCellsAndTellsOnceAfter) {
     auto &log = app().log;
     project::ProjectReader reader(log);
-    ASSERT_TRUE(reader.readText(QStringLiteral(ORVEX_TEST_DIR "/../../dist/RX30_Default_Project_Settings.vpj")));
+    ASSERT_TRUE(
+        reader.readText(QStringLiteral(ORVEX_TEST_DIR "/../../dist/RX30_Default_Project_Settings.vpj")));
     ASSERT_TRUE(reader.cutSections(false, {}));
     ProjectDocument doc(log);
     doc.readSensorDefinitions();
@@ -489,7 +501,8 @@ TEST_F(DocumentOperations, LoadingABlockReadsItsCellsAndTellsOnceAfter) {
         Event event;
     } cases[] = {
         {"loadSensorDefinitions", [](logging::LogState &l) { l.Log_Sens_Def_Tab[5][1] = "changed"; },
-         [](ProjectDocument &d) { d.loadSensorDefinitions(); }, "Log_Sens_Def_Tab[5][1]", Event::DefinitionsRead},
+         [](ProjectDocument &d) { d.loadSensorDefinitions(); }, "Log_Sens_Def_Tab[5][1]",
+         Event::DefinitionsRead},
         {"loadSettings", [](logging::LogState &l) { l.Log_Settings_Tab[13][3] = "changed"; },
          [](ProjectDocument &d) { d.loadSettings(); }, "Log_Settings_Tab[13][3]", Event::SettingsChanged},
     };

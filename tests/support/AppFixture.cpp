@@ -13,16 +13,20 @@ AppFixture::AppFixture() {
     app().transfer.cardLibrary = std::make_unique<NoCardService>();
 }
 
-AppFixture::~AppFixture() { app::App::uninstall(); }
+AppFixture::~AppFixture() {
+    app::App::uninstall();
+}
 
-QString AppFixture::programFile(const QString& name) const { return fakes->folders->program + "/" + name; }
+QString AppFixture::programFile(const QString &name) const {
+    return fakes->folders->program + "/" + name;
+}
 
-void AppFixture::writeProgramFile(const QString& name, const QByteArray& bytes) const {
+void AppFixture::writeProgramFile(const QString &name, const QByteArray &bytes) const {
     QFile f(programFile(name));
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
-QByteArray AppFixture::readProgramFile(const QString& name) const {
+QByteArray AppFixture::readProgramFile(const QString &name) const {
     QFile f(programFile(name));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();

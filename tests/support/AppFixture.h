@@ -14,16 +14,16 @@ protected:
     AppFixture();
     ~AppFixture() override;
 
-    app::App& app() { return app::App::get(); }
-    QString programFile(const QString& name) const;
+    app::App &app() { return app::App::get(); }
+    QString programFile(const QString &name) const;
     // Writes a file into the program folder (Latin-1, as given).
-    void writeProgramFile(const QString& name, const QByteArray& bytes) const;
-    QByteArray readProgramFile(const QString& name) const;
+    void writeProgramFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readProgramFile(const QString &name) const;
     // The debug log's lines so far.
     QStringList debugLines() const;
 
     QTemporaryDir tmp;
-    FakePlatform* fakes = nullptr;
+    FakePlatform *fakes = nullptr;
 
 private:
     std::unique_ptr<FakePlatform> fakes_;

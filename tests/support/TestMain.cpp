@@ -2,8 +2,9 @@
 #include <QApplication>
 #include <gmock/gmock.h>
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication qapp(argc, argv);
     // A text cursor blinks on the real clock: where a test compares the screen with a fresh
     // drawing, a slow machine would catch the two in different phases. It stands still.
