@@ -13,7 +13,6 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
-#include "logwin/LogSetupViews.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/Map3DWindow.h"
 #include "prefs/KV_prefs.h"
@@ -78,10 +77,6 @@ void WindowPortLinks::showAndHideLogWindow() {
     log.Start_Up_Load();
     log.show();
     log.hide();
-}
-
-void WindowPortLinks::showLogRowDef() {
-    logwin::showChannelRows();
 }
 
 std::vector<std::type_index> WindowPortLinks::shutDownOrder() {

@@ -15,7 +15,6 @@ public:
     void showHelp(ui::HelpContent content, const QString &text) override;
     void applyLogWindowStoredSize() override;
     void showAndHideLogWindow() override;
-    void showLogRowDef() override;
     std::vector<std::type_index> shutDownOrder() override;
     std::vector<std::type_index> exitOrder() override;
 };

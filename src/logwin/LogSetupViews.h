@@ -13,7 +13,7 @@ bool chooseLogSensor(int channel, int sensor);
 void showSensorLists();
 // A loaded setup window draws the sensor editor's list with its own.
 bool setupShowsSensorLists();
-// The channel rows: the setup window's and the log window's signal boxes.
+// The setup window's channel rows; the log window's signal boxes follow the choices they settle.
 void showChannelRows();
 // The loaded log window's rows converted again and charted after a saved sensor definition
 // changed: a column shows every row through the sensor as it is now, never a mix.

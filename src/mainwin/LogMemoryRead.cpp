@@ -12,7 +12,6 @@
 #include "mainwin/MainShell.h"
 #include "project/ProjectDocument.h"
 #include "ui/TransferPort.h"
-#include "ui/WindowPort.h"
 
 namespace mainwin {
 namespace {
@@ -65,9 +64,8 @@ TransferResult logReadStep(MainShell &w, CommPanel &comm, Transfer &t) {
         return TransferResult::Finished;
     }
     t.onException(QStringLiteral("< Error in updating >"));
-    ui::windowPort().showLogRowDef();
-    // The stored view and the start command the read settings hold; the windows draw them
-    // on the event the document tells.
+    // The stored view and the start command the read settings hold; the windows draw the
+    // channels and the settings on the events the document tells.
     project::document().takeStoredView();
     w.Update_All();
     w.Update_Tabs();

@@ -51,8 +51,6 @@ public:
     // The log window: its stored geometry, and shown and hidden once at start-up.
     virtual void applyLogWindowStoredSize() = 0;
     virtual void showAndHideLogWindow() = 0;
-    // Log setup.
-    virtual void showLogRowDef() = 0;
     // The other windows in the order the shut-down unloads them, and those File > Exit
     // closes before the main window, in its order.
     virtual std::vector<std::type_index> shutDownOrder() = 0;

@@ -12,8 +12,8 @@
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
 #include "mainwin/CommPanel.h"
+#include "project/ProjectNotice.h"
 #include "support/MapLayoutCalls.h"
-#include "support/QuietCommands.h"
 #include "support/RefreshProbe.h"
 
 namespace {
@@ -195,22 +195,28 @@ TEST_F(LogMemoryRead, TheDebugModeShowsWhyAReplyWasRefused) {
     }
 }
 
-TEST_F(LogMemoryRead, AFailingViewTakesTheErrorExit) {
-    {
-        // The log setup's row fill fails: the updating step takes the error exit.
-        struct FailingFill : testing_support::QuietCommands {
-            void showLogRowDef() override { core::fail("Invalid property value"); }
-        } failing;
-        testing_support::InstalledCommands installed(&failing);
-        w.comm().Read_Logmem_bin_command_cmd.click();
-        EXPECT_EQ(w.comm().rs232_text.text(), "< Error in updating >");
-        EXPECT_FALSE(w.transferLog().text().contains("finished"));
-        EXPECT_EQ(app().log.Log_Settings_Tab[20][2], "Saab 900") << "the tables were filled before";
-        EXPECT_TRUE(app().log.Changed_LogMem_Sensors) << "the memory was not shown as read";
-        EXPECT_FALSE(app().transfer.Box_read_error);
-        EXPECT_FALSE(port().portOpen());
-        expectIdle();
-    }
+// A view that fails to draw the channels the read changed writes its own line and stops
+// neither the read nor the views after it: the tables hold what the box holds, so the
+// memory counts as read.
+TEST_F(LogMemoryRead, AFailingViewLeavesTheReadFinished) {
+    auto failing = app().projectNotice.subscribe(project::ProjectNotice::Event::ChannelsChanged, [] {
+        core::ErrorScope es(QStringLiteral("Show Right Log signals"));
+        es.step([] { core::fail("Invalid property value"); });
+    });
+    const qsizetype linesBefore = debugLines().size();
+    w.comm().Read_Logmem_bin_command_cmd.click();
+    EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
+    EXPECT_TRUE(w.transferLog().text().contains("finished"));
+    EXPECT_TRUE(
+        debugLines().mid(linesBefore).contains("Error in Show Right Log signalsInvalid property value"));
+    EXPECT_EQ(app().log.Log_Settings_Tab[20][2], "Saab 900") << "the tables were filled";
+    EXPECT_FALSE(app().log.Changed_LogMem_Sensors) << "the memory was read";
+    EXPECT_EQ(ui::form<logwin::KV_Log_Setup>().txt_CustomSignalName[1].text(), "Lambda")
+        << "the settings' views drew after it";
+    EXPECT_EQ(ui::form<logwin::KV_CarSettings>().txt_Unitname.text(), "Saab 900");
+    EXPECT_FALSE(app().transfer.Box_read_error);
+    EXPECT_FALSE(port().portOpen());
+    expectIdle();
 }
 
 // The re-layout and the refresh report their own failures and go on: the read still

@@ -30,7 +30,6 @@ public:
     void showHelp(ui::HelpContent, const QString &) override {}
     void applyLogWindowStoredSize() override {}
     void showAndHideLogWindow() override {}
-    void showLogRowDef() override {}
     std::vector<std::type_index> shutDownOrder() override { return {}; }
     std::vector<std::type_index> exitOrder() override { return {}; }
     void startOnline() override {}
