@@ -144,6 +144,8 @@ void KV_Log::Form_Load() {
     // The setup window lives as long as this one: made with it, closed at its unload.
     es.step([] { ui::form<KV_Log_Setup>(); });
     es.step([] { applyDefaultLayout(); });
+    // A project opened before this window was made: the chart follows "opened" only from now.
+    es.step([this] { chart().Update_Chart(); });
 }
 
 void KV_Log::Start_Up_Load() {

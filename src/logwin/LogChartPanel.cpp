@@ -33,10 +33,6 @@ bool sameLimits(const ui::ChartAxis &axis, const AxisLimits &limits) {
 
 } // namespace
 
-void showOpenedProject() {
-    if (loadedLogWindow()) logWindow().chart().Update_Chart();
-}
-
 LogChartPanel::LogChartPanel(LogShell &log, LogFilePanel &files)
     : ui::FormPart(log.form()), log_(log), files_(files) {}
 

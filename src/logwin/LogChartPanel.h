@@ -261,6 +261,8 @@ private:
     int markedSeries_ = 0;
     project::ProjectNotice::Subscription settingsShown_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showScales(); });
+    project::ProjectNotice::Subscription openedShown_ =
+        drawOn(project::ProjectNotice::Event::Opened, [this] { Update_Chart(); });
 };
 
 } // namespace logwin

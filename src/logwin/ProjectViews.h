@@ -1,8 +1,7 @@
 #pragma once
 // The log family's side of the project notice: what the windows show when the project
 // document has read its blocks. Each window subscribes itself for as long as it exists
-// (`drawOn`) and draws at its load; the application subscribes the car window and the
-// opened project's chart.
+// (`drawOn`) and draws at its load; the application subscribes the car window.
 #include <functional>
 
 #include "project/ProjectNotice.h"
@@ -13,8 +12,6 @@ namespace logwin {
 void showCarSettings();
 // The setting summary, when loaded, shows the report the tables' texts hold.
 void showSavedReport();
-// The log chart shows the opened project's rows.
-void showOpenedProject();
 // The default channel layout, for a file that lacks a block of it.
 void loadDefaultLayout();
 

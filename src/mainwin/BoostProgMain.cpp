@@ -1,5 +1,7 @@
 #include "mainwin/BoostProgMain.h"
 
+#include "core/ErrorScope.h"
+#include "core/Installed.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/CompensationBars.h"
 #include "mainwin/DeveloperRow.h"
@@ -70,6 +72,13 @@ BoostProgMain::BoostProgMain()
         bottomAnchored_.keep(*c, kDeveloperRowFromBottom);
     bottomAnchored_.keep(d.Command2, 1300);
     bottomAnchored_.place(height());
+    // A program or test that installed no notice has no project to follow.
+    if (core::Installed<project::ProjectNotice>::exists())
+        projectOpened_ = project::projectNotice().subscribe(project::ProjectNotice::Event::Opened, [this] {
+            core::ErrorScope es(QString{});
+            es.step([this] { Show_Right_Tabs(); });
+            es.step([this] { Update_All(); });
+        });
 }
 
 CommPanelFace &BoostProgMain::comm() const {

@@ -9,6 +9,7 @@
 #include "mainwin/MainPartTypes.h"
 #include "mainwin/MainShell.h"
 #include "mainwin/SwitchedSet.h"
+#include "project/ProjectNotice.h"
 #include "ui/Form.h"
 #include "ui/ProgressBar.h"
 #include "ui/Simple.h"
@@ -161,6 +162,8 @@ public:
 private:
     std::unique_ptr<LiveDataPanel> liveData_; // above the transfer log
     BottomAnchors bottomAnchored_;
+    // An opened project shown for as long as this window exists, after the parts are built.
+    project::ProjectNotice::Subscription projectOpened_;
 };
 
 } // namespace mainwin

@@ -13,9 +13,11 @@
 #include "mainwin/Map3DViews.h"
 #include "mainwin/PwmPages.h"
 #include "mainwin/Tables2D.h"
+#include "project/ProjectNotice.h"
 #include "settings/KV_settings.h"
 #include "settings/MapOptionLists.h"
 #include "support/AppFixture.h"
+#include "support/RefreshProbe.h"
 
 namespace {
 
@@ -71,6 +73,22 @@ TEST_F(RightTabs, TheThreeDMapsShareTheirToolsWithTheirOwnColourTexts) {
         EXPECT_EQ(maps().Color_3D_Check[3].visible(), c.dutyAndVerify);
         EXPECT_EQ(w.comm().Verify_Check.visible(), c.dutyAndVerify);
     }
+}
+
+// An opened project is shown by the main window itself for as long as it exists: the panels
+// of the tab on screen and one full refresh.
+TEST_F(RightTabs, AnOpenedProjectShowsThePanelsAndTheFullRefresh) {
+    show(1, 0);
+    auto &box1 = fuel().Adjust_current_frame[1];
+    ASSERT_FALSE(box1.visible());
+    app().stream.Logging_busy = true;
+    testing_support::RefreshProbe probe;
+    core::ErrorScope es(QString{});
+    project::projectNotice().tell(project::ProjectNotice::Event::Opened, es);
+    EXPECT_TRUE(box1.visible());
+    EXPECT_EQ(probe.refreshes, 1);
+    EXPECT_FALSE(es.failed());
+    app().stream.Logging_busy = false;
 }
 
 TEST_F(RightTabs, TwoDTablesShowTheTableToolsWhereTheirPagesAre) {
