@@ -11,7 +11,6 @@ void followProject(project::ProjectNotice &notice, std::vector<std::shared_ptr<v
     const auto follow = [&](Event event, void (*show)()) {
         held.push_back(std::make_shared<project::ProjectNotice::Subscription>(notice.subscribe(event, show)));
     };
-    follow(Event::SettingsChanged, logwin::showCarSettings);
     follow(Event::Opened, logwin::showOpenedProject);
     // The main window shows an opened project after the log family has drawn it.
     follow(Event::Opened, [] { ui::refreshPort().showRightTabs(); });

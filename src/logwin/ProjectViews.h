@@ -1,16 +1,13 @@
 #pragma once
 // The log family's side of the project notice: what the windows show when the project
 // document has read its blocks. Each window subscribes itself for as long as it exists
-// (`drawOn`) and draws at its load; the application subscribes the car window and the
-// opened project's chart.
+// (`drawOn`) and draws at its load; the application subscribes the opened project's chart.
 #include <functional>
 
 #include "project/ProjectNotice.h"
 
 namespace logwin {
 
-// The car-settings window shows the log settings.
-void showCarSettings();
 // The setting summary, when loaded, shows the report the tables' texts hold.
 void showSavedReport();
 // The log chart shows the opened project's rows.
