@@ -68,7 +68,9 @@ def main():
             print(n)
         if bad:
             print(f"{len(bad)} file(s) differ from clang-format: python3 scripts/format.py formats them", file=sys.stderr)
-        return 1 if bad else 0
+            return 1
+        print(f"formatting: 0 files differ of {len(names)}")
+        return 0
     for n in names:
         subprocess.run([TOOL, "--style=file", "-i", os.path.join(ROOT, n)], check=True)
     print(f"formatted {len(names)} file(s)")

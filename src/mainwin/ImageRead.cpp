@@ -103,7 +103,8 @@ TransferResult verifyImage(MainShell &w, Transfer &t) {
     return TransferResult::Finished;
 }
 
-void showTakenOver(MainShell &w, Transfer &t) {
+// The read image is the program's now: it is told, and the settings take a new name.
+void finishRead(MainShell &w, Transfer &t) {
     const QString finished = Transfer::stamped("Read finished ");
     t.note(finished + kLineBreak);
     t.status(finished);
@@ -140,7 +141,7 @@ TransferResult takeImage(MainShell &w, Transfer &t) {
     if (blocks) {
         boxlink::fillReceiveImage(*blocks);
         commitReadImage();
-        showTakenOver(w, t);
+        finishRead(w, t);
     } else {
         // The image was not replaced: its marks still tell what the box lacks.
         transfers.Box_read_error = true;
