@@ -31,12 +31,6 @@ void OnlinePortLinks::setRecording(bool on) {
     else
         logWindow().online().cmd_Stop_Recording_Click();
 }
-void OnlinePortLinks::setLogStreamTimers(bool on) {
-    logWindow().online().setStreamTimers(on);
-}
-bool OnlinePortLinks::restartLogStream() {
-    return logWindow().online().stream().start();
-}
 void OnlinePortLinks::setStatusFlagVisible(bool shown) {
     logWindow().chart().Status_flag_cmd.setVisible(shown);
 }

@@ -13,8 +13,6 @@ public:
     void setErrorCodeMenuVisible(bool shown) override;
     void clearCurrentData() override;
     void setRecording(bool on) override;
-    void setLogStreamTimers(bool on) override;
-    bool restartLogStream() override;
     void setStatusFlagVisible(bool shown) override;
     void showMainOnline(bool online, const QString &status) override;
     void showMainStreamAlert(bool silent) override;

@@ -10,8 +10,7 @@
 #include "link/BlockWrite.h"
 #include "link/FastWritePlan.h"
 #include "link/PortState.h"
-#include "link/Request.h"
-#include "link/StreamState.h"
+#include "link/StreamPause.h"
 #include "link/TimeText.h"
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
@@ -25,15 +24,10 @@ namespace {
 // The box settles after a block write before the stream starts again.
 constexpr double kAfterBlock = 1.0;
 
-// The connection can end inside the write's waits (its window closed): the port is
-// then closed and the stream must stay stopped.
-bool sessionRuns() {
-    const auto &stream = streamState();
-    return stream.Box_Online && portState().MSComm1.portOpen();
-}
-
 bool writeBlock(ByteRange range, QString &trace) {
-    if (!sessionRuns()) return false;
+    // The connection can end inside the write's waits (its window closed): the port is then
+    // closed.
+    if (!StreamPause::sessionRuns()) return false;
     const bool ok = Write_bin(range.first, range.last, trace);
     Dummy_Wait_t(kAfterBlock);
     return ok;
@@ -66,15 +60,11 @@ const TransferPlan kFastWritePlan{.name = QStringLiteral("FAST WRITE"),
                                   .scansPorts = false,
                                   .pumpsReplyWaits = false};
 
-FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es) {
-    auto &stream = streamState();
+FastWriteResult fastWriteStep(core::ErrorScope &es) {
     FastWriteResult result;
-    QString reply;
-    es.step([&] { Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
+    StreamPause pause(es);
     view().setStatus(QStringLiteral("< Updating ... >"));
     view().setStatusColor(QColor(255, 128, 128));
-    if (hooks.streamTimers) es.step([&] { hooks.streamTimers(false); });
-    stream.Stream_owns_port = false;
 
     const image::Image pc = image::pcImage();
     const image::Bytes sentBytes = pc.bytes();
@@ -104,13 +94,10 @@ FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es)
     });
     result.written = !written.empty();
     view().setStatusColor(QColor());
-    if (sessionRuns()) {
-        stream.Stream_owns_port = true;
+    if (StreamPause::sessionRuns())
         es.step(
             [&] { view().appendTrace(QString::fromLatin1(portState().MSComm1.inputBytes()) + kLineBreak); });
-        if (hooks.streamTimers) es.step([&] { hooks.streamTimers(true); });
-        if (hooks.restartStream) es.step([&] { hooks.restartStream(); });
-    }
+    pause.resume();
     es.step(
         [&] { applyMarks(marksAfterFastWrite(written, sentBytes, marksBefore, pc.bytes(), pc.marks())); });
     // The box holds every byte of the span it took, unmarked ones included: those are no
@@ -133,7 +120,7 @@ FastWriteResult fastWriteStep(const FastWriteHooks &hooks, core::ErrorScope &es)
 
 } // namespace
 
-FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
+FastWriteResult runFastWrite() {
     FastWriteResult result;
     // The poll or the port scan holds the port: not queued behind it, the edits go with
     // the next quiet second.
@@ -142,7 +129,7 @@ FastWriteResult runFastWrite(const FastWriteHooks &hooks) {
         return result;
     }
     TransferRunner(view()).run(kFastWritePlan, [&](Transfer &t) {
-        result = fastWriteStep(hooks, t.es);
+        result = fastWriteStep(t.es);
         return result.written ? TransferResult::Finished : TransferResult::Aborted;
     });
     return result;

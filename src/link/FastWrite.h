@@ -1,19 +1,11 @@
 #pragma once
-// The fast write of edits while the box streams: the stream paused, the marked span
-// of the image sent in one block (the first kilobyte as a fallback), the stream
-// started again. Runs on the transfer runner holding Fast_write_busy.
+// The fast write of edits while the box streams: the stream paused (`StreamPause`), the
+// marked span of the image sent in one block (the first kilobyte as a fallback), the
+// stream started again. Runs on the transfer runner holding Fast_write_busy.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace boxlink {
-
-struct FastWriteHooks {
-    // The log window's watchdog and the stream's tick stopped (false) or running again.
-    std::function<void(bool on)> streamTimers;
-    // The stream's start handshake.
-    std::function<void()> restartStream;
-};
 
 struct FastWriteResult {
     // The image changed while the write waited, or the poll held the port: those edits
@@ -24,7 +16,7 @@ struct FastWriteResult {
 
 // Runs one fast write over the open port. Marks of bytes the box took unchanged are
 // cleared; edits made meanwhile and a span the box refused keep theirs.
-FastWriteResult runFastWrite(const FastWriteHooks &hooks);
+FastWriteResult runFastWrite();
 
 // The program's change marks become `marks` (one per image byte).
 void applyMarks(const std::vector<uint8_t> &marks);

@@ -1,11 +1,7 @@
 // LOG WRITE: the log setup into the box's log-configuration memory.
 #include "link/BoxState.h"
 #include "link/LogConfigWrite.h"
-#include "link/PortState.h"
-#include "link/Request.h"
-#include "link/StreamFrames.h"
-#include "link/StreamStart.h"
-#include "link/StreamState.h"
+#include "link/StreamPause.h"
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
 #include "link/TransferState.h"
@@ -35,34 +31,20 @@ void showLogWriteOutcome(Transfer &t, bool written) {
     logging::state().Changed_LogMem_Sensors = false;
 }
 
-TransferResult writeLogMemory(Transfer &t, const FastWriteHooks &online) {
+TransferResult writeLogMemory(Transfer &t) {
     auto &transfers = transferState();
     if (const auto ended =
             startWrite(t, QStringLiteral("Write log mem"), QStringLiteral("< Writing log mem >")))
         return *ended;
     bool written = false;
-    // Online the box stops streaming for its log configuration and streams again after it,
-    // so that no frame is read as an acknowledgement.
-    auto &stream = streamState();
-    const bool streaming = stream.Box_Online && portState().MSComm1.portOpen();
-    const bool handlerTook = stream.Stream_owns_port;
-    if (streaming) {
-        QString reply;
-        t.es.step([&] { Send_Wait_Rec(QStringLiteral("Q"), 0.2, 1, reply); });
-        stream.Stream_owns_port = false;
-        if (online.streamTimers) t.es.step([&] { online.streamTimers(false); });
-    }
-    t.es.step([&] {
-        transfers.Box_write_error = false;
-        written = Write_binX(t.trace);
-    });
-    if (streaming) {
-        stream.Stream_owns_port = handlerTook;
-        if (online.restartStream)
-            t.es.step([&] { online.restartStream(); });
-        else
-            t.es.step([] { startStream(kStreamChannels); });
-        if (online.streamTimers) t.es.step([&] { online.streamTimers(true); });
+    {
+        // Online the box stops streaming for its log configuration and streams again after
+        // it, so that no frame is read as an acknowledgement.
+        StreamPause pause(t.es);
+        t.es.step([&] {
+            transfers.Box_write_error = false;
+            written = Write_binX(t.trace);
+        });
     }
     t.es.step([&] {
         t.guard.releaseFlag();
@@ -74,10 +56,10 @@ TransferResult writeLogMemory(Transfer &t, const FastWriteHooks &online) {
 
 } // namespace
 
-void Write_Logmem_bin_command_cmd_Click(int engineConfig, const FastWriteHooks &online) {
+void Write_Logmem_bin_command_cmd_Click(int engineConfig) {
     TransferRunner(view(), engineConfig)
         .run(writePlan(QStringLiteral("LOG WRITE"), QStringLiteral("Write_logmem_bin")),
-             [&](Transfer &t) { return writeLogMemory(t, online); });
+             [](Transfer &t) { return writeLogMemory(t); });
 }
 
 } // namespace boxlink

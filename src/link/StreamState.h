@@ -10,6 +10,8 @@
 
 namespace boxlink {
 
+class Streamer;
+
 struct StreamState {
     bool Box_Online = false;
     bool Box_Online_Recording = false;
@@ -60,6 +62,8 @@ struct StreamState {
     qsizetype Stream_port_seen = 0;
     // Set while online: the stream's input not yet cut into frames (a frame on its way).
     std::function<QByteArray()> unreadStream;
+    // Set while online: the stream engine of the connection, which a write to the box pauses.
+    Streamer *streamer = nullptr;
     // The status box holds a text of the stream (a silence, data again, a port error),
     // one of the silence now, and the last silence's seconds.
     bool Stream_status_shown = false;

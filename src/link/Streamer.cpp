@@ -71,6 +71,7 @@ void Streamer::attach() {
     stream.unreadStream = [this] {
         return reader_.pending().toByteArray() + streamState().Log_receive_buffer;
     };
+    stream.streamer = this;
     attached_ = true;
 }
 
@@ -79,6 +80,7 @@ void Streamer::detach() {
     stream.portLost = nullptr;
     stream.streamResumed = nullptr;
     stream.unreadStream = nullptr;
+    if (stream.streamer == this) stream.streamer = nullptr;
     attached_ = false;
     clearStreamStatus();
 }
@@ -249,6 +251,16 @@ void Streamer::startTicking() {
 
 void Streamer::stopTicking() {
     tick.setTimerEnabled(false);
+}
+
+void Streamer::hold() {
+    tick.setTimerEnabled(false);
+    if (hooks_.held) hooks_.held(true);
+}
+
+void Streamer::release() {
+    tick.setTimerEnabled(true);
+    if (hooks_.held) hooks_.held(false);
 }
 
 void Streamer::onTick() {

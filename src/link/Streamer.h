@@ -2,8 +2,8 @@
 // The live stream while online, without a window: its start handshake, its own tick that
 // reads what the receive handler collected into calculated rows and tells them, and the
 // watchdog's decision with the port and stream work it asks. The log window starts and
-// stops it and keeps the watchdog's timer and the alert; displays follow the rows through
-// `logging::LiveRows`.
+// stops it and keeps the watchdog's timer and the alert; a write to the box pauses it
+// (`StreamPause`); displays follow the rows through `logging::LiveRows`.
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
@@ -33,6 +33,9 @@ struct StreamerHooks {
     std::function<void(bool firstChunk)> resumed;
     // The box says it has autotuned the tuning.
     std::function<void()> autotuned;
+    // A write to the box holds the stream (true), or the stream runs again (false): the
+    // watchdog waits meanwhile.
+    std::function<void(bool held)> held;
 };
 
 class Streamer {
@@ -63,6 +66,10 @@ public:
     // The tick runs at the log settings' update interval, or stops.
     void startTicking();
     void stopTicking();
+    // Around a write to the box (`StreamPause`): the tick stops and the holder of the
+    // watchdog is told, then both run again.
+    void hold();
+    void release();
 
     // Cuts what the receive handler collected into rows and calculates each. The newest
     // row calculated (0: none).

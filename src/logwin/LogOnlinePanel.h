@@ -134,8 +134,6 @@ public:
     void timer_LogAlert_Timer();
     // "No response from system!" here and on the main window, until data flows again.
     void showStreamAlert();
-    // The watchdog and the stream's tick stopped or running (around the fast write).
-    void setStreamTimers(bool on);
     // Phase of the blinking online indicators.
     bool Online_blink = false;
     // The window closes: a start that waits ends offline.

@@ -107,11 +107,6 @@ void LogOnlinePanel::setClearAndRedrawEnabled(bool on) {
     menus_.Redraw.setEnabled(on);
 }
 
-void LogOnlinePanel::setStreamTimers(bool on) {
-    timer_LogAlert.setTimerEnabled(on);
-    stream_.tick.setTimerEnabled(on);
-}
-
 void LogOnlinePanel::Start_ONLINE() {
     auto &stream = boxlink::streamState();
     // F9 or a toggle pressed while the start waits for the dialog or a transfer.

@@ -32,6 +32,8 @@ boxlink::StreamerHooks LogOnlinePanel::streamerHooks() {
         ui::onlinePort().showMainStreamAlert(false);
     };
     hooks.autotuned = [] { ui::mainDisplays().showAutotuneButton(); };
+    // A write to the box stopped the stream on purpose: no silence to watch for meanwhile.
+    hooks.held = [this](bool held) { timer_LogAlert.setTimerEnabled(!held); };
     return hooks;
 }
 

@@ -19,9 +19,6 @@
 
 namespace mainwin {
 
-// The log window's stream around a transfer that stops it: its timers and its restart.
-boxlink::FastWriteHooks logStreamHooks();
-
 class MainShell;
 class MainMenus;
 
@@ -153,9 +150,7 @@ public:
                    .at(1140, 1020, 960, 375)
                    .caption("LOG WRITE")
                    .init(switched_.joins())
-                   .on([] {
-                       boxlink::Write_Logmem_bin_command_cmd_Click(chosenEngineConfig(), logStreamHooks());
-                   }));
+                   .on([] { boxlink::Write_Logmem_bin_command_cmd_Click(chosenEngineConfig()); }));
     UI_CONTROL(ui::CommandButton, Read_Logmem_bin_command_cmd,
                .in(Manual_Read_Write_frame)
                    .at(120, 1020, 960, 375)

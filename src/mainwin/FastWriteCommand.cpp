@@ -8,19 +8,11 @@
 #include "link/StreamState.h"
 #include "link/TransferState.h"
 #include "mainwin/FastWriteUndo.h"
-#include "ui/OnlinePort.h"
 
 namespace mainwin {
 namespace {
 constexpr int kQuietMs = 1000;
 } // namespace
-
-boxlink::FastWriteHooks logStreamHooks() {
-    boxlink::FastWriteHooks hooks;
-    hooks.streamTimers = [](bool on) { ui::onlinePort().setLogStreamTimers(on); };
-    hooks.restartStream = [] { ui::onlinePort().restartLogStream(); };
-    return hooks;
-}
 
 void FastWriteUndo::Write_Fast_while_logging() {
     auto &transfers = boxlink::transferState();
@@ -38,7 +30,7 @@ void FastWriteUndo::Write_Fast_while_logging() {
 
     core::ErrorScope es(QStringLiteral("Write while logging"));
     boxlink::FastWriteResult result;
-    es.step([&] { result = boxlink::runFastWrite(logStreamHooks()); });
+    es.step([&] { result = boxlink::runFastWrite(); });
     Delayed_Write_Timer.setTimerEnabled(false);
     // An edit made during the write's waits follows after its own quiet second.
     if (result.editedMeanwhile) restart();

@@ -1,6 +1,6 @@
 #pragma once
-// Online and stream: the log window's connection, recording and stream timers, and
-// the main window's online toggle and status entry.
+// Online and stream: the log window's connection and recording, and the main window's
+// online toggle and status entry.
 #include <QString>
 
 #include "ui/Port.h"
@@ -19,10 +19,6 @@ public:
     virtual void clearCurrentData() = 0;
     // The log window's REC (`on`) or PAUS.
     virtual void setRecording(bool on) = 0;
-    // The log window's stream watchdog and the stream's tick stopped or running again, and the
-    // stream's start handshake (true when the box streams); around the fast write.
-    virtual void setLogStreamTimers(bool on) = 0;
-    virtual bool restartLogStream() = 0;
     // The log window's "Status flag" button, shown while the debug mode is on.
     virtual void setStatusFlagVisible(bool shown) = 0;
     // The main window's online toggle and status entry (`online` false: offline).

@@ -6,8 +6,11 @@
 
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "image/Image.h"
+#include "link/FastWrite.h"
 #include "link/PortControl.h"
 #include "link/Streamer.h"
+#include "link/WriteCommands.h"
 #include "logging/LiveRows.h"
 #include "support/LinkFixture.h"
 
@@ -73,11 +76,14 @@ protected:
 
     QStringList notes;
     std::vector<int> told;
+    // What the engine told its holder about writes to the box (true: held).
+    std::vector<bool> held;
     boxlink::Streamer streamer{{.note = [this](const QString &text) { notes << text; },
                                 .longLog = {},
                                 .lost = {},
                                 .resumed = {},
-                                .autotuned = {}}};
+                                .autotuned = {},
+                                .held = [this](bool on) { held.push_back(on); }}};
 
 private:
     logging::LiveRows::Subscription told_;
@@ -171,7 +177,8 @@ TEST_F(Streamer, TellsALostPortAndAResumedStreamOnlyWhileAttached) {
              .longLog = {},
              .lost = [&] { heard.push_back(stream.Log_interrupted ? "lost after" : "lost"); },
              .resumed = [&](bool first) { heard.push_back(first ? "first" : "again"); },
-             .autotuned = {}}};
+             .autotuned = {},
+             .held = {}}};
         EXPECT_FALSE(stream.portLost) << "nothing is told before the attach";
         attached.attach();
         ASSERT_TRUE(stream.portLost && stream.streamResumed);
@@ -186,6 +193,61 @@ TEST_F(Streamer, TellsALostPortAndAResumedStreamOnlyWhileAttached) {
     // The window's hook sees the stream not yet marked interrupted, as it always has.
     EXPECT_EQ(heard, (std::vector<QString>{"first", "lost", "again"}));
     EXPECT_FALSE(stream.portLost || stream.streamResumed) << "a streamer gone attached leaves no hook behind";
+}
+
+// A write to the box while it streams pauses the engine the connection attached, with no
+// window: "Q" first, the write, then the stream's start; the tick and the watchdog wait
+// meanwhile. Rows keep coming after it, and no frame was read as the write's answer.
+TEST_F(Streamer, AWriteWhileStreamingPausesTheAttachedEngineAndStartsItAgain) {
+    struct Case {
+        const char *name;
+        std::function<void()> write;
+        QByteArray request;
+        std::function<bool()> written;
+    };
+    const Case cases[] = {
+        {"fast write",
+         [] {
+             image::pcImage().edit(300, 0x5A, image::effect::Mark);
+             boxlink::runFastWrite();
+         },
+         "bW", [] { return !image::pcImage().marked(300); }},
+        {"LOG WRITE", [] { boxlink::Write_Logmem_bin_command_cmd_Click(boxlink::kNoEngineConfig); }, "bX",
+         [this] { return !app().transfer.Box_write_error; }},
+    };
+    app().box.Box_connected = true;
+    goOnline();
+    streamer.attach();
+    streamer.startTicking();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        runUntilRows(20);
+        held.clear();
+        sim->clearReceived();
+        int heldWaits = 0;
+        bool tickedMeanwhile = false;
+        fakes->clock->onProcessEvents = [&] {
+            if (held != std::vector<bool>{true}) return;
+            ++heldWaits;
+            tickedMeanwhile |= streamer.tick.timerEnabled();
+        };
+        c.write();
+        fakes->clock->onProcessEvents = nullptr;
+
+        const QByteArray s = sim->receivedBytes();
+        EXPECT_TRUE(s.startsWith("Q" + c.request)) << s.left(12).toHex().toStdString();
+        EXPECT_TRUE(s.endsWith(" bL002F")) << "the stream starts again";
+        EXPECT_TRUE(c.written());
+        EXPECT_GT(heldWaits, 0);
+        EXPECT_FALSE(tickedMeanwhile);
+        EXPECT_EQ(held, (std::vector<bool>{true, false}));
+        EXPECT_TRUE(streamer.tick.timerEnabled());
+        EXPECT_TRUE(app().stream.Stream_owns_port);
+        app().stream.Online_row_counter = 0;
+        runUntilRows(20);
+        EXPECT_GE(app().stream.Online_row_counter, 20) << "rows keep coming";
+        EXPECT_TRUE(notes.isEmpty()) << notes.join('|').toStdString();
+    }
 }
 
 } // namespace streamer_engine_test

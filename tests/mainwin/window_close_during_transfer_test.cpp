@@ -65,10 +65,20 @@ struct Transfer {
     std::function<void()> duringWait = nullptr;
 };
 
-// Online as the start leaves it, with the whole first kilobyte waiting for the box.
-void fastWrite() {
+// Online as the start leaves it: the stream owns the port, the log window's engine is
+// attached and its tick and watchdog run.
+void streamOnline() {
     auto &stream = boxlink::streamState();
     stream.Box_Online = stream.Logging_busy = stream.Stream_owns_port = true;
+    auto &online = ui::form<logwin::KV_Log>().online();
+    online.stream().attach();
+    online.stream().startTicking();
+    online.timer_LogAlert.setTimerEnabled(true);
+}
+
+// With the whole first kilobyte waiting for the box.
+void fastWrite() {
+    streamOnline();
     image::pcImage().mark(0, 1010);
     ui::form<mainwin::BoostProgMain>().fastWriteUndo().Delayed_Write_Timer.fire();
 }
@@ -97,6 +107,12 @@ const Transfer kTransfers[] = {
     {"streamStart", [] { boxlink::startStream(47); }, true},
     {"cardCheck", [] { ui::form<mainwin::BoostProgMain>().comm().Check_Card_Present_cmd_Click(); }, true},
     {"fastWrite", fastWrite, true, true},
+    {"logWriteOnline",
+     [] {
+         streamOnline();
+         ui::form<mainwin::BoostProgMain>().commPanel().Write_Logmem_bin_command_cmd.click();
+     },
+     true, true},
     {"onlineStart", [] { ui::form<logwin::KV_Log>().online().Start_ONLINE(); }, false, true,
      answerOnlineDialog},
     {"capture", capture},

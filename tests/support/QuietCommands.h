@@ -39,8 +39,6 @@ public:
     void setErrorCodeMenuVisible(bool) override {}
     void clearCurrentData() override {}
     void setRecording(bool) override {}
-    void setLogStreamTimers(bool) override {}
-    bool restartLogStream() override { return false; }
     void setStatusFlagVisible(bool) override {}
     void showMainOnline(bool, const QString &) override {}
     void showMainStreamAlert(bool) override {}
