@@ -159,8 +159,9 @@ private:
     // The sensor lists and each channel's choice as the tables hold them.
     void fillSensorLists(bool reportProgress);
     void showSensorChoices();
-    // A user's choice refreshes maps, settings, rows and the log.
+    // A user's choice refreshes maps, settings and rows, then the log.
     void refreshAfterSensorChoice();
+    void recalculateAfterSensorChoice();
     // Set while code moves a combo, so its click is not taken for a user's choice.
     bool selecting_ = false;
     // The project's tables drawn while this window exists; a window made later draws at its load.

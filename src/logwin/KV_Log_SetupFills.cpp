@@ -7,7 +7,6 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogShell.h"
-#include "logwin/LogSignalSelector.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
 
@@ -43,13 +42,11 @@ void KV_Log_Setup::showSettingsChoices() {
 
 void KV_Log_Setup::Show_Log_Row_Def() {
     core::ErrorScope es("Show Right Log signals");
-    {
-        ControlsBusy busy;
-        for (int c = 0; c < kChannels; ++c)
-            showRowDef(es, c);
-    }
-    // The log window's signal boxes follow the rows the choices above settled.
-    es.step([] { logWindow().selector().showChannels(); });
+    // The choices the rows settle are one change, which the log window's signal boxes follow.
+    project::ProjectDocument::ChannelEdits edits(project::document());
+    ControlsBusy busy;
+    for (int c = 0; c < kChannels; ++c)
+        showRowDef(es, c);
 }
 
 void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {

@@ -175,10 +175,15 @@ void KV_Log_Setup::txt_CustomSignalName_Change(int channel) {
 }
 
 void KV_Log_Setup::LogSignal_Check_Click(int channel) {
-    if (!project::document().log().Log_controls_ready) return;
+    auto &doc = project::document();
+    if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
-    project::document().setChannelShown(channel, LogSignal_Check[size_t(channel)].value());
-    es.step([&] { Show_Log_Row_Def(); });
+    {
+        // The flag and the rows drawn again are one change for the log window's signal boxes.
+        project::ProjectDocument::ChannelEdits edits(doc);
+        doc.setChannelShown(channel, LogSignal_Check[size_t(channel)].value());
+        es.step([&] { Show_Log_Row_Def(); });
+    }
     es.step([] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
 }
 
@@ -189,22 +194,29 @@ void KV_Log_Setup::Log_Sensor_combo_Click(int channel) {
 
 bool KV_Log_Setup::applySensorChoice(int channel, int sensor) {
     if (channel < 0 || channel >= kChannels) return false;
-    const auto &log = project::document().log();
-    if (!project::document().chooseSensor(channel, sensor, Log_Sensor_combo[size_t(channel)].listCount()))
-        return false;
-    const auto show = [&](int c) {
-        if (sensor >= Log_Sensor_combo[size_t(c)].listCount()) return;
-        const bool before = selecting_;
-        selecting_ = true;
-        Log_Sensor_combo[size_t(c)].setListIndex(sensor);
-        selecting_ = before;
-    };
-    show(channel);
-    // The twin channel shows the same input: it follows, and this choice's refresh covers it.
-    if (const std::optional<int> twin = logging::twinChannel(log, channel);
-        twin && logging::analogSlot(log, channel))
-        show(*twin);
-    if (log.Log_controls_ready) refreshAfterSensorChoice();
+    auto &doc = project::document();
+    const auto &log = doc.log();
+    {
+        // The choice and the rows it settles are one change, which the log window's signal
+        // boxes follow before the log is calculated again.
+        project::ProjectDocument::ChannelEdits edits(doc);
+        if (!doc.chooseSensor(channel, sensor, Log_Sensor_combo[size_t(channel)].listCount())) return false;
+        const auto show = [&](int c) {
+            if (sensor >= Log_Sensor_combo[size_t(c)].listCount()) return;
+            const bool before = selecting_;
+            selecting_ = true;
+            Log_Sensor_combo[size_t(c)].setListIndex(sensor);
+            selecting_ = before;
+        };
+        show(channel);
+        // The twin channel shows the same input: it follows, and this choice's refresh covers it.
+        if (const std::optional<int> twin = logging::twinChannel(log, channel);
+            twin && logging::analogSlot(log, channel))
+            show(*twin);
+        if (!log.Log_controls_ready) return true;
+        refreshAfterSensorChoice();
+    }
+    recalculateAfterSensorChoice();
     return true;
 }
 

@@ -22,8 +22,8 @@ KV_Log_Setup *loadedSetup() {
     return ui::forms().loaded<KV_Log_Setup>() ? &ui::form<KV_Log_Setup>() : nullptr;
 }
 
-// A user's choice refreshes maps, settings, the setup's rows and the log. Without a setup
-// window the log window is drawn only when loaded: it is the window that brings the setup.
+// A user's choice refreshes maps, settings and the setup's rows, then the log. Without a
+// setup window the log window is drawn only when loaded: it is the window that brings the setup.
 void refreshAfterChoice(KV_Log_Setup *setup) {
     core::ErrorScope es(QString{});
     if (ui::RefreshPort *refresh = ui::portIfInstalled<ui::RefreshPort>()) {
@@ -32,6 +32,10 @@ void refreshAfterChoice(KV_Log_Setup *setup) {
         es.step([&] { refresh->updateScrollChange(); });
     }
     if (setup) es.step([&] { setup->Show_Log_Row_Def(); });
+}
+
+void recalculateAfterChoice(KV_Log_Setup *setup) {
+    core::ErrorScope es(QString{});
     LogShell *w = nullptr;
     es.step([&] { w = setup ? &logWindow() : loadedLogWindow(); });
     if (w) {
@@ -47,12 +51,18 @@ bool chooseLogSensor(int channel, int sensor) {
     if (KV_Log_Setup *setup = loadedSetup()) return setup->applySensorChoice(channel, sensor);
     auto &doc = project::document();
     if (!doc.chooseSensor(channel, sensor)) return false;
-    if (doc.log().Log_controls_ready) refreshAfterChoice(nullptr);
+    if (!doc.log().Log_controls_ready) return true;
+    refreshAfterChoice(nullptr);
+    recalculateAfterChoice(nullptr);
     return true;
 }
 
 void KV_Log_Setup::refreshAfterSensorChoice() {
     refreshAfterChoice(this);
+}
+
+void KV_Log_Setup::recalculateAfterSensorChoice() {
+    recalculateAfterChoice(this);
 }
 
 void showSensorLists() {

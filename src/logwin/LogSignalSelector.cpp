@@ -1,6 +1,9 @@
 // The signal selector: the smoothing boxes, the signal boxes and their flags, and the
 // selector's layout over the logged channels.
 #include "logwin/LogSignalSelector.h"
+
+#include <QScopedValueRollback>
+
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "logging/LogSetupEdits.h"
@@ -39,9 +42,13 @@ void LogSignalSelector::storeSignalFlag(const ui::CheckBox &box, int channel, in
                                         const char *label) {
     auto &doc = project::document();
     core::ErrorScope es(QString::fromLatin1(label));
-    // Stored also while the log setup fills the boxes: the table is what they show.
-    es.step([&] { doc.setChannelCell(channel, attribute, QString::number(box.value())); });
-    if (!doc.log().Log_controls_ready) return;
+    // Stored also while the boxes are drawn: the table is what they show.
+    const bool drawn = boxesBusy_;
+    {
+        const QScopedValueRollback storing(boxesBusy_, true);
+        es.step([&] { doc.setChannelCell(channel, attribute, QString::number(box.value())); });
+    }
+    if (drawn || !doc.log().Log_controls_ready) return;
     es.step([&] { chart_.Update_Chart(); });
     doc.markUnsaved();
 }
@@ -49,7 +56,7 @@ void LogSignalSelector::storeSignalFlag(const ui::CheckBox &box, int channel, in
 void LogSignalSelector::Check_SignalsToView_Click(int channel) {
     storeSignalFlag(core::at(Check_SignalsToView, channel), channel, 4, "Check signals to View");
     // The gauges follow the shown channels while the gauge window is on the screen.
-    if (project::document().log().Log_controls_ready && ui::forms().loaded<Display>() &&
+    if (!boxesBusy_ && project::document().log().Log_controls_ready && ui::forms().loaded<Display>() &&
         ui::form<Display>().shown())
         ui::form<Display>().Form_Resize();
 }

@@ -94,7 +94,8 @@ public:
     // Draws the gear and the smoothing factors as the log settings hold them; stores nothing.
     void showSettings();
     // The signal boxes as the channel definitions say: caption, flags and whether the
-    // channel is logged at all.
+    // channel is logged at all; drawn whenever a channel changes, and laid out too when the
+    // definitions are read.
     void showChannels();
     // The captions of the calculated signals, after a unit change.
     void showCalculatedUnits();
@@ -122,6 +123,16 @@ public:
 
 private:
     void storeSignalFlag(const ui::CheckBox &box, int channel, int attribute, const char *label);
+    // Set while the boxes are drawn or a box stores its flag: a box drawn from its cell stores
+    // no user's edit, and a clicked box already shows the change its flag tells.
+    bool boxesBusy_ = false;
+    project::ProjectNotice::Subscription channelsShown_ =
+        drawOn(project::ProjectNotice::Event::ChannelsChanged, [this] { showChannels(); });
+    project::ProjectNotice::Subscription channelsRead_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] {
+            showChannels();
+            Calc_Select_Signal_Control_Positions();
+        });
     project::ProjectNotice::Subscription settingsShown_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
 };

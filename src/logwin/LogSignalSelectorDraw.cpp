@@ -1,5 +1,7 @@
 // The selector drawn from the log tables: the gear, the smoothing factors and the
 // signal boxes of the channel definitions.
+#include <QScopedValueRollback>
+
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "core/Numbers.h"
@@ -31,8 +33,12 @@ void LogSignalSelector::showSettings() {
 }
 
 void LogSignalSelector::showChannels() {
+    if (boxesBusy_) return;
+    const QScopedValueRollback drawing(boxesBusy_, true);
     core::ErrorScope es("Show Right Log signals");
-    ControlsBusy busy;
+    // A box of a channel not logged shows unticked and stores it: the other views hear of
+    // it once, after the draw.
+    project::ProjectDocument::ChannelEdits edits(project::document());
     const auto &rows = project::document().log().Log_Row_Def;
     for (int c = 0; c < logging::kSetupChannels; ++c) {
         const auto &a = rows[size_t(c)];

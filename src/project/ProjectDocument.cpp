@@ -1,6 +1,7 @@
 #include "project/ProjectDocument.h"
 
 #include <QFileInfo>
+#include <utility>
 
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
@@ -42,6 +43,22 @@ void ProjectDocument::tell(ProjectEvent event) {
     if (!core::Installed<ProjectNotice>::exists()) return;
     core::ErrorScope es(QString{});
     projectNotice().tell(event, es);
+}
+
+void ProjectDocument::tellChannels() {
+    if (channelEdits_ > 0)
+        channelsPending_ = true;
+    else
+        tell(ProjectEvent::ChannelsChanged);
+}
+
+ProjectDocument::ChannelEdits::ChannelEdits(ProjectDocument &document) : document_(document) {
+    ++document_.channelEdits_;
+}
+
+ProjectDocument::ChannelEdits::~ChannelEdits() {
+    if (--document_.channelEdits_ == 0 && std::exchange(document_.channelsPending_, false))
+        document_.tell(ProjectEvent::ChannelsChanged);
 }
 
 namespace {
@@ -96,26 +113,28 @@ void ProjectDocument::takeStoredView() {
 
 void ProjectDocument::setChannelShown(int channel, int shown) {
     core::at(log_.Log_Row_Def, channel)[6] = QString::number(shown);
-    tell(ProjectEvent::ChannelsChanged);
+    tellChannels();
 }
 
 void ProjectDocument::setChannelCell(int channel, int attribute, const QString &text) {
     core::at(core::at(log_.Log_Row_Def, channel), attribute) = text;
-    tell(ProjectEvent::ChannelsChanged);
+    tellChannels();
 }
 
 bool ProjectDocument::chooseSensor(int channel, int sensor, int listed) {
     const bool taken = listed < 0 ? logging::chooseSensor(log_, channel, sensor)
                                   : logging::chooseSensor(log_, channel, sensor, listed);
-    tell(ProjectEvent::ChannelsChanged);
+    tellChannels();
     return taken;
 }
 
 bool ProjectDocument::takeLogMemory(const boxlink::LogMemoryBlocks &blocks,
                                     const std::function<void(int row, int sensor)> &select,
                                     core::ErrorScope &es, QString *trace, std::vector<int> *unknown) {
+    // The sensors chosen row by row are one change with the read.
+    ChannelEdits edits(*this);
     const bool held = boxlink::applyLogMemory(blocks, log_, select, es, trace, unknown);
-    tell(ProjectEvent::ChannelsChanged);
+    tellChannels();
     return held;
 }
 
@@ -173,7 +192,7 @@ void ProjectDocument::rebuildRowDefinitionText() {
 
 void ProjectDocument::takeStandAloneChannels() {
     logging::setStandAloneSignalChannels(log_);
-    tell(ProjectEvent::ChannelsChanged);
+    tellChannels();
 }
 
 void ProjectDocument::setFileName(const QString &name) {

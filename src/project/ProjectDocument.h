@@ -62,6 +62,20 @@ public:
     // SettingsChanged: the view the log settings store taken into the session, and the
     // stream's start command from its cell.
     void takeStoredView();
+    // The channel operations made while one lives tell "channels changed" once, when the
+    // outermost ends (one user's edit that fills many rows, a read of the box's memory);
+    // nothing changed, nothing told.
+    class ChannelEdits {
+    public:
+        explicit ChannelEdits(ProjectDocument &document);
+        ~ChannelEdits();
+        ChannelEdits(const ChannelEdits &) = delete;
+        ChannelEdits &operator=(const ChannelEdits &) = delete;
+
+    private:
+        ProjectDocument &document_;
+    };
+
     // ChannelsChanged: a channel's "shown" attribute (row definition cell 6).
     void setChannelShown(int channel, int shown);
     // ChannelsChanged: a cell of a channel's row definition (its custom name, its view flags).
@@ -71,8 +85,8 @@ public:
     bool chooseSensor(int channel, int sensor, int listed = -1);
     // ChannelsChanged: the stand-alone channel layout taken into the row definitions.
     void takeStandAloneChannels();
-    // ChannelsChanged: the box's log memory taken into the tables (`boxlink::applyLogMemory`);
-    // false for a memory that holds no log set-up.
+    // ChannelsChanged: the box's log memory taken into the tables (`boxlink::applyLogMemory`),
+    // the sensors `select` chooses included; false for a memory that holds no log set-up.
     bool takeLogMemory(const boxlink::LogMemoryBlocks &blocks,
                        const std::function<void(int row, int sensor)> &select, core::ErrorScope &es,
                        QString *trace, std::vector<int> *unknown);
@@ -180,6 +194,10 @@ public:
 
 private:
     void tell(ProjectEvent event);
+    void tellChannels();
+
+    int channelEdits_ = 0;
+    bool channelsPending_ = false;
 
     std::unique_ptr<logging::LogState> held_;
     logging::LogState &log_;

@@ -207,6 +207,20 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          },
          {},
          Event::ChannelsChanged},
+        // Channel operations inside one edit, nested ones too, are one change.
+        {"ChannelEdits",
+         [](logging::LogState &l) { l.Sensor_count = 10; },
+         [](ProjectDocument &d) {
+             ProjectDocument::ChannelEdits edits(d);
+             d.setChannelShown(4, 1);
+             {
+                 ProjectDocument::ChannelEdits inner(d);
+                 EXPECT_TRUE(d.chooseSensor(2, 3, 10));
+             }
+             d.setChannelCell(9, 2, "Boost");
+         },
+         {"Log_Row_Def[2][3]", "Log_Row_Def[4][6]", "Log_Row_Def[9][2]"},
+         Event::ChannelsChanged},
         {"setCell file stamp",
          {},
          [](ProjectDocument &d) { d.setCell(13, 3, "Run"); },
@@ -589,6 +603,48 @@ TEST_F(DocumentOperations, ASaveMarksTheProjectSavedUnlessItWroteATemplate) {
         EXPECT_EQ(log.New_UnSaved_Logg_File, c.newAfter);
         EXPECT_EQ(told, std::vector<Event>{Event::Saved});
     }
+    listening.clear();
+}
+
+// An edit of many channels is told once, when the outermost edit ends, and not at all when
+// nothing changed; the box's memory is one change with the sensors its rows choose.
+TEST_F(DocumentOperations, ChannelEditsTellOnceWhenTheOutermostEnds) {
+    auto &doc = project::document();
+    auto &log = app().log;
+    listen();
+    { ProjectDocument::ChannelEdits edits(doc); }
+    EXPECT_TRUE(told.empty()) << "nothing changed";
+    {
+        ProjectDocument::ChannelEdits edits(doc);
+        {
+            ProjectDocument::ChannelEdits inner(doc);
+            doc.setChannelShown(3, 1);
+        }
+        doc.setChannelShown(5, 1);
+        EXPECT_TRUE(told.empty()) << "not before the edit ends";
+    }
+    EXPECT_EQ(told, std::vector<Event>{Event::ChannelsChanged});
+
+    told.clear();
+    const char *names[] = {"Off", "AFR_Std", "TPS_Std", "MAP_250", "CLT_NTC", "IAT_NTC", "Batt"};
+    for (size_t s = 0; s < std::size(names); ++s)
+        log.Log_Sens_Def_Tab[s][1] = names[s];
+    log.Sensor_count = 7;
+    boxlink::LogMemoryBlocks memory;
+    memory.fill(QString(boxlink::kLogMemoryBlockSize, QLatin1Char(' ')));
+    for (auto [block, text] : {std::pair{0, "AFR_Std\tLIN\t"}, {4, "Batt\tLIN\t"}})
+        memory[size_t(block)].replace(0, int(std::strlen(text)), QString::fromLatin1(text));
+    std::vector<int> chosen;
+    core::ErrorScope es(QString{});
+    EXPECT_TRUE(doc.takeLogMemory(
+        memory,
+        [&](int row, int sensor) {
+            chosen.push_back(row);
+            doc.chooseSensor(row, sensor);
+        },
+        es, nullptr, nullptr));
+    EXPECT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(told, std::vector<Event>{Event::ChannelsChanged});
     listening.clear();
 }
 
