@@ -159,7 +159,22 @@ TEST_F(OnlineConnection, TheStartEmptiesTheLogAsClearDoes) {
 }
 
 TEST_F(OnlineConnection, WriteChosenWritesLogConfigurationThenSettings) {
-    goOnline(Choice::Write);
+    // The stream's tick and watchdog wait for the connection to stream: neither runs during
+    // the settings' write after LOG WRITE.
+    int writeWaits = 0;
+    bool timersDuringWrite = false;
+    answer(Choice::Write);
+    fakes->clock->onProcessEvents = [&, answering = fakes->clock->onProcessEvents] {
+        answering();
+        if (app().stream.Stream_owns_port || !sent().contains("bW")) return;
+        ++writeWaits;
+        timersDuringWrite |=
+            log.online().timer_LogAlert.timerEnabled() || log.online().stream().tick.timerEnabled();
+    };
+    log.online().Start_ONLINE();
+    fakes->clock->onProcessEvents = nullptr;
+    EXPECT_GT(writeWaits, 0);
+    EXPECT_FALSE(timersDuringWrite);
     const QByteArray s = sent();
     EXPECT_EQ(s.count("bX"), 19) << s.toHex().toStdString();
     EXPECT_LT(s.lastIndexOf("X"), s.indexOf("bW"));

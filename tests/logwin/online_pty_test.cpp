@@ -72,7 +72,22 @@ TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
     image::pcImage().edit(300, value, image::effect::Mark);
     w.fastWriteUndo().Write_Fast_while_logging();
     ASSERT_TRUE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+    // After the block, until the stream owns the port again, nothing watches for a silence.
+    int heldWaits = 0;
+    bool watchedMeanwhile = false;
+    fakes->clock->onProcessEvents = [&] {
+        if (app().stream.Stream_owns_port || sim->with([](boxsim::Box &b) { return b.packetsReceived; }) == 0)
+            return;
+        ++heldWaits;
+        watchedMeanwhile |=
+            log.online().timer_LogAlert.timerEnabled() || log.online().stream().tick.timerEnabled();
+    };
     w.fastWriteUndo().Delayed_Write_Timer.fire();
+    fakes->clock->onProcessEvents = nullptr;
+    EXPECT_GT(heldWaits, 0);
+    EXPECT_FALSE(watchedMeanwhile);
+    EXPECT_TRUE(log.online().timer_LogAlert.timerEnabled() && log.online().stream().tick.timerEnabled())
+        << "the watchdog and the tick run again";
     EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), value);
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
     EXPECT_EQ(app().imageState.CardByte_marks[300], 0);
