@@ -7,7 +7,6 @@
 #include "app/MainDisplaysLinks.h"
 #include "app/OnlinePortLinks.h"
 #include "app/ProjectFilePortLinks.h"
-#include "app/ProjectViewsLinks.h"
 #include "app/RefreshPortLinks.h"
 #include "app/TransferPortLinks.h"
 #include "app/WindowPortLinks.h"
@@ -50,7 +49,6 @@ App::App(std::unique_ptr<platform::Platform> platform)
       liveRows_(std::make_unique<logging::LiveRows>()), liveRows(*liveRows_),
       projectNotice_(std::make_unique<project::ProjectNotice>()), projectNotice(*projectNotice_),
       importNotice_(std::make_unique<project::ImportNotice>()), importNotice(*importNotice_) {
-    followProject(projectNotice, projectViews_);
     followImport(importNotice, importViews_);
     // The main window's port feeds the live stream.
     port.MSComm1.onComm = &boxlink::MSComm1_OnComm;

@@ -96,10 +96,9 @@ public:
     logging::LogState &log;
     std::unique_ptr<logging::LiveRows> liveRows_;
     logging::LiveRows &liveRows;
-    // The open project's notice, and the windows that follow it.
+    // The open project's notice, which the windows follow themselves.
     std::unique_ptr<project::ProjectNotice> projectNotice_;
     project::ProjectNotice &projectNotice;
-    std::vector<std::shared_ptr<void>> projectViews_;
     // A file's settings taken into the image, and the main window that follows it.
     std::unique_ptr<project::ImportNotice> importNotice_;
     project::ImportNotice &importNotice;

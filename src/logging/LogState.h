@@ -73,10 +73,11 @@ struct LogState : SignalChannels {
     int TPS_calibrating = 0;
     // What restarts the box's log stream after a fast write (log settings cell (19,2)).
     QString Log_start_command = QStringLiteral("La");
-    // The car data with the log window's gear and smoothing choices, and the first part
-    // of a new project's name: their boxes write them at every change, a fill's too, so
-    // the row calculation and the naming read no window.
-    CarData carData;
+    // The car data with the log window's gear and smoothing factors, as the log settings'
+    // cells hold them (`takeCarData`): the cells are their only home, so the row
+    // calculation reads no window and a save writes what it calculated with.
+    CarData carData() const;
+    // The first part of a new project's name.
     QString Default_save_name = QStringLiteral("KVLog-");
 
     // The log rows, raw and calculated (a large block: held once, here).

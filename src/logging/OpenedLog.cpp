@@ -18,6 +18,15 @@ QString cellNumberText(const QString &cell) {
     return core::plainNumber(core::numberValue(cell));
 }
 
+// The unit options, in cells (9..11, 2), and the car values of row 12, by cell.
+const std::pair<CarUnit, int CarData::*> kCarUnitCells[] = {{CarUnit::Speed, &CarData::Speed_option},
+                                                            {CarUnit::Weight, &CarData::Weight_option},
+                                                            {CarUnit::Torque, &CarData::Torque_option}};
+const std::pair<size_t, QString CarData::*> kCarValueCells[] = {
+    {2, &CarData::txt_Weight},        {3, &CarData::txt_Min_Hp},       {4, &CarData::txt_Max_Hp},
+    {6, &CarData::txt_AirResistance}, {7, &CarData::txt_FrontalArea},  {8, &CarData::txt_AirDensity},
+    {9, &CarData::txt_Transloss_0k},  {10, &CarData::txt_Transloss_6k}};
+
 } // namespace
 
 void readSensorDefinitions(LogState &log, const Warn &notice, const SensorProgress &progress) {
@@ -53,23 +62,41 @@ void readSettings(LogState &log, const Warn &warning) {
 }
 
 void takeCarData(const SettingsTable &tab, CarData &car) {
-    const std::pair<CarUnit, int CarData::*> units[] = {{CarUnit::Speed, &CarData::Speed_option},
-                                                        {CarUnit::Weight, &CarData::Weight_option},
-                                                        {CarUnit::Torque, &CarData::Torque_option}};
-    for (size_t u = 0; u < std::size(units); ++u)
-        if (const std::optional<int> option = carUnitOption(units[u].first, tab[9 + u][2]))
-            car.*units[u].second = *option;
+    for (size_t u = 0; u < std::size(kCarUnitCells); ++u)
+        if (const std::optional<int> option = carUnitOption(kCarUnitCells[u].first, tab[9 + u][2]))
+            car.*kCarUnitCells[u].second = *option;
     for (size_t g = 1; g <= 6; ++g)
         car.txt_Gearing[g] = QString(tab[8][g + 1]).replace(',', '.');
-    const std::pair<size_t, QString CarData::*> values[] = {
-        {2, &CarData::txt_Weight},        {3, &CarData::txt_Min_Hp},       {4, &CarData::txt_Max_Hp},
-        {6, &CarData::txt_AirResistance}, {7, &CarData::txt_FrontalArea},  {8, &CarData::txt_AirDensity},
-        {9, &CarData::txt_Transloss_0k},  {10, &CarData::txt_Transloss_6k}};
-    for (const auto &[cell, field] : values)
+    for (const auto &[cell, field] : kCarValueCells)
         car.*field = cellNumberText(tab[12][cell]);
     const int gear = static_cast<int>(core::numberValue(tab[8][8]));
     if (gear >= 1 && gear <= 6) car.Gear_option = gear;
     car.txt_FIR = {tab[17][2], tab[17][3]};
+}
+
+void putDesignCarCells(SettingsTable &tab) {
+    const CarData design;
+    for (size_t g = 1; g <= 6; ++g)
+        tab[8][g + 1] = design.txt_Gearing[g];
+    tab[8][8] = QString::number(design.Gear_option);
+    // The calculator's inputs as the car window's design shows them.
+    tab[8][9] = QStringLiteral("135");
+    tab[8][10] = QStringLiteral("4000");
+    for (size_t u = 0; u < std::size(kCarUnitCells); ++u)
+        tab[9 + u][2] = carUnitTexts(kCarUnitCells[u].first).value(design.*kCarUnitCells[u].second);
+    for (const auto &[cell, field] : kCarValueCells)
+        tab[12][cell] = design.*field;
+    tab[17][2] = design.txt_FIR[0];
+    tab[17][3] = design.txt_FIR[1];
+    // The hidden filter boxes hold "0" in the design.
+    for (size_t c = 4; c <= 6; ++c)
+        tab[17][c] = QStringLiteral("0");
+}
+
+CarData LogState::carData() const {
+    CarData car;
+    takeCarData(Log_Settings_Tab, car);
+    return car;
 }
 
 void clearCalculatedRows(LogState &log) {
@@ -86,11 +113,7 @@ void readOpenedLog(LogState &log, const OpenedLogSteps &steps) {
         !step([&] { readSensorDefinitions(log, steps.notice, steps.sensorProgress); }))
         return;
     if (steps.definitionsRead) steps.definitionsRead();
-    if (!step([&] {
-            readSettings(log, steps.warning);
-            takeCarData(log.Log_Settings_Tab, log.carData);
-        }))
-        return;
+    if (!step([&] { readSettings(log, steps.warning); })) return;
     if (steps.settingsRead) steps.settingsRead();
     step([&] {
         const StateCarData stateCar(log);

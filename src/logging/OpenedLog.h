@@ -1,7 +1,7 @@
 #pragma once
 // An opened project's blocks into the log tables, in the order an open takes them: the
-// sensor definitions, the log settings and channel definitions, the car data their
-// cells hold, then the rows. What the opener does between the reads (telling the
+// sensor definitions, the log settings and channel definitions (the car data among
+// their cells), then the rows. What the opener does between the reads (telling the
 // windows, asking the user) comes back through the steps.
 #include <functional>
 
@@ -18,8 +18,11 @@ void readSensorDefinitions(LogState &log, const Warn &notice = {}, const SensorP
 // as its list offers it. A comparison keeps the user's view choices.
 void readSettings(LogState &log, const Warn &warning = {});
 // The car data the settings' cells hold, as the car-settings and log windows' boxes take
-// them: a unit or gear the cells do not name leaves the choice as it was.
+// them: a unit or gear the cells do not name keeps `car`'s choice.
 void takeCarData(const SettingsTable &tab, CarData &car);
+// The design's car values (gearing, gear, units, car data, smoothing) into their cells, for
+// a program that starts without a default project.
+void putDesignCarCells(SettingsTable &tab);
 
 // Empties the calculated rows of the log before.
 void clearCalculatedRows(LogState &log);
@@ -28,7 +31,7 @@ void clearCalculatedRows(LogState &log);
 class StateCarData : public CarDataSource {
 public:
     explicit StateCarData(const LogState &log) : log_(log) {}
-    CarData carData() const override { return log_.carData; }
+    CarData carData() const override { return log_.carData(); }
 
 private:
     const LogState &log_;
@@ -45,7 +48,7 @@ struct OpenedLogSteps {
     SensorProgress sensorProgress;
     // After the sensor block (whether or not the file had one).
     std::function<void()> definitionsRead;
-    // After the settings and car data; the file's tuning settings may be taken here.
+    // After the settings; the file's tuning settings may be taken here.
     std::function<void()> settingsRead;
     // Taken when the rows are read: the settings taken just before may change them.
     std::function<CalcConditions()> conditions;

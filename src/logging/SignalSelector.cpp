@@ -84,7 +84,8 @@ std::optional<QString> signalCaption(const LogState &log, int channel) {
     QString unit = a[3];
     if (isCalculatedSignal(a[3])) {
         // Its code is no unit: the unit is the one the car settings calculate it in.
-        unit = calculatedSignalUnit(a[3], log.carData.Speed_option, log.carData.Torque_option);
+        const CarData car = log.carData();
+        unit = calculatedSignalUnit(a[3], car.Speed_option, car.Torque_option);
     } else if (a[3] != a[1]) {
         const std::optional<int> def = sensorDefinition(a[3]);
         if (!def) return std::nullopt;

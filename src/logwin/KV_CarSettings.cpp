@@ -19,18 +19,13 @@ KV_CarSettings::KV_CarSettings() : ui::Form("KV_CarSettings") {
     setWidth(kWidth);
     setHeight(kHeight);
     setCaption(QStringLiteral("Car settings"));
-    // A new window shows the design's values: the log state starts from them again, the
-    // log window's gear and factors kept.
-    const logging::CarData &car = project::document().log().carData;
-    logging::CarData design;
-    design.Gear_option = car.Gear_option;
-    design.txt_FIR = car.txt_FIR;
-    project::document().setCarData(design);
+    // A new window shows the cells the calculation reads.
+    showCarCells();
 }
 
 void KV_CarSettings::Form_Activate() {
     // Only this window draws: an activation takes no stored view and redraws no other window.
-    showSettings();
+    showCarCells();
 }
 
 bool KV_CarSettings::Form_QueryUnload() {
@@ -43,14 +38,6 @@ bool KV_CarSettings::Form_QueryUnload() {
 
 void KV_CarSettings::markChanged() {
     project::document().markUnsaved(true);
-}
-
-void KV_CarSettings::keep(const ui::TextBox &box, QString logging::CarData::*field) {
-    project::document().setCarText(field, box.text());
-}
-
-void KV_CarSettings::keepGearing(int gear, const ui::TextBox &box) {
-    project::document().setGearing(gear, box.text());
 }
 
 void KV_CarSettings::recalculate() {
@@ -66,9 +53,8 @@ void KV_CarSettings::redraw() {
 void KV_CarSettings::storeOnChange(const ui::TextBox &box, int row, int cell) {
     if (!project::document().log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
-    project::document().setCell(row, cell, box.text());
+    project::document().editCarCell(row, cell, box.text());
     es.step([&] { recalculate(); });
-    markChanged();
 }
 
 void KV_CarSettings::txt_Gearing_KeyUp(int index) {
@@ -76,9 +62,10 @@ void KV_CarSettings::txt_Gearing_KeyUp(int index) {
     core::ErrorScope es(QString{});
     // Box 0 is the calculator's result: it has no cell.
     if (index >= 1 && index <= 6)
-        project::document().setCell(8, index + 1, txt_Gearing[size_t(index)].text());
+        project::document().editCarCell(8, index + 1, txt_Gearing[size_t(index)].text());
+    else
+        markChanged();
     es.step([&] { recalculate(); });
-    markChanged();
 }
 
 void KV_CarSettings::txt_AirResistance_KeyUp() {
@@ -98,33 +85,28 @@ void KV_CarSettings::txt_RPM_Change() {
 
 void KV_CarSettings::txt_Unitname_Change() {
     if (!project::document().log().Log_controls_ready) return;
-    project::document().setCell(logging::kUnitNameRow, logging::kUnitNameCell, txt_Unitname.text());
-    markChanged();
+    project::document().editCarCell(logging::kUnitNameRow, logging::kUnitNameCell, txt_Unitname.text());
 }
 
 void KV_CarSettings::Torque_option_Click(int index) {
     auto &doc = project::document();
-    doc.setCarOption(&logging::CarData::Torque_option, index);
     if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
-    doc.setCell(11, 2, logging::carUnitTexts(CarUnit::Torque).value(index));
-    markChanged();
+    doc.editCarCell(11, 2, logging::carUnitTexts(CarUnit::Torque).value(index));
     es.step([] { showCalculatedUnits(); });
     es.step([&] { redraw(); });
 }
 
 void KV_CarSettings::Weight_option_Click(int index) {
     auto &doc = project::document();
-    doc.setCarOption(&logging::CarData::Weight_option, index);
     if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
     if (const std::optional<QString> weight = logging::convertWeight(txt_Weight.text(), index == 1)) {
         es.step([&] { txt_Weight.setText(*weight); });
         // The cell keeps pace with the box, so a save never pairs the new unit with the old number.
-        doc.setCell(12, 2, *weight);
+        doc.editCarCell(12, 2, *weight);
     }
-    doc.setCell(10, 2, logging::carUnitTexts(CarUnit::Weight).value(index));
-    markChanged();
+    doc.editCarCell(10, 2, logging::carUnitTexts(CarUnit::Weight).value(index));
     es.step([&] { redraw(); });
 }
 
@@ -132,17 +114,15 @@ void KV_CarSettings::Speed_option_Click(int index) {
     auto &doc = project::document();
     const int from = speedInForce_;
     speedInForce_ = index;
-    doc.setCarOption(&logging::CarData::Speed_option, index);
     if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es("Speed option click");
     for (size_t g = 1; g <= 6; ++g)
         es.step([&] {
             const QString converted = logging::convertGearing(txt_Gearing[g].text(), from, index);
             txt_Gearing[g].setText(converted);
-            doc.setCell(8, int(g) + 1, converted);
+            doc.editCarCell(8, int(g) + 1, converted);
         });
-    doc.setCell(9, 2, logging::carUnitTexts(CarUnit::Speed).value(index));
-    markChanged();
+    doc.editCarCell(9, 2, logging::carUnitTexts(CarUnit::Speed).value(index));
     es.step([&] { doc.rebuildRowDefinitionText(); });
     es.step([] { showCalculatedUnits(); });
     es.step([&] { redraw(); });

@@ -1,11 +1,11 @@
 #pragma once
 // The car-settings window: the car data the log window's speed and power calculation
 // reads (units, gearing with its calculator, weight, power range, air resistance,
-// losses) and the unit's custom name. Each box writes the log state's car data at every
-// change and the car cells of Log_Settings_Tab when a user edits it; the window draws the
-// cells back in when the log settings change.
-#include "logging/CarData.h"
+// losses) and the unit's custom name. The boxes are views of the car cells of
+// Log_Settings_Tab: a user's edit writes its cell through the document, and the window
+// draws the cells at its making and whenever the log settings change.
 #include "logging/LogState.h"
+#include "logwin/ProjectViews.h"
 #include "ui/Form.h"
 #include "ui/OptionButton.h"
 #include "ui/Simple.h"
@@ -22,7 +22,7 @@ class KV_CarSettings : public ui::Form {
 public:
     bool closesOnEscape() const override { return true; }
     KV_CarSettings();
-    // Every activation shows the table's values again.
+    // Every activation shows the table's values again (the calculator's inputs too).
     void Form_Activate() override;
     // While the log window is open closing only hides (after a recalculation).
     bool Form_QueryUnload() override;
@@ -55,7 +55,9 @@ public:
                  .group(torqueGroup_)
                  .onIndex([this](int i) { Torque_option_Click(i); }));
 
-    // Gears 1..6 down the left; the calculator on the right with its result (box 0).
+    // Gears 1..6 down the left; the calculator on the right with its result (box 0). The
+    // result is this window's own: no cell holds it, and the gear the calculation uses is
+    // always one of 1..6, so the user types it into the gear it belongs to.
     UI_CONTROL(ui::Frame, Frame_Gearing, .at(120, 2205, 4440, 3015).caption("Gearing for different gears"));
     UI_ARRAY(ui::Label, 6, Label_Gear,
              .in(Frame_Gearing)
@@ -78,9 +80,9 @@ public:
                      if (i == 0) row.back(QColor(240, 240, 240));
                  })
                  .init([this](ui::Control &box) {
-                     auto &text = static_cast<ui::TextBox &>(box);
-                     text.onKeyUp = [this, i = box.index()](int, int) { txt_Gearing_KeyUp(i); };
-                     text.onChange = [&text, i = box.index()] { keepGearing(i, text); };
+                     static_cast<ui::TextBox &>(box).onKeyUp = [this, i = box.index()](int, int) {
+                         txt_Gearing_KeyUp(i);
+                     };
                  }));
     UI_CONTROL(ui::Label, Label_Speed,
                .in(Frame_Gearing).at(2040, 300, 2280, 435).caption("Speed at selected gear"));
@@ -105,53 +107,30 @@ public:
                             "Air resistance factor", "Frontal area [m2]",
                             "Air density [kg/m3] (Norm 1.225 at sea level)", "Transmission loss at 0 rpm [%]",
                             "Transmission loss at 6000 rpm [%]"}));
-    UI_CONTROL(ui::TextBox, txt_Weight,
-               .at(valuePlace(0))
-                   .text("1000")
-                   .on([this] { keep(txt_Weight, &logging::CarData::txt_Weight); })
-                   .init([this](ui::Control &) {
-                       txt_Weight.onKeyUp = [this](int, int) { storeOnChange(txt_Weight, 12, 2); };
-                   }));
-    UI_CONTROL(ui::TextBox, txt_Max_Hp,
-               .at(valuePlace(1))
-                   .text("500")
-                   .on([this] { keep(txt_Max_Hp, &logging::CarData::txt_Max_Hp); })
-                   .init([this](ui::Control &) {
-                       txt_Max_Hp.onKeyUp = [this](int, int) { storeOnChange(txt_Max_Hp, 12, 4); };
-                   }));
-    UI_CONTROL(ui::TextBox, txt_Min_Hp,
-               .at(valuePlace(2))
-                   .text("0")
-                   .on([this] { keep(txt_Min_Hp, &logging::CarData::txt_Min_Hp); })
-                   .init([this](ui::Control &) {
-                       txt_Min_Hp.onKeyUp = [this](int, int) { storeOnChange(txt_Min_Hp, 12, 3); };
-                   }));
+    UI_CONTROL(ui::TextBox, txt_Weight, .at(valuePlace(0)).text("1000").init([this](ui::Control &) {
+        txt_Weight.onKeyUp = [this](int, int) { storeOnChange(txt_Weight, 12, 2); };
+    }));
+    UI_CONTROL(ui::TextBox, txt_Max_Hp, .at(valuePlace(1)).text("500").init([this](ui::Control &) {
+        txt_Max_Hp.onKeyUp = [this](int, int) { storeOnChange(txt_Max_Hp, 12, 4); };
+    }));
+    UI_CONTROL(ui::TextBox, txt_Min_Hp, .at(valuePlace(2)).text("0").init([this](ui::Control &) {
+        txt_Min_Hp.onKeyUp = [this](int, int) { storeOnChange(txt_Min_Hp, 12, 3); };
+    }));
     UI_CONTROL(ui::TextBox, txt_AirResistance,
                .at(valuePlace(3))
                    .text("0.35")
-                   .on([this] {
-                       keep(txt_AirResistance, &logging::CarData::txt_AirResistance);
-                       storeOnChange(txt_AirResistance, 12, 6);
-                   })
+                   .on([this] { storeOnChange(txt_AirResistance, 12, 6); })
                    .init([this](ui::Control &) {
                        txt_AirResistance.onKeyUp = [this](int, int) { txt_AirResistance_KeyUp(); };
                    }));
-    UI_CONTROL(ui::TextBox, txt_FrontalArea, .at(valuePlace(4)).text("2").on([this] {
-        keep(txt_FrontalArea, &logging::CarData::txt_FrontalArea);
-        storeOnChange(txt_FrontalArea, 12, 7);
-    }));
-    UI_CONTROL(ui::TextBox, txt_AirDensity, .at(valuePlace(5)).text("1.225").on([this] {
-        keep(txt_AirDensity, &logging::CarData::txt_AirDensity);
-        storeOnChange(txt_AirDensity, 12, 8);
-    }));
-    UI_CONTROL(ui::TextBox, txt_Transloss_0k, .at(valuePlace(6)).text("20").on([this] {
-        keep(txt_Transloss_0k, &logging::CarData::txt_Transloss_0k);
-        storeOnChange(txt_Transloss_0k, 12, 9);
-    }));
-    UI_CONTROL(ui::TextBox, txt_Transloss_6k, .at(valuePlace(7)).text("40").on([this] {
-        keep(txt_Transloss_6k, &logging::CarData::txt_Transloss_6k);
-        storeOnChange(txt_Transloss_6k, 12, 10);
-    }));
+    UI_CONTROL(ui::TextBox, txt_FrontalArea,
+               .at(valuePlace(4)).text("2").on([this] { storeOnChange(txt_FrontalArea, 12, 7); }));
+    UI_CONTROL(ui::TextBox, txt_AirDensity,
+               .at(valuePlace(5)).text("1.225").on([this] { storeOnChange(txt_AirDensity, 12, 8); }));
+    UI_CONTROL(ui::TextBox, txt_Transloss_0k,
+               .at(valuePlace(6)).text("20").on([this] { storeOnChange(txt_Transloss_0k, 12, 9); }));
+    UI_CONTROL(ui::TextBox, txt_Transloss_6k,
+               .at(valuePlace(7)).text("40").on([this] { storeOnChange(txt_Transloss_6k, 12, 10); }));
     UI_CONTROL(ui::Frame, Frame_Unitname,
                .at(kValueLeft, kValueTop + 8 * kValuePitch + 120, kWidth - kValueLeft - 240, 615)
                    .caption("Custom name of unit"));
@@ -171,21 +150,22 @@ public:
     void txt_RPM_Change();
     void txt_Unitname_Change();
     void cmd_Calc_Gearing_Click();
-    // The car cells of the log settings shown (KV_CarSettingsDraw.cpp).
-    void showSettings();
+    // Draws the car cells of the log settings into the boxes; stores nothing
+    // (KV_CarSettingsDraw.cpp).
+    void showCarCells();
 
 private:
     static ui::Place valuePlace(int row) { return {kBoxLeft, kValueTop + row * kValuePitch, 900, 285}; }
-    // The box's text into the log state's car data.
-    static void keep(const ui::TextBox &box, QString logging::CarData::*field);
-    static void keepGearing(int gear, const ui::TextBox &box);
-    // The box's text into its cell, a recalculation and both change flags.
+    // The box's text into its cell with both change flags, then a recalculation.
     void storeOnChange(const ui::TextBox &box, int row, int cell);
     void markChanged();
     void recalculate();
     void redraw();
     // The speed unit the gearing boxes are in: the option chosen last, by a user or a fill.
     int speedInForce_ = 0;
+    // An open, a LOG READ or a log setup's load changes the cells this window shows.
+    project::ProjectNotice::Subscription cellsShown_ =
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showCarCells(); });
 };
 
 } // namespace logwin

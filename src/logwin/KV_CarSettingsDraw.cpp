@@ -23,7 +23,7 @@ template <class Options> void selectUnit(Options &options, CarUnit unit, const Q
 
 } // namespace
 
-void KV_CarSettings::showSettings() {
+void KV_CarSettings::showCarCells() {
     core::ErrorScope es("Read Log settings");
     ControlsBusy busy;
     const auto &tab = project::document().log().Log_Settings_Tab;

@@ -72,6 +72,8 @@ KV_Log::KV_Log()
           *this, OnlineMenuItems{menus_->Redraw, menus_->mnu_ONLINE_Status}, *files_, *chart_)),
       selector_(std::make_unique<LogSignalSelector>(*this, *chart_)) {
     buildControls();
+    // The gear and smoothing boxes start from the cells the calculation reads.
+    selector().showSettings();
     setWidth(design::kWidth);
     setHeight(design::kHeight);
     progressHook = [this](int value) { showProgress(value); };

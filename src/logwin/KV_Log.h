@@ -121,7 +121,7 @@ public:
     void RPM2_Filter4(int n, int input, int output);
     void RPM2_Filter3(int n, int input, int output);
 
-    // Where the car data comes from; null: the log state's, which the car-settings
+    // Where the car data comes from; null: the log settings' cells, which the car-settings
     // window, this window's gear choice and smoothing boxes write.
     const logging::CarDataSource *carDataSource = nullptr;
     // Both progress bars follow the passes through this.

@@ -23,7 +23,7 @@ CalcHooks KV_Log::calcHooks() {
 }
 
 logging::CarData KV_Log::StateCarData::carData() const {
-    return project::document().log().carData;
+    return project::document().log().carData();
 }
 
 LogCalculator KV_Log::calculator() {

@@ -4,7 +4,6 @@
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/LogState.h"
-#include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogChartPanel.h"
@@ -80,12 +79,6 @@ bool setupShowsSensorLists() {
 
 void showChannelRows() {
     if (KV_Log_Setup *setup = loadedSetup()) setup->Show_Log_Row_Def();
-}
-
-void showCarSettings() {
-    // The car window only draws the car cells of the log table; the calculation reads them
-    // as `LogState::carData`, never from the window. It is made beside a loaded log setup too.
-    if (ui::forms().loaded<KV_CarSettings>() || loadedSetup()) ui::form<KV_CarSettings>().showSettings();
 }
 
 void recalculateShownLog() {

@@ -25,14 +25,7 @@ constexpr int kSelectorEnter = 13;
 } // namespace
 
 LogSignalSelector::LogSignalSelector(LogShell &log, LogChartPanel &chart)
-    : ui::FormPart(log.form()), log_(log), chart_(chart) {
-    // A new window shows the design's gear and factors: the log state starts from them again.
-    const logging::CarData design;
-    logging::CarData car = project::document().log().carData;
-    car.Gear_option = design.Gear_option;
-    car.txt_FIR = design.txt_FIR;
-    project::document().setCarData(car);
-}
+    : ui::FormPart(log.form()), log_(log), chart_(chart) {}
 
 void LogSignalSelector::txt_FIR_KeyUp(int index, int keyCode) {
     auto &doc = project::document();
@@ -43,10 +36,6 @@ void LogSignalSelector::txt_FIR_KeyUp(int index, int keyCode) {
     es.step([&] { log_.KV_Show_LogArray_Data(); });
     es.step([&] { chart_.Update_Chart(); });
     doc.markUnsaved();
-}
-
-void LogSignalSelector::keepSmoothing(int factor, const ui::TextBox &box) {
-    project::document().setSmoothing(factor, box.text());
 }
 
 void LogSignalSelector::storeSignalFlag(const ui::CheckBox &box, int channel, int attribute,
@@ -117,10 +106,7 @@ void LogSignalSelector::Calc_Select_Signal_Control_Positions() {
 
 void LogSignalSelector::Gear_option_Click(int gear) {
     auto &doc = project::document();
-    if (!doc.log().Log_controls_ready) {
-        doc.setCarOption(&logging::CarData::Gear_option, gear);
-        return;
-    }
+    if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
     es.step([&] { doc.chooseGear(gear); });
     es.step([&] { log_.KV_Show_LogArray_Data(); });

@@ -44,11 +44,9 @@ public:
                      if (i >= 2) row.hidden();
                  })
                  .init([this](ui::Control &box) {
-                     auto &text = static_cast<ui::TextBox &>(box);
-                     text.onKeyUp = [this, i = box.index()](int key, int) { txt_FIR_KeyUp(i, key); };
-                     // The calculation reads the first two from the log state.
-                     if (const size_t i = size_t(box.index()); i < 2)
-                         text.onChange = [&text, i] { keepSmoothing(int(i), text); };
+                     static_cast<ui::TextBox &>(box).onKeyUp = [this, i = box.index()](int key, int) {
+                         txt_FIR_KeyUp(i, key);
+                     };
                  }));
     // The signal selector: box c draws channel c. Rows below the selector's area wait
     // hidden for the selector's scrolling.
@@ -93,7 +91,7 @@ public:
                  .group(gearGroup_)
                  .onIndex([this](int g) { Gear_option_Click(g); }));
 
-    // The gear and the smoothing factors as the log settings hold them.
+    // Draws the gear and the smoothing factors as the log settings hold them; stores nothing.
     void showSettings();
     // The signal boxes as the channel definitions say: caption, flags and whether the
     // channel is logged at all; drawn whenever a channel changes, and laid out too when the
@@ -113,11 +111,10 @@ public:
     void Calc_Signal_Select_Scroll_Value();
     int Logged_signal_count = 0;
     int Hidden_signal_rows = 0;
-    // Enter in a smoothing box recalculates the log; the signal boxes store their
+    // Enter in a smoothing box stores its text in its cell (17, index + 2), which the
+    // calculation reads, and recalculates the log; the signal boxes store their
     // channel's flags (also while the log setup fills them) and redraw.
     void txt_FIR_KeyUp(int index, int keyCode);
-    // A smoothing box's text into the car data the calculation reads.
-    static void keepSmoothing(int factor, const ui::TextBox &box);
     void Check_SignalsToView_Click(int channel);
     void Secondary_Check_Click(int channel);
     void Signal_Select_scroll_Change();

@@ -1,15 +1,13 @@
 #pragma once
 // The log family's side of the project notice: what the windows show when the project
 // document has read its blocks. Each window subscribes itself for as long as it exists
-// (`drawOn`) and draws at its load; the application subscribes the car window.
+// (`drawOn`) and draws at its load.
 #include <functional>
 
 #include "project/ProjectNotice.h"
 
 namespace logwin {
 
-// The car-settings window shows the log settings.
-void showCarSettings();
 // The setting summary, when loaded, shows the report the tables' texts hold.
 void showSavedReport();
 // The default channel layout, for a file that lacks a block of it.

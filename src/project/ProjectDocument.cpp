@@ -24,7 +24,11 @@
 
 namespace project {
 
-ProjectDocument::ProjectDocument() : held_(std::make_unique<logging::LogState>()), log_(*held_) {}
+ProjectDocument::ProjectDocument() : held_(std::make_unique<logging::LogState>()), log_(*held_) {
+    // A program started without a default project calculates with the car values its
+    // windows show, and saves them.
+    logging::putDesignCarCells(log_.Log_Settings_Tab);
+}
 
 ProjectDocument::ProjectDocument(logging::LogState &log) : log_(log) {}
 
@@ -139,33 +143,14 @@ void ProjectDocument::setCell(int row, int cell, const QString &text) {
     tell(ProjectEvent::ValuesChanged);
 }
 
-void ProjectDocument::setCarText(QString logging::CarData::*field, const QString &text) {
-    log_.carData.*field = text;
-    tell(ProjectEvent::ValuesChanged);
-}
-
-void ProjectDocument::setGearing(int gear, const QString &text) {
-    core::at(log_.carData.txt_Gearing, gear) = text;
-    tell(ProjectEvent::ValuesChanged);
-}
-
-void ProjectDocument::setSmoothing(int factor, const QString &text) {
-    core::at(log_.carData.txt_FIR, factor) = text;
-    tell(ProjectEvent::ValuesChanged);
-}
-
-void ProjectDocument::setCarOption(int logging::CarData::*option, int value) {
-    log_.carData.*option = value;
-    tell(ProjectEvent::ValuesChanged);
-}
-
-void ProjectDocument::setCarData(const logging::CarData &car) {
-    log_.carData = car;
+void ProjectDocument::editCarCell(int row, int cell, const QString &text) {
+    core::at(core::at(log_.Log_Settings_Tab, row), cell) = text;
+    log_.Unsaved_Log_File = true;
+    log_.Changed_LogMem_Sensors = true;
     tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::chooseGear(int gear) {
-    log_.carData.Gear_option = gear;
     log_.Log_Settings_Tab[8][8] = QString::number(gear);
     log_.Unsaved_Log_File = true;
     logging::updateLogSettingsText(log_);

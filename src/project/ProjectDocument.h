@@ -27,7 +27,8 @@ enum class SaveTarget { Project, Template };
 
 class ProjectDocument {
 public:
-    // The application's document: it holds the log state.
+    // The application's document: it holds the log state, whose car cells are the design's
+    // until a project is read.
     ProjectDocument();
     // A document over a log state held elsewhere (an engine's run, a test's tables).
     explicit ProjectDocument(logging::LogState &log);
@@ -91,12 +92,10 @@ public:
                        QString *trace, std::vector<int> *unknown);
     // ValuesChanged: a cell of the log settings (file stamps, car values, smoothing, gear).
     void setCell(int row, int cell, const QString &text);
-    // ValuesChanged: a car value as typed, the gearing and smoothing boxes' texts, a unit choice.
-    void setCarText(QString logging::CarData::*field, const QString &text);
-    void setGearing(int gear, const QString &text);
-    void setSmoothing(int factor, const QString &text);
-    void setCarOption(int logging::CarData::*option, int value);
-    void setCarData(const logging::CarData &car);
+    // ValuesChanged: a car cell as the user changed it (a gearing, a unit, a car value, the
+    // unit's name); the project and the box's log memory are unsaved. The car data is
+    // derived from these cells (`logging::LogState::carData`).
+    void editCarCell(int row, int cell, const QString &text);
     // ValuesChanged: the log window's gear, its cell (8,8) and the settings text; unsaved.
     void chooseGear(int gear);
     // ValuesChanged: a sensor definition saved from the sensor editor; an unsaved change

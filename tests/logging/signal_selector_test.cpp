@@ -99,7 +99,7 @@ TEST(SignalSelector, LoggedFlagsAreAttributeSixOfTheRowDefinitions) {
 TEST(SignalSelector, ViewedSignalsAreTheTickedLoggedChannelsOfTheDefinitions) {
     auto log = std::make_unique<LogState>();
     log->Log_Sens_Def_Tab[7][4] = "bar";
-    log->carData.Speed_option = 1;
+    log->Log_Settings_Tab[9][2] = "mph"; // the speed unit the calculated speed is in
     struct Row {
         int channel;
         QStringList cells; // attributes 1..7

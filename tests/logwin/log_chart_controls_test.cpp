@@ -102,7 +102,7 @@ TEST_F(ChartControls, WhileTheLogSetupFillsTheControlsNothingIsStoredOrRedrawn) 
     w.files().txt_Log_Free_Text.setText("note");
     w.online().txt_Show_Log_Sek.setText("8");
     EXPECT_EQ(app().log.Log_Settings_Tab[6][3], "");
-    EXPECT_EQ(app().log.Log_Settings_Tab[17][2], "");
+    EXPECT_EQ(app().log.Log_Settings_Tab[17][2], "6") << "the design's factor stays";
     EXPECT_EQ(app().log.Log_Settings_Tab[4][2], "");
 
     // The signal boxes store their flags even so.

@@ -276,7 +276,7 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
 TEST_F(LogSetupRows, CarWindowKeysStoreAndUnitChangesConvertAtOnce) {
     auto &s = log().Log_Settings_Tab;
     car().txt_Weight.setText("1200");
-    EXPECT_EQ(s[12][2], "") << "typing alone stores nothing";
+    EXPECT_EQ(s[12][2], "1000") << "typing alone stores nothing";
     car().txt_Weight.keyUp(13);
     EXPECT_EQ(s[12][2], "1200");
     EXPECT_TRUE(log().Unsaved_Log_File && log().Changed_LogMem_Sensors);
@@ -370,25 +370,31 @@ TEST_F(LogSetupRows, TheCalculationAndNamingReadTheLogStateTheBoxesLeft) {
     EXPECT_EQ(p.Power_smoothing_factor, 4);
     EXPECT_EQ(log().Default_save_name, "Run-");
 
-    // A user's edits reach the calculation and the name the same way.
+    // A user's edits reach the calculation and the name the same way: a smoothing box at
+    // Enter, a car box at the key's release, each through its cell.
     logWindow().selector().txt_FIR[1].setText("7");
+    logWindow().selector().txt_FIR[1].keyUp(13);
+    logWindow().selector().txt_FIR[0].setText("5");
     car().txt_Weight.setText("1100");
+    car().txt_Weight.keyUp('0');
     setup().txt_Default_Save_Name.setText("Track-");
     logWindow().Get_power_parameters();
     EXPECT_EQ(p.Power_smoothing_factor, 7);
+    EXPECT_EQ(p.RPM_smoothing_factor, 3) << "a factor counts once Enter stores it";
     EXPECT_DOUBLE_EQ(p.Car_mass, 1100);
     EXPECT_EQ(log().Default_save_name, "Track-");
 
-    // Closed, the car window opens again with the design's values, and so calculates.
+    // Closed, the car window opens again with the cells, and the calculation is as it was.
     log().Log_window_open = false;
     ASSERT_TRUE(app().forms.close<KV_CarSettings>());
     logWindow().Get_power_parameters();
     EXPECT_FALSE(app().forms.loaded<KV_CarSettings>()) << "the calculation opens no window";
     EXPECT_DOUBLE_EQ(p.Car_mass, 1100);
-    EXPECT_EQ(car().txt_Weight.text(), "1000");
+    EXPECT_EQ(car().txt_Weight.text(), "1100");
+    EXPECT_EQ(car().txt_Gearing[2].text(), "12.5");
     logWindow().Get_power_parameters();
-    EXPECT_DOUBLE_EQ(p.Car_mass, 1000);
-    EXPECT_DOUBLE_EQ(p.Gearing, 10.62) << "gear 2, the log window's choice, kept";
+    EXPECT_DOUBLE_EQ(p.Car_mass, 1100);
+    EXPECT_DOUBLE_EQ(p.Gearing, 12.5) << "gear 2, the log window's choice, kept";
     EXPECT_EQ(p.Power_smoothing_factor, 7);
 }
 

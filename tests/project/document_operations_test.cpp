@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "link/LogMemory.h"
 #include "logging/LogSetupEdits.h"
+#include "logging/OpenedLog.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectReader.h"
@@ -53,13 +54,6 @@ QStringList changedCellList(const logging::LogState &a, const logging::LogState 
     if (std::memcmp(&sa, &sb, sizeof(logging::SignalChannels)) != 0)
         changed << QStringLiteral("SignalChannels");
     value("Sensor_count", a.Sensor_count, b.Sensor_count);
-    const logging::CarData &c = a.carData, &d = b.carData;
-    value("carData.txt_Weight", c.txt_Weight, d.txt_Weight);
-    value("carData.txt_Max_Hp", c.txt_Max_Hp, d.txt_Max_Hp);
-    value("carData.txt_Gearing", c.txt_Gearing, d.txt_Gearing);
-    value("carData.txt_FIR", c.txt_FIR, d.txt_FIR);
-    value("carData.Gear_option", c.Gear_option, d.Gear_option);
-    value("carData", c, d);
     value("Default_save_name", a.Default_save_name, b.Default_save_name);
     value("Changed_LogMem_Sensors", a.Changed_LogMem_Sensors, b.Changed_LogMem_Sensors);
     value("Unsaved_Log_File", a.Unsaved_Log_File, b.Unsaved_Log_File);
@@ -126,7 +120,6 @@ struct Cells {
         state.Log_Settings_Tab = log.Log_Settings_Tab;
         state.an_sel = log.an_sel;
         state.Sensor_count = log.Sensor_count;
-        state.carData = log.carData;
         state.Default_save_name = log.Default_save_name;
         state.Changed_LogMem_Sensors = log.Changed_LogMem_Sensors;
         state.Unsaved_Log_File = log.Unsaved_Log_File;
@@ -238,42 +231,19 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](ProjectDocument &d) { d.setCell(12, 2, "1200"); },
          {"Log_Settings_Tab[12][2]"},
          Event::ValuesChanged},
-        {"setCarText",
+        // A car value as the user changed it: both change flags, as the box's save and LOG
+        // WRITE need.
+        {"editCarCell",
          {},
-         [](ProjectDocument &d) { d.setCarText(&logging::CarData::txt_Weight, "1200"); },
-         {"carData.txt_Weight", "carData"},
-         Event::ValuesChanged},
-        {"setGearing",
-         {},
-         [](ProjectDocument &d) { d.setGearing(3, "15.5"); },
-         {"carData.txt_Gearing", "carData"},
-         Event::ValuesChanged},
-        {"setSmoothing",
-         {},
-         [](ProjectDocument &d) { d.setSmoothing(1, "9"); },
-         {"carData.txt_FIR", "carData"},
-         Event::ValuesChanged},
-        {"setCarOption gear",
-         {},
-         [](ProjectDocument &d) { d.setCarOption(&logging::CarData::Gear_option, 2); },
-         {"carData.Gear_option", "carData"},
-         Event::ValuesChanged},
-        {"setCarData",
-         {},
-         [](ProjectDocument &d) {
-             logging::CarData car;
-             car.txt_Max_Hp = "700";
-             d.setCarData(car);
-         },
-         {"carData.txt_Max_Hp", "carData"},
+         [](ProjectDocument &d) { d.editCarCell(12, 4, "700"); },
+         {"Log_Settings_Tab[12][4]", "Changed_LogMem_Sensors", "Unsaved_Log_File"},
          Event::ValuesChanged},
         {"chooseGear",
          {},
          [](ProjectDocument &d) { d.chooseGear(3); },
          // The settings text is built from the tables with the view's rows in their cells.
          {"Log_Settings_Tab[5][2]", "Log_Settings_Tab[7][2]", "Log_Settings_Tab[7][3]",
-          "Log_Settings_Tab[8][8]", "carData.Gear_option", "carData", "Unsaved_Log_File",
-          "texts.Log_settings_text"},
+          "Log_Settings_Tab[8][8]", "Unsaved_Log_File", "texts.Log_settings_text"},
          Event::ValuesChanged},
         {"setFileName",
          {},
@@ -493,6 +463,40 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         EXPECT_TRUE(app().forms.loadedTypes().empty());
     }
     listening.clear();
+}
+
+// The car data has no home but the log settings' cells: what an operation writes there is
+// what the calculation reads, with no window made. A cell that names no unit or gear gives
+// the design's choice.
+TEST_F(DocumentOperations, CarDataIsWhatTheCellsHold) {
+    auto &doc = project::document();
+    EXPECT_EQ(doc.log().carData(), logging::CarData{}) << "the design's cells, as the program starts";
+    const struct {
+        const char *name;
+        std::function<void(ProjectDocument &)> operation;
+        std::function<void(logging::CarData &)> expected; // the change from the design's data
+    } cases[] = {
+        {"weight", [](ProjectDocument &d) { d.editCarCell(12, 2, "1200"); },
+         [](logging::CarData &c) { c.txt_Weight = "1200"; }},
+        {"gearing with a comma", [](ProjectDocument &d) { d.editCarCell(8, 3, "11,5"); },
+         [](logging::CarData &c) { c.txt_Gearing[2] = "11.5"; }},
+        {"speed unit", [](ProjectDocument &d) { d.editCarCell(9, 2, "mph"); },
+         [](logging::CarData &c) { c.Speed_option = 1; }},
+        {"a unit the cell does not name", [](ProjectDocument &d) { d.editCarCell(11, 2, "NM"); }, {}},
+        {"gear", [](ProjectDocument &d) { d.chooseGear(3); }, [](logging::CarData &c) { c.Gear_option = 3; }},
+        {"a gear out of range", [](ProjectDocument &d) { d.setCell(8, 8, "7"); }, {}},
+        {"power smoothing", [](ProjectDocument &d) { d.setCell(17, 3, "9"); },
+         [](logging::CarData &c) { c.txt_FIR[1] = "9"; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        app().log = logging::LogState{};
+        logging::putDesignCarCells(app().log.Log_Settings_Tab);
+        c.operation(doc);
+        logging::CarData expected;
+        if (c.expected) c.expected(expected);
+        EXPECT_EQ(doc.log().carData(), expected);
+    }
 }
 
 // The blocks of the shipped default project read again over tables that hold them with

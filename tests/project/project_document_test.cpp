@@ -97,7 +97,7 @@ TEST_F(ProjectDocumentFiles, OpenSaveAndAutoSaveWriteTheBytesTheWindowWrote) {
 struct OpenedTables {
     explicit OpenedTables(const logging::LogState &log)
         : settings(log.Log_Settings_Tab), rowDef(log.Log_Row_Def), sensDef(log.Log_Sens_Def_Tab),
-          sensors(log.Sensor_count), analog(log.an_sel), car(log.carData), rows(log.session.Log_rows),
+          sensors(log.Sensor_count), analog(log.an_sel), car(log.carData()), rows(log.session.Log_rows),
           start(log.session.StartRow), stop(log.session.StopRow) {
         for (int r = 1; r <= rows; ++r)
             for (int c = 0; c < logging::kLogChannels; ++c) {
@@ -128,9 +128,6 @@ void forgetOpenedTables(logging::LogState &log) {
     log.Log_Sens_Def_Tab = {};
     log.Sensor_count = 0;
     log.an_sel = {};
-    log.carData = {};
-    log.carData.Speed_option = log.carData.Weight_option = log.carData.Torque_option = -1;
-    log.carData.Gear_option = 0;
     logging::LogCalculator::clearTable(log.session.LogArray);
     logging::LogCalculator::clearTable(log.session.LogRawArray);
 }
