@@ -13,7 +13,8 @@
 namespace boxlink {
 namespace {
 
-void showLogWriteOutcome(Transfer &t, bool written) {
+// Tells the write's outcome; once the box holds the log set-up, it no longer counts as changed.
+void finishLogWrite(Transfer &t, bool written) {
     auto &box = boxState();
     if (!written || !box.Box_connected) {
         transferState().Box_write_error = true;
@@ -48,7 +49,7 @@ TransferResult writeLogMemory(Transfer &t) {
     }
     t.es.step([&] {
         t.guard.releaseFlag();
-        showLogWriteOutcome(t, written);
+        finishLogWrite(t, written);
         closeWrite(t);
     });
     return written && boxState().Box_connected ? TransferResult::Finished : TransferResult::Aborted;

@@ -202,14 +202,13 @@ void KV_Log::chooseLogFolder() {
     if (QFile::exists(core::iniFilePath())) core::Read_ini_value(QStringLiteral("Default_Logdir"), stored);
     core::ErrorScope es(QString{});
     // A stored folder that is gone leads to the user's folder, as a first start does.
-    if (!stored.isEmpty() && es.step([&] {
-            showLogFolder(stored.endsWith('/') || stored.endsWith('\\') ? stored : stored + "/");
-        }))
+    if (!stored.isEmpty() &&
+        es.step([&] { useLogFolder(stored.endsWith('/') || stored.endsWith('\\') ? stored : stored + "/"); }))
         return;
     const QString folder = userLogFolder();
     const bool chosen = es.step([&] {
         appendMarkerLine(folder);
-        showLogFolder(folder);
+        useLogFolder(folder);
     });
     if (chosen) {
         es.forget();
@@ -222,13 +221,13 @@ void KV_Log::chooseLogFolder() {
     es.forget();
     const QString program = core::folders().programFolder();
     const QString before = files().Dir1.path();
-    es.step([&] { showLogFolder(program + "/"); });
+    es.step([&] { useLogFolder(program + "/"); });
     // The folder list's change stores the folder; a list already there changed nothing.
     if (files().Dir1.path() == before) es.step([&] { files().Dir1_Change(); });
     es.forget();
 }
 
-void KV_Log::showLogFolder(const QString &folder) {
+void KV_Log::useLogFolder(const QString &folder) {
     // Setting the folder list runs its change, which stores the folder as a user's choice would.
     files().Dir1.setPath(folder);
     core::state().Log_folder = files().Dir1.path();

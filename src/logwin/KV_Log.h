@@ -148,7 +148,8 @@ private:
     // The log folder at the start: the stored one, else the per-user one (made when
     // missing, with its marker line), else the program folder with a debug-log line.
     void chooseLogFolder();
-    void showLogFolder(const QString &folder);
+    // The folder lists show `folder` and it becomes the log and save folder, stored.
+    void useLogFolder(const QString &folder);
 
     struct StateCarData : logging::CarDataSource {
         logging::CarData carData() const override;

@@ -35,51 +35,62 @@ std::string joined(const QStringList &cells) {
     return cells.join(QStringLiteral(", ")).toStdString();
 }
 
+// Every member an operation may change but the rows, named as the log state names it:
+// `visit(name, a's member, b's member)`. The signal channels are the caller's.
+template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&visit) {
+    visit("Log_Sens_Def_Tab", a.Log_Sens_Def_Tab, b.Log_Sens_Def_Tab);
+    visit("Log_Row_Def", a.Log_Row_Def, b.Log_Row_Def);
+    visit("Log_Settings_Tab", a.Log_Settings_Tab, b.Log_Settings_Tab);
+    visit("an_sel", a.an_sel, b.an_sel);
+    visit("Sensor_count", a.Sensor_count, b.Sensor_count);
+    visit("Default_save_name", a.Default_save_name, b.Default_save_name);
+    visit("Changed_LogMem_Sensors", a.Changed_LogMem_Sensors, b.Changed_LogMem_Sensors);
+    visit("Unsaved_Log_File", a.Unsaved_Log_File, b.Unsaved_Log_File);
+    visit("Log_controls_ready", a.Log_controls_ready, b.Log_controls_ready);
+    visit("Click_data_mode", a.Click_data_mode, b.Click_data_mode);
+    visit("Selected_log_row", a.Selected_log_row, b.Selected_log_row);
+    visit("Log_start_command", a.Log_start_command, b.Log_start_command);
+    visit("session.StartRow", a.session.StartRow, b.session.StartRow);
+    visit("session.StopRow", a.session.StopRow, b.session.StopRow);
+    visit("Current_file_name", a.Current_file_name, b.Current_file_name);
+    visit("Compare_file_name", a.Compare_file_name, b.Compare_file_name);
+    visit("Log_window_open", a.Log_window_open, b.Log_window_open);
+    visit("Compare_mode", a.Compare_mode, b.Compare_mode);
+    visit("TPS_calibrating", a.TPS_calibrating, b.TPS_calibrating);
+    visit("texts.Log_settings_text", a.texts.Log_settings_text, b.texts.Log_settings_text);
+    visit("texts.Log_row_def_text", a.texts.Log_row_def_text, b.texts.Log_row_def_text);
+    visit("New_UnSaved_Logg_File", a.New_UnSaved_Logg_File, b.New_UnSaved_Logg_File);
+    visit("First_Important_Log_File_Change", a.First_Important_Log_File_Change,
+          b.First_Important_Log_File_Change);
+    visit("Default_file_allowed", a.Default_file_allowed, b.Default_file_allowed);
+    visit("session.Compare_start_row", a.session.Compare_start_row, b.session.Compare_start_row);
+    visit("session.Compare_stop_row", a.session.Compare_stop_row, b.session.Compare_stop_row);
+    visit("session.Log_rows", a.session.Log_rows, b.session.Log_rows);
+    visit("session.gaps", a.session.gaps, b.session.gaps);
+    visit("Log_part_counter", a.Log_part_counter, b.Log_part_counter);
+    visit("liveScales", a.liveScales, b.liveScales);
+}
+
 QStringList changedCellList(const logging::LogState &a, const logging::LogState &b) {
     QStringList changed;
-    const auto table = [&](const char *name, const auto &x, const auto &y) {
-        for (size_t i = 0; i < x.size(); ++i)
-            for (size_t j = 0; j < x[i].size(); ++j)
-                if (x[i][j] != y[i][j]) changed << QStringLiteral("%1[%2][%3]").arg(name).arg(i).arg(j);
-    };
-    const auto value = [&](const char *name, const auto &x, const auto &y) {
-        if (x != y) changed << QString::fromLatin1(name);
-    };
-    table("Log_Sens_Def_Tab", a.Log_Sens_Def_Tab, b.Log_Sens_Def_Tab);
-    table("Log_Row_Def", a.Log_Row_Def, b.Log_Row_Def);
-    table("Log_Settings_Tab", a.Log_Settings_Tab, b.Log_Settings_Tab);
-    value("an_sel", a.an_sel, b.an_sel);
     // The channel numbers of the named signals, compared as bytes: all int16_t, no padding.
     const logging::SignalChannels &sa = a, &sb = b;
-    if (std::memcmp(&sa, &sb, sizeof(logging::SignalChannels)) != 0)
-        changed << QStringLiteral("SignalChannels");
-    value("Sensor_count", a.Sensor_count, b.Sensor_count);
-    value("Default_save_name", a.Default_save_name, b.Default_save_name);
-    value("Changed_LogMem_Sensors", a.Changed_LogMem_Sensors, b.Changed_LogMem_Sensors);
-    value("Unsaved_Log_File", a.Unsaved_Log_File, b.Unsaved_Log_File);
-    value("Log_controls_ready", a.Log_controls_ready, b.Log_controls_ready);
-    value("Click_data_mode", a.Click_data_mode, b.Click_data_mode);
-    value("Selected_log_row", a.Selected_log_row, b.Selected_log_row);
-    value("Log_start_command", a.Log_start_command, b.Log_start_command);
-    value("session.StartRow", a.session.StartRow, b.session.StartRow);
-    value("session.StopRow", a.session.StopRow, b.session.StopRow);
-    value("Current_file_name", a.Current_file_name, b.Current_file_name);
-    value("Compare_file_name", a.Compare_file_name, b.Compare_file_name);
-    value("Log_window_open", a.Log_window_open, b.Log_window_open);
-    value("Compare_mode", a.Compare_mode, b.Compare_mode);
-    value("TPS_calibrating", a.TPS_calibrating, b.TPS_calibrating);
-    value("texts.Log_settings_text", a.texts.Log_settings_text, b.texts.Log_settings_text);
-    value("texts.Log_row_def_text", a.texts.Log_row_def_text, b.texts.Log_row_def_text);
-    value("New_UnSaved_Logg_File", a.New_UnSaved_Logg_File, b.New_UnSaved_Logg_File);
-    value("First_Important_Log_File_Change", a.First_Important_Log_File_Change,
-          b.First_Important_Log_File_Change);
-    value("Default_file_allowed", a.Default_file_allowed, b.Default_file_allowed);
-    value("session.Compare_start_row", a.session.Compare_start_row, b.session.Compare_start_row);
-    value("session.Compare_stop_row", a.session.Compare_stop_row, b.session.Compare_stop_row);
-    value("session.Log_rows", a.session.Log_rows, b.session.Log_rows);
-    value("session.gaps", a.session.gaps.size(), b.session.gaps.size());
-    value("Log_part_counter", a.Log_part_counter, b.Log_part_counter);
-    value("liveScales", a.liveScales, b.liveScales);
+    const bool channelsChanged = std::memcmp(&sa, &sb, sizeof(logging::SignalChannels)) != 0;
+    eachMember(a, b, [&](const char *name, const auto &x, const auto &y) {
+        if constexpr (requires { x[0][0] == y[0][0]; }) {
+            // A table: each cell on its own.
+            for (size_t i = 0; i < x.size(); ++i)
+                for (size_t j = 0; j < x[i].size(); ++j)
+                    if (x[i][j] != y[i][j]) changed << QStringLiteral("%1[%2][%3]").arg(name).arg(i).arg(j);
+        } else if constexpr (requires { x == y; }) {
+            if (x != y) changed << QString::fromLatin1(name);
+        } else {
+            // The stream's gaps: how many.
+            if (x.size() != y.size()) changed << QString::fromLatin1(name);
+        }
+        // The channels stand where they always stood in the list: after the analog mappings.
+        if (channelsChanged && std::strcmp(name, "an_sel") == 0) changed << QStringLiteral("SignalChannels");
+    });
     return changed;
 }
 
@@ -115,36 +126,7 @@ std::string changedCells(const logging::LogState &a, const logging::LogState &b,
 struct Cells {
     explicit Cells(const logging::LogState &log) {
         static_cast<logging::SignalChannels &>(state) = log;
-        state.Log_Sens_Def_Tab = log.Log_Sens_Def_Tab;
-        state.Log_Row_Def = log.Log_Row_Def;
-        state.Log_Settings_Tab = log.Log_Settings_Tab;
-        state.an_sel = log.an_sel;
-        state.Sensor_count = log.Sensor_count;
-        state.Default_save_name = log.Default_save_name;
-        state.Changed_LogMem_Sensors = log.Changed_LogMem_Sensors;
-        state.Unsaved_Log_File = log.Unsaved_Log_File;
-        state.Log_controls_ready = log.Log_controls_ready;
-        state.Click_data_mode = log.Click_data_mode;
-        state.Selected_log_row = log.Selected_log_row;
-        state.Log_start_command = log.Log_start_command;
-        state.session.StartRow = log.session.StartRow;
-        state.session.StopRow = log.session.StopRow;
-        state.Current_file_name = log.Current_file_name;
-        state.Compare_file_name = log.Compare_file_name;
-        state.Log_window_open = log.Log_window_open;
-        state.Compare_mode = log.Compare_mode;
-        state.TPS_calibrating = log.TPS_calibrating;
-        state.texts.Log_settings_text = log.texts.Log_settings_text;
-        state.texts.Log_row_def_text = log.texts.Log_row_def_text;
-        state.New_UnSaved_Logg_File = log.New_UnSaved_Logg_File;
-        state.First_Important_Log_File_Change = log.First_Important_Log_File_Change;
-        state.Default_file_allowed = log.Default_file_allowed;
-        state.session.Compare_start_row = log.session.Compare_start_row;
-        state.session.Compare_stop_row = log.session.Compare_stop_row;
-        state.session.Log_rows = log.session.Log_rows;
-        state.session.gaps = log.session.gaps;
-        state.Log_part_counter = log.Log_part_counter;
-        state.liveScales = log.liveScales;
+        eachMember(state, log, [](const char *, auto &to, const auto &from) { to = from; });
     }
     logging::LogState state;
 };
