@@ -2,6 +2,7 @@
 // from the tables, the layout and the close; the car-settings window's handlers.
 #include <gtest/gtest.h>
 
+#include "ChannelTables.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -23,20 +24,7 @@ protected:
     LogSetupRows() {
         logWindow().carDataSource = nullptr;
         auto &t = log();
-        t.Sensor_count = 10;
-        for (int k = 0; k < t.Sensor_count; ++k) {
-            t.Log_Sens_Def_Tab[size_t(k)][1] = QString("S%1").arg(k);
-            t.Log_Sens_Def_Tab[size_t(k)][2] = "LIN";
-            t.Log_Sens_Def_Tab[size_t(k)][4] = QString("u%1").arg(k);
-        }
-        // Every channel shown, logged and with its sensor list.
-        for (int c = 0; c < 129; ++c) {
-            auto &a = t.Log_Row_Def[size_t(c)];
-            a[1] = QString("N%1").arg(c);
-            a[2] = QString("Custom%1").arg(c);
-            a[3] = "-1";
-            a[6] = a[7] = a[9] = a[10] = "1";
-        }
+        testing_support::fillEveryChannel(t);
         setup().Update_KV_Log_Setup_controls();
         t.Log_controls_ready = true;
     }

@@ -7,6 +7,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "ChannelTables.h"
 #include "LogWindowFixture.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -137,18 +138,7 @@ TEST_F(SignalBoxes, AMouseClickLeavesExactlyWhatTheUserClicked) {
 TEST_F(SignalBoxes, TheSetupsEditsOfManyChannelsAreOneChange) {
     log();
     auto &t = app().log;
-    t.Sensor_count = 10;
-    for (int k = 0; k < t.Sensor_count; ++k) {
-        t.Log_Sens_Def_Tab[size_t(k)][1] = QString("S%1").arg(k);
-        t.Log_Sens_Def_Tab[size_t(k)][4] = QString("u%1").arg(k);
-    }
-    for (int c = 0; c < 129; ++c) {
-        auto &a = t.Log_Row_Def[size_t(c)];
-        a[1] = QString("N%1").arg(c);
-        a[2] = QString("Custom%1").arg(c);
-        a[3] = "-1";
-        a[6] = a[7] = a[9] = a[10] = "1";
-    }
+    testing_support::fillEveryChannel(t);
     auto &setup = ui::form<logwin::KV_Log_Setup>();
     setup.Update_KV_Log_Setup_controls();
     t.Log_controls_ready = true;
