@@ -72,13 +72,17 @@ BoostProgMain::BoostProgMain()
         bottomAnchored_.keep(*c, kDeveloperRowFromBottom);
     bottomAnchored_.keep(d.Command2, 1300);
     bottomAnchored_.place(height());
-    // A program or test that installed no notice has no project to follow.
+    // A program or test that installed no notice has no project to follow. The refresh
+    // follows the log's views of an opened project, though this window is made first.
     if (core::Installed<project::ProjectNotice>::exists())
-        projectOpened_ = project::projectNotice().subscribe(project::ProjectNotice::Event::Opened, [this] {
-            core::ErrorScope es(QString{});
-            es.step([this] { Show_Right_Tabs(); });
-            es.step([this] { Update_All(); });
-        });
+        projectOpened_ = project::projectNotice().subscribe(
+            project::ProjectNotice::Event::Opened,
+            [this] {
+                core::ErrorScope es(QString{});
+                es.step([this] { Show_Right_Tabs(); });
+                es.step([this] { Update_All(); });
+            },
+            true);
 }
 
 CommPanelFace &BoostProgMain::comm() const {

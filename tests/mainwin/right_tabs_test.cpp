@@ -83,10 +83,15 @@ TEST_F(RightTabs, AnOpenedProjectShowsThePanelsAndTheFullRefresh) {
     ASSERT_FALSE(box1.visible());
     app().stream.Logging_busy = true;
     testing_support::RefreshProbe probe;
+    // A log view made after the main window, as the log chart is, still draws first.
+    int refreshesBeforeTheView = -1;
+    const auto view = project::projectNotice().subscribe(project::ProjectNotice::Event::Opened,
+                                                         [&] { refreshesBeforeTheView = probe.refreshes; });
     core::ErrorScope es(QString{});
     project::projectNotice().tell(project::ProjectNotice::Event::Opened, es);
     EXPECT_TRUE(box1.visible());
     EXPECT_EQ(probe.refreshes, 1);
+    EXPECT_EQ(refreshesBeforeTheView, 0);
     EXPECT_FALSE(es.failed());
     app().stream.Logging_busy = false;
 }
