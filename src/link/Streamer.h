@@ -81,6 +81,9 @@ public:
     // a recording's length stated in the log settings first; the live display then shows
     // the newest row unless a clicked row holds it.
     void tellRows(int newest, core::ErrorScope &es);
+    // A tick's work at once, over everything the port holds by now: what came before a
+    // click (PAUS) is read into rows before it acts.
+    void readUpToNow();
     // The watchdog's step at this tick, and carrying it out.
     WatchdogStep watchdogStep();
     void runWatchdog(WatchdogStep step);
@@ -106,6 +109,7 @@ public:
 
 private:
     void onTick();
+    void readTold();
     LiveStreamHooks readerHooks();
     void boxText(const QString &text);
 
@@ -116,6 +120,8 @@ private:
     StreamWatchdog watchdog_;
     // The newest row the current read calculated (0: none).
     int newest_ = 0;
+    // When a write last gave the stream back (monotonic seconds).
+    double releasedAt_ = -1;
     bool attached_ = false;
 };
 

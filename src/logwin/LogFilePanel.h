@@ -7,6 +7,7 @@
 #include "core/ErrorScope.h"
 #include "logwin/LogDesign.h"
 #include "logwin/ProjectViews.h"
+#include "platform/Platform.h"
 #include "ui/FileSystemLists.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -115,8 +116,9 @@ public:
     // True when the file was opened (not refused or cancelled).
     bool Open_File(const QString &path);
     void KV_Info_Data_File_Test();
-    // Asks to save the changed log first; false: the user cancelled.
-    bool Check_If_Unsaved_File();
+    // Asks to save the changed log first; false: the user cancelled (Escape, or Cancel
+    // where `buttons` offer it).
+    bool Check_If_Unsaved_File(platform::Buttons buttons = platform::Buttons::YesNo);
     void cmd_Export_Log_vbc_settings_Click();
 
     // Compare, default settings, print and the status dump (LogFilePanelCompare.cpp).

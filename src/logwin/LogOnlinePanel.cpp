@@ -42,15 +42,22 @@ void LogOnlinePanel::Log_data_option_Click(int index) {
 }
 
 void LogOnlinePanel::cmd_Clear_Logg_Click() {
-    // An unsaved recording is asked about first: Cancel keeps it.
-    if (files_.Check_If_Unsaved_File()) clearLog();
+    // The shortcut reaches here whatever the menu shows.
+    if (!clearingSafe()) return;
+    // An unsaved recording is asked about first: Cancel (or Escape) keeps it.
+    if (files_.Check_If_Unsaved_File(platform::Buttons::YesNoCancel)) clearLog();
 }
 
 void LogOnlinePanel::clearLog() {
     auto &doc = project::document();
     core::ErrorScope es(QStringLiteral("cmd Clear Log"));
     es.step([&] { log_.Text4.setText(QString()); });
-    boxlink::streamState().Log_receive_buffer.clear();
+    auto &stream = boxlink::streamState();
+    stream.Log_receive_buffer.clear();
+    // The cleared recording's pause ends with it: the next REC starts a recording of its own.
+    stream.Recording_paused = false;
+    // The live rows start again at row 1, as at the connection's start.
+    if (stream.Box_Online) stream.Online_row_counter = 0;
     es.step([&] { files_.txt_Log_Free_Text_compare.setVisible(false); });
     es.step([&] { files_.txt_Log_Free_Text.setHeight(kOnlineFullNoteHeight); });
     es.step([&] { log_.txt_Debugg.setVisible(false); });

@@ -26,6 +26,7 @@ class LogFilePanel;
 // The menu bar's entries the online panel writes.
 struct OnlineMenuItems {
     ui::MenuItem &Redraw;
+    ui::MenuItem &Clear_Log;
     ui::MenuItem &mnu_ONLINE_Status;
 };
 
@@ -165,6 +166,10 @@ private:
     void abortStart(const QString &text, const QString &debugLine);
     void endStartOffline();
     void setClearAndRedrawEnabled(bool on);
+    // CLEAR and Log > Clear log alike: on where clearing takes no rows from under a
+    // recording or a start.
+    void setClearEnabled(bool on);
+    bool clearingSafe() const;
     void enterOnline(const QString &unit);
     // A box of the recording display changed: its log-settings cell follows.
     void infoBoxChanged(const ui::TextBox &box, int row, int cell);

@@ -103,8 +103,19 @@ void LogOnlinePanel::setToggleButtons(bool enabled, const QString &caption) {
 
 // Both would empty or recalculate the log under the stream.
 void LogOnlinePanel::setClearAndRedrawEnabled(bool on) {
-    cmd_Clear_Logg.setEnabled(on);
+    setClearEnabled(on);
     menus_.Redraw.setEnabled(on);
+}
+
+void LogOnlinePanel::setClearEnabled(bool on) {
+    cmd_Clear_Logg.setEnabled(on);
+    menus_.Clear_Log.setEnabled(on);
+}
+
+bool LogOnlinePanel::clearingSafe() const {
+    const auto &stream = boxlink::streamState();
+    if (onlineStarting_) return false;
+    return !stream.Box_Online || (stream.Logging_busy && !stream.Box_Online_Recording);
 }
 
 void LogOnlinePanel::Start_ONLINE() {
@@ -124,6 +135,7 @@ void LogOnlinePanel::Start_ONLINE() {
         setToggleButtons(false, QStringLiteral("DISCONNECT"));
         boxlink::view().setTransferButtonsEnabled(false);
         files_.File1.setEnabled(false);
+        setClearEnabled(false);
     });
     stream.Box_Online = true;
     es.step([&] {
@@ -238,6 +250,8 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     es.step([&] { stream_.start(); });
     timer_LogAlert.setTimerEnabled(true);
     stream_.startTicking();
+    // Online and not recording, the live rows may be cleared.
+    setClearEnabled(clearingSafe());
 }
 
 void LogOnlinePanel::stopForClose() {
@@ -258,6 +272,7 @@ void LogOnlinePanel::Stop_ONLINE() {
         setToggleButtons(false, {});
         boxlink::view().setTransferButtonsEnabled(false);
     });
+    setClearEnabled(false);
     stream_.stopTicking();
     timer_LogAlert.setTimerEnabled(false);
     while (boxlink::transferState().Connection_check_busy)
@@ -348,24 +363,29 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
     log_.form().setCaption(core.Title_prefix + doc.log().Current_file_name);
     cmd_Stop_Recording.setEnabled(true);
     cmd_Start_Recording.setEnabled(false);
+    setClearEnabled(clearingSafe());
 }
 
 void LogOnlinePanel::cmd_Stop_Recording_Click() {
     auto &stream = boxlink::streamState();
     core::ErrorScope es(QStringLiteral("Stop recording"));
-    stream.Box_Online_Recording = false;
     if (stream.Box_Online) {
+        // The frames the box sent before the click are the recording's.
+        es.step([&] { stream_.readUpToNow(); });
+        stream.Box_Online_Recording = false;
         stream_.pauseRecording();
         // The recorded rows as a recalculation gives them: speed, power and torque over the
         // whole recording, as after closing the car settings.
         es.step([&] { log_.KV_Show_LogArray_Data(); });
         es.step([&] { Fast_Save_Long_Log_File(); });
     } else {
+        stream.Box_Online_Recording = false;
         core::messages().show(QStringLiteral("Error, Can not stop because the system was never ONLINE"));
     }
     cmd_Stop_Recording.setEnabled(false);
     cmd_Start_Recording.setEnabled(true);
     cmd_Start_Recording.setBackColor(kRed);
+    setClearEnabled(clearingSafe());
     es.step([&] { chart_.Update_Chart(); });
 }
 
