@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "core/FileNames.h"
@@ -335,7 +334,8 @@ platform::SaveResult ProjectDocument::saveRecordingPart(const QString &folder, c
     }
     log.Current_file_name = core::validFileName(log.Current_file_name);
     const QString path = core::joinPath(folder, log.Current_file_name);
-    const platform::SaveResult saved = saveProject(path, core::state().Engine_tuning_only, es);
+    // Whole, whatever settings-only command waits for the user meanwhile.
+    const platform::SaveResult saved = saveProject(path, false, es);
     if (saved != platform::SaveResult::Saved) return saved;
     // A base map stays a template: a recording written over it does not name the project.
     if (isBaseMap(path))
@@ -409,8 +409,11 @@ platform::SaveResult ProjectDocument::saveProject(const QString &path, bool sett
     const platform::SaveResult saved = save(path, settingsOnly);
     // A failed write leaves the old file and the change flags as they were.
     if (saved != platform::SaveResult::Saved) return saved;
-    if (target == SaveTarget::Project) log_.New_UnSaved_Logg_File = false;
-    log_.Unsaved_Log_File = false;
+    // The settings alone leave the log's rows where they were: unsaved, still asked about.
+    if (!settingsOnly || log_.session.Log_rows == 0) {
+        if (target == SaveTarget::Project) log_.New_UnSaved_Logg_File = false;
+        log_.Unsaved_Log_File = false;
+    }
     image::keepImage();
     es.step([] {
         core::ErrorScope told(QString{});
