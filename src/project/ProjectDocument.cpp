@@ -320,7 +320,6 @@ platform::SaveResult ProjectDocument::saveRecordingPart(const QString &folder, c
     // The program's own choice of the auto-save, not a change of the log settings the box
     // should get.
     prepareRecordingSave();
-    logging::LogCalculator::writeLengthText(log);
     // Until a part is written, a save asks for a name.
     log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
     if (log.Log_part_counter == 0) {
@@ -365,6 +364,7 @@ void ProjectDocument::startNewLog(const QString &name) {
     session.StopRow = 2;
     session.Distorted_row_count = 0;
     session.Special_row_count = 0;
+    logging::LogCalculator::writeLengthText(log);
     log.Log_controls_ready = true;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
     tell(ProjectEvent::ValuesChanged);
@@ -382,6 +382,9 @@ void ProjectDocument::stateLength() {
 
 void ProjectDocument::buildSectionTexts(const QString &readableReport) {
     auto &log = log_;
+    // A file states the length of the rows it holds, whatever an earlier log or the box's
+    // log memory left in the cell.
+    logging::LogCalculator::writeLengthText(log);
     logging::updateLogRowDefText(log);
     logging::updateLogSettingsText(log);
     {

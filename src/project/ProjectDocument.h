@@ -167,8 +167,8 @@ public:
     platform::SaveResult saveRecordingPart(const QString &folder, core::ErrorScope &es);
     // ValuesChanged: the recording goes on in its next numbered part, which has no gaps yet.
     void beginNextRecordingPart();
-    // ValuesChanged: a fresh log as at start-up under `name`: no rows, gaps or parts, the
-    // view on rows 1..2, no comparison, nothing to save.
+    // ValuesChanged: a fresh log as at start-up under `name`: no rows, gaps or parts (and the
+    // length of none), the view on rows 1..2, no comparison, nothing to save.
     void startNewLog(const QString &name);
     // ViewChanged: the view on the whole log, stored in the log settings (row 7).
     void viewWholeLog();

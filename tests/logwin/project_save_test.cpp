@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <deque>
+#include <functional>
 
 #include "ProjectFixture.h"
 #include "app/App.h"
@@ -10,9 +11,11 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectPreview.h"
 #include "ui/Form.h"
 
 using namespace testing_support;
@@ -190,6 +193,42 @@ TEST_F(ProjectSave, ASettingsOnlyCommandSavesAnUnsavedRecordingWholeOrLeavesItAs
             EXPECT_EQ(project::cutProjectText(QByteArrayView(file)).rows, 20);
             EXPECT_FALSE(log_.Unsaved_Log_File);
         }
+    }
+}
+
+// Whatever the log settings' cell held, a file states the length of the rows it holds.
+TEST_F(ProjectSave, AFileStatesTheLengthOfItsRows) {
+    struct Case {
+        const char *name;
+        std::function<void()> before;
+        const char *length;
+    };
+    const Case cases[] = {
+        {"CLEAR after a recording",
+         [this] {
+             recordRows(330);
+             app().log.Log_Settings_Tab[3][2] = "16.45 s";
+             fakes->messages->answers = {Answer::No};
+             log().online().cmd_Clear_Logg.click();
+             ASSERT_EQ(app().log.session.Log_rows, 0);
+         },
+         "0.00 s"},
+        {"a length the box's log memory left",
+         [this] {
+             recordRows(248);
+             app().log.Log_Settings_Tab[3][2] = "0.00 s";
+         },
+         "12.35 s"},
+    };
+    // The row's tag and key, as a project file brings them.
+    app().log.Log_Settings_Tab[3][0] = "3";
+    app().log.Log_Settings_Tab[3][1] = "Log_Length";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        log().files().Save_File(path("run.vpj"));
+        const auto preview = project::previewValues(QString::fromLatin1(readFile("run.vpj")));
+        EXPECT_EQ(preview[project::Preview_Length].value, c.length);
     }
 }
 
