@@ -7,6 +7,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/Installed.h"
 #include "link/FastWritePlan.h"
 #include "link/PortState.h"
 #include "link/Request.h"
@@ -53,7 +54,8 @@ Streamer::Streamer(StreamerHooks hooks) : hooks_(std::move(hooks)), reader_(read
 }
 
 Streamer::~Streamer() {
-    if (attached_) detach();
+    // At the application's end the state it was attached to goes with it.
+    if (attached_ && core::Installed<StreamState>::exists()) detach();
 }
 
 void Streamer::attach() {
