@@ -19,7 +19,7 @@
 namespace logwin {
 using namespace logging;
 
-void LogFilePanel::Save_File(const QString &givenPath) {
+void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     auto &doc = project::document();
     const auto &log = doc.log();
     if (log.Compare_mode) {
@@ -40,7 +40,11 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     // A base map stays a template: written over on the user's word, it is not named the
     // project, whose first save still asks for a name.
     const bool baseMap = project::isBaseMap(path);
-    if (!Default_file_mode && !baseMap) {
+    // The settings alone are no file of the log's rows: the log keeps its name and folder,
+    // where its saves and a recording's next part go.
+    const bool settingsOnly = scope == core::FileScope::SettingsOnly;
+    const bool namesLog = !settingsOnly || log.session.Log_rows == 0;
+    if (!Default_file_mode && !baseMap && namesLog) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
             const QString caption = core::state().Title_prefix + log.Current_file_name;
@@ -48,9 +52,8 @@ void LogFilePanel::Save_File(const QString &givenPath) {
             ui::mainDisplays().setCaption(caption);
         });
     }
-    const platform::SaveResult saved =
-        doc.saveProject(path, core::state().Engine_tuning_only, es,
-                        baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);
+    const platform::SaveResult saved = doc.saveProject(
+        path, settingsOnly, es, baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);
     if (saved != platform::SaveResult::Saved) {
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
