@@ -1,6 +1,5 @@
 #include "project/ProjectOpen.h"
 
-#include <limits>
 #include <optional>
 
 #include <QFileInfo>
@@ -21,7 +20,6 @@
 #include "project/BaseMaps.h"
 #include "project/DatasetImport.h"
 #include "project/DatasetSection.h"
-#include "project/GapNotes.h"
 #include "project/ImportNotice.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectFileCheck.h"
@@ -88,8 +86,8 @@ private:
     bool repaired_ = false;
     bool aborted_ = false;
     bool sensDefInFile_ = false;
-    // The rows of an opened file that ends inside them.
-    std::optional<int> rowsCutShort_;
+    // What the opened file holds that its log leaves out.
+    LeftOut leftOut_;
     // The answers given before the open changed anything.
     bool takeSettings_ = false;
     bool takeSetup_ = false;
@@ -99,9 +97,8 @@ private:
     // A base map opens as a new project: its settings and setup, not its name.
     bool baseMap_ = false;
     bool opened_ = false;
-    // The rows of the log shown were read; its view or a gap note pointed past the rows held.
+    // The rows of the log shown were read.
     bool rowsRead_ = false;
-    bool pastHeldRows_ = false;
 };
 
 bool OpenRun::refusedBeforeAnyChange() {
@@ -152,8 +149,8 @@ bool OpenRun::import() {
 }
 
 void OpenRun::cut() {
-    rowsCutShort_.reset();
-    sensDefInFile_ = cutOpenedText(log_, request_.defaultFile, hooks_, &rowsCutShort_);
+    leftOut_ = {};
+    sensDefInFile_ = cutOpenedText(log_, request_.defaultFile, hooks_, &leftOut_);
 }
 
 void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
@@ -185,11 +182,8 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
     // A comparison keeps the first log's view and length.
     if (log_.Compare_mode) return;
     rowsRead_ = true;
-    // The reader passed over the notes past the file's last line: damage all the same.
-    const bool notesPastLines =
-        readGapNotes(log_.texts.Project_file_text, std::numeric_limits<int>::max()).size() >
-        log_.session.gaps.size();
-    pastHeldRows_ = logging::keepInsideHeldRows(log_.session) || notesPastLines;
+    leftOut_.pastLimit = log_.session.rowsPastLimit;
+    if (logging::keepInsideHeldRows(log_.session)) leftOut_.pastHeldRows = true;
 }
 
 void OpenRun::openFile(const QString &path) {
@@ -248,7 +242,7 @@ void OpenRun::openFile(const QString &path) {
         if (takeSetup_ && !aborted_) {
             readLog(clearRows, {});
         } else {
-            rowsCutShort_.reset(); // no rows are taken
+            leftOut_ = {}; // no rows are taken
             if (clearRows) step([&] { logging::clearCalculatedRows(log); });
             step([&] {
                 callHook(hooks_.caption,
@@ -283,13 +277,8 @@ void OpenRun::openFile(const QString &path) {
         log.Log_Settings_Tab[3][2] = logLengthText(held);
         callHook(hooks_.lengthShown, log.Log_Settings_Tab[3][2]);
     }
-    if (rowsCutShort_) {
-        core::messages().show(rowsCutShortText(core::fileNamePart(path), held), platform::Buttons::Ok,
-                              platform::Icon::Exclamation);
-    } else if (pastHeldRows_) {
-        core::messages().show(pastHeldRowsText(core::fileNamePart(path), held), platform::Buttons::Ok,
-                              platform::Icon::Exclamation);
-    }
+    if (const QString leftOut = leftOutText(core::fileNamePart(path), held, leftOut_); !leftOut.isEmpty())
+        core::messages().show(leftOut, platform::Buttons::Ok, platform::Icon::Exclamation);
     // A base map's first save asks for a name.
     log.New_UnSaved_Logg_File = baseMap_;
     log.Unsaved_Log_File = false;
@@ -365,8 +354,7 @@ logging::Warn readerNotice() {
     };
 }
 
-bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks,
-                   std::optional<int> *rowsCutShort) {
+bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks, LeftOut *leftOut) {
     SectionHooks sections;
     sections.loadDefaultLayout = [&] {
         if (hooks.loadDefaultLayout)
@@ -377,7 +365,14 @@ bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &ho
     sections.unclosedBlock = [](const QString &message) {
         if (core::state().Debug_mode) core::messages().show(message);
     };
-    if (rowsCutShort) sections.rowsCutShort = [rowsCutShort](int rows) { *rowsCutShort = rows; };
+    if (leftOut) {
+        sections.rowsCutShort = [leftOut](int) { leftOut->cutShort = true; };
+        sections.notesLeftOut = [leftOut](int damaged, int pastRows) {
+            leftOut->damagedNotes = damaged;
+            if (pastRows > 0) leftOut->pastHeldRows = true;
+        };
+        sections.noRecording = [leftOut] { leftOut->noRecording = true; };
+    }
     return ProjectReader(log).cutSections(defaultFile, sections);
 }
 
