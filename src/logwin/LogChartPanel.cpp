@@ -109,6 +109,10 @@ void LogChartPanel::Update_Chart() {
     es.step([&] { refreshRpmGraph(); });
 }
 
+void LogChartPanel::channelsChanged() {
+    if (project::document().log().Log_controls_ready) Update_Chart();
+}
+
 // Only rows added at the end (a recording tick): anything else, the same rows after a
 // recalculation included, draws the chart anew.
 bool LogChartPanel::appendChartRows(const std::vector<LogChartSeries::Series> &series, const ChartRows &rows,

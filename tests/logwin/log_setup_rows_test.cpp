@@ -60,7 +60,8 @@ TEST_F(LogSetupRows, AUsersChoiceOnAnInputSetsItsSlotTheTwinAndRefreshesInOrder)
     EXPECT_EQ(log().Log_Row_Def[37][3], "5");
     EXPECT_TRUE(log().Changed_LogMem_Sensors);
     EXPECT_TRUE(log().Unsaved_Log_File);
-    EXPECT_EQ(commands.calls, (QStringList{"Update_Tabs", "Update_All", "Update_scroll_change",
+    // The chart follows the channel's change, and draws the recalculated rows last.
+    EXPECT_EQ(commands.calls, (QStringList{"Update_Tabs", "Update_All", "Update_scroll_change", "chart",
                                            "Show_Log_Row_Def", "recalculation", "chart"}));
     EXPECT_EQ(logWindow().selector().Check_SignalsToView[3].caption(), "Custom3 [u5]");
 }
