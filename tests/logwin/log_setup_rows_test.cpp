@@ -285,8 +285,8 @@ TEST_F(LogSetupRows, CarWindowKeysStoreAndUnitChangesConvertAtOnce) {
     EXPECT_EQ(car().txt_Weight.text(), "1000");
 
     car().Speed_option[1].setValue(true);
-    EXPECT_EQ(car().txt_Gearing[1].text(), "4.79712222222222");
-    EXPECT_EQ(s[8][2], "4.79712222222222");
+    EXPECT_EQ(car().txt_Gearing[1].text(), "4.8") << "rounded as the calculator rounds";
+    EXPECT_EQ(s[8][2], "4.8");
     EXPECT_EQ(s[9][2], "mph");
     car().Speed_option[0].setValue(true);
     EXPECT_EQ(car().txt_Gearing[1].text(), "7.72");
@@ -304,6 +304,15 @@ TEST_F(LogSetupRows, CarWindowKeysStoreAndUnitChangesConvertAtOnce) {
     EXPECT_TRUE(car().Speed_option[2].value());
 }
 
+    // Back again: the figures the user had, not a rounding of the rounded ones.
+    car().Speed_option[0].setValue(true);
+    for (size_t g = 1; g <= 6; ++g)
+        EXPECT_EQ(car().txt_Gearing[g].text(), logging::CarData{}.txt_Gearing[g]) << g;
+    // A figure typed since converts as typed.
+    car().Speed_option[2].setValue(true);
+    car().txt_Gearing[1].setText("2");
+    car().Speed_option[0].setValue(true);
+    EXPECT_EQ(car().txt_Gearing[1].text(), "7.2");
 TEST_F(LogSetupRows, CarWindowCalculatorFillsAndClose) {
     car().cmd_Calc_Gearing.click();
     EXPECT_EQ(car().txt_Gearing[0].text(), "33.75");
