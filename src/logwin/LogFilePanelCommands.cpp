@@ -11,6 +11,7 @@
 #include "core/HelpLinks.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
+#include "logging/LogFileNames.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
@@ -160,16 +161,17 @@ void LogFilePanel::Log_File_Save_Click() {
 }
 
 void LogFilePanel::Log_File_Save_As_Click() {
-    const auto &log = project::document().log();
+    const QString name = logging::proposedProjectName(project::document().log().Current_file_name);
     // The settings alone never go by default under the name of the recording they came with.
     const bool settingsOnly = core::state().Engine_tuning_only;
-    saveAs(settingsOnly && recordingOpen(core::state().Log_folder) ? settingsOnlyName(log.Current_file_name)
-                                                                   : log.Current_file_name);
+    saveAs(settingsOnly && recordingOpen(core::state().Log_folder) ? settingsOnlyName(name) : name);
 }
 
 void LogFilePanel::saveSettingsAsked() {
     const auto &log = project::document().log();
-    const QString &name = log.Current_file_name.isEmpty() ? log.Default_save_name : log.Current_file_name;
+    const QString name = log.Current_file_name.isEmpty()
+                             ? log.Default_save_name
+                             : logging::proposedProjectName(log.Current_file_name);
     const QScopedValueRollback settingsOnly(core::state().Engine_tuning_only, true);
     saveAs(freeName(core::state().Log_folder, settingsOnlyName(name)));
 }
