@@ -116,22 +116,22 @@ void LogFilePanel::Log_File_Open_Click() {
     // Opening ends a comparison, also when no file is then chosen; Cancel to a question
     // leaves it on.
     const bool compare = log.Compare_mode;
-    const auto showCompare = [&](bool on) {
+    const auto compareNotes = [&](bool on) {
         doc.setCompareMode(on);
         es.step([&] { txt_Log_Free_Text_compare.setVisible(on); });
         es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : 1455); });
     };
-    showCompare(false);
+    compareNotes(false);
     bool goOn = true;
     es.step([&] { goOn = Check_If_Unsaved_File(); });
-    if (!goOn) return showCompare(compare);
+    if (!goOn) return compareNotes(compare);
     const std::optional<QString> chosen =
         core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
     // The open ends the comparison once it goes ahead.
     doc.setCompareMode(compare);
     es.step([&] { open(*chosen, project::OpenFrom::OpenCommand); });
-    if (log.Compare_mode) showCompare(true);
+    if (log.Compare_mode) compareNotes(true);
 }
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es) {
@@ -220,8 +220,8 @@ void LogFilePanel::showSettings() {
     const auto &tab = log.Log_Settings_Tab;
     es.step([&] { txt_Log_Date.setText(tab[1][2]); });
     es.step([&] { txt_Log_time.setText(tab[2][2]); });
-    // A log opened for comparison keeps the first log's note where it was.
-    es.step([&] { (log.Compare_mode ? txt_Log_Free_Text_compare : txt_Log_Free_Text).setText(tab[4][2]); });
+    // The settings are the open log's; a compared log's note is shown when it is opened.
+    es.step([&] { txt_Log_Free_Text.setText(tab[4][2]); });
     es.step([&] { txt_Log_Length.setText(tab[3][2]); });
 }
 

@@ -250,7 +250,8 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     EXPECT_EQ(s[10][2], "lbs");
     EXPECT_EQ(s[12][2], "") << "a fill stores nothing";
 
-    // Gear 0 or 7 leaves the choice; compare mode puts the comment aside and keeps the view.
+    // Gear 0 or 7 leaves the choice; compare mode keeps the view, and the settings' note
+    // stays the open log's.
     s[8][8] = "7";
     s[19][2] = "Lb";
     log().Compare_mode = true;
@@ -258,7 +259,8 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     setup().Show_Log_Settings_tab();
     EXPECT_TRUE(logWindow().selector().Gear_option[5].value());
     EXPECT_EQ(log().Log_start_command, "Lb");
-    EXPECT_EQ(logWindow().files().txt_Log_Free_Text_compare.text(), "comment");
+    EXPECT_EQ(logWindow().files().txt_Log_Free_Text.text(), "comment");
+    EXPECT_EQ(logWindow().files().txt_Log_Free_Text_compare.text(), "");
     EXPECT_EQ(log().session.StartRow, 6500);
 }
 
@@ -302,8 +304,6 @@ TEST_F(LogSetupRows, CarWindowKeysStoreAndUnitChangesConvertAtOnce) {
     setup().Show_Log_Settings_tab();
     EXPECT_EQ(car().txt_Gearing[3].text(), gearing);
     EXPECT_TRUE(car().Speed_option[2].value());
-}
-
     // Back again: the figures the user had, not a rounding of the rounded ones.
     car().Speed_option[0].setValue(true);
     for (size_t g = 1; g <= 6; ++g)
@@ -313,6 +313,8 @@ TEST_F(LogSetupRows, CarWindowKeysStoreAndUnitChangesConvertAtOnce) {
     car().txt_Gearing[1].setText("2");
     car().Speed_option[0].setValue(true);
     EXPECT_EQ(car().txt_Gearing[1].text(), "7.2");
+}
+
 TEST_F(LogSetupRows, CarWindowCalculatorFillsAndClose) {
     car().cmd_Calc_Gearing.click();
     EXPECT_EQ(car().txt_Gearing[0].text(), "33.75");
