@@ -77,11 +77,11 @@ bool replacesBaseMap(const QString &path) {
 }
 
 // The settings alone are saved without a name only into the file they were opened from
-// or last saved to, and only when it holds nothing more than they do.
+// or last saved to, while it is there and holds nothing more than they do.
 bool savesSettingsInPlace(const QString &path) {
     const QString &source = image::settingsFile();
-    return !source.isEmpty() && QFileInfo(path) == QFileInfo(source) && !project::isBaseMap(path) &&
-           !settingsSaveLoss(path).any();
+    return !source.isEmpty() && QFileInfo(path) == QFileInfo(source) && QFileInfo::exists(path) &&
+           !project::isBaseMap(path) && !settingsSaveLoss(path).any();
 }
 
 // `name`, or with "_2", "_3" ... before its ".vpj" when the folder holds a file of that name.
@@ -97,8 +97,8 @@ QString freeName(const QString &folder, const QString &name) {
 // The file holds tuning settings other than those in memory, which came from elsewhere
 // (the file's were not taken): a save under its name would pass them off as its own.
 bool replacesOtherSettings(const QString &path) {
-    const QString &source = image::settingsFile();
-    if (!source.isEmpty() && QFileInfo(path) == QFileInfo(source)) return false;
+    for (const QString &source : {image::settingsFile(), image::settingsProject()})
+        if (!source.isEmpty() && QFileInfo(path) == QFileInfo(source)) return false;
     const std::optional<QByteArray> bytes = project::readFileBytes(path);
     if (!bytes) return false;
     const project::DatasetParse held =
@@ -146,12 +146,21 @@ void LogFilePanel::Log_File_Save_Click() {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
         return;
     }
-    // A settings-only save writes without a name only where the settings came from, and
-    // never over the log rows of the current file.
     const QString path = core::joinPath(Log_save_folder, log.Current_file_name);
-    const bool askName = core::state().Engine_tuning_only
-                             ? recordingOpen(Log_save_folder) || !savesSettingsInPlace(path)
-                             : project::isBaseMap(path) || replacesOtherSettings(path);
+    if (core::state().Engine_tuning_only) {
+        // The settings are saved without a name only where they came from or were saved
+        // last, and never over the rows of a recording, in its file or in memory.
+        const QString &source = image::settingsFile();
+        const bool ownRecording = QFileInfo(source) == QFileInfo(path) && recordingOpen(Log_save_folder);
+        if (source.isEmpty() || ownRecording || !savesSettingsInPlace(source)) {
+            es.step([&] { Log_File_Save_As_Click(); });
+        } else {
+            es.step([&] { Save_File(source); });
+        }
+        es.step([&] { refreshFileList(); });
+        return;
+    }
+    const bool askName = project::isBaseMap(path) || replacesOtherSettings(path);
     if (log.New_UnSaved_Logg_File || log.Current_file_name.isEmpty() || askName) {
         es.step([&] { Log_File_Save_As_Click(); });
         es.step([&] { refreshFileList(); });

@@ -40,7 +40,9 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     // A base map stays a template: written over on the user's word, it is not named the
     // project, whose first save still asks for a name.
     const bool baseMap = project::isBaseMap(path);
-    if (!Default_file_mode && !baseMap) {
+    // The settings alone are no project: the open one keeps its name, captions and place.
+    const bool settingsOnly = core::state().Engine_tuning_only;
+    if (!Default_file_mode && !baseMap && !settingsOnly) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
             const QString caption = core::state().Title_prefix + log.Current_file_name;
@@ -48,14 +50,20 @@ void LogFilePanel::Save_File(const QString &givenPath) {
             ui::mainDisplays().setCaption(caption);
         });
     }
-    const platform::SaveResult saved =
-        doc.saveProject(path, core::state().Engine_tuning_only, es,
-                        baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);
+    const platform::SaveResult saved = doc.saveProject(
+        path, settingsOnly, es, baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);
     if (saved != platform::SaveResult::Saved) {
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
-    if (!Default_file_mode && !baseMap) image::setSettingsFile(QFileInfo(path).absoluteFilePath());
+    if (!Default_file_mode && !baseMap && settingsOnly) {
+        image::setSettingsOnlyFile(QFileInfo(path).absoluteFilePath());
+        // The main window's title names the file its settings are in now.
+        es.step(
+            [&] { ui::mainDisplays().setCaption(core::state().Title_prefix + core::fileNamePart(path)); });
+    } else if (!Default_file_mode && !baseMap) {
+        image::setSettingsFile(QFileInfo(path).absoluteFilePath());
+    }
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 

@@ -426,8 +426,11 @@ platform::SaveResult ProjectDocument::saveProject(const QString &path, bool sett
     const platform::SaveResult saved = save(path, settingsOnly);
     // A failed write leaves the old file and the change flags as they were.
     if (saved != platform::SaveResult::Saved) return saved;
-    if (target == SaveTarget::Project) log_.New_UnSaved_Logg_File = false;
-    log_.Unsaved_Log_File = false;
+    // The settings alone leave the project's changes, its recording's rows among them, unsaved.
+    if (!settingsOnly) {
+        if (target == SaveTarget::Project) log_.New_UnSaved_Logg_File = false;
+        log_.Unsaved_Log_File = false;
+    }
     image::keepImage();
     es.step([] {
         core::ErrorScope told(QString{});

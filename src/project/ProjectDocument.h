@@ -186,8 +186,8 @@ public:
     // The same, telling a full disk from the other failures.
     platform::SaveResult save(const QString &path, bool settingsOnly) const;
     // The save every path takes: the box's report asked anew, the section texts and the
-    // file; once written, the project counts as saved and the notice tells "saved".
-    // Failures before the write do not stop it: they are left in `es`.
+    // file; once written, the notice tells "saved", and the project counts as saved unless
+    // only its settings were. Failures before the write do not stop it: they are left in `es`.
     platform::SaveResult saveProject(const QString &path, bool settingsOnly, core::ErrorScope &es,
                                      SaveTarget target = SaveTarget::Project);
 

@@ -351,9 +351,13 @@ void OpenRun::openFile(const QString &path) {
         core::state().Settings_valid = false;
     else if (imported)
         core::state().Settings_valid = true;
-    // Only a file the user may save to is where the settings were opened from.
+    // Only a file the user may save to is where the settings were opened from. A project
+    // opened without its settings leaves them no file to be saved to unasked: the tuner
+    // would take the project's for it.
     if (imported)
         image::setSettingsFile(defaultFile || baseMap_ ? QString() : QFileInfo(path).absoluteFilePath());
+    else if (!compare_)
+        image::setSettingsFile({});
     opened_ = true;
 }
 
