@@ -1,6 +1,7 @@
 // Writing the current project: the window names the file and shows the name; the
 // project's document writes it, replacing any earlier file only once the new one is complete.
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include "core/Context.h"
 #include "core/CoreState.h"
@@ -76,7 +77,9 @@ bool LogFilePanel::Check_If_Unsaved_File() {
     const platform::Answer a = core::messages().show(
         "Do you want to save current project file: " + log.Current_file_name + "?", platform::Buttons::YesNo);
     if (a != platform::Answer::Yes) return a == platform::Answer::No;
-    // A Save As cancelled or failed keeps the log, and the command stops.
+    // A Save As cancelled or failed keeps the log, and the command stops. The question
+    // names the project: it is saved whole, also when a command on the settings alone asks.
+    const QScopedValueRollback wholeProject(core::state().Engine_tuning_only, false);
     Log_File_Save_Click();
     return !log.Unsaved_Log_File;
 }
