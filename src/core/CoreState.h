@@ -51,7 +51,6 @@ struct CoreState {
     bool Update_All_running = false;
     // The map views are being built: their re-layout waits for the build's own last step.
     bool Init_Tabs_running = false;
-    bool Engine_tuning_only = false;
     bool Settings_valid = false;
 
     // Window-title prefix, the log folder (initial folder of file dialogs) and the name

@@ -110,7 +110,8 @@ void LogFilePanel::File1_Click() {
 void LogFilePanel::File1_DblClick() {
     // Enter on a list without a selection names no file.
     if (File1.fileName().isEmpty()) return;
-    open(core::joinPath(core::state().Log_folder, File1.fileName()), project::OpenFrom::FileList);
+    open(core::joinPath(core::state().Log_folder, File1.fileName()), project::OpenFrom::FileList,
+         core::FileScope::Project);
 }
 
 void LogFilePanel::File1_KeyDown(int keyCode) {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "core/ErrorScope.h"
+#include "core/FileScope.h"
 #include "logwin/LogDesign.h"
 #include "logwin/ProjectViews.h"
 #include "ui/FileSystemLists.h"
@@ -101,21 +102,21 @@ public:
     // The file information as the log settings hold it.
     void showSettings();
 
-    // The project file commands. Save refuses in compare mode; it asks for a name when
-    // the log was never saved.
-    void Log_File_Open_Click();
-    void Log_File_Save_Click();
-    void Log_File_Save_As_Click();
+    // The project file commands, of the whole project or of the settings alone. Save
+    // refuses in compare mode; it asks for a name when the log was never saved.
+    void Log_File_Open_Click(core::FileScope scope = core::FileScope::Project);
+    void Log_File_Save_Click(core::FileScope scope = core::FileScope::Project);
+    void Log_File_Save_As_Click(core::FileScope scope = core::FileScope::Project);
     // The settings alone, as the program asks before they are lost (SAVE AS offered by a
-    // question): the log folder and a name of no file there are proposed. The save is
-    // settings-only whatever the mode.
+    // question): the log folder and a name of no file there are proposed.
     void saveSettingsAsked();
     void Help_File_Click();
-    void Save_File(const QString &path);
+    void Save_File(const QString &path, core::FileScope scope = core::FileScope::Project);
     // True when the file was opened (not refused or cancelled).
-    bool Open_File(const QString &path);
+    bool Open_File(const QString &path, core::FileScope scope = core::FileScope::Project);
     void KV_Info_Data_File_Test();
-    // Asks to save the changed log first; false: the user cancelled.
+    // Asks to save the changed log first (the whole project, whatever command asks);
+    // false: the user cancelled.
     bool Check_If_Unsaved_File();
     void cmd_Export_Log_vbc_settings_Click();
 
@@ -137,13 +138,13 @@ public:
 
 private:
     // Saves to Log_save_folder under the current name, then lists the folder again.
-    void saveUnderCurrentName(core::ErrorScope &es);
+    void saveUnderCurrentName(core::ErrorScope &es, core::FileScope scope);
     // The save dialog with `proposed` in the log folder; a base map or what a settings-only
     // save would take from the chosen file is asked about first.
-    void saveAs(const QString &proposed);
+    void saveAs(const QString &proposed, core::FileScope scope);
     // What the window shows of an open.
     project::OpenHooks openHooks();
-    bool open(const QString &path, project::OpenFrom from);
+    bool open(const QString &path, project::OpenFrom from, core::FileScope scope);
     // Opens the file as a second log beside the open one; true when it is shown.
     bool openToCompare(const QString &path);
     // A compared log shown (its note below the open log's, "Move 2"), or none.

@@ -36,7 +36,7 @@ QString flagText(bool on) {
 
 bool LogFilePanel::openToCompare(const QString &path) {
     // Shown once it is read (the open's hook): a refused or failed one shows nothing.
-    return project::document().open({path, project::OpenFrom::Other, false, true}, openHooks());
+    return project::document().open({.path = path, .compare = true}, openHooks());
 }
 
 void LogFilePanel::showCompare(bool on) {

@@ -1,7 +1,6 @@
 // Writing the current project: the window names the file and shows the name; the
 // project's document writes it, replacing any earlier file only once the new one is complete.
 #include <QFileInfo>
-#include <QScopedValueRollback>
 
 #include "core/Context.h"
 #include "core/CoreState.h"
@@ -20,7 +19,7 @@
 namespace logwin {
 using namespace logging;
 
-void LogFilePanel::Save_File(const QString &givenPath) {
+void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     auto &doc = project::document();
     const auto &log = doc.log();
     if (log.Compare_mode) {
@@ -41,9 +40,11 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     // A base map stays a template: written over on the user's word, it is not named the
     // project, whose first save still asks for a name.
     const bool baseMap = project::isBaseMap(path);
-    // The settings alone are no project: the open one keeps its name, captions and place.
-    const bool settingsOnly = core::state().Engine_tuning_only;
-    if (!Default_file_mode && !baseMap && !settingsOnly) {
+    // The settings alone are no file of the log's rows: the log keeps its name and folder,
+    // where its saves and a recording's next part go, its caption and its place in the list.
+    const bool settingsOnly = scope == core::FileScope::SettingsOnly;
+    const bool namesLog = !settingsOnly || log.session.Log_rows == 0;
+    if (!Default_file_mode && !baseMap && namesLog) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
             const QString caption = core::state().Title_prefix + log.Current_file_name;
@@ -57,7 +58,7 @@ void LogFilePanel::Save_File(const QString &givenPath) {
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
-    if (!Default_file_mode && !baseMap && settingsOnly) {
+    if (!Default_file_mode && !baseMap && !namesLog) {
         image::setSettingsOnlyFile(QFileInfo(path).absoluteFilePath());
         // The main window's title names the file its settings are in now.
         es.step(
@@ -77,9 +78,7 @@ bool LogFilePanel::Check_If_Unsaved_File() {
     const platform::Answer a = core::messages().show(
         "Do you want to save current project file: " + log.Current_file_name + "?", platform::Buttons::YesNo);
     if (a != platform::Answer::Yes) return a == platform::Answer::No;
-    // A Save As cancelled or failed keeps the log, and the command stops. The question
-    // names the project: it is saved whole, also when a command on the settings alone asks.
-    const QScopedValueRollback wholeProject(core::state().Engine_tuning_only, false);
+    // A Save As cancelled or failed keeps the log, and the command stops.
     Log_File_Save_Click();
     return !log.Unsaved_Log_File;
 }

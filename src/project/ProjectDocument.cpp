@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "core/FileNames.h"
@@ -337,7 +336,6 @@ platform::SaveResult ProjectDocument::saveRecordingPart(const QString &folder, c
     // The program's own choice of the auto-save, not a change of the log settings the box
     // should get.
     prepareRecordingSave();
-    logging::LogCalculator::writeLengthText(log);
     // Until a part is written, a save asks for a name.
     log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
     if (log.Log_part_counter == 0) {
@@ -351,7 +349,8 @@ platform::SaveResult ProjectDocument::saveRecordingPart(const QString &folder, c
     }
     log.Current_file_name = core::validFileName(log.Current_file_name);
     const QString path = core::joinPath(folder, log.Current_file_name);
-    const platform::SaveResult saved = saveProject(path, core::state().Engine_tuning_only, es);
+    // Whole, whatever settings-only command waits for the user meanwhile.
+    const platform::SaveResult saved = saveProject(path, false, es);
     if (saved != platform::SaveResult::Saved) return saved;
     // A base map stays a template: a recording written over it does not name the project.
     if (isBaseMap(path))
@@ -382,6 +381,7 @@ void ProjectDocument::startNewLog(const QString &name) {
     session.StopRow = 2;
     session.Distorted_row_count = 0;
     session.Special_row_count = 0;
+    logging::LogCalculator::writeLengthText(log);
     log.Log_controls_ready = true;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
     tell(ProjectEvent::ValuesChanged);
@@ -399,6 +399,9 @@ void ProjectDocument::stateLength() {
 
 void ProjectDocument::buildSectionTexts(const QString &readableReport) {
     auto &log = log_;
+    // A file states the length of the rows it holds, whatever an earlier log or the box's
+    // log memory left in the cell.
+    logging::LogCalculator::writeLengthText(log);
     logging::updateLogRowDefText(log);
     logging::updateLogSettingsText(log);
     {
@@ -426,8 +429,8 @@ platform::SaveResult ProjectDocument::saveProject(const QString &path, bool sett
     const platform::SaveResult saved = save(path, settingsOnly);
     // A failed write leaves the old file and the change flags as they were.
     if (saved != platform::SaveResult::Saved) return saved;
-    // The settings alone leave the project's changes, its recording's rows among them, unsaved.
-    if (!settingsOnly) {
+    // The settings alone leave the log's rows where they were: unsaved, still asked about.
+    if (!settingsOnly || log_.session.Log_rows == 0) {
         if (target == SaveTarget::Project) log_.New_UnSaved_Logg_File = false;
         log_.Unsaved_Log_File = false;
     }

@@ -172,8 +172,8 @@ public:
     platform::SaveResult saveRecordingPart(const QString &folder, core::ErrorScope &es);
     // ValuesChanged: the recording goes on in its next numbered part, which has no gaps yet.
     void beginNextRecordingPart();
-    // ValuesChanged: a fresh log as at start-up under `name`: no rows, gaps or parts, the
-    // view on rows 1..2, no comparison, nothing to save.
+    // ValuesChanged: a fresh log as at start-up under `name`: no rows, gaps or parts (and the
+    // length of none), the view on rows 1..2, no comparison, nothing to save.
     void startNewLog(const QString &name);
     // ViewChanged: the view on the whole log, stored in the log settings (row 7).
     void viewWholeLog();
@@ -186,8 +186,9 @@ public:
     // The same, telling a full disk from the other failures.
     platform::SaveResult save(const QString &path, bool settingsOnly) const;
     // The save every path takes: the box's report asked anew, the section texts and the
-    // file; once written, the notice tells "saved", and the project counts as saved unless
-    // only its settings were. Failures before the write do not stop it: they are left in `es`.
+    // file; once written, the project counts as saved (a log's rows not by a settings-only
+    // save) and the notice tells "saved".
+    // Failures before the write do not stop it: they are left in `es`.
     platform::SaveResult saveProject(const QString &path, bool settingsOnly, core::ErrorScope &es,
                                      SaveTarget target = SaveTarget::Project);
 

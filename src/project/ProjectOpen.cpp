@@ -68,6 +68,7 @@ private:
                               platform::Icon::Critical, es_.lastDescription());
         return false;
     }
+    bool settingsOnly() const { return request_.scope == core::FileScope::SettingsOnly; }
     bool refusedBeforeAnyChange();
     // The question before the file's settings replace unkept changes; a Save answer saves
     // through the hook. True when the open may go on.
@@ -129,7 +130,7 @@ bool OpenRun::askFirst(const std::optional<QByteArray> &bytes, bool readable) {
     // A file that cannot be read holds nothing to ask about; its repair says why it fails.
     if (!bytes) return true;
     const QString name = core::fileNamePart(request_.path);
-    const bool tuningOnly = core::state().Engine_tuning_only;
+    const bool tuningOnly = settingsOnly();
     if (request_.defaultFile) return keepChanges(name);
     // Escape on a Yes/No question answers neither: the open stops.
     const auto ask = [](const QString &question, bool &yes) {
@@ -179,7 +180,7 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
     steps.notice = readerNotice();
     steps.warning = readerWarning();
     steps.sensorProgress = [this](int nextLine) { callHook(hooks_.readProgress, 20 + 20 * nextLine / 130); };
-    const bool tuningOnly = core::state().Engine_tuning_only;
+    const bool tuningOnly = settingsOnly();
     // A compared file's definitions are its own: no window's changed.
     steps.definitionsRead = [this, tuningOnly] {
         // An empty sensor list is a valid block; without the block the sensors stayed.
@@ -244,7 +245,7 @@ void OpenRun::openFile(const QString &path) {
         return;
     }
     const bool defaultFile = request_.defaultFile;
-    const bool tuningOnly = core::state().Engine_tuning_only;
+    const bool tuningOnly = settingsOnly();
     // A base map compared is a log beside the open one, not a new project.
     baseMap_ = !defaultFile && !compare_ && isBaseMap(path);
     if (!askFirst(bytes, readable)) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/FileScope.h"
 #include "logging/LogCalculator.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
@@ -18,7 +19,7 @@ enum class OpenFrom {
     // The file list: a file without a project is refused before anything changes; the
     // calculated rows are emptied and a comparison ends.
     FileList,
-    // File > Open: in engine-tuning-only mode the unkept settings are asked about first;
+    // File > Open: in the settings-only scope the unkept settings are asked about first;
     // the calculated rows are emptied and a comparison ends.
     OpenCommand,
     // Any other opener: the log is opened over what it holds (a comparison, a drop).
@@ -30,6 +31,9 @@ struct OpenRequest {
     OpenFrom from = OpenFrom::Other;
     // The default settings file: its settings are always taken, its name is not the log's.
     bool defaultFile = false;
+    // Settings only: the file's tuning settings, and its log set-up and rows only when the
+    // user asks for them.
+    core::FileScope scope = core::FileScope::Project;
     // A second log beside the open one (so is any other opener's file while one is shown):
     // read into tables of its own, it changes nothing of the open project, and only once
     // it is read is it shown.

@@ -55,14 +55,14 @@ protected:
     QStringList calls;
 };
 
-// Records what the menus ask of the log window, and the flag at that moment.
+// Records what the menus ask of the log window, and in which scope.
 struct RecordedLog : testing_support::QuietCommands {
-    void openProject() override { record("open"); }
-    void saveProject() override { record("save"); }
-    void saveProjectAs() override { record("save as"); }
+    void openProject(core::FileScope scope) override { record("open", scope); }
+    void saveProject(core::FileScope scope) override { record("save", scope); }
+    void saveProjectAs(core::FileScope scope) override { record("save as", scope); }
     void openProjectFile(const QString &path) override { opened << path; }
-    void record(const QString &what) {
-        asked << what + (core::state().Engine_tuning_only ? " (settings only)" : "");
+    void record(const QString &what, core::FileScope scope) {
+        asked << what + (scope == core::FileScope::SettingsOnly ? " (settings only)" : "");
         if (failing) throw std::runtime_error("dialog failed");
     }
     QStringList asked, opened;
@@ -296,7 +296,7 @@ TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {
     }
 }
 
-TEST_F(MenuCommandsRecorded, SettingsOnlyFileCommandsHoldTheFlagOnlyWhileTheyRun) {
+TEST_F(MenuCommandsRecorded, EachFileCommandAsksTheLogWindowInItsScope) {
     struct Case {
         ui::MenuItem *item;
         QString asked;
@@ -316,23 +316,18 @@ TEST_F(MenuCommandsRecorded, SettingsOnlyFileCommandsHoldTheFlagOnlyWhileTheyRun
             } catch (const std::exception &) {
                 // the whole-project commands pass a failure on as the log window's do
             }
-            EXPECT_EQ(log.asked, QStringList{c.asked});
-            EXPECT_FALSE(core::state().Engine_tuning_only)
-                << (failing ? "after a failure" : "after the command");
+            EXPECT_EQ(log.asked, QStringList{c.asked}) << (failing ? "failing" : "");
         }
     }
 }
 
-TEST_F(MenuCommands, CancelledSettingsOnlyDialogsClearTheFlagAndKeepTheName) {
+TEST_F(MenuCommands, CancelledSettingsOnlyDialogsKeepTheName) {
     // Ctrl+S of a project never saved writes under its name in the save folder.
     ui::form<logwin::KV_Log>().files().Log_save_folder = programFile(QString());
     const QString name = logging::state().Current_file_name;
-    for (const char *keys : {"Ctrl+O", "Ctrl+S"}) {
+    for (const char *keys : {"Ctrl+O", "Ctrl+S"})
         EXPECT_TRUE(press(keys));
-        EXPECT_FALSE(core::state().Engine_tuning_only) << keys;
-    }
     w.menus().File_save_As.click();
-    EXPECT_FALSE(core::state().Engine_tuning_only);
     EXPECT_EQ(logging::state().Current_file_name, name);
 }
 
