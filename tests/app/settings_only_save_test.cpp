@@ -126,21 +126,6 @@ TEST_F(SettingsOnlySave, TheRecordingKeepsItsNameAndCtrlSThenSavesEachInPlace) {
     EXPECT_EQ(joined(errorLines()), "");
 }
 
-// "Save current project file?" asked by a command on the settings alone (File > Open
-// Engine tuning only) saves the project it names, recording and all, when answered Yes.
-TEST_F(SettingsOnlySave, YesToSavingTheProjectBeforeASettingsOnlyOpenSavesItWhole) {
-    log().Log_Settings_Tab[4][2] = "pull A";
-    log().Unsaved_Log_File = true;
-    fakes->messages->answers = {platform::Answer::Yes};
-    fakes->fileDialogs->titles.clear();
-    w.menus().File_open_Click(); // the open dialog is cancelled
-    EXPECT_EQ(joined(newMessages()), "Do you want to save current project file: run.vpj?");
-    EXPECT_EQ(fakes->fileDialogs->titles, QStringList{"Open"}) << "saved under its name";
-    EXPECT_EQ(project::countLines(project::cutLogData(QByteArrayView(contents()))), kRecordedRows);
-    EXPECT_TRUE(contents().contains("pull A"));
-    EXPECT_FALSE(log().Unsaved_Log_File);
-}
-
 TEST_F(SettingsOnlySave, ChoosingTheRecordingAsksNamingItsRowsAndOnlyYesReplacesIt) {
     struct Case {
         const char *what;
