@@ -378,9 +378,10 @@ void ProjectDocument::startNewLog(const QString &name) {
     session.Log_rows = 0;
     session.gaps.clear();
     session.StartRow = 1;
-    session.StopRow = 2;
+    session.StopRow = logging::kEmptyLogViewStop;
     session.Distorted_row_count = 0;
     session.Special_row_count = 0;
+    session.rowsPastLimit = false;
     logging::LogCalculator::writeLengthText(log);
     log.Log_controls_ready = true;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;

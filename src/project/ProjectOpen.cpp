@@ -1,6 +1,5 @@
 #include "project/ProjectOpen.h"
 
-#include <limits>
 #include <optional>
 
 #include <QFileInfo>
@@ -22,7 +21,6 @@
 #include "project/BaseMaps.h"
 #include "project/DatasetImport.h"
 #include "project/DatasetSection.h"
-#include "project/GapNotes.h"
 #include "project/ImportNotice.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectFileCheck.h"
@@ -98,8 +96,8 @@ private:
     bool repaired_ = false;
     bool aborted_ = false;
     bool sensDefInFile_ = false;
-    // The rows of an opened file that ends inside them.
-    std::optional<int> rowsCutShort_;
+    // What the opened file holds that its log leaves out.
+    LeftOut leftOut_;
     // The answers given before the open changed anything.
     bool takeSettings_ = false;
     bool takeSetup_ = false;
@@ -109,9 +107,8 @@ private:
     // A base map opens as a new project: its settings and setup, not its name.
     bool baseMap_ = false;
     bool opened_ = false;
-    // The rows of the log shown were read; its view or a gap note pointed past the rows held.
+    // The rows of the log shown were read.
     bool rowsRead_ = false;
-    bool pastHeldRows_ = false;
     const bool compare_;
     ComparedLog *comparedOut_;
     ComparedLog compared_;
@@ -165,11 +162,11 @@ bool OpenRun::import() {
 }
 
 void OpenRun::cut() {
-    rowsCutShort_.reset();
+    leftOut_ = {};
     // A compared file lacking a block takes the stand-alone layout into its own tables.
     OpenHooks hooks = hooks_;
     if (compare_) hooks.loadDefaultLayout = {};
-    sensDefInFile_ = cutOpenedText(read(), request_.defaultFile, hooks, &rowsCutShort_);
+    sensDefInFile_ = cutOpenedText(read(), request_.defaultFile, hooks, &leftOut_);
 }
 
 void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
@@ -213,11 +210,8 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
     // A comparison keeps the first log's view and length.
     if (compare_) return;
     rowsRead_ = true;
-    // The reader passed over the notes past the file's last line: damage all the same.
-    const bool notesPastLines =
-        readGapNotes(log_.texts.Project_file_text, std::numeric_limits<int>::max()).size() >
-        log_.session.gaps.size();
-    pastHeldRows_ = logging::keepInsideHeldRows(log_.session) || notesPastLines;
+    leftOut_.pastLimit = log_.session.rowsPastLimit;
+    if (logging::keepInsideHeldRows(log_.session)) leftOut_.pastHeldRows = true;
 }
 
 void OpenRun::showCompared(const QString &path) {
@@ -286,7 +280,7 @@ void OpenRun::openFile(const QString &path) {
         if (takeSetup_ && !aborted_) {
             readLog(clearRows, {});
         } else {
-            rowsCutShort_.reset(); // no rows are taken
+            leftOut_ = {}; // no rows are taken
             if (clearRows) step([&] { logging::clearCalculatedRows(log); });
             step([&] {
                 callHook(hooks_.caption,
@@ -321,13 +315,8 @@ void OpenRun::openFile(const QString &path) {
         log.Log_Settings_Tab[3][2] = logLengthText(held);
         callHook(hooks_.lengthShown, log.Log_Settings_Tab[3][2]);
     }
-    if (rowsCutShort_) {
-        core::messages().show(rowsCutShortText(core::fileNamePart(path), held), platform::Buttons::Ok,
-                              platform::Icon::Exclamation);
-    } else if (pastHeldRows_) {
-        core::messages().show(pastHeldRowsText(core::fileNamePart(path), held), platform::Buttons::Ok,
-                              platform::Icon::Exclamation);
-    }
+    if (const QString leftOut = leftOutText(core::fileNamePart(path), held, leftOut_); !leftOut.isEmpty())
+        core::messages().show(leftOut, platform::Buttons::Ok, platform::Icon::Exclamation);
     if (compare_) {
         showCompared(path);
     } else {
@@ -411,8 +400,7 @@ logging::Warn readerNotice() {
     };
 }
 
-bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks,
-                   std::optional<int> *rowsCutShort) {
+bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks, LeftOut *leftOut) {
     SectionHooks sections;
     sections.loadDefaultLayout = [&] {
         if (hooks.loadDefaultLayout)
@@ -423,7 +411,14 @@ bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &ho
     sections.unclosedBlock = [](const QString &message) {
         if (core::state().Debug_mode) core::messages().show(message);
     };
-    if (rowsCutShort) sections.rowsCutShort = [rowsCutShort](int rows) { *rowsCutShort = rows; };
+    if (leftOut) {
+        sections.rowsCutShort = [leftOut](int) { leftOut->cutShort = true; };
+        sections.notesLeftOut = [leftOut](int damaged, int pastRows) {
+            leftOut->damagedNotes = damaged;
+            if (pastRows > 0) leftOut->pastHeldRows = true;
+        };
+        sections.noRecording = [leftOut] { leftOut->noRecording = true; };
+    }
     return ProjectReader(log).cutSections(defaultFile, sections);
 }
 

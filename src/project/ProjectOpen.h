@@ -12,6 +12,7 @@
 #include "logging/LogCalculator.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
+#include "project/ProjectReader.h"
 
 namespace project {
 
@@ -83,9 +84,9 @@ bool openProject(logging::LogState &log, const OpenRequest &request, const OpenH
 
 // Cuts the log's project text into its blocks and rows as an open does: a missing setup
 // block loads the default layout, an unclosed one is named in debug mode. True when the
-// file has a sensor-definition block; `rowsCutShort` gets the rows of a file cut short.
+// file has a sensor-definition block; `leftOut` gets what the cut leaves out.
 bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks = {},
-                   std::optional<int> *rowsCutShort = nullptr);
+                   LeftOut *leftOut = nullptr);
 
 // The readers' warnings and notices: message boxes in debug mode only.
 logging::Warn readerWarning();
