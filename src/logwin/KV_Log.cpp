@@ -69,7 +69,8 @@ KV_Log::KV_Log()
       menus_(std::make_unique<LogMenus>(*this)), files_(std::make_unique<LogFilePanel>(*this)),
       chart_(std::make_unique<LogChartPanel>(*this, *files_)),
       online_(std::make_unique<LogOnlinePanel>(
-          *this, OnlineMenuItems{menus_->Redraw, menus_->mnu_ONLINE_Status}, *files_, *chart_)),
+          *this, OnlineMenuItems{menus_->Redraw, menus_->Clear_Log, menus_->mnu_ONLINE_Status}, *files_,
+          *chart_)),
       selector_(std::make_unique<LogSignalSelector>(*this, *chart_)) {
     buildControls();
     // The gear and smoothing boxes start from the cells the calculation reads.
