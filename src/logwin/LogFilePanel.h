@@ -90,6 +90,8 @@ public:
     void Update_Current_Dir(const QString &path);
     // Lists the folder's files again with the open file marked.
     void refreshFileList();
+    // Lists `folder`'s files; a killed save's leftover there is named once a run.
+    void listFolder(const QString &folder);
     // Marks the open file when the list shows its folder; its click shows the open
     // file's information, not a preview.
     void selectCurrentFile();
