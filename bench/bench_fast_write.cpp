@@ -13,9 +13,8 @@
 #include "app/App.h"
 #include "boxsim/Simulator.h"
 #include "image/Image.h"
+#include "link/OnlineSession.h"
 #include "link/PortSource.h"
-#include "mainwin/FastWriteUndo.h"
-#include "mainwin/MainWindowParts.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ void BM_FastWriteAfterEditBurst(benchmark::State &state) {
     port.MSComm1.setCommPort(kCom);
     port.MSComm1.setSettings(QStringLiteral("115200,n,8,1"));
     port.MSComm1.setPortOpen(true);
-    mainwin::FastWriteUndo &main = mainwin::MainWindowParts().fastWriteUndo();
+    boxlink::OnlineSession &session = boxlink::onlineSession();
 
     double worstDelay = 0;
     int blocks = 0, writesSeen = 0;
@@ -70,14 +69,14 @@ void BM_FastWriteAfterEditBurst(benchmark::State &state) {
         for (int i = 0; i < kEdits; ++i) {
             std::this_thread::sleep_until(start + std::chrono::milliseconds(100 * i));
             image::pcImage().edit(100 + i, uint8_t(i + 1), image::effect::Mark);
-            main.Write_Fast_while_logging();
+            session.Write_Fast_while_logging();
             if (sim.with([](boxsim::Box &b) { return b.packetsReceived; }) != packetsBefore)
                 state.SkipWithError("written before the quiet second");
         }
         // The timer's tick at the end of the quiet second, as the event loop runs it.
         std::this_thread::sleep_until(start + std::chrono::milliseconds(100 * (kEdits - 1) + 1000));
         const double quietEnd = watching.monotonicSeconds();
-        main.Delayed_Write_Timer.fire();
+        session.Delayed_Write_Timer.fire();
         const double done = watching.monotonicSeconds();
         state.SetIterationTime(done - quietEnd);
         if (watching.blockAt < 0) state.SkipWithError("no block reached the box");

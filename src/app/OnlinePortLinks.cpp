@@ -34,11 +34,5 @@ void OnlinePortLinks::setRecording(bool on) {
 void OnlinePortLinks::setStatusFlagVisible(bool shown) {
     logWindow().chart().Status_flag_cmd.setVisible(shown);
 }
-void OnlinePortLinks::showMainOnline(bool online, const QString &status) {
-    mainWindow().comm().showOnlineState(online, status);
-}
-void OnlinePortLinks::showMainStreamAlert(bool silent) {
-    mainWindow().comm().showStreamAlert(silent);
-}
 
 } // namespace app

@@ -14,8 +14,6 @@ public:
     void clearCurrentData() override;
     void setRecording(bool on) override;
     void setStatusFlagVisible(bool shown) override;
-    void showMainOnline(bool online, const QString &status) override;
-    void showMainStreamAlert(bool silent) override;
 };
 
 } // namespace app

@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
+#include "link/OnlineSession.h"
 #include "link/SerialPort.h"
-#include "link/TransferGuard.h"
 #include "logging/DigitalChart.h"
 #include "logging/DigitalRange.h"
 #include "logging/ZoomDrag.h"
@@ -226,7 +226,7 @@ private:
     logging::ZoomDrag zoomDrag_;
     std::unique_ptr<QFile> captureFile_;
     // Logging_busy from Start until the port closes.
-    std::optional<boxlink::TransferGuard> portHeld_;
+    std::optional<boxlink::CaptureHold> portHeld_;
     // Bytes received by the last tick that saw new ones, and its time.
     long receivedSeen_ = 0;
     double receivedAt_ = 0;

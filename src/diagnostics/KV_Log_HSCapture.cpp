@@ -12,7 +12,6 @@
 #include "diagnostics/KV_Log_HS.h"
 #include "link/DigitalStream.h"
 #include "link/PortState.h"
-#include "link/StreamState.h"
 #include "link/Waits.h"
 #include "project/CaptureFile.h"
 
@@ -72,7 +71,7 @@ void KV_Log_HS::Start_HSLogg_Click() {
         Stop_HSLogg.setEnabled(false);
         return;
     }
-    portHeld_.emplace(boxlink::streamState().Logging_busy);
+    portHeld_.emplace();
     Start_HSLogg.setEnabled(false);
     Stop_HSLogg.setEnabled(true);
     try {

@@ -3,18 +3,53 @@
 #include "core/Context.h"
 #include "core/ErrorScope.h"
 #include "core/Installed.h"
+#include "image/Image.h"
+#include "link/FastWrite.h"
+#include "link/FastWritePlan.h"
 #include "link/PortState.h"
 #include "link/StreamState.h"
+#include "link/TransferState.h"
 
 namespace boxlink {
+namespace {
+constexpr int kWatchdogMs = 1500;
+constexpr int kQuietMs = 1000;
+} // namespace
 
 OnlineSession::OnlineSession(core::Ticker::Boundary boundary) {
-    stream_.tick.setBoundary(std::move(boundary));
+    for (core::Ticker *clock : {&stream_.tick, &timer_LogAlert, &Delayed_Write_Timer})
+        clock->setBoundary(boundary);
+    timer_LogAlert.setInterval(kWatchdogMs);
+    timer_LogAlert.onTimer = [this] { watch(); };
+    Delayed_Write_Timer.setInterval(kQuietMs);
+    Delayed_Write_Timer.onTimer = [this] {
+        transferState().Delayed_Write_due = true;
+        Write_Fast_while_logging();
+    };
+    setStreamHooks({});
+}
+
+void OnlineSession::setStreamHooks(StreamerHooks hooks) {
+    // The port's device went away: the alert shows at once; the watchdog opens it again.
+    hooks.lost = [this] { tell(Event::FellSilent); };
+    hooks.resumed = [this](bool firstChunk) {
+        if (firstChunk) tell(Event::DataAgain);
+    };
+    // A write to the box stopped the stream on purpose: no silence to watch for meanwhile.
+    hooks.held = [this](bool held) { timer_LogAlert.setTimerEnabled(!held); };
+    stream_.setHooks(std::move(hooks));
+}
+
+ToggleFace toggleFace(SessionState state) {
+    return {state != SessionState::Starting && state != SessionState::Stopping,
+            state == SessionState::Offline ? QStringLiteral("CONNECT") : QStringLiteral("DISCONNECT")};
 }
 
 OnlineSession &onlineSession() {
     return core::Installed<OnlineSession>::get();
 }
+
+CaptureHold::CaptureHold() : held_(streamState().Logging_busy) {}
 
 void OnlineSession::moveTo(SessionState next) {
     if (next == state_) return;
@@ -22,6 +57,49 @@ void OnlineSession::moveTo(SessionState next) {
     core::ErrorScope es(QString{});
     notice_.tell(Event::StateChanged, es, next);
     es.forget();
+}
+
+void OnlineSession::tell(Event event) {
+    core::ErrorScope es(QString{});
+    notice_.tell(event, es, state_);
+    es.forget();
+}
+
+void OnlineSession::watch() {
+    core::ErrorScope es(QString{});
+    WatchdogStep step = WatchdogStep::Wait;
+    es.step([&] { step = stream_.watchdogStep(); });
+    if (step == WatchdogStep::Blink) {
+        blink_ = !blink_;
+        notice_.tell(Event::Blinked, es, state_);
+    } else if (isSilentStep(step)) {
+        // Before the port is touched: a restart pumps events, and the first data it brings
+        // back hides the alert again.
+        notice_.tell(Event::FellSilent, es, state_);
+    }
+    es.step([&] { stream_.runWatchdog(step); });
+    es.forget();
+}
+
+void OnlineSession::restartQuietSecond() {
+    Delayed_Write_Timer.setTimerEnabled(false);
+    Delayed_Write_Timer.setTimerEnabled(true);
+}
+
+void OnlineSession::Write_Fast_while_logging() {
+    auto &transfers = transferState();
+    // A running write keeps its span; the edit waits for the next one.
+    if (transfers.Fast_write_busy) return restartQuietSecond();
+    const bool marked = !markedRange(image::pcImage().marks()).empty();
+    if (!marked || !portState().MSComm1.portOpen() || !streamState().streamIdle()) return;
+    if (!transfers.Delayed_Write_due) return restartQuietSecond();
+
+    core::ErrorScope es(QStringLiteral("Write while logging"));
+    FastWriteResult result;
+    es.step([&] { result = runFastWrite(); });
+    Delayed_Write_Timer.setTimerEnabled(false);
+    // An edit made during the write's waits follows after its own quiet second.
+    if (result.editedMeanwhile) restartQuietSecond();
 }
 
 void OnlineSession::beginStart() {
@@ -68,6 +146,8 @@ void OnlineSession::streamUp() {
     stream_.attach();
     es.step([&] { stream_.start(); });
     stream_.startTicking();
+    blink_ = false;
+    timer_LogAlert.setTimerEnabled(true);
     moveTo(SessionState::Online);
 }
 
@@ -117,12 +197,14 @@ bool OnlineSession::clearingSafe() const {
 
 void OnlineSession::beginStop() {
     stream_.stopTicking();
+    timer_LogAlert.setTimerEnabled(false);
     moveTo(SessionState::Stopping);
 }
 
 void OnlineSession::end() {
     auto &stream = streamState();
     stream_.stopTicking();
+    timer_LogAlert.setTimerEnabled(false);
     stream.Stream_owns_port = stream.Logging_busy = stream.Box_Online = stream.Box_Online_Recording = false;
     stream.Recording_paused = false;
     stream_.detach();

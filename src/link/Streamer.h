@@ -2,9 +2,8 @@
 // The live stream while online, without a window: its start handshake, its own tick that
 // reads what the receive handler collected into calculated rows and tells them, and the
 // watchdog's decision with the port and stream work it asks. The online session
-// (`OnlineSession`) holds, starts and stops it; the log window keeps the watchdog's timer
-// and the alert; a write to the box pauses it (`StreamPause`); displays follow the rows
-// through `logging::LiveRows`.
+// (`OnlineSession`) holds, starts and stops it and keeps the watchdog's timer; a write to the
+// box pauses it (`StreamPause`); displays follow the rows through `logging::LiveRows`.
 #include <QByteArrayView>
 #include <QString>
 #include <functional>

@@ -51,6 +51,9 @@ Display::Display() : ui::Form("Display") {
     setWindowState(ui::WindowState::Maximized);
     shownRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowChanged,
                                                [this](int row) { showRow(row); });
+    sessionShown_ =
+        boxlink::onlineSession().subscribe([this](boxlink::SessionState state) { showConnection(state); });
+    showConnection(boxlink::onlineSession().state());
 }
 
 void Display::Form_Load() {
@@ -59,11 +62,6 @@ void Display::Form_Load() {
     // Opened between two ticks: the row shown now.
     if (const int row = logging::liveRows().shownRow(); row > 0 && row < logging::kLogTableRows)
         es.step([&] { showRow(row); });
-    // Opened while online: the button says what it does now.
-    if (loadedLogWindow()) {
-        const auto [enabled, caption] = logWindow().onlineToggleShown();
-        showConnection(enabled, caption);
-    }
 }
 
 bool Display::Form_QueryUnload() {
@@ -160,9 +158,10 @@ void Display::Start_Stop_cmd_MouseUp() {
 
 namespace logwin {
 
-void Display::showConnection(bool enabled, const QString &caption) {
-    Start_Stop_cmd.setEnabled(enabled);
-    if (!caption.isNull()) Start_Stop_cmd.setCaption(caption);
+void Display::showConnection(boxlink::SessionState state) {
+    const boxlink::ToggleFace face = boxlink::toggleFace(state);
+    Start_Stop_cmd.setEnabled(face.enabled);
+    Start_Stop_cmd.setCaption(face.caption);
 }
 
 void Display::showRow(int row) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "link/OnlineSession.h"
 #include "logging/LiveRows.h"
 #include "logwin/ProjectViews.h"
 #include "ui/Form.h"
@@ -39,8 +40,8 @@ public:
     // when the shown channels changed. A gauge without a usable value or scale shows
     // blank; the others go on.
     void showRow(int row);
-    // The online button as the log window's toggle: enabled, and its caption unless null.
-    void showConnection(bool enabled, const QString &caption);
+    // The online button as the session's state has it.
+    void showConnection(boxlink::SessionState state);
 
     // The gauges wait hidden for the layout, which shows those of the shown channels.
     UI_ARRAY(ui::Label, kGauges, Label2,
@@ -89,6 +90,7 @@ private:
     std::vector<int> laidOut_;
     // The gauges follow the row the live display shows while the window exists.
     logging::LiveRows::Subscription shownRows_;
+    boxlink::OnlineSession::Notice::Subscription sessionShown_;
     // New channel definitions, or a channel renamed or shown, name and place the gauges
     // again while they are on the screen.
     void channelsChanged() {

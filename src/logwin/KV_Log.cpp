@@ -125,10 +125,6 @@ void KV_Log::stopOnline() {
     online().Stop_ONLINE();
 }
 
-std::pair<bool, QString> KV_Log::onlineToggleShown() const {
-    return online().toggleShown();
-}
-
 void KV_Log::showCompareScrolls(bool shown) {
     chart().cmd_Scroll_Left_Comp.setVisible(shown);
     chart().cmd_Scroll_Right_Comp.setVisible(shown);

@@ -33,6 +33,12 @@ LogOnlinePanel::LogOnlinePanel(LogShell &log, OnlineMenuItems menus, LogFilePane
     auto &session = boxlink::onlineSession();
     session.setStreamHooks(streamerHooks());
     sessionShown_ = session.subscribe([this](boxlink::SessionState state) { showSessionState(state); });
+    using Event = boxlink::OnlineSession::Event;
+    blinkShown_ = session.subscribe(Event::Blinked, [this](boxlink::SessionState) { showBlink(); });
+    silenceShown_ = session.subscribe(
+        Event::FellSilent, [this](boxlink::SessionState) { txt_NoConnection_alert.setVisible(true); });
+    dataShown_ = session.subscribe(
+        Event::DataAgain, [this](boxlink::SessionState) { txt_NoConnection_alert.setVisible(false); });
     showSessionState(session.state());
 }
 
@@ -42,8 +48,11 @@ LogOnlinePanel::~LogOnlinePanel() {
 }
 
 // Clearing empties the live rows at most, never a recording's; a recalculation waits for
-// the end of the connection.
+// the end of the connection. The toggle waits while the connection starts or ends.
 void LogOnlinePanel::showSessionState(boxlink::SessionState state) {
+    const boxlink::ToggleFace face = boxlink::toggleFace(state);
+    cmd_ONLINE.setEnabled(face.enabled);
+    cmd_ONLINE.setCaption(face.caption);
     const bool clearing = boxlink::onlineSession().clearingSafe();
     cmd_Clear_Logg.setEnabled(clearing);
     menus_.Clear_Log.setEnabled(clearing);

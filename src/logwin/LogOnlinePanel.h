@@ -15,7 +15,6 @@
 #include "ui/OptionButton.h"
 #include "ui/Simple.h"
 #include "ui/TextBox.h"
-#include "ui/Timer.h"
 
 namespace logwin {
 
@@ -82,11 +81,9 @@ public:
                }));
     // The recording display's seconds and interval as the log settings hold them.
     void showSettings();
-    // The toggle's enabled state and caption, which the gauge window repeats.
-    std::pair<bool, QString> toggleShown() const;
 
     // The online connection (LogOnlinePanelConnection.cpp): recording on and off under the connect
-    // button, the stream watchdog and its alert over the chart.
+    // button, and the session watchdog's alert over the chart.
     UI_CONTROL(ui::CommandButton, cmd_Start_Recording,
                .in(frame_Logging)
                    .at(120, 530, 420, 285)
@@ -101,7 +98,6 @@ public:
                    .disabled()
                    .on([this] { cmd_Stop_Recording_Click(); })
                    .init(tip("temporarely paus the recording of log data.")));
-    UI_CONTROL(ui::Timer, timer_LogAlert, .interval(1500).on([this] { timer_LogAlert_Timer(); }));
     UI_CONTROL(ui::TextBox, txt_NoConnection_alert,
                .at(1500, design::kChartTop + 1200, 7200, 1215)
                    .multiLine()
@@ -133,11 +129,6 @@ public:
     // The same without the question about an unsaved log.
     void clearLog();
     void Log_data_option_Click(int index);
-    void timer_LogAlert_Timer();
-    // "No response from system!" here and on the main window, until data flows again.
-    void showStreamAlert();
-    // Phase of the blinking online indicators.
-    bool Online_blink = false;
     // The window closes: a start that waits ends offline.
     void stopForClose();
 
@@ -154,16 +145,17 @@ public:
     boxlink::Streamer &stream() { return boxlink::onlineSession().stream(); }
 
 private:
-    // CLEAR, Log > Clear log and Redraw as the session's state allows them.
+    // The toggle, CLEAR, Log > Clear log and Redraw as the session's state allows them.
     void showSessionState(boxlink::SessionState state);
-    boxlink::OnlineSession::Notice::Subscription sessionShown_;
+    // The watchdog's blink of the toggle, REC and the status entry while data flows.
+    void showBlink();
+    boxlink::OnlineSession::Notice::Subscription sessionShown_, blinkShown_, silenceShown_, dataShown_;
     // The online start's steps (LogOnlinePanelConnection.cpp).
     bool onlineStarting_ = false;
     // The window was closed while the start waited: the start ends offline.
     bool stopAfterStart_ = false;
     bool stopRequestedDuringStart() const { return stopAfterStart_; }
     QString unitName() const;
-    void setToggleButtons(bool enabled, const QString &caption);
     bool runStartTransfers();
     void abortStart(const QString &text, const QString &debugLine);
     void endStartOffline();

@@ -1,5 +1,5 @@
 // The online connection of the log window: its start and end, recording on and off,
-// the stream watchdog and the numbered files of a long recording.
+// the watchdog's alert and blink, and the numbered files of a long recording.
 #include <QDateTime>
 #include <QLocale>
 
@@ -17,13 +17,11 @@
 #include "link/Request.h"
 #include "link/StreamBreak.h"
 #include "link/StreamState.h"
-#include "link/StreamWatchdog.h"
 #include "link/TransferGuard.h"
 #include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
-#include "logwin/Display.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
@@ -34,7 +32,6 @@
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
-#include "ui/OnlinePort.h"
 #include "ui/ProjectFilePort.h"
 #include "ui/TransferPort.h"
 
@@ -92,16 +89,6 @@ void LogOnlinePanel::showSettings() {
     es.step([&] { txt_Show_Log_Interval.setText(QString(display[3]).replace(',', '.')); });
 }
 
-std::pair<bool, QString> LogOnlinePanel::toggleShown() const {
-    return {cmd_ONLINE.enabled(), cmd_ONLINE.caption()};
-}
-
-void LogOnlinePanel::setToggleButtons(bool enabled, const QString &caption) {
-    cmd_ONLINE.setEnabled(enabled);
-    if (!caption.isNull()) cmd_ONLINE.setCaption(caption);
-    if (ui::forms().loaded<Display>()) ui::form<Display>().showConnection(enabled, caption);
-}
-
 void LogOnlinePanel::Start_ONLINE() {
     auto &session = boxlink::onlineSession();
     // F9 or a toggle pressed while the start waits for the dialog or a transfer.
@@ -116,7 +103,6 @@ void LogOnlinePanel::Start_ONLINE() {
     if (!goOn) return;
     const QString unit = unitName();
     es.step([&] {
-        setToggleButtons(false, QStringLiteral("DISCONNECT"));
         boxlink::view().setTransferButtonsEnabled(false);
         files_.File1.setEnabled(false);
     });
@@ -125,7 +111,6 @@ void LogOnlinePanel::Start_ONLINE() {
         files_.txt_Log_Free_Text_compare.setVisible(false);
         files_.txt_Log_Free_Text.setHeight(1455);
         menus_.mnu_ONLINE_Status.setCaption(unit + " ONLINE");
-        ui::onlinePort().showMainOnline(true, unit + " ONLINE");
         cmd_Stop_Recording.setEnabled(false);
     });
     project::document().setCompareMode(false);
@@ -151,13 +136,9 @@ void LogOnlinePanel::Start_ONLINE() {
     if (!runStartTransfers()) return;
     if (stopAfterStart_) return endStartOffline();
 
-    es.step([&] { ui::onlinePort().showMainOnline(true, unit + " ONLINE"); });
     if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
     es.step([&] { enterOnline(unit); });
-    es.step([&] {
-        setToggleButtons(true, {});
-        boxlink::view().setTransferButtonsEnabled(true);
-    });
+    es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
 }
 
 bool LogOnlinePanel::runStartTransfers() {
@@ -223,7 +204,6 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     chart_.MSChart1.setVisible(true);
     // The stream is set up once, after every transfer of the start.
     boxlink::onlineSession().streamUp();
-    timer_LogAlert.setTimerEnabled(true);
 }
 
 void LogOnlinePanel::stopForClose() {
@@ -240,12 +220,8 @@ void LogOnlinePanel::Stop_ONLINE() {
     // A toggle while the start waits: the start runs to its end first.
     if (onlineStarting_) return;
     core::ErrorScope es(kStartLabel);
-    es.step([&] {
-        setToggleButtons(false, {});
-        boxlink::view().setTransferButtonsEnabled(false);
-    });
+    es.step([] { boxlink::view().setTransferButtonsEnabled(false); });
     boxlink::onlineSession().beginStop();
-    timer_LogAlert.setTimerEnabled(false);
     while (boxlink::transferState().Connection_check_busy)
         core::clock().processEvents();
     es.step([&] { this->stream().stop(); });
@@ -285,12 +261,9 @@ void LogOnlinePanel::Stop_ONLINE() {
 
 void LogOnlinePanel::Enable_Buttons_after_log() {
     core::ErrorScope es(QStringLiteral("Enable Buttons after logg"));
-    es.step([&] { setToggleButtons(true, QStringLiteral("CONNECT")); });
-    timer_LogAlert.setTimerEnabled(false);
     boxlink::onlineSession().end();
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
-    es.step([] { ui::onlinePort().showMainOnline(false, QStringLiteral("OFFLINE")); });
     menus_.mnu_ONLINE_Status.setCaption(QStringLiteral("OFFLINE"));
     cmd_Start_Recording.setBackColor(kRed);
     cmd_Stop_Recording.setEnabled(false);
@@ -404,32 +377,16 @@ void LogOnlinePanel::saveRecordingPart() {
     files_.refreshFileList();
 }
 
-void LogOnlinePanel::showStreamAlert() {
-    txt_NoConnection_alert.setVisible(true);
-    ui::onlinePort().showMainStreamAlert(true);
-}
-
-void LogOnlinePanel::timer_LogAlert_Timer() {
-    auto &link = boxlink::streamState();
-    core::ErrorScope es(QString{});
-    boxlink::WatchdogStep step = boxlink::WatchdogStep::Wait;
-    es.step([&] { step = stream().watchdogStep(); });
-    if (step == boxlink::WatchdogStep::Blink) {
-        txt_NoConnection_alert.setVisible(false);
-        es.step([] { ui::onlinePort().showMainStreamAlert(false); });
-        Online_blink = !Online_blink;
-        const bool recording = link.Box_Online_Recording;
-        cmd_ONLINE.setBackColor(Online_blink ? kButtonFace : kLightYellow);
-        if (recording) cmd_Start_Recording.setBackColor(Online_blink ? kButtonFace : kRed);
-        menus_.mnu_ONLINE_Status.setEnabled(!Online_blink);
-        if (!Online_blink) menus_.mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
-    } else if (boxlink::isSilentStep(step)) {
-        // Before the port is touched: a restart pumps events, and the first data it
-        // brings back hides the alert again.
-        es.step([&] { showStreamAlert(); });
-    }
-    es.step([&] { stream().runWatchdog(step); });
-    es.forget();
+// Data flowed since the watchdog's last tick: the toggle (and REC while recording) blink, and
+// the status entry with them.
+void LogOnlinePanel::showBlink() {
+    const bool on = boxlink::onlineSession().blinkOn();
+    txt_NoConnection_alert.setVisible(false);
+    cmd_ONLINE.setBackColor(on ? kButtonFace : kLightYellow);
+    if (boxlink::onlineSession().state() == boxlink::SessionState::Recording)
+        cmd_Start_Recording.setBackColor(on ? kButtonFace : kRed);
+    menus_.mnu_ONLINE_Status.setEnabled(!on);
+    if (!on) menus_.mnu_ONLINE_Status.setCaption(unitName() + " ONLINE");
 }
 
 } // namespace logwin

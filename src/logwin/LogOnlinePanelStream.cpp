@@ -13,7 +13,6 @@
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/MainDisplays.h"
-#include "ui/OnlinePort.h"
 
 namespace logwin {
 using namespace logging;
@@ -23,17 +22,7 @@ boxlink::StreamerHooks LogOnlinePanel::streamerHooks() {
     boxlink::StreamerHooks hooks;
     hooks.note = [this](const QString &text) { streamNote(text); };
     hooks.longLog = [this] { Fast_Save_Long_Log_File(); };
-    // The port's device went away: the alert shows at once; the watchdog opens it again.
-    hooks.lost = [this] { showStreamAlert(); };
-    // The first data of a connection: the alert goes (the stream's tick runs again by itself).
-    hooks.resumed = [this](bool firstChunk) {
-        if (!firstChunk) return;
-        txt_NoConnection_alert.setVisible(false);
-        ui::onlinePort().showMainStreamAlert(false);
-    };
     hooks.autotuned = [] { ui::mainDisplays().showAutotuneButton(); };
-    // A write to the box stopped the stream on purpose: no silence to watch for meanwhile.
-    hooks.held = [this](bool held) { timer_LogAlert.setTimerEnabled(!held); };
     return hooks;
 }
 

@@ -12,6 +12,16 @@ CommPanel::CommPanel(MainShell &main, MainMenus &menus)
     cmd_ONLINE.onKeyPress = [this](int keyAscii) { cmd_ONLINE_KeyPress(keyAscii); };
     cmd_ONLINE.onMouseUp = [this](int, int) { cmd_ONLINE_MouseUp(); };
     Manual_Read_Write_frame.bold = true;
+    using boxlink::SessionState;
+    using Event = boxlink::OnlineSession::Event;
+    auto &session = boxlink::onlineSession();
+    sessionShown_ = session.subscribe([this](SessionState state) {
+        if (state == SessionState::Starting || state == SessionState::Offline)
+            showOnlineState(state != SessionState::Offline);
+    });
+    silenceShown_ = session.subscribe(Event::FellSilent, [this](SessionState) { showStreamAlert(true); });
+    blinkShown_ = session.subscribe(Event::Blinked, [this](SessionState) { showStreamAlert(false); });
+    dataShown_ = session.subscribe(Event::DataAgain, [this](SessionState) { showStreamAlert(false); });
 }
 
 void CommPanel::Manual_RW_cmd_Click() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "link/OnlineSession.h"
 #include "link/WriteCommands.h"
 #include "mainwin/CommPanelFace.h"
 #include "mainwin/MainTransferView.h"
@@ -29,6 +30,12 @@ class CommPanel : public ui::FormPart, public CommPanelFace {
     SwitchedSet &switched_;
     // The status entry's caption the stream alert covers.
     QString statusBeforeAlert_;
+    // CONNECT and the status entry follow the online session: its caption as the connection
+    // starts and ends, and the alert while the box is silent (until data flows again or the
+    // connection ends).
+    void showOnlineState(bool online);
+    void showStreamAlert(bool silent);
+    boxlink::OnlineSession::Notice::Subscription sessionShown_, silenceShown_, blinkShown_, dataShown_;
     bool logMemoryHeldNoSetup_ = false;
     std::vector<int> logMemoryUnknownRows_;
 
@@ -47,8 +54,6 @@ public:
     CommPanel(MainShell &main, MainMenus &menus);
     // The steps of CommPanelFace.
     void cmd_ONLINE_Click() override;
-    void showOnlineState(bool online, const QString &status) override;
-    void showStreamAlert(bool silent) override;
     void cmd_ONLINE_KeyPress(int keyAscii) override;
     void markLiveCells() override;
     void Connect_Info_Click() override;

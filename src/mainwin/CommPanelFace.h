@@ -21,11 +21,6 @@ public:
     CommPanelFace &operator=(const CommPanelFace &) = delete;
 
     virtual void cmd_ONLINE_Click() = 0;
-    // The online toggle's caption and the status entry, as the online connection sets them.
-    virtual void showOnlineState(bool online, const QString &status) = 0;
-    // The box fell silent while online: the status entry says so and the toggle turns
-    // red until data flows again (or the connection ends).
-    virtual void showStreamAlert(bool silent) = 0;
     // A space on CONNECT marks the live cells of both 3-D maps (the space also presses it).
     virtual void cmd_ONLINE_KeyPress(int keyAscii) = 0;
     // The live cells of both 3-D maps selected and painted red.

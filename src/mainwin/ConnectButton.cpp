@@ -2,10 +2,13 @@
 // and the stream set them, the window back in front after a press.
 #include <QColor>
 
+#include "core/Failure.h"
 #include "link/Waits.h"
+#include "logging/LogState.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainShell.h"
+#include "project/ProjectDocument.h"
 #include "ui/Form.h"
 
 namespace mainwin {
@@ -14,10 +17,14 @@ void CommPanel::cmd_ONLINE_Click() {
     menus_.Direct_startlog_Click();
 }
 
-void CommPanel::showOnlineState(bool online, const QString &status) {
+void CommPanel::showOnlineState(bool online) {
+    const auto &log = project::document().log();
     cmd_ONLINE.setCaption(online ? QStringLiteral("DISCONNECT") : QStringLiteral("CONNECT"));
     if (!online) cmd_ONLINE.setBackColor(QColor());
-    menus_.mnu_ONLINE_Status.setCaption(status);
+    menus_.mnu_ONLINE_Status.setCaption(
+        online ? core::at(core::at(log.Log_Settings_Tab, logging::kUnitNameRow), logging::kUnitNameCell) +
+                     " ONLINE"
+               : QStringLiteral("OFFLINE"));
     statusBeforeAlert_.clear();
 }
 

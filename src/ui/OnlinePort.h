@@ -1,6 +1,5 @@
 #pragma once
-// Online and stream: the log window's connection and recording, and the main window's
-// online toggle and status entry.
+// Online and stream: the log window's connection and recording.
 #include <QString>
 
 #include "ui/Port.h"
@@ -21,11 +20,6 @@ public:
     virtual void setRecording(bool on) = 0;
     // The log window's "Status flag" button, shown while the debug mode is on.
     virtual void setStatusFlagVisible(bool shown) = 0;
-    // The main window's online toggle and status entry (`online` false: offline).
-    virtual void showMainOnline(bool online, const QString &status) = 0;
-    // The stream watchdog's alert on the main window's status entry and online toggle
-    // (`silent` false: the connection's own state again).
-    virtual void showMainStreamAlert(bool silent) = 0;
 };
 
 inline OnlinePort &onlinePort() {

@@ -7,7 +7,7 @@
 
 #include "app/FreshInstallApp.h"
 #include "app/FuelCellEdit.h"
-#include "mainwin/FastWriteUndo.h"
+#include "link/OnlineSession.h"
 
 #include "core/Context.h"
 #include "core/CoreState.h"
@@ -134,7 +134,7 @@ TEST_F(ExitQuestionOnline, AnEditTheBoxTookAfterReadAsksNothing) {
     ASSERT_TRUE(app().stream.Box_Online);
     const int edited = editFuelMap(w);
     stream(0.4);
-    w.fastWriteUndo().Delayed_Write_Timer.fire();
+    boxlink::onlineSession().Delayed_Write_Timer.fire();
     int inBox = -1;
     sim->with([&](boxsim::Box &b) { inBox = b.image[size_t(editedFuelByte())]; });
     ASSERT_EQ(inBox, edited) << "the box took the edit";

@@ -7,9 +7,9 @@
 #include "guide/KV_AutoSetup_frm.h"
 #include "image/ImageState.h"
 #include "image/MapBlock.h"
+#include "link/OnlineSession.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
 
 using namespace testing_support;
@@ -97,7 +97,7 @@ TEST_F(GeneratedMaps, OnlineTheFastWriteTakesEveryGeneratedByteToTheBox) {
         << w.comm().rs232_text.text().toStdString();
     EXPECT_TRUE(w.comm().rs232_text.text().contains("to the box"));
     stream(0.4);
-    w.fastWriteUndo().Delayed_Write_Timer.fire();
+    boxlink::onlineSession().Delayed_Write_Timer.fire();
     const auto fuel = cells(image::fuelMapBlock());
     EXPECT_EQ(fuel.first, fuel.second) << "the box holds the generated fuel map";
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
@@ -107,7 +107,7 @@ TEST_F(GeneratedMaps, OnlineTheFastWriteTakesEveryGeneratedByteToTheBox) {
     const std::vector<int> changed = generate(guide().Generate_Autoignition_cmd, "ignition");
     EXPECT_GT(changed.size(), 39u) << "more than the smoothed edge";
     stream(0.4);
-    w.fastWriteUndo().Delayed_Write_Timer.fire();
+    boxlink::onlineSession().Delayed_Write_Timer.fire();
     const auto ignition = cells(block);
     EXPECT_EQ(int(ignition.first.size()), block.rows * block.cols);
     EXPECT_EQ(ignition.first, ignition.second) << "the box holds every ignition cell";

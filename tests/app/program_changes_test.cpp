@@ -11,9 +11,9 @@
 #include "core/Context.h"
 #include "image/ImageState.h"
 #include "image/KeptImage.h"
+#include "link/OnlineSession.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
 #include "support/FakePlatform.h"
 
@@ -73,7 +73,7 @@ TEST_F(ProgramChanges, AnOnlineEditSaysItAlsoSendsTheFanReset) {
     expectFanNamed(w.transferLog().text());
     editFuelMap(w);
     stream(0.4);
-    w.fastWriteUndo().Delayed_Write_Timer.fire();
+    boxlink::onlineSession().Delayed_Write_Timer.fire();
     const QString sent = status(w);
     EXPECT_TRUE(sent.startsWith("< Settings updated, with the changes by Orvex: ")) << sent.toStdString();
     expectFanNamed(sent);
@@ -83,7 +83,7 @@ TEST_F(ProgramChanges, AnOnlineEditSaysItAlsoSendsTheFanReset) {
     // Told once: the next edit carries only itself.
     editFuelMap(w);
     stream(0.4);
-    w.fastWriteUndo().Delayed_Write_Timer.fire();
+    boxlink::onlineSession().Delayed_Write_Timer.fire();
     EXPECT_EQ(status(w), "< Settings updated >");
 }
 

@@ -15,12 +15,12 @@
 #include "image/MapBlock.h"
 #include "image/MapCellRules.h"
 #include "image/SettingsState.h"
+#include "link/OnlineSession.h"
 #include "link/TimeText.h"
 #include "link/TransferView.h"
 #include "logging/LiveRows.h"
 #include "logging/MapAxisPoints.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FastWriteUndo.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainMenus.h"
 #include "project/ReadableReport.h"
@@ -102,7 +102,7 @@ TEST_F(TrueWords, TheOnlineWritesLongStatusLineIsInTheTransferLog) {
     editFuelMap(w);
     stream(0.4);
     fakes->clock->fixedNow = QDateTime(QDate(2026, 5, 4), QTime(13, 14, 15));
-    w.fastWriteUndo().Delayed_Write_Timer.fire();
+    boxlink::onlineSession().Delayed_Write_Timer.fire();
     // The write also carries what READ's refresh changed, named in a line far longer than
     // the status box.
     const QString sent = status(w);

@@ -73,7 +73,7 @@ protected:
     int ticksUntilRowsResume(int most) {
         for (int tick = 1; tick <= most; ++tick) {
             const long before = rowsCalculated;
-            log().online().timer_LogAlert.fire();
+            boxlink::onlineSession().timer_LogAlert.fire();
             if (pumpUntil([&] { return rowsCalculated >= before + 3; }, 4)) return tick;
         }
         return -1;
@@ -129,7 +129,7 @@ TEST_F(BoxFoundAgain, AReplacedBoxAndOneWhoseNameWasGoneAWhileStreamAgainWithout
         if (c.ticksWithoutName > 0) {
             removeName();
             for (int tick = 0; tick < c.ticksWithoutName; ++tick) {
-                log().online().timer_LogAlert.fire();
+                boxlink::onlineSession().timer_LogAlert.fire();
                 EXPECT_FALSE(port().portOpen());
                 EXPECT_TRUE(alertShown());
             }
@@ -141,7 +141,7 @@ TEST_F(BoxFoundAgain, AReplacedBoxAndOneWhoseNameWasGoneAWhileStreamAgainWithout
         EXPECT_TRUE(sim->with([](boxsim::Box &b) { return b.streaming; }));
         EXPECT_TRUE(app().stream.Box_Online);
         EXPECT_EQ(deadLineDescriptors(), 0);
-        log().online().timer_LogAlert.fire();
+        boxlink::onlineSession().timer_LogAlert.fire();
         EXPECT_FALSE(alertShown()) << "data flows: the watchdog blinks";
     }
 

@@ -106,7 +106,7 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_FALSE(log.menus().Redraw.enabled());
     EXPECT_TRUE(log.online().stream().tick.timerEnabled());
     EXPECT_EQ(log.online().stream().tick.interval(), 200);
-    EXPECT_TRUE(log.online().timer_LogAlert.timerEnabled());
+    EXPECT_TRUE(boxlink::onlineSession().timer_LogAlert.timerEnabled());
     EXPECT_EQ(app().log.Current_file_name.right(7), "....vpj");
     EXPECT_TRUE(app().log.Current_file_name.startsWith("RX-30_"));
 }
@@ -170,8 +170,8 @@ TEST_F(OnlineConnection, WriteChosenWritesLogConfigurationThenSettings) {
         answering();
         if (app().stream.Stream_owns_port || !sent().contains("bW")) return;
         ++writeWaits;
-        timersDuringWrite |=
-            log.online().timer_LogAlert.timerEnabled() || log.online().stream().tick.timerEnabled();
+        timersDuringWrite |= boxlink::onlineSession().timer_LogAlert.timerEnabled() ||
+                             log.online().stream().tick.timerEnabled();
     };
     log.online().Start_ONLINE();
     fakes->clock->onProcessEvents = nullptr;
@@ -247,7 +247,7 @@ TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
     EXPECT_TRUE(log.online().cmd_Clear_Logg.enabled());
     EXPECT_TRUE(log.menus().Redraw.enabled());
     EXPECT_FALSE(log.online().stream().tick.timerEnabled());
-    EXPECT_FALSE(log.online().timer_LogAlert.timerEnabled());
+    EXPECT_FALSE(boxlink::onlineSession().timer_LogAlert.timerEnabled());
 }
 
 // The gauge window opened while online: its button disconnects.
@@ -263,7 +263,7 @@ TEST_F(OnlineConnection, ASilentBoxGetsTheAlertAndOneStreamStartPerPeriod) {
     goOnline();
     const int before = count(kHandshake);
     for (int tick = 1; tick <= 3; ++tick) {
-        log.online().timer_LogAlert.fire();
+        boxlink::onlineSession().timer_LogAlert.fire();
         EXPECT_TRUE(log.online().txt_NoConnection_alert.visible());
         EXPECT_EQ(count(kHandshake), before + tick);
     }
@@ -283,7 +283,7 @@ TEST_F(OnlineConnection, AStreamThatFallsSilentIsRestartedAndReportedAsInterrupt
     app().stream.Stream_synced = true;
     app().stream.Stream_data_seen = false;
     const int before = count(kHandshake);
-    log.online().timer_LogAlert.fire();
+    boxlink::onlineSession().timer_LogAlert.fire();
     EXPECT_TRUE(log.online().txt_NoConnection_alert.visible());
     EXPECT_FALSE(log.online().stream().tick.timerEnabled());
     EXPECT_EQ(count(kHandshake), before + 1);
@@ -303,24 +303,24 @@ TEST_F(OnlineConnection, ASilentBoxShowsInTheMainWindowUntilDataFlowsAgain) {
     });
     app().stream.Stream_synced = true;
     app().stream.Stream_data_seen = false;
-    log.online().timer_LogAlert.fire();
+    boxlink::onlineSession().timer_LogAlert.fire();
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "No response from system!");
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor(255, 0, 0));
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
-    log.online().timer_LogAlert.fire();
+    boxlink::onlineSession().timer_LogAlert.fire();
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "No response from system!") << "still silent";
 
     // Data again: the watchdog's next period clears both alerts.
     app().stream.Stream_resync = false;
     app().stream.Stream_data_seen = true;
-    log.online().timer_LogAlert.fire();
+    boxlink::onlineSession().timer_LogAlert.fire();
     EXPECT_FALSE(log.online().txt_NoConnection_alert.visible());
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), status);
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
 
     // Silent again, then the connection ends: offline, no alert left.
     app().stream.Stream_data_seen = false;
-    log.online().timer_LogAlert.fire();
+    boxlink::onlineSession().timer_LogAlert.fire();
     log.online().Stop_ONLINE();
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
     EXPECT_EQ(w.comm().cmd_ONLINE.backColor(), QColor());
@@ -637,7 +637,7 @@ TEST_F(OnlineConnection, ARecordingAcrossAStreamRestartHoldsExactlyTheFramesThat
             fakes->clock->processEvents();
             ++step;
             if (step % 2 == 0 && log.online().stream().tick.timerEnabled()) log.online().stream().tick.fire();
-            if (step % 15 == 0) log.online().timer_LogAlert.fire();
+            if (step % 15 == 0) boxlink::onlineSession().timer_LogAlert.fire();
         }
     };
     run(3);

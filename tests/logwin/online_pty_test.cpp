@@ -5,11 +5,11 @@
 
 #include "core/CoreState.h"
 #include "image/Image.h"
+#include "link/OnlineSession.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainLinkFixture.h"
 
 using namespace testing_support;
@@ -74,8 +74,8 @@ TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
     ASSERT_TRUE(streamUntil(5));
     const uint8_t value = uint8_t(app().imageState.CardBytes[300] ^ 0x5A);
     image::pcImage().edit(300, value, image::effect::Mark);
-    w.fastWriteUndo().Write_Fast_while_logging();
-    ASSERT_TRUE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+    boxlink::onlineSession().Write_Fast_while_logging();
+    ASSERT_TRUE(boxlink::onlineSession().Delayed_Write_Timer.timerEnabled());
     // After the block, until the stream owns the port again, nothing watches for a silence.
     int heldWaits = 0;
     bool watchedMeanwhile = false;
@@ -83,14 +83,15 @@ TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
         if (app().stream.Stream_owns_port || sim->with([](boxsim::Box &b) { return b.packetsReceived; }) == 0)
             return;
         ++heldWaits;
-        watchedMeanwhile |=
-            log.online().timer_LogAlert.timerEnabled() || log.online().stream().tick.timerEnabled();
+        watchedMeanwhile |= boxlink::onlineSession().timer_LogAlert.timerEnabled() ||
+                            log.online().stream().tick.timerEnabled();
     };
-    w.fastWriteUndo().Delayed_Write_Timer.fire();
+    boxlink::onlineSession().Delayed_Write_Timer.fire();
     fakes->clock->onProcessEvents = nullptr;
     EXPECT_GT(heldWaits, 0);
     EXPECT_FALSE(watchedMeanwhile);
-    EXPECT_TRUE(log.online().timer_LogAlert.timerEnabled() && log.online().stream().tick.timerEnabled())
+    EXPECT_TRUE(boxlink::onlineSession().timer_LogAlert.timerEnabled() &&
+                log.online().stream().tick.timerEnabled())
         << "the watchdog and the tick run again";
     EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), value);
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");

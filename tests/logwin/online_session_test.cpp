@@ -95,7 +95,8 @@ protected:
             }
             if (elapsed_ >= nextWatch_) {
                 nextWatch_ += 1.5;
-                if (log.online().timer_LogAlert.timerEnabled()) log.online().timer_LogAlert.fire();
+                if (boxlink::onlineSession().timer_LogAlert.timerEnabled())
+                    boxlink::onlineSession().timer_LogAlert.fire();
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "image/Image.h"
+#include "link/OnlineSession.h"
 #include "link/StreamBreak.h"
 #include "link/TransferState.h"
 #include "logwin/KV_Log_Setup.h"
@@ -18,7 +19,6 @@
 #include "logwin/LogSignalSelector.h"
 #include "logwin/Online_dialog.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainLinkFixture.h"
 #include "project/GapNotes.h"
 #include "project/ProjectCutter.h"
@@ -103,7 +103,7 @@ protected:
             }
             if (fine_ >= nextTick_) {
                 nextTick_ += 1.5;
-                if (watchdog) log.online().timer_LogAlert.fire();
+                if (watchdog) boxlink::onlineSession().timer_LogAlert.fire();
             }
         }
     }
@@ -339,8 +339,8 @@ TEST_F(RecordingGaps, EveryFrameIsARowAndEverySilenceOneGapWhateverStopsTheStrea
             {rate + "an online change", period, true,
              [this] {
                  image::pcImage().edit(300, 0x5A, image::effect::Mark);
-                 w.fastWriteUndo().Write_Fast_while_logging();
-                 w.fastWriteUndo().Delayed_Write_Timer.fire();
+                 boxlink::onlineSession().Write_Fast_while_logging();
+                 boxlink::onlineSession().Delayed_Write_Timer.fire();
              },
              [this] { EXPECT_EQ(sim->with([](boxsim::Box &b) { return b.image[300]; }), 0x5A); }});
         cases.push_back({rate + "LOG WRITE", period, true,

@@ -14,12 +14,12 @@
 #include "core/CoreState.h"
 #include "image/Image.h"
 #include "link/BoxState.h"
+#include "link/OnlineSession.h"
 #include "link/PortControl.h"
 #include "link/StreamState.h"
 #include "link/TransferState.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CommPanelFace.h"
-#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainMenus.h"
 #include "support/FakePlatform.h"
 #include "support/QtViews.h"
@@ -108,13 +108,13 @@ const Running kRunning[] = {
      [](BoostProgMain &w) { w.comm().Read_Logmem_bin_command_cmd_Click(); }},
     // Online, an edit's quiet second over: Exit comes in the fast write's waits.
     {"fastWrite", [](boxsim::Simulator &) { connected(boxlink::boxState(), core::state()); },
-     [](BoostProgMain &w) {
+     [](BoostProgMain &) {
          auto &stream = boxlink::streamState();
          ASSERT_TRUE(boxlink::Control_MSComm(true));
          stream.Box_Online = stream.Logging_busy = stream.Stream_owns_port = true;
          image::pcImage().edit(300, 7, image::effect::Mark);
-         w.fastWriteUndo().Write_Fast_while_logging();
-         w.fastWriteUndo().Delayed_Write_Timer.fire();
+         boxlink::onlineSession().Write_Fast_while_logging();
+         boxlink::onlineSession().Delayed_Write_Timer.fire();
          EXPECT_FALSE(boxlink::transferState().Fast_write_busy);
      },
      true},

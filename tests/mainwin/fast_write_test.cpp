@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "image/Image.h"
+#include "link/OnlineSession.h"
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/CommPanel.h"
-#include "mainwin/FastWriteUndo.h"
 #include "mainwin/MainLinkFixture.h"
 
 using namespace testing_support;
@@ -25,10 +25,10 @@ protected:
     }
     void edit(int byte, uint8_t value) {
         image::pcImage().edit(byte, value, image::effect::Mark);
-        w.fastWriteUndo().Write_Fast_while_logging();
+        boxlink::onlineSession().Write_Fast_while_logging();
     }
     // The quiet second runs out.
-    void tick() { w.fastWriteUndo().Delayed_Write_Timer.fire(); }
+    void tick() { boxlink::onlineSession().Delayed_Write_Timer.fire(); }
     uint8_t mark(int byte) { return app().imageState.CardByte_marks[size_t(byte)]; }
     QByteArray header(int first, int count) {
         const char bytes[] = {char(first >> 8), char(first & 0xFF), char(count >> 8), char(count & 0xFF)};
@@ -39,7 +39,7 @@ protected:
 TEST_F(FastWrite, OneEditIsWrittenAfterTheQuietSecondBetweenStopAndRestart) {
     online();
     edit(300, 0x5A);
-    EXPECT_TRUE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+    EXPECT_TRUE(boxlink::onlineSession().Delayed_Write_Timer.timerEnabled());
     EXPECT_TRUE(sent().isEmpty());
     tick();
     const QByteArray s = sent();
@@ -49,7 +49,7 @@ TEST_F(FastWrite, OneEditIsWrittenAfterTheQuietSecondBetweenStopAndRestart) {
     EXPECT_TRUE(w.comm().Write_trace.contains("Fast write 1 Bytes " + time()));
     EXPECT_EQ(w.comm().rs232_text.text(), "< Settings updated >");
     EXPECT_EQ(mark(300), 0);
-    EXPECT_FALSE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+    EXPECT_FALSE(boxlink::onlineSession().Delayed_Write_Timer.timerEnabled());
     EXPECT_FALSE(app().transfer.Fast_write_busy);
     EXPECT_TRUE(app().stream.Stream_owns_port);
 }
@@ -68,7 +68,7 @@ TEST_F(FastWrite, EditsEveryHalfSecondWaitForTheLast) {
     for (int i = 0; i < 10; ++i) {
         edit(100 + i, uint8_t(i));
         // Each edit starts the second again: the timer is re-armed, nothing is sent.
-        EXPECT_TRUE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+        EXPECT_TRUE(boxlink::onlineSession().Delayed_Write_Timer.timerEnabled());
         EXPECT_TRUE(sent().isEmpty());
     }
     tick();
@@ -90,7 +90,7 @@ TEST_F(FastWrite, AnEditDuringTheWritesWaitsFollowsInTheNextWrite) {
     ASSERT_TRUE(edited);
     EXPECT_EQ(sent().count("bW"), 1) << "never a second write in flight";
     EXPECT_EQ(mark(301), 255);
-    EXPECT_TRUE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+    EXPECT_TRUE(boxlink::onlineSession().Delayed_Write_Timer.timerEnabled());
     sim->clearReceived();
     tick();
     EXPECT_TRUE(sent().contains("bW" + header(301, 1))) << sent().toHex().toStdString();
@@ -105,7 +105,7 @@ TEST_F(FastWrite, AnEditWhileTheConnectionCheckHoldsThePortWaitsForTheNextQuietS
     tick();
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(mark(300), 255);
-    EXPECT_TRUE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+    EXPECT_TRUE(boxlink::onlineSession().Delayed_Write_Timer.timerEnabled());
     EXPECT_TRUE(app().transfer.Deferred_transfers.empty());
     app().transfer.Connection_check_busy = false;
     tick();
@@ -159,7 +159,7 @@ TEST_F(FastWrite, ARefusedBlockFallsBackToTheFirstKilobyteButItsLastByte) {
 TEST_F(FastWrite, ClosingTheLogWindowDuringTheWriteLeavesTheStreamStopped) {
     online();
     log.online().stream().tick.setTimerEnabled(true);
-    log.online().timer_LogAlert.setTimerEnabled(true);
+    boxlink::onlineSession().timer_LogAlert.setTimerEnabled(true);
     edit(300, 7);
     bool closed = false;
     fakes->clock->onProcessEvents = [&] {
@@ -176,7 +176,7 @@ TEST_F(FastWrite, ClosingTheLogWindowDuringTheWriteLeavesTheStreamStopped) {
     EXPECT_FALSE(app().stream.Stream_owns_port);
     EXPECT_FALSE(app().transfer.Fast_write_busy);
     EXPECT_FALSE(log.online().stream().tick.timerEnabled());
-    EXPECT_FALSE(log.online().timer_LogAlert.timerEnabled());
+    EXPECT_FALSE(boxlink::onlineSession().timer_LogAlert.timerEnabled());
     const QByteArray s = sent();
     EXPECT_TRUE(s.endsWith("Q")) << s.right(12).toStdString();
     EXPECT_EQ(s.indexOf(" bL"), -1) << "no stream start on a closed port";
@@ -187,12 +187,12 @@ TEST_F(FastWrite, ClosingTheLogWindowDuringTheWriteLeavesTheStreamStopped) {
 
 TEST_F(FastWrite, OfflineEditsSendNothingArmNothingAndKeepTheirMarks) {
     edit(300, 3);
-    EXPECT_FALSE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+    EXPECT_FALSE(boxlink::onlineSession().Delayed_Write_Timer.timerEnabled());
     EXPECT_EQ(mark(300), 255);
     openPort();
     sim->clearReceived();
     edit(301, 4); // port open, but no stream
-    EXPECT_FALSE(w.fastWriteUndo().Delayed_Write_Timer.timerEnabled());
+    EXPECT_FALSE(boxlink::onlineSession().Delayed_Write_Timer.timerEnabled());
     EXPECT_TRUE(sent().isEmpty());
 }
 

@@ -25,7 +25,7 @@ TEST_P(FixtureWatchdog, TicksOnlyWhileItsTimerIsOn) {
     goOnline();
     run(1);
     ASSERT_FALSE(log.online().txt_NoConnection_alert.visible());
-    log.online().timer_LogAlert.setTimerEnabled(on);
+    boxlink::onlineSession().timer_LogAlert.setTimerEnabled(on);
     sim->freeze();
     run(6);
     EXPECT_EQ(log.online().txt_NoConnection_alert.visible(), on);

@@ -73,14 +73,14 @@ void streamOnline() {
     auto &online = ui::form<logwin::KV_Log>().online();
     online.stream().attach();
     online.stream().startTicking();
-    online.timer_LogAlert.setTimerEnabled(true);
+    boxlink::onlineSession().timer_LogAlert.setTimerEnabled(true);
 }
 
 // With the whole first kilobyte waiting for the box.
 void fastWrite() {
     streamOnline();
     image::pcImage().mark(0, 1010);
-    ui::form<mainwin::BoostProgMain>().fastWriteUndo().Delayed_Write_Timer.fire();
+    boxlink::onlineSession().Delayed_Write_Timer.fire();
 }
 
 void answerOnlineDialog() {
@@ -176,7 +176,7 @@ TEST_P(WindowCloseDuringTransfer, TheWindowGoesAfterTheTransferEndedCleanly) {
         EXPECT_EQ(app().stream.Box_Online, endsOnline());
         EXPECT_EQ(app().stream.Stream_owns_port, endsOnline());
         EXPECT_EQ(log.online().stream().tick.timerEnabled(), endsOnline());
-        EXPECT_EQ(log.online().timer_LogAlert.timerEnabled(), endsOnline());
+        EXPECT_EQ(boxlink::onlineSession().timer_LogAlert.timerEnabled(), endsOnline());
         if (!closed().stays) {
             target->show();
             EXPECT_FALSE(target->shown()) << "a closing window is not shown again";

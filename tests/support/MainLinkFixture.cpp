@@ -42,7 +42,8 @@ void MainLinkFixture::run(double seconds) {
         ++step_;
         // A timer the program or the test switched off does not tick, as in the event loop.
         if (step_ % 2 == 0 && log.online().stream().tick.timerEnabled()) log.online().stream().tick.fire();
-        if (step_ % 15 == 0 && log.online().timer_LogAlert.timerEnabled()) log.online().timer_LogAlert.fire();
+        if (step_ % 15 == 0 && boxlink::onlineSession().timer_LogAlert.timerEnabled())
+            boxlink::onlineSession().timer_LogAlert.fire();
     }
 }
 

@@ -39,8 +39,6 @@ public:
     void clearCurrentData() override {}
     void setRecording(bool) override {}
     void setStatusFlagVisible(bool) override {}
-    void showMainOnline(bool, const QString &) override {}
-    void showMainStreamAlert(bool) override {}
     void openProject(core::FileScope) override {}
     void saveProject(core::FileScope) override {}
     void saveProjectAs(core::FileScope) override {}
