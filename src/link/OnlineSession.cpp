@@ -196,6 +196,7 @@ bool OnlineSession::clearingSafe() const {
 }
 
 void OnlineSession::beginStop() {
+    streamState().Stream_ending = true;
     stream_.stopTicking();
     timer_LogAlert.setTimerEnabled(false);
     moveTo(SessionState::Stopping);
@@ -206,7 +207,7 @@ void OnlineSession::end() {
     stream_.stopTicking();
     timer_LogAlert.setTimerEnabled(false);
     stream.Stream_owns_port = stream.Logging_busy = stream.Box_Online = stream.Box_Online_Recording = false;
-    stream.Recording_paused = false;
+    stream.Recording_paused = stream.Stream_ending = false;
     stream_.detach();
     moveTo(SessionState::Offline);
 }

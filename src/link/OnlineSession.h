@@ -2,7 +2,7 @@
 // The online session: one owner of the connection's state and its changes. It holds the
 // live stream engine and its clock, and every flag of the session (`StreamState`'s
 // `Box_Online`, `Logging_busy`, `Stream_owns_port`, `Box_Online_Recording`,
-// `Recording_paused`, `Online_row_counter`, the GO ONLINE answer; the
+// `Recording_paused`, `Online_row_counter`, `Stream_ending`, the GO ONLINE answer; the
 // high-speed capture's `Logging_busy` through `CaptureHold`) is written here, through
 // the operations below, each of which tells "state changed" when the state moves.
 //

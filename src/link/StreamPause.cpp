@@ -28,9 +28,11 @@ StreamPause::~StreamPause() {
 
 bool StreamPause::sessionRuns() {
     // While the connection starts, its transfers have the quiet line to themselves: the
-    // stream is set up once, after them.
+    // stream is set up once, after them. One that ends streams no more: a write asked at
+    // DISCONNECT leaves the box silent.
     const auto &stream = streamState();
-    return stream.Box_Online && stream.Logging_busy && portState().MSComm1.portOpen();
+    return !stream.Stream_ending && stream.Box_Online && stream.Logging_busy &&
+           portState().MSComm1.portOpen();
 }
 
 void StreamPause::resume() {

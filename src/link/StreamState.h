@@ -23,6 +23,8 @@ struct StreamState {
     bool Stream_reading = false;
     // The port streams: the log window's connection or the high-speed capture.
     bool Logging_busy = false;
+    // DISCONNECT began: the box's stream is not started again.
+    bool Stream_ending = false;
 
     // Live stream collected by the receive handler, and its flags.
     QByteArray Log_receive_buffer;

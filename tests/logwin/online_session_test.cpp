@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 
+#include "ChannelTables.h"
 #include "image/KeptImage.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogFilePanel.h"
@@ -281,6 +282,38 @@ TEST_P(OnlineSession, ARecordingAfterClearIsAFileOfItsOwnAndPausKeepsEveryFrameS
     EXPECT_GE(three.back() + 2, framesSentBefore(sim->now()));
     EXPECT_TRUE(next.startsWith(second.chopped(7)))
         << next.toStdString() << " follows " << second.toStdString();
+}
+
+// The log set-up changed while online (a logged input renamed): DISCONNECT asks,
+// and Yes writes it after the stream's end, with no stream set up again after it; the box
+// stays silent and the PC offline.
+TEST_P(OnlineSession, ASetUpChangedOnlineIsWrittenAtDisconnectAndTheBoxStaysSilent) {
+    goOnline(Choice::Close);
+    run(0.5);
+    auto &setup = ui::form<logwin::KV_Log_Setup>();
+    testing_support::fillEveryChannel(app().log);
+    setup.Update_KV_Log_Setup_controls();
+    app().log.Log_controls_ready = true;
+    setup.txt_CustomSignalName[17].setText("Mine");
+    ASSERT_TRUE(app().log.Changed_LogMem_Sensors);
+    sim->clearReceived();
+    fakes->messages->answers = {platform::Answer::Yes};
+    log.online().cmd_ONLINE.click();
+    fakes->messages->answers.clear();
+
+    EXPECT_TRUE(fakes->messages->sawText(kWriteLogSettings));
+    const QByteArray s = sent();
+    const auto write = s.indexOf("bX");
+    ASSERT_GE(write, 0) << s.toStdString();
+    EXPECT_TRUE(s.startsWith("Q")) << "the stream ends first";
+    EXPECT_FALSE(s.mid(write).contains(kHandshake)) << "no stream after DISCONNECT";
+    EXPECT_FALSE(app().log.Changed_LogMem_Sensors) << "the box holds the set-up";
+    EXPECT_FALSE(app().transfer.Box_write_error);
+    EXPECT_EQ(app().session.state(), boxlink::SessionState::Offline);
+    EXPECT_EQ(log.online().cmd_ONLINE.caption(), "CONNECT");
+    const long sentAtEnd = made;
+    run(0.5);
+    EXPECT_EQ(made, sentAtEnd) << "the box sends no frame after DISCONNECT";
 }
 
 } // namespace
