@@ -47,8 +47,8 @@ void LiveStreamReader::clear() {
     headIsText_ = false;
 }
 
-void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::ErrorScope &es) {
-    auto &session = log.session;
+void LiveStreamReader::read(LogDocument &document, StreamState &stream, core::ErrorScope &es) {
+    const auto &session = document.log().session;
     const int channels = session.Log_channel_count > 0 ? session.Log_channel_count : kStreamChannels;
     // The pending bytes in place: the cutter reads them without a copy.
     const QByteArray bytes = QByteArray::fromRawData(buffer_.constData() + offset_, buffer_.size() - offset_);
@@ -83,22 +83,23 @@ void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::E
         }
 
         const bool recorded = stream.Box_Online && stream.Box_Online_Recording;
+        bool counted = false;
         if (stream.Box_Online && stream.Recording_paused && !stream.Box_Online_Recording) {
             // Paused after recording: shown live in the row after the log, never saved.
             stream.Online_row_counter = std::min(session.Log_rows + 1, logging::kLogTableRows - 1);
         } else if (recorded || stream.Online_row_counter < kLiveRows) {
             // The table ends at row 6500; the continuation restarts the count long before.
             if (stream.Online_row_counter < logging::kLogTableRows - 1) ++stream.Online_row_counter;
-            session.Log_rows = stream.Online_row_counter;
+            counted = true;
         }
         // A break before a recorded row is a gap of the log; one before a live row is no one's.
-        if (const auto gap =
-                closeBreak(stream.Stream_break, stream.Online_row_counter, core::clock().monotonicSeconds());
-            gap && recorded)
-            session.gaps.push_back(*gap);
+        auto gap =
+            closeBreak(stream.Stream_break, stream.Online_row_counter, core::clock().monotonicSeconds());
+        if (!recorded) gap.reset();
         es.step([&] {
-            const QString text = decodeStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
-                                                 session.LogRawArray, stream.Online_row_counter);
+            const QString text = document.putStreamRow(
+                stream.Online_row_counter, QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
+                counted, gap);
             if (!text.isNull()) note(text);
         });
         if (hooks_.rowDecoded) es.step([&] { hooks_.rowDecoded(stream.Online_row_counter); });
