@@ -1,6 +1,7 @@
 #include "link/LiveStreamReader.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
@@ -45,6 +46,13 @@ void LiveStreamReader::clear() {
     buffer_.clear();
     offset_ = 0;
     headIsText_ = false;
+    checkNext_ = headBeforeBreak_ = false;
+}
+
+void LiveStreamReader::checkFirstFrame() {
+    checkNext_ = true;
+    const QByteArrayView head = pending();
+    headBeforeBreak_ = !headIsText_ && !head.isEmpty() && head[0] == 'P';
 }
 
 void LiveStreamReader::read(LogDocument &document, StreamState &stream, core::ErrorScope &es) {
@@ -65,6 +73,18 @@ void LiveStreamReader::read(LogDocument &document, StreamState &stream, core::Er
                 es.step(
                     [&] { hooks_.boxText(QString::fromLatin1(bytes.constData() + item.at, item.length)); });
             continue;
+        }
+        // The box's values of a frame it began before a break are older than the break.
+        bool beganBeforeBreak = false;
+        if (item.kind == Kind::Frame && std::exchange(checkNext_, false)) {
+            beganBeforeBreak = std::exchange(headBeforeBreak_, false) && item.at == 0;
+            // Joined across a break, a frame whose check fails is not the one the box sent.
+            const QString damage = checkStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4));
+            if (!damage.isNull()) {
+                noteLostFrame(stream, item.length);
+                es.step([&] { note(damage); });
+                continue;
+            }
         }
         if (item.kind == Kind::BadFrame) {
             // Skipped without taking a row: a damaged frame must not invent one. The row it
@@ -93,9 +113,12 @@ void LiveStreamReader::read(LogDocument &document, StreamState &stream, core::Er
             counted = true;
         }
         // A break before a recorded row is a gap of the log; one before a live row is no one's.
-        auto gap =
-            closeBreak(stream.Stream_break, stream.Online_row_counter, core::clock().monotonicSeconds());
-        if (!recorded) gap.reset();
+        std::optional<logging::StreamGap> gap;
+        if (!beganBeforeBreak) {
+            gap =
+                closeBreak(stream.Stream_break, stream.Online_row_counter, core::clock().monotonicSeconds());
+            if (!recorded) gap.reset();
+        }
         es.step([&] {
             const QString text = document.putStreamRow(
                 stream.Online_row_counter, QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
@@ -123,14 +146,25 @@ void LiveStreamReader::read(LogDocument &document, StreamState &stream, core::Er
     headIsText_ = cutter.restIsText() || (endsWithFrame && rest.isEmpty());
 }
 
-QString decodeStreamRow(QByteArrayView body, logging::LogTable &raw, int row) {
-    double *cells = row >= 0 && row < logging::kLogTableRows ? raw.row(row) : nullptr;
+namespace {
+
+QString decodeStreamCells(QByteArrayView body, double *cells) {
     const FrameCheck check = decodeFrameBody(reinterpret_cast<const uint8_t *>(body.data()), body.size(),
                                              cells, logging::kLogTableColumns);
     if (!check.lengthFits) return lengthNote(check.channels, body.size() - 3);
     if (!check.checkFits())
         return " Err check sum " + QString::number(check.received) + " " + QString::number(check.computed);
     return {};
+}
+
+} // namespace
+
+QString decodeStreamRow(QByteArrayView body, logging::LogTable &raw, int row) {
+    return decodeStreamCells(body, row >= 0 && row < logging::kLogTableRows ? raw.row(row) : nullptr);
+}
+
+QString checkStreamRow(QByteArrayView body) {
+    return decodeStreamCells(body, nullptr);
 }
 
 } // namespace boxlink
