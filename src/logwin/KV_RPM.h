@@ -24,6 +24,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    bool closesOnEscape() const override { return true; }
 
     UI_CONTROL(ui::MenuItem, mnu_File, .caption("&File"));
     UI_CONTROL(ui::MenuItem, mnu_Print,
