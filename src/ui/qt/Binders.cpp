@@ -527,9 +527,30 @@ QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A key pressed on a check box reaches its KeyDown first, Tab and Shift+Tab among them.
+class CheckKeys : public QObject {
+public:
+    CheckKeys(CheckBox &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress || !m_.onKeyDown) return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
+        bool taken = false;
+        set_.act(m_, [&] { taken = m_.onKeyDown(code, shift); });
+        return taken;
+    }
+
+private:
+    CheckBox &m_;
+    BindSet &set_;
+};
+
 QWidget *bindCheckBox(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CheckBox &>(c);
     auto *w = new QCheckBox(parent);
+    w->installEventFilter(new CheckKeys(m, set, w));
     QObject::connect(w, &QCheckBox::clicked, w, [&set, &m, w] {
         set.act(m, [&m, w] { m.setValue(w->checkState() == Qt::Unchecked ? 0 : 1); });
     });
@@ -1140,12 +1161,12 @@ bool drawnWithoutWidget(const Control &model) {
 
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     static const std::map<int, int> table{
-        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
-        {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},  {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
-        {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},    {Qt::Key_Home, 36},
-        {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
-        {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},   {Qt::Key_Plus, 107},  {Qt::Key_Minus, 189},
-        {Qt::Key_Period, 190},  {Qt::Key_Comma, 188},
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},      {Qt::Key_Backtab, 9},   {Qt::Key_Return, 13},
+        {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},   {Qt::Key_Control, 17},  {Qt::Key_Escape, 27},
+        {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},  {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
+        {Qt::Key_Home, 36},     {Qt::Key_Left, 37},    {Qt::Key_Up, 38},       {Qt::Key_Right, 39},
+        {Qt::Key_Down, 40},     {Qt::Key_Insert, 45},  {Qt::Key_Delete, 46},   {Qt::Key_Plus, 107},
+        {Qt::Key_Minus, 189},   {Qt::Key_Period, 190}, {Qt::Key_Comma, 188},
     };
     if (modifiers & Qt::KeypadModifier) {
         if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
