@@ -17,7 +17,8 @@ namespace logwin {
 class KV_RPM : public ui::Form {
     static constexpr int kWidth = 7005, kHeight = 6105;
     static constexpr int kChartTop = 1035;
-    static constexpr int kHintLeft = 2295, kHintTop = 480;
+    // The hint's one line whole in the window's type, with room to spare for a wider one.
+    static constexpr int kHintLeft = 2295, kHintTop = 480, kHintWidth = 3000, kHintHeight = 435;
 
 public:
     KV_RPM();
@@ -47,7 +48,7 @@ public:
                    Command1_Click();
                }));
     UI_CONTROL(ui::TextBox, txt_LineData,
-               .at(kHintLeft, kHintTop, 2415, 255)
+               .at(kHintLeft, kHintTop, kHintWidth, kHintHeight)
                    .text("Show value by clicking at a line.")
                    .multiLine()
                    .locked()

@@ -423,16 +423,15 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new QLineEdit(parent);
     w->installEventFilter(new TextKeys(m, set, w));
     w->installEventFilter(new TextDoubleClicks(m, set, w));
+    auto *shown = new ShownLineText(*w);
     QObject::connect(w, &QLineEdit::textEdited, w,
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
-    set.follow(c, w, [&m, w] {
+    set.follow(c, w, [&m, w, shown] {
         const QSignalBlocker b(w);
         // A new length sets the text again, which puts the cursor at its end and forgets
         // the typist's undo steps: only when it changes, and before the text is shown.
         if (const int most = m.maxLength > 0 ? m.maxLength : 32767; w->maxLength() != most)
             w->setMaxLength(most);
-        // A text set from code shows its beginning, not where a typist would stop.
-        if (w->text() != m.text()) showLineEditText(*w, m.text());
         w->setReadOnly(m.locked);
         // A value only shown is no stop for Tab; a click still selects it for copying.
         w->setFocusPolicy(m.locked ? Qt::ClickFocus : Qt::StrongFocus);
@@ -442,6 +441,10 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
             w->setAlignment(a);
         applyFace(*w, m.fontSize, m.bold, m.italic, m.fontName);
         applyCommon(m, *w);
+        // After the place and the type, which decide what of a locked box's text fits; a
+        // text set from code shows its beginning, not where a typist would stop.
+        shown->show(m.text(), QString(m.toolTip()).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                    m.locked);
         showReadOnly(m, *w, m.locked);
     });
     return w;
