@@ -6,14 +6,14 @@
 
 namespace app {
 
-void ProjectFilePortLinks::openProject() {
-    logWindow().files().Log_File_Open_Click();
+void ProjectFilePortLinks::openProject(core::FileScope scope) {
+    logWindow().files().Log_File_Open_Click(scope);
 }
-void ProjectFilePortLinks::saveProject() {
-    logWindow().files().Log_File_Save_Click();
+void ProjectFilePortLinks::saveProject(core::FileScope scope) {
+    logWindow().files().Log_File_Save_Click(scope);
 }
-void ProjectFilePortLinks::saveProjectAs() {
-    logWindow().files().Log_File_Save_As_Click();
+void ProjectFilePortLinks::saveProjectAs(core::FileScope scope) {
+    logWindow().files().Log_File_Save_As_Click(scope);
 }
 void ProjectFilePortLinks::openProjectFile(const QString &path) {
     logWindow().files().Open_File(path);

@@ -6,9 +6,9 @@ namespace app {
 
 class ProjectFilePortLinks : public ui::ProjectFilePort {
 public:
-    void openProject() override;
-    void saveProject() override;
-    void saveProjectAs() override;
+    void openProject(core::FileScope scope) override;
+    void saveProject(core::FileScope scope) override;
+    void saveProjectAs(core::FileScope scope) override;
     void openProjectFile(const QString &path) override;
     void saveSettingsAsked() override;
 };

@@ -34,6 +34,8 @@ struct CoreState {
     // The preferences of a run whose file was found damaged at start-up: reads and writes
     // go here, and the file stays as it was found.
     std::optional<QByteArray> Ini_stand_in;
+    // The leftovers of killed saves named to the user in this run (`core/SaveLeftovers.h`).
+    std::vector<QString> Named_save_leftovers;
 
     // Preferences loaded from the INI file at start-up.
     int COM_port = 1;
@@ -51,7 +53,6 @@ struct CoreState {
     bool Update_All_running = false;
     // The map views are being built: their re-layout waits for the build's own last step.
     bool Init_Tabs_running = false;
-    bool Engine_tuning_only = false;
     bool Settings_valid = false;
 
     // Window-title prefix, the log folder (initial folder of file dialogs) and the name

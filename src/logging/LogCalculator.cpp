@@ -71,9 +71,9 @@ void LogCalculator::readLogData() {
     // Rows 1..converted are converted already; -1 when the read did not finish.
     int converted = -1;
     es.step([&] {
-        // A compare log's own rows (the view may be longer, the first log's).
+        // The lines of the text (of a compare log's own, the view may be longer), for the bar.
         const int held = log_.Compare_mode && s.Compare_data_rows >= 0 ? s.Compare_data_rows : s.Log_rows;
-        const int lines = std::clamp(held, 0, kMaxRows);
+        const int lines = std::max(held, 1);
         // Outside a comparison the rows are converted a block at a time as they are
         // read, while their raw cells are still in the cache.
         std::optional<RowConversion> rc;
@@ -89,10 +89,11 @@ void LogCalculator::readLogData() {
                 if (row - done == kReadBlockRows) convertTo(row);
             };
         const LogDataRead read = readLogDataRows(
-            s.Log_data_text.view(), lines, s.LogRawArray, [&](int i) { progress(60 + 20 * i / lines); },
-            stored);
+            s.Log_data_text.view(), kMaxRows, s.LogRawArray,
+            [&](int i) { progress(60 + 20 * std::min(i, lines) / lines); }, stored);
         if (rc) convertTo(read.rows);
-        s.Distorted_row_count = lines - read.rows;
+        s.Distorted_row_count = read.lines - read.rows;
+        s.rowsPastLimit = read.pastLimit;
         s.Log_rows = read.rows;
         s.Compare_data_rows = log_.Compare_mode ? read.rows : -1;
         if (rc) converted = read.rows;

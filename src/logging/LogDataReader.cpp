@@ -134,28 +134,38 @@ LineEnd scanLine(std::string_view text, size_t from) {
 
 } // namespace
 
-LogDataRead readLogDataRows(QByteArrayView text, int maxLines, LogTable &raw,
+LogDataRead readLogDataRows(QByteArrayView text, int maxRows, LogTable &raw,
                             const std::function<void(int line)> &examined,
                             const std::function<void(int row)> &stored) {
     LogDataRead result;
-    maxLines = std::clamp(maxLines, 0, kLogTableRows - 1);
+    maxRows = std::clamp(maxRows, 0, kLogTableRows - 1);
     const std::string_view all(text.data(), size_t(text.size()));
     const char *readable = all.data() + all.size();
     size_t start = 0;
-    while (result.lines < maxLines) {
+    while (start < all.size()) {
         // The line's text ends at its CR, or at its LF in a file saved with LF alone.
         // A row line's "$" is the one character of it that is no digit or blank.
-        const bool dollar = start < all.size() && all[start] == '$';
+        const bool dollar = all[start] == '$';
         const LineEnd scan = scanLine(all, dollar ? start + 1 : start);
         const size_t end = scan.end;
-        if (end == all.size()) break;
         const std::string_view line = all.substr(start, end - start);
-        const size_t lf = all[end] == '\n'                               ? end
+        const bool row = end < all.size() && !(!(dollar && scan.plain) && isHeader(line)) && isRowLine(line);
+        const size_t lf = end == all.size()                              ? std::string_view::npos
+                          : all[end] == '\n'                             ? end
                           : end + 1 < all.size() && all[end + 1] == '\n' ? end + 1
                                                                          : all.find('\n', end);
+        // Past the limit only a row line counts: it says the text holds more.
+        if (result.rows == maxRows) {
+            if (row) {
+                result.pastLimit = true;
+                break;
+            }
+            if (lf == std::string_view::npos) break;
+            start = lf + 1;
+            continue;
+        }
         ++result.lines;
-        const bool header = !(dollar && scan.plain) && isHeader(line);
-        if (!header && isRowLine(line)) {
+        if (row) {
             double *cells = raw.row(++result.rows);
             int j = 0;
 #if defined(__SSE2__)

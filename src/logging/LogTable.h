@@ -125,6 +125,8 @@ struct LogSession {
     int Log_channel_count = 0;
     int Distorted_row_count = 0;
     int Special_row_count = 0;
+    // The file read last holds row lines past the rows the log can hold; they were not read.
+    bool rowsPastLimit = false;
     int StartRow = 0;
     int StopRow = 0;
     int Compare_start_row = 0;

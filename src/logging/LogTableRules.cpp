@@ -64,7 +64,19 @@ ViewRows viewInsideRows(ViewRows view, int logRows) {
 bool keepInsideHeldRows(LogSession &s) {
     const int held = std::max(s.Log_rows, 0);
     const int lines = held + s.Distorted_row_count;
-    if (lines <= 0) return false;
+    if (lines <= 0) {
+        // No rows, no view: a longer one would draw rows that are not there. The view of an
+        // empty log (rows 1..2, as CLEAR leaves it and the shipped projects store it) stays,
+        // so such a file saves as it was.
+        const bool viewPast = s.StartRow != 1 || s.StopRow > kEmptyLogViewStop;
+        if (viewPast) {
+            s.StartRow = 1;
+            s.StopRow = 0;
+        }
+        const bool notes = !s.gaps.empty();
+        s.gaps.clear();
+        return viewPast || notes;
+    }
     // A view to the last line is the whole log: it ends with the last row.
     if (s.StopRow == lines) s.StopRow = held;
     // An empty log's view is rows 1..0.

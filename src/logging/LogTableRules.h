@@ -41,9 +41,11 @@ struct ViewRows {
     bool operator==(const ViewRows &) const = default;
 };
 ViewRows viewInsideRows(ViewRows view, int logRows);
+// The last row of an empty log's view (CLEAR's, rows 1..2).
+constexpr int kEmptyLogViewStop = 2;
 // The view and gap notes of an opened log kept inside the rows it holds once its
-// distorted lines are dropped; a file without row lines keeps its view. True when either
-// pointed past them.
+// distorted lines are dropped; a file without row lines has no view (rows 1..0) beyond an
+// empty log's. True when the view of a file with rows, or a note, pointed past them.
 bool keepInsideHeldRows(LogSession &session);
 // The view the log settings store (row 7), taken into the session inside the rows held;
 // a comparison keeps the first log's view.

@@ -61,12 +61,7 @@ void LogChartPanel::Update_Chart() {
     });
     const ChartRows rows = chartRows(session.StartRow, session.StopRow);
     const int compareOffset = session.Compare_start_row - session.StartRow;
-    es.step([&] {
-        MSChart1.rowMarksText = logging::gapMarksText(session.gaps, rows.first);
-        MSChart1.rowMarksColumn = QStringLiteral("Gap");
-        MSChart1.setRowMarks(series.empty() ? std::vector<ui::ChartRowMark>{}
-                                            : logging::gapMarks(session.gaps, rows.first, rows.last()));
-    });
+    es.step([&] { markGaps(rows, !series.empty()); });
     if (!series.empty() && appendChartRows(series, rows, compareOffset)) {
         placePointMark();
         es.step([&] { refreshRpmGraph(); });
@@ -107,6 +102,17 @@ void LogChartPanel::Update_Chart() {
     placePointMark();
     MSChart1.setRepaint(true);
     es.step([&] { refreshRpmGraph(); });
+}
+
+void LogChartPanel::markGaps(const ChartRows &rows, bool marked) {
+    const auto &gaps = project::document().log().session.gaps;
+    MarkedGaps now{{}, rows.first, marked ? rows.last() : rows.first - 1};
+    if (now.first == markedGaps_.first && now.last == markedGaps_.last && gaps == markedGaps_.gaps) return;
+    now.gaps = gaps;
+    MSChart1.rowMarksText = logging::gapMarksText(now.gaps, now.first, now.last);
+    MSChart1.rowMarksColumn = QStringLiteral("Gap");
+    MSChart1.setRowMarks(logging::gapMarks(now.gaps, now.first, now.last));
+    markedGaps_ = std::move(now);
 }
 
 // Only rows added at the end (a recording tick): anything else, the same rows after a

@@ -252,7 +252,16 @@ private:
     // The strip's buttons for the file panel's commands.
     void exportBoxSettings();
     void showStatusFlags();
+    // The chart's marks of the session's gaps over the view's rows, made anew only when
+    // either changes: the chart is updated at every recording tick.
+    void markGaps(const logging::ChartRows &rows, bool marked);
     std::unique_ptr<logging::LogChartSeries> chartSeries_;
+    struct MarkedGaps {
+        std::vector<logging::StreamGap> gaps;
+        int first = 0, last = -1;
+        bool operator==(const MarkedGaps &) const = default;
+    };
+    MarkedGaps markedGaps_;
     // The two Y axes' ends as their boxes set them; Enter stores a box's text in its cell.
     std::array<logging::AxisScale, 2> scales_{};
     logging::ZoomDrag zoomDrag_;

@@ -5,8 +5,10 @@
 #include <QString>
 
 #include "core/ErrorScope.h"
+#include "core/FileScope.h"
 #include "logwin/LogDesign.h"
 #include "logwin/ProjectViews.h"
+#include "platform/Platform.h"
 #include "ui/FileSystemLists.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -88,6 +90,8 @@ public:
     void Update_Current_Dir(const QString &path);
     // Lists the folder's files again with the open file marked.
     void refreshFileList();
+    // Lists `folder`'s files; a killed save's leftover there is named once a run.
+    void listFolder(const QString &folder);
     // Marks the open file when the list shows its folder; its click shows the open
     // file's information, not a preview.
     void selectCurrentFile();
@@ -101,22 +105,22 @@ public:
     // The file information as the log settings hold it.
     void showSettings();
 
-    // The project file commands. Save refuses in compare mode; it asks for a name when
-    // the log was never saved.
-    void Log_File_Open_Click();
-    void Log_File_Save_Click();
-    void Log_File_Save_As_Click();
+    // The project file commands, of the whole project or of the settings alone. Save
+    // refuses in compare mode; it asks for a name when the log was never saved.
+    void Log_File_Open_Click(core::FileScope scope = core::FileScope::Project);
+    void Log_File_Save_Click(core::FileScope scope = core::FileScope::Project);
+    void Log_File_Save_As_Click(core::FileScope scope = core::FileScope::Project);
     // The settings alone, as the program asks before they are lost (SAVE AS offered by a
-    // question): the log folder and a name of no file there are proposed. The save is
-    // settings-only whatever the mode.
+    // question): the log folder and a name of no file there are proposed.
     void saveSettingsAsked();
     void Help_File_Click();
-    void Save_File(const QString &path);
+    void Save_File(const QString &path, core::FileScope scope = core::FileScope::Project);
     // True when the file was opened (not refused or cancelled).
-    bool Open_File(const QString &path);
+    bool Open_File(const QString &path, core::FileScope scope = core::FileScope::Project);
     void KV_Info_Data_File_Test();
-    // Asks to save the changed log first; false: the user cancelled.
-    bool Check_If_Unsaved_File();
+    // Asks to save the changed log first (the whole project, whatever command asks);
+    // false: the user cancelled (Escape, or Cancel where `buttons` offer it).
+    bool Check_If_Unsaved_File(platform::Buttons buttons = platform::Buttons::YesNo);
     void cmd_Export_Log_vbc_settings_Click();
 
     // Compare, default settings, print and the status dump (LogFilePanelCompare.cpp).
@@ -137,13 +141,13 @@ public:
 
 private:
     // Saves to Log_save_folder under the current name, then lists the folder again.
-    void saveUnderCurrentName(core::ErrorScope &es);
+    void saveUnderCurrentName(core::ErrorScope &es, core::FileScope scope);
     // The save dialog with `proposed` in the log folder; a base map or what a settings-only
     // save would take from the chosen file is asked about first.
-    void saveAs(const QString &proposed);
+    void saveAs(const QString &proposed, core::FileScope scope);
     // What the window shows of an open.
     project::OpenHooks openHooks();
-    bool open(const QString &path, project::OpenFrom from);
+    bool open(const QString &path, project::OpenFrom from, core::FileScope scope);
     // Compare mode on: the compare note shown, the compare log emptied, "Move 2" shown.
     void enterCompareMode(core::ErrorScope &es);
     project::ProjectNotice::Subscription settingsShown_ =

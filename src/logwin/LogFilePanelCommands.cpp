@@ -1,7 +1,6 @@
 // The user's commands on whole project files: open through the open dialog, save under
 // the current name or a chosen one.
 #include <QFileInfo>
-#include <QScopedValueRollback>
 #include <algorithm>
 
 #include "core/Context.h"
@@ -108,7 +107,7 @@ bool replacesOtherSettings(const QString &path) {
 
 } // namespace
 
-void LogFilePanel::Log_File_Open_Click() {
+void LogFilePanel::Log_File_Open_Click(core::FileScope scope) {
     auto &doc = project::document();
     const auto &log = doc.log();
     core::ErrorScope es(QStringLiteral("Log File open click"));
@@ -129,16 +128,16 @@ void LogFilePanel::Log_File_Open_Click() {
     if (!chosen || chosen->isEmpty()) return;
     // The open ends the comparison once it goes ahead.
     doc.setCompareMode(compare);
-    es.step([&] { open(*chosen, project::OpenFrom::OpenCommand); });
+    es.step([&] { open(*chosen, project::OpenFrom::OpenCommand, scope); });
     if (log.Compare_mode) showCompare(true);
 }
 
-void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es) {
-    es.step([&] { Save_File(Log_save_folder + "/" + project::document().log().Current_file_name); });
+void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es, core::FileScope scope) {
+    es.step([&] { Save_File(Log_save_folder + "/" + project::document().log().Current_file_name, scope); });
     es.step([&] { refreshFileList(); });
 }
 
-void LogFilePanel::Log_File_Save_Click() {
+void LogFilePanel::Log_File_Save_Click(core::FileScope scope) {
     const auto &log = project::document().log();
     core::ErrorScope es(QStringLiteral("Log file save click"));
     if (log.Compare_mode) {
@@ -148,40 +147,40 @@ void LogFilePanel::Log_File_Save_Click() {
     // A settings-only save writes without a name only where the settings came from, and
     // never over the log rows of the current file.
     const QString path = core::joinPath(Log_save_folder, log.Current_file_name);
-    const bool askName = core::state().Engine_tuning_only
+    const bool askName = scope == core::FileScope::SettingsOnly
                              ? recordingOpen(Log_save_folder) || !savesSettingsInPlace(path)
                              : project::isBaseMap(path) || replacesOtherSettings(path);
     if (log.New_UnSaved_Logg_File || log.Current_file_name.isEmpty() || askName) {
-        es.step([&] { Log_File_Save_As_Click(); });
+        es.step([&] { Log_File_Save_As_Click(scope); });
         es.step([&] { refreshFileList(); });
         return;
     }
-    saveUnderCurrentName(es);
+    saveUnderCurrentName(es, scope);
 }
 
-void LogFilePanel::Log_File_Save_As_Click() {
+void LogFilePanel::Log_File_Save_As_Click(core::FileScope scope) {
     const auto &log = project::document().log();
     // The settings alone never go by default under the name of the recording they came with.
-    const bool settingsOnly = core::state().Engine_tuning_only;
+    const bool settingsOnly = scope == core::FileScope::SettingsOnly;
     saveAs(settingsOnly && recordingOpen(core::state().Log_folder) ? settingsOnlyName(log.Current_file_name)
-                                                                   : log.Current_file_name);
+                                                                   : log.Current_file_name,
+           scope);
 }
 
 void LogFilePanel::saveSettingsAsked() {
     const auto &log = project::document().log();
     const QString &name = log.Current_file_name.isEmpty() ? log.Default_save_name : log.Current_file_name;
-    const QScopedValueRollback settingsOnly(core::state().Engine_tuning_only, true);
-    saveAs(freeName(core::state().Log_folder, settingsOnlyName(name)));
+    saveAs(freeName(core::state().Log_folder, settingsOnlyName(name)), core::FileScope::SettingsOnly);
 }
 
-void LogFilePanel::saveAs(const QString &proposed) {
+void LogFilePanel::saveAs(const QString &proposed, core::FileScope scope) {
     core::ErrorScope es(QStringLiteral("Log file save as"));
     const auto &log = project::document().log();
     if (log.Compare_mode) {
         core::messages().show(QStringLiteral("Can not save, because two files are open in compare mode."));
         return;
     }
-    const bool settingsOnly = core::state().Engine_tuning_only;
+    const bool settingsOnly = scope == core::FileScope::SettingsOnly;
     // The proposal keeps its ".vpj": a dialog would take the dots of a generated name's
     // time for an extension and add none.
     const std::optional<QString> chosen = core::platform().fileDialogs->saveFile(
@@ -193,7 +192,7 @@ void LogFilePanel::saveAs(const QString &proposed) {
             es.step([&] { refreshFileList(); });
             return;
         }
-        es.step([&] { Save_File(path); });
+        es.step([&] { Save_File(path, scope); });
     }
     es.step([&] { refreshFileList(); });
 }

@@ -41,7 +41,7 @@ project::OpenHooks LogFilePanel::openHooks() {
     return hooks;
 }
 
-bool LogFilePanel::open(const QString &path, project::OpenFrom from) {
+bool LogFilePanel::open(const QString &path, project::OpenFrom from, core::FileScope scope) {
     project::OpenHooks hooks = openHooks();
     // File > Open asked before its dialog: one question per open.
     if (from == project::OpenFrom::OpenCommand) hooks.unsavedCheck = {};
@@ -53,11 +53,11 @@ bool LogFilePanel::open(const QString &path, project::OpenFrom from) {
             es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
             es.step([&] { txt_Log_Free_Text.setHeight(1455); });
         };
-    return project::document().open({path, from, Default_file_mode}, hooks);
+    return project::document().open({path, from, Default_file_mode, scope}, hooks);
 }
 
-bool LogFilePanel::Open_File(const QString &path) {
-    return open(path, project::OpenFrom::Other);
+bool LogFilePanel::Open_File(const QString &path, core::FileScope scope) {
+    return open(path, project::OpenFrom::Other, scope);
 }
 
 // Cutting the opened project's text as an open does, with the window's default layout.

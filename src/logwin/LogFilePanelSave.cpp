@@ -19,7 +19,7 @@
 namespace logwin {
 using namespace logging;
 
-void LogFilePanel::Save_File(const QString &givenPath) {
+void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     auto &doc = project::document();
     const auto &log = doc.log();
     if (log.Compare_mode) {
@@ -40,7 +40,11 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     // A base map stays a template: written over on the user's word, it is not named the
     // project, whose first save still asks for a name.
     const bool baseMap = project::isBaseMap(path);
-    if (!Default_file_mode && !baseMap) {
+    // The settings alone are no file of the log's rows: the log keeps its name and folder,
+    // where its saves and a recording's next part go.
+    const bool settingsOnly = scope == core::FileScope::SettingsOnly;
+    const bool namesLog = !settingsOnly || log.session.Log_rows == 0;
+    if (!Default_file_mode && !baseMap && namesLog) {
         es.step([&] { Update_Current_Dir(path); });
         es.step([&] {
             const QString caption = core::state().Title_prefix + log.Current_file_name;
@@ -48,9 +52,8 @@ void LogFilePanel::Save_File(const QString &givenPath) {
             ui::mainDisplays().setCaption(caption);
         });
     }
-    const platform::SaveResult saved =
-        doc.saveProject(path, core::state().Engine_tuning_only, es,
-                        baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);
+    const platform::SaveResult saved = doc.saveProject(
+        path, settingsOnly, es, baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);
     if (saved != platform::SaveResult::Saved) {
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
@@ -59,14 +62,14 @@ void LogFilePanel::Save_File(const QString &givenPath) {
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 
-bool LogFilePanel::Check_If_Unsaved_File() {
+bool LogFilePanel::Check_If_Unsaved_File(platform::Buttons buttons) {
     const auto &log = project::document().log();
     // The throttle calibration's save step goes on without questions.
     if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode ||
         log.TPS_calibrating == 3)
         return true;
     const platform::Answer a = core::messages().show(
-        "Do you want to save current project file: " + log.Current_file_name + "?", platform::Buttons::YesNo);
+        "Do you want to save current project file: " + log.Current_file_name + "?", buttons);
     if (a != platform::Answer::Yes) return a == platform::Answer::No;
     // A Save As cancelled or failed keeps the log, and the command stops.
     Log_File_Save_Click();

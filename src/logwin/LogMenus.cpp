@@ -3,8 +3,8 @@
 #include "logwin/LogMenus.h"
 
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/FileScope.h"
 #include "logging/LogState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
@@ -21,11 +21,8 @@
 namespace logwin {
 
 void LogMenus::Log_File_Open_OnlySettings_mnu_Click() {
-    auto &core = core::state();
-    core.Engine_tuning_only = true;
     core::ErrorScope es(QString{});
-    es.step([&] { log_.files().Log_File_Open_Click(); });
-    core.Engine_tuning_only = false;
+    es.step([&] { log_.files().Log_File_Open_Click(core::FileScope::SettingsOnly); });
 }
 
 void LogMenus::showGaugeWindow() {

@@ -27,8 +27,7 @@ public:
     // "View write status": the transfer log shown or hidden.
     void View_write_debug_Click();
 
-    // Project files; the settings-only commands run the log window's with
-    // `Engine_tuning_only` set, and always clear it.
+    // Project files: the log window's commands, the whole project or the settings alone.
     void mnu_OpenProject_Click();
     void mnu_Save_As_Project_Click();
     void File_open_Click();

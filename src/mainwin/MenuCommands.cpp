@@ -2,7 +2,6 @@
 // online and recording toggles, the windows the menus show, the manual, the web page,
 // and the file-type association.
 #include "core/Context.h"
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/FileAssociation.h"
 #include "core/HelpLinks.h"
@@ -17,14 +16,10 @@
 namespace mainwin {
 namespace {
 
-// A settings-only file command: the flag holds only while the command runs, whatever
-// it does (a failure or a cancelled dialog included).
-void settingsOnly(void (ui::ProjectFilePort::*command)()) {
-    auto &core = core::state();
-    core.Engine_tuning_only = true;
+// A failing settings-only command ends there; the menus stay usable.
+void settingsOnly(void (ui::ProjectFilePort::*command)(core::FileScope)) {
     core::ErrorScope es(QString{});
-    es.step([&] { (ui::projectFilePort().*command)(); });
-    core.Engine_tuning_only = false;
+    es.step([&] { (ui::projectFilePort().*command)(core::FileScope::SettingsOnly); });
 }
 
 void showWindow(ui::OtherWindow which) {
@@ -37,11 +32,11 @@ void showWindow(ui::OtherWindow which) {
 MainMenus::MainMenus(MainShell &main) : ui::FormPart(main.form()), main_(main) {}
 
 void MainMenus::mnu_OpenProject_Click() {
-    ui::projectFilePort().openProject();
+    ui::projectFilePort().openProject(core::FileScope::Project);
 }
 
 void MainMenus::mnu_Save_As_Project_Click() {
-    ui::projectFilePort().saveProjectAs();
+    ui::projectFilePort().saveProjectAs(core::FileScope::Project);
 }
 
 void MainMenus::File_open_Click() {

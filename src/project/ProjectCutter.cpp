@@ -229,6 +229,7 @@ ProjectCut cutProjectBytes(Bytes t, const QByteArray *whole) {
     cut.dataset = block(core::kDatasetSection);
     cut.settings = block(core::kSettingsSection);
     auto [start, end] = logDataRange(t, [&marks](Bytes word, size_t from) { return marks.find(word, from); });
+    cut.rowSection = start != npos;
     if (start == npos) start = end = 0;
     const size_t marker = marks.find("[log_data]", 0);
     cut.rowsCutShort = marker != npos && marks.find("[end log_data]", marker) == npos;

@@ -31,6 +31,8 @@ struct ProjectCut {
     // "[log_data]" opens and the file ends before "[end log_data]": the rows stop at the
     // last whole row, a row cut in half is none.
     bool rowsCutShort = false;
+    // The file has a place for rows: "[log_data]", or an older log's header.
+    bool rowSection = false;
 };
 
 // The rows share the bytes of a QByteArray; a view's are copied.

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <utility>
 
-#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Failure.h"
 #include "core/FileNames.h"
@@ -143,10 +142,10 @@ void ProjectDocument::setCell(int row, int cell, const QString &text) {
     tell(ProjectEvent::ValuesChanged);
 }
 
-void ProjectDocument::editCarCell(int row, int cell, const QString &text) {
+void ProjectDocument::editCarCell(int row, int cell, const QString &text, CarEdit edit) {
     core::at(core::at(log_.Log_Settings_Tab, row), cell) = text;
     log_.Unsaved_Log_File = true;
-    log_.Changed_LogMem_Sensors = true;
+    if (edit == CarEdit::SetUp) log_.Changed_LogMem_Sensors = true;
     tell(ProjectEvent::ValuesChanged);
 }
 
@@ -321,7 +320,6 @@ platform::SaveResult ProjectDocument::saveRecordingPart(const QString &folder, c
     // The program's own choice of the auto-save, not a change of the log settings the box
     // should get.
     prepareRecordingSave();
-    logging::LogCalculator::writeLengthText(log);
     // Until a part is written, a save asks for a name.
     log.New_UnSaved_Logg_File = log.Unsaved_Log_File = true;
     if (log.Log_part_counter == 0) {
@@ -333,10 +331,16 @@ platform::SaveResult ProjectDocument::saveRecordingPart(const QString &folder, c
                 logging::autoSaveFileName(unit, tab[1][2], tab[2][2], log.Log_part_counter);
         });
     }
-    log.Current_file_name = core::validFileName(log.Current_file_name);
+    log.Current_file_name =
+        freePartName(core::validFileName(log.Current_file_name), [&](const QString &name) {
+            const QString path = core::joinPath(folder, name);
+            return path != ownPart_ && QFileInfo::exists(path);
+        });
     const QString path = core::joinPath(folder, log.Current_file_name);
-    const platform::SaveResult saved = saveProject(path, core::state().Engine_tuning_only, es);
+    // Whole, whatever settings-only command waits for the user meanwhile.
+    const platform::SaveResult saved = saveProject(path, false, es);
     if (saved != platform::SaveResult::Saved) return saved;
+    ownPart_ = path;
     // A base map stays a template: a recording written over it does not name the project.
     if (isBaseMap(path))
         log.New_UnSaved_Logg_File = true;
@@ -359,12 +363,15 @@ void ProjectDocument::startNewLog(const QString &name) {
     log.Compare_mode = false;
     log.Log_part_counter = 0;
     log.Current_file_name = name;
+    ownPart_.clear();
     session.Log_rows = 0;
     session.gaps.clear();
     session.StartRow = 1;
-    session.StopRow = 2;
+    session.StopRow = logging::kEmptyLogViewStop;
     session.Distorted_row_count = 0;
     session.Special_row_count = 0;
+    session.rowsPastLimit = false;
+    logging::LogCalculator::writeLengthText(log);
     log.Log_controls_ready = true;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
     tell(ProjectEvent::ValuesChanged);
@@ -382,6 +389,9 @@ void ProjectDocument::stateLength() {
 
 void ProjectDocument::buildSectionTexts(const QString &readableReport) {
     auto &log = log_;
+    // A file states the length of the rows it holds, whatever an earlier log or the box's
+    // log memory left in the cell.
+    logging::LogCalculator::writeLengthText(log);
     logging::updateLogRowDefText(log);
     logging::updateLogSettingsText(log);
     {
@@ -409,8 +419,11 @@ platform::SaveResult ProjectDocument::saveProject(const QString &path, bool sett
     const platform::SaveResult saved = save(path, settingsOnly);
     // A failed write leaves the old file and the change flags as they were.
     if (saved != platform::SaveResult::Saved) return saved;
-    if (target == SaveTarget::Project) log_.New_UnSaved_Logg_File = false;
-    log_.Unsaved_Log_File = false;
+    // The settings alone leave the log's rows where they were: unsaved, still asked about.
+    if (!settingsOnly || log_.session.Log_rows == 0) {
+        if (target == SaveTarget::Project) log_.New_UnSaved_Logg_File = false;
+        log_.Unsaved_Log_File = false;
+    }
     image::keepImage();
     es.step([] {
         core::ErrorScope told(QString{});

@@ -1,6 +1,5 @@
 #include "project/ProjectOpen.h"
 
-#include <limits>
 #include <optional>
 
 #include <QFileInfo>
@@ -21,7 +20,6 @@
 #include "project/BaseMaps.h"
 #include "project/DatasetImport.h"
 #include "project/DatasetSection.h"
-#include "project/GapNotes.h"
 #include "project/ImportNotice.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectFileCheck.h"
@@ -62,6 +60,7 @@ private:
                               platform::Icon::Critical, es_.lastDescription());
         return false;
     }
+    bool settingsOnly() const { return request_.scope == core::FileScope::SettingsOnly; }
     bool refusedBeforeAnyChange();
     // The question before the file's settings replace unkept changes; a Save answer saves
     // through the hook. True when the open may go on.
@@ -87,8 +86,8 @@ private:
     bool repaired_ = false;
     bool aborted_ = false;
     bool sensDefInFile_ = false;
-    // The rows of an opened file that ends inside them.
-    std::optional<int> rowsCutShort_;
+    // What the opened file holds that its log leaves out.
+    LeftOut leftOut_;
     // The answers given before the open changed anything.
     bool takeSettings_ = false;
     bool takeSetup_ = false;
@@ -98,9 +97,8 @@ private:
     // A base map opens as a new project: its settings and setup, not its name.
     bool baseMap_ = false;
     bool opened_ = false;
-    // The rows of the log shown were read; its view or a gap note pointed past the rows held.
+    // The rows of the log shown were read.
     bool rowsRead_ = false;
-    bool pastHeldRows_ = false;
 };
 
 bool OpenRun::refusedBeforeAnyChange() {
@@ -116,7 +114,7 @@ bool OpenRun::askFirst(const std::optional<QByteArray> &bytes, bool readable) {
     // A file that cannot be read holds nothing to ask about; its repair says why it fails.
     if (!bytes) return true;
     const QString name = core::fileNamePart(request_.path);
-    const bool tuningOnly = core::state().Engine_tuning_only;
+    const bool tuningOnly = settingsOnly();
     if (request_.defaultFile) return keepChanges(name);
     // Escape on a Yes/No question answers neither: the open stops.
     const auto ask = [](const QString &question, bool &yes) {
@@ -151,8 +149,8 @@ bool OpenRun::import() {
 }
 
 void OpenRun::cut() {
-    rowsCutShort_.reset();
-    sensDefInFile_ = cutOpenedText(log_, request_.defaultFile, hooks_, &rowsCutShort_);
+    leftOut_ = {};
+    sensDefInFile_ = cutOpenedText(log_, request_.defaultFile, hooks_, &leftOut_);
 }
 
 void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
@@ -163,7 +161,7 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
     steps.notice = readerNotice();
     steps.warning = readerWarning();
     steps.sensorProgress = [this](int nextLine) { callHook(hooks_.readProgress, 20 + 20 * nextLine / 130); };
-    const bool tuningOnly = core::state().Engine_tuning_only;
+    const bool tuningOnly = settingsOnly();
     steps.definitionsRead = [this, tuningOnly] {
         // An empty sensor list is a valid block; without the block the sensors stayed.
         if (sensDefInFile_) step([] { tellWindows(ProjectNotice::Event::DefinitionsRead); });
@@ -184,11 +182,8 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
     // A comparison keeps the first log's view and length.
     if (log_.Compare_mode) return;
     rowsRead_ = true;
-    // The reader passed over the notes past the file's last line: damage all the same.
-    const bool notesPastLines =
-        readGapNotes(log_.texts.Project_file_text, std::numeric_limits<int>::max()).size() >
-        log_.session.gaps.size();
-    pastHeldRows_ = logging::keepInsideHeldRows(log_.session) || notesPastLines;
+    leftOut_.pastLimit = log_.session.rowsPastLimit;
+    if (logging::keepInsideHeldRows(log_.session)) leftOut_.pastHeldRows = true;
 }
 
 void OpenRun::openFile(const QString &path) {
@@ -207,7 +202,7 @@ void OpenRun::openFile(const QString &path) {
         return;
     }
     const bool defaultFile = request_.defaultFile;
-    const bool tuningOnly = core::state().Engine_tuning_only;
+    const bool tuningOnly = settingsOnly();
     baseMap_ = !defaultFile && isBaseMap(path);
     if (!askFirst(bytes, readable)) {
         unchanged_ = true;
@@ -247,7 +242,7 @@ void OpenRun::openFile(const QString &path) {
         if (takeSetup_ && !aborted_) {
             readLog(clearRows, {});
         } else {
-            rowsCutShort_.reset(); // no rows are taken
+            leftOut_ = {}; // no rows are taken
             if (clearRows) step([&] { logging::clearCalculatedRows(log); });
             step([&] {
                 callHook(hooks_.caption,
@@ -282,13 +277,8 @@ void OpenRun::openFile(const QString &path) {
         log.Log_Settings_Tab[3][2] = logLengthText(held);
         callHook(hooks_.lengthShown, log.Log_Settings_Tab[3][2]);
     }
-    if (rowsCutShort_) {
-        core::messages().show(rowsCutShortText(core::fileNamePart(path), held), platform::Buttons::Ok,
-                              platform::Icon::Exclamation);
-    } else if (pastHeldRows_) {
-        core::messages().show(pastHeldRowsText(core::fileNamePart(path), held), platform::Buttons::Ok,
-                              platform::Icon::Exclamation);
-    }
+    if (const QString leftOut = leftOutText(core::fileNamePart(path), held, leftOut_); !leftOut.isEmpty())
+        core::messages().show(leftOut, platform::Buttons::Ok, platform::Icon::Exclamation);
     // A base map's first save asks for a name.
     log.New_UnSaved_Logg_File = baseMap_;
     log.Unsaved_Log_File = false;
@@ -364,8 +354,7 @@ logging::Warn readerNotice() {
     };
 }
 
-bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks,
-                   std::optional<int> *rowsCutShort) {
+bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks, LeftOut *leftOut) {
     SectionHooks sections;
     sections.loadDefaultLayout = [&] {
         if (hooks.loadDefaultLayout)
@@ -376,7 +365,14 @@ bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &ho
     sections.unclosedBlock = [](const QString &message) {
         if (core::state().Debug_mode) core::messages().show(message);
     };
-    if (rowsCutShort) sections.rowsCutShort = [rowsCutShort](int rows) { *rowsCutShort = rows; };
+    if (leftOut) {
+        sections.rowsCutShort = [leftOut](int) { leftOut->cutShort = true; };
+        sections.notesLeftOut = [leftOut](int damaged, int pastRows) {
+            leftOut->damagedNotes = damaged;
+            if (pastRows > 0) leftOut->pastHeldRows = true;
+        };
+        sections.noRecording = [leftOut] { leftOut->noRecording = true; };
+    }
     return ProjectReader(log).cutSections(defaultFile, sections);
 }
 

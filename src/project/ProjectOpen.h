@@ -7,9 +7,11 @@
 #include <functional>
 #include <optional>
 
+#include "core/FileScope.h"
 #include "logging/LogCalculator.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
+#include "project/ProjectReader.h"
 
 namespace project {
 
@@ -17,7 +19,7 @@ enum class OpenFrom {
     // The file list: a file without a project is refused before anything changes; the
     // calculated rows are emptied and a comparison ends.
     FileList,
-    // File > Open: in engine-tuning-only mode the unkept settings are asked about first;
+    // File > Open: in the settings-only scope the unkept settings are asked about first;
     // the calculated rows are emptied and a comparison ends.
     OpenCommand,
     // Any other opener: the log is opened over what it holds (a comparison, a drop).
@@ -29,6 +31,9 @@ struct OpenRequest {
     OpenFrom from = OpenFrom::Other;
     // The default settings file: its settings are always taken, its name is not the log's.
     bool defaultFile = false;
+    // Settings only: the file's tuning settings, and its log set-up and rows only when the
+    // user asks for them.
+    core::FileScope scope = core::FileScope::Project;
 };
 
 struct OpenHooks {
@@ -69,9 +74,9 @@ bool openProject(logging::LogState &log, const OpenRequest &request, const OpenH
 
 // Cuts the log's project text into its blocks and rows as an open does: a missing setup
 // block loads the default layout, an unclosed one is named in debug mode. True when the
-// file has a sensor-definition block; `rowsCutShort` gets the rows of a file cut short.
+// file has a sensor-definition block; `leftOut` gets what the cut leaves out.
 bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks = {},
-                   std::optional<int> *rowsCutShort = nullptr);
+                   LeftOut *leftOut = nullptr);
 
 // The readers' warnings and notices: message boxes in debug mode only.
 logging::Warn readerWarning();

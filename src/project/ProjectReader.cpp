@@ -44,6 +44,33 @@ QString pastHeldRowsText(const QString &fileName, int rows) {
            " rows it holds.";
 }
 
+QString rowsPastLimitText(const QString &fileName, int rows) {
+    return fileName + " holds more than " + QString::number(core::kMaxFileRows) +
+           " log rows. Orvex shows the first " + QString::number(rows) + " rows it holds.";
+}
+
+QString noRecordingText(const QString &fileName) {
+    return fileName + " holds no recording: it has no log rows.";
+}
+
+QString leftOutText(const QString &fileName, int rows, const LeftOut &leftOut) {
+    const int n = leftOut.damagedNotes;
+    const QString notes = n == 1 ? QStringLiteral("1 gap note") : QString::number(n) + " gap notes";
+    if (leftOut.noRecording) return noRecordingText(fileName);
+    QString lead;
+    if (leftOut.cutShort)
+        lead = rowsCutShortText(fileName, rows);
+    else if (leftOut.pastLimit)
+        lead = rowsPastLimitText(fileName, rows);
+    else if (leftOut.pastHeldRows)
+        lead = pastHeldRowsText(fileName, rows);
+    if (n == 0) return lead;
+    if (lead.isEmpty())
+        return fileName + " holds " + notes + " that cannot be right. Orvex leaves " +
+               (n == 1 ? "it" : "them") + " out.";
+    return lead.chopped(1) + " and leaves out " + notes + " that cannot be right.";
+}
+
 QString logLengthText(int rows) {
     return core::formatNumber(rows > 0 ? (rows - 1) * 0.05 : 0.0, QStringLiteral("0.00")) +
            QStringLiteral(" s");
@@ -100,7 +127,13 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     if (!log.Compare_mode) {
         session.StartRow = 1;
         session.StopRow = session.Log_rows;
-        session.gaps = readGapNotes(log.texts.Project_file_text, session.Log_rows);
+        GapNotesRead notes = readGapNotes(log.texts.Project_file_text, session.Log_rows);
+        session.gaps = std::move(notes.gaps);
+        if ((notes.damaged > 0 || notes.pastRows > 0) && hooks.notesLeftOut)
+            hooks.notesLeftOut(notes.damaged, notes.pastRows);
+        // A settings-only file has its dataset and no rows; a file cut before its rows has neither.
+        if (!cut.rowSection && cut.dataset.state != project::CutBlock::State::Found && hooks.noRecording)
+            hooks.noRecording();
     } else {
         // The compare log's rows are read as many as it holds, however long the first is.
         session.Compare_data_rows = session.Log_rows;

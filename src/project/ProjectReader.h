@@ -16,6 +16,11 @@ struct SectionHooks {
     std::function<void(const QString &message)> unclosedBlock;
     // The file ends inside its log rows; `rows` whole rows are taken.
     std::function<void(int rows)> rowsCutShort;
+    // Gap notes were left out: `damaged` that cannot be right, `pastRows` of rows past the
+    // file's lines.
+    std::function<void(int damaged, int pastRows)> notesLeftOut;
+    // The file has no place for rows and is no settings-only file: it ends before its rows.
+    std::function<void()> noRecording;
 };
 
 class ProjectReader {
@@ -43,6 +48,22 @@ private:
 QString rowsCutShortText(const QString &fileName, int rows);
 // The message naming a file whose view or gap notes point past the rows it holds.
 QString pastHeldRowsText(const QString &fileName, int rows);
+// The message naming a file that holds more rows than the log's 6500.
+QString rowsPastLimitText(const QString &fileName, int rows);
+// The message naming a file with no log rows where a recording should be.
+QString noRecordingText(const QString &fileName);
+
+// What an opened file held that its log leaves out.
+struct LeftOut {
+    bool cutShort = false;     // the file ends inside its rows
+    bool pastLimit = false;    // it holds more rows than the log can
+    bool pastHeldRows = false; // its view or gap notes point past its rows
+    bool noRecording = false;  // it ends before its rows
+    int damagedNotes = 0;      // gap notes that cannot be right
+};
+// All of it in one message, in the rows the log holds (`rows`); empty when nothing was
+// left out.
+QString leftOutText(const QString &fileName, int rows, const LeftOut &leftOut);
 
 // The log length of n rows at 20 rows a second; no rows is no length.
 QString logLengthText(int rows);

@@ -230,16 +230,21 @@ public:
     // the plot maps to a row without the half-row margins.
     bool rowsFillPlot = false;
 
-    // Lines drawn across the plot before rows (a recording's gaps); unchanged marks draw nothing.
+    // Lines drawn across the plot before rows (a recording's gaps), in row order (marks out
+    // of it are refused); unchanged marks draw nothing.
     const std::vector<ChartRowMark> &rowMarks() const { return rowMarks_; }
     void setRowMarks(std::vector<ChartRowMark> marks) {
+        if (!std::is_sorted(marks.begin(), marks.end(),
+                            [](const ChartRowMark &a, const ChartRowMark &b) { return a.row < b.row; }))
+            refuse();
         if (marks == rowMarks_) return;
         rowMarks_ = std::move(marks);
         touched();
     }
-    // The text of one label naming marks drawn too close to label apart; null: their
-    // texts joined.
-    std::function<QString(const std::vector<ChartRowMark> &)> rowMarksText;
+    // The text of one label naming the marks first..last of rowMarks(), drawn too close to
+    // label apart; null: their texts joined. It names what the marks say, so the same
+    // marks keep their labels.
+    std::function<QString(int first, int last)> rowMarksText;
     // When set and the chart has marks, its data text ends each line with a column of this
     // title holding each mark's text at its row.
     QString rowMarksColumn;

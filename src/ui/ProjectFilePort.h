@@ -2,6 +2,7 @@
 // Project files: the main window's File commands that the log window runs.
 #include <QString>
 
+#include "core/FileScope.h"
 #include "ui/Port.h"
 
 namespace ui {
@@ -10,9 +11,9 @@ class ProjectFilePort {
 public:
     virtual ~ProjectFilePort() = default;
 
-    virtual void openProject() = 0;
-    virtual void saveProject() = 0;
-    virtual void saveProjectAs() = 0;
+    virtual void openProject(core::FileScope scope) = 0;
+    virtual void saveProject(core::FileScope scope) = 0;
+    virtual void saveProjectAs(core::FileScope scope) = 0;
     virtual void openProjectFile(const QString &path) = 0;
     // The settings alone under a name the user gives, as the program asks before they are
     // lost (a Save answer to `image::askBeforeReplacing`): the log folder and a name of no

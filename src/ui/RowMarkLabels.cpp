@@ -2,70 +2,103 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <map>
 #include <optional>
 
 namespace ui {
 namespace {
 
-bool clear(const QRect &r, const std::vector<RowMarkLabel> &placed, const RowMarkLabelRoom &room) {
-    for (const RowMarkLabel &l : placed)
-        if (l.rect.intersects(r)) return false;
-    for (const QRect &k : room.keepClear)
-        if (k.intersects(r)) return false;
-    return true;
+int floorDiv(int a, int b) {
+    return a / b - (a % b != 0 && (a < 0) != (b < 0));
 }
 
-std::optional<QRect> placeOne(double x, QSize size, const std::vector<RowMarkLabel> &placed,
-                              const RowMarkLabelRoom &room) {
+// The labels placed so far, found by their left edge: a label can only meet those that
+// start less than the widest label's width before it.
+class PlacedRects {
+public:
+    using Handle = std::multimap<int, QRect>::iterator;
+    Handle add(const QRect &r) {
+        widest_ = std::max(widest_, r.width());
+        return byLeft_.emplace(r.left(), r);
+    }
+    void remove(Handle h) { byLeft_.erase(h); }
+    // Each rect that shares a pixel column with left..right.
+    template <class F> void overlappingColumns(int left, int right, F &&f) const {
+        for (auto it = byLeft_.lower_bound(left - widest_ + 1); it != byLeft_.end() && it->first <= right;
+             ++it)
+            if (it->second.right() >= left) f(it->second);
+    }
+
+private:
+    std::multimap<int, QRect> byLeft_;
+    int widest_ = 0;
+};
+
+std::optional<QRect> placeOne(double x, QSize size, const PlacedRects &placed, const RowMarkLabelRoom &room) {
     const QRect &plot = room.plot;
-    if (size.width() > plot.width() || size.height() > plot.height()) return std::nullopt;
+    const int w = size.width(), h = size.height();
+    if (w <= 0 || h <= 0 || w > plot.width() || h > plot.height()) return std::nullopt;
     const int line = int(std::lround(x));
     int left = line + room.besideLine;
-    if (left + size.width() > plot.right() + 1) left = line - room.besideLine - size.width();
-    left = std::clamp(left, plot.left(), plot.right() + 1 - size.width());
-    for (int top = plot.top(); top + size.height() <= plot.bottom() + 1; top += size.height()) {
-        const QRect r(QPoint(left, top), size);
-        if (clear(r, placed, room)) return r;
-    }
-    return std::nullopt;
+    if (left + w > plot.right() + 1) left = line - room.besideLine - w;
+    left = std::clamp(left, plot.left(), plot.right() + 1 - w);
+    const int right = left + w - 1;
+    // The bands down the plot, each a label's height, and those something covers.
+    const int bands = plot.height() / h;
+    std::vector<char> covered(size_t(bands), 0);
+    const auto cover = [&](const QRect &r) {
+        // Band k spans plot.top() + k * h .. + h - 1: it meets r when k * h <= r.bottom() - plot.top()
+        // and k * h >= r.top() - plot.top() - h + 1.
+        const int from = std::max(0, -floorDiv(-(r.top() - plot.top() - h + 1), h));
+        const int to = std::min(bands - 1, floorDiv(r.bottom() - plot.top(), h));
+        for (int k = from; k <= to; ++k)
+            covered[size_t(k)] = 1;
+    };
+    placed.overlappingColumns(left, right, cover);
+    for (const QRect &k : room.keepClear)
+        if (k.isValid() && k.left() <= right && k.right() >= left) cover(k);
+    const auto free = std::find(covered.begin(), covered.end(), 0);
+    if (free == covered.end()) return std::nullopt;
+    return QRect(QPoint(left, plot.top() + int(free - covered.begin()) * h), size);
 }
 
 } // namespace
 
 std::vector<RowMarkLabel> placeRowMarkLabels(const std::vector<double> &lineX, const RowMarkLabelRoom &room,
-                                             const std::function<QString(const std::vector<int> &)> &textOf,
+                                             const std::function<QString(int first, int last)> &textOf,
                                              const std::function<QSize(const QString &)> &sizeOf) {
-    std::vector<int> order(lineX.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return lineX[size_t(a)] < lineX[size_t(b)]; });
-    std::vector<std::vector<int>> groups;
-    for (int i : order)
-        groups.push_back({i});
-    while (!groups.empty()) {
-        std::vector<RowMarkLabel> placed;
-        size_t failed = groups.size();
-        for (size_t g = 0; g < groups.size(); ++g) {
-            QString text = textOf(groups[g]);
-            const std::optional<QRect> r =
-                placeOne(lineX[size_t(groups[g].front())], sizeOf(text), placed, room);
-            if (!r) {
-                failed = g;
+    const int marks = int(lineX.size());
+    std::vector<RowMarkLabel> placed;
+    std::vector<PlacedRects::Handle> handles;
+    PlacedRects rects;
+    int next = 0;
+    while (next < marks) {
+        RowMarkLabel label{next, next, {}, {}};
+        ++next;
+        for (;;) {
+            label.text = textOf(label.first, label.last);
+            if (const std::optional<QRect> r =
+                    placeOne(lineX[size_t(label.first)], sizeOf(label.text), rects, room)) {
+                label.rect = *r;
+                handles.push_back(rects.add(*r));
+                placed.push_back(std::move(label));
                 break;
             }
-            placed.push_back({groups[g], std::move(text), *r});
+            if (!placed.empty()) {
+                // Shared with its neighbour to the left, placed again where that one stood.
+                label.first = placed.back().first;
+                rects.remove(handles.back());
+                handles.pop_back();
+                placed.pop_back();
+            } else if (next < marks) {
+                // The first one shares with the one after it.
+                label.last = next++;
+            } else {
+                return {};
+            }
         }
-        if (failed == groups.size()) return placed;
-        if (groups.size() == 1) return {};
-        // Joined with its neighbour to the left (the first one with the one after it).
-        const size_t into = failed == 0 ? 0 : failed - 1;
-        std::vector<int> &kept = groups[into];
-        const std::vector<int> &other = groups[into + 1];
-        kept.insert(kept.end(), other.begin(), other.end());
-        groups.erase(groups.begin() + std::ptrdiff_t(into + 1));
     }
-    return {};
+    return placed;
 }
 
 } // namespace ui

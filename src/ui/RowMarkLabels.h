@@ -4,6 +4,8 @@
 // legend), turned to the line's left where the plot's right edge would cut it. Marks
 // whose labels find no room share one label, with the neighbour to their left, until
 // every label fits; a single label too wide for the plot is left out (its line stays).
+// Labels are placed from left to right and a shared one is placed again where its
+// leftmost mark's stood, so the work grows with the marks, not with their square.
 #include <QRect>
 #include <QString>
 #include <functional>
@@ -12,8 +14,9 @@
 namespace ui {
 
 struct RowMarkLabel {
-    // The marks it names, in their order along the rows.
-    std::vector<int> marks;
+    // The marks it names: first..last, in their order along the rows.
+    int first = 0;
+    int last = 0;
     QString text;
     QRect rect;
     bool operator==(const RowMarkLabel &) const = default;
@@ -26,10 +29,10 @@ struct RowMarkLabelRoom {
     int besideLine = 2;
 };
 
-// lineX: each mark's line in pixels. textOf names a group of marks (indexes into lineX);
-// sizeOf is the box a text takes.
+// lineX: each mark's line in pixels, in the marks' order along the rows (never falling).
+// textOf names the marks first..last; sizeOf is the box a text takes.
 std::vector<RowMarkLabel> placeRowMarkLabels(const std::vector<double> &lineX, const RowMarkLabelRoom &room,
-                                             const std::function<QString(const std::vector<int> &)> &textOf,
+                                             const std::function<QString(int first, int last)> &textOf,
                                              const std::function<QSize(const QString &)> &sizeOf);
 
 } // namespace ui

@@ -190,7 +190,6 @@ TEST_F(SetupGuide, SwedishSaveStepsRunTheSettingsOnlySaveAs) {
     const size_t before = fakes->fileDialogs->titles.size();
     next(); // the save dialog is cancelled
     EXPECT_EQ(fakes->fileDialogs->titles.size(), before + 1);
-    EXPECT_FALSE(app().core.Engine_tuning_only);
     EXPECT_EQ(g.Autosetup_guidetext.text(), guide::stepText(true, 20));
     EXPECT_TRUE(main().form().shown());
     next(2);

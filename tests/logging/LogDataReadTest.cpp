@@ -285,7 +285,7 @@ TEST(LogDataLines, EndsAndMarksAtEveryPlace) {
     text += "$00001 ";
     auto raw = std::make_unique<logging::LogTable>();
     const logging::LogDataRead read = logging::readLogDataRows(text.toLatin1(), lines + 1, *raw);
-    EXPECT_EQ(read.lines, lines) << "the last line has no end";
+    EXPECT_EQ(read.lines, lines + 1) << "the last line, without its end, is a line but no row";
     ASSERT_EQ(read.rows, int(expected.size()));
     for (int r = 1; r <= read.rows; ++r) {
         const double want = expected[size_t(r - 1)].second;

@@ -39,13 +39,34 @@ TEST(StreamGaps, MarksOnlyTheGapsInTheRowsShownAtTheirChartRow) {
     EXPECT_TRUE(logging::gapMarks(gaps, 11, 99).empty());
     EXPECT_EQ(logging::gapMarks(gaps, 1, 10).size(), 1u) << "the last row shown";
 
-    // The chart hands back the marks that share a label; they name their own gaps.
-    const auto shared = logging::gapMarksText(gaps, 100);
-    EXPECT_EQ(shared(marks), "2.00 s gap at 08:01:00, 0.05 s gap at 08:02:00");
+    // The chart names a run of the marks that share a label; they name their own gaps.
+    const auto shared = logging::gapMarksText(gaps, 100, 150);
+    EXPECT_EQ(shared(0, 1), "2.00 s gap at 08:01:00, 0.05 s gap at 08:02:00");
+    EXPECT_EQ(shared(1, 1), "0.05 s gap at 08:02:00");
     const std::vector<StreamGap> twice{{5, QTime(9, 0), 1}, {5, QTime(9, 0), 1}, {6, QTime(9, 1), 2}};
-    EXPECT_EQ(logging::gapMarksText(twice, 1)(logging::gapMarks(twice, 1, 10)),
-              "3 gaps from 09:00:00 to 09:01:00, 4.00 s in all")
+    EXPECT_EQ(logging::gapMarksText(twice, 1, 10)(0, 2), "3 gaps from 09:00:00 to 09:01:00, 4.00 s in all")
         << "two notes alike at one row are two gaps";
+}
+
+// Marks and their shared labels follow the rows, whatever order the gaps came in, and
+// any run of them reads as the gaps it names would on their own.
+TEST(StreamGaps, MarksAndSharedLabelsAreInRowOrder) {
+    const std::vector<StreamGap> gaps{{40, QTime(8, 4), 4},
+                                      {10, QTime(8, 1), 1},
+                                      {30, QTime(8, 3), 3},
+                                      {20, QTime(8, 2), 2},
+                                      {5, QTime(8, 0), 9}};
+    const std::vector<ui::ChartRowMark> marks = logging::gapMarks(gaps, 10, 40);
+    ASSERT_EQ(marks.size(), 4u);
+    for (size_t i = 0; i < marks.size(); ++i)
+        EXPECT_EQ(marks[i].row, 1 + 10 * int(i));
+    const auto text = logging::gapMarksText(gaps, 10, 40);
+    const std::vector<StreamGap> inRows{gaps[1], gaps[3], gaps[2], gaps[0]};
+    for (int first = 0; first < 4; ++first)
+        for (int last = first; last < 4; ++last)
+            EXPECT_EQ(text(first, last),
+                      logging::gapsLabelText({inRows.begin() + first, inRows.begin() + last + 1}))
+                << first << ".." << last;
 }
 
 } // namespace

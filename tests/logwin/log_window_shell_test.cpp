@@ -286,15 +286,22 @@ TEST_F(LogWindowShell, TheMenusShowTheirWindows) {
     EXPECT_EQ(w.menus().mnu_ONLINE_Status.caption(), "OFFLINE");
 }
 
-TEST_F(LogWindowShell, OpenEngineTuningOnlyAsksForTheLogSetupAndEndsTheMode) {
+// The settings-only open asks for the log set-up; the open after it is a whole one again.
+TEST_F(LogWindowShell, OpenEngineTuningOnlyAsksForTheLogSetupAndTheNextOpenIsWhole) {
     logwin::KV_Log &w = log();
     write(path("run1.vpj"), projectBytes());
+    const QString setupQuestion =
+        "Do you want to use log settings and sensor definitons from this project file?";
+    const QString settingsQuestion = "Do you want to use tuning settings from this project file?";
     fakes->fileDialogs->openAnswers = {path("run1.vpj")};
     fakes->messages->answers = {Answer::No};
     w.menus().Log_File_Open_OnlySettings_mnu.click();
-    EXPECT_TRUE(fakes->messages->sawText(
-        "Do you want to use log settings and sensor definitons from this project file?"));
-    EXPECT_FALSE(app().core.Engine_tuning_only);
+    EXPECT_EQ(fakes->messages->texts().value(0), setupQuestion);
+    fakes->messages->shown.clear();
+    fakes->fileDialogs->openAnswers = {path("run1.vpj")};
+    fakes->messages->answers = {Answer::No};
+    w.menus().Log_File_Open.click();
+    EXPECT_EQ(fakes->messages->texts().value(0), settingsQuestion);
 }
 
 TEST_F(LogWindowShell, ThePanelsAndTheDebugBoxToggle) {

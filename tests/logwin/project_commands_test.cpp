@@ -172,9 +172,8 @@ TEST_F(ProjectCommands, EverySaveOfADefaultNameWritesAProjectTheListShows) {
         const QString proposed = fakes->fileDialogs->proposedNames.value(0);
         EXPECT_EQ(proposed, c.current);
         fakes->fileDialogs->saveAnswers = {path(c.typed ? QString(c.typed) : proposed)};
-        app().core.Engine_tuning_only = c.settingsOnly;
-        w.menus().Log_File_Save_As.click();
-        app().core.Engine_tuning_only = false;
+        w.files().Log_File_Save_As_Click(c.settingsOnly ? core::FileScope::SettingsOnly
+                                                        : core::FileScope::Project);
         EXPECT_TRUE(exists(c.written));
         EXPECT_EQ(app().log.Current_file_name, c.written);
         EXPECT_TRUE(w.files().File1.items().contains(c.written)) << "the list shows it";

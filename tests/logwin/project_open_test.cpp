@@ -109,10 +109,9 @@ TEST_F(ProjectOpen, TheDefaultSettingsFileOpensWithoutQuestionsAndDoesNotCountAs
 TEST_F(ProjectOpen, SettingsOnlyReadingAnsweredNoKeepsTheSetupAndTakesTheSettings) {
     const Dataset d = sampleDataset(220);
     writeProject("tune.vpj", datasetBlock(d));
-    app().core.Engine_tuning_only = true;
     log().setCaption("log caption");
     fakes->messages->answers = {Answer::No};
-    log().files().Open_File(path("tune.vpj"));
+    log().files().Open_File(path("tune.vpj"), core::FileScope::SettingsOnly);
     EXPECT_EQ(fakes->messages->texts(), QStringList{kSetupQuestion});
     EXPECT_EQ(log().caption(),
               kTitlePrefix + " Log data and sensordefinition not loaded from current Tuning settings");

@@ -2,14 +2,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <deque>
+#include <functional>
 
 #include "ProjectFixture.h"
 #include "app/App.h"
 #include "core/CoreState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
+#include "project/ProjectCutter.h"
+#include "project/ProjectPreview.h"
 #include "ui/Form.h"
 
 using namespace testing_support;
@@ -103,8 +109,7 @@ TEST_F(ProjectSave, ZeroRowsKeepTheDataMarkersTogether) {
 
 TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
     recordRows(2);
-    app().core.Engine_tuning_only = true;
-    log().files().Save_File(path("tune.vpj"));
+    log().files().Save_File(path("tune.vpj"), core::FileScope::SettingsOnly);
     const QByteArray file = readFile("tune.vpj");
     EXPECT_FALSE(file.contains("[log_settings]"));
     EXPECT_FALSE(file.contains("[log_data]"));
@@ -115,7 +120,7 @@ TEST_F(ProjectSave, TheSettingsOnlyFormReadsBackWithItsFourBlocks) {
     app().log.texts.Log_settings_text = "stale";
     app().log.Signal_channel_RPM = 0;
     fakes->messages->answers = {Answer::Yes};
-    log().files().Open_File(path("tune.vpj"));
+    log().files().Open_File(path("tune.vpj"), core::FileScope::SettingsOnly);
     EXPECT_EQ(app().log.texts.Log_settings_text, "[log_settings]\r\n[end log_settings]\r\n");
     EXPECT_EQ(app().log.Signal_channel_RPM, 1) << "the default layout is loaded";
     EXPECT_EQ(app().log.session.Log_rows, 0);
@@ -140,7 +145,6 @@ TEST_F(ProjectSave, ASettingsOnlySaveNeverWritesOverLogRows) {
     const QByteArray tune = readFile("tune.vpj");
     EXPECT_TRUE(tune.contains("[log_row_def]"));
     EXPECT_FALSE(tune.contains("[log_data]"));
-    EXPECT_FALSE(app().core.Engine_tuning_only);
 
     // Cancelled: nothing is written anywhere.
     fakes->fileDialogs->saveAnswers = {std::nullopt};
@@ -148,6 +152,84 @@ TEST_F(ProjectSave, ASettingsOnlySaveNeverWritesOverLogRows) {
     mainwin::MainWindowParts{}.menus().File_save.click();
     EXPECT_EQ(readFile("run1.vpj"), recorded);
     EXPECT_FALSE(QFile::exists(path("tune.vpj")));
+}
+
+// An unsaved recording and the main window's settings-only commands: the settings alone
+// never count as the recording saved, and the question before the open saves it whole.
+TEST_F(ProjectSave, ASettingsOnlyCommandSavesAnUnsavedRecordingWholeOrLeavesItAskedAbout) {
+    const QString question = "Do you want to save current project file: RX-30_rec_001.vpj?";
+    struct Case {
+        const char *name;
+        ui::MenuItem &item;
+        std::deque<Answer> answers;
+        const char *chosen; // the Save As dialog's answer
+        bool settingsOnly;  // what the chosen file holds
+    };
+    auto &menus = mainwin::MainWindowParts{}.menus();
+    const Case cases[] = {
+        {"Ctrl+S", menus.File_save, {}, "tune.vpj", true},
+        {"Ctrl+O, Yes to the question", menus.File_open, {Answer::Yes}, "run.vpj", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        recordRows(20);
+        auto &log_ = app().log;
+        log_.Current_file_name = "RX-30_rec_001.vpj";
+        log_.Unsaved_Log_File = log_.New_UnSaved_Logg_File = log_.First_Important_Log_File_Change = true;
+        fakes->messages->shown.clear();
+        fakes->messages->answers = c.answers;
+        fakes->fileDialogs->saveAnswers = {path(c.chosen)};
+        c.item.click();
+        const QByteArray file = readFile(c.chosen);
+        ASSERT_TRUE(file.contains("[log_dataset]"));
+        if (c.settingsOnly) {
+            EXPECT_FALSE(file.contains("[log_data]"));
+            // The next open still asks about the rows.
+            fakes->messages->shown.clear();
+            log().menus().Log_File_Open.click();
+            EXPECT_EQ(fakes->messages->texts(), QStringList{question});
+        } else {
+            EXPECT_EQ(fakes->messages->texts(), QStringList{question});
+            EXPECT_EQ(project::cutProjectText(QByteArrayView(file)).rows, 20);
+            EXPECT_FALSE(log_.Unsaved_Log_File);
+        }
+    }
+}
+
+// Whatever the log settings' cell held, a file states the length of the rows it holds.
+TEST_F(ProjectSave, AFileStatesTheLengthOfItsRows) {
+    struct Case {
+        const char *name;
+        std::function<void()> before;
+        const char *length;
+    };
+    const Case cases[] = {
+        {"CLEAR after a recording",
+         [this] {
+             recordRows(330);
+             app().log.Log_Settings_Tab[3][2] = "16.45 s";
+             fakes->messages->answers = {Answer::No};
+             log().online().cmd_Clear_Logg.click();
+             ASSERT_EQ(app().log.session.Log_rows, 0);
+         },
+         "0.00 s"},
+        {"a length the box's log memory left",
+         [this] {
+             recordRows(248);
+             app().log.Log_Settings_Tab[3][2] = "0.00 s";
+         },
+         "12.35 s"},
+    };
+    // The row's tag and key, as a project file brings them.
+    app().log.Log_Settings_Tab[3][0] = "3";
+    app().log.Log_Settings_Tab[3][1] = "Log_Length";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        log().files().Save_File(path("run.vpj"));
+        const auto preview = project::previewValues(QString::fromLatin1(readFile("run.vpj")));
+        EXPECT_EQ(preview[project::Preview_Length].value, c.length);
+    }
 }
 
 TEST_F(ProjectSave, CompareModeRefusesAndWritesNothing) {

@@ -15,8 +15,10 @@
 #include "image/KeptImage.h"
 #include "logging/LogDataReader.h"
 #include "logging/LogSetupText.h"
+#include "logging/LogTableRules.h"
 #include "logging/RtfText.h"
 #include "logwin/KV_Log.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "mainwin/MainWindowParts.h"
 #include "project/ProjectCutter.h"
@@ -258,13 +260,18 @@ TEST_F(ReaderFaults, ARecordingCutShortShowsOnlyTheRowsItHolds) {
     }
 }
 
-// Distorted lines are no rows, nor are lines past the log's limit: the message, the rows
-// shown, File information's length, the view and the gap notes all count the rows the log
-// holds, and a view or note past them goes with the damage, told once.
+// Distorted lines are no rows, nor are rows past the log's limit, wherever other lines
+// stand among them; a file without rows has no view; a gap note that cannot be right is no
+// gap: the message, the rows shown and the rows held, File information's length, the view,
+// the chart and the gap notes all count the rows the log holds, and what went with the
+// damage is told once.
 TEST_F(ReaderFaults, WhatADamagedRecordingHoldsIsWhatIsSaidAndShown) {
+    // Engine speed shown on the chart.
     const auto recording = [this](int rows) {
         writeProject("made.vpj", datasetBlock(sampleDataset(220)), rows);
-        return readFile("made.vpj");
+        return readFile("made.vpj")
+            .replace("Log_Row_Def=\t0\tRPM\t\r\n",
+                     "Log_Row_Def=\t0\tRPM\tEngine speed\t0\t1\t1\t1\t1\t1\t1\t1\t\r\n");
     };
     const qsizetype line = core::kFileRowLength + 2;
     const auto rowAt = [line](const QByteArray &b, int row) {
@@ -278,37 +285,105 @@ TEST_F(ReaderFaults, WhatADamagedRecordingHoldsIsWhatIsSaidAndShown) {
     const auto withView = [](QByteArray b, const QByteArray &start, const QByteArray &stop) {
         return b.replace("Log_Settings=\t7\t\t\t", "Log_Settings=\t7\tView\t" + start + "\t" + stop + "\t");
     };
-    const auto withGaps = [](QByteArray b, std::initializer_list<int> rows) {
-        b += "[log_gaps]\r\n";
-        for (int r : rows)
-            b += "Log_Gap=\t1\t" + QByteArray::number(r) + "\t12:00:00\t1.50\r\n";
-        return b + "[end log_gaps]\r\n";
+    const auto notesBlock = [](const std::vector<QByteArray> &notes) {
+        QByteArray block = "[log_gaps]\r\n";
+        for (const QByteArray &n : notes)
+            block += "Log_Gap=\t1\t" + n + "\r\n";
+        return block + "[end log_gaps]\r\n";
     };
+    const auto note = [](int row) { return QByteArray::number(row) + "\t12:00:00\t1.50"; };
+    const auto withGaps = [&](QByteArray b, std::initializer_list<int> rows) {
+        std::vector<QByteArray> notes;
+        for (int r : rows)
+            notes.push_back(note(r));
+        return b + notesBlock(notes);
+    };
+    // The notes where the writer puts them, ahead of the rows, or after row `after`.
+    const auto notesAt = [&](QByteArray b, const std::vector<QByteArray> &notes, int after = 0) {
+        return b.insert(after > 0 ? rowAt(b, after + 1) : b.indexOf("[log_data]"), notesBlock(notes));
+    };
+    const std::vector<QByteArray> hostile{note(100),          "110\t12:00:00\tinf", "120\t12:00:00\t1e308",
+                                          "130\t12:00:00\t0", "140\t12:00:00\t-2",  note(100),
+                                          "0\t12:00:00\t1.50"};
     const QByteArray plain400 = recording(400);
     const QByteArray r400 = withView(plain400, "1", "400");
     const QByteArray r2 = recording(2);
+    const QByteArray r6500 = recording(core::kMaxFileRows);
     const QByteArray r7000 = recording(7000);
-    enum class Told { Nothing, CutShort, PastRows };
+    using project::LeftOut;
     const struct {
         const char *what;
         QByteArray bytes;
         int held;
-        Told told;
+        LeftOut told;
         int gapsKept;
     } cases[] = {
-        {"rows 101..300 distorted, cut inside row 351", distorted(r400, 101, 300).left(rowAt(r400, 351) + 40),
-         150, Told::CutShort, 0},
-        {"rows 1 and 2 distorted, cut inside row 3", distorted(r400, 1, 2).left(rowAt(r400, 3) + 20), 0,
-         Told::CutShort, 0},
-        {"7000 rows cut inside the last", r7000.left(rowAt(r7000, 7000) + 40), core::kMaxFileRows,
-         Told::CutShort, 0},
-        {"a date as the view's start", withView(r2, "2024-05-01", ""), 2, Told::Nothing, 0},
-        {"the view's stop on distorted rows", withView(distorted(plain400, 391, 400), "1", "395"), 390,
-         Told::PastRows, 0},
-        {"a gap note on distorted rows", withGaps(distorted(r400, 391, 400), {100, 395}), 390, Told::PastRows,
+        {"rows 101..300 distorted, cut inside row 351",
+         distorted(r400, 101, 300).left(rowAt(r400, 351) + 40),
+         150,
+         {.cutShort = true},
+         0},
+        {"rows 1 and 2 distorted, cut inside row 3",
+         distorted(r400, 1, 2).left(rowAt(r400, 3) + 20),
+         0,
+         {.cutShort = true},
+         0},
+        {"7000 rows cut inside the last",
+         r7000.left(rowAt(r7000, 7000) + 40),
+         core::kMaxFileRows,
+         {.cutShort = true},
+         0},
+        {"7000 rows", r7000, core::kMaxFileRows, {.pastLimit = true}, 0},
+        {"6500 rows with a gap block among them",
+         notesAt(r6500, {note(100), note(6500)}, 3000),
+         core::kMaxFileRows,
+         {},
+         2},
+        {"7000 rows with a gap block among them",
+         notesAt(r7000, {note(100), note(6600)}, 3000),
+         core::kMaxFileRows,
+         {.pastLimit = true},
          1},
-        {"a gap note past the last line", withGaps(r400, {100, 450}), 400, Told::PastRows, 1},
-        {"distorted rows under a view of the whole log", distorted(r400, 391, 400), 390, Told::Nothing, 0},
+        {"a date as the view's start", withView(r2, "2024-05-01", ""), 2, {}, 0},
+        {"the view's stop on distorted rows",
+         withView(distorted(plain400, 391, 400), "1", "395"),
+         390,
+         {.pastHeldRows = true},
+         0},
+        {"a gap note on distorted rows",
+         withGaps(distorted(r400, 391, 400), {100, 395}),
+         390,
+         {.pastHeldRows = true},
+         1},
+        {"a gap note past the last line", withGaps(r400, {100, 450}), 400, {.pastHeldRows = true}, 1},
+        {"distorted rows under a view of the whole log", distorted(r400, 391, 400), 390, {}, 0},
+        {"gap notes that cannot be right", notesAt(r400, hostile), 400, {.damagedNotes = 6}, 1},
+        {"one that cannot be right beside one past the rows",
+         notesAt(r400, {note(100), note(450), "7\t12:00:00\tnan"}),
+         400,
+         {.pastHeldRows = true, .damagedNotes = 1},
+         1},
+        {"gap notes that cannot be right, cut inside row 351",
+         notesAt(r400, hostile).left(rowAt(notesAt(r400, hostile), 351) + 40),
+         350,
+         {.cutShort = true, .damagedNotes = 6},
+         1},
+        {"cut before its rows, a view over 6500 rows stored",
+         withView(plain400, "1", "6500").left(plain400.indexOf("[log_data]")),
+         0,
+         {.noRecording = true},
+         0},
+        {"cut inside its log settings",
+         plain400.left(plain400.indexOf("Log_Settings=\t9")),
+         0,
+         {.noRecording = true},
+         0},
+        {"no rows written, a view over 400 rows stored",
+         withView(recording(0), "1", "400"),
+         0,
+         {.pastHeldRows = true},
+         0},
+        {"no rows written, an empty log's view", withView(recording(0), "1", "2"), 0, {}, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,23 +395,30 @@ TEST_F(ReaderFaults, WhatADamagedRecordingHoldsIsWhatIsSaidAndShown) {
         open("cut.vpj");
 
         const auto &s = app().log.session;
-        const QStringList told = fakes->messages->texts().filter("rows it holds");
-        const QString expected = c.told == Told::CutShort   ? project::rowsCutShortText("cut.vpj", c.held)
-                                 : c.told == Told::PastRows ? project::pastHeldRowsText("cut.vpj", c.held)
-                                                            : QString();
+        QStringList told;
+        for (const QString &text : fakes->messages->texts())
+            if (text.startsWith("cut.vpj ")) told << text;
+        const QString expected = project::leftOutText("cut.vpj", c.held, c.told);
         EXPECT_EQ(told, expected.isEmpty() ? QStringList{} : QStringList{expected});
         EXPECT_EQ(s.Log_rows, c.held);
         EXPECT_EQ(log().files().txt_Log_Length.text().toStdString(),
                   project::logLengthText(c.held).toStdString());
         EXPECT_GE(s.StartRow, 1);
-        EXPECT_LE(s.StopRow, c.held) << "the view ends with the rows held";
         EXPECT_LE(s.StartRow, std::max(c.held, 1));
+        // Nothing past the rows held is drawn: an empty log's two rows at most.
+        EXPECT_LE(s.StopRow, std::max(c.held, logging::kEmptyLogViewStop))
+            << "the view ends with the rows held";
         if (c.held > 0) {
             EXPECT_EQ(s.StopRow, c.held);
         }
+        const ui::Chart &chart = log().chart().MSChart1;
+        ASSERT_NE(chart.source(), nullptr) << "engine speed is drawn";
+        EXPECT_EQ(chart.rowCount(), std::max(s.StopRow - s.StartRow + 1, 0));
         EXPECT_EQ(int(s.gaps.size()), c.gapsKept);
         for (const logging::StreamGap &g : s.gaps)
             EXPECT_LE(g.row, c.held);
+        for (const ui::ChartRowMark &m : chart.rowMarks())
+            EXPECT_LE(m.row, chart.rowCount());
     }
 }
 

@@ -173,7 +173,7 @@ TEST_F(RecordingGaps, AStallKeepsEveryFrameAndIsOneGapWithItsLength) {
     EXPECT_EQ(gaps()[0].row, row);
     EXPECT_GE(gaps()[0].seconds, stood - 0.1);
     EXPECT_LE(gaps()[0].seconds, stood + 0.3);
-    const std::vector<logging::StreamGap> noted = project::readGapNotes(text, int(frames.size()));
+    const std::vector<logging::StreamGap> noted = project::readGapNotes(text, int(frames.size())).gaps;
     ASSERT_EQ(noted.size(), 1u) << text.right(200).toStdString();
     EXPECT_EQ(noted[0].row, row);
     EXPECT_EQ(noted[0].at.toString(), gaps()[0].at.toString());

@@ -3,6 +3,8 @@
 // the auto-start boxes.
 #include <gtest/gtest.h>
 
+#include "link/OnlineSession.h"
+
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMenu>
@@ -55,14 +57,14 @@ protected:
     QStringList calls;
 };
 
-// Records what the menus ask of the log window, and the flag at that moment.
+// Records what the menus ask of the log window, and in which scope.
 struct RecordedLog : testing_support::QuietCommands {
-    void openProject() override { record("open"); }
-    void saveProject() override { record("save"); }
-    void saveProjectAs() override { record("save as"); }
+    void openProject(core::FileScope scope) override { record("open", scope); }
+    void saveProject(core::FileScope scope) override { record("save", scope); }
+    void saveProjectAs(core::FileScope scope) override { record("save as", scope); }
     void openProjectFile(const QString &path) override { opened << path; }
-    void record(const QString &what) {
-        asked << what + (core::state().Engine_tuning_only ? " (settings only)" : "");
+    void record(const QString &what, core::FileScope scope) {
+        asked << what + (scope == core::FileScope::SettingsOnly ? " (settings only)" : "");
         if (failing) throw std::runtime_error("dialog failed");
     }
     QStringList asked, opened;
@@ -262,7 +264,8 @@ TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
     // Online: REC, then PAUS of the log window.
     auto &log = ui::form<logwin::KV_Log>();
     log.files().Log_save_folder = programFile(QString());
-    stream.Box_Online = true;
+    app().session.beginStart();
+    app().session.streamUp();
     press("Ctrl+F9");
     EXPECT_TRUE(stream.Box_Online_Recording);
     EXPECT_TRUE(log.online().cmd_Stop_Recording.enabled());
@@ -296,7 +299,7 @@ TEST_F(MenuCommands, F9AndBothConnectButtonsGoOnlineOrOffline) {
     }
 }
 
-TEST_F(MenuCommandsRecorded, SettingsOnlyFileCommandsHoldTheFlagOnlyWhileTheyRun) {
+TEST_F(MenuCommandsRecorded, EachFileCommandAsksTheLogWindowInItsScope) {
     struct Case {
         ui::MenuItem *item;
         QString asked;
@@ -316,23 +319,18 @@ TEST_F(MenuCommandsRecorded, SettingsOnlyFileCommandsHoldTheFlagOnlyWhileTheyRun
             } catch (const std::exception &) {
                 // the whole-project commands pass a failure on as the log window's do
             }
-            EXPECT_EQ(log.asked, QStringList{c.asked});
-            EXPECT_FALSE(core::state().Engine_tuning_only)
-                << (failing ? "after a failure" : "after the command");
+            EXPECT_EQ(log.asked, QStringList{c.asked}) << (failing ? "failing" : "");
         }
     }
 }
 
-TEST_F(MenuCommands, CancelledSettingsOnlyDialogsClearTheFlagAndKeepTheName) {
+TEST_F(MenuCommands, CancelledSettingsOnlyDialogsKeepTheName) {
     // Ctrl+S of a project never saved writes under its name in the save folder.
     ui::form<logwin::KV_Log>().files().Log_save_folder = programFile(QString());
     const QString name = logging::state().Current_file_name;
-    for (const char *keys : {"Ctrl+O", "Ctrl+S"}) {
+    for (const char *keys : {"Ctrl+O", "Ctrl+S"})
         EXPECT_TRUE(press(keys));
-        EXPECT_FALSE(core::state().Engine_tuning_only) << keys;
-    }
     w.menus().File_save_As.click();
-    EXPECT_FALSE(core::state().Engine_tuning_only);
     EXPECT_EQ(logging::state().Current_file_name, name);
 }
 

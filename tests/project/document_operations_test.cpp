@@ -390,11 +390,12 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              l.session.StartRow = 5;
              l.session.StopRow = 40;
              l.session.gaps.push_back({});
+             l.Log_Settings_Tab[3][2] = "1.95 s";
          },
          [](ProjectDocument &d) { d.startNewLog("KVLog-new.vpj"); },
          {"Unsaved_Log_File", "Log_controls_ready", "session.StartRow", "session.StopRow",
           "Current_file_name", "Compare_mode", "New_UnSaved_Logg_File", "First_Important_Log_File_Change",
-          "session.Log_rows", "session.gaps", "Log_part_counter"},
+          "session.Log_rows", "session.gaps", "Log_part_counter", "Log_Settings_Tab[3][2]"},
          Event::ValuesChanged},
         // The first part names the recording from the unit and the file stamps; it is written
         // whole, marked as auto-saved, with its own length, and counts as saved.

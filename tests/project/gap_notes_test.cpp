@@ -29,34 +29,71 @@ TEST(GapNotes, WrittenOnlyForGapsInTheRowsAndReadBack) {
                      "Log_Gap=\t1\t12\t10:00:01\t5.20\r\n"
                      "Log_Gap=\t2\t300\t23:59:59\t0.10\r\n"
                      "[end log_gaps]\r\n");
-    EXPECT_EQ(project::readGapNotes(block.toLatin1(), 400), kGaps);
-    EXPECT_EQ(project::readGapNotes(block.toLatin1(), 299), std::vector<StreamGap>{kGaps[0]})
-        << "a gap past the rows read is no gap of them";
+    EXPECT_EQ(project::readGapNotes(block.toLatin1(), 400).gaps, kGaps);
+    const project::GapNotesRead past = project::readGapNotes(block.toLatin1(), 299);
+    EXPECT_EQ(past.gaps, std::vector<StreamGap>{kGaps[0]}) << "a gap past the rows read is no gap of them";
+    EXPECT_EQ(past.pastRows, 1);
+    EXPECT_EQ(past.damaged, 0);
 }
 
-TEST(GapNotes, LinesThatDoNotReadAsAGapArePassedOver) {
+// A gap line that cannot be right is damage, counted to be told; lines of other keys are
+// passed over as every reader passes over what it does not know.
+TEST(GapNotes, NotesThatCannotBeRightAreCountedAndLeftOut) {
     const struct {
-        const char *line;
-        bool read;
+        const char *lines;
+        int read, damaged;
     } cases[] = {
-        {"Log_Gap=\t1\t7\t08:15:00\t1.50", true},
-        {"Log_Gap=\t1\t7\t08:15:00\t1.50\textra", true},
-        {"Log_Gap=\t1\t0\t08:15:00\t1.50", false},
-        {"Log_Gap=\t1\tseven\t08:15:00\t1.50", false},
-        {"Log_Gap=\t1\t7\t25:15:00\t1.50", false},
-        {"Log_Gap=\t1\t7\t08:15:00\t-1", false},
-        {"Log_Gap=\t1\t7\t08:15:00", false},
-        {"Log_Settings=\t1\t7\t08:15:00\t1.50", false},
-        {"", false},
+        {"Log_Gap=\t1\t7\t08:15:00\t1.50", 1, 0},
+        {"Log_Gap=\t1\t7\t08:15:00\t1.50\textra", 1, 0},
+        {"Log_Gap=\t1\t7\t08:15:00\t86400", 1, 0},
+        {"Log_Gap=\t1\t0\t08:15:00\t1.50", 0, 1},
+        {"Log_Gap=\t1\t-3\t08:15:00\t1.50", 0, 1},
+        {"Log_Gap=\t1\tseven\t08:15:00\t1.50", 0, 1},
+        {"Log_Gap=\t1\t7\t25:15:00\t1.50", 0, 1},
+        {"Log_Gap=\t1\t7\t08:15:00\t-1", 0, 1},
+        {"Log_Gap=\t1\t7\t08:15:00\t0", 0, 1},
+        {"Log_Gap=\t1\t7\t08:15:00\tinf", 0, 1},
+        {"Log_Gap=\t1\t7\t08:15:00\tnan", 0, 1},
+        {"Log_Gap=\t1\t7\t08:15:00\t1e308", 0, 1},
+        {"Log_Gap=\t1\t7\t08:15:00\t86400.01", 0, 1},
+        {"Log_Gap=\t1\t7\t08:15:00", 0, 1},
+        {"Log_Gap=", 0, 1},
+        {"Log_Gap=\t1\t7\t08:15:00\t1.50\r\nLog_Gap=\t2\t7\t08:15:00\t1.50", 1, 1},
+        {"Log_Gap=\t1\t7\t08:15:00\t1.50\r\nLog_Gap=\t2\t7\t08:15:01\t1.50", 2, 0},
+        {"Log_Settings=\t1\t7\t08:15:00\t1.50", 0, 0},
+        {"", 0, 0},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.line);
-        const QByteArray text = QByteArray("[log_gaps]\r\n") + c.line + "\r\n[end log_gaps]\r\n";
-        const std::vector<StreamGap> read = project::readGapNotes(text, 100);
-        EXPECT_EQ(read.size(), c.read ? 1u : 0u);
+        SCOPED_TRACE(c.lines);
+        const QByteArray text = QByteArray("[log_gaps]\r\n") + c.lines + "\r\n[end log_gaps]\r\n";
+        const project::GapNotesRead read = project::readGapNotes(text, 100);
+        EXPECT_EQ(int(read.gaps.size()), c.read);
+        EXPECT_EQ(read.damaged, c.damaged);
+        EXPECT_EQ(read.pastRows, 0);
     }
-    EXPECT_TRUE(project::readGapNotes("[log_gaps]\r\nLog_Gap=\t1\t7\t08:15:00\t1.50\r\n", 100).empty())
+    EXPECT_TRUE(project::readGapNotes("[log_gaps]\r\nLog_Gap=\t1\t7\t08:15:00\t1.50\r\n", 100).gaps.empty())
         << "a block cut off holds nothing";
+}
+
+// The notes come back in row order, however they were written, and the writer writes only
+// what reads back: a gap too short for hundredths as the shortest, none of no length.
+TEST(GapNotes, ReadInRowOrderAndWrittenAsTheyReadBack) {
+    const QByteArray text = "[log_gaps]\r\nLog_Gap=\t1\t90\t08:00:09\t1.00\r\nLog_Gap=\t2\t20\t08:00:02\t2."
+                            "00\r\nLog_Gap=\t3\t50\t08:00:05\t3.00\r\n[end log_gaps]\r\n";
+    const std::vector<StreamGap> read = project::readGapNotes(text, 100).gaps;
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].row, 20);
+    EXPECT_EQ(read[1].row, 50);
+    EXPECT_EQ(read[2].row, 90);
+
+    const std::vector<StreamGap> recorded{
+        {5, QTime(9, 0), 0.004}, {6, QTime(9, 1), 0}, {7, QTime(), 1}, {8, QTime(9, 2), 2}};
+    const QString block = project::gapNotesBlock(recorded, 100);
+    EXPECT_EQ(block, "[log_gaps]\r\n"
+                     "Log_Gap=\t1\t5\t09:00:00\t0.01\r\n"
+                     "Log_Gap=\t2\t8\t09:02:00\t2.00\r\n"
+                     "[end log_gaps]\r\n");
+    EXPECT_EQ(project::readGapNotes(block.toLatin1(), 100).damaged, 0);
 }
 
 TEST(GapNotes, TheWriterSavesTheRecordingsGapsAndTheReaderTakesThemBack) {
@@ -134,7 +171,7 @@ TEST_F(ShippedFiles, ReadAsBeforeWithNotesAddedAndHoldNone) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray shipped = file.readAll();
-        EXPECT_TRUE(project::readGapNotes(shipped, 6500).empty());
+        EXPECT_TRUE(project::readGapNotes(shipped, 6500).gaps.empty());
 
         const QByteArray block = project::gapNotesBlock(kGaps, 6500).toLatin1() + "\r\n";
         QByteArray noted = shipped;
@@ -143,7 +180,7 @@ TEST_F(ShippedFiles, ReadAsBeforeWithNotesAddedAndHoldNone) {
         else
             noted += block;
         EXPECT_EQ(project::projectFileFault(noted), std::nullopt);
-        EXPECT_EQ(project::readGapNotes(noted, 6500).size(), kGaps.size());
+        EXPECT_EQ(project::readGapNotes(noted, 6500).gaps.size(), kGaps.size());
         const project::ProjectCut before = project::cutProjectText(shipped);
         const project::ProjectCut after = project::cutProjectText(noted);
         for (auto block :

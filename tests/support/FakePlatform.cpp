@@ -11,6 +11,7 @@ namespace testing_support {
 platform::Answer FakeMessages::show(const QString &text, platform::Buttons buttons, platform::Icon icon,
                                     const QString &title) {
     shown.push_back({text, buttons, icon, title, true});
+    if (whileShown) whileShown();
     if (!answers.empty()) {
         auto a = answers.front();
         answers.pop_front();
@@ -57,6 +58,7 @@ std::optional<QString> FakeFileDialogs::openFile(const QString &title, const QSt
     titles << title;
     folders << folder;
     filters << filter;
+    if (whileShown) whileShown();
     return take(openAnswers);
 }
 
@@ -66,6 +68,7 @@ std::optional<QString> FakeFileDialogs::saveFile(const QString &title, const QSt
     folders << folder;
     filters << filter;
     proposedNames << proposedName;
+    if (whileShown) whileShown();
     return take(saveAnswers);
 }
 

@@ -30,6 +30,8 @@ public:
     // Answers handed out in order; when none is left: Ok for Ok boxes, else No/Cancel.
     std::deque<platform::Answer> answers;
     std::vector<ShownMessage> shown;
+    // Runs while a modal box is up (the newest of `shown`), as the event loop does under it.
+    std::function<void()> whileShown;
     QStringList texts() const;
     bool sawText(const QString &text) const { return texts().contains(text); }
 };
@@ -41,6 +43,8 @@ public:
     std::optional<QString> saveFile(const QString &title, const QString &folder, const QString &proposedName,
                                     const QString &filter) override;
     std::deque<std::optional<QString>> openAnswers, saveAnswers; // empty: cancelled
+    // Runs while a dialog is up (the newest of `titles`), as the event loop does under it.
+    std::function<void()> whileShown;
     QStringList proposedNames;
     QStringList titles;
     QStringList folders, filters;

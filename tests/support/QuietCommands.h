@@ -41,9 +41,9 @@ public:
     void setStatusFlagVisible(bool) override {}
     void showMainOnline(bool, const QString &) override {}
     void showMainStreamAlert(bool) override {}
-    void openProject() override {}
-    void saveProject() override {}
-    void saveProjectAs() override {}
+    void openProject(core::FileScope) override {}
+    void saveProject(core::FileScope) override {}
+    void saveProjectAs(core::FileScope) override {}
     void openProjectFile(const QString &) override {}
     void saveSettingsAsked() override {}
     void runBoxTransfer(ui::BoxTransfer) override {}

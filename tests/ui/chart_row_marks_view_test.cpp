@@ -3,10 +3,12 @@
 // of each other, the legend and the plot's edges however close the marks lie, each mark
 // named by one label.
 #include <QSet>
+#include <cmath>
 
 #include "support/ChartForm.h"
 #include "support/QtViews.h"
 #include "ui/Chart.h"
+#include "ui/qt/ChartRowMarks.h"
 #include "ui/qt/CustomPlot.h"
 #include "ui/qt/QtViewHost.h"
 
@@ -45,12 +47,8 @@ protected:
     // Each line's place along the rows.
     std::vector<double> lines(QCustomPlot &p) {
         std::vector<double> out;
-        for (int i = 0; i < p.itemCount(); ++i)
-            if (auto *line = qobject_cast<QCPItemStraightLine *>(p.item(i))) {
-                EXPECT_EQ(line->point1->coords().x(), line->point2->coords().x()) << "upright";
-                EXPECT_EQ(line->pen().style(), Qt::DashLine);
-                out.push_back(line->point1->coords().x());
-            }
+        for (QObject *child : p.children())
+            if (auto *drawn = dynamic_cast<ui::qt::RowMarkLines *>(child)) out = drawn->places();
         return out;
     }
     // The labels as drawn: their text and the box the view draws them in.
@@ -77,17 +75,41 @@ TEST_F(ChartRowMarksView, MarksAreDrawnBetweenTheirRowsAndReplacedWhole) {
     EXPECT_EQ(shown[0].text, "5.20 s gap at 10:00:01");
     EXPECT_EQ(shown[1].text, "0.15 s gap at 10:00:09");
     EXPECT_NEAR(shown[0].rect.left(), p.xAxis->coordToPixel(9.5), 3) << "beside its line";
+    // Drawn as dashes of the marks' red down the plot, below the labels: some pixels of the
+    // line's column are red, some not.
+    const QImage image = p.toPixmap().toImage();
+    const QRect area = p.axisRect()->rect();
+    for (double place : {9.5, 29.5}) {
+        const int x = int(std::lround(p.xAxis->coordToPixel(place)));
+        int red = 0, other = 0;
+        for (int y = area.top() + area.height() / 2; y < area.bottom(); ++y) {
+            bool marked = false;
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = image.pixelColor(x + dx, y);
+                marked = marked || (c.red() - c.green() > 60 && c.green() == c.blue());
+            }
+            (marked ? red : other)++;
+        }
+        EXPECT_GT(red, 0) << place;
+        EXPECT_GT(other, 0) << place << " dashed";
+    }
+
+    // A replot of the same view keeps the labels placed for it.
+    const QCPAbstractItem *first = p.item(0);
+    p.replot();
+    EXPECT_EQ(p.item(0), first);
 
     f.chart.setRowMarks({{20, "1.00 s gap at 10:00:05"}});
     ui::qt::flushRedraws();
     p.replot();
     EXPECT_EQ(lines(p), std::vector<double>{19.5});
-    EXPECT_EQ(p.itemCount(), 2) << "no mark of before left behind";
+    EXPECT_EQ(p.itemCount(), 1) << "no label of before left behind";
 
     f.chart.setRowMarks({});
     ui::qt::flushRedraws();
     p.replot();
     EXPECT_EQ(p.itemCount(), 0);
+    EXPECT_TRUE(lines(p).empty());
 }
 
 TEST_F(ChartRowMarksView, LabelsOverlapNoLabelTheLegendOrTheEdgeAndNameEveryMark) {
@@ -105,11 +127,11 @@ TEST_F(ChartRowMarksView, LabelsOverlapNoLabelTheLegendOrTheEdgeAndNameEveryMark
     };
     f.chart.setSource(&ramp);
     // A shared label names two marks' texts joined by "+", more by their count.
-    f.chart.rowMarksText = [](const std::vector<ui::ChartRowMark> &marks) {
-        if (marks.size() > 2) return QString::number(marks.size()) + " gaps";
+    f.chart.rowMarksText = [this](int first, int last) {
+        if (last - first > 1) return QString::number(last - first + 1) + " gaps";
         QStringList texts;
-        for (const ui::ChartRowMark &m : marks)
-            texts << m.text;
+        for (int i = first; i <= last; ++i)
+            texts << f.chart.rowMarks()[size_t(i)].text;
         return texts.join('+');
     };
     for (const auto &c : cases) {
