@@ -42,8 +42,9 @@ public:
     // ValuesChanged: recording goes on after a pause: the log holds `rows` rows, after the
     // pause's gap where one closed.
     virtual void resumeRecordedRows(int rows, const std::optional<logging::StreamGap> &gap) = 0;
-    // ViewChanged: the rows the charts show, first and last.
-    virtual void setViewRows(int start, int stop) = 0;
+    // The rows the charts show, as the stream moves them at every read: told with the
+    // read's rows, which the recording chart follows.
+    virtual void moveStreamView(int start, int stop) = 0;
     // ValuesChanged: rows recorded since the last save: the project is unsaved and changed.
     virtual void markRecorded() = 0;
     // ValuesChanged: the log's length as its rows give it (log settings row 3).

@@ -338,7 +338,7 @@ int Streamer::parse(double showSeconds, core::ErrorScope &es) {
         document.markRecorded();
         start = stream.Online_row_counter - int(std::lround(showSeconds * kRowsPerSecond));
     }
-    document.setViewRows(std::max(start, 1), stop);
+    document.moveStreamView(std::max(start, 1), stop);
     return newest;
 }
 

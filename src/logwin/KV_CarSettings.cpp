@@ -45,11 +45,6 @@ void KV_CarSettings::markChanged() {
 void KV_CarSettings::recalculate() {
     LogShell &window = logWindow();
     window.KV_Show_LogArray_Data();
-    window.chart().Update_Chart();
-}
-
-void KV_CarSettings::redraw() {
-    logWindow().chart().Update_Chart();
 }
 
 void KV_CarSettings::storeOnChange(const ui::TextBox &box, int row, int cell) {
@@ -93,10 +88,7 @@ void KV_CarSettings::txt_Unitname_Change() {
 void KV_CarSettings::Torque_option_Click(int index) {
     auto &doc = project::document();
     if (!doc.log().Log_controls_ready) return;
-    core::ErrorScope es(QString{});
     doc.editCarCell(11, 2, logging::carUnitTexts(CarUnit::Torque).value(index), project::CarEdit::Shown);
-    es.step([] { showCalculatedUnits(); });
-    es.step([&] { redraw(); });
 }
 
 void KV_CarSettings::Weight_option_Click(int index) {
@@ -109,7 +101,6 @@ void KV_CarSettings::Weight_option_Click(int index) {
         doc.editCarCell(12, 2, *weight, project::CarEdit::Shown);
     }
     doc.editCarCell(10, 2, logging::carUnitTexts(CarUnit::Weight).value(index), project::CarEdit::Shown);
-    es.step([&] { redraw(); });
 }
 
 void KV_CarSettings::Speed_option_Click(int index) {
@@ -131,8 +122,6 @@ void KV_CarSettings::Speed_option_Click(int index) {
         });
     doc.editCarCell(9, 2, logging::carUnitTexts(CarUnit::Speed).value(index), project::CarEdit::Shown);
     es.step([&] { doc.rebuildRowDefinitionText(); });
-    es.step([] { showCalculatedUnits(); });
-    es.step([&] { redraw(); });
 }
 
 void KV_CarSettings::cmd_Calc_Gearing_Click() {

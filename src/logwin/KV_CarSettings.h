@@ -163,7 +163,6 @@ private:
     void storeOnChange(const ui::TextBox &box, int row, int cell);
     void markChanged();
     void recalculate();
-    void redraw();
     // The speed unit the gearing boxes are in: the option chosen last, by a user or a fill.
     int speedInForce_ = 0;
     // A unit change shows each gearing rounded; while a box still shows that figure, the

@@ -83,10 +83,6 @@ KV_Log::KV_Log()
     mouse.onMouseDown = [this](int, int, int, int) { showRowRangeInText4(); };
     for (ui::TextBox *box : {&Text4, &txt_Debugg, &online().txt_NoConnection_alert})
         box->onDblClick = [box] { box->setVisible(false); };
-    chartRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::RowsCalculated, [this](int) {
-        const auto &stream = boxlink::streamState();
-        if (stream.Box_Online && stream.Box_Online_Recording) chart().Update_Chart();
-    });
     errorCodeRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowChanged,
                                                    [this](int row) { showErrorCodeEntry(row); });
 }
@@ -144,7 +140,7 @@ void KV_Log::Form_Load() {
     es.step([] { ui::form<KV_Log_Setup>(); });
     es.step([] { applyDefaultLayout(); });
     // A project opened before this window was made: the chart follows "opened" only from now.
-    es.step([this] { chart().Update_Chart(); });
+    es.step([this] { chart().drawAtLoad(); });
 }
 
 void KV_Log::Start_Up_Load() {
@@ -189,7 +185,6 @@ void KV_Log::Start_Up_Load() {
         doc.setFileName(newProjectFileName(log.Default_save_name, now));
     });
     es.step([&] { setCaption(core.Title_prefix + log.Current_file_name); });
-    es.step([&] { chart().Update_Chart(); });
     es.step([&] { Form_Resize(); });
 }
 

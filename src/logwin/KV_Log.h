@@ -137,7 +137,7 @@ public:
     void showProgress(int value) override;
     void hideProgress() override;
 
-    logging::LiveRows::Subscription chartRows_, errorCodeRows_;
+    logging::LiveRows::Subscription errorCodeRows_;
 
     // The name made valid as a file name.
     static QString Check_File_Name(const QString &name);

@@ -99,7 +99,6 @@ bool KV_Log_Setup::Form_QueryUnload() {
     if (!project::document().log().Log_window_open) return true;
     core::ErrorScope es("Log settings query unload");
     es.step([] { logWindow().KV_Show_LogArray_Data(); });
-    es.step([] { logWindow().chart().Update_Chart(); });
     es.step([&] { hide(); });
     return false;
 }

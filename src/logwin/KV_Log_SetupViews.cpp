@@ -38,10 +38,7 @@ void recalculateAfterChoice(KV_Log_Setup *setup) {
     core::ErrorScope es(QString{});
     LogShell *w = nullptr;
     es.step([&] { w = setup ? &logWindow() : loadedLogWindow(); });
-    if (w) {
-        es.step([&] { w->KV_Show_LogArray_Data(); });
-        es.step([&] { w->chart().Update_Chart(); });
-    }
+    if (w) es.step([&] { w->KV_Show_LogArray_Data(); });
     project::document().markUnsaved();
 }
 
@@ -84,9 +81,7 @@ void showChannelRows() {
 void recalculateShownLog() {
     LogShell *w = loadedLogWindow();
     if (!w) return;
-    core::ErrorScope es(QString{});
-    es.step([&] { w->KV_Show_LogArray_Data(); });
-    es.step([&] { w->chart().Update_Chart(); });
+    w->KV_Show_LogArray_Data();
 }
 
 void applyDefaultLayout() {
@@ -98,10 +93,6 @@ void applyDefaultLayout() {
             for (int c = group.first; c <= group.last; ++c)
                 es.step([&] { core::at(setup->txt_CustomSignalName, c).setBackColor(group.colour); });
     if (LogShell *window = loadedLogWindow()) es.step([&] { window->selector().showStandAloneColours(); });
-}
-
-void showCalculatedUnits() {
-    if (LogShell *window = loadedLogWindow()) window->selector().showCalculatedUnits();
 }
 
 } // namespace logwin

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/ErrorScope.h"
+#include "link/StreamState.h"
 #include "logging/LogChartScale.h"
 #include "logging/LogState.h"
 #include "logging/SignalSelector.h"
@@ -102,6 +103,15 @@ void LogChartPanel::Update_Chart() {
     placePointMark();
     MSChart1.setRepaint(true);
     es.step([&] { refreshRpmGraph(); });
+}
+
+void LogChartPanel::drawAtLoad() {
+    Update_Chart();
+}
+
+void LogChartPanel::recordedRows() {
+    const auto &stream = boxlink::streamState();
+    if (stream.Box_Online && stream.Box_Online_Recording) Update_Chart();
 }
 
 void LogChartPanel::channelsChanged() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logging/ChartNavigation.h"
+#include "logging/LiveRows.h"
 #include "logging/LogChartScale.h"
 #include "logging/LogChartSeries.h"
 #include "logging/ZoomDrag.h"
@@ -186,8 +187,11 @@ public:
                    }));
 
     // The one drawing of the chart: the ticked signals over the view window, with the
-    // compare log's "(2)" series, two Y scales and time labels on the division ticks.
+    // compare log's "(2)" series, two Y scales and time labels on the division ticks. It
+    // runs on the document's events that change what the chart reads, and at the window's
+    // load for a project opened before the window was made.
     void Update_Chart();
+    void drawAtLoad();
     // What the chart reads while a signal is ticked (null otherwise).
     const logging::LogChartSeries *chartSeries() const { return chartSeries_.get(); }
     // Writes what the chart shows to a "csv" or "bmp" file.
@@ -272,6 +276,17 @@ private:
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showScales(); });
     project::ProjectNotice::Subscription openedShown_ =
         drawOn(project::ProjectNotice::Event::Opened, [this] { Update_Chart(); });
+    project::ProjectNotice::Subscription rowsShown_ =
+        drawOn(project::ProjectNotice::Event::RowsChanged, [this] { Update_Chart(); });
+    project::ProjectNotice::Subscription viewShown_ =
+        drawOn(project::ProjectNotice::Event::ViewMoved, [this] { Update_Chart(); });
+    // A recording's part is saved with the view on all its rows.
+    project::ProjectNotice::Subscription savedShown_ =
+        drawOn(project::ProjectNotice::Event::Saved, [this] { Update_Chart(); });
+    // A recording's rows as the stream calculates them; the redraw tick paints them once.
+    void recordedRows();
+    logging::LiveRows::Subscription recordedShown_ = logging::liveRows().subscribe(
+        logging::LiveRows::Event::RowsCalculated, [this](int) { recordedRows(); });
     // A channel renamed, charted or moved to the other axis by the user is drawn at once,
     // legend included; a fill of the controls draws once it is done.
     void channelsChanged();

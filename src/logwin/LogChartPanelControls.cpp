@@ -27,7 +27,11 @@ void LogChartPanel::scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const ch
     core::ErrorScope es(QString::fromLatin1(label));
     es.step([&] { box.setText(scaleBoxText(box.text())); });
     es.step([&] { doc.setCell(6, cell, box.text()); });
-    es.step([&] { Update_Chart(); });
+    // The axis ends are the chart's own (its boxes set them): no row changed.
+    es.step([&] {
+        applyChartScales();
+        MSChart1.refresh();
+    });
     doc.markUnsaved();
 }
 

@@ -50,7 +50,6 @@ void LogChartPanel::navigate(const char *label, const std::function<ViewWindow(c
     core::ErrorScope es(QString::fromLatin1(label));
     es.step([&] { setViewWindow(step(viewWindow(session))); });
     markViewChanged();
-    es.step([&] { Update_Chart(); });
 }
 
 void LogChartPanel::cmd_ZoomAll_Click() {
@@ -125,10 +124,7 @@ void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float) {
         const std::optional<ViewWindow> next =
             dragZoom(viewWindow(session), viewableRows(project::document().log()), r.from, r.to,
                      MSChart1.virtualSpan());
-        if (next) {
-            setViewWindow(*next);
-            es.step([&] { Update_Chart(); });
-        }
+        if (next) es.step([&] { setViewWindow(*next); });
     }
     markViewChanged();
     es.step([&] { Frame_Logzoom.setVisible(false); });

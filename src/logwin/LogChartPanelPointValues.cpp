@@ -117,7 +117,6 @@ void LogChartPanel::MSChart1_KeyUp(int keyCode, int) {
         if (step.shifted) {
             project::document().setViewRows(step.window.start, step.window.stop);
             markViewChanged();
-            Update_Chart();
         }
         MSChart1.setRow(std::min(step.point, MSChart1.rowCount()));
         Selected_part_indexes = {MSChart1.column(), MSChart1.row(), Selected_part_indexes[2],

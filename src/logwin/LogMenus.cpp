@@ -58,7 +58,6 @@ void LogMenus::System_settings_Click() {
 void LogMenus::Redraw_Click() {
     core::ErrorScope es(QStringLiteral("Redraw click"));
     es.step([&] { log_.KV_Show_LogArray_Data(); });
-    es.step([&] { log_.chart().Update_Chart(); });
 }
 
 void LogMenus::setup_log_Click() {

@@ -108,7 +108,6 @@ void LogOnlinePanel::clearLog() {
     es.step([&] { chart_.Clear_FileTextWindow(); });
     es.step([&] { chart_.Clear_LineTextWindow(); });
     es.step([&] { log_.Clear_Data_Arrays(); });
-    es.step([&] { chart_.Update_Chart(); });
     // Emptying the boxes is no change of the fresh log.
     doc.clearChanges();
 }

@@ -230,7 +230,6 @@ void LogOnlinePanel::Stop_ONLINE() {
     es.step([&] { log_.KV_Show_LogArray_Data(); });
     es.step([&] { showLogLength(); });
     es.step([&] { doc.viewWholeLog(); });
-    es.step([&] { chart_.Update_Chart(); });
     Stream_row_text.clear();
     if (autoSaveChosen() && stream.Box_Online_Recording) es.step([&] { saveRecordingPart(); });
     if (log.Changed_LogMem_Sensors &&
@@ -315,7 +314,6 @@ void LogOnlinePanel::cmd_Stop_Recording_Click() {
     cmd_Stop_Recording.setEnabled(false);
     cmd_Start_Recording.setEnabled(true);
     cmd_Start_Recording.setBackColor(kRed);
-    es.step([&] { chart_.Update_Chart(); });
 }
 
 void LogOnlinePanel::Fast_Save_Long_Log_File() {

@@ -20,7 +20,5 @@ void showChannelRows();
 void recalculateShownLog();
 // The stand-alone channel layout, its group colours on the loaded windows.
 void applyDefaultLayout();
-// The log window's signal boxes of the calculated signals after a unit change.
-void showCalculatedUnits();
 
 } // namespace logwin

@@ -33,7 +33,6 @@ void LogSignalSelector::txt_FIR_KeyUp(int index, int keyCode) {
     // Stored as typed: the log calculation reads the factor from the table.
     es.step([&] { doc.setCell(17, index + 2, core::at(txt_FIR, index).text()); });
     es.step([&] { log_.KV_Show_LogArray_Data(); });
-    es.step([&] { chart_.Update_Chart(); });
     doc.markUnsaved();
 }
 
@@ -129,7 +128,6 @@ void LogSignalSelector::Gear_option_Click(int gear) {
     core::ErrorScope es(QString{});
     es.step([&] { doc.chooseGear(gear); });
     es.step([&] { log_.KV_Show_LogArray_Data(); });
-    es.step([&] { chart_.Update_Chart(); });
 }
 
 } // namespace logwin

@@ -105,8 +105,6 @@ public:
     // channel is logged at all; drawn whenever a channel changes, and laid out too when the
     // definitions are read.
     void showChannels();
-    // The captions of the calculated signals, after a unit change.
-    void showCalculatedUnits();
     // The stand-alone layout's group colours.
     void showStandAloneColours();
     // "Name [unit]" of channel's signal box (fails for a sensor that is none).

@@ -70,13 +70,6 @@ QString LogSignalSelector::signalCaption(int channel) {
     return *caption;
 }
 
-void LogSignalSelector::showCalculatedUnits() {
-    core::ErrorScope es(QString{});
-    for (int c = 0; c < logging::kSetupChannels; ++c)
-        if (logging::isCalculatedSignal(project::document().log().Log_Row_Def[size_t(c)][3]))
-            es.step([&] { Check_SignalsToView[size_t(c)].setCaption(signalCaption(c)); });
-}
-
 void LogSignalSelector::showStandAloneColours() {
     core::ErrorScope es("Load stand alone default signal names");
     for (const logging::ChannelColourGroup &group :

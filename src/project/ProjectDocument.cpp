@@ -101,24 +101,26 @@ logging::LogCalculator ProjectDocument::rowCalculation(const logging::CalcCondit
 void ProjectDocument::recalculate(const logging::CalcConditions &conditions,
                                   const logging::CalcHooks &hooks) {
     logging::LogCalculator(log_, conditions, hooks).recalculate();
-    if (!log_.Compare_mode || !compared_) return;
-    logging::takeOpenView(*compared_, log_);
-    logging::CalcConditions compared = conditions;
-    const logging::StateCarData car(*compared_);
-    compared.carData = &car;
-    compared.compareLog = true;
-    logging::LogCalculator(*compared_, compared, hooks).recalculate();
-    logging::showComparedRows(log_, *compared_);
+    if (log_.Compare_mode && compared_) {
+        logging::takeOpenView(*compared_, log_);
+        logging::CalcConditions compared = conditions;
+        const logging::StateCarData car(*compared_);
+        compared.carData = &car;
+        compared.compareLog = true;
+        logging::LogCalculator(*compared_, compared, hooks).recalculate();
+        logging::showComparedRows(log_, *compared_);
+    }
+    tell(ProjectEvent::RowsChanged);
 }
 
 void ProjectDocument::clearCalculatedRows() {
     logging::LogCalculator::clearTable(log_.session.LogArray);
-    tell(ProjectEvent::ValuesChanged);
+    tell(ProjectEvent::RowsChanged);
 }
 
 void ProjectDocument::clearComparedRows() {
     logging::LogCalculator::clearTable(log_.session.LogCompareArray);
-    tell(ProjectEvent::ValuesChanged);
+    tell(ProjectEvent::RowsChanged);
 }
 
 void ProjectDocument::takeStoredView() {
@@ -160,10 +162,16 @@ void ProjectDocument::setCell(int row, int cell, const QString &text) {
 }
 
 void ProjectDocument::editCarCell(int row, int cell, const QString &text, CarEdit edit) {
+    const logging::CarData before = log_.carData();
     core::at(core::at(log_.Log_Settings_Tab, row), cell) = text;
     log_.Unsaved_Log_File = true;
     if (edit == CarEdit::SetUp) log_.Changed_LogMem_Sensors = true;
-    tell(ProjectEvent::ValuesChanged);
+    const logging::CarData after = log_.carData();
+    // The calculated signals are captioned in the speed and torque units.
+    if (after.Speed_option != before.Speed_option || after.Torque_option != before.Torque_option)
+        tellChannels();
+    else
+        tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::chooseGear(int gear) {
@@ -268,7 +276,12 @@ void ProjectDocument::selectRow(int row) {
 void ProjectDocument::setViewRows(int start, int stop) {
     log_.session.StartRow = start;
     log_.session.StopRow = stop;
-    tell(ProjectEvent::ViewChanged);
+    tell(ProjectEvent::ViewMoved);
+}
+
+void ProjectDocument::moveStreamView(int start, int stop) {
+    log_.session.StartRow = start;
+    log_.session.StopRow = stop;
 }
 
 void ProjectDocument::setViewWindow(int start, int stop, int compareStart, int compareStop) {
@@ -276,7 +289,7 @@ void ProjectDocument::setViewWindow(int start, int stop, int compareStart, int c
     log_.session.StopRow = stop;
     log_.session.Compare_start_row = compareStart;
     log_.session.Compare_stop_row = compareStop;
-    tell(ProjectEvent::ViewChanged);
+    tell(ProjectEvent::ViewMoved);
 }
 
 void ProjectDocument::setDefaultFileAllowed(bool allowed) {
@@ -394,12 +407,12 @@ void ProjectDocument::startNewLog(const QString &name) {
     logging::LogCalculator::writeLengthText(log);
     log.Log_controls_ready = true;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
-    tell(ProjectEvent::ValuesChanged);
+    tell(ProjectEvent::RowsChanged);
 }
 
 void ProjectDocument::viewWholeLog() {
     takeWholeView(log_);
-    tell(ProjectEvent::ViewChanged);
+    tell(ProjectEvent::ViewMoved);
 }
 
 void ProjectDocument::stateLength() {

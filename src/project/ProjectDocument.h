@@ -60,10 +60,10 @@ public:
     // live rows' notice (`logging::LiveRows`) and drawn by the charts that read them.
     logging::LogCalculator rowCalculation(const logging::CalcConditions &conditions,
                                           logging::CalcHooks hooks);
-    // The whole log calculated again, and a log shown beside it for comparison with its own
-    // car data in the units and view of the open one.
+    // RowsChanged: the whole log calculated again, and a log shown beside it for comparison
+    // with its own car data in the units and view of the open one.
     void recalculate(const logging::CalcConditions &conditions, const logging::CalcHooks &hooks);
-    // ValuesChanged: the calculated rows, or the compared log's, emptied.
+    // RowsChanged: the calculated rows, or the compared log's, emptied.
     void clearCalculatedRows();
     void clearComparedRows();
     // SettingsChanged: the log-settings block read, with the controls' handlers seeing no
@@ -103,9 +103,10 @@ public:
     // ValuesChanged: a cell of the log settings (file stamps, car values, smoothing, gear).
     void setCell(int row, int cell, const QString &text);
     // ValuesChanged: a car cell as the user changed it (a gearing, a unit, a car value, the
-    // unit's name); the project is unsaved, and the box's log memory too unless the edit
-    // only changes how values are shown (a unit chosen, its values converted). The car
-    // data is derived from these cells (`logging::LogState::carData`).
+    // unit's name); ChannelsChanged instead where the speed or torque unit changed, which
+    // the calculated signals are captioned in. The project is unsaved, and the box's log memory too unless
+    // the edit only changes how values are shown (a unit chosen, its values converted). The car data is
+    // derived from these cells (`logging::LogState::carData`).
     void editCarCell(int row, int cell, const QString &text, CarEdit edit = CarEdit::SetUp);
     // ValuesChanged: the log window's gear, its cell (8,8) and the settings text; unsaved.
     void chooseGear(int gear);
@@ -140,9 +141,10 @@ public:
     void setClickDataMode(bool on);
     // ViewChanged: the log row of the chart point last selected.
     void selectRow(int row);
-    // ViewChanged: the rows the charts show, first and last.
-    void setViewRows(int start, int stop) override;
-    // ViewChanged: the rows the charts show, the compared log's included.
+    // ViewMoved: the rows the charts show, first and last.
+    void setViewRows(int start, int stop);
+    void moveStreamView(int start, int stop) override;
+    // ViewMoved: the rows the charts show, the compared log's included.
     void setViewWindow(int start, int stop, int compareStart, int compareStop);
     // ViewChanged: the default settings file may be replaced (set by the log window's start).
     void setDefaultFileAllowed(bool allowed);
@@ -179,10 +181,10 @@ public:
     platform::SaveResult saveRecordingPart(const QString &folder, core::ErrorScope &es);
     // ValuesChanged: the recording goes on in its next numbered part, which has no gaps yet.
     void beginNextRecordingPart();
-    // ValuesChanged: a fresh log as at start-up under `name`: no rows, gaps or parts (and the
+    // RowsChanged: a fresh log as at start-up under `name`: no rows, gaps or parts (and the
     // length of none), the view on rows 1..2, no comparison, nothing to save.
     void startNewLog(const QString &name);
-    // ViewChanged: the view on the whole log, stored in the log settings (row 7).
+    // ViewMoved: the view on the whole log, stored in the log settings (row 7).
     void viewWholeLog();
     // ValuesChanged: the log's length as its rows give it (log settings row 3).
     void stateLength() override;

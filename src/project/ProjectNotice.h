@@ -13,6 +13,10 @@ enum class ProjectEvent {
     SettingsChanged,
     // A channel's sensor or shown flag changed.
     ChannelsChanged,
+    // The log's rows changed as a whole: calculated again, emptied, or a fresh log begun.
+    RowsChanged,
+    // The rows the charts show moved.
+    ViewMoved,
     // A value of the project changed: a settings cell, a car value, a name or a change flag.
     ValuesChanged,
     // What the windows show of the log changed: the chosen row, the click-data mode, the
@@ -24,7 +28,7 @@ enum class ProjectEvent {
     Saved,
 };
 
-class ProjectNotice : public core::Notice<ProjectEvent, 7> {
+class ProjectNotice : public core::Notice<ProjectEvent, 9> {
 public:
     using Event = ProjectEvent;
 };

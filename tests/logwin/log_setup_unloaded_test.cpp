@@ -137,13 +137,14 @@ TEST_F(LogSetupUnloaded, TheViewsAndNoticeListenersLoadNoWindowOfTheFamily) {
         {"sensor definitions read", [] { told(Event::DefinitionsRead); }},
         {"settings read", [] { told(Event::SettingsChanged); }},
         {"channels changed", [] { told(Event::ChannelsChanged); }},
+        {"rows changed", [] { told(Event::RowsChanged); }},
+        {"view moved", [] { told(Event::ViewMoved); }},
         {"project opened", [] { told(Event::Opened); }},
         {"project saved", [] { told(Event::Saved); }},
         {"default layout", logwin::loadDefaultLayout},
         {"sensor lists", logwin::showSensorLists},
         {"channel rows", logwin::showChannelRows},
         {"stored view taken", [] { project::document().takeStoredView(); }},
-        {"calculated units", logwin::showCalculatedUnits},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -141,8 +141,9 @@ protected:
     std::vector<Event> told;
     std::vector<project::ProjectNotice::Subscription> listening;
     void listen() {
-        for (Event e : {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged,
-                        Event::ValuesChanged, Event::ViewChanged, Event::Opened, Event::Saved})
+        for (Event e :
+             {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged, Event::RowsChanged,
+              Event::ViewMoved, Event::ValuesChanged, Event::ViewChanged, Event::Opened, Event::Saved})
             listening.push_back(app().projectNotice.subscribe(e, [this, e] { told.push_back(e); }));
     }
 };
@@ -222,6 +223,22 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.editCarCell(12, 4, "700"); },
          {"Log_Settings_Tab[12][4]", "Changed_LogMem_Sensors", "Unsaved_Log_File"},
+         Event::ValuesChanged},
+        // A unit the calculated signals are captioned in renames them.
+        {"editCarCell speed unit",
+         [](logging::LogState &l) { logging::putDesignCarCells(l.Log_Settings_Tab); },
+         [](ProjectDocument &d) { d.editCarCell(9, 2, "mph", project::CarEdit::Shown); },
+         {"Log_Settings_Tab[9][2]", "Unsaved_Log_File"},
+         Event::ChannelsChanged},
+        {"editCarCell torque unit",
+         [](logging::LogState &l) { logging::putDesignCarCells(l.Log_Settings_Tab); },
+         [](ProjectDocument &d) { d.editCarCell(11, 2, "ft-lbs", project::CarEdit::Shown); },
+         {"Log_Settings_Tab[11][2]", "Unsaved_Log_File"},
+         Event::ChannelsChanged},
+        {"editCarCell weight unit",
+         [](logging::LogState &l) { logging::putDesignCarCells(l.Log_Settings_Tab); },
+         [](ProjectDocument &d) { d.editCarCell(10, 2, "lbs", project::CarEdit::Shown); },
+         {"Log_Settings_Tab[10][2]", "Unsaved_Log_File"},
          Event::ValuesChanged},
         {"chooseGear",
          {},
@@ -310,7 +327,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.setViewWindow(5, 9, 6, 10); },
          {"session.StartRow", "session.StopRow", "session.Compare_start_row", "session.Compare_stop_row"},
-         Event::ViewChanged},
+         Event::ViewMoved},
         {"setDefaultFileAllowed",
          {},
          [](ProjectDocument &d) { d.setDefaultFileAllowed(true); },
@@ -359,13 +376,13 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.setViewRows(5, 9); },
          {"session.StartRow", "session.StopRow"},
-         Event::ViewChanged},
+         Event::ViewMoved},
         // The stored view (row 7) inside the rows held, and the start command of cell (19,2).
         {"viewWholeLog",
          [](logging::LogState &l) { l.session.Log_rows = 40; },
          [](ProjectDocument &d) { d.viewWholeLog(); },
          {"Log_Settings_Tab[7][2]", "Log_Settings_Tab[7][3]", "session.StartRow", "session.StopRow"},
-         Event::ViewChanged},
+         Event::ViewMoved},
         {"stateLength",
          [](logging::LogState &l) { l.session.Log_rows = 40; },
          [](ProjectDocument &d) { d.stateLength(); },
@@ -399,7 +416,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {"Unsaved_Log_File", "Log_controls_ready", "session.StartRow", "session.StopRow",
           "Current_file_name", "Compare_mode", "New_UnSaved_Logg_File", "First_Important_Log_File_Change",
           "session.Log_rows", "session.gaps", "Log_part_counter", "Log_Settings_Tab[3][2]"},
-         Event::ValuesChanged},
+         Event::RowsChanged},
         // The first part names the recording from the unit and the file stamps; it is written
         // whole, marked as auto-saved, with its own length, and counts as saved.
         {"saveRecordingPart",
@@ -597,7 +614,7 @@ TEST_F(DocumentOperations, ClearingRowsEmptiesOneTable) {
         EXPECT_NE((session.*c.cleared).at(3, 2), 7.5);
         EXPECT_EQ((session.*c.kept).at(3, 2), 7.5);
         EXPECT_EQ(changedCells(before.state, app().log), "");
-        EXPECT_EQ(told, std::vector<Event>{Event::ValuesChanged});
+        EXPECT_EQ(told, std::vector<Event>{Event::RowsChanged});
     }
     listening.clear();
 }
