@@ -16,6 +16,8 @@ public:
     void Form_Activate() override;
     // The close box answers at once: the start waits for it inside a running handler.
     bool Form_QueryUnload() override;
+    // Escape answers as the close box.
+    bool closesOnEscape() const override { return true; }
 
     UI_CONTROL(ui::Label, Read_Write_Label,
                .at(120, 120, 5670, 1215)

@@ -19,6 +19,7 @@
 #include "logwin/KV_RPM.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
+#include "logwin/Online_dialog.h"
 #include "mainwin/Graph3DWindow.h"
 #include "mainwin/KV_Help.h"
 #include "mainwin/Map3DWindow.h"
@@ -84,7 +85,8 @@ protected:
                 typeid(logwin::KV_RPM),
                 typeid(logwin::KV_Setting_Summary),
                 typeid(mainwin::KV_Help),
-                typeid(settings::KV_Transform_3D)};
+                typeid(settings::KV_Transform_3D),
+                typeid(logwin::Online_dialog)};
     }
 };
 

@@ -8,8 +8,11 @@
 #include <set>
 #include <tuple>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTabWidget>
+#include <QTest>
 
 #include "support/AllWindows.h"
 #include "support/FreshInstall.h"
@@ -183,6 +186,45 @@ TEST_F(PageWalk, CtrlTabFromEveryControlShowsEveryPageAndSubPageInTurnRoundAfter
         form.hide();
     }
     EXPECT_GT(starts, 400);
+}
+
+TEST_F(PageWalk, CtrlTabFromTheTuneCardPageKeepsThatPageOnlyCtrlRTakesItAway) {
+    ui::Form &form = main.form();
+    form.show();
+    ui::qt::flushRedraws();
+    ui::qt::FormWindow *w = views->windowOf(form);
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    ui::TabControl &panel = main.commTabs();
+    QWidget *panelWidget = w->widgetOf(panel);
+    // Ctrl+R as a user types it: the shortcut of a hidden menu entry.
+    const auto ctrlR = [&] {
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_R, Qt::ControlModifier);
+        ui::qt::flushRedraws();
+    };
+    ASSERT_TRUE(focusOn(*w, main.mapTabs()));
+    ctrlR();
+    ASSERT_EQ(panel.tab(), 1) << "Ctrl+R shows the card page";
+    std::vector<const ui::Control *> onCardPage;
+    for (const ui::Control *c : form.controls())
+        if (QWidget *cw = w->widgetOf(*c); cw && (cw == panelWidget || panelWidget->isAncestorOf(cw)) &&
+                                           cw->isVisible() && cw->focusPolicy() != Qt::NoFocus)
+            onCardPage.push_back(c);
+    ASSERT_GT(onCardPage.size(), 1u);
+    for (const ui::Control *c : onCardPage)
+        for (const bool back : {false, true}) {
+            const std::string who = c->name().toStdString() + (back ? " Ctrl+Shift+Tab" : " Ctrl+Tab");
+            main.mapTabs().setTab(0);
+            ui::qt::flushRedraws();
+            ASSERT_TRUE(focusOn(*w, *c)) << who;
+            key(*w, back);
+            EXPECT_EQ(panel.tab(), 1) << who << ": the card page stays";
+            EXPECT_TRUE(w->focusWidget() && panelWidget->isAncestorOf(w->focusWidget())) << who;
+            EXPECT_EQ(main.mapTabs().tab(), back ? 3 : 1) << who << ": the window's pages walk instead";
+        }
+    ctrlR();
+    EXPECT_EQ(panel.tab(), 0) << "Ctrl+R again goes back";
+    EXPECT_FALSE(qobject_cast<QTabWidget *>(panelWidget)->isTabVisible(1)) << "and the card page goes";
 }
 
 } // namespace
