@@ -12,6 +12,7 @@
 #include "app/WindowPortLinks.h"
 #include "core/CoreState.h"
 #include "core/Installed.h"
+#include "link/OnlineSession.h"
 #include "link/ReceiveHandler.h"
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
@@ -21,6 +22,7 @@
 #include "project/ProjectNotice.h"
 #include "settings/SettingChangeText.h"
 #include "ui/ChoicesPort.h"
+#include "ui/EventBoundary.h"
 #include "ui/TransferPort.h"
 
 namespace app {
@@ -47,6 +49,7 @@ App::App(std::unique_ptr<platform::Platform> platform)
       coreState_(std::make_unique<core::CoreState>()), core(*coreState_),
       document_(std::make_unique<project::ProjectDocument>()), document(*document_), log(document.tables()),
       liveRows_(std::make_unique<logging::LiveRows>()), liveRows(*liveRows_),
+      session_(std::make_unique<boxlink::OnlineSession>(&ui::runFromEventLoop)), session(*session_),
       projectNotice_(std::make_unique<project::ProjectNotice>()), projectNotice(*projectNotice_),
       importNotice_(std::make_unique<project::ImportNotice>()), importNotice(*importNotice_) {
     followImport(importNotice, importViews_);
@@ -81,6 +84,7 @@ void App::publish(bool on) {
     Installed<logging::LogState>::set(on ? &log : nullptr);
     Installed<project::ProjectDocument>::set(on ? &document : nullptr);
     Installed<logging::LiveRows>::set(on ? &liveRows : nullptr);
+    Installed<boxlink::OnlineSession>::set(on ? &session : nullptr);
     Installed<project::ProjectNotice>::set(on ? &projectNotice : nullptr);
     Installed<project::ImportNotice>::set(on ? &importNotice : nullptr);
     Installed<project::ReportSources>::set(on ? &reportSources : nullptr);

@@ -31,6 +31,9 @@
 namespace core {
 struct CoreState;
 }
+namespace boxlink {
+class OnlineSession;
+}
 namespace logging {
 struct LogState;
 class LiveRows;
@@ -96,6 +99,9 @@ public:
     logging::LogState &log;
     std::unique_ptr<logging::LiveRows> liveRows_;
     logging::LiveRows &liveRows;
+    // The online session, whose stream follows the stream state above.
+    std::unique_ptr<boxlink::OnlineSession> session_;
+    boxlink::OnlineSession &session;
     // The open project's notice, which the windows follow themselves.
     std::unique_ptr<project::ProjectNotice> projectNotice_;
     project::ProjectNotice &projectNotice;

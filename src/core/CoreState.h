@@ -34,6 +34,8 @@ struct CoreState {
     // The preferences of a run whose file was found damaged at start-up: reads and writes
     // go here, and the file stays as it was found.
     std::optional<QByteArray> Ini_stand_in;
+    // The leftovers of killed saves named to the user in this run (`core/SaveLeftovers.h`).
+    std::vector<QString> Named_save_leftovers;
 
     // Preferences loaded from the INI file at start-up.
     int COM_port = 1;

@@ -64,16 +64,33 @@ qsizetype longestIniLine(const QByteArray &bytes) {
     return longest;
 }
 
-// The bytes without their lines over the limit.
-QByteArray withoutLongIniLines(const QByteArray &bytes) {
-    if (longestIniLine(bytes) <= kIniLineLimit) return bytes;
-    QByteArray out;
+// Each line of the bytes, without its end.
+template <class F> void forEachIniByteLine(const QByteArray &bytes, F &&f) {
     qsizetype start = 0;
     for (qsizetype i = 0; i <= bytes.size(); ++i) {
         if (i < bytes.size() && !isIniLineEnd(bytes[i])) continue;
-        if (i - start <= kIniLineLimit) out.append(bytes.constData() + start, i - start).append('\n');
+        f(QByteArrayView(bytes.constData() + start, i - start));
         start = i + 1;
     }
+}
+
+// The first line that mixes encodings, if any.
+std::optional<QByteArrayView> mixedIniLine(const QByteArray &bytes) {
+    std::optional<QByteArrayView> mixed;
+    forEachIniByteLine(bytes, [&](QByteArrayView line) {
+        if (!mixed && iniLineMixesEncodings(line)) mixed = line;
+    });
+    return mixed;
+}
+
+// The bytes without their lines over the limit or of mixed encodings: what they say cannot
+// be read as their writer meant.
+QByteArray withoutUnreadableIniLines(const QByteArray &bytes) {
+    if (longestIniLine(bytes) <= kIniLineLimit && !mixedIniLine(bytes)) return bytes;
+    QByteArray out;
+    forEachIniByteLine(bytes, [&](QByteArrayView line) {
+        if (line.size() <= kIniLineLimit && !iniLineMixesEncodings(line)) out.append(line).append('\n');
+    });
     return out;
 }
 
@@ -136,6 +153,12 @@ std::optional<QString> iniFileFault(const QByteArray &bytes) {
     if (iniHoldsNonText(bytes)) return QStringLiteral("it holds bytes that are not text");
     if (longestIniLine(bytes) > kIniLineLimit)
         return "a line of it is longer than " + QString::number(kIniLineLimit) + " characters";
+    if (const std::optional<QByteArrayView> line = mixedIniLine(bytes)) {
+        const qsizetype keyEnd = line->indexOf('=');
+        const QString key = keyEnd > 0 ? QString::fromLatin1(line->first(keyEnd)).trimmed() : QString();
+        const QString which = key.isEmpty() ? QStringLiteral("a line of it") : "its line " + key;
+        return which + " is neither UTF-8 nor Latin-1 text";
+    }
     bool known = false;
     for (const QString &line : splitIniLines(bytes)) {
         const QString key = iniLowerKey(line);
@@ -178,7 +201,7 @@ std::optional<QString> iniCutBeforeLists(const QByteArray &bytes, const QByteArr
 }
 
 QByteArray iniStandIn(const QByteArray &damaged, const QByteArray &installed) {
-    const QStringList file = splitIniLines(withoutLongIniLines(damaged));
+    const QStringList file = splitIniLines(withoutUnreadableIniLines(damaged));
     // The file's lines that read whole, by key, in the order the keys first come.
     QMap<QString, QStringList> own;
     QStringList ownKeys;

@@ -23,10 +23,6 @@ const QString kTempFileName = QStringLiteral("RX30_Ini.new");
 const QString kReadFailed =
     QStringLiteral("Orvex could not open the RX30.ini file. The installation folder is corrupted.");
 
-QString tempFilePath() {
-    return QDir(core::folders().programFolder()).filePath(kTempFileName);
-}
-
 std::optional<QByteArray> readBytes(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -126,6 +122,10 @@ QString iniFilePath() {
     return QDir(core::folders().programFolder()).filePath(core::state().Ini_file_name);
 }
 
+QString iniTempFilePath() {
+    return QDir(core::folders().programFolder()).filePath(kTempFileName);
+}
+
 void Read_ini_value(const QString &key, QString &value, int n) {
     std::optional<QString> text;
     if (!findValue(key, n, text)) return;
@@ -181,7 +181,7 @@ void Write_ini_value(const QString &key, const QString &value) {
         return;
     }
 
-    const QString temp = tempFilePath();
+    const QString temp = iniTempFilePath();
     const platform::SaveResult saved = saveFileReplacing(temp, bytes);
     if (saved != platform::SaveResult::Saved) return noteWriteOutcome(saved);
     // rename() replaces the old file in one step: readers see the old or the new file.

@@ -9,6 +9,8 @@ namespace core {
 
 // Full path of the preference file (program folder + `Ini_file_name`).
 QString iniFilePath();
+// The file a write of it is made in first, in the program folder; the next write reuses it.
+QString iniTempFilePath();
 
 // Occurrence `n` of `key` into `value`. A key the file lacks gives the empty text or
 // 0. A file that cannot be read, or a value that does not fit a numeric variable

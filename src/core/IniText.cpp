@@ -19,6 +19,18 @@ QString iniText(const QByteArray &bytes) {
     return text;
 }
 
+bool iniLineMixesEncodings(QByteArrayView line) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder's result decodes only when made a text.
+    const QString decoded = utf8(line);
+    if (!utf8.hasError()) return false;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(line[i]), next = static_cast<unsigned char>(line[i + 1]);
+        if ((lead == 0xC2 || lead == 0xC3) && next >= 0x80 && next <= 0xBF) return true;
+    }
+    return false;
+}
+
 QByteArray iniBytes(const QString &text) {
     return text.toUtf8();
 }

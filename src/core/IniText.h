@@ -9,6 +9,10 @@ namespace core {
 
 // The file's text: each line UTF-8, or Latin-1 where an earlier version wrote it so.
 QString iniText(const QByteArray &bytes);
+// A line (without its end) that is neither: not UTF-8, yet holding a letter of Latin-1's
+// upper half written as UTF-8 does ("\xC3\xB6" for an o with two dots), which Latin-1 text
+// never has. Read as Latin-1 it would name another folder than the one a user wrote.
+bool iniLineMixesEncodings(QByteArrayView line);
 // The text as the file stores it: UTF-8, so every folder name comes back as it went in.
 QByteArray iniBytes(const QString &text);
 

@@ -27,7 +27,10 @@ StreamPause::~StreamPause() {
 }
 
 bool StreamPause::sessionRuns() {
-    return streamState().Box_Online && portState().MSComm1.portOpen();
+    // While the connection starts, its transfers have the quiet line to themselves: the
+    // stream is set up once, after them.
+    const auto &stream = streamState();
+    return stream.Box_Online && stream.Logging_busy && portState().MSComm1.portOpen();
 }
 
 void StreamPause::resume() {

@@ -19,7 +19,7 @@ public:
 
     void resume();
 
-    // The connection runs: online, the port open.
+    // The connection streams: online past its start, the port open.
     static bool sessionRuns();
 
 private:

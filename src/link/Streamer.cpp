@@ -7,6 +7,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/Installed.h"
 #include "link/FastWritePlan.h"
 #include "link/PortState.h"
 #include "link/Request.h"
@@ -53,7 +54,8 @@ Streamer::Streamer(StreamerHooks hooks) : hooks_(std::move(hooks)), reader_(read
 }
 
 Streamer::~Streamer() {
-    if (attached_) detach();
+    // At the application's end the state it was attached to goes with it.
+    if (attached_ && core::Installed<StreamState>::exists()) detach();
 }
 
 void Streamer::attach() {
@@ -126,6 +128,8 @@ void Streamer::calculate(int row) {
 void Streamer::startRecording() {
     auto &stream = streamState();
     auto &session = logging::state().session;
+    // A new recording: a pause of the one before it is no gap of this one.
+    paused_ = {};
     const int shown = stream.Online_row_counter;
     if (shown > 1 && shown < logging::kLogTableRows) {
         const double *from = session.LogRawArray.row(shown);
@@ -259,6 +263,7 @@ void Streamer::hold() {
 }
 
 void Streamer::release() {
+    releasedAt_ = core::clock().monotonicSeconds();
     tick.setTimerEnabled(true);
     if (hooks_.held) hooks_.held(false);
 }
@@ -266,15 +271,46 @@ void Streamer::release() {
 void Streamer::onTick() {
     // Off while it runs: a tick that lets events through is not entered again.
     tick.setTimerEnabled(false);
+    readTold();
+    tick.setTimerEnabled(true);
+}
+
+void Streamer::readTold() {
     // The receive handler and the fast write keep off the input until its rows are told.
     auto &stream = streamState();
     const bool wasReading = std::exchange(stream.Stream_reading, true);
     core::ErrorScope es(QString{});
     const int newest = parse(shownSeconds(), es);
     tellRows(newest, es);
+    // The status box says so as soon as a silence counts as one, not at the watchdog's tick;
+    // a write that held the stream was no silence of the box.
+    const double quietFrom = std::max(stream.Stream_last_data_at, releasedAt_);
+    if (stream.Box_Online && stream.Stream_last_data_at >= 0 &&
+        core::clock().monotonicSeconds() - quietFrom > kSilenceSeconds)
+        es.step([] { showStreamSilent(); });
     es.forget();
     stream.Stream_reading = wasReading;
-    tick.setTimerEnabled(true);
+}
+
+void Streamer::readUpToNow() {
+    auto &stream = streamState();
+    auto &port = portState().MSComm1;
+    // What the port holds but the receive handler has not taken yet (a piece below its
+    // chunk, or one that came since the last event) was sent before now.
+    if (stream.Stream_owns_port && !stream.Stream_reading && !stream.OnComm_busy && port.portOpen()) {
+        core::ErrorScope es(QStringLiteral("KV Bin Log Row Data Read"));
+        QByteArray taken;
+        es.step([&] { taken = port.inputBytes(); });
+        // Timed as the receive handler times an arrival: the bytes it saw already are not new.
+        const qsizetype seen = std::min(stream.Stream_port_seen, taken.size());
+        if (taken.size() > seen) markStreamData(taken.size() - seen, stream.Log_receive_buffer.size() + seen);
+        stream.Stream_port_seen = 0;
+        if (!taken.isEmpty()) {
+            stream.Log_receive_buffer += taken;
+            stream.Stream_data_seen = true;
+        }
+    }
+    readTold();
 }
 
 int Streamer::parse(double showSeconds, core::ErrorScope &es) {

@@ -1,17 +1,18 @@
 #pragma once
 // The live stream while online, without a window: its start handshake, its own tick that
 // reads what the receive handler collected into calculated rows and tells them, and the
-// watchdog's decision with the port and stream work it asks. The log window starts and
-// stops it and keeps the watchdog's timer and the alert; a write to the box pauses it
-// (`StreamPause`); displays follow the rows through `logging::LiveRows`.
+// watchdog's decision with the port and stream work it asks. The online session
+// (`OnlineSession`) holds, starts and stops it; the log window keeps the watchdog's timer
+// and the alert; a write to the box pauses it (`StreamPause`); displays follow the rows
+// through `logging::LiveRows`.
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
 
+#include "core/Ticker.h"
 #include "link/LiveStreamReader.h"
 #include "link/StreamBreak.h"
 #include "link/StreamWatchdog.h"
-#include "ui/Timer.h"
 
 namespace core {
 class ErrorScope;
@@ -40,8 +41,10 @@ struct StreamerHooks {
 
 class Streamer {
 public:
-    explicit Streamer(StreamerHooks hooks);
+    explicit Streamer(StreamerHooks hooks = {});
     ~Streamer();
+    // What the stream tells those above it; none while no one listens.
+    void setHooks(StreamerHooks hooks) { hooks_ = std::move(hooks); }
     Streamer(const Streamer &) = delete;
     Streamer &operator=(const Streamer &) = delete;
 
@@ -62,7 +65,7 @@ public:
     // into rows, sets the chart's row window and tells the rows (`parse`, `tellRows`). The
     // event loop ticks it; tests fire it on simulated time. It stops while the box is
     // silent and runs again when data comes.
-    ui::Timer tick{QStringLiteral("Stream_tick")};
+    core::Ticker tick{QStringLiteral("Stream_tick")};
     // The tick runs at the log settings' update interval, or stops.
     void startTicking();
     void stopTicking();
@@ -81,6 +84,9 @@ public:
     // a recording's length stated in the log settings first; the live display then shows
     // the newest row unless a clicked row holds it.
     void tellRows(int newest, core::ErrorScope &es);
+    // A tick's work at once, over everything the port holds by now: what came before a
+    // click (PAUS) is read into rows before it acts.
+    void readUpToNow();
     // The watchdog's step at this tick, and carrying it out.
     WatchdogStep watchdogStep();
     void runWatchdog(WatchdogStep step);
@@ -106,6 +112,7 @@ public:
 
 private:
     void onTick();
+    void readTold();
     LiveStreamHooks readerHooks();
     void boxText(const QString &text);
 
@@ -116,6 +123,8 @@ private:
     StreamWatchdog watchdog_;
     // The newest row the current read calculated (0: none).
     int newest_ = 0;
+    // When a write last gave the stream back (monotonic seconds).
+    double releasedAt_ = -1;
     bool attached_ = false;
 };
 

@@ -37,7 +37,8 @@ bool KV_CarSettings::Form_QueryUnload() {
 }
 
 void KV_CarSettings::markChanged() {
-    project::document().markUnsaved(true);
+    // The calculator's boxes have no cell: nothing of them reaches the box's log set-up.
+    project::document().markUnsaved();
 }
 
 void KV_CarSettings::recalculate() {
@@ -92,7 +93,7 @@ void KV_CarSettings::Torque_option_Click(int index) {
     auto &doc = project::document();
     if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es(QString{});
-    doc.editCarCell(11, 2, logging::carUnitTexts(CarUnit::Torque).value(index));
+    doc.editCarCell(11, 2, logging::carUnitTexts(CarUnit::Torque).value(index), project::CarEdit::Shown);
     es.step([] { showCalculatedUnits(); });
     es.step([&] { redraw(); });
 }
@@ -104,9 +105,9 @@ void KV_CarSettings::Weight_option_Click(int index) {
     if (const std::optional<QString> weight = logging::convertWeight(txt_Weight.text(), index == 1)) {
         es.step([&] { txt_Weight.setText(*weight); });
         // The cell keeps pace with the box, so a save never pairs the new unit with the old number.
-        doc.editCarCell(12, 2, *weight);
+        doc.editCarCell(12, 2, *weight, project::CarEdit::Shown);
     }
-    doc.editCarCell(10, 2, logging::carUnitTexts(CarUnit::Weight).value(index));
+    doc.editCarCell(10, 2, logging::carUnitTexts(CarUnit::Weight).value(index), project::CarEdit::Shown);
     es.step([&] { redraw(); });
 }
 
@@ -120,9 +121,9 @@ void KV_CarSettings::Speed_option_Click(int index) {
         es.step([&] {
             const QString converted = logging::convertGearing(txt_Gearing[g].text(), from, index);
             txt_Gearing[g].setText(converted);
-            doc.editCarCell(8, int(g) + 1, converted);
+            doc.editCarCell(8, int(g) + 1, converted, project::CarEdit::Shown);
         });
-    doc.editCarCell(9, 2, logging::carUnitTexts(CarUnit::Speed).value(index));
+    doc.editCarCell(9, 2, logging::carUnitTexts(CarUnit::Speed).value(index), project::CarEdit::Shown);
     es.step([&] { doc.rebuildRowDefinitionText(); });
     es.step([] { showCalculatedUnits(); });
     es.step([&] { redraw(); });

@@ -69,7 +69,8 @@ KV_Log::KV_Log()
       menus_(std::make_unique<LogMenus>(*this)), files_(std::make_unique<LogFilePanel>(*this)),
       chart_(std::make_unique<LogChartPanel>(*this, *files_)),
       online_(std::make_unique<LogOnlinePanel>(
-          *this, OnlineMenuItems{menus_->Redraw, menus_->mnu_ONLINE_Status}, *files_, *chart_)),
+          *this, OnlineMenuItems{menus_->Redraw, menus_->Clear_Log, menus_->mnu_ONLINE_Status}, *files_,
+          *chart_)),
       selector_(std::make_unique<LogSignalSelector>(*this, *chart_)) {
     buildControls();
     // The gear and smoothing boxes start from the cells the calculation reads.
@@ -233,7 +234,7 @@ void KV_Log::useLogFolder(const QString &folder) {
     core::state().Log_folder = files().Dir1.path();
     // Saving before any open or recording writes here too, not to the drive's root.
     files().Log_save_folder = files().Dir1.path();
-    files().File1.setPath(files().Dir1.path());
+    files().listFolder(files().Dir1.path());
     files().Drive1.setDrive(ui::DriveListBox::driveOf(files().Dir1.path()));
 }
 

@@ -162,7 +162,8 @@ void KV_Log_Setup::Car_Settings_cmd_Click() {
 void KV_Log_Setup::check_AutoSave_Click() {
     auto &doc = project::document();
     if (!doc.log().Log_controls_ready) return;
-    doc.markUnsaved(true);
+    // How the PC saves, not what the box logs.
+    doc.markUnsaved();
     doc.setCell(13, 2, QString::number(check_AutoSave.value()));
 }
 

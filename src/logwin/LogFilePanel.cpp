@@ -8,6 +8,7 @@
 #include "core/ErrorScope.h"
 #include "core/FileNames.h"
 #include "core/IniStore.h"
+#include "core/SaveLeftovers.h"
 #include "logging/LogState.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
@@ -55,11 +56,16 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
         state.Log_folder = folder;
         Log_save_folder = folder;
     });
-    es.step([&] { File1.setPath(folder); });
+    es.step([&] { listFolder(folder); });
     // A new folder runs the folder list's change as a user's change would.
     es.step([&] { Dir1.setPath(folder); });
     es.step([&] { Drive1.setDrive(ui::DriveListBox::driveOf(Dir1.path())); });
     es.step([&] { selectCurrentFile(); });
+}
+
+void LogFilePanel::listFolder(const QString &folder) {
+    File1.setPath(folder);
+    core::nameSaveLeftovers(File1.path());
 }
 
 void LogFilePanel::refreshFileList() {
@@ -132,7 +138,7 @@ void LogFilePanel::File1_KeyDown(int keyCode) {
 
 void LogFilePanel::Dir1_Change() {
     core::ErrorScope es("Dir1 change");
-    es.step([&] { File1.setPath(Dir1.path()); });
+    es.step([&] { listFolder(Dir1.path()); });
     es.step([&] { selectCurrentFile(); });
     es.step([&] { core::state().Log_folder = Dir1.path(); });
     es.step([&] { core::Write_ini_value(QStringLiteral("Default_Logdir"), Dir1.path()); });

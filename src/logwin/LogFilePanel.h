@@ -8,6 +8,7 @@
 #include "core/FileScope.h"
 #include "logwin/LogDesign.h"
 #include "logwin/ProjectViews.h"
+#include "platform/Platform.h"
 #include "ui/FileSystemLists.h"
 #include "ui/FormPart.h"
 #include "ui/Simple.h"
@@ -89,6 +90,8 @@ public:
     void Update_Current_Dir(const QString &path);
     // Lists the folder's files again with the open file marked.
     void refreshFileList();
+    // Lists `folder`'s files; a killed save's leftover there is named once a run.
+    void listFolder(const QString &folder);
     // Marks the open file when the list shows its folder; its click shows the open
     // file's information, not a preview.
     void selectCurrentFile();
@@ -116,8 +119,8 @@ public:
     bool Open_File(const QString &path, core::FileScope scope = core::FileScope::Project);
     void KV_Info_Data_File_Test();
     // Asks to save the changed log first (the whole project, whatever command asks);
-    // false: the user cancelled.
-    bool Check_If_Unsaved_File();
+    // false: the user cancelled (Escape, or Cancel where `buttons` offer it).
+    bool Check_If_Unsaved_File(platform::Buttons buttons = platform::Buttons::YesNo);
     void cmd_Export_Log_vbc_settings_Click();
 
     // Compare, default settings, print and the status dump (LogFilePanelCompare.cpp).

@@ -62,14 +62,14 @@ void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 
-bool LogFilePanel::Check_If_Unsaved_File() {
+bool LogFilePanel::Check_If_Unsaved_File(platform::Buttons buttons) {
     const auto &log = project::document().log();
     // The throttle calibration's save step goes on without questions.
     if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode ||
         log.TPS_calibrating == 3)
         return true;
     const platform::Answer a = core::messages().show(
-        "Do you want to save current project file: " + log.Current_file_name + "?", platform::Buttons::YesNo);
+        "Do you want to save current project file: " + log.Current_file_name + "?", buttons);
     if (a != platform::Answer::Yes) return a == platform::Answer::No;
     // A Save As cancelled or failed keeps the log, and the command stops.
     Log_File_Save_Click();

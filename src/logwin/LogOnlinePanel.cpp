@@ -7,6 +7,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "core/Installed.h"
 #include "link/StreamState.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
@@ -28,7 +29,30 @@ constexpr int kOnlineFullNoteHeight = 1455;
 
 LogOnlinePanel::LogOnlinePanel(LogShell &log, OnlineMenuItems menus, LogFilePanel &files,
                                LogChartPanel &chart)
-    : ui::FormPart(log.form()), log_(log), menus_(menus), files_(files), chart_(chart) {}
+    : ui::FormPart(log.form()), log_(log), menus_(menus), files_(files), chart_(chart) {
+    auto &session = boxlink::onlineSession();
+    session.setStreamHooks(streamerHooks());
+    sessionShown_ = session.subscribe([this](boxlink::SessionState state) { showSessionState(state); });
+    showSessionState(session.state());
+}
+
+LogOnlinePanel::~LogOnlinePanel() {
+    // The stream tells no one once this panel is gone.
+    if (core::Installed<boxlink::OnlineSession>::exists()) boxlink::onlineSession().setStreamHooks({});
+}
+
+// Clearing empties the live rows at most, never a recording's; a recalculation waits for
+// the end of the connection.
+void LogOnlinePanel::showSessionState(boxlink::SessionState state) {
+    const bool clearing = boxlink::onlineSession().clearingSafe();
+    cmd_Clear_Logg.setEnabled(clearing);
+    menus_.Clear_Log.setEnabled(clearing);
+    menus_.Redraw.setEnabled(state == boxlink::SessionState::Offline);
+}
+
+bool LogOnlinePanel::clearingSafe() const {
+    return !onlineStarting_ && boxlink::onlineSession().clearingSafe();
+}
 
 void LogOnlinePanel::cmd_ONLINE_Click() {
     if (boxlink::streamState().Box_Online)
@@ -42,15 +66,17 @@ void LogOnlinePanel::Log_data_option_Click(int index) {
 }
 
 void LogOnlinePanel::cmd_Clear_Logg_Click() {
-    // An unsaved recording is asked about first: Cancel keeps it.
-    if (files_.Check_If_Unsaved_File()) clearLog();
+    // The shortcut reaches here whatever the menu shows.
+    if (!clearingSafe()) return;
+    // An unsaved recording is asked about first: Cancel (or Escape) keeps it.
+    if (files_.Check_If_Unsaved_File(platform::Buttons::YesNoCancel)) clearLog();
 }
 
 void LogOnlinePanel::clearLog() {
     auto &doc = project::document();
     core::ErrorScope es(QStringLiteral("cmd Clear Log"));
     es.step([&] { log_.Text4.setText(QString()); });
-    boxlink::streamState().Log_receive_buffer.clear();
+    boxlink::onlineSession().clear();
     es.step([&] { files_.txt_Log_Free_Text_compare.setVisible(false); });
     es.step([&] { files_.txt_Log_Free_Text.setHeight(kOnlineFullNoteHeight); });
     es.step([&] { log_.txt_Debugg.setVisible(false); });

@@ -6,7 +6,7 @@
 
 #include <QColor>
 
-#include "link/Streamer.h"
+#include "link/OnlineSession.h"
 #include "logging/LiveRows.h"
 #include "logwin/LogDesign.h"
 #include "logwin/ProjectViews.h"
@@ -26,6 +26,7 @@ class LogFilePanel;
 // The menu bar's entries the online panel writes.
 struct OnlineMenuItems {
     ui::MenuItem &Redraw;
+    ui::MenuItem &Clear_Log;
     ui::MenuItem &mnu_ONLINE_Status;
 };
 
@@ -40,6 +41,7 @@ class LogOnlinePanel : public ui::FormPart {
 
 public:
     LogOnlinePanel(LogShell &log, OnlineMenuItems menus, LogFilePanel &files, LogChartPanel &chart);
+    ~LogOnlinePanel();
 
     // Right column: the logging control.
     UI_CONTROL(ui::Frame, frame_Logging, .at(design::kColumn, 250, 3180, 1455).caption("Logging control"));
@@ -148,12 +150,13 @@ public:
     // captions show it as any save, and a failure is said. A comparison is not saved.
     void saveRecordingPart();
     QString Stream_row_text;
-    // The live stream this panel starts and stops: its tick, the reader, the rows and the
-    // watchdog's work.
-    boxlink::Streamer &stream() { return stream_; }
+    // The session's live stream: its tick, the reader, the rows and the watchdog's work.
+    boxlink::Streamer &stream() { return boxlink::onlineSession().stream(); }
 
 private:
-    boxlink::Streamer stream_{streamerHooks()};
+    // CLEAR, Log > Clear log and Redraw as the session's state allows them.
+    void showSessionState(boxlink::SessionState state);
+    boxlink::OnlineSession::Notice::Subscription sessionShown_;
     // The online start's steps (LogOnlinePanelConnection.cpp).
     bool onlineStarting_ = false;
     // The window was closed while the start waited: the start ends offline.
@@ -164,7 +167,7 @@ private:
     bool runStartTransfers();
     void abortStart(const QString &text, const QString &debugLine);
     void endStartOffline();
-    void setClearAndRedrawEnabled(bool on);
+    bool clearingSafe() const;
     void enterOnline(const QString &unit);
     // A box of the recording display changed: its log-settings cell follows.
     void infoBoxChanged(const ui::TextBox &box, int row, int cell);

@@ -10,6 +10,7 @@
 #include "core/Numbers.h"
 #include "core/ProjectFileFormat.h"
 #include "image/KeepChanges.h"
+#include "link/OnlineSession.h"
 #include "link/PortControl.h"
 #include "link/PortState.h"
 #include "link/ReceiveHandler.h"
@@ -101,14 +102,8 @@ void LogOnlinePanel::setToggleButtons(bool enabled, const QString &caption) {
     if (ui::forms().loaded<Display>()) ui::form<Display>().showConnection(enabled, caption);
 }
 
-// Both would empty or recalculate the log under the stream.
-void LogOnlinePanel::setClearAndRedrawEnabled(bool on) {
-    cmd_Clear_Logg.setEnabled(on);
-    menus_.Redraw.setEnabled(on);
-}
-
 void LogOnlinePanel::Start_ONLINE() {
-    auto &stream = boxlink::streamState();
+    auto &session = boxlink::onlineSession();
     // F9 or a toggle pressed while the start waits for the dialog or a transfer.
     if (onlineStarting_) return;
     boxlink::TransferGuard starting(onlineStarting_);
@@ -125,7 +120,7 @@ void LogOnlinePanel::Start_ONLINE() {
         boxlink::view().setTransferButtonsEnabled(false);
         files_.File1.setEnabled(false);
     });
-    stream.Box_Online = true;
+    session.beginStart();
     es.step([&] {
         files_.txt_Log_Free_Text_compare.setVisible(false);
         files_.txt_Log_Free_Text.setHeight(1455);
@@ -136,7 +131,7 @@ void LogOnlinePanel::Start_ONLINE() {
     project::document().setCompareMode(false);
     if (!boxlink::Control_MSComm(true)) return abortStart(kPortText, kPortText);
 
-    stream.Online_dialog_answered = stream.Online_Read_chosen = stream.Online_Write_chosen = false;
+    session.askStart();
     es.step([] {
         Online_dialog &dialog = ui::form<Online_dialog>();
         // In front of the window the connection was asked from, which waits for it.
@@ -144,13 +139,14 @@ void LogOnlinePanel::Start_ONLINE() {
         dialog.show();
         dialog.Form_Activate();
     });
-    while (!stream.Online_dialog_answered && !stopAfterStart_)
+    while (!session.startAnswered() && !stopAfterStart_)
         core::clock().processEvents();
     if (stopAfterStart_) return endStartOffline();
     // READ replaces the PC's settings: Cancel to its question keeps them and stays offline,
     // so the PC and the box never go online apart unsaid.
-    if (stream.Online_Read_chosen && !image::goesOn(image::askBeforeReplacing(QStringLiteral("the box")),
-                                                    [] { ui::projectFilePort().saveSettingsAsked(); }))
+    if (session.startChoice() == boxlink::StartChoice::Read &&
+        !image::goesOn(image::askBeforeReplacing(QStringLiteral("the box")),
+                       [] { ui::projectFilePort().saveSettingsAsked(); }))
         return endStartOffline();
     if (!runStartTransfers()) return;
     if (stopAfterStart_) return endStartOffline();
@@ -165,7 +161,7 @@ void LogOnlinePanel::Start_ONLINE() {
 }
 
 bool LogOnlinePanel::runStartTransfers() {
-    auto &stream = boxlink::streamState();
+    const boxlink::StartChoice choice = boxlink::onlineSession().startChoice();
     auto &transfers = boxlink::transferState();
     using ui::BoxTransfer;
     struct Pair {
@@ -173,9 +169,10 @@ bool LogOnlinePanel::runStartTransfers() {
         BoxTransfer config, settings;
         bool &failed;
     };
-    const Pair pairs[] = {
-        {stream.Online_Read_chosen, BoxTransfer::LogRead, BoxTransfer::Read, transfers.Box_read_error},
-        {stream.Online_Write_chosen, BoxTransfer::LogWrite, BoxTransfer::Write, transfers.Box_write_error}};
+    const Pair pairs[] = {{choice == boxlink::StartChoice::Read, BoxTransfer::LogRead, BoxTransfer::Read,
+                           transfers.Box_read_error},
+                          {choice == boxlink::StartChoice::Write, BoxTransfer::LogWrite, BoxTransfer::Write,
+                           transfers.Box_write_error}};
     bool any = false;
     for (const Pair &p : pairs) {
         if (!p.chosen) continue;
@@ -211,15 +208,10 @@ void LogOnlinePanel::endStartOffline() {
 }
 
 void LogOnlinePanel::enterOnline(const QString &unit) {
-    auto &stream = boxlink::streamState();
     auto &core = core::state();
     core::ErrorScope es(kStartLabel);
     es.step([&] { clearLog(); });
-    // A frame left half read by an earlier connection is not this one's first row.
-    stream_.newConnection();
     es.step([&] { files_.showInfoFrame(files_.File_Info_Frame); });
-    stream.Stream_resync = stream.Stream_resync_wait = stream.Stream_synced = stream.Stream_data_seen = false;
-    stream.Log_interrupted = stream.Log_delayed_start = stream.Recording_paused = false;
     es.step([&] {
         QString folder = files_.File1.path();
         if (folder.endsWith('/') || folder.endsWith('\\')) folder.chop(1);
@@ -227,17 +219,11 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     });
     es.step([&] { project::document().setFileName(project::onlineFileName(unit, dateNow())); });
     es.step([&] { log_.form().setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
-    stream.Online_row_counter = 0;
     es.step([&] { log_.Read_Sensor_max_min(); });
-    setClearAndRedrawEnabled(false);
     chart_.MSChart1.setVisible(true);
-    es.step([&] { boxlink::portState().MSComm1.inputBytes(); });
-    stream.Log_receive_buffer.clear();
-    stream.Logging_busy = stream.Stream_owns_port = true;
-    stream_.attach();
-    es.step([&] { stream_.start(); });
+    // The stream is set up once, after every transfer of the start.
+    boxlink::onlineSession().streamUp();
     timer_LogAlert.setTimerEnabled(true);
-    stream_.startTicking();
 }
 
 void LogOnlinePanel::stopForClose() {
@@ -258,11 +244,11 @@ void LogOnlinePanel::Stop_ONLINE() {
         setToggleButtons(false, {});
         boxlink::view().setTransferButtonsEnabled(false);
     });
-    stream_.stopTicking();
+    boxlink::onlineSession().beginStop();
     timer_LogAlert.setTimerEnabled(false);
     while (boxlink::transferState().Connection_check_busy)
         core::clock().processEvents();
-    es.step([&] { stream_.stop(); });
+    es.step([&] { this->stream().stop(); });
     es.step([] { boxlink::Control_MSComm(false); });
     chart_.MSChart1.setVisible(true);
     es.step([&] { log_.KV_Show_LogArray_Data(); });
@@ -298,15 +284,10 @@ void LogOnlinePanel::Stop_ONLINE() {
 }
 
 void LogOnlinePanel::Enable_Buttons_after_log() {
-    auto &stream = boxlink::streamState();
     core::ErrorScope es(QStringLiteral("Enable Buttons after logg"));
     es.step([&] { setToggleButtons(true, QStringLiteral("CONNECT")); });
-    setClearAndRedrawEnabled(true);
     timer_LogAlert.setTimerEnabled(false);
-    stream_.stopTicking();
-    stream.Stream_owns_port = stream.Logging_busy = stream.Box_Online = stream.Box_Online_Recording = false;
-    stream.Recording_paused = false;
-    stream_.detach();
+    boxlink::onlineSession().end();
     es.step([] { boxlink::view().setTransferButtonsEnabled(true); });
     cmd_ONLINE.setBackColor(kButtonFace);
     es.step([] { ui::onlinePort().showMainOnline(false, QStringLiteral("OFFLINE")); });
@@ -318,25 +299,20 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
 }
 
 void LogOnlinePanel::cmd_Start_Recording_Click() {
-    auto &stream = boxlink::streamState();
+    auto &session = boxlink::onlineSession();
     auto &core = core::state();
     auto &doc = project::document();
     core::ErrorScope es(QStringLiteral("Start recording"));
-    stream.Box_Online_Recording = true;
-    if (!stream.Box_Online) {
+    if (session.state() == boxlink::SessionState::Offline) {
         core::messages().show(QStringLiteral("System will first go ONLINE"));
         es.step([&] { Start_ONLINE(); });
-        // Cancelled or failed: nothing is recorded, and REC says so by staying REC.
-        if (!stream.Box_Online) {
-            stream.Box_Online_Recording = false;
-            return;
-        }
     }
-    const bool resumed = stream.Recording_paused;
-    if (resumed)
-        es.step([&] { stream_.resumeRecording(); });
-    else if (stream.Box_Online)
-        es.step([&] { stream_.startRecording(); });
+    // Cancelled or failed, or still starting: nothing is recorded, and REC says so by
+    // staying REC.
+    const auto state = session.state();
+    if (state != boxlink::SessionState::Online && state != boxlink::SessionState::Paused) return;
+    bool resumed = false;
+    es.step([&] { resumed = session.record(); });
     // A resumed part keeps the date and time of its first row.
     if (!resumed) partStart_ = {dateNow(), timeNow()};
     showRecordingStart();
@@ -353,9 +329,9 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
 void LogOnlinePanel::cmd_Stop_Recording_Click() {
     auto &stream = boxlink::streamState();
     core::ErrorScope es(QStringLiteral("Stop recording"));
-    stream.Box_Online_Recording = false;
     if (stream.Box_Online) {
-        stream_.pauseRecording();
+        auto &session = boxlink::onlineSession();
+        if (session.state() == boxlink::SessionState::Recording) es.step([&] { session.pause(); });
         // The recorded rows as a recalculation gives them: speed, power and torque over the
         // whole recording, as after closing the car settings.
         es.step([&] { log_.KV_Show_LogArray_Data(); });
@@ -388,7 +364,7 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
         partStart_ = {dateNow(), timeNow()};
         es.step([&] { showRecordingStart(); });
         es.step([&] { doc.beginNextRecordingPart(); });
-        link.Online_row_counter = 0;
+        boxlink::onlineSession().nextPart();
         es.step([&] {
             log_.form().setCaption(core.Title_prefix + log.Current_file_name + "*");
             ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name + "*");
@@ -437,7 +413,7 @@ void LogOnlinePanel::timer_LogAlert_Timer() {
     auto &link = boxlink::streamState();
     core::ErrorScope es(QString{});
     boxlink::WatchdogStep step = boxlink::WatchdogStep::Wait;
-    es.step([&] { step = stream_.watchdogStep(); });
+    es.step([&] { step = stream().watchdogStep(); });
     if (step == boxlink::WatchdogStep::Blink) {
         txt_NoConnection_alert.setVisible(false);
         es.step([] { ui::onlinePort().showMainStreamAlert(false); });
@@ -452,7 +428,7 @@ void LogOnlinePanel::timer_LogAlert_Timer() {
         // brings back hides the alert again.
         es.step([&] { showStreamAlert(); });
     }
-    es.step([&] { stream_.runWatchdog(step); });
+    es.step([&] { stream().runWatchdog(step); });
     es.forget();
 }
 

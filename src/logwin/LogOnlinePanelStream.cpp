@@ -61,7 +61,7 @@ void LogOnlinePanel::showLogLength() {
 }
 
 void LogOnlinePanel::Convert_BinLog_to_NormalLog() {
-    stream_.decodeRow(Stream_row_text.toLatin1());
+    stream().decodeRow(Stream_row_text.toLatin1());
 }
 
 } // namespace logwin

@@ -2,7 +2,7 @@
 
 #include "core/Context.h"
 #include "core/CoreState.h"
-#include "link/StreamState.h"
+#include "link/OnlineSession.h"
 
 namespace logwin {
 namespace {
@@ -22,8 +22,7 @@ const DialogTexts kTexts[] = {
 };
 
 void clearAnswer() {
-    auto &stream = boxlink::streamState();
-    stream.Online_Read_chosen = stream.Online_Write_chosen = stream.Online_dialog_answered = false;
+    boxlink::onlineSession().askStart();
 }
 
 } // namespace
@@ -51,11 +50,8 @@ void Online_dialog::Form_Activate() {
 
 bool Online_dialog::Form_QueryUnload() {
     // The close box: answered, with no choice.
-    auto &stream = boxlink::streamState();
-    if (!stream.Online_dialog_answered) {
-        stream.Online_Read_chosen = stream.Online_Write_chosen = false;
-        stream.Online_dialog_answered = true;
-    }
+    auto &session = boxlink::onlineSession();
+    if (!session.startAnswered()) session.answerStart(boxlink::StartChoice::None);
     return true;
 }
 
@@ -72,10 +68,9 @@ void Online_dialog::Enable_Write_check_Click() {
 }
 
 void Online_dialog::answer(bool read, bool write) {
-    auto &stream = boxlink::streamState();
-    stream.Online_Read_chosen = read;
-    stream.Online_Write_chosen = write;
-    stream.Online_dialog_answered = true;
+    boxlink::onlineSession().answerStart(read    ? boxlink::StartChoice::Read
+                                         : write ? boxlink::StartChoice::Write
+                                                 : boxlink::StartChoice::None);
     hide();
 }
 

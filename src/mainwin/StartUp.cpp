@@ -10,6 +10,7 @@
 #include "core/ErrorScope.h"
 #include "core/IniCheck.h"
 #include "core/IniStore.h"
+#include "core/SaveLeftovers.h"
 #include "image/CardImage.h"
 #include "image/KeepChanges.h"
 #include "image/KeptImage.h"
@@ -182,7 +183,10 @@ void BoostProgMain::Form_Load() {
         SSTab_Communication.setTabVisible(1, false);
     });
     es.step([&] { Show_Right_Tabs(); });
+    // The log window names what killed saves left in the log folder as it lists it; the
+    // default project's are in the program folder.
     es.step([&] { ui::windowPort().showAndHideLogWindow(); });
+    es.step([] { core::nameSaveLeftovers(core::folders().programFolder()); });
     es.step([&] { ui::choicesPort().applyStoredComSpeed(); });
     es.step([&] { ui::choicesPort().applyStoredManualUsbDetect(); });
     es.step([&] { ui::transferPort().scanPorts(); });

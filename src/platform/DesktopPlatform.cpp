@@ -236,7 +236,7 @@ public:
 
 SaveResult saveToDisk(const QString &path, const QByteArray &bytes, QString *error) {
     const QByteArray target = QFile::encodeName(path);
-    const QByteArray temp = target + ".saving";
+    const QByteArray temp = target + kSavingSuffix;
     auto failed = [&](int code) {
         if (error) *error = QString::fromLocal8Bit(std::strerror(code));
         return code == ENOSPC || code == EDQUOT ? SaveResult::DiskFull : SaveResult::Failed;

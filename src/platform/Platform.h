@@ -143,7 +143,9 @@ public:
     virtual SaveResult save(const QString &path, const QByteArray &bytes, QString *error) = 0;
 };
 
-// The disk's own save, which the desktop seam runs.
+// The disk's own save, which the desktop seam runs. Its new bytes go to the path with this
+// ending first; a save killed before it finished leaves them there.
+inline constexpr char kSavingSuffix[] = ".saving";
 SaveResult saveToDisk(const QString &path, const QByteArray &bytes, QString *error);
 
 // The set of seams one run uses.

@@ -1,5 +1,6 @@
 #include "project/LongLogNames.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/FileNameText.h"
@@ -27,6 +28,20 @@ QString recordingFileName(const QString &unit, const QString &dateText, const QS
 QString continuationFileName(const QString &current, int part) {
     return current.chopped(std::min<qsizetype>(7, current.size())) +
            QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')) + ".vpj";
+}
+
+QString freePartName(const QString &name, const std::function<bool(const QString &)> &taken) {
+    if (!taken(name)) return name;
+    static const QRegularExpression numbered(QStringLiteral("_[0-9]{3}\\.vpj$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = numbered.match(name);
+    const qsizetype cut = m.hasMatch()
+                              ? m.capturedStart()
+                              : (name.endsWith(".vpj", Qt::CaseInsensitive) ? name.size() - 4 : name.size());
+    for (int n = 2;; ++n) {
+        const QString free = name.left(cut) + "-" + QString::number(n) + name.mid(cut);
+        if (!taken(free)) return free;
+    }
 }
 
 } // namespace project

@@ -2,6 +2,7 @@
 // Names of the project files of an online connection and of a recording that goes on
 // in numbered files.
 #include <QString>
+#include <functional>
 
 namespace project {
 
@@ -13,5 +14,8 @@ QString recordingFileName(const QString &unit, const QString &dateText, const QS
 // The next part of a recording: `current` without its part number and ".vpj" (its last
 // seven characters), then `part` in three digits and ".vpj".
 QString continuationFileName(const QString &current, int part);
+// `name`, or where `taken` says a file holds it, the first of name-2, name-3, ... that
+// none holds, the mark before the part number so that the next parts follow it.
+QString freePartName(const QString &name, const std::function<bool(const QString &)> &taken);
 
 } // namespace project

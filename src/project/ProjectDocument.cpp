@@ -142,10 +142,10 @@ void ProjectDocument::setCell(int row, int cell, const QString &text) {
     tell(ProjectEvent::ValuesChanged);
 }
 
-void ProjectDocument::editCarCell(int row, int cell, const QString &text) {
+void ProjectDocument::editCarCell(int row, int cell, const QString &text, CarEdit edit) {
     core::at(core::at(log_.Log_Settings_Tab, row), cell) = text;
     log_.Unsaved_Log_File = true;
-    log_.Changed_LogMem_Sensors = true;
+    if (edit == CarEdit::SetUp) log_.Changed_LogMem_Sensors = true;
     tell(ProjectEvent::ValuesChanged);
 }
 
@@ -331,11 +331,16 @@ platform::SaveResult ProjectDocument::saveRecordingPart(const QString &folder, c
                 logging::autoSaveFileName(unit, tab[1][2], tab[2][2], log.Log_part_counter);
         });
     }
-    log.Current_file_name = core::validFileName(log.Current_file_name);
+    log.Current_file_name =
+        freePartName(core::validFileName(log.Current_file_name), [&](const QString &name) {
+            const QString path = core::joinPath(folder, name);
+            return path != ownPart_ && QFileInfo::exists(path);
+        });
     const QString path = core::joinPath(folder, log.Current_file_name);
     // Whole, whatever settings-only command waits for the user meanwhile.
     const platform::SaveResult saved = saveProject(path, false, es);
     if (saved != platform::SaveResult::Saved) return saved;
+    ownPart_ = path;
     // A base map stays a template: a recording written over it does not name the project.
     if (isBaseMap(path))
         log.New_UnSaved_Logg_File = true;
@@ -358,6 +363,7 @@ void ProjectDocument::startNewLog(const QString &name) {
     log.Compare_mode = false;
     log.Log_part_counter = 0;
     log.Current_file_name = name;
+    ownPart_.clear();
     session.Log_rows = 0;
     session.gaps.clear();
     session.StartRow = 1;

@@ -25,6 +25,9 @@ namespace project {
 // leaves the project as new as it was, its first save still asking for a name.
 enum class SaveTarget { Project, Template };
 
+// A car cell's edit: one the box's log set-up holds, or one of how values are shown.
+enum class CarEdit { SetUp, Shown };
+
 class ProjectDocument {
 public:
     // The application's document: it holds the log state, whose car cells are the design's
@@ -93,9 +96,10 @@ public:
     // ValuesChanged: a cell of the log settings (file stamps, car values, smoothing, gear).
     void setCell(int row, int cell, const QString &text);
     // ValuesChanged: a car cell as the user changed it (a gearing, a unit, a car value, the
-    // unit's name); the project and the box's log memory are unsaved. The car data is
-    // derived from these cells (`logging::LogState::carData`).
-    void editCarCell(int row, int cell, const QString &text);
+    // unit's name); the project is unsaved, and the box's log memory too unless the edit
+    // only changes how values are shown (a unit chosen, its values converted). The car
+    // data is derived from these cells (`logging::LogState::carData`).
+    void editCarCell(int row, int cell, const QString &text, CarEdit edit = CarEdit::SetUp);
     // ValuesChanged: the log window's gear, its cell (8,8) and the settings text; unsaved.
     void chooseGear(int gear);
     // ValuesChanged: a sensor definition saved from the sensor editor; an unsaved change
@@ -163,7 +167,8 @@ public:
     // Saved: the recording's current part written whole into `folder`, marked as
     // auto-saved and stating its own length; the first part names the recording
     // (unit_date_time_001.vpj from the unit and the file stamps). Once written, the file is
-    // where the settings were last saved. Failures before the write are left in `es`.
+    // where the settings were last saved. A part writes over no file but its own: a name
+    // another file holds takes a mark of its own. Failures before the write are left in `es`.
     platform::SaveResult saveRecordingPart(const QString &folder, core::ErrorScope &es);
     // ValuesChanged: the recording goes on in its next numbered part, which has no gaps yet.
     void beginNextRecordingPart();
@@ -199,6 +204,9 @@ private:
 
     int channelEdits_ = 0;
     bool channelsPending_ = false;
+    // The file the recording's current part was last saved to: the one file a part may
+    // write over (a part saved again after PAUS and REC).
+    QString ownPart_;
 
     std::unique_ptr<logging::LogState> held_;
     logging::LogState &log_;

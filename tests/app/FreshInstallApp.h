@@ -80,7 +80,7 @@ protected:
     logging::SensorDefTable shippedSensors{};
     // The stream's tick as the event loop runs it, while it is on.
     void stream(double seconds) {
-        ui::Timer &tick = logWindow().online().stream().tick;
+        auto &tick = logWindow().online().stream().tick;
         for (double t = 0; t < seconds; t += 0.2) {
             fakes->clock->advance(0.2);
             fakes->clock->processEvents();

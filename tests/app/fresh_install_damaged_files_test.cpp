@@ -26,6 +26,7 @@ enum class Damage {
     CutBeforeTheLists,
     CutInAValue,
     LongLine,
+    MixedEncodings,
     NoDataset,
     DatasetNoByte
 };
@@ -82,6 +83,9 @@ protected:
             return whole.left(whole.indexOf("Default_Interface=") + 24);
         case Damage::LongLine:
             return "start_dir=" + QByteArray(2'000'000, 'x') + "\r\n" + whole;
+        case Damage::MixedEncodings:
+            // A hand edit in another editor: one letter in UTF-8, one in Latin-1.
+            return whole + "Default_Logdir=/home/anna/L\xC3\xB6gs/M\xFCller\r\n";
         case Damage::NoDataset: {
             const qsizetype from = whole.indexOf("[log_dataset]");
             return whole.left(from) + whole.mid(whole.indexOf("[end log_dataset]") + 19);
@@ -116,6 +120,10 @@ TEST_P(FreshInstallDamagedFile, IsNamedOnceWithWhatHappensInsteadAndKept) {
     EXPECT_TRUE(messages[0].startsWith(c.file + " is damaged: ")) << messages[0].toStdString();
     const QString instead = c.file == kIniFile ? "the installed preferences" : "its built-in settings";
     EXPECT_TRUE(messages[0].contains(instead)) << messages[0].toStdString();
+    if (c.damage == Damage::MixedEncodings) {
+        EXPECT_TRUE(messages[0].contains("its line Default_Logdir is neither UTF-8 nor Latin-1 text"))
+            << "the folder it held is not left without a word";
+    }
     EXPECT_TRUE(errorLines().isEmpty()) << errorLines().join(" | ").toStdString();
 
     // The program runs as a fresh installation does.
@@ -142,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"IniCutBeforeItsLists", kIniFile, Damage::CutBeforeTheLists},
                       DamagedFile{"IniCutInAValue", kIniFile, Damage::CutInAValue},
                       DamagedFile{"IniLongLine", kIniFile, Damage::LongLine},
+                      DamagedFile{"IniMixedEncodings", kIniFile, Damage::MixedEncodings},
                       DamagedFile{"ProjectEmpty", kDefaultProjectFile, Damage::Empty},
                       DamagedFile{"ProjectGarbage", kDefaultProjectFile, Damage::Garbage},
                       DamagedFile{"ProjectCutInTheSensors", kDefaultProjectFile, Damage::CutInASection},

@@ -48,6 +48,14 @@ TEST(IniCheck, NamesWhatMakesAFileDamaged) {
          "a line of it is longer than 1000000 characters"},
         {sound + "start_dir=" + QByteArray(core::kIniLineLimit, 'x'),
          "a line of it is longer than 1000000 characters"},
+        // Folders in UTF-8, in an earlier version's Latin-1, and in both on one line.
+        {sound + "Default_Logdir=/home/\xC3\xA5sa/K\xC3\xB6rningar\r\n", nullptr},
+        {sound + "Default_Logdir=/home/\xE5sa/K\xF6rningar\r\n", nullptr},
+        {sound + "Default_Logdir=/home/anna/L\xC3\xB6gs/M\xFCller\r\n",
+         "its line Default_Logdir is neither UTF-8 nor Latin-1 text"},
+        {sound + "\xC3\xB6 \xFC\r\n", "a line of it is neither UTF-8 nor Latin-1 text"},
+        // Latin-1 presets whose pound follows a letter of the upper half stay sound.
+        {sound + "preset_list=D3002640<Einspritzd\xFCse>$!gro\xDF\xA3\r\n", nullptr},
     };
     for (const auto &[bytes, fault] : cases) {
         const std::optional<QString> got = core::iniFileFault(bytes);
@@ -111,6 +119,12 @@ TEST(IniCheck, TheStandInKeepsWhatReadsWholeAndTakesTheInstalledRest) {
     EXPECT_EQ(keyLines(withoutIt, "comport1"), QStringList{"comport1=7"});
     EXPECT_TRUE(keyLines(withoutIt, "start_dir").isEmpty()) << "the long line is left out";
     EXPECT_FALSE(core::iniFileFault(withoutIt));
+
+    const QByteArray mixed = "comport1=7\r\nDefault_Logdir=/home/L\xC3\xB6gs/M\xFCller\r\n";
+    const QByteArray withoutMixed = core::iniStandIn(mixed, installed);
+    EXPECT_EQ(keyLines(withoutMixed, "comport1"), QStringList{"comport1=7"});
+    EXPECT_TRUE(keyLines(withoutMixed, "default_logdir").isEmpty()) << "no folder of another name";
+    EXPECT_FALSE(core::iniFileFault(withoutMixed));
 }
 
 } // namespace

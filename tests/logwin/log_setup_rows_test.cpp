@@ -179,7 +179,8 @@ TEST_F(LogSetupRows, UserEditsOfTheRowsAndOptions) {
 
     setup().check_AutoSave.setValue(0);
     EXPECT_EQ(log().Log_Settings_Tab[13][2], "0");
-    EXPECT_TRUE(log().Unsaved_Log_File && log().Changed_LogMem_Sensors);
+    EXPECT_TRUE(log().Unsaved_Log_File);
+    EXPECT_FALSE(log().Changed_LogMem_Sensors) << "how the PC saves is nothing to write to the box";
     EXPECT_FALSE(setup().Log_File_Settings_frame.visible());
     setup().Car_Settings_cmd.click();
     EXPECT_TRUE(setup().Log_File_Settings_frame.visible());

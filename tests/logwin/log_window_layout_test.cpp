@@ -287,7 +287,7 @@ TEST_F(LogWindowResize, AUsersViewsClickMarksTheProjectAndStoresTheBox) {
         log.Unsaved_Log_File = log.Changed_LogMem_Sensors = false;
         w.Views_chk[size_t(c.box)].setValue(0);
         EXPECT_TRUE(log.Unsaved_Log_File) << c.box;
-        EXPECT_TRUE(log.Changed_LogMem_Sensors) << c.box;
+        EXPECT_FALSE(log.Changed_LogMem_Sensors) << c.box << ": a view is nothing to write to the box";
         EXPECT_EQ(log.Log_Settings_Tab[18][size_t(c.box + 2)], "0") << c.box;
         EXPECT_FALSE(c.panel->visible()) << c.box;
 

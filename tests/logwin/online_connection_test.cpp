@@ -100,7 +100,9 @@ TEST_F(OnlineConnection, ReadChosenReadsLogConfigurationThenSettingsBeforeTheStr
     EXPECT_EQ(w.comm().cmd_ONLINE.caption(), "DISCONNECT");
     EXPECT_TRUE(log.online().cmd_ONLINE.enabled());
     EXPECT_FALSE(log.files().File1.enabled());
-    EXPECT_FALSE(log.online().cmd_Clear_Logg.enabled());
+    // Clearing takes only live rows while nothing records; a recalculation waits for the end.
+    EXPECT_TRUE(log.online().cmd_Clear_Logg.enabled());
+    EXPECT_TRUE(log.menus().Clear_Log.enabled());
     EXPECT_FALSE(log.menus().Redraw.enabled());
     EXPECT_TRUE(log.online().stream().tick.timerEnabled());
     EXPECT_EQ(log.online().stream().tick.interval(), 200);
@@ -244,8 +246,8 @@ TEST_F(OnlineConnection, StopReturnsEveryWindowToOffline) {
     EXPECT_FALSE(log.online().cmd_Stop_Recording.enabled());
     EXPECT_TRUE(log.online().cmd_Clear_Logg.enabled());
     EXPECT_TRUE(log.menus().Redraw.enabled());
-    for (ui::Timer *t : {&log.online().stream().tick, &log.online().timer_LogAlert})
-        EXPECT_FALSE(t->timerEnabled()) << t->name().toStdString();
+    EXPECT_FALSE(log.online().stream().tick.timerEnabled());
+    EXPECT_FALSE(log.online().timer_LogAlert.timerEnabled());
 }
 
 // The gauge window opened while online: its button disconnects.

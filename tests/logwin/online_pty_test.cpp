@@ -24,11 +24,15 @@ protected:
         log.online().stream().calculateRow = [](int) {};
         log.files().File1.setPath(tmp.path());
     }
-    void goOnlineReading() {
-        fakes->clock->onProcessEvents = [this] {
+    void goOnlineReading(bool write = false) {
+        fakes->clock->onProcessEvents = [this, write] {
             if (!ui::forms().loaded<logwin::Online_dialog>()) return;
             auto &d = ui::form<logwin::Online_dialog>();
-            if (d.shown() && !app().stream.Online_dialog_answered) d.ReadButton.click();
+            if (!d.shown() || app().stream.Online_dialog_answered) return;
+            if (write)
+                d.WriteButton.click();
+            else
+                d.ReadButton.click();
         };
         log.online().Start_ONLINE();
         fakes->clock->onProcessEvents = nullptr;
@@ -97,6 +101,23 @@ TEST_F(OnlineOnPty, AnEditReachesTheStreamingBoxAndTheStreamComesBack) {
     EXPECT_TRUE(streamUntil(before + 5)) << "frames resume after the write";
     log.online().Stop_ONLINE();
     EXPECT_FALSE(port().portOpen());
+}
+
+// WRITE with the box at its fastest stream: LOG WRITE and WRITE run before the stream is
+// set up, so no frame is read as the write's answer.
+TEST_F(OnlineOnPty, WriteAtTheFastestStreamEndsWrittenAndOnline) {
+    sim->setFramePeriod(0.01);
+    for (int i = 100; i < 140; ++i)
+        app().imageState.CardBytes[size_t(i)] = uint8_t(i * 3);
+    goOnlineReading(true);
+    EXPECT_EQ(w.comm().rs232_text.text(), "Write finished, M");
+    EXPECT_FALSE(app().transfer.Box_write_error);
+    EXPECT_FALSE(fakes->messages->sawText("Could not read/write settings, so logging is aborted"));
+    ASSERT_TRUE(app().stream.Box_Online && app().stream.Logging_busy);
+    ASSERT_TRUE(streamUntil(50));
+    const auto box = sim->with([](boxsim::Box &b) { return b.image; });
+    EXPECT_TRUE(std::equal(box.begin(), box.begin() + 1011, app().imageState.CardBytes.begin()));
+    log.online().Stop_ONLINE();
 }
 
 } // namespace

@@ -52,7 +52,7 @@ protected:
     }
     // Simulated time with only the stream's own tick, as the event loop runs it.
     void runEngineOnly(double seconds) {
-        ui::Timer &tick = log.online().stream().tick;
+        auto &tick = log.online().stream().tick;
         for (double t = 0; t < seconds - 1e-9; t += 0.1) {
             fakes->clock->advance(0.1);
             fakes->clock->processEvents();

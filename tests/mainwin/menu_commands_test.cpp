@@ -3,6 +3,8 @@
 // the auto-start boxes.
 #include <gtest/gtest.h>
 
+#include "link/OnlineSession.h"
+
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QMenu>
@@ -262,7 +264,8 @@ TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
     // Online: REC, then PAUS of the log window.
     auto &log = ui::form<logwin::KV_Log>();
     log.files().Log_save_folder = programFile(QString());
-    stream.Box_Online = true;
+    app().session.beginStart();
+    app().session.streamUp();
     press("Ctrl+F9");
     EXPECT_TRUE(stream.Box_Online_Recording);
     EXPECT_TRUE(log.online().cmd_Stop_Recording.enabled());
