@@ -37,6 +37,9 @@ struct ImageState {
     // The file the image was opened from or last saved to (KeptImage.h); empty when it
     // came from elsewhere.
     QString Settings_file;
+    // The project file the image was opened from or saved whole into; a save of the
+    // settings alone elsewhere leaves them that project's.
+    QString Settings_project;
 };
 
 inline ImageState &imageState() {

@@ -36,10 +36,19 @@ void giveUpChanges() {
 
 void setSettingsFile(const QString &path) {
     imageState().Settings_file = path;
+    imageState().Settings_project = path;
 }
 
 const QString &settingsFile() {
     return imageState().Settings_file;
+}
+
+void setSettingsOnlyFile(const QString &path) {
+    imageState().Settings_file = path;
+}
+
+const QString &settingsProject() {
+    return imageState().Settings_project;
 }
 
 KeptMark keptMark() {

@@ -27,6 +27,11 @@ void giveUpChanges();
 // box, a card or a file that is no save target (a base map, the default settings).
 void setSettingsFile(const QString &path);
 const QString &settingsFile();
+// The settings saved alone to `path`, the file a next save of them writes; the project
+// file they were opened from or saved whole into keeps them as its own.
+void setSettingsOnlyFile(const QString &path);
+// That project file; empty as the settings file is.
+const QString &settingsProject();
 
 // What the image is measured against, put back when a replacement is cancelled.
 struct KeptMark {

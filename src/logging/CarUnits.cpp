@@ -59,8 +59,12 @@ double speedFactor(int from, int to) {
     return 1.0 / perMs[size_t(from)] * perMs[size_t(to)];
 }
 
+QString gearingText(double gearing) {
+    return core::plainNumber(core::roundHalfEven(gearing, 2));
+}
+
 QString convertGearing(const QString &box, int from, int to) {
-    return core::plainNumber(speedFactor(from, to) * core::numberValue(box));
+    return gearingText(speedFactor(from, to) * core::numberValue(box));
 }
 
 std::optional<QString> convertWeight(const QString &box, bool toLbs) {

@@ -21,8 +21,11 @@ bool isCalculatedSignal(const QString &code);
 
 // The factor from one speed option to another (0 km/h, 1 mph, 2 m/s).
 double speedFactor(int from, int to);
-// A gearing box after a speed-unit change: its leading number times the factor, with up
-// to 15 significant digits.
+// A gearing as its box shows it: two decimals, as the calculator and the design's
+// figures have them, so it fits its box.
+QString gearingText(double gearing);
+// A gearing box after a speed-unit change: its leading number times the factor, shown as
+// `gearingText` shows it.
 QString convertGearing(const QString &box, int from, int to);
 // The weight box after a change to lbs (or back to kg): a whole number; nothing for a
 // text that is no number or a result beyond 16 bits.

@@ -46,7 +46,7 @@ LogCalculator::LogCalculator(LogState &log, CalcConditions conditions, CalcHooks
     : log_(log), conditions_(conditions), hooks_(std::move(hooks)) {}
 
 LogTable &LogCalculator::target() {
-    return log_.Compare_mode ? log_.session.LogCompareArray : log_.session.LogArray;
+    return conditions_.compareLog ? log_.session.LogCompareArray : log_.session.LogArray;
 }
 
 void LogCalculator::progress(int value) {
@@ -59,7 +59,7 @@ void LogCalculator::rowCountsChanged() {
 
 int LogCalculator::calculatedRows() const {
     const int rows = std::clamp(log_.session.Log_rows, 0, kMaxRows);
-    if (log_.Compare_mode && log_.session.Compare_data_rows >= 0)
+    if (conditions_.compareLog && log_.session.Compare_data_rows >= 0)
         return std::min(log_.session.Compare_data_rows, rows);
     return rows;
 }
@@ -72,12 +72,13 @@ void LogCalculator::readLogData() {
     int converted = -1;
     es.step([&] {
         // The lines of the text (of a compare log's own, the view may be longer), for the bar.
-        const int held = log_.Compare_mode && s.Compare_data_rows >= 0 ? s.Compare_data_rows : s.Log_rows;
+        const int held =
+            conditions_.compareLog && s.Compare_data_rows >= 0 ? s.Compare_data_rows : s.Log_rows;
         const int lines = std::max(held, 1);
         // Outside a comparison the rows are converted a block at a time as they are
         // read, while their raw cells are still in the cache.
         std::optional<RowConversion> rc;
-        if (!log_.Compare_mode) rc = currentRowConversion(log_, conditions_);
+        if (!conditions_.compareLog) rc = currentRowConversion(log_, conditions_);
         int done = 0;
         auto convertTo = [&](int row) {
             convertRows(*rc, s.LogRawArray, s.LogArray, done + 1, row);
@@ -95,11 +96,11 @@ void LogCalculator::readLogData() {
         s.Distorted_row_count = read.lines - read.rows;
         s.rowsPastLimit = read.pastLimit;
         s.Log_rows = read.rows;
-        s.Compare_data_rows = log_.Compare_mode ? read.rows : -1;
+        s.Compare_data_rows = conditions_.compareLog ? read.rows : -1;
         if (rc) converted = read.rows;
     });
     es.step([&] { rowCountsChanged(); });
-    if (log_.Compare_mode) es.step([&] { adjustCompareRange(); });
+    if (conditions_.compareLog) es.step([&] { adjustCompareRange(); });
     es.step([&] { recalculate(converted); });
     es.step([&] { writeLengthText(log_); });
 }
@@ -125,7 +126,7 @@ void LogCalculator::recalculate(int converted) {
                 progress(80 + 15 * r / rows);
         }
     });
-    if (log_.Compare_mode) {
+    if (conditions_.compareLog) {
         es.step([&] { adjustCompareRange(); });
         // The comparison log ends before the view does: nothing of the first log
         // (still in the raw rows there) may show as its values.
@@ -182,7 +183,7 @@ void LogCalculator::calculatePower() {
         pass.power = log_.session.power;
         pass.columns = log_;
         pass.dutyGain = dutyGain(log_);
-        pass.compareLog = log_.Compare_mode;
+        pass.compareLog = conditions_.compareLog;
         pass.semiSequential = conditions_.semiSequential;
         calculatePowerData(pass, target(), calculatedRows());
     });
@@ -195,7 +196,7 @@ void LogCalculator::filterTrailing(int n, int input, int output) {
 
 void LogCalculator::filterCentred(int n, int input, int output) {
     core::ErrorScope es("RPM2 Filter3");
-    const int decimals = log_.Compare_mode ? 2 : 3;
+    const int decimals = conditions_.compareLog ? 2 : 3;
     es.step([&] { smoothCentred(target(), calculatedRows(), std::max(n, 0), input, output, decimals); });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The log calculation over the log state: file rows into the raw table, the whole-log
 // recalculation, the conversion of one row, the power pass and the smoothing filters.
-// The calculated values go to LogCompareArray while Compare_mode is set, else to LogArray.
+// The calculated values of a log opened for comparison go to its LogCompareArray, the
+// others to LogArray.
 #include <functional>
 
 #include "logging/CarData.h"
@@ -17,6 +18,9 @@ struct CalcConditions {
     bool semiSequential = false;
     // Where the car data comes from; null: its design values.
     const CarDataSource *carData = nullptr;
+    // The state holds a log opened for comparison (`ComparedLog.h`): its rows, as many as
+    // it holds, go to LogCompareArray with the comparison's own rounding.
+    bool compareLog = false;
 };
 
 struct CalcHooks {

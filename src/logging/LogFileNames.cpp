@@ -27,7 +27,14 @@ QString autoSaveFileName(const QString &unit, const QString &dateText, const QSt
            QStringLiteral("%1").arg(part, 3, 10, QLatin1Char('0')) + ".vpj";
 }
 
-QString chartExportName(const QString &projectName) {
+QString proposedProjectName(const QString &projectName) {
+    const QLatin1String placeholder("....vpj");
+    if (!projectName.endsWith(placeholder, Qt::CaseInsensitive)) return projectName;
+    return projectName.chopped(placeholder.size()) + projectName.right(4);
+}
+
+QString chartExportName(const QString &given) {
+    const QString projectName = proposedProjectName(given);
     // With its extension: the dialog adds none, and export takes only "csv" and "bmp".
     QString name = projectName.chopped(std::min<qsizetype>(4, projectName.size())) + "_vbl.bmp";
     for (QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})

@@ -17,9 +17,13 @@ QString newProjectFileName(const QString &prefix, const QDateTime &at);
 // the date's ":" and "/" become "-", the time's ":" ".".
 QString autoSaveFileName(const QString &unit, const QString &dateText, const QString &timeText, int part);
 
-// The name a chart export proposes: the project's name less its last four characters
-// (its ".vpj"), "_vbl" and ".bmp" (the dialog's first filter); "/", "\" and ":" become
-// "-", so the name stays in the dialog's folder.
+// The name a dialog proposes after the project's: a connection's project holds "..." where
+// its parts' numbers go (unit_date....vpj), which no file should keep; the dots go.
+QString proposedProjectName(const QString &projectName);
+
+// The name a chart export proposes: the project's name as `proposedProjectName` has it,
+// less its last four characters (its ".vpj"), "_vbl" and ".bmp" (the dialog's first
+// filter); "/", "\" and ":" become "-", so the name stays in the dialog's folder.
 QString chartExportName(const QString &projectName);
 
 } // namespace logging

@@ -91,6 +91,7 @@ void putDesignCarCells(SettingsTable &tab) {
     // The hidden filter boxes hold "0" in the design.
     for (size_t c = 4; c <= 6; ++c)
         tab[17][c] = QStringLiteral("0");
+    tab[kUnitNameRow][kUnitNameCell] = QStringLiteral("Unit name");
 }
 
 CarData LogState::carData() const {

@@ -20,8 +20,8 @@ void readSettings(LogState &log, const Warn &warning = {});
 // The car data the settings' cells hold, as the car-settings and log windows' boxes take
 // them: a unit or gear the cells do not name keeps `car`'s choice.
 void takeCarData(const SettingsTable &tab, CarData &car);
-// The design's car values (gearing, gear, units, car data, smoothing) into their cells, for
-// a program that starts without a default project.
+// The design's car values (gearing, gear, units, car data, smoothing, the unit's name) into
+// their cells, for a program that starts without a default project.
 void putDesignCarCells(SettingsTable &tab);
 
 // Empties the calculated rows of the log before.

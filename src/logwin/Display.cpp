@@ -72,38 +72,41 @@ bool Display::Form_QueryUnload() {
 }
 
 void Display::Form_Resize() {
-    core::ErrorScope es(QString{});
-    if (windowState() != ui::WindowState::Minimized) {
-        const auto &rowDef = project::document().log().Log_Row_Def;
-        const std::vector<int> channels = logging::gaugeChannels(rowDef, kGauges);
-        laidOut_ = channels;
-        const int n = int(channels.size());
-        for (int g = 0; g < kGauges; ++g) {
-            const bool shown = g < n;
-            if (shown) es.step([&] { Label2[size_t(g)].setCaption(rowDef[size_t(channels[size_t(g)])][2]); });
-            for (ui::Control *c : {static_cast<ui::Control *>(&Label1[size_t(g)]),
-                                   static_cast<ui::Control *>(&Label2[size_t(g)]),
-                                   static_cast<ui::Control *>(&Log_bar[size_t(g)])})
-                c->setVisible(shown);
-        }
-        const GaugeLayout layout = layOutGauges(width(), height(), n);
-        for (int g = 0; g < n; ++g) {
-            const GaugeLine &line = layout.lines[size_t(g)];
-            ui::Label &name = Label2[size_t(g)];
-            ui::Label &value = Label1[size_t(g)];
-            ui::Shape &bar = Log_bar[size_t(g)];
-            name.move(line.name.left, line.name.top, line.name.width, line.name.height);
-            name.setFontSize(layout.nameFont);
-            value.move(line.value.left, line.value.top, line.valueWidthSet ? line.value.width : value.width(),
-                       line.value.height);
-            value.setFontSize(layout.valueFont);
-            bar.move(line.bar.left, line.bar.top, bar.width(), line.bar.height);
-        }
-    }
+    nameAndPlaceGauges();
     const ButtonPlace button = startStopPlace(width(), height());
     Start_Stop_cmd.setLeft(button.left);
     Start_Stop_cmd.setTop(button.top);
     Save_Display_Window_Size();
+}
+
+void Display::nameAndPlaceGauges() {
+    core::ErrorScope es(QString{});
+    if (windowState() == ui::WindowState::Minimized) return;
+    const auto &rowDef = project::document().log().Log_Row_Def;
+    const std::vector<int> channels = logging::gaugeChannels(rowDef, kGauges);
+    laidOut_ = channels;
+    const int n = int(channels.size());
+    for (int g = 0; g < kGauges; ++g) {
+        const bool shown = g < n;
+        if (shown) es.step([&] { Label2[size_t(g)].setCaption(rowDef[size_t(channels[size_t(g)])][2]); });
+        for (ui::Control *c :
+             {static_cast<ui::Control *>(&Label1[size_t(g)]), static_cast<ui::Control *>(&Label2[size_t(g)]),
+              static_cast<ui::Control *>(&Log_bar[size_t(g)])})
+            c->setVisible(shown);
+    }
+    const GaugeLayout layout = layOutGauges(width(), height(), n);
+    for (int g = 0; g < n; ++g) {
+        const GaugeLine &line = layout.lines[size_t(g)];
+        ui::Label &name = Label2[size_t(g)];
+        ui::Label &value = Label1[size_t(g)];
+        ui::Shape &bar = Log_bar[size_t(g)];
+        name.move(line.name.left, line.name.top, line.name.width, line.name.height);
+        name.setFontSize(layout.nameFont);
+        value.move(line.value.left, line.value.top, line.valueWidthSet ? line.value.width : value.width(),
+                   line.value.height);
+        value.setFontSize(layout.valueFont);
+        bar.move(line.bar.left, line.bar.top, bar.width(), line.bar.height);
+    }
 }
 
 void Display::Save_Display_Window_Size() {

@@ -27,6 +27,8 @@ public:
     bool Form_QueryUnload() override;
     // Lays the gauges of the shown channels out, places the button, stores the geometry.
     void Form_Resize() override;
+    // Names and places the gauges of the shown channels as the channel definitions say.
+    void nameAndPlaceGauges();
     void Save_Display_Window_Size();
     void Get_Default_Window_Size();
     // Goes online, or offline while online.
@@ -87,11 +89,15 @@ private:
     std::vector<int> laidOut_;
     // The gauges follow the row the live display shows while the window exists.
     logging::LiveRows::Subscription shownRows_;
-    // New channel definitions name and place the gauges again while they are on the screen.
+    // New channel definitions, or a channel renamed or shown, name and place the gauges
+    // again while they are on the screen.
+    void channelsChanged() {
+        if (shown()) nameAndPlaceGauges();
+    }
     project::ProjectNotice::Subscription settingsShown_ =
-        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] {
-            if (shown()) Form_Resize();
-        });
+        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { channelsChanged(); });
+    project::ProjectNotice::Subscription channelsShown_ =
+        drawOn(project::ProjectNotice::Event::ChannelsChanged, [this] { channelsChanged(); });
 };
 
 } // namespace logwin

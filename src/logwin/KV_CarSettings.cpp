@@ -2,6 +2,7 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "core/Numbers.h"
 #include "logging/CarUnits.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/LogState.h"
@@ -117,11 +118,16 @@ void KV_CarSettings::Speed_option_Click(int index) {
     speedInForce_ = index;
     if (!doc.log().Log_controls_ready) return;
     core::ErrorScope es("Speed option click");
-    for (size_t g = 1; g <= 6; ++g)
+    for (size_t g = 1; g <= 6 && from != index; ++g)
         es.step([&] {
-            const QString converted = logging::convertGearing(txt_Gearing[g].text(), from, index);
-            txt_Gearing[g].setText(converted);
-            doc.editCarCell(8, int(g) + 1, converted, project::CarEdit::Shown);
+            const QString &box = txt_Gearing[g].text();
+            const std::optional<Converted> &before = converted_[g];
+            const double gearing = before && before->shown == box ? before->gearing : core::numberValue(box);
+            Converted now{{}, logging::speedFactor(from, index) * gearing};
+            now.shown = logging::gearingText(now.gearing);
+            converted_[g] = now;
+            txt_Gearing[g].setText(now.shown);
+            doc.editCarCell(8, int(g) + 1, now.shown, project::CarEdit::Shown);
         });
     doc.editCarCell(9, 2, logging::carUnitTexts(CarUnit::Speed).value(index), project::CarEdit::Shown);
     es.step([&] { doc.rebuildRowDefinitionText(); });

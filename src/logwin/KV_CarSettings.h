@@ -4,6 +4,9 @@
 // losses) and the unit's custom name. The boxes are views of the car cells of
 // Log_Settings_Tab: a user's edit writes its cell through the document, and the window
 // draws the cells at its making and whenever the log settings change.
+#include <array>
+#include <optional>
+
 #include "logging/LogState.h"
 #include "logwin/ProjectViews.h"
 #include "ui/Form.h"
@@ -163,6 +166,13 @@ private:
     void redraw();
     // The speed unit the gearing boxes are in: the option chosen last, by a user or a fill.
     int speedInForce_ = 0;
+    // A unit change shows each gearing rounded; while a box still shows that figure, the
+    // next change converts the unrounded one, so changing back gives the figures again.
+    struct Converted {
+        QString shown;
+        double gearing = 0;
+    };
+    std::array<std::optional<Converted>, 7> converted_;
     // An open, a LOG READ or a log setup's load changes the cells this window shows.
     project::ProjectNotice::Subscription cellsShown_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showCarCells(); });

@@ -56,7 +56,7 @@ void KV_Log::KV_Log_Data_Read() {
 }
 
 void KV_Log::KV_Show_LogArray_Data() {
-    calculator().recalculate();
+    project::document().recalculate(conditions(), calcHooks());
 }
 
 void KV_Log::Clear_Data_Arrays() {

@@ -104,6 +104,10 @@ void LogChartPanel::Update_Chart() {
     es.step([&] { refreshRpmGraph(); });
 }
 
+void LogChartPanel::channelsChanged() {
+    if (project::document().log().Log_controls_ready) Update_Chart();
+}
+
 void LogChartPanel::markGaps(const ChartRows &rows, bool marked) {
     const auto &gaps = project::document().log().session.gaps;
     MarkedGaps now{{}, rows.first, marked ? rows.last() : rows.first - 1};

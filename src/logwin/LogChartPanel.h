@@ -272,6 +272,11 @@ private:
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showScales(); });
     project::ProjectNotice::Subscription openedShown_ =
         drawOn(project::ProjectNotice::Event::Opened, [this] { Update_Chart(); });
+    // A channel renamed, charted or moved to the other axis by the user is drawn at once,
+    // legend included; a fill of the controls draws once it is done.
+    void channelsChanged();
+    project::ProjectNotice::Subscription channelsShown_ =
+        drawOn(project::ProjectNotice::Event::ChannelsChanged, [this] { channelsChanged(); });
 };
 
 } // namespace logwin

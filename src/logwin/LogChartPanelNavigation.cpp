@@ -5,6 +5,7 @@
 
 #include "core/ErrorScope.h"
 #include "logging/ChartNavigation.h"
+#include "logging/ComparedLog.h"
 #include "logwin/LogChartPanel.h"
 #include "project/ProjectDocument.h"
 
@@ -53,28 +54,28 @@ void LogChartPanel::navigate(const char *label, const std::function<ViewWindow(c
 }
 
 void LogChartPanel::cmd_ZoomAll_Click() {
-    const int rows = project::document().log().session.Log_rows;
+    const int rows = logging::viewableRows(project::document().log());
     navigate("Zoom all", [rows](const ViewWindow &w) { return zoomAll(w, rows); });
 }
 
 void LogChartPanel::cmd_ZoomIn_Click() {
-    const int rows = project::document().log().session.Log_rows;
+    const int rows = logging::viewableRows(project::document().log());
     navigate("Zoom in", [rows](const ViewWindow &w) { return zoomIn(w, rows); });
 }
 
 void LogChartPanel::cmd_ZoomOut_Click() {
-    const int rows = project::document().log().session.Log_rows;
+    const int rows = logging::viewableRows(project::document().log());
     navigate("Zoom out", [rows](const ViewWindow &w) { return zoomOut(w, rows); });
 }
 
 void LogChartPanel::cmd_Scroll_Left_MouseDown(int button) {
-    const int rows = project::document().log().session.Log_rows;
+    const int rows = logging::viewableRows(project::document().log());
     navigate("scroll left",
              [rows, button](const ViewWindow &w) { return scrollLeft(w, rows, leftButton(button)); });
 }
 
 void LogChartPanel::cmd_Scroll_Right_MouseDown(int button) {
-    const int rows = project::document().log().session.Log_rows;
+    const int rows = logging::viewableRows(project::document().log());
     navigate("Scroll right",
              [rows, button](const ViewWindow &w) { return scrollRight(w, rows, leftButton(button)); });
 }
@@ -122,7 +123,8 @@ void LogChartPanel::MSChart1_MouseUp(int button, int, float x, float) {
     if (r.end == ZoomDrag::End::Zoom) {
         // A plot too narrow to map onto rows zooms nothing; the drag still ends.
         const std::optional<ViewWindow> next =
-            dragZoom(viewWindow(session), session.Log_rows, r.from, r.to, MSChart1.virtualSpan());
+            dragZoom(viewWindow(session), viewableRows(project::document().log()), r.from, r.to,
+                     MSChart1.virtualSpan());
         if (next) {
             setViewWindow(*next);
             es.step([&] { Update_Chart(); });

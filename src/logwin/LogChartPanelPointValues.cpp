@@ -4,6 +4,7 @@
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
+#include "logging/ComparedLog.h"
 #include "logging/LogChartSeries.h"
 #include "logging/PointValues.h"
 #include "logwin/LogChartPanel.h"
@@ -111,7 +112,8 @@ void LogChartPanel::MSChart1_KeyUp(int keyCode, int) {
     es.step([&] {
         const ViewWindow before{session.StartRow, session.StopRow, session.Compare_start_row,
                                 session.Compare_stop_row};
-        const PointStep step = stepPoint(key, MSChart1.row(), MSChart1.rowCount(), before, session.Log_rows);
+        const PointStep step = stepPoint(key, MSChart1.row(), MSChart1.rowCount(), before,
+                                         viewableRows(project::document().log()));
         if (step.shifted) {
             project::document().setViewRows(step.window.start, step.window.stop);
             markViewChanged();

@@ -50,7 +50,8 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
             log_.form().setCaption(prefix + log.Current_file_name);
         }
     });
-    if (!core::hasFolder(path)) return;
+    // A compared file's folder is not the project's.
+    if (log.Compare_mode || !core::hasFolder(path)) return;
     const QString folder = core::folderPart(path);
     es.step([&] {
         state.Log_folder = folder;

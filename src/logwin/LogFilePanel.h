@@ -148,8 +148,10 @@ private:
     // What the window shows of an open.
     project::OpenHooks openHooks();
     bool open(const QString &path, project::OpenFrom from, core::FileScope scope);
-    // Compare mode on: the compare note shown, the compare log emptied, "Move 2" shown.
-    void enterCompareMode(core::ErrorScope &es);
+    // Opens the file as a second log beside the open one; true when it is shown.
+    bool openToCompare(const QString &path);
+    // A compared log shown (its note below the open log's, "Move 2"), or none.
+    void showCompare(bool on);
     project::ProjectNotice::Subscription settingsShown_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
 };

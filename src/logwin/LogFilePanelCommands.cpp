@@ -10,6 +10,7 @@
 #include "core/HelpLinks.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
+#include "logging/LogFileNames.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
@@ -75,11 +76,11 @@ bool replacesBaseMap(const QString &path) {
 }
 
 // The settings alone are saved without a name only into the file they were opened from
-// or last saved to, and only when it holds nothing more than they do.
+// or last saved to, while it is there and holds nothing more than they do.
 bool savesSettingsInPlace(const QString &path) {
     const QString &source = image::settingsFile();
-    return !source.isEmpty() && QFileInfo(path) == QFileInfo(source) && !project::isBaseMap(path) &&
-           !settingsSaveLoss(path).any();
+    return !source.isEmpty() && QFileInfo(path) == QFileInfo(source) && QFileInfo::exists(path) &&
+           !project::isBaseMap(path) && !settingsSaveLoss(path).any();
 }
 
 // `name`, or with "_2", "_3" ... before its ".vpj" when the folder holds a file of that name.
@@ -95,8 +96,8 @@ QString freeName(const QString &folder, const QString &name) {
 // The file holds tuning settings other than those in memory, which came from elsewhere
 // (the file's were not taken): a save under its name would pass them off as its own.
 bool replacesOtherSettings(const QString &path) {
-    const QString &source = image::settingsFile();
-    if (!source.isEmpty() && QFileInfo(path) == QFileInfo(source)) return false;
+    for (const QString &source : {image::settingsFile(), image::settingsProject()})
+        if (!source.isEmpty() && QFileInfo(path) == QFileInfo(source)) return false;
     const std::optional<QByteArray> bytes = project::readFileBytes(path);
     if (!bytes) return false;
     const project::DatasetParse held =
@@ -114,22 +115,22 @@ void LogFilePanel::Log_File_Open_Click(core::FileScope scope) {
     // Opening ends a comparison, also when no file is then chosen; Cancel to a question
     // leaves it on.
     const bool compare = log.Compare_mode;
-    const auto showCompare = [&](bool on) {
+    const auto compareNotes = [&](bool on) {
         doc.setCompareMode(on);
         es.step([&] { txt_Log_Free_Text_compare.setVisible(on); });
         es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : 1455); });
     };
-    showCompare(false);
+    compareNotes(false);
     bool goOn = true;
     es.step([&] { goOn = Check_If_Unsaved_File(); });
-    if (!goOn) return showCompare(compare);
+    if (!goOn) return compareNotes(compare);
     const std::optional<QString> chosen =
         core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
     // The open ends the comparison once it goes ahead.
     doc.setCompareMode(compare);
     es.step([&] { open(*chosen, project::OpenFrom::OpenCommand, scope); });
-    if (log.Compare_mode) showCompare(true);
+    if (log.Compare_mode) compareNotes(true);
 }
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es, core::FileScope scope) {
@@ -144,12 +145,21 @@ void LogFilePanel::Log_File_Save_Click(core::FileScope scope) {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
         return;
     }
-    // A settings-only save writes without a name only where the settings came from, and
-    // never over the log rows of the current file.
     const QString path = core::joinPath(Log_save_folder, log.Current_file_name);
-    const bool askName = scope == core::FileScope::SettingsOnly
-                             ? recordingOpen(Log_save_folder) || !savesSettingsInPlace(path)
-                             : project::isBaseMap(path) || replacesOtherSettings(path);
+    if (scope == core::FileScope::SettingsOnly) {
+        // The settings are saved without a name only where they came from or were saved
+        // last, and never over the rows of a recording, in its file or in memory.
+        const QString &source = image::settingsFile();
+        const bool ownRecording = QFileInfo(source) == QFileInfo(path) && recordingOpen(Log_save_folder);
+        if (source.isEmpty() || ownRecording || !savesSettingsInPlace(source)) {
+            es.step([&] { Log_File_Save_As_Click(scope); });
+        } else {
+            es.step([&] { Save_File(source, scope); });
+        }
+        es.step([&] { refreshFileList(); });
+        return;
+    }
+    const bool askName = project::isBaseMap(path) || replacesOtherSettings(path);
     if (log.New_UnSaved_Logg_File || log.Current_file_name.isEmpty() || askName) {
         es.step([&] { Log_File_Save_As_Click(scope); });
         es.step([&] { refreshFileList(); });
@@ -159,17 +169,17 @@ void LogFilePanel::Log_File_Save_Click(core::FileScope scope) {
 }
 
 void LogFilePanel::Log_File_Save_As_Click(core::FileScope scope) {
-    const auto &log = project::document().log();
+    const QString name = logging::proposedProjectName(project::document().log().Current_file_name);
     // The settings alone never go by default under the name of the recording they came with.
     const bool settingsOnly = scope == core::FileScope::SettingsOnly;
-    saveAs(settingsOnly && recordingOpen(core::state().Log_folder) ? settingsOnlyName(log.Current_file_name)
-                                                                   : log.Current_file_name,
-           scope);
+    saveAs(settingsOnly && recordingOpen(core::state().Log_folder) ? settingsOnlyName(name) : name, scope);
 }
 
 void LogFilePanel::saveSettingsAsked() {
     const auto &log = project::document().log();
-    const QString &name = log.Current_file_name.isEmpty() ? log.Default_save_name : log.Current_file_name;
+    const QString name = log.Current_file_name.isEmpty()
+                             ? log.Default_save_name
+                             : logging::proposedProjectName(log.Current_file_name);
     saveAs(freeName(core::state().Log_folder, settingsOnlyName(name)), core::FileScope::SettingsOnly);
 }
 
@@ -217,8 +227,8 @@ void LogFilePanel::showSettings() {
     const auto &tab = log.Log_Settings_Tab;
     es.step([&] { txt_Log_Date.setText(tab[1][2]); });
     es.step([&] { txt_Log_time.setText(tab[2][2]); });
-    // A log opened for comparison keeps the first log's note where it was.
-    es.step([&] { (log.Compare_mode ? txt_Log_Free_Text_compare : txt_Log_Free_Text).setText(tab[4][2]); });
+    // The settings are the open log's; a compared log's note is shown when it is opened.
+    es.step([&] { txt_Log_Free_Text.setText(tab[4][2]); });
     es.step([&] { txt_Log_Length.setText(tab[3][2]); });
 }
 

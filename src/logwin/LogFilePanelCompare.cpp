@@ -34,12 +34,18 @@ QString flagText(bool on) {
 
 } // namespace
 
-void LogFilePanel::enterCompareMode(core::ErrorScope &es) {
-    project::document().setCompareMode(true);
-    es.step([&] { txt_Log_Free_Text_compare.setVisible(true); });
-    es.step([&] { txt_Log_Free_Text.setHeight(kCompareNoteHeight); });
-    es.step([&] { log_.Clear_Compare_Data_Arrays(); });
-    es.step([&] { log_.showCompareScrolls(true); });
+bool LogFilePanel::openToCompare(const QString &path) {
+    // Shown once it is read (the open's hook): a refused or failed one shows nothing.
+    return project::document().open({.path = path, .compare = true}, openHooks());
+}
+
+void LogFilePanel::showCompare(bool on) {
+    core::ErrorScope es(QString{});
+    es.step([&] { txt_Log_Free_Text_compare.setVisible(on); });
+    es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : 1455); });
+    const logging::LogState *compared = project::document().comparedLog();
+    if (on && compared) es.step([&] { txt_Log_Free_Text_compare.setText(compared->Log_Settings_Tab[4][2]); });
+    es.step([&] { log_.showCompareScrolls(on); });
 }
 
 void LogFilePanel::Compare_mnu_Click() {
@@ -52,8 +58,7 @@ void LogFilePanel::Compare_mnu_Click() {
     const std::optional<QString> chosen = core::platform().fileDialogs->openFile(
         QStringLiteral("Open"), core::state().Log_folder, kCompareFilter);
     if (!chosen || chosen->isEmpty()) return;
-    enterCompareMode(es);
-    es.step([&] { Open_File(*chosen); });
+    es.step([&] { openToCompare(*chosen); });
 }
 
 void LogFilePanel::File1_MouseDown(int button, int, int, int) {
@@ -75,8 +80,7 @@ void LogFilePanel::File1_MouseUp(int button, int, int, int) {
     core::ErrorScope es(QStringLiteral("File1 dblclick"));
     if (log_.Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
     es.step([&] { File1.setHeight(kFileListHeight); });
-    enterCompareMode(es);
-    es.step([&] { Open_File(core::state().Log_folder + "/" + name); });
+    es.step([&] { openToCompare(core::state().Log_folder + "/" + name); });
     File1.setPointer(ui::FileListBox::Pointer::Default);
 }
 

@@ -34,8 +34,10 @@ project::OpenHooks LogFilePanel::openHooks() {
     hooks.loadDefaultLayout = [] { loadDefaultLayout(); };
     hooks.saveSettings = [this] { saveSettingsAsked(); };
     hooks.opened = [this] {
-        const bool compare = project::document().log().Compare_mode;
-        log_.showCompareScrolls(compare);
+        if (project::document().log().Compare_mode)
+            showCompare(true);
+        else
+            log_.showCompareScrolls(false);
     };
     log_.rowCalculation(hooks);
     return hooks;

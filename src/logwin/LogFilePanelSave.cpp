@@ -41,7 +41,7 @@ void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     // project, whose first save still asks for a name.
     const bool baseMap = project::isBaseMap(path);
     // The settings alone are no file of the log's rows: the log keeps its name and folder,
-    // where its saves and a recording's next part go.
+    // where its saves and a recording's next part go, its caption and its place in the list.
     const bool settingsOnly = scope == core::FileScope::SettingsOnly;
     const bool namesLog = !settingsOnly || log.session.Log_rows == 0;
     if (!Default_file_mode && !baseMap && namesLog) {
@@ -58,7 +58,14 @@ void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
         return;
     }
-    if (!Default_file_mode && !baseMap) image::setSettingsFile(QFileInfo(path).absoluteFilePath());
+    if (!Default_file_mode && !baseMap && !namesLog) {
+        image::setSettingsOnlyFile(QFileInfo(path).absoluteFilePath());
+        // The main window's title names the file its settings are in now.
+        es.step(
+            [&] { ui::mainDisplays().setCaption(core::state().Title_prefix + core::fileNamePart(path)); });
+    } else if (!Default_file_mode && !baseMap) {
+        image::setSettingsFile(QFileInfo(path).absoluteFilePath());
+    }
     if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
 }
 

@@ -9,7 +9,6 @@
 #include "logging/LogSetupEdits.h"
 #include "logging/LogState.h"
 #include "logging/SignalSelector.h"
-#include "logwin/Display.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
 #include "project/ProjectDocument.h"
@@ -48,17 +47,13 @@ void LogSignalSelector::storeSignalFlag(const ui::CheckBox &box, int channel, in
         const QScopedValueRollback storing(boxesBusy_, true);
         es.step([&] { doc.setChannelCell(channel, attribute, QString::number(box.value())); });
     }
+    // The chart follows the channels' change itself.
     if (drawn || !doc.log().Log_controls_ready) return;
-    es.step([&] { chart_.Update_Chart(); });
     doc.markUnsaved();
 }
 
 void LogSignalSelector::Check_SignalsToView_Click(int channel) {
     storeSignalFlag(core::at(Check_SignalsToView, channel), channel, 4, "Check signals to View");
-    // The gauges follow the shown channels while the gauge window is on the screen.
-    if (!boxesBusy_ && project::document().log().Log_controls_ready && ui::forms().loaded<Display>() &&
-        ui::form<Display>().shown())
-        ui::form<Display>().Form_Resize();
 }
 
 void LogSignalSelector::Secondary_Check_Click(int channel) {

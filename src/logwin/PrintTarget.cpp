@@ -5,6 +5,7 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "core/FileNames.h"
+#include "logging/LogFileNames.h"
 
 namespace logwin {
 
@@ -25,7 +26,8 @@ bool choosePrintTarget(QPrinter &printer, bool selection, const QString &propose
     return true;
 }
 
-QString printName(QString name) {
+QString printName(const QString &projectName) {
+    QString name = logging::proposedProjectName(projectName);
     if (name.endsWith(QStringLiteral(".vpj"), Qt::CaseInsensitive)) name.chop(4);
     for (QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
         name.replace(c, QLatin1Char('-'));

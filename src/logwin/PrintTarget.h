@@ -12,9 +12,9 @@ namespace logwin {
 // `proposedName`. False when the user stopped: nothing is to be printed.
 bool choosePrintTarget(QPrinter &printer, bool selection, const QString &proposedName);
 
-// The PDF file's proposed name for a project or report name: its ".vpj" ending and any
-// folder separator left out.
-QString printName(QString name);
+// The PDF file's proposed name for a project or report name: its ".vpj" ending, a
+// connection's "..." and any folder separator left out.
+QString printName(const QString &projectName);
 
 // Tells the user that the printout failed, naming the printer or the file.
 void tellPrintFailed(const QPrinter &printer);

@@ -10,6 +10,7 @@
 #include "image/Image.h"
 #include "image/KeptImage.h"
 #include "link/LogMemory.h"
+#include "logging/ComparedLog.h"
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogSetupEdits.h"
@@ -92,6 +93,19 @@ void ProjectDocument::loadSettings(const logging::Warn &warning) {
 logging::LogCalculator ProjectDocument::rowCalculation(const logging::CalcConditions &conditions,
                                                        logging::CalcHooks hooks) {
     return logging::LogCalculator(log_, conditions, std::move(hooks));
+}
+
+void ProjectDocument::recalculate(const logging::CalcConditions &conditions,
+                                  const logging::CalcHooks &hooks) {
+    logging::LogCalculator(log_, conditions, hooks).recalculate();
+    if (!log_.Compare_mode || !compared_) return;
+    logging::takeOpenView(*compared_, log_);
+    logging::CalcConditions compared = conditions;
+    const logging::StateCarData car(*compared_);
+    compared.carData = &car;
+    compared.compareLog = true;
+    logging::LogCalculator(*compared_, compared, hooks).recalculate();
+    logging::showComparedRows(log_, *compared_);
 }
 
 void ProjectDocument::clearCalculatedRows() {
@@ -217,7 +231,9 @@ void ProjectDocument::nameAsNewProject() {
 }
 
 bool ProjectDocument::open(const OpenRequest &request, const OpenHooks &hooks) {
-    return openProject(log_, request, hooks);
+    const bool opened = openProject(log_, request, hooks, &compared_);
+    if (!log_.Compare_mode) compared_.reset();
+    return opened;
 }
 
 bool ProjectDocument::cutText(bool defaultFile, const OpenHooks &hooks) {
@@ -361,6 +377,7 @@ void ProjectDocument::startNewLog(const QString &name) {
     auto &log = log_;
     auto &session = log.session;
     log.Compare_mode = false;
+    compared_.reset();
     log.Log_part_counter = 0;
     log.Current_file_name = name;
     ownPart_.clear();

@@ -41,6 +41,8 @@ public:
 
     // What the windows read.
     const logging::LogState &log() const { return log_; }
+    // The log opened for comparison, in tables of its own; null while none was opened.
+    const logging::LogState *comparedLog() const { return compared_.get(); }
     // The tables as the application hands them to the engines below the project; a window
     // changes them only through the operations below.
     logging::LogState &tables() { return log_; }
@@ -56,6 +58,9 @@ public:
     // live rows' notice (`logging::LiveRows`) and drawn by the charts that read them.
     logging::LogCalculator rowCalculation(const logging::CalcConditions &conditions,
                                           logging::CalcHooks hooks);
+    // The whole log calculated again, and a log shown beside it for comparison with its own
+    // car data in the units and view of the open one.
+    void recalculate(const logging::CalcConditions &conditions, const logging::CalcHooks &hooks);
     // ValuesChanged: the calculated rows, or the compared log's, emptied.
     void clearCalculatedRows();
     void clearComparedRows();
@@ -210,6 +215,7 @@ private:
 
     std::unique_ptr<logging::LogState> held_;
     logging::LogState &log_;
+    ComparedLog compared_;
 };
 
 // The application's document.

@@ -13,6 +13,7 @@
 #include "image/TuneCard.h"
 #include "link/BoxState.h"
 #include "link/StreamState.h"
+#include "logging/ComparedLog.h"
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogTableRules.h"
@@ -41,8 +42,10 @@ void tellWindows(ProjectNotice::Event event) {
 
 class OpenRun {
 public:
-    OpenRun(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks)
-        : log_(log), request_(request), hooks_(hooks), prefix_(core::state().Title_prefix) {}
+    OpenRun(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks, ComparedLog *compared)
+        : log_(log), request_(request), hooks_(hooks), prefix_(core::state().Title_prefix),
+          compare_(request.compare || (log.Compare_mode && request.from == OpenFrom::Other)),
+          comparedOut_(compared) {}
 
     // True when the file was opened.
     bool run();
@@ -53,8 +56,11 @@ private:
         if (aborted_) return false;
         if (es_.step(std::forward<F>(f)) || !repaired_) return true;
         aborted_ = true;
-        log_.Current_file_name.clear();
-        callHook(hooks_.caption, prefix_);
+        // A file to compare takes nothing of the open project with it.
+        if (!compare_) {
+            log_.Current_file_name.clear();
+            callHook(hooks_.caption, prefix_);
+        }
         callHook(hooks_.progressHidden);
         core::messages().show(QStringLiteral("System could not repair the file"), platform::Buttons::Ok,
                               platform::Icon::Critical, es_.lastDescription());
@@ -76,6 +82,10 @@ private:
     // The open's questions, all asked before anything changes; false: the user cancelled.
     bool askFirst(const std::optional<QByteArray> &bytes, bool readable);
     bool import();
+    // The tables the file is read into: the open log's, or a compared log's own.
+    logging::LogState &read() { return compared_ ? *compared_ : log_; }
+    // The compared log read: shown beside the open one.
+    void showCompared(const QString &path);
 
     logging::LogState &log_;
     const OpenRequest &request_;
@@ -99,6 +109,9 @@ private:
     bool opened_ = false;
     // The rows of the log shown were read.
     bool rowsRead_ = false;
+    const bool compare_;
+    ComparedLog *comparedOut_;
+    ComparedLog compared_;
 };
 
 bool OpenRun::refusedBeforeAnyChange() {
@@ -145,12 +158,15 @@ bool OpenRun::askFirst(const std::optional<QByteArray> &bytes, bool readable) {
 
 bool OpenRun::import() {
     const QString name = baseMap_ ? core::fileNamePart(request_.path) : QString();
-    return importDatasetSettings(log_, {name, idAnswered_});
+    return importDatasetSettings(read(), {name, idAnswered_});
 }
 
 void OpenRun::cut() {
     leftOut_ = {};
-    sensDefInFile_ = cutOpenedText(log_, request_.defaultFile, hooks_, &leftOut_);
+    // A compared file lacking a block takes the stand-alone layout into its own tables.
+    OpenHooks hooks = hooks_;
+    if (compare_) hooks.loadDefaultLayout = {};
+    sensDefInFile_ = cutOpenedText(read(), request_.defaultFile, hooks, &leftOut_);
 }
 
 void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
@@ -162,13 +178,17 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
     steps.warning = readerWarning();
     steps.sensorProgress = [this](int nextLine) { callHook(hooks_.readProgress, 20 + 20 * nextLine / 130); };
     const bool tuningOnly = settingsOnly();
+    // A compared file's definitions are its own: no window's changed.
     steps.definitionsRead = [this, tuningOnly] {
         // An empty sensor list is a valid block; without the block the sensors stayed.
-        if (sensDefInFile_) step([] { tellWindows(ProjectNotice::Event::DefinitionsRead); });
+        if (sensDefInFile_ && !compare_) step([] { tellWindows(ProjectNotice::Event::DefinitionsRead); });
         if (!tuningOnly) progress(60);
     };
     steps.settingsRead = [&] {
-        step([] { tellWindows(ProjectNotice::Event::SettingsChanged); });
+        if (compare_)
+            logging::takeOpenView(read(), log_);
+        else
+            step([] { tellWindows(ProjectNotice::Event::SettingsChanged); });
         callHook(beforeRows);
     };
     steps.conditions = hooks_.conditions;
@@ -177,17 +197,34 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
             return logging::CalcConditions{boxlink::streamState().Logging_busy,
                                            core::state().Sequential_fuel == 0, nullptr};
         };
+    // A compared log is calculated with its own car data, in the open log's units.
+    if (compare_)
+        steps.conditions = [conditions = steps.conditions] {
+            logging::CalcConditions c = conditions();
+            c.carData = nullptr;
+            c.compareLog = true;
+            return c;
+        };
     steps.calc = hooks_.calc;
-    logging::readOpenedLog(log_, steps);
+    logging::readOpenedLog(read(), steps);
     // A comparison keeps the first log's view and length.
-    if (log_.Compare_mode) return;
+    if (compare_) return;
     rowsRead_ = true;
     leftOut_.pastLimit = log_.session.rowsPastLimit;
     if (logging::keepInsideHeldRows(log_.session)) leftOut_.pastHeldRows = true;
 }
 
+void OpenRun::showCompared(const QString &path) {
+    logging::showComparedRows(log_, *compared_);
+    log_.Compare_mode = true;
+    log_.Compare_file_name = core::fileNamePart(path);
+    callHook(hooks_.caption, prefix_ + log_.Current_file_name + " compared with " + log_.Compare_file_name);
+    if (comparedOut_) *comparedOut_ = std::move(compared_);
+}
+
 void OpenRun::openFile(const QString &path) {
-    auto &log = log_;
+    if (compare_) compared_ = logging::beginComparedLog(log_);
+    auto &log = read();
     // Read once: the same bytes are tested here and then opened.
     std::optional<QByteArray> bytes = readFileBytes(path);
     if (const std::optional<qsizetype> line = bytes ? overlongProjectLine(*bytes) : std::nullopt) {
@@ -203,7 +240,8 @@ void OpenRun::openFile(const QString &path) {
     }
     const bool defaultFile = request_.defaultFile;
     const bool tuningOnly = settingsOnly();
-    baseMap_ = !defaultFile && isBaseMap(path);
+    // A base map compared is a log beside the open one, not a new project.
+    baseMap_ = !defaultFile && !compare_ && isBaseMap(path);
     if (!askFirst(bytes, readable)) {
         unchanged_ = true;
         return;
@@ -218,7 +256,7 @@ void OpenRun::openFile(const QString &path) {
                      core::joinPath(core::state().Log_folder,
                                     logging::newProjectFileName(log.Default_save_name, core::clock().now())));
         });
-    else if (!defaultFile)
+    else if (!defaultFile && !compare_)
         step([&] { callHook(hooks_.named, path); });
 
     ProjectReader reader(log);
@@ -228,7 +266,7 @@ void OpenRun::openFile(const QString &path) {
         repaired_ = true;
         step([&] {
             const qint64 lengthChange = reader.repair(path);
-            callHook(hooks_.caption, prefix_ + log.Current_file_name + "  *repaired w. " +
+            callHook(hooks_.caption, prefix_ + log_.Current_file_name + "  *repaired w. " +
                                          QString::number(lengthChange) + " err");
         });
         if (aborted_) return;
@@ -271,7 +309,7 @@ void OpenRun::openFile(const QString &path) {
     if (aborted_) return;
     // Told once, in the rows the log holds: distorted lines and those past the table's
     // limit are none, and the view and gap notes went with them.
-    const int held = log.session.Log_rows;
+    const int held = compare_ ? log.session.Compare_data_rows : log.session.Log_rows;
     if (rowsRead_) {
         // The length the file states is that of the rows it was saved with.
         log.Log_Settings_Tab[3][2] = logLengthText(held);
@@ -279,10 +317,14 @@ void OpenRun::openFile(const QString &path) {
     }
     if (const QString leftOut = leftOutText(core::fileNamePart(path), held, leftOut_); !leftOut.isEmpty())
         core::messages().show(leftOut, platform::Buttons::Ok, platform::Icon::Exclamation);
-    // A base map's first save asks for a name.
-    log.New_UnSaved_Logg_File = baseMap_;
-    log.Unsaved_Log_File = false;
-    log.First_Important_Log_File_Change = true;
+    if (compare_) {
+        showCompared(path);
+    } else {
+        // A base map's first save asks for a name.
+        log.New_UnSaved_Logg_File = baseMap_;
+        log.Unsaved_Log_File = false;
+        log.First_Important_Log_File_Change = true;
+    }
     callHook(hooks_.opened);
     // The chart, then the main window's refresh; a failing one fails the step.
     step([&] {
@@ -299,9 +341,13 @@ void OpenRun::openFile(const QString &path) {
         core::state().Settings_valid = false;
     else if (imported)
         core::state().Settings_valid = true;
-    // Only a file the user may save to is where the settings were opened from.
+    // Only a file the user may save to is where the settings were opened from. A project
+    // opened without its settings leaves them no file to be saved to unasked: the tuner
+    // would take the project's for it.
     if (imported)
         image::setSettingsFile(defaultFile || baseMap_ ? QString() : QFileInfo(path).absoluteFilePath());
+    else if (!compare_)
+        image::setSettingsFile({});
     opened_ = true;
 }
 
@@ -384,8 +430,9 @@ bool refusedAsNoProject(const QByteArray &bytes, bool readable) {
     return true;
 }
 
-bool openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks) {
-    return OpenRun(log, request, hooks).run();
+bool openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks,
+                 ComparedLog *compared) {
+    return OpenRun(log, request, hooks, compared).run();
 }
 
 } // namespace project

@@ -5,6 +5,7 @@
 // (its bar, captions, file information) comes through the hooks; empty hooks show nothing.
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/FileScope.h"
@@ -34,7 +35,14 @@ struct OpenRequest {
     // Settings only: the file's tuning settings, and its log set-up and rows only when the
     // user asks for them.
     core::FileScope scope = core::FileScope::Project;
+    // A second log beside the open one (so is any other opener's file while one is shown):
+    // read into tables of its own, it changes nothing of the open project, and only once
+    // it is read is it shown.
+    bool compare = false;
 };
+
+// The tables of the log opened for comparison, kept for its calculation.
+using ComparedLog = std::unique_ptr<logging::LogState>;
 
 struct OpenHooks {
     // Asks to save the open project before another replaces it; false: the user cancelled.
@@ -63,14 +71,16 @@ struct OpenHooks {
     // The conditions and hooks of the row calculation; without them the state's car data.
     std::function<logging::CalcConditions()> conditions;
     logging::CalcHooks calc;
-    // What the opened file shows beside the notice (a comparison's scroll buttons).
+    // What the opened file shows beside the notice (a comparison's scroll buttons and note).
     std::function<void()> opened;
 };
 
 // Opens the file into the log state. Refusals and questions go through the message seam;
 // every question comes before anything changes, and Cancel leaves everything as it was.
-// True when the file was opened.
-bool openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks = {});
+// True when the file was opened. A file opened for comparison leaves its tables in
+// `compared` when given.
+bool openProject(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks = {},
+                 ComparedLog *compared = nullptr);
 
 // Cuts the log's project text into its blocks and rows as an open does: a missing setup
 // block loads the default layout, an unclosed one is named in debug mode. True when the

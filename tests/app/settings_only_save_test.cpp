@@ -6,10 +6,17 @@
 #include <QFile>
 
 #include "app/FreshInstallApp.h"
+#include "app/FuelCellEdit.h"
 #include "core/Context.h"
+#include "core/CoreState.h"
+#include "logwin/KV_Log.h"
+#include "logwin/LogFilePanel.h"
 #include "mainwin/MainMenus.h"
+#include "project/DatasetSection.h"
 #include "project/ProjectCutter.h"
 #include "support/FakePlatform.h"
+#include "ui/Env.h"
+#include "ui/Shortcuts.h"
 
 using namespace testing_support;
 
@@ -43,9 +50,21 @@ protected:
         filesBefore = files();
         newMessages();
     }
-    QByteArray contents() const {
-        QFile f(recording);
+    QByteArray contents(const QString &path = {}) const {
+        QFile f(path.isEmpty() ? recording : path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The dataset byte of the fuel cell the edits type into, as the file at `path` holds it.
+    int savedFuelCell(const QString &path) const {
+        const project::DatasetParse saved =
+            project::parseDatasetSection(project::cutBlock(contents(path), core::kDatasetSection).text);
+        return saved.valid ? saved.bytes[size_t(editedFuelByte())] : -1;
+    }
+    // Ctrl+S in `form`; true when it asked for a name.
+    bool ctrlS(ui::Form &form) {
+        const qsizetype dialogs = fakes->fileDialogs->titles.size();
+        EXPECT_TRUE(ui::fireShortcut(form, QKeySequence(Qt::CTRL | Qt::Key_S)));
+        return fakes->fileDialogs->titles.size() > dialogs;
     }
     QStringList files() const {
         return QDir(core::state().Log_folder).entryList({"*.vpj"}, QDir::Files, QDir::Name);
@@ -66,6 +85,45 @@ TEST_F(SettingsOnlySave, ProposesAnotherNameAndACancelledDialogChangesNothing) {
         EXPECT_EQ(files(), filesBefore);
     }
     EXPECT_EQ(joined(newMessages()), "");
+}
+
+// A save of the settings alone names what it wrote: the recording keeps its name, its
+// caption and its place in the list; the main window's next Ctrl+S writes the settings
+// file in place, and the log window's Ctrl+S writes the recording under its own name.
+TEST_F(SettingsOnlySave, TheRecordingKeepsItsNameAndCtrlSThenSavesEachInPlace) {
+    auto &logWindow = ui::form<logwin::KV_Log>();
+    const QString settings = core::state().Log_folder + "/run_settings.vpj";
+    const QString logCaption = logWindow.caption();
+    log().Log_Settings_Tab[4][2] = "pull A";
+    log().Unsaved_Log_File = true;
+    editFuelMap(w);
+    fakes->fileDialogs->proposedNames.clear();
+    fakes->fileDialogs->saveAnswers.push_back(settings);
+    EXPECT_TRUE(ctrlS(w.form()));
+    EXPECT_EQ(fakes->fileDialogs->proposedNames, QStringList{"run_settings.vpj"});
+    EXPECT_EQ(savedFuelCell(settings), fuelCell());
+    EXPECT_EQ(project::countLines(project::cutLogData(QByteArrayView(contents(settings)))), 0);
+    EXPECT_EQ(log().Current_file_name, "run.vpj");
+    EXPECT_EQ(logWindow.caption(), logCaption);
+    EXPECT_EQ(logWindow.files().File1.fileName(), "run.vpj");
+    EXPECT_EQ(w.form().caption(), core::state().Title_prefix + "run_settings.vpj");
+    EXPECT_TRUE(log().Unsaved_Log_File) << "the recording's change is not saved";
+    EXPECT_EQ(contents(), recorded);
+
+    editFuelMap(w);
+    EXPECT_FALSE(ctrlS(w.form())) << "the file just written, in place";
+    EXPECT_EQ(savedFuelCell(settings), fuelCell());
+    EXPECT_EQ(contents(), recorded);
+
+    const QByteArray settingsFile = contents(settings);
+    EXPECT_FALSE(ctrlS(logWindow.form()));
+    EXPECT_EQ(project::countLines(project::cutLogData(QByteArrayView(contents()))), kRecordedRows);
+    EXPECT_TRUE(contents().contains("pull A"));
+    EXPECT_EQ(savedFuelCell(recording), fuelCell());
+    EXPECT_EQ(contents(settings), settingsFile);
+    EXPECT_FALSE(log().Unsaved_Log_File);
+    EXPECT_EQ(joined(newMessages()), "");
+    EXPECT_EQ(joined(errorLines()), "");
 }
 
 TEST_F(SettingsOnlySave, ChoosingTheRecordingAsksNamingItsRowsAndOnlyYesReplacesIt) {

@@ -1,8 +1,10 @@
 #pragma once
 // A fresh context with the log window and helpers to fill the log tables.
 #include <QString>
+#include <optional>
 
 #include "app/App.h"
+#include "logging/OpenedLog.h"
 #include "logwin/KV_Log.h"
 #include "support/AppFixture.h"
 
@@ -15,6 +17,13 @@ protected:
     logging::LogTable &calc() { return session().LogArray; }
     logging::LogTable &compare() { return session().LogCompareArray; }
     logging::LogTable &raw() { return session().LogRawArray; }
+    // The calculation of a log opened for comparison, over the same tables, with the car
+    // data the log window's calculation takes.
+    logging::LogCalculator compareCalculator() {
+        const logging::CarDataSource *car = kv().carDataSource;
+        if (!car) car = &stateCar_.emplace(app().log);
+        return logging::LogCalculator(app().log, {false, false, car, true});
+    }
 
     void setChannelSensor(int channel, const QString &sensor) {
         app().log.Log_Row_Def[size_t(channel)][3] = sensor;
@@ -24,6 +33,9 @@ protected:
         for (int r = 1; r <= rows; ++r)
             t.at(r, column) = value;
     }
+
+private:
+    std::optional<logging::StateCarData> stateCar_;
 };
 
 // A "[log_data]" row line: "$" and 51 five-digit fields each followed by a space,

@@ -222,9 +222,10 @@ TEST_F(LogDataRead, CompareLogRowRanges) {
         const std::vector<double> before(calc().row(1), calc().row(6501));
         session().StartRow = c.startBefore;
         session().StopRow = c.stopBefore;
-        app().log.Compare_mode = true;
         kv().Clear_Compare_Data_Arrays();
-        read(rows(c.compareRows, 3000), c.compareRows);
+        session().Log_data_text = rows(c.compareRows, 3000).toLatin1();
+        session().Log_rows = c.compareRows;
+        compareCalculator().readLogData();
         EXPECT_EQ(session().Log_rows, c.logRows) << c.compareRows;
         EXPECT_EQ(session().StopRow, c.stopAfter);
         EXPECT_EQ(session().Compare_start_row, c.compareStart);
@@ -241,7 +242,7 @@ TEST_F(LogDataRead, CompareLogRowRanges) {
             EXPECT_TRUE(logging::isEmptyCell(compare().at(c.logRows, 1)));
         }
         // A later recalculation (new car data) keeps those rows empty.
-        kv().KV_Show_LogArray_Data();
+        compareCalculator().recalculate();
         EXPECT_EQ(session().Log_rows, c.logRows);
         if (c.logRows > c.compareRows) {
             EXPECT_TRUE(logging::isEmptyCell(compare().at(c.compareRows + 1, 1)));

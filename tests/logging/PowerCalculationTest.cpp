@@ -59,11 +59,10 @@ TEST_F(PowerCalculation, AccelerationAndPowerOfOneStep) {
     EXPECT_DOUBLE_EQ(calc().at(6, kPower), 127);
     EXPECT_DOUBLE_EQ(calc().at(6, kSpeed), 82.832);
 
-    app().log.Compare_mode = true;
     session().Log_rows = 6;
     fillColumn(compare(), kRpm, 5, 3000);
     compare().at(6, kRpm) = 3100;
-    kv().Calculate_Power_Data();
+    compareCalculator().calculatePower();
     EXPECT_DOUBLE_EQ(compare().at(6, kAcc), 2.97) << "the comparison log keeps two decimals";
 }
 

@@ -181,9 +181,8 @@ TEST_F(RowConversion, CompareModeWritesOnlyTheCompareTable) {
     app().log.Log_Row_Def[0][1] = "RPM";
     raw().at(2, 0) = 12800;
     raw().at(2, 1) = 1;
-    app().log.Compare_mode = true;
-    kv().Calculate_Data(0);
-    kv().Calculate_Data(2);
+    compareCalculator().calculateRow(0);
+    compareCalculator().calculateRow(2);
     EXPECT_EQ(compare().names[1], "RPM");
     EXPECT_DOUBLE_EQ(compare().at(2, 1), 100);
     EXPECT_DOUBLE_EQ(compare().at(2, 98), 0.9);

@@ -48,11 +48,10 @@ TEST_F(SmoothingFilters, CentredWindowAndEnds) {
     for (int r = 95; r <= 100; ++r)
         EXPECT_DOUBLE_EQ(calc().at(r, kOut), calc().at(94, kOut)) << r;
     EXPECT_DOUBLE_EQ(calc().at(8, kOut), 11.143) << "3 decimals in the first log";
-    app().log.Compare_mode = true;
     fillInput(100, kIn);
     for (int r = 1; r <= 100; ++r)
         compare().at(r, kIn) = calc().at(r, kIn);
-    kv().RPM2_Filter3(6, kIn, kOut);
+    compareCalculator().filterCentred(6, kIn, kOut);
     EXPECT_DOUBLE_EQ(compare().at(8, kOut), 11.14) << "2 decimals in the comparison log";
 }
 
@@ -101,12 +100,15 @@ TEST_F(SmoothingFilters, ZeroWindowOnlyRounds) {
         int decimals;
     } cases[] = {{false, false, 2}, {true, false, 3}, {false, true, 2}, {true, true, 2}};
     for (const auto &c : cases) {
-        app().log.Compare_mode = c.compareLog;
         logging::LogTable &t = c.compareLog ? compare() : calc();
         session().Log_rows = 10;
         for (int r = 1; r <= 10; ++r)
             t.at(r, kIn) = double(r) * r / 7;
-        c.centred ? kv().RPM2_Filter3(0, kIn, kOut) : kv().RPM2_Filter4(0, kIn, kOut);
+        if (c.compareLog)
+            c.centred ? compareCalculator().filterCentred(0, kIn, kOut)
+                      : compareCalculator().filterTrailing(0, kIn, kOut);
+        else
+            c.centred ? kv().RPM2_Filter3(0, kIn, kOut) : kv().RPM2_Filter4(0, kIn, kOut);
         const double scale = std::pow(10.0, c.decimals);
         for (int r = 1; r <= 10; ++r)
             ASSERT_DOUBLE_EQ(t.at(r, kOut), std::round(double(r) * r / 7 * scale) / scale)

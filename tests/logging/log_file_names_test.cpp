@@ -40,6 +40,8 @@ TEST(ChartExportName, ProjectNameLessItsExtensionWithVblAndNoFolderCharacters) {
         {"New1.vpj", "New1_vbl.bmp"},
         {"a/b\\c:d.vpj", "a-b-c-d_vbl.bmp"},
         {"Unit name_2024-05-01_10.59.36_004.vpj", "Unit name_2024-05-01_10.59.36_004_vbl.bmp"},
+        // A connection's project: its "..." stands where a part's number goes.
+        {"RX30_17 Dec 2026....vpj", "RX30_17 Dec 2026_vbl.bmp"},
         {"ab", "_vbl.bmp"},
         {"", "_vbl.bmp"},
     };

@@ -111,20 +111,17 @@ TEST(CarUnits, UnitTextsChooseOptionsExactly) {
         EXPECT_EQ(carUnitOption(c.unit, c.text), c.option) << c.text.toStdString();
 }
 
-TEST(CarUnits, SpeedConversionKeepsFifteenDigits) {
+// Shown as the design's gearing figures are: two decimals, halves to even.
+TEST(CarUnits, SpeedConversionShowsTwoDecimals) {
     struct Case {
         QString box;
         int from, to;
         QString result;
     };
     const Case cases[] = {
-        {"7.72", 0, 1, "4.79712222222222"},
-        {"4.79712222222222", 1, 0, "7.72"},
-        {"2.237", 1, 2, "1"},
-        {"1", 2, 1, "2.237"},
-        {"10", 2, 0, "36"},
-        {"7.72", 0, 0, "7.72"},
-        {"abc", 0, 1, "0"},
+        {"7.72", 0, 1, "4.8"},  {"37.01", 0, 1, "23"}, {"4.79712222222222", 1, 0, "7.72"},
+        {"2.237", 1, 2, "1"},   {"1", 2, 1, "2.24"},   {"10", 2, 0, "36"},
+        {"7.72", 0, 0, "7.72"}, {"abc", 0, 1, "0"},    {"0.125", 2, 2, "0.12"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(convertGearing(c.box, c.from, c.to), c.result) << c.box.toStdString();

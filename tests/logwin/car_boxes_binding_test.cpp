@@ -10,6 +10,7 @@
 #include "logwin/LogSignalSelector.h"
 #include "project/ProjectDocument.h"
 #include "support/QtViews.h"
+#include "support/TextFit.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
 
@@ -91,6 +92,36 @@ TEST_F(CarBoxes, CarWindowBoxesWriteTheirCellsAndAreDrawnFromThem) {
     EXPECT_EQ(car.txt_Gearing[3].text(), "16");
     EXPECT_EQ(tab[12][2], "900");
     EXPECT_FALSE(tables().Unsaved_Log_File);
+}
+
+// A car window made before any project is read shows the design's texts; the gearing in
+// another speed unit is shown as the design's figures are, whole in its box, and the way
+// back gives the figures again.
+TEST_F(CarBoxes, GearingInAnotherUnitIsRoundedAsTheDesignsFiguresAndFitsItsBox) {
+    auto &car = ui::form<logwin::KV_CarSettings>();
+    EXPECT_EQ(car.txt_Unitname.text(), "Unit name");
+    const logging::CarData design;
+    for (size_t g = 1; g <= 6; ++g)
+        EXPECT_EQ(car.txt_Gearing[g].text(), design.txt_Gearing[g]) << g;
+    car.show();
+    tables().Log_controls_ready = true;
+    const struct {
+        int option;
+        std::array<const char *, 6> gearing;
+    } units[] = {
+        {1, {"4.8", "6.6", "9.2", "12", "16.6", "23"}},
+        {2, {"2.14", "2.95", "4.11", "5.36", "7.42", "10.28"}},
+        {0, {"7.72", "10.62", "14.81", "19.31", "26.72", "37.01"}},
+    };
+    for (const auto &u : units) {
+        SCOPED_TRACE(u.option);
+        click(car, car.Speed_option[size_t(u.option)]);
+        for (size_t g = 1; g <= 6; ++g) {
+            EXPECT_EQ(car.txt_Gearing[g].text(), u.gearing[g - 1]) << g;
+            EXPECT_EQ(tables().Log_Settings_Tab[8][g + 1], u.gearing[g - 1]) << g;
+            EXPECT_EQ(textMisfit(*widget(car, car.txt_Gearing[g])), "") << g;
+        }
+    }
 }
 
 TEST_F(CarBoxes, SmoothingBoxesAndGearOptionsWriteTheirCellsAndAreDrawnFromThem) {

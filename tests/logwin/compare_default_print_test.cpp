@@ -172,6 +172,93 @@ TEST_F(CompareLog, OnlineTheCompareLogIsRefusedByTheOpen) {
     EXPECT_NE(app().log.Compare_file_name, "run2.vpj");
 }
 
+// A compare that does not happen shows nothing of it: online, a file without a project,
+// a question answered with Escape. The chart, its legend, the "Move 2" buttons, the notes
+// and the export stay as they were, with no compare shown or with one shown before.
+TEST_F(CompareLog, ARefusedCompareLeavesTheChartButtonsAndExportAsTheyWere) {
+    ui::qt::QtViewHost *views = installQtViews();
+    auto &s = app().log.session;
+    s.StartRow = 1;
+    s.StopRow = 5;
+    for (int r = 1; r <= 5; ++r)
+        s.LogArray.at(r, 1) = 1000 + r;
+    auto &channel = app().log.Log_Row_Def[0];
+    channel[1] = channel[3] = "u";
+    channel[2] = "ch0";
+    channel[4] = channel[6] = channel[7] = "1";
+    writeFile("junk.vpj", "nothing of a project\r\n");
+    w.show();
+    w.chart().Update_Chart();
+    ui::qt::flushRedraws();
+    QAction *compare = views->windowOf(w)->actionOf(w.menus().Compare_mnu);
+    QAction *exportChart = views->windowOf(w)->actionOf(w.menus().Log_Picture_File_Save_As);
+    ASSERT_TRUE(compare && exportChart);
+    struct Shown {
+        QStringList legend;
+        bool buttons, note;
+        QString caption;
+        QByteArray exported;
+        bool operator==(const Shown &) const = default;
+    };
+    int exports = 0;
+    const auto shown = [&] {
+        Shown now;
+        for (int c = 1; c <= w.chart().MSChart1.columnCount(); ++c)
+            now.legend << w.chart().MSChart1.columnLabel(c);
+        now.buttons = w.chart().cmd_Scroll_Left_Comp.visible() && w.chart().cmd_Scroll_Right_Comp.visible();
+        now.note = w.files().txt_Log_Free_Text_compare.visible();
+        now.caption = w.caption();
+        const QString file = QString("export%1.csv").arg(++exports);
+        fakes->fileDialogs->saveAnswers = {path(file)};
+        exportChart->trigger();
+        now.exported = readFile(file);
+        return now;
+    };
+    const struct {
+        const char *what;
+        bool online;
+        const char *file;
+        std::deque<Answer> answers;
+        QString message;
+    } cases[] = {
+        {"online", true, "run2.vpj", {}, "Can not open log file during Online mode"},
+        {"no project in the file", false, "junk.vpj", {}, "This file contains no project data!"},
+        {"Escape on the settings question",
+         false,
+         "run2.vpj",
+         {Answer::Cancel},
+         "Do you want to use tuning settings from this project file?"},
+    };
+    for (const bool comparing : {false, true}) {
+        if (comparing) {
+            fakes->fileDialogs->openAnswers = {path("run2.vpj")};
+            fakes->messages->answers = {Answer::No};
+            compare->trigger();
+            ASSERT_TRUE(app().log.Compare_mode);
+        }
+        const Shown before = shown();
+        ASSERT_EQ(before.legend.size(), comparing ? 2 : 1);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (comparing ? ", comparing" : ""));
+            app().stream.Box_Online = c.online;
+            fakes->fileDialogs->openAnswers = {path(c.file)};
+            fakes->messages->answers = c.answers;
+            fakes->messages->shown.clear();
+            compare->trigger();
+            app().stream.Box_Online = false;
+            EXPECT_EQ(fakes->messages->texts().value(0), c.message);
+            EXPECT_EQ(app().log.Compare_mode, comparing);
+            EXPECT_EQ(app().log.Compare_file_name, comparing ? "run2.vpj" : "");
+            const Shown after = shown();
+            EXPECT_EQ(after.legend, before.legend);
+            EXPECT_EQ(after.buttons, comparing);
+            EXPECT_EQ(after.note, comparing);
+            EXPECT_EQ(after.caption, before.caption);
+            EXPECT_EQ(after.exported, before.exported);
+        }
+    }
+}
+
 TEST_F(CompareLog, AGearClickCountsOnlyWhileTheControlsAreReady) {
     // Gear_option's elements are gears 1..6 in order.
     app().log.Unsaved_Log_File = false;

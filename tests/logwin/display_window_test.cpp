@@ -1,6 +1,7 @@
 // The gauge window: its gauges for the shown channels, its button and its geometry.
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <cmath>
 
 #include "LogWindowFixture.h"
@@ -10,8 +11,13 @@
 #include "core/IniStore.h"
 #include "logwin/Display.h"
 #include "logwin/DisplayLayout.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogSignalSelector.h"
 #include "project/ProjectNotice.h"
+#include "support/QtViews.h"
+#include "ui/qt/FormWindow.h"
+#include "ui/qt/QtViewHost.h"
 
 using namespace testing_support;
 
@@ -105,6 +111,36 @@ TEST_F(GaugeWindow, NewChannelDefinitionsNameTheShownGauges) {
     EXPECT_EQ(visibleGauges(), 2);
     EXPECT_EQ(d.Label2[0].caption(), "boost");
     EXPECT_EQ(d.Label2[1].caption(), "ch7");
+}
+
+// A name typed in the log setup is the channel's name at once wherever it is shown: on its
+// gauge and in the chart's legend, with no resize or load in between.
+TEST_F(GaugeWindow, AChannelRenamedInTheLogSetupIsRenamedOnItsGaugeAndInTheLegend) {
+    ui::qt::QtViewHost *views = installQtViews();
+    defineSignal(0, "ch0", "rpm");
+    show(0);
+    app().log.session.Log_rows = 2;
+    app().log.session.StartRow = 1;
+    app().log.session.StopRow = 2;
+    app().log.Log_controls_ready = true;
+    log().show();
+    log().chart().Update_Chart();
+    logwin::Display &d = display();
+    d.show();
+    d.Form_Resize();
+    ASSERT_EQ(d.Label2[0].caption(), "ch0");
+    ASSERT_EQ(log().chart().MSChart1.columnLabel(1), "ch0 [rpm]");
+
+    auto &setup = ui::form<logwin::KV_Log_Setup>();
+    setup.show();
+    ui::qt::flushRedraws();
+    QWidget *box = views->windowOf(setup)->widgetOf(setup.txt_CustomSignalName[0]);
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, "Boost");
+    EXPECT_EQ(app().log.Log_Row_Def[0][2], "Boost");
+    EXPECT_EQ(d.Label2[0].caption(), "Boost");
+    EXPECT_EQ(log().chart().MSChart1.columnLabel(1), "Boost [rpm]");
 }
 
 TEST_F(GaugeWindow, ANormalWindowStoresItsGeometryMaximisedTheNormalOneMinimisedNothing) {

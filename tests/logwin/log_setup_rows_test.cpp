@@ -60,7 +60,8 @@ TEST_F(LogSetupRows, AUsersChoiceOnAnInputSetsItsSlotTheTwinAndRefreshesInOrder)
     EXPECT_EQ(log().Log_Row_Def[37][3], "5");
     EXPECT_TRUE(log().Changed_LogMem_Sensors);
     EXPECT_TRUE(log().Unsaved_Log_File);
-    EXPECT_EQ(commands.calls, (QStringList{"Update_Tabs", "Update_All", "Update_scroll_change",
+    // The chart follows the channel's change, and draws the recalculated rows last.
+    EXPECT_EQ(commands.calls, (QStringList{"Update_Tabs", "Update_All", "Update_scroll_change", "chart",
                                            "Show_Log_Row_Def", "recalculation", "chart"}));
     EXPECT_EQ(logWindow().selector().Check_SignalsToView[3].caption(), "Custom3 [u5]");
 }
@@ -250,7 +251,8 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     EXPECT_EQ(s[10][2], "lbs");
     EXPECT_EQ(s[12][2], "") << "a fill stores nothing";
 
-    // Gear 0 or 7 leaves the choice; compare mode puts the comment aside and keeps the view.
+    // Gear 0 or 7 leaves the choice; compare mode keeps the view, and the settings' note
+    // stays the open log's.
     s[8][8] = "7";
     s[19][2] = "Lb";
     log().Compare_mode = true;
@@ -258,7 +260,8 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     setup().Show_Log_Settings_tab();
     EXPECT_TRUE(logWindow().selector().Gear_option[5].value());
     EXPECT_EQ(log().Log_start_command, "Lb");
-    EXPECT_EQ(logWindow().files().txt_Log_Free_Text_compare.text(), "comment");
+    EXPECT_EQ(logWindow().files().txt_Log_Free_Text.text(), "comment");
+    EXPECT_EQ(logWindow().files().txt_Log_Free_Text_compare.text(), "");
     EXPECT_EQ(log().session.StartRow, 6500);
 }
 
@@ -285,8 +288,8 @@ TEST_F(LogSetupRows, CarWindowKeysStoreAndUnitChangesConvertAtOnce) {
     EXPECT_EQ(car().txt_Weight.text(), "1000");
 
     car().Speed_option[1].setValue(true);
-    EXPECT_EQ(car().txt_Gearing[1].text(), "4.79712222222222");
-    EXPECT_EQ(s[8][2], "4.79712222222222");
+    EXPECT_EQ(car().txt_Gearing[1].text(), "4.8") << "rounded as the calculator rounds";
+    EXPECT_EQ(s[8][2], "4.8");
     EXPECT_EQ(s[9][2], "mph");
     car().Speed_option[0].setValue(true);
     EXPECT_EQ(car().txt_Gearing[1].text(), "7.72");
@@ -302,6 +305,15 @@ TEST_F(LogSetupRows, CarWindowKeysStoreAndUnitChangesConvertAtOnce) {
     setup().Show_Log_Settings_tab();
     EXPECT_EQ(car().txt_Gearing[3].text(), gearing);
     EXPECT_TRUE(car().Speed_option[2].value());
+    // Back again: the figures the user had, not a rounding of the rounded ones.
+    car().Speed_option[0].setValue(true);
+    for (size_t g = 1; g <= 6; ++g)
+        EXPECT_EQ(car().txt_Gearing[g].text(), logging::CarData{}.txt_Gearing[g]) << g;
+    // A figure typed since converts as typed.
+    car().Speed_option[2].setValue(true);
+    car().txt_Gearing[1].setText("2");
+    car().Speed_option[0].setValue(true);
+    EXPECT_EQ(car().txt_Gearing[1].text(), "7.2");
 }
 
 TEST_F(LogSetupRows, CarWindowCalculatorFillsAndClose) {

@@ -150,6 +150,7 @@ TEST_F(ProjectCommands, EverySaveOfADefaultNameWritesAProjectTheListShows) {
         const char *typed; // null: the proposal as it stands
         bool settingsOnly;
         const char *written;
+        const char *proposed = nullptr; // null: the current name
     };
     const Case cases[] = {
         {"Unit name_2024-05-01_10.59.36_004.vpj", nullptr, false, "Unit name_2024-05-01_10.59.36_004.vpj"},
@@ -158,7 +159,9 @@ TEST_F(ProjectCommands, EverySaveOfADefaultNameWritesAProjectTheListShows) {
         {"Unit name_2024-05-01_10.59.36_005.vpj", "Unit name_2024-05-01_10.59.36_005", true,
          "Unit name_2024-05-01_10.59.36_005.vpj"},
         {"KVLog-_01.05.2024_10.59.36.vpj", nullptr, true, "KVLog-_01.05.2024_10.59.36.vpj"},
-        {"Unit name_01.05.2024....vpj", nullptr, false, "Unit name_01.05.2024....vpj"},
+        // A connection's name holds "..." where its parts' numbers go: no file keeps it.
+        {"Unit name_01.05.2024....vpj", nullptr, false, "Unit name_01.05.2024.vpj",
+         "Unit name_01.05.2024.vpj"},
         {"run 2.vpj", "run 2.VPJ", false, "run 2.VPJ"},
         {"run1.vpj", "run1.txt", false, "run1.txt.vpj"},
     };
@@ -170,7 +173,7 @@ TEST_F(ProjectCommands, EverySaveOfADefaultNameWritesAProjectTheListShows) {
         fakes->fileDialogs->saveAnswers = {std::nullopt};
         w.menus().Log_File_Save_As.click();
         const QString proposed = fakes->fileDialogs->proposedNames.value(0);
-        EXPECT_EQ(proposed, c.current);
+        EXPECT_EQ(proposed, c.proposed ? c.proposed : c.current);
         fakes->fileDialogs->saveAnswers = {path(c.typed ? QString(c.typed) : proposed)};
         w.files().Log_File_Save_As_Click(c.settingsOnly ? core::FileScope::SettingsOnly
                                                         : core::FileScope::Project);
