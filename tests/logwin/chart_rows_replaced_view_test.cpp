@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/CoreState.h"
 #include "core/ProjectFileFormat.h"
@@ -22,8 +23,14 @@ using platform::Answer;
 
 namespace {
 
+using RowValue = std::function<int(int row)>;
+
+RowValue risingFrom(int firstValue) {
+    return [=](int r) { return firstValue + r; };
+}
+
 // Channel 0 shown as its raw value; the stream's update interval in seconds.
-QByteArray projectWithRows(int rows, int firstValue, const QString &interval = QStringLiteral("0.2")) {
+QByteArray projectWithRows(int rows, const RowValue &value, const QString &interval = QStringLiteral("0.2")) {
     QString settings = "[log_settings]\r\n";
     settings += "Log_Settings=\t7\tView_Rows\t1\t" + QString::number(rows) + "\t\r\n";
     settings += "Log_Settings=\t16\tLog_View\t20\t" + interval + "\t\r\n";
@@ -35,7 +42,7 @@ QByteArray projectWithRows(int rows, int firstValue, const QString &interval = Q
         "[readable_settings]\r\nBox: RX30\r\n[end readable_settings]\r\n", settings, QString()};
     std::array<int32_t, core::kFileRowChannels> row{};
     return core::buildProjectFile(blocks, false, rows, [&](int r) {
-        row.fill(firstValue + r);
+        row.fill(value(r));
         return row.data();
     });
 }
@@ -95,22 +102,33 @@ protected:
     ui::qt::QtViewHost *views;
 };
 
+// The second file's values lie elsewhere, or in the range of the first (the same scale,
+// so nothing but the rows tells the chart that the curve is another one).
 TEST_F(ChartRowsReplaced, AnotherFileOpenedIsDrawnWholeWhateverItsLength) {
-    const struct { int before, after; } cases[] = {{300, 302}, {300, 300}, {302, 120}};
+    const RowValue sameRangeFalling = [](int r) { return 1300 - (r - 1) % 300; };
+    const struct {
+        int before, after;
+        RowValue value;
+    } cases[] = {{300, 302, risingFrom(5000)},
+                 {300, 300, risingFrom(5000)},
+                 {302, 120, risingFrom(5000)},
+                 {300, 302, sameRangeFalling},
+                 {300, 300, sameRangeFalling}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::to_string(c.before) + " rows, then " + std::to_string(c.after));
-        open("before.vpj", projectWithRows(c.before, 1000));
+        SCOPED_TRACE(std::to_string(c.before) + " rows, then " + std::to_string(c.after) + " from " +
+                     std::to_string(c.value(1)));
+        open("before.vpj", projectWithRows(c.before, risingFrom(1000)));
         ASSERT_EQ(wrongPoints(), std::make_pair(0, c.before));
-        open("after.vpj", projectWithRows(c.after, 5000));
+        open("after.vpj", projectWithRows(c.after, c.value));
         ASSERT_EQ(app().log.session.Log_rows, c.after);
-        EXPECT_EQ(log.chart().MSChart1.data(1, 1), 5001);
+        EXPECT_EQ(log.chart().MSChart1.data(1, 1), c.value(1));
         EXPECT_EQ(wrongPoints(), std::make_pair(0, c.after));
     }
 }
 
 // A file's rows are shown; its first recording tick brings more rows than the file had.
 TEST_F(ChartRowsReplaced, ARecordingOverAFileIsDrawnAsRecordedAndGrowsByItsTicks) {
-    open("short.vpj", projectWithRows(40, 1000, QStringLiteral("5")));
+    open("short.vpj", projectWithRows(40, risingFrom(1000), QStringLiteral("5")));
     ASSERT_EQ(wrongPoints(), std::make_pair(0, 40));
     goOnline();
     log.online().cmd_Start_Recording.click();
