@@ -8,6 +8,8 @@
 
 #include "LogWindowFixture.h"
 #include "core/ProjectFileFormat.h"
+#include "logwin/LogChartPanel.h"
+#include "project/ProjectDocument.h"
 #include "support/QtViews.h"
 #include "ui/Shortcuts.h"
 #include "ui/qt/CustomPlot.h"
@@ -104,7 +106,7 @@ TEST_F(DamagedRows, OnlyTheFilesRowsAreDrawnAndEveryDroppedLineIsCounted) {
         open(withLinesBeforeRow(rowsProject(), 20, c.lines));
         EXPECT_EQ(project::document().log().session.Log_rows, kGoodRows);
         EXPECT_EQ(countShown(), QString::number(c.dropped) +
-                                    " log rows with distortion. \r\n0 log rows with special engine data");
+                                    " log rows with distortion. \n0 log rows with special engine data");
         const std::vector<double> drawn = curve();
         ASSERT_EQ(drawn.size(), size_t(kGoodRows));
         for (size_t i = 0; i < drawn.size(); ++i)

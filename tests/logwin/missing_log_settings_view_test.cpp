@@ -8,6 +8,8 @@
 
 #include "LogWindowFixture.h"
 #include "core/ProjectFileFormat.h"
+#include "logwin/LogFilePanel.h"
+#include "project/ProjectDocument.h"
 #include "support/QtViews.h"
 #include "ui/Shortcuts.h"
 #include "ui/qt/FormWindow.h"
@@ -32,7 +34,7 @@ QByteArray project(const QString &settings) {
     });
 }
 
-const QString kRecordingSettings = "[log_settings]\r\n"
+const QString kRecordingSettings = "[log_settings]\r\nLog_Settings=\t0\t\t\t\r\n"
                                    "Log_Settings=\t1\tLog_Date\t2026-12-17\t\r\n"
                                    "Log_Settings=\t2\tLog_Time\t06:14:03\t\r\n"
                                    "Log_Settings=\t3\tLog_Length\t9.99 s\t\r\n"
