@@ -90,7 +90,7 @@ void LogCalculator::readLogData() {
                 if (row - done == kReadBlockRows) convertTo(row);
             };
         const LogDataRead read = readLogDataRows(
-            s.Log_data_text.view(), kMaxRows, s.LogRawArray,
+            s.Log_data_text.view(), kMaxRows, s.Log_channel_count, s.LogRawArray,
             [&](int i) { progress(60 + 20 * std::min(i, lines) / lines); }, stored);
         if (rc) convertTo(read.rows);
         s.Distorted_row_count = read.lines - read.rows;

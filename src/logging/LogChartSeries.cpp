@@ -45,6 +45,19 @@ LogChartSeries::LogChartSeries(const LogTable &table, const LogTable &compareTab
 
 void LogChartSeries::showRowsUpTo(int lastRow) {
     rows_ = std::clamp(lastRow, firstRow_ - 1, kLogTableRows - 1) - firstRow_ + 1;
+    noteShownRows();
+}
+
+void LogChartSeries::noteShownRows() {
+    shownRewrites_.reset();
+    if (firstRow_ + rows_ - 1 <= table_.writtenRows()) shownRewrites_ = table_.rewrites();
+}
+
+bool LogChartSeries::appendsUpTo(int lastRow) const {
+    // A compare log is never recorded into: its series are drawn whole.
+    const bool compared =
+        std::any_of(series_.begin(), series_.end(), [](const Series &s) { return s.compare; });
+    return !compared && shownRewrites_ == table_.rewrites() && lastRow <= table_.writtenRows();
 }
 
 void LogChartSeries::appendRowsUpTo(int lastRow, ui::Chart &chart) {

@@ -46,6 +46,10 @@ public:
     // A live row: shows the table up to `lastRow` and lets the chart's views add the
     // new rows to what they drew (they draw everything again if rows went away).
     void appendRowsUpTo(int lastRow, ui::Chart &chart);
+    // Rows up to `lastRow` may be added to what the views drew: every row shown and to be
+    // shown was written, and none of them written again since it was shown. A log opened,
+    // cleared, recalculated or started anew is drawn whole.
+    bool appendsUpTo(int lastRow) const;
 
     int firstRow() const { return firstRow_; }
     int compareOffset() const { return compareOffset_; }
@@ -74,6 +78,9 @@ private:
     int compareOffset_ = 0;
     bool timeLabels_ = false;
     int rows_ = 0;
+    // The table's rewrites when its rows were shown; nothing when a row shown was unwritten.
+    std::optional<std::uint64_t> shownRewrites_;
+    void noteShownRows();
     // What a redraw of the same rows and series over unchanged tables finds again.
     struct EnvelopeKey {
         std::uint64_t tableChanges = 0, compareChanges = 0;

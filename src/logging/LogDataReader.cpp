@@ -1,6 +1,7 @@
 #include "logging/LogDataReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <string_view>
 
@@ -34,8 +35,8 @@ double trimmedFieldValue(std::string_view bytes) {
     return value;
 }
 
-// A field of digits (blanks around them allowed); anything else is no value, so the
-// row keeps its place in time. The text may be read up to `readable` (past the line).
+// A field of digits (blanks around them allowed); anything else is no value. The text
+// may be read up to `readable` (past the line).
 double fieldValue(std::string_view line, size_t start, const char *readable) {
     if (start >= line.size()) return kEmptyCell;
     // The usual field: five digits, tested and valued together.
@@ -132,15 +133,35 @@ LineEnd scanLine(std::string_view text, size_t from) {
     return {text.size(), plain};
 }
 
+// The row line's fields into `cells`; whether the first `width` of them are values.
+bool readRow(std::string_view line, const char *readable, int width, double *cells) {
+    int j = 0;
+#if defined(__SSE2__)
+    // Two fields at a time while both lie in the line and 16 bytes can be read.
+    for (; j + 1 < kFileReadChannels; j += 2) {
+        const size_t start = 1 + size_t(kFieldStride) * size_t(j);
+        if (start + kFieldStride + kFieldWidth > line.size() || readable - (line.data() + start) < 16) break;
+        if (twoFieldValues(line.data() + start, cells + j)) continue;
+        cells[j] = fieldValue(line, start, readable);
+        cells[j + 1] = fieldValue(line, start + kFieldStride, readable);
+    }
+#endif
+    for (; j < kFileReadChannels; ++j)
+        cells[j] = fieldValue(line, 1 + size_t(kFieldStride) * size_t(j), readable);
+    return std::none_of(cells, cells + width, isEmptyCell);
+}
+
 } // namespace
 
-LogDataRead readLogDataRows(QByteArrayView text, int maxRows, LogTable &raw,
+LogDataRead readLogDataRows(QByteArrayView text, int maxRows, int fields, LogTable &raw,
                             const std::function<void(int line)> &examined,
                             const std::function<void(int row)> &stored) {
     LogDataRead result;
     maxRows = std::clamp(maxRows, 0, kLogTableRows - 1);
+    const int width = std::clamp(fields, 1, kFileReadChannels);
     const std::string_view all(text.data(), size_t(text.size()));
     const char *readable = all.data() + all.size();
+    std::array<double, kFileReadChannels> past{};
     size_t start = 0;
     while (start < all.size()) {
         // The line's text ends at its CR, or at its LF in a file saved with LF alone.
@@ -154,9 +175,9 @@ LogDataRead readLogDataRows(QByteArrayView text, int maxRows, LogTable &raw,
                           : all[end] == '\n'                             ? end
                           : end + 1 < all.size() && all[end + 1] == '\n' ? end + 1
                                                                          : all.find('\n', end);
-        // Past the limit only a row line counts: it says the text holds more.
+        // Past the limit only a row counts: it says the text holds more.
         if (result.rows == maxRows) {
-            if (row) {
+            if (row && readRow(line, readable, width, past.data())) {
                 result.pastLimit = true;
                 break;
             }
@@ -165,22 +186,10 @@ LogDataRead readLogDataRows(QByteArrayView text, int maxRows, LogTable &raw,
             continue;
         }
         ++result.lines;
-        if (row) {
-            double *cells = raw.row(++result.rows);
-            int j = 0;
-#if defined(__SSE2__)
-            // Two fields at a time while both lie in the line and 16 bytes can be read.
-            for (; j + 1 < kFileReadChannels; j += 2) {
-                const size_t start = 1 + size_t(kFieldStride) * size_t(j);
-                if (start + kFieldStride + kFieldWidth > line.size() || readable - (line.data() + start) < 16)
-                    break;
-                if (twoFieldValues(line.data() + start, cells + j)) continue;
-                cells[j] = fieldValue(line, start, readable);
-                cells[j + 1] = fieldValue(line, start + kFieldStride, readable);
-            }
-#endif
-            for (; j < kFileReadChannels; ++j)
-                cells[j] = fieldValue(line, 1 + size_t(kFieldStride) * size_t(j), readable);
+        // A line cut short or holding an unreadable value is damage, not a row: its
+        // missing values would be made up; the next row takes its cells.
+        if (row && readRow(line, readable, width, raw.row(result.rows + 1))) {
+            ++result.rows;
             if (stored) stored(result.rows);
         }
         if (examined) examined(result.lines);

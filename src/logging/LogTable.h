@@ -37,6 +37,9 @@ public:
         fresh_ = other.fresh_;
         names = other.names;
         changes_ = std::max(changes_, other.changes_) + 1;
+        rewrites_ = std::max(rewrites_, other.rewrites_) + 1;
+        writtenRows_ = other.writtenRows_;
+        lastWritten_ = -1;
         return *this;
     }
 
@@ -46,14 +49,14 @@ public:
         return cells_.empty() ? freshCell(row, column) : cells_[i];
     }
     double &at(int row, int column) {
-        ++changes_;
         const size_t i = index(row, column);
+        written(row);
         build();
         return cells_[i];
     }
     // Unchecked row pointer for hot loops that checked their range once.
     double *row(int r) {
-        ++changes_;
+        written(r);
         build();
         return cells_.data() + size_t(r) * kLogTableColumns;
     }
@@ -70,6 +73,11 @@ public:
     // Grows with every access that may write a cell, so what was worked out from the
     // cells can be kept while it stays the same.
     std::uint64_t changes() const { return changes_; }
+    // Rows 1..writtenRows() were handed out for writing since the table was last emptied.
+    // rewrites() grows when a row up to there is written again (a new log, a recalculation),
+    // not when rows are added past it: rows drawn from the table stay true while it stays.
+    int writtenRows() const { return writtenRows_; }
+    std::uint64_t rewrites() const { return rewrites_; }
 
     // Row 0: the channel names.
     std::array<QString, kLogTableColumns> names;
@@ -101,8 +109,21 @@ private:
         cells_.assign(size_t(kLogTableRows) * kLogTableColumns, freshValue());
         numberRows();
     }
+    // Writes to one row in a row (a live row's steps) are one write.
+    void written(int row) {
+        ++changes_;
+        if (row == lastWritten_) return;
+        lastWritten_ = row;
+        if (row <= writtenRows_)
+            ++rewrites_;
+        else
+            writtenRows_ = row;
+    }
     void reset(Fresh fresh) {
         ++changes_;
+        ++rewrites_;
+        writtenRows_ = 0;
+        lastWritten_ = -1;
         fresh_ = fresh;
         if (!cells_.empty()) fill();
         for (auto &n : names)
@@ -113,6 +134,9 @@ private:
     mutable std::vector<double> cells_;
     Fresh fresh_ = Fresh::Empty;
     std::uint64_t changes_ = 0;
+    std::uint64_t rewrites_ = 0;
+    int writtenRows_ = 0;
+    int lastWritten_ = -1;
 };
 
 // The log being shown or recorded: shared by the file reader, the stream decoder,

@@ -1,6 +1,7 @@
 #include "logging/OpenedLog.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
@@ -27,6 +28,11 @@ const std::pair<size_t, QString CarData::*> kCarValueCells[] = {
     {6, &CarData::txt_AirResistance}, {7, &CarData::txt_FrontalArea},  {8, &CarData::txt_AirDensity},
     {9, &CarData::txt_Transloss_0k},  {10, &CarData::txt_Transloss_6k}};
 
+// What a file says of its own recording: date, time, length, description and view rows.
+// A file without log settings says none of it, and the previous file's must not pass for
+// it (a save would write it into this one).
+constexpr std::pair<size_t, size_t> kRecordingCells[] = {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {7, 2}, {7, 3}};
+
 } // namespace
 
 void readSensorDefinitions(LogState &log, const Warn &notice, const SensorProgress &progress) {
@@ -41,7 +47,11 @@ void readSettings(LogState &log, const Warn &warning) {
     core::ErrorScope es("Read Log settings");
     std::optional<ViewChoices> kept;
     if (log.Compare_mode) kept = keptViewChoices(log);
-    es.step([&] { readLogSettings(log.texts.Log_settings_text, log.Log_Settings_Tab, warning); });
+    es.step([&] {
+        if (readLogSettings(log.texts.Log_settings_text, log.Log_Settings_Tab, warning) || kept) return;
+        for (const auto &[row, cell] : kRecordingCells)
+            log.Log_Settings_Tab[row][cell].clear();
+    });
     if (kept) restoreViewChoices(log, *kept);
     takeStoredView(log);
     log.Log_start_command = logStartCommand(log.Log_Settings_Tab[19][2]);

@@ -221,7 +221,7 @@ void convertDerived(const RowConversion &rc, LogTable &target, double *t, int ro
     if (isRowColumn(col.Signal_channel_Speed)) {
         if (rc.online && row > 5 && rpmOk && p.Speed_unit_factor != 0) {
             const double rpmNow = cellOrZero(t[col.Signal_channel_RPM]);
-            const double rpmPrev = cellOrZero(target.row(row - 5)[col.Signal_channel_RPM]);
+            const double rpmPrev = cellOrZero(std::as_const(target).row(row - 5)[col.Signal_channel_RPM]);
             const double vNow = rpmNow * p.Gearing / p.Speed_unit_factor / 1000;
             const double vPrev = rpmPrev * p.Gearing / p.Speed_unit_factor / 1000;
             if (isRowColumn(col.Signal_channel_Power)) {

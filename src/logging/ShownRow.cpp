@@ -13,6 +13,7 @@ namespace {
 // A failed read leaves its member.
 void readCurrentValues(LogState &log, int row, core::ErrorScope &es) {
     CurrentSignalValue &now = log.Current_signal_value;
+    const LogSession &session = log.session;
     const struct {
         double &member;
         int column;
@@ -21,7 +22,7 @@ void readCurrentValues(LogState &log, int row, core::ErrorScope &es) {
                   {now.Coolant, log.Signal_channel_Coolant},   {now.Aux1, log.Signal_channel_Aux1},
                   {now.Aux2, log.Signal_channel_Aux2},         {now.Ignition, log.Signal_channel_Ign}};
     for (const auto &v : values)
-        es.step([&] { v.member = cellNumber(log.session.LogArray.at(row, v.column)); });
+        es.step([&] { v.member = cellNumber(session.LogArray.at(row, v.column)); });
     const struct {
         int16_t &member;
         int column;
@@ -29,7 +30,7 @@ void readCurrentValues(LogState &log, int row, core::ErrorScope &es) {
                  {now.Raw_MAP, log.Signal_channel_MAP},   {now.Raw_Coolant, log.Signal_channel_Coolant},
                  {now.Raw_Aux1, log.Signal_channel_Aux1}, {now.Raw_Aux2, log.Signal_channel_Aux2}};
     for (const auto &w : words)
-        es.step([&] { storeRawWord(w.member, log.session.LogRawArray.at(row, w.column - 1)); });
+        es.step([&] { storeRawWord(w.member, session.LogRawArray.at(row, w.column - 1)); });
 }
 
 } // namespace

@@ -129,15 +129,16 @@ void LogChartPanel::markGaps(const ChartRows &rows, bool marked) {
     markedGaps_ = std::move(now);
 }
 
-// Only rows added at the end (a recording tick): anything else, the same rows after a
-// recalculation included, draws the chart anew.
+// Only rows added at the end (a recording tick) onto rows unchanged since they were drawn:
+// anything else (another log opened, cleared or recorded anew, the same rows after a
+// recalculation) draws the chart anew.
 bool LogChartPanel::appendChartRows(const std::vector<LogChartSeries::Series> &series, const ChartRows &rows,
                                     int compareOffset) {
     LogChartSeries *shown = chartSeries_.get();
     if (!shown || MSChart1.source() != shown || shown->firstRow() != rows.first ||
         rows.last() <= shown->logRow(shown->rowCount()) || !sameSeries(shown->series(), series))
         return false;
-    if (shown->compareOffset() != compareOffset) return false;
+    if (shown->compareOffset() != compareOffset || !shown->appendsUpTo(rows.last())) return false;
     const ui::ChartAxis y = MSChart1.axisY, y2 = MSChart1.axisY2;
     shown->appendRowsUpTo(rows.last(), MSChart1);
     applyChartScales();

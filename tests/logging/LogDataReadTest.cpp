@@ -19,11 +19,13 @@ protected:
         setLinearSensor(kRpmSensor, "LIN", "128", "0", "0");
         setChannelSensor(0, QString::number(kRpmSensor));
     }
-    // Hands `text` over as the project reader does, then reads it.
-    void read(const QString &text, int lines) {
+    // Hands `text` over as the project reader does (the channels: the blanks of its first
+    // line up to a CR, unless given), then reads it.
+    void read(const QString &text, int lines, int channels = -1) {
         session().Log_data_text = text.toLatin1();
         session().Log_rows = lines;
-        session().Log_channel_count = 51;
+        const qsizetype cr = text.indexOf('\r');
+        session().Log_channel_count = channels >= 0 ? channels : cr < 0 ? 0 : int(text.left(cr).count(' '));
         kv().KV_Log_Data_Read();
     }
     static QString rows(int count, int rpm) {
@@ -50,7 +52,7 @@ TEST_F(LogDataRead, HeaderLineCountsAsDistorted) {
 }
 
 // A line naming channels is no row even when it starts like one; "R" alone or "RP" at
-// a line's end names nothing.
+// a line's end names nothing (in a third field the log of two channels does not read).
 TEST_F(LogDataRead, HeaderMarksAnywhereInTheLineMakeItNoRow) {
     const struct {
         QString line;
@@ -60,7 +62,7 @@ TEST_F(LogDataRead, HeaderMarksAnywhereInTheLineMakeItNoRow) {
         {"$00100 00200 RP\r\n", true},   {"$00100 00200 RPX\r\n", true},
     };
     for (const auto &c : cases) {
-        read(c.line + rowLine({1000}), 2);
+        read(c.line + rowLine({1000}), 2, 2);
         EXPECT_EQ(session().Log_rows, c.row ? 2 : 1) << c.line.toStdString();
         EXPECT_EQ(raw().at(1, 0), c.row ? 100 : 1000) << c.line.toStdString();
     }
@@ -117,25 +119,40 @@ TEST_F(LogDataRead, LengthTextAndCountBox) {
     EXPECT_EQ(kv().Text4.text(), "0 log rows with distortion. \r\n2 log rows with special engine data");
 }
 
+// A row holds a value for each of the log's channels: a line cut short or with a value
+// that cannot be read is damage like a line of another shape, never a row of made-up
+// values; the count the user is told is the lines that did not become rows.
 TEST_F(LogDataRead, LinesOfOtherShapes) {
+    QString unreadableLast = rowLine({7});
+    unreadableLast.replace(1 + 6 * 49, 5, "12a45");
     const QString text = rowLine({1}) +
                          "\r\n"                         // empty line
                          "garbage without a marker\r\n" // no "$"
-                         "$abcde 00002 \r\n"            // kept: no value in field 0
-                         "$00003\r\n"                   // kept: the fields after it are missing
+                         "$abcde 00002 \r\n"            // no value in field 0
+                         "$00003\r\n"                   // the fields after it are missing
+                         "$12 34\r\n"                   // cut inside its first field
+                         + unreadableLast +             // the last value read is no number
                          "$clock 00004 \r\n"            // a lower-case "l" marks a header
                          + rowLine({5}) + "$00006 ";    // no CR: never read
-    read(text, 8);
-    EXPECT_EQ(session().Log_rows, 4);
-    EXPECT_EQ(session().Distorted_row_count, 4);
+    read(text, 10);
+    EXPECT_EQ(session().Log_rows, 2);
+    EXPECT_EQ(session().Distorted_row_count, 8);
+    EXPECT_EQ(kv().Text4.text(), "8 log rows with distortion. \r\n0 log rows with special engine data");
     EXPECT_DOUBLE_EQ(raw().at(1, 0), 1);
-    EXPECT_TRUE(logging::isEmptyCell(raw().at(2, 0)));
-    EXPECT_DOUBLE_EQ(raw().at(2, 1), 2);
-    EXPECT_DOUBLE_EQ(calc().at(2, 1), 0) << "an empty raw value converts as 0";
-    EXPECT_DOUBLE_EQ(raw().at(3, 0), 3);
-    EXPECT_TRUE(logging::isEmptyCell(raw().at(3, 1)));
-    EXPECT_DOUBLE_EQ(raw().at(4, 0), 5);
-    EXPECT_DOUBLE_EQ(calc().at(4, 0), 0.15) << "time follows the rows kept";
+    EXPECT_DOUBLE_EQ(raw().at(2, 0), 5);
+    EXPECT_DOUBLE_EQ(calc().at(2, 0), 0.05) << "time follows the rows kept";
+    EXPECT_EQ(lengthText(), "0.05 s");
+}
+
+// A log of fewer channels reads as many values; a row needs those, not the 50 a file of
+// this program holds.
+TEST_F(LogDataRead, ARowNeedsTheValuesOfTheLogsChannels) {
+    read("$01000 00002 00003 \r\n$01100 00004 \r\n$01200 00005 00006 00007 \r\n", 3);
+    EXPECT_EQ(session().Log_channel_count, 3);
+    EXPECT_EQ(session().Log_rows, 2);
+    EXPECT_EQ(session().Distorted_row_count, 1);
+    EXPECT_DOUBLE_EQ(raw().at(2, 0), 1200);
+    EXPECT_DOUBLE_EQ(raw().at(2, 3), 7) << "a value past the log's channels is read as before";
 }
 
 TEST_F(LogDataRead, FieldsAndRowCap) {
@@ -150,12 +167,16 @@ TEST_F(LogDataRead, FieldsAndRowCap) {
     read(rows(7000, 1000), 6500);
     EXPECT_EQ(session().Log_rows, 6500);
     EXPECT_EQ(session().Distorted_row_count, 0);
+    EXPECT_TRUE(session().rowsPastLimit);
+    read(rows(6500, 1000) + "$12 34\r\n", 6500);
+    EXPECT_FALSE(session().rowsPastLimit) << "damage after the last row is no row past the limit";
     read(rows(10, 1000), 9000); // a reader that forgot the cap
     EXPECT_EQ(session().Log_rows, 10);
 }
 
 // A field is a value only when it holds digits alone: the characters just outside
-// "0".."9" and signs make it no value, blanks around the digits are allowed.
+// "0".."9" and signs make it no value, and its line no row; blanks around the digits are
+// allowed.
 TEST_F(LogDataRead, FieldShapes) {
     const struct {
         QString field;
@@ -180,11 +201,14 @@ TEST_F(LogDataRead, FieldShapes) {
                  {QString::fromLatin1("1234\xff"), logging::kEmptyCell},
                  {"     ", logging::kEmptyCell}};
     for (const auto &c : cases) {
-        read("$" + c.field + " 00001 \r\n", 1);
-        if (std::isnan(c.value))
-            EXPECT_TRUE(logging::isEmptyCell(raw().at(1, 0))) << c.field.toStdString();
-        else
-            EXPECT_EQ(raw().at(1, 0), c.value) << c.field.toStdString();
+        read("$" + c.field + " 00001 \r\n", 1, 2);
+        if (std::isnan(c.value)) {
+            EXPECT_EQ(session().Log_rows, 0) << c.field.toStdString();
+            EXPECT_EQ(session().Distorted_row_count, 1) << c.field.toStdString();
+            continue;
+        }
+        ASSERT_EQ(session().Log_rows, 1) << c.field.toStdString();
+        EXPECT_EQ(raw().at(1, 0), c.value) << c.field.toStdString();
         EXPECT_EQ(raw().at(1, 1), 1) << c.field.toStdString();
     }
 }
@@ -280,25 +304,22 @@ TEST(LogDataLines, EndsAndMarksAtEveryPlace) {
                     bool digits = field.size() == 5;
                     for (QChar c : field)
                         digits = digits && c >= '0' && c <= '9';
-                    expected.emplace_back(true, digits ? field.toInt() : logging::kEmptyCell);
+                    // A field that is no value makes the line damage, not a row.
+                    if (digits) expected.emplace_back(true, field.toInt());
                 }
             }
     text += "$00001 ";
     auto raw = std::make_unique<logging::LogTable>();
-    const logging::LogDataRead read = logging::readLogDataRows(text.toLatin1(), lines + 1, *raw);
+    const logging::LogDataRead read = logging::readLogDataRows(text.toLatin1(), lines + 1, 1, *raw);
     EXPECT_EQ(read.lines, lines + 1) << "the last line, without its end, is a line but no row";
     ASSERT_EQ(read.rows, int(expected.size()));
-    for (int r = 1; r <= read.rows; ++r) {
-        const double want = expected[size_t(r - 1)].second;
-        if (std::isnan(want))
-            ASSERT_TRUE(logging::isEmptyCell(raw->at(r, 0))) << r;
-        else
-            ASSERT_EQ(raw->at(r, 0), want) << r;
-    }
+    for (int r = 1; r <= read.rows; ++r)
+        ASSERT_EQ(raw->at(r, 0), expected[size_t(r - 1)].second) << r;
 }
 
 // Fields are valued two at a time on a full row line: a field of another shape, at an
-// even or odd place, leaves its neighbour its value and gets the value it gets alone.
+// even or odd place, leaves its neighbour its value and gets the value it gets alone (read
+// as a log of one channel, whose row needs its first field alone).
 TEST(LogDataLines, FieldShapesAtEveryPlaceOfAFullRow) {
     const struct {
         const char *field;
@@ -325,10 +346,10 @@ TEST(LogDataLines, FieldShapesAtEveryPlaceOfAFullRow) {
                 if (j < logging::kFileReadChannels) values[size_t(j)] = j == at ? shape.value : plain;
             }
             text += line + "\r\n";
-            expected.push_back(values);
+            if (at > 0 || !std::isnan(shape.value)) expected.push_back(values);
         }
     auto raw = std::make_unique<logging::LogTable>();
-    const logging::LogDataRead read = logging::readLogDataRows(text, int(expected.size()), *raw);
+    const logging::LogDataRead read = logging::readLogDataRows(text, int(expected.size()), 1, *raw);
     ASSERT_EQ(read.rows, int(expected.size()));
     for (int r = 1; r <= read.rows; ++r)
         for (int j = 0; j < logging::kFileReadChannels; ++j) {

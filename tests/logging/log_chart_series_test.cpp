@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "logging/LogChartSeries.h"
 #include "support/AppFixture.h"
@@ -61,6 +62,33 @@ TEST_F(LogChartSeriesTest, ALiveRowIsAppendedAndFewerRowsAreDrawnAnew) {
     EXPECT_EQ(chart.rowCount(), logging::kLogTableRows - 1) << "not beyond the table";
     series.showRowsUpTo(-5);
     EXPECT_EQ(chart.rowCount(), 0);
+}
+
+// Rows may be added onto what was drawn only while the rows drawn stay as they were: a
+// live row written past them, or a read, keeps them; anything written over them (a new log,
+// a recording's first row, a recalculation, a copy) or rows drawn before they were written
+// does not.
+TEST_F(LogChartSeriesTest, RowsAreAddedOntoWhatWasDrawnOnlyWhileItStaysAsItWas) {
+    const logging::LogTable &readOnly = table;
+    const std::vector<std::tuple<const char *, int, std::function<void()>, bool>> cases{
+        {"a live row past them", 4, [&] { table.row(5)[1] = 5000; }, true},
+        {"a live row's two steps", 4, [&] { table.row(5)[1] = 5000, table.row(5)[2] = 1; }, true},
+        {"a read", 4, [&] { (void)readOnly.row(2)[1], table.at(5, 1) = 5000; }, true},
+        {"a recording's first row", 4, [&] { table.at(5, 1) = 5000, table.at(1, 1) = 9; }, false},
+        {"the last row drawn again", 4, [&] { table.at(5, 1) = 5000, table.at(4, 1) = 9; }, false},
+        {"a cleared table", 4, [&] { table.clear(); }, false},
+        {"a copy", 4, [&] { table = logging::LogTable(); }, false},
+        {"rows drawn before they were written", 6, [&] { table.at(5, 1) = 5000; }, false},
+    };
+    for (const auto &[what, shown, write, appends] : cases) {
+        table.clear();
+        for (int r = 1; r <= 4; ++r)
+            table.at(r, 1) = 1000.0 * r;
+        logging::LogChartSeries series(table, {1});
+        series.showRowsUpTo(shown);
+        write();
+        EXPECT_EQ(series.appendsUpTo(5), appends) << what;
+    }
 }
 
 TEST_F(LogChartSeriesTest, AChannelOrRowOutsideTheTableIsRefusedAtOnce) {

@@ -479,7 +479,7 @@ TEST_F(ReaderFaults, KeyedLinesAndRowLinesEndAtALoneLfAsAtCrLf) {
 
         logging::LogTable raw;
         const QString rows = "$00001 00002 " + end + "$00003 00004 " + end;
-        const logging::LogDataRead read = logging::readLogDataRows(rows.toLatin1(), 2, raw);
+        const logging::LogDataRead read = logging::readLogDataRows(rows.toLatin1(), 2, 2, raw);
         EXPECT_EQ(read.rows, 2);
         EXPECT_EQ(raw.at(2, 1), 4);
         EXPECT_EQ(project::countChannels(rows), 2);
