@@ -21,6 +21,7 @@
 #include "logging/LiveRows.h"
 #include "logging/LogCalculator.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logging/ShownRow.h"
 
 namespace boxlink {
@@ -338,7 +339,7 @@ void Streamer::tellRows(int newest, core::ErrorScope &es) {
     // The recording chart and whatever else follows the new rows.
     logging::liveRows().rowsCalculated(newest, es);
     // The gauges, the main window's live data and the map cursors.
-    if (!logging::state().Click_data_mode)
+    if (!logging::logView().Click_data_mode)
         es.step([] { logging::showLiveRow(streamState().Online_row_counter); });
 }
 
