@@ -45,6 +45,13 @@ void LiveStreamReader::clear() {
     buffer_.clear();
     offset_ = 0;
     headIsText_ = false;
+    checkNext_ = headBeforeBreak_ = false;
+}
+
+void LiveStreamReader::checkFirstFrame() {
+    checkNext_ = true;
+    const QByteArrayView head = pending();
+    headBeforeBreak_ = !headIsText_ && !head.isEmpty() && head[0] == 'P';
 }
 
 void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::ErrorScope &es) {
@@ -65,6 +72,19 @@ void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::E
                 es.step(
                     [&] { hooks_.boxText(QString::fromLatin1(bytes.constData() + item.at, item.length)); });
             continue;
+        }
+        // The box's values of a frame it began before a break are older than the break.
+        bool beganBeforeBreak = false;
+        if (item.kind == Kind::Frame && std::exchange(checkNext_, false)) {
+            beganBeforeBreak = std::exchange(headBeforeBreak_, false) && item.at == 0;
+            // Joined across a break, a frame whose check fails is not the one the box sent.
+            const QString damage = decodeStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
+                                                   session.LogRawArray, -1);
+            if (!damage.isNull()) {
+                noteLostFrame(stream, item.length);
+                es.step([&] { note(damage); });
+                continue;
+            }
         }
         if (item.kind == Kind::BadFrame) {
             // Skipped without taking a row: a damaged frame must not invent one. The row it
@@ -92,10 +112,12 @@ void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::E
             session.Log_rows = stream.Online_row_counter;
         }
         // A break before a recorded row is a gap of the log; one before a live row is no one's.
-        if (const auto gap =
-                closeBreak(stream.Stream_break, stream.Online_row_counter, core::clock().monotonicSeconds());
-            gap && recorded)
-            session.gaps.push_back(*gap);
+        if (!beganBeforeBreak) {
+            if (const auto gap = closeBreak(stream.Stream_break, stream.Online_row_counter,
+                                            core::clock().monotonicSeconds());
+                gap && recorded)
+                session.gaps.push_back(*gap);
+        }
         es.step([&] {
             const QString text = decodeStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
                                                  session.LogRawArray, stream.Online_row_counter);

@@ -42,6 +42,11 @@ public:
     QByteArrayView pending() const;
     // Forgets the pending bytes (a new stream).
     void clear();
+    // The stream broke (a silence) after the pending bytes: the first frame cut next, which
+    // may be one the box was sending when it fell silent, is a row only when its check
+    // holds (otherwise it is damage); one the pending bytes begin is the last row before
+    // the break, not the first after it.
+    void checkFirstFrame();
 
 private:
     void note(const QString &text) const;
@@ -52,6 +57,9 @@ private:
     qsizetype offset_ = 0;
     // The pending bytes start with the box's text that followed the last frame.
     bool headIsText_ = false;
+    // The next frame cut is the first after a break, and the pending bytes begin it.
+    bool checkNext_ = false;
+    bool headBeforeBreak_ = false;
 };
 
 // Decodes a frame body (channel count, values, check value) into row `row` of `raw`

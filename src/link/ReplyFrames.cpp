@@ -31,6 +31,12 @@ bool ReplyFrames::isFrame(QByteArrayView b) const {
     return check.lengthFits && check.checkFits();
 }
 
+QByteArray ReplyFrames::takeHeldFrame() {
+    QByteArray head = takeHeld();
+    if (!head.isEmpty()) owed_ += frameLength_ - head.size();
+    return head;
+}
+
 SplitInput ReplyFrames::split(QByteArrayView input) {
     SplitInput out;
     if (owed_ > 0) {

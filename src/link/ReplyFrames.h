@@ -23,6 +23,10 @@ public:
     // What is held at the end: a frame's head, or the reply's last bytes.
     const QByteArray &held() const { return head_; }
     QByteArray takeHeld() { return std::exchange(head_, {}); }
+    // The held frame's head came before the request, so it is no reply: it goes to the
+    // stream, and the bytes that complete it are owed to the stream when they come (a
+    // frame the box fell silent in).
+    QByteArray takeHeldFrame();
 
 private:
     // Whether `bytes` could begin a frame, and a whole frame.

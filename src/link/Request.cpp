@@ -34,12 +34,26 @@ std::optional<ReplyFrames> streamFrames() {
     return ReplyFrames(stream.unreadStream(), kStreamChannels);
 }
 
-void keepStreamInput(const QByteArray &bytes) {
+// `seen` of the bytes (the first) were in the port before now: the receive handler timed
+// them, or the stream's tick found them waiting in a silence.
+void keepStreamInput(const QByteArray &bytes, qsizetype seen = 0) {
     if (bytes.isEmpty()) return;
     auto &stream = streamState();
-    markStreamData(bytes.size());
+    seen = std::min(seen, bytes.size());
+    if (bytes.size() > seen) {
+        markStreamData(bytes.size() - seen, stream.Log_receive_buffer.size() + seen);
+        stream.Stream_data_seen = true;
+    }
     stream.Log_receive_buffer += bytes;
-    stream.Stream_data_seen = true;
+}
+
+// The port's input split: the stream's share kept, the reply's returned.
+QByteArray takeReplyShare(ReplyFrames &frames) {
+    const QByteArray raw = portState().MSComm1.inputBytes();
+    const qsizetype seen = std::exchange(streamState().Stream_port_seen, 0);
+    SplitInput in = frames.split(raw);
+    keepStreamInput(in.stream, seen);
+    return in.reply;
 }
 
 } // namespace
@@ -64,10 +78,7 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
     // The port's input as reply; frames among it go to the stream.
     const auto input = [&] {
         if (!frames) return port.input();
-        const SplitInput in = frames->split(port.inputBytes());
-        streamState().Stream_port_seen = 0;
-        keepStreamInput(in.stream);
-        return QString::fromLatin1(in.reply);
+        return QString::fromLatin1(takeReplyShare(*frames));
     };
 
     if (!request.isEmpty()) {
@@ -87,6 +98,9 @@ bool Send_Wait_Rec(const QString &request, double timeout, int expectedLength, Q
             attempt([&] { port.setInBufferCount(0); });
         Dummy_Wait();
         attempt([&] { input(); });
+        // A frame's head that came before the request is the stream's; its rest comes
+        // before the reply.
+        if (frames) streamState().Log_receive_buffer += frames->takeHeldFrame();
         reply.clear();
         if (portFailed || !port.portOpen()) {
             showPortNotOpen();
@@ -147,8 +161,10 @@ QString takeReplyInput() {
     auto &port = portState().MSComm1;
     std::optional<ReplyFrames> frames = streamFrames();
     if (!frames) return port.input();
-    const SplitInput in = frames->split(port.inputBytes());
-    keepStreamInput(in.stream + frames->takeHeld());
+    const QByteArray raw = port.inputBytes();
+    const qsizetype seen = std::exchange(streamState().Stream_port_seen, 0);
+    const SplitInput in = frames->split(raw);
+    keepStreamInput(in.stream + frames->takeHeld(), seen);
     return QString::fromLatin1(in.reply);
 }
 

@@ -230,8 +230,8 @@ int Streamer::read() {
     auto &stream = streamState();
     core::ErrorScope es(QStringLiteral("KV Bin Log Row Data Read"));
     newest_ = 0;
-    const qsizetype before =
-        std::min(std::exchange(stream.Stream_break.collectedBefore, 0), stream.Log_receive_buffer.size());
+    const qsizetype collected = std::exchange(stream.Stream_break.collectedBefore, 0);
+    const qsizetype before = std::min(collected, stream.Log_receive_buffer.size());
     if (stream.Stream_break.pending && before > 0) {
         // What came before the break is read as rows ahead of it.
         reader_.append(QByteArrayView(stream.Log_receive_buffer).first(before));
@@ -239,6 +239,15 @@ int Streamer::read() {
         const StreamBreak open = std::exchange(stream.Stream_break, {});
         reader_.read(logging::state(), stream, es);
         stream.Stream_break = open;
+    }
+    if (stream.Stream_break.pending) {
+        if (collected > before) {
+            // The rest of what came before the break is still in the port.
+            stream.Stream_break.collectedBefore = collected - before;
+            return newest_;
+        }
+        // A frame the box was sending when the stream broke: its rest may follow the break.
+        reader_.checkFirstFrame();
     }
     // What the receive handler collected since the last read, encoded once.
     if (!stream.Log_receive_buffer.isEmpty()) {
@@ -287,8 +296,15 @@ void Streamer::readTold() {
     // a write that held the stream was no silence of the box.
     const double quietFrom = std::max(stream.Stream_last_data_at, releasedAt_);
     if (stream.Box_Online && stream.Stream_last_data_at >= 0 &&
-        core::clock().monotonicSeconds() - quietFrom > kSilenceSeconds)
+        core::clock().monotonicSeconds() - quietFrom > kSilenceSeconds) {
         es.step([] { showStreamSilent(); });
+        // Input below the receive event's threshold (a frame's head) came before the silence.
+        auto &port = portState().MSComm1;
+        if (stream.Stream_owns_port && !stream.OnComm_busy && port.portOpen())
+            es.step([&] {
+                stream.Stream_port_seen = std::max(stream.Stream_port_seen, qsizetype(port.inBufferCount()));
+            });
+    }
     es.forget();
     stream.Stream_reading = wasReading;
 }

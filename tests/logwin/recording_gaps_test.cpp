@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -367,6 +368,82 @@ TEST_F(RecordingGaps, EveryFrameIsARowAndEverySilenceOneGapWhateverStopsTheStrea
         log.online().Stop_ONLINE();
         QDir(tmp.path()).removeRecursively();
         QDir().mkpath(tmp.path());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The box falls silent part-way through a frame, at 10 ms in an adapter's pieces and at
+// 50 ms in whole frames, the watchdog restarting the silent stream: the frame is a row
+// once its rest comes, whatever the offset and the length of the silence, and every
+// frame the box made is a row, once, in order. A rest that fails the check is damage: that
+// frame alone is missing, and its place is a gap.
+TEST_F(RecordingGaps, AFrameSplitByASilenceIsARowWhenItsRestComes) {
+    struct Line {
+        const char *name;
+        double period;
+        std::vector<int> pieces;
+    };
+    const Line lines[] = {{"10 ms in pieces", 0.01, {1, 64, 7, 33, 2, 64, 50, 13, 64, 3, 40, 64}},
+                          {"50 ms whole", 0.05, {}}};
+    struct Case {
+        int offset; // bytes of the frame sent before the silence
+        double silence;
+        bool damaged;
+    };
+    std::vector<Case> cases;
+    for (const int offset : {1, 2, 3, 47, 90, 91, 99, 100})
+        for (const double silence : {0.5, 1.0, 1.6, 3.2})
+            cases.push_back({offset, silence, false});
+    for (const int offset : {2, 60})
+        cases.push_back({offset, 1.6, true});
+    for (const Line &l : lines) {
+        sim->setPieceSizes(l.pieces);
+        sim->setFramePeriod(l.period);
+        const double step = l.period / 5;
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(l.name) + ", " + std::to_string(c.offset) + " bytes, " +
+                         std::to_string(c.silence) + " s" + (c.damaged ? ", damaged" : ""));
+            record();
+            runFine(1.0, step);
+            if (c.damaged) sim->with([](boxsim::Box &b) { b.addFault(boxsim::Fault::badChecksum('P')); });
+            const long split = made;
+            sim->freezeInNextFrame(c.offset);
+            for (int i = 0; i < 100 && !sim->frozen(); ++i)
+                runFine(step, step);
+            ASSERT_TRUE(sim->frozen());
+            runFine(c.silence, step);
+            sim->thaw();
+            runFine(2.0, step);
+            settle();
+
+            ASSERT_GT(rows(), 20);
+            const long madeBefore = long(std::count_if(madeAt.begin(), madeAt.end(),
+                                                       [&](double at) { return at < sim->now() - 0.3; }));
+            EXPECT_GE(frameAt(rows()), madeBefore - 1) << "every frame made 0.3 s ago is a row";
+            std::vector<long> missing;
+            for (int r = 2; r <= rows(); ++r) {
+                ASSERT_GT(frameAt(r), frameAt(r - 1)) << "row " << r << ": once, in order";
+                for (long f = frameAt(r - 1) + 1; f < frameAt(r); ++f)
+                    missing.push_back(f);
+            }
+            if (c.damaged) {
+                EXPECT_EQ(missing, std::vector<long>{split}) << "the damaged frame alone";
+                const int after = firstRowFrom(split);
+                EXPECT_TRUE(std::any_of(gaps().begin(), gaps().end(),
+                                        [&](const logging::StreamGap &g) { return g.row == after; }));
+            } else {
+                EXPECT_TRUE(missing.empty()) << "frame " << missing.front() << " of split frame " << split;
+                expectEveryFrameAndEachSilence(l.period, step);
+            }
+            log.online().Stop_ONLINE();
+            QDir(tmp.path()).removeRecursively();
+            QDir().mkpath(tmp.path());
+            made = 0;
+            madeAt.clear();
+        }
     }
 }
 

@@ -124,8 +124,17 @@ void Simulator::scheduleStreamLocked(double t) {
 void Simulator::catchUpStreamLocked(double t) {
     scheduleStreamLocked(t);
     while (box_.streaming && nextFrame_ >= 0 && nextFrame_ <= t) {
-        for (const auto &piece : box_.nextFrameReplies())
-            queue(piece.bytes, nextFrame_ + piece.delay);
+        for (auto &piece : box_.nextFrameReplies()) {
+            const double due = nextFrame_ + piece.delay;
+            if (freezeInFrame_ > 0 && freezeInFrame_ < piece.bytes.size()) {
+                queue(piece.bytes.first(freezeInFrame_), due);
+                queue(piece.bytes.sliced(freezeInFrame_), due);
+                outgoing_.back().stopBefore = true;
+                freezeInFrame_ = -1;
+                continue;
+            }
+            queue(piece.bytes, due);
+        }
         nextFrame_ += framePeriod_;
     }
 }
@@ -148,6 +157,16 @@ void Simulator::freeze() {
     catchUpStreamLocked(t);
     catchUpDigitalLocked(t);
     frozenAt_ = t;
+}
+
+void Simulator::freezeInNextFrame(int bytes) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    freezeInFrame_ = bytes;
+}
+
+bool Simulator::frozen() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return frozenAt_ >= 0;
 }
 
 void Simulator::thaw() {
@@ -190,6 +209,10 @@ QByteArray Simulator::due() {
     if (!pieceSizes_.empty()) room = std::max(1, pieceSizes_[nextPieceSize_++ % pieceSizes_.size()]);
     QByteArray out;
     while (!outgoing_.empty() && outgoing_.front().due <= t && (room < 0 || out.size() < room)) {
+        if (std::exchange(outgoing_.front().stopBefore, false)) {
+            frozenAt_ = t;
+            break;
+        }
         QByteArray &bytes = outgoing_.front().bytes;
         const qsizetype n = room < 0 ? bytes.size() : std::min(bytes.size(), room - out.size());
         out += bytes.first(n);

@@ -83,6 +83,10 @@ public:
     // goes on where it stopped, a frame half sent included.
     void freeze();
     void thaw();
+    // In memory: the box stops as freeze() stops it once it has sent the first `bytes`
+    // bytes of its next frame (1 to the frame's length - 1): a silence inside a frame.
+    void freezeInNextFrame(int bytes);
+    bool frozen() const;
 
     // On a pseudo-terminal: the line goes away, as an unplugged adapter's does. The
     // simulator answers nothing from then on.
@@ -117,6 +121,8 @@ private:
     struct Outgoing {
         double due;
         QByteArray bytes;
+        // The box stops before these bytes leave (freezeInNextFrame).
+        bool stopBefore = false;
     };
     std::vector<Outgoing> outgoing_;
     double framePeriod_ = kFramePeriod;
@@ -127,6 +133,8 @@ private:
     // While frozen: since when, and what the program sent meanwhile.
     double frozenAt_ = -1;
     QByteArray held_;
+    // Where freezeInNextFrame stops the next frame (-1: nowhere).
+    int freezeInFrame_ = -1;
     std::vector<int> pieceSizes_;
     size_t nextPieceSize_ = 0;
     int wakeRead_ = -1;
