@@ -92,7 +92,7 @@ public:
 
     static constexpr int kControlTop = 6720;
 
-    UI_CONTROL(ui::MenuItem, mnu_File, .caption("File"));
+    UI_CONTROL(ui::MenuItem, mnu_File, .caption("&File"));
     UI_CONTROL(ui::MenuItem, Open,
                .menu(mnu_File).caption("Open").shortcut("Ctrl+O").on([this] { Open_Click(); }));
     UI_CONTROL(ui::MenuItem, Save,

@@ -24,6 +24,7 @@ public:
     void Form_Deactivate() override;
     void Form_Unload() override;
     bool belongsToStartUpWindow() const override { return true; }
+    bool closesOnEscape() const override { return true; }
 
     // The current step of the chosen language's table (nothing outside it).
     void AutoSetup();

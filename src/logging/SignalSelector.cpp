@@ -54,6 +54,25 @@ SelectorLayout selectorLayout(const std::array<bool, kSelectableChannels> &logge
     return layout;
 }
 
+int selectorValueShowing(const std::array<bool, kSelectableChannels> &logged, const SelectorScroll &scroll,
+                         int value, int channel) {
+    int row = 0;
+    for (int c = 0; c < channel && c < kSelectableChannels; ++c)
+        row += logged[size_t(c)] ? 1 : 0;
+    const int rows = scroll.loggedCount - scroll.hiddenRows + 1;
+    if (row < value)
+        value = row;
+    else if (row >= value + rows)
+        value = row - rows + 1;
+    return std::clamp(value, 0, std::max(0, scroll.max));
+}
+
+int nextLoggedChannel(const std::array<bool, kSelectableChannels> &logged, int channel, int step) {
+    for (int c = channel + step; c >= 0 && c < kSelectableChannels; c += step)
+        if (logged[size_t(c)]) return c;
+    return -1;
+}
+
 std::array<bool, kSelectableChannels> loggedChannels(const RowDefTable &rowDef) {
     std::array<bool, kSelectableChannels> logged{};
     for (int c = 0; c < kSelectableChannels; ++c)

@@ -50,6 +50,14 @@ struct SelectorLayout {
 SelectorLayout selectorLayout(const std::array<bool, kSelectableChannels> &logged,
                               const SelectorScroll &scroll, int value);
 
+// The scroll value nearest `value` at which the row of the logged `channel` is shown
+// (`value` itself when it is).
+int selectorValueShowing(const std::array<bool, kSelectableChannels> &logged, const SelectorScroll &scroll,
+                         int value, int channel);
+
+// The logged channel after `channel` (before it for a negative `step`), -1 past the ends.
+int nextLoggedChannel(const std::array<bool, kSelectableChannels> &logged, int channel, int step);
+
 // The logged flags of the channel definitions (attribute 6 "1").
 std::array<bool, kSelectableChannels> loggedChannels(const RowDefTable &rowDef);
 

@@ -135,7 +135,7 @@ void KV_RPM::Show_All_Point_Values() {
 
 void KV_RPM::Clear_LineTextWindow() {
     txt_LineData.setText(kHint);
-    txt_LineData.move(kHintLeft, kHintTop, 2415, 255);
+    txt_LineData.move(kHintLeft, kHintTop, kHintWidth, kHintHeight);
     txt_LineData.setVisible(true);
     frame_Vertical_line.setVisible(false);
 }

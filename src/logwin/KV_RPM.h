@@ -17,13 +17,15 @@ namespace logwin {
 class KV_RPM : public ui::Form {
     static constexpr int kWidth = 7005, kHeight = 6105;
     static constexpr int kChartTop = 1035;
-    static constexpr int kHintLeft = 2295, kHintTop = 480;
+    // The hint's one line whole in the window's type, with room to spare for a wider one.
+    static constexpr int kHintLeft = 2295, kHintTop = 480, kHintWidth = 3000, kHintHeight = 435;
 
 public:
     KV_RPM();
     void Form_Load() override;
     void Form_Activate() override;
     void Form_Resize() override;
+    bool closesOnEscape() const override { return true; }
 
     UI_CONTROL(ui::MenuItem, mnu_File, .caption("&File"));
     UI_CONTROL(ui::MenuItem, mnu_Print,
@@ -46,7 +48,7 @@ public:
                    Command1_Click();
                }));
     UI_CONTROL(ui::TextBox, txt_LineData,
-               .at(kHintLeft, kHintTop, 2415, 255)
+               .at(kHintLeft, kHintTop, kHintWidth, kHintHeight)
                    .text("Show value by clicking at a line.")
                    .multiLine()
                    .locked()

@@ -37,6 +37,7 @@ KV_Sensor_Editor::KV_Sensor_Editor() : ui::Form("KV_Sensor_Editor") {
     setWidth(kWidth);
     setHeight(kHeight);
     setResizable(false);
+    pagesByCtrlTab = &SensorEditor_SSTab;
     Sensor_grid.onClick = [this] { Sensor_grid_Click(); };
     Sensor_grid.onKeyUp = [this](int &keyCode, int shift) { Sensor_grid_KeyUp(keyCode, shift); };
     View_Log_Sensor_Combo.onDropDown = [this] { View_Log_Sensor_Combo_DropDown(); };

@@ -25,6 +25,7 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
+    bool closesOnEscape() const override { return true; }
     void Form_GotFocus();
 
     UI_CONTROL(ui::RichTextBox, txt_SettingSummary,
@@ -38,7 +39,7 @@ public:
                .at(kRight - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight)
                    .caption("View log file settings")
                    .on([this] { cmd_View_Log_Settings_Click(); }));
-    UI_CONTROL(ui::MenuItem, mnu_File, .caption("File"));
+    UI_CONTROL(ui::MenuItem, mnu_File, .caption("&File"));
     UI_CONTROL(ui::MenuItem, Open,
                .menu(mnu_File).caption("Open").shortcut("Ctrl+O").on([this] { Open_Click(); }));
     UI_CONTROL(ui::MenuItem, SaveAs,
@@ -47,7 +48,7 @@ public:
                }));
     UI_CONTROL(ui::MenuItem, Print,
                .menu(mnu_File).caption("Print").shortcut("Ctrl+P").on([this] { Print_Click(); }));
-    UI_CONTROL(ui::MenuItem, mnu_View, .caption("View"));
+    UI_CONTROL(ui::MenuItem, mnu_View, .caption("&View"));
     UI_CONTROL(ui::MenuItem, View_box_settings,
                .menu(mnu_View).caption("Box Settings").on([this] { View_box_settings_Click(); }));
     UI_CONTROL(ui::MenuItem, View_Log_file_settings,

@@ -65,6 +65,30 @@ void LogSignalSelector::Signal_Select_scroll_Change() {
     es.step([&] { Calc_Select_Signal_Control_Positions(); });
 }
 
+bool LogSignalSelector::signalBoxKey(int channel, bool second, int keyCode, int shift) {
+    constexpr int kTabKey = 9, kUpKey = 38, kDownKey = 40;
+    const bool tab = keyCode == kTabKey && (shift == 0 || shift == 1);
+    const bool arrow = (keyCode == kUpKey || keyCode == kDownKey) && shift == 0;
+    if (!tab && !arrow) return false;
+    const auto logged = loggedChannels(project::document().log().Log_Row_Def);
+    int target = channel;
+    bool targetSecond = second;
+    if (tab && second == (shift == 1)) {
+        targetSecond = !second; // the other box of the row
+    } else {
+        target = nextLoggedChannel(logged, channel, (tab ? shift == 0 : keyCode == kDownKey) ? 1 : -1);
+        if (tab) targetSecond = !second;
+        // Tab goes on out of the list; the arrows stay in it.
+        if (target < 0) return arrow;
+    }
+    core::ErrorScope es(QStringLiteral("signal selct scroll"));
+    const SelectorScroll scroll = selectorScroll(logged, frame_Select_Signals.height());
+    const int value = selectorValueShowing(logged, scroll, Signal_Select_scroll.value(), target);
+    if (value != Signal_Select_scroll.value()) es.step([&] { Signal_Select_scroll.setValue(value); });
+    (targetSecond ? Secondary_Check : Check_SignalsToView)[size_t(target)].setFocus();
+    return true;
+}
+
 void LogSignalSelector::Calc_Signal_Select_Scroll_Value() {
     core::ErrorScope es(QStringLiteral("Calc signal select scroll value"));
     const SelectorScroll scroll =

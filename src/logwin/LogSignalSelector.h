@@ -57,16 +57,24 @@ public:
              .in(frame_Select_Signals)
                  .down(20, design::kFirstSignalRow, 2400, design::kSignalPitch, 0)
                  .onIndex([this](int c) { Check_SignalsToView_Click(c); })
-                 .init([](ui::Control &box) {
+                 .init([this](ui::Control &box) {
                      if (box.top() + box.height() > design::kGearTop) box.setVisible(false);
+                     static_cast<ui::CheckBox &>(box).onKeyDown = [this, c = box.index()](int key,
+                                                                                          int shift) {
+                         return signalBoxKey(c, false, key, shift);
+                     };
                  }));
     // Beside each signal box: its curves go against the second Y axis.
     UI_ARRAY(ui::CheckBox, logging::kLogChannels, Secondary_Check,
              .in(frame_Select_Signals)
                  .down(2500, design::kFirstSignalRow, 300, design::kSignalPitch, 0)
                  .onIndex([this](int c) { Secondary_Check_Click(c); })
-                 .init([](ui::Control &box) {
+                 .init([this](ui::Control &box) {
                      if (box.top() + box.height() > design::kGearTop) box.setVisible(false);
+                     static_cast<ui::CheckBox &>(box).onKeyDown = [this, c = box.index()](int key,
+                                                                                          int shift) {
+                         return signalBoxKey(c, true, key, shift);
+                     };
                  }));
     // Scrolls the logged channels through the rows when not all fit.
     UI_CONTROL(ui::ScrollBar, Signal_Select_scroll,
@@ -118,6 +126,10 @@ public:
     void Check_SignalsToView_Click(int channel);
     void Secondary_Check_Click(int channel);
     void Signal_Select_scroll_Change();
+    // Tab and Shift+Tab go through the signal boxes row by row, Down and Up to the same box
+    // of the next or previous row; a row scrolled away comes into view first. True when
+    // the key was taken (Tab past the last box and Shift+Tab before the first go on).
+    bool signalBoxKey(int channel, bool second, int keyCode, int shift);
     // A user's gear choice is stored with the log settings and recalculates the log.
     void Gear_option_Click(int gear);
 

@@ -60,6 +60,8 @@ BoostProgMain::BoostProgMain()
       liveData_(std::make_unique<LiveDataPanel>(*this, *menus_, *comm_)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
+    // Ctrl+Tab from the communication panel or a right-hand tool walks the maps.
+    pagesByCtrlTab = &sstab_Main;
     // Opens maximised; this is the normal-state size the controls are laid out for.
     setWindowState(ui::WindowState::Maximized);
     move(285, 540, 12195, 10650);

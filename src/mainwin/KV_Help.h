@@ -24,6 +24,7 @@ public:
     KV_Help();
     // The text follows the window's size, its margins kept.
     void Form_Resize() override;
+    bool closesOnEscape() const override { return true; }
 
     UI_CONTROL(ui::RichTextBox, Help_txt, .at(120, 120, 6840 - 500, 4965 - 800));
     UI_CONTROL(ui::Frame, Engine_config_help,

@@ -49,7 +49,7 @@ public:
 
     image::Map3DCells Map3D_cells;
 
-    UI_CONTROL(ui::MenuItem, File, .caption("File"));
+    UI_CONTROL(ui::MenuItem, File, .caption("&File"));
     UI_CONTROL(ui::MenuItem, Export_Image,
                .menu(File).caption("Export 3D-data").on([this] { Export_Image_Click(); }));
     UI_CONTROL(ui::MenuItem, tester,

@@ -26,6 +26,7 @@ public:
     // Lists the ports, picks the stored one and asks the box on it who it is.
     void Form_Activate() override;
     bool Form_QueryUnload() override;
+    bool closesOnEscape() const override { return true; }
 
     void ApplyButton_Click();
     void OKButton_Click();

@@ -12,6 +12,7 @@ namespace settings {
 class KV_Transform_3D : public ui::Form {
 public:
     KV_Transform_3D();
+    bool closesOnEscape() const override { return true; }
 
     // Near where the conversion's sizing places them, inside the window's design width.
     UI_ARRAY(

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "ui/Control.h"
 #include "ui/Row.h"
 
@@ -18,6 +20,9 @@ public:
         if (onClick) onClick();
     }
     Handler onClick;
+    // A key pressed on the box (key code, shift bits 1 Shift, 2 Ctrl, 4 Alt): true when the
+    // handler took it, which then goes no further.
+    std::function<bool(int keyCode, int shift)> onKeyDown;
 
 protected:
     void applyKind(const Row &r) override {

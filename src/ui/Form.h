@@ -15,6 +15,8 @@
 
 namespace ui {
 
+class TabControl;
+
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
 
 class Form : public Control, public RowTable {
@@ -71,9 +73,9 @@ public:
     // True for a window that stays in front of the start-up window as its dialog does,
     // without an owner of its own.
     virtual bool belongsToStartUpWindow() const { return false; }
-    // The tab set whose pages Ctrl+Tab walks wherever the keys are in the window; null:
-    // only a tab set that has the focus walks its pages.
-    const Control *pagesByCtrlTab = nullptr;
+    // The tab set whose pages Ctrl+Tab walks where the keys are in no tab set of the
+    // window (or in one with no other page); null: none.
+    TabControl *pagesByCtrlTab = nullptr;
 
     WindowState windowState() const { return state_; }
     void setWindowState(WindowState s) { setField(state_, s); }

@@ -1,25 +1,34 @@
-// Every window and every page by keys through the real widgets: from each control that
-// takes the focus, Tab and Shift+Tab leave it, Ctrl+Tab walks the tab set around it, every
-// tab of every set is reached by Ctrl+Tab, and Escape closes the windows the manual says.
+// Every window by keys through the real widgets: from each control that takes the focus,
+// Tab and Shift+Tab leave it and Escape closes the tool windows (their pages by Ctrl+Tab:
+// page_walk_view_test.cpp); Alt+letter opens each menu that shows its letter.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <typeindex>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
-#include <QTabWidget>
+#include <QTest>
 
+#include "guide/KV_AutoSetup_frm.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_RPM.h"
 #include "logwin/KV_Sensor_Editor.h"
+#include "logwin/KV_Setting_Summary.h"
 #include "mainwin/Graph3DWindow.h"
+#include "mainwin/KV_Help.h"
 #include "mainwin/Map3DWindow.h"
+#include "prefs/KV_prefs.h"
+#include "settings/KV_Transform_3D.h"
 #include "settings/KV_settings.h"
 #include "support/AllWindows.h"
 #include "support/QtViews.h"
 #include "ui/Env.h"
+#include "ui/MenuItem.h"
 #include "ui/TabControl.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
@@ -60,30 +69,22 @@ protected:
                 return true;
         return false;
     }
-    // The current page of every tab widget around `w`.
-    static std::vector<int> pagesAround(QWidget *w) {
-        std::vector<int> out;
-        for (QWidget *at = w; at; at = at->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(at)) out.push_back(tabs->currentIndex());
-        return out;
-    }
-    static int pickableTabs(const QTabWidget &tabs) {
-        int n = 0;
-        for (int t = 0; t < tabs.count(); ++t)
-            n += tabs.isTabVisible(t) && tabs.isTabEnabled(t);
-        return n;
-    }
-    static bool inPickableSet(QWidget *w) {
-        for (QWidget *at = w; at; at = at->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(at); tabs && pickableTabs(*tabs) > 1) return true;
-        return false;
-    }
-    // The windows Escape closes as their close box does (the manual's tool windows).
-    std::set<const ui::Form *> closedByEscape() {
-        return {&ui::form<settings::KV_settings>(),    &ui::form<logwin::Display>(),
-                &ui::form<mainwin::Graph3DWindow>(),   &ui::form<mainwin::Map3DWindow>(),
-                &ui::form<logwin::KV_Sensor_Editor>(), &ui::form<logwin::KV_CarSettings>(),
-                &ui::form<logwin::KV_Log_Setup>()};
+    // The windows Escape closes as their close box does (the manual's tool windows), by
+    // type: a closed window's object is gone, and another may take its place in memory.
+    static std::set<std::type_index> closedByEscape() {
+        return {typeid(settings::KV_settings),
+                typeid(logwin::Display),
+                typeid(mainwin::Graph3DWindow),
+                typeid(mainwin::Map3DWindow),
+                typeid(logwin::KV_Sensor_Editor),
+                typeid(logwin::KV_CarSettings),
+                typeid(logwin::KV_Log_Setup),
+                typeid(guide::KV_AutoSetup_frm),
+                typeid(prefs::KV_prefs),
+                typeid(logwin::KV_RPM),
+                typeid(logwin::KV_Setting_Summary),
+                typeid(mainwin::KV_Help),
+                typeid(settings::KV_Transform_3D)};
     }
 };
 
@@ -91,12 +92,15 @@ std::string nameOf(const ui::Form &form, const ui::Control &c) {
     return (form.name() + "." + c.name() + "(" + QString::number(c.index()) + ")").toStdString();
 }
 
-TEST_F(KeyboardWalk, FromEveryControlTabShiftTabAndCtrlTabLeaveAndEscapeClosesTheToolWindows) {
-    const std::set<const ui::Form *> escapeCloses = closedByEscape();
-    int tried = 0, ctrlTabs = 0, escapes = 0;
+TEST_F(KeyboardWalk, FromEveryControlTabAndShiftTabLeaveAndEscapeClosesTheToolWindows) {
+    // Windows that ask the box when shown (the PC settings, the setting summary) get no
+    // answer here: their waits need not take their time.
+    fakes->clock->setSpeed(100);
+    const std::set<std::type_index> escapeCloses = closedByEscape();
+    int tried = 0, escapes = 0;
     for (const auto &window : testing_support::allWindows()) {
         ui::Form *form = &window();
-        const bool closes = escapeCloses.contains(form);
+        const bool closes = escapeCloses.contains(typeid(*form));
         // The controls that took the focus, by their place in the window's list: a window
         // Escape closes may be unloaded, and the next showing is a new one.
         std::vector<size_t> focusable;
@@ -128,14 +132,6 @@ TEST_F(KeyboardWalk, FromEveryControlTabShiftTabAndCtrlTabLeaveAndEscapeClosesTh
                     bringIntoView(*c);
                 }
             }
-            if (inPickableSet(widget) && focusOn(widget)) {
-                QWidget *from = w->focusWidget();
-                const std::vector<int> before = pagesAround(from);
-                key(*w, Qt::Key_Tab, Qt::ControlModifier);
-                EXPECT_NE(pagesAround(from), before) << who << " Ctrl+Tab";
-                ++ctrlTabs;
-                bringIntoView(*c);
-            }
             if (!closes && focusOn(widget)) {
                 key(*w, Qt::Key_Escape);
                 ui::qt::flushRedraws();
@@ -163,50 +159,45 @@ TEST_F(KeyboardWalk, FromEveryControlTabShiftTabAndCtrlTabLeaveAndEscapeClosesTh
         }
     }
     EXPECT_GT(tried, 500);
-    EXPECT_GT(ctrlTabs, 100);
     EXPECT_GT(escapes, 100);
 }
 
-TEST_F(KeyboardWalk, CtrlTabReachesEveryTabOfEveryTabSet) {
-    int sets = 0;
+// Alt and the underlined letter of a menu's title open that menu, in every window; every
+// menu of entries shows its letter.
+TEST_F(KeyboardWalk, AltAndTheUnderlinedLetterOpenEachMenu) {
+    // An activated window may ask the box (the setting summary's report): no box answers,
+    // and its waits need not take their time.
+    fakes->clock->setSpeed(100);
+    int opened = 0;
     for (const auto &window : testing_support::allWindows()) {
         ui::Form &form = window();
+        std::vector<ui::MenuItem *> menus;
+        for (ui::Control *c : form.controls())
+            if (auto *m = dynamic_cast<ui::MenuItem *>(c);
+                m && !m->parentMenu && m->visible() && m->enabled())
+                menus.push_back(m);
+        if (menus.empty()) continue;
         form.show();
         ui::qt::flushRedraws();
         FormWindow *w = views->windowOf(form);
         ASSERT_NE(w, nullptr);
-        for (ui::Control *c : form.controls()) {
-            auto *tabs = dynamic_cast<ui::TabControl *>(c);
-            if (!tabs) continue;
-            bringIntoView(*tabs);
-            auto *widget = qobject_cast<QTabWidget *>(w->widgetOf(*tabs));
-            ASSERT_NE(widget, nullptr);
-            if (!widget->isVisible() || pickableTabs(*widget) < 2) continue;
-            const std::string who = nameOf(form, *tabs);
-            std::set<int> pickable, reached;
-            int first = -1;
-            for (int t = 0; t < widget->count(); ++t)
-                if (widget->isTabVisible(t) && widget->isTabEnabled(t)) {
-                    pickable.insert(t);
-                    if (first < 0) first = t;
-                }
-            tabs->setTab(first);
-            ui::qt::flushRedraws();
-            widget->setFocus();
-            ASSERT_TRUE(widget->isAncestorOf(w->focusWidget()) || w->focusWidget() == widget) << who;
-            reached.insert(tabs->tab());
-            for (size_t i = 1; i < pickable.size(); ++i) {
-                key(*w, Qt::Key_Tab, Qt::ControlModifier);
-                reached.insert(tabs->tab());
-            }
-            EXPECT_EQ(reached, pickable) << who;
-            key(*w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-            EXPECT_NE(tabs->tab(), *pickable.rbegin()) << who << " Ctrl+Shift+Tab goes back";
-            ++sets;
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        for (ui::MenuItem *m : menus) {
+            QAction *action = w->actionOf(*m);
+            QMenu *menu = action ? action->menu() : nullptr;
+            if (!menu) continue; // a status entry of the bar
+            const std::string who = nameOf(form, *m) + " \"" + m->caption().toStdString() + "\"";
+            const QKeySequence letter = QKeySequence::mnemonic(m->caption());
+            ASSERT_FALSE(letter.isEmpty()) << who << " shows no letter";
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, letter[0].key(), Qt::AltModifier);
+            EXPECT_TRUE(menu->isVisible()) << who << " by Alt+" << letter.toString().toStdString();
+            menu->hide();
+            ++opened;
         }
         form.hide();
     }
-    EXPECT_GT(sets, 5);
+    EXPECT_GT(opened, 15);
 }
 
 } // namespace

@@ -73,6 +73,37 @@ TEST(SignalSelector, RowsFromTheScrollValueOnAndTheGearFrameBelow) {
     }
 }
 
+// The keys bring a row into view: the least scrolling that shows it, none when it shows.
+TEST(SignalSelector, TheScrollValueThatShowsARowAndTheNextLoggedChannel) {
+    const auto logged = loggedEvery(3, 30); // 26 rows shown of 30, values 0..4
+    const SelectorScroll scroll = selectorScroll(logged, frameFor(25));
+    struct Case {
+        int value, channel, showing;
+    };
+    const Case cases[] = {
+        {0, 0, 0},  {0, 75, 0}, // the first and the last row shown
+        {0, 78, 1}, {0, 87, 4}, // below: down until it is the last row
+        {4, 9, 3},  {4, 0, 0},  // above: up until it is the first
+        {4, 12, 4}, {2, 45, 2}, // within: no scrolling
+    };
+    for (const Case &c : cases) {
+        const int value = selectorValueShowing(logged, scroll, c.value, c.channel);
+        EXPECT_EQ(value, c.showing) << c.value << ", channel " << c.channel;
+        const SelectorLayout layout = selectorLayout(logged, scroll, value);
+        EXPECT_TRUE(std::any_of(layout.shown.begin(), layout.shown.end(),
+                                [&](const SelectorRow &r) { return r.channel == c.channel; }))
+            << c.value << ", channel " << c.channel;
+    }
+    // All fit: never scrolled.
+    const auto few = loggedEvery(1, 20);
+    EXPECT_EQ(selectorValueShowing(few, selectorScroll(few, frameFor(25)), 0, 19), 0);
+    struct Step {
+        int channel, step, next;
+    };
+    for (const Step &s : {Step{0, 1, 3}, Step{1, 1, 3}, Step{87, 1, -1}, Step{3, -1, 0}, Step{0, -1, -1}})
+        EXPECT_EQ(nextLoggedChannel(logged, s.channel, s.step), s.next) << s.channel << " by " << s.step;
+}
+
 TEST(SignalSelector, AllFitFromTheTopWithTheRestHidden) {
     const auto logged = loggedEvery(1, 20);
     const SelectorLayout layout = selectorLayout(logged, selectorScroll(logged, frameFor(25)), 0);

@@ -75,8 +75,9 @@ QString textMisfit(QWidget &w) {
         return tooBig(need.size(), room.size());
     }
     if (auto *e = qobject_cast<QLineEdit *>(&w)) {
-        // What a box shows must be read whole, unless the whole text is one hover away.
-        if (e->text().isEmpty() || e->toolTip() == e->text()) return {};
+        // What a box shows must be read whole, a text only shown too (it shows its start and
+        // "…" where it is cut); a typed one may be one hover away.
+        if (e->text().isEmpty() || (!e->isReadOnly() && e->toolTip() == e->text())) return {};
         const QRect room = e->contentsRect().marginsRemoved(e->textMargins()).adjusted(2, 0, -2, 0);
         return tooBig(linesSize(e->text(), e->font()), room.size());
     }

@@ -423,16 +423,15 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new QLineEdit(parent);
     w->installEventFilter(new TextKeys(m, set, w));
     w->installEventFilter(new TextDoubleClicks(m, set, w));
+    auto *shown = new ShownLineText(*w);
     QObject::connect(w, &QLineEdit::textEdited, w,
                      [&set, &m](const QString &t) { set.act(m, [&m, &t] { m.setText(t); }); });
-    set.follow(c, w, [&m, w] {
+    set.follow(c, w, [&m, w, shown] {
         const QSignalBlocker b(w);
         // A new length sets the text again, which puts the cursor at its end and forgets
         // the typist's undo steps: only when it changes, and before the text is shown.
         if (const int most = m.maxLength > 0 ? m.maxLength : 32767; w->maxLength() != most)
             w->setMaxLength(most);
-        // A text set from code shows its beginning, not where a typist would stop.
-        if (w->text() != m.text()) showLineEditText(*w, m.text());
         w->setReadOnly(m.locked);
         // A value only shown is no stop for Tab; a click still selects it for copying.
         w->setFocusPolicy(m.locked ? Qt::ClickFocus : Qt::StrongFocus);
@@ -442,6 +441,10 @@ QWidget *bindTextBox(Control &c, QWidget *parent, BindSet &set) {
             w->setAlignment(a);
         applyFace(*w, m.fontSize, m.bold, m.italic, m.fontName);
         applyCommon(m, *w);
+        // After the place and the type, which decide what of a locked box's text fits; a
+        // text set from code shows its beginning, not where a typist would stop.
+        shown->show(m.text(), QString(m.toolTip()).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                    m.locked);
         showReadOnly(m, *w, m.locked);
     });
     return w;
@@ -527,9 +530,30 @@ QWidget *bindRichText(Control &c, QWidget *parent, BindSet &set) {
     return w;
 }
 
+// A key pressed on a check box reaches its KeyDown first, Tab and Shift+Tab among them.
+class CheckKeys : public QObject {
+public:
+    CheckKeys(CheckBox &m, BindSet &set, QObject *parent) : QObject(parent), m_(m), set_(set) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() != QEvent::KeyPress || !m_.onKeyDown) return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        const int code = keyCodeOf(*k), shift = shiftOf(k->modifiers());
+        bool taken = false;
+        set_.act(m_, [&] { taken = m_.onKeyDown(code, shift); });
+        return taken;
+    }
+
+private:
+    CheckBox &m_;
+    BindSet &set_;
+};
+
 QWidget *bindCheckBox(Control &c, QWidget *parent, BindSet &set) {
     auto &m = static_cast<CheckBox &>(c);
     auto *w = new QCheckBox(parent);
+    w->installEventFilter(new CheckKeys(m, set, w));
     QObject::connect(w, &QCheckBox::clicked, w, [&set, &m, w] {
         set.act(m, [&m, w] { m.setValue(w->checkState() == Qt::Unchecked ? 0 : 1); });
     });
@@ -1140,12 +1164,12 @@ bool drawnWithoutWidget(const Control &model) {
 
 int keyCodeOf(int qtKey, Qt::KeyboardModifiers modifiers) {
     static const std::map<int, int> table{
-        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Return, 13}, {Qt::Key_Enter, 13},
-        {Qt::Key_Shift, 16},    {Qt::Key_Control, 17},  {Qt::Key_Escape, 27}, {Qt::Key_Space, 32},
-        {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},    {Qt::Key_Home, 36},
-        {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},  {Qt::Key_Down, 40},
-        {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46},   {Qt::Key_Plus, 107},  {Qt::Key_Minus, 189},
-        {Qt::Key_Period, 190},  {Qt::Key_Comma, 188},
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},      {Qt::Key_Backtab, 9},   {Qt::Key_Return, 13},
+        {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},   {Qt::Key_Control, 17},  {Qt::Key_Escape, 27},
+        {Qt::Key_Space, 32},    {Qt::Key_PageUp, 33},  {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},
+        {Qt::Key_Home, 36},     {Qt::Key_Left, 37},    {Qt::Key_Up, 38},       {Qt::Key_Right, 39},
+        {Qt::Key_Down, 40},     {Qt::Key_Insert, 45},  {Qt::Key_Delete, 46},   {Qt::Key_Plus, 107},
+        {Qt::Key_Minus, 189},   {Qt::Key_Period, 190}, {Qt::Key_Comma, 188},
     };
     if (modifiers & Qt::KeypadModifier) {
         if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);

@@ -92,6 +92,16 @@ private:
     QWidget &view_;
 };
 
+// The container keeps the keys instead of handing them to the surface, a native window of
+// its own: while the surface held the X input focus, a window the window manager activated
+// later did not always get its keys back, and keys typed in one window reached another.
+// The surface's own keys still come through its container.
+class KeysStayWithContainer : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *e) override { return e->type() == QEvent::FocusIn; }
+};
+
 // The surface is a native window, which the screen puts over every widget drawn in the
 // window itself: the controls stacked over the chart on purpose (a button on its corner,
 // an options frame) get native windows too, raised in their order, so they stay on top.
@@ -268,7 +278,9 @@ QWidget *bindChart3D(Chart &m, QWidget *parent, BindSet &set) {
     });
     graph->installEventFilter(new SeriesActivation(m, set, *series, w));
     w->setFocusPolicy(Qt::StrongFocus);
+    w->installEventFilter(new KeysStayWithContainer(w));
     turnOnArrowKeys(m, set, *graph, *w);
+    turnOnArrowKeys(m, set, *w, *w);
     Q3DCamera *camera = graph->scene()->activeCamera();
     // Set while the view takes the model's own angles: only the user's turns go back.
     auto placing = std::make_shared<bool>(false);

@@ -26,6 +26,7 @@
 #include "ui/EventBoundary.h"
 #include "ui/HandlerScope.h"
 #include "ui/MenuItem.h"
+#include "ui/PageWalk.h"
 #include "ui/Row.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
@@ -44,7 +45,8 @@ bool lowersOnItsPage(const Control &c) {
 
 } // namespace
 
-FormWindow::FormWindow(Form &form, RedrawTick &tick) : form_(form), tick_(tick), set_(tick) {
+FormWindow::FormWindow(Form &form, RedrawTick &tick)
+    : form_(form), tick_(tick), set_(tick), tabSets_(tabSetsOf(form)) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     // Tools outside the program (benchmarks, accessibility) find a window by its form.
     setObjectName(form_.name());
@@ -509,6 +511,12 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *e) {
     const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
     if (key && watched != this && watched == focusWidget() && form_.previewsKeys())
         deliverKey(*static_cast<QKeyEvent *>(e));
+    // The pages are walked before any control sees the keys: a text box would take them as a
+    // tab character, a button or a list would keep them from the set around it.
+    if (e->type() == QEvent::KeyPress && watched != this && watched->isWidgetType()) {
+        auto *at = static_cast<QWidget *>(watched);
+        if (at->window() == this && walkPages(*static_cast<QKeyEvent *>(e), at)) return true;
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -520,7 +528,7 @@ bool FormWindow::previewedAlready() const {
 // Every handler asks first whether the form is still there: a window whose form unloaded
 // in a handler (the splash on its key press) may still get that key's release.
 void FormWindow::keyPressEvent(QKeyEvent *e) {
-    if (!detached_ && walkPages(*e)) return;
+    if (!detached_ && walkPages(*e, this)) return;
     if (!detached_ && e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier &&
         form_.closesOnEscape()) {
         close();
@@ -529,14 +537,35 @@ void FormWindow::keyPressEvent(QKeyEvent *e) {
     if (!detached_ && !previewedAlready()) deliverKey(*e);
 }
 
-bool FormWindow::walkPages(QKeyEvent &e) {
-    // A Ctrl+Tab no tab set took: the window's page set walks as if it had the focus.
+TabControl *FormWindow::pagesAround(QWidget *at) const {
+    // The outermost set holding the keys walks (a set's sub-pages are stops of its walk),
+    // unless it has no other page to show; then the window's own set.
+    TabControl *around = nullptr;
+    const QWidget *aroundWidget = nullptr;
+    for (TabControl *set : tabSets_) {
+        const QWidget *w = set_.widgetOf(set);
+        if (!w || !(w == at || w->isAncestorOf(at))) continue;
+        if (aroundWidget && !w->isAncestorOf(aroundWidget)) continue;
+        around = set;
+        aroundWidget = w;
+    }
+    if (around && pageStops(tabSets_, *around) > 1) return around;
+    TabControl *own = form_.pagesByCtrlTab;
+    const QWidget *w = own ? set_.widgetOf(own) : nullptr;
+    if (!w || !w->isVisible() || !w->isEnabled() || pageStops(tabSets_, *own) < 2) return nullptr;
+    return own;
+}
+
+bool FormWindow::walkPages(QKeyEvent &e, QWidget *at) {
     const bool tabKey = e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab;
-    if (!tabKey || !(e.modifiers() & Qt::ControlModifier) || !form_.pagesByCtrlTab) return false;
-    QWidget *pages = set_.widgetOf(form_.pagesByCtrlTab);
-    if (!pages || !pages->isVisible() || !pages->isEnabled()) return false;
-    QCoreApplication::sendEvent(pages, &e);
-    return e.isAccepted();
+    if (!tabKey || (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != Qt::ControlModifier)
+        return false;
+    TabControl *pages = pagesAround(at);
+    if (!pages) return false;
+    const bool back = e.key() == Qt::Key_Backtab || (e.modifiers() & Qt::ShiftModifier);
+    set_.act(*pages, [&] { ui::walkPages(tabSets_, *pages, back); });
+    e.accept();
+    return true;
 }
 
 void FormWindow::keyReleaseEvent(QKeyEvent *e) {

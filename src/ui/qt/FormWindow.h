@@ -21,7 +21,8 @@ class QMenu;
 
 namespace ui {
 class MenuItem;
-}
+class TabControl;
+} // namespace ui
 
 namespace ui::qt {
 
@@ -81,7 +82,10 @@ private:
     // Key down, character and up to the form.
     void deliverKey(QKeyEvent &e);
     bool previewedAlready() const;
-    bool walkPages(QKeyEvent &e);
+    // Ctrl+Tab and Ctrl+Shift+Tab typed at `at` (a widget of the window, or the window):
+    // true when they walked pages.
+    bool walkPages(QKeyEvent &e, QWidget *at);
+    TabControl *pagesAround(QWidget *at) const;
     void mouseEvent(QMouseEvent *e, const MouseEvents::Handler MouseEvents::*which);
     // A drop on a tab set that takes none opens nothing.
     bool refusesDropAt(const QPoint &windowPos) const;
@@ -91,6 +95,8 @@ private:
     Form &form_;
     RedrawTick &tick_;
     BindSet set_;
+    // The form's tab sets, whose pages Ctrl+Tab walks.
+    const std::vector<TabControl *> tabSets_;
     std::map<Page, Unbuilt> unbuilt_;
     std::unordered_map<const Control *, Page> unbuiltPageOf_;
     // Pages being made: the shown pages of their tab sets follow once they are whole.

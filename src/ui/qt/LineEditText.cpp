@@ -1,6 +1,10 @@
 #include "ui/qt/LineEditText.h"
 
+#include <algorithm>
+
 #include <QAccessible>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -31,6 +35,9 @@ QObject *lineEditEngineOf(QLineEdit &w) {
     return nullptr;
 }
 
+// The box's own margin inside its text area, each side.
+constexpr int kTextMargin = 2;
+
 } // namespace
 
 void showLineEditText(QLineEdit &w, const QString &text) {
@@ -52,6 +59,44 @@ void showLineEditText(QLineEdit &w, const QString &text) {
         w.setCursorPosition(0);
     }
     w.update(lineEditTextArea(w));
+}
+
+QString shownLineText(const QLineEdit &w, const QString &text) {
+    const int room = lineEditTextArea(w).width() - 2 * kTextMargin;
+    return w.fontMetrics().elidedText(text, Qt::ElideRight, std::max(room, 0));
+}
+
+ShownLineText::ShownLineText(QLineEdit &w) : QObject(&w), w_(w) {
+    w_.installEventFilter(this);
+}
+
+void ShownLineText::show(const QString &text, const QString &toolTip, bool locked) {
+    text_ = text;
+    toolTip_ = toolTip;
+    locked_ = locked;
+    draw();
+}
+
+void ShownLineText::draw() {
+    const QString shown = locked_ && !w_.hasFocus() ? shownLineText(w_, text_) : text_;
+    if (w_.text() != shown) showLineEditText(w_, shown);
+    const QString tip = shown != text_ && toolTip_.isEmpty() ? text_ : toolTip_;
+    if (w_.toolTip() != tip) w_.setToolTip(tip);
+}
+
+bool ShownLineText::eventFilter(QObject *, QEvent *e) {
+    switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (locked_) draw();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 } // namespace ui::qt

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QToolButton>
 
 namespace ui::qt {
@@ -21,15 +20,6 @@ void TabRowsBar::checkCurrent() {
     for (int t = 0; t < int(buttons_.size()); ++t)
         buttons_[size_t(t)]->setChecked(t < count() && t == currentIndex());
     group_->setExclusive(true);
-}
-
-int TabRowsBar::pickableFrom(int steps) const {
-    const int n = count();
-    for (int k = 1; k < n; ++k) {
-        const int t = ((currentIndex() + steps * k) % n + n) % n;
-        if (isTabVisible(t) && isTabEnabled(t)) return t;
-    }
-    return currentIndex();
 }
 
 int TabRowsBar::setWidth() const {
@@ -181,31 +171,6 @@ void TabRowsBar::wheelEvent(QWheelEvent *e) {
 
 TabRowsWidget::TabRowsWidget(QWidget *parent) : QTabWidget(parent), bar_(new TabRowsBar) {
     setTabBar(bar_);
-}
-
-void TabRowsWidget::keyPressEvent(QKeyEvent *e) {
-    const bool tabKey = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
-    if (!tabKey || !(e->modifiers() & Qt::ControlModifier)) {
-        QTabWidget::keyPressEvent(e);
-        return;
-    }
-    const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
-    const int next = bar_->pickableFrom(back ? -1 : 1);
-    // A set on another set's page hands the step on past its last tab (its first going
-    // back), so that Ctrl+Tab goes through every page of nested sets.
-    const bool wraps = back ? next >= currentIndex() : next <= currentIndex();
-    if (wraps && onAnotherSetsPage()) {
-        e->ignore();
-        return;
-    }
-    setCurrentIndex(next);
-    e->accept();
-}
-
-bool TabRowsWidget::onAnotherSetsPage() const {
-    for (const QWidget *w = parentWidget(); w && !w->isWindow(); w = w->parentWidget())
-        if (qobject_cast<const QTabWidget *>(w)) return true;
-    return false;
 }
 
 void TabRowsWidget::relayout() {

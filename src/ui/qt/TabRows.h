@@ -21,9 +21,6 @@ public:
     std::function<void(int tab)> onPick;
     // Redraws the rows from the tabs' texts, visibility, enabling and the current tab.
     void sync();
-    // The tab a user can pick `steps` tabs on from the current one (-1 back), hidden and
-    // disabled tabs passed over; the current tab when there is no other.
-    int pickableFrom(int steps) const;
     bool inRows() const { return rows_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -69,12 +66,7 @@ public:
     // Lays the bar and the pages out again after the bar changed its height.
     void relayout();
 
-protected:
-    // Ctrl+Tab and Ctrl+Shift+Tab go only to tabs that have a button.
-    void keyPressEvent(QKeyEvent *e) override;
-
 private:
-    bool onAnotherSetsPage() const;
     TabRowsBar *bar_;
 };
 
