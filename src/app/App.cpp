@@ -83,6 +83,7 @@ void App::publish(bool on) {
     Installed<boxlink::StreamState>::set(on ? &stream : nullptr);
     Installed<logging::LogState>::set(on ? &log : nullptr);
     Installed<project::ProjectDocument>::set(on ? &document : nullptr);
+    Installed<boxlink::LogDocument>::set(on ? &document : nullptr);
     Installed<logging::LiveRows>::set(on ? &liveRows : nullptr);
     Installed<logging::LogView>::set(on ? &logView : nullptr);
     Installed<boxlink::OnlineSession>::set(on ? &session : nullptr);

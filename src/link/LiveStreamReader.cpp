@@ -1,6 +1,7 @@
 #include "link/LiveStreamReader.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/Context.h"
 #include "core/ErrorScope.h"
@@ -54,8 +55,8 @@ void LiveStreamReader::checkFirstFrame() {
     headBeforeBreak_ = !headIsText_ && !head.isEmpty() && head[0] == 'P';
 }
 
-void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::ErrorScope &es) {
-    auto &session = log.session;
+void LiveStreamReader::read(LogDocument &document, StreamState &stream, core::ErrorScope &es) {
+    const auto &session = document.log().session;
     const int channels = session.Log_channel_count > 0 ? session.Log_channel_count : kStreamChannels;
     // The pending bytes in place: the cutter reads them without a copy.
     const QByteArray bytes = QByteArray::fromRawData(buffer_.constData() + offset_, buffer_.size() - offset_);
@@ -78,8 +79,7 @@ void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::E
         if (item.kind == Kind::Frame && std::exchange(checkNext_, false)) {
             beganBeforeBreak = std::exchange(headBeforeBreak_, false) && item.at == 0;
             // Joined across a break, a frame whose check fails is not the one the box sent.
-            const QString damage = decodeStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
-                                                   session.LogRawArray, -1);
+            const QString damage = checkStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4));
             if (!damage.isNull()) {
                 noteLostFrame(stream, item.length);
                 es.step([&] { note(damage); });
@@ -103,24 +103,26 @@ void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::E
         }
 
         const bool recorded = stream.Box_Online && stream.Box_Online_Recording;
+        bool counted = false;
         if (stream.Box_Online && stream.Recording_paused && !stream.Box_Online_Recording) {
             // Paused after recording: shown live in the row after the log, never saved.
             stream.Online_row_counter = std::min(session.Log_rows + 1, logging::kLogTableRows - 1);
         } else if (recorded || stream.Online_row_counter < kLiveRows) {
             // The table ends at row 6500; the continuation restarts the count long before.
             if (stream.Online_row_counter < logging::kLogTableRows - 1) ++stream.Online_row_counter;
-            session.Log_rows = stream.Online_row_counter;
+            counted = true;
         }
         // A break before a recorded row is a gap of the log; one before a live row is no one's.
+        std::optional<logging::StreamGap> gap;
         if (!beganBeforeBreak) {
-            if (const auto gap = closeBreak(stream.Stream_break, stream.Online_row_counter,
-                                            core::clock().monotonicSeconds());
-                gap && recorded)
-                session.gaps.push_back(*gap);
+            gap =
+                closeBreak(stream.Stream_break, stream.Online_row_counter, core::clock().monotonicSeconds());
+            if (!recorded) gap.reset();
         }
         es.step([&] {
-            const QString text = decodeStreamRow(QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
-                                                 session.LogRawArray, stream.Online_row_counter);
+            const QString text = document.putStreamRow(
+                stream.Online_row_counter, QByteArrayView(bytes).sliced(item.at + 2, item.length - 4),
+                counted, gap);
             if (!text.isNull()) note(text);
         });
         if (hooks_.rowDecoded) es.step([&] { hooks_.rowDecoded(stream.Online_row_counter); });
@@ -144,14 +146,25 @@ void LiveStreamReader::read(logging::LogState &log, StreamState &stream, core::E
     headIsText_ = cutter.restIsText() || (endsWithFrame && rest.isEmpty());
 }
 
-QString decodeStreamRow(QByteArrayView body, logging::LogTable &raw, int row) {
-    double *cells = row >= 0 && row < logging::kLogTableRows ? raw.row(row) : nullptr;
+namespace {
+
+QString decodeStreamCells(QByteArrayView body, double *cells) {
     const FrameCheck check = decodeFrameBody(reinterpret_cast<const uint8_t *>(body.data()), body.size(),
                                              cells, logging::kLogTableColumns);
     if (!check.lengthFits) return lengthNote(check.channels, body.size() - 3);
     if (!check.checkFits())
         return " Err check sum " + QString::number(check.received) + " " + QString::number(check.computed);
     return {};
+}
+
+} // namespace
+
+QString decodeStreamRow(QByteArrayView body, logging::LogTable &raw, int row) {
+    return decodeStreamCells(body, row >= 0 && row < logging::kLogTableRows ? raw.row(row) : nullptr);
+}
+
+QString checkStreamRow(QByteArrayView body) {
+    return decodeStreamCells(body, nullptr);
 }
 
 } // namespace boxlink

@@ -8,8 +8,8 @@
 #include <QString>
 #include <functional>
 
+#include "link/LogDocument.h"
 #include "link/StreamState.h"
-#include "logging/LogState.h"
 
 namespace core {
 class ErrorScope;
@@ -35,9 +35,10 @@ public:
     explicit LiveStreamReader(LiveStreamHooks hooks = {});
 
     void append(QByteArrayView bytes);
-    // Cuts and decodes what the pending bytes hold. Each report to the hooks runs as a
-    // step of `es`; the hooks must not append to or read this reader.
-    void read(logging::LogState &log, StreamState &stream, core::ErrorScope &es);
+    // Cuts what the pending bytes hold and puts each frame into the document's rows. Each
+    // report to the hooks runs as a step of `es`; the hooks must not append to or read this
+    // reader.
+    void read(LogDocument &document, StreamState &stream, core::ErrorScope &es);
     // The bytes the next read starts with.
     QByteArrayView pending() const;
     // Forgets the pending bytes (a new stream).
@@ -65,5 +66,7 @@ private:
 // Decodes a frame body (channel count, values, check value) into row `row` of `raw`
 // (a row outside the table only checks it). What to note about it; null when it fits.
 QString decodeStreamRow(QByteArrayView body, logging::LogTable &raw, int row);
+// The same check of a frame body, decoded into no row.
+QString checkStreamRow(QByteArrayView body);
 
 } // namespace boxlink

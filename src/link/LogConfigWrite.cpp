@@ -6,10 +6,10 @@
 #include "link/BlockHandshake.h"
 #include "link/Checksum.h"
 #include "link/LogConfigText.h"
+#include "link/LogDocument.h"
 #include "link/Packets.h"
 #include "link/TransferNotes.h"
 #include "link/TransferView.h"
-#include "logging/LogState.h"
 
 namespace boxlink {
 namespace {
@@ -36,7 +36,7 @@ bool Write_binX(QString &trace) {
     const double start = core::clock().monotonicSeconds();
     int sendAgain = 0;
 
-    const auto pieces = logConfigurationPieces(logging::state());
+    const auto pieces = logConfigurationPieces(logDocument().log());
     for (int k = 0; k < kLogConfigPieces; ++k) {
         const LogConfigPiece &piece = pieces[static_cast<size_t>(k)];
         const QString number = QString::number(k);

@@ -1,6 +1,7 @@
 // LOG WRITE: the log setup into the box's log-configuration memory.
 #include "link/BoxState.h"
 #include "link/LogConfigWrite.h"
+#include "link/LogDocument.h"
 #include "link/StreamPause.h"
 #include "link/TransferNotes.h"
 #include "link/TransferRunner.h"
@@ -8,7 +9,6 @@
 #include "link/TransferView.h"
 #include "link/WriteCommands.h"
 #include "link/WriteSteps.h"
-#include "logging/LogState.h"
 
 namespace boxlink {
 namespace {
@@ -29,7 +29,7 @@ void finishLogWrite(Transfer &t, bool written) {
                                : QStringLiteral("Write logmem finished, M"));
     t.trace +=
         Transfer::stamped(box.Slave_present ? "Write logmem finished M&S " : "Write logmem finished M ");
-    logging::state().Changed_LogMem_Sensors = false;
+    logDocument().setLogMemoryChanged(false);
 }
 
 TransferResult writeLogMemory(Transfer &t) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "core/Context.h"
@@ -9,6 +10,7 @@
 #include "core/ErrorScope.h"
 #include "core/Installed.h"
 #include "link/FastWritePlan.h"
+#include "link/LogDocument.h"
 #include "link/PortState.h"
 #include "link/Request.h"
 #include "link/StreamArrivals.h"
@@ -20,7 +22,6 @@
 #include "link/TransferNotes.h"
 #include "logging/LiveRows.h"
 #include "logging/LogCalculator.h"
-#include "logging/LogState.h"
 #include "logging/LogView.h"
 #include "logging/ShownRow.h"
 
@@ -41,7 +42,7 @@ void streamNotice(const QString &text) {
 
 // The seconds of the newest rows the recording chart follows, as the log settings hold them.
 double shownSeconds() {
-    QString text = logging::state().Log_Settings_Tab[16][2];
+    QString text = logDocument().log().Log_Settings_Tab[16][2];
     if (text.isEmpty()) text = QString::fromLatin1(kShownSecondsDesign);
     bool ok = false;
     const double seconds = text.replace(',', '.').toDouble(&ok);
@@ -123,23 +124,17 @@ void Streamer::calculate(int row) {
     // A stream row never reads the car data: only row 0 (never a frame's) loads it.
     const logging::CalcConditions conditions{streamState().Logging_busy, core::state().Sequential_fuel == 0,
                                              nullptr};
-    logging::LogCalculator(logging::state(), conditions).calculateRow(row);
+    logDocument().calculateStreamRow(row, conditions);
 }
 
 void Streamer::startRecording() {
     auto &stream = streamState();
-    auto &session = logging::state().session;
     // A new recording: a pause of the one before it is no gap of this one.
     paused_ = {};
     const int shown = stream.Online_row_counter;
-    if (shown > 1 && shown < logging::kLogTableRows) {
-        const double *from = session.LogRawArray.row(shown);
-        std::copy(from, from + logging::kLogTableColumns, session.LogRawArray.row(1));
-        calculate(1);
-    }
+    logDocument().beginRecordedRows(shown);
+    if (shown > 1 && shown < logging::kLogTableRows) calculate(1);
     stream.Online_row_counter = std::min(shown, 1);
-    session.Log_rows = stream.Online_row_counter;
-    session.gaps.clear();
 }
 
 void Streamer::pauseRecording() {
@@ -151,25 +146,25 @@ void Streamer::pauseRecording() {
 
 void Streamer::resumeRecording() {
     auto &stream = streamState();
-    auto &session = logging::state().session;
-    const int keptRows = session.Log_rows;
+    const int keptRows = logDocument().log().session.Log_rows;
     StreamBreak pause = std::exchange(paused_, {});
+    std::optional<logging::StreamGap> gap;
     if (pause.pending && keptRows >= 1) {
         if (stream.Stream_break.pending) {
             // The box is silent at REC as well: one gap, from the pause until it streams again.
             stream.Stream_break.from = pause.from;
             stream.Stream_break.at = pause.at;
-        } else if (const auto gap = closeBreak(pause, keptRows + 1, core::clock().monotonicSeconds())) {
-            session.gaps.push_back(*gap);
+        } else {
+            gap = closeBreak(pause, keptRows + 1, core::clock().monotonicSeconds());
         }
     }
-    session.Log_rows = stream.Online_row_counter;
+    logDocument().resumeRecordedRows(stream.Online_row_counter, gap);
     stream.Recording_paused = false;
 }
 
 void Streamer::decodeRow(QByteArrayView body) {
     const QString note =
-        decodeStreamRow(body, logging::state().session.LogRawArray, streamState().Online_row_counter);
+        logDocument().putStreamRow(streamState().Online_row_counter, body, false, std::nullopt);
     if (!note.isNull() && hooks_.note) hooks_.note(note);
 }
 
@@ -185,9 +180,8 @@ void Streamer::newConnection() {
 
 bool Streamer::start() {
     core::ErrorScope es(QStringLiteral("Start logging bin"));
-    auto &session = logging::state().session;
-    session.Log_channel_count = kStreamChannels;
-    const StreamStart started = startStream(session.Log_channel_count);
+    logDocument().setStreamChannels(kStreamChannels);
+    const StreamStart started = startStream(kStreamChannels);
     if (started.started) return true;
     const QString text = "Could not start bin logging, " + started.failure;
     if (core::state().Debug_mode) core::messages().show(text);
@@ -237,7 +231,7 @@ int Streamer::read() {
         reader_.append(QByteArrayView(stream.Log_receive_buffer).first(before));
         stream.Log_receive_buffer.remove(0, before);
         const StreamBreak open = std::exchange(stream.Stream_break, {});
-        reader_.read(logging::state(), stream, es);
+        reader_.read(logDocument(), stream, es);
         stream.Stream_break = open;
     }
     if (stream.Stream_break.pending) {
@@ -254,12 +248,12 @@ int Streamer::read() {
         reader_.append(stream.Log_receive_buffer);
         stream.Log_receive_buffer.clear();
     }
-    reader_.read(logging::state(), stream, es);
+    reader_.read(logDocument(), stream, es);
     return newest_;
 }
 
 void Streamer::startTicking() {
-    tick.setInterval(updateIntervalMs(logging::state().Log_Settings_Tab[16][3]));
+    tick.setInterval(updateIntervalMs(logDocument().log().Log_Settings_Tab[16][3]));
     tick.setTimerEnabled(true);
 }
 
@@ -332,28 +326,30 @@ void Streamer::readUpToNow() {
 
 int Streamer::parse(double showSeconds, core::ErrorScope &es) {
     auto &stream = streamState();
-    auto &log = logging::state();
-    auto &session = log.session;
+    auto &document = logDocument();
+    const auto &session = document.log().session;
     int newest = 0;
     es.step([&] { newest = read(); });
     // A paused recording stays still: the live row after it is shown, never one of its rows.
-    session.StopRow =
+    const int stop =
         stream.Recording_paused ? std::min(session.StopRow, session.Log_rows) : stream.Online_row_counter;
+    int start = session.StartRow;
     if (stream.Box_Online_Recording) {
         // Rows recorded since the last save are not saved yet.
-        log.First_Important_Log_File_Change = log.Unsaved_Log_File = true;
-        session.StartRow = stream.Online_row_counter - int(std::lround(showSeconds * kRowsPerSecond));
+        document.markRecorded();
+        start = stream.Online_row_counter - int(std::lround(showSeconds * kRowsPerSecond));
     }
-    if (session.StartRow < 1) session.StartRow = 1;
+    document.setViewRows(std::max(start, 1), stop);
     return newest;
 }
 
 void Streamer::tellRows(int newest, core::ErrorScope &es) {
     if (newest <= 0) return;
     // A recording states its length with its rows, for the file information and a save.
-    if (streamState().Box_Online_Recording) logging::LogCalculator::writeLengthText(logging::state());
+    auto &document = logDocument();
+    if (streamState().Box_Online_Recording) document.stateLength();
     // The recording chart and whatever else follows the new rows.
-    logging::liveRows().rowsCalculated(newest, es);
+    document.tellStreamRows(newest, es);
     // The gauges, the main window's live data and the map cursors.
     if (!logging::logView().Click_data_mode)
         es.step([] { logging::showLiveRow(streamState().Online_row_counter); });

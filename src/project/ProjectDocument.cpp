@@ -1,6 +1,7 @@
 #include "project/ProjectDocument.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 #include "core/ErrorScope.h"
@@ -9,9 +10,11 @@
 #include "core/Installed.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
+#include "link/LiveStreamReader.h"
 #include "link/LogMemory.h"
 #include "logging/ComparedLog.h"
 #include "logging/DefaultLogLayout.h"
+#include "logging/LiveRows.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/LogTableRules.h"
@@ -376,6 +379,50 @@ void ProjectDocument::viewWholeLog() {
 
 void ProjectDocument::stateLength() {
     logging::LogCalculator::writeLengthText(log_);
+    tell(ProjectEvent::ValuesChanged);
+}
+
+QString ProjectDocument::putStreamRow(int row, QByteArrayView body, bool counted,
+                                      const std::optional<logging::StreamGap> &gap) {
+    auto &session = log_.session;
+    if (counted) session.Log_rows = row;
+    if (gap) session.gaps.push_back(*gap);
+    return boxlink::decodeStreamRow(body, session.LogRawArray, row);
+}
+
+void ProjectDocument::calculateStreamRow(int row, const logging::CalcConditions &conditions) {
+    logging::LogCalculator(log_, conditions).calculateRow(row);
+}
+
+void ProjectDocument::tellStreamRows(int newest, core::ErrorScope &es) {
+    logging::liveRows().rowsCalculated(newest, es);
+}
+
+void ProjectDocument::setStreamChannels(int channels) {
+    log_.session.Log_channel_count = channels;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::beginRecordedRows(int shown) {
+    auto &session = log_.session;
+    if (shown > 1 && shown < logging::kLogTableRows) {
+        const double *from = session.LogRawArray.row(shown);
+        std::copy(from, from + logging::kLogTableColumns, session.LogRawArray.row(1));
+    }
+    session.Log_rows = std::min(shown, 1);
+    session.gaps.clear();
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::resumeRecordedRows(int rows, const std::optional<logging::StreamGap> &gap) {
+    auto &session = log_.session;
+    if (gap) session.gaps.push_back(*gap);
+    session.Log_rows = rows;
+    tell(ProjectEvent::ValuesChanged);
+}
+
+void ProjectDocument::markRecorded() {
+    log_.First_Important_Log_File_Change = log_.Unsaved_Log_File = true;
     tell(ProjectEvent::ValuesChanged);
 }
 

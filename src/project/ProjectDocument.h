@@ -7,9 +7,11 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/ErrorScope.h"
+#include "link/LogDocument.h"
 #include "link/LogMemory.h"
 
 #include "logging/LogCalculator.h"
@@ -28,19 +30,19 @@ enum class SaveTarget { Project, Template };
 // A car cell's edit: one the box's log set-up holds, or one of how values are shown.
 enum class CarEdit { SetUp, Shown };
 
-class ProjectDocument {
+class ProjectDocument final : public boxlink::LogDocument {
 public:
     // The application's document: it holds the log state, whose car cells are the design's
     // until a project is read.
     ProjectDocument();
     // A document over a log state held elsewhere (an engine's run, a test's tables).
     explicit ProjectDocument(logging::LogState &log);
-    ~ProjectDocument();
+    ~ProjectDocument() override;
     ProjectDocument(const ProjectDocument &) = delete;
     ProjectDocument &operator=(const ProjectDocument &) = delete;
 
     // What the windows read.
-    const logging::LogState &log() const { return log_; }
+    const logging::LogState &log() const override { return log_; }
     // The log opened for comparison, in tables of its own; null while none was opened.
     const logging::LogState *comparedLog() const { return compared_.get(); }
     // The tables as the application hands them to the engines below the project; a window
@@ -115,7 +117,7 @@ public:
     // ValuesChanged: the first part of a new project's name.
     void setDefaultSaveName(const QString &name);
     // ValuesChanged: the box's log setup now matches the tables (false) or not.
-    void setLogMemoryChanged(bool changed);
+    void setLogMemoryChanged(bool changed) override;
     // ValuesChanged: the project holds changes not yet saved; with `logMemory`, changes the
     // box's log memory lacks too.
     void markUnsaved(bool logMemory = false);
@@ -135,7 +137,7 @@ public:
     // ValuesChanged: the live bars' scales, from the sensors as they are now.
     void setLiveScales(const logging::LiveScales &scales);
     // ViewChanged: the rows the charts show, first and last.
-    void setViewRows(int start, int stop);
+    void setViewRows(int start, int stop) override;
     // ViewChanged: the rows the charts show, the compared log's included.
     void setViewWindow(int start, int stop, int compareStart, int compareStop);
     // ViewChanged: a second log is shown for comparison.
@@ -173,7 +175,22 @@ public:
     // ViewChanged: the view on the whole log, stored in the log settings (row 7).
     void viewWholeLog();
     // ValuesChanged: the log's length as its rows give it (log settings row 3).
-    void stateLength();
+    void stateLength() override;
+
+    // The live stream's rows (`boxlink::LogDocument`): a frame's row and its conversion are
+    // told with the read's other rows, once per read, by "rows calculated" of the live rows.
+    QString putStreamRow(int row, QByteArrayView body, bool counted,
+                         const std::optional<logging::StreamGap> &gap) override;
+    void calculateStreamRow(int row, const logging::CalcConditions &conditions) override;
+    void tellStreamRows(int newest, core::ErrorScope &es) override;
+    // ValuesChanged: the channels a stream row holds.
+    void setStreamChannels(int channels) override;
+    // ValuesChanged: a recording starts with raw row `shown` as its row 1, or with no row.
+    void beginRecordedRows(int shown) override;
+    // ValuesChanged: recording goes on after a pause, after the pause's gap.
+    void resumeRecordedRows(int rows, const std::optional<logging::StreamGap> &gap) override;
+    // ValuesChanged: rows recorded since the last save: unsaved, and a change worth a question.
+    void markRecorded() override;
     // The section texts a save writes, from the tables, the image and the box's report.
     void buildSectionTexts(const QString &readableReport);
     // Writes the file, replacing an earlier one only once the new one is complete.

@@ -7,7 +7,7 @@
 #include "image/ByteDefinitions.h"
 #include "image/Image.h"
 #include "image/SettingsState.h"
-#include "logging/LogState.h"
+#include "link/LogDocument.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
 
@@ -165,7 +165,7 @@ std::optional<SettingText> bySensor(int slot, int v, const QString &format, bool
     const int sensor = logging::sensorOfSlot(slot);
     const auto value = logging::Forward_Log_Sensor_Calc(sensor, v * 128.0);
     if (!value) return std::nullopt;
-    const QString unit = logging::state().Log_Sens_Def_Tab[size_t(sensor)][logging::kPropUnit];
+    const QString unit = boxlink::logDocument().log().Log_Sens_Def_Tab[size_t(sensor)][logging::kPropUnit];
     if (plain) return SettingText{core::plainNumber(*value), *value, unit};
     return formatted(*value, format, unit);
 }

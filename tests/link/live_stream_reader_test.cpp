@@ -5,6 +5,7 @@
 
 #include "core/ErrorScope.h"
 #include "link/LiveStreamReader.h"
+#include "project/ProjectDocument.h"
 #include "support/AppFixture.h"
 
 namespace {
@@ -36,7 +37,7 @@ protected:
     void read(const QByteArray &bytes) {
         reader.append(bytes);
         core::ErrorScope es(QStringLiteral("read"));
-        reader.read(app().log, app().stream, es);
+        reader.read(app().document, app().stream, es);
     }
     double raw(int row, int channel) { return app().log.session.LogRawArray.at(row, channel); }
 
@@ -138,7 +139,7 @@ TEST_F(StreamReader, FailingHooksStopNeitherTheReadNorTheBuffer) {
     bad[bad.size() - 4] = 0; // wrong check value
     failing.append(frame(1) + "text" + bad + frame(9) + frame(13).left(20));
     core::ErrorScope es(QStringLiteral("read"));
-    failing.read(app().log, app().stream, es);
+    failing.read(app().document, app().stream, es);
     EXPECT_EQ(rows, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(raw(3, 0), 9);
     EXPECT_EQ(failing.pending().toByteArray(), frame(13).left(20));

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/App.h"
 #include "link/LogMemory.h"
+#include "logging/LiveRows.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/OpenedLog.h"
 #include "project/ProjectDocument.h"
@@ -61,6 +63,7 @@ template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&vis
     visit("session.Compare_start_row", a.session.Compare_start_row, b.session.Compare_start_row);
     visit("session.Compare_stop_row", a.session.Compare_stop_row, b.session.Compare_stop_row);
     visit("session.Log_rows", a.session.Log_rows, b.session.Log_rows);
+    visit("session.Log_channel_count", a.session.Log_channel_count, b.session.Log_channel_count);
     visit("session.gaps", a.session.gaps, b.session.gaps);
     visit("Log_part_counter", a.Log_part_counter, b.Log_part_counter);
     visit("liveScales", a.liveScales, b.liveScales);
@@ -391,6 +394,48 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {"Log_Settings_Tab[*]", "session.StartRow", "session.StopRow", "Current_file_name",
           "texts.Log_settings_text", "texts.Log_row_def_text", "Log_part_counter"},
          Event::Saved},
+        {"setStreamChannels",
+         {},
+         [](ProjectDocument &d) { d.setStreamChannels(47); },
+         {"session.Log_channel_count"},
+         Event::ValuesChanged},
+        // REC: the row shown becomes the recording's first; the live rows before it and their
+        // gaps are no part of it.
+        {"beginRecordedRows from the row shown",
+         [](logging::LogState &l) {
+             l.session.Log_rows = 40;
+             l.session.gaps.push_back({});
+             l.session.LogRawArray.at(40, 3) = 1234;
+         },
+         [](ProjectDocument &d) {
+             d.beginRecordedRows(40);
+             EXPECT_EQ(d.log().session.LogRawArray.at(1, 3), 1234);
+             EXPECT_EQ(d.log().session.Log_rows, 1);
+         },
+         {"session.Log_rows", "session.gaps"},
+         Event::ValuesChanged},
+        {"beginRecordedRows with no row shown",
+         [](logging::LogState &l) {
+             l.session.Log_rows = 40;
+             l.session.LogRawArray.at(1, 3) = 77;
+         },
+         [](ProjectDocument &d) {
+             d.beginRecordedRows(0);
+             EXPECT_EQ(d.log().session.LogRawArray.at(1, 3), 77);
+             EXPECT_EQ(d.log().session.Log_rows, 0);
+         },
+         {"session.Log_rows"},
+         Event::ValuesChanged},
+        {"resumeRecordedRows after a gap",
+         [](logging::LogState &l) { l.session.Log_rows = 8; },
+         [](ProjectDocument &d) { d.resumeRecordedRows(12, logging::StreamGap{}); },
+         {"session.Log_rows", "session.gaps"},
+         Event::ValuesChanged},
+        {"markRecorded",
+         {},
+         [](ProjectDocument &d) { d.markRecorded(); },
+         {"Unsaved_Log_File", "First_Important_Log_File_Change"},
+         Event::ValuesChanged},
         {"takeStoredView",
          [](logging::LogState &l) {
              l.session.Log_rows = 100;
@@ -598,6 +643,65 @@ TEST_F(DocumentOperations, ChannelEditsTellOnceWhenTheOutermostEnds) {
         es, nullptr, nullptr));
     EXPECT_EQ(chosen.size(), 2u);
     EXPECT_EQ(told, std::vector<Event>{Event::ChannelsChanged});
+    listening.clear();
+}
+
+// A frame body of `channels` values, channel c holding first + c; `damaged` spoils its check.
+QByteArray frameBody(int channels, int first, bool damaged = false) {
+    QByteArray body(1, char(channels));
+    int sum = channels;
+    for (int c = 0; c < channels; ++c) {
+        const int v = first + c;
+        body += char(v >> 8);
+        body += char(v & 0xFF);
+        sum += (v >> 8) + (v & 0xFF);
+    }
+    sum += damaged ? 5 : 0;
+    body += char((sum - 1) >> 8);
+    body += char((sum - 1) & 0xFF);
+    return body;
+}
+
+// The stream's rows go into the tables a frame at a time and are told once per read, as
+// "rows calculated" of the live rows: a frame every 10 ms is no event of its own.
+TEST_F(DocumentOperations, StreamRowsAreToldOncePerRead) {
+    auto &doc = project::document();
+    auto &session = app().log.session;
+    doc.setStreamChannels(47);
+    std::vector<int> rowsTold;
+    const auto rows = app().liveRows.subscribe(logging::LiveRows::Event::RowsCalculated,
+                                               [&](int row) { rowsTold.push_back(row); });
+    listen();
+    const struct {
+        int row;
+        bool counted;
+        bool gap;
+        bool damaged;
+        int logRows, gaps;
+    } frames[] = {
+        {1, true, false, false, 1, 0},
+        {2, true, true, false, 2, 1},
+        // A paused recording's live row after the log: never one of its rows.
+        {3, false, false, false, 2, 1},
+        {3, false, false, true, 2, 1},
+    };
+    for (const auto &f : frames) {
+        SCOPED_TRACE(f.row);
+        const QString note =
+            doc.putStreamRow(f.row, frameBody(47, 100 * f.row, f.damaged), f.counted,
+                             f.gap ? std::optional<logging::StreamGap>(logging::StreamGap{}) : std::nullopt);
+        EXPECT_EQ(note.isNull(), !f.damaged) << note.toStdString();
+        doc.calculateStreamRow(f.row, {.liveRows = true});
+        EXPECT_EQ(session.LogRawArray.at(f.row, 46), 100 * f.row + 46);
+        EXPECT_EQ(session.Log_rows, f.logRows);
+        EXPECT_EQ(session.gaps.size(), size_t(f.gaps));
+    }
+    EXPECT_TRUE(rowsTold.empty());
+    EXPECT_TRUE(told.empty());
+    core::ErrorScope es(QString{});
+    doc.tellStreamRows(3, es);
+    EXPECT_EQ(rowsTold, std::vector<int>{3});
+    EXPECT_TRUE(told.empty());
     listening.clear();
 }
 
