@@ -61,7 +61,7 @@ void BM_CalibrationLastStep(benchmark::State &state) {
     for (auto _ : state) {
         e.txt_Create_Sens[0].setText("0.49");
         log.Current_signal_value.Raw_Throttle = 29440;
-        log.TPS_calibrating = 3;
+        app::app().logView.TPS_calibrating = 3;
         e.TPS_Timer.fire();
         EditorBench::drawNow();
     }

@@ -85,6 +85,7 @@ void App::publish(bool on) {
     Installed<project::ProjectDocument>::set(on ? &document : nullptr);
     Installed<boxlink::LogDocument>::set(on ? &document : nullptr);
     Installed<logging::LiveRows>::set(on ? &liveRows : nullptr);
+    Installed<logging::LogView>::set(on ? &logView : nullptr);
     Installed<boxlink::OnlineSession>::set(on ? &session : nullptr);
     Installed<project::ProjectNotice>::set(on ? &projectNotice : nullptr);
     Installed<project::ImportNotice>::set(on ? &importNotice : nullptr);

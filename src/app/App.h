@@ -19,6 +19,7 @@
 #include "link/PortState.h"
 #include "link/StreamState.h"
 #include "link/TransferState.h"
+#include "logging/LogView.h"
 #include "mainwin/MainState.h"
 #include "platform/Platform.h"
 #include "prefs/PrefsState.h"
@@ -99,6 +100,8 @@ public:
     logging::LogState &log;
     std::unique_ptr<logging::LiveRows> liveRows_;
     logging::LiveRows &liveRows;
+    // What the log windows show of it, which no project file holds.
+    logging::LogView logView;
     // The online session, whose stream follows the stream state above.
     std::unique_ptr<boxlink::OnlineSession> session_;
     boxlink::OnlineSession &session;

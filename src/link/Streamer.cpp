@@ -22,6 +22,7 @@
 #include "link/TransferNotes.h"
 #include "logging/LiveRows.h"
 #include "logging/LogCalculator.h"
+#include "logging/LogView.h"
 #include "logging/ShownRow.h"
 
 namespace boxlink {
@@ -350,7 +351,7 @@ void Streamer::tellRows(int newest, core::ErrorScope &es) {
     // The recording chart and whatever else follows the new rows.
     document.tellStreamRows(newest, es);
     // The gauges, the main window's live data and the map cursors.
-    if (!document.log().Click_data_mode)
+    if (!logging::logView().Click_data_mode)
         es.step([] { logging::showLiveRow(streamState().Online_row_counter); });
 }
 

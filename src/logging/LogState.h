@@ -58,19 +58,8 @@ struct LogState : SignalChannels {
     std::array<int, kAnalogMappings> an_sel{};
 
     bool Log_controls_ready = false;
-    // "Click data" chosen: a clicked chart point, not the newest row, drives the live display.
-    bool Click_data_mode = false;
-    // The log row of the chart point last selected.
-    int Selected_log_row = 0;
-    // The log-setup window is open with the log window (its close then only hides it).
-    bool Log_window_open = false;
-    // Set by the log window's start: the default settings file may be replaced.
-    bool Default_file_allowed = false;
     bool Changed_LogMem_Sensors = false;
     bool Compare_mode = false;
-    // The sensor editor's throttle calibration: 3 while it saves its result as the
-    // default settings (no question then).
-    int TPS_calibrating = 0;
     // What restarts the box's log stream after a fast write (log settings cell (19,2)).
     QString Log_start_command = QStringLiteral("La");
     // The car data with the log window's gear and smoothing factors, as the log settings'

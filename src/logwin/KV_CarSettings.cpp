@@ -6,6 +6,7 @@
 #include "logging/CarUnits.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
@@ -30,7 +31,7 @@ void KV_CarSettings::Form_Activate() {
 }
 
 bool KV_CarSettings::Form_QueryUnload() {
-    if (!project::document().log().Log_window_open) return true;
+    if (!logging::logView().Log_window_open) return true;
     core::ErrorScope es(QString{});
     es.step([&] { recalculate(); });
     es.step([&] { hide(); });

@@ -1,5 +1,6 @@
 #include "logwin/KV_Log.h"
 #include "logging/LiveRows.h"
+#include "logging/LogView.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 
@@ -152,7 +153,7 @@ void KV_Log::Start_Up_Load() {
     es.step([&] { setCaption(core.Title_prefix + "Log window"); });
     doc.setViewRows(1, 2);
     doc.setControlsReady(true);
-    doc.setDefaultFileAllowed(true);
+    logging::logView().Default_file_allowed = true;
     es.step([&] { Clear_Data_Arrays(); });
     es.step([&] { chooseLogFolder(); });
     es.step([] { applyDefaultLayout(); });
@@ -247,7 +248,7 @@ bool KV_Log::Form_QueryUnload() {
         core::messages().show("Do you want to save current project file: " + log.Current_file_name + "?",
                               platform::Buttons::YesNo) == platform::Answer::Yes)
         es.step([&] { files().Log_File_Save_Click(); });
-    project::document().setWindowOpen(false);
+    logging::logView().Log_window_open = false;
     es.step([] {
         if (ui::forms().loaded<KV_Log_Setup>()) ui::forms().close<KV_Log_Setup>();
     });

@@ -5,6 +5,7 @@
 #include "core/ErrorScope.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/LogTableRules.h"
+#include "logging/LogView.h"
 #include "logging/SensorSlots.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -80,7 +81,7 @@ std::vector<ui::Holder> KV_Log_Setup::checkStrips() {
 
 void KV_Log_Setup::Form_Load() {
     // The log window's load makes this window and lays its own selector out afterwards.
-    project::document().setWindowOpen(true);
+    logging::logView().Log_window_open = true;
     core::ErrorScope es(QString{});
     es.step([&] { setCaption(core::state().Title_prefix + "Log settings"); });
     // Sensors and choices changed while this window was not loaded show from the tables.
@@ -96,7 +97,7 @@ void KV_Log_Setup::Form_Activate() {
 }
 
 bool KV_Log_Setup::Form_QueryUnload() {
-    if (!project::document().log().Log_window_open) return true;
+    if (!logging::logView().Log_window_open) return true;
     core::ErrorScope es("Log settings query unload");
     es.step([] { logWindow().KV_Show_LogArray_Data(); });
     es.step([&] { hide(); });

@@ -241,7 +241,7 @@ public:
     void Log_mnu_Click();
 
     // The throttle calibration: the click starts it (online first), each tick of
-    // TPS_Timer runs the step in LogState::TPS_calibrating.
+    // TPS_Timer runs the step in LogView::TPS_calibrating.
     void Calibrate_TPS_sens_Click();
     void TPS_Timer_Timer();
 

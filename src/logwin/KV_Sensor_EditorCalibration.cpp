@@ -8,6 +8,7 @@
 #include "image/SettingsState.h"
 #include "image/ThrottleAxis.h"
 #include "link/StreamState.h"
+#include "logging/LogView.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSetupViews.h"
@@ -32,7 +33,7 @@ void KV_Sensor_Editor::Calibrate_TPS_sens_Click() {
     core::ErrorScope es(QString{});
     if (!boxlink::streamState().Box_Online) es.step([] { logWindow().online().Start_ONLINE(); });
     TPS_Timer.setTimerEnabled(true);
-    project::document().setCalibrating(1);
+    logging::logView().TPS_calibrating = 1;
 }
 
 platform::Answer KV_Sensor_Editor::calibrationMessage(const QString &text, platform::Buttons buttons,
@@ -52,19 +53,19 @@ void KV_Sensor_Editor::TPS_Timer_Timer() {
         bool &flag;
         ~Release() { flag = false; }
     } release{inTick_};
-    auto &doc = project::document();
+    auto &view = logging::logView();
     core::ErrorScope es(QString{});
-    switch (doc.log().TPS_calibrating) {
+    switch (view.TPS_calibrating) {
     case 1:
         if (!boxlink::streamState().Logging_busy) {
             TPS_Timer.setTimerEnabled(false);
-            doc.setCalibrating(0);
+            view.TPS_calibrating = 0;
             core::messages().show("Could not start logging. Please check connection!", platform::Buttons::Ok,
                                   platform::Icon::Critical);
             return;
         }
         calibrationMessage("Release Throttle totally", platform::Buttons::Ok, platform::Icon::None);
-        doc.setCalibrating(2);
+        view.TPS_calibrating = 2;
         break;
     case 2:
         TPS_low_level = currentThrottleLevel();
@@ -73,7 +74,7 @@ void KV_Sensor_Editor::TPS_Timer_Timer() {
         calibrationMessage("Min TPS: " + txt_Create_Sens[0].text() +
                                "V\r\n\r\nNOW, Press full throttle and press OK",
                            platform::Buttons::Ok, platform::Icon::None);
-        doc.setCalibrating(3);
+        view.TPS_calibrating = 3;
         break;
     case 3:
         calibrationStep3();
@@ -127,7 +128,7 @@ void KV_Sensor_Editor::calibrationStep3() {
             image::respaceThrottleAxis(img, {core.Ign_3D_base, settings.Ign_3D_cols, settings.Ign_3D_rows},
                                        TPS_low_level, TPS_high_level);
     });
-    doc.setCalibrating(0);
+    logging::logView().TPS_calibrating = 0;
     es.step([] { showSensorLists(); });
     es.step([] { showChannelRows(); });
     es.step([] { ui::refreshPort().updateAll(); });

@@ -6,6 +6,7 @@
 #include "core/ErrorScope.h"
 #include "logging/ComparedLog.h"
 #include "logging/LogChartSeries.h"
+#include "logging/LogView.h"
 #include "logging/PointValues.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
@@ -38,7 +39,7 @@ void LogChartPanel::followChartPoints() {
     };
     // Back to the live data.
     MSChart1.onChartActivated = [this] {
-        project::document().setClickDataMode(false);
+        logging::logView().Click_data_mode = false;
         log_.chooseShownData(0);
         Clear_LineTextWindow();
     };
@@ -53,11 +54,11 @@ void LogChartPanel::MSChart1_PointSelected(int series, int dataPoint) {
     es.step([&] { Scroll_Data_Right_cmd.setVisible(true); });
     es.step([&] { MSChart1.setColumn(series); });
     es.step([&] { MSChart1.setRow(dataPoint); });
-    doc.selectRow(dataPoint + doc.log().session.StartRow - 1);
+    logging::logView().Selected_log_row = dataPoint + doc.log().session.StartRow - 1;
     markedSeries_ = series;
     es.step([&] { placePointMark(); });
     es.step([&] { log_.Read_Sensor_max_min(); });
-    doc.setClickDataMode(true);
+    logging::logView().Click_data_mode = true;
     es.step([&] { log_.chooseShownData(1); });
     es.step([&] { Show_All_Point_Values(); });
 }
@@ -97,7 +98,7 @@ void LogChartPanel::Show_All_Point_Values() {
         txt_LineData.setVisible(true);
         txt_LineData.select(1, 0);
     });
-    es.step([&] { log_.cmd_Show_Current_DataPoint(project::document().log().Selected_log_row); });
+    es.step([&] { log_.cmd_Show_Current_DataPoint(logging::logView().Selected_log_row); });
 }
 
 void LogChartPanel::MSChart1_KeyUp(int keyCode, int) {
@@ -154,7 +155,7 @@ void LogChartPanel::Clear_LineTextWindow() {
 
 void LogChartPanel::placePointMark() {
     const LogChartSeries *shown = MSChart1.source() == chartSeries_.get() ? chartSeries_.get() : nullptr;
-    const int row = shown ? project::document().log().Selected_log_row - shown->firstRow() + 1 : 0;
+    const int row = shown ? logging::logView().Selected_log_row - shown->firstRow() + 1 : 0;
     if (markedSeries_ == 0 || row < 1 || row > MSChart1.rowCount())
         MSChart1.setPointMark({});
     else

@@ -8,6 +8,7 @@
 #include "core/ErrorScope.h"
 #include "link/StreamState.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logwin/ChartExport.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
@@ -99,16 +100,15 @@ void LogFilePanel::Open_Default_File_Click() {
 }
 
 void LogFilePanel::Save_as_Default_File_Click() {
-    const auto &log = project::document().log();
     core::ErrorScope es(QStringLiteral("save as default file click"));
-    if (!log.Default_file_allowed) {
+    if (!logging::logView().Default_file_allowed) {
         core::messages().show(
             QStringLiteral("You can not use this file (ver. 3.4.20 or earlier) as default log settings"),
             platform::Buttons::Ok, platform::Icon::Information);
         return;
     }
     const bool replace =
-        log.TPS_calibrating == 3 ||
+        logging::logView().TPS_calibrating == 3 ||
         core::messages().show(QStringLiteral("Do you want to replace existing default log settings?"),
                               platform::Buttons::YesNo) == platform::Answer::Yes;
     if (!replace) return;

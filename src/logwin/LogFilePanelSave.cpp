@@ -9,6 +9,7 @@
 #include "core/ProjectFileFormat.h"
 #include "image/KeptImage.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "project/BaseMaps.h"
@@ -73,7 +74,7 @@ bool LogFilePanel::Check_If_Unsaved_File(platform::Buttons buttons) {
     const auto &log = project::document().log();
     // The throttle calibration's save step goes on without questions.
     if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode ||
-        log.TPS_calibrating == 3)
+        logging::logView().TPS_calibrating == 3)
         return true;
     const platform::Answer a = core::messages().show(
         "Do you want to save current project file: " + log.Current_file_name + "?", buttons);

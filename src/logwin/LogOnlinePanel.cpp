@@ -11,6 +11,7 @@
 #include "link/StreamState.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
@@ -71,7 +72,7 @@ void LogOnlinePanel::cmd_ONLINE_Click() {
 }
 
 void LogOnlinePanel::Log_data_option_Click(int index) {
-    project::document().setClickDataMode(index == 1);
+    logging::logView().Click_data_mode = index == 1;
 }
 
 void LogOnlinePanel::cmd_Clear_Logg_Click() {

@@ -12,6 +12,7 @@
 #include "logging/CursorFrame.h"
 #include "logging/LiveRows.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/OperatingPoint.h"
 #include "mainwin/FuelPagesFace.h"
@@ -121,7 +122,7 @@ void placeCursorOn(const CursorParts &parts, MapKind kind, int col, int row, dou
         c.marker.setLeft(p.marker->first);
         c.marker.setTop(p.marker->second);
     }
-    const QColor frame = project::document().log().Click_data_mode ? kCursorClickFrame : kCursorLiveFrame;
+    const QColor frame = logging::logView().Click_data_mode ? kCursorClickFrame : kCursorLiveFrame;
     for (ui::Shape *bar : c.bars) {
         bar->setVisible(true);
         bar->setBackColor(frame);

@@ -263,16 +263,6 @@ void ProjectDocument::setLiveScales(const logging::LiveScales &scales) {
     tell(ProjectEvent::ValuesChanged);
 }
 
-void ProjectDocument::setClickDataMode(bool on) {
-    log_.Click_data_mode = on;
-    tell(ProjectEvent::ViewChanged);
-}
-
-void ProjectDocument::selectRow(int row) {
-    log_.Selected_log_row = row;
-    tell(ProjectEvent::ViewChanged);
-}
-
 void ProjectDocument::setViewRows(int start, int stop) {
     log_.session.StartRow = start;
     log_.session.StopRow = stop;
@@ -292,23 +282,8 @@ void ProjectDocument::setViewWindow(int start, int stop, int compareStart, int c
     tell(ProjectEvent::ViewMoved);
 }
 
-void ProjectDocument::setDefaultFileAllowed(bool allowed) {
-    log_.Default_file_allowed = allowed;
-    tell(ProjectEvent::ViewChanged);
-}
-
-void ProjectDocument::setWindowOpen(bool open) {
-    log_.Log_window_open = open;
-    tell(ProjectEvent::ViewChanged);
-}
-
 void ProjectDocument::setCompareMode(bool on) {
     log_.Compare_mode = on;
-    tell(ProjectEvent::ViewChanged);
-}
-
-void ProjectDocument::setCalibrating(int step) {
-    log_.TPS_calibrating = step;
     tell(ProjectEvent::ViewChanged);
 }
 

@@ -137,23 +137,13 @@ public:
     void setControlsReady(bool ready);
     // ValuesChanged: the live bars' scales, from the sensors as they are now.
     void setLiveScales(const logging::LiveScales &scales);
-    // ViewChanged: a clicked chart point, not the newest row, drives the live display.
-    void setClickDataMode(bool on);
-    // ViewChanged: the log row of the chart point last selected.
-    void selectRow(int row);
     // ViewMoved: the rows the charts show, first and last.
     void setViewRows(int start, int stop);
     void moveStreamView(int start, int stop) override;
     // ViewMoved: the rows the charts show, the compared log's included.
     void setViewWindow(int start, int stop, int compareStart, int compareStop);
-    // ViewChanged: the default settings file may be replaced (set by the log window's start).
-    void setDefaultFileAllowed(bool allowed);
-    // ViewChanged: the log setup is open with the log window.
-    void setWindowOpen(bool open);
     // ViewChanged: a second log is shown for comparison.
     void setCompareMode(bool on);
-    // ViewChanged: the sensor editor's throttle calibration step (0: none).
-    void setCalibrating(int step);
 
     // The file opened into the tables, its questions asked through the message seam; the
     // open tells its own events (`openProject`). True when the file was opened.

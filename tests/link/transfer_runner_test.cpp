@@ -291,7 +291,7 @@ TEST_F(TransferWaits, EventsRunWhileAReplyIsAwaited) {
     auto &setup = ui::form<logwin::KV_Log_Setup>();
     setup.show();
     // As after the log window's close at exit: closing the window unloads it.
-    app().log.Log_window_open = false;
+    app().logView.Log_window_open = false;
     double askedAt = -1, closedAt = -1;
     fakes->clock->onProcessEvents = [&] {
         const auto received = sim->received();

@@ -279,7 +279,7 @@ protected:
 
 TEST_F(DefaultSettings, SaveAnsweredNoLeavesTheFileAndDuringCalibrationSavesUnasked) {
     writeProgramFile(kDefaultName, "old");
-    app().log.Default_file_allowed = true;
+    app().logView.Default_file_allowed = true;
     fakes->messages->answers = {Answer::No};
     w.menus().Save_as_Default_File.click();
     EXPECT_EQ(fakes->messages->texts(), QStringList{"Do you want to replace existing default log settings?"});
@@ -287,7 +287,7 @@ TEST_F(DefaultSettings, SaveAnsweredNoLeavesTheFileAndDuringCalibrationSavesUnas
     EXPECT_FALSE(w.files().Default_file_mode);
 
     fakes->messages->shown.clear();
-    app().log.TPS_calibrating = 3;
+    app().logView.TPS_calibrating = 3;
     w.menus().Save_as_Default_File.click();
     EXPECT_TRUE(fakes->messages->shown.empty());
     EXPECT_TRUE(readProgramFile(kDefaultName).contains("[log_settings]"));
@@ -297,7 +297,7 @@ TEST_F(DefaultSettings, SaveAnsweredNoLeavesTheFileAndDuringCalibrationSavesUnas
 
 TEST_F(DefaultSettings, SaveIsRefusedWhereTheFileMayNotBeTheDefault) {
     writeProgramFile(kDefaultName, "old");
-    app().log.Default_file_allowed = false;
+    app().logView.Default_file_allowed = false;
     w.menus().Save_as_Default_File.click();
     EXPECT_EQ(fakes->messages->texts(),
               QStringList{"You can not use this file (ver. 3.4.20 or earlier) as default log settings"});
@@ -318,7 +318,7 @@ TEST_F(DefaultSettings, OpenNamesTheProjectAfterTheDefaultSaveNameAndAsksNothing
 
 TEST_F(CompareLog, TheThrottleCalibrationsSaveStepAsksNoSaveQuestion) {
     unsavedMainLog();
-    app().log.TPS_calibrating = 3;
+    app().logView.TPS_calibrating = 3;
     w.files().Check_If_Unsaved_File();
     EXPECT_TRUE(fakes->messages->shown.empty());
 }

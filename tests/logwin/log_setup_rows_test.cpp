@@ -210,7 +210,7 @@ TEST_F(LogSetupRows, LayoutScrollAndClose) {
     log().session.Log_rows = 2;
     bool recalculated = false;
     logWindow().progressHook = [&](int) { recalculated = true; };
-    EXPECT_TRUE(log().Log_window_open);
+    EXPECT_TRUE(app().logView.Log_window_open);
     EXPECT_FALSE(app().forms.close<KV_Log_Setup>());
     EXPECT_FALSE(setup().shown());
     EXPECT_TRUE(recalculated);
@@ -346,11 +346,11 @@ TEST_F(LogSetupRows, CarWindowCalculatorFillsAndClose) {
     EXPECT_DOUBLE_EQ(log().session.power.Gearing, 10.62);
     EXPECT_EQ(log().Log_Settings_Tab[8][8], "2") << "a user's gear is stored";
 
-    log().Log_window_open = true;
+    app().logView.Log_window_open = true;
     car().show();
     EXPECT_FALSE(app().forms.close<KV_CarSettings>());
     EXPECT_FALSE(car().shown());
-    log().Log_window_open = false;
+    app().logView.Log_window_open = false;
     EXPECT_TRUE(app().forms.close<KV_CarSettings>());
 }
 
@@ -386,7 +386,7 @@ TEST_F(LogSetupRows, TheCalculationAndNamingReadTheLogStateTheBoxesLeft) {
     EXPECT_EQ(log().Default_save_name, "Track-");
 
     // Closed, the car window opens again with the cells, and the calculation is as it was.
-    log().Log_window_open = false;
+    app().logView.Log_window_open = false;
     ASSERT_TRUE(app().forms.close<KV_CarSettings>());
     logWindow().Get_power_parameters();
     EXPECT_FALSE(app().forms.loaded<KV_CarSettings>()) << "the calculation opens no window";

@@ -78,7 +78,7 @@ TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
     EXPECT_EQ(app().log.session.StartRow, 1);
     EXPECT_EQ(app().log.session.StopRow, 2);
     EXPECT_TRUE(app().log.Log_controls_ready);
-    EXPECT_TRUE(app().log.Default_file_allowed);
+    EXPECT_TRUE(app().logView.Default_file_allowed);
     EXPECT_FALSE(app().log.Unsaved_Log_File || app().log.First_Important_Log_File_Change ||
                  app().log.New_UnSaved_Logg_File || app().log.Changed_LogMem_Sensors);
     EXPECT_TRUE(fakes->messages->shown.empty());
@@ -185,7 +185,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
         w.files().Log_save_folder = tmp.path();
         fakes->messages->answers = {c.answer};
         ui::form<logwin::KV_Log_Setup>();
-        app().log.Log_window_open = true;
+        app().logView.Log_window_open = true;
 
         const bool closed = app().forms.close<logwin::KV_Log>();
         EXPECT_EQ(closed, c.closes);
@@ -198,7 +198,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
         } else {
             EXPECT_FALSE(app().forms.loaded<logwin::KV_Log>());
             EXPECT_FALSE(app().forms.loaded<logwin::KV_Log_Setup>()) << "the log setup goes with it";
-            EXPECT_FALSE(app().log.Log_window_open);
+            EXPECT_FALSE(app().logView.Log_window_open);
         }
         QFile::remove(path("run1.vpj"));
         app().core.Exiting = false;
@@ -223,14 +223,14 @@ TEST_F(LogWindowShell, LiveDataFollowsTheNewestRowClickDataLeavesTheDisplay) {
     };
 
     w.online().Log_data_option[1].setValue(true);
-    EXPECT_TRUE(app().log.Click_data_mode);
+    EXPECT_TRUE(app().logView.Click_data_mode);
     EXPECT_FALSE(w.online().Log_data_option[0].value());
     rowsTold();
     EXPECT_FALSE(main.liveData().Frame_Log_Data.visible()) << "the clicked row stays on the main window";
     EXPECT_EQ(app().log.Current_signal_value.RPM, 0);
 
     w.online().Log_data_option[0].setValue(true);
-    EXPECT_FALSE(app().log.Click_data_mode);
+    EXPECT_FALSE(app().logView.Click_data_mode);
     rowsTold();
     EXPECT_TRUE(main.liveData().Frame_Log_Data.visible());
     EXPECT_EQ(app().log.Current_signal_value.RPM, 2500);

@@ -146,7 +146,7 @@ TEST_F(OperatingPointView, MarkerAndFrameFollowTheGridWhereItLiesNow) {
     EXPECT_EQ(marks.IGN_Curser_frame[1].left(), 120 + 1600);
 
     // Click data colours the frame yellow; the fuel map's frame is its own length.
-    app().log.Click_data_mode = true;
+    app().logView.Click_data_mode = true;
     show(1250, 28, 30);
     EXPECT_EQ(marks.IGN_Curser_frame[2].backColor(), kYellow);
     EXPECT_EQ(marks.FUEL_Curser_frame[0].backColor(), kYellow);

@@ -33,17 +33,17 @@ protected:
 };
 
 TEST_F(PointSelectionSwitch, AClickWhileTheSwitchIsOffSelectsNothing) {
-    auto &log = app().log;
+    auto &view = app().logView;
     w.chart().MSChart1.setPointSelection(false);
     EXPECT_FALSE(click(5));
-    EXPECT_EQ(log.Selected_log_row, 0);
-    EXPECT_FALSE(log.Click_data_mode);
+    EXPECT_EQ(view.Selected_log_row, 0);
+    EXPECT_FALSE(view.Click_data_mode);
     EXPECT_FALSE(w.chart().Scroll_Data_Left_cmd.visible()) << "no values box, no cursor buttons";
 
     w.chart().MSChart1.setPointSelection(true);
     EXPECT_TRUE(click(5));
-    EXPECT_EQ(log.Selected_log_row, 15);
-    EXPECT_TRUE(log.Click_data_mode);
+    EXPECT_EQ(view.Selected_log_row, 15);
+    EXPECT_TRUE(view.Click_data_mode);
 }
 
 TEST_F(PointSelectionSwitch, RedrawReleaseAndPlotChangeSwitchItOn) {
@@ -66,7 +66,7 @@ TEST_F(PointSelectionSwitch, RedrawReleaseAndPlotChangeSwitchItOn) {
         EXPECT_TRUE(w.chart().MSChart1.pointSelection()) << c.what;
     }
     EXPECT_TRUE(click(2));
-    EXPECT_EQ(app().log.Selected_log_row, 12);
+    EXPECT_EQ(app().logView.Selected_log_row, 12);
 }
 
 TEST_F(PointSelectionSwitch, TheLogRedrawAndThePlotChangeSwitchItOnInTheRpmGraph) {

@@ -60,8 +60,8 @@ protected:
 
 TEST_F(PointValuesWindow, AClickShowsTheRowsValuesAndDrivesTheLiveDisplay) {
     click(1, 5);
-    EXPECT_EQ(app().log.Selected_log_row, 105);
-    EXPECT_TRUE(app().log.Click_data_mode);
+    EXPECT_EQ(app().logView.Selected_log_row, 105);
+    EXPECT_TRUE(app().logView.Click_data_mode);
     EXPECT_TRUE(w.online().Log_data_option[1].value()) << "Click data";
     EXPECT_EQ(lines(), (QStringList{"Time: " + w.chart().MSChart1.rowLabel(5) + "s", "RPM \t\t\t1050\t[rpm]",
                                     "Boost pressure \t105.25\t[bar]"}));
@@ -94,25 +94,25 @@ TEST_F(PointValuesWindow, AChannelsValueShowsWithItsSensorsDecimals) {
 TEST_F(PointValuesWindow, CursorButtonsAndKeysStepThePointAndScrollAtTheEdges) {
     click(1, 99);
     w.chart().Scroll_Data_Right_cmd.click();
-    EXPECT_EQ(app().log.Selected_log_row, 200);
+    EXPECT_EQ(app().logView.Selected_log_row, 200);
     app().log.Unsaved_Log_File = false;
     app().log.Log_controls_ready = true;
     w.chart().Scroll_Data_Right_cmd.click();
     EXPECT_EQ(app().log.session.StartRow, 102) << "the window moves one row on";
     EXPECT_EQ(app().log.session.StopRow, 201);
     EXPECT_EQ(w.chart().MSChart1.row(), 100) << "the cursor stays on the last point";
-    EXPECT_EQ(app().log.Selected_log_row, 201);
+    EXPECT_EQ(app().logView.Selected_log_row, 201);
     EXPECT_TRUE(app().log.Unsaved_Log_File);
     EXPECT_EQ(app().log.Current_signal_value.RPM, 2010);
 
     for (int key : {kPageDown, 49, 100})
         w.chart().MSChart1.keyUp(key, 0);
-    EXPECT_EQ(app().log.Selected_log_row, 198);
+    EXPECT_EQ(app().logView.Selected_log_row, 198);
     for (int key : {kPageUp, 50, 102})
         w.chart().MSChart1.keyUp(key, 0);
-    EXPECT_EQ(app().log.Selected_log_row, 201);
+    EXPECT_EQ(app().logView.Selected_log_row, 201);
     w.chart().MSChart1.keyUp(13, 0);
-    EXPECT_EQ(app().log.Selected_log_row, 201) << "other keys do nothing";
+    EXPECT_EQ(app().logView.Selected_log_row, 201) << "other keys do nothing";
 }
 
 // The chart marks the point whose values the box shows: after a click, each cursor step
@@ -131,7 +131,7 @@ TEST_F(PointValuesWindow, TheChartMarksThePointTheValuesBoxShows) {
     EXPECT_EQ(chart.pointMark(), (Mark{100, 2})) << "row 201 at the window's last point";
     w.chart().Scroll_Data_Left_cmd.click();
     EXPECT_EQ(chart.pointMark(), (Mark{99, 2}));
-    ASSERT_EQ(app().log.Selected_log_row, 200);
+    ASSERT_EQ(app().logView.Selected_log_row, 200);
 
     view(181, 230);
     EXPECT_EQ(chart.pointMark(), (Mark{20, 2})) << "row 200 in the new window";
@@ -163,7 +163,7 @@ TEST_F(PointValuesWindow, TheCursorButtonsHandTheChartTheFocusSoTheKeysStepOn) {
         button->click();
         EXPECT_EQ(w.chart().MSChart1.focusRequests(), before + 1) << button->name().toStdString();
     }
-    EXPECT_EQ(app().log.Selected_log_row, 150);
+    EXPECT_EQ(app().logView.Selected_log_row, 150);
 }
 
 TEST_F(PointValuesWindow, TheLastLeftPressKeepsThePartUnderIt) {
@@ -181,7 +181,7 @@ TEST_F(PointValuesWindow, TheChartsActivationGoesBackToLiveData) {
     click(1, 5);
     ASSERT_TRUE(main.liveData().Frame_Log_Data.visible());
     w.chart().MSChart1.onChartActivated();
-    EXPECT_FALSE(app().log.Click_data_mode);
+    EXPECT_FALSE(app().logView.Click_data_mode);
     EXPECT_TRUE(w.online().Log_data_option[0].value()) << "Live data";
     EXPECT_FALSE(w.online().Log_data_option[1].value());
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);
@@ -198,7 +198,7 @@ TEST_F(PointValuesWindow, AtTheLogsEndTheWindowStaysButIsRedrawnAndMarked) {
     w.chart().MSChart1.keyUp(kPageUp, 0);
     EXPECT_EQ(app().log.session.StartRow, 901);
     EXPECT_EQ(app().log.session.StopRow, 1000);
-    EXPECT_EQ(app().log.Selected_log_row, 1000);
+    EXPECT_EQ(app().logView.Selected_log_row, 1000);
     EXPECT_TRUE(app().log.Unsaved_Log_File);
     EXPECT_NE(w.chart().MSChart1.revision(), before) << "redrawn";
 }
@@ -210,7 +210,7 @@ TEST_F(PointValuesWindow, PageDownOnTheFirstPointAtRowOneChangesNothing) {
     w.chart().Scroll_Data_Left_cmd.click();
     EXPECT_EQ(app().log.session.StartRow, 1);
     EXPECT_EQ(app().log.session.StopRow, 100);
-    EXPECT_EQ(app().log.Selected_log_row, 1);
+    EXPECT_EQ(app().logView.Selected_log_row, 1);
     EXPECT_FALSE(app().log.Unsaved_Log_File);
 }
 
@@ -219,7 +219,7 @@ TEST_F(PointValuesWindow, KeyStepsNeverSelectARowPastTheLog) {
     view(101, 200); // a window reaching past the log's end
     click(1, 50);
     w.chart().MSChart1.keyUp(kPageUp, 0);
-    EXPECT_EQ(app().log.Selected_log_row, 150);
+    EXPECT_EQ(app().logView.Selected_log_row, 150);
     EXPECT_EQ(w.chart().MSChart1.row(), 50);
 }
 
@@ -241,7 +241,7 @@ TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
     for (const ui::Shape *s : marks)
         EXPECT_FALSE(s->visible()) << s->name().toStdString() << "(" << s->index() << ")";
     EXPECT_TRUE(calls.isEmpty());
-    EXPECT_TRUE(app().log.Click_data_mode) << "stays until Live data is chosen";
+    EXPECT_TRUE(app().logView.Click_data_mode) << "stays until Live data is chosen";
 
     // A click beside the lines does the same.
     click(1, 5);
@@ -288,7 +288,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     // Left as they were.
     EXPECT_EQ(log.session.Compare_start_row, 7);
     EXPECT_EQ(log.session.Compare_stop_row, 99);
-    EXPECT_TRUE(log.Click_data_mode);
+    EXPECT_TRUE(app().logView.Click_data_mode);
 
     // The menu entry does the same.
     log.Compare_mode = true;

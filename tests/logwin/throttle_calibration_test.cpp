@@ -87,7 +87,7 @@ TEST_F(ThrottleCalibration, LevelsBecomeTheUserThrottleSensor) {
     const int channel = log().Signal_channel_Throttle - 1;
     EXPECT_EQ(ui::form<logwin::KV_Log_Setup>().Log_Sensor_combo[size_t(channel)].listIndex(), 40);
     EXPECT_EQ(log().an_sel[2], 40);
-    EXPECT_EQ(log().TPS_calibrating, 0);
+    EXPECT_EQ(app().logView.TPS_calibrating, 0);
     EXPECT_FALSE(ed().TPS_Timer.timerEnabled());
     EXPECT_TRUE(commands.calls.contains("Update_All"));
 
@@ -138,7 +138,7 @@ TEST_F(ThrottleCalibration, NoOrEqualLevelsChangeNothingButKeepThePoints) {
         EXPECT_EQ(log().Log_Sens_Def_Tab, defs) << c.what;
         EXPECT_EQ(app().imageState.CardBytes, bytes) << c.what;
         EXPECT_EQ(points()[0], "0.49") << c.what;
-        EXPECT_EQ(log().TPS_calibrating, 0) << c.what;
+        EXPECT_EQ(app().logView.TPS_calibrating, 0) << c.what;
         EXPECT_TRUE(commands.calls.contains("Update_All")) << c.what;
     }
 }
@@ -170,7 +170,7 @@ TEST_F(ThrottleCalibration, AnOfflineClickGoesOnlineFirst) {
     // Without a box on this machine's port the start ends at the port instead.
     EXPECT_TRUE(offered || fakes->messages->sawText("Could not open Com port. Please check settings"));
     EXPECT_TRUE(ed().TPS_Timer.timerEnabled());
-    EXPECT_EQ(log().TPS_calibrating, 1);
+    EXPECT_EQ(app().logView.TPS_calibrating, 1);
 }
 
 TEST_F(ThrottleCalibration, LoggingNotRunningEndsIdleAtTheFirstTick) {
@@ -180,7 +180,7 @@ TEST_F(ThrottleCalibration, LoggingNotRunningEndsIdleAtTheFirstTick) {
     ASSERT_EQ(fakes->messages->shown.size(), 1u);
     EXPECT_EQ(fakes->messages->shown[0].text, kFailed);
     EXPECT_EQ(fakes->messages->shown[0].icon, platform::Icon::Critical);
-    EXPECT_EQ(log().TPS_calibrating, 0);
+    EXPECT_EQ(app().logView.TPS_calibrating, 0);
     EXPECT_FALSE(ed().TPS_Timer.timerEnabled());
 }
 
@@ -216,7 +216,7 @@ TEST_F(ThrottleCalibration, TicksWhileAMessageIsOpenRunNoStep) {
     ed().TPS_Timer.fire();
     EXPECT_EQ(ticking.texts, QStringList{kRelease});
     EXPECT_FALSE(timerRan) << "the timer holds still while the box is open";
-    EXPECT_EQ(log().TPS_calibrating, 2);
+    EXPECT_EQ(app().logView.TPS_calibrating, 2);
     EXPECT_TRUE(ed().TPS_Timer.timerEnabled());
 }
 

@@ -49,22 +49,17 @@ template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&vis
     visit("Changed_LogMem_Sensors", a.Changed_LogMem_Sensors, b.Changed_LogMem_Sensors);
     visit("Unsaved_Log_File", a.Unsaved_Log_File, b.Unsaved_Log_File);
     visit("Log_controls_ready", a.Log_controls_ready, b.Log_controls_ready);
-    visit("Click_data_mode", a.Click_data_mode, b.Click_data_mode);
-    visit("Selected_log_row", a.Selected_log_row, b.Selected_log_row);
     visit("Log_start_command", a.Log_start_command, b.Log_start_command);
     visit("session.StartRow", a.session.StartRow, b.session.StartRow);
     visit("session.StopRow", a.session.StopRow, b.session.StopRow);
     visit("Current_file_name", a.Current_file_name, b.Current_file_name);
     visit("Compare_file_name", a.Compare_file_name, b.Compare_file_name);
-    visit("Log_window_open", a.Log_window_open, b.Log_window_open);
     visit("Compare_mode", a.Compare_mode, b.Compare_mode);
-    visit("TPS_calibrating", a.TPS_calibrating, b.TPS_calibrating);
     visit("texts.Log_settings_text", a.texts.Log_settings_text, b.texts.Log_settings_text);
     visit("texts.Log_row_def_text", a.texts.Log_row_def_text, b.texts.Log_row_def_text);
     visit("New_UnSaved_Logg_File", a.New_UnSaved_Logg_File, b.New_UnSaved_Logg_File);
     visit("First_Important_Log_File_Change", a.First_Important_Log_File_Change,
           b.First_Important_Log_File_Change);
-    visit("Default_file_allowed", a.Default_file_allowed, b.Default_file_allowed);
     visit("session.Compare_start_row", a.session.Compare_start_row, b.session.Compare_start_row);
     visit("session.Compare_stop_row", a.session.Compare_stop_row, b.session.Compare_stop_row);
     visit("session.Log_rows", a.session.Log_rows, b.session.Log_rows);
@@ -280,20 +275,10 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](ProjectDocument &d) { d.markUnsaved(true); },
          {"Changed_LogMem_Sensors", "Unsaved_Log_File"},
          Event::ValuesChanged},
-        {"setWindowOpen",
-         {},
-         [](ProjectDocument &d) { d.setWindowOpen(true); },
-         {"Log_window_open"},
-         Event::ViewChanged},
         {"setCompareMode",
          {},
          [](ProjectDocument &d) { d.setCompareMode(true); },
          {"Compare_mode"},
-         Event::ViewChanged},
-        {"setCalibrating",
-         {},
-         [](ProjectDocument &d) { d.setCalibrating(1); },
-         {"TPS_calibrating"},
          Event::ViewChanged},
         {"takeStandAloneChannels",
          {},
@@ -328,11 +313,6 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](ProjectDocument &d) { d.setViewWindow(5, 9, 6, 10); },
          {"session.StartRow", "session.StopRow", "session.Compare_start_row", "session.Compare_stop_row"},
          Event::ViewMoved},
-        {"setDefaultFileAllowed",
-         {},
-         [](ProjectDocument &d) { d.setDefaultFileAllowed(true); },
-         {"Default_file_allowed"},
-         Event::ViewChanged},
         {"setDefaultSaveName",
          {},
          [](ProjectDocument &d) { d.setDefaultSaveName("Track-"); },
@@ -362,16 +342,6 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          },
          {"liveScales"},
          Event::ValuesChanged},
-        {"setClickDataMode",
-         {},
-         [](ProjectDocument &d) { d.setClickDataMode(true); },
-         {"Click_data_mode"},
-         Event::ViewChanged},
-        {"selectRow",
-         {},
-         [](ProjectDocument &d) { d.selectRow(42); },
-         {"Selected_log_row"},
-         Event::ViewChanged},
         {"setViewRows",
          {},
          [](ProjectDocument &d) { d.setViewRows(5, 9); },

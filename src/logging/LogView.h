@@ -1,0 +1,28 @@
+#pragma once
+// What the log windows show of the project, held apart from the project: the chosen point,
+// the click-data mode, the windows' flags and the throttle calibration's step. None of it is
+// written into a project file or counts as a change to save, so no value here tells the
+// project notice; the stream and the main window's cursors read the click-data mode.
+#include "core/Installed.h"
+
+namespace logging {
+
+struct LogView {
+    // "Click data" chosen: a clicked chart point, not the newest row, drives the live display.
+    bool Click_data_mode = false;
+    // The log row of the chart point last selected.
+    int Selected_log_row = 0;
+    // The log-setup window is open with the log window (its close then only hides it).
+    bool Log_window_open = false;
+    // Set by the log window's start: the default settings file may be replaced.
+    bool Default_file_allowed = false;
+    // The sensor editor's throttle calibration: 3 while it saves its result as the
+    // default settings (no question then).
+    int TPS_calibrating = 0;
+};
+
+inline LogView &logView() {
+    return core::Installed<LogView>::get();
+}
+
+} // namespace logging
