@@ -52,7 +52,10 @@ void BM_OneHourRecording(benchmark::State &state) {
     double growth = 0;
 
     for (auto _ : state) {
-        stream.Box_Online = stream.Logging_busy = stream.Stream_owns_port = true;
+        // Online as GO ONLINE leaves it, with no port: the frames are put where the port's
+        // reads would put them.
+        app::app().session.beginStart();
+        app::app().session.streamUp();
         log.files().Log_save_folder = dir.path();
         log.online().cmd_Start_Recording_Click();
         const double before = residentMB();
