@@ -43,6 +43,7 @@ void setStandAloneSignalChannels(SignalChannels &s) {
 }
 
 std::vector<ChannelColourGroup> standAloneColourGroups(const SignalChannels &s) {
+    if (s.Signal_channel_RPM == 0) return {};
     const QColor lightGreen(192, 255, 192);
     const QColor lightYellow(255, 255, 192);
     const QColor lightOrange(255, 224, 192);

@@ -16,7 +16,7 @@ struct ChannelColourGroup {
     QColor colour;
 };
 
-// In the order they are applied; bounds come from the family, so it must be set.
+// In the order they are applied; bounds come from the family, so none before it is set.
 std::vector<ChannelColourGroup> standAloneColourGroups(const SignalChannels &s);
 
 } // namespace logging

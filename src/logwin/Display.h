@@ -100,6 +100,9 @@ private:
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { channelsChanged(); });
     project::ProjectNotice::Subscription channelsShown_ =
         drawOn(project::ProjectNotice::Event::ChannelsChanged, [this] { channelsChanged(); });
+    // A saved sensor definition's unit is in the labels.
+    project::ProjectNotice::Subscription definitionsShown_ =
+        drawOn(project::ProjectNotice::Event::DefinitionsRead, [this] { channelsChanged(); });
 };
 
 } // namespace logwin

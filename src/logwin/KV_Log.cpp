@@ -20,7 +20,6 @@
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogOnlinePanel.h"
-#include "logwin/LogSetupViews.h"
 #include "logwin/LogSignalSelector.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFileCheck.h"
@@ -139,7 +138,7 @@ void KV_Log::Form_Load() {
     core::ErrorScope es(QString{});
     // The setup window lives as long as this one: made with it, closed at its unload.
     es.step([] { ui::form<KV_Log_Setup>(); });
-    es.step([] { applyDefaultLayout(); });
+    es.step([] { project::document().takeStandAloneChannels(); });
     // A project opened before this window was made: the chart follows "opened" only from now.
     es.step([this] { chart().drawAtLoad(); });
 }
@@ -156,7 +155,7 @@ void KV_Log::Start_Up_Load() {
     logging::logView().Default_file_allowed = true;
     es.step([&] { Clear_Data_Arrays(); });
     es.step([&] { chooseLogFolder(); });
-    es.step([] { applyDefaultLayout(); });
+    es.step([] { project::document().takeStandAloneChannels(); });
     doc.clearChanges();
 
     const QString defaultFile = QDir(core::folders().programFolder()).filePath(core.Default_settings_file);

@@ -9,7 +9,6 @@
 #include "logging/LogState.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/LogFilePanel.h"
-#include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "logwin/LogSignalSelector.h"
 #include "logwin/ProjectViews.h"
@@ -37,6 +36,8 @@ void KV_Log_Setup::showSensorDefinitions() {
     core::ErrorScope es("Read Log sens def");
     ControlsBusy busy;
     es.step([&] { Update_KV_Log_Setup_controls(); });
+    // The lists filled again keep each channel's choice.
+    es.step([&] { showSensorChoices(); });
 }
 
 void KV_Log_Setup::Read_Log_Settings() {
@@ -49,7 +50,9 @@ void KV_Log_Setup::showProjectSettings() {
     ControlsBusy busy;
     es.step([&] { showSettingsChoices(); });
     es.step([&] { Show_Log_Row_Def(); });
-    es.step([&] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
+    // A view loads no window: a log window loaded later lays its boxes out at its load.
+    if (LogShell *w = loadedLogWindow())
+        es.step([&] { w->selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { Calc_Log_Setup_Control_Positions(); });
 }
 
@@ -63,7 +66,7 @@ void KV_Log_Setup::showFileChoices() {
 }
 
 void loadDefaultLayout() {
-    applyDefaultLayout();
+    project::document().takeStandAloneChannels();
 }
 
 void KV_Log_Setup::get_log_file_setting(const QString &text, const QString &key, QString &setting,
@@ -77,7 +80,7 @@ void KV_Log_Setup::Load_All_Default_Log_Settings() {
 }
 
 void KV_Log_Setup::Load_StandAlone_Default_Signal_Names() {
-    applyDefaultLayout();
+    project::document().takeStandAloneChannels();
 }
 
 } // namespace logwin

@@ -128,12 +128,16 @@ public:
     void Load_StandAlone_Default_Signal_Names();
 
     // The log settings taken as they stand (the stored view, the start command) and told,
-    // so each loaded window draws them; the channel rows filled from the tables, the log
-    // window's signal boxes following. The handlers take the fills for no user's edit.
+    // so each loaded window draws them; the channel rows filled from the tables with each
+    // row's sensor choice settled, the log window's signal boxes following. The handlers
+    // take the fills for no user's edit.
     void Show_Log_Settings_tab();
     void Show_Log_Row_Def();
     void Calc_Log_Setup_Control_Positions();
+    // This window's sensor lists from the sensor definitions.
     void Update_KV_Log_Setup_controls();
+    // The channel rows and the layout's colours as the tables hold them, choosing nothing.
+    void showChannelRows();
 
     // The sensor choice of a channel (-1: none): its row definition, the box's analog
     // input it carries and the twin that follows, then, for a user's choice, the refresh
@@ -155,15 +159,21 @@ private:
     static const logging::SetupLayout &emptyLayout();
     static std::vector<ui::Place> rowPlaces(Part part);
     std::vector<ui::Holder> checkStrips();
-    void showRowDef(core::ErrorScope &es, int channel);
+    // A row as its definition says; `settle` takes its sensor choice again (a fill after
+    // the settings were read), otherwise the combo only shows it.
+    void showRowDef(core::ErrorScope &es, int channel, bool settle);
+    void showChannelColours();
     // The sensor lists and each channel's choice as the tables hold them.
     void fillSensorLists(bool reportProgress);
     void showSensorChoices();
-    // A user's choice refreshes maps, settings and rows, then the log.
+    // A user's choice refreshes the maps and settings, then calculates the log again.
     void refreshAfterSensorChoice();
     void recalculateAfterSensorChoice();
     // Set while code moves a combo, so its click is not taken for a user's choice.
     bool selecting_ = false;
+    // Set while the rows are drawn: a box drawn from its cell stores no user's edit, and
+    // the change a fill's choices tell at its end is already shown.
+    bool rowsBusy_ = false;
     // The project's tables drawn while this window exists; a window made later draws at its load.
     project::ProjectNotice::Subscription definitionsShown_ =
         drawOn(project::ProjectNotice::Event::DefinitionsRead, [this] { showSensorDefinitions(); });
@@ -171,6 +181,8 @@ private:
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showProjectSettings(); });
     project::ProjectNotice::Subscription savedShown_ =
         drawOn(project::ProjectNotice::Event::Saved, [this] { showFileChoices(); });
+    project::ProjectNotice::Subscription channelsShown_ =
+        drawOn(project::ProjectNotice::Event::ChannelsChanged, [this] { showChannelRows(); });
 };
 
 } // namespace logwin

@@ -1,11 +1,13 @@
 // The fills of the log-settings window from the log tables, with the controls' handlers
 // seeing no user's edit meanwhile; the other windows draw themselves on the notice.
+#include <QScopedValueRollback>
+
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
+#include "logging/DefaultLogLayout.h"
 #include "logging/LogTableRules.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/KV_Log_Setup.h"
-#include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogShell.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
@@ -42,14 +44,32 @@ void KV_Log_Setup::showSettingsChoices() {
 
 void KV_Log_Setup::Show_Log_Row_Def() {
     core::ErrorScope es("Show Right Log signals");
+    const QScopedValueRollback drawing(rowsBusy_, true);
     // The choices the rows settle are one change, which the log window's signal boxes follow.
     project::ProjectDocument::ChannelEdits edits(project::document());
     ControlsBusy busy;
     for (int c = 0; c < kChannels; ++c)
-        showRowDef(es, c);
+        showRowDef(es, c, true);
 }
 
-void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
+void KV_Log_Setup::showChannelRows() {
+    if (rowsBusy_) return;
+    const QScopedValueRollback drawing(rowsBusy_, true);
+    core::ErrorScope es("Show Right Log signals");
+    for (int c = 0; c < kChannels; ++c)
+        showRowDef(es, c, false);
+    es.step([&] { showChannelColours(); });
+}
+
+void KV_Log_Setup::showChannelColours() {
+    core::ErrorScope es("Load stand alone default signal names");
+    for (const logging::ChannelColourGroup &group :
+         logging::standAloneColourGroups(project::document().log()))
+        for (int c = group.first; c <= group.last; ++c)
+            es.step([&] { core::at(txt_CustomSignalName, c).setBackColor(group.colour); });
+}
+
+void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel, bool settle) {
     auto &log = project::document().log();
     const auto i = size_t(channel);
     const auto &a = log.Log_Row_Def[i];
@@ -67,7 +87,12 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
             a[3].trimmed() == QLatin1String("-1")
                 ? std::optional<int>(-1)
                 : logging::sensorListPosition(a[3], Log_Sensor_combo[i].listCount());
-        if (sensor) applySensorChoice(channel, *sensor);
+        if (sensor && settle) {
+            applySensorChoice(channel, *sensor);
+        } else if (sensor) {
+            const QScopedValueRollback quiet(selecting_, true);
+            Log_Sensor_combo[i].setListIndex(*sensor);
+        }
         Log_Sensor_combo[i].setVisible(true);
     });
     es.step([&] {
@@ -91,9 +116,7 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel) {
 }
 
 void KV_Log_Setup::Update_KV_Log_Setup_controls() {
-    core::ErrorScope es(QString{});
     fillSensorLists(true);
-    es.step([] { ui::form<KV_Sensor_Editor>().showSensorList(); });
 }
 
 void KV_Log_Setup::fillSensorLists(bool reportProgress) {

@@ -13,7 +13,6 @@
 #include "logwin/LogSignalSelector.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
-#include "ui/RefreshPort.h"
 
 namespace logwin {
 
@@ -87,6 +86,7 @@ void KV_Log_Setup::Form_Load() {
     // Sensors and choices changed while this window was not loaded show from the tables.
     es.step([&] { fillSensorLists(false); });
     es.step([&] { showSensorChoices(); });
+    es.step([&] { showChannelColours(); });
 }
 
 void KV_Log_Setup::Form_Activate() {
@@ -170,21 +170,16 @@ void KV_Log_Setup::check_AutoSave_Click() {
 void KV_Log_Setup::txt_CustomSignalName_Change(int channel) {
     auto &doc = project::document();
     // Channel 18's name is the box's own.
-    if (!doc.log().Log_controls_ready || channel == 18 || channel >= kChannels) return;
+    if (!doc.log().Log_controls_ready || rowsBusy_ || channel == 18 || channel >= kChannels) return;
     doc.setChannelCell(channel, 2, txt_CustomSignalName[size_t(channel)].text());
     doc.markUnsaved(true);
 }
 
 void KV_Log_Setup::LogSignal_Check_Click(int channel) {
     auto &doc = project::document();
-    if (!doc.log().Log_controls_ready) return;
+    if (!doc.log().Log_controls_ready || rowsBusy_) return;
     core::ErrorScope es(QString{});
-    {
-        // The flag and the rows drawn again are one change for the log window's signal boxes.
-        project::ProjectDocument::ChannelEdits edits(doc);
-        doc.setChannelShown(channel, LogSignal_Check[size_t(channel)].value());
-        es.step([&] { Show_Log_Row_Def(); });
-    }
+    doc.setChannelShown(channel, LogSignal_Check[size_t(channel)].value());
     es.step([] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
 }
 

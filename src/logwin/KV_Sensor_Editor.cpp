@@ -10,7 +10,6 @@
 #include "core/Numbers.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
-#include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
@@ -60,6 +59,7 @@ void KV_Sensor_Editor::Form_Load() {
     setCaption(core::state().Title_prefix + "Sensor settings");
     SensorEditor_SSTab.setTabVisible(0, false);
     Init_Sensor_Grid();
+    showSensorList();
 }
 
 void KV_Sensor_Editor::Form_Activate() {
@@ -276,13 +276,12 @@ bool KV_Sensor_Editor::Save_New_Log_Sensor() {
             platform::Answer::Yes)
             return false;
     }
+    // No list keeps the slot's old name (they follow the document); the editor's list
+    // keeps its choice, and the log shows every row through the sensor as it is now.
+    const int chosen = View_Log_Sensor_Combo.listIndex();
     project::document().saveSensorDefinition(slot, next);
     quietly([&] {
-        // No list keeps the slot's old name; the editor's list keeps its choice.
-        const int chosen = View_Log_Sensor_Combo.listIndex();
-        showSensorLists();
-        showChannelRows();
-        recalculateShownLog();
+        if (LogShell *w = loadedLogWindow()) w->KV_Show_LogArray_Data();
         if (chosen < View_Log_Sensor_Combo.listCount()) {
             auto handler = std::exchange(View_Log_Sensor_Combo.onClick, nullptr);
             View_Log_Sensor_Combo.setListIndex(chosen);
@@ -372,18 +371,15 @@ void KV_Sensor_Editor::Log_mnu_Click() {
     quietly([] { logWindow().form().show(); });
 }
 
-void KV_Sensor_Editor::showReadDefinitions() {
-    if (!setupShowsSensorLists()) showSensorList();
-}
-
-void KV_Sensor_Editor::showSensorList() {
+void KV_Sensor_Editor::showSensorList(bool reportProgress) {
     const auto &log = project::document().log();
     View_Log_Sensor_Combo.clear();
     View_Log_Sensor_Combo.addItem(QStringLiteral("< Not used >"));
     for (int k = 0; k < log.Sensor_count; ++k) {
         View_Log_Sensor_Combo.addItem(log.Log_Sens_Def_Tab[size_t(k)][1] + ", " +
                                       log.Log_Sens_Def_Tab[size_t(k)][2]);
-        if (LogShell *w = loadedLogWindow()) w->setProgress(55 + 5 * k / log.Sensor_count);
+        if (LogShell *w = reportProgress ? loadedLogWindow() : nullptr)
+            w->setProgress(55 + 5 * k / log.Sensor_count);
     }
 }
 

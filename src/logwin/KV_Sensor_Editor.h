@@ -214,8 +214,9 @@ public:
     // Opening a definition; the list only answers once it has been dropped down.
     void View_Log_Sensor_Combo_DropDown();
     void View_Log_Sensor_Combo_Click();
-    // The list of definitions in use, "name, kind", after "< Not used >".
-    void showSensorList();
+    // The list of definitions in use, "name, kind", after "< Not used >"; while a project is
+    // read the log window's bar shows it.
+    void showSensorList(bool reportProgress = false);
     void Sensor_Type_Click(int index);
     void sensorFieldChange(const ui::TextBox &field);
     void Sensor_grid_Click();
@@ -265,10 +266,9 @@ private:
     // A message of the calibration: its timer holds still while the box is open.
     platform::Answer calibrationMessage(const QString &text, platform::Buttons buttons, platform::Icon icon);
     bool inTick_ = false;
-    // The list follows the sensor definitions read; a loaded setup window draws it with its own.
-    void showReadDefinitions();
+    // The list follows the sensor definitions read or saved, and is drawn at the load.
     project::ProjectNotice::Subscription definitionsShown_ =
-        drawOn(project::ProjectNotice::Event::DefinitionsRead, [this] { showReadDefinitions(); });
+        drawOn(project::ProjectNotice::Event::DefinitionsRead, [this] { showSensorList(true); });
 };
 
 } // namespace logwin

@@ -129,8 +129,7 @@ void KV_Sensor_Editor::calibrationStep3() {
                                        TPS_low_level, TPS_high_level);
     });
     logging::logView().TPS_calibrating = 0;
-    es.step([] { showSensorLists(); });
-    es.step([] { showChannelRows(); });
+    // The throttle axes were re-spaced in the settings image.
     es.step([] { ui::refreshPort().updateAll(); });
 }
 

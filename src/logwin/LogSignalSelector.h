@@ -137,7 +137,13 @@ private:
     // no user's edit, and a clicked box already shows the change its flag tells.
     bool boxesBusy_ = false;
     project::ProjectNotice::Subscription channelsShown_ =
-        drawOn(project::ProjectNotice::Event::ChannelsChanged, [this] { showChannels(); });
+        drawOn(project::ProjectNotice::Event::ChannelsChanged, [this] {
+            showChannels();
+            showStandAloneColours();
+        });
+    // A saved sensor definition's unit is in the captions.
+    project::ProjectNotice::Subscription definitionsShown_ =
+        drawOn(project::ProjectNotice::Event::DefinitionsRead, [this] { showChannels(); });
     project::ProjectNotice::Subscription channelsRead_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] {
             showChannels();

@@ -206,7 +206,7 @@ void ProjectDocument::saveSensorDefinition(int slot, const logging::SensorDefTab
     core::at(log_.Log_Sens_Def_Tab, slot) = definition;
     log_.Unsaved_Log_File = true;
     log_.First_Important_Log_File_Change = true;
-    tell(ProjectEvent::ValuesChanged);
+    tell(ProjectEvent::DefinitionsRead);
 }
 
 void ProjectDocument::rebuildRowDefinitionText() {

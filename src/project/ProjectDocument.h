@@ -110,7 +110,7 @@ public:
     void editCarCell(int row, int cell, const QString &text, CarEdit edit = CarEdit::SetUp);
     // ValuesChanged: the log window's gear, its cell (8,8) and the settings text; unsaved.
     void chooseGear(int gear);
-    // ValuesChanged: a sensor definition saved from the sensor editor; an unsaved change
+    // DefinitionsRead: a sensor definition saved from the sensor editor; an unsaved change
     // that counts for the question at closing.
     void saveSensorDefinition(int slot, const logging::SensorDefTable::value_type &definition);
     // ValuesChanged: the row-definition section rebuilt from its table.

@@ -28,7 +28,7 @@ protected:
         auto &a = app().log.Log_Row_Def[size_t(c)];
         a[1] = a[3] = unit;
         a[2] = name;
-        a[6] = a[7] = QStringLiteral("1");
+        a[6] = a[7] = a[10] = QStringLiteral("1"); // logged, in the layout, its name editable
     }
     QString path(const QString &name) const { return tmp.filePath(name); }
     bool exists(const QString &name) const { return QFile::exists(path(name)); }

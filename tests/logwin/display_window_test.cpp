@@ -123,6 +123,11 @@ TEST_F(GaugeWindow, AChannelRenamedInTheLogSetupIsRenamedOnItsGaugeAndInTheLegen
     app().log.session.StartRow = 1;
     app().log.session.StopRow = 2;
     app().log.Log_controls_ready = true;
+    {
+        // The channel as an open draws it in every window.
+        core::ErrorScope es(QString{});
+        project::projectNotice().tell(project::ProjectNotice::Event::SettingsChanged, es);
+    }
     log().show();
     log().chart().Update_Chart();
     logwin::Display &d = display();

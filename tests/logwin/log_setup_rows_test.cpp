@@ -10,6 +10,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogSignalSelector.h"
+#include "project/ProjectNotice.h"
 #include "support/AppFixture.h"
 #include "support/QuietCommands.h"
 
@@ -151,16 +152,20 @@ TEST_F(LogSetupRows, RowDefinitionsShowInBothWindows) {
 }
 
 TEST_F(LogSetupRows, WithoutSensorsTheListsAreEmpty) {
+    const auto definitionsRead = [] {
+        core::ErrorScope es(QString{});
+        project::projectNotice().tell(project::ProjectEvent::DefinitionsRead, es);
+    };
+    auto &editor = ui::form<logwin::KV_Sensor_Editor>();
     log().Sensor_count = 0;
-    setup().Update_KV_Log_Setup_controls();
+    definitionsRead();
     for (int c : {0, 63})
         EXPECT_EQ(setup().Log_Sensor_combo[size_t(c)].listCount(), 0);
-    EXPECT_EQ(ui::form<logwin::KV_Sensor_Editor>().View_Log_Sensor_Combo.items(),
-              QStringList{"< Not used >"});
+    EXPECT_EQ(editor.View_Log_Sensor_Combo.items(), QStringList{"< Not used >"});
     log().Sensor_count = 2;
-    setup().Update_KV_Log_Setup_controls();
-    EXPECT_EQ(ui::form<logwin::KV_Sensor_Editor>().View_Log_Sensor_Combo.items(),
-              (QStringList{"< Not used >", "S0, LIN", "S1, LIN"}));
+    definitionsRead();
+    EXPECT_EQ(setup().Log_Sensor_combo[0].listCount(), 2);
+    EXPECT_EQ(editor.View_Log_Sensor_Combo.items(), (QStringList{"< Not used >", "S0, LIN", "S1, LIN"}));
 }
 
 TEST_F(LogSetupRows, UserEditsOfTheRowsAndOptions) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "SensorEditorFixture.h"
 #include "logging/DefaultLogLayout.h"
@@ -142,14 +143,22 @@ TEST_F(LogSetupUnloaded, TheViewsAndNoticeListenersLoadNoWindowOfTheFamily) {
         {"project opened", [] { told(Event::Opened); }},
         {"project saved", [] { told(Event::Saved); }},
         {"default layout", logwin::loadDefaultLayout},
-        {"sensor lists", logwin::showSensorLists},
-        {"channel rows", logwin::showChannelRows},
+        {"sensor definition saved",
+         [] { project::document().saveSensorDefinition(3, project::document().log().Log_Sens_Def_Tab[3]); }},
+        {"channel renamed", [] { project::document().setChannelCell(3, 2, "Boost"); }},
         {"stored view taken", [] { project::document().takeStoredView(); }},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        c.view();
-        EXPECT_TRUE(app().forms.loadedTypes().empty());
+    for (const bool setupLoaded : {false, true}) {
+        if (setupLoaded) ui::form<KV_Log_Setup>();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (setupLoaded ? " with the setup loaded" : ""));
+            c.view();
+            if (setupLoaded) {
+                EXPECT_EQ(app().forms.loadedTypes().size(), 1u) << "the setup draws its own";
+            } else {
+                EXPECT_TRUE(app().forms.loadedTypes().empty());
+            }
+        }
     }
 }
 
@@ -169,6 +178,38 @@ TEST_F(SensorSavedUnloaded, TheEditorsListShowsItAndALaterSetupWindowToo) {
     EXPECT_FALSE(app().forms.loaded<KV_Log_Setup>());
     EXPECT_FALSE(app().forms.loaded<KV_Log>());
     EXPECT_EQ(ui::form<KV_Log_Setup>().Log_Sensor_combo[0].list(40), "Mine");
+}
+
+// With the log windows loaded, each list and caption that shows the definition follows
+// the save, and every choice stays where it was.
+TEST_F(SensorSavedUnloaded, TheLoadedWindowsFollowAndKeepTheirChoices) {
+    auto &setup = ui::form<KV_Log_Setup>();
+    auto &logWindow = ui::form<KV_Log>();
+    log().Log_controls_ready = true;
+    log().Log_Row_Def[5][6] = log().Log_Row_Def[5][7] = "1";
+    setup.Log_Sensor_combo[5].setListIndex(40);
+    ASSERT_EQ(log().Log_Row_Def[5][3], "40");
+    const auto choices = [&] {
+        std::vector<int> shown;
+        for (const ui::ComboBox &combo : setup.Log_Sensor_combo)
+            shown.push_back(combo.listIndex());
+        return shown;
+    };
+    const std::vector<int> before = choices();
+    auto &e = ed();
+    e.View_Log_Sensor_Combo.setListIndex(41);
+    e.txt_SensorName.setText("Mine");
+    e.txt_SensorUnit.setText("%");
+    fakes->messages->answers = {platform::Answer::Yes};
+    e.cmd_SaveSensor.click();
+    EXPECT_EQ(setup.Log_Sensor_combo[5].list(40), "Mine");
+    EXPECT_EQ(setup.Log_Sensor_combo[5].listIndex(), 40);
+    EXPECT_EQ(choices(), before) << "the setup's choices stay";
+    EXPECT_EQ(e.View_Log_Sensor_Combo.listIndex(), 41) << "the editor's choice stays";
+    EXPECT_EQ(e.View_Log_Sensor_Combo.list(41), "Mine, LIN");
+    EXPECT_TRUE(logWindow.selector().Check_SignalsToView[5].caption().endsWith("[%]"))
+        << logWindow.selector().Check_SignalsToView[5].caption().toStdString();
+    EXPECT_EQ(log().Log_Row_Def[5][3], "40");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/CoreState.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
 #include "logwin/KV_Setting_Summary.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogSignalSelector.h"
@@ -139,8 +140,10 @@ TEST_F(LogSetupWindow, SensorReadMovesTheLogWindowsProgressBar) {
 
     std::vector<int> values;
     ui::form<KV_Log>().progressHook = [&](int v) { values.push_back(v); };
+    ui::form<logwin::KV_Sensor_Editor>();
     setup().Read_Log_Sens_Def();
-    // The reader's part (20..43), then the sensor lists' fill (40..59).
+    // The reader's part (20..43), then the sensor lists' fill (40..54) and the sensor
+    // editor's (55..59).
     const auto fill = std::is_sorted_until(values.begin(), values.end());
     ASSERT_NE(fill, values.end());
     EXPECT_EQ(values.front(), 20);

@@ -295,7 +295,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          },
          {"Log_Sens_Def_Tab[40][1]", "Log_Sens_Def_Tab[40][2]", "Unsaved_Log_File",
           "First_Important_Log_File_Change"},
-         Event::ValuesChanged},
+         Event::DefinitionsRead},
         {"rebuildRowDefinitionText",
          [](logging::LogState &l) { l.Log_Row_Def[3][1] = "Lambda"; },
          [](ProjectDocument &d) { d.rebuildRowDefinitionText(); },
