@@ -40,15 +40,6 @@ using ui::qt::FormWindow;
 
 class KeyboardWalk : public testing_support::QtViewsFixture {
 protected:
-    // A key pressed and released where the window's focus is.
-    static void key(FormWindow &w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
-        QKeyEvent press(QEvent::KeyPress, k, mods);
-        QCoreApplication::sendEvent(to, &press);
-        QWidget *now = w.focusWidget() ? w.focusWidget() : &w;
-        QKeyEvent release(QEvent::KeyRelease, k, mods);
-        QCoreApplication::sendEvent(now, &release);
-    }
     // Makes the pages holding `c` current, from the outermost tab set in.
     static void bringIntoView(const ui::Control &c) {
         std::vector<std::pair<ui::TabControl *, int>> pages;
@@ -129,13 +120,13 @@ TEST_F(KeyboardWalk, FromEveryControlTabAndShiftTabLeaveAndEscapeClosesTheToolWi
                       std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
                     ASSERT_TRUE(focusOn(widget)) << who;
                     QWidget *from = w->focusWidget();
-                    key(*w, k, mods);
+                    testing_support::keyAtFocus(*w, k, mods);
                     EXPECT_NE(w->focusWidget(), from) << who << (k == Qt::Key_Tab ? " Tab" : " Shift+Tab");
                     bringIntoView(*c);
                 }
             }
             if (!closes && focusOn(widget)) {
-                key(*w, Qt::Key_Escape);
+                testing_support::keyAtFocus(*w, Qt::Key_Escape);
                 ui::qt::flushRedraws();
                 EXPECT_TRUE(w->isVisible()) << who << " Escape closes nothing here";
             }
@@ -154,7 +145,7 @@ TEST_F(KeyboardWalk, FromEveryControlTabAndShiftTabLeaveAndEscapeClosesTheToolWi
             QWidget *widget = w->widgetOf(*c);
             if (!takesFocus(widget) || !focusOn(widget)) continue;
             const QPointer<FormWindow> shown = w;
-            key(*w, Qt::Key_Escape);
+            testing_support::keyAtFocus(*w, Qt::Key_Escape);
             ui::qt::flushRedraws();
             EXPECT_TRUE(!shown || !shown->isVisible()) << who << " Escape";
             ++escapes;
