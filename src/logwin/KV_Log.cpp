@@ -220,7 +220,7 @@ void KV_Log::useLogFolder(const QString &folder) {
     files().Dir1.setPath(folder);
     core::state().Log_folder = files().Dir1.path();
     // Saving before any open or recording writes here too, not to the drive's root.
-    files().Log_save_folder = files().Dir1.path();
+    project::document().setSaveFolder(files().Dir1.path());
     files().listFolder(files().Dir1.path());
     files().Drive1.setDrive(ui::DriveListBox::driveOf(files().Dir1.path()));
 }

@@ -137,11 +137,9 @@ public:
 
     // True only while the default settings file is opened or saved.
     bool Default_file_mode = false;
-    // Where saving writes, without a trailing "/".
-    QString Log_save_folder;
 
 private:
-    // Saves to Log_save_folder under the current name, then lists the folder again.
+    // Saves into the project's folder under the current name, then lists the folder again.
     void saveUnderCurrentName(core::ErrorScope &es, core::FileScope scope);
     // The save dialog with `proposed` in the log folder; a base map or what a settings-only
     // save would take from the chosen file is asked about first.

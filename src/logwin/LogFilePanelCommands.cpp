@@ -131,7 +131,8 @@ void LogFilePanel::Log_File_Open_Click(core::FileScope scope) {
 }
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es, core::FileScope scope) {
-    es.step([&] { Save_File(Log_save_folder + "/" + project::document().log().Current_file_name, scope); });
+    const auto &log = project::document().log();
+    es.step([&] { Save_File(log.Log_save_folder + "/" + log.Current_file_name, scope); });
     es.step([&] { refreshFileList(); });
 }
 
@@ -142,12 +143,12 @@ void LogFilePanel::Log_File_Save_Click(core::FileScope scope) {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
         return;
     }
-    const QString path = core::joinPath(Log_save_folder, log.Current_file_name);
+    const QString path = core::joinPath(log.Log_save_folder, log.Current_file_name);
     if (scope == core::FileScope::SettingsOnly) {
         // The settings are saved without a name only where they came from or were saved
         // last, and never over the rows of a recording, in its file or in memory.
         const QString &source = image::settingsFile();
-        const bool ownRecording = QFileInfo(source) == QFileInfo(path) && recordingOpen(Log_save_folder);
+        const bool ownRecording = QFileInfo(source) == QFileInfo(path) && recordingOpen(log.Log_save_folder);
         if (source.isEmpty() || ownRecording || !savesSettingsInPlace(source)) {
             es.step([&] { Log_File_Save_As_Click(scope); });
         } else {

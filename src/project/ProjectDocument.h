@@ -126,6 +126,8 @@ public:
     void clearChanges();
     // ValuesChanged: the open project's name.
     void setFileName(const QString &name);
+    // ValuesChanged: the open project's folder.
+    void setSaveFolder(const QString &folder);
     // ValuesChanged: the name of the log opened for comparison.
     void setCompareFileName(const QString &name);
     // ValuesChanged: a cell of the log settings as the user typed it; the project is unsaved.

@@ -54,6 +54,7 @@ template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&vis
     visit("session.StopRow", a.session.StopRow, b.session.StopRow);
     visit("Current_file_name", a.Current_file_name, b.Current_file_name);
     visit("Compare_file_name", a.Compare_file_name, b.Compare_file_name);
+    visit("Log_save_folder", a.Log_save_folder, b.Log_save_folder);
     visit("Compare_mode", a.Compare_mode, b.Compare_mode);
     visit("texts.Log_settings_text", a.texts.Log_settings_text, b.texts.Log_settings_text);
     visit("texts.Log_row_def_text", a.texts.Log_row_def_text, b.texts.Log_row_def_text);
@@ -274,6 +275,11 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.markUnsaved(true); },
          {"Changed_LogMem_Sensors", "Unsaved_Log_File"},
+         Event::ValuesChanged},
+        {"setSaveFolder",
+         {},
+         [](ProjectDocument &d) { d.setSaveFolder("/home/tuner/logs"); },
+         {"Log_save_folder"},
          Event::ValuesChanged},
         {"setCompareMode",
          {},
