@@ -122,11 +122,6 @@ void KV_Log::stopOnline() {
     online().Stop_ONLINE();
 }
 
-void KV_Log::showCompareScrolls(bool shown) {
-    chart().cmd_Scroll_Left_Comp.setVisible(shown);
-    chart().cmd_Scroll_Right_Comp.setVisible(shown);
-}
-
 void KV_Log::showLineText(const QString &text) {
     chart().txt_LineData.setText(text);
 }

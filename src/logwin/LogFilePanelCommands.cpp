@@ -113,24 +113,21 @@ void LogFilePanel::Log_File_Open_Click(core::FileScope scope) {
     const auto &log = doc.log();
     core::ErrorScope es(QStringLiteral("Log File open click"));
     // Opening ends a comparison, also when no file is then chosen; Cancel to a question
-    // leaves it on.
+    // leaves it on. The windows follow each change.
     const bool compare = log.Compare_mode;
-    const auto compareNotes = [&](bool on) {
-        doc.setCompareMode(on);
-        es.step([&] { txt_Log_Free_Text_compare.setVisible(on); });
-        es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : 1455); });
-    };
-    compareNotes(false);
+    if (compare) doc.setCompareMode(false);
     bool goOn = true;
     es.step([&] { goOn = Check_If_Unsaved_File(); });
-    if (!goOn) return compareNotes(compare);
+    if (!goOn) {
+        if (compare) doc.setCompareMode(true);
+        return;
+    }
     const std::optional<QString> chosen =
         core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
     // The open ends the comparison once it goes ahead.
-    doc.setCompareMode(compare);
+    if (compare) doc.setCompareMode(true);
     es.step([&] { open(*chosen, project::OpenFrom::OpenCommand, scope); });
-    if (log.Compare_mode) compareNotes(true);
 }
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es, core::FileScope scope) {

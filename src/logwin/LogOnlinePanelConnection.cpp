@@ -108,8 +108,6 @@ void LogOnlinePanel::Start_ONLINE() {
     });
     session.beginStart();
     es.step([&] {
-        files_.txt_Log_Free_Text_compare.setVisible(false);
-        files_.txt_Log_Free_Text.setHeight(1455);
         menus_.mnu_ONLINE_Status.setCaption(unit + " ONLINE");
         cmd_Stop_Recording.setEnabled(false);
     });

@@ -255,7 +255,6 @@ bool ProjectDocument::cutText(bool defaultFile, const OpenHooks &hooks) {
 
 void ProjectDocument::setControlsReady(bool ready) {
     log_.Log_controls_ready = ready;
-    tell(ProjectEvent::ViewChanged);
 }
 
 void ProjectDocument::setLiveScales(const logging::LiveScales &scales) {

@@ -149,7 +149,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         std::function<void(logging::LogState &)> before; // the tables as the case needs them
         std::function<void(ProjectDocument &)> operation;
         QStringList cells;
-        Event event;
+        std::optional<Event> event; // none: what no view draws
     } cases[] = {
         {"setChannelShown",
          {},
@@ -332,7 +332,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.setControlsReady(true); },
          {"Log_controls_ready"},
-         Event::ViewChanged},
+         std::nullopt},
         {"setLiveScales",
          {},
          [](ProjectDocument &d) {
@@ -474,7 +474,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         listen();
         c.operation(project::document());
         EXPECT_EQ(changedCells(before.state, app().log, c.cells), joined(c.cells));
-        EXPECT_EQ(told, std::vector<Event>{c.event});
+        EXPECT_EQ(told, c.event ? std::vector<Event>{*c.event} : std::vector<Event>{});
         EXPECT_TRUE(app().forms.loadedTypes().empty());
     }
     listening.clear();
