@@ -10,6 +10,11 @@
 
 namespace ui {
 
+namespace {
+// Twips: about eight pixels.
+constexpr int kSameRow = 120;
+} // namespace
+
 std::vector<Control *> readingOrder(const Form &form) {
     const std::vector<Control *> &controls = form.controls();
     const std::set<const Control *> own(controls.begin(), controls.end());
@@ -27,11 +32,25 @@ std::vector<Control *> readingOrder(const Form &form) {
         const int tab = c->containerTab();
         return tab >= 0 && tab < tabs->tabs() ? tab : tabs->tab();
     };
-    for (auto &[holder, list] : held)
+    for (auto &[holder, list] : held) {
         std::stable_sort(list.begin(), list.end(), [&, holder = holder](const Control *a, const Control *b) {
             return std::tuple(page(holder, a), a->top(), a->left()) <
                    std::tuple(page(holder, b), b->top(), b->left());
         });
+        // A row: a control that starts a little below the row's first (a box beside its button)
+        // reads left to right with it. Frames and tab sets stand by their tops.
+        const auto leaf = [&held](const Control *c) { return !held.contains(c); };
+        for (auto row = list.begin(); row != list.end();) {
+            const auto end =
+                std::find_if(row + 1, list.end(), [&, holder = holder, first = *row](const Control *c) {
+                    return page(holder, c) != page(holder, first) || c->top() - first->top() > kSameRow ||
+                           !leaf(first) || !leaf(c);
+                });
+            std::stable_sort(row, end,
+                             [](const Control *a, const Control *b) { return a->left() < b->left(); });
+            row = end;
+        }
+    }
     std::vector<Control *> order;
     order.reserve(controls.size());
     // Depth first, each control once.

@@ -7,7 +7,6 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "mainwin/FuelPages.h"
 #include "mainwin/IgnitionPages.h"
 #include "mainwin/Map3DViews.h"
+#include "mainwin/TableTools.h"
 #include "mainwin/Tables2D.h"
 #include "support/FreshInstall.h"
 #include "support/QtViews.h"
@@ -76,31 +76,38 @@ protected:
 };
 
 TEST_F(TabOrderView, TabAndShiftTabFromEveryControlOfAPageGoOneStepInReadingOrderRoundAndRound) {
+    using Run = std::vector<const ui::Control *>;
     struct Page {
         const char *name;
-        std::function<void()> show;
-        // The controls Tab reaches in this order, one right after the other.
-        std::vector<std::function<const ui::Control &()>> inTurn;
+        int mainTab;
+        ui::TabControl *sub; // the page's own tab set, if any, and its page shown
+        int subTab;
+        // Runs of controls Tab reaches one right after the other.
+        std::vector<Run> inTurn;
     };
     auto &comm = main.comm();
+    auto &tools = main.tableTools();
+    ui::TabControl *const mainTabs = &main.mapTabs();
+    // The frame's buttons as it reads, before the box below the frame where a page shows it.
+    const Run manual{
+        &comm.Manual_RW_cmd,      &comm.Read_bin_command_cmd,        &comm.Write_bin_command_cmd,
+        &comm.Verify_bR_Settings, &comm.Read_Logmem_bin_command_cmd, &comm.Write_Logmem_bin_command_cmd};
     const Page pages[] = {
-        {"General", [&] { main.mapTabs().setTab(0); }, {}},
+        {"General", 0, nullptr, 0, {manual, {manual.back(), &comm.Verify_Check}}},
         {"3D Main Ignition",
-         [&] {
-             main.mapTabs().setTab(1);
-             main.ignition().SSTab_Ignition.setTab(0);
-         },
-         {[&]() -> const ui::Control & { return main.mapTabs(); },
-          [&]() -> const ui::Control & { return main.ignition().SSTab_Ignition; },
-          [&]() -> const ui::Control & { return main.maps3d().Ignition_3D_Grid; }}},
+         1,
+         &main.ignition().SSTab_Ignition,
+         0,
+         {manual, {mainTabs, &main.ignition().SSTab_Ignition, &main.maps3d().Ignition_3D_Grid}}},
         {"1st Fuel comp",
-         [&] {
-             main.mapTabs().setTab(2);
-             main.fuel().SSTab_Fuel.setTab(1);
-         },
-         {[&]() -> const ui::Control & { return main.mapTabs(); },
-          [&]() -> const ui::Control & { return main.fuel().SSTab_Fuel; },
-          [&]() -> const ui::Control & { return main.tables2d().Fuel_MAP_Grid; }}},
+         2,
+         &main.fuel().SSTab_Fuel,
+         1,
+         {manual,
+          {manual.back(), &comm.Verify_Check},
+          {mainTabs, &main.fuel().SSTab_Fuel, &main.tables2d().Fuel_MAP_Grid},
+          // A box before the button beside it that takes its value.
+          {&tools.scale_table_text, &tools.scale_table}}},
     };
     // "Manual R/W" uncovers the transfer buttons, by its key as a user does.
     w->widgetOf(comm.Manual_RW_cmd)->setFocus();
@@ -109,21 +116,15 @@ TEST_F(TabOrderView, TabAndShiftTabFromEveryControlOfAPageGoOneStepInReadingOrde
     ASSERT_TRUE(comm.Manual_Read_Write_frame.visible());
     for (const Page &p : pages) {
         SCOPED_TRACE(p.name);
-        p.show();
+        mainTabs->setTab(p.mainTab);
+        if (p.sub) p.sub->setTab(p.subTab);
         ui::qt::flushRedraws();
         const std::vector<const ui::Control *> order = stops();
         ASSERT_GT(order.size(), 3u);
-        EXPECT_EQ(order.front(), &main.mapTabs()) << "the keys come round to the main tabs";
-        for (size_t k = 1; k < p.inTurn.size(); ++k)
-            EXPECT_EQ(indexOf(order, p.inTurn[k]()), indexOf(order, p.inTurn[k - 1]()) + 1)
-                << nameOf(&p.inTurn[k]());
-        // The frame's buttons, as it reads, before the box below the frame (on the fuel pages).
-        std::vector<const ui::Control *> manual{
-            &comm.Manual_RW_cmd,      &comm.Read_bin_command_cmd,        &comm.Write_bin_command_cmd,
-            &comm.Verify_bR_Settings, &comm.Read_Logmem_bin_command_cmd, &comm.Write_Logmem_bin_command_cmd};
-        if (indexOf(order, comm.Verify_Check) < order.size()) manual.push_back(&comm.Verify_Check);
-        for (size_t k = 1; k < manual.size(); ++k)
-            EXPECT_EQ(indexOf(order, *manual[k]), indexOf(order, *manual[k - 1]) + 1) << nameOf(manual[k]);
+        EXPECT_EQ(order.front(), mainTabs) << "the keys come round to the main tabs";
+        for (const Run &run : p.inTurn)
+            for (size_t k = 1; k < run.size(); ++k)
+                EXPECT_EQ(indexOf(order, *run[k]), indexOf(order, *run[k - 1]) + 1) << nameOf(run[k]);
         for (size_t i = 0; i < order.size(); ++i)
             for (const bool back : {false, true}) {
                 w->widgetOf(*order[i])->setFocus();

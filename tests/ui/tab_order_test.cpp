@@ -14,7 +14,7 @@
 
 namespace {
 
-// A left column over a frame of buttons, a check box below the frame, a tab set to the right
+// A left column over a frame of buttons in rows, a check box below the frame, a tab set to the right
 // whose first page holds a map and a frame of its own and whose second page a button high
 // up, and a box over every page of the set; the table lists them out of order.
 class ColumnForm : public ui::Form {
@@ -29,6 +29,9 @@ public:
         read.move(120, 210, 960, 375);
         logRead.placeIn(&frame);
         logRead.move(120, 1020, 960, 375);
+        // A little higher than the button left of it, in the same row.
+        percent.placeIn(&frame);
+        percent.move(1140, 980, 960, 375);
         pages.move(2500, 0, 9000, 9000);
         toolFrame.placeIn(&pages, 0);
         toolFrame.move(2000, 6000, 5000, 1900);
@@ -44,10 +47,11 @@ public:
         onEveryPage.placeIn(&pages);
         onEveryPage.move(120, 4000, 900, 300);
         add({&below, &onEveryPage, &overPages, &pages, &toolFrame, &plus, &minus, &other, &map, &frame,
-             &write, &read, &logRead, &top});
+             &write, &read, &percent, &logRead, &top});
     }
     ui::CommandButton below{"below"}, top{"top"}, write{"write"}, read{"read"}, logRead{"logRead"};
-    ui::CommandButton plus{"plus"}, minus{"minus"}, other{"other"}, overPages{"overPages"};
+    ui::CommandButton plus{"plus"}, minus{"minus"}, other{"other"}, overPages{"overPages"},
+        percent{"percent"};
     ui::TextBox map{"map"}, onEveryPage{"onEveryPage"};
     ui::Frame frame{"frame"}, toolFrame{"toolFrame"};
     ui::TabControl pages{"pages", 2};
@@ -60,10 +64,10 @@ TEST(TabOrder, ControlsComeAsTheWindowIsReadFramesAndPagesAtTheirPlace) {
     } cases[] = {
         {0,
          {"pages", "map", "onEveryPage", "toolFrame", "minus", "plus", "other", "top", "frame", "read",
-          "write", "logRead", "below", "overPages"}},
+          "write", "logRead", "percent", "below", "overPages"}},
         {1,
          {"pages", "map", "toolFrame", "minus", "plus", "other", "onEveryPage", "top", "frame", "read",
-          "write", "logRead", "below", "overPages"}},
+          "write", "logRead", "percent", "below", "overPages"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.shown);
