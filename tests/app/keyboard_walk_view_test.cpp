@@ -28,6 +28,7 @@
 #include "settings/KV_settings.h"
 #include "support/AllWindows.h"
 #include "support/QtViews.h"
+#include "support/TabStops.h"
 #include "ui/Env.h"
 #include "ui/MenuItem.h"
 #include "ui/TabControl.h"
@@ -120,8 +121,22 @@ TEST_F(KeyboardWalk, FromEveryControlTabAndShiftTabLeaveAndEscapeClosesTheToolWi
                       std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
                     ASSERT_TRUE(focusOn(widget)) << who;
                     QWidget *from = w->focusWidget();
+                    // A Tab stop's neighbour in the window's reading order, round at the ends.
+                    const std::vector<const ui::Control *> stops = testing_support::shownTabStops(*w);
+                    const auto at =
+                        std::find(stops.begin(), stops.end(), testing_support::focusedControl(*w));
+                    const ui::Control *next = nullptr;
+                    if (at != stops.end()) {
+                        const size_t i = size_t(at - stops.begin()), n = stops.size();
+                        next = stops[k == Qt::Key_Tab ? (i + 1) % n : (i + n - 1) % n];
+                    }
                     testing_support::keyAtFocus(*w, k, mods);
                     EXPECT_NE(w->focusWidget(), from) << who << (k == Qt::Key_Tab ? " Tab" : " Shift+Tab");
+                    if (next) {
+                        EXPECT_EQ(testing_support::focusedControl(*w), next)
+                            << who << (k == Qt::Key_Tab ? " Tab to " : " Shift+Tab to ")
+                            << nameOf(*form, *next);
+                    }
                     bringIntoView(*c);
                 }
             }

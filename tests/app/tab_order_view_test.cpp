@@ -19,9 +19,9 @@
 #include "mainwin/Tables2D.h"
 #include "support/FreshInstall.h"
 #include "support/QtViews.h"
+#include "support/TabStops.h"
 #include "ui/Form.h"
 #include "ui/TabControl.h"
-#include "ui/TabOrder.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
 
@@ -39,32 +39,8 @@ protected:
                                     back ? Qt::ShiftModifier : Qt::NoModifier);
         ui::qt::flushRedraws();
     }
-    static bool takesKeys(QWidget *widget) {
-        while (widget->focusProxy())
-            widget = widget->focusProxy();
-        return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
-    }
-    // The controls that take the keys as the pages stand, in the window's reading order.
-    std::vector<const ui::Control *> stops() {
-        std::vector<const ui::Control *> out;
-        for (const ui::Control *c : ui::readingOrder(main.form()))
-            if (QWidget *widget = w->widgetOf(*c); widget && takesKeys(widget)) out.push_back(c);
-        return out;
-    }
-    // The innermost control whose widget holds the keys (a tab set for its bar).
-    const ui::Control *focused() {
-        QWidget *focus = w->focusWidget();
-        const ui::Control *holder = nullptr;
-        const QWidget *holderWidget = nullptr;
-        for (const ui::Control *c : main.form().controls()) {
-            const QWidget *cw = w->widgetOf(*c);
-            if (!focus || !cw || !(cw == focus || cw->isAncestorOf(focus))) continue;
-            if (holderWidget && !holderWidget->isAncestorOf(cw)) continue;
-            holder = c;
-            holderWidget = cw;
-        }
-        return holder;
-    }
+    std::vector<const ui::Control *> stops() { return testing_support::shownTabStops(*w); }
+    const ui::Control *focused() { return testing_support::focusedControl(*w); }
     static std::string nameOf(const ui::Control *c) { return c ? c->name().toStdString() : "nothing"; }
     static size_t indexOf(const std::vector<const ui::Control *> &order, const ui::Control &c) {
         return size_t(std::find(order.begin(), order.end(), &c) - order.begin());

@@ -269,15 +269,16 @@ void FormWindow::raiseMarkingShapes(const std::vector<Control *> &controls) {
     }
 }
 
-std::vector<QWidget *> FormWindow::tabStops() {
-    std::vector<QWidget *> stops;
+std::vector<QWidget *> FormWindow::widgetsAsRead() const {
+    std::vector<QWidget *> widgets;
     for (Control *c : readingOrder(form_))
-        if (QWidget *w = set_.widgetOf(c); w && (w->focusPolicy() & Qt::TabFocus)) stops.push_back(w);
-    return stops;
+        if (QWidget *w = set_.widgetOf(c)) widgets.push_back(w);
+    return widgets;
 }
 
 void FormWindow::setTabOrder() {
-    const std::vector<QWidget *> stops = tabStops();
+    std::vector<QWidget *> stops = widgetsAsRead();
+    std::erase_if(stops, [](const QWidget *w) { return !(w->focusPolicy() & Qt::TabFocus); });
     for (size_t i = 1; i < stops.size(); ++i) {
         // Into a tab set's pages after its bar: after the set itself Qt would put a control
         // behind the last control of the set's pages.
@@ -299,20 +300,21 @@ bool takesTabFocus(QWidget *w) {
 
 bool FormWindow::focusNextPrevChild(bool next) {
     if (detached_) return QMainWindow::focusNextPrevChild(next);
-    const std::vector<QWidget *> stops = tabStops();
-    // The innermost stop that holds the focus (a tab set holds its pages' controls).
+    const std::vector<QWidget *> widgets = widgetsAsRead();
+    // The innermost control that holds the focus (a tab set holds its pages' controls), a
+    // Tab stop or not.
     QWidget *focus = focusWidget();
     std::optional<size_t> at;
-    for (size_t i = 0; focus && i < stops.size(); ++i)
-        if ((stops[i] == focus || stops[i]->isAncestorOf(focus)) &&
-            (!at || stops[*at]->isAncestorOf(stops[i])))
+    for (size_t i = 0; focus && i < widgets.size(); ++i)
+        if ((widgets[i] == focus || widgets[i]->isAncestorOf(focus)) &&
+            (!at || widgets[*at]->isAncestorOf(widgets[i])))
             at = i;
-    const size_t n = stops.size();
+    const size_t n = widgets.size();
     for (size_t k = 1; k <= n; ++k) {
         // From nowhere the first (the last going back) is the next.
         const size_t i = at ? (next ? *at + k : *at + n - k) % n : (next ? k - 1 : n - k);
-        if (!takesTabFocus(stops[i])) continue;
-        stops[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (!takesTabFocus(widgets[i])) continue;
+        widgets[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
     return QMainWindow::focusNextPrevChild(next);

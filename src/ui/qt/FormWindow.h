@@ -81,8 +81,8 @@ private:
     void buildMenus();
     void placeInContainers(const std::vector<Control *> &controls);
     void raiseMarkingShapes(const std::vector<Control *> &controls);
-    // The widgets Tab stops at, in the window's reading order, shown or not.
-    std::vector<QWidget *> tabStops();
+    // The widgets of the controls made so far, in the window's reading order.
+    std::vector<QWidget *> widgetsAsRead() const;
     // Qt's focus chain in the same order.
     void setTabOrder();
     // Key down, character and up to the form.
