@@ -18,6 +18,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
+#include "project/ProjectDocument.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void BM_OneHourRecording(benchmark::State &state) {
         // reads would put them.
         app::app().session.beginStart();
         app::app().session.streamUp();
-        log.files().Log_save_folder = dir.path();
+        project::document().setSaveFolder(dir.path());
         log.online().cmd_Start_Recording_Click();
         const double before = residentMB();
         const auto start = std::chrono::steady_clock::now();

@@ -16,6 +16,7 @@
 #include "mainwin/Map3DViewsFace.h"
 #include "mainwin/TableTools3D.h"
 #include "prefs/KV_prefs.h"
+#include "project/ProjectDocument.h"
 #include "settings/KV_settings.h"
 #include "ui/Env.h"
 #include "ui/TabControl.h"
@@ -41,7 +42,7 @@ std::vector<std::optional<double>> numbers(const std::vector<QString> &texts) {
 image::autosetup::ShownAxes shownAxes(const image::MapBlock &block, int loadSlot) {
     const image::Image img = image::pcImage();
     return {numbers(logging::rpmAxisTexts(img, block)),
-            numbers(logging::loadAxisTexts(img, block, loadSlot))};
+            numbers(logging::loadAxisTexts(project::document().log(), img, block, loadSlot))};
 }
 
 constexpr int kIgnitionTab = 1;

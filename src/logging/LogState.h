@@ -83,6 +83,9 @@ struct LogState : SignalChannels {
     // current project.
     QString Current_file_name = QStringLiteral("New1.vpj");
     QString Compare_file_name;
+    // The open project's folder: where it was opened from or last saved, or the log folder
+    // before either; a save under its name and a recording's parts write there.
+    QString Log_save_folder;
     bool Unsaved_Log_File = false;
     bool New_UnSaved_Logg_File = false;
     bool First_Important_Log_File_Change = false;

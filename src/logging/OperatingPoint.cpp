@@ -130,9 +130,9 @@ bool onCell(const AxisPoint &col, const AxisPoint &row, double threshold) {
            nearBreakPoint(col.fraction, threshold) && nearBreakPoint(row.fraction, threshold);
 }
 
-double mapLoad(int slot, const CurrentSignalValue &now, MapKind kind) {
+double mapLoad(const LogState &log, int slot, const CurrentSignalValue &now, MapKind kind) {
     if (slot >= 1 && slot <= 3)
-        return logging::Forward_Log_Sensor_Calc(logging::sensorOfSlot(slot), *rawOfSlot(slot, now))
+        return logging::Forward_Log_Sensor_Calc(log, logging::sensorOfSlot(log, slot), *rawOfSlot(slot, now))
             .value_or(0);
     if (slot == 4) return now.Coolant;
     if (kind == MapKind::Ignition) return 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logging/CurrentSignalValue.h"
+#include "logging/LogState.h"
 
 namespace logging {
 
@@ -40,9 +41,9 @@ bool nearBreakPoint(double fraction, double threshold);
 // Both fractions near and neither axis above its last break-point.
 bool onCell(const AxisPoint &col, const AxisPoint &row, double threshold);
 
-// The load of a 3-D map from its load slot: inputs 1..3 through their sensors, the
+// The load of a 3-D map from its load slot: inputs 1..3 through their sensors in `log`, the
 // temperatures and AUX inputs as shown; 0 for any other slot.
-double mapLoad(int slot, const CurrentSignalValue &now, MapKind kind);
+double mapLoad(const LogState &log, int slot, const CurrentSignalValue &now, MapKind kind);
 
 // Rows of the 2-D tables from a raw input word (0..32767) or the engine speed.
 int pwmRow(double rawWord);

@@ -35,8 +35,8 @@ Kind kindOf(const QString &text) {
     return Kind::Unknown;
 }
 
-const std::array<QString, logging::kSensorProps> &definition(int sensor) {
-    return core::at(logging::state().Log_Sens_Def_Tab, sensor);
+const std::array<QString, logging::kSensorProps> &definition(const LogState &log, int sensor) {
+    return core::at(log.Log_Sens_Def_Tab, sensor);
 }
 
 double tablePoint(const std::array<QString, logging::kSensorProps> &def, int j) {
@@ -126,10 +126,11 @@ std::optional<double> forward(const std::array<QString, logging::kSensorProps> &
     }
 }
 
-std::optional<double> forward(int sensor, double rawNumber, const QString *rawText, bool rounded = true) {
+std::optional<double> forward(const LogState &log, int sensor, double rawNumber, const QString *rawText,
+                              bool rounded = true) {
     if (sensor == -1) return std::nullopt;
     try {
-        return forward(definition(sensor), rawNumber, rawText, rounded);
+        return forward(definition(log, sensor), rawNumber, rawText, rounded);
     } catch (const core::Failure &) {
         return std::nullopt;
     }
@@ -171,16 +172,16 @@ int tableReverse(const std::array<QString, logging::kSensorProps> &def, double v
 
 } // namespace
 
-std::optional<double> Forward_Log_Sensor_Calc(int sensor, double raw) {
-    return forward(sensor, raw, nullptr);
+std::optional<double> Forward_Log_Sensor_Calc(const LogState &log, int sensor, double raw) {
+    return forward(log, sensor, raw, nullptr);
 }
 
-std::optional<double> Forward_Log_Sensor_Calc(int sensor, const QString &raw) {
-    return forward(sensor, 0, &raw);
+std::optional<double> Forward_Log_Sensor_Calc(const LogState &log, int sensor, const QString &raw) {
+    return forward(log, sensor, 0, &raw);
 }
 
-std::optional<double> unroundedSensorValue(int sensor, double raw) {
-    return forward(sensor, raw, nullptr, false);
+std::optional<double> unroundedSensorValue(const LogState &log, int sensor, double raw) {
+    return forward(log, sensor, raw, nullptr, false);
 }
 
 std::optional<double> forwardThrough(const std::array<QString, kSensorProps> &def, double raw) {
@@ -203,21 +204,18 @@ std::optional<int> reverseThrough(const std::array<QString, kSensorProps> &def, 
     }
 }
 
-std::optional<int> sensorDecimals(int sensor) {
+std::optional<int> sensorDecimals(const LogState &log, int sensor) {
     if (sensor < 0 || sensor >= logging::kSensorDefs) return std::nullopt;
-    return definedDecimals(definition(sensor));
+    return definedDecimals(definition(log, sensor));
 }
 
-namespace {
-void showReverseKind(bool linear) {
-    if (const auto &shown = logging::state().reverseKindShown) shown(linear);
-}
-} // namespace
-
-std::optional<int> Reversed_Log_Sensor_Calc(int sensor, double value) {
+std::optional<int> Reversed_Log_Sensor_Calc(const LogState &log, int sensor, double value) {
+    const auto showReverseKind = [&log](bool linear) {
+        if (log.reverseKindShown) log.reverseKindShown(linear);
+    };
     try {
         if (sensor == -1) return std::nullopt;
-        const auto &def = definition(sensor);
+        const auto &def = definition(log, sensor);
         switch (kindOf(def[kPropKind])) {
         case Kind::Linear:
         case Kind::TwosComplement:
@@ -234,12 +232,12 @@ std::optional<int> Reversed_Log_Sensor_Calc(int sensor, double value) {
     }
 }
 
-uint8_t reversedSensorByte(int sensor, double value) {
-    return core::byte_chk(Reversed_Log_Sensor_Calc(sensor, value).value_or(0));
+uint8_t reversedSensorByte(const LogState &log, int sensor, double value) {
+    return core::byte_chk(Reversed_Log_Sensor_Calc(log, sensor, value).value_or(0));
 }
 
-int sensorOfSlot(int slot) {
-    const auto &an_sel = logging::state().an_sel;
+int sensorOfSlot(const LogState &log, int slot) {
+    const auto &an_sel = log.an_sel;
     if (slot < 0 || slot >= static_cast<int>(an_sel.size())) return -1;
     return an_sel[static_cast<size_t>(slot)];
 }

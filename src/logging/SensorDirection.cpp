@@ -4,15 +4,15 @@
 
 namespace logging {
 
-bool sensorFalling(int sensor) {
-    const auto atZero = logging::Forward_Log_Sensor_Calc(sensor, 0.0);
-    const auto atTop = logging::Forward_Log_Sensor_Calc(sensor, 32767.0);
+bool sensorFalling(const LogState &log, int sensor) {
+    const auto atZero = logging::Forward_Log_Sensor_Calc(log, sensor, 0.0);
+    const auto atTop = logging::Forward_Log_Sensor_Calc(log, sensor, 32767.0);
     return atZero && atTop && *atZero > *atTop;
 }
 
-bool slotFalling(int slot) {
+bool slotFalling(const LogState &log, int slot) {
     // sensorOfSlot answers -1 for RPM and any slot without a mapping, never reading past an_sel.
-    return sensorFalling(logging::sensorOfSlot(slot));
+    return sensorFalling(log, logging::sensorOfSlot(log, slot));
 }
 
 } // namespace logging

@@ -203,7 +203,7 @@ void Display::showGauge(int gauge, int channel, int row) {
     }
     value.setCaption(gaugeText(v, format));
     const auto at = [sensor](double raw) {
-        return logging::Forward_Log_Sensor_Calc(sensor, raw).value_or(0);
+        return logging::Forward_Log_Sensor_Calc(project::document().log(), sensor, raw).value_or(0);
     };
     std::optional<GaugeBar> shown;
     const bool power = kind == QLatin1String("POW") || kind == QLatin1String("TRQ");

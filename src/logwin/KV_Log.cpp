@@ -121,11 +121,6 @@ void KV_Log::stopOnline() {
     online().Stop_ONLINE();
 }
 
-void KV_Log::showCompareScrolls(bool shown) {
-    chart().cmd_Scroll_Left_Comp.setVisible(shown);
-    chart().cmd_Scroll_Right_Comp.setVisible(shown);
-}
-
 void KV_Log::showLineText(const QString &text) {
     chart().txt_LineData.setText(text);
 }
@@ -224,7 +219,7 @@ void KV_Log::useLogFolder(const QString &folder) {
     files().Dir1.setPath(folder);
     core::state().Log_folder = files().Dir1.path();
     // Saving before any open or recording writes here too, not to the drive's root.
-    files().Log_save_folder = files().Dir1.path();
+    project::document().setSaveFolder(files().Dir1.path());
     files().listFolder(files().Dir1.path());
     files().Drive1.setDrive(ui::DriveListBox::driveOf(files().Dir1.path()));
 }

@@ -130,7 +130,6 @@ public:
     void chooseShownData(int option) override;
     void startOnline() override;
     void stopOnline() override;
-    void showCompareScrolls(bool shown) override;
     void showLineText(const QString &text) override;
 
     void setProgress(int value) override;

@@ -39,7 +39,8 @@ double cell(const LogTable &t, int row, int column) {
 }
 
 double sensorEnd(int slot, double raw) {
-    return logging::Forward_Log_Sensor_Calc(logging::sensorOfSlot(slot), raw).value_or(0);
+    const logging::LogState &log = project::document().log();
+    return logging::Forward_Log_Sensor_Calc(log, logging::sensorOfSlot(log, slot), raw).value_or(0);
 }
 
 } // namespace

@@ -106,6 +106,13 @@ void LogChartPanel::Update_Chart() {
 }
 
 void LogChartPanel::drawAtLoad() {
+    drawLogs();
+}
+
+void LogChartPanel::drawLogs() {
+    const bool compare = project::document().log().Compare_mode;
+    cmd_Scroll_Left_Comp.setVisible(compare);
+    cmd_Scroll_Right_Comp.setVisible(compare);
     Update_Chart();
 }
 

@@ -274,10 +274,14 @@ private:
     int markedSeries_ = 0;
     project::ProjectNotice::Subscription settingsShown_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showScales(); });
+    // The log with a compared one beside it, its "(2)" series and "Move 2" buttons, or alone.
+    void drawLogs();
     project::ProjectNotice::Subscription openedShown_ =
-        drawOn(project::ProjectNotice::Event::Opened, [this] { Update_Chart(); });
+        drawOn(project::ProjectNotice::Event::Opened, [this] { drawLogs(); });
     project::ProjectNotice::Subscription rowsShown_ =
-        drawOn(project::ProjectNotice::Event::RowsChanged, [this] { Update_Chart(); });
+        drawOn(project::ProjectNotice::Event::RowsChanged, [this] { drawLogs(); });
+    project::ProjectNotice::Subscription compareShown_ =
+        drawOn(project::ProjectNotice::Event::ViewChanged, [this] { drawLogs(); });
     project::ProjectNotice::Subscription viewShown_ =
         drawOn(project::ProjectNotice::Event::ViewMoved, [this] { Update_Chart(); });
     // A recording's part is saved with the view on all its rows.

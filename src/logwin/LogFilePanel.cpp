@@ -55,7 +55,7 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
     const QString folder = core::folderPart(path);
     es.step([&] {
         state.Log_folder = folder;
-        Log_save_folder = folder;
+        doc.setSaveFolder(folder);
     });
     es.step([&] { listFolder(folder); });
     // A new folder runs the folder list's change as a user's change would.
@@ -77,14 +77,16 @@ void LogFilePanel::refreshFileList() {
 // A list without a selection gets its first file marked by the desktop as soon as it
 // takes the focus, which would preview that file as if it were chosen.
 void LogFilePanel::selectCurrentFile() {
-    if (Log_save_folder.isEmpty() || QDir(File1.path()) != QDir(Log_save_folder)) return;
-    const qsizetype i = File1.items().indexOf(project::document().log().Current_file_name);
+    const auto &log = project::document().log();
+    if (log.Log_save_folder.isEmpty() || QDir(File1.path()) != QDir(log.Log_save_folder)) return;
+    const qsizetype i = File1.items().indexOf(log.Current_file_name);
     if (i >= 0) File1.setListIndex(int(i));
 }
 
 bool LogFilePanel::isOpenFile(const QString &name) const {
-    return name == project::document().log().Current_file_name && !Log_save_folder.isEmpty() &&
-           QDir(File1.path()) == QDir(Log_save_folder);
+    const auto &log = project::document().log();
+    return name == log.Current_file_name && !log.Log_save_folder.isEmpty() &&
+           QDir(File1.path()) == QDir(log.Log_save_folder);
 }
 
 void LogFilePanel::File1_Click() {

@@ -23,8 +23,9 @@ namespace logwin {
 
 class LogShell;
 
-// The height of the log's note while a compared log's note shows below it.
+// The heights of the log's note: with a compared log's note below it, and alone.
 constexpr int kCompareNoteHeight = 735;
+constexpr int kFullNoteHeight = 1455;
 
 class LogFilePanel : public ui::FormPart {
     LogShell &log_;
@@ -136,11 +137,9 @@ public:
 
     // True only while the default settings file is opened or saved.
     bool Default_file_mode = false;
-    // Where saving writes, without a trailing "/".
-    QString Log_save_folder;
 
 private:
-    // Saves to Log_save_folder under the current name, then lists the folder again.
+    // Saves into the project's folder under the current name, then lists the folder again.
     void saveUnderCurrentName(core::ErrorScope &es, core::FileScope scope);
     // The save dialog with `proposed` in the log folder; a base map or what a settings-only
     // save would take from the chosen file is asked about first.
@@ -150,10 +149,21 @@ private:
     bool open(const QString &path, project::OpenFrom from, core::FileScope scope);
     // Opens the file as a second log beside the open one; true when it is shown.
     bool openToCompare(const QString &path);
-    // A compared log shown (its note below the open log's, "Move 2"), or none.
-    void showCompare(bool on);
+    // The compared log as the document holds it: its note below the open log's, or none;
+    // the caption names both files while one is compared.
+    void showCompare();
+    void showCompareCaption();
+    // The caption names a compared file.
+    bool captionCompared_ = false;
     project::ProjectNotice::Subscription settingsShown_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
+    project::ProjectNotice::Subscription compareShown_ =
+        drawOn(project::ProjectNotice::Event::ViewChanged, [this] {
+            showCompare();
+            showCompareCaption();
+        });
+    project::ProjectNotice::Subscription rowsShown_ =
+        drawOn(project::ProjectNotice::Event::RowsChanged, [this] { showCompare(); });
 };
 
 } // namespace logwin

@@ -113,28 +113,26 @@ void LogFilePanel::Log_File_Open_Click(core::FileScope scope) {
     const auto &log = doc.log();
     core::ErrorScope es(QStringLiteral("Log File open click"));
     // Opening ends a comparison, also when no file is then chosen; Cancel to a question
-    // leaves it on.
+    // leaves it on. The windows follow each change.
     const bool compare = log.Compare_mode;
-    const auto compareNotes = [&](bool on) {
-        doc.setCompareMode(on);
-        es.step([&] { txt_Log_Free_Text_compare.setVisible(on); });
-        es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : 1455); });
-    };
-    compareNotes(false);
+    if (compare) doc.setCompareMode(false);
     bool goOn = true;
     es.step([&] { goOn = Check_If_Unsaved_File(); });
-    if (!goOn) return compareNotes(compare);
+    if (!goOn) {
+        if (compare) doc.setCompareMode(true);
+        return;
+    }
     const std::optional<QString> chosen =
         core::platform().fileDialogs->openFile(QStringLiteral("Open"), core::state().Log_folder, kOpenFilter);
     if (!chosen || chosen->isEmpty()) return;
     // The open ends the comparison once it goes ahead.
-    doc.setCompareMode(compare);
+    if (compare) doc.setCompareMode(true);
     es.step([&] { open(*chosen, project::OpenFrom::OpenCommand, scope); });
-    if (log.Compare_mode) compareNotes(true);
 }
 
 void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es, core::FileScope scope) {
-    es.step([&] { Save_File(Log_save_folder + "/" + project::document().log().Current_file_name, scope); });
+    const auto &log = project::document().log();
+    es.step([&] { Save_File(log.Log_save_folder + "/" + log.Current_file_name, scope); });
     es.step([&] { refreshFileList(); });
 }
 
@@ -145,12 +143,12 @@ void LogFilePanel::Log_File_Save_Click(core::FileScope scope) {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
         return;
     }
-    const QString path = core::joinPath(Log_save_folder, log.Current_file_name);
+    const QString path = core::joinPath(log.Log_save_folder, log.Current_file_name);
     if (scope == core::FileScope::SettingsOnly) {
         // The settings are saved without a name only where they came from or were saved
         // last, and never over the rows of a recording, in its file or in memory.
         const QString &source = image::settingsFile();
-        const bool ownRecording = QFileInfo(source) == QFileInfo(path) && recordingOpen(Log_save_folder);
+        const bool ownRecording = QFileInfo(source) == QFileInfo(path) && recordingOpen(log.Log_save_folder);
         if (source.isEmpty() || ownRecording || !savesSettingsInPlace(source)) {
             es.step([&] { Log_File_Save_As_Click(scope); });
         } else {

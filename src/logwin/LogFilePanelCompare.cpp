@@ -2,6 +2,7 @@
 // settings file, printing and the status dump.
 #include <QDir>
 #include <QPrinter>
+#include <utility>
 
 #include "core/Context.h"
 #include "core/CoreState.h"
@@ -40,13 +41,24 @@ bool LogFilePanel::openToCompare(const QString &path) {
     return project::document().open({.path = path, .compare = true}, openHooks());
 }
 
-void LogFilePanel::showCompare(bool on) {
+void LogFilePanel::showCompare() {
+    const auto &doc = project::document();
+    const bool on = doc.log().Compare_mode;
     core::ErrorScope es(QString{});
     es.step([&] { txt_Log_Free_Text_compare.setVisible(on); });
-    es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : 1455); });
-    const logging::LogState *compared = project::document().comparedLog();
+    es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : kFullNoteHeight); });
+    const logging::LogState *compared = doc.comparedLog();
     if (on && compared) es.step([&] { txt_Log_Free_Text_compare.setText(compared->Log_Settings_Tab[4][2]); });
-    es.step([&] { log_.showCompareScrolls(on); });
+}
+
+void LogFilePanel::showCompareCaption() {
+    const auto &log = project::document().log();
+    // Only a comparison begun or ended: the other captions are their commands'.
+    if (std::exchange(captionCompared_, log.Compare_mode) == log.Compare_mode) return;
+    const QString &prefix = core::state().Title_prefix;
+    log_.form().setCaption(log.Compare_mode
+                               ? prefix + log.Current_file_name + " compared with " + log.Compare_file_name
+                               : prefix + log.Current_file_name);
 }
 
 void LogFilePanel::Compare_mnu_Click() {

@@ -33,12 +33,6 @@ project::OpenHooks LogFilePanel::openHooks() {
     hooks.lengthShown = [this](const QString &length) { txt_Log_Length.setText(length); };
     hooks.loadDefaultLayout = [] { loadDefaultLayout(); };
     hooks.saveSettings = [this] { saveSettingsAsked(); };
-    hooks.opened = [this] {
-        if (project::document().log().Compare_mode)
-            showCompare(true);
-        else
-            log_.showCompareScrolls(false);
-    };
     log_.rowCalculation(hooks);
     return hooks;
 }
@@ -52,8 +46,6 @@ bool LogFilePanel::open(const QString &path, project::OpenFrom from, core::FileS
             core::ErrorScope es("File1 dblclick");
             if (log_.Views_chk[5].checked()) es.step([&] { showInfoFrame(File_Info_Frame); });
             es.step([&] { File1.setHeight(2040); });
-            es.step([&] { txt_Log_Free_Text_compare.setVisible(false); });
-            es.step([&] { txt_Log_Free_Text.setHeight(1455); });
         };
     return project::document().open({path, from, Default_file_mode, scope}, hooks);
 }

@@ -21,13 +21,6 @@
 namespace logwin {
 using namespace logging;
 
-namespace {
-
-// The note box's height while no compare note shares its place.
-constexpr int kOnlineFullNoteHeight = 1455;
-
-} // namespace
-
 LogOnlinePanel::LogOnlinePanel(LogShell &log, OnlineMenuItems menus, LogFilePanel &files,
                                LogChartPanel &chart)
     : ui::FormPart(log.form()), log_(log), menus_(menus), files_(files), chart_(chart) {
@@ -87,8 +80,6 @@ void LogOnlinePanel::clearLog() {
     core::ErrorScope es(QStringLiteral("cmd Clear Log"));
     es.step([&] { log_.Text4.setText(QString()); });
     boxlink::onlineSession().clear();
-    es.step([&] { files_.txt_Log_Free_Text_compare.setVisible(false); });
-    es.step([&] { files_.txt_Log_Free_Text.setHeight(kOnlineFullNoteHeight); });
     es.step([&] { log_.txt_Debugg.setVisible(false); });
     es.step([&] { txt_NoConnection_alert.setVisible(false); });
     es.step([&] {

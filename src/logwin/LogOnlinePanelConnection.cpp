@@ -108,8 +108,6 @@ void LogOnlinePanel::Start_ONLINE() {
     });
     session.beginStart();
     es.step([&] {
-        files_.txt_Log_Free_Text_compare.setVisible(false);
-        files_.txt_Log_Free_Text.setHeight(1455);
         menus_.mnu_ONLINE_Status.setCaption(unit + " ONLINE");
         cmd_Stop_Recording.setEnabled(false);
     });
@@ -196,7 +194,7 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
     es.step([&] {
         QString folder = files_.File1.path();
         if (folder.endsWith('/') || folder.endsWith('\\')) folder.chop(1);
-        files_.Log_save_folder = folder;
+        project::document().setSaveFolder(folder);
     });
     es.step([&] { project::document().setFileName(project::onlineFileName(unit, dateNow())); });
     es.step([&] { log_.form().setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
@@ -358,10 +356,10 @@ void LogOnlinePanel::saveRecordingPart() {
         return;
     }
     core::ErrorScope es(QString{});
-    const platform::SaveResult saved = doc.saveRecordingPart(files_.Log_save_folder, es);
+    const platform::SaveResult saved = doc.saveRecordingPart(doc.log().Log_save_folder, es);
     if (saved != platform::SaveResult::Saved) {
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
-    } else if (const QString path = core::joinPath(files_.Log_save_folder, doc.log().Current_file_name);
+    } else if (const QString path = core::joinPath(doc.log().Log_save_folder, doc.log().Current_file_name);
                !project::isBaseMap(path)) {
         // Shown as any save shows its file: the file panel on it, both windows' captions.
         const QString caption = core::state().Title_prefix + doc.log().Current_file_name;

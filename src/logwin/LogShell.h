@@ -62,11 +62,10 @@ public:
 
     // What a part or window built before a part takes from that part through the shell,
     // so that it need not include it: the live display's choice ("Live data" 0, "Click
-    // data" 1), going online and offline, and the chart's compare scroll buttons and line text.
+    // data" 1), going online and offline, and the chart's line text.
     virtual void chooseShownData(int option) = 0;
     virtual void startOnline() = 0;
     virtual void stopOnline() = 0;
-    virtual void showCompareScrolls(bool shown) = 0;
     virtual void showLineText(const QString &text) = 0;
 
     // The progress bar: through the shell's progress hook (repeats dropped), or shown

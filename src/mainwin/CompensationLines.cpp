@@ -22,8 +22,8 @@ QString unitText(const QString &unit) {
 
 std::optional<LevelText> levelText(int slot, int v) {
     if (slot == kRpmSlot) return LevelText{core::plainNumber(62.5 * v), QStringLiteral("rpm")};
-    const int sensor = logging::sensorOfSlot(slot);
-    const auto value = logging::Forward_Log_Sensor_Calc(sensor, 128.0 * v);
+    const int sensor = logging::sensorOfSlot(project::document().log(), slot);
+    const auto value = logging::Forward_Log_Sensor_Calc(project::document().log(), sensor, 128.0 * v);
     if (!value) return std::nullopt;
     const auto &defs = project::document().log().Log_Sens_Def_Tab;
     return LevelText{core::formatNumber(*value, QStringLiteral("0.00")),
@@ -32,9 +32,10 @@ std::optional<LevelText> levelText(int slot, int v) {
 
 std::optional<LoadRange> loadRange(int slot) {
     if (slot == kRpmSlot) return LoadRange{0, 10000};
-    const int sensor = logging::sensorOfSlot(slot);
-    const auto low = logging::Forward_Log_Sensor_Calc(sensor, 0.0);
-    const auto high = logging::Forward_Log_Sensor_Calc(sensor, 255.0 * 128.0);
+    const logging::LogState &log = project::document().log();
+    const int sensor = logging::sensorOfSlot(log, slot);
+    const auto low = logging::Forward_Log_Sensor_Calc(log, sensor, 0.0);
+    const auto high = logging::Forward_Log_Sensor_Calc(log, sensor, 255.0 * 128.0);
     if (!low || !high) return std::nullopt;
     LoadRange r{*low, *high};
     if (r.high < r.low) std::swap(r.low, r.high);

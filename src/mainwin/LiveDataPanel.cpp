@@ -47,7 +47,7 @@ using BarRule = std::function<std::optional<int>(double)>;
 // The unit of the sensor serving an analog slot; empty for a slot without a definition.
 std::optional<QString> liveUnitOfSlot(int slot) {
     const auto &defs = project::document().log().Log_Sens_Def_Tab;
-    const int sensor = logging::sensorOfSlot(slot);
+    const int sensor = logging::sensorOfSlot(project::document().log(), slot);
     if (sensor < 0 || sensor >= int(defs.size())) return std::nullopt;
     return defs[size_t(sensor)][logging::kPropUnit];
 }

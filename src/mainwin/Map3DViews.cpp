@@ -18,6 +18,7 @@
 #include "mainwin/Map3DEditing.h"
 #include "mainwin/MapGridSizes.h"
 #include "mainwin/StepFailure.h"
+#include "project/ProjectDocument.h"
 #include "ui/Env.h"
 #include "ui/SettingsRefresh.h"
 
@@ -56,7 +57,7 @@ void applySize(ui::Grid &g, const GridSize &s) {
 }
 
 QString loadTitle(int slot) {
-    return "Load [" + logging::loadUnit(slot).value_or(QString()) + "]";
+    return "Load [" + logging::loadUnit(project::document().log(), slot).value_or(QString()) + "]";
 }
 
 void showRepairMessage(const QString &what) {
@@ -251,7 +252,7 @@ void Map3DViews::drawAxes(ui::Grid &grid, const image::MapBlock &block, bool fue
     corrected = false;
     es.step([&] { corrected = image::repairAxis(img, block, image::Axis::Load); });
     std::vector<QString> load;
-    es.step([&] { load = logging::loadAxisTexts(img, block, slot); });
+    es.step([&] { load = logging::loadAxisTexts(project::document().log(), img, block, slot); });
     for (int r = 1; r <= int(load.size()); ++r)
         es.step([&] {
             grid.setTextMatrix(r, 0, load[size_t(r - 1)]);
@@ -442,7 +443,7 @@ void Map3DViews::Show_VerifyData() {
     for (int r = 1; r <= int(load.size()); ++r)
         es.step([&] {
             // A conversion that fails leaves the header as it was.
-            const auto v = logging::loadOfPoint(slot, load[size_t(r - 1)]);
+            const auto v = logging::loadOfPoint(project::document().log(), slot, load[size_t(r - 1)]);
             if (!v) core::fail(core::kSubscriptOutOfRange);
             g.setTextMatrix(r, 0, core::formatNumber(*v, QStringLiteral("0.00")));
         });

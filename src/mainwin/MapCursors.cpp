@@ -141,7 +141,7 @@ void placeCursorOn(const CursorParts &parts, MapKind kind, int col, int row, dou
 void showMapCursor(const CursorParts &parts, MapKind kind, double threshold) {
     const CursorMap c = cursorMapOf(parts, kind);
     const CurrentSignalValue &now = project::document().log().Current_signal_value;
-    const double load = mapLoad(c.loadSlot, now, kind);
+    const double load = mapLoad(project::document().log(), c.loadSlot, now, kind);
     // A point that is no number (a sensor without a usable definition) has no place.
     if (!std::isfinite(now.RPM) || !std::isfinite(load)) {
         c.marker.setVisible(false);
@@ -151,7 +151,8 @@ void showMapCursor(const CursorParts &parts, MapKind kind, double threshold) {
     const image::MapBlock block =
         kind == MapKind::Ignition ? image::ignitionMapBlock() : image::fuelMapBlock();
     const AxisPoint col = rpmAxisPoint(rpmBreakPoints(image, block), now.RPM, kind);
-    const AxisPoint row = loadAxisPoint(loadBreakPoints(image, block, c.loadSlot), load, kind);
+    const AxisPoint row =
+        loadAxisPoint(loadBreakPoints(project::document().log(), image, block, c.loadSlot), load, kind);
     c.marker.setVisible(true);
     const bool near = onCell(col, row, threshold);
     c.marker.setBackColor(near ? kCursorOnCell : kCursorOffCell);

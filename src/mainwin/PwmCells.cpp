@@ -2,6 +2,7 @@
 
 #include "core/Numbers.h"
 #include "logging/SensorConversion.h"
+#include "project/ProjectDocument.h"
 
 namespace mainwin::pwm {
 namespace {
@@ -16,7 +17,8 @@ GridShape gridShape(bool rpm) {
 }
 
 QString boostText(int sensor, uint8_t byte) {
-    const std::optional<double> v = logging::Forward_Log_Sensor_Calc(sensor, kRawPerUnit * byte);
+    const std::optional<double> v =
+        logging::Forward_Log_Sensor_Calc(project::document().log(), sensor, kRawPerUnit * byte);
     return v ? core::plainNumber(*v) : QString();
 }
 
@@ -25,7 +27,8 @@ std::optional<uint8_t> boostByte(int sensor, const QString &text) {
     for (QChar c : text)
         digit = digit || c.isDigit();
     if (!digit) return std::nullopt;
-    const std::optional<int> raw = logging::Reversed_Log_Sensor_Calc(sensor, core::Comma_val(text));
+    const std::optional<int> raw =
+        logging::Reversed_Log_Sensor_Calc(project::document().log(), sensor, core::Comma_val(text));
     if (!raw) return std::nullopt;
     return core::byte_chk(double(*raw));
 }

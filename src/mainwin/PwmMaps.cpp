@@ -20,6 +20,7 @@
 #include "mainwin/PwmPages.h"
 #include "mainwin/TableCells.h"
 #include "mainwin/Tables2DFace.h"
+#include "project/ProjectDocument.h"
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {
@@ -38,13 +39,13 @@ bool pwmClosedLoop() {
     return ui::hasSettingsRefresh() && ui::settingsRefresh().closedLoopBoost();
 }
 int boostSensor() {
-    return logging::sensorOfSlot(core::state().Slot_Boost);
+    return logging::sensorOfSlot(project::document().log(), core::state().Slot_Boost);
 }
 int loadSlot(int k) {
     return image::settingsState().Slot_PWM_load[size_t(k)];
 }
 QString unitOf(int slot) {
-    return logging::loadUnit(slot).value_or(QString());
+    return logging::loadUnit(project::document().log(), slot).value_or(QString());
 }
 // Map k's values: boost targets for map 1 under closed-loop control, else duties.
 bool boostMap(int k) {
@@ -128,7 +129,7 @@ void PwmPages::layOut(int k) {
     ui::Chart &chart = PwmMapChart.byIndex(k);
     // RPM (99) has no sensor: its unit and values stay empty.
     const int slot = loadSlot(k);
-    const int sensor = logging::sensorOfSlot(slot);
+    const int sensor = logging::sensorOfSlot(project::document().log(), slot);
     emptied(g, shape);
     g.addItem(rpm ? "RPM\t" + valueUnit(k) : "Volt\t" + unitOf(slot) + '\t' + valueUnit(k));
     for (int i = 1; i <= pwm::kPoints; ++i) {

@@ -2,14 +2,15 @@
 
 #include "core/Numbers.h"
 #include "logging/SensorConversion.h"
+#include "project/ProjectDocument.h"
 
 namespace mainwin::tables {
 namespace {
 
 // The converted value, unrounded where the sensor's decimals are unusable.
 std::optional<double> sensorValue(int sensor, double raw) {
-    if (auto v = logging::Forward_Log_Sensor_Calc(sensor, raw)) return v;
-    return logging::unroundedSensorValue(sensor, raw);
+    if (auto v = logging::Forward_Log_Sensor_Calc(project::document().log(), sensor, raw)) return v;
+    return logging::unroundedSensorValue(project::document().log(), sensor, raw);
 }
 
 } // namespace
@@ -37,7 +38,7 @@ QString twoDecimalSensorText(int sensor, double raw) {
     const std::optional<double> v = sensorValue(sensor, raw);
     if (!v) return {};
     const QString twoDecimals = core::formatNumber(*v, QStringLiteral("0.00"));
-    const std::optional<int> decimals = logging::sensorDecimals(sensor);
+    const std::optional<int> decimals = logging::sensorDecimals(project::document().log(), sensor);
     if (!decimals) return twoDecimals;
     return core::plainNumber(core::roundHalfEven(core::Comma_val(twoDecimals), *decimals));
 }
@@ -45,13 +46,15 @@ QString twoDecimalSensorText(int sensor, double raw) {
 QString plainSensorText(int sensor, double raw) {
     const std::optional<double> v = sensorValue(sensor, raw);
     if (!v) return {};
-    const std::optional<int> decimals = logging::sensorDecimals(sensor);
+    const std::optional<int> decimals = logging::sensorDecimals(project::document().log(), sensor);
     return core::plainNumber(decimals ? core::roundHalfEven(*v, *decimals) : *v);
 }
 
 std::optional<uint8_t> lambdaByte(int sensor, const QString &text) {
     // No sensor converts to 0.
-    const int raw = logging::Reversed_Log_Sensor_Calc(sensor, core::Comma_val(lambdaCap(text))).value_or(0);
+    const int raw =
+        logging::Reversed_Log_Sensor_Calc(project::document().log(), sensor, core::Comma_val(lambdaCap(text)))
+            .value_or(0);
     if (raw < 0 || raw > 255) return std::nullopt;
     return uint8_t(raw);
 }

@@ -19,6 +19,7 @@
 #include "mainwin/Tables2DFace.h"
 #include "mainwin/ToolSupport.h"
 #include "platform/Platform.h"
+#include "project/ProjectDocument.h"
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {
@@ -33,8 +34,10 @@ constexpr int kEnter = 13;
 constexpr double kLambdaMax = 50, kLambdaMin = 0;
 
 t2d::Reverse reverseOfSlot(int slot) {
-    const int sensor = logging::sensorOfSlot(slot);
-    return [sensor](double value) { return logging::Reversed_Log_Sensor_Calc(sensor, value); };
+    const int sensor = logging::sensorOfSlot(project::document().log(), slot);
+    return [sensor](double value) {
+        return logging::Reversed_Log_Sensor_Calc(project::document().log(), sensor, value);
+    };
 }
 
 int fuelCompFunction() {

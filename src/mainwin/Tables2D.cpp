@@ -19,6 +19,7 @@
 #include "mainwin/PwmPagesFace.h"
 #include "mainwin/TableCells.h"
 #include "platform/Platform.h"
+#include "project/ProjectDocument.h"
 #include "ui/Chart.h"
 #include "ui/SettingsRefresh.h"
 #include "ui/TabControl.h"
@@ -55,10 +56,10 @@ bool tableClosedLoop() {
 }
 
 QString tableUnitOf(int slot) {
-    return logging::loadUnit(slot).value_or(QString());
+    return logging::loadUnit(project::document().log(), slot).value_or(QString());
 }
 int afrSensor() {
-    return logging::sensorOfSlot(core::state().Slot_AFR);
+    return logging::sensorOfSlot(project::document().log(), core::state().Slot_AFR);
 }
 
 // The percent scale of a fuel compensation table as its window's image holds it, so a
@@ -107,7 +108,7 @@ int builtRows(const ui::Grid &grid, const ui::Chart &chart, int rows) {
 // Axis columns of a 21-row table for the load of `slot`; the chart labels follow
 // column 1, or column 0 where `rpmLabels` and the load is RPM.
 void layOutLoadAxis(ui::Grid &grid, ui::Chart &chart, int rows, int slot, bool rpmLabels) {
-    const int sensor = logging::sensorOfSlot(slot);
+    const int sensor = logging::sensorOfSlot(project::document().log(), slot);
     for (int i = 1; i <= builtRows(grid, chart, rows); ++i) {
         if (slot == kRpmSlot) {
             grid.setTextMatrix(i, 0, rpmText(i));
@@ -286,15 +287,19 @@ void Tables2D::Get_fuelrpm_maxmin() {
 void Tables2D::Get_fuellambda_maxmin() {
     core::ErrorScope es(QStringLiteral("get fuellambda maxmin"));
     const int sensor = afrSensor();
-    es.step([&] { limits.Table_max = converted(logging::Forward_Log_Sensor_Calc(sensor, double(kRawTop))); });
-    es.step([&] { limits.Table_min = converted(logging::Forward_Log_Sensor_Calc(sensor, 0.0)); });
+    const logging::LogState &log = project::document().log();
+    es.step([&] {
+        limits.Table_max = converted(logging::Forward_Log_Sensor_Calc(log, sensor, double(kRawTop)));
+    });
+    es.step([&] { limits.Table_min = converted(logging::Forward_Log_Sensor_Calc(log, sensor, 0.0)); });
     es.step([&] { showLimits(); });
 }
 
 void Tables2D::showBoostLimits() {
-    const int sensor = logging::sensorOfSlot(core::state().Slot_Boost);
-    const limits::BoostRange range{logging::Forward_Log_Sensor_Calc(sensor, 0.0),
-                                   logging::Forward_Log_Sensor_Calc(sensor, double(kRawTop))};
+    const logging::LogState &log = project::document().log();
+    const int sensor = logging::sensorOfSlot(log, core::state().Slot_Boost);
+    const limits::BoostRange range{logging::Forward_Log_Sensor_Calc(log, sensor, 0.0),
+                                   logging::Forward_Log_Sensor_Calc(log, sensor, double(kRawTop))};
     limits::pwmBoost(limits, range);
     showLimits(true);
     if (!range.low || !range.high) core::fail(core::kTypeMismatch);
@@ -441,7 +446,7 @@ void Tables2D::Update_2D_Tables() {
         chart.axisY.minimum = 0;
         g.setTextMatrix(0, 1, tableUnitOf(slots.Slot_Lambda_load));
         g.setTextMatrix(0, 2, tableUnitOf(core::state().Slot_AFR));
-        const int sensor = logging::sensorOfSlot(slots.Slot_Lambda_load);
+        const int sensor = logging::sensorOfSlot(project::document().log(), slots.Slot_Lambda_load);
         for (int i = 1; i <= builtRows(g, chart, kLambdaRows); ++i) {
             g.setTextMatrix(i, 1, plainSensorText(sensor, lambdaRawOfRow(i)));
             chart.setRowLabel(i, g.textMatrix(i, 1));
@@ -515,8 +520,8 @@ void Tables2D::Update_Lambda_table() {
     for (int i = 1; i <= builtRows(Fuel_Lambda_Grid, chart, kLambdaRows); ++i)
         es.step([&] {
             const int byte = kLambdaFirst + i - 1;
-            const std::optional<double> value =
-                logging::Forward_Log_Sensor_Calc(sensor, kRawPerUnit * img.byte(byte));
+            const std::optional<double> value = logging::Forward_Log_Sensor_Calc(
+                project::document().log(), sensor, kRawPerUnit * img.byte(byte));
             if (!value) return;
             const double v = *value;
             Fuel_Lambda_Grid.setTextMatrix(i, kValueCol, core::plainNumber(v));

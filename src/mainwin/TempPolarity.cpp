@@ -8,6 +8,7 @@
 #include "logging/SensorDirection.h"
 #include "mainwin/BoostProgMain.h"
 #include "mainwin/CompensationBars.h"
+#include "project/ProjectDocument.h"
 #include "ui/SettingsRefresh.h"
 
 namespace mainwin {
@@ -24,17 +25,17 @@ void BoostProgMain::Update_Temp_Polarity() {
     const core::CoreState &core = core::state();
     image::SensorFalling &falling = image::settingsState().Sensor_falling;
 
-    falling.coolant = logging::slotFalling(core.Slot_Coolant);
+    falling.coolant = logging::slotFalling(project::document().log(), core.Slot_Coolant);
     turn(ui::WarningSliders::Coolant, falling.coolant);
-    falling.aux1 = logging::slotFalling(core.Slot_Aux1);
+    falling.aux1 = logging::slotFalling(project::document().log(), core.Slot_Aux1);
     turn(ui::WarningSliders::Battery, falling.aux1);
-    falling.aux2 = logging::slotFalling(core.Slot_Aux2);
+    falling.aux2 = logging::slotFalling(project::document().log(), core.Slot_Aux2);
     turn(ui::WarningSliders::AirTemp, falling.aux2);
 
     // The second ignition compensation's bars; an RPM load has no sensor to follow.
     const int slot = image::settingsState().Slot_Ign_comp2;
-    if (logging::sensorOfSlot(slot) < 0) return;
-    const bool down = logging::slotFalling(slot);
+    if (logging::sensorOfSlot(project::document().log(), slot) < 0) return;
+    const bool down = logging::slotFalling(project::document().log(), slot);
     for (int byte : {96, 98}) {
         MainScroll &bar = compensation().scroll.byIndex(byte);
         bar.setRange(down ? 255 : 0, down ? 0 : 255);

@@ -224,6 +224,11 @@ void ProjectDocument::setFileName(const QString &name) {
     tell(ProjectEvent::ValuesChanged);
 }
 
+void ProjectDocument::setSaveFolder(const QString &folder) {
+    log_.Log_save_folder = folder;
+    tell(ProjectEvent::ValuesChanged);
+}
+
 void ProjectDocument::setCompareFileName(const QString &name) {
     log_.Compare_file_name = name;
     tell(ProjectEvent::ValuesChanged);
@@ -255,7 +260,6 @@ bool ProjectDocument::cutText(bool defaultFile, const OpenHooks &hooks) {
 
 void ProjectDocument::setControlsReady(bool ready) {
     log_.Log_controls_ready = ready;
-    tell(ProjectEvent::ViewChanged);
 }
 
 void ProjectDocument::setLiveScales(const logging::LiveScales &scales) {

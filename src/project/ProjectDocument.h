@@ -126,6 +126,8 @@ public:
     void clearChanges();
     // ValuesChanged: the open project's name.
     void setFileName(const QString &name);
+    // ValuesChanged: the open project's folder.
+    void setSaveFolder(const QString &folder);
     // ValuesChanged: the name of the log opened for comparison.
     void setCompareFileName(const QString &name);
     // ValuesChanged: a cell of the log settings as the user typed it; the project is unsaved.
@@ -133,7 +135,7 @@ public:
     // ValuesChanged: the default settings file opened is no file of the project: it takes a
     // new project's name and holds no change worth a question.
     void nameAsNewProject();
-    // ViewChanged: the windows' controls are being filled (false) or take edits again.
+    // The windows' controls are being filled (false) or take edits again; no view draws it.
     void setControlsReady(bool ready);
     // ValuesChanged: the live bars' scales, from the sensors as they are now.
     void setLiveScales(const logging::LiveScales &scales);
@@ -142,7 +144,7 @@ public:
     void moveStreamView(int start, int stop) override;
     // ViewMoved: the rows the charts show, the compared log's included.
     void setViewWindow(int start, int stop, int compareStart, int compareStop);
-    // ViewChanged: a second log is shown for comparison.
+    // ViewChanged: a second log is shown for comparison, or none.
     void setCompareMode(bool on);
 
     // The file opened into the tables, its questions asked through the message seam; the

@@ -19,7 +19,7 @@ enum class ProjectEvent {
     ViewMoved,
     // A value of the project changed: a settings cell, a car value, a name or a change flag.
     ValuesChanged,
-    // What the windows show of the log changed: the rows in view, the windows' readiness.
+    // A log opened for comparison is shown beside the open one, or no longer.
     ViewChanged,
     // The log rows were read: the chart and the refresh show the project.
     Opened,

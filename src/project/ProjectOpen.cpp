@@ -1,6 +1,7 @@
 #include "project/ProjectOpen.h"
 
 #include <optional>
+#include <utility>
 
 #include <QFileInfo>
 
@@ -220,6 +221,7 @@ void OpenRun::showCompared(const QString &path) {
     log_.Compare_file_name = core::fileNamePart(path);
     callHook(hooks_.caption, prefix_ + log_.Current_file_name + " compared with " + log_.Compare_file_name);
     if (comparedOut_) *comparedOut_ = std::move(compared_);
+    step([] { tellWindows(ProjectNotice::Event::ViewChanged); });
 }
 
 void OpenRun::openFile(const QString &path) {
@@ -325,7 +327,6 @@ void OpenRun::openFile(const QString &path) {
         log.Unsaved_Log_File = false;
         log.First_Important_Log_File_Change = true;
     }
-    callHook(hooks_.opened);
     // The chart, then the main window's refresh; a failing one fails the step.
     step([&] {
         core::ErrorScope opened(QString{});
@@ -357,9 +358,11 @@ bool OpenRun::run() {
     boxlink::boxState().Firmware_alert_told.clear();
     // A comparison ends with the open; a cancelled open leaves it on.
     const bool compare = log_.Compare_mode, unsaved = log_.Unsaved_Log_File;
+    // The windows show the comparison ended before the open's own captions and views.
     if (request_.from != OpenFrom::Other && log_.Compare_mode) {
         log_.Compare_mode = false;
         log_.Unsaved_Log_File = false;
+        tellWindows(ProjectNotice::Event::ViewChanged);
     }
     if (boxlink::streamState().Box_Online) {
         core::messages().show(QStringLiteral("Can not open log file during Online mode"));
@@ -369,8 +372,9 @@ bool OpenRun::run() {
     step([&] { goOn = !hooks_.unsavedCheck || hooks_.unsavedCheck(); });
     if (goOn && !request_.path.isEmpty()) openFile(request_.path);
     if (unchanged_ || !goOn) {
-        log_.Compare_mode = compare;
         log_.Unsaved_Log_File = unsaved;
+        if (std::exchange(log_.Compare_mode, compare) != compare)
+            tellWindows(ProjectNotice::Event::ViewChanged);
         return false;
     }
     if (aborted_) return opened_;

@@ -71,8 +71,6 @@ struct OpenHooks {
     // The conditions and hooks of the row calculation; without them the state's car data.
     std::function<logging::CalcConditions()> conditions;
     logging::CalcHooks calc;
-    // What the opened file shows beside the notice (a comparison's scroll buttons and note).
-    std::function<void()> opened;
 };
 
 // Opens the file into the log state. Refusals and questions go through the message seam;

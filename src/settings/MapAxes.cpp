@@ -10,6 +10,7 @@
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
+#include "link/LogDocument.h"
 #include "logging/MapAxisPoints.h"
 #include "settings/OutputTabs.h"
 #include "ui/RefreshPort.h"
@@ -105,11 +106,16 @@ void OutputTabs::d_3D_MAP_scroll_change(int i) {
     });
     auto &s = image::settingsState();
     const int16_t slot = loadSlotOf(map);
-    es.step([&] { s.Load_step_value = logging::loadStepValue(slot, step).value(); });
+    es.step([&] {
+        s.Load_step_value = logging::loadStepValue(boxlink::logDocument().log(), slot, step).value();
+    });
     es.step([&] {
         d_3D_MAP_text[size_t(i)].setText(core::formatNumber(s.Load_step_value, QStringLiteral("0.00")));
     });
-    es.step([&] { d_3D_MAP_unit_label[size_t(i)].setCaption(logging::loadUnit(slot).value()); });
+    es.step([&] {
+        d_3D_MAP_unit_label[size_t(i)].setCaption(
+            logging::loadUnit(boxlink::logDocument().log(), slot).value());
+    });
     es.step(updateAll);
 }
 
@@ -135,7 +141,7 @@ void OutputTabs::Show_axis_grids() {
         es.step([&] { showAxis(fuel ? RPM_3D_Grid : RPM_3D_Ign_Grid, logging::rpmAxisTexts(image, block)); });
         es.step([&] {
             showAxis(fuel ? MAP_3D_Grid : MAP_3D_Ign_Grid,
-                     logging::loadAxisTexts(image, block, loadSlotOf(map)));
+                     logging::loadAxisTexts(boxlink::logDocument().log(), image, block, loadSlotOf(map)));
         });
     }
     es.step([&] { Show_resolutions(); });
@@ -167,11 +173,13 @@ void OutputTabs::Show_resolutions() {
             // A load sensor that cannot convert shows a dash, as its axis shows no points.
             d_3D_MAP_text[size_t(i)].setText(
                 stepsText(spacing, [slot](uint8_t step) -> std::optional<QString> {
-                    const std::optional<double> value = logging::loadStepValue(slot, step);
+                    const std::optional<double> value =
+                        logging::loadStepValue(boxlink::logDocument().log(), slot, step);
                     if (!value) return std::nullopt;
                     return core::formatNumber(*value, QStringLiteral("0.00"));
                 }));
-            d_3D_MAP_unit_label[size_t(i)].setCaption(logging::loadUnit(slot).value_or(QString()));
+            d_3D_MAP_unit_label[size_t(i)].setCaption(
+                logging::loadUnit(boxlink::logDocument().log(), slot).value_or(QString()));
         });
     }
 }

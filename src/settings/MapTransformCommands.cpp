@@ -8,6 +8,7 @@
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
+#include "link/LogDocument.h"
 #include "logging/MapAxisPoints.h"
 #include "settings/KV_Transform_3D.h"
 #include "settings/OutputTabs.h"
@@ -52,7 +53,7 @@ image::SavedMap savedMapOf(const image::Image &img, const image::MapBlock &block
     image::SavedMap m;
     m.rpm = logging::rpmAxisTexts(img, block);
     for (int p : image::axisPoints(image::axisSteps(img, block, image::Axis::Load))) {
-        const auto v = logging::loadOfPoint(slot, p);
+        const auto v = logging::loadOfPoint(boxlink::logDocument().log(), slot, p);
         if (!v) core::fail(core::kSubscriptOutOfRange);
         m.load.push_back(core::formatNumber(*v, QStringLiteral("0.00")));
     }
@@ -84,7 +85,7 @@ Axes currentAxes(const image::Image &img, const image::MapBlock &block, int slot
         a.rpm.push_back(core::numberValue(t));
     // A load the sensor cannot convert shows empty, which reads as 0.
     for (int p : image::axisPoints(image::axisSteps(img, block, image::Axis::Load)))
-        a.load.push_back(logging::loadOfPoint(slot, p).value_or(0));
+        a.load.push_back(logging::loadOfPoint(boxlink::logDocument().log(), slot, p).value_or(0));
     return a;
 }
 

@@ -7,6 +7,7 @@
 #include "core/Numbers.h"
 #include "image/SettingsState.h"
 #include "image/ShownImage.h"
+#include "link/LogDocument.h"
 #include "logging/LogState.h"
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
@@ -103,7 +104,9 @@ void TuningTabs::Update_scroll_change() {
     const QString step = core::formatNumber(image::settingsState().Load_step_value, QStringLiteral("0.00"));
     es.step([&] { siblings_.loadStepText(0).setText(step); });
     es.step([&] { siblings_.loadStepText(1).setText(step); });
-    const auto unitOf = [](int slot) { return logging::loadUnit(slot).value(); };
+    const auto unitOf = [](int slot) {
+        return logging::loadUnit(boxlink::logDocument().log(), slot).value();
+    };
     es.step([&] { siblings_.loadStepUnit(0).setCaption(unitOf(image::settingsState().Slot_Fuel_load)); });
     es.step([&] { siblings_.loadStepUnit(1).setCaption(unitOf(image::settingsState().Slot_Ign_load)); });
 }

@@ -162,8 +162,8 @@ SettingText formatted(double value, const QString &pattern, std::optional<QStrin
 }
 
 std::optional<SettingText> bySensor(int slot, int v, const QString &format, bool plain) {
-    const int sensor = logging::sensorOfSlot(slot);
-    const auto value = logging::Forward_Log_Sensor_Calc(sensor, v * 128.0);
+    const int sensor = logging::sensorOfSlot(boxlink::logDocument().log(), slot);
+    const auto value = logging::Forward_Log_Sensor_Calc(boxlink::logDocument().log(), sensor, v * 128.0);
     if (!value) return std::nullopt;
     const QString unit = boxlink::logDocument().log().Log_Sens_Def_Tab[size_t(sensor)][logging::kPropUnit];
     if (plain) return SettingText{core::plainNumber(*value), *value, unit};

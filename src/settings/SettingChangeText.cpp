@@ -7,6 +7,7 @@
 #include "image/MapBlock.h"
 #include "image/MapCellRules.h"
 #include "image/SettingsState.h"
+#include "link/LogDocument.h"
 #include "logging/MapAxisPoints.h"
 #include "settings/ScrollTable.h"
 
@@ -53,10 +54,12 @@ std::optional<QString> mapCellText(int byte, int before, int after) {
         const int r = (byte - first) / block.cols + 1, c = (byte - first) % block.cols + 1;
         const image::Image image = image::pcImage();
         const int slot = image::settingsState().*m.loadSlot;
-        const std::vector<QString> load = logging::loadAxisTexts(image, block, slot);
+        const std::vector<QString> load =
+            logging::loadAxisTexts(boxlink::logDocument().log(), image, block, slot);
         const std::vector<QString> rpm = logging::rpmAxisTexts(image, block);
         QString at = load.size() >= size_t(r) && !load[size_t(r - 1)].isEmpty()
-                         ? load[size_t(r - 1)] + " " + logging::loadUnit(slot).value_or(QString())
+                         ? load[size_t(r - 1)] + " " +
+                               logging::loadUnit(boxlink::logDocument().log(), slot).value_or(QString())
                          : "load point " + QString::number(r);
         at = at.trimmed() + ", " +
              (rpm.size() >= size_t(c) ? rpm[size_t(c - 1)] + " rpm" : "rpm point " + QString::number(c));

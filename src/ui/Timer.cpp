@@ -1,46 +1,34 @@
 #include "ui/Timer.h"
 
-#include <QTimer>
-
-#include "core/Context.h"
 #include "ui/EventBoundary.h"
 
 namespace ui {
 
-Timer::Timer(QString name) : Control(std::move(name)) {}
-Timer::Timer(Row &row) : Control(row) {}
+// The clock's tick runs under the control's name, which a row may give after construction.
+Timer::Timer(QString name) : Control(std::move(name)), ticker_(QString()) {
+    ticker_.onTimer = [this] { fire(); };
+}
+Timer::Timer(Row &row) : Control(row), ticker_(QString()) {
+    ticker_.onTimer = [this] { fire(); };
+}
 Timer::~Timer() = default;
 
 void Timer::setTimerEnabled(bool e) {
-    if (e == enabled_) return;
-    enabled_ = e;
-    sync();
+    if (e == timerEnabled()) return;
+    ticker_.setTimerEnabled(e);
     notify();
 }
 
 void Timer::setInterval(int ms) {
     if (ms < 0) refuse();
-    if (ms == interval_) return;
-    interval_ = ms;
-    sync();
+    if (ms == interval()) return;
+    // An interval of 0 keeps a window timer still while it is on.
+    ticker_.setInterval(ms);
     notify();
 }
 
 void Timer::fire() {
     if (onTimer) runFromEventLoop(name() + QStringLiteral("_Timer"), onTimer);
-}
-
-void Timer::sync() {
-    if (!core::installed() || !core::platform().realTimers) return;
-    if (!qtimer_) {
-        qtimer_ = std::make_unique<QTimer>();
-        QObject::connect(qtimer_.get(), &QTimer::timeout, [this] { fire(); });
-    }
-    // An interval of 0 disables a window timer.
-    if (enabled_ && interval_ > 0)
-        qtimer_->start(interval_);
-    else
-        qtimer_->stop();
 }
 
 } // namespace ui

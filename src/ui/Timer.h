@@ -1,24 +1,21 @@
 #pragma once
-#include <memory>
-
+#include "core/Ticker.h"
 #include "ui/Control.h"
 #include "ui/Row.h"
 
-class QTimer;
-
 namespace ui {
 
-// A window timer. In the program it ticks from the event loop; in tests `fire()`
-// runs a tick by hand.
+// A window timer: an engine's clock (which binds it to the event loop) with a window
+// control's name and change notice. In tests `fire()` runs a tick by hand.
 class Timer : public Control {
 public:
     explicit Timer(QString name = {});
     explicit Timer(Row &row);
     ~Timer() override;
 
-    bool timerEnabled() const { return enabled_; }
+    bool timerEnabled() const { return ticker_.timerEnabled(); }
     void setTimerEnabled(bool e);
-    int interval() const { return interval_; }
+    int interval() const { return ticker_.interval(); }
     void setInterval(int ms);
     // One tick, as the event loop runs it: a failure the handler lets out goes to
     // the debug log under "<name>_Timer".
@@ -34,10 +31,7 @@ protected:
     }
 
 private:
-    void sync();
-    bool enabled_ = false;
-    int interval_ = 0;
-    std::unique_ptr<QTimer> qtimer_;
+    core::Ticker ticker_;
 };
 
 } // namespace ui

@@ -100,7 +100,7 @@ protected:
         bool number = false;
         const int def = sensor.toInt(&number);
         if (!number) return std::nullopt;
-        return logging::Forward_Log_Sensor_Calc(def, log().session.LogRawArray.at(row, c));
+        return logging::Forward_Log_Sensor_Calc(logging::state(), def, log().session.LogRawArray.at(row, c));
     }
 };
 

@@ -36,7 +36,7 @@ protected:
     }
     static as::ShownAxes axesOf(const image::MapBlock &block, int slot) {
         return {logging::rpmBreakPoints(image::pcImage(), block),
-                logging::loadBreakPoints(image::pcImage(), block, slot)};
+                logging::loadBreakPoints(logging::state(), image::pcImage(), block, slot)};
     }
     std::vector<int> marked() const {
         std::vector<int> out;

@@ -27,6 +27,7 @@
 #include "mainwin/MainMenus.h"
 #include "project/DatasetSection.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectDocument.h"
 #include "support/FakePlatform.h"
 #include "support/FreshInstall.h"
 #include "support/QtViews.h"
@@ -102,7 +103,7 @@ protected:
         const auto &l = logging::state();
         Snapshot s{l.Current_file_name,
                    core::state().Log_folder,
-                   log().files().Log_save_folder,
+                   project::document().log().Log_save_folder,
                    log().caption(),
                    w.form().caption(),
                    l.Log_Settings_Tab[4][2],

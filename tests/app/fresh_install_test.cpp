@@ -215,7 +215,8 @@ TEST_F(FreshInstall, TheSensorEditorSavesALinearSensorThatGivesItsEndPoints) {
         editor.cmd_SaveSensor.click();
         ASSERT_EQ(log().Log_Sens_Def_Tab[size_t(slot)][1], c.what);
         for (const auto &[volts, value] : {std::pair{c.v1, c.w1}, std::pair{c.v2, c.w2}}) {
-            const std::optional<double> got = logging::Forward_Log_Sensor_Calc(slot, volts * 51 * 128);
+            const std::optional<double> got =
+                logging::Forward_Log_Sensor_Calc(logging::state(), slot, volts * 51 * 128);
             ASSERT_TRUE(got);
             EXPECT_EQ(QString::number(*got, 'f', c.digits).toStdString(),
                       QString::number(value, 'f', c.digits).toStdString())

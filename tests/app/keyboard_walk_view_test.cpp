@@ -28,6 +28,7 @@
 #include "settings/KV_settings.h"
 #include "support/AllWindows.h"
 #include "support/QtViews.h"
+#include "support/TabStops.h"
 #include "ui/Env.h"
 #include "ui/MenuItem.h"
 #include "ui/TabControl.h"
@@ -40,15 +41,6 @@ using ui::qt::FormWindow;
 
 class KeyboardWalk : public testing_support::QtViewsFixture {
 protected:
-    // A key pressed and released where the window's focus is.
-    static void key(FormWindow &w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
-        QKeyEvent press(QEvent::KeyPress, k, mods);
-        QCoreApplication::sendEvent(to, &press);
-        QWidget *now = w.focusWidget() ? w.focusWidget() : &w;
-        QKeyEvent release(QEvent::KeyRelease, k, mods);
-        QCoreApplication::sendEvent(now, &release);
-    }
     // Makes the pages holding `c` current, from the outermost tab set in.
     static void bringIntoView(const ui::Control &c) {
         std::vector<std::pair<ui::TabControl *, int>> pages;
@@ -129,13 +121,27 @@ TEST_F(KeyboardWalk, FromEveryControlTabAndShiftTabLeaveAndEscapeClosesTheToolWi
                       std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
                     ASSERT_TRUE(focusOn(widget)) << who;
                     QWidget *from = w->focusWidget();
-                    key(*w, k, mods);
+                    // A Tab stop's neighbour in the window's reading order, round at the ends.
+                    const std::vector<const ui::Control *> stops = testing_support::shownTabStops(*w);
+                    const auto at =
+                        std::find(stops.begin(), stops.end(), testing_support::focusedControl(*w));
+                    const ui::Control *next = nullptr;
+                    if (at != stops.end()) {
+                        const size_t i = size_t(at - stops.begin()), n = stops.size();
+                        next = stops[k == Qt::Key_Tab ? (i + 1) % n : (i + n - 1) % n];
+                    }
+                    testing_support::keyAtFocus(*w, k, mods);
                     EXPECT_NE(w->focusWidget(), from) << who << (k == Qt::Key_Tab ? " Tab" : " Shift+Tab");
+                    if (next) {
+                        EXPECT_EQ(testing_support::focusedControl(*w), next)
+                            << who << (k == Qt::Key_Tab ? " Tab to " : " Shift+Tab to ")
+                            << nameOf(*form, *next);
+                    }
                     bringIntoView(*c);
                 }
             }
             if (!closes && focusOn(widget)) {
-                key(*w, Qt::Key_Escape);
+                testing_support::keyAtFocus(*w, Qt::Key_Escape);
                 ui::qt::flushRedraws();
                 EXPECT_TRUE(w->isVisible()) << who << " Escape closes nothing here";
             }
@@ -154,7 +160,7 @@ TEST_F(KeyboardWalk, FromEveryControlTabAndShiftTabLeaveAndEscapeClosesTheToolWi
             QWidget *widget = w->widgetOf(*c);
             if (!takesFocus(widget) || !focusOn(widget)) continue;
             const QPointer<FormWindow> shown = w;
-            key(*w, Qt::Key_Escape);
+            testing_support::keyAtFocus(*w, Qt::Key_Escape);
             ui::qt::flushRedraws();
             EXPECT_TRUE(!shown || !shown->isVisible()) << who << " Escape";
             ++escapes;

@@ -80,17 +80,12 @@ class PageWalk : public testing_support::FreshInstallFixture {
 protected:
     PageWalk() : views(testing_support::installQtViews()), main(startProgram()) { ui::qt::flushRedraws(); }
 
-    // A key pressed and released where the window's focus is, and the window drawn.
+    // Ctrl+Tab (or Ctrl+Shift+Tab) where the window's focus is, and the window drawn.
     static void key(ui::qt::FormWindow &w, bool back) {
-        const Qt::Key k = back ? Qt::Key_Backtab : Qt::Key_Tab;
-        const Qt::KeyboardModifiers mods =
-            back ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
-        QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
-        QKeyEvent press(QEvent::KeyPress, k, mods);
-        QCoreApplication::sendEvent(to, &press);
-        QWidget *now = w.focusWidget() ? w.focusWidget() : &w;
-        QKeyEvent release(QEvent::KeyRelease, k, mods);
-        QCoreApplication::sendEvent(now, &release);
+        if (back)
+            testing_support::keyAtFocus(w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            testing_support::keyAtFocus(w, Qt::Key_Tab, Qt::ControlModifier);
         ui::qt::flushRedraws();
     }
     // Shows the page of `stop`, from the outermost set in.

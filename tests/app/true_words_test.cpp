@@ -82,8 +82,8 @@ TEST_F(TrueWords, VerifyNamesAFuelMapEditByItsCellAndItsValuesInMs) {
     const image::MapBlock block = image::fuelMapBlock();
     const image::Image image = image::pcImage();
     const int slot = image::settingsState().Slot_Fuel_load;
-    const QString cell = "Fuel map " + logging::loadAxisTexts(image, block, slot)[1] + " " +
-                         logging::loadUnit(slot).value_or(QString()) + ", " +
+    const QString cell = "Fuel map " + logging::loadAxisTexts(logging::state(), image, block, slot)[1] + " " +
+                         logging::loadUnit(logging::state(), slot).value_or(QString()) + ", " +
                          logging::rpmAxisTexts(image, block)[1] + " rpm " +
                          image::fuelCellText(uint8_t(before)) + QStringLiteral(" ms \u2192 ") +
                          image::fuelCellText(uint8_t(after)) + " ms";

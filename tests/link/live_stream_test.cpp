@@ -13,6 +13,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/CommPanel.h"
 #include "mainwin/MainWindowParts.h"
+#include "project/ProjectDocument.h"
 #include "support/LinkFixture.h"
 #include "ui/TextBox.h"
 
@@ -194,7 +195,7 @@ TEST_F(LiveStream, RowCountStopsAt100UnlessRecordingAndContinuesPast6400) {
     EXPECT_TRUE(rowHolds(100, 2)) << "later frames overwrite the last row";
 
     record();
-    log().files().Log_save_folder = tmp.path();
+    project::document().setSaveFolder(tmp.path());
     app().stream.Online_row_counter = 6399;
     const QByteArray g1 = box.nextFrame(), g2 = box.nextFrame(), g3 = box.nextFrame();
     read(g1 + g2 + g3);

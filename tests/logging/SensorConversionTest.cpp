@@ -55,7 +55,7 @@ TEST_F(SensorConversion, ForwardLinearAndTable) {
         {"TAB raw 32767", kTabSensor, 32767, 1034.0},
     };
     for (const auto &c : cases) {
-        auto v = Forward_Log_Sensor_Calc(c.sensor, c.raw);
+        auto v = Forward_Log_Sensor_Calc(logging::state(), c.sensor, c.raw);
         ASSERT_TRUE(v.has_value()) << c.what;
         EXPECT_NEAR(*v, c.expected, 1e-4) << c.what;
     }
@@ -78,7 +78,7 @@ TEST_F(SensorConversion, ForwardRoundsToDecimalsHalvesToEven) {
     };
     for (const auto &c : cases) {
         setLinearSensor(kSpare, "LIN", "1", "2", c.decimals);
-        auto v = Forward_Log_Sensor_Calc(kSpare, c.raw);
+        auto v = Forward_Log_Sensor_Calc(logging::state(), kSpare, c.raw);
         ASSERT_TRUE(v.has_value()) << c.decimals << " " << c.raw;
         EXPECT_DOUBLE_EQ(*v, c.expected) << c.decimals << " " << c.raw;
     }
@@ -86,7 +86,7 @@ TEST_F(SensorConversion, ForwardRoundsToDecimalsHalvesToEven) {
 
 TEST_F(SensorConversion, TableAboveRangeWarnsOnlyInDebugMode) {
     app().core.Debug_mode = true;
-    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(kRising, 40000).value_or(-1), 10.0);
+    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(logging::state(), kRising, 40000).value_or(-1), 10.0);
     EXPECT_EQ(fakes->messages->texts(),
               QStringList{"Tab sensor definition can not handle negative in numbers (>32768)"});
 }
@@ -99,20 +99,20 @@ TEST_F(SensorConversion, ForwardEmptyResults) {
     setLinearSensor(14, "LIN", "1", "0", "-1");
     setTableSensor(15, risingTable(), "x");
     for (int sensor : {-1, -2, 151, 1000, 10, 11, 12, 13, 14, 15})
-        EXPECT_FALSE(Forward_Log_Sensor_Calc(sensor, 128).has_value()) << sensor;
-    EXPECT_FALSE(Forward_Log_Sensor_Calc(kLinSensor, "abc").has_value());
+        EXPECT_FALSE(Forward_Log_Sensor_Calc(logging::state(), sensor, 128).has_value()) << sensor;
+    EXPECT_FALSE(Forward_Log_Sensor_Calc(logging::state(), kLinSensor, "abc").has_value());
 }
 
 TEST_F(SensorConversion, ForwardTextsThatAreNotNumbersCountAsZero) {
     setLinearSensor(kSpare, "LIN", "abc", "7,5", "1");
-    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(kSpare, 1000).value_or(-1), 7.5);
+    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(logging::state(), kSpare, 1000).value_or(-1), 7.5);
     setLinearSensor(kSpare, "LIN", "2x", "", "1");
-    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(kSpare, 64).value_or(-1), 1.0);
+    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(logging::state(), kSpare, 64).value_or(-1), 1.0);
     auto points = risingTable();
     setTableSensor(kSpare, points);
     app::app().log.Log_Sens_Def_Tab[kSpare][6] = "junk";
     app::app().log.Log_Sens_Def_Tab[kSpare][7] = "11,5"; // "." is the only decimal point here
-    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(kSpare, 512).value_or(-1), 5.5);
+    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(logging::state(), kSpare, 512).value_or(-1), 5.5);
 }
 
 TEST_F(SensorConversion, StatusKindsReadAHexByte) {
@@ -127,9 +127,11 @@ TEST_F(SensorConversion, StatusKindsReadAHexByte) {
         {21, "00", 0.0}, {21, "01", 0.9}, {21, "02", 1.0},  {21, "FC", 0.0},
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(c.sensor, QString(c.raw)).value_or(-1), c.expected) << c.raw;
+        EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(logging::state(), c.sensor, QString(c.raw)).value_or(-1),
+                         c.expected)
+            << c.raw;
     // A number is taken as its text: 10 reads as the hexadecimal byte 0x10.
-    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(20, 10.0).value_or(-1), 0.5);
+    EXPECT_DOUBLE_EQ(Forward_Log_Sensor_Calc(logging::state(), 20, 10.0).value_or(-1), 0.5);
 }
 
 struct ReverseCase {
@@ -162,7 +164,7 @@ TEST_F(SensorConversion, ReverseLinearIsLimited) {
         {"empty limits count as 0", 36, 100, 0},
     };
     for (const auto &c : cases) {
-        auto q = Reversed_Log_Sensor_Calc(c.sensor, c.value);
+        auto q = Reversed_Log_Sensor_Calc(logging::state(), c.sensor, c.value);
         ASSERT_TRUE(q.has_value()) << c.what;
         EXPECT_EQ(*q, c.expected) << c.what;
     }
@@ -187,7 +189,7 @@ TEST_F(SensorConversion, ReverseTables) {
         {"TAB like Tab", kTabSensor, (up[3] + up[4]) / 2, 28},
     };
     for (const auto &c : cases) {
-        auto q = Reversed_Log_Sensor_Calc(c.sensor, c.value);
+        auto q = Reversed_Log_Sensor_Calc(logging::state(), c.sensor, c.value);
         ASSERT_TRUE(q.has_value()) << c.what;
         EXPECT_EQ(*q, c.expected) << c.what;
     }
@@ -196,39 +198,42 @@ TEST_F(SensorConversion, ReverseTables) {
 TEST_F(SensorConversion, ReverseUndoesForwardForLinear) {
     setLinearSensor(kSpare, "LIN", "2,5", "-3", "6");
     for (int b : {0, 1, 17, 128, 200, 255}) {
-        double v = Forward_Log_Sensor_Calc(kSpare, 128.0 * b).value_or(-1);
-        EXPECT_EQ(Reversed_Log_Sensor_Calc(kSpare, v).value_or(-1), b) << b;
+        double v = Forward_Log_Sensor_Calc(logging::state(), kSpare, 128.0 * b).value_or(-1);
+        EXPECT_EQ(Reversed_Log_Sensor_Calc(logging::state(), kSpare, v).value_or(-1), b) << b;
     }
 }
 
 TEST_F(SensorConversion, ReverseEmptyAndLinearFrame) {
     setLinearSensor(40, "Status1", "1", "0");
     setLinearSensor(41, "Other", "1", "0");
-    Reversed_Log_Sensor_Calc(kLinSensor, 12);
+    Reversed_Log_Sensor_Calc(logging::state(), kLinSensor, 12);
     EXPECT_TRUE(linearFrameShown());
-    Reversed_Log_Sensor_Calc(kRising, 12);
+    Reversed_Log_Sensor_Calc(logging::state(), kRising, 12);
     EXPECT_FALSE(linearFrameShown());
     for (int sensor : {-1, 151, -7, 40, 41})
-        EXPECT_FALSE(Reversed_Log_Sensor_Calc(sensor, 12).has_value()) << sensor;
+        EXPECT_FALSE(Reversed_Log_Sensor_Calc(logging::state(), sensor, 12).has_value()) << sensor;
     EXPECT_FALSE(linearFrameShown()) << "kinds without a reverse leave the frame as it was";
-    Reversed_Log_Sensor_Calc(kL2cSensor, 12);
+    Reversed_Log_Sensor_Calc(logging::state(), kL2cSensor, 12);
     EXPECT_TRUE(linearFrameShown());
 }
 
 TEST_F(SensorConversion, SettingsByteIsHeldToAByte) {
     setLinearSensor(50, "Status1", "1", "0");
-    EXPECT_EQ(logging::reversedSensorByte(kRising, risingTable()[32]), 255); // the table gives 256
-    EXPECT_EQ(logging::reversedSensorByte(kRising, risingTable()[31]), 248);
-    EXPECT_EQ(logging::reversedSensorByte(50, 3), 0);
-    EXPECT_EQ(logging::reversedSensorByte(-1, 3), 0);
+    EXPECT_EQ(logging::reversedSensorByte(logging::state(), kRising, risingTable()[32]),
+              255); // the table gives 256
+    EXPECT_EQ(logging::reversedSensorByte(logging::state(), kRising, risingTable()[31]), 248);
+    EXPECT_EQ(logging::reversedSensorByte(logging::state(), 50, 3), 0);
+    EXPECT_EQ(logging::reversedSensorByte(logging::state(), -1, 3), 0);
 }
 
 TEST_F(SensorConversion, SlotsWithoutDefinition) {
     app().log.an_sel[3] = kLinSensor;
-    EXPECT_EQ(logging::sensorOfSlot(3), kLinSensor);
+    EXPECT_EQ(logging::sensorOfSlot(logging::state(), 3), kLinSensor);
     for (int slot : {99, -1, 17}) {
-        EXPECT_EQ(logging::sensorOfSlot(slot), -1) << slot;
-        EXPECT_FALSE(Forward_Log_Sensor_Calc(logging::sensorOfSlot(slot), 128).has_value());
+        EXPECT_EQ(logging::sensorOfSlot(logging::state(), slot), -1) << slot;
+        EXPECT_FALSE(
+            Forward_Log_Sensor_Calc(logging::state(), logging::sensorOfSlot(logging::state(), slot), 128)
+                .has_value());
     }
 }
 

@@ -34,8 +34,9 @@ TEST_F(MapAxisPoints, AxesReadTheirStepsFromTheBlock) {
     const image::Image image(bytes);
     EXPECT_EQ(logging::rpmAxisTexts(image, block), (std::vector<QString>{"500", "8500", "15938"}));
     // 0.5 per unit from -1, one decimal: 3 -> 0.5, 7 -> 2.5.
-    EXPECT_EQ(logging::loadAxisTexts(image, block, 3), (std::vector<QString>{"0.5", "2.5"}));
-    EXPECT_EQ(logging::loadAxisTexts(image, block, 99), (std::vector<QString>{"", ""}))
+    EXPECT_EQ(logging::loadAxisTexts(logging::state(), image, block, 3),
+              (std::vector<QString>{"0.5", "2.5"}));
+    EXPECT_EQ(logging::loadAxisTexts(logging::state(), image, block, 99), (std::vector<QString>{"", ""}))
         << "RPM has no sensor";
 }
 
@@ -53,15 +54,15 @@ TEST_F(MapAxisPoints, LoadPointsAllShowTheSensorsDecimals) {
     };
     for (const auto &[decimals, texts] : cases) {
         testing_support::setLinearSensor(9, "LIN", "0.025", "0", decimals);
-        EXPECT_EQ(logging::loadAxisTexts(image, block, 3), texts) << decimals;
+        EXPECT_EQ(logging::loadAxisTexts(logging::state(), image, block, 3), texts) << decimals;
     }
 }
 
 TEST_F(MapAxisPoints, LoadStepAndUnitComeFromTheSlotsSensor) {
-    EXPECT_EQ(logging::loadStepValue(3, 16), 8.0);
-    EXPECT_EQ(logging::loadUnit(3), "kPa");
-    EXPECT_FALSE(logging::loadStepValue(99, 16));
-    EXPECT_FALSE(logging::loadUnit(99));
+    EXPECT_EQ(logging::loadStepValue(logging::state(), 3, 16), 8.0);
+    EXPECT_EQ(logging::loadUnit(logging::state(), 3), "kPa");
+    EXPECT_FALSE(logging::loadStepValue(logging::state(), 99, 16));
+    EXPECT_FALSE(logging::loadUnit(logging::state(), 99));
 }
 
 } // namespace

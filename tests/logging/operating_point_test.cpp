@@ -133,11 +133,11 @@ TEST_F(MapLoads, InputsThroughTheirSensorsTemperaturesAndAuxAsShown) {
     } cases[] = {{0, 0, 0},    {1, 10, 10}, {2, 20, 20},  {3, 30, 30}, {4, 85, 85},
                  {5, 0, 12.5}, {6, 0, 30},  {7, 0, 12.5}, {8, 0, 0},   {99, 0, 0}};
     for (const auto &c : cases) {
-        EXPECT_DOUBLE_EQ(mapLoad(c.slot, now, kIgn), c.ignition) << c.slot;
-        EXPECT_DOUBLE_EQ(mapLoad(c.slot, now, kFuel), c.fuel) << c.slot;
+        EXPECT_DOUBLE_EQ(mapLoad(logging::state(), c.slot, now, kIgn), c.ignition) << c.slot;
+        EXPECT_DOUBLE_EQ(mapLoad(logging::state(), c.slot, now, kFuel), c.fuel) << c.slot;
     }
     logging::state().an_sel[3] = -1;
-    EXPECT_EQ(mapLoad(3, now, kFuel), 0) << "no sensor";
+    EXPECT_EQ(mapLoad(logging::state(), 3, now, kFuel), 0) << "no sensor";
 }
 
 TEST(TableRows, RawWordsAndRpmToRows) {

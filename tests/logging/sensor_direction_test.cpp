@@ -28,18 +28,18 @@ TEST_F(SensorDirection, FallingOnlyWhenRawZeroGivesMore) {
     };
     for (const auto &c : cases) {
         c.define();
-        EXPECT_EQ(logging::sensorFalling(5), c.falling) << c.what;
+        EXPECT_EQ(logging::sensorFalling(logging::state(), 5), c.falling) << c.what;
     }
-    EXPECT_FALSE(logging::sensorFalling(-1)) << "no sensor";
+    EXPECT_FALSE(logging::sensorFalling(logging::state(), -1)) << "no sensor";
 }
 
 TEST_F(SensorDirection, ASlotFollowsItsMappingAndRpmHasNoSensor) {
     setLinearSensor(8, "LIN", "-0.5", "100");
     logging::state().an_sel[4] = 8;
-    EXPECT_TRUE(logging::slotFalling(4));
+    EXPECT_TRUE(logging::slotFalling(logging::state(), 4));
     logging::state().an_sel[4] = 9; // undefined: no kind
-    EXPECT_FALSE(logging::slotFalling(4));
-    EXPECT_FALSE(logging::slotFalling(99)) << "RPM, past the end of an_sel";
+    EXPECT_FALSE(logging::slotFalling(logging::state(), 4));
+    EXPECT_FALSE(logging::slotFalling(logging::state(), 99)) << "RPM, past the end of an_sel";
 }
 
 } // namespace

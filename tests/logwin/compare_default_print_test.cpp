@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QListWidget>
+#include <QTest>
 #include <cmath>
 #include <deque>
 #include <optional>
@@ -18,6 +20,7 @@
 #include "logwin/LogSignalSelector.h"
 #include "support/KeepableImage.h"
 #include "support/QtViews.h"
+#include "ui/Shortcuts.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
 
@@ -256,6 +259,133 @@ TEST_F(CompareLog, ARefusedCompareLeavesTheChartButtonsAndExportAsTheyWere) {
             EXPECT_EQ(after.caption, before.caption);
             EXPECT_EQ(after.exported, before.exported);
         }
+    }
+}
+
+// Every command that ends a compare shows none of it: no "(2)" series in the chart, its
+// legend or its export, no "Move 2" buttons or second note, and a caption naming the open
+// log alone. Ctrl+O ends it also when its dialog is cancelled; Escape on a question of the
+// open leaves it shown as it was.
+TEST_F(CompareLog, EveryEndOfACompareShowsNoneOfIt) {
+    ui::qt::QtViewHost *views = installQtViews();
+    auto &s = app().log.session;
+    s.StartRow = 1;
+    s.StopRow = 5;
+    // Channel 0 charted, also after a file opened over the log.
+    const auto chartChannel0 = [&] {
+        auto &channel = app().log.Log_Row_Def[0];
+        channel[1] = channel[3] = "u";
+        channel[2] = "ch0";
+        channel[4] = channel[6] = channel[7] = "1";
+    };
+    chartChannel0();
+    w.show();
+    w.chart().Update_Chart();
+    ui::qt::flushRedraws();
+    ui::qt::FormWindow *window = views->windowOf(w);
+    QAction *compare = window->actionOf(w.menus().Compare_mnu);
+    QAction *exportChart = window->actionOf(w.menus().Log_Picture_File_Save_As);
+    ASSERT_TRUE(compare && exportChart);
+    const auto shownWidget = [&](ui::Control &c) {
+        QWidget *widget = window->widgetOf(c);
+        return widget && widget->isVisible();
+    };
+    struct Shown {
+        QStringList legend;
+        bool leftButton, rightButton, note;
+        QString caption;
+        QByteArray exported;
+        bool operator==(const Shown &) const = default;
+    };
+    int exports = 0;
+    const auto shown = [&] {
+        ui::qt::flushRedraws();
+        Shown now;
+        for (int c = 1; c <= w.chart().MSChart1.columnCount(); ++c)
+            now.legend << w.chart().MSChart1.columnLabel(c);
+        now.leftButton = shownWidget(w.chart().cmd_Scroll_Left_Comp);
+        now.rightButton = shownWidget(w.chart().cmd_Scroll_Right_Comp);
+        now.note = shownWidget(w.files().txt_Log_Free_Text_compare);
+        now.caption = w.caption();
+        const QString file = QString("export%1.csv").arg(++exports);
+        fakes->fileDialogs->saveAnswers = {path(file)};
+        exportChart->trigger();
+        now.exported = readFile(file);
+        return now;
+    };
+    const auto compareRun2 = [&] {
+        fakes->fileDialogs->openAnswers = {path("run2.vpj")};
+        fakes->messages->answers = {Answer::No};
+        compare->trigger();
+        ASSERT_TRUE(app().log.Compare_mode);
+    };
+    const auto ctrlO = [&] { EXPECT_TRUE(ui::fireShortcut(w, QKeySequence(Qt::CTRL | Qt::Key_O))); };
+
+    const auto openAnswering = [&](std::optional<QString> chosen, std::deque<Answer> answers) {
+        return [&, chosen, answers] {
+            fakes->fileDialogs->openAnswers = {chosen};
+            fakes->messages->answers = answers;
+            ctrlO();
+        };
+    };
+    const struct {
+        const char *what;
+        std::function<void()> command;
+        bool ends;
+    } cases[] = {
+        {"Ctrl+O, Escape on the settings question", openAnswering(path("run2.vpj"), {Answer::Cancel}), false},
+        {"Ctrl+O, Cancel in the dialog", openAnswering(std::nullopt, {}), true},
+        {"Ctrl+O, an empty name", openAnswering(QString(), {}), true},
+        {"Ctrl+O online",
+         [&] {
+             app().stream.Box_Online = true;
+             openAnswering(path("run2.vpj"), {})();
+             app().stream.Box_Online = false;
+         },
+         true},
+        {"Clear log (Shift+F9)",
+         [&] {
+             fakes->messages->answers = {Answer::No};
+             EXPECT_TRUE(ui::fireShortcut(w, QKeySequence(Qt::SHIFT | Qt::Key_F9)));
+         },
+         true},
+        {"Ctrl+O, a file opened", openAnswering(path("run2.vpj"), {Answer::No, Answer::No}), true},
+        {"a double click in the file list",
+         [&] {
+             logwin::LogFilePanel &files = w.files();
+             files.File1.setPath(path(""));
+             ui::qt::flushRedraws();
+             auto *list = qobject_cast<QListWidget *>(window->widgetOf(files.File1));
+             ASSERT_TRUE(list);
+             const int row = int(files.File1.items().indexOf("run2.vpj"));
+             ASSERT_GE(row, 0);
+             const QPoint at = list->visualItemRect(list->item(row)).center();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+             ASSERT_EQ(files.File1.fileName(), "run2.vpj");
+             fakes->messages->answers = {Answer::No, Answer::No};
+             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+         },
+         true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        chartChannel0();
+        compareRun2();
+        const Shown comparing = shown();
+        ASSERT_EQ(comparing.legend, (QStringList{"ch0 [u]", "ch0 [u](2)"}));
+        ASSERT_TRUE(comparing.leftButton && comparing.rightButton && comparing.note);
+        ASSERT_EQ(comparing.caption, kTitlePrefix + app().log.Current_file_name + " compared with run2.vpj");
+        c.command();
+        EXPECT_EQ(app().log.Compare_mode, !c.ends);
+        const Shown after = shown();
+        if (!c.ends) {
+            EXPECT_EQ(after, comparing);
+            continue;
+        }
+        EXPECT_FALSE(after.legend.join(' ').contains("(2)")) << after.legend.join(' ').toStdString();
+        EXPECT_FALSE(after.exported.contains("(2)"));
+        EXPECT_FALSE(after.leftButton || after.rightButton || after.note);
+        EXPECT_EQ(after.caption, kTitlePrefix + app().log.Current_file_name);
     }
 }
 

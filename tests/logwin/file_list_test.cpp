@@ -15,6 +15,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "project/ProjectDocument.h"
 #include "support/QtViews.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
@@ -134,7 +135,7 @@ TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
     EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(app().core.Log_folder, folder);
-    EXPECT_EQ(log().files().Log_save_folder, folder);
+    EXPECT_EQ(project::document().log().Log_save_folder, folder);
     EXPECT_EQ(log().files().Dir1.path(), folder);
     EXPECT_EQ(log().files().File1.path(), folder);
     EXPECT_EQ(log().files().Drive1.drive(), ui::DriveListBox::driveOf(folder));

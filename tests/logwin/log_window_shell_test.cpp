@@ -19,6 +19,7 @@
 #include "logwin/LogOnlinePanel.h"
 #include "mainwin/LiveDataPanel.h"
 #include "mainwin/MainWindowParts.h"
+#include "project/ProjectDocument.h"
 #include "settings/KV_settings.h"
 #include "ui/WindowPort.h"
 
@@ -71,7 +72,8 @@ TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
     EXPECT_EQ(storedLogDir(), userFolder());
     EXPECT_EQ(app().core.Log_folder, userFolder());
     EXPECT_EQ(w.files().File1.path(), userFolder());
-    EXPECT_EQ(w.files().Log_save_folder, userFolder()) << "a save before any open stays in the log folder";
+    EXPECT_EQ(project::document().log().Log_save_folder, userFolder())
+        << "a save before any open stays in the log folder";
 
     EXPECT_EQ(app().log.Current_file_name, newProjectName());
     EXPECT_EQ(w.caption(), kPrefix + newProjectName());
@@ -122,7 +124,7 @@ TEST_F(LogWindowShell, TheLogFolderIsTheStoredOneElseTheUsersOneMadeWhenMissing)
                                                           : fakes->folders->program;
         EXPECT_EQ(app().core.Log_folder, expected);
         EXPECT_EQ(w.files().Dir1.path(), expected);
-        EXPECT_EQ(w.files().Log_save_folder, expected) << "saves and recordings go there";
+        EXPECT_EQ(project::document().log().Log_save_folder, expected) << "saves and recordings go there";
         EXPECT_EQ(storedLogDir(), expected) << "the folder is stored";
         EXPECT_EQ(QFile::exists(userFolder() + "/Velmora_log_folder_creator.vpj"), c.where == Where::User);
         EXPECT_EQ(fakes->messages->shown.size(), c.debug ? 1u : 0u) << "a message only in debug mode";
@@ -182,7 +184,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
         app().log.First_Important_Log_File_Change = c.important;
         app().log.Compare_mode = c.compare;
         app().log.Current_file_name = "run1.vpj";
-        w.files().Log_save_folder = tmp.path();
+        project::document().setSaveFolder(tmp.path());
         fakes->messages->answers = {c.answer};
         ui::form<logwin::KV_Log_Setup>();
         app().logView.Log_window_open = true;

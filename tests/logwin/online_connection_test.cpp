@@ -37,7 +37,7 @@ using boxsim::Fault;
 namespace {
 
 const QByteArray kHandshake = " bL002F";
-enum class Choice { Read, Write, Close };
+using Choice = OnlineChoice;
 
 class OnlineConnection : public MainLinkFixture {
 protected:
@@ -53,22 +53,6 @@ protected:
             v[0] = uint16_t(index);
             return v;
         };
-    }
-    // The dialog is answered from inside the start's wait.
-    void answer(Choice c) {
-        fakes->clock->onProcessEvents = [this, c] {
-            if (!ui::forms().loaded<logwin::Online_dialog>()) return;
-            auto &d = ui::form<logwin::Online_dialog>();
-            if (!d.shown() || app().stream.Online_dialog_answered) return;
-            if (c == Choice::Read) d.ReadButton.click();
-            if (c == Choice::Write) d.WriteButton.click();
-            if (c == Choice::Close) app().forms.close<logwin::Online_dialog>();
-        };
-    }
-    void goOnline(Choice c = Choice::Close) {
-        answer(c);
-        log.online().Start_ONLINE();
-        fakes->clock->onProcessEvents = nullptr;
     }
     // Frames as the receive handler collects them, and one parse tick.
     void stream(int frames) {
@@ -165,7 +149,7 @@ TEST_F(OnlineConnection, WriteChosenWritesLogConfigurationThenSettings) {
     // the settings' write after LOG WRITE.
     int writeWaits = 0;
     bool timersDuringWrite = false;
-    answer(Choice::Write);
+    answerOnline(Choice::Write);
     fakes->clock->onProcessEvents = [&, answering = fakes->clock->onProcessEvents] {
         answering();
         if (app().stream.Stream_owns_port || !sent().contains("bW")) return;
@@ -555,7 +539,7 @@ TEST_F(OnlineConnection, RecordingButtonsOffline) {
     log.online().cmd_Stop_Recording.setEnabled(true);
     log.online().cmd_Stop_Recording.click();
     EXPECT_TRUE(fakes->messages->sawText("Error, Can not stop because the system was never ONLINE"));
-    answer(Choice::Close);
+    answerOnline(Choice::Close);
     log.online().cmd_Start_Recording.click();
     EXPECT_EQ(fakes->messages->texts().value(1), "System will first go ONLINE");
     EXPECT_TRUE(app().stream.Box_Online_Recording);

@@ -46,7 +46,7 @@ std::string lineCaseName(const testing::TestParamInfo<Line> &info) {
 
 class OnlineSession : public MainLinkFixture, public testing::WithParamInterface<Line> {
 protected:
-    enum class Choice { Read, Write, Close };
+    using Choice = OnlineChoice;
 
     OnlineSession() {
         app().log.Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell] = "RX:30";
@@ -67,40 +67,13 @@ protected:
     }
 
     void goOnline(Choice c) {
-        fakes->clock->onProcessEvents = [this, c] {
-            if (!ui::forms().loaded<logwin::Online_dialog>()) return;
-            auto &d = ui::form<logwin::Online_dialog>();
-            if (!d.shown() || app().stream.Online_dialog_answered) return;
-            if (c == Choice::Read) d.ReadButton.click();
-            if (c == Choice::Write) d.WriteButton.click();
-            if (c == Choice::Close) app().forms.close<logwin::Online_dialog>();
-        };
-        log.online().Start_ONLINE();
-        fakes->clock->onProcessEvents = nullptr;
+        MainLinkFixture::goOnline(c);
         // The timers start with the connection.
-        nextTick_ = elapsed_ + 0.1;
-        nextWatch_ = elapsed_ + 1.5;
+        restartTicks();
     }
-    // The event loop on simulated time in steps finer than a frame: port events, the
-    // stream's tick every 0.1 s and the watchdog every 1.5 s while each is on. The time of
+    // The event loop in steps finer than a frame, the parse tick every 0.1 s. The time of
     // day stands still: every recording starts in the same second.
-    void run(double seconds) {
-        const double step = GetParam().period / 5;
-        for (int i = 0, n = int(std::lround(seconds / step)); i < n; ++i) {
-            fakes->clock->advance(step);
-            fakes->clock->processEvents();
-            elapsed_ += step;
-            if (elapsed_ >= nextTick_) {
-                nextTick_ += 0.1;
-                if (log.online().stream().tick.timerEnabled()) log.online().stream().tick.fire();
-            }
-            if (elapsed_ >= nextWatch_) {
-                nextWatch_ += 1.5;
-                if (boxlink::onlineSession().timer_LogAlert.timerEnabled())
-                    boxlink::onlineSession().timer_LogAlert.fire();
-            }
-        }
-    }
+    void run(double seconds) { MainLinkFixture::run(seconds, {GetParam().period / 5, 0.1, true}); }
     // The frames the box had wholly put on the line by now: its pieces come no faster than
     // the line carries them, so the last one may still be on its way.
     long framesSentBefore(double at) const {
@@ -144,7 +117,6 @@ protected:
     std::vector<double> madeAt;
     long made = 0;
     std::vector<long> clicks;
-    double elapsed_ = 0, nextTick_ = 0.1, nextWatch_ = 1.5;
 };
 
 // GO ONLINE with each choice, the log set-up changed offline or not: the transfers run on a

@@ -8,6 +8,7 @@
 #include "logwin/LogMenus.h"
 #include "logwin/LogOnlinePanel.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectDocument.h"
 
 using namespace testing_support;
 using platform::Answer;
@@ -20,7 +21,7 @@ const QString kSaveAsRefused = QStringLiteral("Can not save, because two files a
 class ProjectCommands : public LogWindowFixture {
 protected:
     ProjectCommands() {
-        w.files().Log_save_folder = tmp.path();
+        project::document().setSaveFolder(tmp.path());
         app().core.Log_folder = tmp.path();
         messagesBefore = fakes->messages->shown.size();
     }
@@ -53,7 +54,7 @@ TEST_F(ProjectCommands, TheFirstAutomaticSaveNamesTheRecordingThenKeepsTheName) 
 
 TEST_F(ProjectCommands, AnUntrustedUnitNameNeverLeavesTheSaveFolder) {
     QDir(tmp.path()).mkpath("save");
-    w.files().Log_save_folder = path("save");
+    project::document().setSaveFolder(path("save"));
     app().log.Log_Settings_Tab[20][2] = "../x";
     w.files().txt_Log_Date.setText("2024/05/01");
     w.files().txt_Log_time.setText("12:34:56");

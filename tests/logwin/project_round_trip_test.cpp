@@ -10,6 +10,7 @@
 #include "logwin/KV_Log.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogOnlinePanel.h"
+#include "project/ProjectDocument.h"
 
 using namespace testing_support;
 
@@ -36,7 +37,7 @@ TEST_F(ProjectRoundTrip, SavedAndAutoSavedFilesAreThoseWrittenBefore) {
         const QString stem = QString::fromLatin1(k.stem);
         QDir(tmp.path()).mkpath(stem);
         auto &files = log().files();
-        files.Log_save_folder = path(stem);
+        project::document().setSaveFolder(path(stem));
         ASSERT_TRUE(QFile::copy(QString::fromLatin1(k.input), path(stem + "/opened.vpj")));
         fakes->messages->answers = {platform::Answer::Yes, platform::Answer::Ok};
         files.Open_File(path(stem + "/opened.vpj"));

@@ -15,6 +15,7 @@
 #include "mainwin/MainMenus.h"
 #include "mainwin/MainWindowParts.h"
 #include "project/ProjectCutter.h"
+#include "project/ProjectDocument.h"
 #include "project/ProjectPreview.h"
 #include "ui/Form.h"
 
@@ -73,7 +74,7 @@ TEST_F(ProjectSave, WritesTheSectionsAndRowsAndReadsThemBack) {
     EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj");
     EXPECT_EQ(mainwin::MainWindowParts{}.form().caption(), kTitlePrefix + "run1.vpj");
-    EXPECT_EQ(log().files().Log_save_folder, tmp.path());
+    EXPECT_EQ(project::document().log().Log_save_folder, tmp.path());
 
     app().log.session.Log_rows = 0;
     fakes->messages->answers = {Answer::Yes};

@@ -90,23 +90,9 @@ protected:
         return frames;
     }
 
-    // The event loop on simulated time in steps of `step`: port events, the parse tick
-    // every 0.1 s and, where `watchdog`, the watchdog's tick every 1.5 s.
-    void runFine(double seconds, double step, bool watchdog = true) {
-        for (int i = 0, n = int(std::lround(seconds / step)); i < n; ++i) {
-            fakes->clock->advance(step);
-            fakes->clock->processEvents();
-            fine_ += step;
-            if (fine_ >= nextParse_) {
-                nextParse_ += 0.1;
-                if (log.online().stream().tick.timerEnabled()) log.online().stream().tick.fire();
-            }
-            if (fine_ >= nextTick_) {
-                nextTick_ += 1.5;
-                if (watchdog) boxlink::onlineSession().timer_LogAlert.fire();
-            }
-        }
-    }
+    // The event loop in steps of `step`, the parse tick every 0.1 s, the watchdog's where
+    // `watchdog`.
+    void runFine(double seconds, double step, bool watchdog = true) { run(seconds, {step, 0.1, watchdog}); }
     // Every frame the box made is a row in order (a frame the line lost is a gap at the row
     // after it), up to the last ones still on their way;
     // each time between two frames well over the silence threshold has one gap at the row
@@ -145,9 +131,6 @@ protected:
 
     long made = 0;
     std::vector<double> madeAt;
-    double fine_ = 0;
-    double nextParse_ = 0.1;
-    double nextTick_ = 1.5;
 };
 
 TEST_F(RecordingGaps, AStallKeepsEveryFrameAndIsOneGapWithItsLength) {

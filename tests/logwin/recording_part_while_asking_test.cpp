@@ -38,24 +38,8 @@ protected:
             };
         });
     }
-    // The event loop on simulated time in steps of `step`: port events, the parse tick every
-    // 0.2 s (the program's default) and the watchdog's every 1.5 s.
-    void runFor(double seconds, double step) {
-        for (int i = 0, n = int(std::lround(seconds / step)); i < n; ++i) {
-            fakes->clock->advance(step);
-            fakes->clock->processEvents();
-            elapsed_ += step;
-            if (elapsed_ >= nextParse_) {
-                nextParse_ += 0.2;
-                if (log.online().stream().tick.timerEnabled()) log.online().stream().tick.fire();
-            }
-            if (elapsed_ >= nextWatch_) {
-                nextWatch_ += 1.5;
-                if (boxlink::onlineSession().timer_LogAlert.timerEnabled())
-                    boxlink::onlineSession().timer_LogAlert.fire();
-            }
-        }
-    }
+    // The event loop in steps of `step`, the parse tick every 0.2 s (the program's default).
+    void runFor(double seconds, double step) { run(seconds, {step, 0.2, true}); }
     QStringList files() const { return QDir(tmp.path()).entryList({"*.vpj"}, QDir::Files, QDir::Name); }
     QByteArray read(const QString &name) const {
         QFile f(tmp.filePath(name));
@@ -73,11 +57,6 @@ protected:
     }
 
     long made = 0;
-
-private:
-    double elapsed_ = 0;
-    double nextParse_ = 0.2;
-    double nextWatch_ = 1.5;
 };
 
 TEST_F(RecordingPartWhileAsking, APartEndingWhileASettingsOnlyCommandWaitsIsSavedWhole) {

@@ -265,7 +265,8 @@ TEST_F(SensorEditor, SavingOverASavedSensorAsksNamingItAndItsChannels) {
             EXPECT_EQ(log().Log_Sens_Def_Tab, before);
         }
     }
-    EXPECT_EQ(logging::Forward_Log_Sensor_Calc(40, 128 * 10), 20) << "AN7 converts through the new sensor";
+    EXPECT_EQ(logging::Forward_Log_Sensor_Calc(logging::state(), 40, 128 * 10), 20)
+        << "AN7 converts through the new sensor";
 
     // Saved again unchanged: nothing goes, nothing is asked.
     fakes->messages->shown.clear();
@@ -300,7 +301,7 @@ TEST_F(SensorEditor, SavingAChannelsSensorConvertsEveryRowOfTheLogAgain) {
     EXPECT_NE(t.session.LogArray.at(1, kChannel + 1), first);
     for (int r = 1; r <= kRows; ++r) {
         const std::optional<double> expected =
-            logging::Forward_Log_Sensor_Calc(40, t.session.LogRawArray.at(r, kChannel));
+            logging::Forward_Log_Sensor_Calc(logging::state(), 40, t.session.LogRawArray.at(r, kChannel));
         ASSERT_TRUE(expected);
         EXPECT_DOUBLE_EQ(t.session.LogArray.at(r, kChannel + 1), *expected) << "row " << r;
     }

@@ -82,8 +82,8 @@ TEST_F(ThrottleCalibration, LevelsBecomeTheUserThrottleSensor) {
     EXPECT_EQ(d[2], "LIN");
     EXPECT_EQ(d[4], "%");
     EXPECT_EQ(d[5], "0");
-    EXPECT_EQ(logging::Forward_Log_Sensor_Calc(40, 3200), 0);
-    EXPECT_EQ(logging::Forward_Log_Sensor_Calc(40, 29440), 100);
+    EXPECT_EQ(logging::Forward_Log_Sensor_Calc(logging::state(), 40, 3200), 0);
+    EXPECT_EQ(logging::Forward_Log_Sensor_Calc(logging::state(), 40, 29440), 100);
     const int channel = log().Signal_channel_Throttle - 1;
     EXPECT_EQ(ui::form<logwin::KV_Log_Setup>().Log_Sensor_combo[size_t(channel)].listIndex(), 40);
     EXPECT_EQ(log().an_sel[2], 40);

@@ -15,6 +15,9 @@ class BoostProgMain;
 
 namespace testing_support {
 
+// How the test answers GO ONLINE's read-or-write question.
+enum class OnlineChoice { Read, Write, Close };
+
 class MainLinkFixture : public LinkFixture {
 protected:
     explicit MainLinkFixture(BoxLine kind = BoxLine::Memory);
@@ -27,11 +30,24 @@ protected:
         return sim->receivedBytes();
     }
 
-    // ONLINE with the read-or-write question closed unanswered: the stream starts as it is.
-    void goOnline();
-    // The event loop on simulated time in steps of 0.1 s: port events, the parse tick every
-    // 0.2 s and the watchdog every 1.5 s, each only while its timer is on.
-    void run(double seconds);
+    // The read-or-write question, when it comes, answered from inside the start's wait.
+    void answerOnline(OnlineChoice c);
+    // ONLINE with the question answered (by default closed unanswered: the stream starts as
+    // it is).
+    void goOnline(OnlineChoice c = OnlineChoice::Close);
+
+    // The event loop on simulated time in steps of `step`: port events, the parse tick every
+    // `parseEvery` s and, where `watchdog`, the watchdog's every 1.5 s, each only while its
+    // timer is on. The ticks keep their phase from one call to the next.
+    struct EventLoop {
+        double step = 0.1;
+        double parseEvery = 0.2;
+        bool watchdog = true;
+    };
+    void run(double seconds, const EventLoop &loop);
+    void run(double seconds) { run(seconds, EventLoop{}); }
+    // The ticks' phase starts afresh from now, as the timers do when the connection starts.
+    void restartTicks() { ticking_ = false; }
 
     // The window's parts; the window itself (its timers, start-up) for the tests that drive it.
     mainwin::MainWindowParts w;
@@ -41,7 +57,10 @@ protected:
     std::function<void(const QString &)> onEntry;
 
 private:
-    int step_ = 0;
+    double elapsed_ = 0;
+    double nextParse_ = 0;
+    double nextWatch_ = 0;
+    bool ticking_ = false;
 };
 
 } // namespace testing_support

@@ -33,6 +33,7 @@
 #include "mainwin/GeneralPage.h"
 #include "mainwin/MainMenus.h"
 #include "prefs/KV_prefs.h"
+#include "project/ProjectDocument.h"
 #include "settings/KV_settings.h"
 #include "support/AppFixture.h"
 #include "support/FakePlatform.h"
@@ -263,7 +264,7 @@ TEST_F(MenuCommands, RecordingOfflineIsRefusedAndOnlineAlternates) {
 
     // Online: REC, then PAUS of the log window.
     auto &log = ui::form<logwin::KV_Log>();
-    log.files().Log_save_folder = programFile(QString());
+    project::document().setSaveFolder(programFile(QString()));
     app().session.beginStart();
     app().session.streamUp();
     press("Ctrl+F9");
@@ -326,7 +327,7 @@ TEST_F(MenuCommandsRecorded, EachFileCommandAsksTheLogWindowInItsScope) {
 
 TEST_F(MenuCommands, CancelledSettingsOnlyDialogsKeepTheName) {
     // Ctrl+S of a project never saved writes under its name in the save folder.
-    ui::form<logwin::KV_Log>().files().Log_save_folder = programFile(QString());
+    project::document().setSaveFolder(programFile(QString()));
     const QString name = logging::state().Current_file_name;
     for (const char *keys : {"Ctrl+O", "Ctrl+S"})
         EXPECT_TRUE(press(keys));

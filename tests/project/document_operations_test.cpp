@@ -54,6 +54,7 @@ template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&vis
     visit("session.StopRow", a.session.StopRow, b.session.StopRow);
     visit("Current_file_name", a.Current_file_name, b.Current_file_name);
     visit("Compare_file_name", a.Compare_file_name, b.Compare_file_name);
+    visit("Log_save_folder", a.Log_save_folder, b.Log_save_folder);
     visit("Compare_mode", a.Compare_mode, b.Compare_mode);
     visit("texts.Log_settings_text", a.texts.Log_settings_text, b.texts.Log_settings_text);
     visit("texts.Log_row_def_text", a.texts.Log_row_def_text, b.texts.Log_row_def_text);
@@ -149,7 +150,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         std::function<void(logging::LogState &)> before; // the tables as the case needs them
         std::function<void(ProjectDocument &)> operation;
         QStringList cells;
-        Event event;
+        std::optional<Event> event; // none: what no view draws
     } cases[] = {
         {"setChannelShown",
          {},
@@ -275,6 +276,11 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](ProjectDocument &d) { d.markUnsaved(true); },
          {"Changed_LogMem_Sensors", "Unsaved_Log_File"},
          Event::ValuesChanged},
+        {"setSaveFolder",
+         {},
+         [](ProjectDocument &d) { d.setSaveFolder("/home/tuner/logs"); },
+         {"Log_save_folder"},
+         Event::ValuesChanged},
         {"setCompareMode",
          {},
          [](ProjectDocument &d) { d.setCompareMode(true); },
@@ -332,7 +338,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.setControlsReady(true); },
          {"Log_controls_ready"},
-         Event::ViewChanged},
+         std::nullopt},
         {"setLiveScales",
          {},
          [](ProjectDocument &d) {
@@ -474,7 +480,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
         listen();
         c.operation(project::document());
         EXPECT_EQ(changedCells(before.state, app().log, c.cells), joined(c.cells));
-        EXPECT_EQ(told, std::vector<Event>{c.event});
+        EXPECT_EQ(told, c.event ? std::vector<Event>{*c.event} : std::vector<Event>{});
         EXPECT_TRUE(app().forms.loadedTypes().empty());
     }
     listening.clear();

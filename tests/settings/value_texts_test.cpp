@@ -185,8 +185,9 @@ TEST_F(ValueTexts, TheResolutionsShowTheStepEveryPointHas) {
     EXPECT_EQ(w.outputs().d_3D_RPM_scroll[0].value(), 4);
     EXPECT_EQ(w.outputs().d_3D_RPM_text[0].text().toStdString(), "500");
     EXPECT_EQ(w.outputs().d_3D_MAP_scroll[0].value(), 4);
-    EXPECT_EQ(w.outputs().d_3D_MAP_text[0].text().toStdString(),
-              core::formatNumber(logging::loadStepValue(slot, 8).value(), "0.00").toStdString());
+    EXPECT_EQ(
+        w.outputs().d_3D_MAP_text[0].text().toStdString(),
+        core::formatNumber(logging::loadStepValue(logging::state(), slot, 8).value(), "0.00").toStdString());
     EXPECT_NE(w.outputs().d_3D_MAP_text[0].text().toStdString(), "0.00");
     EXPECT_EQ(w.outputs().d_3D_MAP_unit_label[0].caption().toStdString(), "bar");
     EXPECT_EQ(w.outputs().d_3D_RPM_text[1].text(), QString::fromUtf8("250\u2013500"))

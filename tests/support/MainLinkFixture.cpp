@@ -8,6 +8,8 @@
 #include "mainwin/CommPanel.h"
 #include "ui/Env.h"
 
+#include <cmath>
+
 namespace testing_support {
 
 MainLinkFixture::MainLinkFixture(BoxLine kind)
@@ -25,25 +27,46 @@ MainLinkFixture::MainLinkFixture(BoxLine kind)
     installShippedEngineList();
 }
 
-void MainLinkFixture::goOnline() {
-    fakes->clock->onProcessEvents = [this] {
+void MainLinkFixture::answerOnline(OnlineChoice c) {
+    fakes->clock->onProcessEvents = [this, c] {
         if (!ui::forms().loaded<logwin::Online_dialog>()) return;
         auto &d = ui::form<logwin::Online_dialog>();
-        if (d.shown() && !app().stream.Online_dialog_answered) app().forms.close<logwin::Online_dialog>();
+        if (!d.shown() || app().stream.Online_dialog_answered) return;
+        if (c == OnlineChoice::Read) d.ReadButton.click();
+        if (c == OnlineChoice::Write) d.WriteButton.click();
+        if (c == OnlineChoice::Close) app().forms.close<logwin::Online_dialog>();
     };
+}
+
+void MainLinkFixture::goOnline(OnlineChoice c) {
+    answerOnline(c);
     log.online().Start_ONLINE();
     fakes->clock->onProcessEvents = nullptr;
 }
 
-void MainLinkFixture::run(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += 0.1) {
-        fakes->clock->advance(0.1);
+void MainLinkFixture::run(double seconds, const EventLoop &loop) {
+    // Sums of steps miss a tick's time by a rounding error at most.
+    constexpr double kSlack = 1e-9;
+    if (!ticking_) {
+        nextParse_ = elapsed_ + loop.parseEvery;
+        nextWatch_ = elapsed_ + 1.5;
+        ticking_ = true;
+    }
+    auto &parse = log.online().stream().tick;
+    auto &watchdog = boxlink::onlineSession().timer_LogAlert;
+    for (int i = 0, n = int(std::ceil(seconds / loop.step - kSlack)); i < n; ++i) {
+        fakes->clock->advance(loop.step);
         fakes->clock->processEvents();
-        ++step_;
+        elapsed_ += loop.step;
         // A timer the program or the test switched off does not tick, as in the event loop.
-        if (step_ % 2 == 0 && log.online().stream().tick.timerEnabled()) log.online().stream().tick.fire();
-        if (step_ % 15 == 0 && boxlink::onlineSession().timer_LogAlert.timerEnabled())
-            boxlink::onlineSession().timer_LogAlert.fire();
+        if (elapsed_ >= nextParse_ - kSlack) {
+            nextParse_ += loop.parseEvery;
+            if (parse.timerEnabled()) parse.fire();
+        }
+        if (elapsed_ >= nextWatch_ - kSlack) {
+            nextWatch_ += 1.5;
+            if (loop.watchdog && watchdog.timerEnabled()) watchdog.fire();
+        }
     }
 }
 

@@ -72,14 +72,17 @@ std::vector<double> spread(int marks, double from, double to) {
     return x;
 }
 
+// Marks at `lineX` on a plot, its legend and whatever else the labels keep clear of.
+struct Crowd {
+    const char *name;
+    std::vector<double> lineX;
+    std::vector<QRect> keepClear;
+};
+
 TEST(RowMarkLabels, CrowdedMarksShareLabelsAsThePlainRuleDoes) {
     const QRect plot(50, 20, 600, 200);
     const std::vector<QRect> legend{QRect(520, 20, 130, 60)};
-    const struct {
-        const char *name;
-        std::vector<double> lineX;
-        std::vector<QRect> keepClear;
-    } cases[] = {
+    const Crowd cases[] = {
         {"none", {}, {}},
         {"one", {100}, {}},
         {"three far apart", {60, 300, 600}, {}},
@@ -100,18 +103,15 @@ TEST(RowMarkLabels, CrowdedMarksShareLabelsAsThePlainRuleDoes) {
 TEST(RowMarkLabels, ThousandsOfMarksAreEachNamedOnceWithNoLabelOverAnother) {
     const QRect plot(60, 30, 1100, 420);
     const std::vector<QRect> legend{QRect(1000, 30, 160, 90)};
-    const struct {
-        const char *name;
-        std::vector<double> lineX;
-    } cases[] = {
-        {"6,500 over the plot", spread(6500, 60, 1159)},
-        {"6,500 at one place", std::vector<double>(6500, 400)},
-        {"6,500 at the right edge", spread(6500, 1150, 1159)},
+    const Crowd cases[] = {
+        {"6,500 over the plot", spread(6500, 60, 1159), legend},
+        {"6,500 at one place", std::vector<double>(6500, 400), legend},
+        {"6,500 at the right edge", spread(6500, 1150, 1159), legend},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<RowMarkLabel> placed =
-            ui::placeRowMarkLabels(c.lineX, {plot, legend}, textOf, sizeOf);
+            ui::placeRowMarkLabels(c.lineX, {plot, c.keepClear}, textOf, sizeOf);
         ASSERT_FALSE(placed.empty());
         int next = 0;
         for (size_t i = 0; i < placed.size(); ++i) {

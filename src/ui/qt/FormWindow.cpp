@@ -1,7 +1,7 @@
 #include "ui/qt/FormWindow.h"
 
 #include <algorithm>
-#include <tuple>
+#include <optional>
 #include <vector>
 
 #include <QAction>
@@ -30,6 +30,7 @@
 #include "ui/Row.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
+#include "ui/TabOrder.h"
 #include "ui/qt/Binders.h"
 #include "ui/qt/DesignFont.h"
 #include "ui/qt/FocusMark.h"
@@ -268,29 +269,55 @@ void FormWindow::raiseMarkingShapes(const std::vector<Control *> &controls) {
     }
 }
 
+std::vector<QWidget *> FormWindow::widgetsAsRead() const {
+    std::vector<QWidget *> widgets;
+    for (Control *c : readingOrder(form_))
+        if (QWidget *w = set_.widgetOf(c)) widgets.push_back(w);
+    return widgets;
+}
+
 void FormWindow::setTabOrder() {
-    // Tab goes through each container's controls as they are read (top to bottom, left
-    // to right), containers in the table's order; Qt skips hidden and disabled ones.
-    struct Stop {
-        size_t group;
-        int top, left;
-        QWidget *widget;
-    };
-    std::vector<std::pair<const Control *, int>> groups;
-    std::vector<Stop> stops;
-    for (Control *c : form_.controls()) {
-        QWidget *w = set_.widgetOf(c);
-        if (!w || !(w->focusPolicy() & Qt::TabFocus)) continue;
-        const std::pair<const Control *, int> holder{c->container(), c->containerTab()};
-        auto g = std::find(groups.begin(), groups.end(), holder);
-        if (g == groups.end()) g = groups.insert(groups.end(), holder);
-        stops.push_back({static_cast<size_t>(g - groups.begin()), c->top(), c->left(), w});
+    std::vector<QWidget *> stops = widgetsAsRead();
+    std::erase_if(stops, [](const QWidget *w) { return !(w->focusPolicy() & Qt::TabFocus); });
+    for (size_t i = 1; i < stops.size(); ++i) {
+        // Into a tab set's pages after its bar: after the set itself Qt would put a control
+        // behind the last control of the set's pages.
+        QWidget *before = stops[i - 1];
+        if (before->focusProxy() && before->isAncestorOf(stops[i])) before = before->focusProxy();
+        QWidget::setTabOrder(before, stops[i]);
     }
-    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) {
-        return std::tie(a.group, a.top, a.left) < std::tie(b.group, b.top, b.left);
-    });
-    for (size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+}
+
+namespace {
+
+bool takesTabFocus(QWidget *w) {
+    while (w->focusProxy())
+        w = w->focusProxy();
+    return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+}
+
+} // namespace
+
+bool FormWindow::focusNextPrevChild(bool next) {
+    if (detached_) return QMainWindow::focusNextPrevChild(next);
+    const std::vector<QWidget *> widgets = widgetsAsRead();
+    // The innermost control that holds the focus (a tab set holds its pages' controls), a
+    // Tab stop or not.
+    QWidget *focus = focusWidget();
+    std::optional<size_t> at;
+    for (size_t i = 0; focus && i < widgets.size(); ++i)
+        if ((widgets[i] == focus || widgets[i]->isAncestorOf(focus)) &&
+            (!at || widgets[*at]->isAncestorOf(widgets[i])))
+            at = i;
+    const size_t n = widgets.size();
+    for (size_t k = 1; k <= n; ++k) {
+        // From nowhere the first (the last going back) is the next.
+        const size_t i = at ? (next ? *at + k : *at + n - k) % n : (next ? k - 1 : n - k);
+        if (!takesTabFocus(widgets[i])) continue;
+        widgets[i]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void FormWindow::buildMenus() {

@@ -48,6 +48,9 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *watched, QEvent *e) override;
+    // Tab and Shift+Tab: the next (previous) control in the window's reading order that
+    // takes the focus, from the last on to the first.
+    bool focusNextPrevChild(bool next) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -78,6 +81,9 @@ private:
     void buildMenus();
     void placeInContainers(const std::vector<Control *> &controls);
     void raiseMarkingShapes(const std::vector<Control *> &controls);
+    // The widgets of the controls made so far, in the window's reading order.
+    std::vector<QWidget *> widgetsAsRead() const;
+    // Qt's focus chain in the same order.
     void setTabOrder();
     // Key down, character and up to the form.
     void deliverKey(QKeyEvent &e);
