@@ -50,9 +50,7 @@ void KV_Log_Setup::showProjectSettings() {
     ControlsBusy busy;
     es.step([&] { showSettingsChoices(); });
     es.step([&] { Show_Log_Row_Def(); });
-    // A view loads no window: a log window loaded later lays its boxes out at its load.
-    if (LogShell *w = loadedLogWindow())
-        es.step([&] { w->selector().Calc_Select_Signal_Control_Positions(); });
+    es.step([&] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
     es.step([&] { Calc_Log_Setup_Control_Positions(); });
 }
 

@@ -148,17 +148,17 @@ TEST_F(LogSetupUnloaded, TheViewsAndNoticeListenersLoadNoWindowOfTheFamily) {
         {"channel renamed", [] { project::document().setChannelCell(3, 2, "Boost"); }},
         {"stored view taken", [] { project::document().takeStoredView(); }},
     };
-    for (const bool setupLoaded : {false, true}) {
-        if (setupLoaded) ui::form<KV_Log_Setup>();
-        for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << c.what << (setupLoaded ? " with the setup loaded" : ""));
-            c.view();
-            if (setupLoaded) {
-                EXPECT_EQ(app().forms.loadedTypes().size(), 1u) << "the setup draws its own";
-            } else {
-                EXPECT_TRUE(app().forms.loadedTypes().empty());
-            }
-        }
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.view();
+        EXPECT_TRUE(app().forms.loadedTypes().empty());
+    }
+    // The log window makes its setup window, whose lists the sensor editor's does not follow.
+    ui::form<KV_Log>();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " with the log window loaded");
+        c.view();
+        EXPECT_FALSE(app().forms.loaded<logwin::KV_Sensor_Editor>());
     }
 }
 

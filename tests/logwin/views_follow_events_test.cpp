@@ -1,0 +1,161 @@
+// Each of the document's operations tells one event, and the loaded views that show what
+// it changed draw again from the document on that event, the others not at all.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "LogWindowFixture.h"
+#include "core/ErrorScope.h"
+#include "logwin/Display.h"
+#include "logwin/KV_CarSettings.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/KV_Sensor_Editor.h"
+#include "logwin/LogChartPanel.h"
+#include "logwin/LogFilePanel.h"
+#include "logwin/LogSignalSelector.h"
+#include "project/ProjectDocument.h"
+#include "project/ProjectNotice.h"
+
+using namespace testing_support;
+using Event = project::ProjectNotice::Event;
+
+namespace {
+
+const QString kStale = QStringLiteral("stale");
+
+class ViewsFollowEvents : public LogWindowFixture {
+protected:
+    ViewsFollowEvents() {
+        log();
+        auto &t = app().log;
+        t.Sensor_count = 4;
+        for (int k = 0; k < t.Sensor_count; ++k) {
+            auto &d = t.Log_Sens_Def_Tab[size_t(k)];
+            d[0] = QString::number(k);
+            d[1] = QString("S%1").arg(k);
+            d[2] = "LIN";
+            d[4] = QString("u%1").arg(k);
+        }
+        defineSignal(0, "ch0", "rpm");
+        t.Log_Row_Def[0][4] = "1"; // on the chart and a gauge
+        t.session.Log_rows = 2;
+        t.session.StartRow = 1;
+        t.session.StopRow = 2;
+        t.Log_controls_ready = true;
+        ui::form<logwin::KV_Sensor_Editor>();
+        ui::form<logwin::KV_CarSettings>();
+        ui::form<logwin::Display>().show();
+        // The tables as an open draws them in every window.
+        tell(Event::DefinitionsRead);
+        tell(Event::SettingsChanged);
+        log().chart().MSChart1.subscribe([this] { ++chartDraws; });
+    }
+    static void tell(Event event) {
+        core::ErrorScope es(QString{});
+        project::projectNotice().tell(event, es);
+    }
+
+    // A view's control is made stale, with no handler taking it for an edit; a redraw
+    // from the document replaces it.
+    struct Probe {
+        const char *view;
+        std::function<void()> stale;
+        std::function<bool()> drawn;
+    };
+    std::vector<Probe> probes() {
+        auto &setup = ui::form<logwin::KV_Log_Setup>();
+        auto &editor = ui::form<logwin::KV_Sensor_Editor>();
+        auto &car = ui::form<logwin::KV_CarSettings>();
+        auto &gauges = ui::form<logwin::Display>();
+        auto &selector = log().selector();
+        auto &files = log().files();
+        return {
+            {"chart", [this] { chartDraws = 0; }, [this] { return chartDraws > 0; }},
+            {"signal selector", [&] { selector.Check_SignalsToView[0].setCaption(kStale); },
+             [&] { return selector.Check_SignalsToView[0].caption() != kStale; }},
+            {"gauges", [&] { gauges.Label2[0].setCaption(kStale); },
+             [&] { return gauges.Label2[0].caption() != kStale; }},
+            {"log setup rows", [&] { setup.label_SignalName[0].setCaption(kStale); },
+             [&] { return setup.label_SignalName[0].caption() != kStale; }},
+            {"log setup sensor lists", [&] { setup.Log_Sensor_combo[0].setItems({kStale}); },
+             [&] { return setup.Log_Sensor_combo[0].listCount() != 1; }},
+            {"sensor editor", [&] { editor.View_Log_Sensor_Combo.clear(); },
+             [&] { return editor.View_Log_Sensor_Combo.listCount() > 0; }},
+            {"car window", [&] { car.txt_Speed.setText(kStale); },
+             [&] { return car.txt_Speed.text() != kStale; }},
+            {"file information", [&] { files.txt_Log_Length.setText(kStale); },
+             [&] { return files.txt_Log_Length.text() != kStale; }},
+        };
+    }
+    int chartDraws = 0;
+};
+
+TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
+    using Doc = project::ProjectDocument;
+    const QStringList channelViews{"chart", "signal selector", "gauges", "log setup rows"};
+    // The events told: the operation's, and any a view's own fill tells while drawing it.
+    const struct {
+        const char *operation;
+        std::function<void(Doc &)> run;
+        std::vector<Event> told;
+        QStringList views;
+    } cases[] = {
+        {"setChannelCell (a rename)",
+         [](Doc &d) { d.setChannelCell(0, 2, "Boost"); },
+         {Event::ChannelsChanged},
+         channelViews},
+        {"setChannelShown", [](Doc &d) { d.setChannelShown(1, 1); }, {Event::ChannelsChanged}, channelViews},
+        {"chooseSensor", [](Doc &d) { d.chooseSensor(3, 2); }, {Event::ChannelsChanged}, channelViews},
+        {"takeStandAloneChannels",
+         [](Doc &d) { d.takeStandAloneChannels(); },
+         {Event::ChannelsChanged},
+         channelViews},
+        {"saveSensorDefinition",
+         [](Doc &d) {
+             auto definition = d.log().Log_Sens_Def_Tab[1];
+             definition[1] = "Mine";
+             d.saveSensorDefinition(1, definition);
+         },
+         {Event::DefinitionsRead},
+         {"signal selector", "gauges", "log setup sensor lists", "sensor editor"}},
+        // The setup's fill settles each row's sensor choice, which the channels' views follow.
+        {"takeStoredView",
+         [](Doc &d) { d.takeStoredView(); },
+         {Event::SettingsChanged, Event::ChannelsChanged},
+         {"chart", "signal selector", "gauges", "log setup rows", "car window", "file information"}},
+        {"clearCalculatedRows", [](Doc &d) { d.clearCalculatedRows(); }, {Event::RowsChanged}, {"chart"}},
+        {"setViewRows", [](Doc &d) { d.setViewRows(1, 2); }, {Event::ViewMoved}, {"chart"}},
+        {"viewWholeLog", [](Doc &d) { d.viewWholeLog(); }, {Event::ViewMoved}, {"chart"}},
+    };
+    std::vector<Event> told;
+    std::vector<project::ProjectNotice::Subscription> listening;
+    for (Event e :
+         {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged, Event::RowsChanged,
+          Event::ViewMoved, Event::ValuesChanged, Event::ViewChanged, Event::Opened, Event::Saved})
+        listening.push_back(app().projectNotice.subscribe(e, [&told, e] { told.push_back(e); }));
+    const std::vector<Probe> views = probes();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.operation);
+        // Stale controls are no user's edits.
+        app().log.Log_controls_ready = false;
+        for (const Probe &p : views)
+            p.stale();
+        app().log.Log_controls_ready = true;
+        told.clear();
+        c.run(project::document());
+        // A fill's event is heard inside the operation's, before this listener (subscribed after
+        // the windows) hears that one.
+        std::sort(told.begin(), told.end());
+        std::vector<Event> expected = c.told;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(told, expected);
+        QStringList drawn;
+        for (const Probe &p : views)
+            if (p.drawn()) drawn << p.view;
+        EXPECT_EQ(drawn, c.views);
+    }
+}
+
+} // namespace
