@@ -19,6 +19,8 @@ struct LogView {
     // The sensor editor's throttle calibration: 3 while it saves its result as the
     // default settings (no question then).
     int TPS_calibrating = 0;
+    // The fills of the log windows' controls under way, one inside another included.
+    int Controls_fills = 0;
 };
 
 inline LogView &logView() {

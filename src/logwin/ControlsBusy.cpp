@@ -1,15 +1,17 @@
 #include "logwin/ControlsBusy.h"
 
+#include "logging/LogView.h"
 #include "project/ProjectDocument.h"
 
 namespace logwin {
 
 ControlsBusy::ControlsBusy() {
+    ++logging::logView().Controls_fills;
     project::document().setControlsReady(false);
 }
 
 ControlsBusy::~ControlsBusy() {
-    project::document().setControlsReady(true);
+    if (--logging::logView().Controls_fills == 0) project::document().setControlsReady(true);
 }
 
 } // namespace logwin

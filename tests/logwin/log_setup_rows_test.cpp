@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ChannelTables.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log.h"
 #include "logwin/KV_Log_Setup.h"
@@ -96,6 +97,22 @@ TEST_F(LogSetupRows, SlotsOfTheChannelsAndChoicesDuringAFill) {
         EXPECT_EQ(commands.calls.contains("Update_Tabs"), c.refreshed);
         setup().Log_Sensor_combo[size_t(c.channel)].setListIndex(-1);
     }
+}
+
+// A fill inside another (the settings' choices inside the whole settings' fill) leaves the
+// controls busy until the outer one ends: a choice meanwhile marks nothing changed.
+TEST_F(LogSetupRows, AFillInsideAnotherKeepsTheControlsBusyUntilTheOuterEnds) {
+    log().Changed_LogMem_Sensors = log().Unsaved_Log_File = false;
+    {
+        logwin::ControlsBusy outer;
+        { logwin::ControlsBusy inner; }
+        setup().Log_Sensor_combo[41].setListIndex(4);
+        EXPECT_EQ(log().Log_Row_Def[41][3], "4");
+        EXPECT_FALSE(log().Changed_LogMem_Sensors || log().Unsaved_Log_File) << "a fill's choice";
+    }
+    EXPECT_TRUE(log().Log_controls_ready);
+    setup().Log_Sensor_combo[41].setListIndex(5);
+    EXPECT_TRUE(log().Changed_LogMem_Sensors && log().Unsaved_Log_File) << "the user's choice";
 }
 
 TEST_F(LogSetupRows, AnEntryTheListLacksChangesNothing) {
