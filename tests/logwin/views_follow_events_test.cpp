@@ -120,11 +120,12 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
          },
          {Event::DefinitionsRead},
          {"signal selector", "gauges", "log setup sensor lists", "sensor editor"}},
-        // The setup's fill settles each row's sensor choice, which the channels' views follow.
+        // The setup's fill settles each row's sensor choice and tells it; the chart does not
+        // draw while the controls are being filled.
         {"takeStoredView",
          [](Doc &d) { d.takeStoredView(); },
          {Event::SettingsChanged, Event::ChannelsChanged},
-         {"chart", "signal selector", "gauges", "log setup rows", "car window", "file information"}},
+         {"signal selector", "gauges", "log setup rows", "car window", "file information"}},
         {"clearCalculatedRows", [](Doc &d) { d.clearCalculatedRows(); }, {Event::RowsChanged}, {"chart"}},
         {"setViewRows", [](Doc &d) { d.setViewRows(1, 2); }, {Event::ViewMoved}, {"chart"}},
         {"viewWholeLog", [](Doc &d) { d.viewWholeLog(); }, {Event::ViewMoved}, {"chart"}},
