@@ -48,7 +48,17 @@ protected:
         app().log.session.LogArray.at(1, 1) = 42;
     }
     void unsavedMainLog() { app().log.Unsaved_Log_File = app().log.First_Important_Log_File_Change = true; }
+    // The chart exported by its menu item into a file of its own, as the file holds it.
+    QByteArray exportedChart(QAction *exportChart) {
+        const QString file = QString("export%1.csv").arg(++exports_);
+        fakes->fileDialogs->saveAnswers = {path(file)};
+        exportChart->trigger();
+        return readFile(file);
+    }
     logwin::KV_Log &w;
+
+private:
+    int exports_ = 0;
 };
 
 TEST_F(CompareLog, TheMenuAsksAboutTheUnsavedLogFirstThenOpensTheCompareLog) {
@@ -203,7 +213,6 @@ TEST_F(CompareLog, ARefusedCompareLeavesTheChartButtonsAndExportAsTheyWere) {
         QByteArray exported;
         bool operator==(const Shown &) const = default;
     };
-    int exports = 0;
     const auto shown = [&] {
         Shown now;
         for (int c = 1; c <= w.chart().MSChart1.columnCount(); ++c)
@@ -211,10 +220,7 @@ TEST_F(CompareLog, ARefusedCompareLeavesTheChartButtonsAndExportAsTheyWere) {
         now.buttons = w.chart().cmd_Scroll_Left_Comp.visible() && w.chart().cmd_Scroll_Right_Comp.visible();
         now.note = w.files().txt_Log_Free_Text_compare.visible();
         now.caption = w.caption();
-        const QString file = QString("export%1.csv").arg(++exports);
-        fakes->fileDialogs->saveAnswers = {path(file)};
-        exportChart->trigger();
-        now.exported = readFile(file);
+        now.exported = exportedChart(exportChart);
         return now;
     };
     const struct {
@@ -297,7 +303,6 @@ TEST_F(CompareLog, EveryEndOfACompareShowsNoneOfIt) {
         QByteArray exported;
         bool operator==(const Shown &) const = default;
     };
-    int exports = 0;
     const auto shown = [&] {
         ui::qt::flushRedraws();
         Shown now;
@@ -307,10 +312,7 @@ TEST_F(CompareLog, EveryEndOfACompareShowsNoneOfIt) {
         now.rightButton = shownWidget(w.chart().cmd_Scroll_Right_Comp);
         now.note = shownWidget(w.files().txt_Log_Free_Text_compare);
         now.caption = w.caption();
-        const QString file = QString("export%1.csv").arg(++exports);
-        fakes->fileDialogs->saveAnswers = {path(file)};
-        exportChart->trigger();
-        now.exported = readFile(file);
+        now.exported = exportedChart(exportChart);
         return now;
     };
     const auto compareRun2 = [&] {
