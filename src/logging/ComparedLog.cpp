@@ -29,7 +29,6 @@ std::unique_ptr<LogState> beginComparedLog(const LogState &open) {
     compared->Log_Settings_Tab = open.Log_Settings_Tab;
     compared->an_sel = open.an_sel;
     compared->Log_start_command = open.Log_start_command;
-    compared->Compare_mode = true;
     // As the comparison table is before a compare: a channel no sensor converts shows 0.
     compared->session.LogCompareArray.clearToRowNumbers();
     takeViewWindow(compared->session, open.session);

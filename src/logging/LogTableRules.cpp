@@ -93,7 +93,6 @@ bool keepInsideHeldRows(LogSession &s) {
 }
 
 void takeStoredView(LogState &log) {
-    if (log.Compare_mode) return;
     const auto &tab = log.Log_Settings_Tab;
     if (!tab[7][2].isEmpty()) log.session.StartRow = viewRowFromSetting(tab[7][2]);
     if (!tab[7][3].isEmpty()) log.session.StopRow = viewRowFromSetting(tab[7][3]);

@@ -47,8 +47,11 @@ constexpr int kEmptyLogViewStop = 2;
 // distorted lines are dropped; a file without row lines has no view (rows 1..0) beyond an
 // empty log's. True when the view of a file with rows, or a note, pointed past them.
 bool keepInsideHeldRows(LogSession &session);
-// The view the log settings store (row 7), taken into the session inside the rows held;
-// a comparison keeps the first log's view.
+// What a read is for: the open log, which takes the view its file stores; or a comparison,
+// which keeps the view and view choices shown (a file read beside the open log, or the open
+// log's settings read again while one is shown).
+enum class ReadFor { OpenLog, Comparison };
+// The view the log settings store (row 7), taken into the session inside the rows held.
 void takeStoredView(LogState &log);
 
 // The compare log's row shown at the view's first row when it is opened: the first log's

@@ -43,17 +43,19 @@ void readSensorDefinitions(LogState &log, const Warn &notice, const SensorProgre
     });
 }
 
-void readSettings(LogState &log, const Warn &warning) {
+void readSettings(LogState &log, const Warn &warning, ReadFor readFor) {
     core::ErrorScope es("Read Log settings");
     std::optional<ViewChoices> kept;
-    if (log.Compare_mode) kept = keptViewChoices(log);
+    if (readFor == ReadFor::Comparison) kept = keptViewChoices(log);
     es.step([&] {
         if (readLogSettings(log.texts.Log_settings_text, log.Log_Settings_Tab, warning) || kept) return;
         for (const auto &[row, cell] : kRecordingCells)
             log.Log_Settings_Tab[row][cell].clear();
     });
-    if (kept) restoreViewChoices(log, *kept);
-    takeStoredView(log);
+    if (kept)
+        restoreViewChoices(log, *kept);
+    else
+        takeStoredView(log);
     log.Log_start_command = logStartCommand(log.Log_Settings_Tab[19][2]);
     {
         core::ErrorScope rows("Update Log sens tab");
@@ -124,7 +126,7 @@ void readOpenedLog(LogState &log, const OpenedLogSteps &steps) {
         !step([&] { readSensorDefinitions(log, steps.notice, steps.sensorProgress); }))
         return;
     if (steps.definitionsRead) steps.definitionsRead();
-    if (!step([&] { readSettings(log, steps.warning); })) return;
+    if (!step([&] { readSettings(log, steps.warning, steps.readFor); })) return;
     if (steps.settingsRead) steps.settingsRead();
     step([&] {
         const StateCarData stateCar(log);

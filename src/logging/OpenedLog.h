@@ -9,14 +9,15 @@
 #include "logging/LogCalculator.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
+#include "logging/LogTableRules.h"
 
 namespace logging {
 
 // The sensor-definition block into the sensor table.
 void readSensorDefinitions(LogState &log, const Warn &notice = {}, const SensorProgress &progress = {});
 // The log-settings block, then the channel definitions with each channel's sensor taken
-// as its list offers it. A comparison keeps the user's view choices.
-void readSettings(LogState &log, const Warn &warning = {});
+// as its list offers it. A comparison keeps the user's view and view choices.
+void readSettings(LogState &log, const Warn &warning = {}, ReadFor readFor = ReadFor::OpenLog);
 // The car data the settings' cells hold, as the car-settings and log windows' boxes take
 // them: a unit or gear the cells do not name keeps `car`'s choice.
 void takeCarData(const SettingsTable &tab, CarData &car);
@@ -38,6 +39,7 @@ private:
 };
 
 struct OpenedLogSteps {
+    ReadFor readFor = ReadFor::OpenLog;
     // Runs one read; false: the open was given up and nothing more is read.
     std::function<bool(const std::function<void()> &)> step;
     // The calculated rows of the log before are emptied first.

@@ -124,7 +124,8 @@ void ProjectDocument::clearComparedRows() {
 }
 
 void ProjectDocument::takeStoredView() {
-    logging::takeStoredView(log_);
+    // A comparison keeps the view it shows.
+    if (!log_.Compare_mode) logging::takeStoredView(log_);
     log_.Log_start_command = logging::logStartCommand(log_.Log_Settings_Tab[19][2]);
     tell(ProjectEvent::SettingsChanged);
 }
@@ -310,7 +311,8 @@ void ProjectDocument::readSensorDefinitions(const logging::Warn &notice,
 }
 
 void ProjectDocument::readSettings(const logging::Warn &warning) {
-    logging::readSettings(log_, warning);
+    logging::readSettings(log_, warning,
+                          log_.Compare_mode ? logging::ReadFor::Comparison : logging::ReadFor::OpenLog);
 }
 
 void ProjectDocument::readRows(const logging::CalcConditions &conditions, logging::CalcHooks hooks) {

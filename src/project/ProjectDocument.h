@@ -70,8 +70,8 @@ public:
     // SettingsChanged: the log-settings block read, with the controls' handlers seeing no
     // user's edit meanwhile.
     void loadSettings(const logging::Warn &warning = {});
-    // SettingsChanged: the view the log settings store taken into the session, and the
-    // stream's start command from its cell.
+    // SettingsChanged: the view the log settings store taken into the session (a comparison
+    // keeps the view it shows), and the stream's start command from its cell.
     void takeStoredView();
     // The channel operations made while one lives tell "channels changed" once, when the
     // outermost ends (one user's edit that fills many rows, a read of the box's memory);

@@ -85,6 +85,9 @@ private:
     bool import();
     // The tables the file is read into: the open log's, or a compared log's own.
     logging::LogState &read() { return compared_ ? *compared_ : log_; }
+    logging::ReadFor readFor() const {
+        return compare_ ? logging::ReadFor::Comparison : logging::ReadFor::OpenLog;
+    }
     // The compared log read: shown beside the open one.
     void showCompared(const QString &path);
 
@@ -167,11 +170,12 @@ void OpenRun::cut() {
     // A compared file lacking a block takes the stand-alone layout into its own tables.
     OpenHooks hooks = hooks_;
     if (compare_) hooks.loadDefaultLayout = {};
-    sensDefInFile_ = cutOpenedText(read(), request_.defaultFile, hooks, &leftOut_);
+    sensDefInFile_ = cutOpenedText(read(), request_.defaultFile, hooks, &leftOut_, readFor());
 }
 
 void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
     logging::OpenedLogSteps steps;
+    steps.readFor = readFor();
     steps.step = [this](const std::function<void()> &f) { return step(f); };
     steps.clearRows = clearRows;
     steps.sensorDefinitions = sensDefInFile_;
@@ -261,7 +265,7 @@ void OpenRun::openFile(const QString &path) {
     else if (!defaultFile && !compare_)
         step([&] { callHook(hooks_.named, path); });
 
-    ProjectReader reader(log);
+    ProjectReader reader(log, readFor());
     if (readable)
         reader.takeText(std::move(*bytes));
     else if (!reader.readText(path)) {
@@ -408,7 +412,8 @@ logging::Warn readerNotice() {
     };
 }
 
-bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks, LeftOut *leftOut) {
+bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks, LeftOut *leftOut,
+                   logging::ReadFor readFor) {
     SectionHooks sections;
     sections.loadDefaultLayout = [&] {
         if (hooks.loadDefaultLayout)
@@ -427,7 +432,7 @@ bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &ho
         };
         sections.noRecording = [leftOut] { leftOut->noRecording = true; };
     }
-    return ProjectReader(log).cutSections(defaultFile, sections);
+    return ProjectReader(log, readFor).cutSections(defaultFile, sections);
 }
 
 bool refusedAsNoProject(const QByteArray &bytes, bool readable) {

@@ -84,7 +84,7 @@ bool openProject(logging::LogState &log, const OpenRequest &request, const OpenH
 // block loads the default layout, an unclosed one is named in debug mode. True when the
 // file has a sensor-definition block; `leftOut` gets what the cut leaves out.
 bool cutOpenedText(logging::LogState &log, bool defaultFile, const OpenHooks &hooks = {},
-                   LeftOut *leftOut = nullptr);
+                   LeftOut *leftOut = nullptr, logging::ReadFor readFor = logging::ReadFor::OpenLog);
 
 // The readers' warnings and notices: message boxes in debug mode only.
 logging::Warn readerWarning();

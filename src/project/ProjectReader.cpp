@@ -124,7 +124,7 @@ bool ProjectReader::cutSections(bool defaultFile, const SectionHooks &hooks) {
     session.Log_channel_count = cut.channelCount;
     es.step([&] { log.Log_Settings_Tab[3][2] = logLengthText(session.Log_rows); });
 
-    if (!log.Compare_mode) {
+    if (readFor_ == logging::ReadFor::OpenLog) {
         session.StartRow = 1;
         session.StopRow = session.Log_rows;
         GapNotesRead notes = readGapNotes(log.texts.Project_file_text, session.Log_rows);

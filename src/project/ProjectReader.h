@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "logging/LogState.h"
+#include "logging/LogTableRules.h"
 
 namespace project {
 
@@ -25,7 +26,8 @@ struct SectionHooks {
 
 class ProjectReader {
 public:
-    explicit ProjectReader(logging::LogState &log) : log_(log) {}
+    explicit ProjectReader(logging::LogState &log, logging::ReadFor readFor = logging::ReadFor::OpenLog)
+        : log_(log), readFor_(readFor) {}
 
     // The file's text into Project_file_text; false (and nothing taken) when the file
     // cannot be opened or read as text.
@@ -42,6 +44,8 @@ public:
 
 private:
     logging::LogState &log_;
+    // A compared file's rows keep the open log's view.
+    logging::ReadFor readFor_;
 };
 
 // The message naming a file whose log rows end before the section does.

@@ -11,6 +11,7 @@
 #include "logwin/LogFilePanel.h"
 #include "mainwin/FuelPages.h"
 #include "mainwin/MainWindowParts.h"
+#include "project/ProjectReader.h"
 #include "support/KeepableImage.h"
 #include "support/MapLayoutCalls.h"
 #include "support/QuietMainDisplays.h"
@@ -199,10 +200,9 @@ TEST_F(ProjectOpen, RowCountsLengthsAndViewRows) {
 TEST_F(ProjectOpen, ACompareLogTakesTheLongerRowRange) {
     auto &log_ = app().log;
     auto &s = log_.session;
-    log_.Compare_mode = true;
     s.StopRow = 10;
     log_.texts.Project_file_text = "[log_data]\r\n$1 \r\n$2 \r\n[end log_data]\r\n";
-    log().files().KV_Info_Data_File_Test();
+    project::ProjectReader(log_, logging::ReadFor::Comparison).cutSections(false, {});
     EXPECT_EQ(s.Log_rows, 10);
     EXPECT_EQ(s.Compare_start_row, 1);
     EXPECT_EQ(s.Compare_stop_row, 10);
@@ -236,14 +236,13 @@ TEST_F(ProjectOpen, ACompareLogSharesTheViewRowsOfTheFirstLog) {
     // Rows of the compared file and StopRow of the first log: both logs end up with the longer
     // range (Log_rows, StopRow and Compare_stop_row).
     const std::tuple<int, int, int> cases[] = {{2, 10, 10}, {25, 10, 25}, {10, 10, 10}, {0, 4, 4}};
-    log_.Compare_mode = true;
     for (const auto &[written, stopBefore, range] : cases) {
         SCOPED_TRACE(written);
         s.StartRow = 3;
         s.StopRow = stopBefore;
         s.Compare_start_row = 0;
         log_.texts.Project_file_text = rowsText(written);
-        log().files().KV_Info_Data_File_Test();
+        project::ProjectReader(log_, logging::ReadFor::Comparison).cutSections(false, {});
         EXPECT_EQ(s.Log_rows, range);
         EXPECT_EQ(s.StopRow, range);
         EXPECT_EQ(s.Compare_stop_row, range);
