@@ -255,13 +255,12 @@ void BM_OpenCompareLog(benchmark::State &state) {
     logwin::KV_Log &log = shown.window();
     const QString path = shown.program.path(QStringLiteral("compare.vpj"));
     log.files().Save_File(path);
-    auto &logState = app::app().log;
     for (auto _ : state) {
         state.PauseTiming();
-        logState.Compare_mode = false;
+        app::app().logView.Compare_mode = false;
         shown.view(1, kRows);
         state.ResumeTiming();
-        logState.Compare_mode = true;
+        app::app().logView.Compare_mode = true;
         log.Clear_Compare_Data_Arrays();
         log.files().Open_File(path);
         log.chart().Update_Chart();

@@ -4,6 +4,7 @@
 
 #include "core/Numbers.h"
 #include "logging/CarUnits.h"
+#include "logging/LogView.h"
 #include "logging/ViewChoices.h"
 
 namespace logging {
@@ -76,7 +77,7 @@ void showComparedView(LogSession &open, ViewRows shown) {
 
 int viewableRows(const LogState &log) {
     const LogSession &s = log.session;
-    if (!log.Compare_mode || s.Compare_data_rows < 0) return s.Log_rows;
+    if (!logView().Compare_mode || s.Compare_data_rows < 0) return s.Log_rows;
     return std::max(s.Log_rows, s.Compare_data_rows);
 }
 

@@ -59,7 +59,6 @@ struct LogState : SignalChannels {
 
     bool Log_controls_ready = false;
     bool Changed_LogMem_Sensors = false;
-    bool Compare_mode = false;
     // What restarts the box's log stream after a fast write (log settings cell (19,2)).
     QString Log_start_command = QStringLiteral("La");
     // The car data with the log window's gear and smoothing factors, as the log settings'

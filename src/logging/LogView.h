@@ -1,8 +1,9 @@
 #pragma once
 // What the log windows show of the project, held apart from the project: the chosen point,
-// the click-data mode, the windows' flags and the throttle calibration's step. None of it is
-// written into a project file or counts as a change to save, so no value here tells the
-// project notice; the stream and the main window's cursors read the click-data mode.
+// the click-data mode, a log shown for comparison, the windows' flags and the throttle
+// calibration's step. None of it is written into a project file or counts as a change to
+// save; only the comparison, which the project document begins and ends, tells the project
+// notice ("view changed"). The stream and the main window's cursors read the click-data mode.
 #include "core/Installed.h"
 
 namespace logging {
@@ -10,6 +11,9 @@ namespace logging {
 struct LogView {
     // "Click data" chosen: a clicked chart point, not the newest row, drives the live display.
     bool Click_data_mode = false;
+    // A second log is shown beside the open one for comparison (the document's compared log):
+    // written by the document's operations and opens only.
+    bool Compare_mode = false;
     // The log row of the chart point last selected.
     int Selected_log_row = 0;
     // The log-setup window is open with the log window (its close then only hides it).

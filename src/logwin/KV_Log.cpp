@@ -237,7 +237,8 @@ bool KV_Log::Form_QueryUnload() {
         hide();
         return false;
     }
-    const bool toSave = log.Unsaved_Log_File && log.First_Important_Log_File_Change && !log.Compare_mode;
+    const bool toSave =
+        log.Unsaved_Log_File && log.First_Important_Log_File_Change && !logging::logView().Compare_mode;
     if (toSave &&
         core::messages().show("Do you want to save current project file: " + log.Current_file_name + "?",
                               platform::Buttons::YesNo) == platform::Answer::Yes)

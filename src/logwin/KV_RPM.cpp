@@ -6,6 +6,7 @@
 #include "core/ErrorScope.h"
 #include "core/Numbers.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logging/SignalSelector.h"
 #include "logwin/ChartExport.h"
 #include "logwin/PrintTarget.h"
@@ -67,9 +68,11 @@ void KV_RPM::Command1_Click() {
 
 void KV_RPM::Show_RPM() {
     const auto &log = project::document().log();
-    MSChart2.footnote = log.Compare_mode ? log.Current_file_name + "  compared with  " + log.Compare_file_name
-                                         : log.Current_file_name;
-    plot(log.Signal_channel_RPM2, log.Signal_channel_RPM, QStringLiteral("RPM"), log.Compare_mode);
+    MSChart2.footnote = logging::logView().Compare_mode
+                            ? log.Current_file_name + "  compared with  " + log.Compare_file_name
+                            : log.Current_file_name;
+    plot(log.Signal_channel_RPM2, log.Signal_channel_RPM, QStringLiteral("RPM"),
+         logging::logView().Compare_mode);
 }
 
 void KV_RPM::Show_MAP() {

@@ -6,6 +6,7 @@
 #include "link/StreamState.h"
 #include "logging/LogChartScale.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logging/SignalSelector.h"
 #include "logging/StreamGaps.h"
 #include "logwin/LogChartPanel.h"
@@ -57,7 +58,8 @@ void LogChartPanel::Update_Chart() {
     es.step([&] {
         for (const ViewedSignal &s : viewedSignals(log)) {
             series.push_back({s.channel + 1, s.caption, s.secondAxis, false});
-            if (log.Compare_mode) series.push_back({s.channel + 1, s.caption + "(2)", s.secondAxis, true});
+            if (logging::logView().Compare_mode)
+                series.push_back({s.channel + 1, s.caption + "(2)", s.secondAxis, true});
         }
     });
     const ChartRows rows = chartRows(session.StartRow, session.StopRow);
@@ -110,7 +112,7 @@ void LogChartPanel::drawAtLoad() {
 }
 
 void LogChartPanel::drawLogs() {
-    const bool compare = project::document().log().Compare_mode;
+    const bool compare = logging::logView().Compare_mode;
     cmd_Scroll_Left_Comp.setVisible(compare);
     cmd_Scroll_Right_Comp.setVisible(compare);
     Update_Chart();

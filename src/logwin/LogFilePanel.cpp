@@ -10,6 +10,7 @@
 #include "core/IniStore.h"
 #include "core/SaveLeftovers.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "project/ProjectDocument.h"
@@ -41,7 +42,7 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
     auto &state = core::state();
     const QString &prefix = state.Title_prefix;
     es.step([&] {
-        if (log.Compare_mode) {
+        if (logging::logView().Compare_mode) {
             doc.setCompareFileName(core::fileNamePart(path));
             log_.form().setCaption(prefix + log.Current_file_name + " compared with " +
                                    log.Compare_file_name);
@@ -51,7 +52,7 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
         }
     });
     // A compared file's folder is not the project's.
-    if (log.Compare_mode || !core::hasFolder(path)) return;
+    if (logging::logView().Compare_mode || !core::hasFolder(path)) return;
     const QString folder = core::folderPart(path);
     es.step([&] {
         state.Log_folder = folder;

@@ -13,6 +13,7 @@
 #include "logging/LogFileNames.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
@@ -110,11 +111,10 @@ bool replacesOtherSettings(const QString &path) {
 
 void LogFilePanel::Log_File_Open_Click(core::FileScope scope) {
     auto &doc = project::document();
-    const auto &log = doc.log();
     core::ErrorScope es(QStringLiteral("Log File open click"));
     // Opening ends a comparison, also when no file is then chosen; Cancel to a question
     // leaves it on. The windows follow each change.
-    const bool compare = log.Compare_mode;
+    const bool compare = logging::logView().Compare_mode;
     if (compare) doc.setCompareMode(false);
     bool goOn = true;
     es.step([&] { goOn = Check_If_Unsaved_File(); });
@@ -139,7 +139,7 @@ void LogFilePanel::saveUnderCurrentName(core::ErrorScope &es, core::FileScope sc
 void LogFilePanel::Log_File_Save_Click(core::FileScope scope) {
     const auto &log = project::document().log();
     core::ErrorScope es(QStringLiteral("Log file save click"));
-    if (log.Compare_mode) {
+    if (logging::logView().Compare_mode) {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
         return;
     }
@@ -183,8 +183,7 @@ void LogFilePanel::saveSettingsAsked() {
 
 void LogFilePanel::saveAs(const QString &proposed, core::FileScope scope) {
     core::ErrorScope es(QStringLiteral("Log file save as"));
-    const auto &log = project::document().log();
-    if (log.Compare_mode) {
+    if (logging::logView().Compare_mode) {
         core::messages().show(QStringLiteral("Can not save, because two files are open in compare mode."));
         return;
     }

@@ -43,7 +43,7 @@ bool LogFilePanel::openToCompare(const QString &path) {
 
 void LogFilePanel::showCompare() {
     const auto &doc = project::document();
-    const bool on = doc.log().Compare_mode;
+    const bool on = logging::logView().Compare_mode;
     core::ErrorScope es(QString{});
     es.step([&] { txt_Log_Free_Text_compare.setVisible(on); });
     es.step([&] { txt_Log_Free_Text.setHeight(on ? kCompareNoteHeight : kFullNoteHeight); });
@@ -54,9 +54,10 @@ void LogFilePanel::showCompare() {
 void LogFilePanel::showCompareCaption() {
     const auto &log = project::document().log();
     // Only a comparison begun or ended: the other captions are their commands'.
-    if (std::exchange(captionCompared_, log.Compare_mode) == log.Compare_mode) return;
+    const bool compared = logging::logView().Compare_mode;
+    if (std::exchange(captionCompared_, compared) == compared) return;
     const QString &prefix = core::state().Title_prefix;
-    log_.form().setCaption(log.Compare_mode
+    log_.form().setCaption(compared
                                ? prefix + log.Current_file_name + " compared with " + log.Compare_file_name
                                : prefix + log.Current_file_name);
 }

@@ -23,7 +23,7 @@ using namespace logging;
 void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     auto &doc = project::document();
     const auto &log = doc.log();
-    if (log.Compare_mode) {
+    if (logging::logView().Compare_mode) {
         core::messages().show(QStringLiteral("Can not save because two files are open in compare mode."));
         return;
     }
@@ -73,7 +73,7 @@ void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
 bool LogFilePanel::Check_If_Unsaved_File(platform::Buttons buttons) {
     const auto &log = project::document().log();
     // The throttle calibration's save step goes on without questions.
-    if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || log.Compare_mode ||
+    if (!log.Unsaved_Log_File || !log.First_Important_Log_File_Change || logging::logView().Compare_mode ||
         logging::logView().TPS_calibrating == 3)
         return true;
     const platform::Answer a = core::messages().show(

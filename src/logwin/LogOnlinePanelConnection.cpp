@@ -21,6 +21,7 @@
 #include "link/TransferState.h"
 #include "link/TransferView.h"
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 #include "logwin/ControlsBusy.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
@@ -351,7 +352,7 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
 
 void LogOnlinePanel::saveRecordingPart() {
     auto &doc = project::document();
-    if (doc.log().Compare_mode) {
+    if (logging::logView().Compare_mode) {
         core::messages().show(kSaveRefused);
         return;
     }

@@ -43,7 +43,7 @@ public:
     virtual LogSignalSelector &selector() const = 0;
 
     // The log calculation, with the conditions of the moment (car data, live rows). The
-    // calculated values go to LogCompareArray while Compare_mode is set, else to LogArray.
+    // calculated values go to LogCompareArray while a compared log is read, else to LogArray.
     // Reads the session's Log_data_text into LogRawArray and recalculates the log.
     virtual void KV_Log_Data_Read() = 0;
     // Recalculates rows 1..Log_rows from LogRawArray, then speed, power and duty.

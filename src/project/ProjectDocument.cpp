@@ -18,6 +18,7 @@
 #include "logging/LogFileNames.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/LogTableRules.h"
+#include "logging/LogView.h"
 #include "logging/OpenedLog.h"
 #include "project/BaseMaps.h"
 #include "project/LongLogNames.h"
@@ -101,7 +102,7 @@ logging::LogCalculator ProjectDocument::rowCalculation(const logging::CalcCondit
 void ProjectDocument::recalculate(const logging::CalcConditions &conditions,
                                   const logging::CalcHooks &hooks) {
     logging::LogCalculator(log_, conditions, hooks).recalculate();
-    if (log_.Compare_mode && compared_) {
+    if (logging::logView().Compare_mode && compared_) {
         logging::takeOpenView(*compared_, log_);
         logging::CalcConditions compared = conditions;
         const logging::StateCarData car(*compared_);
@@ -125,7 +126,7 @@ void ProjectDocument::clearComparedRows() {
 
 void ProjectDocument::takeStoredView() {
     // A comparison keeps the view it shows.
-    if (!log_.Compare_mode) logging::takeStoredView(log_);
+    if (!logging::logView().Compare_mode) logging::takeStoredView(log_);
     log_.Log_start_command = logging::logStartCommand(log_.Log_Settings_Tab[19][2]);
     tell(ProjectEvent::SettingsChanged);
 }
@@ -250,7 +251,7 @@ void ProjectDocument::nameAsNewProject() {
 bool ProjectDocument::open(const OpenRequest &request, const OpenHooks &hooks) {
     const bool opened = openProject(log_, request, hooks, &compared_);
     endedCompareView_.reset();
-    if (!log_.Compare_mode) compared_.reset();
+    if (!logging::logView().Compare_mode) compared_.reset();
     return opened;
 }
 
@@ -289,11 +290,12 @@ void ProjectDocument::setViewWindow(int start, int stop, int compareStart, int c
 }
 
 void ProjectDocument::setCompareMode(bool on) {
-    if (log_.Compare_mode && !on)
+    bool &shown = logging::logView().Compare_mode;
+    if (shown && !on)
         endedCompareView_ = logging::endComparedView(log_.session);
-    else if (!log_.Compare_mode && on && endedCompareView_)
+    else if (!shown && on && endedCompareView_)
         logging::showComparedView(log_.session, *std::exchange(endedCompareView_, std::nullopt));
-    log_.Compare_mode = on;
+    shown = on;
     tell(ProjectEvent::ViewChanged);
 }
 
@@ -312,7 +314,8 @@ void ProjectDocument::readSensorDefinitions(const logging::Warn &notice,
 
 void ProjectDocument::readSettings(const logging::Warn &warning) {
     logging::readSettings(log_, warning,
-                          log_.Compare_mode ? logging::ReadFor::Comparison : logging::ReadFor::OpenLog);
+                          logging::logView().Compare_mode ? logging::ReadFor::Comparison
+                                                          : logging::ReadFor::OpenLog);
 }
 
 void ProjectDocument::readRows(const logging::CalcConditions &conditions, logging::CalcHooks hooks) {
@@ -378,7 +381,7 @@ void ProjectDocument::beginNextRecordingPart() {
 void ProjectDocument::startNewLog(const QString &name) {
     auto &log = log_;
     auto &session = log.session;
-    log.Compare_mode = false;
+    logging::logView().Compare_mode = false;
     compared_.reset();
     endedCompareView_.reset();
     log.Log_part_counter = 0;

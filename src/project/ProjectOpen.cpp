@@ -18,6 +18,7 @@
 #include "logging/DefaultLogLayout.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogTableRules.h"
+#include "logging/LogView.h"
 #include "logging/OpenedLog.h"
 #include "project/BaseMaps.h"
 #include "project/DatasetImport.h"
@@ -45,7 +46,7 @@ class OpenRun {
 public:
     OpenRun(logging::LogState &log, const OpenRequest &request, const OpenHooks &hooks, ComparedLog *compared)
         : log_(log), request_(request), hooks_(hooks), prefix_(core::state().Title_prefix),
-          compare_(request.compare || (log.Compare_mode && request.from == OpenFrom::Other)),
+          compare_(request.compare || (logging::logView().Compare_mode && request.from == OpenFrom::Other)),
           comparedOut_(compared) {}
 
     // True when the file was opened.
@@ -221,7 +222,7 @@ void OpenRun::readLog(bool clearRows, const std::function<void()> &beforeRows) {
 
 void OpenRun::showCompared(const QString &path) {
     logging::showComparedRows(log_, *compared_);
-    log_.Compare_mode = true;
+    logging::logView().Compare_mode = true;
     log_.Compare_file_name = core::fileNamePart(path);
     callHook(hooks_.caption, prefix_ + log_.Current_file_name + " compared with " + log_.Compare_file_name);
     if (comparedOut_) *comparedOut_ = std::move(compared_);
@@ -361,11 +362,12 @@ bool OpenRun::run() {
     // A new open may need other firmware: its first alert is told.
     boxlink::boxState().Firmware_alert_told.clear();
     // A comparison ends with the open; a cancelled open leaves it on.
-    const bool compare = log_.Compare_mode, unsaved = log_.Unsaved_Log_File;
+    bool &comparing = logging::logView().Compare_mode;
+    const bool compare = comparing, unsaved = log_.Unsaved_Log_File;
     std::optional<logging::ViewRows> comparedView;
     // The windows show the comparison ended before the open's own captions and views.
-    if (request_.from != OpenFrom::Other && log_.Compare_mode) {
-        log_.Compare_mode = false;
+    if (request_.from != OpenFrom::Other && comparing) {
+        comparing = false;
         comparedView = logging::endComparedView(log_.session);
         log_.Unsaved_Log_File = false;
         tellWindows(ProjectNotice::Event::ViewChanged);
@@ -379,7 +381,7 @@ bool OpenRun::run() {
     if (goOn && !request_.path.isEmpty()) openFile(request_.path);
     if (unchanged_ || !goOn) {
         log_.Unsaved_Log_File = unsaved;
-        if (std::exchange(log_.Compare_mode, compare) != compare) {
+        if (std::exchange(comparing, compare) != compare) {
             if (comparedView) logging::showComparedView(log_.session, *comparedView);
             tellWindows(ProjectNotice::Event::ViewChanged);
         }

@@ -108,7 +108,7 @@ protected:
                    w.form().caption(),
                    l.Log_Settings_Tab[4][2],
                    l.session.Log_rows,
-                   l.Compare_mode,
+                   logging::logView().Compare_mode,
                    log().files().txt_Log_Free_Text_compare.visible(),
                    l.Unsaved_Log_File,
                    l.texts,
@@ -334,7 +334,7 @@ protected:
         fakes->fileDialogs->openAnswers.push_back(tune);
         log().menus().Compare_mnu.click();
         forgetAnswers();
-        ASSERT_TRUE(logging::state().Compare_mode);
+        ASSERT_TRUE(logging::logView().Compare_mode);
     }
 };
 

@@ -123,7 +123,7 @@ TEST_F(ComparedLog, AComparedFileChangesNothingOfTheOpenProjectAndIsShownInItsUn
     ASSERT_EQ(speedLabels(), (QStringList{"Speed [mph]", "export: Speed [mph]"}));
 
     compareWith("pull_B.vpj");
-    ASSERT_TRUE(log().Compare_mode);
+    ASSERT_TRUE(app().logView.Compare_mode);
     EXPECT_EQ(logWindow().caption(), core::state().Title_prefix + "pull_A.vpj compared with pull_B.vpj");
     EXPECT_EQ(log().Log_Settings_Tab, before.Log_Settings_Tab);
     EXPECT_EQ(log().Log_Sens_Def_Tab, before.Log_Sens_Def_Tab);

@@ -162,7 +162,7 @@ TEST_F(FreshInstallRecording, CompareKeepsTheUsersChoices) {
 
     fakes->fileDialogs->openAnswers = {userLogFile("again.vpj")};
     logWindow().menus().Compare_mnu.click();
-    ASSERT_TRUE(log().Compare_mode);
+    ASSERT_TRUE(app().logView.Compare_mode);
     EXPECT_EQ(selector.txt_FIR[0].text(), "1");
     EXPECT_EQ(log().Log_Settings_Tab[17][2], "1");
     EXPECT_EQ(log().session.power.RPM_smoothing_factor, 1) << "the compared log was smoothed with it";
@@ -214,7 +214,7 @@ TEST_F(FreshInstallRecording, ACompareLogFollowsItsFileFromTheZoomedWindowsFirst
     newMessages();
     fakes->fileDialogs->openAnswers = {userLogFile(saved[1])};
     logWindow().menus().Compare_mnu.click();
-    ASSERT_TRUE(log().Compare_mode);
+    ASSERT_TRUE(app().logView.Compare_mode);
 
     const ui::Chart &chart = logWindow().chart().MSChart1;
     ASSERT_GE(chart.columnCount(), 2);

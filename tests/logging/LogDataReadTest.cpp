@@ -240,7 +240,7 @@ TEST_F(LogDataRead, CompareLogRowRanges) {
         {3000, 80000, 90000, 6500, 90000, 1, 6500},
     };
     for (const auto &c : cases) {
-        app().log.Compare_mode = false;
+        app().logView.Compare_mode = false;
         kv().Clear_Data_Arrays();
         read(rows(c.compareRows + 100, 2000), c.compareRows + 100);
         const std::vector<double> before(calc().row(1), calc().row(6501));

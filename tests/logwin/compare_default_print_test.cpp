@@ -70,7 +70,7 @@ TEST_F(CompareLog, TheMenuAsksAboutTheUnsavedLogFirstThenOpensTheCompareLog) {
     w.menus().Compare_mnu.click();
     ASSERT_FALSE(fakes->messages->texts().isEmpty());
     EXPECT_EQ(fakes->messages->texts().front(), kUnsavedQuestion) << "asked while compare mode is still off";
-    EXPECT_TRUE(app().log.Compare_mode);
+    EXPECT_TRUE(app().logView.Compare_mode);
     EXPECT_TRUE(w.files().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 735);
     EXPECT_TRUE(w.chart().cmd_Scroll_Left_Comp.visible());
@@ -89,7 +89,7 @@ TEST_F(CompareLog, ACancelledOrEmptyChoiceLeavesCompareModeOff) {
          {std::optional<QString>{}, std::optional<QString>{QString()}}) {
         fakes->fileDialogs->openAnswers = {answer};
         w.menus().Compare_mnu.click();
-        EXPECT_FALSE(app().log.Compare_mode);
+        EXPECT_FALSE(app().logView.Compare_mode);
         EXPECT_FALSE(w.files().txt_Log_Free_Text_compare.visible());
         EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 1455);
         EXPECT_FALSE(w.chart().cmd_Scroll_Left_Comp.visible());
@@ -117,7 +117,7 @@ TEST_F(CompareLog, AShorterCompareLogEndsWhereItsRowsEnd) {
     fakes->fileDialogs->openAnswers = {path("short.vpj")};
     fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
     w.menus().Compare_mnu.click();
-    ASSERT_TRUE(app().log.Compare_mode);
+    ASSERT_TRUE(app().logView.Compare_mode);
     EXPECT_EQ(s.Distorted_row_count, 0);
     EXPECT_FALSE(w.Text4.text().contains("distortion")) << w.Text4.text().toStdString();
     EXPECT_EQ(s.StopRow, 40) << "the first log is still shown whole";
@@ -155,14 +155,14 @@ TEST_F(CompareLog, TheFileListOpensTheSelectedFileOnARightButtonRelease) {
     EXPECT_NE(w.chart().txt_LineData.text(), "Open run2.vpj for compare") << "a plain click offers nothing";
     EXPECT_EQ(w.files().File1.pointer(), Pointer::Default);
     w.files().File1.mouse.onMouseUp(ui::Chart::kLeftButton, 0, 100, 100);
-    EXPECT_FALSE(app().log.Compare_mode) << "a left release opens nothing";
+    EXPECT_FALSE(app().logView.Compare_mode) << "a left release opens nothing";
 
     fakes->messages->answers = {Answer::No, Answer::No, Answer::No};
     w.files().File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
     EXPECT_EQ(w.chart().txt_LineData.text(), "Open run2.vpj for compare");
     EXPECT_EQ(w.files().File1.pointer(), Pointer::Icon);
     w.files().File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
-    EXPECT_TRUE(app().log.Compare_mode);
+    EXPECT_TRUE(app().logView.Compare_mode);
     EXPECT_TRUE(w.files().File_Info_Frame.visible());
     EXPECT_FALSE(w.files().File_Info_Frame_tmp.visible());
     EXPECT_EQ(w.files().File1.height(), 2040);
@@ -175,7 +175,7 @@ TEST_F(CompareLog, TheFileListWithNothingSelectedComparesNothing) {
     w.files().File1.setPath(path(""));
     w.files().File1.mouse.onMouseDown(ui::Chart::kRightButton, 0, 100, 100);
     w.files().File1.mouse.onMouseUp(ui::Chart::kRightButton, 0, 100, 100);
-    EXPECT_FALSE(app().log.Compare_mode);
+    EXPECT_FALSE(app().logView.Compare_mode);
     EXPECT_EQ(w.files().File1.pointer(), ui::FileListBox::Pointer::Default) << "the pointer comes back";
 }
 
@@ -245,7 +245,7 @@ TEST_F(CompareLog, ARefusedCompareLeavesTheChartButtonsAndExportAsTheyWere) {
             fakes->fileDialogs->openAnswers = {path("run2.vpj")};
             fakes->messages->answers = {Answer::No};
             compare->trigger();
-            ASSERT_TRUE(app().log.Compare_mode);
+            ASSERT_TRUE(app().logView.Compare_mode);
         }
         const Shown before = shown();
         ASSERT_EQ(before.legend.size(), comparing ? 2 : 1);
@@ -258,7 +258,7 @@ TEST_F(CompareLog, ARefusedCompareLeavesTheChartButtonsAndExportAsTheyWere) {
             compare->trigger();
             app().stream.Box_Online = false;
             EXPECT_EQ(fakes->messages->texts().value(0), c.message);
-            EXPECT_EQ(app().log.Compare_mode, comparing);
+            EXPECT_EQ(app().logView.Compare_mode, comparing);
             EXPECT_EQ(app().log.Compare_file_name, comparing ? "run2.vpj" : "");
             const Shown after = shown();
             EXPECT_EQ(after.legend, before.legend);
@@ -321,7 +321,7 @@ TEST_F(CompareLog, EveryEndOfACompareShowsNoneOfIt) {
         fakes->fileDialogs->openAnswers = {path("run2.vpj")};
         fakes->messages->answers = {Answer::No};
         compare->trigger();
-        ASSERT_TRUE(app().log.Compare_mode);
+        ASSERT_TRUE(app().logView.Compare_mode);
     };
     const auto ctrlO = [&] { EXPECT_TRUE(ui::fireShortcut(w, QKeySequence(Qt::CTRL | Qt::Key_O))); };
 
@@ -380,7 +380,7 @@ TEST_F(CompareLog, EveryEndOfACompareShowsNoneOfIt) {
         ASSERT_TRUE(comparing.leftButton && comparing.rightButton && comparing.note);
         ASSERT_EQ(comparing.caption, kTitlePrefix + app().log.Current_file_name + " compared with run2.vpj");
         c.command();
-        EXPECT_EQ(app().log.Compare_mode, !c.ends);
+        EXPECT_EQ(app().logView.Compare_mode, !c.ends);
         const Shown after = shown();
         if (!c.ends) {
             EXPECT_EQ(after, comparing);
@@ -447,11 +447,11 @@ TEST_F(CompareLog, AnEndedCompareLeavesTheViewInsideTheOpenLog) {
         fakes->fileDialogs->openAnswers = {path("long.vpj")};
         fakes->messages->answers = {Answer::No};
         w.menus().Compare_mnu.click();
-        ASSERT_TRUE(app().log.Compare_mode);
+        ASSERT_TRUE(app().logView.Compare_mode);
         ASSERT_EQ(s.StopRow, 30) << "the longer compared log is shown whole";
         ASSERT_EQ(chartRows(), 30);
         c.command();
-        ASSERT_EQ(app().log.Compare_mode, !c.ends);
+        ASSERT_EQ(app().logView.Compare_mode, !c.ends);
         if (c.ends) {
             EXPECT_EQ(s.StartRow, 1);
             EXPECT_EQ(s.StopRow, 5);

@@ -141,7 +141,7 @@ TEST_F(FileList, OpeningAndSavingMoveTheCurrentFileAndFolder) {
     EXPECT_EQ(log().files().Drive1.drive(), ui::DriveListBox::driveOf(folder));
     EXPECT_EQ(ini("Default_Logdir"), folder);
 
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     log().files().Update_Current_Dir("run2.vpj");
     EXPECT_EQ(app().log.Compare_file_name, "run2.vpj");
     EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
@@ -163,7 +163,7 @@ TEST_F(FileList, TheInformationFollowsTheArrowsAndOnlyARightPressOffersACompare)
     QTest::mousePress(list->viewport(), Qt::RightButton, {}, QPoint(2, list->viewport()->height() - 2));
     QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, QPoint(2, list->viewport()->height() - 2));
     EXPECT_EQ(log().chart().txt_LineData.text(), "") << "nothing selected, nothing offered";
-    EXPECT_FALSE(app().log.Compare_mode);
+    EXPECT_FALSE(app().logView.Compare_mode);
     for (const auto &[k, shown] : {std::pair{Qt::Key_Down, "run1.vpj"}, std::pair{Qt::Key_Down, "run2.vpj"},
                                    std::pair{Qt::Key_Up, "run1.vpj"}}) {
         QTest::keyClick(list, k);
@@ -198,13 +198,13 @@ TEST_F(FileList, AnUnreachableDriveGoesBack) {
 TEST_F(FileList, ADoubleClickEndsCompareModeAndOpensTheFile) {
     writeProject("logs/run1.vpj", datasetBlock(sampleDataset(0)), 4);
     log().files().Dir1.setPath(folder);
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     app().log.Unsaved_Log_File = true;
     log().files().txt_Log_Free_Text_compare.setVisible(true);
     log().files().File1.setListIndex(0);
     fakes->messages->answers = {Answer::No};
     typeOnList(Qt::Key_Return);
-    EXPECT_FALSE(app().log.Compare_mode);
+    EXPECT_FALSE(app().logView.Compare_mode);
     EXPECT_FALSE(log().files().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(log().files().txt_Log_Free_Text.height(), 1455);
     EXPECT_EQ(log().files().File1.height(), 2040);

@@ -242,7 +242,7 @@ TEST_F(ChartControls, ZoomAndScrollMoveTheViewWindowMarkAndRedraw) {
 }
 
 TEST_F(ChartControls, CompareWindowFollowsZoomAllAndMoves) {
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     view(20, 83);
     app().log.session.Compare_start_row = 5;
     app().log.session.Compare_stop_row = 68;

@@ -44,7 +44,7 @@ protected:
 TEST_F(LogChart, CompareModeInterleavesEachChannelWithItsCompareSeries) {
     tick({40, 0, 5});
     w.selector().Secondary_Check[5].setValue(1);
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     app().log.session.Compare_start_row = -1; // chart rows 1 and 2 read compare rows -1 and 0
     w.chart().Update_Chart();
 

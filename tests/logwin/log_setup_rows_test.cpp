@@ -277,7 +277,7 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     // stays the open log's.
     s[8][8] = "7";
     s[19][2] = "Lb";
-    log().Compare_mode = true;
+    app().logView.Compare_mode = true;
     s[7][2] = "10";
     setup().Show_Log_Settings_tab();
     EXPECT_TRUE(logWindow().selector().Gear_option[5].value());

@@ -182,7 +182,7 @@ TEST_F(LogWindowShell, ClosingHidesWhileTheProgramRunsAndAsksAtExit) {
         app().stream.Box_Online = c.online;
         app().log.Unsaved_Log_File = c.unsaved;
         app().log.First_Important_Log_File_Change = c.important;
-        app().log.Compare_mode = c.compare;
+        app().logView.Compare_mode = c.compare;
         app().log.Current_file_name = "run1.vpj";
         project::document().setSaveFolder(tmp.path());
         fakes->messages->answers = {c.answer};

@@ -131,13 +131,13 @@ TEST_F(OnlineConnection, TheStartEmptiesTheLogAsClearDoes) {
     log.Text4.setText("row notes of the last log");
     app().log.Log_part_counter = 3;
     log.online().txt_NoConnection_alert.setVisible(true);
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     app().log.session.Log_rows = 40;
     goOnline();
     EXPECT_TRUE(log.Text4.text().isEmpty());
     EXPECT_EQ(app().log.Log_part_counter, 0);
     EXPECT_FALSE(log.online().txt_NoConnection_alert.visible());
-    EXPECT_FALSE(app().log.Compare_mode);
+    EXPECT_FALSE(app().logView.Compare_mode);
     EXPECT_EQ(app().log.session.Log_rows, 0);
     EXPECT_TRUE(log.online().cmd_Start_Recording.enabled());
     EXPECT_FALSE(log.online().cmd_Stop_Recording.enabled());

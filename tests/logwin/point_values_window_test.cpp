@@ -252,7 +252,7 @@ TEST_F(PointValuesWindow, EscGoesBackToTheHelpLineAndHidesTheLiveDisplay) {
 TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow) {
     auto &log = app().log;
     click(1, 5);
-    log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     w.files().txt_Log_Free_Text_compare.setVisible(true);
     w.files().txt_Log_Free_Text.setHeight(735);
     log.session.Compare_start_row = 7;
@@ -276,7 +276,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     EXPECT_EQ(w.files().txt_Log_Free_Text.text(), "");
     EXPECT_EQ(w.files().txt_Log_Date.text(), "");
     EXPECT_FALSE(log.Unsaved_Log_File || log.New_UnSaved_Logg_File || log.First_Important_Log_File_Change);
-    EXPECT_FALSE(log.Compare_mode);
+    EXPECT_FALSE(app().logView.Compare_mode);
     EXPECT_FALSE(w.files().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 1455);
     EXPECT_TRUE(log.Log_controls_ready);
@@ -291,9 +291,9 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     EXPECT_TRUE(app().logView.Click_data_mode);
 
     // The menu entry does the same.
-    log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     w.menus().Clear_Log.click();
-    EXPECT_FALSE(log.Compare_mode);
+    EXPECT_FALSE(app().logView.Compare_mode);
 }
 
 } // namespace

@@ -208,7 +208,7 @@ TEST_F(ProjectCommands, TheChartExportTakesTheNameItProposes) {
 }
 
 TEST_F(ProjectCommands, CompareModeRefusesBothSavesWithTheirOwnTexts) {
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     app().log.New_UnSaved_Logg_File = true;
     app().log.Current_file_name = "run1.vpj";
     w.menus().Log_File_Save.click();
@@ -219,12 +219,12 @@ TEST_F(ProjectCommands, CompareModeRefusesBothSavesWithTheirOwnTexts) {
 }
 
 TEST_F(ProjectCommands, OpenAlwaysEndsCompareMode) {
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     w.files().txt_Log_Free_Text_compare.setVisible(true);
     w.files().txt_Log_Free_Text.setHeight(735);
     fakes->fileDialogs->openAnswers = {std::nullopt};
     w.menus().Log_File_Open.click();
-    EXPECT_FALSE(app().log.Compare_mode);
+    EXPECT_FALSE(app().logView.Compare_mode);
     EXPECT_FALSE(w.files().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 1455);
     EXPECT_EQ(fakes->fileDialogs->folders, QStringList{tmp.path()});
@@ -245,14 +245,14 @@ TEST_F(ProjectCommands, ADoubleClickOnAFileWithoutProjectDataChangesNothing) {
     messagesBefore = fakes->messages->shown.size();
     auto &log = app().log;
     log.session.LogArray.at(7, 3) = 42;
-    log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     log.Unsaved_Log_File = true;
     log.First_Important_Log_File_Change = true;
 
     w.files().File1_DblClick();
     EXPECT_EQ(newMessages(), QStringList{"This file contains no project data!"});
     EXPECT_EQ(log.session.LogArray.at(7, 3), 42);
-    EXPECT_TRUE(log.Compare_mode);
+    EXPECT_TRUE(app().logView.Compare_mode);
     EXPECT_TRUE(log.Unsaved_Log_File);
     EXPECT_TRUE(log.First_Important_Log_File_Change);
 }

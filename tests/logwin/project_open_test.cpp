@@ -287,7 +287,7 @@ TEST_F(ProjectOpen, AMissingBlockReplacesOnlyItsOwnText) {
 TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
     writeProject("run2.vpj", datasetBlock(sampleDataset(220)), 3);
     app().log.Current_file_name = "run1.vpj";
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     app().log.session.StopRow = 3;
     fakes->messages->answers = {Answer::No};
     log().files().Open_File(path("run2.vpj"));
@@ -297,7 +297,7 @@ TEST_F(ProjectOpen, OpeningTheSecondLogOfAComparisonShowsItsMoveButtons) {
     EXPECT_EQ(app().log.Current_file_name, "run1.vpj");
     EXPECT_EQ(log().caption(), kTitlePrefix + "run1.vpj compared with run2.vpj");
 
-    app().log.Compare_mode = false;
+    app().logView.Compare_mode = false;
     fakes->messages->answers = {Answer::No};
     log().files().Open_File(path("run2.vpj"));
     EXPECT_FALSE(log().chart().cmd_Scroll_Left_Comp.visible());

@@ -234,7 +234,7 @@ TEST_F(ProjectSave, AFileStatesTheLengthOfItsRows) {
 }
 
 TEST_F(ProjectSave, CompareModeRefusesAndWritesNothing) {
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     log().files().Save_File(path("run1.vpj"));
     EXPECT_EQ(fakes->messages->texts(),
               QStringList{"Can not save because two files are open in compare mode."});

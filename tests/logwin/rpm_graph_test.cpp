@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(RpmGraph, CompareModePairsEachSignalWithItsCompareSeries) {
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     app().log.session.Compare_start_row = 6499;
     g.Show_RPM();
     EXPECT_EQ(labels(), QStringList({"A [u]", "RPM", "A [u](2)", "", "MAP [u]", "RPM", "MAP [u](2)", "",
@@ -72,7 +72,7 @@ TEST_F(RpmGraph, CompareModePairsEachSignalWithItsCompareSeries) {
 }
 
 TEST_F(RpmGraph, MapReferenceIgnoresTheCompareLogAndPlotsTheRpmBox) {
-    app().log.Compare_mode = true;
+    app().logView.Compare_mode = true;
     g.Show_RPM();
     g.MAP_Option.setValue(true);
     EXPECT_EQ(labels(), QStringList({"RPM [u]", "MAP", "A [u]", "MAP", "B [u]", "MAP"}));

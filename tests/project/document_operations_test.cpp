@@ -17,6 +17,7 @@
 #include "link/LogMemory.h"
 #include "logging/LiveRows.h"
 #include "logging/LogSetupEdits.h"
+#include "logging/LogView.h"
 #include "logging/OpenedLog.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectNotice.h"
@@ -55,7 +56,6 @@ template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&vis
     visit("Current_file_name", a.Current_file_name, b.Current_file_name);
     visit("Compare_file_name", a.Compare_file_name, b.Compare_file_name);
     visit("Log_save_folder", a.Log_save_folder, b.Log_save_folder);
-    visit("Compare_mode", a.Compare_mode, b.Compare_mode);
     visit("texts.Log_settings_text", a.texts.Log_settings_text, b.texts.Log_settings_text);
     visit("texts.Log_row_def_text", a.texts.Log_row_def_text, b.texts.Log_row_def_text);
     visit("New_UnSaved_Logg_File", a.New_UnSaved_Logg_File, b.New_UnSaved_Logg_File);
@@ -283,19 +283,25 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          Event::ValuesChanged},
         {"setCompareMode",
          {},
-         [](ProjectDocument &d) { d.setCompareMode(true); },
-         {"Compare_mode"},
+         [](ProjectDocument &d) {
+             d.setCompareMode(true);
+             EXPECT_TRUE(logging::logView().Compare_mode);
+         },
+         {},
          Event::ViewChanged},
         // A longer compared log stretched the view: the open log's rows are shown again.
         {"setCompareMode off",
          [](logging::LogState &l) {
-             l.Compare_mode = true;
+             logging::logView().Compare_mode = true;
              l.session.Log_rows = 40;
              l.session.StartRow = 50;
              l.session.StopRow = 90;
          },
-         [](ProjectDocument &d) { d.setCompareMode(false); },
-         {"Compare_mode", "session.StartRow", "session.StopRow"},
+         [](ProjectDocument &d) {
+             d.setCompareMode(false);
+             EXPECT_FALSE(logging::logView().Compare_mode);
+         },
+         {"session.StartRow", "session.StopRow"},
          Event::ViewChanged},
         {"takeStandAloneChannels",
          {},
@@ -390,7 +396,8 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          Event::ValuesChanged},
         {"startNewLog",
          [](logging::LogState &l) {
-             l.Compare_mode = l.Unsaved_Log_File = l.New_UnSaved_Logg_File = true;
+             logging::logView().Compare_mode = true;
+             l.Unsaved_Log_File = l.New_UnSaved_Logg_File = true;
              l.First_Important_Log_File_Change = true;
              l.Log_part_counter = 3;
              l.session.Log_rows = 40;
@@ -399,10 +406,13 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              l.session.gaps.push_back({});
              l.Log_Settings_Tab[3][2] = "1.95 s";
          },
-         [](ProjectDocument &d) { d.startNewLog("KVLog-new.vpj"); },
+         [](ProjectDocument &d) {
+             d.startNewLog("KVLog-new.vpj");
+             EXPECT_FALSE(logging::logView().Compare_mode);
+         },
          {"Unsaved_Log_File", "Log_controls_ready", "session.StartRow", "session.StopRow",
-          "Current_file_name", "Compare_mode", "New_UnSaved_Logg_File", "First_Important_Log_File_Change",
-          "session.Log_rows", "session.gaps", "Log_part_counter", "Log_Settings_Tab[3][2]"},
+          "Current_file_name", "New_UnSaved_Logg_File", "First_Important_Log_File_Change", "session.Log_rows",
+          "session.gaps", "Log_part_counter", "Log_Settings_Tab[3][2]"},
          Event::RowsChanged},
         // The first part names the recording from the unit and the file stamps; it is written
         // whole, marked as auto-saved, with its own length, and counts as saved.
@@ -480,10 +490,23 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](ProjectDocument &d) { d.takeStoredView(); },
          {"Log_start_command", "session.StartRow", "session.StopRow"},
          Event::SettingsChanged},
+        // A comparison keeps the view it shows.
+        {"takeStoredView while comparing",
+         [](logging::LogState &l) {
+             logging::logView().Compare_mode = true;
+             l.session.Log_rows = 100;
+             l.Log_Settings_Tab[7][2] = "10";
+             l.Log_Settings_Tab[7][3] = "20";
+             l.Log_Settings_Tab[19][2] = "Lb";
+         },
+         [](ProjectDocument &d) { d.takeStoredView(); },
+         {"Log_start_command"},
+         Event::SettingsChanged},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         app().log = logging::LogState{};
+        app().logView = logging::LogView{};
         told.clear();
         listening.clear();
         if (c.before) c.before(app().log);
