@@ -262,6 +262,7 @@ void ProjectDocument::nameAsNewProject() {
 
 bool ProjectDocument::open(const OpenRequest &request, const OpenHooks &hooks) {
     const bool opened = openProject(log_, request, hooks, &compared_);
+    endedCompareView_.reset();
     if (!log_.Compare_mode) compared_.reset();
     return opened;
 }
@@ -301,6 +302,10 @@ void ProjectDocument::setViewWindow(int start, int stop, int compareStart, int c
 }
 
 void ProjectDocument::setCompareMode(bool on) {
+    if (log_.Compare_mode && !on)
+        endedCompareView_ = logging::endComparedView(log_.session);
+    else if (!log_.Compare_mode && on && endedCompareView_)
+        logging::showComparedView(log_.session, *std::exchange(endedCompareView_, std::nullopt));
     log_.Compare_mode = on;
     tell(ProjectEvent::ViewChanged);
 }
@@ -387,6 +392,7 @@ void ProjectDocument::startNewLog(const QString &name) {
     auto &session = log.session;
     log.Compare_mode = false;
     compared_.reset();
+    endedCompareView_.reset();
     log.Log_part_counter = 0;
     log.Current_file_name = name;
     ownPart_.clear();

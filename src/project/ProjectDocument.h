@@ -17,6 +17,7 @@
 #include "logging/LogCalculator.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
+#include "logging/LogTableRules.h"
 #include "platform/Platform.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectOpen.h"
@@ -146,7 +147,8 @@ public:
     void moveStreamView(int start, int stop) override;
     // ViewMoved: the rows the charts show, the compared log's included.
     void setViewWindow(int start, int stop, int compareStart, int compareStop);
-    // ViewChanged: a second log is shown for comparison, or none.
+    // ViewChanged: a second log is shown for comparison, or none. An ended comparison leaves
+    // the view inside the open log's rows; shown again, it has the view it had.
     void setCompareMode(bool on);
 
     // The file opened into the tables, its questions asked through the message seam; the
@@ -234,6 +236,8 @@ private:
     std::unique_ptr<logging::LogState> held_;
     logging::LogState &log_;
     ComparedLog compared_;
+    // The view of the comparison last ended, until it is shown again.
+    std::optional<logging::ViewRows> endedCompareView_;
 };
 
 // The application's document.

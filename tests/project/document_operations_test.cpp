@@ -286,6 +286,17 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](ProjectDocument &d) { d.setCompareMode(true); },
          {"Compare_mode"},
          Event::ViewChanged},
+        // A longer compared log stretched the view: the open log's rows are shown again.
+        {"setCompareMode off",
+         [](logging::LogState &l) {
+             l.Compare_mode = true;
+             l.session.Log_rows = 40;
+             l.session.StartRow = 50;
+             l.session.StopRow = 90;
+         },
+         [](ProjectDocument &d) { d.setCompareMode(false); },
+         {"Compare_mode", "session.StartRow", "session.StopRow"},
+         Event::ViewChanged},
         {"takeStandAloneChannels",
          {},
          [](ProjectDocument &d) { d.takeStandAloneChannels(); },
