@@ -92,7 +92,9 @@ public:
     // ChannelsChanged: a cell of a channel's row definition (its custom name, its view flags).
     void setChannelCell(int channel, int attribute, const QString &text);
     // ChannelsChanged: a choice from the channel's list of `listed` sensors (-1: none; by
-    // default the list the tables offer), as `logging::chooseSensor` takes it.
+    // default the list the tables offer), as `logging::chooseSensor` takes it; then
+    // InputSensorChosen where it was an analog input's, made while the controls take edits
+    // (with the channel edits' "channels changed", once).
     bool chooseSensor(int channel, int sensor, int listed = -1);
     // ChannelsChanged: the stand-alone channel layout taken into the row definitions.
     void takeStandAloneChannels();
@@ -189,6 +191,9 @@ public:
                          const std::optional<logging::StreamGap> &gap) override;
     void calculateStreamRow(int row, const logging::CalcConditions &conditions) override;
     void tellStreamRows(int newest, core::ErrorScope &es) override;
+    // The live display's row, streamed or clicked: the current values, then "shown row
+    // changed" of the live rows.
+    void showRow(int row) override;
     // ValuesChanged: the channels a stream row holds.
     void setStreamChannels(int channels) override;
     // ValuesChanged: a recording starts with raw row `shown` as its row 1, or with no row.
@@ -219,9 +224,11 @@ public:
 private:
     void tell(ProjectEvent event);
     void tellChannels();
+    void tellInputSensors();
 
     int channelEdits_ = 0;
     bool channelsPending_ = false;
+    bool inputSensorsPending_ = false;
     // The file the recording's current part was last saved to: the one file a part may
     // write over (a part saved again after PAUS and REC).
     QString ownPart_;
