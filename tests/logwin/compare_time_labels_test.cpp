@@ -58,7 +58,7 @@ TEST_F(CompareTimeLabels, RowsPastTheOpenLogsEndShowTheirTimeNotTheirNumber) {
     fakes->fileDialogs->openAnswers = {path("long.vpj")};
     fakes->messages->answers = {Answer::No};
     action(w.menus().Compare_mnu)->trigger();
-    ASSERT_TRUE(app().log.Compare_mode);
+    ASSERT_TRUE(app().logView.Compare_mode);
     ASSERT_EQ(w.chart().MSChart1.rowCount(), 40);
 
     const QMap<double, QString> labels = drawnLabels();
