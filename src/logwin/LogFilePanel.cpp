@@ -39,16 +39,11 @@ void LogFilePanel::Update_Current_Dir(const QString &path) {
     auto &doc = project::document();
     const auto &log = doc.log();
     auto &state = core::state();
-    const QString &prefix = state.Title_prefix;
     es.step([&] {
-        if (log.Compare_mode) {
+        if (log.Compare_mode)
             doc.setCompareFileName(core::fileNamePart(path));
-            log_.form().setCaption(prefix + log.Current_file_name + " compared with " +
-                                   log.Compare_file_name);
-        } else {
+        else
             doc.setFileName(core::fileNamePart(path));
-            log_.form().setCaption(prefix + log.Current_file_name);
-        }
     });
     // A compared file's folder is not the project's.
     if (log.Compare_mode || !core::hasFolder(path)) return;
