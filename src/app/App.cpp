@@ -4,6 +4,7 @@
 
 #include "app/ChoicesPortLinks.h"
 #include "app/ImportLinks.h"
+#include "app/InputSensorLinks.h"
 #include "app/MainDisplaysLinks.h"
 #include "app/OnlinePortLinks.h"
 #include "app/ProjectFilePortLinks.h"
@@ -53,6 +54,7 @@ App::App(std::unique_ptr<platform::Platform> platform)
       projectNotice_(std::make_unique<project::ProjectNotice>()), projectNotice(*projectNotice_),
       importNotice_(std::make_unique<project::ImportNotice>()), importNotice(*importNotice_) {
     followImport(importNotice, importViews_);
+    followInputSensors(projectNotice, documentViews_);
     // The main window's port feeds the live stream.
     port.MSComm1.onComm = &boxlink::MSComm1_OnComm;
     reportSources.boxInfo = [] { return ui::transferPort().boxInfo(); };

@@ -112,6 +112,8 @@ public:
     std::unique_ptr<project::ImportNotice> importNotice_;
     project::ImportNotice &importNotice;
     std::vector<std::shared_ptr<void>> importViews_;
+    // The main and tuning windows' followers of the project notice.
+    std::vector<std::shared_ptr<void>> documentViews_;
     // The box query and the system name the project's readable report asks for.
     project::ReportSources reportSources;
     image::SettingsState settings;

@@ -1,6 +1,6 @@
 #pragma once
-// The open log as the box link changes it: the live stream's rows, its row window and what
-// it recorded, and LOG WRITE's mark. The project's document is the one implementation
+// The open log as the box link changes it: the live stream's rows, its row window, the row
+// shown live and what it recorded, and LOG WRITE's mark. The project's document is the one implementation
 // (each operation tells its event) and the application installs it; the link reads the
 // tables through `log()` and changes them only through these operations.
 #include <QByteArrayView>
@@ -34,6 +34,10 @@ public:
     // "rows calculated" of the live rows (`logging::LiveRows`): the stream's rows up to
     // `newest` are in the tables.
     virtual void tellStreamRows(int newest, core::ErrorScope &es) = 0;
+    // The live display's row: row `row` read into the current values, then "shown row
+    // changed" of the live rows, which the value windows and the map cursors follow. Row 0
+    // shows nothing; a row outside the tables changes nothing (noted as a failure).
+    virtual void showRow(int row) = 0;
     // The channels a stream row holds. This and the other operations below that name no
     // event change what no view draws, and tell nothing.
     virtual void setStreamChannels(int channels) = 0;

@@ -23,7 +23,6 @@
 #include "logging/LiveRows.h"
 #include "logging/LogCalculator.h"
 #include "logging/LogView.h"
-#include "logging/ShownRow.h"
 
 namespace boxlink {
 namespace {
@@ -352,7 +351,7 @@ void Streamer::tellRows(int newest, core::ErrorScope &es) {
     document.tellStreamRows(newest, es);
     // The gauges, the main window's live data and the map cursors.
     if (!logging::logView().Click_data_mode)
-        es.step([] { logging::showLiveRow(streamState().Online_row_counter); });
+        es.step([&] { document.showRow(streamState().Online_row_counter); });
 }
 
 WatchdogStep Streamer::watchdogStep() {

@@ -62,6 +62,19 @@ void showComparedRows(LogState &open, const LogState &compared) {
     to.Compare_stop_row = from.Compare_stop_row;
 }
 
+ViewRows endComparedView(LogSession &open) {
+    const ViewRows shown{open.StartRow, open.StopRow};
+    const ViewRows inside = viewInsideRows(shown, open.Log_rows);
+    open.StartRow = inside.start;
+    open.StopRow = inside.stop;
+    return shown;
+}
+
+void showComparedView(LogSession &open, ViewRows shown) {
+    open.StartRow = shown.start;
+    open.StopRow = shown.stop;
+}
+
 int viewableRows(const LogState &log) {
     const LogSession &s = log.session;
     if (!log.Compare_mode || s.Compare_data_rows < 0) return s.Log_rows;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "logging/LogState.h"
+#include "logging/LogTableRules.h"
 
 namespace logging {
 
@@ -19,6 +20,11 @@ void takeOpenView(LogState &compared, const LogState &open);
 // The compared log's calculated rows and view window into the open log's comparison
 // table, which the charts and the export read.
 void showComparedRows(LogState &open, const LogState &compared);
+// A compare ending: the open log's view pulled back inside its own rows, which a longer
+// compared log stretched it past. Returned is the view the compare showed, for it to come
+// back with (`showComparedView`).
+ViewRows endComparedView(LogSession &open);
+void showComparedView(LogSession &open, ViewRows shown);
 // The rows the chart's view may reach: the open log's, or a longer compared log's.
 int viewableRows(const LogState &log);
 

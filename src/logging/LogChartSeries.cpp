@@ -132,7 +132,9 @@ QString LogChartSeries::seriesLabel(int series) const {
 
 QString LogChartSeries::rowLabel(int row) const {
     if (!timeLabels_) return {};
-    return core::formatNumber(drawn(table_.row(firstRow_ + row - 1)[0]), QStringLiteral("0.00"));
+    const int r = logRow(row);
+    const double seconds = r <= timedRows_ ? drawn(table_.row(r)[0]) : (r - 1) * kRowSeconds;
+    return core::formatNumber(seconds, QStringLiteral("0.00"));
 }
 
 std::optional<DataRange> LogChartSeries::range(bool secondAxis) const {

@@ -36,6 +36,10 @@ public:
     LogChartSeries(const LogTable &table, const LogTable &compareTable, std::vector<Series> series,
                    int firstRow, int compareOffset);
 
+    // Rows past `rows` hold no time of their own (a longer log compared reaches past the
+    // open one's end): they are labelled with their time on the log's axis.
+    void labelTimesPast(int rows) { timedRows_ = rows; }
+
     // Takes over the columns `before` read out of the tables, so a redraw of tables that
     // have not changed since reads no cell again.
     void shareColumns(const LogChartSeries &before) { columns_ = before.columns_; }
@@ -77,6 +81,7 @@ private:
     int firstRow_;
     int compareOffset_ = 0;
     bool timeLabels_ = false;
+    int timedRows_ = kLogTableRows - 1;
     int rows_ = 0;
     // The table's rewrites when its rows were shown; nothing when a row shown was unwritten.
     std::optional<std::uint64_t> shownRewrites_;

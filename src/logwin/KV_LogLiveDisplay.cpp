@@ -19,7 +19,6 @@
 #include "logging/MapAxisPoints.h"
 #include "logging/SensorConversion.h"
 #include "logging/SensorDefProps.h"
-#include "logging/ShownRow.h"
 #include "logging/SignalSelector.h"
 #include "logwin/KV_Log.h"
 #include "logwin/LogMenus.h"
@@ -80,7 +79,7 @@ void KV_Log::Read_Sensor_max_min() {
 }
 
 void KV_Log::cmd_Show_Current_DataPoint(int Row_2_Show) {
-    logging::showLiveRow(Row_2_Show);
+    project::document().showRow(Row_2_Show);
 }
 
 void KV_Log::showErrorCodeEntry(int row) {

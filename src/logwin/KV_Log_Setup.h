@@ -166,8 +166,8 @@ private:
     // The sensor lists and each channel's choice as the tables hold them.
     void fillSensorLists(bool reportProgress);
     void showSensorChoices();
-    // A user's choice refreshes the maps and settings, then calculates the log again.
-    void refreshAfterSensorChoice();
+    // A user's choice calculates the log again (the main and tuning windows follow the
+    // document's event for it).
     void recalculateAfterSensorChoice();
     // Set while code moves a combo, so its click is not taken for a user's choice.
     bool selecting_ = false;

@@ -205,12 +205,11 @@ bool KV_Log_Setup::applySensorChoice(int channel, int sensor) {
             selecting_ = before;
         };
         show(channel);
-        // The twin channel shows the same input: it follows, and this choice's refresh covers it.
+        // The twin channel shows the same input: it follows.
         if (const std::optional<int> twin = logging::twinChannel(log, channel);
             twin && logging::analogSlot(log, channel))
             show(*twin);
         if (!log.Log_controls_ready) return true;
-        refreshAfterSensorChoice();
     }
     recalculateAfterSensorChoice();
     return true;

@@ -6,24 +6,12 @@
 #include "logwin/LogShell.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
-#include "ui/RefreshPort.h"
 
 namespace logwin {
 namespace {
 
 KV_Log_Setup *loadedSetup() {
     return ui::forms().loaded<KV_Log_Setup>() ? &ui::form<KV_Log_Setup>() : nullptr;
-}
-
-// The main and tuning windows show the inputs' sensors: their captions, bars and
-// sensor-scaled settings.
-void refreshAfterChoice() {
-    core::ErrorScope es(QString{});
-    if (ui::RefreshPort *refresh = ui::portIfInstalled<ui::RefreshPort>()) {
-        es.step([&] { refresh->updateTabs(); });
-        es.step([&] { refresh->updateAll(); });
-        es.step([&] { refresh->updateScrollChange(); });
-    }
 }
 
 // The log window is the one that brings the setup: with the setup loaded it is there.
@@ -42,13 +30,8 @@ bool chooseLogSensor(int channel, int sensor) {
     auto &doc = project::document();
     if (!doc.chooseSensor(channel, sensor)) return false;
     if (!doc.log().Log_controls_ready) return true;
-    refreshAfterChoice();
     recalculateAfterChoice(false);
     return true;
-}
-
-void KV_Log_Setup::refreshAfterSensorChoice() {
-    refreshAfterChoice();
 }
 
 void KV_Log_Setup::recalculateAfterSensorChoice() {

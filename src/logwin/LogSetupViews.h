@@ -5,7 +5,8 @@
 namespace logwin {
 
 // A sensor choice made by code as a user's choice would be (LOG READ, the throttle
-// calibration): the main and tuning windows refreshed, the log calculated again with it.
+// calibration): the log calculated again with it; the main and tuning windows follow the
+// document's event for an input's sensor.
 // False when the channel's list lacks the sensor.
 bool chooseLogSensor(int channel, int sensor);
 

@@ -19,6 +19,8 @@
 #include "logging/LogSetupEdits.h"
 #include "logging/LogTableRules.h"
 #include "logging/OpenedLog.h"
+#include "logging/SensorSlots.h"
+#include "logging/ShownRow.h"
 #include "project/BaseMaps.h"
 #include "project/LongLogNames.h"
 #include "project/ProjectNotice.h"
@@ -59,9 +61,18 @@ ProjectDocument::ChannelEdits::ChannelEdits(ProjectDocument &document) : documen
     ++document_.channelEdits_;
 }
 
+void ProjectDocument::tellInputSensors() {
+    if (channelEdits_ > 0)
+        inputSensorsPending_ = true;
+    else
+        tell(ProjectEvent::InputSensorChosen);
+}
+
 ProjectDocument::ChannelEdits::~ChannelEdits() {
-    if (--document_.channelEdits_ == 0 && std::exchange(document_.channelsPending_, false))
-        document_.tell(ProjectEvent::ChannelsChanged);
+    if (--document_.channelEdits_ != 0) return;
+    if (std::exchange(document_.channelsPending_, false)) document_.tell(ProjectEvent::ChannelsChanged);
+    // The main window redraws once for a read that chose many inputs' sensors.
+    if (std::exchange(document_.inputSensorsPending_, false)) document_.tell(ProjectEvent::InputSensorChosen);
 }
 
 namespace {
@@ -143,6 +154,9 @@ bool ProjectDocument::chooseSensor(int channel, int sensor, int listed) {
     const bool taken = listed < 0 ? logging::chooseSensor(log_, channel, sensor)
                                   : logging::chooseSensor(log_, channel, sensor, listed);
     tellChannels();
+    // A fill settles its rows' choices while the controls are busy: the open or read that
+    // runs it redraws the main window itself.
+    if (taken && log_.Log_controls_ready && logging::analogSlot(log_, channel)) tellInputSensors();
     return taken;
 }
 
@@ -239,6 +253,7 @@ void ProjectDocument::nameAsNewProject() {
 
 bool ProjectDocument::open(const OpenRequest &request, const OpenHooks &hooks) {
     const bool opened = openProject(log_, request, hooks, &compared_);
+    endedCompareView_.reset();
     if (!log_.Compare_mode) compared_.reset();
     return opened;
 }
@@ -279,6 +294,10 @@ void ProjectDocument::setViewWindow(int start, int stop, int compareStart, int c
 }
 
 void ProjectDocument::setCompareMode(bool on) {
+    if (log_.Compare_mode && !on)
+        endedCompareView_ = logging::endComparedView(log_.session);
+    else if (!log_.Compare_mode && on && endedCompareView_)
+        logging::showComparedView(log_.session, *std::exchange(endedCompareView_, std::nullopt));
     log_.Compare_mode = on;
     tell(ProjectEvent::ViewChanged);
 }
@@ -365,6 +384,7 @@ void ProjectDocument::startNewLog(const QString &name) {
     auto &session = log.session;
     log.Compare_mode = false;
     compared_.reset();
+    endedCompareView_.reset();
     log.Log_part_counter = 0;
     log.Current_file_name = name;
     ownPart_.clear();
@@ -408,6 +428,18 @@ void ProjectDocument::calculateStreamRow(int row, const logging::CalcConditions 
 
 void ProjectDocument::tellStreamRows(int newest, core::ErrorScope &es) {
     logging::liveRows().rowsCalculated(newest, es);
+}
+
+void ProjectDocument::showRow(int row) {
+    if (row == 0) return;
+    core::ErrorScope es(QStringLiteral("Show Current Data"));
+    // Outside the log tables every read fails: nothing changes.
+    if (row < 0 || row >= logging::kLogTableRows) {
+        es.record(core::kSubscriptOutOfRange);
+        return;
+    }
+    logging::readShownRow(log_, row, es);
+    logging::liveRows().showRow(row, es);
 }
 
 void ProjectDocument::setStreamChannels(int channels) {

@@ -17,6 +17,7 @@
 #include "logging/LogCalculator.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
+#include "logging/LogTableRules.h"
 #include "platform/Platform.h"
 #include "project/ProjectNotice.h"
 #include "project/ProjectOpen.h"
@@ -91,7 +92,9 @@ public:
     // ChannelsChanged: a cell of a channel's row definition (its custom name, its view flags).
     void setChannelCell(int channel, int attribute, const QString &text);
     // ChannelsChanged: a choice from the channel's list of `listed` sensors (-1: none; by
-    // default the list the tables offer), as `logging::chooseSensor` takes it.
+    // default the list the tables offer), as `logging::chooseSensor` takes it; then
+    // InputSensorChosen where it was an analog input's, made while the controls take edits
+    // (with the channel edits' "channels changed", once).
     bool chooseSensor(int channel, int sensor, int listed = -1);
     // ChannelsChanged: the stand-alone channel layout taken into the row definitions.
     void takeStandAloneChannels();
@@ -146,7 +149,8 @@ public:
     void moveStreamView(int start, int stop) override;
     // ViewMoved: the rows the charts show, the compared log's included.
     void setViewWindow(int start, int stop, int compareStart, int compareStop);
-    // ViewChanged: a second log is shown for comparison, or none.
+    // ViewChanged: a second log is shown for comparison, or none. An ended comparison leaves
+    // the view inside the open log's rows; shown again, it has the view it had.
     void setCompareMode(bool on);
 
     // The file opened into the tables, its questions asked through the message seam; the
@@ -192,6 +196,9 @@ public:
                          const std::optional<logging::StreamGap> &gap) override;
     void calculateStreamRow(int row, const logging::CalcConditions &conditions) override;
     void tellStreamRows(int newest, core::ErrorScope &es) override;
+    // The live display's row, streamed or clicked: the current values, then "shown row
+    // changed" of the live rows.
+    void showRow(int row) override;
     // The channels a stream row holds.
     void setStreamChannels(int channels) override;
     // A recording starts with raw row `shown` as its row 1, or with no row.
@@ -222,9 +229,11 @@ public:
 private:
     void tell(ProjectEvent event);
     void tellChannels();
+    void tellInputSensors();
 
     int channelEdits_ = 0;
     bool channelsPending_ = false;
+    bool inputSensorsPending_ = false;
     // The file the recording's current part was last saved to: the one file a part may
     // write over (a part saved again after PAUS and REC).
     QString ownPart_;
@@ -232,6 +241,8 @@ private:
     std::unique_ptr<logging::LogState> held_;
     logging::LogState &log_;
     ComparedLog compared_;
+    // The view of the comparison last ended, until it is shown again.
+    std::optional<logging::ViewRows> endedCompareView_;
 };
 
 // The application's document.

@@ -27,9 +27,12 @@ enum class ProjectEvent {
     Opened,
     // The project was written: its name, the report and the file choices are shown.
     Saved,
+    // A user's choice (or code's made as one) gave an analog input another sensor: the
+    // main and tuning windows show their maps and settings in its units.
+    InputSensorChosen,
 };
 
-class ProjectNotice : public core::Notice<ProjectEvent, 10> {
+class ProjectNotice : public core::Notice<ProjectEvent, 11> {
 public:
     using Event = ProjectEvent;
 };

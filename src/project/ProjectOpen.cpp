@@ -356,9 +356,11 @@ bool OpenRun::run() {
     boxlink::boxState().Firmware_alert_told.clear();
     // A comparison ends with the open; a cancelled open leaves it on.
     const bool compare = log_.Compare_mode, unsaved = log_.Unsaved_Log_File;
+    std::optional<logging::ViewRows> comparedView;
     // The windows show the comparison ended before the open's own captions and views.
     if (request_.from != OpenFrom::Other && log_.Compare_mode) {
         log_.Compare_mode = false;
+        comparedView = logging::endComparedView(log_.session);
         log_.Unsaved_Log_File = false;
         tellWindows(ProjectNotice::Event::ViewChanged);
     }
@@ -371,8 +373,10 @@ bool OpenRun::run() {
     if (goOn && !request_.path.isEmpty()) openFile(request_.path);
     if (unchanged_ || !goOn) {
         log_.Unsaved_Log_File = unsaved;
-        if (std::exchange(log_.Compare_mode, compare) != compare)
+        if (std::exchange(log_.Compare_mode, compare) != compare) {
+            if (comparedView) logging::showComparedView(log_.session, *comparedView);
             tellWindows(ProjectNotice::Event::ViewChanged);
+        }
         return false;
     }
     if (aborted_) return opened_;

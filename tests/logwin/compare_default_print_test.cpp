@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "ProjectFixture.h"
@@ -18,6 +19,7 @@
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
 #include "logwin/LogSignalSelector.h"
+#include "project/ProjectDocument.h"
 #include "support/KeepableImage.h"
 #include "support/QtViews.h"
 #include "ui/Shortcuts.h"
@@ -388,6 +390,77 @@ TEST_F(CompareLog, EveryEndOfACompareShowsNoneOfIt) {
         EXPECT_FALSE(after.exported.contains("(2)"));
         EXPECT_FALSE(after.leftButton || after.rightButton || after.note);
         EXPECT_EQ(after.caption, kTitlePrefix + app().log.Current_file_name);
+    }
+}
+
+// A longer compared log stretches the view past the open log's rows; once the compare
+// ends, by any command, the chart shows the open log's rows only. Escape on a question
+// brings the compare back with the view it had.
+TEST_F(CompareLog, AnEndedCompareLeavesTheViewInsideTheOpenLog) {
+    installQtViews();
+    auto &s = app().log.session;
+    writeProject("long.vpj", datasetBlock(sampleDataset(220)), 30);
+    auto &channel = app().log.Log_Row_Def[0];
+    channel[1] = channel[3] = "u";
+    channel[2] = "ch0";
+    channel[4] = channel[6] = channel[7] = "1";
+    w.show();
+    const auto chartRows = [&] {
+        ui::qt::flushRedraws();
+        return w.chart().MSChart1.rowCount();
+    };
+    const auto ctrlO = [&](std::optional<QString> chosen, std::deque<Answer> answers) {
+        return [&, chosen, answers] {
+            fakes->fileDialogs->openAnswers = {chosen};
+            fakes->messages->answers = answers;
+            EXPECT_TRUE(ui::fireShortcut(w, QKeySequence(Qt::CTRL | Qt::Key_O)));
+        };
+    };
+    const struct {
+        const char *what;
+        std::function<void()> command;
+        bool ends;
+    } cases[] = {
+        {"Ctrl+O, Escape on the settings question", ctrlO(path("run2.vpj"), {Answer::Cancel}), false},
+        {"Ctrl+O, Cancel on the save question",
+         [&] {
+             unsavedMainLog();
+             ctrlO(std::nullopt, {Answer::Cancel})();
+         },
+         false},
+        {"Ctrl+O, Cancel in the dialog", ctrlO(std::nullopt, {}), true},
+        {"Ctrl+O online",
+         [&] {
+             app().stream.Box_Online = true;
+             ctrlO(path("run2.vpj"), {})();
+             app().stream.Box_Online = false;
+         },
+         true},
+        {"the document's end of it", [] { project::document().setCompareMode(false); }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        s.Log_rows = 5;
+        s.StartRow = 1;
+        s.StopRow = 5;
+        app().log.Unsaved_Log_File = app().log.First_Important_Log_File_Change = false;
+        fakes->fileDialogs->openAnswers = {path("long.vpj")};
+        fakes->messages->answers = {Answer::No};
+        w.menus().Compare_mnu.click();
+        ASSERT_TRUE(app().log.Compare_mode);
+        ASSERT_EQ(s.StopRow, 30) << "the longer compared log is shown whole";
+        ASSERT_EQ(chartRows(), 30);
+        c.command();
+        ASSERT_EQ(app().log.Compare_mode, !c.ends);
+        if (c.ends) {
+            EXPECT_EQ(s.StartRow, 1);
+            EXPECT_EQ(s.StopRow, 5);
+            EXPECT_EQ(chartRows(), 5);
+        } else {
+            EXPECT_EQ(s.StopRow, 30);
+            EXPECT_EQ(chartRows(), 30);
+        }
+        project::document().setCompareMode(false);
     }
 }
 

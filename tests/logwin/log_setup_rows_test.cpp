@@ -62,9 +62,10 @@ TEST_F(LogSetupRows, AUsersChoiceOnAnInputSetsItsSlotTheTwinAndRefreshesInOrder)
     EXPECT_EQ(log().Log_Row_Def[37][3], "5");
     EXPECT_TRUE(log().Changed_LogMem_Sensors);
     EXPECT_TRUE(log().Unsaved_Log_File);
-    // The chart follows the channel's change, and draws the recalculated rows last.
-    EXPECT_EQ(commands.calls, (QStringList{"Update_Tabs", "Update_All", "Update_scroll_change", "chart",
-                                           "Show_Log_Row_Def", "recalculation", "chart"}));
+    // The chart follows the channel's change, the main and tuning windows the input's sensor
+    // after it, and the chart draws the recalculated rows last.
+    EXPECT_EQ(commands.calls, (QStringList{"chart", "Show_Log_Row_Def", "Update_Tabs", "Update_All",
+                                           "Update_scroll_change", "recalculation", "chart"}));
     EXPECT_EQ(logWindow().selector().Check_SignalsToView[3].caption(), "Custom3 [u5]");
 }
 
@@ -73,10 +74,11 @@ TEST_F(LogSetupRows, SlotsOfTheChannelsAndChoicesDuringAFill) {
         int channel;
         bool ready;
         int slot; // -1: none
+        // The main window redraws only for an input's sensor: it shows no other channel's.
         bool refreshed;
     };
     const Case cases[] = {
-        {41, true, 15, true}, {42, true, 16, true},   {9, true, -1, true},
+        {41, true, 15, true}, {42, true, 16, true},   {9, true, -1, false},
         {7, false, 7, false}, {41, false, 15, false},
     };
     for (const Case &c : cases) {
@@ -93,7 +95,7 @@ TEST_F(LogSetupRows, SlotsOfTheChannelsAndChoicesDuringAFill) {
         }
         EXPECT_EQ(std::count(log().an_sel.begin(), log().an_sel.end(), 4), c.slot >= 0 ? 1 : 0);
         EXPECT_EQ(log().Changed_LogMem_Sensors, c.ready && c.slot >= 0);
-        EXPECT_EQ(log().Unsaved_Log_File, c.refreshed);
+        EXPECT_EQ(log().Unsaved_Log_File, c.ready);
         EXPECT_EQ(commands.calls.contains("Update_Tabs"), c.refreshed);
         setup().Log_Sensor_combo[size_t(c.channel)].setListIndex(-1);
     }

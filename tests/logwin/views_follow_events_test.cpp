@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "LogWindowFixture.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
+#include "image/SettingsState.h"
 #include "logwin/Display.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
@@ -15,6 +17,9 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogSignalSelector.h"
+#include "mainwin/LiveDataPanel.h"
+#include "mainwin/MainWindowParts.h"
+#include "mainwin/Map3DViews.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectNotice.h"
 
@@ -47,6 +52,12 @@ protected:
         ui::form<logwin::KV_Sensor_Editor>();
         ui::form<logwin::KV_CarSettings>();
         ui::form<logwin::Display>().show();
+        // A 4 x 3 fuel map, whose load axis the main window writes in the load sensor's units.
+        app().core.Fuel_3D_base = 256;
+        image::settingsState().Fuel_3D_cols = 4;
+        image::settingsState().Fuel_3D_rows = 3;
+        main.maps3d().Fuel_3D_Grid.setRows(4);
+        main.maps3d().Fuel_3D_Grid.setCols(5);
         // The tables as an open draws them in every window.
         tell(Event::DefinitionsRead);
         tell(Event::SettingsChanged);
@@ -72,6 +83,8 @@ protected:
         auto &gauges = ui::form<logwin::Display>();
         auto &selector = log().selector();
         auto &files = log().files();
+        ui::Grid &fuelMap = main.maps3d().Fuel_3D_Grid;
+        ui::Label &rpm = main.liveData().Log_bar_label[0];
         return {
             {"chart", [this] { chartDraws = 0; }, [this] { return chartDraws > 0; }},
             {"signal selector", [&] { selector.Check_SignalsToView[0].setCaption(kStale); },
@@ -89,9 +102,15 @@ protected:
             {"file information", [&] { files.txt_Log_Length.setText(kStale); },
              [&] { return files.txt_Log_Length.text() != kStale; }},
             {"caption", [this] { log().setCaption(kStale); }, [this] { return log().caption() != kStale; }},
+            {"main window", [&] { fuelMap.setTextMatrix(1, 0, kStale); },
+             [&] { return fuelMap.textMatrix(1, 0) != kStale; }},
+            {"live panel", [&] { rpm.setCaption(kStale); }, [&] { return rpm.caption() != kStale; }},
+            {"gauge values", [&] { gauges.Label1[0].setCaption(kStale); },
+             [&] { return gauges.Label1[0].caption() != kStale; }},
         };
     }
     int chartDraws = 0;
+    mainwin::MainWindowParts main = mainwin::MainWindowParts::built();
 };
 
 TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
@@ -109,7 +128,11 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
          {Event::ChannelsChanged},
          channelViews},
         {"setChannelShown", [](Doc &d) { d.setChannelShown(1, 1); }, {Event::ChannelsChanged}, channelViews},
-        {"chooseSensor", [](Doc &d) { d.chooseSensor(3, 2); }, {Event::ChannelsChanged}, channelViews},
+        // Channel 3 is an analog input (the MAP), whose sensor the main window's maps are shown in.
+        {"chooseSensor",
+         [](Doc &d) { d.chooseSensor(3, 2); },
+         {Event::ChannelsChanged, Event::InputSensorChosen},
+         channelViews + QStringList{"main window"}},
         {"takeStandAloneChannels",
          [](Doc &d) { d.takeStandAloneChannels(); },
          {Event::ChannelsChanged},
@@ -135,6 +158,13 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
          {"chart", "file information"}},
         {"setViewRows", [](Doc &d) { d.setViewRows(1, 2); }, {Event::ViewMoved}, {"chart"}},
         {"viewWholeLog", [](Doc &d) { d.viewWholeLog(); }, {Event::ViewMoved}, {"chart"}},
+        // The engine speed is no analog input: the main window shows nothing of its sensor.
+        {"chooseSensor (no input's)",
+         [](Doc &d) { d.chooseSensor(0, 2); },
+         {Event::ChannelsChanged},
+         channelViews},
+        // The live row tells the live rows' "shown row changed", no project event.
+        {"showRow", [](Doc &d) { d.showRow(1); }, {}, {"live panel", "gauge values"}},
         {"setFileName", [](Doc &d) { d.setFileName("run7.vpj"); }, {Event::Named}, {"caption"}},
         {"setCompareFileName", [](Doc &d) { d.setCompareFileName("run8.vpj"); }, {Event::Named}, {"caption"}},
         {"nameAsNewProject", [](Doc &d) { d.nameAsNewProject(); }, {Event::Named}, {"caption"}},
@@ -195,7 +225,7 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
     std::vector<project::ProjectNotice::Subscription> listening;
     for (Event e : {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged,
                     Event::RowsChanged, Event::ViewMoved, Event::ValuesChanged, Event::Named,
-                    Event::ViewChanged, Event::Opened, Event::Saved})
+                    Event::ViewChanged, Event::Opened, Event::Saved, Event::InputSensorChosen})
         listening.push_back(app().projectNotice.subscribe(e, [&told, e] { told.push_back(e); }));
     const std::vector<Probe> views = probes();
     for (const auto &c : cases) {

@@ -139,7 +139,7 @@ protected:
     void listen() {
         for (Event e : {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged,
                         Event::RowsChanged, Event::ViewMoved, Event::ValuesChanged, Event::Named,
-                        Event::ViewChanged, Event::Opened, Event::Saved})
+                        Event::ViewChanged, Event::Opened, Event::Saved, Event::InputSensorChosen})
             listening.push_back(app().projectNotice.subscribe(e, [this, e] { told.push_back(e); }));
     }
 };
@@ -285,6 +285,17 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.setCompareMode(true); },
          {"Compare_mode"},
+         Event::ViewChanged},
+        // A longer compared log stretched the view: the open log's rows are shown again.
+        {"setCompareMode off",
+         [](logging::LogState &l) {
+             l.Compare_mode = true;
+             l.session.Log_rows = 40;
+             l.session.StartRow = 50;
+             l.session.StopRow = 90;
+         },
+         [](ProjectDocument &d) { d.setCompareMode(false); },
+         {"Compare_mode", "session.StartRow", "session.StopRow"},
          Event::ViewChanged},
         {"takeStandAloneChannels",
          {},
