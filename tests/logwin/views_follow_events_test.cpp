@@ -203,7 +203,8 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
          },
          {Event::Saved},
          {"chart"}},
-        // An open through the window: its name, then each block the file holds, then the rows.
+        // An open through the window: its name, then each block the file holds, then the rows;
+        // the main window draws the project after it.
         {"open",
          [this](Doc &) {
              write(path("run1.vpj"), projectBytes(4));
@@ -214,7 +215,7 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
          {Event::Named, Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged,
           Event::ChannelsChanged, Event::Opened},
          {"chart", "signal selector", "gauges", "log setup rows", "log setup sensor lists", "sensor editor",
-          "car window", "file information", "caption"}},
+          "car window", "file information", "caption", "main window"}},
         // A fresh log: no rows, file information or comparison, under its own name.
         {"startNewLog",
          [](Doc &d) { d.startNewLog("fresh.vpj"); },
