@@ -72,7 +72,7 @@ void LogChartSeries::appendRowsUpTo(int lastRow, ui::Chart &chart) {
 double LogChartSeries::value(int row, int series) const {
     const Series &s = series_[size_t(series - 1)];
     const int logRow = firstRow_ + row - 1;
-    if (!s.compare) return drawn(table_.row(logRow)[s.column]);
+    if (!s.compare) return logRow <= openRows_ ? drawn(table_.row(logRow)[s.column]) : kNotHeld;
     const qint64 q = qint64(logRow) + compareOffset_;
     if (q < 1 || q >= kLogTableRows) return kNotHeld;
     return compare_->row(int(q))[s.column];
@@ -83,9 +83,13 @@ void LogChartSeries::readRow(int row, double *out) const {
     const double *cells = table_.row(logRow);
     const qint64 q = qint64(logRow) + compareOffset_;
     const double *compared = q >= 1 && q < kLogTableRows ? compare_->row(int(q)) : nullptr;
+    const bool open = logRow <= openRows_;
     for (size_t s = 0; s < series_.size(); ++s) {
         const Series &x = series_[s];
-        out[s] = !x.compare ? drawn(cells[x.column]) : compared ? compared[x.column] : kNotHeld;
+        if (!x.compare)
+            out[s] = open ? drawn(cells[x.column]) : kNotHeld;
+        else
+            out[s] = compared ? compared[x.column] : kNotHeld;
     }
 }
 
@@ -93,7 +97,13 @@ const double *LogChartSeries::column(int series) const {
     const Series &s = series_[size_t(series - 1)];
     if (!s.compare) {
         columns_->table.update(table_, tableColumns_);
-        return columns_->table.column(s.column) + firstRow_;
+        const double *cells = columns_->table.column(s.column) + firstRow_;
+        const int held = std::clamp(openRows_ - firstRow_ + 1, 0, rows_);
+        if (held == rows_) return cells;
+        std::vector<double> &shown = shifted_[size_t(series - 1)];
+        shown.assign(size_t(rows_), kNotHeld);
+        std::copy(cells, cells + held, shown.begin());
+        return shown.data();
     }
     columns_->compare.update(*compare_, compareColumns_);
     const double *cells = columns_->compare.column(s.column);
@@ -107,15 +117,8 @@ const double *LogChartSeries::column(int series) const {
 }
 
 std::shared_ptr<const ui::Envelopes> *LogChartSeries::keptEnvelopes(int columns) const {
-    EnvelopeKey key{table_.changes(),
-                    compare_->changes(),
-                    &table_,
-                    compare_,
-                    firstRow_,
-                    rows_,
-                    compareOffset_,
-                    columns,
-                    {}};
+    EnvelopeKey key{table_.changes(), compare_->changes(), &table_, compare_, firstRow_, rows_,
+                    compareOffset_,   openRows_,           columns, {}};
     for (const Series &s : series_)
         key.series.emplace_back(s.column, s.compare);
     if (!(key == columns_->key)) {
@@ -133,7 +136,7 @@ QString LogChartSeries::seriesLabel(int series) const {
 QString LogChartSeries::rowLabel(int row) const {
     if (!timeLabels_) return {};
     const int r = logRow(row);
-    const double seconds = r <= timedRows_ ? drawn(table_.row(r)[0]) : (r - 1) * kRowSeconds;
+    const double seconds = r <= openRows_ ? drawn(table_.row(r)[0]) : (r - 1) * kRowSeconds;
     return core::formatNumber(seconds, QStringLiteral("0.00"));
 }
 

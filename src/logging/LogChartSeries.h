@@ -36,9 +36,9 @@ public:
     LogChartSeries(const LogTable &table, const LogTable &compareTable, std::vector<Series> series,
                    int firstRow, int compareOffset);
 
-    // Rows past `rows` hold no time of their own (a longer log compared reaches past the
-    // open one's end): they are labelled with their time on the log's axis.
-    void labelTimesPast(int rows) { timedRows_ = rows; }
+    // The open log ends at row `rows` (a longer log compared reaches past it): past it its
+    // series hold no value, and the rows are labelled with their time on the log's axis.
+    void endOpenLogAt(int rows) { openRows_ = rows; }
 
     // Takes over the columns `before` read out of the tables, so a redraw of tables that
     // have not changed since reads no cell again.
@@ -81,7 +81,7 @@ private:
     int firstRow_;
     int compareOffset_ = 0;
     bool timeLabels_ = false;
-    int timedRows_ = kLogTableRows - 1;
+    int openRows_ = kLogTableRows - 1;
     int rows_ = 0;
     // The table's rewrites when its rows were shown; nothing when a row shown was unwritten.
     std::optional<std::uint64_t> shownRewrites_;
@@ -90,7 +90,7 @@ private:
     struct EnvelopeKey {
         std::uint64_t tableChanges = 0, compareChanges = 0;
         const LogTable *table = nullptr, *compare = nullptr;
-        int firstRow = 0, rows = 0, compareOffset = 0, columns = 0;
+        int firstRow = 0, rows = 0, compareOffset = 0, openRows = 0, columns = 0;
         std::vector<std::pair<int, bool>> series;
         bool operator==(const EnvelopeKey &) const = default;
     };
@@ -101,7 +101,8 @@ private:
     };
     std::shared_ptr<Columns> columns_ = std::make_shared<Columns>();
     std::vector<int> tableColumns_, compareColumns_;
-    // A compare series' rows as shown, outside the compare table empty.
+    // A compare series' rows as shown, outside the compare table empty; an open log's
+    // series past its end, empty there.
     mutable std::vector<std::vector<double>> shifted_;
 };
 

@@ -89,7 +89,7 @@ void LogChartPanel::Update_Chart() {
             auto next = std::make_unique<LogChartSeries>(session.LogArray, session.LogCompareArray,
                                                          std::move(series), rows.first, compareOffset);
             next->showRowsUpTo(rows.last());
-            if (log.Compare_mode) next->labelTimesPast(session.Log_rows);
+            if (log.Compare_mode) next->endOpenLogAt(session.Log_rows);
             if (chartSeries_) next->shareColumns(*chartSeries_);
             MSChart1.setSource(next.get());
             chartSeries_ = std::move(next);

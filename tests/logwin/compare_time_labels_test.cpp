@@ -1,8 +1,9 @@
-// The chart's time axis while a longer log is compared: rows past the open log's end are
-// labelled with their time, on the drawn chart and in its export.
+// The chart while a longer log is compared: rows past the open log's end are labelled with
+// their time and show only the compared log, on the drawn chart and in its export.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <cmath>
 
 #include "ProjectFixture.h"
 #include "core/CoreState.h"
@@ -53,13 +54,20 @@ protected:
     ui::qt::QtViewHost *views = nullptr;
 };
 
-TEST_F(CompareTimeLabels, RowsPastTheOpenLogsEndShowTheirTimeNotTheirNumber) {
+TEST_F(CompareTimeLabels, RowsPastTheOpenLogsEndShowTheirTimeAndOnlyTheComparedLog) {
     ASSERT_EQ(app().log.session.Log_rows, 4);
     fakes->fileDialogs->openAnswers = {path("long.vpj")};
     fakes->messages->answers = {Answer::No};
     action(w.menus().Compare_mnu)->trigger();
     ASSERT_TRUE(app().log.Compare_mode);
-    ASSERT_EQ(w.chart().MSChart1.rowCount(), 40);
+    const ui::Chart &chart = w.chart().MSChart1;
+    ASSERT_EQ(chart.rowCount(), 40);
+    ASSERT_EQ(chart.columnCount(), 2);
+    for (int r : {1, 4, 5, 40}) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(std::isnan(chart.data(r, 1)), r > 4) << "the open log holds no row past its end";
+        EXPECT_FALSE(std::isnan(chart.data(r, 2)));
+    }
 
     const QMap<double, QString> labels = drawnLabels();
     ASSERT_GT(labels.size(), 2);
@@ -75,7 +83,11 @@ TEST_F(CompareTimeLabels, RowsPastTheOpenLogsEndShowTheirTimeNotTheirNumber) {
     ASSERT_GE(lines.size(), 41);
     for (int r : {1, 4, 5, 40}) {
         SCOPED_TRACE(r);
-        EXPECT_EQ(lines[r].split('\t').value(0), QString::number((r - 1) * 0.05, 'f', 2).toLatin1());
+        const QList<QByteArray> fields = lines[r].trimmed().split('\t');
+        ASSERT_EQ(fields.size(), 3) << lines[r].toStdString();
+        EXPECT_EQ(fields[0], QString::number((r - 1) * 0.05, 'f', 2).toLatin1());
+        EXPECT_EQ(fields[1].isEmpty(), r > 4) << "no value made up for the open log";
+        EXPECT_FALSE(fields[2].isEmpty());
     }
 }
 

@@ -18,6 +18,7 @@ class LogChart : public LogWindowFixture {
 protected:
     LogChart() {
         auto &s = app().log.session;
+        s.Log_rows = 6500;
         for (int r = 1; r <= 6500; ++r) {
             s.LogArray.at(r, 0) = (r - 1) * 0.05;
             for (int c = 1; c <= 41; ++c) {
