@@ -15,6 +15,7 @@
 
 #include "app/App.h"
 #include "link/LogMemory.h"
+#include "logging/DefaultLogLayout.h"
 #include "logging/LiveRows.h"
 #include "logging/LogSetupEdits.h"
 #include "logging/OpenedLog.h"
@@ -678,6 +679,51 @@ TEST_F(DocumentOperations, ChannelEditsTellOnceWhenTheOutermostEnds) {
     EXPECT_EQ(chosen.size(), 2u);
     EXPECT_EQ(told, std::vector<Event>{Event::ChannelsChanged});
     listening.clear();
+}
+
+// The main and tuning windows show the analog inputs' sensors: a user's choice of one is told
+// after the channels' change, once per edit; a fill's choice, a refused one and a channel
+// that is no input tell only the channels' change.
+TEST_F(DocumentOperations, AnInputsSensorChoiceIsToldOncePerEditAfterTheChannels) {
+    auto &doc = project::document();
+    auto &log = app().log;
+    logging::setStandAloneSignalChannels(log);
+    log.Sensor_count = 10;
+    const int afr = log.Signal_channel_AFR - 1, map = log.Signal_channel_MAP - 1,
+              rpm = log.Signal_channel_RPM - 1;
+    const std::vector<Event> channels{Event::ChannelsChanged};
+    const std::vector<Event> input{Event::ChannelsChanged, Event::InputSensorChosen};
+    const struct {
+        const char *what;
+        bool ready;
+        std::function<void()> choose;
+        std::vector<Event> told;
+    } cases[] = {
+        {"an input", true, [&] { doc.chooseSensor(afr, 3); }, input},
+        {"no input", true, [&] { doc.chooseSensor(rpm, 3); }, channels},
+        {"a fill's choice", false, [&] { doc.chooseSensor(map, 3); }, channels},
+        {"refused", true, [&] { doc.chooseSensor(map, 30); }, channels},
+        {"three inputs in one edit", true,
+         [&] {
+             ProjectDocument::ChannelEdits edits(doc);
+             doc.chooseSensor(afr, 4);
+             ProjectDocument::ChannelEdits inner(doc);
+             doc.chooseSensor(map, 4);
+             doc.chooseSensor(rpm, 4);
+         },
+         input},
+    };
+    std::vector<Event> heard;
+    std::vector<project::ProjectNotice::Subscription> subscriptions;
+    for (Event e : {Event::ChannelsChanged, Event::InputSensorChosen, Event::ValuesChanged})
+        subscriptions.push_back(app().projectNotice.subscribe(e, [&heard, e] { heard.push_back(e); }));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Log_controls_ready = c.ready;
+        heard.clear();
+        c.choose();
+        EXPECT_EQ(heard, c.told);
+    }
 }
 
 // A frame body of `channels` values, channel c holding first + c; `damaged` spoils its check.
