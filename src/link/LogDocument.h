@@ -38,22 +38,23 @@ public:
     // changed" of the live rows, which the value windows and the map cursors follow. Row 0
     // shows nothing; a row outside the tables changes nothing (noted as a failure).
     virtual void showRow(int row) = 0;
-    // ValuesChanged: the channels a stream row holds.
+    // The channels a stream row holds. This and the other operations below that name no
+    // event change what no view draws, and tell nothing.
     virtual void setStreamChannels(int channels) = 0;
-    // ValuesChanged: a recording starts with raw row `shown` (a row inside the table past the
+    // A recording starts with raw row `shown` (a row inside the table past the
     // first) as its row 1, or with no row; no gaps.
     virtual void beginRecordedRows(int shown) = 0;
-    // ValuesChanged: recording goes on after a pause: the log holds `rows` rows, after the
+    // Recording goes on after a pause: the log holds `rows` rows, after the
     // pause's gap where one closed.
     virtual void resumeRecordedRows(int rows, const std::optional<logging::StreamGap> &gap) = 0;
     // The rows the charts show, as the stream moves them at every read: told with the
     // read's rows, which the recording chart follows.
     virtual void moveStreamView(int start, int stop) = 0;
-    // ValuesChanged: rows recorded since the last save: the project is unsaved and changed.
+    // Rows recorded since the last save: the project is unsaved and changed.
     virtual void markRecorded() = 0;
     // ValuesChanged: the log's length as its rows give it (log settings row 3).
     virtual void stateLength() = 0;
-    // ValuesChanged: the box's log setup now matches the tables (false) or not.
+    // The box's log setup now matches the tables (false) or not.
     virtual void setLogMemoryChanged(bool changed) = 0;
 };
 

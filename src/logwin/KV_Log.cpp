@@ -85,6 +85,7 @@ KV_Log::KV_Log()
         box->onDblClick = [box] { box->setVisible(false); };
     errorCodeRows_ = logging::liveRows().subscribe(logging::LiveRows::Event::ShownRowChanged,
                                                    [this](int row) { showErrorCodeEntry(row); });
+    stateShown_ = boxlink::onlineSession().subscribe([this](boxlink::SessionState) { showCaption(); });
 }
 
 KV_Log::~KV_Log() = default;
@@ -179,7 +180,6 @@ void KV_Log::Start_Up_Load() {
         const QDateTime now = core::clock().now();
         doc.setFileName(newProjectFileName(log.Default_save_name, now));
     });
-    es.step([&] { setCaption(core.Title_prefix + log.Current_file_name); });
     es.step([&] { Form_Resize(); });
 }
 

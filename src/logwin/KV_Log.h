@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/ErrorScope.h"
+#include "link/OnlineSession.h"
 #include "logging/CarData.h"
 #include "logging/LiveRows.h"
 #include "logging/LogCalculator.h"
@@ -164,8 +165,24 @@ private:
 
     // The "ERROR CODE" entry shows while the shown row flags an error code.
     void showErrorCodeEntry(int row);
+    using Event = project::ProjectNotice::Event;
     project::ProjectNotice::Subscription settingsShown_ =
-        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showViewChoices(); });
+        drawOn(Event::SettingsChanged, [this] { showViewChoices(); });
+
+    // The caption (KV_LogCaption.cpp), from the document and the connection: the open log's
+    // name (marked while a recording's next part is in no file yet) with a compared log's
+    // beside it, or the unit while the stream runs with nothing recorded.
+    void showCaption();
+    // A fresh log's rows come with its name; a recalculation leaves an open's note (a
+    // repair, settings not loaded) in the caption.
+    void showCaptionOfRows();
+    QString captionName_;
+    project::ProjectNotice::Subscription namesShown_ = drawOn(Event::Named, [this] { showCaption(); });
+    project::ProjectNotice::Subscription compareShown_ =
+        drawOn(Event::ViewChanged, [this] { showCaption(); });
+    project::ProjectNotice::Subscription rowsShown_ =
+        drawOn(Event::RowsChanged, [this] { showCaptionOfRows(); });
+    boxlink::OnlineSession::Notice::Subscription stateShown_;
 };
 
 } // namespace logwin

@@ -230,7 +230,6 @@ public:
     void Show_All_Point_Values();
     // Back to the help line below the chart.
     void Clear_LineTextWindow();
-    void Clear_FileTextWindow();
     void Scroll_Data_Left_cmd_Click();
     void Scroll_Data_Right_cmd_Click();
     // The chart's indexes of the part last located: series, point and two passed back.

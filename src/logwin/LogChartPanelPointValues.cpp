@@ -162,12 +162,4 @@ void LogChartPanel::placePointMark() {
         MSChart1.setPointMark({row, markedSeries_});
 }
 
-// An empty log states its length as every log does ("0.00 s").
-void LogChartPanel::Clear_FileTextWindow() {
-    files_.txt_Log_Length.setText(QStringLiteral("0.00 s"));
-    files_.txt_Log_Date.setText(QString());
-    files_.txt_Log_time.setText(QString());
-    files_.txt_Log_Free_Text.setText(QString());
-}
-
 } // namespace logwin

@@ -38,18 +38,12 @@ void LogFilePanel::showInfoFrame(ui::Frame &front) {
 void LogFilePanel::Update_Current_Dir(const QString &path) {
     core::ErrorScope es("Update current dir");
     auto &doc = project::document();
-    const auto &log = doc.log();
     auto &state = core::state();
-    const QString &prefix = state.Title_prefix;
     es.step([&] {
-        if (logging::logView().Compare_mode) {
+        if (logging::logView().Compare_mode)
             doc.setCompareFileName(core::fileNamePart(path));
-            log_.form().setCaption(prefix + log.Current_file_name + " compared with " +
-                                   log.Compare_file_name);
-        } else {
+        else
             doc.setFileName(core::fileNamePart(path));
-            log_.form().setCaption(prefix + log.Current_file_name);
-        }
     });
     // A compared file's folder is not the project's.
     if (logging::logView().Compare_mode || !core::hasFolder(path)) return;

@@ -149,21 +149,20 @@ private:
     bool open(const QString &path, project::OpenFrom from, core::FileScope scope);
     // Opens the file as a second log beside the open one; true when it is shown.
     bool openToCompare(const QString &path);
-    // The compared log as the document holds it: its note below the open log's, or none;
-    // the caption names both files while one is compared.
+    // The compared log as the document holds it: its note below the open log's, or none.
     void showCompare();
-    void showCompareCaption();
-    // The caption names a compared file.
-    bool captionCompared_ = false;
+    using Event = project::ProjectNotice::Event;
     project::ProjectNotice::Subscription settingsShown_ =
-        drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
+        drawOn(Event::SettingsChanged, [this] { showSettings(); });
+    project::ProjectNotice::Subscription valuesShown_ =
+        drawOn(Event::ValuesChanged, [this] { showSettings(); });
+    project::ProjectNotice::Subscription openedShown_ = drawOn(Event::Opened, [this] { showSettings(); });
     project::ProjectNotice::Subscription compareShown_ =
-        drawOn(project::ProjectNotice::Event::ViewChanged, [this] {
-            showCompare();
-            showCompareCaption();
-        });
-    project::ProjectNotice::Subscription rowsShown_ =
-        drawOn(project::ProjectNotice::Event::RowsChanged, [this] { showCompare(); });
+        drawOn(Event::ViewChanged, [this] { showCompare(); });
+    project::ProjectNotice::Subscription rowsShown_ = drawOn(Event::RowsChanged, [this] {
+        showCompare();
+        showSettings();
+    });
 };
 
 } // namespace logwin

@@ -14,7 +14,6 @@
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logging/LogView.h"
-#include "logwin/ControlsBusy.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "project/BaseMaps.h"
@@ -210,6 +209,8 @@ void LogFilePanel::Help_File_Click() {
 
 void LogFilePanel::fileStampChanged(const ui::TextBox &box, int row) {
     auto &doc = project::document();
+    // A box drawn from its cell changes nothing.
+    if (doc.log().Log_Settings_Tab[size_t(row)][2] == box.text()) return;
     // The cell follows its box at every change, a fill's too: a save reads the cell.
     if (doc.log().Log_controls_ready)
         doc.editCell(row, 2, box.text());
@@ -219,7 +220,8 @@ void LogFilePanel::fileStampChanged(const ui::TextBox &box, int row) {
 
 void LogFilePanel::showSettings() {
     core::ErrorScope es("Read Log settings");
-    ControlsBusy busy;
+    // No fill scope: a box drawn from its cell writes nothing back, and the flag stays as
+    // whatever fill is under way left it.
     const auto &log = project::document().log();
     const auto &tab = log.Log_Settings_Tab;
     es.step([&] { txt_Log_Date.setText(tab[1][2]); });
@@ -231,6 +233,7 @@ void LogFilePanel::showSettings() {
 
 void LogFilePanel::fileInfoChanged(const ui::TextBox &box, int row, int cell) {
     auto &doc = project::document();
+    if (doc.log().Log_Settings_Tab[size_t(row)][size_t(cell)] == box.text()) return;
     if (doc.log().Log_controls_ready) doc.editCell(row, cell, box.text());
 }
 

@@ -51,17 +51,6 @@ void LogFilePanel::showCompare() {
     if (on && compared) es.step([&] { txt_Log_Free_Text_compare.setText(compared->Log_Settings_Tab[4][2]); });
 }
 
-void LogFilePanel::showCompareCaption() {
-    const auto &log = project::document().log();
-    // Only a comparison begun or ended: the other captions are their commands'.
-    const bool compared = logging::logView().Compare_mode;
-    if (std::exchange(captionCompared_, compared) == compared) return;
-    const QString &prefix = core::state().Title_prefix;
-    log_.form().setCaption(compared
-                               ? prefix + log.Current_file_name + " compared with " + log.Compare_file_name
-                               : prefix + log.Current_file_name);
-}
-
 void LogFilePanel::Compare_mnu_Click() {
     core::ErrorScope es(QStringLiteral("Compare mnu"));
     // Asked before compare mode is on, which would skip the question and overwrite an
@@ -99,7 +88,6 @@ void LogFilePanel::File1_MouseUp(int button, int, int, int) {
 }
 
 void LogFilePanel::Open_Default_File_Click() {
-    auto &core = core::state();
     core::ErrorScope es(QStringLiteral("Open default file click"));
     Default_file_mode = true;
     bool opened = false;
@@ -107,9 +95,7 @@ void LogFilePanel::Open_Default_File_Click() {
     Default_file_mode = false;
     // A cancelled or refused open leaves the project as it was, its name too.
     if (!opened) return;
-    auto &doc = project::document();
-    es.step([&] { doc.nameAsNewProject(); });
-    es.step([&] { log_.form().setCaption(core.Title_prefix + doc.log().Current_file_name); });
+    es.step([] { project::document().nameAsNewProject(); });
 }
 
 void LogFilePanel::Save_as_Default_File_Click() {

@@ -30,7 +30,6 @@ project::OpenHooks LogFilePanel::openHooks() {
     hooks.fileInfoShown = [this] { showInfoFrame(File_Info_Frame); };
     hooks.named = [this](const QString &path) { Update_Current_Dir(path); };
     hooks.caption = [this](const QString &caption) { log_.form().setCaption(caption); };
-    hooks.lengthShown = [this](const QString &length) { txt_Log_Length.setText(length); };
     hooks.loadDefaultLayout = [] { loadDefaultLayout(); };
     hooks.saveSettings = [this] { saveSettingsAsked(); };
     log_.rowCalculation(hooks);

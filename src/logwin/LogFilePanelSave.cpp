@@ -47,11 +47,8 @@ void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     const bool namesLog = !settingsOnly || log.session.Log_rows == 0;
     if (!Default_file_mode && !baseMap && namesLog) {
         es.step([&] { Update_Current_Dir(path); });
-        es.step([&] {
-            const QString caption = core::state().Title_prefix + log.Current_file_name;
-            log_.form().setCaption(caption);
-            ui::mainDisplays().setCaption(caption);
-        });
+        // The main window's title names the file its settings are in; this window's follows the name.
+        es.step([&] { ui::mainDisplays().setCaption(core::state().Title_prefix + log.Current_file_name); });
     }
     const platform::SaveResult saved = doc.saveProject(
         path, settingsOnly, es, baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);

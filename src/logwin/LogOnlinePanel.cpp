@@ -96,12 +96,8 @@ void LogOnlinePanel::clearLog() {
                                   now.time().toString(QStringLiteral("HH:mm:ss")));
     });
     doc.startNewLog(name);
-    es.step([&] { log_.form().setCaption(core::state().Title_prefix + name); });
-    es.step([&] { chart_.Clear_FileTextWindow(); });
     es.step([&] { chart_.Clear_LineTextWindow(); });
     es.step([&] { log_.Clear_Data_Arrays(); });
-    // Emptying the boxes is no change of the fresh log.
-    doc.clearChanges();
 }
 
 } // namespace logwin

@@ -143,8 +143,12 @@ public:
     QString Stream_row_text;
     // The session's live stream: its tick, the reader, the rows and the watchdog's work.
     boxlink::Streamer &stream() { return boxlink::onlineSession().stream(); }
+    // The unit the connection was started for, as its captions name it whatever a READ
+    // brings in meanwhile.
+    const QString &streamUnit() const { return streamUnit_; }
 
 private:
+    QString streamUnit_;
     // The toggle, CLEAR, Log > Clear log and Redraw as the session's state allows them.
     void showSessionState(boxlink::SessionState state);
     // The watchdog's blink of the toggle, REC and the status entry while data flows.
@@ -164,12 +168,12 @@ private:
     // A box of the recording display changed: its log-settings cell follows.
     void infoBoxChanged(const ui::TextBox &box, int row, int cell);
 
-    // Recording (LogOnlinePanelStream.cpp). The date and time of the current part's first row, shown as the
-    // log's.
+    // Recording (LogOnlinePanelStream.cpp). The date and time of the current part's first row,
+    // stamped in the log settings' cells as the log's.
     struct PartStart {
         QString date, time;
     } partStart_;
-    void showRecordingStart();
+    void stampPartStart();
     // The log's length, stated in the log settings and shown in the file information.
     void showLogLength();
 

@@ -102,7 +102,8 @@ void LogOnlinePanel::Start_ONLINE() {
     bool goOn = true;
     es.step([&] { goOn = files_.Check_If_Unsaved_File(); });
     if (!goOn) return;
-    const QString unit = unitName();
+    streamUnit_ = unitName();
+    const QString unit = streamUnit_;
     es.step([&] {
         boxlink::view().setTransferButtonsEnabled(false);
         files_.File1.setEnabled(false);
@@ -188,7 +189,6 @@ void LogOnlinePanel::endStartOffline() {
 }
 
 void LogOnlinePanel::enterOnline(const QString &unit) {
-    auto &core = core::state();
     core::ErrorScope es(kStartLabel);
     es.step([&] { clearLog(); });
     es.step([&] { files_.showInfoFrame(files_.File_Info_Frame); });
@@ -198,7 +198,6 @@ void LogOnlinePanel::enterOnline(const QString &unit) {
         project::document().setSaveFolder(folder);
     });
     es.step([&] { project::document().setFileName(project::onlineFileName(unit, dateNow())); });
-    es.step([&] { log_.form().setCaption(core.Title_prefix + " " + unit + " ONLINE, NOT RECORDING"); });
     es.step([&] { log_.Read_Sensor_max_min(); });
     chart_.MSChart1.setVisible(true);
     // The stream is set up once, after every transfer of the start.
@@ -252,8 +251,6 @@ void LogOnlinePanel::Stop_ONLINE() {
         if (core::state().Debug_mode)
             core::messages().show(trouble, platform::Buttons::Ok, platform::Icon::Information);
     }
-    // Offline the window shows its log by name, as after an open; the online caption no longer holds.
-    es.step([&] { log_.form().setCaption(core::state().Title_prefix + log.Current_file_name); });
     es.step([&] { Enable_Buttons_after_log(); });
 }
 
@@ -271,7 +268,6 @@ void LogOnlinePanel::Enable_Buttons_after_log() {
 
 void LogOnlinePanel::cmd_Start_Recording_Click() {
     auto &session = boxlink::onlineSession();
-    auto &core = core::state();
     auto &doc = project::document();
     core::ErrorScope es(QStringLiteral("Start recording"));
     if (session.state() == boxlink::SessionState::Offline) {
@@ -286,13 +282,12 @@ void LogOnlinePanel::cmd_Start_Recording_Click() {
     es.step([&] { resumed = session.record(); });
     // A resumed part keeps the date and time of its first row.
     if (!resumed) partStart_ = {dateNow(), timeNow()};
-    showRecordingStart();
+    stampPartStart();
     if (doc.log().Log_part_counter == 0)
         es.step([&] {
             const auto &tab = doc.log().Log_Settings_Tab;
             doc.setFileName(project::recordingFileName(unitName(), tab[1][2], tab[2][2]));
         });
-    log_.form().setCaption(core.Title_prefix + doc.log().Current_file_name);
     cmd_Stop_Recording.setEnabled(true);
     cmd_Start_Recording.setEnabled(false);
 }
@@ -332,17 +327,13 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
         // The next file's information starts here. After a pause the saved part's stays
         // shown: a resumed recording goes on in that part.
         partStart_ = {dateNow(), timeNow()};
-        es.step([&] { showRecordingStart(); });
+        es.step([&] { stampPartStart(); });
         es.step([&] { doc.beginNextRecordingPart(); });
         boxlink::onlineSession().nextPart();
-        es.step([&] {
-            log_.form().setCaption(core.Title_prefix + log.Current_file_name + "*");
-            ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name + "*");
-        });
+        es.step([&] { ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name + "*"); });
     } else if (link.Box_Online) {
         es.step([&] {
             doc.setFileName(project::continuationFileName(log.Current_file_name, log.Log_part_counter));
-            log_.form().setCaption(core.Title_prefix + log.Current_file_name);
             ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name);
         });
     }
@@ -362,13 +353,10 @@ void LogOnlinePanel::saveRecordingPart() {
         core::messages().show(core::saveFailureText(saved), platform::Buttons::Ok, platform::Icon::Critical);
     } else if (const QString path = core::joinPath(doc.log().Log_save_folder, doc.log().Current_file_name);
                !project::isBaseMap(path)) {
-        // Shown as any save shows its file: the file panel on it, both windows' captions.
-        const QString caption = core::state().Title_prefix + doc.log().Current_file_name;
+        // Shown as any save shows its file: the file panel on it, the main window's caption.
         es.step([&] { files_.Update_Current_Dir(path); });
-        es.step([&] {
-            log_.form().setCaption(caption);
-            ui::mainDisplays().setCaption(caption);
-        });
+        es.step(
+            [&] { ui::mainDisplays().setCaption(core::state().Title_prefix + doc.log().Current_file_name); });
         if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
     }
     files_.refreshFileList();

@@ -33,9 +33,10 @@ void LogOnlinePanel::streamNote(const QString &text) {
     if (core::state().Debug_mode) log_.txt_Debugg.setVisible(true);
 }
 
-void LogOnlinePanel::showRecordingStart() {
-    files_.txt_Log_Date.setText(partStart_.date);
-    files_.txt_Log_time.setText(partStart_.time);
+void LogOnlinePanel::stampPartStart() {
+    auto &doc = project::document();
+    doc.editCell(1, 2, partStart_.date);
+    doc.editCell(2, 2, partStart_.time);
 }
 
 void LogOnlinePanel::showRecordedLength() {
@@ -46,7 +47,6 @@ void LogOnlinePanel::showRecordedLength() {
 void LogOnlinePanel::showLogLength() {
     auto &doc = project::document();
     doc.stateLength();
-    files_.txt_Log_Length.setText(doc.log().Log_Settings_Tab[3][2]);
 }
 
 void LogOnlinePanel::Convert_BinLog_to_NormalLog() {

@@ -186,36 +186,29 @@ void ProjectDocument::editCarCell(int row, int cell, const QString &text, CarEdi
     // The calculated signals are captioned in the speed and torque units.
     if (after.Speed_option != before.Speed_option || after.Torque_option != before.Torque_option)
         tellChannels();
-    else
-        tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::chooseGear(int gear) {
     log_.Log_Settings_Tab[8][8] = QString::number(gear);
     log_.Unsaved_Log_File = true;
     logging::updateLogSettingsText(log_);
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::setDefaultSaveName(const QString &name) {
     log_.Default_save_name = name;
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::setLogMemoryChanged(bool changed) {
     log_.Changed_LogMem_Sensors = changed;
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::markUnsaved(bool logMemory) {
     log_.Unsaved_Log_File = true;
     if (logMemory) log_.Changed_LogMem_Sensors = true;
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::clearChanges() {
     log_.New_UnSaved_Logg_File = log_.Unsaved_Log_File = log_.First_Important_Log_File_Change = false;
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::saveSensorDefinition(int slot, const logging::SensorDefTable::value_type &definition) {
@@ -227,7 +220,6 @@ void ProjectDocument::saveSensorDefinition(int slot, const logging::SensorDefTab
 
 void ProjectDocument::rebuildRowDefinitionText() {
     logging::updateLogRowDefText(log_);
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::takeStandAloneChannels() {
@@ -237,17 +229,16 @@ void ProjectDocument::takeStandAloneChannels() {
 
 void ProjectDocument::setFileName(const QString &name) {
     log_.Current_file_name = name;
-    tell(ProjectEvent::ValuesChanged);
+    tell(ProjectEvent::Named);
 }
 
 void ProjectDocument::setSaveFolder(const QString &folder) {
     log_.Log_save_folder = folder;
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::setCompareFileName(const QString &name) {
     log_.Compare_file_name = name;
-    tell(ProjectEvent::ValuesChanged);
+    tell(ProjectEvent::Named);
 }
 
 void ProjectDocument::editCell(int row, int cell, const QString &text) {
@@ -259,7 +250,7 @@ void ProjectDocument::editCell(int row, int cell, const QString &text) {
 void ProjectDocument::nameAsNewProject() {
     log_.First_Important_Log_File_Change = false;
     log_.Current_file_name = log_.Default_save_name + QStringLiteral(".vpj");
-    tell(ProjectEvent::ValuesChanged);
+    tell(ProjectEvent::Named);
 }
 
 bool ProjectDocument::open(const OpenRequest &request, const OpenHooks &hooks) {
@@ -270,9 +261,11 @@ bool ProjectDocument::open(const OpenRequest &request, const OpenHooks &hooks) {
 }
 
 bool ProjectDocument::cutText(bool defaultFile, const OpenHooks &hooks) {
-    const bool sensors = cutOpenedText(log_, defaultFile, hooks);
-    tell(ProjectEvent::ValuesChanged);
-    return sensors;
+    return cutOpenedText(log_, defaultFile, hooks);
+}
+
+bool ProjectDocument::currentPartSaved() const {
+    return !ownPart_.isEmpty() && core::fileNamePart(ownPart_) == log_.Current_file_name;
 }
 
 void ProjectDocument::setControlsReady(bool ready) {
@@ -281,7 +274,6 @@ void ProjectDocument::setControlsReady(bool ready) {
 
 void ProjectDocument::setLiveScales(const logging::LiveScales &scales) {
     log_.liveScales = scales;
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::setViewRows(int start, int stop) {
@@ -389,7 +381,7 @@ void ProjectDocument::beginNextRecordingPart() {
     log_.Current_file_name = continuationFileName(log_.Current_file_name, log_.Log_part_counter);
     // The saved part took its gaps along; the next one's rows start again at 1.
     log_.session.gaps.clear();
-    tell(ProjectEvent::ValuesChanged);
+    tell(ProjectEvent::Named);
 }
 
 void ProjectDocument::startNewLog(const QString &name) {
@@ -409,6 +401,9 @@ void ProjectDocument::startNewLog(const QString &name) {
     session.Special_row_count = 0;
     session.rowsPastLimit = false;
     logging::LogCalculator::writeLengthText(log);
+    // Nor a date, time or note of its own yet.
+    for (const int row : {1, 2, 4})
+        log.Log_Settings_Tab[size_t(row)][2].clear();
     log.Log_controls_ready = true;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
     tell(ProjectEvent::RowsChanged);
@@ -454,7 +449,6 @@ void ProjectDocument::showRow(int row) {
 
 void ProjectDocument::setStreamChannels(int channels) {
     log_.session.Log_channel_count = channels;
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::beginRecordedRows(int shown) {
@@ -465,19 +459,16 @@ void ProjectDocument::beginRecordedRows(int shown) {
     }
     session.Log_rows = std::min(shown, 1);
     session.gaps.clear();
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::resumeRecordedRows(int rows, const std::optional<logging::StreamGap> &gap) {
     auto &session = log_.session;
     if (gap) session.gaps.push_back(*gap);
     session.Log_rows = rows;
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::markRecorded() {
     log_.First_Important_Log_File_Change = log_.Unsaved_Log_File = true;
-    tell(ProjectEvent::ValuesChanged);
 }
 
 void ProjectDocument::buildSectionTexts(const QString &readableReport) {

@@ -105,42 +105,44 @@ public:
                        QString *trace, std::vector<int> *unknown);
     // ValuesChanged: a cell of the log settings (file stamps, car values, smoothing, gear).
     void setCell(int row, int cell, const QString &text);
-    // ValuesChanged: a car cell as the user changed it (a gearing, a unit, a car value, the
-    // unit's name); ChannelsChanged instead where the speed or torque unit changed, which
-    // the calculated signals are captioned in. The project is unsaved, and the box's log memory too unless
-    // the edit only changes how values are shown (a unit chosen, its values converted). The car data is
-    // derived from these cells (`logging::LogState::carData`).
+    // A car cell as the user changed it (a gearing, a unit, a car value, the unit's name),
+    // drawn by the car window that edits it: nothing told, but ChannelsChanged where the
+    // speed or torque unit changed, which the calculated signals are captioned in. The project is unsaved,
+    // and the box's log memory too unless the edit only changes how values are shown (a unit chosen, its
+    // values converted). The car data is derived from these cells (`logging::LogState::carData`).
     void editCarCell(int row, int cell, const QString &text, CarEdit edit = CarEdit::SetUp);
-    // ValuesChanged: the log window's gear, its cell (8,8) and the settings text; unsaved.
+    // The log window's gear, its cell (8,8) and the settings text; unsaved. The gear box
+    // that chose it draws it: nothing told.
     void chooseGear(int gear);
     // DefinitionsRead: a sensor definition saved from the sensor editor; an unsaved change
     // that counts for the question at closing.
     void saveSensorDefinition(int slot, const logging::SensorDefTable::value_type &definition);
-    // ValuesChanged: the row-definition section rebuilt from its table.
+    // The row-definition section rebuilt from its table. Like the operations below that
+    // name no event, it changes what no view draws, and tells nothing.
     void rebuildRowDefinitionText();
-    // ValuesChanged: the first part of a new project's name.
+    // The first part of a new project's name.
     void setDefaultSaveName(const QString &name);
-    // ValuesChanged: the box's log setup now matches the tables (false) or not.
+    // The box's log setup now matches the tables (false) or not.
     void setLogMemoryChanged(bool changed) override;
-    // ValuesChanged: the project holds changes not yet saved; with `logMemory`, changes the
+    // The project holds changes not yet saved; with `logMemory`, changes the
     // box's log memory lacks too.
     void markUnsaved(bool logMemory = false);
-    // ValuesChanged: the project holds no change to save.
+    // The project holds no change to save.
     void clearChanges();
-    // ValuesChanged: the open project's name.
+    // Named: the open project's name.
     void setFileName(const QString &name);
-    // ValuesChanged: the open project's folder.
+    // The open project's folder.
     void setSaveFolder(const QString &folder);
-    // ValuesChanged: the name of the log opened for comparison.
+    // Named: the name of the log opened for comparison.
     void setCompareFileName(const QString &name);
     // ValuesChanged: a cell of the log settings as the user typed it; the project is unsaved.
     void editCell(int row, int cell, const QString &text);
-    // ValuesChanged: the default settings file opened is no file of the project: it takes a
+    // Named: the default settings file opened is no file of the project: it takes a
     // new project's name and holds no change worth a question.
     void nameAsNewProject();
     // The windows' controls are being filled (false) or take edits again; no view draws it.
     void setControlsReady(bool ready);
-    // ValuesChanged: the live bars' scales, from the sensors as they are now.
+    // The live bars' scales, from the sensors as they are now (read at each live row).
     void setLiveScales(const logging::LiveScales &scales);
     // ViewMoved: the rows the charts show, first and last.
     void setViewRows(int start, int stop);
@@ -154,7 +156,7 @@ public:
     // The file opened into the tables, its questions asked through the message seam; the
     // open tells its own events (`openProject`). True when the file was opened.
     bool open(const OpenRequest &request, const OpenHooks &hooks = {});
-    // ValuesChanged: the opened project's text cut again into its blocks and rows
+    // The opened project's text cut again into its blocks and rows
     // (`cutOpenedText`); true when it has a sensor-definition block.
     bool cutText(bool defaultFile, const OpenHooks &hooks = {});
 
@@ -175,10 +177,13 @@ public:
     // where the settings were last saved. A part writes over no file but its own: a name
     // another file holds takes a mark of its own. Failures before the write are left in `es`.
     platform::SaveResult saveRecordingPart(const QString &folder, core::ErrorScope &es);
-    // ValuesChanged: the recording goes on in its next numbered part, which has no gaps yet.
+    // Named: the recording goes on in its next numbered part, which has no gaps yet.
     void beginNextRecordingPart();
+    // The recording's current part is the file it was last saved to (none saved: false).
+    bool currentPartSaved() const;
     // RowsChanged: a fresh log as at start-up under `name`: no rows, gaps or parts (and the
-    // length of none), the view on rows 1..2, no comparison, nothing to save.
+    // length of none), no date, time or note, the view on rows 1..2, no comparison,
+    // nothing to save.
     void startNewLog(const QString &name);
     // ViewMoved: the view on the whole log, stored in the log settings (row 7).
     void viewWholeLog();
@@ -194,13 +199,13 @@ public:
     // The live display's row, streamed or clicked: the current values, then "shown row
     // changed" of the live rows.
     void showRow(int row) override;
-    // ValuesChanged: the channels a stream row holds.
+    // The channels a stream row holds.
     void setStreamChannels(int channels) override;
-    // ValuesChanged: a recording starts with raw row `shown` as its row 1, or with no row.
+    // A recording starts with raw row `shown` as its row 1, or with no row.
     void beginRecordedRows(int shown) override;
-    // ValuesChanged: recording goes on after a pause, after the pause's gap.
+    // Recording goes on after a pause, after the pause's gap.
     void resumeRecordedRows(int rows, const std::optional<logging::StreamGap> &gap) override;
-    // ValuesChanged: rows recorded since the last save: unsaved, and a change worth a question.
+    // Rows recorded since the last save: unsaved, and a change worth a question.
     void markRecorded() override;
     // The section texts a save writes, from the tables, the image and the box's report.
     void buildSectionTexts(const QString &readableReport);

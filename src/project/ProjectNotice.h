@@ -17,8 +17,10 @@ enum class ProjectEvent {
     RowsChanged,
     // The rows the charts show moved.
     ViewMoved,
-    // A value of the project changed: a settings cell, a car value, a name or a change flag.
+    // A cell of the log settings changed (the file information shows some).
     ValuesChanged,
+    // The open log's name, or the compared log's, changed: the caption shows them.
+    Named,
     // A log opened for comparison is shown beside the open one, or no longer.
     ViewChanged,
     // The log rows were read: the chart and the refresh show the project.
@@ -30,7 +32,7 @@ enum class ProjectEvent {
     InputSensorChosen,
 };
 
-class ProjectNotice : public core::Notice<ProjectEvent, 10> {
+class ProjectNotice : public core::Notice<ProjectEvent, 11> {
 public:
     using Event = ProjectEvent;
 };

@@ -224,7 +224,6 @@ void OpenRun::showCompared(const QString &path) {
     logging::showComparedRows(log_, *compared_);
     logging::logView().Compare_mode = true;
     log_.Compare_file_name = core::fileNamePart(path);
-    callHook(hooks_.caption, prefix_ + log_.Current_file_name + " compared with " + log_.Compare_file_name);
     if (comparedOut_) *comparedOut_ = std::move(compared_);
     step([] { tellWindows(ProjectNotice::Event::ViewChanged); });
 }
@@ -320,7 +319,6 @@ void OpenRun::openFile(const QString &path) {
     if (rowsRead_) {
         // The length the file states is that of the rows it was saved with.
         log.Log_Settings_Tab[3][2] = logLengthText(held);
-        callHook(hooks_.lengthShown, log.Log_Settings_Tab[3][2]);
     }
     if (const QString leftOut = leftOutText(core::fileNamePart(path), held, leftOut_); !leftOut.isEmpty())
         core::messages().show(leftOut, platform::Buttons::Ok, platform::Icon::Exclamation);

@@ -62,9 +62,8 @@ struct OpenHooks {
     // The file is the log's now: its name and folder are shown. A base map is named by a
     // new project's name in the log folder.
     std::function<void(const QString &path)> named;
+    // A note of the open in the caption (a repair, settings not loaded), after its name.
     std::function<void(const QString &caption)> caption;
-    // The log length stated by a file cut short.
-    std::function<void(const QString &length)> lengthShown;
     // A file lacking a block of the log setup: the default channel layout goes in. Without
     // the hook the tables take it.
     std::function<void()> loadDefaultLayout;

@@ -467,6 +467,13 @@ TEST_F(OnlineConnection, ALongRecordingGoesOnInNumberedFilesLosingNoFrame) {
     log.online().stream().tick.fire();
     EXPECT_EQ(app().stream.Online_row_counter, 99);
     EXPECT_EQ(app().log.session.LogRawArray.at(1, 0), 6401 % 65536);
+    // PAUS writes the part into its file, and REC goes on in that part: no mark either way.
+    const QString part = app().log.Current_file_name;
+    for (ui::CommandButton *button : {&log.online().cmd_Stop_Recording, &log.online().cmd_Start_Recording}) {
+        button->click();
+        EXPECT_EQ(log.caption(), app().core.Title_prefix + part) << button->name().toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(tmp.filePath(part)));
 }
 
 // Three automatically saved parts (two full ones and the one PAUS saves): each states its

@@ -61,6 +61,7 @@ protected:
         // The tables as an open draws them in every window.
         tell(Event::DefinitionsRead);
         tell(Event::SettingsChanged);
+        tell(Event::Named);
         log().chart().MSChart1.subscribe([this] { ++chartDraws; });
     }
     static void tell(Event event) {
@@ -93,13 +94,14 @@ protected:
             {"log setup rows", [&] { setup.label_SignalName[0].setCaption(kStale); },
              [&] { return setup.label_SignalName[0].caption() != kStale; }},
             {"log setup sensor lists", [&] { setup.Log_Sensor_combo[0].setItems({kStale}); },
-             [&] { return setup.Log_Sensor_combo[0].listCount() != 1; }},
+             [&] { return setup.Log_Sensor_combo[0].items() != QStringList{kStale}; }},
             {"sensor editor", [&] { editor.View_Log_Sensor_Combo.clear(); },
              [&] { return editor.View_Log_Sensor_Combo.listCount() > 0; }},
             {"car window", [&] { car.txt_Speed.setText(kStale); },
              [&] { return car.txt_Speed.text() != kStale; }},
             {"file information", [&] { files.txt_Log_Length.setText(kStale); },
              [&] { return files.txt_Log_Length.text() != kStale; }},
+            {"caption", [this] { log().setCaption(kStale); }, [this] { return log().caption() != kStale; }},
             {"main window", [&] { fuelMap.setTextMatrix(1, 0, kStale); },
              [&] { return fuelMap.textMatrix(1, 0) != kStale; }},
             {"live panel", [&] { rpm.setCaption(kStale); }, [&] { return rpm.caption() != kStale; }},
@@ -149,7 +151,11 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
          [](Doc &d) { d.takeStoredView(); },
          {Event::SettingsChanged, Event::ChannelsChanged},
          {"signal selector", "gauges", "log setup rows", "car window", "file information"}},
-        {"clearCalculatedRows", [](Doc &d) { d.clearCalculatedRows(); }, {Event::RowsChanged}, {"chart"}},
+        // Rows calculated again state their length.
+        {"clearCalculatedRows",
+         [](Doc &d) { d.clearCalculatedRows(); },
+         {Event::RowsChanged},
+         {"chart", "file information"}},
         {"setViewRows", [](Doc &d) { d.setViewRows(1, 2); }, {Event::ViewMoved}, {"chart"}},
         {"viewWholeLog", [](Doc &d) { d.viewWholeLog(); }, {Event::ViewMoved}, {"chart"}},
         // The engine speed is no analog input: the main window shows nothing of its sensor.
@@ -159,12 +165,68 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
          channelViews},
         // The live row tells the live rows' "shown row changed", no project event.
         {"showRow", [](Doc &d) { d.showRow(1); }, {}, {"live panel", "gauge values"}},
+        {"setFileName", [](Doc &d) { d.setFileName("run7.vpj"); }, {Event::Named}, {"caption"}},
+        {"setCompareFileName", [](Doc &d) { d.setCompareFileName("run8.vpj"); }, {Event::Named}, {"caption"}},
+        {"nameAsNewProject", [](Doc &d) { d.nameAsNewProject(); }, {Event::Named}, {"caption"}},
+        {"beginNextRecordingPart", [](Doc &d) { d.beginNextRecordingPart(); }, {Event::Named}, {"caption"}},
+        {"setCompareMode on",
+         [](Doc &d) { d.setCompareMode(true); },
+         {Event::ViewChanged},
+         {"chart", "caption"}},
+        {"setCompareMode off",
+         [](Doc &d) { d.setCompareMode(false); },
+         {Event::ViewChanged},
+         {"chart", "caption"}},
+        {"setCell (the date)",
+         [](Doc &d) { d.setCell(1, 2, "2024-05-02"); },
+         {Event::ValuesChanged},
+         {"file information"}},
+        {"editCell (the note)",
+         [](Doc &d) { d.editCell(4, 2, "Dry track"); },
+         {Event::ValuesChanged},
+         {"file information"}},
+        {"stateLength", [](Doc &d) { d.stateLength(); }, {Event::ValuesChanged}, {"file information"}},
+        // What no view draws is told to none.
+        {"editCarCell (a weight)", [](Doc &d) { d.editCarCell(12, 2, "1200"); }, {}, {}},
+        {"chooseGear", [](Doc &d) { d.chooseGear(3); }, {}, {}},
+        {"setSaveFolder", [](Doc &d) { d.setSaveFolder("/tmp"); }, {}, {}},
+        {"markUnsaved", [](Doc &d) { d.markUnsaved(true); }, {}, {}},
+        {"clearChanges", [](Doc &d) { d.clearChanges(); }, {}, {}},
+        {"markRecorded", [](Doc &d) { d.markRecorded(); }, {}, {}},
+        {"saveProject",
+         [this](Doc &d) {
+             core::ErrorScope es(QString{});
+             // Saved offline, the box would be asked for its report.
+             app().stream.Box_Online = true;
+             EXPECT_EQ(d.saveProject(path("saved.vpj"), false, es), platform::SaveResult::Saved);
+             app().stream.Box_Online = false;
+         },
+         {Event::Saved},
+         {"chart"}},
+        // An open through the window: its name, then each block the file holds, then the rows;
+        // the main window draws the project after it.
+        {"open",
+         [this](Doc &) {
+             write(path("run1.vpj"), projectBytes(4));
+             EXPECT_TRUE(log().files().Open_File(path("run1.vpj")));
+         },
+         // The signal boxes' fill stores their flags, and the setup's rows settle their sensor
+         // choices: each tells it.
+         {Event::Named, Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged,
+          Event::ChannelsChanged, Event::Opened},
+         {"chart", "signal selector", "gauges", "log setup rows", "log setup sensor lists", "sensor editor",
+          "car window", "file information", "caption", "main window"}},
+        // A fresh log: no rows, file information or comparison, under its own name.
+        {"startNewLog",
+         [](Doc &d) { d.startNewLog("fresh.vpj"); },
+         {Event::RowsChanged},
+         {"chart", "file information", "caption"}},
     };
     std::vector<Event> told;
     std::vector<project::ProjectNotice::Subscription> listening;
     for (Event e : {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged,
-                    Event::RowsChanged, Event::ViewMoved, Event::ValuesChanged, Event::ViewChanged,
-                    Event::Opened, Event::Saved, Event::InputSensorChosen})
+                    Event::RowsChanged, Event::ViewMoved, Event::ValuesChanged, Event::Named,
+                    Event::ViewChanged, Event::Opened, Event::Saved, Event::InputSensorChosen})
         listening.push_back(app().projectNotice.subscribe(e, [&told, e] { told.push_back(e); }));
     const std::vector<Probe> views = probes();
     for (const auto &c : cases) {

@@ -138,9 +138,9 @@ protected:
     std::vector<Event> told;
     std::vector<project::ProjectNotice::Subscription> listening;
     void listen() {
-        for (Event e :
-             {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged, Event::RowsChanged,
-              Event::ViewMoved, Event::ValuesChanged, Event::ViewChanged, Event::Opened, Event::Saved})
+        for (Event e : {Event::DefinitionsRead, Event::SettingsChanged, Event::ChannelsChanged,
+                        Event::RowsChanged, Event::ViewMoved, Event::ValuesChanged, Event::Named,
+                        Event::ViewChanged, Event::Opened, Event::Saved, Event::InputSensorChosen})
             listening.push_back(app().projectNotice.subscribe(e, [this, e] { told.push_back(e); }));
     }
 };
@@ -220,7 +220,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.editCarCell(12, 4, "700"); },
          {"Log_Settings_Tab[12][4]", "Changed_LogMem_Sensors", "Unsaved_Log_File"},
-         Event::ValuesChanged},
+         std::nullopt},
         // A unit the calculated signals are captioned in renames them.
         {"editCarCell speed unit",
          [](logging::LogState &l) { logging::putDesignCarCells(l.Log_Settings_Tab); },
@@ -236,24 +236,24 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](logging::LogState &l) { logging::putDesignCarCells(l.Log_Settings_Tab); },
          [](ProjectDocument &d) { d.editCarCell(10, 2, "lbs", project::CarEdit::Shown); },
          {"Log_Settings_Tab[10][2]", "Unsaved_Log_File"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"chooseGear",
          {},
          [](ProjectDocument &d) { d.chooseGear(3); },
          // The settings text is built from the tables with the view's rows in their cells.
          {"Log_Settings_Tab[5][2]", "Log_Settings_Tab[7][2]", "Log_Settings_Tab[7][3]",
           "Log_Settings_Tab[8][8]", "Unsaved_Log_File", "texts.Log_settings_text"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"setFileName",
          {},
          [](ProjectDocument &d) { d.setFileName("Track.vpj"); },
          {"Current_file_name"},
-         Event::ValuesChanged},
+         Event::Named},
         {"setCompareFileName",
          {},
          [](ProjectDocument &d) { d.setCompareFileName("Other.vpj"); },
          {"Compare_file_name"},
-         Event::ValuesChanged},
+         Event::Named},
         {"editCell file note",
          {},
          [](ProjectDocument &d) { d.editCell(4, 2, "Dry track"); },
@@ -271,17 +271,17 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              EXPECT_EQ(d.log().Current_file_name, "Track-.vpj");
          },
          {"Current_file_name", "First_Important_Log_File_Change"},
-         Event::ValuesChanged},
+         Event::Named},
         {"markUnsaved with the log memory",
          {},
          [](ProjectDocument &d) { d.markUnsaved(true); },
          {"Changed_LogMem_Sensors", "Unsaved_Log_File"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"setSaveFolder",
          {},
          [](ProjectDocument &d) { d.setSaveFolder("/home/tuner/logs"); },
          {"Log_save_folder"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"setCompareMode",
          {},
          [](ProjectDocument &d) {
@@ -324,14 +324,14 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          [](logging::LogState &l) { l.Log_Row_Def[3][1] = "Lambda"; },
          [](ProjectDocument &d) { d.rebuildRowDefinitionText(); },
          {"texts.Log_row_def_text"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"clearChanges",
          [](logging::LogState &l) {
              l.Unsaved_Log_File = l.New_UnSaved_Logg_File = l.First_Important_Log_File_Change = true;
          },
          [](ProjectDocument &d) { d.clearChanges(); },
          {"Unsaved_Log_File", "New_UnSaved_Logg_File", "First_Important_Log_File_Change"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"setViewWindow",
          {},
          [](ProjectDocument &d) { d.setViewWindow(5, 9, 6, 10); },
@@ -341,17 +341,13 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.setDefaultSaveName("Track-"); },
          {"Default_save_name"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"setLogMemoryChanged",
          [](logging::LogState &l) { l.Changed_LogMem_Sensors = true; },
          [](ProjectDocument &d) { d.setLogMemoryChanged(false); },
          {"Changed_LogMem_Sensors"},
-         Event::ValuesChanged},
-        {"markUnsaved",
-         {},
-         [](ProjectDocument &d) { d.markUnsaved(); },
-         {"Unsaved_Log_File"},
-         Event::ValuesChanged},
+         std::nullopt},
+        {"markUnsaved", {}, [](ProjectDocument &d) { d.markUnsaved(); }, {"Unsaved_Log_File"}, std::nullopt},
         {"setControlsReady",
          {},
          [](ProjectDocument &d) { d.setControlsReady(true); },
@@ -365,7 +361,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              d.setLiveScales(s);
          },
          {"liveScales"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"setViewRows",
          {},
          [](ProjectDocument &d) { d.setViewRows(5, 9); },
@@ -394,7 +390,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              EXPECT_EQ(d.log().Current_file_name, "RX30_2024-05-01_12.34.56_002.vpj");
          },
          {"Current_file_name", "session.gaps", "Log_part_counter"},
-         Event::ValuesChanged},
+         Event::Named},
         {"startNewLog",
          [](logging::LogState &l) {
              logging::logView().Compare_mode = true;
@@ -406,6 +402,9 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              l.session.StopRow = 40;
              l.session.gaps.push_back({});
              l.Log_Settings_Tab[3][2] = "1.95 s";
+             l.Log_Settings_Tab[1][2] = "2024/05/01";
+             l.Log_Settings_Tab[2][2] = "12:34:56";
+             l.Log_Settings_Tab[4][2] = "Dry track";
          },
          [](ProjectDocument &d) {
              d.startNewLog("KVLog-new.vpj");
@@ -413,7 +412,8 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          },
          {"Unsaved_Log_File", "Log_controls_ready", "session.StartRow", "session.StopRow",
           "Current_file_name", "New_UnSaved_Logg_File", "First_Important_Log_File_Change", "session.Log_rows",
-          "session.gaps", "Log_part_counter", "Log_Settings_Tab[3][2]"},
+          "session.gaps", "Log_part_counter", "Log_Settings_Tab[1][2]", "Log_Settings_Tab[2][2]",
+          "Log_Settings_Tab[3][2]", "Log_Settings_Tab[4][2]"},
          Event::RowsChanged},
         // The first part names the recording from the unit and the file stamps; it is written
         // whole, marked as auto-saved, with its own length, and counts as saved.
@@ -443,7 +443,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {},
          [](ProjectDocument &d) { d.setStreamChannels(47); },
          {"session.Log_channel_count"},
-         Event::ValuesChanged},
+         std::nullopt},
         // REC: the row shown becomes the recording's first; the live rows before it and their
         // gaps are no part of it.
         {"beginRecordedRows from the row shown",
@@ -458,7 +458,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              EXPECT_EQ(d.log().session.Log_rows, 1);
          },
          {"session.Log_rows", "session.gaps"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"beginRecordedRows with no row shown",
          [](logging::LogState &l) {
              l.session.Log_rows = 40;
@@ -470,17 +470,17 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              EXPECT_EQ(d.log().session.Log_rows, 0);
          },
          {"session.Log_rows"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"resumeRecordedRows after a gap",
          [](logging::LogState &l) { l.session.Log_rows = 8; },
          [](ProjectDocument &d) { d.resumeRecordedRows(12, logging::StreamGap{}); },
          {"session.Log_rows", "session.gaps"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"markRecorded",
          {},
          [](ProjectDocument &d) { d.markRecorded(); },
          {"Unsaved_Log_File", "First_Important_Log_File_Change"},
-         Event::ValuesChanged},
+         std::nullopt},
         {"takeStoredView",
          [](logging::LogState &l) {
              l.session.Log_rows = 100;
