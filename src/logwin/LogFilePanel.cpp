@@ -70,12 +70,12 @@ void LogFilePanel::refreshFileList() {
 }
 
 // A list without a selection gets its first file marked by the desktop as soon as it
-// takes the focus, which would preview that file as if it were chosen.
+// takes the focus, which would preview that file as if it were chosen. A log of no file
+// there (a fresh one) leaves none marked: the file marked before is no longer open.
 void LogFilePanel::selectCurrentFile() {
     const auto &log = project::document().log();
     if (log.Log_save_folder.isEmpty() || QDir(File1.path()) != QDir(log.Log_save_folder)) return;
-    const qsizetype i = File1.items().indexOf(log.Current_file_name);
-    if (i >= 0) File1.setListIndex(int(i));
+    File1.setListIndex(int(File1.items().indexOf(log.Current_file_name)));
 }
 
 bool LogFilePanel::isOpenFile(const QString &name) const {

@@ -159,9 +159,12 @@ private:
     project::ProjectNotice::Subscription openedShown_ = drawOn(Event::Opened, [this] { showSettings(); });
     project::ProjectNotice::Subscription compareShown_ =
         drawOn(Event::ViewChanged, [this] { showCompare(); });
+    // The list marks the open log's file by its name; a fresh log's rows come with a new name.
+    project::ProjectNotice::Subscription namesShown_ = drawOn(Event::Named, [this] { selectCurrentFile(); });
     project::ProjectNotice::Subscription rowsShown_ = drawOn(Event::RowsChanged, [this] {
         showCompare();
         showSettings();
+        selectCurrentFile();
     });
 };
 

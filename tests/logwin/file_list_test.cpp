@@ -15,6 +15,7 @@
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogMenus.h"
+#include "logwin/LogOnlinePanel.h"
 #include "project/ProjectDocument.h"
 #include "support/QtViews.h"
 #include "ui/qt/FormWindow.h"
@@ -288,6 +289,12 @@ TEST_F(FileList, AfterAnOpenTheListMarksTheOpenFileAndKeepsItsInformation) {
     w.menus().Log_File_Save.click();
     EXPECT_EQ(w.files().File1.fileName(), "run_002.vpj");
     EXPECT_FALSE(w.files().File_Info_Frame_tmp.visible());
+
+    // A cleared log is a fresh one of no file: the saved file is no longer marked.
+    w.online().cmd_Clear_Logg.click();
+    ui::qt::flushRedraws();
+    EXPECT_EQ(w.files().File1.listIndex(), -1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
 }
 
 } // namespace
