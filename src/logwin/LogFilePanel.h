@@ -6,6 +6,7 @@
 
 #include "core/ErrorScope.h"
 #include "core/FileScope.h"
+#include "logging/LiveRows.h"
 #include "logwin/LogDesign.h"
 #include "logwin/ProjectViews.h"
 #include "platform/Platform.h"
@@ -166,6 +167,11 @@ private:
         showSettings();
         selectCurrentFile();
     });
+    // A recording's length follows its rows as the stream calculates them (the live rows
+    // before a recording are no log's).
+    void showRecordedLength();
+    logging::LiveRows::Subscription lengthShown_ = logging::liveRows().subscribe(
+        logging::LiveRows::Event::RowsCalculated, [this](int) { showRecordedLength(); });
 };
 
 } // namespace logwin

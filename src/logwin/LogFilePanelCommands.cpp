@@ -10,6 +10,7 @@
 #include "core/HelpLinks.h"
 #include "image/Image.h"
 #include "image/KeptImage.h"
+#include "link/StreamState.h"
 #include "logging/LogFileNames.h"
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
@@ -229,6 +230,11 @@ void LogFilePanel::showSettings() {
     // The settings are the open log's; a compared log's note is shown when it is opened.
     es.step([&] { txt_Log_Free_Text.setText(tab[4][2]); });
     es.step([&] { txt_Log_Length.setText(tab[3][2]); });
+}
+
+void LogFilePanel::showRecordedLength() {
+    if (boxlink::streamState().Box_Online_Recording)
+        txt_Log_Length.setText(project::document().log().Log_Settings_Tab[3][2]);
 }
 
 void LogFilePanel::fileInfoChanged(const ui::TextBox &box, int row, int cell) {

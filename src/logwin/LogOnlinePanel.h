@@ -174,17 +174,11 @@ private:
         QString date, time;
     } partStart_;
     void stampPartStart();
-    // The log's length, stated in the log settings and shown in the file information.
-    void showLogLength();
 
     boxlink::StreamerHooks streamerHooks();
     void streamNote(const QString &text);
     project::ProjectNotice::Subscription settingsShown_ =
         drawOn(project::ProjectNotice::Event::SettingsChanged, [this] { showSettings(); });
-    // A recording's length follows its rows, before the recording chart draws them.
-    logging::LiveRows::Subscription lengthShown_ = logging::liveRows().subscribe(
-        logging::LiveRows::Event::RowsCalculated, [this](int) { showRecordedLength(); });
-    void showRecordedLength();
 };
 
 } // namespace logwin

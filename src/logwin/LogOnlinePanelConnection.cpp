@@ -226,7 +226,7 @@ void LogOnlinePanel::Stop_ONLINE() {
     es.step([] { boxlink::Control_MSComm(false); });
     chart_.MSChart1.setVisible(true);
     es.step([&] { log_.KV_Show_LogArray_Data(); });
-    es.step([&] { showLogLength(); });
+    es.step([&] { doc.stateLength(); });
     es.step([&] { doc.viewWholeLog(); });
     Stream_row_text.clear();
     if (autoSaveChosen() && stream.Box_Online_Recording) es.step([&] { saveRecordingPart(); });

@@ -39,16 +39,6 @@ void LogOnlinePanel::stampPartStart() {
     doc.editCell(2, 2, partStart_.time);
 }
 
-void LogOnlinePanel::showRecordedLength() {
-    if (boxlink::streamState().Box_Online_Recording)
-        files_.txt_Log_Length.setText(project::document().log().Log_Settings_Tab[3][2]);
-}
-
-void LogOnlinePanel::showLogLength() {
-    auto &doc = project::document();
-    doc.stateLength();
-}
-
 void LogOnlinePanel::Convert_BinLog_to_NormalLog() {
     stream().decodeRow(Stream_row_text.toLatin1());
 }
