@@ -78,6 +78,7 @@ void App::publish(bool on) {
     Installed<core::DebugLog>::set(on ? &debugLog : nullptr);
     Installed<core::CoreState>::set(on ? &core : nullptr);
     Installed<image::ImageState>::set(on ? &imageState : nullptr);
+    Installed<image::SettingsSource>::set(on ? &settingsSource : nullptr);
     Installed<boxlink::PortState>::set(on ? &port : nullptr);
     Installed<boxlink::PortLines>::set(on ? &port : nullptr);
     Installed<boxlink::TransferState>::set(on ? &transfer : nullptr);

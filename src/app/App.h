@@ -14,6 +14,7 @@
 #include "guide/GuideState.h"
 #include "image/ByteDefinitionState.h"
 #include "image/ImageState.h"
+#include "image/SettingsSource.h"
 #include "image/SettingsState.h"
 #include "link/BoxState.h"
 #include "link/PortState.h"
@@ -88,6 +89,8 @@ public:
     core::CoreState &core;
     // Built right after the core state and gone right before it, as when it was part of it.
     image::ImageState imageState;
+    // Where those settings are, which the main window's caption names.
+    image::SettingsSource settingsSource;
     // The box link's, by owner: the port, the transfers, what the box told, the stream.
     boxlink::PortState port;
     boxlink::TransferState transfer;

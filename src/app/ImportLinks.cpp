@@ -13,12 +13,9 @@ void followImport(project::ImportNotice &notice, std::vector<std::shared_ptr<voi
         held.push_back(std::make_shared<project::ImportNotice::Subscription>(notice.subscribe(event, show)));
     };
     const auto transferLog = [](const Note &n) { ui::mainDisplays().setTransferLog(n.log); };
-    const auto caption = [](const Note &n) { ui::mainDisplays().setCaption(n.caption); };
     follow(Event::Loaded, transferLog);
-    follow(Event::Loaded, caption);
     follow(Event::Loaded, [](const Note &) { ui::refreshPort().updateAll(); });
     follow(Event::ChangesTold, transferLog);
-    follow(Event::NotTaken, caption);
 }
 
 } // namespace app

@@ -22,9 +22,6 @@ void MainDisplaysLinks::hideProgressBar() {
 void MainDisplaysLinks::setTransferLog(const QString &text) {
     mainWindow().Debug_txt.setText(text);
 }
-void MainDisplaysLinks::setCaption(const QString &text) {
-    mainWindow().setCaption(text);
-}
 
 void MainDisplaysLinks::setConnectionCaption(const QString &caption) {
     mainWindow().menus().Online_mnu.setCaption(caption);

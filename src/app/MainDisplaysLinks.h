@@ -10,7 +10,6 @@ public:
     void setProgress(int value) override;
     void hideProgressBar() override;
     void setTransferLog(const QString &text) override;
-    void setCaption(const QString &text) override;
     void setConnectionCaption(const QString &caption) override;
     void setConnectionEnabled(bool on) override;
     void setEngineCaption(const QString &caption) override;

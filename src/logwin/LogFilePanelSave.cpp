@@ -8,6 +8,7 @@
 #include "core/FileNames.h"
 #include "core/ProjectFileFormat.h"
 #include "image/KeptImage.h"
+#include "image/SettingsSource.h"
 #include "logging/LogState.h"
 #include "logging/LogView.h"
 #include "logwin/LogFilePanel.h"
@@ -15,7 +16,6 @@
 #include "project/BaseMaps.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
-#include "ui/MainDisplays.h"
 
 namespace logwin {
 using namespace logging;
@@ -47,8 +47,8 @@ void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     const bool namesLog = !settingsOnly || log.session.Log_rows == 0;
     if (!Default_file_mode && !baseMap && namesLog) {
         es.step([&] { Update_Current_Dir(path); });
-        // The main window's title names the file its settings are in; this window's follows the name.
-        es.step([&] { ui::mainDisplays().setCaption(core::state().Title_prefix + log.Current_file_name); });
+        // The settings are in the file the log is named; this window's caption follows the name.
+        image::settingsSource().setName(log.Current_file_name, es);
     }
     const platform::SaveResult saved = doc.saveProject(
         path, settingsOnly, es, baseMap ? project::SaveTarget::Template : project::SaveTarget::Project);
@@ -58,9 +58,7 @@ void LogFilePanel::Save_File(const QString &givenPath, core::FileScope scope) {
     }
     if (!Default_file_mode && !baseMap && !namesLog) {
         image::setSettingsOnlyFile(QFileInfo(path).absoluteFilePath());
-        // The main window's title names the file its settings are in now.
-        es.step(
-            [&] { ui::mainDisplays().setCaption(core::state().Title_prefix + core::fileNamePart(path)); });
+        image::settingsSource().setName(core::fileNamePart(path), es);
     } else if (!Default_file_mode && !baseMap) {
         image::setSettingsFile(QFileInfo(path).absoluteFilePath());
     }

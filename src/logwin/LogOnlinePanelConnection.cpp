@@ -10,6 +10,7 @@
 #include "core/Numbers.h"
 #include "core/ProjectFileFormat.h"
 #include "image/KeepChanges.h"
+#include "image/SettingsSource.h"
 #include "link/OnlineSession.h"
 #include "link/PortControl.h"
 #include "link/PortState.h"
@@ -32,7 +33,6 @@
 #include "project/LongLogNames.h"
 #include "project/ProjectDocument.h"
 #include "ui/Env.h"
-#include "ui/MainDisplays.h"
 #include "ui/ProjectFilePort.h"
 #include "ui/TransferPort.h"
 
@@ -312,7 +312,6 @@ void LogOnlinePanel::cmd_Stop_Recording_Click() {
 
 void LogOnlinePanel::Fast_Save_Long_Log_File() {
     auto &link = boxlink::streamState();
-    auto &core = core::state();
     auto &doc = project::document();
     const auto &log = doc.log();
     core::ErrorScope es(QStringLiteral("Fast save long project file"));
@@ -330,11 +329,11 @@ void LogOnlinePanel::Fast_Save_Long_Log_File() {
         es.step([&] { stampPartStart(); });
         es.step([&] { doc.beginNextRecordingPart(); });
         boxlink::onlineSession().nextPart();
-        es.step([&] { ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name + "*"); });
+        image::settingsSource().setName(log.Current_file_name + "*", es);
     } else if (link.Box_Online) {
         es.step([&] {
             doc.setFileName(project::continuationFileName(log.Current_file_name, log.Log_part_counter));
-            ui::mainDisplays().setCaption(core.Title_prefix + log.Current_file_name);
+            image::settingsSource().setName(log.Current_file_name, es);
         });
     }
     cmd_ONLINE.setCaption(QStringLiteral("DISCONNECT"));
@@ -355,8 +354,7 @@ void LogOnlinePanel::saveRecordingPart() {
                !project::isBaseMap(path)) {
         // Shown as any save shows its file: the file panel on it, the main window's caption.
         es.step([&] { files_.Update_Current_Dir(path); });
-        es.step(
-            [&] { ui::mainDisplays().setCaption(core::state().Title_prefix + doc.log().Current_file_name); });
+        image::settingsSource().setName(doc.log().Current_file_name, es);
         if (es.failed()) core::debugLog().write("Error in Save File" + es.lastDescription());
     }
     files_.refreshFileList();

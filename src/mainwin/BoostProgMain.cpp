@@ -1,5 +1,7 @@
 #include "mainwin/BoostProgMain.h"
 
+#include "core/Context.h"
+#include "core/CoreState.h"
 #include "core/ErrorScope.h"
 #include "core/Installed.h"
 #include "mainwin/CommPanel.h"
@@ -60,6 +62,12 @@ BoostProgMain::BoostProgMain()
       liveData_(std::make_unique<LiveDataPanel>(*this, *menus_, *comm_)) {
     buildControls();
     setCaption(QStringLiteral("Orvex"));
+    if (core::Installed<image::SettingsSource>::exists()) {
+        image::SettingsSource &source = image::settingsSource();
+        const auto show = [this](const QString &name) { setCaption(core::state().Title_prefix + name); };
+        if (source.name()) show(*source.name());
+        sourceNamed_ = source.subscribe(show);
+    }
     // Ctrl+Tab from the communication panel or a right-hand tool walks the maps.
     pagesByCtrlTab = &sstab_Main;
     // Opens maximised; this is the normal-state size the controls are laid out for.

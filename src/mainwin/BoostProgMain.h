@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "image/SettingsSource.h"
 #include "mainwin/BottomAnchors.h"
 #include "mainwin/MainPartTypes.h"
 #include "mainwin/MainShell.h"
@@ -164,6 +165,8 @@ private:
     BottomAnchors bottomAnchored_;
     // An opened project shown for as long as this window exists, after the parts are built.
     project::ProjectNotice::Subscription projectOpened_;
+    // The caption names where the settings are, whichever command named it.
+    image::SettingsSource::Subscription sourceNamed_;
 };
 
 } // namespace mainwin

@@ -8,6 +8,7 @@
 #include "image/KeepChanges.h"
 #include "image/KeptImage.h"
 #include "image/SettingChanges.h"
+#include "image/SettingsSource.h"
 #include "link/BoxState.h"
 #include "link/Request.h"
 #include "link/TransferNotes.h"
@@ -104,7 +105,7 @@ TransferResult verifyImage(MainShell &w, Transfer &t) {
 }
 
 // The read image is the program's now: it is told, and the settings take a new name.
-void finishRead(MainShell &w, Transfer &t) {
+void finishRead(Transfer &t) {
     const QString finished = Transfer::stamped("Read finished ");
     t.note(finished + kLineBreak);
     t.status(finished);
@@ -112,8 +113,8 @@ void finishRead(MainShell &w, Transfer &t) {
     // A box without a unit name leaves nothing to name: no dangling " from ".
     const QString &unit =
         project::document().log().Log_Settings_Tab[logging::kUnitNameRow][logging::kUnitNameCell];
-    w.form().setCaption(core::state().Title_prefix + (unit.isEmpty() ? QStringLiteral("Settings loaded")
-                                                                     : "Settings loaded from " + unit));
+    image::settingsSource().setName(
+        unit.isEmpty() ? QStringLiteral("Settings loaded") : "Settings loaded from " + unit, t.es);
     core::state().Settings_valid = true;
 }
 
@@ -141,7 +142,7 @@ TransferResult takeImage(MainShell &w, Transfer &t) {
     if (blocks) {
         boxlink::fillReceiveImage(*blocks);
         commitReadImage();
-        finishRead(w, t);
+        finishRead(t);
     } else {
         // The image was not replaced: its marks still tell what the box lacks.
         transfers.Box_read_error = true;

@@ -6,6 +6,7 @@
 #include "image/KeepChanges.h"
 #include "image/KeptImage.h"
 #include "image/SettingChanges.h"
+#include "image/SettingsSource.h"
 #include "image/TuneCard.h"
 #include "link/PortState.h"
 #include "link/StreamState.h"
@@ -53,7 +54,6 @@ void tellCardChanges(Transfer &t, const std::vector<uint8_t> &card) {
 struct BeforeCardRead {
     std::vector<uint8_t> bytes;
     QString fileName;
-    QString caption;
     // The console's read keeps the card's bytes: a Cancel keeps what was kept before.
     image::KeptMark kept;
 };
@@ -115,7 +115,6 @@ void CommPanel::cmdReadKalder_Click() {
         // Cancel gives all of it back: an undo snapshot holds only the first 256 bytes.
         const BeforeCardRead before{{image.bytes().begin(), image.bytes().begin() + image::kCardSize},
                                     core.Settings_file_name,
-                                    main_.form().caption(),
                                     image::keptMark()};
         QString outcome;
         t.es.step([&] { outcome = ui::transferPort().cardConsole(ui::CardConsoleOp::Read); });
@@ -124,7 +123,6 @@ void CommPanel::cmdReadKalder_Click() {
         bool cancelled = false;
         t.es.step([&] { txt_KalderStatus.setText(QStringLiteral("< Card Read OK >")); });
         t.es.step([&] { core.Settings_file_name = QStringLiteral("New1.vpj"); });
-        t.es.step([&] { main_.form().setCaption(core.Title_prefix + "Settings loaded from tune card"); });
         t.es.step([&] {
             const int cardId = image.byte(image::kCardDatasetByte);
             if (cardId == core.Dataset_ID) return;
@@ -135,9 +133,11 @@ void CommPanel::cmdReadKalder_Click() {
             image::restoreKeptMark(before.kept);
             cancelled = true;
             core.Settings_file_name = before.fileName;
-            main_.form().setCaption(before.caption);
             txt_KalderStatus.setText(QStringLiteral("< Card Read cancel >"));
         });
+        // Named once the settings are the card's for good: a Cancel leaves the caption as it was.
+        if (!cancelled)
+            image::settingsSource().setName(QStringLiteral("Settings loaded from tune card"), t.es);
         t.es.step([&] { main_.Update_All(); });
         if (!cancelled) t.es.step([&] { tellCardChanges(t, card); });
         return TransferResult::Finished;

@@ -9,6 +9,7 @@
 #include "image/Image.h"
 #include "image/KeptImage.h"
 #include "image/SettingChanges.h"
+#include "image/SettingsSource.h"
 #include "image/TuneCard.h"
 #include "link/BoxState.h"
 #include "link/TransferView.h"
@@ -61,8 +62,8 @@ bool importDatasetSettings(const logging::LogState &log, const DatasetSource &fr
     // The loaded image counts as not changed against the box; what the refresh then repairs in it
     // is the program's own change and keeps its marks.
     es.step([] { image::Clear_Err_Cardbyte(); });
-    importNotice().tell(ImportEvent::Loaded, es,
-                        {core::state().Title_prefix + "Settings loaded from " + name, loadedLine});
+    image::settingsSource().setName("Settings loaded from " + name, es);
+    importNotice().tell(ImportEvent::Loaded, es, {loadedLine});
     // The refresh's own changes are told, and are no tuning work to ask about: opening the
     // file again brings them back.
     QString line;
@@ -73,7 +74,7 @@ bool importDatasetSettings(const logging::LogState &log, const DatasetSource &fr
         if (!changes.empty()) line = image::programChangesLine(changes);
     });
     if (line.isEmpty()) return true;
-    importNotice().tell(ImportEvent::ChangesTold, es, {{}, loadedLine + line + "\r\n"});
+    importNotice().tell(ImportEvent::ChangesTold, es, {loadedLine + line + "\r\n"});
     es.step([&] { boxlink::view().setStatus(line); });
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A file's tuning settings taken into the image, or left out by an open, as one notice:
-// the main window shows where they came from and runs its full refresh, whose repairs the
-// import then tells as the program's own changes. The notice knows no control.
+// A file's tuning settings taken into the image as one notice: the main window logs what
+// was loaded and runs its full refresh, whose repairs the import then tells as the
+// program's own changes. The notice knows no control; where the settings are now is
+// `image::SettingsSource`'s.
 #include <QString>
 
 #include "core/Notice.h"
@@ -9,22 +10,18 @@
 namespace project {
 
 enum class ImportEvent {
-    // The settings were loaded: the transfer log's text, the caption, the full refresh.
+    // The settings were loaded: the transfer log's text, the full refresh.
     Loaded,
     // The refresh changed some of them: the transfer log's text with their line.
     ChangesTold,
-    // An open took none of the file's settings: the caption says so.
-    NotTaken,
 };
 
 struct ImportNote {
-    // The main window's caption; none leaves it.
-    QString caption;
-    // What the main window's transfer log shows; none leaves it.
+    // What the main window's transfer log shows.
     QString log;
 };
 
-class ImportNotice : public core::Notice<ImportEvent, 3, const ImportNote &> {
+class ImportNotice : public core::Notice<ImportEvent, 2, const ImportNote &> {
 public:
     using Event = ImportEvent;
 };

@@ -11,6 +11,7 @@
 #include "core/FileNames.h"
 #include "image/KeepChanges.h"
 #include "image/KeptImage.h"
+#include "image/SettingsSource.h"
 #include "image/TuneCard.h"
 #include "link/BoxState.h"
 #include "link/StreamState.h"
@@ -23,7 +24,6 @@
 #include "project/BaseMaps.h"
 #include "project/DatasetImport.h"
 #include "project/DatasetSection.h"
-#include "project/ImportNotice.h"
 #include "project/ProjectCutter.h"
 #include "project/ProjectFileCheck.h"
 #include "project/ProjectNotice.h"
@@ -304,8 +304,8 @@ void OpenRun::openFile(const QString &path) {
                 if (takeSettings_)
                     step([&] { imported = import(); });
                 else
-                    importNotice().tell(ImportEvent::NotTaken, es_,
-                                        {prefix_ + "Tuning settings do not come from current log file", {}});
+                    image::settingsSource().setName(
+                        QStringLiteral("Tuning settings do not come from current log file"), es_);
             }
             progress(65);
         });

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's displays that other windows write: the progress bar that follows
-// a project read, the transfer log, the window caption, the connection and engine
-// entries of the menu bar and the autotune button. The application connects them to
-// the main window. (The live displays follow `logging::LiveRows` instead.)
+// a project read, the transfer log, the connection and engine entries of the menu bar
+// and the autotune button. The application connects them to the main window. (The live
+// displays follow `logging::LiveRows` instead, the caption `image::SettingsSource`.)
 #include <QString>
 
 #include "core/Installed.h"
@@ -17,7 +17,6 @@ public:
     virtual void setProgress(int value) = 0;
     virtual void hideProgressBar() = 0;
     virtual void setTransferLog(const QString &text) = 0;
-    virtual void setCaption(const QString &text) = 0;
     virtual void setConnectionCaption(const QString &caption) = 0;
     virtual void setConnectionEnabled(bool on) = 0;
     virtual void setEngineCaption(const QString &caption) = 0;

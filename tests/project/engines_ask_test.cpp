@@ -15,6 +15,7 @@
 #include "image/KeepChanges.h"
 #include "image/KeptImage.h"
 #include "image/SettingChanges.h"
+#include "image/SettingsSource.h"
 #include "mainwin/BoostProgMain.h"
 #include "project/DatasetImport.h"
 #include "project/ImportNotice.h"
@@ -107,7 +108,7 @@ TEST_F(EnginesAsk, AnImportTellsWhatItLoadedAndLeavesTheMainWindowToShowIt) {
     const auto heard = import([] {});
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, ImportEvent::Loaded);
-    EXPECT_EQ(heard[0].second.caption, app().core.Title_prefix + "Settings loaded from run1.vpj");
+    EXPECT_EQ(image::settingsSource().name(), "Settings loaded from run1.vpj");
     EXPECT_TRUE(heard[0].second.log.startsWith("Settings loaded from run1.vpj "))
         << heard[0].second.log.toStdString();
     EXPECT_TRUE(heard[0].second.log.endsWith("\r\n"));
@@ -122,7 +123,6 @@ TEST_F(EnginesAsk, WhatTheRefreshChangesAfterAnImportIsToldAfterIt) {
     const auto heard = import([&] { app().imageState.CardBytes[kFanStart] = uint8_t(before ^ 1); });
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_EQ(heard[1].first, ImportEvent::ChangesTold);
-    EXPECT_TRUE(heard[1].second.caption.isEmpty());
     const QString line = image::programChangesLine({{kFanStart, before, before ^ 1}});
     EXPECT_EQ(heard[1].second.log, heard[0].second.log + line + "\r\n");
     EXPECT_EQ(app().imageState.Program_changes,

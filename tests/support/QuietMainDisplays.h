@@ -9,7 +9,6 @@ struct QuietMainDisplays : ui::MainDisplays {
     void setProgress(int) override {}
     void hideProgressBar() override {}
     void setTransferLog(const QString &) override {}
-    void setCaption(const QString &) override {}
     void setConnectionCaption(const QString &) override {}
     void setConnectionEnabled(bool) override {}
     void setEngineCaption(const QString &) override {}
