@@ -3,6 +3,7 @@
 // sections rebuilt from the tables. The setup window and the windows beside it run them
 // on the process-wide state, whether or not the setup window is loaded.
 #include "logging/LogState.h"
+#include "logging/LogView.h"
 
 namespace logging {
 
@@ -17,8 +18,9 @@ bool takeSensorChoice(LogState &log, int channel, int sensor, int listed);
 bool chooseSensor(LogState &log, int channel, int sensor, int listed);
 bool chooseSensor(LogState &log, int channel, int sensor);
 
-// The log-settings and row-definition sections from their tables.
-void updateLogSettingsText(LogState &log);
+// The log-settings and row-definition sections from their tables; the settings store the
+// view's rows.
+void updateLogSettingsText(LogState &log, const ViewSpan &view);
 void updateLogRowDefText(LogState &log);
 
 } // namespace logging
