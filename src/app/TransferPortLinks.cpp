@@ -30,8 +30,8 @@ void TransferPortLinks::runBoxTransfer(ui::BoxTransfer transfer) {
 QString TransferPortLinks::boxInfo() {
     return mainWindow().comm().askBoxInfo();
 }
-void TransferPortLinks::selectLogSensor(int channel, int sensor) {
-    logwin::chooseLogSensor(channel, sensor);
+void TransferPortLinks::selectLogSensor(int channel, int sensor, core::Edit edit) {
+    logwin::chooseLogSensor(channel, sensor, edit);
 }
 
 void TransferPortLinks::readErrorCounters() {

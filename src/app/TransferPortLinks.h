@@ -9,7 +9,7 @@ class TransferPortLinks : public ui::TransferPort {
 public:
     void runBoxTransfer(ui::BoxTransfer transfer) override;
     QString boxInfo() override;
-    void selectLogSensor(int channel, int sensor) override;
+    void selectLogSensor(int channel, int sensor, core::Edit edit) override;
     void readErrorCounters() override;
     bool writeErrorCounters() override;
     bool errorIndicatorShown() override;

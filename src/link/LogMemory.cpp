@@ -166,7 +166,6 @@ bool applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const
     // the program knows are still the tuner's set-up.
     if (isBlankMemory(blocks)) return false;
 
-    log.Log_controls_ready = false;
     for (int k = 0; k < kLogMemoryBlocks; ++k) {
         const QString &block = blocks[static_cast<size_t>(k)];
         const QString halfA = block.left(kHalf);
@@ -184,11 +183,12 @@ bool applyLogMemory(const LogMemoryBlocks &blocks, logging::LogState &log, const
             }
             if (a.sensor >= 0) {
                 log.Log_Row_Def[static_cast<size_t>(row)][3] = QString::number(a.sensor);
-                if (select) es.step([&] { select(row, a.sensor); });
+                if (select) es.step([&] { select(row, a.sensor, core::Edit::Fill); });
             }
             if (b.sensor >= 0) log.Log_Row_Def[static_cast<size_t>(row + 1)][3] = QString::number(b.sensor);
-            if (k == kSensorBlocks - 1) log.Log_controls_ready = true;
-            if (b.sensor >= 0 && select) es.step([&] { select(row + 1, b.sensor); });
+            // The last choice is the user's: the windows calculate and redraw once for the read.
+            const core::Edit edit = k == kSensorBlocks - 1 ? core::Edit::User : core::Edit::Fill;
+            if (b.sensor >= 0 && select) es.step([&] { select(row + 1, b.sensor, edit); });
         } else if (k == kNameBlock) {
             applyNames(halfA, log);
         } else if (k == kUnitNameBlock) {

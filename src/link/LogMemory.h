@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Edit.h"
 #include "logging/LogState.h"
 
 namespace core {
@@ -34,13 +35,14 @@ struct LogMemoryFrame {
 // its blocks: a reply is applied whole or not at all.
 LogMemoryFrame checkLogMemoryFrame(const QString &reply);
 
-// The log-setup window's choice of a sensor definition for a channel row.
-using SensorSelection = std::function<void(int row, int sensor)>;
+// The log-setup window's choice of a sensor definition for a channel row, a fill's or one
+// that counts as the user's.
+using SensorSelection = std::function<void(int row, int sensor, core::Edit edit)>;
 
 // Fills the tables from the blocks: sensor records of blocks 0..4 and the channel rows
 // they belong to, custom names (block 5), unit name (block 8) and log settings rows
-// 0..19 (block 9). A half that names no definition leaves its channel's sensor. Clears
-// Log_controls_ready and sets it again before the last selection. A failing selection
+// 0..19 (block 9). A half that names no definition leaves its channel's sensor. The
+// selections are fills but the last, which runs as the user's choice would. A failing selection
 // is recorded in `es` and the rest still applies. `trace` receives each block's two
 // halves, each followed by a line break.
 // A blank memory (spaces, 0x00 or 0xFF only: new or erased) holds no log set-up: false,

@@ -30,14 +30,14 @@ bool takeSensorChoice(LogState &log, int channel, int sensor, int listed) {
     return true;
 }
 
-bool chooseSensor(LogState &log, int channel, int sensor, int listed) {
+bool chooseSensor(LogState &log, int channel, int sensor, int listed, core::Edit edit) {
     if (!takeSensorChoice(log, channel, sensor, listed)) return false;
-    if (log.Log_controls_ready && analogSlot(log, channel)) log.Changed_LogMem_Sensors = true;
+    if (edit == core::Edit::User && analogSlot(log, channel)) log.Changed_LogMem_Sensors = true;
     return true;
 }
 
-bool chooseSensor(LogState &log, int channel, int sensor) {
-    return chooseSensor(log, channel, sensor, listedSensors(log, channel));
+bool chooseSensor(LogState &log, int channel, int sensor, core::Edit edit) {
+    return chooseSensor(log, channel, sensor, listedSensors(log, channel), edit);
 }
 
 void updateLogSettingsText(LogState &log, const ViewSpan &view) {

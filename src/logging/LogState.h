@@ -57,7 +57,6 @@ struct LogState : SignalChannels {
     SettingsTable Log_Settings_Tab{};
     std::array<int, kAnalogMappings> an_sel{};
 
-    bool Log_controls_ready = false;
     bool Changed_LogMem_Sensors = false;
     // What restarts the box's log stream after a fast write (log settings cell (19,2)).
     QString Log_start_command = QStringLiteral("La");

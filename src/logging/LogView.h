@@ -38,6 +38,9 @@ struct LogView {
     // The sensor editor's throttle calibration: 3 while it saves its result as the
     // default settings (no question then).
     int TPS_calibrating = 0;
+    // The log windows' controls take edits: a change of one is the user's. Down until the log
+    // window's load and while code fills them, as their handlers run for a fill as well.
+    bool Log_controls_ready = false;
     // The fills of the log windows' controls under way, one inside another included.
     int Controls_fills = 0;
 };

@@ -1,17 +1,30 @@
 #include "logwin/ControlsBusy.h"
 
 #include "logging/LogView.h"
-#include "project/ProjectDocument.h"
 
 namespace logwin {
 
 ControlsBusy::ControlsBusy() {
-    ++logging::logView().Controls_fills;
-    project::document().setControlsReady(false);
+    auto &view = logging::logView();
+    ++view.Controls_fills;
+    view.Log_controls_ready = false;
 }
 
 ControlsBusy::~ControlsBusy() {
-    if (--logging::logView().Controls_fills == 0) project::document().setControlsReady(true);
+    auto &view = logging::logView();
+    if (--view.Controls_fills == 0) view.Log_controls_ready = true;
+}
+
+void ControlsBusy::takeEdits() {
+    logging::logView().Log_controls_ready = true;
+}
+
+bool controlsReady() {
+    return logging::logView().Log_controls_ready;
+}
+
+core::Edit controlsEdit() {
+    return controlsReady() ? core::Edit::User : core::Edit::Fill;
 }
 
 } // namespace logwin

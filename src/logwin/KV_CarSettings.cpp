@@ -7,6 +7,7 @@
 #include "logging/LogSetupEdits.h"
 #include "logging/LogState.h"
 #include "logging/LogView.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogSetupViews.h"
 #include "logwin/LogShell.h"
@@ -49,14 +50,14 @@ void KV_CarSettings::recalculate() {
 }
 
 void KV_CarSettings::storeOnChange(const ui::TextBox &box, int row, int cell) {
-    if (!project::document().log().Log_controls_ready) return;
+    if (!controlsReady()) return;
     core::ErrorScope es(QString{});
     project::document().editCarCell(row, cell, box.text());
     es.step([&] { recalculate(); });
 }
 
 void KV_CarSettings::txt_Gearing_KeyUp(int index) {
-    if (!project::document().log().Log_controls_ready) return;
+    if (!controlsReady()) return;
     core::ErrorScope es(QString{});
     // Box 0 is the calculator's result: it has no cell.
     if (index >= 1 && index <= 6)
@@ -67,34 +68,34 @@ void KV_CarSettings::txt_Gearing_KeyUp(int index) {
 }
 
 void KV_CarSettings::txt_AirResistance_KeyUp() {
-    if (!project::document().log().Log_controls_ready) return;
+    if (!controlsReady()) return;
     core::ErrorScope es(QString{});
     es.step([&] { recalculate(); });
     project::document().markUnsaved();
 }
 
 void KV_CarSettings::txt_Speed_Change() {
-    if (project::document().log().Log_controls_ready) markChanged();
+    if (controlsReady()) markChanged();
 }
 
 void KV_CarSettings::txt_RPM_Change() {
-    if (project::document().log().Log_controls_ready) markChanged();
+    if (controlsReady()) markChanged();
 }
 
 void KV_CarSettings::txt_Unitname_Change() {
-    if (!project::document().log().Log_controls_ready) return;
+    if (!controlsReady()) return;
     project::document().editCarCell(logging::kUnitNameRow, logging::kUnitNameCell, txt_Unitname.text());
 }
 
 void KV_CarSettings::Torque_option_Click(int index) {
     auto &doc = project::document();
-    if (!doc.log().Log_controls_ready) return;
+    if (!controlsReady()) return;
     doc.editCarCell(11, 2, logging::carUnitTexts(CarUnit::Torque).value(index), project::CarEdit::Shown);
 }
 
 void KV_CarSettings::Weight_option_Click(int index) {
     auto &doc = project::document();
-    if (!doc.log().Log_controls_ready) return;
+    if (!controlsReady()) return;
     core::ErrorScope es(QString{});
     if (const std::optional<QString> weight = logging::convertWeight(txt_Weight.text(), index == 1)) {
         es.step([&] { txt_Weight.setText(*weight); });
@@ -108,7 +109,7 @@ void KV_CarSettings::Speed_option_Click(int index) {
     auto &doc = project::document();
     const int from = speedInForce_;
     speedInForce_ = index;
-    if (!doc.log().Log_controls_ready) return;
+    if (!controlsReady()) return;
     core::ErrorScope es("Speed option click");
     for (size_t g = 1; g <= 6 && from != index; ++g)
         es.step([&] {

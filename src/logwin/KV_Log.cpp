@@ -16,6 +16,7 @@
 #include "core/IniStore.h"
 #include "link/StreamState.h"
 #include "logging/LogFileNames.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/KV_CarSettings.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
@@ -148,7 +149,7 @@ void KV_Log::Start_Up_Load() {
     es.step([&] { Get_Default_Window_Size(); });
     es.step([&] { setCaption(core.Title_prefix + "Log window"); });
     doc.setViewRows(1, 2);
-    doc.setControlsReady(true);
+    ControlsBusy::takeEdits();
     logging::logView().Default_file_allowed = true;
     es.step([&] { Clear_Data_Arrays(); });
     es.step([&] { chooseLogFolder(); });

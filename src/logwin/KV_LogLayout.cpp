@@ -64,7 +64,7 @@ void placeStrip(KV_Log &w, const LogStripPlaces &s) {
 void KV_Log::Views_chk_Click(int index) {
     auto &doc = project::document();
     core::ErrorScope es(QStringLiteral("Views chk click"));
-    if (doc.log().Log_controls_ready) doc.markUnsaved();
+    if (controlsReady()) doc.markUnsaved();
     es.step([&] { doc.setCell(18, index + 2, QString::number(Views_chk[size_t(index)].checked() ? 1 : 0)); });
     es.step([&] {
         files().frame_File.setVisible(Views_chk[0].checked());

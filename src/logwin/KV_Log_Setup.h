@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/Edit.h"
 #include "core/ErrorScope.h"
 #include "logging/LogSetupLayout.h"
 #include "logging/LogState.h"
@@ -142,7 +143,7 @@ public:
     // The sensor choice of a channel (-1: none): its row definition, the box's analog
     // input it carries and the twin that follows, then, for a user's choice, the refresh
     // of every view the input scales. False when the channel's list lacks the entry.
-    bool applySensorChoice(int channel, int sensor);
+    bool applySensorChoice(int channel, int sensor, core::Edit edit);
 
     // Handlers.
     void VScroll1_Change();

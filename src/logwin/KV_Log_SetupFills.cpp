@@ -88,7 +88,7 @@ void KV_Log_Setup::showRowDef(core::ErrorScope &es, int channel, bool settle) {
                 ? std::optional<int>(-1)
                 : logging::sensorListPosition(a[3], Log_Sensor_combo[i].listCount());
         if (sensor && settle) {
-            applySensorChoice(channel, *sensor);
+            applySensorChoice(channel, *sensor, core::Edit::Fill);
         } else if (sensor) {
             const QScopedValueRollback quiet(selecting_, true);
             Log_Sensor_combo[i].setListIndex(*sensor);

@@ -7,6 +7,7 @@
 #include "logging/LogTableRules.h"
 #include "logging/LogView.h"
 #include "logging/SensorSlots.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/KV_Log_Setup.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
@@ -161,7 +162,7 @@ void KV_Log_Setup::Car_Settings_cmd_Click() {
 
 void KV_Log_Setup::check_AutoSave_Click() {
     auto &doc = project::document();
-    if (!doc.log().Log_controls_ready) return;
+    if (!controlsReady()) return;
     // How the PC saves, not what the box logs.
     doc.markUnsaved();
     doc.setCell(13, 2, QString::number(check_AutoSave.value()));
@@ -170,14 +171,14 @@ void KV_Log_Setup::check_AutoSave_Click() {
 void KV_Log_Setup::txt_CustomSignalName_Change(int channel) {
     auto &doc = project::document();
     // Channel 18's name is the box's own.
-    if (!doc.log().Log_controls_ready || rowsBusy_ || channel == 18 || channel >= kChannels) return;
+    if (!controlsReady() || rowsBusy_ || channel == 18 || channel >= kChannels) return;
     doc.setChannelCell(channel, 2, txt_CustomSignalName[size_t(channel)].text());
     doc.markUnsaved(true);
 }
 
 void KV_Log_Setup::LogSignal_Check_Click(int channel) {
     auto &doc = project::document();
-    if (!doc.log().Log_controls_ready || rowsBusy_) return;
+    if (!controlsReady() || rowsBusy_) return;
     core::ErrorScope es(QString{});
     doc.setChannelShown(channel, LogSignal_Check[size_t(channel)].value());
     es.step([] { logWindow().selector().Calc_Select_Signal_Control_Positions(); });
@@ -185,10 +186,10 @@ void KV_Log_Setup::LogSignal_Check_Click(int channel) {
 
 void KV_Log_Setup::Log_Sensor_combo_Click(int channel) {
     if (selecting_) return;
-    applySensorChoice(channel, Log_Sensor_combo[size_t(channel)].listIndex());
+    applySensorChoice(channel, Log_Sensor_combo[size_t(channel)].listIndex(), controlsEdit());
 }
 
-bool KV_Log_Setup::applySensorChoice(int channel, int sensor) {
+bool KV_Log_Setup::applySensorChoice(int channel, int sensor, core::Edit edit) {
     if (channel < 0 || channel >= kChannels) return false;
     auto &doc = project::document();
     const auto &log = doc.log();
@@ -196,7 +197,8 @@ bool KV_Log_Setup::applySensorChoice(int channel, int sensor) {
         // The choice and the rows it settles are one change, which the log window's signal
         // boxes follow before the log is calculated again.
         project::ProjectDocument::ChannelEdits edits(doc);
-        if (!doc.chooseSensor(channel, sensor, Log_Sensor_combo[size_t(channel)].listCount())) return false;
+        if (!doc.chooseSensor(channel, sensor, edit, Log_Sensor_combo[size_t(channel)].listCount()))
+            return false;
         const auto show = [&](int c) {
             if (sensor >= Log_Sensor_combo[size_t(c)].listCount()) return;
             const bool before = selecting_;
@@ -209,7 +211,7 @@ bool KV_Log_Setup::applySensorChoice(int channel, int sensor) {
         if (const std::optional<int> twin = logging::twinChannel(log, channel);
             twin && logging::analogSlot(log, channel))
             show(*twin);
-        if (!log.Log_controls_ready) return true;
+        if (edit == core::Edit::Fill) return true;
     }
     recalculateAfterSensorChoice();
     return true;

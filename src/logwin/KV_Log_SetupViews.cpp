@@ -25,11 +25,11 @@ void recalculateAfterChoice(bool setupLoaded) {
 
 } // namespace
 
-bool chooseLogSensor(int channel, int sensor) {
-    if (KV_Log_Setup *setup = loadedSetup()) return setup->applySensorChoice(channel, sensor);
+bool chooseLogSensor(int channel, int sensor, core::Edit edit) {
+    if (KV_Log_Setup *setup = loadedSetup()) return setup->applySensorChoice(channel, sensor, edit);
     auto &doc = project::document();
-    if (!doc.chooseSensor(channel, sensor)) return false;
-    if (!doc.log().Log_controls_ready) return true;
+    if (!doc.chooseSensor(channel, sensor, edit)) return false;
+    if (edit == core::Edit::Fill) return true;
     recalculateAfterChoice(false);
     return true;
 }

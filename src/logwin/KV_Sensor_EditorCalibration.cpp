@@ -9,6 +9,7 @@
 #include "image/ThrottleAxis.h"
 #include "link/StreamState.h"
 #include "logging/LogView.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/KV_Sensor_Editor.h"
 #include "logwin/LogOnlinePanel.h"
 #include "logwin/LogSetupViews.h"
@@ -117,7 +118,7 @@ void KV_Sensor_Editor::calibrationStep3() {
         if (!Save_New_Log_Sensor()) return;
         // The maps are re-spaced only for a throttle channel that reads the new sensor.
         const int channel = doc.log().Signal_channel_Throttle - 1;
-        if (!chooseLogSensor(channel, logging::kUserThrottleSlot)) return;
+        if (!chooseLogSensor(channel, logging::kUserThrottleSlot, controlsEdit())) return;
         const auto &settings = image::settingsState();
         const auto &core = core::state();
         image::Image img = image::pcImage();

@@ -9,6 +9,7 @@
 #include "logging/LogView.h"
 #include "logging/SignalSelector.h"
 #include "logging/StreamGaps.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
 #include "logwin/ProjectViews.h"
@@ -126,7 +127,7 @@ void LogChartPanel::recordedRows() {
 }
 
 void LogChartPanel::channelsChanged() {
-    if (project::document().log().Log_controls_ready) Update_Chart();
+    if (controlsReady()) Update_Chart();
 }
 
 void LogChartPanel::markGaps(const ChartRows &rows, bool marked) {

@@ -23,7 +23,7 @@ constexpr int kEnter = 13;
 
 void LogChartPanel::scaleKeyUp(ui::TextBox &box, int keyCode, int cell, const char *label) {
     auto &doc = project::document();
-    if (keyCode != kEnter || !doc.log().Log_controls_ready) return;
+    if (keyCode != kEnter || !controlsReady()) return;
     core::ErrorScope es(QString::fromLatin1(label));
     es.step([&] { box.setText(scaleBoxText(box.text())); });
     es.step([&] { doc.setCell(6, cell, box.text()); });

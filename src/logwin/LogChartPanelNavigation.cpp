@@ -6,6 +6,7 @@
 #include "core/ErrorScope.h"
 #include "logging/ChartNavigation.h"
 #include "logging/ComparedLog.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/LogChartPanel.h"
 #include "project/ProjectDocument.h"
 
@@ -42,7 +43,7 @@ void LogChartPanel::onPress(ui::Control &button, std::function<void(int button)>
 }
 
 void LogChartPanel::markViewChanged() {
-    if (project::document().log().Log_controls_ready) project::document().markUnsaved();
+    if (controlsReady()) project::document().markUnsaved();
 }
 
 void LogChartPanel::navigate(const char *label, const std::function<ViewWindow(const ViewWindow &)> &step) {

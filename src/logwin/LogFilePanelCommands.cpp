@@ -15,6 +15,7 @@
 #include "logging/LogSetupText.h"
 #include "logging/LogState.h"
 #include "logging/LogView.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
 #include "project/BaseMaps.h"
@@ -213,7 +214,7 @@ void LogFilePanel::fileStampChanged(const ui::TextBox &box, int row) {
     // A box drawn from its cell changes nothing.
     if (doc.log().Log_Settings_Tab[size_t(row)][2] == box.text()) return;
     // The cell follows its box at every change, a fill's too: a save reads the cell.
-    if (doc.log().Log_controls_ready)
+    if (controlsReady())
         doc.editCell(row, 2, box.text());
     else
         doc.setCell(row, 2, box.text());
@@ -240,7 +241,7 @@ void LogFilePanel::showRecordedLength() {
 void LogFilePanel::fileInfoChanged(const ui::TextBox &box, int row, int cell) {
     auto &doc = project::document();
     if (doc.log().Log_Settings_Tab[size_t(row)][size_t(cell)] == box.text()) return;
-    if (doc.log().Log_controls_ready) doc.editCell(row, cell, box.text());
+    if (controlsReady()) doc.editCell(row, cell, box.text());
 }
 
 } // namespace logwin

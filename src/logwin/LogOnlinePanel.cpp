@@ -12,6 +12,7 @@
 #include "logging/LogFileNames.h"
 #include "logging/LogState.h"
 #include "logging/LogView.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
 #include "logwin/LogShell.h"
@@ -95,6 +96,8 @@ void LogOnlinePanel::clearLog() {
                                   QLocale::system().toString(now.date(), QLocale::ShortFormat),
                                   now.time().toString(QStringLiteral("HH:mm:ss")));
     });
+    // As at start-up, the controls take the user's edits on the fresh log.
+    ControlsBusy::takeEdits();
     doc.startNewLog(name);
     es.step([&] { chart_.Clear_LineTextWindow(); });
     es.step([&] { log_.Clear_Data_Arrays(); });

@@ -79,7 +79,7 @@ void LogOnlinePanel::infoBoxChanged(const ui::TextBox &box, int row, int cell) {
     // The cell follows its box at every change, as the ticks read it; a fill that only
     // showed "," as "." keeps the stored text.
     if (QString(stored).replace(',', '.') != box.text()) doc.setCell(row, cell, box.text());
-    if (doc.log().Log_controls_ready) doc.markUnsaved();
+    if (controlsReady()) doc.markUnsaved();
 }
 
 void LogOnlinePanel::showSettings() {

@@ -9,6 +9,7 @@
 #include "logging/LogSetupEdits.h"
 #include "logging/LogState.h"
 #include "logging/SignalSelector.h"
+#include "logwin/ControlsBusy.h"
 #include "logwin/LogChartPanel.h"
 #include "logwin/LogShell.h"
 #include "project/ProjectDocument.h"
@@ -28,7 +29,7 @@ LogSignalSelector::LogSignalSelector(LogShell &log, LogChartPanel &chart)
 
 void LogSignalSelector::txt_FIR_KeyUp(int index, int keyCode) {
     auto &doc = project::document();
-    if (keyCode != kSelectorEnter || !doc.log().Log_controls_ready) return;
+    if (keyCode != kSelectorEnter || !controlsReady()) return;
     core::ErrorScope es(QStringLiteral("txt FIR Key down"));
     // Stored as typed: the log calculation reads the factor from the table.
     es.step([&] { doc.setCell(17, index + 2, core::at(txt_FIR, index).text()); });
@@ -47,7 +48,7 @@ void LogSignalSelector::storeSignalFlag(const ui::CheckBox &box, int channel, in
         es.step([&] { doc.setChannelCell(channel, attribute, QString::number(box.value())); });
     }
     // The chart follows the channels' change itself.
-    if (drawn || !doc.log().Log_controls_ready) return;
+    if (drawn || !controlsReady()) return;
     doc.markUnsaved();
 }
 
@@ -124,7 +125,7 @@ void LogSignalSelector::Calc_Select_Signal_Control_Positions() {
 
 void LogSignalSelector::Gear_option_Click(int gear) {
     auto &doc = project::document();
-    if (!doc.log().Log_controls_ready) return;
+    if (!controlsReady()) return;
     core::ErrorScope es(QString{});
     es.step([&] { doc.chooseGear(gear); });
     es.step([&] { log_.KV_Show_LogArray_Data(); });

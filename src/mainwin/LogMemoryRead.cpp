@@ -95,8 +95,11 @@ bool CommPanel::Read_binY() {
         QString halves;
         core::ErrorScope parsing(QString{});
         logMemoryHeldNoSetup_ = !project::document().takeLogMemory(
-            *blocks, [](int row, int sensor) { ui::transferPort().selectLogSensor(row, sensor); }, parsing,
-            &halves, &logMemoryUnknownRows_);
+            *blocks,
+            [](int row, int sensor, core::Edit edit) {
+                ui::transferPort().selectLogSensor(row, sensor, edit);
+            },
+            parsing, &halves, &logMemoryUnknownRows_);
         trace.appendDeveloperTrace(halves);
         return true;
     } catch (const std::exception &) {

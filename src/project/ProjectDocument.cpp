@@ -84,32 +84,15 @@ ProjectDocument::ChannelEdits::~ChannelEdits() {
     if (std::exchange(document_.inputSensorsPending_, false)) document_.tell(ProjectEvent::InputSensorChosen);
 }
 
-namespace {
-// The boxes a read fills see no user's edit, a failed read included.
-struct ControlsBusy {
-    bool &ready;
-    explicit ControlsBusy(bool &r) : ready(r) { ready = false; }
-    ~ControlsBusy() { ready = true; }
-    ControlsBusy(const ControlsBusy &) = delete;
-    ControlsBusy &operator=(const ControlsBusy &) = delete;
-};
-} // namespace
-
 void ProjectDocument::loadSensorDefinitions(const logging::Warn &notice,
                                             const logging::SensorProgress &progress) {
-    {
-        ControlsBusy busy(log_.Log_controls_ready);
-        readSensorDefinitions(notice, progress);
-    }
+    readSensorDefinitions(notice, progress);
     tell(ProjectEvent::DefinitionsRead);
 }
 
 void ProjectDocument::loadSettings(const logging::Warn &warning) {
-    {
-        ControlsBusy busy(log_.Log_controls_ready);
-        // The view stays the user's in a comparison, so its log is also smoothed as the boxes say.
-        readSettings(warning);
-    }
+    // The view stays the user's in a comparison, so its log is also smoothed as the boxes say.
+    readSettings(warning);
     tell(ProjectEvent::SettingsChanged);
 }
 
@@ -162,19 +145,19 @@ void ProjectDocument::setChannelCell(int channel, int attribute, const QString &
     tellChannels();
 }
 
-bool ProjectDocument::chooseSensor(int channel, int sensor, int listed) {
-    const bool taken = listed < 0 ? logging::chooseSensor(log_, channel, sensor)
-                                  : logging::chooseSensor(log_, channel, sensor, listed);
+bool ProjectDocument::chooseSensor(int channel, int sensor, core::Edit edit, int listed) {
+    const bool taken = listed < 0 ? logging::chooseSensor(log_, channel, sensor, edit)
+                                  : logging::chooseSensor(log_, channel, sensor, listed, edit);
     tellChannels();
-    // A fill settles its rows' choices while the controls are busy: the open or read that
-    // runs it redraws the main window itself.
-    if (taken && log_.Log_controls_ready && logging::analogSlot(log_, channel)) tellInputSensors();
+    // A fill settles its rows' choices: the open or read that runs it redraws the main
+    // window itself.
+    if (taken && edit == core::Edit::User && logging::analogSlot(log_, channel)) tellInputSensors();
     return taken;
 }
 
 bool ProjectDocument::takeLogMemory(const boxlink::LogMemoryBlocks &blocks,
-                                    const std::function<void(int row, int sensor)> &select,
-                                    core::ErrorScope &es, QString *trace, std::vector<int> *unknown) {
+                                    const boxlink::SensorSelection &select, core::ErrorScope &es,
+                                    QString *trace, std::vector<int> *unknown) {
     // The sensors chosen row by row are one change with the read.
     ChannelEdits edits(*this);
     const bool held = boxlink::applyLogMemory(blocks, log_, select, es, trace, unknown);
@@ -276,10 +259,6 @@ bool ProjectDocument::cutText(bool defaultFile, const OpenHooks &hooks) {
 
 bool ProjectDocument::currentPartSaved() const {
     return !ownPart_.isEmpty() && core::fileNamePart(ownPart_) == log_.Current_file_name;
-}
-
-void ProjectDocument::setControlsReady(bool ready) {
-    log_.Log_controls_ready = ready;
 }
 
 void ProjectDocument::setLiveScales(const logging::LiveScales &scales) {
@@ -410,7 +389,6 @@ void ProjectDocument::startNewLog(const QString &name) {
     // Nor a date, time or note of its own yet.
     for (const int row : {1, 2, 4})
         log.Log_Settings_Tab[size_t(row)][2].clear();
-    log.Log_controls_ready = true;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = false;
     tell(ProjectEvent::RowsChanged);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Edit.h"
 #include "core/ErrorScope.h"
 #include "link/LogDocument.h"
 #include "link/LogMemory.h"
@@ -56,8 +57,7 @@ public:
     // The operations, each named by what it changes and telling the one event after it
     // (`ProjectNotice`), also where the cell already held the value.
 
-    // DefinitionsRead: the sensor-definition block read, with the controls' handlers seeing
-    // no user's edit meanwhile.
+    // DefinitionsRead: the sensor-definition block read.
     void loadSensorDefinitions(const logging::Warn &notice = {},
                                const logging::SensorProgress &progress = {});
     // The row calculation over the document's rows; the rows it calculates are told by the
@@ -70,8 +70,7 @@ public:
     // RowsChanged: the calculated rows, or the compared log's, emptied.
     void clearCalculatedRows();
     void clearComparedRows();
-    // SettingsChanged: the log-settings block read, with the controls' handlers seeing no
-    // user's edit meanwhile.
+    // SettingsChanged: the log-settings block read.
     void loadSettings(const logging::Warn &warning = {});
     // SettingsChanged: the view the log settings store taken into the view rows (a comparison
     // keeps the view it shows), and the stream's start command from its cell.
@@ -96,16 +95,15 @@ public:
     void setChannelCell(int channel, int attribute, const QString &text);
     // ChannelsChanged: a choice from the channel's list of `listed` sensors (-1: none; by
     // default the list the tables offer), as `logging::chooseSensor` takes it; then
-    // InputSensorChosen where it was an analog input's, made while the controls take edits
-    // (with the channel edits' "channels changed", once).
-    bool chooseSensor(int channel, int sensor, int listed = -1);
+    // InputSensorChosen where it was the user's of an analog input (with the channel
+    // edits' "channels changed", once).
+    bool chooseSensor(int channel, int sensor, core::Edit edit, int listed = -1);
     // ChannelsChanged: the stand-alone channel layout taken into the row definitions.
     void takeStandAloneChannels();
     // ChannelsChanged: the box's log memory taken into the tables (`boxlink::applyLogMemory`),
     // the sensors `select` chooses included; false for a memory that holds no log set-up.
-    bool takeLogMemory(const boxlink::LogMemoryBlocks &blocks,
-                       const std::function<void(int row, int sensor)> &select, core::ErrorScope &es,
-                       QString *trace, std::vector<int> *unknown);
+    bool takeLogMemory(const boxlink::LogMemoryBlocks &blocks, const boxlink::SensorSelection &select,
+                       core::ErrorScope &es, QString *trace, std::vector<int> *unknown);
     // ValuesChanged: a cell of the log settings (file stamps, car values, smoothing, gear).
     void setCell(int row, int cell, const QString &text);
     // A car cell as the user changed it (a gearing, a unit, a car value, the unit's name),
@@ -143,8 +141,6 @@ public:
     // Named: the default settings file opened is no file of the project: it takes a
     // new project's name and holds no change worth a question.
     void nameAsNewProject();
-    // The windows' controls are being filled (false) or take edits again; no view draws it.
-    void setControlsReady(bool ready);
     // The live bars' scales, from the sensors as they are now (read at each live row).
     void setLiveScales(const logging::LiveScales &scales);
     // ViewMoved: the rows the charts show, first and last.

@@ -3,6 +3,7 @@
 // box's error counters, the card interfaces and the port scan.
 #include <QString>
 
+#include "core/Edit.h"
 #include "ui/Port.h"
 
 namespace ui {
@@ -23,8 +24,9 @@ public:
     // The box's information asked as "Get system info" asks it, telling nothing: the box's
     // answer (or why there is none), which the box state now holds.
     virtual QString boxInfo() = 0;
-    // The log-settings window's sensor choice of a channel (LOG READ's channels).
-    virtual void selectLogSensor(int channel, int sensor) = 0;
+    // The log-settings window's sensor choice of a channel (LOG READ's channels), a fill's
+    // or one that counts as the user's.
+    virtual void selectLogSensor(int channel, int sensor, core::Edit edit) = 0;
     // The box's error counters: ERR READ, and ERR WRITE, true only when the box confirmed
     // every counter byte; the main window's error-code indicator and text.
     virtual void readErrorCounters() = 0;

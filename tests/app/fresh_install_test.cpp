@@ -303,7 +303,7 @@ TEST_F(FreshInstall, TheGuideGeneratorsLeaveMapsWithoutStepsAndSayWhy) {
     EXPECT_EQ(cellsOf(image::ignitionMapBlock()), ignition);
     EXPECT_EQ(joined(errorLines()), "");
 
-    ui::form<logwin::KV_Log_Setup>().applySensorChoice(3, -1);
+    ui::form<logwin::KV_Log_Setup>().applySensorChoice(3, -1, core::Edit::User);
     guide.Generate_Autofuel_cmd.click();
     guide.Generate_Autoignition_cmd.click();
     const QStringList unknown = newMessages();

@@ -42,7 +42,7 @@ QString record(const QStringList &fields) {
 struct Selection {
     int row;
     int sensor;
-    bool ready;
+    bool user;
 };
 
 class LogMemoryApply : public ::testing::Test {
@@ -64,8 +64,8 @@ protected:
         core::ErrorScope es("");
         applied = applyLogMemory(
             m.blocks, log,
-            [this](int row, int sensor) {
-                selections.push_back({row, sensor, log.Log_controls_ready});
+            [this](int row, int sensor, core::Edit edit) {
+                selections.push_back({row, sensor, edit == core::Edit::User});
             },
             es, &trace);
         failed = es.failed();
@@ -107,10 +107,8 @@ TEST_F(LogMemoryApply, SensorRecordsGoToTheirEntriesAndChannelRows) {
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(selections[i].row, expected[i].row) << i;
         EXPECT_EQ(selections[i].sensor, expected[i].sensor) << i;
-        EXPECT_EQ(selections[i].ready, expected[i].ready)
-            << "only the last selection runs as a user's choice";
+        EXPECT_EQ(selections[i].user, expected[i].user) << "only the last selection runs as a user's choice";
     }
-    EXPECT_TRUE(log.Log_controls_ready);
     EXPECT_EQ(prop(4, 4), "unit4");
     EXPECT_EQ(prop(4, 6), "2,5") << "the gain stays as written";
     EXPECT_EQ(prop(4, 7), "-3.25") << "the offset is a number";
@@ -171,7 +169,6 @@ TEST_F(LogMemoryApply, AHalfWithoutAKnownSensorLeavesItsChannel) {
         EXPECT_EQ(rowDef(r, 3), "9") << "row " << r;
     ASSERT_EQ(selections.size(), 1u);
     EXPECT_EQ(selections[0].row, 1);
-    EXPECT_TRUE(log.Log_controls_ready);
 }
 
 // A new or erased box: no half names a definition, so the memory holds no set-up and
@@ -188,7 +185,6 @@ TEST_F(LogMemoryApply, ABlankMemoryHoldsNoSetUpAndChangesNothing) {
         const auto rows = log.Log_Row_Def;
         const auto sensors = log.Log_Sens_Def_Tab;
         const auto settings = log.Log_Settings_Tab;
-        const bool ready = log.Log_controls_ready;
         Memory m;
         m.blocks.fill(QString(1024, QLatin1Char(fill)));
         apply(m);
@@ -197,7 +193,6 @@ TEST_F(LogMemoryApply, ABlankMemoryHoldsNoSetUpAndChangesNothing) {
         EXPECT_EQ(log.Log_Row_Def, rows);
         EXPECT_EQ(log.Log_Sens_Def_Tab, sensors);
         EXPECT_EQ(log.Log_Settings_Tab, settings);
-        EXPECT_EQ(log.Log_controls_ready, ready);
         EXPECT_EQ(trace.count("\r\n"), 20) << "the halves are still traced";
     }
 }
@@ -289,7 +284,7 @@ TEST_F(LogMemoryApply, AFailingSelectionIsRecordedAndTheRestApplies) {
     m.half(1, 0, record({"MAP_250", "LIN"})).half(4, 1, record({"Batt", "LIN"})).half(8, 0, "Unit  ");
     applyLogMemory(
         m.blocks, log,
-        [](int row, int) {
+        [](int row, int, core::Edit) {
             if (row == 3) core::fail("Invalid property value");
         },
         es);

@@ -51,7 +51,7 @@ TEST_F(CarBoxes, CarWindowBoxesWriteTheirCellsAndAreDrawnFromThem) {
     auto &car = ui::form<logwin::KV_CarSettings>();
     EXPECT_EQ(car.txt_Weight.text(), "1100") << "a new window shows the cells";
     car.show();
-    tables().Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
 
     const struct {
         const char *name;
@@ -104,7 +104,7 @@ TEST_F(CarBoxes, GearingInAnotherUnitIsRoundedAsTheDesignsFiguresAndFitsItsBox) 
     for (size_t g = 1; g <= 6; ++g)
         EXPECT_EQ(car.txt_Gearing[g].text(), design.txt_Gearing[g]) << g;
     car.show();
-    tables().Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     const struct {
         int option;
         std::array<const char *, 6> gearing;
@@ -129,7 +129,7 @@ TEST_F(CarBoxes, SmoothingBoxesAndGearOptionsWriteTheirCellsAndAreDrawnFromThem)
     auto &w = log();
     auto &selector = w.selector();
     w.show();
-    tables().Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
 
     type(w, selector.txt_FIR[1], "9");
     EXPECT_EQ(tab[17][3], "6") << "a factor is stored at Enter";

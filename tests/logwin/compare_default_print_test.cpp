@@ -44,7 +44,7 @@ protected:
         app().imageState.CardByte_marks.fill(255);
         app().log.Current_file_name = "main.vpj";
         app().core.Log_folder = path("");
-        app().log.Log_controls_ready = true;
+        app().logView.Log_controls_ready = true;
         writeProject("run2.vpj", datasetBlock(sampleDataset(220)), 3);
         app().log.session.Log_rows = 5;
         app().log.session.LogArray.at(1, 1) = 42;
@@ -470,11 +470,11 @@ TEST_F(CompareLog, AnEndedCompareLeavesTheViewInsideTheOpenLog) {
 TEST_F(CompareLog, AGearClickCountsOnlyWhileTheControlsAreReady) {
     // Gear_option's elements are gears 1..6 in order.
     app().log.Unsaved_Log_File = false;
-    app().log.Log_controls_ready = false;
+    app().logView.Log_controls_ready = false;
     w.selector().Gear_option[1].setValue(true);
     EXPECT_NE(app().log.Log_Settings_Tab[8][8], "2");
     EXPECT_FALSE(app().log.Unsaved_Log_File);
-    app().log.Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     w.selector().Gear_option[2].setValue(true);
     EXPECT_EQ(app().log.Log_Settings_Tab[8][8], "3");
     EXPECT_TRUE(app().log.Unsaved_Log_File);

@@ -80,7 +80,7 @@ TEST_F(GaugeWindow, TheFirstSixteenShownChannelsGetGaugesInChannelOrder) {
 }
 
 TEST_F(GaugeWindow, TheSignalBoxesLayTheShownWindowOutAgain) {
-    app().log.Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     app().log.Log_Row_Def[5][2] = "ch5";
     logwin::Display &d = display();
     log().selector().Check_SignalsToView[5].setValue(1);
@@ -122,7 +122,7 @@ TEST_F(GaugeWindow, AChannelRenamedInTheLogSetupIsRenamedOnItsGaugeAndInTheLegen
     app().log.session.Log_rows = 2;
     app().logView.rows.StartRow = 1;
     app().logView.rows.StopRow = 2;
-    app().log.Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     {
         // The channel as an open draws it in every window.
         core::ErrorScope es(QString{});

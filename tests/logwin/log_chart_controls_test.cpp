@@ -36,7 +36,7 @@ protected:
         defineSignal(0, "RPM", "rpm");
         defineSignal(2, "MAP", "kPa");
         view(1, 100);
-        app().log.Log_controls_ready = true;
+        app().logView.Log_controls_ready = true;
     }
     void view(int start, int stop) {
         app().logView.rows.StartRow = start;
@@ -93,7 +93,7 @@ TEST_F(ChartControls, EnterInAScaleBoxStoresItsLimitRedrawsAndMarksUnsaved) {
 }
 
 TEST_F(ChartControls, WhileTheLogSetupFillsTheControlsNothingIsStoredOrRedrawn) {
-    app().log.Log_controls_ready = false;
+    app().logView.Log_controls_ready = false;
     w.chart().txt_1stYScale_Max.setText("50");
     redrawn();
     w.chart().txt_1stYScale_Max.keyUp(kEnter);

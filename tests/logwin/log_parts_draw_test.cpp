@@ -70,7 +70,7 @@ TEST_F(LogPartsDraw, ThePartsShowTheCellsAndEachBoxEditsItsCell) {
     EXPECT_FALSE(log().Views_chk[1].checked());
     EXPECT_FALSE(app().log.Unsaved_Log_File) << "a drawing is no edit";
 
-    app().log.Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     for (const BoxCell &b : kBoxes) {
         ui::TextBox &box = b.box(log());
         box.setText(b.edited);

@@ -28,7 +28,7 @@ protected:
         auto &t = log();
         testing_support::fillEveryChannel(t);
         setup().Update_KV_Log_Setup_controls();
-        t.Log_controls_ready = true;
+        app().logView.Log_controls_ready = true;
     }
     logging::LogState &log() { return app().log; }
     KV_Log_Setup &setup() { return ui::form<KV_Log_Setup>(); }
@@ -70,32 +70,33 @@ TEST_F(LogSetupRows, AUsersChoiceOnAnInputSetsItsSlotTheTwinAndRefreshesInOrder)
 }
 
 TEST_F(LogSetupRows, SlotsOfTheChannelsAndChoicesDuringAFill) {
+    using core::Edit;
     struct Case {
         int channel;
-        bool ready;
+        Edit edit;
         int slot; // -1: none
         // The main window redraws only for an input's sensor: it shows no other channel's.
         bool refreshed;
     };
     const Case cases[] = {
-        {41, true, 15, true}, {42, true, 16, true},   {9, true, -1, false},
-        {7, false, 7, false}, {41, false, 15, false},
+        {41, Edit::User, 15, true}, {42, Edit::User, 16, true},  {9, Edit::User, -1, false},
+        {7, Edit::Fill, 7, false},  {41, Edit::Fill, 15, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.channel << (c.ready ? " ready" : " filling"));
+        const bool user = c.edit == Edit::User;
+        SCOPED_TRACE(testing::Message() << c.channel << (user ? " user's" : " filling"));
         log().an_sel.fill(0);
         log().Changed_LogMem_Sensors = log().Unsaved_Log_File = false;
         commands.calls.clear();
-        log().Log_controls_ready = c.ready;
-        EXPECT_TRUE(setup().applySensorChoice(c.channel, 4));
+        EXPECT_TRUE(setup().applySensorChoice(c.channel, 4, c.edit));
         EXPECT_EQ(log().Log_Row_Def[size_t(c.channel)][3], "4");
         EXPECT_EQ(setup().Log_Sensor_combo[size_t(c.channel)].listIndex(), 4);
         if (c.slot >= 0) {
             EXPECT_EQ(log().an_sel[size_t(c.slot)], 4);
         }
         EXPECT_EQ(std::count(log().an_sel.begin(), log().an_sel.end(), 4), c.slot >= 0 ? 1 : 0);
-        EXPECT_EQ(log().Changed_LogMem_Sensors, c.ready && c.slot >= 0);
-        EXPECT_EQ(log().Unsaved_Log_File, c.ready);
+        EXPECT_EQ(log().Changed_LogMem_Sensors, user && c.slot >= 0);
+        EXPECT_EQ(log().Unsaved_Log_File, user);
         EXPECT_EQ(commands.calls.contains("Update_Tabs"), c.refreshed);
         setup().Log_Sensor_combo[size_t(c.channel)].setListIndex(-1);
     }
@@ -112,7 +113,7 @@ TEST_F(LogSetupRows, AFillInsideAnotherKeepsTheControlsBusyUntilTheOuterEnds) {
         EXPECT_EQ(log().Log_Row_Def[41][3], "4");
         EXPECT_FALSE(log().Changed_LogMem_Sensors || log().Unsaved_Log_File) << "a fill's choice";
     }
-    EXPECT_TRUE(log().Log_controls_ready);
+    EXPECT_TRUE(app().logView.Log_controls_ready);
     setup().Log_Sensor_combo[41].setListIndex(5);
     EXPECT_TRUE(log().Changed_LogMem_Sensors && log().Unsaved_Log_File) << "the user's choice";
 }
@@ -122,7 +123,8 @@ TEST_F(LogSetupRows, AnEntryTheListLacksChangesNothing) {
     commands.calls.clear();
     log().Unsaved_Log_File = false;
     for (auto [channel, sensor] : {std::pair{3, 10}, {3, -2}, {70, 0}, {129, 0}}) {
-        EXPECT_FALSE(setup().applySensorChoice(channel, sensor)) << channel << " " << sensor;
+        EXPECT_FALSE(setup().applySensorChoice(channel, sensor, core::Edit::User))
+            << channel << " " << sensor;
     }
     EXPECT_EQ(setup().Log_Sensor_combo[3].listIndex(), 2);
     EXPECT_EQ(log().an_sel[3], 2);
@@ -145,7 +147,7 @@ TEST_F(LogSetupRows, RowDefinitionsShowInBothWindows) {
     log().an_sel[3] = 0;
     setup().Show_Log_Row_Def();
 
-    EXPECT_TRUE(log().Log_controls_ready);
+    EXPECT_TRUE(app().logView.Log_controls_ready);
     EXPECT_FALSE(log().Unsaved_Log_File || log().Changed_LogMem_Sensors) << "a fill is no user's edit";
     EXPECT_EQ(setup().Log_Sensor_combo[3].listIndex(), 5);
     EXPECT_EQ(log().an_sel[3], 5) << "the input follows a fill";
@@ -270,7 +272,7 @@ TEST_F(LogSetupRows, SettingsShowInTheThreeWindows) {
     EXPECT_EQ(app().logView.rows.StartRow, 6500);
     EXPECT_EQ(app().logView.rows.StopRow, 0);
     EXPECT_EQ(setup().txt_Default_Save_Name.text(), "Run-");
-    EXPECT_TRUE(log().Log_controls_ready);
+    EXPECT_TRUE(app().logView.Log_controls_ready);
     EXPECT_FALSE(log().Unsaved_Log_File || log().Changed_LogMem_Sensors);
     EXPECT_EQ(s[10][2], "lbs");
     EXPECT_EQ(s[12][2], "") << "a fill stores nothing";

@@ -39,7 +39,7 @@ protected:
             a[6] = a[7] = a[9] = a[10] = "1";
             logging::takeSensorChoice(t, c, -1, 0); // the inputs as the rows say
         }
-        t.Log_controls_ready = true;
+        app().logView.Log_controls_ready = true;
         start = t;
     }
     logging::LogState &log() { return app().log; }
@@ -81,7 +81,7 @@ TEST_F(LogSetupUnloaded, AChoiceByCodeChangesTheTablesAsTheWindowsHandlerDoes) {
             commands.calls.clear();
             if (windowLoaded) ui::form<KV_Log_Setup>();
             Outcome &o = outcomes[windowLoaded];
-            o.taken = logwin::chooseLogSensor(c.channel, c.sensor);
+            o.taken = logwin::chooseLogSensor(c.channel, c.sensor, core::Edit::User);
             o.rows = log().Log_Row_Def;
             o.inputs = log().an_sel;
             o.changedBox = log().Changed_LogMem_Sensors;
@@ -103,7 +103,7 @@ TEST_F(LogSetupUnloaded, AChoiceByCodeChangesTheTablesAsTheWindowsHandlerDoes) {
 }
 
 TEST_F(LogSetupUnloaded, ASetupWindowLoadedLaterShowsTheSensorsAndTheChoice) {
-    ASSERT_TRUE(logwin::chooseLogSensor(3, 5));
+    ASSERT_TRUE(logwin::chooseLogSensor(3, 5, core::Edit::User));
     EXPECT_EQ(log().Log_Row_Def[3][3], "5");
     EXPECT_EQ(log().Log_Row_Def[37][3], "5") << "the twin follows";
     EXPECT_EQ(log().an_sel[3], 5);
@@ -185,7 +185,7 @@ TEST_F(SensorSavedUnloaded, TheEditorsListShowsItAndALaterSetupWindowToo) {
 TEST_F(SensorSavedUnloaded, TheLoadedWindowsFollowAndKeepTheirChoices) {
     auto &setup = ui::form<KV_Log_Setup>();
     auto &logWindow = ui::form<KV_Log>();
-    log().Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     log().Log_Row_Def[5][6] = log().Log_Row_Def[5][7] = "1";
     setup.Log_Sensor_combo[5].setListIndex(40);
     ASSERT_EQ(log().Log_Row_Def[5][3], "40");

@@ -201,7 +201,7 @@ TEST_F(LogSetupWindow, OpeningReadsSensorsThenSettingsAndChannels) {
     EXPECT_EQ(log().Log_Settings_Tab[0][2], "value");
     EXPECT_EQ(log().Log_Row_Def[0][3], "12") << "a number the list lacks stays";
     EXPECT_EQ(log().Log_start_command, "La") << "the settings were shown";
-    EXPECT_TRUE(log().Log_controls_ready);
+    EXPECT_TRUE(app().logView.Log_controls_ready);
     EXPECT_FALSE(log().Unsaved_Log_File);
     // Shown: the name, and the row hidden because its attribute 7 is empty; then laid out.
     EXPECT_EQ(setup().label_SignalName[0].caption(), "RPM");

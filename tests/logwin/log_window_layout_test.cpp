@@ -283,7 +283,7 @@ TEST_F(LogWindowResize, AUsersViewsClickMarksTheProjectAndStoresTheBox) {
                           {4, &w.selector().frame_Signal_Smoothing},
                           {5, &w.files().File_Info_Frame}};
     for (const Case &c : cases) {
-        log.Log_controls_ready = true;
+        app().logView.Log_controls_ready = true;
         log.Unsaved_Log_File = log.Changed_LogMem_Sensors = false;
         w.Views_chk[size_t(c.box)].setValue(0);
         EXPECT_TRUE(log.Unsaved_Log_File) << c.box;
@@ -292,7 +292,7 @@ TEST_F(LogWindowResize, AUsersViewsClickMarksTheProjectAndStoresTheBox) {
         EXPECT_FALSE(c.panel->visible()) << c.box;
 
         // Filled from a file: stored and shown, not an edit.
-        log.Log_controls_ready = false;
+        app().logView.Log_controls_ready = false;
         log.Unsaved_Log_File = log.Changed_LogMem_Sensors = false;
         w.Views_chk[size_t(c.box)].setValue(1);
         EXPECT_FALSE(log.Unsaved_Log_File) << c.box;

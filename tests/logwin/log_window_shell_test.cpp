@@ -79,7 +79,7 @@ TEST_F(LogWindowShell, TheFirstStartUsesThePerUserFolderAndNamesANewProject) {
     EXPECT_EQ(w.caption(), kPrefix + newProjectName());
     EXPECT_EQ(app().logView.rows.StartRow, 1);
     EXPECT_EQ(app().logView.rows.StopRow, 2);
-    EXPECT_TRUE(app().log.Log_controls_ready);
+    EXPECT_TRUE(app().logView.Log_controls_ready);
     EXPECT_TRUE(app().logView.Default_file_allowed);
     EXPECT_FALSE(app().log.Unsaved_Log_File || app().log.First_Important_Log_File_Change ||
                  app().log.New_UnSaved_Logg_File || app().log.Changed_LogMem_Sensors);

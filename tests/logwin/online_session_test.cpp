@@ -265,7 +265,7 @@ TEST_P(OnlineSession, ASetUpChangedOnlineIsWrittenAtDisconnectAndTheBoxStaysSile
     auto &setup = ui::form<logwin::KV_Log_Setup>();
     testing_support::fillEveryChannel(app().log);
     setup.Update_KV_Log_Setup_controls();
-    app().log.Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     setup.txt_CustomSignalName[17].setText("Mine");
     ASSERT_TRUE(app().log.Changed_LogMem_Sensors);
     sim->clearReceived();

@@ -96,7 +96,7 @@ TEST_F(PointValuesWindow, CursorButtonsAndKeysStepThePointAndScrollAtTheEdges) {
     w.chart().Scroll_Data_Right_cmd.click();
     EXPECT_EQ(app().logView.Selected_log_row, 200);
     app().log.Unsaved_Log_File = false;
-    app().log.Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     w.chart().Scroll_Data_Right_cmd.click();
     EXPECT_EQ(app().logView.rows.StartRow, 102) << "the window moves one row on";
     EXPECT_EQ(app().logView.rows.StopRow, 201);
@@ -193,7 +193,7 @@ TEST_F(PointValuesWindow, AtTheLogsEndTheWindowStaysButIsRedrawnAndMarked) {
     view(901, 1000);
     click(1, 100);
     app().log.Unsaved_Log_File = false;
-    app().log.Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     const unsigned before = w.chart().MSChart1.revision();
     w.chart().MSChart1.keyUp(kPageUp, 0);
     EXPECT_EQ(app().logView.rows.StartRow, 901);
@@ -258,7 +258,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     app().logView.rows.Compare_start_row = 7;
     app().logView.rows.Compare_stop_row = 99;
     log.Unsaved_Log_File = log.New_UnSaved_Logg_File = log.First_Important_Log_File_Change = true;
-    log.Log_controls_ready = false;
+    app().logView.Log_controls_ready = false;
     app().stream.Log_receive_buffer = "partial";
     w.files().txt_Log_Length.setText("12,35 s");
     w.files().txt_Log_Free_Text.setText("note");
@@ -279,7 +279,7 @@ TEST_F(PointValuesWindow, ClearEmptiesTheLogAndItsRowsAndLeavesTheCompareWindow)
     EXPECT_FALSE(app().logView.Compare_mode);
     EXPECT_FALSE(w.files().txt_Log_Free_Text_compare.visible());
     EXPECT_EQ(w.files().txt_Log_Free_Text.height(), 1455);
-    EXPECT_TRUE(log.Log_controls_ready);
+    EXPECT_TRUE(app().logView.Log_controls_ready);
     EXPECT_TRUE(app().stream.Log_receive_buffer.isEmpty());
     EXPECT_EQ(app().log.Log_part_counter, 0);
     EXPECT_EQ(w.chart().txt_LineData.text(), kHelp);

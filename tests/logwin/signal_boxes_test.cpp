@@ -33,7 +33,7 @@ protected:
                 s.LogArray.at(r, c) = r + c / 100.0;
         app().logView.rows.StartRow = 1;
         app().logView.rows.StopRow = 20;
-        app().log.Log_controls_ready = true;
+        app().logView.Log_controls_ready = true;
         heard = app().projectNotice.subscribe(Event::ChannelsChanged, [this] { ++channelEvents; });
     }
     logwin::LogSignalSelector &selector() { return log().selector(); }
@@ -141,7 +141,7 @@ TEST_F(SignalBoxes, TheSetupsEditsOfManyChannelsAreOneChange) {
     testing_support::fillEveryChannel(t);
     auto &setup = ui::form<logwin::KV_Log_Setup>();
     setup.Update_KV_Log_Setup_controls();
-    t.Log_controls_ready = true;
+    app().logView.Log_controls_ready = true;
     const struct {
         const char *name;
         std::function<void()> edit;

@@ -48,7 +48,7 @@ protected:
         t.session.Log_rows = 2;
         app().logView.rows.StartRow = 1;
         app().logView.rows.StopRow = 2;
-        t.Log_controls_ready = true;
+        app().logView.Log_controls_ready = true;
         ui::form<logwin::KV_Sensor_Editor>();
         ui::form<logwin::KV_CarSettings>();
         ui::form<logwin::Display>().show();
@@ -130,7 +130,7 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
         {"setChannelShown", [](Doc &d) { d.setChannelShown(1, 1); }, {Event::ChannelsChanged}, channelViews},
         // Channel 3 is an analog input (the MAP), whose sensor the main window's maps are shown in.
         {"chooseSensor",
-         [](Doc &d) { d.chooseSensor(3, 2); },
+         [](Doc &d) { d.chooseSensor(3, 2, core::Edit::User); },
          {Event::ChannelsChanged, Event::InputSensorChosen},
          channelViews + QStringList{"main window"}},
         {"takeStandAloneChannels",
@@ -160,7 +160,7 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
         {"viewWholeLog", [](Doc &d) { d.viewWholeLog(); }, {Event::ViewMoved}, {"chart"}},
         // The engine speed is no analog input: the main window shows nothing of its sensor.
         {"chooseSensor (no input's)",
-         [](Doc &d) { d.chooseSensor(0, 2); },
+         [](Doc &d) { d.chooseSensor(0, 2, core::Edit::User); },
          {Event::ChannelsChanged},
          channelViews},
         // The live row tells the live rows' "shown row changed", no project event.
@@ -232,10 +232,10 @@ TEST_F(ViewsFollowEvents, EachOperationRedrawsTheViewsOfItsOneEvent) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.operation);
         // Stale controls are no user's edits.
-        app().log.Log_controls_ready = false;
+        app().logView.Log_controls_ready = false;
         for (const Probe &p : views)
             p.stale();
-        app().log.Log_controls_ready = true;
+        app().logView.Log_controls_ready = true;
         told.clear();
         c.run(project::document());
         // A fill's event is heard inside the operation's, before this listener (subscribed after

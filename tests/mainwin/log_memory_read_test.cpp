@@ -96,7 +96,7 @@ TEST_F(LogMemoryRead, FillsTheTablesFromTheBox) {
     EXPECT_EQ(t.Log_Settings_Tab[0][2], "3.45");
     EXPECT_EQ(t.Log_Settings_Tab[19][2], "205");
     EXPECT_FALSE(t.Changed_LogMem_Sensors);
-    EXPECT_TRUE(t.Log_controls_ready);
+    EXPECT_TRUE(app().logView.Log_controls_ready);
     EXPECT_EQ(w.comm().rs232_text.text(), "< Read log mem finished >");
     EXPECT_EQ(w.transferLog().text(), "Read log mem started " + time() + "\r\nReading log mem " + time() +
                                           "\r\nRead log mem finished " + time() + "\r\n");

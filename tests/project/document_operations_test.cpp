@@ -47,7 +47,6 @@ template <class A, class B, class Visit> void eachMember(A &a, B &b, Visit &&vis
     visit("Default_save_name", a.Default_save_name, b.Default_save_name);
     visit("Changed_LogMem_Sensors", a.Changed_LogMem_Sensors, b.Changed_LogMem_Sensors);
     visit("Unsaved_Log_File", a.Unsaved_Log_File, b.Unsaved_Log_File);
-    visit("Log_controls_ready", a.Log_controls_ready, b.Log_controls_ready);
     visit("Log_start_command", a.Log_start_command, b.Log_start_command);
     visit("Current_file_name", a.Current_file_name, b.Current_file_name);
     visit("Compare_file_name", a.Compare_file_name, b.Compare_file_name);
@@ -176,13 +175,13 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          Event::ChannelsChanged},
         {"chooseSensor",
          [](logging::LogState &l) { l.Sensor_count = 10; },
-         [](ProjectDocument &d) { EXPECT_TRUE(d.chooseSensor(2, 3, 10)); },
+         [](ProjectDocument &d) { EXPECT_TRUE(d.chooseSensor(2, 3, core::Edit::User, 10)); },
          {"Log_Row_Def[2][3]"},
          Event::ChannelsChanged},
         // A list that lacks the sensor changes nothing; the windows still hear of the choice.
         {"chooseSensor refused",
          {},
-         [](ProjectDocument &d) { EXPECT_FALSE(d.chooseSensor(2, 30, 10)); },
+         [](ProjectDocument &d) { EXPECT_FALSE(d.chooseSensor(2, 30, core::Edit::User, 10)); },
          {},
          Event::ChannelsChanged},
         // A blank memory holds no set-up: the tables stay, and the windows still hear of it.
@@ -204,7 +203,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              d.setChannelShown(4, 1);
              {
                  ProjectDocument::ChannelEdits inner(d);
-                 EXPECT_TRUE(d.chooseSensor(2, 3, 10));
+                 EXPECT_TRUE(d.chooseSensor(2, 3, core::Edit::User, 10));
              }
              d.setChannelCell(9, 2, "Boost");
          },
@@ -354,11 +353,6 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
          {"Changed_LogMem_Sensors"},
          std::nullopt},
         {"markUnsaved", {}, [](ProjectDocument &d) { d.markUnsaved(); }, {"Unsaved_Log_File"}, std::nullopt},
-        {"setControlsReady",
-         {},
-         [](ProjectDocument &d) { d.setControlsReady(true); },
-         {"Log_controls_ready"},
-         std::nullopt},
         {"setLiveScales",
          {},
          [](ProjectDocument &d) {
@@ -416,7 +410,7 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              d.startNewLog("KVLog-new.vpj");
              EXPECT_FALSE(logging::logView().Compare_mode);
          },
-         {"Unsaved_Log_File", "Log_controls_ready", "view.StartRow", "view.StopRow", "Current_file_name",
+         {"Unsaved_Log_File", "view.StartRow", "view.StopRow", "Current_file_name",
           "New_UnSaved_Logg_File", "First_Important_Log_File_Change", "session.Log_rows", "session.gaps",
           "Log_part_counter", "Log_Settings_Tab[1][2]", "Log_Settings_Tab[2][2]", "Log_Settings_Tab[3][2]",
           "Log_Settings_Tab[4][2]"},
@@ -562,8 +556,8 @@ TEST_F(DocumentOperations, CarDataIsWhatTheCellsHold) {
 }
 
 // The blocks of the shipped default project read again over tables that hold them with
-// one cell changed: that cell, the controls ready again, and the block's one event told
-// after the read.
+// one cell changed: that cell, and the block's one event told after the read, which the
+// windows' handlers hear as they were, taking edits.
 TEST_F(DocumentOperations, LoadingABlockReadsItsCellsAndTellsOnceAfter) {
     auto &log = app().log;
     project::ProjectReader reader(log, app().logView.rows);
@@ -589,11 +583,11 @@ TEST_F(DocumentOperations, LoadingABlockReadsItsCellsAndTellsOnceAfter) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         c.change(log);
-        log.Log_controls_ready = true;
+        app().logView.Log_controls_ready = true;
         const Cells before = now();
         bool readyWhenTold = false;
         auto heard = app().projectNotice.subscribe(
-            c.event, [&] { readyWhenTold = project::document().log().Log_controls_ready; });
+            c.event, [&] { readyWhenTold = logging::logView().Log_controls_ready; });
         told.clear();
         listening.clear();
         listen();
@@ -700,9 +694,9 @@ TEST_F(DocumentOperations, ChannelEditsTellOnceWhenTheOutermostEnds) {
     core::ErrorScope es(QString{});
     EXPECT_TRUE(doc.takeLogMemory(
         memory,
-        [&](int row, int sensor) {
+        [&](int row, int sensor, core::Edit edit) {
             chosen.push_back(row);
-            doc.chooseSensor(row, sensor);
+            doc.chooseSensor(row, sensor, edit);
         },
         es, nullptr, nullptr));
     EXPECT_EQ(chosen.size(), 2u);
@@ -722,23 +716,23 @@ TEST_F(DocumentOperations, AnInputsSensorChoiceIsToldOncePerEditAfterTheChannels
               rpm = log.Signal_channel_RPM - 1;
     const std::vector<Event> channels{Event::ChannelsChanged};
     const std::vector<Event> input{Event::ChannelsChanged, Event::InputSensorChosen};
+    constexpr core::Edit user = core::Edit::User;
     const struct {
         const char *what;
-        bool ready;
         std::function<void()> choose;
         std::vector<Event> told;
     } cases[] = {
-        {"an input", true, [&] { doc.chooseSensor(afr, 3); }, input},
-        {"no input", true, [&] { doc.chooseSensor(rpm, 3); }, channels},
-        {"a fill's choice", false, [&] { doc.chooseSensor(map, 3); }, channels},
-        {"refused", true, [&] { doc.chooseSensor(map, 30); }, channels},
-        {"three inputs in one edit", true,
+        {"an input", [&] { doc.chooseSensor(afr, 3, user); }, input},
+        {"no input", [&] { doc.chooseSensor(rpm, 3, user); }, channels},
+        {"a fill's choice", [&] { doc.chooseSensor(map, 3, core::Edit::Fill); }, channels},
+        {"refused", [&] { doc.chooseSensor(map, 30, user); }, channels},
+        {"three inputs in one edit",
          [&] {
              ProjectDocument::ChannelEdits edits(doc);
-             doc.chooseSensor(afr, 4);
+             doc.chooseSensor(afr, 4, user);
              ProjectDocument::ChannelEdits inner(doc);
-             doc.chooseSensor(map, 4);
-             doc.chooseSensor(rpm, 4);
+             doc.chooseSensor(map, 4, user);
+             doc.chooseSensor(rpm, 4, user);
          },
          input},
     };
@@ -748,7 +742,6 @@ TEST_F(DocumentOperations, AnInputsSensorChoiceIsToldOncePerEditAfterTheChannels
         subscriptions.push_back(app().projectNotice.subscribe(e, [&heard, e] { heard.push_back(e); }));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        log.Log_controls_ready = c.ready;
         heard.clear();
         c.choose();
         EXPECT_EQ(heard, c.told);

@@ -46,7 +46,7 @@ public:
     void saveSettingsAsked() override {}
     void runBoxTransfer(ui::BoxTransfer) override {}
     QString boxInfo() override { return {}; }
-    void selectLogSensor(int, int) override {}
+    void selectLogSensor(int, int, core::Edit) override {}
     void readErrorCounters() override {}
     bool writeErrorCounters() override { return false; }
     bool errorIndicatorShown() override { return false; }

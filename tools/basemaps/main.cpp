@@ -143,7 +143,7 @@ void makeBaseMap(const QString &dist, const QJsonObject &recipe, const QString &
     chooseEngine(recipe.value(QStringLiteral("engineConfig")).toInt(-1));
     quiet(program, QStringLiteral("engine configuration"));
     if (!ui::form<logwin::KV_Log_Setup>().applySensorChoice(
-            kMapChannel, recipe.value(QStringLiteral("mapSensor")).toInt(-1)))
+            kMapChannel, recipe.value(QStringLiteral("mapSensor")).toInt(-1), core::Edit::User))
         stop(QStringLiteral("the MAP sensor was not taken"));
     quiet(program, QStringLiteral("MAP sensor"));
     layAxes(image::fuelMapBlock(), recipe.value(QStringLiteral("fuelAxes")).toObject(),
