@@ -410,9 +410,9 @@ TEST_F(DocumentOperations, EachChangesItsCellsAndTellsOneEvent) {
              d.startNewLog("KVLog-new.vpj");
              EXPECT_FALSE(logging::logView().Compare_mode);
          },
-         {"Unsaved_Log_File", "view.StartRow", "view.StopRow", "Current_file_name",
-          "New_UnSaved_Logg_File", "First_Important_Log_File_Change", "session.Log_rows", "session.gaps",
-          "Log_part_counter", "Log_Settings_Tab[1][2]", "Log_Settings_Tab[2][2]", "Log_Settings_Tab[3][2]",
+         {"Unsaved_Log_File", "view.StartRow", "view.StopRow", "Current_file_name", "New_UnSaved_Logg_File",
+          "First_Important_Log_File_Change", "session.Log_rows", "session.gaps", "Log_part_counter",
+          "Log_Settings_Tab[1][2]", "Log_Settings_Tab[2][2]", "Log_Settings_Tab[3][2]",
           "Log_Settings_Tab[4][2]"},
          Event::RowsChanged},
         // The first part names the recording from the unit and the file stamps; it is written
