@@ -48,7 +48,10 @@ public:
              .down(0, 50, 2000, 400, 0)
                  .hidden()
                  .each([](ui::Row &row, size_t) { row.overlaps(); })
-                 .init(arialBold));
+                 .init([](ui::Control &c) {
+                     arialBold(c);
+                     static_cast<ui::Label &>(c).userCaption = true;
+                 }));
     UI_ARRAY(ui::Label, kGauges, Label1,
              .down(2050, 50, 4500, 400, 0)
                  .hidden()

@@ -59,6 +59,7 @@ public:
                  .onIndex([this](int c) { Check_SignalsToView_Click(c); })
                  .init([this](ui::Control &box) {
                      if (box.top() + box.height() > design::kGearTop) box.setVisible(false);
+                     static_cast<ui::CheckBox &>(box).userCaption = true;
                      static_cast<ui::CheckBox &>(box).onKeyDown = [this, c = box.index()](int key,
                                                                                           int shift) {
                          return signalBoxKey(c, false, key, shift);

@@ -23,6 +23,9 @@ public:
     // A key pressed on the box (key code, shift bits 1 Shift, 2 Ctrl, 4 Alt): true when the
     // handler took it, which then goes no further.
     std::function<bool(int keyCode, int shift)> onKeyDown;
+    // The caption holds a name the user wrote: where the box is too small for it, it is
+    // drawn smaller down to a readable size, then cut, the whole one hover away.
+    bool userCaption = false;
 
 protected:
     void applyKind(const Row &r) override {

@@ -22,6 +22,9 @@ public:
     bool bold = false;
     bool italic = false;
     QString fontName;
+    // The caption is a name the user wrote: where the label is too small for it, it is
+    // drawn smaller down to a readable size, then cut, the whole one hover away.
+    bool userCaption = false;
 
 private:
     double fontSize_ = 0;

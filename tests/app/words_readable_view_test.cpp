@@ -5,7 +5,11 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -16,9 +20,14 @@
 #include "core/Context.h"
 #include "core/CoreState.h"
 #include "guide/KV_AutoSetup_frm.h"
+#include "logging/SignalSelector.h"
 #include "logwin/Display.h"
 #include "logwin/KV_Log.h"
+#include "logwin/KV_Log_Setup.h"
+#include "logwin/LogChartPanel.h"
 #include "logwin/LogFilePanel.h"
+#include "logwin/LogSignalSelector.h"
+#include "project/ProjectDocument.h"
 #include "settings/KV_settings.h"
 #include "support/AllWindows.h"
 #include "support/FreshInstall.h"
@@ -26,6 +35,8 @@
 #include "support/TextFit.h"
 #include "ui/Simple.h"
 #include "ui/TabControl.h"
+#include "ui/qt/CustomPlot.h"
+#include "ui/qt/FittedText.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtViewHost.h"
 
@@ -251,6 +262,133 @@ TEST_F(WordsReadable, TheGaugesPrintNoCaptionAcrossABar) {
             }
     }
     EXPECT_GT(shown, 3) << "the shipped project shows some gauges";
+}
+
+// Names a tuner may type in a channel's name box, which takes any length (the chart's
+// captions keep the first fifteen characters): the widest letters, a single long word,
+// words with spaces, a long name; "RPM" fits everywhere.
+const char *const kTypedNames[] = {
+    "Wideband",
+    "WWWWWWWWWWWWWWW",
+    "Turbochargerboostpressure",
+    "Exhaust gas temp 4",
+    "Oil pressure after the filter, bank two, rear sensor (B)",
+    "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+};
+const QString kFits = QStringLiteral("RPM");
+
+QString withoutSpaces(QString s) {
+    return s.remove(QLatin1Char(' ')).remove(QLatin1Char('\n')).remove(QChar(0x2026));
+}
+
+// A name shown in a label or a box's caption: drawn whole, or its start with the whole
+// one hover away; never in a type smaller than `floor` pixels.
+QString unread(QWidget &w, const QString &whole, int floor) {
+    if (const QString m = testing_support::textMisfit(w); !m.isEmpty()) return "is cut: " + m;
+    QString shown;
+    if (auto *l = qobject_cast<QLabel *>(&w)) shown = l->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(&w)) shown = b->text();
+    if (QFontInfo(w.font()).pixelSize() < floor)
+        return QStringLiteral("is drawn %1 px high").arg(QFontInfo(w.font()).pixelSize());
+    if (shown == whole) return {};
+    if (w.toolTip() != whole) return QStringLiteral("shows \"%1\" and tips \"%2\"").arg(shown, w.toolTip());
+    if (!withoutSpaces(whole).startsWith(withoutSpaces(shown)))
+        return QStringLiteral("shows \"%1\", not the name's start").arg(shown);
+    return {};
+}
+
+class TypedNames : public WordsReadable {
+protected:
+    TypedNames() {
+        log.show();
+        setup.show();
+        gauges.show();
+        gauges.Form_Resize();
+        const std::vector<int> shown =
+            logging::gaugeChannels(project::document().log().Log_Row_Def, logwin::kGauges);
+        if (!shown.empty()) channel = shown.front();
+    }
+    QWidget *widget(ui::Form &form, const ui::Control &c) {
+        ui::qt::flushRedraws();
+        ui::qt::FormWindow *w = views->windowOf(form);
+        return w ? w->widgetOf(c) : nullptr;
+    }
+    // Typed over the box's text, as a user does.
+    void type(const QString &name) {
+        auto *box = qobject_cast<QLineEdit *>(widget(setup, setup.txt_CustomSignalName[size_t(channel)]));
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        QTest::keyClicks(box, name);
+        ASSERT_EQ(project::document().log().Log_Row_Def[size_t(channel)][2], name);
+        ui::qt::flushRedraws();
+    }
+    // Where `name`, typed in its box, is not read whole: the box, the channel's gauge,
+    // its signal box and the chart's legend.
+    QStringList unreadPlaces(const QString &name, int floor) {
+        QStringList out;
+        const auto add = [&out, &name](const char *place, const QString &fault) {
+            if (!fault.isEmpty()) out << QStringLiteral("\"%1\" in %2 %3").arg(name, place, fault);
+        };
+        QWidget *box = widget(setup, setup.txt_CustomSignalName[size_t(channel)]);
+        add("its box", testing_support::textMisfit(*box));
+        QWidget *gauge = widget(gauges, gauges.Label2[0]);
+        add("its gauge", gauge && gauge->isVisible() ? unread(*gauge, name, floor) : "is not shown");
+        const ui::CheckBox &signal = log.selector().Check_SignalsToView[size_t(channel)];
+        QWidget *selector = widget(log, signal);
+        add("its signal box", selector && selector->isVisible()
+                                  ? unread(*selector, signal.caption(), ui::qt::kReadablePixels)
+                                  : "is not shown");
+        auto *plot = qobject_cast<QCustomPlot *>(widget(log, log.chart().MSChart1));
+        for (int i = 0; plot && i < plot->legend->itemCount(); ++i)
+            if (!plot->rect().contains(plot->legend->item(i)->outerRect()))
+                add("the legend", QStringLiteral("runs off the chart at entry %1").arg(i));
+        return out;
+    }
+    // The windows showing the name as the user drags them to `size` pixels; the log
+    // window's smallest size leaves its legend no room whatever the names, so the log
+    // windows go no smaller than 640x480.
+    void dragTo(QSize size) {
+        const QSize logSize = size.expandedTo({640, 480});
+        for (ui::Form *form : {static_cast<ui::Form *>(&log), static_cast<ui::Form *>(&setup),
+                               static_cast<ui::Form *>(&gauges)}) {
+            ui::qt::FormWindow *w = views->windowOf(*form);
+            w->showNormal();
+            QCoreApplication::processEvents();
+            w->resize(form == &gauges ? size : logSize);
+            QCoreApplication::processEvents();
+        }
+        ui::qt::flushRedraws();
+    }
+    logwin::KV_Log &log = ui::form<logwin::KV_Log>();
+    logwin::KV_Log_Setup &setup = ui::form<logwin::KV_Log_Setup>();
+    logwin::Display &gauges = ui::form<logwin::Display>();
+    int channel = -1;
+};
+
+// Before, a gauge showed "Wideband" as "Wideban".
+TEST_F(TypedNames, ATypedNameIsReadWholeWhereverItIsShown) {
+    ASSERT_GE(channel, 0) << "the shipped project shows gauges";
+    for (const QSize size : {QSize(), QSize(640, 480), QSize(360, 300)}) {
+        if (size.isValid()) dragTo(size);
+        const std::string at =
+            size.isValid() ? QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString()
+                           : std::string("as opened");
+        type(kFits);
+        QLabel *gauge = qobject_cast<QLabel *>(widget(gauges, gauges.Label2[0]));
+        ASSERT_NE(gauge, nullptr);
+        const QFont own = gauge->font();
+        EXPECT_EQ(unreadPlaces(kFits, 0).join('\n').toStdString(), "") << at;
+        const int floor = std::min(QFontInfo(own).pixelSize(), ui::qt::kReadablePixels);
+        for (const char *name : kTypedNames) {
+            type(QString::fromLatin1(name));
+            EXPECT_EQ(unreadPlaces(QString::fromLatin1(name), floor).join('\n').toStdString(), "") << at;
+        }
+        // A name that fits again is drawn as before.
+        type(kFits);
+        EXPECT_EQ(gauge->text(), kFits) << at;
+        EXPECT_EQ(gauge->font(), own) << at;
+        EXPECT_EQ(gauge->toolTip(), "") << at;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/qt/DesignFont.h"
 #include "ui/qt/DrawingView.h"
 #include "ui/qt/DropDownCombo.h"
+#include "ui/qt/FittedText.h"
 #include "ui/qt/GridView.h"
 #include "ui/qt/LineEditText.h"
 #include "ui/qt/TabRows.h"
@@ -84,19 +85,38 @@ void applyFace(QWidget &w, double points, bool bold, bool italic, const QString 
     if (f != w.font()) w.setFont(f);
 }
 
+// After the place and the type, which decide what of the caption fits; a tip of the
+// control's own stays. The type it was made smaller from is the one to fit the next
+// caption in, unless the control's own type was set again since.
+void showUserCaption(QWidget &w, const QString &caption, QSize room) {
+    const QVariant fittedBefore = w.property("fittedFont");
+    const bool stillSmaller = fittedBefore.isValid() && fittedBefore.value<QFont>() == w.font();
+    const QFont own = stillSmaller ? w.property("ownFont").value<QFont>() : w.font();
+    const FittedText fitted = fittedText(caption, own, room);
+    w.setProperty("ownFont", own);
+    w.setProperty("fittedFont", fitted.font);
+    if (fitted.font != w.font()) w.setFont(fitted.font);
+    if (auto *l = qobject_cast<QLabel *>(&w))
+        l->setText(fitted.text);
+    else if (auto *b = qobject_cast<QAbstractButton *>(&w))
+        b->setText(fitted.text);
+    if (fitted.cut && w.toolTip().isEmpty()) w.setToolTip(caption);
+}
+
 QWidget *bindLabel(Control &c, QWidget *parent, BindSet &set) {
     auto *w = new QLabel(parent);
     w->setWordWrap(true);
     set.follow(c, w, [&c, w] {
         const QSignalBlocker b(w);
-        w->setText(c.caption());
         const auto &label = static_cast<Label &>(c);
+        if (!label.userCaption) w->setText(c.caption());
         const Qt::Alignment across = label.centred        ? Qt::AlignHCenter
                                      : label.rightAligned ? Qt::AlignRight
                                                           : Qt::AlignLeft;
         w->setAlignment(across | Qt::AlignVCenter);
         applyFace(*w, label.fontSize(), label.bold, label.italic, label.fontName);
         applyCommon(c, *w);
+        if (label.userCaption) showUserCaption(*w, label.caption(), w->contentsRect().size());
     });
     return w;
 }
@@ -566,7 +586,10 @@ QWidget *bindCheckBox(Control &c, QWidget *parent, BindSet &set) {
         // After the place: the caption wraps by the box's width and height.
         const int box = w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) +
                         w->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, w);
-        w->setText(wrappedCaption(m.caption(), *w, w->width() - box - 4));
+        if (m.userCaption)
+            showUserCaption(*w, m.caption(), {w->width() - box - 4, w->height()});
+        else
+            w->setText(wrappedCaption(m.caption(), *w, w->width() - box - 4));
     });
     return w;
 }

@@ -78,9 +78,15 @@ void ShownLineText::show(const QString &text, const QString &toolTip, bool locke
 }
 
 void ShownLineText::draw() {
-    const QString shown = locked_ && !w_.hasFocus() ? shownLineText(w_, text_) : text_;
+    const QString fitted = shownLineText(w_, text_);
+    const QString shown = locked_ && !w_.hasFocus() ? fitted : text_;
     if (w_.text() != shown) showLineEditText(w_, shown);
-    const QString tip = shown != text_ && toolTip_.isEmpty() ? text_ : toolTip_;
+    showTip(fitted != text_);
+}
+
+void ShownLineText::showTip(bool tooNarrow) {
+    // A typed text the box is too narrow for is one hover away too.
+    const QString tip = tooNarrow && toolTip_.isEmpty() ? text_ : toolTip_;
     if (w_.toolTip() != tip) w_.setToolTip(tip);
 }
 
@@ -91,7 +97,11 @@ bool ShownLineText::eventFilter(QObject *, QEvent *e) {
     case QEvent::StyleChange:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
-        if (locked_) draw();
+        // A typed box's text is the typist's until the model's comes back.
+        if (locked_)
+            draw();
+        else
+            showTip(shownLineText(w_, text_) != text_);
         break;
     default:
         break;

@@ -14,7 +14,8 @@ void showLineEditText(QLineEdit &w, const QString &text);
 // What a one-line box shows of its model's text. A box that only shows a text (locked) and
 // is too narrow for it shows its start and "…", the whole text on hover (unless the model
 // gives a hint of its own) and while the box has the focus, where it can be selected and
-// copied; a box that takes typing shows the whole text.
+// copied; a box that takes typing shows the whole text, and on hover too where it is too
+// narrow for it.
 class ShownLineText : public QObject {
 public:
     explicit ShownLineText(QLineEdit &w);
@@ -27,6 +28,7 @@ protected:
 
 private:
     void draw();
+    void showTip(bool tooNarrow);
     QLineEdit &w_;
     QString text_, toolTip_;
     bool locked_ = false;
