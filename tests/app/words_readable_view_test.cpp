@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWidget>
 
 #include "core/Context.h"
@@ -323,7 +325,7 @@ protected:
         ui::qt::flushRedraws();
     }
     // Where `name`, typed in its box, is not read whole: the box, the channel's gauge,
-    // its signal box and the chart's legend.
+    // its signal box, a clicked point's values and the chart's legend.
     QStringList unreadPlaces(const QString &name, int floor) {
         QStringList out;
         const auto add = [&out, &name](const char *place, const QString &fault) {
@@ -338,6 +340,15 @@ protected:
         add("its signal box", selector && selector->isVisible()
                                   ? unread(*selector, signal.caption(), ui::qt::kReadablePixels)
                                   : "is not shown");
+        // The values of a clicked point, the channel's among them.
+        log.chart().MSChart1.onPointSelected(1, 1, ui::Chart::kLeftButton);
+        auto *values = qobject_cast<QPlainTextEdit *>(widget(log, log.chart().txt_LineData));
+        if (!values || !values->isVisible()) add("the point's values", "are not shown");
+        const int room =
+            values ? values->viewport()->width() - 2 * int(values->document()->documentMargin()) : 0;
+        for (QTextBlock b = values ? values->document()->begin() : QTextBlock(); b.isValid(); b = b.next())
+            if (b.layout()->lineCount() > 1 || b.layout()->lineAt(0).naturalTextWidth() > room)
+                add("the point's values", QStringLiteral("cut \"%1\" at %2 px").arg(b.text()).arg(room));
         auto *plot = qobject_cast<QCustomPlot *>(widget(log, log.chart().MSChart1));
         for (int i = 0; plot && i < plot->legend->itemCount(); ++i)
             if (!plot->rect().contains(plot->legend->item(i)->outerRect()))
